@@ -1,12 +1,18 @@
 #include "System/MainThread.h"
 
 #include <chrono>
+#include <cmath>
 #include <deque>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "System/Exception.h"
+#include "System/Task.h"
+#include "System/ThreadPool.h"
 
 namespace System {
 
@@ -21,14 +27,24 @@ struct State {
     std::multimap<double, std::function<void()>> timers;
 };
 
+// Never destroyed: posts made while other statics are torn down (a discarded task's awaiter)
+// must still find a live queue.
 State& GetState() {
-    static State state;
-    return state;
+    static State* state = new State;
+    return *state;
 }
 
 double SteadySeconds() {
     static const auto start = std::chrono::steady_clock::now();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void RunReporting(std::function<void()>& work) {
+    try {
+        work();
+    } catch (...) {
+        TaskFailureHandler::Report(std::current_exception());
+    }
 }
 
 } // namespace
@@ -49,6 +65,16 @@ double Runtime::Now() {
     return clock ? clock() : SteadySeconds();
 }
 
+SynchronizationContext SynchronizationContext::Current() { return SynchronizationContext(MainThread::IsCurrent()); }
+
+void SynchronizationContext::Post(std::function<void()> work) const {
+    if (_main) {
+        MainThread::Post(std::move(work));
+    } else {
+        ThreadPool::Post(std::move(work));
+    }
+}
+
 void MainThread::Bind() {
     auto& s = GetState();
     std::lock_guard lock(s.mutex);
@@ -62,31 +88,39 @@ bool MainThread::IsCurrent() {
 }
 
 void MainThread::Post(std::function<void()> work) {
+    if (!work) return;
     auto& s = GetState();
     std::lock_guard lock(s.mutex);
     s.posts.push_back(std::move(work));
 }
 
 void MainThread::AddTimer(double dueTime, std::function<void()> callback) {
+    if (std::isnan(dueTime)) throw ArgumentOutOfRangeException("The due time is not a number.");
+    if (!callback) return;
     auto& s = GetState();
     std::lock_guard lock(s.mutex);
     s.timers.emplace(dueTime, std::move(callback));
 }
 
 void MainThread::RunPending() {
+    if (!IsCurrent()) throw InvalidOperationException("RunPending must be called on the main thread.");
     auto& s = GetState();
     const double now = Runtime::Now();
     std::vector<std::function<void()>> due;
-    std::deque<std::function<void()>> posts;
     {
         std::lock_guard lock(s.mutex);
         auto end = s.timers.upper_bound(now);
         for (auto it = s.timers.begin(); it != end; ++it) due.push_back(std::move(it->second));
         s.timers.erase(s.timers.begin(), end);
+    }
+    for (auto& callback : due) RunReporting(callback);
+    due.clear();
+    std::deque<std::function<void()>> posts;
+    {
+        std::lock_guard lock(s.mutex);
         posts.swap(s.posts);
     }
-    for (auto& callback : due) callback();
-    for (auto& work : posts) work();
+    for (auto& work : posts) RunReporting(work);
 }
 
 std::size_t MainThread::PendingCount() {
@@ -97,12 +131,16 @@ std::size_t MainThread::PendingCount() {
 
 void MainThread::Reset() {
     auto& s = GetState();
-    std::deque<std::function<void()>> posts;
-    std::multimap<double, std::function<void()>> timers;
-    {
-        std::lock_guard lock(s.mutex);
-        posts.swap(s.posts);
-        timers.swap(s.timers);
+    for (;;) {
+        std::deque<std::function<void()>> posts;
+        std::multimap<double, std::function<void()>> timers;
+        {
+            std::lock_guard lock(s.mutex);
+            if (s.posts.empty() && s.timers.empty()) return;
+            posts.swap(s.posts);
+            timers.swap(s.timers);
+        }
+        // Destroyed here, outside the lock: a discarded awaiter posts its own disposal.
     }
 }
 

@@ -3,6 +3,7 @@
 // driver binds the main thread, installs its clock, and calls RunPending once a frame (the
 // main-thread continuation phase). Posts from any thread run there in posting order; a post from
 // the main thread also waits for that phase, never runs inline.
+#include <cstddef>
 #include <functional>
 
 namespace System {
@@ -16,6 +17,26 @@ public:
     static double Now();
 };
 
+// Where a continuation goes back to: the main thread's dispatcher, or the worker pool for a
+// capture made on any other thread (the original's default context posts to its pool too).
+class SynchronizationContext {
+public:
+    // The context of the calling thread.
+    static SynchronizationContext Current();
+    static SynchronizationContext Main() { return SynchronizationContext(true); }
+    static SynchronizationContext Pool() { return SynchronizationContext(false); }
+
+    bool IsMainThread() const noexcept { return _main; }
+    // Safe from any thread; never runs work inline.
+    void Post(std::function<void()> work) const;
+
+    friend bool operator==(SynchronizationContext a, SynchronizationContext b) noexcept { return a._main == b._main; }
+
+private:
+    explicit SynchronizationContext(bool main) : _main(main) {}
+    bool _main;
+};
+
 class MainThread {
 public:
     // Makes the calling thread the main thread.
@@ -24,13 +45,20 @@ public:
     // Queues work for the next RunPending. Safe from any thread.
     static void Post(std::function<void()> work);
     // Runs a callback in RunPending once Runtime::Now() has reached dueTime. Safe from any thread.
+    // Throws ArgumentOutOfRangeException for NaN.
     static void AddTimer(double dueTime, std::function<void()> callback);
-    // Main thread: fires the timers that are due (in due order, then adding order), then runs the
-    // posts queued before this call, in order. Work posted while running waits for the next call.
+    // Main thread only (InvalidOperationException elsewhere): fires the timers that are due (in due
+    // order, then adding order), then runs the posts queued so far, in order, those the timers
+    // just made included, so a delay awaited on the main thread resumes in the call that completes
+    // it. Work posted while the posts run, and timers added meanwhile, wait for the next call. An
+    // exception escaping a callback goes to TaskFailureHandler and the rest still run.
     static void RunPending();
+    // The context a worker posts to later to reach the thread that captured it.
+    static SynchronizationContext Capture() { return SynchronizationContext::Current(); }
     // Number of posts and timers waiting.
     static std::size_t PendingCount();
-    // Tests: forget every waiting post and timer.
+    // Tests: forget every waiting post and timer (and what discarding them posts in turn). The
+    // tasks waiting on them are abandoned: they never finish, and their awaiters are discarded.
     static void Reset();
 };
 

@@ -1,0 +1,13 @@
+#pragma once
+// What the engine's editor held: scenes, templates and built-in resources, registered by code.
+
+namespace Content {
+
+// Path of the boot scene the client loads first.
+inline constexpr const char* AppScenePath = "Assets/Scenes/AppScene.scene";
+
+// Registers every scene, template and resource. Call it once per fresh engine (an engine reset
+// forgets registrations); calling it again replaces the same entries.
+void RegisterAll();
+
+} // namespace Content

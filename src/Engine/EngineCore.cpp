@@ -1,0 +1,480 @@
+#include "Engine/EngineCore.h"
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <utility>
+
+#include "Engine/EngineReset.h"
+#include "Engine/FrameDriver.h"
+#include "Engine/Logger.h"
+#include "Engine/Time.h"
+#include "System/Exception.h"
+#include "System/MainThread.h"
+
+namespace Engine {
+
+namespace {
+
+std::atomic<std::int32_t> g_lastInstanceId{0};
+std::atomic<int> g_lastSceneHandle{0};
+
+int NewSceneHandle() { return ++g_lastSceneHandle; }
+
+std::unique_ptr<EngineState> MakeFreshState() {
+    auto state = std::make_unique<EngineState>();
+    state->dontDestroyOnLoad.handle = NewSceneHandle();
+    state->dontDestroyOnLoad.name = Scene::DontDestroyOnLoadName;
+    state->dontDestroyOnLoad.loaded = true;
+    SceneData untitled;
+    untitled.handle = NewSceneHandle();
+    untitled.name = "Untitled";
+    untitled.loaded = true;
+    state->activeScene = untitled.handle;
+    state->scenes.push_back(std::move(untitled));
+    return state;
+}
+
+std::unique_ptr<EngineState>& Holder() {
+    static std::unique_ptr<EngineState> state = MakeFreshState();
+    return state;
+}
+
+struct ResetHook {
+    std::string key;
+    std::function<void()> hook;
+};
+std::vector<ResetHook>& ResetHooks() {
+    static std::vector<ResetHook> hooks;
+    return hooks;
+}
+
+template <class Map>
+void EraseKey(Map& map, std::int32_t key) {
+    map.erase(key);
+}
+
+} // namespace
+
+EngineState& EngineCore::State() { return *Holder(); }
+
+void EngineCore::RequireMainThread() {
+    if (FrameDriver::Current() != nullptr && !System::MainThread::IsCurrent()) {
+        throw System::InvalidOperationException("Engine objects can only be used from the main thread.");
+    }
+}
+
+int EngineCore::NewSceneHandleForTable() { return NewSceneHandle(); }
+
+std::int32_t EngineCore::NextInstanceId() {
+    std::int32_t last = g_lastInstanceId.load();
+    do {
+        if (last == std::numeric_limits<std::int32_t>::max()) {
+            throw System::InvalidOperationException("Instance ids are exhausted.");
+        }
+    } while (!g_lastInstanceId.compare_exchange_weak(last, last + 1));
+    return last + 1;
+}
+
+void EngineCore::Reset() {
+    auto& holder = Holder();
+    std::unique_ptr<EngineState> old = std::move(holder);
+    holder = MakeFreshState();
+    if (!old) return;
+    // Mark every object dead before any memory goes, so no handle reads a half-freed tree.
+    for (auto& [id, object] : old->objects) {
+        for (auto& component : object->_components) MarkObjectDead(component.get());
+        MarkObjectDead(object.get());
+    }
+    old.reset();
+}
+
+SceneData* EngineCore::FindScene(int handle) {
+    if (handle == 0) return nullptr;
+    EngineState& state = State();
+    if (state.dontDestroyOnLoad.handle == handle) return &state.dontDestroyOnLoad;
+    for (auto& scene : state.scenes) {
+        if (scene.handle == handle) return &scene;
+    }
+    return nullptr;
+}
+
+int EngineCore::CreationScene() {
+    EngineState& state = State();
+    for (auto it = state.buildScopes.rbegin(); it != state.buildScopes.rend(); ++it) {
+        if (FindScene(*it) != nullptr) return *it;
+    }
+    if (FindScene(state.activeScene) != nullptr) return state.activeScene;
+    // No active scene (every scene unloaded): the object still needs a home.
+    if (!state.scenes.empty()) return state.scenes.front().handle;
+    SceneData untitled;
+    untitled.handle = NewSceneHandle();
+    untitled.name = "Untitled";
+    untitled.loaded = true;
+    state.activeScene = untitled.handle;
+    state.scenes.push_back(std::move(untitled));
+    return state.activeScene;
+}
+
+std::vector<Transform*>* EngineCore::RootList(int handle) {
+    SceneData* scene = FindScene(handle);
+    return scene ? &scene->roots : nullptr;
+}
+
+SceneObject* EngineCore::NewObject(std::string name, int sceneHandle, Transform* parent, bool prototype) {
+    RequireMainThread();
+    std::unique_ptr<SceneObject> object(new SceneObject(std::move(name)));
+    SceneObject* raw = object.get();
+    std::unique_ptr<Transform> transform(new Transform());
+    transform->_owner = raw;
+    transform->_frameHooks = false;
+    raw->_transform = transform.get();
+    raw->_components.push_back(std::move(transform));
+    raw->_prototype = prototype && parent == nullptr;
+    State().objects.emplace(raw->InstanceId(), std::move(object));
+    RegisterComponent(raw->_transform);
+    Link(raw->_transform, parent, parent ? 0 : sceneHandle);
+    raw->_hooksLive = IsLive(raw);
+    return raw;
+}
+
+SceneObject* EngineCore::NewCopy(const SceneObject& original) {
+    std::unique_ptr<SceneObject> object(new SceneObject(original));
+    SceneObject* raw = object.get();
+    auto transform = original._transform->Clone();
+    auto* t = static_cast<Transform*>(transform.get());
+    t->_owner = raw;
+    t->_frameHooks = false;
+    raw->_transform = t;
+    raw->_components.push_back(std::move(transform));
+    State().objects.emplace(raw->InstanceId(), std::move(object));
+    RegisterComponent(t);
+    return raw;
+}
+
+void EngineCore::RegisterComponent(Component* component) {
+    EngineState& state = State();
+    state.components.emplace(component->InstanceId(), component);
+    if (component->_frameHooks) state.frameComponents.emplace(component->InstanceId(), component);
+}
+
+void EngineCore::AttachCopy(SceneObject* object, std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->_owner = object;
+    object->_components.push_back(std::move(component));
+    RegisterComponent(raw);
+}
+
+int EngineCore::SceneHandleOf(const SceneObject* object) {
+    return object->_transform->Root()->SceneObject()->_sceneHandle;
+}
+
+bool EngineCore::IsInert(const SceneObject* object) {
+    return object->_transform->Root()->SceneObject()->_prototype;
+}
+
+bool EngineCore::IsLive(const SceneObject* object) {
+    if (object == nullptr || !object->IsAlive()) return false;
+    const SceneObject* root = object->_transform->Root()->SceneObject();
+    if (root->_prototype) return false;
+    const SceneData* scene = FindScene(root->_sceneHandle);
+    if (scene == nullptr || !scene->loaded) return false;
+    return object->ActiveInHierarchy();
+}
+
+bool EngineCore::IsFindable(const SceneObject* object) {
+    if (!object->IsAlive()) return false;
+    const SceneObject* root = object->_transform->Root()->SceneObject();
+    if (root->_prototype) return false;
+    const SceneData* scene = FindScene(root->_sceneHandle);
+    return scene != nullptr && scene->loaded;
+}
+
+void EngineCore::Collect(SceneObject* root, std::vector<SceneObject*>& out) {
+    out.push_back(root);
+    for (Transform* child : root->_transform->_children) Collect(child->SceneObject(), out);
+}
+
+void EngineCore::Reconcile(SceneObject* root) {
+    std::vector<SceneObject*> tree;
+    Collect(root, tree);
+    for (SceneObject* object : tree) {
+        if (!object->IsAlive()) continue;
+        const bool live = IsLive(object);
+        if (object->_hooksLive && !live) ++object->_deactivations;
+        object->_hooksLive = live;
+        std::vector<Component*> components;
+        components.reserve(object->_components.size());
+        for (auto& c : object->_components) components.push_back(c.get());
+        for (Component* c : components) ReconcileComponent(c);
+    }
+}
+
+void EngineCore::ReconcileComponent(Component* c) {
+    if (!c->IsAlive() || c->_destroyed || !c->_frameHooks) return;
+    SceneObject* owner = c->_owner;
+    bool live = IsLive(owner);
+    if (live && !c->_awoken) {
+        c->_awoken = true;
+        CallHook(c, Component::Hook::Awake, [c] { c->Awake(); });
+        // Awake may have deactivated its own object or destroyed it.
+        if (!c->IsAlive()) return;
+        live = IsLive(owner);
+    }
+    const bool wanted = live && c->_enabled && !c->_destroyed;
+    if (wanted && !c->_enabledInEffect) {
+        c->_enabledInEffect = true;
+        if (!c->_started) State().pendingStart.emplace_back(c);
+        CallHook(c, Component::Hook::OnEnable, [c] { c->OnEnable(); });
+    } else if (!wanted && c->_enabledInEffect) {
+        c->_enabledInEffect = false;
+        CallHook(c, Component::Hook::OnDisable, [c] { c->OnDisable(); });
+    }
+}
+
+void EngineCore::RequestDestroy(Object* object) {
+    if (object == nullptr || !object->IsAlive() || object->_destroyRequested) return;
+    RequireMainThread();
+    if (auto* transform = dynamic_cast<Transform*>(object)) {
+        Debug::DefaultLogger().Log(LogType::Error, "Destroying a transform is not allowed; destroy its scene object \"" +
+                                                       transform->Name() + "\" instead.");
+        return;
+    }
+    object->_destroyRequested = true;
+    State().pendingDestroy.emplace_back(object);
+}
+
+void EngineCore::FinalizeObject(SceneObject* object) {
+    if (!object->IsAlive()) return;
+    std::vector<SceneObject*> tree;
+    Collect(object, tree);
+    for (SceneObject* o : tree) {
+        o->_destroyRequested = true;
+        for (auto& c : o->_components) {
+            c->_destroyRequested = true;
+            c->_destroyed = true;
+        }
+    }
+    for (SceneObject* o : tree) {
+        if (o->_hooksLive) ++o->_deactivations;
+        o->_hooksLive = false;
+        std::vector<Component*> components;
+        for (auto& c : o->_components) components.push_back(c.get());
+        for (Component* c : components) {
+            if (c->_enabledInEffect) {
+                c->_enabledInEffect = false;
+                CallHook(c, Component::Hook::OnDisable, [c] { c->OnDisable(); });
+            }
+        }
+    }
+    for (SceneObject* o : tree) {
+        std::vector<Component*> components;
+        for (auto& c : o->_components) components.push_back(c.get());
+        for (Component* c : components) {
+            if (c->_awoken && c->_frameHooks) CallHook(c, Component::Hook::OnDestroy, [c] { c->OnDestroy(); });
+        }
+    }
+    // Hooks may have moved things; release what is in the tree now.
+    tree.clear();
+    Collect(object, tree);
+    Unlink(object->_transform);
+    EngineState& state = State();
+    for (SceneObject* o : tree) {
+        for (auto& c : o->_components) {
+            EraseKey(state.components, c->InstanceId());
+            EraseKey(state.frameComponents, c->InstanceId());
+            MarkObjectDead(c.get());
+        }
+        MarkObjectDead(o);
+        auto it = state.objects.find(o->InstanceId());
+        if (it != state.objects.end()) {
+            state.deadObjects.push_back(std::move(it->second));
+            state.objects.erase(it);
+        }
+    }
+}
+
+void EngineCore::FinalizeComponent(Component* c) {
+    if (!c->IsAlive() || c->_destroyed) return;
+    if (dynamic_cast<Transform*>(c) != nullptr) return;
+    c->_destroyRequested = true;
+    c->_destroyed = true;
+    if (c->_enabledInEffect) {
+        c->_enabledInEffect = false;
+        CallHook(c, Component::Hook::OnDisable, [c] { c->OnDisable(); });
+    }
+    if (c->_awoken && c->_frameHooks) CallHook(c, Component::Hook::OnDestroy, [c] { c->OnDestroy(); });
+    if (!c->IsAlive()) return;  // its object went with it inside a hook
+    EngineState& state = State();
+    EraseKey(state.components, c->InstanceId());
+    EraseKey(state.frameComponents, c->InstanceId());
+    MarkObjectDead(c);
+    auto& list = c->_owner->_components;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        state.deadComponents.push_back(std::move(*it));
+        list.erase(it);
+    }
+}
+
+void EngineCore::RunDeferredDestroys() {
+    EngineState& state = State();
+    if (!state.delayedDestroys.empty()) {
+        std::stable_sort(state.delayedDestroys.begin(), state.delayedDestroys.end(),
+                         [](const DelayedDestroy& a, const DelayedDestroy& b) {
+                             return a.dueTime < b.dueTime || (a.dueTime == b.dueTime && a.order < b.order);
+                         });
+        const double now = Time::GameTime();
+        std::vector<DelayedDestroy> due;
+        auto split = std::find_if(state.delayedDestroys.begin(), state.delayedDestroys.end(),
+                                  [now](const DelayedDestroy& d) { return d.dueTime > now; });
+        due.assign(std::make_move_iterator(state.delayedDestroys.begin()), std::make_move_iterator(split));
+        state.delayedDestroys.erase(state.delayedDestroys.begin(), split);
+        for (auto& d : due) RequestDestroy(d.target.Get());
+    }
+    // Hooks run here may destroy more; those go in the same pass.
+    for (std::size_t i = 0; i < State().pendingDestroy.size(); ++i) {
+        Ref<Object> target = State().pendingDestroy[i];
+        Object* object = target.Get();
+        if (object == nullptr) continue;
+        if (auto* so = dynamic_cast<SceneObject*>(object)) {
+            FinalizeObject(so);
+        } else if (auto* c = dynamic_cast<Component*>(object)) {
+            FinalizeComponent(c);
+        }
+    }
+    State().pendingDestroy.clear();
+}
+
+void EngineCore::ReleaseDead() {
+    EngineState& state = State();
+    // Destructors may not touch the engine, but move out first all the same.
+    auto objects = std::move(state.deadObjects);
+    auto components = std::move(state.deadComponents);
+    state.deadObjects.clear();
+    state.deadComponents.clear();
+}
+
+void EngineCore::RunStarts() {
+    EngineState& state = State();
+    std::vector<Ref<Component>> pending = std::move(state.pendingStart);
+    state.pendingStart.clear();
+    std::vector<Component*> order;
+    for (auto& ref : pending) {
+        if (Component* c = ref.Get()) order.push_back(c);
+    }
+    std::sort(order.begin(), order.end(),
+              [](const Component* a, const Component* b) { return a->InstanceId() < b->InstanceId(); });
+    order.erase(std::unique(order.begin(), order.end()), order.end());
+    for (Component* c : order) {
+        if (!c->IsAlive() || c->_started || !c->_enabledInEffect || c->_destroyed) continue;
+        c->_started = true;
+        CallHook(c, Component::Hook::Start, [c] { c->Start(); });
+    }
+}
+
+namespace {
+std::vector<Component*> FrameSnapshot() {
+    std::vector<Component*> snapshot;
+    const auto& map = EngineCore::State().frameComponents;
+    snapshot.reserve(map.size());
+    for (const auto& entry : map) snapshot.push_back(entry.second);
+    return snapshot;
+}
+} // namespace
+
+void EngineCore::RunUpdates(bool late) {
+    for (Component* c : FrameSnapshot()) {
+        if (!c->IsAlive() || !c->_enabledInEffect || !c->_started || c->_destroyed) continue;
+        if (late) {
+            CallHook(c, Component::Hook::LateUpdate, [c] { c->LateUpdate(); });
+        } else {
+            CallHook(c, Component::Hook::Update, [c] { c->Update(); });
+        }
+    }
+}
+
+void EngineCore::DeliverFocus(bool hasFocus) {
+    for (Component* c : FrameSnapshot()) {
+        if (!c->IsAlive() || !c->_enabledInEffect || c->_destroyed) continue;
+        Guard([c, hasFocus] { c->OnApplicationFocus(hasFocus); });
+    }
+}
+
+void EngineCore::DeliverPause(bool paused) {
+    for (Component* c : FrameSnapshot()) {
+        if (!c->IsAlive() || !c->_enabledInEffect || c->_destroyed) continue;
+        Guard([c, paused] { c->OnApplicationPause(paused); });
+    }
+}
+
+void EngineCore::DeliverQuit() {
+    for (Component* c : FrameSnapshot()) {
+        if (!c->IsAlive() || !c->_enabledInEffect || c->_destroyed) continue;
+        Guard([c] { c->OnApplicationQuit(); });
+    }
+}
+
+void EngineCore::Unlink(Transform* transform) {
+    std::vector<Transform*>* list = transform->SiblingList();
+    if (list != nullptr) {
+        auto it = std::find(list->begin(), list->end(), transform);
+        if (it != list->end()) list->erase(it);
+    }
+    transform->_parent = nullptr;
+    transform->SceneObject()->_sceneHandle = 0;
+}
+
+void EngineCore::Link(Transform* transform, Transform* parent, int sceneHandle) {
+    if (parent != nullptr) {
+        transform->_parent = parent;
+        transform->SceneObject()->_sceneHandle = 0;
+        parent->_children.push_back(transform);
+        return;
+    }
+    transform->_parent = nullptr;
+    transform->SceneObject()->_sceneHandle = sceneHandle;
+    if (auto* roots = RootList(sceneHandle)) roots->push_back(transform);
+}
+
+void ResetForTests() {
+    EngineCore::Reset();
+    Time::Reset();
+    System::MainThread::Reset();
+    for (const auto& entry : ResetHooks()) {
+        if (entry.hook) entry.hook();
+    }
+}
+
+void ResetEngine() {
+    std::vector<int> handles;
+    for (const SceneData& scene : EngineCore::State().scenes) handles.push_back(scene.handle);
+    handles.push_back(EngineCore::State().dontDestroyOnLoad.handle);
+    for (int handle : handles) {
+        // Hooks may create or move roots while the scene empties; take the first root each time.
+        for (;;) {
+            SceneData* scene = EngineCore::FindScene(handle);
+            if (scene == nullptr || scene->roots.empty()) break;
+            Object::DestroyImmediate(scene->roots.front()->SceneObject());
+        }
+    }
+    std::vector<Ref<SceneObject>> prototypes;
+    for (auto& [id, object] : EngineCore::State().objects) {
+        if (object->Transform()->Parent() == nullptr) prototypes.emplace_back(object.get());
+    }
+    for (auto& prototype : prototypes) Object::DestroyImmediate(prototype.Get());
+    EngineCore::ReleaseDead();
+    ResetForTests();
+}
+
+void RegisterResetHook(const std::string& key, std::function<void()> hook) {
+    for (auto& entry : ResetHooks()) {
+        if (entry.key == key) {
+            entry.hook = std::move(hook);
+            return;
+        }
+    }
+    ResetHooks().push_back({key, std::move(hook)});
+}
+
+} // namespace Engine

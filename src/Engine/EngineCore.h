@@ -1,0 +1,165 @@
+#pragma once
+// Internal to the engine: the object registry, the scene table and the lifecycle rules the
+// public types share. Game code never includes this.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Component.h"
+#include "Engine/Object.h"
+#include "Engine/Scene.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
+
+namespace Engine {
+
+struct SceneData {
+    int handle = 0;
+    std::string name;
+    std::string path;
+    int buildIndex = -1;
+    bool loaded = false;
+    std::vector<Transform*> roots;
+};
+
+struct DelayedDestroy {
+    double dueTime;
+    std::uint64_t order;
+    Ref<Object> target;
+};
+
+struct EngineState {
+    // Every scene object (prototypes included), keyed by instance id: creation order.
+    std::map<std::int32_t, std::unique_ptr<SceneObject>> objects;
+    // Every attached component, keyed by instance id; owned by their objects.
+    std::map<std::int32_t, Component*> components;
+    // Components that receive frame hooks (all but transforms).
+    std::map<std::int32_t, Component*> frameComponents;
+    std::vector<Ref<Component>> pendingStart;
+    std::vector<Ref<Object>> pendingDestroy;
+    std::vector<DelayedDestroy> delayedDestroys;
+    std::uint64_t delayedOrder = 0;
+    // Released objects wait here until the end of the frame, so a pointer held within the frame
+    // never reads freed memory.
+    std::vector<std::unique_ptr<SceneObject>> deadObjects;
+    std::vector<std::unique_ptr<Component>> deadComponents;
+
+    std::vector<SceneData> scenes;  // load order
+    SceneData dontDestroyOnLoad;
+    int activeScene = 0;
+    int nextSceneHandle = 1;
+    std::vector<int> buildScopes;
+};
+
+class EngineCore {
+public:
+    static EngineState& State();
+    static void Reset();
+
+    static std::int32_t NextInstanceId();
+    // Engine objects belong to the main thread (once a frame driver has bound one), as in the
+    // original: elsewhere InvalidOperationException.
+    static void RequireMainThread();
+    static int NewSceneHandleForTable();
+
+    static SceneData* FindScene(int handle);
+    static int CreationScene();
+    // The scene's root list, or nullptr for an invalid handle (a prototype root).
+    static std::vector<Transform*>* RootList(int handle);
+
+    // Registers a new object (with its transform) and places it as a root of the scene handle
+    // (0 = a prototype root) or as the last child of parent.
+    static SceneObject* NewObject(std::string name, int sceneHandle, Transform* parent, bool prototype);
+    static SceneObject* NewCopy(const SceneObject& original);
+    static void RegisterComponent(Component* component);
+    // Attaches a component to an object under construction; no hook runs.
+    static void AttachCopy(SceneObject* object, std::unique_ptr<Component> component);
+
+    // Live: not gone, not a prototype, in a loaded scene and active in the hierarchy. Hooks run only
+    // on live objects.
+    static bool IsLive(const SceneObject* object);
+    static bool IsInert(const SceneObject* object);
+    static bool IsFindable(const SceneObject* object);
+    static int SceneHandleOf(const SceneObject* object);
+
+    // Brings the hooks of the subtree at root in line with its live state: Awake and OnEnable
+    // where it is live, OnDisable where it is not. Parent before children, components in order.
+    static void Reconcile(SceneObject* root);
+    static void ReconcileComponent(Component* component);
+
+    // Runs a hook, logging an exception through the engine's logger.
+    template <class F>
+    static void Guard(F&& hook);
+    // Guard, plus the check that an override did not skip a base hook that must run.
+    template <class F>
+    static void CallHook(Component* c, Component::Hook hook, F&& call);
+
+    static void RequestDestroy(Object* object);
+    static void FinalizeObject(SceneObject* object);
+    static void FinalizeComponent(Component* component);
+    static void RunDeferredDestroys();
+    static void ReleaseDead();
+
+    // Frame phases the engine itself runs.
+    static void RunStarts();
+    static void RunUpdates(bool late);
+    static void DeliverFocus(bool hasFocus);
+    static void DeliverPause(bool paused);
+    static void DeliverQuit();
+
+    // Moves a subtree root into a new place (a parent's children at index, or a scene's roots).
+    static void Unlink(Transform* transform);
+    static void Link(Transform* transform, Transform* parent, int sceneHandle);
+
+    static void SetPrototypeFlag(SceneObject* object, bool prototype) { object->_prototype = prototype; }
+
+    static void CallAwake(Component* c) { c->Awake(); }
+    static void CallOnEnable(Component* c) { c->OnEnable(); }
+    static void CallOnDisable(Component* c) { c->OnDisable(); }
+    static void CallOnDestroy(Component* c) { c->OnDestroy(); }
+
+private:
+    static void Collect(SceneObject* root, std::vector<SceneObject*>& out);
+    static void MarkObjectDead(Object* object) { object->MarkDead(); }
+};
+
+} // namespace Engine
+
+#include <exception>
+
+#include "Engine/Logger.h"
+
+namespace Engine {
+
+template <class F>
+void EngineCore::Guard(F&& hook) {
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        Debug::DefaultLogger().LogException(e);
+    } catch (...) {
+        Debug::DefaultLogger().Log(LogType::Exception, "Unknown exception in a component hook");
+    }
+}
+
+template <class F>
+void EngineCore::CallHook(Component* c, Component::Hook hook, F&& call) {
+    const auto bit = static_cast<std::uint16_t>(hook);
+    if ((c->_requiredBaseHooks & bit) == 0) {
+        Guard(std::forward<F>(call));
+        return;
+    }
+    c->_ranBaseHooks = static_cast<std::uint16_t>(c->_ranBaseHooks & ~bit);
+    Guard(std::forward<F>(call));
+#ifndef NDEBUG
+    if (c->IsAlive() && (c->_ranBaseHooks & bit) == 0) {
+        Debug::DefaultLogger().Log(LogType::Error, c->TypeName() + " overrides " + Component::HookName(hook) +
+                                                       " without calling its base class's " +
+                                                       Component::HookName(hook) + ".");
+    }
+#endif
+}
+
+} // namespace Engine

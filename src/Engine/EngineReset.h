@@ -1,0 +1,23 @@
+#pragma once
+// Returning the engine to a fresh state: at the executable's shutdown and between tests.
+#include <functional>
+#include <string>
+
+namespace Engine {
+
+// Frees every object (prototypes too) without running hooks, empties the scene table (back to
+// one loaded "Untitled" scene and the kept-across-loads scene), pending destroys, Time and the
+// main-thread queue, then calls every registered reset hook in registration order. Instance ids
+// keep increasing: they are never reused.
+void ResetForTests();
+
+// The shutdown of the executable: destroys every scene object now, scene by scene in load order,
+// then the kept-across-loads scene, each root with its hooks (OnDisable, OnDestroy) as a normal
+// destroy would; then prototypes; then does what ResetForTests does.
+void ResetEngine();
+
+// A module's own reset (scene manager, routines, tweens, ...), kept for the life of the process;
+// registering the same key again replaces it.
+void RegisterResetHook(const std::string& key, std::function<void()> hook);
+
+} // namespace Engine

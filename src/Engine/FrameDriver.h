@@ -1,0 +1,121 @@
+#pragma once
+// Runs frames. The phase order of one frame is fixed in FrameDriver.cpp; modules that own a phase
+// (scene loads, input, routines, tweens, layout, cameras) add their callbacks to it.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Clock.h"
+#include "System/Event.h"
+
+namespace Engine {
+
+enum class FramePhase : int {
+    SceneLoads = 1,          // scene-load and unload completions, in request order
+    Input = 2,               // input, then UI pointer events
+    Start = 3,               // Start of new components
+    Update = 4,              // Update, in creation order
+    Routines = 5,            // routines resumed
+    MainThreadTasks = 6,     // main-thread task continuations
+    Animation = 7,           // tweens, animators, UI animation graph timers
+    LateUpdate = 8,          // LateUpdate, in creation order
+    Layout = 9,              // UI layout rebuild
+    CameraBrain = 10,        // camera brain
+    EndOfFrameRoutines = 11, // end-of-frame routines
+    DeferredDestroys = 12,   // deferred destroys
+};
+inline constexpr int FramePhaseCount = 12;
+
+const char* ToString(FramePhase phase) noexcept;
+
+class FrameDriver {
+public:
+    using PhaseCallback = std::function<void()>;
+
+    // Binds System::MainThread to the calling thread and installs the clock as the runtime clock
+    // (Task::Delay and timers) and as Time's real-time source. One driver at a time.
+    explicit FrameDriver(std::unique_ptr<Engine::Clock> clock);
+    ~FrameDriver();
+    FrameDriver(const FrameDriver&) = delete;
+    FrameDriver& operator=(const FrameDriver&) = delete;
+
+    // The driver alive now, or nullptr.
+    static FrameDriver* Current() noexcept;
+
+    // A module's callback for a phase, kept for the life of the process (modules are code, not
+    // state): registering the same key again replaces the callback in place. Within a phase the
+    // engine's own step runs first, then module callbacks in registration order, then this
+    // driver's own callbacks; in the last phase the destroys run after the callbacks.
+    static void RegisterPhase(FramePhase phase, const std::string& key, PhaseCallback callback);
+    static void UnregisterPhase(FramePhase phase, const std::string& key);
+
+    // A callback for this driver only (tests, the executable); returns an id for removal.
+    std::uint64_t AddPhaseCallback(FramePhase phase, PhaseCallback callback);
+    void RemovePhaseCallback(std::uint64_t id);
+
+    // Advances the clock by dt (a simulated clock jumps; a real one is waited on), then runs
+    // exactly one frame with that delta.
+    void RunFrame(double deltaSeconds);
+    // Runs one frame with the real time since the previous frame as its delta.
+    void RunFrame();
+    // The executable's loop: frames paced by Time::TargetFrameRate until quit is requested or
+    // keepRunning (checked between frames) returns false.
+    void Run(const std::function<bool()>& keepRunning = {});
+
+    Engine::Clock& Clock() noexcept { return *_clock; }
+    // The clock as a simulated one, or nullptr for a real clock.
+    SimulatedClock* Simulated() noexcept;
+
+    // Signals between frames (a test or the client's signal handling); delivered at the start of
+    // the next frame, before its first phase, to every enabled component on an active object in
+    // creation order, then to the events below.
+    void InjectFocus(bool hasFocus);
+    void InjectPause(bool paused);
+    // Focus false, then pause true.
+    void GoToBackground();
+    // Pause false, then focus true.
+    void ReturnToForeground();
+    // OnApplicationQuit is delivered at the start of the next frame; Run stops after it.
+    void RequestQuit();
+    bool QuitRequested() const noexcept { return _quitDelivered; }
+
+    bool HasFocus() const noexcept { return _hasFocus; }
+    bool IsPaused() const noexcept { return _paused; }
+    System::Event<bool>& FocusChanged() noexcept { return _focusChanged; }
+    System::Event<bool>& PauseChanged() noexcept { return _pauseChanged; }
+    System::Event<>& Quitting() noexcept { return _quitting; }
+
+    // The phase running now, or 0 between frames.
+    int CurrentPhase() const noexcept { return _currentPhase; }
+
+private:
+    enum class Signal { Focus, Unfocus, Pause, Resume, Quit };
+    struct OwnCallback {
+        std::uint64_t id;
+        FramePhase phase;
+        PhaseCallback callback;
+    };
+
+    void RunOneFrame(double rawDelta);
+    void DeliverSignals();
+    void RunPhase(FramePhase phase);
+    void RunCallbacks(FramePhase phase);
+
+    std::unique_ptr<Engine::Clock> _clock;
+    double _lastFrameStart = 0.0;
+    std::deque<Signal> _signals;
+    std::vector<OwnCallback> _own;
+    std::uint64_t _nextId = 1;
+    bool _hasFocus = true;
+    bool _paused = false;
+    bool _quitDelivered = false;
+    int _currentPhase = 0;
+    System::Event<bool> _focusChanged;
+    System::Event<bool> _pauseChanged;
+    System::Event<> _quitting;
+};
+
+} // namespace Engine

@@ -1,0 +1,97 @@
+#include "Engine/Templates.h"
+
+#include <utility>
+
+#include "Engine/EngineReset.h"
+#include "Engine/Object.h"
+#include "System/Exception.h"
+
+namespace Engine {
+
+namespace {
+
+struct Entry {
+    std::string key;
+    Templates::TemplateBuilder builder;
+    Ref<SceneObject> prototype;
+};
+
+struct State {
+    std::vector<Entry> entries;
+    bool registered = false;
+};
+
+State& GetState() {
+    static State* state = new State;
+    return *state;
+}
+
+Entry* Find(const std::string& key) {
+    for (Entry& entry : GetState().entries) {
+        if (entry.key == key) return &entry;
+    }
+    return nullptr;
+}
+
+std::string LastSegment(const std::string& key) {
+    const auto slash = key.find_last_of('/');
+    return slash == std::string::npos ? key : key.substr(slash + 1);
+}
+
+void EnsureRegistered() {
+    State& state = GetState();
+    if (state.registered) return;
+    state.registered = true;
+    // The engine reset frees the prototypes themselves.
+    RegisterResetHook("Engine.Templates", [] { GetState().entries.clear(); });
+}
+
+} // namespace
+
+void Templates::Register(const std::string& key, TemplateBuilder builder) {
+    if (key.empty()) throw System::ArgumentException("A template key cannot be empty.");
+    EnsureRegistered();
+    if (Entry* entry = Find(key)) {
+        entry->builder = std::move(builder);
+        if (SceneObject* old = entry->prototype.Get()) Object::DestroyImmediate(old);
+        entry->prototype.Reset();
+        return;
+    }
+    GetState().entries.push_back({key, std::move(builder), {}});
+}
+
+bool Templates::Has(const std::string& key) { return Find(key) != nullptr; }
+
+std::vector<std::string> Templates::Keys() {
+    std::vector<std::string> keys;
+    for (const Entry& entry : GetState().entries) keys.push_back(entry.key);
+    return keys;
+}
+
+SceneObject* Templates::Get(const std::string& key) {
+    Entry* entry = Find(key);
+    if (entry == nullptr) return nullptr;
+    if (SceneObject* built = entry->prototype.Get()) return built;
+    SceneObject* root = SceneObject::CreatePrototype(LastSegment(key));
+    try {
+        if (entry->builder) {
+            // The builder may register templates, moving the entries: keep our own copy of it.
+            const TemplateBuilder builder = entry->builder;
+            builder(*root);
+        }
+    } catch (...) {
+        Object::DestroyImmediate(root);
+        throw;
+    }
+    entry = Find(key);
+    if (entry == nullptr) return root;
+    entry->prototype = Ref<SceneObject>(root);
+    return root;
+}
+
+bool Templates::IsBuilt(const std::string& key) {
+    const Entry* entry = Find(key);
+    return entry != nullptr && entry->prototype.IsAlive();
+}
+
+} // namespace Engine

@@ -1,0 +1,112 @@
+#pragma once
+// Placement in the hierarchy, which every scene object has: parent, ordered children and the
+// local position, rotation and scale. Left-handed, Y up, +z forward; Euler angles in degrees,
+// applied Z, then X, then Y. World values are computed from the parents on each read.
+#include <string>
+#include <vector>
+
+#include "Engine/Component.h"
+#include "Engine/Math/Matrix4x4.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Vector3.h"
+
+namespace Engine {
+
+enum class Space : int { World = 0, Self = 1 };
+
+class Transform final : public Component {
+public:
+    ~Transform() override;
+
+    // Hierarchy. The parent is nullptr for a root.
+    Transform* Parent() const noexcept { return _parent; }
+    // Keeps the world placement by default. A move that changes whether the object is active in
+    // the hierarchy runs OnEnable/OnDisable inside the call. Parenting under itself or a
+    // descendant, or between a prototype and a live tree, is logged and ignored. A missing or dead
+    // parent makes it a root of its scene.
+    void SetParent(const Ref<Transform>& parent, bool worldPositionStays = true);
+    Transform* Root() const noexcept;
+    int ChildCount() const noexcept { return static_cast<int>(_children.size()); }
+    // ArgumentOutOfRangeException ("Transform child out of bounds") outside 0..ChildCount-1.
+    Transform* GetChild(int index) const;
+    // Among the parent's children, or among the scene's roots for a root.
+    int GetSiblingIndex() const;
+    // Clamped to the valid range: a negative index means the first place.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // Every child becomes a root of this object's scene, keeping its world placement.
+    void DetachChildren();
+    // True for this transform itself and for its descendants.
+    bool IsChildOf(const Transform* parent) const noexcept;
+    // A direct child by name, or a path "Child/Grandchild"; nullptr when there is none.
+    Transform* Find(const std::string& path) const;
+
+    Vector3 LocalPosition() const noexcept { return _localPosition; }
+    void SetLocalPosition(const Vector3& value) noexcept { _localPosition = value; }
+    Quaternion LocalRotation() const noexcept { return _localRotation; }
+    void SetLocalRotation(const Quaternion& value) noexcept { _localRotation = value; }
+    Vector3 LocalScale() const noexcept { return _localScale; }
+    void SetLocalScale(const Vector3& value) noexcept { _localScale = value; }
+    Vector3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& degrees);
+
+    Vector3 Position() const;
+    void SetPosition(const Vector3& value);
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& value);
+    Vector3 EulerAngles() const;
+    void SetEulerAngles(const Vector3& degrees);
+    // The world scale as far as a scale can express it (exact without rotated, non-uniform parents).
+    Vector3 LossyScale() const;
+
+    Vector3 Forward() const;
+    Vector3 Right() const;
+    Vector3 Up() const;
+
+    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const;
+
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    // Rotation only, no scale.
+    Vector3 TransformDirection(const Vector3& direction) const;
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+    // Rotation and scale, no translation.
+    Vector3 TransformVector(const Vector3& vector) const;
+    Vector3 InverseTransformVector(const Vector3& vector) const;
+
+    void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& axis, float angleDegrees, Space relativeTo = Space::Self);
+    // Rotates about an axis through a world point, moving the position with it.
+    void RotateAround(const Vector3& point, const Vector3& axis, float angleDegrees);
+    // Points forward at the target, keeping up as close to worldUp as it can.
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3(0.0F, 1.0F, 0.0F));
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3(0.0F, 1.0F, 0.0F));
+
+    // "{name} (Transform)".
+    std::string ToString() const override;
+    std::string TypeName() const override { return "Transform"; }
+
+    std::unique_ptr<Component> Clone() const override;
+
+private:
+    friend class EngineCore;
+    friend class SceneObject;
+
+    Transform();
+    Transform(const Transform& other);
+
+    // The list this transform sits in: the parent's children or its scene's roots (nullptr for a
+    // prototype root).
+    std::vector<Transform*>* SiblingList() const;
+
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale;
+};
+
+} // namespace Engine

@@ -1,0 +1,153 @@
+#pragma once
+// The application's one event bus. Handlers are grouped by event type and by an integer order
+// (ascending); a trigger reaches the handlers of the event's concrete type and then those of each
+// event interface it implements, in declared order. Main thread only; no locks.
+//
+// Re-entrancy: handlers may register, unregister, queue events and trigger synchronously, also
+// the very type being dispatched (see EventHandlers for how a running pass stays sound).
+// An immediate stop ends the running pass; the group still runs its deferred additions and the
+// after-group callback, and the whole trigger ends there (no later group, no interface dispatch).
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "Quarrowe.Common.Application/Events/EventHandler.h"
+#include "Quarrowe.Common.Application/Events/EventHandlers.h"
+#include "Quarrowe.Common.Application/Events/IEvent.h"
+#include "System/Exception.h"
+
+namespace Quarrowe::Common {
+
+namespace Detail {
+struct BusAccess;
+}
+
+class EventAggregator {
+public:
+    // The tag under which handler failures are logged.
+    static constexpr std::string_view LogTag = "EventAggregator";
+    using EventTriggeredCallback = std::function<void(const AnyEvent&)>;
+
+    EventAggregator() = default;
+    EventAggregator(const EventAggregator&) = delete;
+    EventAggregator& operator=(const EventAggregator&) = delete;
+
+    // Dispatches at once. A value record is copied once here; each handler gets its own copy.
+    template <ValueEvent T>
+    void Trigger(T evt) {
+        TriggerChecked(AnyEvent::View(evt));
+    }
+    template <ObjectEvent T>
+    void Trigger(const std::shared_ptr<T>& evt) {
+        Trigger(AnyEvent(evt));
+    }
+    void Trigger(const AnyEvent& evt);
+    // Dispatches the pooled default instance of the type, made on first use.
+    void Trigger(const EventTypeInfo& eventType);
+
+    // Queues for the next drain; a value record is copied now, an object record is kept shared.
+    template <ValueEvent T>
+    void TriggerAsync(const T& evt) {
+        TriggerAsync(AnyEvent::Box(evt));
+    }
+    template <ObjectEvent T>
+    void TriggerAsync(std::shared_ptr<T> evt) {
+        TriggerAsync(AnyEvent(std::move(evt)));
+    }
+    void TriggerAsync(AnyEvent evt);
+    // Delivers queued events oldest first, also those queued while draining.
+    void DispatchAsyncEvents();
+
+    void StopPropagation(const EventTypeInfo& type);
+    void StopPropagationImmediately(const EventTypeInfo& type);
+    bool IsStoppedImmediately(const EventTypeInfo& type);
+
+    // Called with the event after each group's dispatch.
+    const EventTriggeredCallback* OnEventTriggered() const noexcept { return _onEventTriggered.get(); }
+    void SetOnEventTriggered(EventTriggeredCallback callback);
+
+    template <EventOrInterface T>
+    void Register(const EventHandler<T>& handler, std::int32_t customOrder = 0) {
+        Register_Internal<T>(handler, nullptr, customOrder, false, false);
+    }
+    template <EventOrInterface T>
+    void RegisterOnce(const EventHandler<T>& handler, std::int32_t customOrder = 0) {
+        Register_Internal<T>(handler, nullptr, customOrder, true, false);
+    }
+    template <EventOrInterface T>
+    void RegisterForHandlerLifeTime(const EventHandler<T>& handler, std::int32_t customOrder = 0) {
+        Register_Internal<T>(handler, nullptr, customOrder, false, true);
+    }
+    // A handler of any event for a type known at run time; null registers under IEvent itself.
+    void RegisterDynamic(const EventHandler<IEvent>& handler, const EventTypeInfo* dynamicType,
+                         std::int32_t customOrder = 0, bool triggerOnce = false, bool disposeIfTargetIsNull = false) {
+        Register_Internal<IEvent>(handler, dynamicType, customOrder, triggerOnce, disposeIfTargetIsNull);
+    }
+
+    // Removes the handler from every order group of T (marks it in a group walking its set).
+    template <EventOrInterface T>
+    void Unregister(const EventHandler<T>& handler) {
+        auto it = _handlersDictionary.find(&TypeOf<T>());
+        if (it == _handlersDictionary.end()) return;
+        for (auto& [order, group] : it->second.Groups) group->template RemoveAll<T>(handler);
+    }
+
+    // Inspection, for diagnostics and tests.
+    bool HasHandlersEntry(const EventTypeInfo& eventType) const noexcept;
+    bool HasPropagationFlags(const EventTypeInfo& eventType) const noexcept;
+    // The group of an event type and order, or null.
+    const EventHandlers* FindGroup(const EventTypeInfo& eventType, std::int32_t order) const noexcept;
+    std::size_t GroupCount(const EventTypeInfo& eventType) const noexcept;
+    std::size_t QueuedEventCount() const noexcept { return _asyncEventQueue.size(); }
+
+private:
+    friend struct Detail::BusAccess;
+
+    template <EventOrInterface T>
+    void Register_Internal(const EventHandler<T>& handler, const EventTypeInfo* dynamicType, std::int32_t customOrder,
+                           bool triggerOnce, bool disposeIfTargetIsNull) {
+        const EventTypeInfo& handlerType = TypeOf<T>();
+        const EventTypeInfo& eventType = dynamicType != nullptr ? *dynamicType : handlerType;
+        if (!handlerType.IsAssignableFrom(eventType)) ThrowNotAssignable(handlerType, eventType);
+        if (!handler) throw System::NullReferenceException("Event handler can not be null");
+        GetGroup(eventType, customOrder).Add<T>(handler, triggerOnce, disposeIfTargetIsNull);
+    }
+
+    [[noreturn]] static void ThrowNotAssignable(const EventTypeInfo& handlerType, const EventTypeInfo& eventType);
+    void TriggerChecked(const AnyEvent& evt);
+    // Returns true when an immediate stop ended the whole trigger.
+    bool Trigger_Internal(const AnyEvent& evt, const EventTypeInfo& triggerType, const EventTypeInfo& concreteType);
+    EventHandlers& GetGroup(const EventTypeInfo& eventType, std::int32_t order);
+    PropagationFlags& GetCurrentPropagationForType(const EventTypeInfo& type);
+    const AnyEvent& GetEmptyEventInstance(const EventTypeInfo& eventType);
+
+    using SortedHandlers = std::map<std::int32_t, std::unique_ptr<EventHandlers>>;
+    struct TypeEntry {
+        SortedHandlers Groups;
+        PropagationFlags* Flags = nullptr; // the type's entry in _propagationFlags, once it has one
+    };
+    std::unordered_map<const EventTypeInfo*, TypeEntry> _handlersDictionary;
+    std::unordered_map<const EventTypeInfo*, PropagationFlags> _propagationFlags;
+    std::unordered_map<const EventTypeInfo*, AnyEvent> _emptyEventInstancePool;
+    std::deque<AnyEvent> _asyncEventQueue;
+    std::shared_ptr<const EventTriggeredCallback> _onEventTriggered;
+};
+
+namespace Detail {
+// Registration of a prepared decorator, for the run-time typed helpers.
+struct BusAccess {
+    static void AddTypeHandler(EventAggregator& bus, const EventTypeInfo& eventType, std::int32_t order,
+                               std::unique_ptr<EventHandlers::ITypeHandler> decorator) {
+        const EventTypeInfo& setType = decorator->HandlerType();
+        bus.GetGroup(eventType, order).AddDecorator(setType, std::move(decorator));
+    }
+};
+} // namespace Detail
+
+} // namespace Quarrowe::Common

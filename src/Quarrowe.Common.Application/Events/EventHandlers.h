@@ -1,0 +1,194 @@
+#pragma once
+// One order group of the bus: per handler type, a set of handler decorators kept in slot order.
+//
+// Changes during a dispatch: a pass walks the live set and never copies it. While any pass (at any
+// nesting depth) walks the set of a handler type, an addition to that set waits in the group's
+// queue until the group's outermost dispatch ends, and a removal only marks the decorator; the set
+// is swept when its last walker leaves, and the queue runs after that. A nested pass over the same
+// set (a handler that synchronously re-triggers its own event type) therefore walks the same
+// unchanged slots; a once-only handler is still called once in all.
+//
+// Slot order: a new decorator takes the most recently vacated slot, else the next one after the
+// last used; a set emptied by removals starts again from its first slot.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Quarrowe.Common.Application/Events/EventHandler.h"
+#include "Quarrowe.Common.Application/Events/IEvent.h"
+
+namespace Quarrowe::Common {
+
+struct PropagationFlags {
+    bool Stopped = false;
+    bool StoppedImmediately = false;
+};
+
+namespace Detail {
+// Logs a handler's failure on the application logger with the bus's tag.
+void LogHandlerFailure(std::string_view handlerTypeName, const std::exception_ptr& failure);
+} // namespace Detail
+
+class EventHandlers {
+public:
+    // A registered handler as the group sees it, whatever its event type.
+    class ITypeHandler {
+    public:
+        virtual ~ITypeHandler() = default;
+        ITypeHandler(const ITypeHandler&) = delete;
+        ITypeHandler& operator=(const ITypeHandler&) = delete;
+
+        // Calls the handler; its failures are logged and never leave. A handler whose target has
+        // died is not called and marks itself for the sweep.
+        virtual void Invoke(const AnyEvent& evt) = 0;
+
+        template <EventOrInterface T>
+        bool CompareHandler(const EventHandler<T>& handler) const noexcept {
+            return handler && _handlerType == &TypeOf<T>() && handler.Target() == _target &&
+                   handler.Method() == _method;
+        }
+        // Decorators are equal when their handlers are: same handler type, target and method.
+        bool SameHandler(const ITypeHandler& other) const noexcept {
+            return _hash == other._hash && _handlerType == other._handlerType && _target == other._target &&
+                   _method == other._method;
+        }
+
+        const EventTypeInfo& HandlerType() const noexcept { return *_handlerType; }
+        std::size_t Hash() const noexcept { return _hash; }
+        bool InvokeOnce() const noexcept { return _invokeOnce; }
+        bool IsDisposable() const noexcept { return _isDisposable; }
+        void SetIsDisposable(bool value) noexcept { _isDisposable = value; }
+
+    protected:
+        ITypeHandler(const EventTypeInfo& handlerType, const void* target, const void* method, std::size_t hash,
+                     bool invokeOnce) noexcept
+            : _handlerType(&handlerType), _target(target), _method(method), _hash(hash), _invokeOnce(invokeOnce) {}
+
+    private:
+        friend class EventHandlers;
+        const EventTypeInfo* _handlerType;
+        const void* _target;
+        const void* _method;
+        std::size_t _hash;
+        bool _invokeOnce;
+        bool _isDisposable = false;
+        bool _called = false;
+    };
+
+    template <EventOrInterface T>
+    class HandlerProperties final : public ITypeHandler {
+    public:
+        HandlerProperties(EventHandler<T> handler, bool invokeOnce, bool disposeIfTargetIsNull)
+            : ITypeHandler(TypeOf<T>(), handler.Target(), handler.Method(), handler.Hash(), invokeOnce),
+              _handler(std::move(handler)), _disposeIfTargetIsNull(disposeIfTargetIsNull) {}
+
+        void Invoke(const AnyEvent& evt) override {
+            if (_handler.TargetIsGone() || (_disposeIfTargetIsNull && _handler.Target() == nullptr)) {
+                SetIsDisposable(true);
+                return;
+            }
+            try {
+                if constexpr (ValueEvent<T>) {
+                    if (!evt) throw System::NullReferenceException();
+                    if (evt.Type() != &TypeOf<T>()) throw System::InvalidCastException();
+                    _handler(*static_cast<const T*>(evt.Data()));
+                } else if constexpr (ObjectEvent<T>) {
+                    _handler(evt.template As<T>());
+                } else {
+                    if (evt && !evt.template Is<T>()) throw System::InvalidCastException();
+                    _handler(evt);
+                }
+            } catch (...) {
+                Detail::LogHandlerFailure(TypeOf<T>().FullName, std::current_exception());
+            }
+        }
+
+    private:
+        EventHandler<T> _handler;
+        bool _disposeIfTargetIsNull;
+    };
+
+    EventHandlers() = default;
+    EventHandlers(const EventHandlers&) = delete;
+    EventHandlers& operator=(const EventHandlers&) = delete;
+
+    template <EventOrInterface T>
+    void Add(const EventHandler<T>& handler, bool invokeOnce, bool disposeIfTargetIsNull) {
+        AddDecorator(TypeOf<T>(), std::make_unique<HandlerProperties<T>>(handler, invokeOnce, disposeIfTargetIsNull));
+    }
+
+    // Files a decorator in the set of `setType`: at once, or after the group's dispatch when a pass
+    // is walking that set. An equal decorator already there keeps its place and flags.
+    void AddDecorator(const EventTypeInfo& setType, std::unique_ptr<ITypeHandler> decorator);
+
+    // Removes every decorator of the handler, or marks it while a pass walks its set.
+    template <EventOrInterface T>
+    void RemoveAll(const EventHandler<T>& handler) {
+        if (!handler) return;
+        TypeSet* set = FindTypeHandlers(TypeOf<T>());
+        if (set == nullptr) return;
+        if (set->Walking > 0) {
+            for (auto& slot : set->Slots) {
+                if (slot && slot->template CompareHandler<T>(handler)) slot->SetIsDisposable(true);
+            }
+            return;
+        }
+        RemoveWhere(*set, [&handler](const ITypeHandler& d) { return d.template CompareHandler<T>(handler); });
+    }
+
+    // The group's dispatch of one event: the passes over every set that accepts it, each closed by
+    // its sweep, then the deferred additions. Returns true when an immediate stop of the event's
+    // concrete type (read from `concreteFlags`) ended it.
+    bool Trigger(const AnyEvent& evt, const PropagationFlags& concreteFlags);
+
+    // Inspection: the live decorators of a handler type, in visiting order.
+    std::size_t Count(const EventTypeInfo& handlerType) const noexcept;
+    bool HasSet(const EventTypeInfo& handlerType) const noexcept;
+    std::size_t QueuedAdditions() const noexcept { return _addActionQueue.size(); }
+
+private:
+    struct TypeSet {
+        const EventTypeInfo* HandlerType = nullptr;
+        std::vector<std::unique_ptr<ITypeHandler>> Slots; // null: a vacated slot
+        std::vector<std::uint32_t> Free;                  // vacated slots, most recent last
+        std::size_t Count = 0;
+        int Walking = 0;
+    };
+
+    TypeSet& GetTypeHandlers(const EventTypeInfo& type);
+    TypeSet* FindTypeHandlers(const EventTypeInfo& type) const noexcept;
+    static void AddToTypeHandler(TypeSet& set, std::unique_ptr<ITypeHandler> decorator);
+    static void DisposeHandlers(TypeSet& set);
+    template <class Pred>
+    static void RemoveWhere(TypeSet& set, Pred pred);
+    void AddEnqueuedHandlers();
+    bool Trigger_Internal(const AnyEvent& evt, const PropagationFlags& concreteFlags);
+
+    std::vector<std::unique_ptr<TypeSet>> _items;
+    std::deque<std::pair<TypeSet*, std::unique_ptr<ITypeHandler>>> _addActionQueue;
+    int _depth = 0;
+};
+
+template <class Pred>
+void EventHandlers::RemoveWhere(TypeSet& set, Pred pred) {
+    // Removed decorators die after the set is consistent again: their handlers' captures may
+    // reach back into the bus when destroyed.
+    std::vector<std::unique_ptr<ITypeHandler>> removed;
+    for (std::size_t slot = 0; slot < set.Slots.size(); ++slot) {
+        auto& entry = set.Slots[slot];
+        if (!entry || !pred(*entry)) continue;
+        removed.push_back(std::move(entry));
+        set.Free.push_back(static_cast<std::uint32_t>(slot));
+        if (--set.Count == 0) {
+            set.Slots.clear();
+            set.Free.clear();
+        }
+    }
+}
+
+} // namespace Quarrowe::Common

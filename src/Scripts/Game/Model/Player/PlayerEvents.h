@@ -1,0 +1,45 @@
+#pragma once
+// The player's events. Every one of them is also a PlayerEvents::IPlayerEvent, so a single handler
+// of that interface hears them all.
+#include <cstdint>
+
+#include "Quarrowe.Common.Application/Events/IEvent.h"
+
+namespace Game::Model::Player {
+
+struct PlayerEvents {
+    PlayerEvents() = delete;
+
+    struct IPlayerEvent {
+        QUARROWE_EVENT_INTERFACE(IPlayerEvent, "Game.Model.Player.PlayerEvents+IPlayerEvent");
+        IPlayerEvent() = delete;
+    };
+
+    struct PlayerNameChangedEvent {
+        QUARROWE_VALUE_EVENT(PlayerNameChangedEvent, "Game.Model.Player.PlayerEvents+PlayerNameChangedEvent", IPlayerEvent);
+        enum class StatusEnum : int { Ok = 0, ErrorWrongName = 1, ErrorAlreadyUsed = 2 };
+        StatusEnum Status{};
+    };
+    // The rewards of the level join this record with the item collections of the model core.
+    struct PlayerLeveledUpEvent {
+        QUARROWE_VALUE_EVENT(PlayerLeveledUpEvent, "Game.Model.Player.PlayerEvents+PlayerLeveledUpEvent", IPlayerEvent);
+        std::int32_t Level{};
+    };
+    struct PlayerLevelPointsChangedEvent {
+        QUARROWE_VALUE_EVENT(PlayerLevelPointsChangedEvent, "Game.Model.Player.PlayerEvents+PlayerLevelPointsChangedEvent", IPlayerEvent);
+    };
+    struct PlayerCompanyLogoChangedEvent {
+        QUARROWE_VALUE_EVENT(PlayerCompanyLogoChangedEvent, "Game.Model.Player.PlayerEvents+PlayerCompanyLogoChangedEvent", IPlayerEvent);
+    };
+    struct PlayerPayerChangedEvent {
+        QUARROWE_VALUE_EVENT(PlayerPayerChangedEvent, "Game.Model.Player.PlayerEvents+PlayerPayerChangedEvent", IPlayerEvent);
+    };
+    struct PlayerDemographicSurveyCompleteEvent {
+        QUARROWE_VALUE_EVENT(PlayerDemographicSurveyCompleteEvent, "Game.Model.Player.PlayerEvents+PlayerDemographicSurveyCompleteEvent", IPlayerEvent);
+    };
+    struct DebugTextsToggledEvent {
+        QUARROWE_VALUE_EVENT(DebugTextsToggledEvent, "Game.Model.Player.PlayerEvents+DebugTextsToggledEvent", IPlayerEvent);
+    };
+};
+
+} // namespace Game::Model::Player

@@ -1,0 +1,59 @@
+#pragma once
+// Floating-to-integer conversions with the runtime's results, and text conversions in the
+// invariant culture. Code never casts a floating value to an integer directly: the cast is
+// undefined in C++ for NaN and out-of-range values, where the runtime gave a defined result.
+#include <cstdint>
+#include <string_view>
+
+namespace System {
+
+class Convert {
+public:
+    Convert() = delete;
+
+    // The runtime's (int)x / (long)x: truncation toward zero; NaN, the infinities and values whose
+    // truncation is out of range give the smallest value (int.MinValue / long.MinValue).
+    static std::int32_t CastToInt32(double value) noexcept;
+    static std::int32_t CastToInt32(float value) noexcept;
+    static std::int64_t CastToInt64(double value) noexcept;
+    static std::int64_t CastToInt64(float value) noexcept;
+
+    // Rounding that stays in floating point.
+    static double RoundHalfToEven(double value) noexcept;
+    static float RoundHalfToEven(float value) noexcept;
+    static double RoundHalfAwayFromZero(double value) noexcept;
+    static float RoundHalfAwayFromZero(float value) noexcept;
+
+    // Rounding to an integer (half to even for Round), then the cast rule above, as the engine's
+    // RoundToInt / FloorToInt / CeilToInt did.
+    static std::int32_t RoundToInt32(double value) noexcept;
+    static std::int32_t RoundToInt32(float value) noexcept;
+    static std::int32_t FloorToInt32(double value) noexcept;
+    static std::int32_t FloorToInt32(float value) noexcept;
+    static std::int32_t CeilToInt32(double value) noexcept;
+    static std::int32_t CeilToInt32(float value) noexcept;
+    static std::int64_t RoundToInt64(double value) noexcept;
+    static std::int64_t FloorToInt64(double value) noexcept;
+    static std::int64_t CeilToInt64(double value) noexcept;
+
+    // Convert.ToInt32 of a floating value: half to even; OverflowException ("Value was either too
+    // large or too small for an Int32.") for NaN and results out of range. ToInt64 throws
+    // OverflowException("Arithmetic operation resulted in an overflow."), its checked cast's text.
+    static std::int32_t ToInt32(double value);
+    static std::int32_t ToInt32(float value);
+    static std::int32_t ToInt32(std::int64_t value);
+    static std::int64_t ToInt64(double value);
+    static std::int64_t ToInt64(float value);
+
+    // Text in the invariant culture, as Int32::Parse and the others.
+    static std::int32_t ToInt32(std::string_view text);
+    static std::int64_t ToInt64(std::string_view text);
+    static double ToDouble(std::string_view text);
+    static float ToSingle(std::string_view text);
+    // "True" or "False" in any letter case, white space around allowed; otherwise FormatException
+    // ("String was not recognized as a valid Boolean.").
+    static bool ToBoolean(std::string_view text);
+    static bool TryToBoolean(std::string_view text, bool& result) noexcept;
+};
+
+} // namespace System

@@ -1,0 +1,136 @@
+#pragma once
+// Number text in and out. Text is always culture-invariant ("." decimal point, "," group separator
+// where a format asks for grouping) unless the caller passes its own NumberFormatInfo; the C locale
+// is never consulted.
+//
+// Printing rules, as the original runtime wrote numbers:
+// - ToString(x) of a float or double is the shortest text that reads back to the same value;
+//   scientific notation ("1E+20", "1E-05") once the decimal exponent passes 15 digits for a double
+//   (7 for a float) or the value is below 0.0001.
+// - Standard formats: a letter and an optional precision ("N0", "F2", "X8", "P0", "E", "G", "R",
+//   "D4", "C"). Anything else is a custom pattern ("0.##", "#,##0", "00.000", "0.#%", "0;(0);zero").
+// - Rounding to the digits a format shows is to nearest, ties away from zero, decided on the exact
+//   decimal expansion of the binary value (so 2.5 gives "3", 0.125 with "F2" gives "0.13", and the
+//   double 2.675, which is really 2.67499..., gives "2.67"). Custom patterns first take the value to
+//   15 significant digits (7 for a float), as the original did, and then apply the same rule.
+// - A negative value whose shown digits are all zero prints without its sign ("-0.001" with "F2"
+//   gives "0.00", -0.0 gives "0").
+// - "P" multiplies by 100 and writes the invariant culture's pattern "n %" (with a space: 0.5 gives
+//   "50.00 %"); "C" writes the invariant currency sign "¤" and "(¤n)" for negatives.
+// - NaN and the infinities print as "NaN", "Infinity" and "-Infinity" under every format.
+// - An invalid standard specifier (an unknown letter, "D" or "X" of a floating value, "R" of an
+//   integer) throws FormatException("Format specifier was invalid.").
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace System {
+
+struct NumberFormatInfo {
+    std::string NegativeSign = "-";
+    std::string PositiveSign = "+";
+    std::string NumberDecimalSeparator = ".";
+    std::string NumberGroupSeparator = ",";
+    // The last size repeats; a last size of 0 leaves the remaining digits ungrouped.
+    std::vector<int> NumberGroupSizes{3};
+    // Decimals of "N" and "F" without a precision.
+    int NumberDecimalDigits = 2;
+    std::string PercentSymbol = "%";
+    std::string PerMilleSymbol = "\u2030";
+    int PercentDecimalDigits = 2;
+    std::string CurrencySymbol = "\u00A4";
+    int CurrencyDecimalDigits = 2;
+    std::string NaNSymbol = "NaN";
+    std::string PositiveInfinitySymbol = "Infinity";
+    std::string NegativeInfinitySymbol = "-Infinity";
+
+    static const NumberFormatInfo& InvariantInfo();
+};
+
+template <typename T>
+concept IntegerNumber = std::integral<T> && !std::same_as<std::remove_cv_t<T>, bool> &&
+                        !std::same_as<std::remove_cv_t<T>, char> && !std::same_as<std::remove_cv_t<T>, char8_t> &&
+                        !std::same_as<std::remove_cv_t<T>, char16_t> &&
+                        !std::same_as<std::remove_cv_t<T>, char32_t> && !std::same_as<std::remove_cv_t<T>, wchar_t>;
+
+namespace Detail {
+// magnitude and sign of the value; bits is its two's-complement pattern for "X", width its size in bits.
+std::string FormatInteger(std::uint64_t magnitude, bool negative, std::uint64_t bits, int width,
+                          std::string_view format, const NumberFormatInfo& info);
+std::string FormatInteger(std::uint64_t magnitude, bool negative);
+
+template <IntegerNumber T>
+std::uint64_t Magnitude(T value) {
+    if constexpr (std::is_signed_v<T>) {
+        const auto wide = static_cast<std::int64_t>(value);
+        // Negating in unsigned arithmetic keeps the smallest value defined.
+        return wide < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(wide) : static_cast<std::uint64_t>(wide);
+    } else {
+        return static_cast<std::uint64_t>(value);
+    }
+}
+} // namespace Detail
+
+template <IntegerNumber T>
+std::string ToString(T value) {
+    return Detail::FormatInteger(Detail::Magnitude(value), value < 0);
+}
+
+template <IntegerNumber T>
+std::string ToString(T value, std::string_view format, const NumberFormatInfo& info = NumberFormatInfo::InvariantInfo()) {
+    const auto bits = static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<T>>(value));
+    return Detail::FormatInteger(Detail::Magnitude(value), value < 0, bits, static_cast<int>(sizeof(T) * 8), format,
+                                 info);
+}
+
+std::string ToString(float value);
+std::string ToString(double value);
+std::string ToString(float value, std::string_view format, const NumberFormatInfo& info = NumberFormatInfo::InvariantInfo());
+std::string ToString(double value, std::string_view format, const NumberFormatInfo& info = NumberFormatInfo::InvariantInfo());
+// "True" / "False", as the runtime writes booleans.
+std::string ToString(bool value);
+std::string ToString(char value);
+
+// Invariant parsing. Integers: white space around, an optional leading sign, decimal digits.
+// Floating values additionally take a decimal point, an exponent and the words "NaN", "Infinity",
+// "+Infinity", "-Infinity" in any letter case; no group separators. Parse throws FormatException
+// ("Input string was not in a correct format.") on bad text and OverflowException ("Value was either
+// too large or too small for an Int32." and so on) out of range; a floating value too small for the
+// type reads as zero. TryParse returns false and sets the result to 0 instead.
+struct Int32 {
+    static constexpr std::int32_t MinValue = INT32_MIN;
+    static constexpr std::int32_t MaxValue = INT32_MAX;
+    static std::int32_t Parse(std::string_view text);
+    static bool TryParse(std::string_view text, std::int32_t& result) noexcept;
+};
+struct Int64 {
+    static constexpr std::int64_t MinValue = INT64_MIN;
+    static constexpr std::int64_t MaxValue = INT64_MAX;
+    static std::int64_t Parse(std::string_view text);
+    static bool TryParse(std::string_view text, std::int64_t& result) noexcept;
+};
+struct UInt32 {
+    static constexpr std::uint32_t MinValue = 0;
+    static constexpr std::uint32_t MaxValue = UINT32_MAX;
+    static std::uint32_t Parse(std::string_view text);
+    static bool TryParse(std::string_view text, std::uint32_t& result) noexcept;
+};
+struct UInt64 {
+    static constexpr std::uint64_t MinValue = 0;
+    static constexpr std::uint64_t MaxValue = UINT64_MAX;
+    static std::uint64_t Parse(std::string_view text);
+    static bool TryParse(std::string_view text, std::uint64_t& result) noexcept;
+};
+struct Single {
+    static float Parse(std::string_view text);
+    static bool TryParse(std::string_view text, float& result) noexcept;
+};
+struct Double {
+    static double Parse(std::string_view text);
+    static bool TryParse(std::string_view text, double& result) noexcept;
+};
+
+} // namespace System

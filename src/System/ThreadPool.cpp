@@ -1,0 +1,140 @@
+#include "System/ThreadPool.h"
+
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "System/Exception.h"
+#include "System/Task.h"
+
+namespace System {
+
+namespace {
+
+thread_local bool t_isWorker = false;
+
+struct PoolState {
+    // Serialises starting and joining, so two Shutdowns or a Post racing a Shutdown stay sound.
+    std::mutex lifecycle;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> queue;
+    std::vector<std::thread> threads;
+    bool stopping = false;
+    bool closedForGood = false;
+    bool exitHookInstalled = false;
+};
+
+// Never destroyed: work posted while other statics are torn down must not touch a dead pool.
+PoolState& Pool() {
+    static PoolState* state = new PoolState;
+    return *state;
+}
+
+void WorkerLoop() {
+    t_isWorker = true;
+    auto& pool = Pool();
+    for (;;) {
+        std::function<void()> work;
+        {
+            std::unique_lock lock(pool.mutex);
+            pool.wake.wait(lock, [&] { return pool.stopping || !pool.queue.empty(); });
+            if (pool.queue.empty()) return;
+            work = std::move(pool.queue.front());
+            pool.queue.pop_front();
+        }
+        try {
+            work();
+        } catch (...) {
+            TaskFailureHandler::Report(std::current_exception());
+        }
+    }
+}
+
+void Stop(bool forGood);
+
+void CloseAtExit() { Stop(true); }
+
+// Called with the lifecycle lock held.
+void StartLocked(PoolState& pool) {
+    if (!pool.threads.empty()) return;
+    if (!pool.exitHookInstalled) {
+        pool.exitHookInstalled = true;
+        std::atexit(CloseAtExit);
+    }
+    pool.threads.reserve(ThreadPool::ThreadCount);
+    for (std::size_t i = 0; i < ThreadPool::ThreadCount; ++i) pool.threads.emplace_back(WorkerLoop);
+}
+
+} // namespace
+
+bool ThreadPool::TryPost(std::function<void()>& work) {
+    auto& pool = Pool();
+    bool start = false;
+    {
+        std::lock_guard lock(pool.mutex);
+        if (pool.closedForGood) return false;
+        pool.queue.push_back(std::move(work));
+        // While a Shutdown drains, its threads take this too.
+        start = !pool.stopping;
+    }
+    if (start) {
+        std::unique_lock lifecycle(pool.lifecycle, std::try_to_lock);
+        if (lifecycle.owns_lock()) {
+            StartLocked(pool);
+        } else if (!IsWorkerThread()) {
+            // Another thread starts or joins the pool; wait for it, then make sure threads run.
+            lifecycle.lock();
+            StartLocked(pool);
+        }
+    }
+    pool.wake.notify_one();
+    return true;
+}
+
+void ThreadPool::Post(std::function<void()> work) {
+    if (!work) return;
+    if (!TryPost(work)) {
+        std::function<void()> dropped = std::move(work);
+    }
+}
+
+bool ThreadPool::IsWorkerThread() noexcept { return t_isWorker; }
+
+namespace {
+
+void Stop(bool forGood) {
+    auto& pool = Pool();
+    std::lock_guard lifecycle(pool.lifecycle);
+    {
+        std::lock_guard lock(pool.mutex);
+        pool.stopping = true;
+    }
+    pool.wake.notify_all();
+    for (auto& thread : pool.threads) thread.join();
+    pool.threads.clear();
+    std::deque<std::function<void()>> dropped;
+    std::lock_guard lock(pool.mutex);
+    pool.stopping = false;
+    if (forGood) {
+        pool.closedForGood = true;
+        dropped.swap(pool.queue);
+    } else if (!pool.queue.empty()) {
+        // Work posted after the last thread looked at the queue: start again for it.
+        StartLocked(pool);
+    }
+}
+
+} // namespace
+
+void ThreadPool::Shutdown() {
+    if (IsWorkerThread()) throw InvalidOperationException("The worker pool cannot be shut down from one of its threads.");
+    Stop(false);
+}
+
+} // namespace System

@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Runs the headless client as a user would and checks how it starts and stops."""
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+client = sys.argv[1]
+case = sys.argv[2]
+
+
+def run(args, **kw):
+    return subprocess.run([client] + args, capture_output=True, text=True, timeout=120, **kw)
+
+
+def expect(cond, message, result=None):
+    if not cond:
+        if result is not None:
+            print("stdout:", result.stdout, "\nstderr:", result.stderr)
+        print("FAILED:", message)
+        sys.exit(1)
+
+
+with tempfile.TemporaryDirectory() as data:
+    if case == "frames":
+        r = run(["--frames", "5", "--data-dir", data])
+        expect(r.returncode == 0, "exit code 0 after --frames 5", r)
+        expect("stopping after 5 frames" in r.stdout, "stops after exactly 5 frames", r)
+        expect("stopped" in r.stdout.splitlines()[-1], "last line says it stopped", r)
+    elif case == "bad-option":
+        r = run(["--frames", "zero"])
+        expect(r.returncode != 0, "a bad value exits non-zero", r)
+        expect("--frames" in r.stderr and "Usage" in r.stderr, "names the option and shows usage", r)
+        r = run(["--no-such-option"])
+        expect(r.returncode != 0 and "unknown option" in r.stderr, "unknown option exits non-zero", r)
+    elif case == "help":
+        r = run(["--help"])
+        expect(r.returncode == 0 and "--data-dir" in r.stdout, "help lists the options", r)
+    elif case == "sigterm":
+        p = subprocess.Popen([client, "--data-dir", data], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                             text=True)
+        time.sleep(1.0)  # let it start ticking; the client has no limit here
+        p.send_signal(signal.SIGTERM)
+        out, err = p.communicate(timeout=60)
+        expect(p.returncode == 0, "SIGTERM ends the client cleanly (code %s)\n%s%s" % (p.returncode, out, err))
+        expect("(SIGTERM)" in out and out.strip().endswith("stopped"), "reports the signal and stops:\n" + out)
+    else:
+        print("unknown case", case)
+        sys.exit(2)
+print("ok")
