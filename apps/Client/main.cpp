@@ -28,6 +28,10 @@ volatile std::sig_atomic_t g_stopSignal = 0;
 
 void OnSignal(int signal) { g_stopSignal = signal; }
 
+void OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode mode) {
+    std::printf("Client: scene \"%s\" loaded (%s)\n", scene.Name().c_str(), Engine::ToString(mode));
+}
+
 struct Options {
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
@@ -127,8 +131,17 @@ int main(int argc, char** argv) {
         Engine::Random::SeedFromClock();
 
         Content::RegisterAll();
+        Engine::SceneManager::SceneLoaded() += System::Event<Engine::Scene, Engine::LoadSceneMode>::Handler::From<&OnSceneLoaded>();
         std::printf("Client: loading scene \"AppScene\"\n");
         Engine::SceneManager::LoadScene("AppScene");
+        // A line a second, so a long run shows it is alive.
+        double nextStatus = driver.Clock().Now() + 1.0;
+        driver.AddPhaseCallback(Engine::FramePhase::EndOfFrameRoutines, [&driver, &nextStatus] {
+            if (driver.Clock().Now() < nextStatus) return;
+            nextStatus += 1.0;
+            std::printf("Client: frame %d, %.1f s of game time\n", Engine::Time::FrameCount(),
+                        static_cast<double>(Engine::Time::GameTime()));
+        });
 
         const double start = driver.Clock().Now();
         auto keepRunning = [&] {
@@ -147,7 +160,8 @@ int main(int argc, char** argv) {
         const char* reason = g_stopSignal == SIGINT    ? "SIGINT"
                              : g_stopSignal == SIGTERM ? "SIGTERM"
                              : driver.QuitRequested()  ? "quit"
-                                                       : "frame limit";
+                             : options.frames && Engine::Time::FrameCount() >= *options.frames ? "frame limit"
+                                                       : "time limit";
         std::printf("Client: stopping after %d frames (%s)\n", Engine::Time::FrameCount(), reason);
         // A last frame delivers the quit to every component, then everything is destroyed in order.
         if (!driver.QuitRequested()) {

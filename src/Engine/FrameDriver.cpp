@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <exception>
 
+#include "Engine/Application.h"
 #include "Engine/EngineCore.h"
 #include "Engine/Logger.h"
 #include "Engine/Time.h"
 #include "System/Exception.h"
 #include "System/MainThread.h"
+#include "System/Task.h"
 
 namespace Engine {
 
@@ -58,10 +60,21 @@ FrameDriver::FrameDriver(std::unique_ptr<Engine::Clock> clock) : _clock(std::mov
     Engine::Clock* raw = _clock.get();
     System::Runtime::SetClock([raw] { return raw->Now(); });
     Time::SetClock(raw);
+    // Failures of fire-and-forget tasks reach the engine's log, like any other unhandled error.
+    System::TaskFailureHandler::Set([](std::exception_ptr failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            Debug::DefaultLogger().LogException(e);
+        } catch (...) {
+            Debug::DefaultLogger().LogError("Task", "Unknown failure of a task");
+        }
+    });
     _lastFrameStart = _clock->Now();
 }
 
 FrameDriver::~FrameDriver() {
+    System::TaskFailureHandler::Set({});
     System::Runtime::SetClock({});
     Time::SetClock(nullptr);
     g_current = nullptr;
@@ -117,7 +130,13 @@ void FrameDriver::RunFrame() {
 }
 
 void FrameDriver::Run(const std::function<bool()>& keepRunning) {
+    bool quitForwarded = false;
     while (!_quitDelivered && (!keepRunning || keepRunning())) {
+        // Game code quits through Application::Quit; the next frame delivers it, then the loop ends.
+        if (!quitForwarded && Application::QuitRequested()) {
+            quitForwarded = true;
+            RequestQuit();
+        }
         const double frameStart = _clock->Now();
         RunFrame();
         const int target = Time::TargetFrameRate();

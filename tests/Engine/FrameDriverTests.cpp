@@ -4,6 +4,7 @@
 #include <atomic>
 #include <thread>
 
+#include "Engine/Application.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Object.h"
 #include "Engine/SceneObject.h"
@@ -183,6 +184,19 @@ TEST_F(FrameDriverTest, RunStopsAfterQuitIsDelivered) {
     TakeLog();
     Driver().Run();
     EXPECT_EQ(frames, 4);  // quit is delivered at the start of the fourth frame, which still runs
+    EXPECT_THAT(TakeLog(), ::testing::Contains("App:Quit"));
+}
+
+TEST_F(FrameDriverTest, ApplicationQuitFromGameCodeEndsRunTheSameWay) {
+    SceneObject::Create("App")->AddComponent<Recorder>();
+    int frames = 0;
+    Driver().AddPhaseCallback(FramePhase::Update, [&] {
+        if (++frames == 2) Engine::Application::Quit();
+    });
+    TakeLog();
+    Driver().Run();
+    Engine::Application::ResetForTests();
+    EXPECT_EQ(frames, 3);
     EXPECT_THAT(TakeLog(), ::testing::Contains("App:Quit"));
 }
 

@@ -41,7 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
         PlayerRow{&TypeOf<PlayerEvents::PlayerPayerChangedEvent>(), "Game.Model.Player.PlayerEvents+PlayerPayerChangedEvent"},
         PlayerRow{&TypeOf<PlayerEvents::PlayerDemographicSurveyCompleteEvent>(),
                   "Game.Model.Player.PlayerEvents+PlayerDemographicSurveyCompleteEvent"},
-        PlayerRow{&TypeOf<PlayerEvents::DebugTextsToggledEvent>(), "Game.Model.Player.PlayerEvents+DebugTextsToggledEvent"}));
+        PlayerRow{&TypeOf<PlayerEvents::DebugTextsToggledEvent>(), "Game.Model.Player.PlayerEvents+DebugTextsToggledEvent"}),
+    [](const ::testing::TestParamInfo<PlayerRow>& info) {
+        // The record's own name, so a failure says which one.
+        std::string name = info.param.fullName;
+        return name.substr(name.find('+') + 1);
+    });
 
 TEST(EventTypeInfo, InterfacesAndOtherTypesAcceptOnlyWhatImplementsThem) {
     const auto& player = TypeOf<PlayerEvents::IPlayerEvent>();
