@@ -230,7 +230,7 @@ TEST_F(DestroyTest, DestroyImmediateInsideUpdateSkipsTheVictimsLaterInTheSameLoo
 }
 
 TEST_F(DestroyTest, ResetEngineDestroysEverySceneInOrderWithItsHooks) {
-    Engine::Scene level = Engine::Scene::Create("Level", "Assets/Scenes/Level.unity");
+    Engine::Scene level = Engine::Scene::Create("Level", "Assets/Scenes/Level.scene");
     level.MarkLoaded();
     SceneObject* host = SceneObject::Create("Host");
     host->AddComponent<Recorder>();

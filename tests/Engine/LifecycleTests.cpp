@@ -175,7 +175,7 @@ TEST_F(LifecycleTest, AnExceptionFromAHookIsLoggedAndTheFrameGoesOn) {
 }
 
 TEST_F(LifecycleTest, AnObjectInASceneStillLoadingRunsItsHooksWhenTheSceneIsMarkedLoaded) {
-    Engine::Scene loading = Engine::Scene::Create("Loading", "Assets/Scenes/Loading.unity");
+    Engine::Scene loading = Engine::Scene::Create("Loading", "Assets/Scenes/Loading.scene");
     SceneObject* root = SceneObject::Create("Root", loading);
     root->AddComponent<Recorder>();
     SceneObject::Create("Child", root->Transform())->AddComponent<Recorder>();

@@ -145,7 +145,7 @@ TEST_F(SceneObjectTest, ComponentsShareTheirObjectsNameAndTag) {
 class SceneTest : public HookTest {};
 
 TEST_F(SceneTest, NewObjectsGoToTheActiveSceneOrTheOpenBuildScope) {
-    Scene built = Scene::Create("Built", "Assets/Scenes/Built.unity", 3);
+    Scene built = Scene::Create("Built", "Assets/Scenes/Built.scene", 3);
     EXPECT_TRUE(built.IsValid());
     EXPECT_FALSE(built.IsLoaded());
     {
@@ -157,7 +157,7 @@ TEST_F(SceneTest, NewObjectsGoToTheActiveSceneOrTheOpenBuildScope) {
     ASSERT_EQ(built.RootCount(), 1);
     EXPECT_EQ(built.GetRootSceneObjects()[0]->Name(), "InBuilt");
     EXPECT_EQ(built.Name(), "Built");
-    EXPECT_EQ(built.Path(), "Assets/Scenes/Built.unity");
+    EXPECT_EQ(built.Path(), "Assets/Scenes/Built.scene");
     EXPECT_EQ(built.BuildIndex(), 3);
     EXPECT_THROW(Scene::SetActive(built), System::ArgumentException);
     built.MarkLoaded();
@@ -167,7 +167,7 @@ TEST_F(SceneTest, NewObjectsGoToTheActiveSceneOrTheOpenBuildScope) {
 }
 
 TEST_F(SceneTest, UnloadDestroysTheScenesObjectsButNotThoseKeptAcrossLoads) {
-    Scene level = Scene::Create("Level", "Assets/Scenes/Level.unity");
+    Scene level = Scene::Create("Level", "Assets/Scenes/Level.scene");
     level.MarkLoaded();
     Scene::SetActive(level);
     SceneObject* kept = SceneObject::Create("Kept");
