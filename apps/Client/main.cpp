@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
         Engine::SceneManager::LoadScene("AppScene");
         // A line a second, so a long run shows it is alive.
         double nextStatus = driver.Clock().Now() + 1.0;
-        driver.AddPhaseCallback(Engine::FramePhase::EndOfFrameRoutines, [&driver, &nextStatus] {
+        const auto statusLine = driver.AddPhaseCallback(Engine::FramePhase::EndOfFrameRoutines, [&driver, &nextStatus] {
             if (driver.Clock().Now() < nextStatus) return;
             nextStatus += 1.0;
             std::printf("Client: frame %d, %.1f s of game time\n", Engine::Time::FrameCount(),
@@ -164,6 +164,7 @@ int main(int argc, char** argv) {
                                                        : "time limit";
         std::printf("Client: stopping after %d frames (%s)\n", Engine::Time::FrameCount(), reason);
         // A last frame delivers the quit to every component, then everything is destroyed in order.
+        driver.RemovePhaseCallback(statusLine);
         if (!driver.QuitRequested()) {
             driver.RequestQuit();
             driver.RunFrame();

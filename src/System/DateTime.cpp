@@ -1,4 +1,5 @@
 #include "System/DateTime.h"
+#include "System/Detail/FormatScanning.h"
 
 #include <date/date.h>
 
@@ -18,6 +19,10 @@ struct DateTimeAccess {
 };
 
 namespace {
+
+using Detail::AppendPadded;
+using Detail::PowersOfTen;
+using Detail::RepeatCount;
 
 constexpr std::int64_t TicksPerDay = TimeSpan::TicksPerDay;
 constexpr std::int64_t TicksPerSecond = TimeSpan::TicksPerSecond;
@@ -108,35 +113,12 @@ std::int64_t LocalToUtcTicks(std::int64_t localTicks) {
 
 // ---- formatting ----
 
-void AppendPadded(std::string& out, std::int64_t value, int width) {
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width) out.append(static_cast<std::size_t>(width) - digits.size(), '0');
-    out += digits;
-}
-
-constexpr std::int64_t PowersOfTen[] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000};
-
-int RepeatCount(std::string_view format, std::size_t pos) {
-    std::size_t end = pos;
-    while (end < format.size() && format[end] == format[pos]) ++end;
-    return static_cast<int>(end - pos);
-}
-
 // Reads a quoted literal that starts at the opening quote; returns the characters consumed.
 std::size_t ReadQuoted(std::string_view format, std::size_t pos, std::string& literal) {
-    const char quote = format[pos];
-    std::size_t i = pos + 1;
-    while (i < format.size()) {
-        const char ch = format[i++];
-        if (ch == quote) return i - pos;
-        if (ch == '\\') {
-            if (i >= format.size()) throw FormatException(BadFormat);
-            literal += format[i++];
-        } else {
-            literal += ch;
-        }
-    }
-    throw FormatException(std::string("Cannot find a matching quote character for the character '") + quote + "'.");
+    Detail::QuotedError error{};
+    if (auto consumed = Detail::ReadQuoted(format, pos, literal, error)) return *consumed;
+    if (error == Detail::QuotedError::DanglingEscape) throw FormatException(BadFormat);
+    throw FormatException(std::string("Cannot find a matching quote character for the character '") + format[pos] + "'.");
 }
 
 void AppendOffset(std::string& out, TimeSpan offset, int tokenLen) {

@@ -1,4 +1,5 @@
 #include "System/TimeSpan.h"
+#include "System/Detail/FormatScanning.h"
 
 #include <cmath>
 #include <limits>
@@ -9,6 +10,10 @@
 namespace System {
 
 namespace {
+
+using Detail::AppendPadded;
+using Detail::PowersOfTen;
+using Detail::RepeatCount;
 
 constexpr const char* TooLong = "TimeSpan overflowed because the duration is too long.";
 constexpr const char* NotANumber = "TimeSpan does not accept floating point Not-a-Number values.";
@@ -46,34 +51,10 @@ std::int64_t ComponentTicks(std::int64_t days, std::int64_t hours, std::int64_t 
     return total * TimeSpan::TicksPerMillisecond;
 }
 
-void AppendPadded(std::string& out, std::int64_t value, int width) {
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width) out.append(static_cast<std::size_t>(width) - digits.size(), '0');
-    out += digits;
-}
-
-constexpr std::int64_t PowersOfTen[] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000};
-
-int RepeatCount(std::string_view format, std::size_t pos) {
-    std::size_t end = pos;
-    while (end < format.size() && format[end] == format[pos]) ++end;
-    return static_cast<int>(end - pos);
-}
-
 // Copies a quoted literal starting at the opening quote; returns the characters consumed.
 std::size_t AppendQuoted(std::string_view format, std::size_t pos, std::string& out) {
-    const char quote = format[pos];
-    std::size_t i = pos + 1;
-    while (i < format.size()) {
-        const char ch = format[i++];
-        if (ch == quote) return i - pos;
-        if (ch == '\\') {
-            if (i >= format.size()) throw FormatException(BadFormat);
-            out += format[i++];
-        } else {
-            out += ch;
-        }
-    }
+    Detail::QuotedError error{};
+    if (auto consumed = Detail::ReadQuoted(format, pos, out, error)) return *consumed;
     throw FormatException(BadFormat);
 }
 
