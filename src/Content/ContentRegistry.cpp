@@ -1,12 +1,18 @@
 #include "Content/ContentRegistry.h"
 
 #include "Content/Scenes/AppScene.h"
+#include "Content/Templates/ApplicationContext.h"
 #include "Engine/SceneManager.h"
+#include "Content/UIGraphAnswers.h"
+#include "Engine/Templates.h"
+#include "Engine/UIGraph/GraphSystem.h"
 
 namespace Content {
 
 void RegisterAll() {
+    Engine::Templates::Register(Templates::ApplicationContextKey, &Templates::BuildApplicationContext);
     Engine::SceneManager::RegisterScene(AppScenePath, &Scenes::BuildAppScene);
+    Engine::UIGraph::GraphSystem::SetDefaultAnswers(UIGraphDefaultAnswers());
 }
 
 } // namespace Content

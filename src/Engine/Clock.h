@@ -2,6 +2,7 @@
 // The clocks a frame driver runs on: real time for the executable, a simulated clock for tests.
 // Both give real seconds since the clock started; the frame driver turns them into frame deltas.
 // The device's wall clock (UTC instant, local zone) is separate: System::WallClock.
+#include <atomic>
 #include <chrono>
 
 namespace Engine {
@@ -31,14 +32,15 @@ private:
 // while game time does not.
 class SimulatedClock final : public Clock {
 public:
-    double Now() const override { return _now; }
+    // Read from worker threads too (a delay started on a worker), written on the main thread.
+    double Now() const override { return _now.load(std::memory_order_acquire); }
     void WaitUntil(double time) override {
-        if (time > _now) _now = time;
+        if (time > Now()) _now.store(time, std::memory_order_release);
     }
-    void AdvanceRealTime(double seconds) { _now += seconds; }
+    void AdvanceRealTime(double seconds) { _now.store(Now() + seconds, std::memory_order_release); }
 
 private:
-    double _now = 0.0;
+    std::atomic<double> _now{0.0};
 };
 
 } // namespace Engine

@@ -122,10 +122,15 @@ std::vector<Transform*>* EngineCore::RootList(int handle) {
 }
 
 SceneObject* EngineCore::NewObject(std::string name, int sceneHandle, Transform* parent, bool prototype) {
+    return NewObject(std::move(name), sceneHandle, parent, prototype, [] { return new Transform(); });
+}
+
+SceneObject* EngineCore::NewObject(std::string name, int sceneHandle, Transform* parent, bool prototype,
+                                   Transform* (*makeTransform)()) {
     RequireMainThread();
     std::unique_ptr<SceneObject> object(new SceneObject(std::move(name)));
     SceneObject* raw = object.get();
-    std::unique_ptr<Transform> transform(new Transform());
+    std::unique_ptr<Transform> transform(makeTransform());
     transform->_owner = raw;
     transform->_frameHooks = false;
     raw->_transform = transform.get();
@@ -416,6 +421,7 @@ void EngineCore::DeliverQuit() {
 }
 
 void EngineCore::Unlink(Transform* transform) {
+    transform->OnUnlinking();
     std::vector<Transform*>* list = transform->SiblingList();
     if (list != nullptr) {
         auto it = std::find(list->begin(), list->end(), transform);
@@ -430,11 +436,13 @@ void EngineCore::Link(Transform* transform, Transform* parent, int sceneHandle) 
         transform->_parent = parent;
         transform->SceneObject()->_sceneHandle = 0;
         parent->_children.push_back(transform);
+        transform->OnLinked();
         return;
     }
     transform->_parent = nullptr;
     transform->SceneObject()->_sceneHandle = sceneHandle;
     if (auto* roots = RootList(sceneHandle)) roots->push_back(transform);
+    transform->OnLinked();
 }
 
 void ResetForTests() {

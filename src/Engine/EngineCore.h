@@ -72,6 +72,10 @@ public:
     // Registers a new object (with its transform) and places it as a root of the scene handle
     // (0 = a prototype root) or as the last child of parent.
     static SceneObject* NewObject(std::string name, int sceneHandle, Transform* parent, bool prototype);
+    // The same with another kind of transform (a UI rect), made after the object so that ids
+    // still follow creation order.
+    static SceneObject* NewObject(std::string name, int sceneHandle, Transform* parent, bool prototype,
+                                  Transform* (*makeTransform)());
     static SceneObject* NewCopy(const SceneObject& original);
     static void RegisterComponent(Component* component);
     // Attaches a component to an object under construction; no hook runs.

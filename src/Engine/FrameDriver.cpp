@@ -20,7 +20,8 @@ FrameDriver* g_current = nullptr;
 struct ModuleCallback {
     FramePhase phase;
     std::string key;
-    FrameDriver::PhaseCallback callback;
+    // Shared, so a phase's snapshot copies pointers rather than the callables.
+    std::shared_ptr<const FrameDriver::PhaseCallback> callback;
 };
 
 std::vector<ModuleCallback>& ModuleCallbacks() {
@@ -85,11 +86,11 @@ FrameDriver* FrameDriver::Current() noexcept { return g_current; }
 void FrameDriver::RegisterPhase(FramePhase phase, const std::string& key, PhaseCallback callback) {
     for (auto& entry : ModuleCallbacks()) {
         if (entry.phase == phase && entry.key == key) {
-            entry.callback = std::move(callback);
+            entry.callback = std::make_shared<const PhaseCallback>(std::move(callback));
             return;
         }
     }
-    ModuleCallbacks().push_back({phase, key, std::move(callback)});
+    ModuleCallbacks().push_back({phase, key, std::make_shared<const PhaseCallback>(std::move(callback))});
 }
 
 void FrameDriver::UnregisterPhase(FramePhase phase, const std::string& key) {
@@ -101,7 +102,7 @@ void FrameDriver::UnregisterPhase(FramePhase phase, const std::string& key) {
 
 std::uint64_t FrameDriver::AddPhaseCallback(FramePhase phase, PhaseCallback callback) {
     const std::uint64_t id = _nextId++;
-    _own.push_back({id, phase, std::move(callback)});
+    _own.push_back({id, phase, std::make_shared<const PhaseCallback>(std::move(callback))});
     return id;
 }
 
@@ -228,14 +229,20 @@ void FrameDriver::RunPhase(FramePhase phase) {
 }
 
 void FrameDriver::RunCallbacks(FramePhase phase) {
-    std::vector<PhaseCallback> callbacks;
+    // A snapshot, since a callback may add or remove callbacks. The scratch list keeps its capacity
+    // between phases so a frame allocates nothing here; a nested call gets a list of its own.
+    std::vector<std::shared_ptr<const PhaseCallback>> callbacks;
+    callbacks.swap(_scratch);
+    callbacks.clear();
     for (const auto& entry : ModuleCallbacks()) {
-        if (entry.phase == phase && entry.callback) callbacks.push_back(entry.callback);
+        if (entry.phase == phase && entry.callback && *entry.callback) callbacks.push_back(entry.callback);
     }
     for (const auto& entry : _own) {
-        if (entry.phase == phase && entry.callback) callbacks.push_back(entry.callback);
+        if (entry.phase == phase && entry.callback && *entry.callback) callbacks.push_back(entry.callback);
     }
-    for (const auto& callback : callbacks) Guarded(callback);
+    for (const auto& callback : callbacks) Guarded(*callback);
+    callbacks.clear();
+    if (callbacks.capacity() > _scratch.capacity()) callbacks.swap(_scratch);
 }
 
 } // namespace Engine

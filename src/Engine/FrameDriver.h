@@ -96,7 +96,7 @@ private:
     struct OwnCallback {
         std::uint64_t id;
         FramePhase phase;
-        PhaseCallback callback;
+        std::shared_ptr<const PhaseCallback> callback;
     };
 
     void RunOneFrame(double rawDelta);
@@ -108,6 +108,7 @@ private:
     double _lastFrameStart = 0.0;
     std::deque<Signal> _signals;
     std::vector<OwnCallback> _own;
+    std::vector<std::shared_ptr<const PhaseCallback>> _scratch;
     std::uint64_t _nextId = 1;
     bool _hasFocus = true;
     bool _paused = false;

@@ -2,6 +2,7 @@
 
 #include "Engine/EngineReset.h"
 #include "Engine/Logger.h"
+#include "Engine/ResourceRequest.h"
 #include "System/Exception.h"
 
 namespace Engine {
@@ -78,6 +79,11 @@ void Resources::RegisterTemplate(const std::string& path, Templates::TemplateBui
 }
 
 bool Resources::Exists(const std::string& path) { return !Resolve(path, false).empty(); }
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path) {
+    if (!IsWellFormed(path)) return nullptr;
+    return ResourceRequest::Create(path);
+}
 
 std::vector<Resources::Found> Resources::Resolve(const std::string& pathOrFolder, bool folder) {
     std::string prefix = pathOrFolder;

@@ -7,7 +7,7 @@
 // ("Configs/Localization", "DynamicTemplates/Trains/Loco"). One path may hold several assets of
 // different types; a load takes the first registered one of the requested type.
 //
-// Not yet here: the asynchronous load request and unloading unused assets.
+// Not yet here: unloading unused assets.
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -19,6 +19,8 @@
 #include "Engine/Templates.h"
 
 namespace Engine {
+
+class ResourceRequest;
 
 // A data asset: an engine object that lives in the resource store, not in a scene. Handles to it
 // test false once the store lets it go (an engine reset).
@@ -86,6 +88,9 @@ public:
         return assets;
     }
     static bool Exists(const std::string& path);
+    // The asynchronous load of the asset at path (see ResourceRequest.h); nullptr when no request
+    // can be made for path, which is the case for a malformed path.
+    static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path);
 
 private:
     struct Found {

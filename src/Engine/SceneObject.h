@@ -69,7 +69,7 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component type");
-        static_assert(!std::is_same_v<T, Engine::Transform>, "every scene object already has its transform");
+        static_assert(!std::is_base_of_v<Engine::Transform, T>, "every scene object already has its transform");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         Attach(std::move(component));

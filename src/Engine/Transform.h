@@ -14,7 +14,9 @@ namespace Engine {
 
 enum class Space : int { World = 0, Self = 1 };
 
-class Transform final : public Component {
+// UIRect derives from it: a UI object's transform is its UI rect, so UI and scene placement stay
+// one hierarchy.
+class Transform : public Component {
 public:
     ~Transform() override;
 
@@ -91,12 +93,19 @@ public:
 
     std::unique_ptr<Component> Clone() const override;
 
+protected:
+    Transform();
+    Transform(const Transform& other);
+
+    // Called by the engine around every change of parent (or of the root's scene): before the
+    // transform leaves its place and after it has its new one. A kind of transform that keeps
+    // placement relative to its parent's geometry re-derives it here.
+    virtual void OnUnlinking() {}
+    virtual void OnLinked() {}
+
 private:
     friend class EngineCore;
     friend class SceneObject;
-
-    Transform();
-    Transform(const Transform& other);
 
     // The list this transform sits in: the parent's children or its scene's roots (nullptr for a
     // prototype root).

@@ -129,6 +129,12 @@ std::size_t MainThread::PendingCount() {
     return s.posts.size() + s.timers.size();
 }
 
+std::size_t MainThread::PendingPostCount() {
+    auto& s = GetState();
+    std::lock_guard lock(s.mutex);
+    return s.posts.size();
+}
+
 void MainThread::Reset() {
     auto& s = GetState();
     for (;;) {

@@ -57,6 +57,8 @@ public:
     static SynchronizationContext Capture() { return SynchronizationContext::Current(); }
     // Number of posts and timers waiting.
     static std::size_t PendingCount();
+    // Posts only (timers left out): work that runs in the next RunPending whatever the clock says.
+    static std::size_t PendingPostCount();
     // Tests: forget every waiting post and timer (and what discarding them posts in turn). The
     // tasks waiting on them are abandoned: they never finish, and their awaiters are discarded.
     static void Reset();

@@ -29,6 +29,15 @@ with tempfile.TemporaryDirectory() as data:
         expect(r.returncode == 0, "exit code 0 after --frames 5", r)
         expect("stopping after 5 frames" in r.stdout, "stops after exactly 5 frames", r)
         expect("stopped" in r.stdout.splitlines()[-1], "last line says it stopped", r)
+        # The application starts its contexts in order and disposes them in order at the end.
+        out = r.stdout + r.stderr
+        order = ["[CorvaleApplication] Starting", "[GameModelContext] Initialised", "[MainContext] Initialised",
+                 "[PresentationContext] Initialised", "[CorvaleApplication] Started", "stopping after 5 frames",
+                 "[GameModelContext] Disposed", "[MainContext] Disposed", "[PresentationContext] Disposed",
+                 "Client: stopped"]
+        positions = [out.find(line) for line in order]
+        expect(all(p >= 0 for p in positions) and positions == sorted(positions),
+               "start-up and shutdown lines in order: " + str(list(zip(order, positions))), r)
     elif case == "bad-option":
         r = run(["--frames", "zero"])
         expect(r.returncode != 0, "a bad value exits non-zero", r)

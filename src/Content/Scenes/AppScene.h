@@ -3,8 +3,8 @@
 
 namespace Content::Scenes {
 
-// The boot scene. It holds the boot component once the application host exists; until then it is
-// empty.
+// The boot scene: one object with the boot component, which creates the application host from
+// its template.
 void BuildAppScene(Engine::Scene scene);
 
 } // namespace Content::Scenes

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "System/CancellationToken.h"
+#include "System/Net/Http/ServerCertificateInfo.h"
 #include "System/Task.h"
 
 namespace System::Net::Http {
@@ -17,13 +18,15 @@ namespace System::Net::Http {
 enum class HttpMethod : int { Get = 0, Head = 1, Post = 2, Put = 3, Delete = 4 };
 const char* ToString(HttpMethod method) noexcept;
 
-// Header names keep their case as given; lookups ignore case.
+// Header names keep their case as given; lookups ignore case. A name that is not an HTTP token, or
+// a value holding CR, LF or NUL, is refused with FormatException, as the runtime refuses it.
 class HttpHeaders {
 public:
     void Add(std::string name, std::string value);
     // Replaces every value of the name.
     void Set(std::string name, std::string value);
     bool Remove(const std::string& name);
+    // The first value of the name.
     std::optional<std::string> TryGet(const std::string& name) const;
     bool Contains(const std::string& name) const { return TryGet(name).has_value(); }
     const std::vector<std::pair<std::string, std::string>>& All() const noexcept { return _entries; }
@@ -38,6 +41,9 @@ struct HttpRequestMessage {
     HttpHeaders Headers;
     // The body as sent (already compressed when a Content-Encoding header says so); absent = none.
     std::optional<std::string> Content;
+    // Seconds the transport gives this exchange before it fails with TaskCanceledException. HttpClient
+    // sets it from its Timeout when absent; absent at the transport = no limit.
+    std::optional<double> Timeout;
 };
 
 struct HttpResponseMessage {
@@ -50,7 +56,8 @@ struct HttpResponseMessage {
 };
 
 // Thrown (as the task's failure) when an exchange fails below HTTP: connection refused or dropped,
-// name resolution, TLS verification, a body that cannot be decoded.
+// name resolution, TLS verification, a body that cannot be decoded or is too large. The message is
+// libcurl's error text.
 class HttpRequestException : public Exception {
 public:
     using Exception::Exception;
@@ -65,6 +72,7 @@ public:
 };
 
 // A pass-on handler: may change the request, then hands it to the next handler.
+// Without a next handler, SendAsync throws InvalidOperationException.
 class DelegatingHandler : public HttpMessageHandler {
 public:
     DelegatingHandler() = default;
@@ -77,33 +85,52 @@ private:
     std::shared_ptr<HttpMessageHandler> _inner;
 };
 
-// What the transport hands to the certificate check for each server certificate, after OpenSSL's
-// own verification against the trust store.
-struct ServerCertificateInfo;
+// Called on a worker thread during the TLS handshake. It can refuse a certificate that verification
+// accepted; it can never accept one that verification refused (peer and host are always verified).
 using ServerCertificateCallback = std::function<bool(const ServerCertificateInfo&)>;
 
-// The transport over libcurl.
+// The transport over libcurl: HTTP/1.1, no automatic redirects (a 3xx is an answer like any
+// other), keep-alive connections reused between exchanges of one handler.
+//
+// The settings are read at the first send and kept, as the runtime's handler does: changing one
+// afterwards makes the next send throw InvalidOperationException.
 class HttpClientHandler : public HttpMessageHandler {
 public:
+    HttpClientHandler();
+    ~HttpClientHandler() override;
+    HttpClientHandler(const HttpClientHandler&) = delete;
+    HttpClientHandler& operator=(const HttpClientHandler&) = delete;
+
     bool AutomaticDecompression = true;  // gzip and deflate answers
-    bool UseProxy = true;                // the system's default proxy settings (environment)
-    // An extra CA bundle trusted beside the system store (tests, the local backend); empty = none.
+    bool UseProxy = true;                // the environment's proxy settings; loopback always bypasses
+    // An extra CA bundle (PEM) trusted beside the system store (tests, the local backend); empty = none.
     std::string AdditionalCaFile;
     // Called for every server certificate on top of normal verification; empty = normal only.
     ServerCertificateCallback ServerCertificateCustomValidationCallback;
-    // Largest body accepted; bigger answers fail with HttpRequestException.
+    // Largest decoded body accepted; bigger answers fail with HttpRequestException.
     std::int64_t MaxResponseContentBufferSize = 256LL * 1024 * 1024;
 
     Task<HttpResponseMessage> SendAsync(HttpRequestMessage request, CancellationToken token) override;
+
+    struct Impl;
+
+private:
+    std::shared_ptr<Impl> _impl;
 };
 
 class HttpClient {
 public:
+    // Without a handler, a new HttpClientHandler.
     explicit HttpClient(std::shared_ptr<HttpMessageHandler> handler = nullptr);
-    // Per-exchange time-out, 100 s by default as the runtime's; expiry fails with
-    // TaskCanceledException.
+    // Per-exchange time-out in seconds of real time, 100 s by default as the runtime's; expiry fails
+    // with TaskCanceledException (naming no token, its inner error a TimeoutException). Infinity =
+    // none; zero, negative or NaN makes SendAsync throw ArgumentOutOfRangeException.
     double Timeout = 100.0;
+    // Cancelling token fails the exchange with TaskCanceledException naming token, promptly, also
+    // while it waits for the server.
     Task<HttpResponseMessage> SendAsync(HttpRequestMessage request, CancellationToken token = CancellationToken::None());
+
+    const std::shared_ptr<HttpMessageHandler>& Handler() const noexcept { return _handler; }
 
 private:
     std::shared_ptr<HttpMessageHandler> _handler;

@@ -1,0 +1,17 @@
+#include "Content/UIGraphAnswers.h"
+
+namespace Content {
+
+std::vector<std::pair<std::string, std::string>> UIGraphDefaultAnswers() {
+    return {
+        {"Open", "OnOpened"},
+        {"OpenInstant", "OnOpened"},
+        {"Close", "OnClosed"},
+        {"OnPlayPopupOpenAnim", "OnCompletePopupOpenAnim"},
+        {"OnPlayPopupCloseAnim", "OnCompletePopupCloseAnim"},
+        {"OnHideTooltip", "OnCompleteHideTooltip"},
+        {"OnPlayExpand", "OnExpandComplete"},
+    };
+}
+
+} // namespace Content

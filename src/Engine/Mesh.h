@@ -1,0 +1,54 @@
+#pragma once
+// Mesh data (vertices and a triangle index list) and the component that holds a mesh for an
+// object. A mesh is shared: copies of a mesh filter point at the same mesh, as the original's
+// shared mesh does. Nothing is drawn.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Component.h"
+#include "Engine/Math/Vector3.h"
+
+namespace Engine {
+
+class Mesh {
+public:
+    Mesh() = default;
+    explicit Mesh(std::string name) : _name(std::move(name)) {}
+
+    const std::string& Name() const noexcept { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    const std::vector<Vector3>& Vertices() const noexcept { return _vertices; }
+    // Replacing the vertices drops triangles that would no longer fit them.
+    void SetVertices(std::vector<Vector3> vertices);
+    int VertexCount() const noexcept { return static_cast<int>(_vertices.size()); }
+
+    const std::vector<int>& Triangles() const noexcept { return _triangles; }
+    // A list whose length is not a multiple of 3, or that names a vertex the mesh does not have,
+    // is refused with an error log and leaves the triangles as they were.
+    void SetTriangles(std::vector<int> triangles);
+
+    void Clear();
+
+private:
+    std::string _name;
+    std::vector<Vector3> _vertices;
+    std::vector<int> _triangles;
+};
+
+class MeshFilter : public Cloneable<MeshFilter> {
+public:
+    MeshFilter() = default;
+    MeshFilter(const MeshFilter&) = default;
+
+    const std::shared_ptr<Mesh>& SharedMesh() const noexcept { return _mesh; }
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
+
+    std::string TypeName() const override { return "MeshFilter"; }
+
+private:
+    std::shared_ptr<Mesh> _mesh;
+};
+
+} // namespace Engine

@@ -1,0 +1,59 @@
+#include "Engine/ResourceRequest.h"
+
+#include <deque>
+#include <exception>
+
+#include "Engine/EngineReset.h"
+#include "Engine/FrameDriver.h"
+#include "Engine/Logger.h"
+#include "Engine/Resources.h"
+#include "Engine/Time.h"
+
+namespace Engine {
+
+struct ResourceRequestQueue {
+    struct Pending {
+        std::shared_ptr<ResourceRequest> request;
+        std::int32_t frame;
+    };
+    std::deque<Pending> pending;
+    bool registered = false;
+
+    static ResourceRequestQueue& Get() {
+        static ResourceRequestQueue* queue = new ResourceRequestQueue;
+        return *queue;
+    }
+
+    void EnsureRegistered() {
+        if (registered) return;
+        registered = true;
+        FrameDriver::RegisterPhase(FramePhase::SceneLoads, "Engine.ResourceRequests", [] { Get().CompleteDue(); });
+        RegisterResetHook("Engine.ResourceRequests", [] { Get().pending.clear(); });
+    }
+
+    // Those made in an earlier frame; a request made by a completion handler waits for the next.
+    void CompleteDue() {
+        const std::int32_t frame = Time::FrameCount();
+        while (!pending.empty() && pending.front().frame < frame) {
+            std::shared_ptr<ResourceRequest> request = std::move(pending.front().request);
+            pending.pop_front();
+            request->_asset = Resources::Load<Object>(request->_path);
+            request->SetProgress(1.0F);
+            try {
+                request->Complete();
+            } catch (...) {
+                Debug::DefaultLogger().LogException(std::current_exception());
+            }
+        }
+    }
+};
+
+std::shared_ptr<ResourceRequest> ResourceRequest::Create(std::string path) {
+    auto request = std::make_shared<ResourceRequest>(std::move(path));
+    ResourceRequestQueue& queue = ResourceRequestQueue::Get();
+    queue.EnsureRegistered();
+    queue.pending.push_back({request, Time::FrameCount()});
+    return request;
+}
+
+} // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+// The device screen in pixels. Headless default: 1920 × 1080 landscape, the size the UI was
+// authored for, with the whole screen as safe area and 160 dpi. Every value is settable for tests
+// and the client; ResetForTests restores the defaults. Main thread only.
+#include "Engine/Math/Rect.h"
+
+namespace Engine {
+
+enum class ScreenOrientation : int {
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5,
+};
+const char* ToString(ScreenOrientation orientation) noexcept;
+
+class Screen {
+public:
+    static constexpr int DefaultWidth = 1920;
+    static constexpr int DefaultHeight = 1080;
+    static constexpr float DefaultDpi = 160.0F;
+
+    Screen() = delete;
+
+    static int Width();
+    static int Height();
+    // Both at least 1 (ArgumentOutOfRangeException otherwise). The safe area follows as the
+    // whole screen unless one was set; screen-space canvases are re-placed.
+    static void SetResolution(int width, int height);
+
+    // In pixels from the bottom-left corner.
+    static Rect SafeArea();
+    // Kept as given (a device may report an area larger than its screen); cleared by
+    // ClearSafeArea or a new resolution.
+    static void SetSafeArea(const Rect& area);
+    static void ClearSafeArea();
+
+    // 0 when the device does not know it, as the original reports then.
+    static float Dpi();
+    static void SetDpi(float dpi);
+
+    static ScreenOrientation Orientation();
+    static void SetOrientation(ScreenOrientation orientation);
+};
+
+} // namespace Engine

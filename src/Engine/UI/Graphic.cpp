@@ -1,0 +1,128 @@
+#include "Engine/UI/Graphic.h"
+
+#include <algorithm>
+
+#include "Engine/EngineReset.h"
+#include "Engine/FrameDriver.h"
+#include "Engine/Logger.h"
+#include "Engine/SceneObject.h"
+#include "Engine/UI/LayoutRebuilder.h"
+#include "Engine/UI/UIRect.h"
+#include "System/Exception.h"
+
+namespace Engine {
+
+struct GraphicRegistry {
+    static std::vector<Ref<Graphic>>& Enabled() {
+        static std::vector<Ref<Graphic>>& graphics = []() -> std::vector<Ref<Graphic>>& {
+            static std::vector<Ref<Graphic>> list;
+            LayoutRebuilder::EnsureRegistered();
+            FrameDriver::RegisterPhase(FramePhase::Layout, "Engine.UIGraphics", [] { Graphic::RebuildDirtyGraphics(); });
+            RegisterResetHook("Engine.UIGraphics", [] { list.clear(); });
+            return list;
+        }();
+        return graphics;
+    }
+};
+
+namespace {
+
+Color32 ToColor32(const Color& c) {
+    auto byte = [](float v) {
+        const float clamped = v < 0.0F ? 0.0F : (v > 1.0F ? 1.0F : v);
+        // NaN fails both comparisons above; it is taken as 0.
+        return static_cast<std::uint8_t>(clamped == clamped ? clamped * 255.0F + 0.5F : 0.0F);
+    };
+    return Color32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+}
+
+} // namespace
+
+Graphic::Graphic(const Graphic& other)
+    : Behaviour(other), _color(other._color), _material(other._material), _raycastTarget(other._raycastTarget) {}
+
+UIRect* Graphic::Rect() const { return dynamic_cast<UIRect*>(Transform()); }
+
+Rect Graphic::GetPixelAdjustedRect() const {
+    const UIRect* rect = Rect();
+    return rect != nullptr ? rect->Rect() : Engine::Rect();
+}
+
+void Graphic::SetColor(const Engine::Color& color) {
+    if (_color == color) return;
+    _color = color;
+    SetVerticesDirty();
+}
+
+void Graphic::SetMaterial(std::string material) {
+    if (_material == material) return;
+    _material = std::move(material);
+    SetMaterialDirty();
+}
+
+void Graphic::SetVerticesDirty() { _verticesDirty = true; }
+
+void Graphic::OnEnable() {
+    auto& enabled = GraphicRegistry::Enabled();
+    if (std::none_of(enabled.begin(), enabled.end(), [this](const Ref<Graphic>& g) { return g.Get() == this; })) {
+        enabled.emplace_back(this);
+    }
+    SetAllDirty();
+}
+
+void Graphic::OnDisable() {
+    std::erase_if(GraphicRegistry::Enabled(), [this](const Ref<Graphic>& g) { return g.Get() == this; });
+}
+
+void Graphic::AddQuad(VertexHelper& vertices, const Vector2& min, const Vector2& max, Color32 color, const Vector2& uvMin,
+                      const Vector2& uvMax) {
+    const int start = vertices.CurrentVertCount();
+    vertices.AddVert(Vector3(min.x, min.y, 0.0F), color, Vector4(uvMin.x, uvMin.y, 0.0F, 0.0F));
+    vertices.AddVert(Vector3(min.x, max.y, 0.0F), color, Vector4(uvMin.x, uvMax.y, 0.0F, 0.0F));
+    vertices.AddVert(Vector3(max.x, max.y, 0.0F), color, Vector4(uvMax.x, uvMax.y, 0.0F, 0.0F));
+    vertices.AddVert(Vector3(max.x, min.y, 0.0F), color, Vector4(uvMax.x, uvMin.y, 0.0F, 0.0F));
+    vertices.AddTriangle(start, start + 1, start + 2);
+    vertices.AddTriangle(start + 2, start + 3, start);
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vertices) {
+    vertices.Clear();
+    const Engine::Rect r = GetPixelAdjustedRect();
+    AddQuad(vertices, r.Min(), r.Max(), ToColor32(_color));
+}
+
+void Graphic::Rebuild() {
+    _helper.Clear();
+    OnPopulateMesh(_helper);
+    if (const Engine::SceneObject* object = SceneObject()) {
+        for (IMeshModifier* modifier : object->GetComponents<IMeshModifier>()) modifier->ModifyMesh(_helper);
+    }
+    _helper.GetUIVertexStream(_mesh);
+    _verticesDirty = false;
+    _lastSize = GetPixelAdjustedRect().Size();
+    ++_rebuilds;
+}
+
+void Graphic::RebuildDirtyGraphics() {
+    auto& enabled = GraphicRegistry::Enabled();
+    std::erase_if(enabled, [](const Ref<Graphic>& g) { return g.Get() == nullptr; });
+    // Index loop: a rebuild may enable another graphic.
+    for (std::size_t i = 0; i < enabled.size(); ++i) {
+        Graphic* graphic = enabled[i].Get();
+        if (graphic == nullptr || !graphic->IsActiveAndEnabled()) continue;
+        if (!graphic->_verticesDirty && graphic->GetPixelAdjustedRect().Size() == graphic->_lastSize) continue;
+        try {
+            graphic->Rebuild();
+        } catch (const System::Exception& e) {
+            Debug::DefaultLogger().LogException(e);
+        }
+    }
+}
+
+Graphic* BaseMeshEffect::GetGraphic() const { return GetComponent<Graphic>(); }
+
+void BaseMeshEffect::MarkGraphicDirty() const {
+    if (Graphic* graphic = GetGraphic()) graphic->SetVerticesDirty();
+}
+
+} // namespace Engine

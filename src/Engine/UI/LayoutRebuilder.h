@@ -1,0 +1,44 @@
+#pragma once
+// The UI layout pass.
+//
+// Layout groups and size fitters register while they are enabled. In the frame's Layout phase
+// (after LateUpdate) every registered controller whose layout is out of date is rebuilt: its own
+// rect or a child rect was marked dirty (geometry, parent or children changed; a layout element or
+// a text changed), a child was activated or deactivated, or its own size changed since its last
+// layout (a stretched rect whose parent was resized). A rebuild starts at the layout root, the
+// topmost rect of the unbroken chain of parents that carry a layout group, and runs:
+//   1. widths: CalculateLayoutInputHorizontal on every layout element, children before parents;
+//   2. widths: SetLayoutHorizontal on every controller, parents before children, and on each
+//      object its self controllers (fitters) before its group;
+//   3. and 4. the same for heights.
+// Children are walked below rects that carry a layout group; inactive objects are skipped. A
+// rebuild that leaves a nested layout out of date is followed by another pass, at most
+// MaxPassesPerFrame in one phase.
+namespace Engine {
+
+class Component;
+class UIRect;
+
+class LayoutRebuilder {
+public:
+    static constexpr int MaxPassesPerFrame = 8;
+
+    LayoutRebuilder() = delete;
+
+    // Lays out the tree below this rect now, with the rect as the root, as the phase would.
+    static void ForceRebuildLayoutImmediate(UIRect& rect);
+    // Marks the rect so that its layout (from its layout root) is rebuilt in the next Layout phase.
+    static void MarkLayoutForRebuild(UIRect& rect);
+    // What the Layout phase runs; also for tests and "rebuild everything now".
+    static void RebuildOutOfDate();
+
+    // Registers the Layout phase step (done on first use); the graphics' mesh rebuild calls it so
+    // that it runs after the layout.
+    static void EnsureRegistered();
+
+    // Called by layout groups and fitters from OnEnable and OnDisable.
+    static void Register(Component& controller);
+    static void Unregister(Component& controller);
+};
+
+} // namespace Engine

@@ -1,0 +1,126 @@
+#pragma once
+// The rich-text text component: its text, the links inside it, one quad per character by a fixed
+// metric, per-vertex colours, and the link under a screen point.
+//
+// Metric (deterministic, the same for every use): tags are stripped; every other code point is
+// one character that advances AdvanceFactor x font size to the right; a sprite tag is one
+// character of the same width; "\n" starts a new line LineHeightFactor x font size lower. No
+// wrapping. The first line's top-left corner is the top-left corner of the object's UI rect;
+// each quad is its advance wide and one font size high, its bottom at the line's baseline.
+//
+// Tags are "<...>" whose content starts with a letter, "/" or "#" (colour, size, b, i, u, s,
+// lowercase, nobr, alpha, sprite, link and the like). "<link=id>" or "<link=\"id\">" opens a
+// link, "</link>" closes it; an unclosed link runs to the end of the text.
+//
+// Sizes from the same metric: the preferred width is the widest line (advance x its characters),
+// the preferred height is the number of lines x the line height (an empty text has no line: 0);
+// the text bounds are the box around the visible characters' quads (zero for none). A change of
+// the text or the font size marks the UI rect dirty for the layout pass.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine/Component.h"
+#include "Engine/Math/Color32.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/UI/LayoutInterfaces.h"
+
+namespace Engine {
+
+class Camera;
+class UIRect;
+
+class TextComponent : public Cloneable<TextComponent, Behaviour>, public ILayoutElement {
+public:
+    static constexpr float AdvanceFactor = 0.5F;
+    static constexpr float LineHeightFactor = 1.2F;
+
+    struct LinkInfo {
+        std::string Id;
+        int FirstCharacterIndex = 0;
+        int Length = 0;
+        const std::string& GetLinkID() const noexcept { return Id; }
+    };
+
+    struct CharacterInfo {
+        char32_t Character = 0;
+        bool IsVisible = false;
+        int VertexIndex = 0;
+        // Local to the UI rect (the pivot is the origin).
+        Engine::Rect Quad;
+    };
+
+    TextComponent() = default;
+
+    const std::string& Text() const noexcept { return _text; }
+    void SetText(std::string text);
+    float FontSize() const noexcept { return _fontSize; }
+    void SetFontSize(float size);
+    Color32 Color() const noexcept { return _color; }
+    // Resets every vertex colour to the new colour.
+    void SetColor(Color32 color);
+    // How many characters are shown from the start (the typewriter effect); recorded only, the
+    // character quads are not affected. Everything by default; negative values are kept as given.
+    int MaxVisibleCharacters() const noexcept { return _maxVisibleCharacters; }
+    void SetMaxVisibleCharacters(int count) noexcept { _maxVisibleCharacters = count; }
+
+    const std::vector<LinkInfo>& Links() const;
+    const std::vector<CharacterInfo>& Characters() const;
+    // Four per character, in character order.
+    const std::vector<Color32>& VertexColors() const;
+    std::vector<Color32>& MutableVertexColors();
+    // Pushes the vertex colours to the mesh; counted for tests.
+    void UpdateVertexData() { ++_vertexPushes; }
+    int VertexPushCount() const noexcept { return _vertexPushes; }
+
+    // The index of the link whose characters' quads hold the screen point, -1 when none (also
+    // when the object has no UI rect). The camera is the canvas's: nullptr for an overlay canvas.
+    int FindIntersectingLink(const Vector2& screenPoint, const Camera* camera) const;
+
+    // For each character of the link, in order: saves a copy of its four vertex colours, and when
+    // the character is visible sets them from colorFor(characterIndex, vertexIndex + i). Pushes
+    // the vertex data once and returns the saved copies. ArgumentOutOfRangeException for a bad
+    // link index.
+    std::vector<std::array<Color32, 4>> SetLinkToColor(int linkIndex,
+                                                       const std::function<Color32(int, int)>& colorFor);
+
+    // Lays the text out again now (a text's mesh rebuild).
+    void ForceMeshUpdate();
+    Vector2 GetPreferredValues() const;
+    // Local to the UI rect.
+    Engine::Rect TextBounds() const;
+
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float MinWidth() const override { return 0.0F; }
+    float PreferredWidth() const override;
+    float FlexibleWidth() const override { return -1.0F; }
+    float MinHeight() const override { return 0.0F; }
+    float PreferredHeight() const override;
+    float FlexibleHeight() const override { return -1.0F; }
+    int LayoutPriority() const override { return 0; }
+
+    std::string TypeName() const override { return "TextComponent"; }
+
+private:
+    void EnsureLayout() const;
+    UIRect* Rect() const;
+
+    std::string _text;
+    float _fontSize = 36.0F;
+    Color32 _color{255, 255, 255, 255};
+    int _maxVisibleCharacters = 99999;
+    int _vertexPushes = 0;
+
+    mutable bool _layoutDirty = true;
+    mutable std::vector<LinkInfo> _links;
+    mutable std::vector<CharacterInfo> _characters;
+    mutable std::vector<Color32> _vertexColors;
+    mutable Vector2 _preferred;
+    mutable Engine::Rect _textBounds;
+};
+
+} // namespace Engine

@@ -1,0 +1,48 @@
+#include "Engine/UI/Toggle.h"
+
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/ToggleGroup.h"
+
+namespace Engine {
+
+void Toggle::Set(bool value, bool sendCallback) {
+    if (_isOn == value) return;
+    _isOn = value;
+    ToggleGroup* group = _group.Get();
+    if (group != nullptr && group->IsActiveAndEnabled() && IsActiveAndEnabled()) {
+        if (_isOn || (!group->AnyTogglesOn() && !group->AllowSwitchOff())) {
+            _isOn = true;
+            group->NotifyToggleOn(*this, sendCallback);
+        }
+    }
+    // Kept on by the group: nothing changed, so nothing is reported.
+    if (_isOn != value) return;
+    if (sendCallback) _onValueChanged.Invoke(_isOn);
+}
+
+void Toggle::SetToggleGroup(const Ref<ToggleGroup>& group, bool setMemberValue) {
+    if (ToggleGroup* old = _group.Get()) old->UnregisterToggle(*this);
+    if (setMemberValue) _group = group;
+    ToggleGroup* joined = group.Get();
+    if (joined == nullptr || !IsActiveAndEnabled()) return;
+    joined->RegisterToggle(*this);
+    if (_isOn) joined->NotifyToggleOn(*this);
+}
+
+void Toggle::OnEnable() { SetToggleGroup(_group, false); }
+
+void Toggle::OnDisable() { SetToggleGroup(nullptr, false); }
+
+void Toggle::OnPointerClick(const PointerEventData& eventData) {
+    (void)eventData;
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    SetIsOn(!_isOn);
+}
+
+void Toggle::RemapReferences(const ReferenceMap& map) {
+    Selectable::RemapReferences(map);
+    map(_group);
+    map(_graphic);
+}
+
+} // namespace Engine

@@ -1,0 +1,163 @@
+#include "Engine/UIGraph/GraphSystem.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "Engine/EngineReset.h"
+#include "Engine/FrameDriver.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Time.h"
+#include "Engine/UIGraph/GraphController.h"
+
+namespace Engine::UIGraph {
+
+namespace {
+
+struct PendingAnswer {
+    Ref<GraphController> controller;
+    std::uint32_t generation = 0;
+    std::string eventName;
+    GraphDataPtr data;
+    float remaining = 0.0F;
+    std::uint64_t queuedInPass = 0;
+};
+
+struct State {
+    std::unordered_map<std::string, std::string> answers;
+    std::vector<PendingAnswer> pending;
+    std::vector<PendingAnswer> due;
+    std::vector<RecordedGraphEvent> recorded;
+    bool recording = false;
+    bool registered = false;
+    // Counts Animation phases; an answer queued after pass n began is first looked at in pass n + 1.
+    std::uint64_t pass = 0;
+    bool inPass = false;
+
+    static State& Get() {
+        static State state;
+        return state;
+    }
+
+    void EnsureRegistered() {
+        if (registered) return;
+        registered = true;
+        FrameDriver::RegisterPhase(FramePhase::Animation, "Engine.UIGraph", [] { Get().Step(); });
+        RegisterResetHook("Engine.UIGraph", [] { Get().Reset(); });
+    }
+
+    void Step() {
+        ++pass;
+        inPass = true;
+        const float dt = Time::DeltaTime();
+        due.clear();
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            PendingAnswer& answer = pending[i];
+            bool ready = false;
+            if (answer.queuedInPass < pass) {
+                answer.remaining -= dt;
+                ready = answer.remaining <= 0.0F;
+            }
+            if (ready) {
+                due.push_back(std::move(answer));
+            } else {
+                if (kept != i) pending[kept] = std::move(answer);
+                ++kept;
+            }
+        }
+        pending.resize(kept);
+        // Listeners may send again (new answers go to `pending`) or stop controllers.
+        for (PendingAnswer& answer : due) {
+            GraphController* controller = answer.controller.Get();
+            if (controller == nullptr || !GraphSystem::TakeAnswer(*controller, answer.generation)) continue;
+            if (!controller->HasGraph()) continue;
+            controller->Raise(answer.eventName, answer.data);
+        }
+        due.clear();
+        inPass = false;
+    }
+
+    void Reset() {
+        answers.clear();
+        pending.clear();
+        if (!inPass) due.clear();
+        recorded.clear();
+        recording = false;
+    }
+};
+
+} // namespace
+
+void GraphSystem::SetDefaultAnswers(std::vector<std::pair<std::string, std::string>> answers) {
+    State& state = State::Get();
+    state.EnsureRegistered();
+    state.answers.clear();
+    for (auto& [name, answer] : answers) state.answers.emplace(std::move(name), std::move(answer));
+}
+
+const std::string* GraphSystem::DefaultAnswerFor(const std::string& eventName) {
+    const State& state = State::Get();
+    auto found = state.answers.find(eventName);
+    return found == state.answers.end() ? nullptr : &found->second;
+}
+
+void GraphSystem::StartRecording() {
+    State::Get().EnsureRegistered();
+    State::Get().recording = true;
+}
+void GraphSystem::StopRecording() { State::Get().recording = false; }
+bool GraphSystem::IsRecording() noexcept { return State::Get().recording; }
+const std::vector<RecordedGraphEvent>& GraphSystem::Recorded() noexcept { return State::Get().recorded; }
+void GraphSystem::ClearRecorded() { State::Get().recorded.clear(); }
+
+int GraphSystem::PendingAnswerCount() noexcept {
+    int count = 0;
+    for (const PendingAnswer& answer : State::Get().pending) {
+        const GraphController* controller = answer.controller.Get();
+        if (controller != nullptr && IsCurrent(*controller, answer.generation)) ++count;
+    }
+    return count;
+}
+
+void GraphSystem::Record(RecordedGraphEvent::Kind kind, GraphController& controller, const std::string& eventName,
+                         const GraphDataPtr& data) {
+    State& state = State::Get();
+    if (!state.recording) return;
+    RecordedGraphEvent event;
+    event.Direction = kind;
+    event.Controller = Ref<GraphController>(&controller);
+    event.ObjectName = controller.SceneObject() != nullptr ? controller.SceneObject()->Name() : std::string();
+    event.EventName = eventName;
+    event.HasData = data != nullptr;
+    if (data) event.Data = *data;
+    state.recorded.push_back(std::move(event));
+}
+
+bool GraphSystem::TakeAnswer(GraphController& controller, std::uint32_t generation) {
+    if (controller._generation != generation) return false;
+    --controller._pendingAnswers;
+    return true;
+}
+
+bool GraphSystem::IsCurrent(const GraphController& controller, std::uint32_t generation) noexcept {
+    return controller._generation == generation;
+}
+
+void GraphSystem::QueueAnswer(GraphController& controller, const std::string& answer, const GraphDataPtr& data,
+                              float delaySeconds) {
+    State& state = State::Get();
+    state.EnsureRegistered();
+    PendingAnswer pending;
+    pending.controller = Ref<GraphController>(&controller);
+    pending.generation = controller._generation;
+    pending.eventName = answer;
+    pending.data = data;
+    pending.remaining = delaySeconds;
+    // Queued before a phase: that phase's. Queued inside one (by a listener): the walk of that
+    // phase is over, so the next frame's.
+    pending.queuedInPass = state.pass;
+    ++controller._pendingAnswers;
+    state.pending.push_back(std::move(pending));
+}
+
+} // namespace Engine::UIGraph

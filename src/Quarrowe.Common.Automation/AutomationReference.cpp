@@ -1,0 +1,38 @@
+#include "Quarrowe.Common.Automation/AutomationReference.h"
+
+#include "Engine/Time.h"
+#include "Quarrowe.Common.Automation/AutomationInternal.h"
+
+namespace Quarrowe::Common::Automation {
+
+AutomationReference::AutomationReference(const AutomationReference& other)
+    : Engine::Cloneable<AutomationReference>(other), id(other.id) {}
+
+std::string AutomationReference::ShortIdOf(const std::string& text) {
+    return text.size() <= ShortIdPrefix ? text : text.substr(ShortIdPrefix);
+}
+
+void AutomationReference::SetId(std::string value) {
+    AutomationInternal::UnRegister(*this);
+    id = std::move(value);
+    AutomationInternal::Register(*this);
+}
+
+void AutomationReference::Awake() {
+    AutomationInternal::Register(*this);
+    _deactivationFrame = -1;
+}
+
+void AutomationReference::OnEnable() { _activationTime = Engine::Time::GameTime(); }
+
+void AutomationReference::OnDisable() {
+    _activationTime = 0.0F;
+    _deactivationFrame = Engine::Time::FrameCount();
+}
+
+void AutomationReference::OnDestroy() {
+    AutomationInternal::UnRegister(*this);
+    _deactivationFrame = Engine::Time::FrameCount();
+}
+
+} // namespace Quarrowe::Common::Automation

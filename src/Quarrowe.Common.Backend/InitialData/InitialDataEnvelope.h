@@ -1,0 +1,51 @@
+#pragma once
+// One block of the player's initial data: its data name and, in the typed envelope registered for
+// that name, the block read as the model's data record.
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+
+namespace Quarrowe::Common::Backend {
+
+class InitialDataEnvelope {
+public:
+    virtual ~InitialDataEnvelope() = default;
+
+    // The data name; absent when the answer gave none.
+    std::optional<std::string> Type;
+
+    // The block; null in a plain envelope (a name without a registered type) and when the answer
+    // gave no "Data".
+    virtual std::shared_ptr<void> InitialData() const { return nullptr; }
+    // The record type the envelope reads; void for the plain envelope.
+    virtual std::type_index InitialDataType() const { return typeid(void); }
+
+    // The block when it is a T; null otherwise.
+    template <class T>
+    std::shared_ptr<T> InitialDataAs() const {
+        if (InitialDataType() != typeid(T)) return nullptr;
+        return std::static_pointer_cast<T>(InitialData());
+    }
+};
+void from_json(const Json& j, InitialDataEnvelope& value);
+
+template <class T>
+class InitialDataEnvelopeOf : public InitialDataEnvelope {
+public:
+    using DataType = T;
+    std::shared_ptr<T> Data;
+
+    std::shared_ptr<void> InitialData() const override { return Data; }
+    std::type_index InitialDataType() const override { return typeid(T); }
+};
+template <class T>
+void from_json(const Json& j, InitialDataEnvelopeOf<T>& value) {
+    from_json(j, static_cast<InitialDataEnvelope&>(value));
+    BackendJson::Read(j, "Data", value.Data);
+}
+
+} // namespace Quarrowe::Common::Backend

@@ -1,0 +1,23 @@
+#include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
+
+#include "Quarrowe.Common.Backend/InitialData/InitialDataConverter.h"
+
+namespace Quarrowe::Common::Backend {
+
+void from_json(const Json& j, InitialDataResponse& value) {
+    ReadEnvelope(j, value);
+    const Json* data = BackendJson::Find(j, "Data");
+    if (data == nullptr || data->is_null()) {
+        value.Data.reset();
+        return;
+    }
+    if (!data->is_array()) throw System::FormatException("Expected a JSON array of initial-data envelopes.");
+    std::vector<std::shared_ptr<InitialDataEnvelope>> envelopes;
+    envelopes.reserve(data->size());
+    for (const Json& item : *data) {
+        envelopes.push_back(item.is_null() ? nullptr : InitialDataConverter::Default().Read(item));
+    }
+    value.Data = std::move(envelopes);
+}
+
+} // namespace Quarrowe::Common::Backend

@@ -1,0 +1,130 @@
+#pragma once
+// The backend client's JSON conventions, used by every record's to_json / from_json: members are
+// written under their declared names in declaration order and null members are left out; keys
+// are read without regard to case, absent keys leave members at their defaults; date-times are
+// written "yyyy'-'MM'-'dd'T'HH':'mm':'ssK" as UTC and read from ISO 8601 text as UTC.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <boost/preprocessor/seq/for_each.hpp>
+#include <boost/preprocessor/stringize.hpp>
+#include <boost/preprocessor/variadic/to_seq.hpp>
+#include <nlohmann/json.hpp>
+
+#include "System/DateTime.h"
+#include "System/Exception.h"
+
+namespace Quarrowe::Common::Backend {
+
+using Json = nlohmann::ordered_json;
+
+class BackendJson {
+public:
+    BackendJson() = delete;
+
+    static constexpr std::string_view DateFormat = "yyyy'-'MM'-'dd'T'HH':'mm':'ssK";
+
+    // The member of an object whose key equals name ignoring case (an exact match first); null
+    // when absent or when j is not an object.
+    static const Json* Find(const Json& j, std::string_view name);
+
+    static std::string WriteDate(System::DateTime value);
+    // FormatException for a text that is not ISO 8601.
+    static System::DateTime ReadDate(const Json& value);
+
+    // Writes a member unless it is null (an empty optional or pointer).
+    template <class T>
+    static void Write(Json& j, const char* name, const T& value) {
+        if constexpr (IsOptional<T>::value) {
+            if (value) Write(j, name, *value);
+        } else if constexpr (IsSharedPtr<T>::value) {
+            if (value) Write(j, name, *value);
+        } else if constexpr (std::is_same_v<T, System::DateTime>) {
+            j[name] = WriteDate(value);
+        } else if constexpr (std::is_same_v<T, Json>) {
+            if (!value.is_null()) j[name] = value;
+        } else {
+            j[name] = value;
+        }
+    }
+
+    // Reads a member when its key is present (ignoring case); a JSON null resets an optional.
+    template <class T>
+    static void Read(const Json& j, std::string_view name, T& value) {
+        if (const Json* member = Find(j, name)) ReadValue(*member, value);
+    }
+
+    template <class T>
+    static void ReadValue(const Json& member, T& value) {
+        if constexpr (IsOptional<T>::value) {
+            if (member.is_null()) {
+                value.reset();
+            } else {
+                typename T::value_type inner{};
+                ReadValue(member, inner);
+                value = std::move(inner);
+            }
+        } else if constexpr (IsSharedPtr<T>::value) {
+            if (member.is_null()) {
+                value.reset();
+            } else {
+                auto inner = std::make_shared<typename T::element_type>();
+                ReadValue(member, *inner);
+                value = std::move(inner);
+            }
+        } else if constexpr (std::is_same_v<T, System::DateTime>) {
+            value = ReadDate(member);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            // A JSON null reads as empty text where the member cannot be absent.
+            value = member.is_null() ? std::string() : member.template get<std::string>();
+        } else if constexpr (IsVector<T>::value) {
+            value.clear();
+            if (member.is_null()) return;
+            if (!member.is_array()) throw System::FormatException("Expected a JSON array.");
+            for (const auto& item : member) {
+                typename T::value_type element{};
+                ReadValue(item, element);
+                value.push_back(std::move(element));
+            }
+        } else if constexpr (std::is_same_v<T, Json>) {
+            value = member;
+        } else {
+            member.get_to(value);
+        }
+    }
+
+private:
+    template <class T>
+    struct IsOptional : std::false_type {};
+    template <class T>
+    struct IsOptional<std::optional<T>> : std::true_type {};
+    template <class T>
+    struct IsSharedPtr : std::false_type {};
+    template <class T>
+    struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+    template <class T>
+    struct IsVector : std::false_type {};
+    template <class T>
+    struct IsVector<std::vector<T>> : std::true_type {};
+};
+
+} // namespace Quarrowe::Common::Backend
+
+// One line per record: its to_json and from_json over the listed members, in the order given.
+#define QRWE_JSON_WRITE_MEMBER(r, data, member) \
+    ::Quarrowe::Common::Backend::BackendJson::Write(j, BOOST_PP_STRINGIZE(member), value.member);
+#define QRWE_JSON_READ_MEMBER(r, data, member) \
+    ::Quarrowe::Common::Backend::BackendJson::Read(j, BOOST_PP_STRINGIZE(member), value.member);
+#define QRWE_BACKEND_JSON(Type, ...)                                                             \
+    inline void to_json(::Quarrowe::Common::Backend::Json& j, const Type& value) {               \
+        j = ::Quarrowe::Common::Backend::Json::object();                                         \
+        BOOST_PP_SEQ_FOR_EACH(QRWE_JSON_WRITE_MEMBER, _, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))  \
+    }                                                                                            \
+    inline void from_json(const ::Quarrowe::Common::Backend::Json& j, Type& value) {             \
+        if (!j.is_object()) throw ::System::FormatException("Expected a JSON object for " #Type "."); \
+        BOOST_PP_SEQ_FOR_EACH(QRWE_JSON_READ_MEMBER, _, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))   \
+    }

@@ -1,0 +1,16 @@
+#include "Quarrowe.Common.Backend/Json/JsonParserPolymorph.h"
+
+#include "System/String.h"
+
+namespace Quarrowe::Common::Backend {
+
+Json JsonParserPolymorph::Parse(std::string_view text) const {
+    if (System::String::IsNullOrWhiteSpace(text)) return Json();
+    return Json::parse(text.begin(), text.end());
+}
+
+std::string JsonParserPolymorph::Serialize(const Json& value) const {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace Quarrowe::Common::Backend

@@ -1,0 +1,44 @@
+#pragma once
+// Text <-> JSON for the backend client. Records convert through their own to_json / from_json;
+// the parser only reads and writes the text, so every record reads the same way everywhere.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+
+namespace Quarrowe::Common::Backend {
+
+class IJsonParser {
+public:
+    virtual ~IJsonParser() = default;
+    // Throws on text that is not JSON. Empty or blank text reads as null, as the original's reader
+    // gave no value for it.
+    virtual Json Parse(std::string_view text) const = 0;
+    virtual std::string Serialize(const Json& value) const = 0;
+};
+
+class JsonParserPolymorph final : public IJsonParser {
+public:
+    Json Parse(std::string_view text) const override;
+    std::string Serialize(const Json& value) const override;
+};
+
+// The record read from text; none when the text is "null" or empty. Throws on a bad read.
+template <class T>
+std::optional<T> DeserializeObject(const IJsonParser& parser, std::string_view text) {
+    const Json json = parser.Parse(text);
+    if (json.is_null()) return std::nullopt;
+    T value{};
+    from_json(json, value);
+    return value;
+}
+
+template <class T>
+std::string SerializeObject(const IJsonParser& parser, const T& value) {
+    Json json;
+    to_json(json, value);
+    return parser.Serialize(json);
+}
+
+} // namespace Quarrowe::Common::Backend

@@ -1,0 +1,82 @@
+#pragma once
+// The player's login state towards the backend and the calls that establish or change the
+// identity the device plays under. Every call is a JSON POST with at most one retry.
+// Main thread: operations start there and continue there.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Quarrowe.Common.Backend/BackendFacade.h"
+#include "Quarrowe.Common.Backend/Login/LoginData.h"
+#include "Quarrowe.Common.Backend/Storage/TokenStorage.h"
+#include "System/Exception.h"
+
+namespace Quarrowe::Common::Backend {
+
+class Login {
+public:
+    static constexpr const char* LOG_TAG = "Login";
+    static constexpr const char* LocalizedEulaKey = "localized_eula";
+    static constexpr int RetryCount = 1;
+
+    explicit Login(BackendFacade& backendFacade);
+
+    const std::optional<std::string>& GameAccessToken() const noexcept { return _gameAccessToken; }
+    const std::optional<std::string>& RememberMeToken() const noexcept { return _rememberMeToken; }
+    const std::optional<Backend::Profile>& Profile() const noexcept { return _profile; }
+    ITokenStorage& TokenStorage() noexcept { return *_tokenStorage; }
+
+    // An "impersonate" login is refused, without a request, outside development builds.
+    System::Task<LoginResponse> LoginAsync(LoginRequestData loginRequestData);
+
+    // Throw InvalidOperationException at once without a remember-me token.
+    template <class T>
+    System::Task<RestoreResponseOf<T>> RestoreAccountAsync(LoginRequestData loginData, bool silent) {
+        RequireToken("Missing RememberMeToken! Player must be logged in to restore account.");
+        return SendRestore<RestoreResponseOf<T>>(NuvoEndpoints::RestoreUrl, std::move(loginData), silent);
+    }
+    template <class T>
+    System::Task<RestoreResponseOf<T>> LoadProgressAsync(LoginRequestData loginData, bool silent) {
+        RequireToken("Missing RememberMeToken! Player must be logged in to load progress.");
+        return SendRestore<RestoreResponseOf<T>>(NuvoEndpoints::LoadProgressUrl, std::move(loginData), silent);
+    }
+    // The account service's road: no silent header, the token given.
+    System::Task<RestoreResponse> RestoreAsync(std::optional<std::string> rememberMeToken, std::string loginType,
+                                               std::string identity, bool hasAllowMarketing,
+                                               std::optional<std::string> credentials);
+    System::Task<RestoreActionResponse> RestoreActionAsync(std::string action, std::string restoredRememberMeToken);
+    // The returned task fails without a remember-me token.
+    System::Task<UpdateProfileResponse> UpdateDeviceIdAsync();
+    System::Task<DisconnectIdResponse> DisconnectDeviceIdAsync();
+
+    void UpdateProfileData(const UpdateProfileData& profileData);
+    std::string GetEulaUrl() const;
+    bool HasNuvoId() const { return _profile && !_profile->NuvoIdProfile.is_null(); }
+    void OverrideTokenStorage(std::shared_ptr<ITokenStorage> tokenStorage);
+    static LoginRequestData CreateNuvoLoginRequestData(std::string loginType, std::string identity,
+                                                       bool hasAllowedMarketing, std::optional<std::string> credentials);
+
+private:
+    void RequireToken(const char* message) const {
+        if (String::IsNullOrEmpty(_rememberMeToken)) throw System::InvalidOperationException(message);
+    }
+    void UpdateCommonHeaders();
+
+    template <class R>
+    System::Task<R> SendRestore(const char* key, LoginRequestData loginData, bool silent) {
+        auto request = RequestData::Post(_backendFacade.GetUrl(key),
+                                         RestoreRequestData{_rememberMeToken, std::move(loginData)});
+        request->AddHeader(NuvoHttpHeaders::QRWE_SILENT, silent ? "True" : "False");
+        return _backendFacade.RequestSender().SendAsync<R>(std::move(request), RetryCount);
+    }
+
+    using String = System::String;
+
+    BackendFacade& _backendFacade;
+    std::shared_ptr<ITokenStorage> _tokenStorage;
+    std::optional<std::string> _gameAccessToken;
+    std::optional<std::string> _rememberMeToken;
+    std::optional<Backend::Profile> _profile;
+};
+
+} // namespace Quarrowe::Common::Backend

@@ -1,0 +1,132 @@
+#pragma once
+// The records of the maker's account service: the login context of its restore calls, the account
+// profile, the profile update body, and the service's configuration and hub configuration (bare
+// JSON objects, not envelopes; their members are lower-case on the wire, as declared).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Login/LoginData.h"
+
+namespace Quarrowe::Common::Backend {
+
+struct NuvoIdLoginRequestContext {
+    bool HasAllowedMarketing = false;
+    std::string Country;
+    bool AuthCode = true;
+    std::string EmailType = "direct_link_with_auth_code";
+};
+QRWE_BACKEND_JSON(NuvoIdLoginRequestContext, HasAllowedMarketing, Country, AuthCode, EmailType)
+
+// A LoginRequestData whose Context is the account service's; made by the two forms below.
+struct NuvoIdLoginRequestData {
+    static constexpr const char* EmailType = "direct_link_with_auth_code";
+    static LoginRequestData Create(std::string loginType, std::string identity, bool hasAllowedMarketing,
+                                   std::optional<std::string> credentials, std::optional<std::string> language);
+    // Without a context (not written).
+    static LoginRequestData Create(std::string loginType, std::string identity, std::optional<std::string> credentials,
+                                   std::optional<std::string> language);
+};
+
+// The same with the web form's e-mail type; the game does not send it.
+struct WebNuvoIdLoginRequestData {
+    static constexpr const char* EmailType = "auth_code";
+    static LoginRequestData Create(std::string loginType, std::string identity, bool hasAllowedMarketing,
+                                   std::optional<std::string> credentials, std::optional<std::string> language);
+    static LoginRequestData Create(std::string loginType, std::string identity, std::optional<std::string> credentials,
+                                   std::optional<std::string> language);
+};
+
+struct AvatarData {
+    AvatarData() = default;
+    AvatarData(std::string id, std::string color) : Id(std::move(id)), Color(std::move(color)) {}
+    std::optional<std::string> Id;
+    std::optional<std::string> Color;
+};
+QRWE_BACKEND_JSON(AvatarData, Id, Color)
+
+struct MarketingCategoryData {
+    MarketingCategoryData() = default;
+    explicit MarketingCategoryData(std::string name) : Name(std::move(name)) {}
+    std::optional<std::string> Name;
+    bool Allowed = false;
+};
+QRWE_BACKEND_JSON(MarketingCategoryData, Name, Allowed)
+
+struct NuvoIdProfile {
+    std::optional<std::string> Username;
+    std::optional<std::string> Avatar;
+    std::optional<Backend::AvatarData> AvatarData;
+    std::optional<std::string> AvatarUrl;
+    bool HasAllowedMarketing = false;
+    std::int32_t Version = 0;
+    std::optional<std::vector<MarketingCategoryData>> MarketingCategories;
+
+    // The account profile inside a login profile; none when the player has no account (or the
+    // member does not read as a profile).
+    static std::optional<NuvoIdProfile> From(const Profile& profile);
+};
+QRWE_BACKEND_JSON(NuvoIdProfile, Username, Avatar, AvatarData, AvatarUrl, HasAllowedMarketing, Version, MarketingCategories)
+
+struct UpdateNuvoIdRequestData {
+    std::optional<std::string> RememberMeToken;
+    std::optional<Backend::NuvoIdProfile> NuvoIdProfile;
+};
+QRWE_BACKEND_JSON(UpdateNuvoIdRequestData, RememberMeToken, NuvoIdProfile)
+
+struct AvatarImageData {
+    std::optional<std::string> name;
+    std::optional<std::string> url;
+};
+QRWE_BACKEND_JSON(AvatarImageData, name, url)
+
+struct AvatarColorData {
+    std::optional<std::string> name;
+    std::optional<std::string> value;
+};
+QRWE_BACKEND_JSON(AvatarColorData, name, value)
+
+struct AvatarConfigData {
+    std::optional<std::vector<AvatarImageData>> images;
+    std::optional<std::vector<AvatarColorData>> colors;
+};
+QRWE_BACKEND_JSON(AvatarConfigData, images, colors)
+
+struct MarketingCategoryConfigData {
+    std::optional<std::string> name;
+    std::optional<std::string> loca;
+};
+QRWE_BACKEND_JSON(MarketingCategoryConfigData, name, loca)
+
+struct MarketingConfigData {
+    std::optional<std::vector<MarketingCategoryConfigData>> categories;
+};
+QRWE_BACKEND_JSON(MarketingConfigData, categories)
+
+struct NuvoIdConfig {
+    std::optional<AvatarConfigData> avatar;
+    std::optional<MarketingConfigData> marketing;
+};
+QRWE_BACKEND_JSON(NuvoIdConfig, avatar, marketing)
+
+struct NuvoHubRewardData {
+    std::optional<std::string> name;
+    bool allow = false;
+    std::int32_t priority = 0;
+};
+QRWE_BACKEND_JSON(NuvoHubRewardData, name, allow, priority)
+
+struct NuvoHubProjectRewardsData {
+    std::optional<std::string> project;
+    std::optional<std::vector<NuvoHubRewardData>> allows;
+};
+QRWE_BACKEND_JSON(NuvoHubProjectRewardsData, project, allows)
+
+struct NuvoHubConfig {
+    std::optional<std::vector<NuvoHubProjectRewardsData>> hub;
+};
+QRWE_BACKEND_JSON(NuvoHubConfig, hub)
+
+} // namespace Quarrowe::Common::Backend

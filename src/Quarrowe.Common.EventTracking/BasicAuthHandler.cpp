@@ -1,0 +1,63 @@
+#include "Quarrowe.Common.EventTracking/BasicAuthHandler.h"
+
+namespace Quarrowe::Common::EventTracking {
+
+namespace {
+std::string Base64(const std::string& bytes) {
+    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+                           static_cast<unsigned char>(bytes[i + 2]);
+        out += Alphabet[(v >> 18) & 63];
+        out += Alphabet[(v >> 12) & 63];
+        out += Alphabet[(v >> 6) & 63];
+        out += Alphabet[v & 63];
+    }
+    const std::size_t rest = bytes.size() - i;
+    if (rest > 0) {
+        unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
+        if (rest == 2) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        out += Alphabet[(v >> 18) & 63];
+        out += Alphabet[(v >> 12) & 63];
+        out += rest == 2 ? Alphabet[(v >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+// The original encodes as ASCII: anything outside it becomes "?".
+std::string Ascii(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if ((c & 0xC0) != 0x80) {
+            // One "?" per character: skip the continuation bytes of a UTF-8 sequence, and a
+            // four-byte one is two UTF-16 units.
+            out += (c >= 0xF0) ? "??" : "?";
+        }
+    }
+    return out;
+}
+} // namespace
+
+BasicAuthHandler::BasicAuthHandler(const std::string& username, const std::string& password)
+    : _headerValue("Basic " + Base64(Ascii(username + ":" + password))) {}
+
+BasicAuthHandler::BasicAuthHandler(const std::string& username, const std::string& password,
+                                   std::shared_ptr<System::Net::Http::HttpMessageHandler> innerHandler)
+    : BasicAuthHandler(username, password) {
+    SetInnerHandler(std::move(innerHandler));
+}
+
+System::Task<System::Net::Http::HttpResponseMessage> BasicAuthHandler::SendAsync(
+    System::Net::Http::HttpRequestMessage request, System::CancellationToken token) {
+    request.Headers.Set("Authorization", _headerValue);
+    return DelegatingHandler::SendAsync(std::move(request), token);
+}
+
+} // namespace Quarrowe::Common::EventTracking

@@ -1,0 +1,57 @@
+#pragma once
+// The telemetry queue: one HTTP POST per event to the URL template with every ":event_name:"
+// replaced by the event's name, one request at a time in queue order. Events wait in the queue
+// until a URL is set; a failed event is logged and dropped, never retried; events still queued
+// when the service goes are lost.
+//
+// Main thread: the queue is plain and the sending loop resumes there after each exchange. The
+// loop keeps the queue and the client alive, so the service may go while a request is in flight.
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Quarrowe.Common.EventTracking/DwhEvent.h"
+#include "System/Net/Http/HttpClient.h"
+#include "System/Task.h"
+
+namespace Quarrowe::Common::EventTracking {
+
+class DwhService {
+public:
+    // No URL, the default handler.
+    DwhService();
+    // A delegating handler without an inner one gets the default handler; none = the default
+    // handler alone (system proxy, gzip and deflate answers). The client's time-out stays at its
+    // default of 100 seconds.
+    DwhService(std::optional<std::string> endpointUrl,
+               std::shared_ptr<System::Net::Http::HttpMessageHandler> messageHandler);
+    DwhService(const DwhService&) = delete;
+    DwhService& operator=(const DwhService&) = delete;
+
+    void SendEvent(std::string eventName, EventData eventData);
+    // Replaces the template (unchecked; none makes every later send fail) and starts the loop.
+    void SetEndpointUrl(std::optional<std::string> url);
+
+    const std::optional<std::string>& BaseUrl() const noexcept;
+    bool IsSendInProgress() const noexcept;
+    std::size_t QueuedCount() const noexcept;
+
+    // The body of one event: a text as it is, an event record as its JSON with secret members masked.
+    static std::string SerializeEventData(const EventData& eventData);
+
+private:
+    struct State {
+        std::optional<std::string> baseUrl;
+        bool sendInProgress = false;
+        std::deque<EventRequestData> sendQueue;
+        std::shared_ptr<System::Net::Http::HttpClient> httpClient;
+    };
+    void StartSending();
+    static System::Task<> SendInternal(std::shared_ptr<State> state);
+
+    std::shared_ptr<State> _state;
+};
+
+} // namespace Quarrowe::Common::EventTracking

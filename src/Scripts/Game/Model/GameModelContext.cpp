@@ -1,0 +1,135 @@
+#include "Scripts/Game/Model/GameModelContext.h"
+
+#include "Quarrowe.Common.Logger/Log.h"
+#include "Scripts/CV2Application/Networking/MainContext.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Game/Model/InitialData.h"
+#include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "System/Exception.h"
+#include "System/String.h"
+
+namespace Game::Model {
+
+using namespace Quarrowe::Common;
+
+GameModelContext::GameModelContext()
+    : _commandProcessor(std::make_unique<Quarrowe::Common::CommandProcessor<GameModelContext>>(this, GameModelCommands(), false)),
+      _commandsExecutor(std::make_shared<Backend::CommandsExecutorOf<GameModelContext>>(this, false)) {}
+
+GameModelContext::~GameModelContext() = default;
+
+std::span<const CommandDescriptor<GameModelContext>> GameModelCommands() {
+    // One line per command class, in the order they are registered.
+    return {};
+}
+
+const Backend::BackendCommandRegistry<GameModelContext>& GameModelContext::BackendCommands() {
+    // One class per server command; each area's issue adds its own.
+    static const auto registry = Backend::BackendCommandRegistry<GameModelContext>::Of<>();
+    return registry;
+}
+
+void GameModelContext::Init() { Log::Debug("Initialised", LogTag); }
+
+void GameModelContext::LoadDefinitions(std::string version, const std::string& databasePath) {
+    _definitions = std::make_unique<::Definitions::GameDefinitions>(std::move(version), databasePath);
+}
+
+void GameModelContext::SetDefinitions(std::unique_ptr<::Definitions::GameDefinitions> definitions) {
+    _definitions = std::move(definitions);
+}
+
+bool GameModelContext::LoadData(const InitialData& data) {
+    const std::vector<const ModelRegistry*> assemblies{&GameModels()};
+    return LoadData(&data, &assemblies);
+}
+
+bool GameModelContext::LoadData(const InitialData* data, const std::vector<const ModelRegistry*>* assemblies) {
+    if (data == nullptr) {
+        Log::Error("Error constructing models: data is null", LogTag);
+        return false;
+    }
+    if (assemblies == nullptr) {
+        Log::Error("Error constructing models: no assemblies were specified", LogTag);
+        return false;
+    }
+
+    Quarrowe::CorvaleApplication* application = CommonApplication();
+    if (application == nullptr) throw System::NullReferenceException();
+    _mainContext = &application->GetContext<CV2Application::Networking::MainContext>();
+
+    for (const ModelRegistry* assembly : *assemblies) {
+        if (assembly != nullptr) ConstructModels(*data, *assembly);
+    }
+    if (_models.empty()) {
+        Log::Error("Error constructing models: no suitable classes found in the assemblies specified", LogTag);
+        return false;
+    }
+    // By index: a model's PostInit cannot add models, but it may read the registry.
+    for (std::size_t i = 0; i < _models.size(); ++i) _models[i].Model->PostInit();
+    return true;
+}
+
+void GameModelContext::ConstructModels(const InitialData& data, const ModelRegistry& assembly) {
+    for (const ModelRegistry::Entry& entry : assembly.Types()) {
+        if (!entry.Annotation.Attribute) {
+            Log::Error(System::String::Format("Model '{0}' is missing {1} and will not be created!", entry.FullName,
+                                              "ModelAttribute"),
+                       LogTag);
+            continue;
+        }
+        if (entry.Create == nullptr) {
+            throw System::InvalidOperationException("No parameterless constructor defined for type '" +
+                                                    std::string(entry.FullName) + "'.");
+        }
+        std::unique_ptr<ModelBase<>> model = entry.Create();
+        std::shared_ptr<void> block;
+        std::type_index blockType = typeid(void);
+        if (const Backend::InitialDataEnvelope* envelope = data.Find(entry.Annotation.Attribute->DataName)) {
+            block = envelope->InitialData();
+            blockType = envelope->InitialDataType();
+        }
+        model->Init(this, std::move(block), blockType);
+        RegisterModel(std::move(model), entry);
+    }
+}
+
+void GameModelContext::RegisterModel(std::unique_ptr<ModelBase<>> model, const ModelRegistry::Entry& entry) {
+    ModelBase<>* registered = model.get();
+    _ownedModels.push_back(std::move(model));
+    for (const std::type_index& readOnly : entry.Annotation.ReadOnlyInterfaces) _readOnlyModels.insert_or_assign(readOnly, registered);
+    const auto found = _modelIndex.find(entry.Type);
+    if (found == _modelIndex.end()) {
+        _modelIndex.emplace(entry.Type, _models.size());
+        _models.push_back(RegisteredModel{entry.Type, registered});
+    } else {
+        _models[found->second].Model = registered;
+    }
+}
+
+ModelBase<>* GameModelContext::FindReadOnly(std::type_index readOnlyModelType) const {
+    const auto found = _readOnlyModels.find(readOnlyModelType);
+    return found == _readOnlyModels.end() ? nullptr : found->second;
+}
+
+System::DateTime GameModelContext::ServerTime() const {
+    if (!_serverTime) throw System::InvalidOperationException("The server time is not available before the session is set up.");
+    return _serverTime();
+}
+
+void GameModelContext::Dispose() {
+    if (_definitions != nullptr) {
+        _definitions->Dispose();
+        _definitions.reset();
+    }
+    std::vector<RegisteredModel> models = std::move(_models);
+    std::vector<std::unique_ptr<ModelBase<>>> owned = std::move(_ownedModels);
+    _models.clear();
+    _ownedModels.clear();
+    _modelIndex.clear();
+    _readOnlyModels.clear();
+    for (const RegisteredModel& model : models) model.Model->Dispose();
+    Log::Debug("Disposed", LogTag);
+}
+
+} // namespace Game::Model

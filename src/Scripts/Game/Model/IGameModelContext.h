@@ -1,0 +1,43 @@
+#pragma once
+// The view of the game model context that models, commands and the presentation hold.
+#include <typeindex>
+#include <typeinfo>
+
+#include "Quarrowe.Common.Application/Commands/CommandProcessor.h"
+#include "Quarrowe.Common.Application/Events/EventAggregator.h"
+#include "Scripts/Game/Model/ModelBase.h"
+#include "System/DateTime.h"
+
+namespace Definitions {
+class GameDefinitions;
+}
+
+namespace Game::Model {
+
+class IGameModelContext {
+public:
+    virtual ~IGameModelContext() = default;
+
+    virtual Quarrowe::Common::EventAggregator* EventAggregator() const = 0;
+    // Null until definitions are loaded and again after disposal.
+    virtual ::Definitions::GameDefinitions* Definitions() const = 0;
+    // The game's one command processor, untyped (the context itself hands out the typed one).
+    Quarrowe::Common::CommandProcessor<>& CommandProcessor() const { return UntypedCommandProcessor(); }
+    // The backend's clock with milliseconds dropped; every model timer compares against it.
+    virtual System::DateTime ServerTime() const = 0;
+    virtual bool IsDebug() const = 0;
+    virtual void SetIsDebug(bool value) = 0;
+
+    // The model registered under the read-only interface; null when there is none (always for
+    // IReadOnlyModel itself).
+    template <class TReadOnlyModel>
+    TReadOnlyModel* GetReadOnly() const {
+        return dynamic_cast<TReadOnlyModel*>(FindReadOnly(typeid(TReadOnlyModel)));
+    }
+
+protected:
+    virtual Quarrowe::Common::CommandProcessor<>& UntypedCommandProcessor() const = 0;
+    virtual ModelBase<>* FindReadOnly(std::type_index readOnlyModelType) const = 0;
+};
+
+} // namespace Game::Model

@@ -1,0 +1,18 @@
+#pragma once
+// What the fuel cost reads of the player's passenger trains; the rolling-stock model implements it.
+#include <cstdint>
+
+#include "Scripts/Game/Model/IReadOnlyModel.h"
+#include "Scripts/Game/Model/Identifiers/Identifiers.h"
+
+namespace Game::Model::PassengerTrain {
+
+class IPassengerTrainModel : public virtual IReadOnlyModel {
+public:
+    // Of the owned train's record; the model's own failure for an unknown reference.
+    virtual Identifiers::PassengerTrainId GetPassengerTrainDefinitionId(
+        const Identifiers::PassengerTrainReferenceId& reference) const = 0;
+    virtual std::int32_t GetPassengerTrainFuelEfficiency(const Identifiers::PassengerTrainReferenceId& reference) const = 0;
+};
+
+} // namespace Game::Model::PassengerTrain

@@ -1,0 +1,31 @@
+#include "Scripts/Game/Model/ValueObjects/Material.h"
+
+#include "System/Exception.h"
+#include "System/String.h"
+
+namespace Game::Model::ValueObjects {
+
+Material operator+(const Material& a, const Material& b) {
+    if (a.DefinitionId != b.DefinitionId) {
+        throw System::InvalidOperationException("You can't add MaterialVO with different Article Id");
+    }
+    return Material(a.DefinitionId, Detail::WrappingAdd(a.Amount, b.Amount));
+}
+
+Material operator*(const Material& a, const Material& b) {
+    if (a.DefinitionId != b.DefinitionId) {
+        throw System::InvalidOperationException("You can't multiply MaterialVO with different Article Id");
+    }
+    return Material(a.DefinitionId, Detail::WrappingMultiply(a.Amount, b.Amount));
+}
+
+Material operator*(const Material& a, std::int32_t multiplier) {
+    return Material(a.DefinitionId, Detail::WrappingMultiply(a.Amount, multiplier));
+}
+
+std::string Material::ToString() const {
+    // An absent id prints as empty text, as the runtime's formatting of null did.
+    return System::String::Format("{0}x Material/{1}", Amount, DefinitionId ? DefinitionId.Id() : std::string());
+}
+
+} // namespace Game::Model::ValueObjects

@@ -1,0 +1,26 @@
+#pragma once
+// A recipe price entry that names a material by id or by tag.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+
+namespace Game::Model::ValueObjects {
+
+struct SegmentedMaterial {
+    // "id" or "tag".
+    std::string Type;
+    std::int32_t Amount = 0;
+    // A material id for "id", a material tag for "tag".
+    std::string Value;
+};
+
+struct SegmentedMaterialVO {
+    std::vector<SegmentedMaterial> Items;
+};
+
+QRWE_BACKEND_JSON(SegmentedMaterial, Type, Amount, Value)
+QRWE_BACKEND_JSON(SegmentedMaterialVO, Items)
+
+} // namespace Game::Model::ValueObjects

@@ -1,0 +1,17 @@
+#pragma once
+// What scene components ask of the notification manager: a floating text at the screen centre.
+// The notification manager of the presentation layer implements it; until then tests hand in a
+// fake.
+#include <string_view>
+
+namespace Game::Presentation {
+
+class INotificationManager {
+public:
+    virtual ~INotificationManager() = default;
+
+    // Shows the text for duration seconds.
+    virtual void ShowFloatingText(std::string_view text, float duration) = 0;
+};
+
+} // namespace Game::Presentation

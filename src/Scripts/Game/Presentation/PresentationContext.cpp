@@ -1,0 +1,28 @@
+#include "Scripts/Game/Presentation/PresentationContext.h"
+
+#include "Quarrowe.Common.Logger/Log.h"
+#include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "System/Exception.h"
+
+namespace Game::Presentation {
+
+void PresentationContext::Init() {
+    Quarrowe::CorvaleApplication* application = CommonApplication();
+    if (application == nullptr) throw System::NullReferenceException();
+    _gameModel = &application->GetContext<Game::Model::GameModelContext>();
+    Log::Debug("Initialised", LogTag);
+}
+
+void PresentationContext::Dispose() {
+    Log::Debug("Disposed", LogTag);
+    _gameModel = nullptr;
+    _newPopups.reset();
+    _notifications.reset();
+    _assets.reset();
+    _localization.reset();
+}
+
+void PresentationContext::ThrowMissingService() { throw System::NullReferenceException(); }
+
+} // namespace Game::Presentation

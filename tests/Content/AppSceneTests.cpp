@@ -1,0 +1,77 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Content/ContentRegistry.h"
+#include "Content/Templates/ApplicationContext.h"
+#include "Engine/EngineReset.h"
+#include "Engine/Logger.h"
+#include "Engine/Object.h"
+#include "Engine/Scene.h"
+#include "Engine/SceneManager.h"
+#include "Engine/Templates.h"
+#include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Scripts/CV2Application/Networking/MainContext.h"
+#include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Quarrowe/AppInitializer.h"
+#include "Scripts/Quarrowe/ApplicationContextComponent.h"
+#include "TestSupport/EngineTest.h"
+#include "TestSupport/LogCapture.h"
+
+namespace Content {
+namespace {
+
+using Quarrowe::Common::ApplicationContextComponent;
+
+class AppSceneTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterAll();
+    }
+
+    Engine::ConsoleCapture quiet;
+    TestSupport::LogCapture log;
+};
+
+TEST_F(AppSceneTest, BootSceneHoldsTheBootComponentWithTheHostTemplate) {
+    Engine::SceneManager::LoadScene("AppScene");
+    RunFrame();
+    auto initializers = Engine::Object::FindObjectsOfType<Quarrowe::AppInitializer>();
+    ASSERT_EQ(initializers.size(), 1u);
+    EXPECT_EQ(initializers[0]->SceneObject()->Scene().Name(), "AppScene");
+    auto* prototype = Engine::Templates::Get<ApplicationContextComponent>(Templates::ApplicationContextKey);
+    ASSERT_NE(prototype, nullptr);
+    EXPECT_EQ(initializers[0]->ApplicationContextTemplate.Get(), prototype);
+}
+
+TEST_F(AppSceneTest, LoadingTheBootSceneStartsTheApplicationAndTicksIt) {
+    Engine::SceneManager::LoadScene("AppScene");
+    RunFrames(4);
+    auto hosts = Engine::Object::FindObjectsOfType<ApplicationContextComponent>();
+    ASSERT_EQ(hosts.size(), 1u);
+    EXPECT_EQ(hosts[0]->SceneObject()->Scene(), Engine::Scene::DontDestroyOnLoadScene());
+    auto* session = Quarrowe::Common::NuvoEngineBehavior<CV2Application::Networking::MainContext>::Context();
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->TickCount(), 4);
+}
+
+TEST_F(AppSceneTest, EngineShutdownDisposesTheContextsInOrder) {
+    Engine::SceneManager::LoadScene("AppScene");
+    RunFrames(2);
+    log.Clear();
+    Engine::ResetEngine();
+    std::vector<std::string> disposed;
+    for (const auto& line : log.Conditions(Engine::LogType::Log)) {
+        if (line.find("Disposed") != std::string::npos) disposed.push_back(line);
+    }
+    EXPECT_EQ(disposed, (std::vector<std::string>{"[GameModelContext] Disposed", "[MainContext] Disposed after 2 ticks",
+                                                  "[PresentationContext] Disposed"}));
+    EXPECT_EQ(Quarrowe::Common::NuvoEngineBehavior<Game::Model::GameModelContext>::Context(), nullptr);
+    EXPECT_EQ(Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Context(), nullptr);
+}
+
+} // namespace
+} // namespace Content

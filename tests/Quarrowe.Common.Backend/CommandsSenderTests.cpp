@@ -1,0 +1,321 @@
+#include <functional>
+
+#include "CommandsTestSupport.h"
+#include "Quarrowe.Common.Backend/BackendLog.h"
+#include "TestSupport/LogCapture.h"
+
+namespace CommandsTests {
+namespace {
+
+using TestBackend::Fault;
+
+class CommandsSenderTest : public CommandsTest {};
+
+bool WholeSeconds(System::DateTime time) { return time.Ticks() % System::TimeSpan::TicksPerSecond == 0; }
+
+TEST_F(CommandsSenderTest, CommandsOfOneFrameLeaveInOneCollectionInExecutionOrder) {
+    StartSession();
+    Advance(1.5);
+    Commands->Process(CollectInput{1});
+    Commands->Process(LocalInput{});
+    Commands->Process(CollectInput{2});
+    Commands->Process(CollectInput{3});
+
+    const auto& open = Sender().OpenCollection().Commands;
+    ASSERT_EQ(open.size(), 4u);
+    for (const auto& command : open) {
+        EXPECT_TRUE(WholeSeconds(command.Time)) << command.Command;
+    }
+    EXPECT_EQ(BackendJson::WriteDate(open[0].Time), "2024-01-31T08:15:00Z");  // the heartbeat of the start
+    EXPECT_EQ(BackendJson::WriteDate(open[1].Time), "2024-01-31T08:15:01Z");
+
+    Advance(3.0);
+    ASSERT_EQ(ReceivedNames(), (std::vector<std::vector<std::string>>{
+                                   {"Game:Heartbeat", "Factory:Collect", "Factory:Collect", "Factory:Collect"}}));
+    const auto collection = Server().Commands().Received(Collections).at(0);
+    EXPECT_EQ(collection.at("Id"), 1);
+    EXPECT_EQ(collection.at("Transactional"), false);
+    EXPECT_EQ(collection.size(), 4u) << collection.dump();
+    const auto& commands = collection.at("Commands");
+    EXPECT_EQ(commands[0].at("Parameters"), TestBackend::Json::object());
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(commands[i].at("Parameters").at("FactoryId"), i);
+        EXPECT_EQ(commands[i].at("Time"), "2024-01-31T08:15:01Z");
+        EXPECT_FALSE(commands[i].contains("Events"));
+        EXPECT_FALSE(commands[i].contains("Debug"));
+        EXPECT_FALSE(commands[i].contains("IncludeDebugData"));
+    }
+    EXPECT_TRUE(Server().Commands().Violations().empty());
+}
+
+TEST_F(CommandsSenderTest, TwentyOneCommandsCloseACollection) {
+    StartSession();
+    // The start's heartbeat and 20 more make 21.
+    for (int i = 1; i <= 21; ++i) Facade().SendCommand(Collect(i));
+    ASSERT_EQ(Sender().Queue().size(), 1u);
+    EXPECT_EQ(Sender().Queue().front().Id, 1);
+    EXPECT_EQ(Sender().Queue().front().Commands.size(), 21u);
+    EXPECT_EQ(Sender().OpenCollection().Id, 2);
+    EXPECT_EQ(Sender().OpenCollection().Commands.size(), 1u);
+
+    Advance(7.0);
+    const auto names = ReceivedNames();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].size(), 21u);
+    EXPECT_EQ(names[1].size(), 1u);
+    EXPECT_EQ(Server().Commands().Received(Collections).at(1).at("Commands").at(0).at("Parameters").at("FactoryId"), 21);
+    EXPECT_TRUE(Server().Commands().Violations().empty());
+    EXPECT_EQ(Server().Commands().MaxCollectionsInFlight(), 1);
+}
+
+TEST_F(CommandsSenderTest, ASendImmediatelyCommandGoesOutOnTheNextFrame) {
+    StartSession();
+    Advance(4.0);  // the start's heartbeat left at 3 s
+    ASSERT_EQ(Server().RequestCount(Collections), 1u);
+
+    Commands->Process(ClaimInput{"crate-7"});
+    ASSERT_EQ(Sender().Queue().size(), 1u) << "closed at once";
+    const float before = Engine::Time::GameTime();
+    Step();
+    ASSERT_TRUE(Until([&] { return !Sender().IsSending() && Server().RequestCount(Collections) == 2; }));
+    EXPECT_EQ(Engine::Time::GameTime(), before);
+
+    const auto claim = Server().Commands().Received(Collections).at(1).at("Commands").at(0);
+    EXPECT_EQ(claim.at("Command"), "Crate:Claim");
+    EXPECT_EQ(claim.at("Parameters").at("CrateId"), "crate-7");
+    EXPECT_EQ(claim.at("Debug"), (TestBackend::Json{{"CollectionsInQueue", 0}, {"CollectionsInQueueIds", ""}}));
+    EXPECT_EQ(claim.at("Events"), TestBackend::Json::array());
+}
+
+TEST_F(CommandsSenderTest, ASendImmediatelyCommandWaitsForTheCollectionInFlight) {
+    Server().Commands().HoldAnswers(Collections, 1);
+    StartSession();
+    Facade().SendCommand(Collect(1));
+    Facade().SendCommand(Collect(2));
+    while (Engine::Time::GameTime() < 3.0f) Step(0.25);
+    ASSERT_TRUE(Until([&] { return Server().RequestCount(Collections) == 1; }));
+
+    Commands->Process(ClaimInput{"crate-8"});
+    const CommandData& claim = Sender().OpenCollection().Commands.back();
+    ASSERT_TRUE(claim.Debug);
+    EXPECT_EQ(claim.Debug->CollectionsInQueue, 1);
+    EXPECT_EQ(claim.Debug->CollectionsInQueueIds, "1-3");
+    EXPECT_EQ(Sender().Queue().size(), 1u) << "nothing is closed while a collection is queued";
+    for (int i = 0; i < 20; ++i) Step();
+    EXPECT_EQ(Server().RequestCount(Collections), 1u);
+
+    const float before = Engine::Time::GameTime();
+    Server().Commands().Release();
+    ASSERT_TRUE(Until([&] { return Server().RequestCount(Collections) == 2 && !Sender().IsSending(); }));
+    EXPECT_EQ(Engine::Time::GameTime(), before);
+    EXPECT_EQ(ReceivedNames().at(1), std::vector<std::string>{"Crate:Claim"});
+    EXPECT_EQ(Server().Commands().Received(Collections).at(1).at("Commands").at(0).at("Debug").at("CollectionsInQueueIds"),
+              "1-3");
+    EXPECT_TRUE(Server().Commands().Violations().empty());
+}
+
+TEST_F(CommandsSenderTest, AnUnansweredCollectionRaisesTheLostConnectionWarningOnce) {
+    Server().Commands().HoldAnswers(Collections, 1);
+    StartSession();
+    while (Engine::Time::GameTime() < 3.0f) Step(0.25);
+    ASSERT_TRUE(Until([&] { return Server().RequestCount(Collections) == 1; }));
+    const System::DateTime sent = Sender().Queue().front().SendTime;
+
+    for (int i = 0; i < 14; ++i) Step(1.0);
+    EXPECT_TRUE(Warnings.empty());
+    for (int i = 0; i < 10; ++i) Step(1.0);
+    ASSERT_EQ(Warnings.size(), 1u);
+    EXPECT_GT(Warnings[0] - sent, CommandsSender::LostConnectionWarningTime());
+    EXPECT_TRUE(Facade().IsLostConnectionWarningSet());
+
+    Server().Commands().Release();
+    ASSERT_TRUE(Until([&] { return !Sender().IsSending(); }));
+    EXPECT_FALSE(Facade().IsLostConnectionWarningSet());
+    EXPECT_EQ(Warnings.size(), 1u);
+}
+
+struct FailureCase {
+    std::string Name;
+    std::function<void(TestBackend::Server&)> Arm;
+    std::size_t Requests;
+    std::int64_t Code;
+};
+
+void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.Name; }
+
+class FailedCollectionTest : public CommandsTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TestBackend::Reply AnswerText(TestBackend::Server& server, const TestBackend::Json& data) {
+    return TestBackend::Reply::Of(server.Envelope(data));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FailedCollectionTest,
+    ::testing::Values(
+        FailureCase{"BackendError", [](auto& s) { s.SetFault("command_processing_collection", Fault::Error(1, "Busy")); }, 1, 1},
+        FailureCase{"HttpStatusAfterRetries",
+                    [](auto& s) { s.SetFault("command_processing_collection", Fault::HttpStatus(500)); }, 6, 3001},
+        FailureCase{"MalformedJson", [](auto& s) { s.SetFault("command_processing_collection", Fault::MalformedJson()); }, 1, 3002},
+        FailureCase{"NullBody", [](auto& s) { s.SetFault("command_processing_collection", Fault::NullBody()); }, 1, 3002},
+        FailureCase{"CommandsNotAnArray",
+                    [](auto& s) {
+                        s.SetHandler("command_processing_collection", [&s](const TestBackend::RecordedRequest&) {
+                            return AnswerText(s, {{"Id", 1}, {"Commands", "oops"}});
+                        });
+                    },
+                    1, 3002},
+        FailureCase{"ServerCommandDataDoesNotParse",
+                    [](auto& s) {
+                        s.SetHandler("command_processing_collection", [&s](const TestBackend::RecordedRequest&) {
+                            return AnswerText(s, {{"Id", 1},
+                                                  {"Commands", TestBackend::Json::array({TestBackend::CommandEndpoints::ServerCommand(
+                                                                   "TrainRoute:Schedule", "s1", {{"Seats", "many"}})})}});
+                        });
+                    },
+                    1, 3002}),
+    [](const auto& info) { return info.param.Name; });
+
+TEST_P(FailedCollectionTest, StopsTheSenderForGoodAndKeepsTheCollection) {
+    TestSupport::LogCapture log;
+    GetParam().Arm(Server());
+    StartSession();
+    Facade().SendCommand(Collect(1));
+    Advance(3.0);
+    ASSERT_TRUE(Until([&] { return Sender().IsStopped(); }, true));
+
+    EXPECT_FALSE(Facade().IsCommandSenderActive());
+    EXPECT_EQ(Server().RequestCount(Collections), GetParam().Requests);
+    ASSERT_EQ(Errors->Handled.size(), 1u);
+    EXPECT_FALSE(Errors->Handled[0].Success);
+    EXPECT_EQ(Errors->Handled[0].Code, GetParam().Code);
+    EXPECT_TRUE(log.Contains("[Backend] Command collection failed! Commands:Game:Heartbeat,Factory:Collect,"));
+    ASSERT_EQ(Sender().Queue().size(), 1u);
+    EXPECT_EQ(Sender().Queue().front().Id, 1);
+    EXPECT_EQ(Sender().Queue().front().Commands.size(), 2u);
+    EXPECT_TRUE(Context.Ran.empty());
+
+    // Ten minutes on, with new commands: nothing more is posted, and no heartbeat is added.
+    Commands->Process(ClaimInput{"late"});
+    Facade().SendCommand(Collect(2));
+    Advance(600.0, 1.0);
+    EXPECT_EQ(Server().RequestCount(Collections), GetParam().Requests);
+    EXPECT_EQ(Sender().Queue().size(), 1u);
+    std::vector<std::string> open;
+    for (const auto& command : Sender().OpenCollection().Commands) open.push_back(command.Command);
+    EXPECT_EQ(open, (std::vector<std::string>{"Crate:Claim", "Factory:Collect"}));
+}
+
+TEST_F(CommandsSenderTest, NoCommandLeavesTheQueueBeforeItsCollectionWasAnswered) {
+    Server().Commands().HoldAnswers(Collections, 1);
+    StartSession();
+    Facade().SendCommand(Collect(1));
+    while (Engine::Time::GameTime() < 3.0f) Step(0.25);
+    ASSERT_TRUE(Until([&] { return Server().RequestCount(Collections) == 1; }));
+    Facade().SendCommand(Collect(2));
+    for (int i = 0; i < 8; ++i) Step(1.0);
+    ASSERT_EQ(Sender().Queue().size(), 1u);
+    EXPECT_EQ(Sender().Queue().front().Commands.size(), 2u);
+    EXPECT_EQ(Sender().OpenCollection().Commands.size(), 1u);
+    Server().Commands().Release();
+    ASSERT_TRUE(Until([&] { return !Sender().IsSending(); }));
+    EXPECT_TRUE(Sender().Queue().empty());
+}
+
+TEST_F(CommandsSenderTest, ATransactionIsClosedOnlyByItsEnd) {
+    StartSession();
+    Facade().BeginTransaction();
+    try {
+        Facade().BeginTransaction();
+        ADD_FAILURE() << "a second BeginTransaction must throw";
+    } catch (const System::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "Already in transaction!");
+    }
+    for (int i = 1; i <= 50; ++i) Facade().SendCommand(Collect(i));
+    Commands->Process(ClaimInput{"inside"});
+    Advance(10.0);
+    EXPECT_EQ(ReceivedNames().size(), 1u) << "only the start's heartbeat left";
+    Facade().EndTransaction();
+    Advance(4.0);
+    const auto received = Server().Commands().Received(Collections);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[1].at("Transactional"), true);
+    EXPECT_EQ(received[1].at("Commands").size(), 51u);
+
+    Facade().BeginTransaction();
+    try {
+        Facade().EndTransaction();
+        ADD_FAILURE() << "ending an empty transaction must throw";
+    } catch (const System::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "Trying to end empty transaction!");
+    }
+}
+
+TEST_F(CommandsSenderTest, AnIdleClientSendsOneHeartbeatAboutEveryMinute) {
+    StartSession();
+    Advance(200.0);
+    const auto received = Server().Commands().Received(Collections);
+    ASSERT_GE(received.size(), 3u);
+    std::vector<System::DateTime> times;
+    for (const auto& collection : received) {
+        ASSERT_EQ(collection.at("Commands").size(), 1u);
+        EXPECT_EQ(collection.at("Commands")[0].at("Command"), "Game:Heartbeat");
+        times.push_back(BackendJson::ReadDate(collection.at("Commands")[0].at("Time")));
+    }
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        const double gap = (times[i] - times[i - 1]).TotalSeconds();
+        EXPECT_GE(gap, 60.0);
+        // Checked on every 60th frame (15 s of frames here), then sent with the next automatic send.
+        EXPECT_LE(gap, 60.0 + 15.0 + 3.0 + 5.0);
+    }
+}
+
+TEST_F(CommandsSenderTest, AsynchronousCommandsGoSinglyAndTheirServerCommandsRun) {
+    Server().Commands().QueueServerCommands(Singles, {TestBackend::CommandEndpoints::ServerCommand("Test:Timed", "t1", {{"Note", "n"}})});
+    StartSession();
+    Commands->Process(RenameInput{"Bob"});
+    EXPECT_TRUE(Sender().OpenCollection().Commands.size() == 1u) << "only the heartbeat";
+    Step();
+    ASSERT_TRUE(Until([&] { return !Context.Ran.empty(); }));
+    const auto single = Server().Commands().Received(Singles).at(0);
+    EXPECT_EQ(single.at("Command"), "Player:ChangeName");
+    EXPECT_EQ(single.at("Parameters"), (TestBackend::Json{{"Name", "Bob"}}));
+    EXPECT_FALSE(single.contains("Debug"));
+    EXPECT_FALSE(single.contains("IncludeDebugData"));
+    EXPECT_EQ(Context.Ran, std::vector<std::string>{"timed with debug data"});
+    Advance(4.0);
+    EXPECT_EQ(ReceivedNames(), (std::vector<std::vector<std::string>>{{"Game:Heartbeat"}}));
+}
+
+TEST_F(CommandsSenderTest, ADirectApiCommandReturnsItsAnswer) {
+    StartSession();
+    const auto answer = Await(Facade().SendApiCommandAsync<CommandResponseData>(RenameInput{"Ann"}));
+    EXPECT_TRUE(answer.Success);
+    EXPECT_EQ(Server().Commands().Received(Singles).at(0).at("Parameters").at("Name"), "Ann");
+    EXPECT_EQ(Server().RequestsTo(Singles).at(0).Header("QRWE-Retry-No"), "0");
+
+    auto missing = Facade().SendApiCommandAsync<CommandResponseData>(CollectInput{1});
+    ASSERT_TRUE(missing.IsFaulted());
+    EXPECT_THROW(missing.GetResult(), System::InvalidOperationException);
+}
+
+TEST_F(CommandsSenderTest, CommandOperationsNeedTheSendersAndDisposeStopsSending) {
+    MakeFacade();
+    EXPECT_FALSE(Facade().IsCommandSenderActive());
+    EXPECT_FALSE(Facade().IsLostConnectionWarningSet());
+    EXPECT_THROW(Facade().SendCommand(Collect(1)), System::NullReferenceException);
+    EXPECT_THROW(Facade().SendAsyncCommand(Collect(1)), System::NullReferenceException);
+    EXPECT_THROW(Facade().BeginTransaction(), System::NullReferenceException);
+    Facade().SetHeartbeatAutoSendTimeCallback([] { return System::TimeSpan::FromSeconds(1); });
+    Facade().ForceHeartbeat();
+    Facade().Update(0.0f);
+
+    StartSession();
+    EXPECT_TRUE(Facade().IsCommandSenderActive());
+    Facade().Dispose();
+    EXPECT_FALSE(Facade().IsCommandSenderActive());
+    Advance(5.0);
+    EXPECT_EQ(Server().RequestCount(Collections), 0u);
+}
+
+} // namespace
+} // namespace CommandsTests

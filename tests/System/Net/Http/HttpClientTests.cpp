@@ -1,0 +1,274 @@
+#include "System/Net/Http/HttpClient.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "../../RuntimeFixture.h"
+#include "TestBackend/TestBackend.h"
+
+namespace System::Net::Http {
+namespace {
+
+using TestBackend::Fault;
+using TestBackend::RecordedRequest;
+using TestBackend::Reply;
+
+std::string Gzip(const std::string& text) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+class HttpClientTest : public System::Testing::RuntimeFixture {
+protected:
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        _handler = std::make_shared<HttpClientHandler>();
+        _client = std::make_unique<HttpClient>(_handler);
+        _client->Timeout = 10;
+    }
+    void TearDown() override {
+        _client.reset();
+        _handler.reset();
+        RuntimeFixture::TearDown();
+    }
+
+    HttpRequestMessage Request(HttpMethod method, const std::string& url) {
+        HttpRequestMessage request;
+        request.Method = method;
+        request.RequestUri = url;
+        return request;
+    }
+
+    // Waits (bounded by the exchange's own time-out) for the task and gives its outcome.
+    Task<HttpResponseMessage> Finish(Task<HttpResponseMessage> task) {
+        EXPECT_TRUE(Pump([&] { return task.IsCompleted(); }));
+        return task;
+    }
+    HttpResponseMessage Send(HttpRequestMessage request, CancellationToken token = {}) {
+        return Finish(_client->SendAsync(std::move(request), token)).GetResult();
+    }
+    // The failure of the exchange, rethrown for EXPECT_THROW and friends.
+    void SendExpectingFailure(HttpRequestMessage request, CancellationToken token = {}) {
+        Finish(_client->SendAsync(std::move(request), token)).GetResult();
+    }
+
+    TestBackend::Server _server;
+    std::shared_ptr<HttpClientHandler> _handler;
+    std::unique_ptr<HttpClient> _client;
+};
+
+TEST_F(HttpClientTest, GetCarriesTheHeadersAndReadsTheAnswerWithItsHeaders) {
+    _server.SetHandler("api", [](const RecordedRequest&) {
+        Reply reply = Reply::Of({{"Success", true}});
+        reply.Headers = {{"X-Answer", "yes"}};
+        return reply;
+    });
+    auto request = Request(HttpMethod::Get, _server.Url("api") + "/item?x=1");
+    request.Headers.Add("QRWE-Request-Id", "abc");
+    HttpResponseMessage response = Send(std::move(request));
+
+    EXPECT_EQ(response.StatusCode, 200);
+    EXPECT_EQ(response.ReasonPhrase, "OK");
+    EXPECT_EQ(response.Content, R"({"Success":true})");
+    EXPECT_EQ(response.Headers.TryGet("x-answer"), "yes");
+    auto recorded = _server.RequestsTo("api");
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].Method, "GET");
+    EXPECT_EQ(recorded[0].Path, "/api/item");
+    EXPECT_EQ(recorded[0].Query, "x=1");
+    EXPECT_EQ(recorded[0].Header("QRWE-Request-Id"), "abc");
+    EXPECT_FALSE(recorded[0].Header("Content-Type"));
+    EXPECT_FALSE(recorded[0].Header("Accept"));
+    EXPECT_TRUE(recorded[0].Body.empty());
+}
+
+TEST_F(HttpClientTest, PostSendsTheBodyAndContentTypeAsGiven) {
+    auto request = Request(HttpMethod::Post, _server.Url("start_game"));
+    request.Headers.Add("Content-Type", "application/json");
+    request.Content = R"({"Token":"t"})";
+    Send(std::move(request));
+    Send(Request(HttpMethod::Post, _server.Url("start_game")));
+
+    auto recorded = _server.RequestsTo("start_game");
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[0].Method, "POST");
+    EXPECT_EQ(recorded[0].Body, R"({"Token":"t"})");
+    EXPECT_EQ(recorded[0].Header("Content-Type"), "application/json");
+    // A POST without content: an empty body and no content type.
+    EXPECT_EQ(recorded[1].Header("Content-Length"), "0");
+    EXPECT_FALSE(recorded[1].Header("Content-Type"));
+}
+
+TEST_F(HttpClientTest, AnAwaitOnTheMainThreadContinuesThere) {
+    std::optional<bool> onMain;
+    auto caller = [&]() -> Task<> {
+        HttpResponseMessage response = co_await _client->SendAsync(Request(HttpMethod::Get, _server.Url("eula")));
+        EXPECT_EQ(response.StatusCode, 200);
+        onMain = MainThread::IsCurrent();
+    };
+    Task<> task = caller();
+    ASSERT_TRUE(Pump([&] { return task.IsCompleted(); }));
+    task.GetResult();
+    EXPECT_EQ(onMain, true);
+}
+
+TEST_F(HttpClientTest, CompressedAnswersAreDecoded) {
+    for (auto encoding : {TestBackend::Encoding::Gzip, TestBackend::Encoding::Deflate}) {
+        SCOPED_TRACE(encoding == TestBackend::Encoding::Gzip ? "gzip" : "deflate");
+        _server.SetEncoding("definitions", encoding);
+        _server.SetHandler("definitions", [](const RecordedRequest&) { return Reply{200, std::string(5000, 'a')}; });
+        HttpResponseMessage response = Send(Request(HttpMethod::Get, _server.Url("definitions")));
+        EXPECT_EQ(response.Content, std::string(5000, 'a'));
+        EXPECT_EQ(_server.Requests().back().Header("Accept-Encoding"), "gzip, deflate");
+    }
+}
+
+TEST_F(HttpClientTest, AGzipRequestBodyArrivesIntact) {
+    std::string json = R"([{"Message":"one"},{"Message":"two"}])";
+    auto request = Request(HttpMethod::Post, _server.Url("applogs"));
+    request.Headers.Add("Content-Type", "application/json");
+    request.Headers.Add("Content-Encoding", "gzip");
+    request.Content = Gzip(json);
+    Send(std::move(request));
+
+    auto recorded = _server.RequestsTo("applogs");
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].Header("Content-Encoding"), "gzip");
+    EXPECT_EQ(recorded[0].Body, json);
+}
+
+TEST_F(HttpClientTest, AnErrorStatusIsAnAnswerNotAFailure) {
+    for (int status : {403, 500, 503}) {
+        SCOPED_TRACE(status);
+        _server.SetFault("login", Fault::HttpStatus(status), 1);
+        HttpResponseMessage response = Send(Request(HttpMethod::Post, _server.Url("login")));
+        EXPECT_EQ(response.StatusCode, status);
+        EXPECT_FALSE(response.IsSuccessStatusCode());
+        EXPECT_FALSE(response.ReasonPhrase.empty());
+    }
+}
+
+TEST_F(HttpClientTest, AnAnswerLaterThanTheTimeOutFailsAsCanceledWithoutAToken) {
+    _client->Timeout = 0.2;
+    _server.SetFault("login", Fault::Delay(5));
+    try {
+        SendExpectingFailure(Request(HttpMethod::Post, _server.Url("login")));
+        FAIL() << "no time-out";
+    } catch (const TaskCanceledException& error) {
+        EXPECT_FALSE(CancellationTokenOf(error).IsCancellationRequested());
+        EXPECT_NE(std::string(error.what()).find("HttpClient.Timeout of 0.2 seconds"), std::string::npos) << error.what();
+        ASSERT_TRUE(error.InnerException());
+        EXPECT_STREQ(error.InnerException()->TypeName(), "System.TimeoutException");
+    }
+}
+
+TEST_F(HttpClientTest, CancellingAbortsAnExchangeThatWaitsForTheServer) {
+    _server.SetFault("login", Fault::Delay(30));
+    CancellationTokenSource source;
+    Task<HttpResponseMessage> task = _client->SendAsync(Request(HttpMethod::Post, _server.Url("login")), source.Token());
+    ASSERT_TRUE(_server.WaitForRequests("login", 1));
+    source.Cancel();
+    Finish(task);
+    ASSERT_TRUE(task.IsCanceled());
+    try {
+        task.GetResult();
+    } catch (const TaskCanceledException& error) {
+        EXPECT_TRUE(CancellationTokenOf(error) == source.Token());
+    }
+}
+
+TEST_F(HttpClientTest, AnAlreadyCanceledTokenSendsNothing) {
+    CancellationTokenSource source;
+    source.Cancel();
+    EXPECT_THROW(SendExpectingFailure(Request(HttpMethod::Get, _server.Url("eula")), source.Token()), TaskCanceledException);
+    EXPECT_EQ(_server.Requests().size(), 0u);
+}
+
+TEST_F(HttpClientTest, FailuresBelowHttpCarryLibcurlsText) {
+    int closedPort = 0;
+    {
+        TestBackend::Server gone;
+        closedPort = gone.Port();
+    }
+    _server.SetFault("login", Fault::Drop());
+    struct Case {
+        const char* name;
+        std::string url;
+    } cases[] = {
+        {"dropped mid-answer", _server.Url("login")},
+        {"refused", "http://127.0.0.1:" + std::to_string(closedPort) + "/login"},
+        {"empty URL", ""},
+        {"not http", "file:///etc/hostname"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            SendExpectingFailure(Request(HttpMethod::Post, c.url));
+            ADD_FAILURE() << "no failure";
+        } catch (const HttpRequestException& error) {
+            EXPECT_FALSE(std::string(error.what()).empty());
+        }
+    }
+}
+
+TEST_F(HttpClientTest, AnAnswerOverTheSizeLimitFails) {
+    _handler->MaxResponseContentBufferSize = 1000;
+    _server.SetHandler("definitions", [](const RecordedRequest&) { return Reply{200, std::string(1001, 'x')}; });
+    try {
+        SendExpectingFailure(Request(HttpMethod::Get, _server.Url("definitions")));
+        FAIL() << "no failure";
+    } catch (const HttpRequestException& error) {
+        EXPECT_NE(std::string(error.what()).find("maximum buffer size: 1000"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(HttpClientTest, ConnectionsAreKeptAliveBetweenExchanges) {
+    Send(Request(HttpMethod::Get, _server.Url("eula")));
+    Send(Request(HttpMethod::Get, _server.Url("eula")));
+    auto recorded = _server.RequestsTo("eula");
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[0].RemotePort, recorded[1].RemotePort);
+}
+
+TEST_F(HttpClientTest, SettingsChangedAfterTheFirstSendAreRefused) {
+    Send(Request(HttpMethod::Get, _server.Url("eula")));
+    _handler->AdditionalCaFile = "/elsewhere.pem";
+    EXPECT_THROW(SendExpectingFailure(Request(HttpMethod::Get, _server.Url("eula"))), InvalidOperationException);
+}
+
+TEST(HttpHeadersTest, LookupsIgnoreCaseAndBadHeadersAreRefused) {
+    HttpHeaders headers;
+    headers.Add("QRWE-Silent", "True");
+    headers.Set("qrwe-silent", "False");
+    EXPECT_EQ(headers.All().size(), 1u);
+    EXPECT_EQ(headers.TryGet("QRWE-SILENT"), "False");
+    EXPECT_THROW(headers.Add("X-Bad", "a\r\nInjected: yes"), FormatException);
+    EXPECT_THROW(headers.Add("Bad Name", "v"), FormatException);
+    EXPECT_THROW(headers.Add("", "v"), FormatException);
+    EXPECT_TRUE(headers.Remove("QRWE-Silent"));
+    EXPECT_FALSE(headers.Contains("QRWE-Silent"));
+}
+
+TEST(HttpClientTimeoutTest, ANonPositiveTimeOutIsRefused) {
+    HttpClient client;
+    for (double timeout : {0.0, -1.0, std::nan("")}) {
+        client.Timeout = timeout;
+        EXPECT_THROW(client.SendAsync(HttpRequestMessage{}), ArgumentOutOfRangeException);
+    }
+}
+
+} // namespace
+} // namespace System::Net::Http

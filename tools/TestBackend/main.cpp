@@ -1,0 +1,81 @@
+// Runs the local test backend by hand:
+//   TestBackend [--port N] [--https] [--certificate trusted|self-signed|other-host] [--print-port]
+// Serves until standard input closes or the process is interrupted. With --https it prints the path
+// of the test CA file, for a client's extra CA setting.
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include "TestBackend/TestBackend.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+int Usage() {
+    std::cerr << "usage: TestBackend [--port N] [--https] [--certificate trusted|self-signed|other-host] [--print-port]\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TestBackend::Options options;
+    bool printPort = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--port" && i + 1 < argc) {
+            try {
+                options.Port = std::stoi(argv[++i]);
+            } catch (...) {
+                return Usage();
+            }
+            if (options.Port < 0 || options.Port > 65535) return Usage();
+        } else if (arg == "--https") {
+            options.Https = true;
+        } else if (arg == "--certificate" && i + 1 < argc) {
+            std::string kind = argv[++i];
+            if (kind == "trusted") {
+                options.Certificate = TestBackend::CertificateKind::Trusted;
+            } else if (kind == "self-signed") {
+                options.Certificate = TestBackend::CertificateKind::SelfSigned;
+            } else if (kind == "other-host") {
+                options.Certificate = TestBackend::CertificateKind::OtherHost;
+            } else {
+                return Usage();
+            }
+        } else if (arg == "--print-port") {
+            printPort = true;
+        } else {
+            return Usage();
+        }
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    try {
+        TestBackend::Server server(options);
+        if (printPort) {
+            std::cout << server.Port() << std::endl;
+        } else {
+            std::cout << "Test backend at " << server.DiscoveryUrl() << std::endl;
+        }
+        if (options.Https) std::cout << "CA file: " << TestBackend::TestCertificates::Instance().CaFile() << std::endl;
+        while (g_stop == 0) {
+            pollfd input{STDIN_FILENO, POLLIN, 0};
+            int ready = poll(&input, 1, 200);
+            if (ready > 0) {
+                char buffer[256];
+                if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) break;
+            }
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "TestBackend: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
