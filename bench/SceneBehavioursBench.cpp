@@ -97,3 +97,5 @@ BENCHMARK(BM_EmptyFrame);
 BENCHMARK(BM_FrameWithSceneBehaviours)->Arg(0)->Arg(100)->Arg(1000);
 
 } // namespace
+
+BENCHMARK_MAIN();

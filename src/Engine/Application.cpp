@@ -38,6 +38,7 @@ std::string WithoutTrailingSeparator(std::string path) {
 struct ApplicationState {
     std::string persistentDataPath;
     std::string temporaryCachePath;
+    std::string dataPath;
     bool persistentDataPathReady = false;
     bool temporaryCachePathReady = false;
     std::string version = "1.0.0";
@@ -60,6 +61,7 @@ struct ApplicationState {
         const std::string run = RunFolder();
         persistentDataPath = run + "/data";
         temporaryCachePath = run + "/cache";
+        dataPath = run + "/app";
     }
 };
 
@@ -210,6 +212,11 @@ void Application::SetTemporaryCachePath(std::string path) {
     std::lock_guard lock(shared.mutex);
     shared.state.temporaryCachePath = WithoutTrailingSeparator(std::move(path));
     shared.state.temporaryCachePathReady = false;
+}
+
+std::string Application::DataPath() { return Read(&ApplicationState::dataPath); }
+void Application::SetDataPath(std::string path) {
+    Write(&ApplicationState::dataPath, WithoutTrailingSeparator(std::move(path)));
 }
 
 std::string Application::Version() { return Read(&ApplicationState::version); }

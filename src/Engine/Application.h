@@ -54,6 +54,11 @@ public:
     static std::string TemporaryCachePath();
     static void SetTemporaryCachePath(std::string path);
 
+    // The application's installed data (the package's own folder, read-only); never with a
+    // trailing separator and never created. Default: "<system temp>/corvale-<pid>/app".
+    static std::string DataPath();
+    static void SetDataPath(std::string path);
+
     // Default "1.0.0".
     static std::string Version();
     static void SetVersion(std::string version);

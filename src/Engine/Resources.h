@@ -8,6 +8,7 @@
 // different types; a load takes the first registered one of the requested type.
 //
 // Not yet here: unloading unused assets.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -45,6 +46,17 @@ public:
 
 private:
     std::string _text;
+};
+
+// A binary resource (a packaged database, other raw files): its bytes as shipped.
+class BinaryAsset final : public DataObject {
+public:
+    explicit BinaryAsset(std::vector<std::uint8_t> bytes = {}) : _bytes(std::move(bytes)) {}
+    const std::vector<std::uint8_t>& Bytes() const noexcept { return _bytes; }
+    std::string TypeName() const override { return "BinaryAsset"; }
+
+private:
+    std::vector<std::uint8_t> _bytes;
 };
 
 class Resources {

@@ -22,6 +22,7 @@ BackendFacade::BackendFacade(std::string defaultLogEndpointUrl, Backend::ClientI
       _clientInformation(std::move(clientInformation)),
       _webAuthorizedUrlOpener(*this) {
     BackendLog::SetLogger(_logger);
+    _logSender = std::make_unique<Backend::LogSender>(_logEndpointUrl);
     CreateCommonHeaders();
     _requestSender = std::make_shared<NuvoRequestSender>(_commonHeaders, _backendTime, _jsonParserPolymorph, _configuration);
     _login = std::make_unique<Backend::Login>(*this);
@@ -82,6 +83,7 @@ System::Task<ResponseData> BackendFacade::GetEndpointsAsync(std::string apiUrl) 
     _urls = std::move(urls);
     _initialDataUrls = data.InitialDataUrls;
     if (const std::string logs = GetUrl(NuvoEndpoints::AppLogs); !logs.empty()) _logEndpointUrl = logs;
+    _logSender->SetUrl(_logEndpointUrl);
     ResponseData success;
     success.Success = true;
     co_return success;
@@ -190,12 +192,16 @@ void BackendFacade::Update(float deltaTime) {
     if (_asyncCommandSender) _asyncCommandSender->Update();
     if (Engine::Time::FrameCount() % 60 == 0) {
         if (_heartbeatSender) _heartbeatSender->Update(deltaTime);
+        _logSender->Update();
     }
 }
 
 void BackendFacade::Dispose() {
     if (_commandsSender) _commandsSender->Dispose();
+    _logSender->Dispose();
 }
+
+void BackendFacade::SendLogAsync(Json data) { _logSender->Send(std::move(data)); }
 
 namespace {
 template <class T>

@@ -23,6 +23,7 @@
 #include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
 #include "Quarrowe.Common.Backend/Json/JsonParserPolymorph.h"
 #include "Quarrowe.Common.Backend/Login/LoginData.h"
+#include "Quarrowe.Common.Backend/Logs/LogSender.h"
 #include "Quarrowe.Common.Backend/NuvoEndpoints.h"
 #include "Quarrowe.Common.Backend/ResponseDataHandler.h"
 #include "System/Task.h"
@@ -66,6 +67,8 @@ public:
 
     BackendConfiguration& Configuration() noexcept { return *_configuration; }
     CommonRequestHeaders& CommonHeaders() noexcept { return *_commonHeaders; }
+    // The same headers, for a handler that outlives this call (the telemetry service's).
+    std::shared_ptr<const CommonRequestHeaders> SharedCommonHeaders() const noexcept { return _commonHeaders; }
     Backend::BackendTime& BackendTime() noexcept { return *_backendTime; }
     NuvoRequestSender& RequestSender() noexcept { return *_requestSender; }
     const IJsonParser& JsonParser() const noexcept { return *_jsonParserPolymorph; }
@@ -105,9 +108,10 @@ public:
     // again at 1); the command operations need it to have run.
     void InitSenders();
     // Every frame: the collection sender's automatic send and connection check, the single-command
-    // sender, and on frames whose count is a multiple of 60 the heartbeat.
+    // sender, and on frames whose count is a multiple of 60 the heartbeat, then the log upload.
     void Update(float deltaTime) override;
-    // Stops the collection sender for good.
+    // Stops the collection sender for good, then sends every queued log record in one request and
+    // closes the log sender.
     void Dispose();
     void BeginTransaction() override;
     void EndTransaction() override;
@@ -122,6 +126,10 @@ public:
     }
     // Null before InitSenders.
     const Backend::CommandsSender* GetCommandsSender() const noexcept { return _commandsSender.get(); }
+
+    // Any thread: only queues the record; it leaves on a later log tick, up to 100 in one request.
+    void SendLogAsync(Json data) override;
+    const Backend::LogSender& GetLogSender() const noexcept { return *_logSender; }
 
     // The discovered lists in order, the URLs of one list together; answers are handed to the
     // parser in URL order once the whole list is in. The first failed answer goes to the handler
@@ -179,6 +187,7 @@ private:
     std::shared_ptr<NuvoRequestSender> _requestSender;
     System::DateTime _gameStarted;
     std::string _logEndpointUrl;
+    std::unique_ptr<Backend::LogSender> _logSender;
     Backend::ClientInformation _clientInformation;
     std::optional<std::string> _notificationToken;
     Backend::WebAuthorizedUrlOpener _webAuthorizedUrlOpener;

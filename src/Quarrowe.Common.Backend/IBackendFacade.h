@@ -7,6 +7,7 @@
 #include "Quarrowe.Common.Backend/BackendTime.h"
 #include "Quarrowe.Common.Backend/Commands/CommandData.h"
 #include "Quarrowe.Common.Backend/Http/NuvoRequestSender.h"
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Quarrowe.Common.Backend/Responses/ResponseData.h"
 #include "System/DateTime.h"
 #include "System/Task.h"
@@ -35,6 +36,8 @@ public:
     virtual System::Task<ResponseData> StartGameAsync() = 0;
     // The parser is kept alive by the download.
     virtual System::Task<bool> LoadInitialData(std::shared_ptr<IDataParser> parser) = 0;
+    // Queues one log record for upload; callable from any thread. A null record is ignored.
+    virtual void SendLogAsync(Json data) = 0;
     virtual void SetHeartbeatAutoSendTimeCallback(HeartbeatAutoSendTimeCallback callback) = 0;
     virtual System::Task<RequestResult> SendApiGetRequestAsync(const std::string& getId) = 0;
 };

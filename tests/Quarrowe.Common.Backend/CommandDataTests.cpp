@@ -100,6 +100,7 @@ public:
     System::Task<ResponseData> GetEndpointsAsync(std::string) override { return System::Task<>::FromResult(ResponseData{}); }
     System::Task<ResponseData> StartGameAsync() override { return System::Task<>::FromResult(ResponseData{}); }
     System::Task<bool> LoadInitialData(std::shared_ptr<IDataParser>) override { return System::Task<>::FromResult(true); }
+    void SendLogAsync(Quarrowe::Common::Backend::Json) override {}
     void SetHeartbeatAutoSendTimeCallback(HeartbeatAutoSendTimeCallback) override {}
     System::Task<RequestResult> SendApiGetRequestAsync(const std::string&) override {
         return System::Task<>::FromResult(RequestResult{});

@@ -162,6 +162,8 @@ struct Server::State {
     Reply HandleAccountUpdate(const RecordedRequest& request) { return Account.HandleUpdate(*Owner, request); }
     Reply HandleAccountConfig(const RecordedRequest& request) { return Account.HandleConfig(*Owner, request); }
     Reply HandleAccountHubConfig(const RecordedRequest& request) { return Account.HandleHubConfig(*Owner, request); }
+    DefinitionsEndpoints Definitions;
+    Reply HandleDefinitions(const RecordedRequest& request) { return Definitions.Handle(*Owner, request); }
 
     Json ProfileJson(const Player& player) const;
     Json TokenError() const;
@@ -194,6 +196,7 @@ const std::vector<Route>& Routes() {
         {AccountEndpoints::UpdateKey, {"POST"}, &Server::State::HandleAccountUpdate},
         {AccountEndpoints::ConfigKey, {"GET"}, &Server::State::HandleAccountConfig},
         {AccountEndpoints::HubConfigKey, {"GET"}, &Server::State::HandleAccountHubConfig},
+        {DefinitionsEndpoints::Key, {"GET"}, &Server::State::HandleDefinitions},
     };
     return routes;
 }
@@ -216,6 +219,7 @@ Server::Server(Options options) : _state(std::make_unique<State>()) {
     auto& state = *_state;
     state.Owner = this;
     state.Settings = options;
+    if (!options.DefinitionsFile.empty()) state.Definitions.SetFile(options.DefinitionsFile);
     if (options.Https) {
         const CertificateAndKey& pair = TestCertificates::Instance().For(options.Certificate);
         state.Http = std::make_unique<httplib::SSLServer>([&pair](SSL_CTX& ctx) {
@@ -392,6 +396,7 @@ InitialDataEndpoints& Server::InitialData() { return _state->InitialData; }
 LogEndpoints& Server::Logs() { return _state->Logs; }
 TelemetryEndpoints& Server::Telemetry() { return _state->Telemetry; }
 AccountEndpoints& Server::Account() { return _state->Account; }
+DefinitionsEndpoints& Server::Definitions() { return _state->Definitions; }
 std::string Server::InitialDataUrl(std::string_view part) const {
     return BaseUrl() + "/" + InitialDataEndpoints::Key + "/" + std::string(part);
 }

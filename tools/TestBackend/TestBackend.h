@@ -4,7 +4,8 @@
 //
 // Routing. Every endpoint is served at "/<key>" under its discovery key (and "/<key>/<more>", so
 // "api/<id>" and the telemetry template reach theirs); the discovery itself at "/discovery", the
-// initial-data parts at "/initial_data/<part>" (endpoint "initial_data"). The one routing table
+// initial-data parts at "/initial_data/<part>" (endpoint "initial_data"), the definitions file at
+// "/definitions/data.sqlite" (endpoint "definitions"). The one routing table
 // is Routes() in TestBackend.cpp: a row per endpoint with its answering member.
 // Keys without a row of their own answer a plain success envelope. To serve a new endpoint, add
 // its key to EndpointKeys() and a row with one Handle member; everything below applies to it.
@@ -33,6 +34,7 @@
 
 #include "TestBackend/AccountRoutes.h"
 #include "TestBackend/CommandRoutes.h"
+#include "TestBackend/DefinitionsRoutes.h"
 #include "TestBackend/InitialDataRoutes.h"
 #include "TestBackend/LogRoutes.h"
 #include "TestBackend/TelemetryRoutes.h"
@@ -104,6 +106,7 @@ struct Options {
     bool Https = false;
     CertificateKind Certificate = CertificateKind::Trusted;
     int Port = 0;  // 0 = chosen by the system
+    std::string DefinitionsFile;  // served by "definitions" (DefinitionsRoutes.h); empty = none
 };
 
 class Server {
@@ -170,6 +173,8 @@ public:
     LogEndpoints& Logs();
     TelemetryEndpoints& Telemetry();
     AccountEndpoints& Account();
+    // The definitions version and file (DefinitionsRoutes.h).
+    DefinitionsEndpoints& Definitions();
     // "<base>/initial_data/<part>".
     std::string InitialDataUrl(std::string_view part) const;
 
