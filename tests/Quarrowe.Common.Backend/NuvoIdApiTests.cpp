@@ -17,6 +17,14 @@ struct Progress {
 };
 QRWE_BACKEND_JSON(Progress, Level)
 
+class CountingTokenStorage : public ITokenStorage {
+public:
+    std::optional<std::string> GetToken() override { return std::nullopt; }
+    void SaveToken(const std::optional<std::string>&) override { ++Saves; }
+    void DeleteToken() override {}
+    int Saves = 0;
+};
+
 class NuvoIdApiTest : public BackendTest {
 protected:
     void SetUp() override {
@@ -261,6 +269,47 @@ TEST_F(NuvoIdApiTest, LoadBinaryGivesTheBytesOrNone) {
 
     Server().SetFault("cdn_url", TestBackend::Fault::HttpStatus(404), 1);
     EXPECT_EQ(Await(Api->LoadBinary(Server().Url("cdn_url") + "/avatar.png")), nullptr);
+}
+
+TEST_F(NuvoIdApiTest, TheLoginsOwnAccountClientReachesTheAccountServiceRoutes) {
+    NuvoIdApi& nuvoId = Facade().Login().NuvoId();
+
+    UpdateProfileResponse update = Await(nuvoId.UpdateProfileAsync(ProfileWithCategories({"news"})));
+    auto config = Await(nuvoId.LoadConfigAsync());
+
+    ASSERT_TRUE(update.Success);
+    EXPECT_EQ(LocalAccountProfile()->Version, 4);
+    const auto updates = Server().RequestsTo("update_nuvo_id");
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0].Header("QRWE-Game-Access-Token"), Server().CurrentPlayer().GameAccessToken);
+    EXPECT_TRUE(config.has_value());
+    EXPECT_EQ(Server().RequestCount("nuvo_id_config"), 1u);
+}
+
+TEST_F(NuvoIdApiTest, TheEmailIsSetOnTheProfileWithoutStoringTheTokenAgain) {
+    auto storage = std::make_shared<CountingTokenStorage>();
+    Facade().Login().OverrideTokenStorage(storage);
+    Server().SetRestoreResult("conflict");
+
+    ASSERT_TRUE(Await(Facade().Login().NuvoId().RegisterAsync("new@example.invalid", false)).Success);
+
+    EXPECT_EQ(Facade().Login().Profile()->Email, "new@example.invalid");
+    EXPECT_EQ(storage->Saves, 0);
+}
+
+class NuvoIdApiLoggedOutTest : public BackendTest {};
+
+TEST_F(NuvoIdApiLoggedOutTest, RegistrationAndLoginBeforeAnyLoginFailTheirTaskAndSendNothing) {
+    ASSERT_TRUE(Discover());
+    auto registration = Facade().Login().NuvoId().RegisterAsync("a@example.invalid", true);
+    auto login = Facade().Login().NuvoId().LoginAsync("a@example.invalid");
+
+    for (auto* task : {&registration, &login}) {
+        ASSERT_TRUE(task->IsCompleted());
+        EXPECT_THROW(task->GetResult(), System::InvalidOperationException);
+    }
+    EXPECT_THROW(Facade().Login().SetProfileEmail("a@example.invalid"), System::InvalidOperationException);
+    EXPECT_EQ(Server().RequestCount("login_restore_url"), 0u);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <stdexcept>
 
 #include <openssl/evp.h>
 
@@ -53,12 +55,6 @@ std::string DefinitionsEndpoints::Version() const {
 }
 
 std::string DefinitionsEndpoints::FileUrl(const Server& server) { return server.BaseUrl() + FilePath; }
-
-std::optional<std::string> DefinitionsEndpoints::Checksum(const std::string& path) {
-    const auto bytes = ReadFile(path);
-    if (!bytes) return std::nullopt;
-    return Sha1Hex(*bytes);
-}
 
 Reply DefinitionsEndpoints::Handle(Server& server, const RecordedRequest& request) {
     const std::string file = File();

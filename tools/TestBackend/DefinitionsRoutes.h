@@ -6,7 +6,6 @@
 //
 // Safe from any thread.
 #include <mutex>
-#include <optional>
 #include <string>
 
 namespace TestBackend {
@@ -26,8 +25,6 @@ public:
     std::string Version() const;
     // "<base>/definitions/data.sqlite".
     static std::string FileUrl(const Server& server);
-    // The lower-case SHA-1 of the file's bytes; none when it cannot be read.
-    static std::optional<std::string> Checksum(const std::string& path);
 
     Reply Handle(Server& server, const RecordedRequest& request);
 

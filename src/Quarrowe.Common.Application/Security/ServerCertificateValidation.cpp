@@ -29,44 +29,7 @@ bool RemoteCertificateValidationCallback(const ServerCertificateReport& report, 
     });
 }
 
-ChainStatusFlags ChainStatusOf(int verifyError) {
-    switch (verifyError) {
-    case X509_V_OK:
-        return ChainStatusFlags::NoError;
-    case X509_V_ERR_CERT_NOT_YET_VALID:
-    case X509_V_ERR_CERT_HAS_EXPIRED:
-    case X509_V_ERR_ERROR_IN_CERT_NOT_BEFORE_FIELD:
-    case X509_V_ERR_ERROR_IN_CERT_NOT_AFTER_FIELD:
-        return ChainStatusFlags::NotTimeValid;
-    case X509_V_ERR_CERT_REVOKED:
-        return ChainStatusFlags::Revoked;
-    case X509_V_ERR_CERT_SIGNATURE_FAILURE:
-    case X509_V_ERR_UNABLE_TO_DECRYPT_CERT_SIGNATURE:
-    case X509_V_ERR_UNABLE_TO_DECODE_ISSUER_PUBLIC_KEY:
-        return ChainStatusFlags::NotSignatureValid;
-    case X509_V_ERR_INVALID_PURPOSE:
-        return ChainStatusFlags::NotValidForUsage;
-    case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
-    case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
-    case X509_V_ERR_CERT_UNTRUSTED:
-    case X509_V_ERR_CERT_REJECTED:
-        return ChainStatusFlags::UntrustedRoot;
-    case X509_V_ERR_UNABLE_TO_GET_CRL:
-        return ChainStatusFlags::RevocationStatusUnknown;
-    case X509_V_ERR_INVALID_EXTENSION:
-    case X509_V_ERR_UNHANDLED_CRITICAL_EXTENSION:
-        return ChainStatusFlags::InvalidExtension;
-    case X509_V_ERR_INVALID_CA:
-    case X509_V_ERR_PATH_LENGTH_EXCEEDED:
-        return ChainStatusFlags::InvalidBasicConstraints;
-    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
-    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
-    case X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE:
-        return ChainStatusFlags::PartialChain;
-    default:
-        return ChainStatusFlags::OtherError;
-    }
-}
+ChainStatusFlags ChainStatusOf(int verifyError) { return System::Net::Http::ChainStatusOf(verifyError); }
 
 namespace {
 

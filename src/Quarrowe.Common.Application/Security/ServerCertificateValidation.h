@@ -19,44 +19,16 @@
 #include <openssl/x509.h>
 
 #include "System/Enum.h"
+#include "System/Net/Http/ServerCertificateInfo.h"
 
 namespace Quarrowe::Common::Security {
 
-// What the TLS stack found wrong with the connection's certificate.
-enum class SslPolicyErrors : std::uint32_t {
-    None = 0,
-    RemoteCertificateNotAvailable = 1,
-    RemoteCertificateNameMismatch = 2,
-    RemoteCertificateChainErrors = 4,
-};
-SYSTEM_FLAGS_ENUM(SslPolicyErrors, None, RemoteCertificateNotAvailable, RemoteCertificateNameMismatch,
-                  RemoteCertificateChainErrors)
-
-// One problem of a certificate chain. OtherError stands for every verification error without a
-// kind of its own; like every kind except RevocationStatusUnknown, it is never tolerated.
-enum class ChainStatusFlags : std::uint32_t {
-    NoError = 0,
-    NotTimeValid = 1,
-    Revoked = 4,
-    NotSignatureValid = 8,
-    NotValidForUsage = 16,
-    UntrustedRoot = 32,
-    RevocationStatusUnknown = 64,
-    InvalidExtension = 256,
-    InvalidBasicConstraints = 1024,
-    PartialChain = 65536,
-    OtherError = 1u << 30,
-};
-SYSTEM_FLAGS_ENUM(ChainStatusFlags, NoError, NotTimeValid, Revoked, NotSignatureValid, NotValidForUsage,
-                  UntrustedRoot, RevocationStatusUnknown, InvalidExtension, InvalidBasicConstraints, PartialChain,
-                  OtherError)
-
-struct X509ChainStatus {
-    ChainStatusFlags Status = ChainStatusFlags::NoError;
-    std::string StatusInformation;  // OpenSSL's text for the error
-
-    bool operator==(const X509ChainStatus&) const = default;
-};
+// The TLS findings come in the HTTP client's own types, so the transport hands them over as they are.
+using SslPolicyErrors = System::Net::Http::SslPolicyErrors;
+// OtherError stands for every verification error without a kind of its own; like every kind except
+// RevocationStatusUnknown, it is never tolerated.
+using ChainStatusFlags = System::Net::Http::X509ChainStatusFlags;
+using X509ChainStatus = System::Net::Http::X509ChainStatus;
 
 // What the TLS stack's verification reported for one server certificate.
 struct ServerCertificateReport {

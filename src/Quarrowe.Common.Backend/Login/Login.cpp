@@ -1,12 +1,22 @@
 #include "Quarrowe.Common.Backend/Login/Login.h"
 
 #include "Engine/Application.h"
+#include "Quarrowe.Common.Backend/NuvoId/NuvoIdApi.h"
 #include "System/String.h"
 
 namespace Quarrowe::Common::Backend {
 
 Login::Login(BackendFacade& backendFacade)
-    : _backendFacade(backendFacade), _tokenStorage(std::make_shared<RememberMeTokenPreferencesStorage>()) {}
+    : _backendFacade(backendFacade),
+      _tokenStorage(std::make_shared<RememberMeTokenPreferencesStorage>()),
+      _nuvoId(std::make_unique<NuvoIdApi>(*this, backendFacade)) {}
+
+Login::~Login() = default;
+
+void Login::SetProfileEmail(std::string email) {
+    if (!_profile) throw System::InvalidOperationException("No profile is known: the player is not logged in.");
+    _profile->Email = std::move(email);
+}
 
 System::Task<LoginResponse> Login::LoginAsync(LoginRequestData loginRequestData) {
     const std::string url = _backendFacade.GetUrl(NuvoEndpoints::Login);

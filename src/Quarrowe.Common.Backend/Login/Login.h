@@ -13,6 +13,8 @@
 
 namespace Quarrowe::Common::Backend {
 
+class NuvoIdApi;
+
 class Login {
 public:
     static constexpr const char* LOG_TAG = "Login";
@@ -20,11 +22,19 @@ public:
     static constexpr int RetryCount = 1;
 
     explicit Login(BackendFacade& backendFacade);
+    ~Login();
+    Login(const Login&) = delete;
+    Login& operator=(const Login&) = delete;
 
     const std::optional<std::string>& GameAccessToken() const noexcept { return _gameAccessToken; }
     const std::optional<std::string>& RememberMeToken() const noexcept { return _rememberMeToken; }
     const std::optional<Backend::Profile>& Profile() const noexcept { return _profile; }
     ITokenStorage& TokenStorage() noexcept { return *_tokenStorage; }
+    // The account-service client, made with this login and its facade.
+    NuvoIdApi& NuvoId() noexcept { return *_nuvoId; }
+    // The account service keeps the e-mail it is asked about on the known profile, whatever the
+    // answer. InvalidOperationException while no profile is known.
+    void SetProfileEmail(std::string email);
 
     // An "impersonate" login is refused, without a request, outside development builds.
     System::Task<LoginResponse> LoginAsync(LoginRequestData loginRequestData);
@@ -77,6 +87,7 @@ private:
     std::optional<std::string> _gameAccessToken;
     std::optional<std::string> _rememberMeToken;
     std::optional<Backend::Profile> _profile;
+    std::unique_ptr<NuvoIdApi> _nuvoId;
 };
 
 } // namespace Quarrowe::Common::Backend

@@ -30,11 +30,8 @@ System::Task<RestoreResponse> NuvoIdApi::LoginAsync(std::string email) {
 
 System::Task<RestoreResponse> NuvoIdApi::RestoreWithEmail(std::string loginType, std::string email,
                                                           bool hasAllowedMarketing) {
-    std::optional<Profile> profile = _login.Profile();
-    if (!profile) throw System::InvalidOperationException("No profile is known: the player is not logged in.");
     // The e-mail is kept before the request, whatever the answer.
-    profile->Email = email;
-    _login.UpdateProfileData(UpdateProfileData{_login.RememberMeToken(), std::move(profile)});
+    _login.SetProfileEmail(email);
     RestoreResponse response =
         co_await _login.RestoreAsync(_login.RememberMeToken(), std::move(loginType), std::move(email),
                                      hasAllowedMarketing, std::nullopt);

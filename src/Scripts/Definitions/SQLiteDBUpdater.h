@@ -23,6 +23,8 @@ public:
     // + file name), read with the engine's web request and waited for on the main thread. A read
     // that fails is logged with tag "SQLite" and leaves the file as it was.
     SQLiteDBUpdater(std::string_view localDBFileName, bool forceUpdate);
+    // An asset without the force flag would otherwise read as the flag.
+    SQLiteDBUpdater(std::string_view localDBFileName, const void* sourceAsset) = delete;
     // Always writes the given bytes.
     SQLiteDBUpdater(std::string_view localDBFileName, std::span<const std::uint8_t> newDB);
 
