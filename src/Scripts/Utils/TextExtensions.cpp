@@ -1,6 +1,10 @@
 #include "Scripts/Utils/TextExtensions.h"
 
 #include "Engine/SceneObject.h"
+#include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/UI/Common/StylizedText.h"
+#include "System/Exception.h"
 
 namespace Utils {
 
@@ -11,6 +15,13 @@ void TextExtensions::ShowIfNotEmpty(Engine::TextComponent& text, std::optional<s
     }
     text.SceneObject()->SetActive(true);
     text.SetText(std::string(*content));
+}
+
+void TextExtensions::SetTranslated(Game::Presentation::StylizedText& text, std::string_view key) {
+    Game::Presentation::PresentationContext* context =
+        Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Context();
+    if (context == nullptr) throw System::NullReferenceException();
+    text.Set(context->Localization().Translate(key));
 }
 
 } // namespace Utils

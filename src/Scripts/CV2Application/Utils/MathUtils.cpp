@@ -2,6 +2,9 @@
 
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Screen.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
+#include "Engine/UI/EventSystem.h"
 
 namespace Quarrowe {
 
@@ -11,6 +14,15 @@ Engine::Vector3 MathUtils::ScreenCenter() {
 
 Engine::Vector2 MathUtils::ScreenCenter2D() {
     return {static_cast<float>(Engine::Screen::Width()) / 2.0F, static_cast<float>(Engine::Screen::Height()) / 2.0F};
+}
+
+Engine::Vector3 MathUtils::TryGetSelectedObjectPosition() {
+    if (Engine::EventSystem* eventSystem = Engine::EventSystem::Current()) {
+        if (Engine::SceneObject* selected = eventSystem->CurrentSelectedGameObject()) {
+            return selected->Transform()->Position();
+        }
+    }
+    return {static_cast<float>(Engine::Screen::Width()) / 2.0F, static_cast<float>(Engine::Screen::Height()) / 2.0F, 0.0F};
 }
 
 bool MathUtils::LineLineIntersection2D(Engine::Vector2 o0, Engine::Vector2 d0, Engine::Vector2 o1, Engine::Vector2 d1,

@@ -16,6 +16,9 @@ public:
     static Engine::Vector3 ScreenCenter();
     // (screen width / 2, screen height / 2).
     static Engine::Vector2 ScreenCenter2D();
+    // The world position of the object the current UI event system holds as selected;
+    // (screen width / 2, screen height / 2, 0) when there is no event system or no selection.
+    static Engine::Vector3 TryGetSelectedObjectPosition();
 
     // Intersection of two 2D rays (origin, unit direction). Rays whose cross product is within
     // 0.0001 of zero count as parallel: false, and the outputs are left as they were.
