@@ -46,3 +46,117 @@ INSERT INTO player_level (level, min_level_point, reward, era_id, population, av
     (1, 0, '', 'era_1', 100, 20, 1.0, 1.0),
     (2, 50, '{"Items":[{"Id":1,"Value":"gem","Amount":5,"IsDoubleable":"1","Weight":0}]}', 'era_1', 150, 22, 1.0, 1.0),
     (3, 120, '{"Items":[{"Id":"material","Value":"money","Amount":1000,"IsDoubleable":false,"Weight":0}]}', 'era_1', 220, 25, 1.1, 1.05);
+
+-- region_1 is open from the start; region_2 pays a reward; region_3 has graphics and no reward.
+INSERT INTO region (id, era_id, unlock_by_keys, rewards, has_graphics) VALUES
+    ('region_1', 'era_1', '', '', 0),
+    ('region_2', 'era_1', 'key_region_2', '{"Items":[{"Id":"material","Value":"money","Amount":500,"IsDoubleable":false,"Weight":0}]}', 0),
+    ('region_3', 'era_2', 'key_region_3', '', 1);
+
+INSERT INTO location (id, region_id, unlock_by_keys, lock_by_keys, unlock_on_tap) VALUES
+    ('location_start', 'region_1', '', '', 0),
+    ('location_a', 'region_1', 'key_location_a', '', 0),
+    ('location_b', 'region_1', 'key_location_b;key_location_b2', '', 1),
+    ('location_c', 'region_2', 'key_location_c', 'key_lock_location_c', 0),
+    ('location_d', 'region_3', 'key_location_d', '', 0);
+
+INSERT INTO message (id, available_from, available_to, duration, title_loca_key, body_loca_key, thumbnail_sprite,
+                     message_sprite, type, button_url, video_sprite, video_url) VALUES
+    ('news_a', '2026-01-01T00:00:00Z', '2026-12-31T00:00:00Z', 7, 'news_a_title', 'news_a_body', 'thumb_a', '', 'news', '', '', ''),
+    ('news_b', '2026-01-01T00:00:00Z', '2026-12-31T00:00:00Z', 7, 'news_b_title', 'news_b_body', 'thumb_b', 'picture_b', 'news', 'https://example.invalid/b', '', ''),
+    ('news_c', '2026-01-01T00:00:00Z', '2026-12-31T00:00:00Z', 7, 'news_c_title', 'news_c_body', 'thumb_c', '', 'video', '', 'video_sprite_c', 'https://example.invalid/c.mp4');
+
+INSERT INTO game_settings (module, name, value) VALUES
+    ('social_invite', 'rewards_generate_duration', '86400');
+
+INSERT INTO survey (id, title_loca_key, desc_loca_key, completion_type_id, link, duration, rewards) VALUES
+    ('survey_1', 'survey_1_title', 'survey_1_desc', 'web', 'https://survey.example/1', 3600,
+     '{"Items":[{"Id":"material","Value":"gem","Amount":10,"IsDoubleable":false,"Weight":0}]}'),
+    ('survey_2', 'survey_2_title', 'survey_2_desc', 'web', 'https://survey.example/2', 7200,
+     '{"Items":[{"Id":"material","Value":"money","Amount":500,"IsDoubleable":false,"Weight":0}]}'),
+    ('survey_empty', 'survey_empty_title', '', 'web', '', 0, '');
+
+INSERT INTO language (lang_code, name_loca_key) VALUES
+    ('en', 'language_english'),
+    ('de', 'language_german');
+
+INSERT INTO info_popup (id, header_loca_key, body_loca_keys, body_sprite_ids, icon_sprite_ids, enabled) VALUES
+    (1, 'info_trains', 'info_trains_1;;info_trains_3', 'pic_1;pic_2;pic_3', 'icon_a', 1),
+    (2, 'info_empty', '', '', '', 0);
+
+INSERT INTO character (id, asset_name, name_loca_key, reflection_probe) VALUES
+    ('conductor', 'char_conductor', 'character_conductor', 'probe_day');
+
+INSERT INTO ui_sprites (id, sprite_id) VALUES
+    ('attribute_power', 'sprite_power'),
+    ('attribute_durability', 'sprite_durability'),
+    ('attribute_speed', 'sprite_speed'),
+    ('attribute_fuel_efficiency', 'sprite_fuel_efficiency'),
+    ('attribute_passenger_capacity', 'sprite_passenger_capacity'),
+    ('attribute_steam', 'sprite_steam'),
+    ('attribute_electric', 'sprite_electric'),
+    ('attribute_diesel', 'sprite_diesel'),
+    ('depot_ore_hopper', 'sprite_ore_hopper'),
+    ('depot_grain_hopper', 'sprite_grain_hopper'),
+    ('depot_flatcar', 'sprite_flatcar'),
+    ('depot_boxcar', 'sprite_boxcar'),
+    ('depot_tank_car', 'sprite_tank_car'),
+    ('depot_livestock_car', 'sprite_livestock_car');
+
+INSERT INTO music_track (id, clips, include_in_shuffle) VALUES
+    (1, 'theme_a;theme_b', 1);
+
+INSERT INTO notification (id, priority, category, title_loca_keys, text_loca_keys, profile, data, time_from_pla,
+                          repeat_interval, enabled, show_once, show_at_night, show_badge, always_scheduled) VALUES
+    (1, 2, 1, 'notif_title_a;notif_title_b', 'notif_text_a', 'default', '{"screen":"trains"}', 120, 1440, 1, 0, 1, 1, 0),
+    (2, 1, 0, '', '', 'default', '', 0, 0, 1, 1, 0, 0, 1);
+
+INSERT INTO status_code (code, name_loca_key) VALUES
+    (404, 'status_not_found');
+
+INSERT INTO in_app_purchase (id, google_play_store_id) VALUES
+    (1, 'com.example.gems_small');
+
+-- One key per content type; key_factory_missing names a factory that is not in its table.
+INSERT INTO unlock_key (id, name_loca_key, content_type, content_id) VALUES
+    ('key_a', 'key_a_name', 'material', 'coal'),
+    ('key_b', 'key_b_name', 'material', 'coal'),
+    ('key_c', 'key_c_name', 'material', 'diesel'),
+    ('key_era_2', 'key_era_2_name', 'era', 'era_2'),
+    ('key_region_2', 'key_region_2_name', 'region', 'region_2'),
+    ('key_region_3', 'key_region_3_name', 'region', 'region_3'),
+    ('key_location_a', 'key_location_a_name', 'location', 'location_a'),
+    ('key_location_b', 'key_location_b_name', 'location', 'location_b'),
+    ('key_location_b2', 'key_location_b2_name', 'location', 'location_b'),
+    ('key_location_c', 'key_location_c_name', 'location', 'location_c'),
+    ('key_location_d', 'key_location_d_name', 'location', 'location_d'),
+    ('key_lock_location_c', 'key_lock_location_c_name', 'disable_location', 'location_c'),
+    ('key_factory_a', 'key_factory_a_name', 'factory', 'factory_1'),
+    ('key_factory_b', 'key_factory_b_name', 'factory', 'factory_1'),
+    ('key_mega_job_1', 'key_mega_job_1_name', 'mega_job_locomotive', 'mega_job_1'),
+    ('key_wagon_job', 'key_wagon_job_name', 'mega_job_wagon', 'wagon_job_1'),
+    ('key_cargo_line', 'key_cargo_line_name', 'cargo_automation_line', 'cargo_line_1'),
+    ('key_passenger_line', 'key_passenger_line_name', 'passenger_automation_line', 'passenger_line_1'),
+    ('key_event_run', 'key_event_run_name', 'event_run', 'event_run_1'),
+    ('key_supply_depot', 'key_supply_depot_name', 'supply_depot', 'supply_depot_1'),
+    ('key_factory_missing', 'key_factory_missing_name', 'factory', 'factory_missing'),
+    ('key_bad_type', 'key_bad_type_name', 'no_such_type', 'factory_1');
+
+INSERT INTO era (id, unlock_by_keys) VALUES
+    ('era_1', ''),
+    ('era_2', 'key_era_2');
+
+INSERT INTO factory (id, unlock_by_keys) VALUES
+    ('factory_1', 'key_factory_a;key_factory_b');
+
+INSERT INTO mega_job_locomotive (id, unlock_by_keys) VALUES
+    ('mega_job_1', 'key_mega_job_1');
+
+INSERT INTO cargo_automation_line (id, unlock_by_keys) VALUES
+    ('cargo_line_1', 'key_cargo_line');
+
+INSERT INTO passenger_automation_line (id, unlock_by_keys) VALUES
+    ('passenger_line_1', 'key_passenger_line');
+
+INSERT INTO supply_depot (id, unlock_by_keys) VALUES
+    ('supply_depot_1', 'key_supply_depot');

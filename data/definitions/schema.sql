@@ -49,3 +49,145 @@ CREATE TABLE player_level (
     durability_cost_coef REAL,
     fuel_cost_coef REAL
 );
+
+CREATE TABLE region (
+    id TEXT PRIMARY KEY,
+    era_id TEXT,
+    unlock_by_keys TEXT,
+    rewards TEXT,
+    has_graphics INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE location (
+    id TEXT PRIMARY KEY,
+    region_id TEXT,
+    unlock_by_keys TEXT,
+    lock_by_keys TEXT,
+    unlock_on_tap INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE message (
+    id TEXT PRIMARY KEY,
+    available_from DATE,
+    available_to DATE,
+    duration INTEGER,
+    title_loca_key TEXT,
+    body_loca_key TEXT,
+    thumbnail_sprite TEXT,
+    message_sprite TEXT,
+    type TEXT,
+    button_url TEXT,
+    video_sprite TEXT,
+    video_url TEXT
+);
+
+CREATE TABLE survey (
+    id TEXT PRIMARY KEY,
+    title_loca_key TEXT,
+    desc_loca_key TEXT,
+    completion_type_id TEXT,
+    link TEXT,
+    duration INTEGER NOT NULL DEFAULT 0,
+    rewards TEXT
+);
+
+CREATE TABLE language (
+    lang_code TEXT PRIMARY KEY,
+    name_loca_key TEXT
+);
+
+CREATE TABLE info_popup (
+    id INTEGER PRIMARY KEY,
+    header_loca_key TEXT,
+    body_loca_keys TEXT,
+    body_sprite_ids TEXT,
+    icon_sprite_ids TEXT,
+    enabled INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE character (
+    id TEXT PRIMARY KEY,
+    asset_name TEXT,
+    name_loca_key TEXT,
+    reflection_probe TEXT
+);
+
+CREATE TABLE ui_sprites (
+    id TEXT PRIMARY KEY,
+    sprite_id TEXT
+);
+
+CREATE TABLE music_track (
+    id INTEGER PRIMARY KEY,
+    clips TEXT,
+    include_in_shuffle INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE generic_audio (
+    key TEXT PRIMARY KEY,
+    audio_clip_id TEXT
+);
+
+CREATE TABLE notification (
+    id INTEGER PRIMARY KEY,
+    priority INTEGER NOT NULL DEFAULT 0,
+    category INTEGER NOT NULL DEFAULT 0,
+    title_loca_keys TEXT,
+    text_loca_keys TEXT,
+    profile TEXT,
+    data TEXT,
+    time_from_pla INTEGER NOT NULL DEFAULT 0,
+    repeat_interval INTEGER NOT NULL DEFAULT 0,
+    enabled INTEGER NOT NULL DEFAULT 0,
+    show_once INTEGER NOT NULL DEFAULT 0,
+    show_at_night INTEGER NOT NULL DEFAULT 0,
+    show_badge INTEGER NOT NULL DEFAULT 0,
+    always_scheduled INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE status_code (
+    code INTEGER PRIMARY KEY,
+    name_loca_key TEXT
+);
+
+CREATE TABLE in_app_purchase (
+    id INTEGER PRIMARY KEY,
+    google_play_store_id TEXT
+);
+
+CREATE TABLE unlock_key (
+    id TEXT PRIMARY KEY,
+    name_loca_key TEXT,
+    content_type TEXT,
+    content_id TEXT
+);
+
+CREATE TABLE era (
+    id TEXT PRIMARY KEY,
+    unlock_by_keys TEXT
+);
+
+CREATE TABLE factory (
+    id TEXT PRIMARY KEY,
+    unlock_by_keys TEXT
+);
+
+CREATE TABLE mega_job_locomotive (
+    id TEXT PRIMARY KEY,
+    unlock_by_keys TEXT
+);
+
+CREATE TABLE cargo_automation_line (
+    id TEXT PRIMARY KEY,
+    unlock_by_keys TEXT
+);
+
+CREATE TABLE passenger_automation_line (
+    id TEXT PRIMARY KEY,
+    unlock_by_keys TEXT
+);
+
+CREATE TABLE supply_depot (
+    id TEXT PRIMARY KEY,
+    unlock_by_keys TEXT
+);

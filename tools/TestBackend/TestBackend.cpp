@@ -152,7 +152,11 @@ struct Server::State {
     CommandEndpoints Commands;
     InitialDataEndpoints InitialData;
     Reply HandleCommandCollection(const RecordedRequest& request) { return Commands.HandleCollection(*Owner, request); }
-    Reply HandleCommandSingle(const RecordedRequest& request) { return Commands.HandleSingle(*Owner, request); }
+    PlayerEndpoints Profile;
+    Reply HandleCommandSingle(const RecordedRequest& request) {
+        if (std::optional<Reply> reply = Profile.Handle(*Owner, request)) return *reply;
+        return Commands.HandleSingle(*Owner, request);
+    }
     Reply HandleInitialData(const RecordedRequest& request) { return InitialData.Handle(*Owner, request); }
     LogEndpoints Logs;
     TelemetryEndpoints Telemetry;
@@ -393,6 +397,7 @@ bool Server::WaitForRequests(std::string_view endpoint, std::size_t count, doubl
 
 CommandEndpoints& Server::Commands() { return _state->Commands; }
 InitialDataEndpoints& Server::InitialData() { return _state->InitialData; }
+PlayerEndpoints& Server::Players() { return _state->Profile; }
 LogEndpoints& Server::Logs() { return _state->Logs; }
 TelemetryEndpoints& Server::Telemetry() { return _state->Telemetry; }
 AccountEndpoints& Server::Account() { return _state->Account; }

@@ -37,6 +37,7 @@
 #include "TestBackend/DefinitionsRoutes.h"
 #include "TestBackend/InitialDataRoutes.h"
 #include "TestBackend/LogRoutes.h"
+#include "TestBackend/PlayerRoutes.h"
 #include "TestBackend/TelemetryRoutes.h"
 #include "TestBackend/TestCertificates.h"
 
@@ -168,6 +169,8 @@ public:
     // The command endpoints and the initial-data parts (CommandRoutes.h, InitialDataRoutes.h).
     CommandEndpoints& Commands();
     InitialDataEndpoints& InitialData();
+    // The player's profile requests (PlayerRoutes.h).
+    PlayerEndpoints& Players();
     // The log upload, telemetry and account-service endpoints (LogRoutes.h, TelemetryRoutes.h,
     // AccountRoutes.h).
     LogEndpoints& Logs();

@@ -1,13 +1,38 @@
 #include "Scripts/Definitions/DefinitionTables.h"
 
+#include "Scripts/Definitions/CharacterDefinition.h"
 #include "Scripts/Definitions/GameSettingDefinition.h"
+#include "Scripts/Definitions/GenericAudioClipDefinition.h"
+#include "Scripts/Definitions/InAppPurchaseDefinition.h"
+#include "Scripts/Definitions/InfoPopupDefinition.h"
+#include "Scripts/Definitions/LanguageDefinition.h"
+#include "Scripts/Definitions/LocationDefinition.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
+#include "Scripts/Definitions/MessageDefinition.h"
+#include "Scripts/Definitions/MusicTrackDefinition.h"
+#include "Scripts/Definitions/NotificationDefinition.h"
+#include "Scripts/Definitions/PlayerLevelDefinition.h"
+#include "Scripts/Definitions/RegionDefinition.h"
+#include "Scripts/Definitions/StatusCodeDefinition.h"
+#include "Scripts/Definitions/SurveyDefinition.h"
+#include "Scripts/Definitions/UISpriteDefinition.h"
+#include "Scripts/Definitions/UnlockKeyDefinition.h"
+#include "Scripts/Definitions/UnlockableContentDefinitions.h"
 
 namespace Definitions {
 
 const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTables() {
     static const auto registry =
-        Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>::Of<GameSettingDefinition, MaterialDefinition>();
+        Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>::Of<GameSettingDefinition, MaterialDefinition,
+                                                                   RegionDefinition, LocationDefinition, MessageDefinition,
+                                                                   PlayerLevelDefinition, SurveyDefinition, LanguageDefinition,
+                                                                   InfoPopupDefinition, CharacterDefinition, UISpriteDefinition,
+                                                                   MusicTrackDefinition, GenericAudioClipDefinition,
+                                                                   NotificationDefinition, StatusCodeDefinition,
+                                                                   InAppPurchaseDefinition, UnlockKeyDefinition, EraDefinition,
+                                                                   FactoryDefinition, LocomotiveMegaJobDefinition,
+                                                                   CargoAutomationLineDefinition,
+                                                                   PassengerAutomationLineDefinition, SupplyDepotDefinition>();
     return registry;
 }
 

@@ -3,7 +3,15 @@
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Game/Model/ClientStorage/ClientStorageDataStoreCommand.h"
 #include "Scripts/Game/Model/InitialData.h"
+#include "Scripts/Game/Model/Player/PlayerProfileCommands.h"
+#include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
+#include "Scripts/Game/Model/RateBox/RateBoxCommands.h"
+#include "Scripts/Game/Model/SocialInvite/SocialInviteCommands.h"
+#include "Scripts/Game/Model/Survey/SurveyCommands.h"
+#include "Scripts/Game/Model/Message/MessageReadCommand.h"
+#include "Scripts/Game/Model/Region/RegionUnlockCommand.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 #include "System/String.h"
@@ -20,12 +28,28 @@ GameModelContext::~GameModelContext() = default;
 
 std::span<const CommandDescriptor<GameModelContext>> GameModelCommands() {
     // One line per command class, in the order they are registered.
-    return {};
+    static constexpr CommandDescriptor<GameModelContext> commands[] = {
+        CommandEntry<GameModelContext, Region::RegionUnlockCommand>(),
+        CommandEntry<GameModelContext, Message::MessageReadCommand>(),
+        CommandEntry<GameModelContext, ClientStorageData::ClientStorageDataStoreCommand>(),
+        CommandEntry<GameModelContext, Player::PlayerNameSetCommand>(),
+        CommandEntry<GameModelContext, Player::PlayerChangeHeadquartersLogoCommand>(),
+        CommandEntry<GameModelContext, Survey::SurveyReadCommand>(),
+        CommandEntry<GameModelContext, RateBox::RateBoxAcceptCommand>(),
+        CommandEntry<GameModelContext, RateBox::RateBoxPostponeCommand>(),
+        CommandEntry<GameModelContext, RateBox::RateBoxRejectCommand>(),
+        CommandEntry<GameModelContext, SocialInvite::SocialInviteGenerateLinkCommand>(),
+        CommandEntry<GameModelContext, MaterialAvailability::MaterialAvailabilityUnlockCommand>(),
+    };
+    return commands;
 }
 
 const Backend::BackendCommandRegistry<GameModelContext>& GameModelContext::BackendCommands() {
     // One class per server command; each area's issue adds its own.
-    static const auto registry = Backend::BackendCommandRegistry<GameModelContext>::Of<>();
+    static const auto registry = Backend::BackendCommandRegistry<GameModelContext>::Of<
+        Survey::SurveyTriggerCommand,
+        RateBox::RateBoxOpenCommand,
+        SocialInvite::SocialInviteShareLinkCommand>();
     return registry;
 }
 

@@ -1,11 +1,30 @@
 #include "Scripts/Game/Model/ModelRegistry.h"
 
+#include "Scripts/Game/Model/ClientStorage/ClientStorageDataModel.h"
+#include "Scripts/Game/Model/Message/MessageModel.h"
+#include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
+#include "Scripts/Game/Model/Player/PlayerModel.h"
+#include "Scripts/Game/Model/RateBox/RateBoxModel.h"
+#include "Scripts/Game/Model/Region/RegionModel.h"
+#include "Scripts/Game/Model/SocialInvite/SocialInviteModel.h"
+#include "Scripts/Game/Model/Survey/SurveyModel.h"
+#include "Scripts/Game/Model/UnlockKey/UnlockKeyModel.h"
+
 namespace Game::Model {
 
 const ModelRegistry& GameModels() {
     // One class per line, in the order of the data-name table: "weekly_task" first,
     // "ad_setting" last. Each area's issue adds its models at their place.
-    static const ModelRegistry registry = ModelRegistry::Of<>();
+    static const ModelRegistry registry = ModelRegistry::Of<
+        UnlockKey::UnlockKeyModel,
+        Survey::SurveyModel,
+        SocialInvite::SocialInviteModel,
+        Region::RegionModel,
+        RateBox::RateBoxModel,
+        Player::PlayerModel,
+        Message::MessageModel,
+        MaterialAvailability::MaterialAvailabilityModel,
+        ClientStorageData::ClientStorageDataModel>();
     return registry;
 }
 

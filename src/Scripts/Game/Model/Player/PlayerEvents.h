@@ -17,7 +17,8 @@ struct PlayerEvents {
 
     struct PlayerNameChangedEvent {
         QUARROWE_VALUE_EVENT(PlayerNameChangedEvent, "Game.Model.Player.PlayerEvents+PlayerNameChangedEvent", IPlayerEvent);
-        enum class StatusEnum : int { Ok = 0, ErrorWrongName = 1, ErrorAlreadyUsed = 2 };
+        // Error: the backend refused for another reason, or did not answer; the name is unchanged.
+        enum class StatusEnum : int { Ok = 0, ErrorWrongName = 1, ErrorAlreadyUsed = 2, Error = 3 };
         StatusEnum Status{};
     };
     // The rewards of the level join this record with the item collections of the model core.

@@ -1,0 +1,77 @@
+#include "Scripts/Definitions/UnlockableContentDefinitions.h"
+
+#include "Scripts/Definitions/DefinitionUtils.h"
+
+namespace Definitions {
+
+using namespace Game::Model::Identifiers;
+
+namespace {
+std::vector<UnlockKeyId> ParseKeys(const std::string& raw) {
+    std::vector<UnlockKeyId> keys;
+    for (std::string& part : DefinitionUtils::ParseStrings(raw, ';')) keys.emplace_back(std::move(part));
+    return keys;
+}
+} // namespace
+
+const EraId& EraDefinition::Id() const {
+    if (!_id) _id = EraId(IdRaw);
+    return *_id;
+}
+
+const std::vector<UnlockKeyId>& EraDefinition::UnlockByKeys() const {
+    if (!_unlockByKeys) _unlockByKeys = ParseKeys(UnlockByKeysRaw);
+    return *_unlockByKeys;
+}
+
+const FactoryId& FactoryDefinition::Id() const {
+    if (!_id) _id = FactoryId(IdRaw);
+    return *_id;
+}
+
+const std::vector<UnlockKeyId>& FactoryDefinition::UnlockByKeys() const {
+    if (!_unlockByKeys) _unlockByKeys = ParseKeys(UnlockByKeysRaw);
+    return *_unlockByKeys;
+}
+
+const MegaJobIdentifiers::LocomotiveMegaJobId& LocomotiveMegaJobDefinition::Id() const {
+    if (!_id) _id = MegaJobIdentifiers::LocomotiveMegaJobId(IdRaw);
+    return *_id;
+}
+
+const std::vector<UnlockKeyId>& LocomotiveMegaJobDefinition::UnlockByKeys() const {
+    if (!_unlockByKeys) _unlockByKeys = ParseKeys(UnlockByKeysRaw);
+    return *_unlockByKeys;
+}
+
+const CargoAutomationLineId& CargoAutomationLineDefinition::Id() const {
+    if (!_id) _id = CargoAutomationLineId(IdRaw);
+    return *_id;
+}
+
+const std::vector<UnlockKeyId>& CargoAutomationLineDefinition::UnlockByKeys() const {
+    if (!_unlockByKeys) _unlockByKeys = ParseKeys(UnlockByKeysRaw);
+    return *_unlockByKeys;
+}
+
+const PassengerAutomationLineId& PassengerAutomationLineDefinition::Id() const {
+    if (!_id) _id = PassengerAutomationLineId(IdRaw);
+    return *_id;
+}
+
+const std::vector<UnlockKeyId>& PassengerAutomationLineDefinition::UnlockByKeys() const {
+    if (!_unlockByKeys) _unlockByKeys = ParseKeys(UnlockByKeysRaw);
+    return *_unlockByKeys;
+}
+
+const SupplyDepotId& SupplyDepotDefinition::Id() const {
+    if (!_id) _id = SupplyDepotId(IdRaw);
+    return *_id;
+}
+
+const std::vector<UnlockKeyId>& SupplyDepotDefinition::UnlockByKeys() const {
+    if (!_unlockByKeys) _unlockByKeys = ParseKeys(UnlockByKeysRaw);
+    return *_unlockByKeys;
+}
+
+} // namespace Definitions

@@ -1,0 +1,16 @@
+#include "Scripts/Game/Model/ClientStorage/ClientStorageDataStoreCommand.h"
+
+#include "Scripts/Game/Model/ClientStorage/ClientStorageDataModel.h"
+#include "Scripts/Game/Model/CommandOutput.h"
+#include "System/Exception.h"
+
+namespace Game::Model::ClientStorageData {
+
+const Quarrowe::Common::ICommandOutputData* ClientStorageDataStoreCommand::Execute(ClientStorageDataStoreInput data) {
+    ClientStorageDataModel* model = Context()->Get<ClientStorageDataModel>();
+    if (model == nullptr) throw System::NullReferenceException();
+    model->Store(data.Key, data.Data);
+    return CommandOutput::Server();
+}
+
+} // namespace Game::Model::ClientStorageData

@@ -1,0 +1,19 @@
+#include "Scripts/Game/Model/Message/MessageReadCommand.h"
+
+#include "Scripts/Game/Model/CommandOutput.h"
+#include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Game/Model/Message/IMessageModel.h"
+#include "Scripts/Game/Model/Message/MessagesEvents.h"
+#include "System/Exception.h"
+
+namespace Game::Model::Message {
+
+const Quarrowe::Common::ICommandOutputData* MessageReadCommand::Execute(MessageReadCommandInput data) {
+    IMessageModel* model = Context()->GetReadOnly<IMessageModel>();
+    if (model == nullptr) throw System::NullReferenceException();
+    model->SetMessageAsRead(data.MessageDefinitionId);
+    Context()->EventAggregator()->Trigger(MessagesEvents::MessagesReadStatusChangesEvent{});
+    return CommandOutput::Server();
+}
+
+} // namespace Game::Model::Message

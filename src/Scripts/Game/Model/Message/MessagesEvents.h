@@ -1,0 +1,15 @@
+#pragma once
+#include "Quarrowe.Common.Application/Events/IEvent.h"
+
+namespace Game::Model::Message {
+
+struct MessagesEvents {
+    MessagesEvents() = delete;
+
+    // A message was read; the board and the HUD badge refresh their unread state.
+    struct MessagesReadStatusChangesEvent {
+        QUARROWE_VALUE_EVENT(MessagesReadStatusChangesEvent, "Game.Model.Message.MessagesEvents+MessagesReadStatusChangesEvent");
+    };
+};
+
+} // namespace Game::Model::Message

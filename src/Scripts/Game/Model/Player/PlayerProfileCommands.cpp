@@ -1,0 +1,76 @@
+#include "Scripts/Game/Model/Player/PlayerProfileCommands.h"
+
+#include <exception>
+#include <optional>
+
+#include "Quarrowe.Common.Backend/BackendFacade.h"
+#include "Quarrowe.Common.Backend/Commands/CommandResponseData.h"
+#include "Quarrowe.Common.Logger/Log.h"
+#include "Scripts/Game/Model/CommandOutput.h"
+#include "Scripts/Game/Model/Player/PlayerEvents.h"
+#include "Scripts/Game/Model/Player/PlayerModel.h"
+#include "System/Exception.h"
+
+namespace Game::Model::Player {
+
+namespace {
+
+using Quarrowe::Common::Backend::CommandResponseData;
+using Status = PlayerEvents::PlayerNameChangedEvent::StatusEnum;
+
+PlayerModel& ModelOf(GameModelContext* context) {
+    PlayerModel* model = context != nullptr ? context->Get<PlayerModel>() : nullptr;
+    if (model == nullptr) throw System::NullReferenceException();
+    if (model->BackendFacade() == nullptr) throw System::InvalidOperationException("No backend facade is installed!");
+    return *model;
+}
+
+// A request that failed in transport counts as a failed answer with no code.
+template <class TInput>
+System::Task<std::optional<CommandResponseData>> AskAsync(PlayerModel* model, TInput data) {
+    std::optional<CommandResponseData> answer;
+    try {
+        answer = co_await model->BackendFacade()->SendApiCommandAsync<CommandResponseData>(data);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("Request '") + std::string(TInput::AsyncCommand.CommandName()) + "' failed: " + error.what(),
+                   "PlayerModel");
+    }
+    co_return answer;
+}
+
+} // namespace
+
+const Quarrowe::Common::ICommandOutputData* PlayerNameSetCommand::Execute(PlayerNameSetInput data) {
+    _pending = ChangeNameAsync(&ModelOf(Context()), std::move(data));
+    return CommandOutput::Client();
+}
+
+System::Task<> PlayerNameSetCommand::ChangeNameAsync(PlayerModel* model, PlayerNameSetInput data) {
+    const std::optional<CommandResponseData> answer = co_await AskAsync(model, data);
+    Status status = Status::Error;
+    if (answer && answer->Success) {
+        status = Status::Ok;
+    } else if (answer && answer->Error.Code == PlayerNameVulgarismError) {
+        status = Status::ErrorWrongName;
+    } else if (answer && answer->Error.Code == PlayerNameUsedError) {
+        status = Status::ErrorAlreadyUsed;
+    }
+    // Only an answer that reports success changes the name: any other failure is not a success.
+    if (status == Status::Ok) model->SetPlayerName(data.Name);
+    if (auto* bus = model->SubscriptionEventAggregator()) bus->Trigger(PlayerEvents::PlayerNameChangedEvent{status});
+}
+
+const Quarrowe::Common::ICommandOutputData* PlayerChangeHeadquartersLogoCommand::Execute(
+    PlayerChangeHeadquartersLogoCommandInput data) {
+    _pending = ChangeLogoAsync(&ModelOf(Context()), std::move(data));
+    return CommandOutput::Client();
+}
+
+System::Task<> PlayerChangeHeadquartersLogoCommand::ChangeLogoAsync(PlayerModel* model, PlayerChangeHeadquartersLogoCommandInput data) {
+    const std::optional<CommandResponseData> answer = co_await AskAsync(model, data);
+    if (!answer || !answer->Success) co_return;
+    model->SetCompanyLogoParameters(data.Logo);
+    if (auto* bus = model->SubscriptionEventAggregator()) bus->Trigger(PlayerEvents::PlayerCompanyLogoChangedEvent{});
+}
+
+} // namespace Game::Model::Player

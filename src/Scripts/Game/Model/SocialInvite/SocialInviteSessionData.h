@@ -1,0 +1,31 @@
+#pragma once
+// The social-invite block of the player's data, the data of "SocialInvite:ShareLink" and the
+// input of "SocialInvite:GenerateLink".
+#include <string>
+
+#include "Quarrowe.Common.Application/Commands/ICommandInputData.h"
+#include "Quarrowe.Common.Backend/Commands/CommandDataEnvelope.h"
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
+#include "System/DateTime.h"
+
+namespace Game::Model::SocialInvite {
+
+struct SocialInviteSessionData {
+    // When the last share that was eligible for a reward happened.
+    System::DateTime LastLinkWithRewardsGeneratedAt;
+};
+QRWE_BACKEND_JSON(SocialInviteSessionData, LastLinkWithRewardsGeneratedAt)
+
+struct SocialInviteShareLink : Quarrowe::Common::Backend::ICommandData {
+    std::string Link;
+    // Carried on the wire only: the client pays the reward it computed itself.
+    ValueObjects::ItemCollectionVO Rewards;
+};
+QRWE_BACKEND_JSON(SocialInviteShareLink, Link, Rewards)
+
+struct SocialInviteGenerateLinkInput {
+    QUARROWE_COMMAND_INPUT(SocialInviteGenerateLinkInput, "Game.Model.SocialInvite.SocialInviteGenerateLinkInput");
+};
+
+} // namespace Game::Model::SocialInvite

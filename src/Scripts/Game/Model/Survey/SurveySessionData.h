@@ -1,0 +1,32 @@
+#pragma once
+// The survey block of the player's data and the data of "Survey:Trigger".
+#include <string>
+#include <vector>
+
+#include "Quarrowe.Common.Backend/Commands/CommandDataEnvelope.h"
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "System/DateTime.h"
+
+namespace Game::Model::Survey {
+
+struct SurveySessionData {
+    struct SurveyData {
+        Identifiers::SurveyId DefinitionId;
+        System::DateTime ExpireAt;
+        // The survey page to open.
+        std::string Link;
+    };
+    std::vector<SurveyData> Surveys;
+};
+
+QRWE_BACKEND_JSON(SurveySessionData::SurveyData, DefinitionId, ExpireAt, Link)
+QRWE_BACKEND_JSON(SurveySessionData, Surveys)
+
+struct SurveyTrigger : Quarrowe::Common::Backend::ICommandData {
+    SurveySessionData::SurveyData Survey;
+};
+
+QRWE_BACKEND_JSON(SurveyTrigger, Survey)
+
+} // namespace Game::Model::Survey

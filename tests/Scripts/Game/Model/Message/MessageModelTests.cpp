@@ -1,0 +1,176 @@
+#include "Scripts/Game/Model/Message/MessageModel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Logger.h"
+#include "Quarrowe.Common.Application/Commands/Network/INetworkCommandProcessor.h"
+#include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/MessageDefinition.h"
+#include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Game/Model/InitialData.h"
+#include "Scripts/Game/Model/Message/MessageReadCommand.h"
+#include "Scripts/Game/Model/Message/MessagesEvents.h"
+#include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "System/Exception.h"
+#include "System/TimeSpan.h"
+#include "TestSupport/EngineTest.h"
+#include "TestSupport/LogCapture.h"
+
+namespace Game::Model::Message {
+namespace {
+
+using Quarrowe::Common::Backend::InitialDataResponse;
+using Quarrowe::Common::Backend::Json;
+using Identifiers::NewsMessageId;
+
+const System::DateTime Start(2026, 3, 1, 12, 0, 0);
+
+const ModelRegistry& Models() {
+    static const ModelRegistry registry = ModelRegistry::Of<MessageModel>();
+    return registry;
+}
+
+class RecordingNetwork final : public Quarrowe::Common::INetworkCommandProcessor {
+public:
+    void Process(const Quarrowe::Common::CommandInput& input, const Quarrowe::Common::ICommandOutputData&,
+                 const Quarrowe::Common::CommandAttribute& attribute) override {
+        sent.push_back(std::string(attribute.CommandName()) + " " + input.ToJson().dump());
+    }
+    std::vector<std::string> sent;
+};
+
+// news_a read, news_b and news_c unread, news_x without a definition row.
+constexpr const char* Block = R"({"Messages": [
+    {"DefinitionId": "news_a", "ExpireAt": "2026-04-01T00:00:00Z", "ReadAt": "2026-02-01T00:00:00Z", "GeneratedAt": "2026-01-10T00:00:00Z"},
+    {"DefinitionId": "news_b", "ExpireAt": "2026-04-01T00:00:00Z", "GeneratedAt": "2026-01-20T00:00:00Z"},
+    {"DefinitionId": "news_x", "ExpireAt": "2026-04-01T00:00:00Z", "ReadAt": null, "GeneratedAt": "2026-01-25T00:00:00Z"},
+    {"DefinitionId": "news_c", "ExpireAt": "2026-04-01T00:00:00Z", "GeneratedAt": "2026-01-30T00:00:00Z"}]})";
+
+class MessageModelTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        app = std::make_unique<Quarrowe::CorvaleApplication>();
+        context = &app->GetContext<GameModelContext>();
+        context->SetServerTimeSource([this] { return now; });
+        context->LoadDefinitions("1", CORVALE_FIXTURE_DEFINITIONS);
+        context->CommandProcessor().InjectNetworkProcessor(&network);
+    }
+    void TearDown() override {
+        app->Dispose();
+        app.reset();
+        EngineTest::TearDown();
+    }
+
+    void Load(const std::string& block) {
+        InitialData data(Models());
+        if (!block.empty()) {
+            data.ParseData(Json::parse(R"({"Success": true, "Data": [{"Type": "message", "Data": )" + block + "}]}")
+                               .get<InitialDataResponse>());
+        }
+        const std::vector<const ModelRegistry*> assemblies{&Models()};
+        ASSERT_TRUE(context->LoadData(&data, &assemblies));
+        model = context->Get<MessageModel>();
+        context->EventAggregator()->Register<MessagesEvents::MessagesReadStatusChangesEvent>(
+            Quarrowe::Common::MakeHandler<&MessageModelTest::OnReadStatusChanged>(this));
+    }
+    void OnReadStatusChanged(const MessagesEvents::MessagesReadStatusChangesEvent&) { ++statusChanges; }
+
+    std::vector<std::shared_ptr<const ::Definitions::MessageDefinition>> Definitions() {
+        return ::Definitions::MessageDefinitionExtension::GetDefinitionsById(*context->Definitions(), model->GetMessages());
+    }
+    static std::vector<std::string> Ids(const std::vector<MessageData>& messages) {
+        std::vector<std::string> ids;
+        for (const auto& message : messages) ids.push_back(message.DefinitionId.Id());
+        return ids;
+    }
+
+    Engine::ConsoleCapture quiet;
+    TestSupport::LogCapture log;
+    RecordingNetwork network;
+    System::DateTime now = Start;
+    std::unique_ptr<Quarrowe::CorvaleApplication> app;
+    GameModelContext* context = nullptr;
+    MessageModel* model = nullptr;
+    int statusChanges = 0;
+};
+
+TEST_F(MessageModelTest, LoadsTheBackendBlockInItsOrder) {
+    Load(Block);
+    ASSERT_EQ(model->GetMessages().size(), 4u);
+    EXPECT_EQ(Ids(model->GetMessages()), (std::vector<std::string>{"news_a", "news_b", "news_x", "news_c"}));
+    EXPECT_EQ(model->GetGeneratedAt(NewsMessageId("news_b")), System::DateTime(2026, 1, 20));
+    EXPECT_FALSE(model->IsMessageUnread(NewsMessageId("news_a")));
+    EXPECT_TRUE(model->IsMessageUnread(NewsMessageId("news_x")));
+    EXPECT_EQ(model->GetMessages()[0].ReadAt, System::DateTime(2026, 2, 1));
+}
+
+TEST_F(MessageModelTest, WithoutItsBlockThereAreNoMessages) {
+    Load("");
+    EXPECT_TRUE(model->GetMessages().empty());
+    EXPECT_TRUE(model->GetUnreadMessages().empty());
+    EXPECT_TRUE(Definitions().empty());
+}
+
+TEST_F(MessageModelTest, UnreadFirstThenTheFirstDefinition) {
+    Load(Block);
+    const auto definitions = Definitions();
+    ASSERT_EQ(definitions.size(), 3u) << "the message without a row has no definition";
+    EXPECT_EQ(definitions[1]->VisitUrl, "https://example.invalid/b");
+    EXPECT_EQ(definitions[2]->VideoSprite, "video_sprite_c");
+    EXPECT_EQ(definitions[0]->AvailableFrom, System::DateTime(2026, 1, 1));
+
+    EXPECT_EQ(Ids(model->GetUnreadMessages()), (std::vector<std::string>{"news_b", "news_x", "news_c"}));
+    EXPECT_EQ(model->GetFirstUnreadMessage(definitions), NewsMessageId("news_b"));
+    model->SetMessageAsRead(NewsMessageId("news_b"));
+    EXPECT_EQ(model->GetFirstUnreadMessage(definitions), NewsMessageId("news_c"));
+    model->SetMessageAsRead(NewsMessageId("news_c"));
+    EXPECT_EQ(model->GetFirstUnreadMessage(definitions), NewsMessageId("news_a"));
+    EXPECT_EQ(Ids(model->GetUnreadMessages()), (std::vector<std::string>{"news_x"}));
+    EXPECT_EQ(statusChanges, 0) << "the model itself raises no event";
+}
+
+TEST_F(MessageModelTest, ReadingAgainOverwritesTheReadTime) {
+    Load(Block);
+    model->SetMessageAsRead(NewsMessageId("news_a"));
+    EXPECT_EQ(model->GetMessages()[0].ReadAt, Start);
+    now = Start + System::TimeSpan::FromMinutes(5);
+    model->SetMessageAsRead(NewsMessageId("news_a"));
+    EXPECT_EQ(model->GetMessages()[0].ReadAt, now);
+}
+
+TEST_F(MessageModelTest, AnUnknownIdIsOutOfRangeAndChangesNothing) {
+    Load(Block);
+    const NewsMessageId unknown("news_nowhere");
+    EXPECT_THROW(model->IsMessageUnread(unknown), System::ArgumentOutOfRangeException);
+    EXPECT_THROW(model->GetGeneratedAt(unknown), System::ArgumentOutOfRangeException);
+    EXPECT_THROW(model->SetMessageAsRead(unknown), System::ArgumentOutOfRangeException);
+    EXPECT_THROW(model->IsMessageUnread(NewsMessageId()), System::ArgumentOutOfRangeException);
+    EXPECT_EQ(model->GetUnreadMessages().size(), 3u);
+
+    EXPECT_THROW(context->CommandProcessor().Process(MessageReadCommandInput{unknown}), System::ArgumentOutOfRangeException);
+    EXPECT_TRUE(network.sent.empty());
+    EXPECT_EQ(statusChanges, 0);
+}
+
+TEST_F(MessageModelTest, FirstUnreadOfAnEmptyListIsTheEmptySequenceError) {
+    Load(Block);
+    EXPECT_THROW(model->GetFirstUnreadMessage({}), System::InvalidOperationException);
+}
+
+TEST_F(MessageModelTest, TheReadCommandMarksRaisesAndGoesToTheBackend) {
+    Load(Block);
+    context->CommandProcessor().Process(MessageReadCommandInput{NewsMessageId("news_c")});
+    EXPECT_FALSE(model->IsMessageUnread(NewsMessageId("news_c")));
+    EXPECT_EQ(model->GetMessages()[3].ReadAt, Start);
+    EXPECT_EQ(statusChanges, 1);
+    EXPECT_EQ(network.sent, (std::vector<std::string>{R"(Message:Read {"MessageDefinitionId":"news_c"})"}));
+}
+
+} // namespace
+} // namespace Game::Model::Message

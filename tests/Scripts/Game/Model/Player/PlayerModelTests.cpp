@@ -1,0 +1,217 @@
+#include "Scripts/Game/Model/Player/PlayerModel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Logger.h"
+#include "Quarrowe.Common.Backend/BackendTestFixture.h"
+#include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
+#include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Game/Model/InitialData.h"
+#include "Scripts/Game/Model/Player/PlayerEvents.h"
+#include "Scripts/Game/Model/Player/PlayerProfileCommands.h"
+#include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "System/Exception.h"
+#include "TestSupport/LogCapture.h"
+
+namespace Game::Model::Player {
+namespace {
+
+using Quarrowe::Common::Backend::InitialDataResponse;
+using Quarrowe::Common::Backend::Json;
+using Status = PlayerEvents::PlayerNameChangedEvent::StatusEnum;
+
+const System::DateTime Now(2024, 5, 1, 15, 30, 0, System::DateTimeKind::Utc);
+
+struct PlayerEventLog {
+    void OnName(const PlayerEvents::PlayerNameChangedEvent& evt) { Names.push_back(evt.Status); }
+    void OnLogo(const PlayerEvents::PlayerCompanyLogoChangedEvent&) { ++Logos; }
+    void OnPoints(const PlayerEvents::PlayerLevelPointsChangedEvent&) { ++Points; }
+    std::vector<Status> Names;
+    int Logos = 0;
+    int Points = 0;
+};
+
+class PlayerModelTest : public BackendTests::BackendTest {
+protected:
+    void TearDown() override {
+        if (app) {
+            Unsubscribe();
+            app->Dispose();
+            app.reset();
+        }
+        BackendTest::TearDown();
+    }
+
+    // `block` is the player's "player" block; none when empty.
+    PlayerModel& Load(const std::string& block = {}) {
+        app = std::make_unique<Quarrowe::CorvaleApplication>();
+        context = &app->GetContext<GameModelContext>();
+        context->LoadDefinitions("1", CORVALE_FIXTURE_DEFINITIONS);
+        context->SetServerTimeSource([] { return Now; });
+        InitialData data(GameModels());
+        if (!block.empty()) {
+            data.ParseData(Json::parse(R"({"Success": true, "Data": [{"Type": "player", "Data": )" + block + "}]}")
+                               .get<InitialDataResponse>());
+        }
+        EXPECT_TRUE(context->LoadData(data));
+        auto* bus = context->EventAggregator();
+        bus->Register<PlayerEvents::PlayerNameChangedEvent>(Quarrowe::Common::MakeHandler<&PlayerEventLog::OnName>(&events));
+        bus->Register<PlayerEvents::PlayerCompanyLogoChangedEvent>(Quarrowe::Common::MakeHandler<&PlayerEventLog::OnLogo>(&events));
+        bus->Register<PlayerEvents::PlayerLevelPointsChangedEvent>(Quarrowe::Common::MakeHandler<&PlayerEventLog::OnPoints>(&events));
+        return *context->Get<PlayerModel>();
+    }
+    void Unsubscribe() {
+        auto* bus = context->EventAggregator();
+        if (bus == nullptr) return;
+        bus->Unregister<PlayerEvents::PlayerNameChangedEvent>(Quarrowe::Common::MakeHandler<&PlayerEventLog::OnName>(&events));
+        bus->Unregister<PlayerEvents::PlayerCompanyLogoChangedEvent>(Quarrowe::Common::MakeHandler<&PlayerEventLog::OnLogo>(&events));
+        bus->Unregister<PlayerEvents::PlayerLevelPointsChangedEvent>(Quarrowe::Common::MakeHandler<&PlayerEventLog::OnPoints>(&events));
+    }
+
+    // A loaded player talking to the test backend.
+    PlayerModel& Online() {
+        EXPECT_TRUE(Discover());
+        EXPECT_TRUE(LoginByDevice().Success);
+        PlayerModel& player = Load(R"({"Id": "p1", "Level": 1, "Name": "Old Rail Co", "HeadquartersLogo": "1;2;3;4;5;6"})");
+        player.SetBackendFacade(&Facade());
+        return player;
+    }
+
+    Engine::ConsoleCapture quiet;
+    TestSupport::LogCapture log;
+    std::unique_ptr<Quarrowe::CorvaleApplication> app;
+    GameModelContext* context = nullptr;
+    PlayerEventLog events;
+};
+
+TEST_F(PlayerModelTest, TheBlockAndTheLevelRowsAreRead) {
+    PlayerModel& player = Load(R"({"Id": "p1", "Level": 2, "Name": "Rail Co", "IsTester": true, "IsPayer": false,
+                                  "DemographicSurveyAnsweredAt": null, "HeadquartersLogo": "1;2;3;4;5;6", "TimeOffset": 3})");
+    EXPECT_EQ(player.Id(), "p1");
+    EXPECT_EQ(player.GetLevel(), 2);
+    ASSERT_NE(player.CurrentLevelDefinition(), nullptr);
+    EXPECT_EQ(player.CurrentLevelDefinition()->LevelPoints, 50);
+    ASSERT_NE(player.NextLevelDefinition(), nullptr);
+    EXPECT_EQ(player.NextLevelDefinition()->Level, 3);
+    EXPECT_EQ(player.NextLevelDefinition()->Reward().Items()->size(), 1u);
+    EXPECT_TRUE(player.IsTester(false));
+    EXPECT_FALSE(player.DemographicSurveyAnsweredAt().has_value());
+    EXPECT_EQ(player.MaxLevel(), 999);
+    EXPECT_EQ(player.LastTimePlayerNameChanged(), System::DateTime::MinValue);
+}
+
+// Level 3 is the fixture's last row: the start-up goes on with no next level (a warning logged).
+TEST_F(PlayerModelTest, ALevelWithoutARowAboveLoadsWithNoNextLevel) {
+    PlayerModel& player = Load(R"({"Id": "p1", "Level": 3})");
+    ASSERT_NE(player.CurrentLevelDefinition(), nullptr);
+    EXPECT_EQ(player.NextLevelDefinition(), nullptr);
+    EXPECT_TRUE(log.Contains("No player_level row above level 3"));
+
+    player.LevelUp();  // past the table: neither row
+    EXPECT_EQ(player.GetLevel(), 4);
+    EXPECT_EQ(player.CurrentLevelDefinition(), nullptr);
+}
+
+TEST_F(PlayerModelTest, WithoutABlockThePlayerHasDefaultData) {
+    PlayerModel& player = Load();
+    EXPECT_EQ(player.Id(), "");
+    EXPECT_EQ(player.CurrentLevelDefinition(), nullptr);  // level 0 has no row
+    ASSERT_NE(player.NextLevelDefinition(), nullptr);
+    EXPECT_FALSE(player.GetIsPayer());
+    player.SetPlayerAsPayer();
+    EXPECT_TRUE(player.GetIsPayer());
+}
+
+TEST_F(PlayerModelTest, TheLogoTextRoundTripsAndAMalformedOneThrows) {
+    PlayerModel& player = Load(R"({"HeadquartersLogo": "7;;8;9;10;11;12"})");
+    const CompanyLogoData& logo = player.GetCompanyLogoData();
+    EXPECT_EQ(logo.LogoSpriteId, 7);
+    EXPECT_EQ(logo.BackgroundColorId, 12);
+    EXPECT_EQ(logo.ToString(), "7;8;9;10;11;12");
+
+    player.SetCompanyLogoParameters("1;2;3");
+    EXPECT_EQ(player.LastTimeCompanyLogoChanged(), Now);
+    EXPECT_THROW(player.GetCompanyLogoData(), System::IndexOutOfRangeException);
+    player.SetCompanyLogoParameters("");
+    EXPECT_THROW(player.GetCompanyLogoData(), System::IndexOutOfRangeException);
+    player.SetCompanyLogoParameters("1;2;x;4;5;6");
+    EXPECT_THROW(player.GetCompanyLogoData(), System::Exception);
+    player.SetCompanyLogoParameters("1;2;3;4;5;99999999999");
+    EXPECT_THROW(player.GetCompanyLogoData(), System::Exception);
+}
+
+TEST_F(PlayerModelTest, LevelPointsRaiseOnlyOnAChange) {
+    PlayerModel& player = Load(R"({"Level": 1})");
+    player.CheckAndTriggerPlayerLevelUp(0);
+    EXPECT_EQ(events.Points, 0);
+    player.CheckAndTriggerPlayerLevelUp(40);
+    EXPECT_EQ(events.Points, 1);
+    EXPECT_EQ(player.LevelPoints(), 40);
+}
+
+TEST_F(PlayerModelTest, TheNameChangeFollowsTheBackendsAnswer) {
+    struct Case {
+        const char* Name;
+        Status Expected;
+        const char* NameAfter;
+    };
+    const Case cases[] = {
+        {"New Rail Co", Status::Ok, "New Rail Co"},
+        {"Badword Lines", Status::ErrorWrongName, "Old Rail Co"},
+        {"Taken Co", Status::ErrorAlreadyUsed, "Old Rail Co"},
+    };
+    Server().Players().SetVulgarWords({"badword"});
+    Server().Players().AddUsedName("Taken Co");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        PlayerModel& player = Online();
+        context->CommandProcessor().Process(PlayerNameSetInput{c.Name});
+        EXPECT_EQ(player.GetData().Name, "Old Rail Co");  // nothing before the answer
+        Drive([&] { return !events.Names.empty(); });
+        ASSERT_EQ(events.Names.size(), 1u);
+        EXPECT_EQ(events.Names[0], c.Expected);
+        EXPECT_EQ(player.GetData().Name, c.NameAfter);
+        EXPECT_EQ(player.LastTimePlayerNameChanged(), c.Expected == Status::Ok ? Now : System::DateTime::MinValue);
+        Unsubscribe();
+        app->Dispose();
+        app.reset();
+        events = {};
+    }
+    EXPECT_EQ(Server().Players().AcceptedNames(), std::vector<std::string>{"New Rail Co"});
+    const Json body = Server().RequestsTo("command_processing").front().BodyJson();
+    EXPECT_EQ(body["Command"], "Player:ChangeName");
+    EXPECT_EQ(body["Parameters"], (Json{{"Name", "New Rail Co"}}));
+}
+
+// The original applied the name on any other failure and reported success.
+TEST_F(PlayerModelTest, AFailedNameChangeOfAnotherKindIsNotReportedAsSuccess) {
+    PlayerModel& player = Online();
+    Server().SetFault("command_processing", TestBackend::Fault::Error(500, "Internal"), 1);
+    context->CommandProcessor().Process(PlayerNameSetInput{"New Rail Co"});
+    Drive([&] { return !events.Names.empty(); });
+    ASSERT_EQ(events.Names.size(), 1u);
+    EXPECT_EQ(events.Names[0], Status::Error);
+    EXPECT_EQ(player.GetData().Name, "Old Rail Co");
+    EXPECT_TRUE(Server().Players().AcceptedNames().empty());
+}
+
+TEST_F(PlayerModelTest, TheLogoChangesOnlyWhenTheBackendAgrees) {
+    PlayerModel& player = Online();
+    Server().SetFault("command_processing", TestBackend::Fault::Error(77, "No"), 1);
+    context->CommandProcessor().Process(PlayerChangeHeadquartersLogoCommandInput{"6;5;4;3;2;1"});
+    Drive([&] { return Server().RequestCount("command_processing") >= 1 && System::MainThread::PendingPostCount() == 0; });
+    EXPECT_EQ(events.Logos, 0);
+    EXPECT_EQ(player.GetCompanyLogoData().ToString(), "1;2;3;4;5;6");
+
+    context->CommandProcessor().Process(PlayerChangeHeadquartersLogoCommandInput{"6;5;4;3;2;1"});
+    Drive([&] { return events.Logos == 1; });
+    EXPECT_EQ(player.GetCompanyLogoData().ToString(), "6;5;4;3;2;1");
+    EXPECT_EQ(player.LastTimeCompanyLogoChanged(), Now);
+}
+
+} // namespace
+} // namespace Game::Model::Player
