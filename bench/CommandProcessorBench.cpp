@@ -4,6 +4,8 @@
 // registry lookups and the checks add. "allocs" counts heap allocations per operation.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -12,17 +14,7 @@
 #include "Quarrowe.Common.Application/Commands/CommandProcessor.h"
 #include "Quarrowe.Common.Application/Context/ModuleContext.h"
 
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-}
 
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -81,7 +73,7 @@ public:
 };
 
 void ReportAllocations(benchmark::State& state, std::size_t before) {
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::g_allocations.load() - before) /
                                                   static_cast<double>(state.iterations()));
 }
 
@@ -91,7 +83,7 @@ void BM_Process(benchmark::State& state) {
     CountingNetwork network;
     if (state.range(0) != 0) processor.InjectNetworkProcessor(&network);
     TapInput input{.Id = 1};
-    std::size_t before = g_allocations.load();
+    std::size_t before = Bench::g_allocations.load();
     for (auto _ : state) {
         processor.Process(input);
         benchmark::ClobberMemory();
@@ -106,7 +98,7 @@ void BM_DirectCommandCall(benchmark::State& state) {
     TapCommand command;
     ICommand<BenchContext>* untyped = &command;
     TapInput input{.Id = 1};
-    std::size_t before = g_allocations.load();
+    std::size_t before = Bench::g_allocations.load();
     for (auto _ : state) {
         // Hidden from the optimiser, so the calls stay virtual as in the processor.
         benchmark::DoNotOptimize(untyped);

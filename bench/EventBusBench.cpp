@@ -3,6 +3,8 @@
 // queued events. "allocs" counts heap allocations per operation.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <deque>
@@ -15,18 +17,7 @@
 
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-}
 
-// Out of line, so the compiler does not pair the malloc and free below with new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -44,25 +35,12 @@ struct Sink : sigc::trackable {
     void OnMoved(Moved e) { total += e.Id; }
 };
 
-class AllocationCounter {
-public:
-    explicit AllocationCounter(benchmark::State& state) : _state(state), _start(g_allocations.load()) {}
-    ~AllocationCounter() {
-        const double ops = static_cast<double>(_state.iterations());
-        _state.counters["allocs"] = ops > 0 ? static_cast<double>(g_allocations.load() - _start) / ops : 0.0;
-    }
-
-private:
-    benchmark::State& _state;
-    std::size_t _start;
-};
-
 void BM_Trigger_Bus(benchmark::State& state) {
     EventAggregator bus;
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
     for (auto& s : sinks) bus.Register<Moved>(MakeHandler<&Sink::OnMoved>(&s));
     Moved e{1, 2.0f, 3.0f};
-    AllocationCounter allocs(state);
+    Bench::AllocationCounter allocs(state);
     for (auto _ : state) {
         bus.Trigger(e);
         benchmark::ClobberMemory();
@@ -75,7 +53,7 @@ void BM_Trigger_Signals2(benchmark::State& state) {
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
     for (auto& s : sinks) signal.connect([p = &s](Moved e) { p->OnMoved(e); });
     Moved e{1, 2.0f, 3.0f};
-    AllocationCounter allocs(state);
+    Bench::AllocationCounter allocs(state);
     for (auto _ : state) {
         signal(e);
         benchmark::ClobberMemory();
@@ -88,7 +66,7 @@ void BM_Trigger_Sigc(benchmark::State& state) {
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
     for (auto& s : sinks) signal.connect(sigc::mem_fun(s, &Sink::OnMoved));
     Moved e{1, 2.0f, 3.0f};
-    AllocationCounter allocs(state);
+    Bench::AllocationCounter allocs(state);
     for (auto _ : state) {
         signal.emit(e);
         benchmark::ClobberMemory();
@@ -101,7 +79,7 @@ void BM_RegisterUnregister_Bus(benchmark::State& state) {
     EventAggregator bus;
     std::vector<Sink> sinks(11);
     for (std::size_t i = 1; i < sinks.size(); ++i) bus.Register<Moved>(MakeHandler<&Sink::OnMoved>(&sinks[i]));
-    AllocationCounter allocs(state);
+    Bench::AllocationCounter allocs(state);
     for (auto _ : state) {
         bus.Register<Moved>(MakeHandler<&Sink::OnMoved>(&sinks[0]));
         bus.Unregister<Moved>(MakeHandler<&Sink::OnMoved>(&sinks[0]));
@@ -112,7 +90,7 @@ void BM_RegisterUnregister_Signals2(benchmark::State& state) {
     boost::signals2::signal<void(Moved)> signal;
     std::vector<Sink> sinks(11);
     for (std::size_t i = 1; i < sinks.size(); ++i) signal.connect([p = &sinks[i]](Moved e) { p->OnMoved(e); });
-    AllocationCounter allocs(state);
+    Bench::AllocationCounter allocs(state);
     for (auto _ : state) {
         auto connection = signal.connect([p = &sinks[0]](Moved e) { p->OnMoved(e); });
         connection.disconnect();
@@ -123,7 +101,7 @@ void BM_RegisterUnregister_Sigc(benchmark::State& state) {
     sigc::signal<void(Moved)> signal;
     std::vector<Sink> sinks(11);
     for (std::size_t i = 1; i < sinks.size(); ++i) signal.connect(sigc::mem_fun(sinks[i], &Sink::OnMoved));
-    AllocationCounter allocs(state);
+    Bench::AllocationCounter allocs(state);
     for (auto _ : state) {
         auto connection = signal.connect(sigc::mem_fun(sinks[0], &Sink::OnMoved));
         connection.disconnect();
@@ -138,7 +116,7 @@ void BM_Drain1000_Bus(benchmark::State& state) {
     EventAggregator bus;
     Sink sink;
     bus.Register<Moved>(MakeHandler<&Sink::OnMoved>(&sink));
-    AllocationCounter allocs(state);
+    Bench::AllocationCounter allocs(state);
     for (auto _ : state) {
         for (int i = 0; i < kQueued; ++i) bus.TriggerAsync(Moved{i, 0.0f, 0.0f});
         bus.DispatchAsyncEvents();
@@ -149,7 +127,7 @@ void BM_Drain1000_Bus(benchmark::State& state) {
 template <class Signal, class Emit>
 void DrainWithDeque(benchmark::State& state, Signal& signal, Emit emit) {
     std::deque<Moved> queue;
-    AllocationCounter allocs(state);
+    Bench::AllocationCounter allocs(state);
     for (auto _ : state) {
         for (int i = 0; i < kQueued; ++i) queue.push_back(Moved{i, 0.0f, 0.0f});
         while (!queue.empty()) {

@@ -2,6 +2,8 @@
 // a looping timeline), with the heap allocations per frame as a counter: it must read 0.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -16,22 +18,6 @@
 #include "Quarrowe.Common.Utils/AnimateByCurve.h"
 #include "Quarrowe.Common.Utils/AutoRotate.h"
 #include "Quarrowe.Common.Utils/InfiniteMover.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// The replacement pair is malloc/free on purpose; GCC cannot see that they match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -70,10 +56,10 @@ void BM_FrameWithSceneBehaviours(benchmark::State& state) {
         director->Play(timeline);
         driver.RunFrame(1.0 / 60.0);
         driver.RunFrame(1.0 / 60.0);
-        const long long before = allocations.load();
+        const long long before = Bench::g_allocations.load();
         for (auto _ : state) driver.RunFrame(1.0 / 60.0);
         state.counters["allocs/frame"] =
-            static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+            static_cast<double>(Bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
         state.SetItemsProcessed(state.iterations() * state.range(0));
         benchmark::DoNotOptimize(sink);
     }
@@ -85,10 +71,10 @@ void BM_EmptyFrame(benchmark::State& state) {
     {
         Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
         driver.RunFrame(1.0 / 60.0);
-        const long long before = allocations.load();
+        const long long before = Bench::g_allocations.load();
         for (auto _ : state) driver.RunFrame(1.0 / 60.0);
         state.counters["allocs/frame"] =
-            static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+            static_cast<double>(Bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
     }
     Engine::ResetForTests();
 }

@@ -3,6 +3,8 @@
 // against instantiating and destroying the same template.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -19,21 +21,7 @@
 #include "Quarrowe.Common.Utils/PeriodicAnimation.h"
 #include "Quarrowe.Common.Utils/SceneObjectPool.h"
 
-// Counting replacements of the global allocation functions; GCC pairs the inlined malloc with the
-// library's operator delete and warns about a mismatch that is not there.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -56,10 +44,10 @@ void RunFrames(benchmark::State& state, Setup setup) {
         Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
         for (int i = 0; i < state.range(0); ++i) setup(*Engine::SceneObject::Create("Animated"), i);
         driver.RunFrame(Frame);
-        const std::uint64_t before = allocations.load();
+        const std::uint64_t before = Bench::g_allocations.load();
         for (auto _ : state) driver.RunFrame(Frame);
         state.counters["allocs/frame"] =
-            static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+            static_cast<double>(Bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
         state.SetItemsProcessed(state.iterations() * state.range(0));
     }
     Engine::ResetForTests();

@@ -8,6 +8,8 @@
 // never cuts one short. "allocs" counts heap allocations per operation.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <functional>
@@ -19,18 +21,7 @@
 #include "Engine/Time.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
 
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-}
 
-// Out of line, so the compiler does not pair the malloc and free below with new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -57,19 +48,6 @@ double TickLength(bool mixed) {
 struct Target {
     long long runs = 0;
     void Fire() { ++runs; }
-};
-
-class AllocationCounter {
-public:
-    explicit AllocationCounter(benchmark::State& state) : _state(state), _start(g_allocations.load()) {}
-    ~AllocationCounter() {
-        const double ops = static_cast<double>(_state.iterations());
-        _state.counters["allocs"] = ops > 0 ? static_cast<double>(g_allocations.load() - _start) / ops : 0.0;
-    }
-
-private:
-    benchmark::State& _state;
-    std::size_t _start;
 };
 
 class ClockScope {
@@ -105,7 +83,7 @@ void BM_Tick_Scheduler(benchmark::State& state) {
     }
     const long long before = TotalRuns(targets);
     {
-        AllocationCounter allocations(state);
+        Bench::AllocationCounter allocations(state);
         for (auto _ : state) {
             clock.Advance(tickLength);
             scheduler.Tick();
@@ -153,7 +131,7 @@ void BM_Tick_PriorityQueue(benchmark::State& state) {
     }
     const long long before = TotalRuns(targets);
     {
-        AllocationCounter allocations(state);
+        Bench::AllocationCounter allocations(state);
         for (auto _ : state) {
             clock.Advance(tickLength);
             tick();
@@ -173,7 +151,7 @@ void BM_ScheduleUnschedule(benchmark::State& state) {
         scheduler.Schedule(ScheduledUpdate::Bind<&Target::Fire>(&targets[i]), 1.0 + static_cast<double>(i), 0.0);
     }
     Target& probe = targets[stored];
-    AllocationCounter allocations(state);
+    Bench::AllocationCounter allocations(state);
     for (auto _ : state) {
         auto handle = scheduler.ScheduleOnce(ScheduledUpdate::Bind<&Target::Fire>(&probe), 0.5);
         benchmark::DoNotOptimize(handle);

@@ -5,6 +5,8 @@
 // baseline. "allocs/frame" counts heap allocations per frame.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -22,17 +24,7 @@
 #include "Quarrowe.Common.Utils/TextFitterBehaviour.h"
 #include "Scripts/Utils/UISafeAreaAwareBehaviour.h"
 
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}
 
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -60,14 +52,14 @@ void RunFrames(benchmark::State& state, Change change) {
         Engine::UIRect* column = MakeColumn();
         driver.RunFrame(Frame);
         driver.RunFrame(Frame);
-        const std::uint64_t before = allocations.load();
+        const std::uint64_t before = Bench::g_allocations.load();
         int frame = 0;
         for (auto _ : state) {
             change(*column, frame++);
             driver.RunFrame(Frame);
         }
         state.counters["allocs/frame"] =
-            static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+            static_cast<double>(Bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
     }
     Engine::ResetForTests();
 }
@@ -98,10 +90,10 @@ void BM_FrameWithPollingUIComponents(benchmark::State& state) {
         }
         driver.RunFrame(Frame);
         driver.RunFrame(Frame);
-        const std::uint64_t before = allocations.load();
+        const std::uint64_t before = Bench::g_allocations.load();
         for (auto _ : state) driver.RunFrame(Frame);
         state.counters["allocs/frame"] =
-            static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+            static_cast<double>(Bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
         state.SetItemsProcessed(state.iterations() * state.range(0));
     }
     Engine::ResetForTests();
@@ -114,10 +106,10 @@ void BM_EmptyFrame(benchmark::State& state) {
     {
         Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
         driver.RunFrame(Frame);
-        const std::uint64_t before = allocations.load();
+        const std::uint64_t before = Bench::g_allocations.load();
         for (auto _ : state) driver.RunFrame(Frame);
         state.counters["allocs/frame"] =
-            static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+            static_cast<double>(Bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
     }
     Engine::ResetForTests();
 }
