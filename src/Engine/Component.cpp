@@ -57,6 +57,7 @@ std::string Component::TypeName() const { return Object::TypeName(); }
 void Component::SetEnabledFlag(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    if (!enabled) ++_disables;
     if (_owner) EngineCore::ReconcileComponent(this);
 }
 

@@ -42,6 +42,9 @@ public:
 
     // False only for a disabled behaviour (see Behaviour).
     bool EnabledFlag() const noexcept { return _enabled; }
+    // How often the switch went off: routines end at a disable even when it is switched back on
+    // before they are looked at again.
+    std::uint32_t DisableCount() const noexcept { return _disables; }
     // Enabled (for a behaviour) on an object active in the hierarchy of a loaded scene: true from
     // just before OnEnable to just before OnDisable.
     bool IsActiveAndEnabled() const;
@@ -122,6 +125,7 @@ private:
     bool _frameHooks = true;
     std::uint16_t _requiredBaseHooks = 0;
     std::uint16_t _ranBaseHooks = 0;
+    std::uint32_t _disables = 0;
 };
 
 // A component that can be enabled and disabled.

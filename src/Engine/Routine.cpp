@@ -21,6 +21,7 @@ struct Record {
     Ref<Component> owner;
     const Component* ownerAddress = nullptr;
     std::uint32_t deactivations = 0;
+    std::uint32_t disables = 0;
     Handle root;
     // The innermost nested routine: the one to resume.
     Handle current;
@@ -72,6 +73,7 @@ public:
         record->owner = Ref<Component>(owner);
         record->ownerAddress = owner;
         record->deactivations = object->DeactivationCount();
+        record->disables = owner->DisableCount();
         record->root = routine.Release();
         record->current = record->root;
         record->root.promise().record = record.get();
@@ -115,6 +117,7 @@ public:
         if (owner == nullptr) return false;
         Engine::SceneObject* object = owner->SceneObject();
         if (object == nullptr || object->DeactivationCount() != record.deactivations) return false;
+        if (owner->DisableCount() != record.disables) return false;
         return owner->IsActiveAndEnabled() && object->Scene().IsLoaded();
     }
 

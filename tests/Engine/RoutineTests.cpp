@@ -193,6 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   Engine::FrameDriver::Current()->AddPhaseCallback(
                                       Engine::FramePhase::LateUpdate, [host] { host->SetEnabled(true); });
                               }},
+                      EndCase{"ComponentDisabledAndEnabledAtOnce",
+                              [](SceneObject*, Host* host) {
+                                  host->SetEnabled(false);
+                                  host->SetEnabled(true);
+                              }},
                       EndCase{"ObjectDeactivated", [](SceneObject*, Host* host) { host->SceneObject()->SetActive(false); }},
                       EndCase{"ParentDeactivatedAndReactivated",
                               [](SceneObject* parent, Host*) {
