@@ -160,3 +160,26 @@ INSERT INTO passenger_automation_line (id, unlock_by_keys) VALUES
 
 INSERT INTO supply_depot (id, unlock_by_keys) VALUES
     ('supply_depot_1', 'key_supply_depot');
+
+INSERT INTO game_settings (module, name, value) VALUES
+    ('player', 'demographic_survey_gem_reward_amount', '15');
+
+INSERT INTO error_to_allow (error_description) VALUES
+    ('Request timeout'),
+    ('Connection reset by peer');
+
+INSERT INTO profanity_blacklist (word) VALUES
+    ('badword'),
+    ('worseword');
+
+INSERT INTO locomotive (id, asset_name, name_loca_key, engine_type, era_id, regular_content_offer_id, accelerate_time,
+                        brake_time, reflection_probe) VALUES
+    ('loco_steam_1', 'loco_steam_asset', 'loco_steam_name', 'steam', 'era_1', NULL, 2.5, 1.25, 'probe_day'),
+    ('loco_diesel_1', 'loco_diesel_asset', 'loco_diesel_name', 'diesel', 'era_2', 'offer_loco_diesel', 3, 2, 'probe_night'),
+    ('loco_electric_1', 'loco_electric_asset', 'loco_electric_name', 'electric', 'era_2', '', 1.5, 1, '');
+
+INSERT INTO passenger_train (id, era_id, asset_name, name_loca_key, engine_type, wagon_asset_names, min_wagons_count,
+                             max_wagons_count, regular_content_offer_id, accelerate_time, brake_time, reflection_probe) VALUES
+    ('pt_steam_1', 'era_1', 'pt_steam_asset', 'pt_steam_name', 'steam', 'coach_a;coach_b;coach_c', 2, 5,
+     'offer_pt_steam', 4, 2.5, 'probe_day'),
+    ('pt_diesel_1', 'era_2', 'pt_diesel_asset', 'pt_diesel_name', 'diesel', '', 1, 3, NULL, 3.5, 1.5, 'probe_night');

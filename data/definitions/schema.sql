@@ -191,3 +191,38 @@ CREATE TABLE supply_depot (
     id TEXT PRIMARY KEY,
     unlock_by_keys TEXT
 );
+
+CREATE TABLE error_to_allow (
+    error_description TEXT PRIMARY KEY
+);
+
+CREATE TABLE profanity_blacklist (
+    word TEXT PRIMARY KEY
+);
+
+CREATE TABLE locomotive (
+    id TEXT PRIMARY KEY,
+    asset_name TEXT,
+    name_loca_key TEXT,
+    engine_type TEXT,
+    era_id TEXT,
+    regular_content_offer_id TEXT,
+    accelerate_time REAL NOT NULL DEFAULT 0,
+    brake_time REAL NOT NULL DEFAULT 0,
+    reflection_probe TEXT
+);
+
+CREATE TABLE passenger_train (
+    id TEXT PRIMARY KEY,
+    era_id TEXT,
+    asset_name TEXT,
+    name_loca_key TEXT,
+    engine_type TEXT,
+    wagon_asset_names TEXT,
+    min_wagons_count INTEGER NOT NULL DEFAULT 0,
+    max_wagons_count INTEGER NOT NULL DEFAULT 0,
+    regular_content_offer_id TEXT,
+    accelerate_time REAL NOT NULL DEFAULT 0,
+    brake_time REAL NOT NULL DEFAULT 0,
+    reflection_probe TEXT
+);

@@ -1,6 +1,7 @@
 #include "Content/ContentRegistry.h"
 
 #include "Content/Scenes/AppScene.h"
+#include "Content/Scenes/DebugScene.h"
 #include "Content/Templates/ApplicationContext.h"
 #include "Engine/SceneManager.h"
 #include "Content/UIGraphAnswers.h"
@@ -12,6 +13,7 @@ namespace Content {
 void RegisterAll() {
     Engine::Templates::Register(Templates::ApplicationContextKey, &Templates::BuildApplicationContext);
     Engine::SceneManager::RegisterScene(AppScenePath, &Scenes::BuildAppScene);
+    Engine::SceneManager::RegisterScene(DebugScenePath, &Scenes::BuildDebugScene);
     Engine::UIGraph::GraphSystem::SetDefaultAnswers(UIGraphDefaultAnswers());
 }
 

@@ -5,6 +5,8 @@ namespace Content {
 
 // Path of the boot scene the client loads first.
 inline constexpr const char* AppScenePath = "Assets/Scenes/AppScene.scene";
+// Path of the developer scene loaded on top for testers.
+inline constexpr const char* DebugScenePath = "Assets/Scenes/DebugScene.scene";
 
 // Registers every scene, template and resource. Call it once per fresh engine (an engine reset
 // forgets registrations); calling it again replaces the same entries.

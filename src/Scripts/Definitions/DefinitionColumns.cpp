@@ -27,6 +27,14 @@ void ReadValue(const SQLite::Column& value, std::string& member, std::string_vie
     member = value.isNull() ? std::string() : value.getString();
 }
 
+void ReadValue(const SQLite::Column& value, std::optional<std::string>& member, std::string_view, std::string_view) {
+    if (value.isNull()) {
+        member.reset();
+    } else {
+        member = value.getString();
+    }
+}
+
 void ReadValue(const SQLite::Column& value, std::int32_t& member, std::string_view table, std::string_view column) {
     const std::int64_t wide = ReadInteger(value, table, column);
     if (wide < INT32_MIN || wide > INT32_MAX) Fail(value, "a 32-bit whole number", table, column);

@@ -44,6 +44,9 @@ namespace Detail {
 
 // Each throws System::FormatException naming the table and column for a value of the wrong kind.
 void ReadValue(const SQLite::Column& value, std::string& member, std::string_view table, std::string_view column);
+// NULL stays apart from an empty text.
+void ReadValue(const SQLite::Column& value, std::optional<std::string>& member, std::string_view table,
+               std::string_view column);
 void ReadValue(const SQLite::Column& value, std::int32_t& member, std::string_view table, std::string_view column);
 void ReadValue(const SQLite::Column& value, std::int64_t& member, std::string_view table, std::string_view column);
 void ReadValue(const SQLite::Column& value, bool& member, std::string_view table, std::string_view column);

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Quarrowe.Common.Localization/ILocalizationProvider.h"
 #include "Scripts/Definitions/DefinitionUtils.h"
 #include "Scripts/Definitions/GameSettingNames.h"
+#include "Scripts/Definitions/LocomotiveDefinition.h"
+#include "Scripts/Definitions/MaterialDefinition.h"
+#include "Scripts/Definitions/PassengerTrainDefinition.h"
+#include "Scripts/Utils/NumberExtensions.h"
 #include "System/Convert.h"
 #include "System/Exception.h"
 #include "System/NumberFormat.h"
@@ -37,6 +42,30 @@ std::int32_t DefinitionExtensions::GetGemSpeedUpCost(GameDefinitions& definition
 
 std::int32_t DefinitionExtensions::GetTrainMaxSpeed(GameDefinitions& definitions) {
     return GetSetting(definitions, GameSettingModule::Train, GameSettingKey::TrainMaxSpeed)->ToInt();
+}
+
+std::string DefinitionExtensions::GetRewardAsset(GameDefinitions& definitions, const Game::Model::ValueObjects::Item& item) {
+    switch (item.Id) {
+    case ItemCategoryEnum::material:
+        return definitions.Get<MaterialDefinition>(item.Value)->SpriteId;
+    case ItemCategoryEnum::locomotive:
+        return definitions.Get<LocomotiveDefinition>(item.Value)->AssetName;
+    default:
+        return item.Value;
+    }
+}
+
+std::string DefinitionExtensions::GetRewardTextValue(GameDefinitions& definitions,
+                                                     const Game::Model::ValueObjects::Item& item,
+                                                     const Quarrowe::Common::Localization::ILocalizationProvider& localization) {
+    switch (item.Id) {
+    case ItemCategoryEnum::passenger_train:
+        return localization.Translate(definitions.Get<PassengerTrainDefinition>(item.Value)->NameLocaKey);
+    case ItemCategoryEnum::locomotive:
+        return localization.Translate(definitions.Get<LocomotiveDefinition>(item.Value)->NameLocaKey);
+    default:
+        return Utils::NumberExtensions::ToCV3Format(item.Amount);
+    }
 }
 
 namespace {

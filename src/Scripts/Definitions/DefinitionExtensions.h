@@ -9,6 +9,11 @@
 #include "Engine/Math/Vector3.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/GameSettingDefinition.h"
+#include "Scripts/Game/Model/ValueObjects/Item.h"
+
+namespace Quarrowe::Common::Localization {
+class ILocalizationProvider;
+}
 
 namespace Definitions {
 
@@ -24,6 +29,15 @@ public:
     static std::int32_t GetGemSpeedUpCost(GameDefinitions& definitions, std::int32_t upgradeDuration);
     // train/train_max_speed; 0 when missing or not a number.
     static std::int32_t GetTrainMaxSpeed(GameDefinitions& definitions);
+
+    // What a reward item shows: a material's sprite, a locomotive's asset, otherwise the item's
+    // value text. A material or locomotive missing from its table is DefinitionNotFoundException.
+    static std::string GetRewardAsset(GameDefinitions& definitions, const Game::Model::ValueObjects::Item& item);
+    // A passenger train's or locomotive's translated name, otherwise the amount in the compact
+    // number format. The caller hands in the localization it holds (the presentation's); a
+    // missing train or locomotive is DefinitionNotFoundException.
+    static std::string GetRewardTextValue(GameDefinitions& definitions, const Game::Model::ValueObjects::Item& item,
+                                          const Quarrowe::Common::Localization::ILocalizationProvider& localization);
 };
 
 class GameSettingDefinitionExtension {

@@ -1,16 +1,20 @@
 #include "Scripts/Definitions/DefinitionTables.h"
 
 #include "Scripts/Definitions/CharacterDefinition.h"
+#include "Scripts/Definitions/ErrorToAllowDefinition.h"
+#include "Scripts/Definitions/ProfanityDefinition.h"
 #include "Scripts/Definitions/GameSettingDefinition.h"
 #include "Scripts/Definitions/GenericAudioClipDefinition.h"
 #include "Scripts/Definitions/InAppPurchaseDefinition.h"
 #include "Scripts/Definitions/InfoPopupDefinition.h"
 #include "Scripts/Definitions/LanguageDefinition.h"
 #include "Scripts/Definitions/LocationDefinition.h"
+#include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Definitions/MessageDefinition.h"
 #include "Scripts/Definitions/MusicTrackDefinition.h"
 #include "Scripts/Definitions/NotificationDefinition.h"
+#include "Scripts/Definitions/PassengerTrainDefinition.h"
 #include "Scripts/Definitions/PlayerLevelDefinition.h"
 #include "Scripts/Definitions/RegionDefinition.h"
 #include "Scripts/Definitions/StatusCodeDefinition.h"
@@ -32,7 +36,9 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
                                                                    InAppPurchaseDefinition, UnlockKeyDefinition, EraDefinition,
                                                                    FactoryDefinition, LocomotiveMegaJobDefinition,
                                                                    CargoAutomationLineDefinition,
-                                                                   PassengerAutomationLineDefinition, SupplyDepotDefinition>();
+                                                                   PassengerAutomationLineDefinition, SupplyDepotDefinition,
+                                                                   ErrorToAllowDefinition, ProfanityDefinition,
+                                                                   LocomotiveDefinition, PassengerTrainDefinition>();
     return registry;
 }
 

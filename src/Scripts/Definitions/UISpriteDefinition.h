@@ -10,6 +10,7 @@
 #include "Scripts/Definitions/DefinitionBase.h"
 #include "Scripts/Definitions/DefinitionColumns.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Model/Trainyard/Rails/TrainEngineTypeEnum.h"
 #include "Scripts/Game/Model/ValueObjects/LocomotiveStats.h"
 
 namespace Definitions {
@@ -39,8 +40,7 @@ private:
     mutable std::optional<Game::Model::Identifiers::UISpriteId> _id;
 };
 
-// The engine kinds of locomotives, as far as their UI sprite goes.
-enum class TrainEngineTypeEnum : int { steam = 0, electric = 1, diesel = 2 };
+using Game::Model::Trainyard::TrainEngineTypeEnum;
 // The wagon categories, as far as their UI sprite goes.
 enum class WagonCategoryTypeEnum : int {
     hopper = 0,

@@ -5,6 +5,7 @@
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataStoreCommand.h"
 #include "Scripts/Game/Model/InitialData.h"
+#include "Scripts/Game/Model/Player/PlayerLevelCommands.h"
 #include "Scripts/Game/Model/Player/PlayerProfileCommands.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
 #include "Scripts/Game/Model/RateBox/RateBoxCommands.h"
@@ -34,6 +35,9 @@ std::span<const CommandDescriptor<GameModelContext>> GameModelCommands() {
         CommandEntry<GameModelContext, ClientStorageData::ClientStorageDataStoreCommand>(),
         CommandEntry<GameModelContext, Player::PlayerNameSetCommand>(),
         CommandEntry<GameModelContext, Player::PlayerChangeHeadquartersLogoCommand>(),
+        CommandEntry<GameModelContext, Player::PlayerLevelUpCommand>(),
+        CommandEntry<GameModelContext, Player::PlayerLevelUpAddRewardsCommand>(),
+        CommandEntry<GameModelContext, Player::PlayerAnswerDemographicSurveyCommand>(),
         CommandEntry<GameModelContext, Survey::SurveyReadCommand>(),
         CommandEntry<GameModelContext, RateBox::RateBoxAcceptCommand>(),
         CommandEntry<GameModelContext, RateBox::RateBoxPostponeCommand>(),

@@ -25,6 +25,8 @@ class IWarehouseRewardTarget : public virtual IReadOnlyModel {
 public:
     // An invalid (empty) id is logged by the warehouse and adds nothing.
     virtual void Add(const Identifiers::MaterialId& materialId, std::int32_t amount) = 0;
+    // The stock goes down by the amount, with the same event and level check as Add.
+    virtual void Remove(const Identifiers::MaterialId& materialId, std::int32_t amount) = 0;
     // The first material of the table with the same scale type and the era, trying each previous
     // era in turn; the material itself when no era yields one.
     virtual std::shared_ptr<const ::Definitions::MaterialDefinition> GetScaledMaterialDefinition(

@@ -91,6 +91,7 @@ public:
         return Utils::MathfExtensions::RoundLikePHP((1.0f - moneyReduction) * static_cast<float>(amount));
     }
     void Add(const MaterialId& id, std::int32_t amount) override { Record("warehouse " + id.Id() + " " + std::to_string(amount)); }
+    void Remove(const MaterialId& id, std::int32_t amount) override { Record("warehouse remove " + id.Id() + " " + std::to_string(amount)); }
     std::shared_ptr<const ::Definitions::MaterialDefinition> GetScaledMaterialDefinition(
         const std::shared_ptr<const ::Definitions::MaterialDefinition>& material, const EraId&) const override {
         const auto scaled = scaledMaterials.find(material->IdRaw);

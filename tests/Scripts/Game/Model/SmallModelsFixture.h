@@ -1,15 +1,19 @@
 #pragma once
 // A game model context over the fixture definitions with the survey, rate-box, social-invite and
 // material-availability models, and a stand-in for the warehouse and era models that rewards reach.
+// A test group may build another list of models (Models()); the commands sent on to the backend
+// are recorded.
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Engine/Logger.h"
+#include "Quarrowe.Common.Application/Commands/Network/INetworkCommandProcessor.h"
 #include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/InitialData.h"
@@ -38,6 +42,9 @@ public:
     std::vector<std::string> added;
 
     void Add(const Identifiers::MaterialId& id, std::int32_t amount) override { added.push_back(id.Id() + " " + std::to_string(amount)); }
+    void Remove(const Identifiers::MaterialId& id, std::int32_t amount) override {
+        added.push_back(id.Id() + " " + std::to_string(-amount));
+    }
     std::shared_ptr<const ::Definitions::MaterialDefinition> GetScaledMaterialDefinition(
         const std::shared_ptr<const ::Definitions::MaterialDefinition>& material, const Identifiers::EraId&) const override {
         return material;
@@ -51,6 +58,26 @@ public:
     bool HasMaterialScaleDefinition(const Identifiers::MaterialId& id) const override { return id.Id() == "gem"; }
     Identifiers::EraId GetCurrentEra() const override { return Identifiers::EraId("era_1"); }
     void ProceedToNextEraYear() override {}
+};
+
+// The commands the pipeline hands on to the backend, in order.
+class RecordingNetwork final : public Quarrowe::Common::INetworkCommandProcessor {
+public:
+    struct Sent {
+        std::string Name;
+        Quarrowe::Common::Backend::Json Parameters;
+    };
+    void Process(const Quarrowe::Common::CommandInput& input, const Quarrowe::Common::ICommandOutputData&,
+                 const Quarrowe::Common::CommandAttribute& attribute) override {
+        sent.push_back({std::string(attribute.CommandName()), input.ToJson()});
+    }
+    // "<wire name> <parameters>" per command.
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (const Sent& command : sent) lines.push_back(command.Name + " " + command.Parameters.dump());
+        return lines;
+    }
+    std::vector<Sent> sent;
 };
 
 inline const ModelRegistry& SmallModels() {
@@ -69,9 +96,11 @@ protected:
         EngineTest::SetUp();
         app = std::make_unique<Quarrowe::CorvaleApplication>();
         context = &app->GetContext<GameModelContext>();
-        now = Start();
+        now = StartTime();
         context->SetServerTimeSource([this] { return now; });
         context->LoadDefinitions("1", CORVALE_FIXTURE_DEFINITIONS);
+        context->CommandProcessor().InjectNetworkProcessor(&network);
+        assemblies = {&Models()};
     }
     void TearDown() override {
         app->Dispose();
@@ -79,9 +108,25 @@ protected:
         EngineTest::TearDown();
     }
 
+    // Where the server clock stands when a test begins.
+    virtual System::DateTime StartTime() const { return Start(); }
+    // The models a test group builds; the small models with the warehouse stand-in unless it says.
+    virtual const ModelRegistry& Models() const { return SmallModels(); }
+
+    // Envelopes of the given data names and block texts, for Load; a block left empty is left out.
+    static std::string Blocks(const std::vector<std::pair<std::string, std::string>>& blocks) {
+        std::string joined;
+        for (const auto& [type, block] : blocks) {
+            if (block.empty()) continue;
+            if (!joined.empty()) joined += ",";
+            joined += R"({"Type": ")" + type + R"(", "Data": )" + block + "}";
+        }
+        return joined;
+    }
+
     // The blocks as the backend sends them, in one initial-data answer; an empty list for none.
     void Load(const std::string& blocks = "") {
-        InitialData data(SmallModels());
+        InitialData data(Models());
         data.ParseData(Quarrowe::Common::Backend::Json::parse(R"({"Success": true, "Data": [)" + blocks + "]}")
                            .get<Quarrowe::Common::Backend::InitialDataResponse>());
         ASSERT_TRUE(context->LoadData(&data, &assemblies));
@@ -102,7 +147,9 @@ protected:
     std::unique_ptr<Quarrowe::CorvaleApplication> app;
     GameModelContext* context = nullptr;
     System::DateTime now;
-    const std::vector<const ModelRegistry*> assemblies{&SmallModels()};
+    RecordingNetwork network;
+    // Models(), set up before each test.
+    std::vector<const ModelRegistry*> assemblies;
 };
 
 } // namespace Game::Model::Testing

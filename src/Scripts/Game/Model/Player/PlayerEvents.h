@@ -2,8 +2,13 @@
 // The player's events. Every one of them is also a PlayerEvents::IPlayerEvent, so a single handler
 // of that interface hears them all.
 #include <cstdint>
+#include <memory>
 
 #include "Quarrowe.Common.Application/Events/IEvent.h"
+
+namespace Game::Model::ValueObjects {
+class ItemCollectionVO;
+}
 
 namespace Game::Model::Player {
 
@@ -21,10 +26,12 @@ struct PlayerEvents {
         enum class StatusEnum : int { Ok = 0, ErrorWrongName = 1, ErrorAlreadyUsed = 2, Error = 3 };
         StatusEnum Status{};
     };
-    // The rewards of the level join this record with the item collections of the model core.
     struct PlayerLeveledUpEvent {
         QUARROWE_VALUE_EVENT(PlayerLeveledUpEvent, "Game.Model.Player.PlayerEvents+PlayerLeveledUpEvent", IPlayerEvent);
         std::int32_t Level{};
+        // The new level's whole reward, also the categories the level-up does not pay. Held by
+        // pointer so that this header needs no value-object code (the bus's own tests include it).
+        std::shared_ptr<const ValueObjects::ItemCollectionVO> Rewards;
     };
     struct PlayerLevelPointsChangedEvent {
         QUARROWE_VALUE_EVENT(PlayerLevelPointsChangedEvent, "Game.Model.Player.PlayerEvents+PlayerLevelPointsChangedEvent", IPlayerEvent);

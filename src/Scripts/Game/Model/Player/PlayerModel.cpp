@@ -1,5 +1,7 @@
 #include "Scripts/Game/Model/Player/PlayerModel.h"
 
+#include "Engine/SceneManager.h"
+#include "Platform/DebugConsole.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/GameModelContext.h"
@@ -10,10 +12,18 @@
 
 namespace Game::Model::Player {
 
+PlayerModel::~PlayerModel() { _life->alive.store(false); }
+
 void PlayerModel::Init() {
     _id = Data().Id;
     ReadLevelDefinitions();
+    if (Data().IsTester) {
+        Engine::SceneManager::LoadScene(DebugSceneName, Engine::LoadSceneMode::Additive);
+        Platform::DebugConsole::Show();
+    }
 }
+
+void PlayerModel::Dispose() { _life->alive.store(false); }
 
 void PlayerModel::PostInit() {
     _maxLevel = DefaultMaxLevel;

@@ -11,6 +11,7 @@
 #include "Scripts/Game/Model/ModelAttribute.h"
 #include "Scripts/Game/Model/ModelBase.h"
 #include "Scripts/Game/Model/Player/IPlayerModel.h"
+#include "System/TrackedObject.h"
 
 namespace Quarrowe::Common::Backend {
 class BackendFacade;
@@ -25,8 +26,18 @@ public:
     using RegistryBases = Quarrowe::Common::Utils::TypeList<IPlayerModel>;
 
     static constexpr std::int32_t DefaultMaxLevel = 999;
+    // The developer scene a tester gets on top of the game.
+    static constexpr const char* DebugSceneName = "DebugScene";
+
+    PlayerModel() = default;
+    ~PlayerModel() override;
 
     void PostInit() override;
+    void Dispose() override;
+
+    // Alive until the model is disposed or freed; a request still in flight holds it and drops its
+    // answer once the model is gone.
+    const std::shared_ptr<System::LifeState>& Life() const noexcept { return _life; }
 
     const std::shared_ptr<const ::Definitions::PlayerLevelDefinition>& CurrentLevelDefinition() const override {
         return _currentLevelDefinition;
@@ -83,6 +94,7 @@ private:
     bool _showDebugTexts = false;
     std::int32_t _regionShipAnimationShown = 0;
     Quarrowe::Common::Backend::BackendFacade* _backendFacade = nullptr;
+    std::shared_ptr<System::LifeState> _life = std::make_shared<System::LifeState>();
 };
 
 } // namespace Game::Model::Player

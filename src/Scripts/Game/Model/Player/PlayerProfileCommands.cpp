@@ -1,7 +1,9 @@
 #include "Scripts/Game/Model/Player/PlayerProfileCommands.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
+#include <string_view>
 
 #include "Quarrowe.Common.Backend/BackendFacade.h"
 #include "Quarrowe.Common.Backend/Commands/CommandResponseData.h"
@@ -38,6 +40,13 @@ System::Task<std::optional<CommandResponseData>> AskAsync(PlayerModel* model, TI
     co_return answer;
 }
 
+// The context may have been disposed while the request was out; its model is then gone.
+bool Gone(const std::shared_ptr<System::LifeState>& life, std::string_view request) {
+    if (life->alive.load()) return false;
+    Log::Warning(std::string("Answer to '") + std::string(request) + "' dropped: the player model is gone", "PlayerModel");
+    return true;
+}
+
 } // namespace
 
 const Quarrowe::Common::ICommandOutputData* PlayerNameSetCommand::Execute(PlayerNameSetInput data) {
@@ -46,7 +55,9 @@ const Quarrowe::Common::ICommandOutputData* PlayerNameSetCommand::Execute(Player
 }
 
 System::Task<> PlayerNameSetCommand::ChangeNameAsync(PlayerModel* model, PlayerNameSetInput data) {
+    const std::shared_ptr<System::LifeState> life = model->Life();
     const std::optional<CommandResponseData> answer = co_await AskAsync(model, data);
+    if (Gone(life, PlayerNameSetInput::AsyncCommand.CommandName())) co_return;
     Status status = Status::Error;
     if (answer && answer->Success) {
         status = Status::Ok;
@@ -67,7 +78,9 @@ const Quarrowe::Common::ICommandOutputData* PlayerChangeHeadquartersLogoCommand:
 }
 
 System::Task<> PlayerChangeHeadquartersLogoCommand::ChangeLogoAsync(PlayerModel* model, PlayerChangeHeadquartersLogoCommandInput data) {
+    const std::shared_ptr<System::LifeState> life = model->Life();
     const std::optional<CommandResponseData> answer = co_await AskAsync(model, data);
+    if (Gone(life, PlayerChangeHeadquartersLogoCommandInput::AsyncCommand.CommandName())) co_return;
     if (!answer || !answer->Success) co_return;
     model->SetCompanyLogoParameters(data.Logo);
     if (auto* bus = model->SubscriptionEventAggregator()) bus->Trigger(PlayerEvents::PlayerCompanyLogoChangedEvent{});

@@ -6,43 +6,25 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Logger.h"
-#include "Quarrowe.Common.Application/Commands/Network/INetworkCommandProcessor.h"
-#include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
+#include "../SmallModelsFixture.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/MessageDefinition.h"
 #include "Scripts/Game/Model/GameModelContext.h"
-#include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Game/Model/Message/MessageReadCommand.h"
 #include "Scripts/Game/Model/Message/MessagesEvents.h"
-#include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 #include "System/TimeSpan.h"
-#include "TestSupport/EngineTest.h"
-#include "TestSupport/LogCapture.h"
 
 namespace Game::Model::Message {
 namespace {
 
-using Quarrowe::Common::Backend::InitialDataResponse;
 using Quarrowe::Common::Backend::Json;
 using Identifiers::NewsMessageId;
 
-const System::DateTime Start(2026, 3, 1, 12, 0, 0);
-
-const ModelRegistry& Models() {
+const ModelRegistry& MessageModels() {
     static const ModelRegistry registry = ModelRegistry::Of<MessageModel>();
     return registry;
 }
-
-class RecordingNetwork final : public Quarrowe::Common::INetworkCommandProcessor {
-public:
-    void Process(const Quarrowe::Common::CommandInput& input, const Quarrowe::Common::ICommandOutputData&,
-                 const Quarrowe::Common::CommandAttribute& attribute) override {
-        sent.push_back(std::string(attribute.CommandName()) + " " + input.ToJson().dump());
-    }
-    std::vector<std::string> sent;
-};
 
 // news_a read, news_b and news_c unread, news_x without a definition row.
 constexpr const char* Block = R"({"Messages": [
@@ -51,30 +33,15 @@ constexpr const char* Block = R"({"Messages": [
     {"DefinitionId": "news_x", "ExpireAt": "2026-04-01T00:00:00Z", "ReadAt": null, "GeneratedAt": "2026-01-25T00:00:00Z"},
     {"DefinitionId": "news_c", "ExpireAt": "2026-04-01T00:00:00Z", "GeneratedAt": "2026-01-30T00:00:00Z"}]})";
 
-class MessageModelTest : public TestSupport::EngineTest {
+class MessageModelTest : public Testing::SmallModelsTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        app = std::make_unique<Quarrowe::CorvaleApplication>();
-        context = &app->GetContext<GameModelContext>();
-        context->SetServerTimeSource([this] { return now; });
-        context->LoadDefinitions("1", CORVALE_FIXTURE_DEFINITIONS);
-        context->CommandProcessor().InjectNetworkProcessor(&network);
-    }
-    void TearDown() override {
-        app->Dispose();
-        app.reset();
-        EngineTest::TearDown();
-    }
+    static inline const System::DateTime Start{2026, 3, 1, 12, 0, 0};
+
+    System::DateTime StartTime() const override { return Start; }
+    const ModelRegistry& Models() const override { return MessageModels(); }
 
     void Load(const std::string& block) {
-        InitialData data(Models());
-        if (!block.empty()) {
-            data.ParseData(Json::parse(R"({"Success": true, "Data": [{"Type": "message", "Data": )" + block + "}]}")
-                               .get<InitialDataResponse>());
-        }
-        const std::vector<const ModelRegistry*> assemblies{&Models()};
-        ASSERT_TRUE(context->LoadData(&data, &assemblies));
+        SmallModelsTest::Load(Blocks({{"message", block}}));
         model = context->Get<MessageModel>();
         context->EventAggregator()->Register<MessagesEvents::MessagesReadStatusChangesEvent>(
             Quarrowe::Common::MakeHandler<&MessageModelTest::OnReadStatusChanged>(this));
@@ -90,12 +57,6 @@ protected:
         return ids;
     }
 
-    Engine::ConsoleCapture quiet;
-    TestSupport::LogCapture log;
-    RecordingNetwork network;
-    System::DateTime now = Start;
-    std::unique_ptr<Quarrowe::CorvaleApplication> app;
-    GameModelContext* context = nullptr;
     MessageModel* model = nullptr;
     int statusChanges = 0;
 };
@@ -169,7 +130,7 @@ TEST_F(MessageModelTest, TheReadCommandMarksRaisesAndGoesToTheBackend) {
     EXPECT_FALSE(model->IsMessageUnread(NewsMessageId("news_c")));
     EXPECT_EQ(model->GetMessages()[3].ReadAt, Start);
     EXPECT_EQ(statusChanges, 1);
-    EXPECT_EQ(network.sent, (std::vector<std::string>{R"(Message:Read {"MessageDefinitionId":"news_c"})"}));
+    EXPECT_EQ(network.Lines(), (std::vector<std::string>{R"(Message:Read {"MessageDefinitionId":"news_c"})"}));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Logger.h"
+#include "Engine/SceneManager.h"
+#include "Platform/DebugConsole.h"
 #include "Quarrowe.Common.Backend/BackendTestFixture.h"
 #include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
 #include "Scripts/Game/Model/GameModelContext.h"
@@ -211,6 +213,51 @@ TEST_F(PlayerModelTest, TheLogoChangesOnlyWhenTheBackendAgrees) {
     Drive([&] { return events.Logos == 1; });
     EXPECT_EQ(player.GetCompanyLogoData().ToString(), "6;5;4;3;2;1");
     EXPECT_EQ(player.LastTimeCompanyLogoChanged(), Now);
+}
+
+// The scene itself is registered with the content; here an empty one stands in for it.
+TEST_F(PlayerModelTest, ATesterGetsTheDebugSceneAndConsoleAndOthersDoNot) {
+    Engine::SceneManager::RegisterScene("Assets/Scenes/DebugScene.scene", [](Engine::Scene) {});
+    for (const bool tester : {false, true}) {
+        SCOPED_TRACE(tester ? "tester" : "player");
+        Platform::DebugConsole::ResetForTests();
+        Load(std::string(R"({"Id": "p1", "Level": 1, "IsTester": )") + (tester ? "true" : "false") + "}");
+        RunFrame();
+        EXPECT_EQ(Engine::SceneManager::IsSceneLoaded("DebugScene"), tester);
+        EXPECT_EQ(Platform::DebugConsole::IsShown(), tester);
+        EXPECT_EQ(Platform::DebugConsole::Requests(), tester ? std::vector<std::string>{"Show"} : std::vector<std::string>{});
+        Unsubscribe();
+        app->Dispose();
+        app.reset();
+    }
+    EXPECT_EQ(Engine::SceneManager::SceneCount(), 2);  // loaded once, on top of the first scene
+}
+
+// The answer arrives after the context and its models are gone: it is dropped, not applied.
+TEST_F(PlayerModelTest, AnAnswerArrivingAfterDisposalIsDropped) {
+    for (const bool name : {true, false}) {
+        SCOPED_TRACE(name ? "name" : "logo");
+        log.Clear();
+        Online();
+        Server().Commands().HoldAnswers("command_processing", 1);
+        const std::size_t before = Server().RequestCount("command_processing");
+        if (name) {
+            context->CommandProcessor().Process(PlayerNameSetInput{"New Rail Co"});
+        } else {
+            context->CommandProcessor().Process(PlayerChangeHeadquartersLogoCommandInput{"6;5;4;3;2;1"});
+        }
+        Drive([&] { return Server().RequestCount("command_processing") > before; });
+        ASSERT_GT(Server().RequestCount("command_processing"), before);
+        Unsubscribe();
+        app->Dispose();
+        app.reset();
+
+        Server().Commands().Release();
+        Drive([&] { return log.Contains("dropped: the player model is gone"); });
+        EXPECT_TRUE(log.Contains(name ? "Answer to 'Player:ChangeName' dropped" : "Answer to 'Player:ChangeHeadquartersLogo' dropped"));
+        EXPECT_TRUE(events.Names.empty());
+        EXPECT_EQ(events.Logos, 0);
+    }
 }
 
 } // namespace

@@ -8,35 +8,26 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Logger.h"
-#include "Quarrowe.Common.Application/Commands/Network/INetworkCommandProcessor.h"
-#include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
+#include "../SmallModelsFixture.h"
 #include "Scripts/Definitions/DefinitionNotFoundException.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/LocationDefinition.h"
 #include "Scripts/Definitions/RegionDefinition.h"
 #include "Scripts/Game/Model/GameModelContext.h"
-#include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Game/Model/Region/RegionDefinitionExtension.h"
 #include "Scripts/Game/Model/Region/RegionModelEvents.h"
 #include "Scripts/Game/Model/Region/RegionUnlockCommand.h"
 #include "Scripts/Game/Model/RewardTargets.h"
 #include "Scripts/Game/Model/UnlockKey/IUnlockKeyModel.h"
-#include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 #include "System/TimeSpan.h"
-#include "TestSupport/EngineTest.h"
-#include "TestSupport/LogCapture.h"
 
 namespace Game::Model::Region {
 namespace {
 
-using Quarrowe::Common::Backend::InitialDataResponse;
 using Quarrowe::Common::Backend::Json;
 using Quarrowe::Common::Utils::TypeList;
 using namespace Identifiers;
-
-const System::DateTime Start(2026, 3, 1, 12, 0, 0);
 
 struct KeysSessionData {};
 inline void from_json(const Json&, KeysSessionData&) {}
@@ -60,6 +51,7 @@ public:
         });
     }
     void Add(const MaterialId& id, std::int32_t amount) override { added.push_back(id.Id() + " " + std::to_string(amount)); }
+    void Remove(const MaterialId& id, std::int32_t amount) override { added.push_back(id.Id() + " " + std::to_string(-amount)); }
     std::shared_ptr<const ::Definitions::MaterialDefinition> GetScaledMaterialDefinition(
         const std::shared_ptr<const ::Definitions::MaterialDefinition>& material, const EraId&) const override {
         return material;
@@ -70,49 +62,21 @@ public:
     bool HasMaterialScaleDefinition(const MaterialId&) const override { return false; }
 };
 
-const ModelRegistry& Models() {
+const ModelRegistry& RegionModels() {
     static const ModelRegistry registry = ModelRegistry::Of<RegionModel, FakeKeysAndWarehouse>();
     return registry;
 }
 
-struct Sent {
-    std::string Name;
-    Json Parameters;
-};
-class RecordingNetwork final : public Quarrowe::Common::INetworkCommandProcessor {
-public:
-    void Process(const Quarrowe::Common::CommandInput& input, const Quarrowe::Common::ICommandOutputData&,
-                 const Quarrowe::Common::CommandAttribute& attribute) override {
-        sent.push_back({std::string(attribute.CommandName()), input.ToJson()});
-    }
-    std::vector<Sent> sent;
-};
-
-class RegionModelTest : public TestSupport::EngineTest {
+class RegionModelTest : public Testing::SmallModelsTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        app = std::make_unique<Quarrowe::CorvaleApplication>();
-        context = &app->GetContext<GameModelContext>();
-        context->SetServerTimeSource([this] { return now; });
-        context->LoadDefinitions("1", CORVALE_FIXTURE_DEFINITIONS);
-        context->CommandProcessor().InjectNetworkProcessor(&network);
-    }
-    void TearDown() override {
-        app->Dispose();
-        app.reset();
-        EngineTest::TearDown();
-    }
+    static inline const System::DateTime Start{2026, 3, 1, 12, 0, 0};
+
+    System::DateTime StartTime() const override { return Start; }
+    const ModelRegistry& Models() const override { return RegionModels(); }
 
     // The block as the backend sends it; an empty text loads the model without its block.
     void Load(const std::string& regionBlock) {
-        InitialData data(Models());
-        if (!regionBlock.empty()) {
-            data.ParseData(Json::parse(R"({"Success": true, "Data": [{"Type": "region", "Data": )" + regionBlock + "}]}")
-                               .get<InitialDataResponse>());
-        }
-        const std::vector<const ModelRegistry*> assemblies{&Models()};
-        ASSERT_TRUE(context->LoadData(&data, &assemblies));
+        SmallModelsTest::Load(Blocks({{"region", regionBlock}}));
         model = context->Get<RegionModel>();
         fake = context->Get<FakeKeysAndWarehouse>();
         context->EventAggregator()->Register<RegionModelEvents::RegionChangedEvent>(
@@ -128,12 +92,6 @@ protected:
         return raw;
     }
 
-    Engine::ConsoleCapture quiet;
-    TestSupport::LogCapture log;
-    RecordingNetwork network;
-    System::DateTime now = Start;
-    std::unique_ptr<Quarrowe::CorvaleApplication> app;
-    GameModelContext* context = nullptr;
     RegionModel* model = nullptr;
     FakeKeysAndWarehouse* fake = nullptr;
     int changed = 0;

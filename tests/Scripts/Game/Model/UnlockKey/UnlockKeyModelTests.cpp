@@ -6,35 +6,27 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Logger.h"
+#include "../SmallModelsFixture.h"
 #include "Quarrowe.Common.Application/Commands/Network/INetworkCommandProcessor.h"
-#include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
 #include "Scripts/Definitions/DefinitionNotFoundException.h"
 #include "Scripts/Game/Model/CommandOutput.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/GameModelExtensions.h"
-#include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
 #include "Scripts/Game/Model/Region/RegionModel.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockCommandInputs.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModelEvents.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyServices.h"
 #include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
-#include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 #include "System/TimeSpan.h"
-#include "TestSupport/EngineTest.h"
-#include "TestSupport/LogCapture.h"
 
 namespace Game::Model::UnlockKey {
 namespace {
 
-using Quarrowe::Common::Backend::InitialDataResponse;
 using Quarrowe::Common::Backend::Json;
 using Quarrowe::Common::Utils::TypeList;
 using namespace Identifiers;
-
-const System::DateTime Start(2026, 3, 1, 12, 0, 0);
 
 // What the commands issued by the engine reach, in order: wire names of forwarded commands and
 // the event model's unlocks.
@@ -58,7 +50,7 @@ public:
     void UnlockEventByKey(const EventRunId& id) override { Issued().push_back("event " + id.Id()); }
 };
 
-const ModelRegistry& Models() {
+const ModelRegistry& UnlockModels() {
     static const ModelRegistry registry = ModelRegistry::Of<UnlockKeyModel, Region::RegionModel,
                                                             MaterialAvailability::MaterialAvailabilityModel, FakeEraAndEvents>();
     return registry;
@@ -93,7 +85,7 @@ constexpr Quarrowe::Common::CommandDescriptor<GameModelContext> TestCommands[] =
     Quarrowe::Common::CommandEntry<GameModelContext, TestSupplyDepotUnlock>(),
 };
 
-class RecordingNetwork final : public Quarrowe::Common::INetworkCommandProcessor {
+class IssuingNetwork final : public Quarrowe::Common::INetworkCommandProcessor {
 public:
     void Process(const Quarrowe::Common::CommandInput&, const Quarrowe::Common::ICommandOutputData&,
                  const Quarrowe::Common::CommandAttribute& attribute) override {
@@ -101,32 +93,22 @@ public:
     }
 };
 
-class UnlockKeyModelTest : public TestSupport::EngineTest {
+class UnlockKeyModelTest : public Testing::SmallModelsTest {
 protected:
+    static inline const System::DateTime Start{2026, 3, 1, 12, 0, 0};
+
     void SetUp() override {
-        EngineTest::SetUp();
         Issued().clear();
-        app = std::make_unique<Quarrowe::CorvaleApplication>();
-        context = &app->GetContext<GameModelContext>();
-        context->SetServerTimeSource([this] { return now; });
-        context->LoadDefinitions("1", CORVALE_FIXTURE_DEFINITIONS);
-        context->CommandProcessor().InjectNetworkProcessor(&network);
+        SmallModelsTest::SetUp();
+        // In place of the fixture's recorder: forwarded commands join Issued().
+        context->CommandProcessor().InjectNetworkProcessor(&issuing);
     }
-    void TearDown() override {
-        app->Dispose();
-        app.reset();
-        EngineTest::TearDown();
-    }
+    System::DateTime StartTime() const override { return Start; }
+    const ModelRegistry& Models() const override { return UnlockModels(); }
 
     // Blocks as the backend sends them; an empty text leaves the block out.
     void Load(const std::string& keyBlock, const std::string& regionBlock = "", bool withStandIns = true) {
-        InitialData data(Models());
-        std::string blocks;
-        if (!keyBlock.empty()) blocks += R"({"Type": "unlock_key", "Data": )" + keyBlock + "}";
-        if (!regionBlock.empty()) blocks += std::string(blocks.empty() ? "" : ",") + R"({"Type": "region", "Data": )" + regionBlock + "}";
-        data.ParseData(Json::parse(R"({"Success": true, "Data": [)" + blocks + "]}").get<InitialDataResponse>());
-        const std::vector<const ModelRegistry*> assemblies{&Models()};
-        ASSERT_TRUE(context->LoadData(&data, &assemblies));
+        SmallModelsTest::Load(Blocks({{"unlock_key", keyBlock}, {"region", regionBlock}}));
         if (withStandIns) context->CommandProcessor().AddCommandsFromAssembly(TestCommands);
         model = context->Get<UnlockKeyModel>();
         context->EventAggregator()->Register<UnlockKeyModelEvents::UnlockKeyModelKedChangedEvent>(
@@ -154,12 +136,7 @@ protected:
         return keys;
     }
 
-    Engine::ConsoleCapture quiet;
-    TestSupport::LogCapture log;
-    RecordingNetwork network;
-    System::DateTime now = Start;
-    std::unique_ptr<Quarrowe::CorvaleApplication> app;
-    GameModelContext* context = nullptr;
+    IssuingNetwork issuing;
     UnlockKeyModel* model = nullptr;
     int changed = 0;
 };

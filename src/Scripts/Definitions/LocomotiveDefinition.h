@@ -1,0 +1,59 @@
+#pragma once
+// A row of the table "locomotive": one locomotive model the player can own.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "Scripts/Definitions/DefinitionBase.h"
+#include "Scripts/Definitions/DefinitionColumns.h"
+#include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Model/Trainyard/Rails/TrainEngineTypeEnum.h"
+
+namespace Definitions {
+
+class LocomotiveDefinition final : public DefinitionBase, public IStringKeyDefinition, public IPreviewSpriteDefinition {
+public:
+    QUARROWE_TYPE_NAME(LocomotiveDefinition, "Definitions.LocomotiveDefinition");
+    static constexpr std::string_view TableName = "locomotive";
+    static constexpr auto Columns() {
+        return std::tuple{PrimaryKeyColumn("id", &LocomotiveDefinition::IdRaw),
+                          MapColumn("asset_name", &LocomotiveDefinition::AssetName),
+                          MapColumn("name_loca_key", &LocomotiveDefinition::NameLocaKey),
+                          MapColumn("engine_type", &LocomotiveDefinition::EngineTypeRaw),
+                          MapColumn("era_id", &LocomotiveDefinition::EraIdRaw),
+                          MapColumn("regular_content_offer_id", &LocomotiveDefinition::RegularContentOfferIdRaw),
+                          MapColumn("accelerate_time", &LocomotiveDefinition::AccelerateTime),
+                          MapColumn("brake_time", &LocomotiveDefinition::BrakeTime),
+                          MapColumn("reflection_probe", &LocomotiveDefinition::ReflectionProbe)};
+    }
+
+    std::string IdRaw;
+    std::string AssetName;
+    std::string NameLocaKey;
+    // Train conditions compare this text, not the parsed value.
+    std::string EngineTypeRaw;
+    std::string EraIdRaw;
+    std::optional<std::string> RegularContentOfferIdRaw;
+    float AccelerateTime = 0;
+    float BrakeTime = 0;
+    std::string ReflectionProbe;
+
+    const Game::Model::Identifiers::LocomotiveId& Id() const;
+    // Parsed on every read through the shared enum cache; System::Exception for a text that names
+    // no engine kind.
+    Game::Model::Trainyard::TrainEngineTypeEnum EngineType() const;
+    const Game::Model::Identifiers::EraId& EraId() const;
+    // Absent when the column is NULL.
+    const Game::Model::Identifiers::RegularContentOfferId& RegularContentOfferId() const;
+
+    std::string Key() const override { return IdRaw; }
+    std::string PreviewSpriteId() const override { return AssetName; }
+
+private:
+    mutable std::optional<Game::Model::Identifiers::LocomotiveId> _id;
+    mutable std::optional<Game::Model::Identifiers::EraId> _eraId;
+    mutable std::optional<Game::Model::Identifiers::RegularContentOfferId> _regularContentOfferId;
+};
+
+} // namespace Definitions

@@ -1,0 +1,182 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Logger.h"
+#include "Quarrowe.Common.Localization/ILocalizationProvider.h"
+#include "Scripts/Definitions/DefinitionExtensions.h"
+#include "Scripts/Definitions/DefinitionNotFoundException.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/LocomotiveDefinition.h"
+#include "Scripts/Definitions/PassengerTrainDefinition.h"
+#include "System/Exception.h"
+#include "TestSupport/LogCapture.h"
+
+namespace Definitions {
+namespace {
+
+using Game::Model::Identifiers::EraId;
+using Game::Model::Identifiers::LocomotiveId;
+using Game::Model::Identifiers::PassengerTrainId;
+using Game::Model::Identifiers::RegularContentOfferId;
+using Game::Model::Trainyard::TrainEngineTypeEnum;
+using Game::Model::ValueObjects::Item;
+
+// Marks every text it translates, so a test sees both the key and that it went through here.
+class BracketLocalization : public Quarrowe::Common::Localization::ILocalizationProvider {
+public:
+    std::string Translate(std::string_view key) const override { return "[" + std::string(key) + "]"; }
+};
+
+class TrainDefinitionsTest : public ::testing::Test {
+protected:
+    TrainDefinitionsTest() : definitions("1", CORVALE_FIXTURE_DEFINITIONS) {}
+    Engine::ConsoleCapture quiet;
+    GameDefinitions definitions;
+    BracketLocalization localization;
+};
+
+TEST_F(TrainDefinitionsTest, LocomotiveRowsReadEveryColumnAndTheirParsedViews) {
+    const auto rows = definitions.Get<LocomotiveDefinition>();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->size(), 3U);
+    EXPECT_EQ(rows->front()->IdRaw, "loco_steam_1");
+
+    const auto steam = definitions.Get<LocomotiveDefinition>("loco_steam_1");
+    EXPECT_EQ(steam->Id(), LocomotiveId("loco_steam_1"));
+    EXPECT_EQ(steam->Key(), "loco_steam_1");
+    EXPECT_EQ(steam->AssetName, "loco_steam_asset");
+    EXPECT_EQ(steam->PreviewSpriteId(), "loco_steam_asset");
+    EXPECT_EQ(steam->NameLocaKey, "loco_steam_name");
+    EXPECT_EQ(steam->EngineTypeRaw, "steam");
+    EXPECT_EQ(steam->EngineType(), TrainEngineTypeEnum::steam);
+    EXPECT_EQ(steam->EraId(), EraId("era_1"));
+    EXPECT_FLOAT_EQ(steam->AccelerateTime, 2.5F);
+    EXPECT_FLOAT_EQ(steam->BrakeTime, 1.25F);
+    EXPECT_EQ(steam->ReflectionProbe, "probe_day");
+    EXPECT_FALSE(steam->RegularContentOfferIdRaw.has_value());
+    EXPECT_FALSE(steam->RegularContentOfferId().HasValue());
+    EXPECT_FALSE(steam->RegularContentOfferId().HasValue());
+
+    const auto diesel = definitions.Get<LocomotiveDefinition>("loco_diesel_1");
+    EXPECT_EQ(diesel->EngineType(), TrainEngineTypeEnum::diesel);
+    EXPECT_EQ(diesel->RegularContentOfferId(), RegularContentOfferId("offer_loco_diesel"));
+
+    // An empty text is a present, empty id, not the NULL of "no offer".
+    const auto electric = definitions.Get<LocomotiveDefinition>("loco_electric_1");
+    EXPECT_EQ(electric->EngineType(), TrainEngineTypeEnum::electric);
+    EXPECT_EQ(electric->RegularContentOfferId(), RegularContentOfferId(""));
+}
+
+TEST_F(TrainDefinitionsTest, AnEngineTypeThatNamesNoKindFailsOnRead) {
+    LocomotiveDefinition row;
+    row.IdRaw = "loco_odd";
+    row.EngineTypeRaw = "magnetic";
+    EXPECT_THROW(row.EngineType(), System::Exception);
+    row.EngineTypeRaw = "Diesel";
+    EXPECT_EQ(row.EngineType(), TrainEngineTypeEnum::diesel);
+}
+
+TEST_F(TrainDefinitionsTest, PassengerTrainRowsReadEveryColumnAndAnEmptyWagonListHasNoNames) {
+    const auto rows = definitions.Get<PassengerTrainDefinition>();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->size(), 2U);
+
+    const auto steam = definitions.Get<PassengerTrainDefinition>("pt_steam_1");
+    EXPECT_EQ(steam->Id(), PassengerTrainId("pt_steam_1"));
+    EXPECT_EQ(steam->Key(), "pt_steam_1");
+    EXPECT_EQ(steam->EraId(), EraId("era_1"));
+    EXPECT_EQ(steam->AssetName, "pt_steam_asset");
+    EXPECT_EQ(steam->PreviewSpriteId(), "pt_steam_asset");
+    EXPECT_EQ(steam->NameLocaKey, "pt_steam_name");
+    EXPECT_EQ(steam->EngineType(), TrainEngineTypeEnum::steam);
+    EXPECT_EQ(steam->WagonAssetNames(), (std::vector<std::string>{"coach_a", "coach_b", "coach_c"}));
+    EXPECT_EQ(steam->MinWagonsCount, 2);
+    EXPECT_EQ(steam->MaxWagonsCount, 5);
+    EXPECT_EQ(steam->RegularContentOfferId(), RegularContentOfferId("offer_pt_steam"));
+    EXPECT_FLOAT_EQ(steam->AccelerateTime, 4.0F);
+    EXPECT_FLOAT_EQ(steam->BreakTime, 2.5F);
+    EXPECT_EQ(steam->ReflectionProbe, "probe_day");
+
+    const auto diesel = definitions.Get<PassengerTrainDefinition>("pt_diesel_1");
+    EXPECT_EQ(diesel->EngineType(), TrainEngineTypeEnum::diesel);
+    EXPECT_TRUE(diesel->WagonAssetNames().empty());
+    EXPECT_TRUE(diesel->GetWagonNames(diesel->MaxWagonsCount).empty());
+    EXPECT_FALSE(diesel->RegularContentOfferId().HasValue());
+}
+
+TEST(PassengerTrainWagonNamesTest, EndWithTheLastNameAndRepeatTheOthersInOrderBeforeIt) {
+    struct Case {
+        std::string Names;
+        std::int32_t Count;
+        std::vector<std::string> Expected;
+    };
+    const std::vector<Case> cases = {
+        {"A;B;C", 5, {"A", "B", "A", "B", "C"}},
+        {"A;B;C", 4, {"B", "A", "B", "C"}},
+        {"A;B;C", 3, {"A", "B", "C"}},
+        {"A;B;C", 1, {"C"}},
+        {"A;B", 4, {"A", "A", "A", "B"}},
+        {"A", 3, {"A", "A", "A"}},
+        {"A;;C", 4, {"", "A", "", "C"}},
+        {"A;B;C", 0, {}},
+        {"A;B;C", -2, {}},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.Names + " x " + std::to_string(testCase.Count));
+        PassengerTrainDefinition row;
+        row.WagonAssetNamesRaw = testCase.Names;
+        EXPECT_EQ(row.GetWagonNames(testCase.Count), testCase.Expected);
+    }
+}
+
+TEST_F(TrainDefinitionsTest, RewardDisplayByCategory) {
+    using Definitions::ItemCategoryEnum;
+    struct Case {
+        Item Reward;
+        std::string Asset;
+        std::string Text;
+    };
+    const std::vector<Case> cases = {
+        {Item(ItemCategoryEnum::material, "gem", 1234567), "icon_gem", "1 234 567"},
+        {Item(ItemCategoryEnum::locomotive, "loco_diesel_1", 2), "loco_diesel_asset", "[loco_diesel_name]"},
+        {Item(ItemCategoryEnum::passenger_train, "pt_steam_1", 1), "pt_steam_1", "[pt_steam_name]"},
+        {Item(ItemCategoryEnum::region, "region_2", 1000), "region_2", "1 000"},
+        {Item(ItemCategoryEnum::unlock_key, "key_x", 7), "key_x", "7"},
+        {Item(ItemCategoryEnum::wagon, "", -25000), "", "-25 000"},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.Reward.Value);
+        EXPECT_EQ(DefinitionExtensions::GetRewardAsset(definitions, testCase.Reward), testCase.Asset);
+        EXPECT_EQ(DefinitionExtensions::GetRewardTextValue(definitions, testCase.Reward, localization), testCase.Text);
+    }
+}
+
+TEST_F(TrainDefinitionsTest, RewardDisplayOfAMissingRowIsTheNotFoundError) {
+    using Definitions::ItemCategoryEnum;
+    EXPECT_THROW(DefinitionExtensions::GetRewardAsset(definitions, Item(ItemCategoryEnum::material, "unobtainium")),
+                 DefinitionNotFoundException);
+    EXPECT_THROW(DefinitionExtensions::GetRewardAsset(definitions, Item(ItemCategoryEnum::locomotive, "loco_none")),
+                 DefinitionNotFoundException);
+    EXPECT_THROW(
+        DefinitionExtensions::GetRewardTextValue(definitions, Item(ItemCategoryEnum::locomotive, "loco_none"), localization),
+        DefinitionNotFoundException);
+    EXPECT_THROW(DefinitionExtensions::GetRewardTextValue(definitions, Item(ItemCategoryEnum::passenger_train, "pt_none"),
+                                                          localization),
+                 DefinitionNotFoundException);
+    try {
+        DefinitionExtensions::GetRewardAsset(definitions, Item(ItemCategoryEnum::locomotive, "loco_none"));
+        ADD_FAILURE() << "no error for a missing locomotive";
+    } catch (const DefinitionNotFoundException& error) {
+        EXPECT_STREQ(error.what(), "Definition 'Definitions.LocomotiveDefinition' with key=loco_none not found!");
+    }
+    // A material's amount is only formatted: its row is not needed for the text.
+    EXPECT_EQ(DefinitionExtensions::GetRewardTextValue(definitions, Item(ItemCategoryEnum::material, "unobtainium", 5),
+                                                       localization),
+              "5");
+}
+
+} // namespace
+} // namespace Definitions
