@@ -13,6 +13,8 @@ namespace Engine {
 
 struct ResourceRequestQueue {
     struct Pending {
+        std::shared_ptr<AsyncOperation> operation;
+        // None for an unload.
         std::shared_ptr<ResourceRequest> request;
         std::int32_t frame;
     };
@@ -35,12 +37,12 @@ struct ResourceRequestQueue {
     void CompleteDue() {
         const std::int32_t frame = Time::FrameCount();
         while (!pending.empty() && pending.front().frame < frame) {
-            std::shared_ptr<ResourceRequest> request = std::move(pending.front().request);
+            Pending due = std::move(pending.front());
             pending.pop_front();
-            request->_asset = Resources::Load<Object>(request->_path);
-            request->SetProgress(1.0F);
+            if (due.request) due.request->_asset = Resources::Load<Object>(due.request->_path);
+            due.operation->SetProgress(1.0F);
             try {
-                request->Complete();
+                due.operation->Complete();
             } catch (...) {
                 Debug::DefaultLogger().LogException(std::current_exception());
             }
@@ -52,8 +54,18 @@ std::shared_ptr<ResourceRequest> ResourceRequest::Create(std::string path) {
     auto request = std::make_shared<ResourceRequest>(std::move(path));
     ResourceRequestQueue& queue = ResourceRequestQueue::Get();
     queue.EnsureRegistered();
-    queue.pending.push_back({request, Time::FrameCount()});
+    queue.pending.push_back({request, request, Time::FrameCount()});
     return request;
+}
+
+// The store holds only assets built in code, which live as long as the store: there is nothing to
+// free, but callers poll the operation, so it finishes on a later frame as a real unload would.
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+    auto operation = AsyncOperation::Create();
+    ResourceRequestQueue& queue = ResourceRequestQueue::Get();
+    queue.EnsureRegistered();
+    queue.pending.push_back({operation, nullptr, Time::FrameCount()});
+    return operation;
 }
 
 } // namespace Engine

@@ -6,8 +6,6 @@
 // Paths are "/"-separated without a leading or trailing "/" and without "." or ".." segments
 // ("Configs/Localization", "DynamicTemplates/Trains/Loco"). One path may hold several assets of
 // different types; a load takes the first registered one of the requested type.
-//
-// Not yet here: unloading unused assets.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +19,7 @@
 
 namespace Engine {
 
+class AsyncOperation;
 class ResourceRequest;
 
 // A data asset: an engine object that lives in the resource store, not in a scene. Handles to it
@@ -103,6 +102,8 @@ public:
     // The asynchronous load of the asset at path (see ResourceRequest.h); nullptr when no request
     // can be made for path, which is the case for a malformed path.
     static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path);
+    // Done on a later frame, in request order with the asynchronous loads.
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
 
 private:
     struct Found {

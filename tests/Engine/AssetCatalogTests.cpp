@@ -124,6 +124,17 @@ TEST_F(ResourceRequestTest, CompletesOnALaterFrameWithTheAssetOrNone) {
     EXPECT_EQ(missing->Asset(), nullptr);
 }
 
+TEST_F(ResourceRequestTest, UnloadingUnusedAssetsFinishesOnALaterFrameAndKeepsTheStore) {
+    Engine::Resources::Create<Engine::TextAsset>("Configs/Text", "hello");
+    auto unload = Engine::Resources::UnloadUnusedAssets();
+    ASSERT_NE(unload, nullptr);
+    EXPECT_FALSE(unload->IsDone());
+    RunFrame();
+    EXPECT_TRUE(unload->IsDone());
+    EXPECT_FALSE(unload->HasFailed());
+    ASSERT_NE(Engine::Resources::Load<Engine::TextAsset>("Configs/Text"), nullptr);
+}
+
 TEST_F(ResourceRequestTest, NoRequestForAMalformedPath) {
     for (const std::string& path : std::vector<std::string>{"", "/a", "a/", "a//b", "a/../b", "./a"}) {
         SCOPED_TRACE(path);
