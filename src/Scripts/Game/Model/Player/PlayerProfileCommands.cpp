@@ -47,6 +47,18 @@ bool Gone(const std::shared_ptr<System::LifeState>& life, std::string_view reque
     return true;
 }
 
+// The answer goes on to the response handlers like every backend answer, so the server commands it
+// carries run and its failure is reported; a refusal the command itself reports to the player is
+// not reported a second time.
+void HandOn(PlayerModel* model, const std::optional<CommandResponseData>& answer) {
+    if (!answer || model->BackendFacade() == nullptr) return;
+    try {
+        model->BackendFacade()->HandleResponseData(*answer);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("Handling the answer failed: ") + error.what(), "PlayerModel");
+    }
+}
+
 } // namespace
 
 const Quarrowe::Common::ICommandOutputData* PlayerNameSetCommand::Execute(PlayerNameSetInput data) {
@@ -69,6 +81,8 @@ System::Task<> PlayerNameSetCommand::ChangeNameAsync(PlayerModel* model, PlayerN
     // Only an answer that reports success changes the name: any other failure is not a success.
     if (status == Status::Ok) model->SetPlayerName(data.Name);
     if (auto* bus = model->SubscriptionEventAggregator()) bus->Trigger(PlayerEvents::PlayerNameChangedEvent{status});
+    if (!life->alive.load()) co_return;  // a handler of the event ended the session
+    if (status == Status::Ok || status == Status::Error) HandOn(model, answer);
 }
 
 const Quarrowe::Common::ICommandOutputData* PlayerChangeHeadquartersLogoCommand::Execute(
@@ -81,9 +95,12 @@ System::Task<> PlayerChangeHeadquartersLogoCommand::ChangeLogoAsync(PlayerModel*
     const std::shared_ptr<System::LifeState> life = model->Life();
     const std::optional<CommandResponseData> answer = co_await AskAsync(model, data);
     if (Gone(life, PlayerChangeHeadquartersLogoCommandInput::AsyncCommand.CommandName())) co_return;
-    if (!answer || !answer->Success) co_return;
-    model->SetCompanyLogoParameters(data.Logo);
-    if (auto* bus = model->SubscriptionEventAggregator()) bus->Trigger(PlayerEvents::PlayerCompanyLogoChangedEvent{});
+    if (answer && answer->Success) {
+        model->SetCompanyLogoParameters(data.Logo);
+        if (auto* bus = model->SubscriptionEventAggregator()) bus->Trigger(PlayerEvents::PlayerCompanyLogoChangedEvent{});
+        if (!life->alive.load()) co_return;
+    }
+    HandOn(model, answer);
 }
 
 } // namespace Game::Model::Player

@@ -171,11 +171,17 @@ TEST_F(PlayerModelTest, TheNameChangeFollowsTheBackendsAnswer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         PlayerModel& player = Online();
+        const std::size_t handled = Handler->Handled.size();
         context->CommandProcessor().Process(PlayerNameSetInput{c.Name});
         EXPECT_EQ(player.GetData().Name, "Old Rail Co");  // nothing before the answer
         Drive([&] { return !events.Names.empty(); });
         ASSERT_EQ(events.Names.size(), 1u);
         EXPECT_EQ(events.Names[0], c.Expected);
+        // A success goes on to the response handlers; the refusals the event reports do not.
+        ASSERT_EQ(Handler->Handled.size(), handled + (c.Expected == Status::Ok ? 1u : 0u));
+        if (c.Expected == Status::Ok) {
+            EXPECT_TRUE(Handler->Handled.back().Success);
+        }
         EXPECT_EQ(player.GetData().Name, c.NameAfter);
         EXPECT_EQ(player.LastTimePlayerNameChanged(), c.Expected == Status::Ok ? Now : System::DateTime::MinValue);
         Unsubscribe();
@@ -198,6 +204,9 @@ TEST_F(PlayerModelTest, AFailedNameChangeOfAnotherKindIsNotReportedAsSuccess) {
     ASSERT_EQ(events.Names.size(), 1u);
     EXPECT_EQ(events.Names[0], Status::Error);
     EXPECT_EQ(player.GetData().Name, "Old Rail Co");
+    // The failure itself is reported through the response handlers.
+    ASSERT_EQ(Handler->Handled.size(), 1u);
+    EXPECT_FALSE(Handler->Handled[0].Success);
     EXPECT_TRUE(Server().Players().AcceptedNames().empty());
 }
 
@@ -205,14 +214,18 @@ TEST_F(PlayerModelTest, TheLogoChangesOnlyWhenTheBackendAgrees) {
     PlayerModel& player = Online();
     Server().SetFault("command_processing", TestBackend::Fault::Error(77, "No"), 1);
     context->CommandProcessor().Process(PlayerChangeHeadquartersLogoCommandInput{"6;5;4;3;2;1"});
-    Drive([&] { return Server().RequestCount("command_processing") >= 1 && System::MainThread::PendingPostCount() == 0; });
+    Drive([&] { return Handler->Handled.size() == 1; });
     EXPECT_EQ(events.Logos, 0);
     EXPECT_EQ(player.GetCompanyLogoData().ToString(), "1;2;3;4;5;6");
+    ASSERT_EQ(Handler->Handled.size(), 1u);
+    EXPECT_EQ(Handler->Handled[0].Error.Code, 77);
 
     context->CommandProcessor().Process(PlayerChangeHeadquartersLogoCommandInput{"6;5;4;3;2;1"});
     Drive([&] { return events.Logos == 1; });
     EXPECT_EQ(player.GetCompanyLogoData().ToString(), "6;5;4;3;2;1");
     EXPECT_EQ(player.LastTimeCompanyLogoChanged(), Now);
+    ASSERT_EQ(Handler->Handled.size(), 2u);
+    EXPECT_TRUE(Handler->Handled[1].Success);
 }
 
 // The scene itself is registered with the content; here an empty one stands in for it.
