@@ -18,7 +18,9 @@
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModelEvents.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyServices.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "System/Enum.h"
 #include "System/Exception.h"
+#include "System/String.h"
 
 namespace Game::Model::UnlockKey {
 
@@ -26,8 +28,6 @@ using ::Definitions::UnlockKeyTypeEnum;
 using Identifiers::UnlockKeyId;
 
 namespace {
-
-constexpr std::string_view LogTag = "UnlockKeyModel";
 
 // Unlocks of one type are visible to the passes after it: a region opened here exists when its
 // locations are looked at.
@@ -149,7 +149,7 @@ void UnlockKeyModel::TryUnlock(UnlockKeyTypeEnum type, const ::Definitions::Unlo
         break;
     }
     case UnlockKeyTypeEnum::mega_job_wagon:
-        Log::Warning("ToDo: Implement: mega_job_wagon", LogTag);
+        Log::Warning(System::String::Format("ToDo: Implement: {0}", System::Enum::ToString(type)));
         break;
     case UnlockKeyTypeEnum::cargo_automation_line: {
         const auto row = definitions.Get<::Definitions::CargoAutomationLineDefinition>(contentId);

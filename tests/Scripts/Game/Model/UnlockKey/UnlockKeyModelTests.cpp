@@ -234,8 +234,11 @@ TEST_F(UnlockKeyModelTest, ContentTypesAreCheckedInTheFixedOrder) {
     EXPECT_TRUE(context->Get<MaterialAvailability::MaterialAvailabilityModel>()->IsMaterialUnlocked(MaterialId("diesel")));
     EXPECT_TRUE(context->Get<Region::RegionModel>()->IsRegionUnlocked(RegionId("region_3")));
     EXPECT_EQ(OwnedIds(), (std::vector<std::string>{"key_event_run", "key_wagon_job"})) << "never consumed here";
-    EXPECT_TRUE(log.Contains("ToDo: Implement: mega_job_wagon"));
+    EXPECT_EQ(log.Conditions(Engine::LogType::Warning), std::vector<std::string>{"ToDo: Implement: mega_job_wagon"});
     EXPECT_EQ(changed, 12);
+    // The wagon key stays and warns again on every pass.
+    model->CheckKeys();
+    EXPECT_EQ(log.Conditions(Engine::LogType::Warning).size(), 2u);
 }
 
 TEST_F(UnlockKeyModelTest, AnEraThatIsNotNextKeepsItsKey) {
