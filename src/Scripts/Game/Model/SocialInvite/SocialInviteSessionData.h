@@ -1,6 +1,7 @@
 #pragma once
 // The social-invite block of the player's data, the data of "SocialInvite:ShareLink" and the
 // input of "SocialInvite:GenerateLink".
+#include <optional>
 #include <string>
 
 #include "Quarrowe.Common.Application/Commands/ICommandInputData.h"
@@ -19,8 +20,9 @@ QRWE_BACKEND_JSON(SocialInviteSessionData, LastLinkWithRewardsGeneratedAt)
 
 struct SocialInviteShareLink : Quarrowe::Common::Backend::ICommandData {
     std::string Link;
-    // Carried on the wire only: the client pays the reward it computed itself.
-    ValueObjects::ItemCollectionVO Rewards;
+    // Carried on the wire only: the client pays the reward it computed itself. The backend may
+    // send null here, which reads as no value.
+    std::optional<ValueObjects::ItemCollectionVO> Rewards;
 };
 QRWE_BACKEND_JSON(SocialInviteShareLink, Link, Rewards)
 

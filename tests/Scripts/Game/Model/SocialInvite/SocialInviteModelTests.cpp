@@ -1,5 +1,6 @@
 #include "Scripts/Game/Model/SocialInvite/SocialInviteModel.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,19 @@ TEST_F(SocialInviteModelTest, WithNoRewardConfiguredAShareStillRestartsTheWait) 
     EXPECT_TRUE(Warehouse().added.empty());
     EXPECT_EQ(links, (std::vector<std::string>{"link available"}));
     EXPECT_FALSE(Invites().IsAvailableToClaim());
+}
+
+TEST_F(SocialInviteModelTest, TheWiresRewardsMayBeNullAndAreNeverPaid) {
+    Load();
+    for (const char* wire : {R"({"Link": "link-1", "Rewards": {"Items": [{"Id": "material", "Value": "gem", "Amount": 999}]}})",
+                             R"({"Link": "link-2", "Rewards": null})", R"({"Link": "link-3"})"}) {
+        SCOPED_TRACE(wire);
+        auto data = std::make_shared<SocialInviteShareLink>();
+        *data = Quarrowe::Common::Backend::Json::parse(wire).get<SocialInviteShareLink>();
+        static_cast<Quarrowe::Common::Backend::IBackendCommand<GameModelContext>&>(share).Execute(context, data);
+    }
+    EXPECT_EQ(Warehouse().added, (std::vector<std::string>{"gem 50"}));  // the client's own reward, once
+    EXPECT_EQ(links, (std::vector<std::string>{"link-1 available", "link-2 waiting", "link-3 waiting"}));
 }
 
 TEST_F(SocialInviteModelTest, ADisposedModelIsNotCalledByItsTimer) {
