@@ -163,6 +163,9 @@ public:
         }
         return true;
     }
+    void CheckKeys() override {}
+    std::vector<UnlockKeyId> GetMissingKeys(const std::vector<UnlockKeyId>&) const override { return {}; }
+    void AddLocationToTapped(const LocationId&) override {}
     LocomotiveId GetLocomotiveDefinitionId(const LocomotiveReferenceId&) const override { return LocomotiveId("loco"); }
     std::int32_t GetLocomotiveFuelEfficiency(const LocomotiveReferenceId&) const override { return locomotiveFuelEfficiency; }
     std::int32_t GetJobFuelCost(const JobId&) const override { return jobFuelCost; }

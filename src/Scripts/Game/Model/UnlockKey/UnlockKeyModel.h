@@ -28,14 +28,14 @@ public:
 
     // Every content type's pass, in the fixed order. A key or content id missing from its table
     // throws DefinitionNotFoundException and ends the check there.
-    void CheckKeys();
+    void CheckKeys() override;
     // Pairs (owned entry, listed key) of the same id whose ValidFrom has come must number exactly
     // the listed keys; true for an empty list. IsUsed is not looked at.
     bool HasAllKeys(const std::vector<Identifiers::UnlockKeyId>& keys) const override;
     // The listed keys, in order, of which no entry is owned at all.
-    std::vector<Identifiers::UnlockKeyId> GetMissingKeys(const std::vector<Identifiers::UnlockKeyId>& keys) const;
+    std::vector<Identifiers::UnlockKeyId> GetMissingKeys(const std::vector<Identifiers::UnlockKeyId>& keys) const override;
     // Remembered for this session only; checks at once.
-    void AddLocationToTapped(const Identifiers::LocationId& locationId);
+    void AddLocationToTapped(const Identifiers::LocationId& locationId) override;
 
     // Appends the key and schedules one check CheckDelaySeconds later unless one is pending.
     void AddKey(UnlockKeyData unlockKeyData);

@@ -50,6 +50,9 @@ public:
             return std::find(owned.begin(), owned.end(), key.Id()) != owned.end();
         });
     }
+    void CheckKeys() override {}
+    std::vector<UnlockKeyId> GetMissingKeys(const std::vector<UnlockKeyId>&) const override { return {}; }
+    void AddLocationToTapped(const LocationId&) override {}
     void Add(const MaterialId& id, std::int32_t amount) override { added.push_back(id.Id() + " " + std::to_string(amount)); }
     void Remove(const MaterialId& id, std::int32_t amount) override { added.push_back(id.Id() + " " + std::to_string(-amount)); }
     std::shared_ptr<const ::Definitions::MaterialDefinition> GetScaledMaterialDefinition(
