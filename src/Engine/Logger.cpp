@@ -172,6 +172,11 @@ void Logger::Log(LogType type, std::string_view message, std::source_location lo
     Emit(type, std::string(message), StackText(type, "Log()", location));
 }
 
+void Logger::LogThrough(LogType type, std::string_view message, std::string_view frontFrame, std::source_location location) {
+    if (!IsLogTypeAllowed(type)) return;
+    Emit(type, std::string(message), StackText(type, "Log()", location, frontFrame));
+}
+
 void Logger::Log(LogType type, std::string_view tag, std::string_view message, std::source_location location) {
     if (!IsLogTypeAllowed(type)) return;
     std::string text;
@@ -227,11 +232,13 @@ void Logger::ResetForTests() {
     for (auto& type : _stackTypes) type.store(StackTraceLogType::ScriptOnly);
 }
 
-std::string Logger::StackText(LogType type, std::string_view operation, const std::source_location& location) const {
+std::string Logger::StackText(LogType type, std::string_view operation, const std::source_location& location,
+                              std::string_view frontFrame) const {
     const StackTraceLogType mode = GetStackTraceLogType(type);
     if (mode == StackTraceLogType::None) return std::string();
     std::string text;
     text.append(FullName).append(":").append(operation).push_back('\n');
+    if (!frontFrame.empty()) AppendLine(text, frontFrame);
     text.append(location.function_name()).append(" (at ").append(location.file_name()).append(":");
     text.append(std::to_string(location.line())).append(")\n");
     if (mode == StackTraceLogType::Full) {

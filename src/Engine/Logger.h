@@ -120,6 +120,11 @@ public:
              std::source_location location = std::source_location::current());
     void Log(LogType type, std::string_view tag, std::string_view message,
              std::source_location location = std::source_location::current());
+    // For a logging front that passes on its own caller's call site: the stack text carries the
+    // front's frame between the logger's frame and the call site, as a managed stack does, so a
+    // sink that cuts the logger's frame and its caller's keeps the call site.
+    void LogThrough(LogType type, std::string_view message, std::string_view frontFrame,
+                    std::source_location location = std::source_location::current());
     void Log(std::string_view message, std::source_location location = std::source_location::current()) {
         Log(LogType::Log, message, location);
     }
@@ -153,7 +158,8 @@ public:
 
 private:
     void Emit(LogType type, std::string condition, std::string stackTrace) const;
-    std::string StackText(LogType type, std::string_view operation, const std::source_location& location) const;
+    std::string StackText(LogType type, std::string_view operation, const std::source_location& location,
+                          std::string_view frontFrame = {}) const;
 
     std::atomic<LogType> _filter{LogType::Log};
     std::atomic<bool> _enabled{true};

@@ -6,7 +6,8 @@
 //
 // Any value with a text form (see System::String::Format) may be a message or a tag; a null
 // pointer is empty text, an exception is "Full.Type.Name: message". The engine records the code that
-// called the facade as the record's call site.
+// called the facade as the record's call site, below the facade's own frame, so sinks that cut the
+// logger's two frames keep it.
 #include <exception>
 #include <source_location>
 #include <string>
@@ -24,30 +25,30 @@ public:
 
     template <class T>
     static void Debug(const T& message, std::source_location location = std::source_location::current()) {
-        Logger().Log(Engine::LogType::Log, ToText(message), location);
+        Logger().LogThrough(Engine::LogType::Log, ToText(message), "Log:Debug()", location);
     }
     template <class T, class J>
     static void Debug(const T& message, const J& tag, std::source_location location = std::source_location::current()) {
-        Logger().Log(Engine::LogType::Log, FormatMessage(message, tag), location);
+        Logger().LogThrough(Engine::LogType::Log, FormatMessage(message, tag), "Log:Debug()", location);
     }
 
     // A null message logs as empty text, as Debug and Error do.
     template <class T>
     static void Warning(const T& message, std::source_location location = std::source_location::current()) {
-        Logger().Log(Engine::LogType::Warning, ToText(message), location);
+        Logger().LogThrough(Engine::LogType::Warning, ToText(message), "Log:Warning()", location);
     }
     template <class T, class J>
     static void Warning(const T& message, const J& tag, std::source_location location = std::source_location::current()) {
-        Logger().Log(Engine::LogType::Warning, FormatMessage(message, tag), location);
+        Logger().LogThrough(Engine::LogType::Warning, FormatMessage(message, tag), "Log:Warning()", location);
     }
 
     template <class T>
     static void Error(const T& message, std::source_location location = std::source_location::current()) {
-        Logger().Log(Engine::LogType::Error, ToText(message), location);
+        Logger().LogThrough(Engine::LogType::Error, ToText(message), "Log:Error()", location);
     }
     template <class T, class J>
     static void Error(const T& message, const J& tag, std::source_location location = std::source_location::current()) {
-        Logger().Log(Engine::LogType::Error, FormatMessage(message, tag), location);
+        Logger().LogThrough(Engine::LogType::Error, FormatMessage(message, tag), "Log:Error()", location);
     }
 
     // "[tag] message"; a null argument is empty text.

@@ -181,8 +181,23 @@ TEST_F(WriterTest, WriterReceivesTheStackCutAsTheEngineWroteIt) {
     const std::size_t second = full.find('\n', full.find('\n') + 1);
     EXPECT_EQ(records[0].stackTrace, full.substr(second + 1));
     EXPECT_FALSE(records[0].stackTrace.empty());
-    // Script-only stacks are the logger's frame and the call site: nothing is left after the cut.
-    EXPECT_EQ(records[1].stackTrace, "");
+}
+
+TEST_F(WriterTest, AFacadeCallKeepsItsCallerAfterTheCut) {
+    auto writer = Writer::Create<RecordingWriter>(LogLevel::Debug);
+    Log::Debug("tagged", "T");
+    Log::Warning("untagged");
+    Logger().Log("T", "direct");
+    const auto records = writer->Records();
+    ASSERT_EQ(records.size(), 3u);
+    // The engine shows the facade's frame below its own, so the cut drops exactly those two.
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(records[i].description);
+        EXPECT_NE(records[i].stackTrace.find("WriterTests.cpp:"), std::string::npos) << records[i].stackTrace;
+        EXPECT_EQ(records[i].stackTrace.find("Log:"), std::string::npos) << records[i].stackTrace;
+    }
+    // A direct engine call: the frame cut as its caller's is this test's, so nothing is left.
+    EXPECT_EQ(records[2].stackTrace, "");
 }
 
 TEST_F(WriterTest, ExceptionsLoggedByTheEngineReachWriters) {
