@@ -3,25 +3,23 @@
 #include <string>
 
 #include "Engine/Logger.h"
+#include "Quarrowe.Common.Application/CommonApplication.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 
 namespace Quarrowe::Common {
 
 namespace Detail {
 
-// The application logger; the application object will own this choice once it exists.
-static Engine::Logger& ApplicationLogger() { return Engine::Debug::DefaultLogger(); }
-
 void LogHandlerFailure(std::string_view handlerTypeName, const std::exception_ptr& failure) {
     std::string message = "Exception occurred while aggregating ";
     message.append(handlerTypeName).append(" event.");
-    ApplicationLogger().LogError(EventAggregator::LogTag, message);
+    CommonApplication::Logger().LogError(EventAggregator::LogTag, message);
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {
-        ApplicationLogger().LogException(e);
+        CommonApplication::Logger().LogException(e);
     } catch (...) {
-        ApplicationLogger().LogException(System::Exception("A handler threw an object that is no exception."));
+        CommonApplication::Logger().LogException(System::Exception("A handler threw an object that is no exception."));
     }
 }
 

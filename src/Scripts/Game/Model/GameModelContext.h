@@ -47,12 +47,12 @@ public:
         IGameModelContext* Context = nullptr;
     };
     // Triggered at once when the consent dialog is about to show.
-    struct OnCMPStarted {
-        QUARROWE_VALUE_EVENT(OnCMPStarted, "Game.Model.GameModelContext+OnCMPStarted");
+    class OnCMPStarted {
+        QUARROWE_OBJECT_EVENT(OnCMPStarted, "Game.Model.GameModelContext+OnCMPStarted");
     };
     // Queued when consent handling has ended, just before OnInitialized.
-    struct OnCMPInitialized {
-        QUARROWE_VALUE_EVENT(OnCMPInitialized, "Game.Model.GameModelContext+OnCMPInitialized");
+    class OnCMPInitialized {
+        QUARROWE_OBJECT_EVENT(OnCMPInitialized, "Game.Model.GameModelContext+OnCMPInitialized");
     };
 
     GameModelContext();

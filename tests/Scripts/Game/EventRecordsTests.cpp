@@ -1,0 +1,78 @@
+// The game's event records carry the names and kinds the bus and its error texts rely on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Quarrowe.Common.Application/Events/IEvent.h"
+#include "Quarrowe.Common.Application/EventsLogger/EventsLogger.h"
+#include "Scripts/Game/Model/ClientStorage/ClientStorageDataEvents.h"
+#include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Game/Model/Message/MessagesEvents.h"
+#include "Scripts/Game/Model/Region/RegionModelEvents.h"
+#include "Scripts/Game/Model/SocialInvite/SocialInviteEvents.h"
+#include "Scripts/Game/Model/Survey/SurveyEvents.h"
+#include "Scripts/Game/Model/UnlockKey/UnlockKeyModelEvents.h"
+#include "Scripts/Game/Presentation/Managers/RegionManagerEvents.h"
+
+namespace {
+
+using Quarrowe::Common::EventTypeInfo;
+using Quarrowe::Common::EventTypeKind;
+using Quarrowe::Common::IEvent;
+using Quarrowe::Common::TypeOf;
+
+struct RecordRow {
+    const EventTypeInfo* type;
+    const char* fullName;
+    EventTypeKind kind;
+};
+
+class GameEventRecords : public ::testing::TestWithParam<RecordRow> {};
+
+TEST_P(GameEventRecords, HaveTheirFullNameAndKindAndImplementIEventAlone) {
+    const EventTypeInfo& type = *GetParam().type;
+    EXPECT_EQ(type.FullName, GetParam().fullName);
+    EXPECT_EQ(static_cast<int>(type.Kind), static_cast<int>(GetParam().kind));
+    ASSERT_EQ(type.Interfaces.size(), 1u);
+    EXPECT_EQ(&type.Interfaces[0](), &TypeOf<IEvent>());
+    EXPECT_NE(type.CreateDefault, nullptr);
+}
+
+using Game::Model::GameModelContext;
+constexpr EventTypeKind Value = EventTypeKind::Value;
+constexpr EventTypeKind Object = EventTypeKind::Object;
+
+INSTANTIATE_TEST_SUITE_P(
+    All, GameEventRecords,
+    ::testing::Values(
+        RecordRow{&TypeOf<GameModelContext::OnInitialized>(), "Game.Model.GameModelContext+OnInitialized", Value},
+        RecordRow{&TypeOf<GameModelContext::OnCMPStarted>(), "Game.Model.GameModelContext+OnCMPStarted", Object},
+        RecordRow{&TypeOf<GameModelContext::OnCMPInitialized>(), "Game.Model.GameModelContext+OnCMPInitialized", Object},
+        RecordRow{&TypeOf<Game::Model::Message::MessagesEvents::MessagesReadStatusChangesEvent>(),
+                  "Game.Model.News.MessagesEvents+MessagesReadStatusChangesEvent", Value},
+        RecordRow{&TypeOf<Game::Model::ClientStorageData::ClientStorageDataEvents::ClientStorageDataChangedEvent>(),
+                  "Game.Model.ClientStorageData.ClientStorageDataEvents+ClientStorageDataChangedEvent", Value},
+        RecordRow{&TypeOf<Game::Model::Region::RegionModelEvents::RegionChangedEvent>(),
+                  "Game.Model.Region.RegionModelEvents+RegionChangedEvent", Value},
+        RecordRow{&TypeOf<Game::Model::Region::RegionModelEvents::RegionLoadedEvent>(),
+                  "Game.Model.Region.RegionModelEvents+RegionLoadedEvent", Value},
+        RecordRow{&TypeOf<Game::Model::SocialInvite::SocialInviteEvents::SocialInviteRewardChangedEvent>(),
+                  "Game.Model.SocialInvite.SocialInviteEvents+SocialInviteRewardChangedEvent", Value},
+        RecordRow{&TypeOf<Game::Model::SocialInvite::SocialInviteEvents::SocialInviteLinkGeneratedEvent>(),
+                  "Game.Model.SocialInvite.SocialInviteEvents+SocialInviteLinkGeneratedEvent", Value},
+        RecordRow{&TypeOf<Game::Model::Survey::SurveyEvents::SurveyAddedEvent>(),
+                  "Game.Model.Survey.SurveyEvents+SurveyAddedEvent", Value},
+        RecordRow{&TypeOf<Game::Model::Survey::SurveyEvents::SurveyRemovedEvent>(),
+                  "Game.Model.Survey.SurveyEvents+SurveyRemovedEvent", Value},
+        RecordRow{&TypeOf<Game::Model::UnlockKey::UnlockKeyModelEvents::UnlockKeyModelKedChangedEvent>(),
+                  "Game.Model.UnlockKey.UnlockKeyModelEvents+UnlockKeyModelKedChangedEvent", Value},
+        RecordRow{&TypeOf<Game::Presentation::Managers::RegionManagerEvents::LocationToShowNewEvent>(),
+                  "Game.Presentation.Managers.RegionManagerEvents+LocationToShowNewEvent", Value},
+        RecordRow{&TypeOf<Quarrowe::Common::EventsLogger::SaveLogRequestedEvent>(),
+                  "Quarrowe.Common.EventsLogger+SaveLogRequestedEvent", Value}),
+    [](const ::testing::TestParamInfo<RecordRow>& info) {
+        std::string name = info.param.fullName;
+        return name.substr(name.find('+') + 1);
+    });
+
+} // namespace
