@@ -162,6 +162,25 @@ TEST_F(BackendFacadeTest, TokensStayOutOfTheLogAndAreStoredOwnerOnly) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+TEST_F(BackendFacadeTest, AnUnreadableLoginAnswerKeepsItsTokensOutOfTheErrorAndTheLog) {
+    TestSupport::LogCapture capture;
+    Discover();
+    Server().SetHandler("login", [](const TestBackend::RecordedRequest&) {
+        return TestBackend::Reply::Of(Json{{"Success", true},
+                                           {"Data", {{"GameAccessToken", "leaked-access"},
+                                                     {"RememberMeToken", "leaked-remember"},
+                                                     {"Profile", "not a profile"}}}});
+    });
+    const auto response = Await(Facade().LoginAsync(
+        LoginRequestData{LoginType::DeviceId, "device", std::nullopt, std::nullopt, Json()}));
+    EXPECT_EQ(response.Error.Code, ClientErrorCodes::JsonParseError);
+    ASSERT_TRUE(response.Error.ErrorMessage);
+    EXPECT_EQ(response.Error.ErrorMessage->find("leaked-"), std::string::npos) << *response.Error.ErrorMessage;
+    EXPECT_NE(response.Error.ErrorMessage->find(R"("Profile":"not a profile")"), std::string::npos);
+    EXPECT_TRUE(capture.Contains("[Login] Error: "));
+    EXPECT_FALSE(capture.Contains("leaked-"));
+}
+
 TEST_F(BackendFacadeTest, SupportPageQueryValuesAreEscaped) {
     Discover();
     Facade().OpenSupport(NameValuePairs{{"node", "faq"}, {"x", "a&b=c"}, {"empty", ""}});

@@ -120,6 +120,16 @@ TEST(SimpleJwtTokenTest, ReadsTheExpiryInAnyNumberForm) {
     EXPECT_FALSE(SimpleJwtToken("a.b").RawHeader());
 }
 
+TEST(SimpleJwtTokenTest, APayloadThatIsNoObjectOrSpellsExpOtherwiseReadsNothing) {
+    const SimpleJwtToken array("h." + Base64Url::Encode(std::string("[60]")) + ".s");
+    EXPECT_TRUE(array.Payload().is_null());
+    EXPECT_EQ(array.ValidTo(), DateTime());
+
+    const SimpleJwtToken upper("h." + Base64Url::Encode(std::string(R"({"EXP":60})")) + ".s");
+    EXPECT_TRUE(upper.Payload().is_object());
+    EXPECT_EQ(upper.ValidTo(), DateTime());
+}
+
 class TokenStorageTest : public TestSupport::EngineTest {};
 
 TEST_F(TokenStorageTest, AnEmptyTokenKeepsTheStoredOne) {

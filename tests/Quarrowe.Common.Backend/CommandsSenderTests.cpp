@@ -2,6 +2,9 @@
 
 #include "CommandsTestSupport.h"
 #include "Quarrowe.Common.Backend/BackendLog.h"
+#include "Quarrowe.Common.Backend/Commands/HeartbeatSender.h"
+#include "Quarrowe.Common.Backend/Http/CommonRequestHeaders.h"
+#include "Quarrowe.Common.Backend/Json/JsonParserPolymorph.h"
 #include "TestSupport/LogCapture.h"
 
 namespace CommandsTests {
@@ -203,6 +206,74 @@ TEST_P(FailedCollectionTest, StopsTheSenderForGoodAndKeepsTheCollection) {
     std::vector<std::string> open;
     for (const auto& command : Sender().OpenCollection().Commands) open.push_back(command.Command);
     EXPECT_EQ(open, (std::vector<std::string>{"Crate:Claim", "Factory:Collect"}));
+}
+
+// The test backend answers with a fixed time, so an answer held for a while is older than the
+// client's clock.
+class AnswerTimeTest : public CommandsTest, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(NewerCollectionQueued, AnswerTimeTest, ::testing::Bool());
+
+TEST_P(AnswerTimeTest, AnOlderAnswerSyncsTheClockToTheNewestQueuedCollection) {
+    const bool newerCollectionQueued = GetParam();
+    TestSupport::LogCapture log;
+    Server().Commands().HoldAnswers(Collections, 1);
+    StartSession();
+    // Not the discovery's time, to which the clock is already synchronised.
+    Server().SetServerTime("2024-01-31T08:15:01Z");
+    while (Engine::Time::GameTime() < 3.0f) Step(0.25);
+    ASSERT_TRUE(Until([&] { return Server().RequestCount(Collections) == 1; }));
+    while (Engine::Time::GameTime() < 12.0f) Step(0.25);
+    if (newerCollectionQueued) {
+        for (int i = 1; i <= 21; ++i) Facade().SendCommand(Collect(i));
+        ASSERT_EQ(Sender().Queue().size(), 2u);
+    }
+    const System::DateTime newest = Sender().Queue().back().Time;
+    EXPECT_EQ(BackendJson::WriteDate(newest), newerCollectionQueued ? "2024-01-31T08:15:12Z" : "2024-01-31T08:15:03Z");
+
+    Server().Commands().Release();
+    ASSERT_TRUE(Until([&] { return Errors->Handled.size() >= 1; }));
+    // The clock was set to the newest queued collection's time, not the answer's 08:15:01.
+    EXPECT_NEAR(Facade().BackendTime().CorrectionDelta(), (Facade().GetTime() - newest).TotalSeconds(), 0.5);
+    EXPECT_EQ(log.Contains("[Backend] MaxCorrectionDelta exceeded! correctionDelta="), !newerCollectionQueued);
+    ASSERT_TRUE(Until([&] { return !Sender().IsSending(); }));
+}
+
+struct IntervalCase {
+    double CallbackSeconds;
+    double ExpectedInterval;
+};
+void PrintTo(const IntervalCase& c, std::ostream* out) { *out << c.CallbackSeconds << " s"; }
+
+class HeartbeatIntervalTest : public TestSupport::EngineTest, public ::testing::WithParamInterface<IntervalCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Callbacks, HeartbeatIntervalTest,
+                         ::testing::Values(IntervalCase{0, 60}, IntervalCase{-5, 60}, IntervalCase{60, 60},
+                                           IntervalCase{90, 60}, IntervalCase{10, 10}, IntervalCase{59.5, 59.5}));
+
+TEST_P(HeartbeatIntervalTest, OnlyASpanBetweenZeroAndSixtySecondsShortensTheInterval) {
+    auto configuration = std::make_shared<BackendConfiguration>();
+    auto time = std::make_shared<BackendTime>();
+    auto requests = std::make_shared<NuvoRequestSender>(std::make_shared<CommonRequestHeaders>(), time,
+                                                        std::make_shared<JsonParserPolymorph>(), configuration);
+    // No URL: the heartbeats stay in the open collection, where they are counted.
+    auto sender = std::make_shared<CommandsSender>(configuration, "", time, nullptr, requests, nullptr);
+    HeartbeatSender heartbeat(sender);
+    const double span = GetParam().CallbackSeconds;
+    heartbeat.SetAutoSendCallback([span] { return System::TimeSpan::FromSeconds(span); });
+    const auto heartbeatsAt = [&](double seconds) {
+        while (Engine::Time::GameTime() < static_cast<float>(seconds) - 1e-3f) {
+            RunFrame(0.05);
+            heartbeat.Update(0.05f);
+        }
+        return sender->OpenCollection().Commands.size();
+    };
+    const double interval = GetParam().ExpectedInterval;
+    EXPECT_EQ(heartbeatsAt(interval - 0.5), 1u);
+    EXPECT_EQ(heartbeatsAt(interval + 0.5), 2u);
+    heartbeat.SetAutoSendCallback(nullptr);
+    EXPECT_EQ(heartbeatsAt(Engine::Time::GameTime() + 58.0), 2u);
+    EXPECT_EQ(heartbeatsAt(Engine::Time::GameTime() + 2.0), 3u);
 }
 
 TEST_F(CommandsSenderTest, NoCommandLeavesTheQueueBeforeItsCollectionWasAnswered) {

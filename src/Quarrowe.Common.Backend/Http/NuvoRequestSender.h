@@ -122,7 +122,8 @@ private:
         envelope.Success = false;
         envelope.Time = _backendTime->GetLastTime();
         envelope.Error.Message = message;
-        envelope.Error.ErrorMessage = message + " data=" + result.Data;
+        // The received text with its tokens masked: the error record is logged and shown.
+        envelope.Error.ErrorMessage = message + " data=" + BackendLog::MaskedText(result.Data);
         envelope.Error.Code = ClientErrorCodes::JsonParseError;
         envelope.Error.Trace = trace;
         envelope.Error.StatusCode = 0;

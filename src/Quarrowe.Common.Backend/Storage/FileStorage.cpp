@@ -5,7 +5,8 @@
 #include <thread>
 
 #include "Engine/Application.h"
-#include "Quarrowe.Common.Backend/BackendLog.h"
+#include "Engine/Logger.h"
+#include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.Utils/BinaryFormatterExtension.h"
 #include "System/Exception.h"
 #include "System/IO/File.h"
@@ -37,7 +38,10 @@ std::string FileStorage::GetPath(const std::string& fileName) {
     return Engine::Application::PersistentDataPath() + "/" + fileName;
 }
 
-void FileStorage::LogError(const std::string& message) { BackendLog::Error(message, LOG_TAG); }
+// The engine's own logger, whichever logger a backend facade was given.
+void FileStorage::LogError(const std::string& message) {
+    Engine::Debug::DefaultLogger().Log(Engine::LogType::Error, ::Log::FormatMessage(message, LOG_TAG));
+}
 
 void FileStorage::SaveTxt(const std::string& fileName, const std::string& data) {
     const std::string path = GetPath(fileName);

@@ -101,10 +101,13 @@ SimpleJwtToken::SimpleJwtToken(std::string jwtEncodedString) : _jwtEncodedString
     _rawPayload = parts[1];
     _rawSignature = parts[2];
     try {
-        _payload = Json::parse(Base64Url::Decode(_rawPayload));
-        if (!_payload.is_object()) throw System::FormatException("The payload is not a JSON object.");
-        const Json* exp = BackendJson::Find(_payload, JwtRegisteredClaimNames::Exp);
-        if (!exp) return;
+        Json payload = Json::parse(Base64Url::Decode(_rawPayload));
+        if (!payload.is_object()) throw System::FormatException("The payload is not a JSON object.");
+        _payload = std::move(payload);
+        // Claim names are case-sensitive.
+        const auto found = _payload.find(JwtRegisteredClaimNames::Exp);
+        if (found == _payload.end()) return;
+        const Json* exp = &*found;
         std::int64_t seconds = 0;
         if (exp->is_number_integer()) {
             seconds = exp->get<std::int64_t>();
