@@ -2,6 +2,7 @@
 
 #include "Engine/Time.h"
 #include "Quarrowe.Common.Automation/AutomationInternal.h"
+#include "System/String.h"
 
 namespace Quarrowe::Common::Automation {
 
@@ -9,7 +10,10 @@ AutomationReference::AutomationReference(const AutomationReference& other)
     : Engine::Cloneable<AutomationReference>(other), id(other.id) {}
 
 std::string AutomationReference::ShortIdOf(const std::string& text) {
-    return text.size() <= ShortIdPrefix ? text : text.substr(ShortIdPrefix);
+    // Counted in UTF-16 units, as the ids were written: a byte count would cut a multi-byte
+    // character in two.
+    constexpr int prefix = static_cast<int>(ShortIdPrefix);
+    return System::String::Utf16Length(text) <= prefix ? text : System::String::Utf16Substring(text, prefix);
 }
 
 void AutomationReference::SetId(std::string value) {

@@ -12,7 +12,8 @@ void InfiniteMover::Update() {
     Engine::Transform& second = *Object2;
     if (_objectSize == 0.0F) _objectSize = Engine::Vector3::Distance(first.Position(), second.Position());
 
-    const Engine::Vector3 step = MovementVector * (_speed * Engine::Time::DeltaTime());
+    // Left to right: in single precision the order of the products shows in the result.
+    const Engine::Vector3 step = MovementVector * _speed * Engine::Time::DeltaTime();
     first.Translate(step, Engine::Space::World);
     second.Translate(step, Engine::Space::World);
 

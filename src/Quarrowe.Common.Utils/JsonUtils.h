@@ -98,8 +98,9 @@ public:
             return true;
         } catch (const std::exception& e) {
             value = T{};
-            Detail::LogJsonError("Failed to deserialize object of type '" + Detail::SimpleTypeName<T>() +
-                                     "'. Reason: " + e.what() + " | Json: " + std::string(json),
+            // The message names the type parameter itself, not the type: log readers match this text.
+            Detail::LogJsonError(std::string("Failed to deserialize object of type 'T'. Reason: ") + e.what() +
+                                     " | Json: " + std::string(json),
                                  false);
             return false;
         }

@@ -51,7 +51,7 @@ bool TypeExtensions::IsImplicitlyAssignableFrom(std::type_index p_source, std::t
 }
 
 NumericType TypeExtensions::NumericTypeOf(std::type_index type) noexcept {
-    static const std::array<std::pair<std::type_index, NumericType>, 15> known{{
+    static const std::array<std::pair<std::type_index, NumericType>, 16> known{{
         {typeid(bool), NumericTypeOf<bool>()},
         {typeid(char16_t), NumericTypeOf<char16_t>()},
         {typeid(signed char), NumericTypeOf<signed char>()},
@@ -66,6 +66,7 @@ NumericType TypeExtensions::NumericTypeOf(std::type_index type) noexcept {
         {typeid(unsigned long long), NumericTypeOf<unsigned long long>()},
         {typeid(float), NumericTypeOf<float>()},
         {typeid(double), NumericTypeOf<double>()},
+        {typeid(System::Decimal), NumericTypeOf<System::Decimal>()},
         {typeid(char), NumericTypeOf<char>()},
     }};
     for (const auto& [candidate, kind] : known) {

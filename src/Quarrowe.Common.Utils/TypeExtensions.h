@@ -3,6 +3,8 @@
 #include <typeindex>
 #include <type_traits>
 
+#include "System/Decimal.h"
+
 namespace Quarrowe::Common::Utils {
 
 // The runtime's built-in value kinds, as the widening table names them.
@@ -59,6 +61,7 @@ public:
             else return NumericType::Other;
         } else if constexpr (std::is_same_v<U, float>) return NumericType::Single;
         else if constexpr (std::is_same_v<U, double>) return NumericType::Double;
+        else if constexpr (std::is_same_v<U, System::Decimal>) return NumericType::Decimal;
         else return NumericType::Other;
     }
     static NumericType NumericTypeOf(std::type_index type) noexcept;

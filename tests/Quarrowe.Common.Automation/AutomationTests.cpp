@@ -33,6 +33,11 @@ TEST_F(AutomationTest, ShortIdDropsTheFirst32Characters) {
     EXPECT_EQ(AutomationReference::ShortIdOf(prefix), prefix);
     EXPECT_EQ(AutomationReference::ShortIdOf(prefix + "x"), "x");
     EXPECT_EQ(AutomationReference::ShortIdOf("short"), "short");
+    // Characters, not bytes: 31 ASCII characters and one two-byte character are 32 characters.
+    const std::string accented = std::string(31, 'p') + "\xC3\xA9";
+    EXPECT_EQ(AutomationReference::ShortIdOf(accented), accented);
+    EXPECT_EQ(AutomationReference::ShortIdOf(accented + "Button"), "Button");
+    EXPECT_EQ(AutomationReference::ShortIdOf(std::string(32, 'p') + "\xC3\xA9t\xC3\xA9"), "\xC3\xA9t\xC3\xA9");
 }
 
 TEST_F(AutomationTest, IdsSharingTheirTailAreFoundTogether) {

@@ -69,7 +69,7 @@ TEST(JsonUtils, BadJsonGivesTheDefault) {
     EXPECT_FALSE(JsonUtils::TryDeserialize(R"({"Count":"three","Name":"a"})", value));
     const auto errors = log.Conditions(Engine::LogType::Error);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0].rfind("Failed to deserialize object of type 'Marked'. Reason: ", 0), 0u);
+    EXPECT_EQ(errors[0].rfind("Failed to deserialize object of type 'T'. Reason: ", 0), 0u);
     EXPECT_NE(errors[0].find(" | Json: {\"Count\":"), std::string::npos);
 }
 

@@ -9,6 +9,7 @@
 #include "Engine/ParticleSystem.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Timeline/PlayableDirector.h"
+#include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextComponent.h"
@@ -70,6 +71,23 @@ TEST_F(SceneBehavioursTest, InfiniteMoverJumpsTheTileAheadBack) {
     EXPECT_FLOAT_EQ(mover->ObjectSize(), 10.0F);
     EXPECT_NEAR(first->Transform()->LocalPosition().x, 10.25F, 1e-4F);
     EXPECT_NEAR(second->Transform()->LocalPosition().x, 0.25F, 1e-4F);
+}
+
+TEST_F(SceneBehavioursTest, InfiniteMoverStepMultipliesVectorThenSpeedThenDeltaTime) {
+    auto* first = Engine::SceneObject::Create("Tile1");
+    auto* second = Engine::SceneObject::Create("Tile2");
+    second->Transform()->SetLocalPosition({10.0F, 0.0F, 0.0F});
+    auto* mover = Engine::SceneObject::Create("Mover")->AddComponent<InfiniteMover>();
+    mover->Object1 = Engine::Ref<Engine::Transform>(first->Transform());
+    mover->Object2 = Engine::Ref<Engine::Transform>(second->Transform());
+    mover->MovementVector = {0.7F, 0.0F, 0.0F};
+    mover->ReplacePosition = {5.0F, 0.0F, 0.0F};
+    mover->UpdateSpeed(7.0F);
+    RunFrame(0.1);
+    // Single precision, in the order written: (0.7 x 7) x 0.1 is 0.49000001, 0.7 x (7 x 0.1) is not.
+    const volatile float scaled = 0.7F * 7.0F;
+    const float expected = scaled * Engine::Time::DeltaTime();
+    EXPECT_EQ(first->Transform()->LocalPosition().x, expected);
 }
 
 TEST_F(SceneBehavioursTest, ColorInterpolationWithZeroTimeNeverChangesTheColour) {

@@ -15,6 +15,7 @@
 #include "Quarrowe.Common.Utils/TypeExtensions.h"
 #include "Quarrowe.Common.Utils/TypeName.h"
 #include "Quarrowe.Common.Utils/TypeRegistry.h"
+#include "System/Decimal.h"
 #include "System/Exception.h"
 #include "System/IO/File.h"
 #include "TestSupport/LogCapture.h"
@@ -269,6 +270,11 @@ TEST(TypeExtensions, ImplicitWideningFollowsTheRuntimesTable) {
     EXPECT_FALSE((TypeExtensions::IsImplicitlyAssignableFrom<int, int>()));
     EXPECT_TRUE(TypeExtensions::IsImplicitlyAssignableFrom(typeid(char16_t), typeid(float)));
     EXPECT_FALSE(TypeExtensions::IsImplicitlyAssignableFrom(typeid(std::string), typeid(double)));
+    // The decimal target is reached through the type forms too, not only through NumericType.
+    EXPECT_TRUE((TypeExtensions::IsImplicitlyAssignableFrom<std::int32_t, System::Decimal>()));
+    EXPECT_TRUE(TypeExtensions::IsImplicitlyAssignableFrom(typeid(std::uint64_t), typeid(System::Decimal)));
+    EXPECT_FALSE((TypeExtensions::IsImplicitlyAssignableFrom<float, System::Decimal>()));
+    EXPECT_FALSE((TypeExtensions::IsImplicitlyAssignableFrom<System::Decimal, double>()));
 }
 
 TEST(ConstCollectionGenerator, IdentifiersSplitAtEveryCapital) {
