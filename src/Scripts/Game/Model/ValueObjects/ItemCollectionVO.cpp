@@ -87,10 +87,9 @@ ItemCollectionVO ItemCollectionVO::AddItems(const std::vector<Item>& itemsToAdd)
         result.emplace_back(toAdd.Id, toAdd.Value, amount);
     }
     if (_items) {
-        const std::size_t merged = result.size();
+        // Against the result as it grows: a second held item of one kind is not carried over.
         for (const Item& item : *_items) {
-            const auto end = result.begin() + static_cast<std::ptrdiff_t>(merged);
-            if (std::none_of(result.begin(), end, [&](const Item& r) { return SameKind(r, item); })) {
+            if (std::none_of(result.begin(), result.end(), [&](const Item& r) { return SameKind(r, item); })) {
                 result.emplace_back(item.Id, item.Value, item.Amount);
             }
         }

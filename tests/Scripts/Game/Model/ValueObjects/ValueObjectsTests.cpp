@@ -127,6 +127,12 @@ TEST(ItemCollectionVO, AddItemsMergesAndKeepsTheRest) {
     EXPECT_EQ(*held.Items(), (std::vector<Item>{Mat("gem", 5, true), Mat("money", 1)}));
 }
 
+TEST(ItemCollectionVO, AddItemsCarriesOverOneHeldItemOfEachKindNotYetInTheResult) {
+    const ItemCollectionVO held({Mat("money", 1), Mat("coal", 4), Mat("money", 2)});
+    EXPECT_EQ(*held.AddItems({Mat("gem", 2)}).Items(), (std::vector<Item>{Mat("gem", 2), Mat("money", 1), Mat("coal", 4)}));
+    EXPECT_EQ(*held.AddItems({Mat("money", 5)}).Items(), (std::vector<Item>{Mat("money", 6), Mat("coal", 4)}));
+}
+
 TEST(ItemCollectionVO, CopiesShareTheListForRemoveButNotForClearItems) {
     ItemCollectionVO original({Mat("money", 3), Mat("gem", 2)});
     ItemCollectionVO copy = original;
