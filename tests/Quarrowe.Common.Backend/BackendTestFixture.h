@@ -91,6 +91,13 @@ protected:
             }
             RunFrame(System::MainThread::PendingCount() > 0 ? 0.5 : 0.0);
         }
+        // The last request can arrive and be answered between the count check and the frame
+        // that finishes the task; that frame did not move the clock, so its time is the arrival's.
+        if (arrivals) {
+            for (const std::size_t count = _server->RequestCount(endpoint); seen < count; ++seen) {
+                arrivals->push_back(Engine::Time::RealtimeSinceStartup());
+            }
+        }
     }
 
     bool Discover() { return Await(Facade().GetEndpointsAsync(Server().DiscoveryUrl())).Success; }
