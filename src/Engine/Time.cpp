@@ -9,9 +9,10 @@ namespace {
 
 struct TimeState {
     float deltaTime = 0.0F;
-    float gameTime = 0.0F;
     float unscaledDeltaTime = 0.0F;
-    float unscaledTime = 0.0F;
+    // Running totals in double: a float sum of frame deltas is seconds off within an hour.
+    double gameTime = 0.0;
+    double unscaledTime = 0.0;
     std::int32_t frameCount = 0;
     float timeScale = 1.0F;
     float maximumDeltaTime = 1.0F / 3.0F;
@@ -32,9 +33,9 @@ const Clock& ProcessClock() {
 } // namespace
 
 float Time::DeltaTime() noexcept { return State().deltaTime; }
-float Time::GameTime() noexcept { return State().gameTime; }
+float Time::GameTime() noexcept { return static_cast<float>(State().gameTime); }
 float Time::UnscaledDeltaTime() noexcept { return State().unscaledDeltaTime; }
-float Time::UnscaledTime() noexcept { return State().unscaledTime; }
+float Time::UnscaledTime() noexcept { return static_cast<float>(State().unscaledTime); }
 
 double Time::RealtimeSinceStartup() noexcept {
     const Clock* clock = State().clock;
@@ -69,13 +70,14 @@ void Time::SetClock(const Clock* clock) noexcept { State().clock = clock; }
 
 void Time::BeginFrame(double rawDeltaSeconds) noexcept {
     TimeState& s = State();
-    const float raw = rawDeltaSeconds > 0.0 ? static_cast<float>(rawDeltaSeconds) : 0.0F;
+    const double rawExact = rawDeltaSeconds > 0.0 ? rawDeltaSeconds : 0.0;
+    const float raw = static_cast<float>(rawExact);
     ++s.frameCount;
     s.unscaledDeltaTime = raw;
-    s.unscaledTime += raw;
+    s.unscaledTime += rawExact;
     const float capped = raw < s.maximumDeltaTime ? raw : s.maximumDeltaTime;
     s.deltaTime = capped * s.timeScale;
-    s.gameTime += s.deltaTime;
+    s.gameTime += static_cast<double>(s.deltaTime);
 }
 
 void Time::Reset() noexcept {

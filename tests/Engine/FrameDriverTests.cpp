@@ -152,6 +152,15 @@ TEST_F(FrameDriverTest, TimeAdvancesByTheFrameDeltaAndCountsFramesFromOne) {
     EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.2F);
 }
 
+TEST_F(FrameDriverTest, GameAndUnscaledTimeStayTheSumOfTheDeltasOverAnHour) {
+    // A single-precision running total is 0.39 s ahead after this hour (and seconds off after a
+    // few hours at 60 fps); the values read are floats, the totals must not be.
+    RunFrames(12000, 0.3);
+    EXPECT_NEAR(Time::GameTime(), 3600.0F, 0.01F);
+    EXPECT_NEAR(Time::UnscaledTime(), 3600.0F, 0.01F);
+    EXPECT_NEAR(Time::RealtimeSinceStartup(), 3600.0, 1e-6);
+}
+
 TEST_F(FrameDriverTest, RealTimeCanMoveInsideAFrameWhileGameTimeStands) {
     double before = 0.0;
     double after = 0.0;
