@@ -68,7 +68,10 @@ Object* Copy(const Object* original, const Placement& placement) {
     root->SetName(source->Name() + "(Clone)");
 
     Transform* parent = placement.parent.Get();
-    if (placement.kind == Placement::Kind::Root) parent = nullptr;
+    // A parent that is missing or gone places the copy as no parent does.
+    Placement::Kind kind = placement.kind;
+    if (parent == nullptr && kind != Placement::Kind::At) kind = Placement::Kind::Root;
+    if (kind == Placement::Kind::Root) parent = nullptr;
     const Transform* from = source->Transform();
     Transform* to = root->Transform();
 
@@ -80,7 +83,7 @@ Object* Copy(const Object* original, const Placement& placement) {
         EngineCore::Link(to, nullptr, EngineCore::CreationScene());
     }
     EngineCore::SetPrototypeFlag(root, false);
-    switch (placement.kind) {
+    switch (kind) {
     case Placement::Kind::Root:
         to->SetPosition(from->Position());
         to->SetRotation(from->Rotation());

@@ -7,7 +7,8 @@
 // Placement: without a parent the copy is a root of the active scene (or of an open
 // SceneBuildScope) at the original's world position and rotation; with a parent it keeps the
 // original's local placement under it (or its world placement with worldPositionStays). A missing
-// or dead parent means the root. A copy made under a prototype is part of that prototype (inert).
+// or dead parent means the root, placed as without a parent. A copy made under a prototype is part
+// of that prototype (inert).
 // Passing a component copies its object's tree and returns the copy's matching component.
 #include <type_traits>
 

@@ -7,6 +7,7 @@
 #include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
 #include "Engine/Resources.h"
+#include "Engine/SceneManager.h"
 #include "Engine/Time.h"
 
 namespace Engine {
@@ -29,6 +30,9 @@ struct ResourceRequestQueue {
     void EnsureRegistered() {
         if (registered) return;
         registered = true;
+        // Callbacks of a phase run in registration order: the scene manager's must come first, so
+        // that a request completes after the scene loads of its frame whichever was used first.
+        SceneManager::SceneLoaded();
         FrameDriver::RegisterPhase(FramePhase::SceneLoads, "Engine.ResourceRequests", [] { Get().CompleteDue(); });
         RegisterResetHook("Engine.ResourceRequests", [] { Get().pending.clear(); });
     }

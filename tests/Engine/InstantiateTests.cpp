@@ -148,6 +148,30 @@ TEST_F(InstantiateTest, PlacementUnderAParent) {
     EXPECT_EQ(orphan->Scene(), Engine::Scene::Active());
 }
 
+// No parent and a parent that has gone are the same thing: a root at the original's world placement,
+// as Instantiate without a parent gives.
+TEST_F(InstantiateTest, WithoutALiveParentTheCopyIsARootAtTheOriginalsWorldPlacement) {
+    SceneObject* holder = SceneObject::Create("Holder");
+    holder->Transform()->SetPosition(Vector3(10.0F, 0.0F, 0.0F));
+    SceneObject* original = SceneObject::Create("Item", holder->Transform());
+    original->Transform()->SetLocalPosition(Vector3(1.0F, 2.0F, 3.0F));
+    SceneObject* goneObject = SceneObject::Create("Gone");
+    goneObject->Transform()->SetPosition(Vector3(0.0F, 100.0F, 0.0F));
+    Ref<Transform> gone = goneObject->Transform();
+    Object::Destroy(goneObject);
+    RunFrame();
+
+    for (const bool worldPositionStays : {false, true}) {
+        for (const auto& [name, parent] :
+             std::vector<std::pair<const char*, Ref<Transform>>>{{"none", Ref<Transform>()}, {"gone", gone}}) {
+            SCOPED_TRACE(::testing::Message() << "worldPositionStays " << worldPositionStays << ", parent " << name);
+            SceneObject* copy = Engine::Instantiate(original, parent, worldPositionStays);
+            EXPECT_EQ(copy->Transform()->Parent(), nullptr);
+            EXPECT_EQ(copy->Transform()->Position(), Vector3(11.0F, 2.0F, 3.0F));
+        }
+    }
+}
+
 TEST_F(InstantiateTest, ACopyUnderAPrototypeIsPartOfThePrototype) {
     SceneObject* prototype = SceneObject::CreatePrototype("Pool");
     SceneObject* item = SceneObject::Create("Item");

@@ -6,7 +6,9 @@
 
 #include "Engine/Component.h"
 #include "Engine/Instantiate.h"
+#include "Engine/ResourceRequest.h"
 #include "Engine/Resources.h"
+#include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
 #include "TestSupport/EngineTest.h"
@@ -108,6 +110,25 @@ TEST_F(ResourcesTest, MalformedPathsAreRefused) {
         EXPECT_EQ(Resources::Load<Settings>(path), nullptr);
     }
     EXPECT_THROW(Resources::Register("Fine", nullptr), System::ArgumentNullException);
+}
+
+// The request is made before anything else touches the scene manager, so the order cannot come
+// from which of the two happened to be used first.
+TEST_F(ResourcesTest, AnAsynchronousLoadCompletesAfterTheSceneLoadsOfItsFrame) {
+    Resources::Create<Engine::TextAsset>("Configs/Text", "hello");
+    std::vector<std::string> order;
+    auto request = Resources::LoadAsync("Configs/Text");
+    ASSERT_NE(request, nullptr);
+    request->OnCompleted(Engine::AsyncOperation::CompletedHandler::FromCallable(
+        [&](Engine::AsyncOperation&) { order.push_back("resource"); }));
+    Engine::SceneManager::RegisterScene("Assets/Scenes/Probe.scene", {});
+    auto load = Engine::SceneManager::LoadSceneAsync("Probe", Engine::LoadSceneMode::Additive);
+    load->OnCompleted(Engine::AsyncOperation::CompletedHandler::FromCallable(
+        [&](Engine::AsyncOperation&) { order.push_back("scene"); }));
+
+    RunFrame();
+
+    EXPECT_THAT(order, ElementsAre("scene", "resource"));
 }
 
 } // namespace
