@@ -157,10 +157,9 @@ TEST_F(FileUtilsTest, AsynchronousChecksumStopsAtTheNextBlockOnceCancelled) {
 }
 
 TEST_F(FileUtilsTest, UnreadableFileLetsTheErrorReachTheCaller) {
-    const std::string path = WriteFile("locked", "secret");
-    std::filesystem::permissions(path, std::filesystem::perms::none);
-    std::ifstream probe(path);
-    if (probe.is_open()) GTEST_SKIP() << "running with permission to read any file";
+    // The process's own memory image fails every read at offset 0 with an I/O error, even for root.
+    const std::string path = (std::filesystem::path(WriteFile("placeholder", "")).parent_path() / "unreadable").string();
+    std::filesystem::create_symlink("/proc/self/mem", path);
     EXPECT_THROW(FileUtils::SHA1Checksum(path), System::IOException);
 }
 

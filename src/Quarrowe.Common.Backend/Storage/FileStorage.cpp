@@ -16,14 +16,18 @@ namespace Quarrowe::Common::Backend {
 namespace {
 constexpr int ReadAttempts = 3;
 
+void Sleep(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
+
+// The wait follows every failed attempt, the last one included.
 template <class Read>
-auto ReadWithRetries(const std::string& path, Read read) -> std::optional<decltype(read(path))> {
+auto ReadWithRetries(const std::string& path, const FileStorage::RetryWait& wait, Read read)
+    -> std::optional<decltype(read(path))> {
     if (!System::IO::File::Exists(path)) return std::nullopt;
     for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
         try {
             return read(path);
         } catch (const System::IOException&) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+            wait(FileStorage::ReadRetryDelay);
         }
     }
     return std::nullopt;
@@ -32,7 +36,9 @@ auto ReadWithRetries(const std::string& path, Read read) -> std::optional<declty
 
 FileStorage::FileStorage(std::shared_ptr<const IJsonParser> jsonParser,
                          std::shared_ptr<const IJsonParser> polymorphJsonParser)
-    : _jsonParser(std::move(jsonParser)), _polymorphJsonParser(std::move(polymorphJsonParser)) {}
+    : _jsonParser(std::move(jsonParser)), _polymorphJsonParser(std::move(polymorphJsonParser)), _retryWait(Sleep) {}
+
+void FileStorage::SetRetryWait(RetryWait wait) { _retryWait = wait ? std::move(wait) : RetryWait(Sleep); }
 
 std::string FileStorage::GetPath(const std::string& fileName) {
     return Engine::Application::PersistentDataPath() + "/" + fileName;
@@ -62,11 +68,11 @@ void FileStorage::SaveBytes(const std::string& fileName, std::span<const std::ui
 }
 
 std::optional<std::vector<std::uint8_t>> FileStorage::LoadBytes(const std::string& fileName) {
-    return ReadWithRetries(GetPath(fileName), [](const std::string& path) { return System::IO::File::ReadAllBytes(path); });
+    return ReadWithRetries(GetPath(fileName), _retryWait, [](const std::string& path) { return System::IO::File::ReadAllBytes(path); });
 }
 
 std::string FileStorage::LoadJson(const std::string& fileName) {
-    return ReadWithRetries(GetPath(fileName), [](const std::string& path) { return System::IO::File::ReadAllText(path); })
+    return ReadWithRetries(GetPath(fileName), _retryWait, [](const std::string& path) { return System::IO::File::ReadAllText(path); })
         .value_or(std::string());
 }
 

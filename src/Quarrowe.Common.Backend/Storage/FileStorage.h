@@ -3,7 +3,9 @@
 // each written whole, atomically and owner-only (the stores built on it hold device ids and login
 // tokens).
 #include <any>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -19,7 +21,15 @@ class FileStorage {
 public:
     static constexpr const char* LOG_TAG = "FileStorage";
 
+    static constexpr std::chrono::milliseconds ReadRetryDelay{1000};
+    // How the reading thread waits between attempts.
+    using RetryWait = std::function<void(std::chrono::milliseconds)>;
+
     FileStorage(std::shared_ptr<const IJsonParser> jsonParser, std::shared_ptr<const IJsonParser> polymorphJsonParser);
+
+    // Default: the thread sleeps. Tests put their own wait in, so none of them sleeps through a
+    // retry; an empty wait restores the sleep.
+    void SetRetryWait(RetryWait wait);
 
     // Write failures are logged ("Write IOException: ...") and swallowed.
     void SaveTxt(const std::string& fileName, const std::string& data);
@@ -84,6 +94,7 @@ private:
 
     std::shared_ptr<const IJsonParser> _jsonParser;
     std::shared_ptr<const IJsonParser> _polymorphJsonParser;
+    RetryWait _retryWait;
 };
 
 struct DeviceIdStorageData {
