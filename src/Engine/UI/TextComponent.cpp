@@ -1,6 +1,8 @@
 #include "Engine/UI/TextComponent.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "Engine/UI/UIRect.h"
 #include "System/Exception.h"
@@ -47,6 +49,13 @@ void TextComponent::SetFontSize(float size) {
     if (UIRect* rect = Rect()) rect->MarkDirty();
 }
 
+void TextComponent::SetWordWrapping(bool value) {
+    if (_wordWrapping == value) return;
+    _wordWrapping = value;
+    _layoutDirty = true;
+    if (UIRect* rect = Rect()) rect->MarkDirty();
+}
+
 void TextComponent::SetColor(Color32 color) {
     _color = color;
     _layoutDirty = true;
@@ -54,35 +63,51 @@ void TextComponent::SetColor(Color32 color) {
 
 UIRect* TextComponent::Rect() const { return dynamic_cast<UIRect*>(Transform()); }
 
+float TextComponent::SizeFromTag(const std::u32string& value, float current) const {
+    std::string text;
+    for (const char32_t c : value) {
+        if (c > 0x7F) return current;
+        text += static_cast<char>(c);
+    }
+    const bool percent = !text.empty() && text.back() == '%';
+    if (percent) text.pop_back();
+    if (text.size() > 2 && text.compare(text.size() - 2, 2, "px") == 0) text.resize(text.size() - 2);
+    float number = 0.0F;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(number) ||
+        number < 0.0F) {
+        return current;
+    }
+    return percent ? _fontSize * number / 100.0F : number;
+}
+
 void TextComponent::EnsureLayout() const {
-    if (!_layoutDirty) return;
+    const Engine::Rect bounds = Rect() != nullptr ? Rect()->Rect() : Engine::Rect();
+    if (!_layoutDirty && bounds == _laidOutIn) return;
+    _laidOutIn = bounds;
     _links.clear();
     _characters.clear();
 
-    const Engine::Rect bounds = Rect() != nullptr ? Rect()->Rect() : Engine::Rect();
-    const float advance = AdvanceFactor * _fontSize;
-    const float lineHeight = LineHeightFactor * _fontSize;
-    float x = bounds.XMin();
-    float top = bounds.YMax();
+    // First the characters with their sizes and the explicit line breaks, then their places.
+    struct Glyph {
+        float size = 0.0F;
+        int breaksBefore = 0;
+    };
+    std::vector<Glyph> glyphs;
+    std::vector<float> sizes{_fontSize};
     int openLink = -1;
-    int lines = 0;
-    float lineWidth = 0.0F;
-    _preferred = Vector2::zero;
-
+    int pendingBreaks = 0;
     const std::u32string points = System::String::ToCodePoints(_text);
     auto addCharacter = [&](char32_t c, bool visible) {
+        if (openLink >= 0) ++_links[static_cast<std::size_t>(openLink)].Length;
         CharacterInfo info;
         info.Character = c;
         info.IsVisible = visible;
         info.VertexIndex = static_cast<int>(_characters.size()) * 4;
-        info.Quad = Engine::Rect(x, top - _fontSize, advance, _fontSize);
         _characters.push_back(info);
-        x += advance;
-        if (lines == 0) lines = 1;
-        lineWidth += advance;
-        if (lineWidth > _preferred.x) _preferred.x = lineWidth;
+        glyphs.push_back(Glyph{sizes.back(), pendingBreaks});
+        pendingBreaks = 0;
     };
-
     for (std::size_t i = 0; i < points.size(); ++i) {
         const char32_t c = points[i];
         if (c == '<' && i + 1 < points.size() && IsTagStart(points[i + 1])) {
@@ -95,23 +120,63 @@ void TextComponent::EnsureLayout() const {
                 } else if (StartsWithIgnoreCase(tag, U"/link")) {
                     openLink = -1;
                 } else if (StartsWithIgnoreCase(tag, U"sprite")) {
-                    if (openLink >= 0) ++_links[static_cast<std::size_t>(openLink)].Length;
                     addCharacter(U'\uFFFC', true);
+                } else if (StartsWithIgnoreCase(tag, U"size=")) {
+                    sizes.push_back(SizeFromTag(tag.substr(5), sizes.back()));
+                } else if (StartsWithIgnoreCase(tag, U"/size")) {
+                    if (sizes.size() > 1) sizes.pop_back();
                 }
                 i = close;
                 continue;
             }
         }
         if (c == '\n') {
-            x = bounds.XMin();
-            top -= lineHeight;
-            lines = (lines == 0 ? 1 : lines) + 1;
-            lineWidth = 0.0F;
+            ++pendingBreaks;
             continue;
         }
-        if (openLink >= 0) ++_links[static_cast<std::size_t>(openLink)].Length;
         addCharacter(c, !System::String::IsWhiteSpace(c));
     }
+
+    const bool wraps = _wordWrapping && bounds.width > 0.0F;
+    const float lineHeight = LineHeightFactor * _fontSize;
+    _preferred = Vector2::zero;
+    int line = 0;
+    float x = 0.0F;
+    float unwrapped = 0.0F;
+    // The first character of the line, and of the word that would move to the next line.
+    std::size_t lineStart = 0;
+    std::size_t wordStart = 0;
+    auto place = [&](std::size_t index) {
+        const float advance = AdvanceFactor * glyphs[index].size;
+        const float top = bounds.YMax() - static_cast<float>(line) * lineHeight;
+        _characters[index].Quad = Engine::Rect(bounds.XMin() + x, top - _fontSize, advance, glyphs[index].size);
+        x += advance;
+    };
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        if (glyphs[i].breaksBefore > 0) {
+            line += glyphs[i].breaksBefore;
+            x = 0.0F;
+            unwrapped = 0.0F;
+            lineStart = wordStart = i;
+        }
+        const float advance = AdvanceFactor * glyphs[i].size;
+        unwrapped += advance;
+        _preferred.x = std::max(_preferred.x, unwrapped);
+        if (System::String::IsWhiteSpace(_characters[i].Character)) {
+            place(i);
+            wordStart = i + 1;
+            continue;
+        }
+        if (wraps && wordStart > lineStart && x + advance > bounds.width) {
+            // The overflowing word starts the next line; the space before it stays behind.
+            ++line;
+            x = 0.0F;
+            lineStart = wordStart;
+            for (std::size_t w = wordStart; w < i; ++w) place(w);
+        }
+        place(i);
+    }
+    const int lines = glyphs.empty() && pendingBreaks == 0 ? 0 : line + pendingBreaks + 1;
     _vertexColors.assign(_characters.size() * 4, _color);
     _preferred.y = static_cast<float>(lines) * lineHeight;
     _textBounds = Engine::Rect();

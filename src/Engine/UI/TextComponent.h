@@ -3,19 +3,26 @@
 // metric, per-vertex colours, and the link under a screen point.
 //
 // Metric (deterministic, the same for every use): tags are stripped; every other code point is
-// one character that advances AdvanceFactor x font size to the right; a sprite tag is one
-// character of the same width; "\n" starts a new line LineHeightFactor x font size lower. No
-// wrapping. The first line's top-left corner is the top-left corner of the object's UI rect;
-// each quad is its advance wide and one font size high, its bottom at the line's baseline.
+// one character that advances AdvanceFactor x its size to the right, its size being the font size
+// or the one a "<size=N>" (N or Npx units) or "<size=N%>" (of the font size) tag sets until its
+// "</size>"; a sprite tag is one character of the current size; "\n" starts a new line
+// LineHeightFactor x font size lower (size tags leave the line height alone). With word wrapping
+// on and a rect of known (positive) width, a word that would end past the rect's width moves to
+// the next line, at spaces only: a word without a space before it on its line stays and
+// overflows. The first line's top-left corner is the top-left corner of the object's UI rect;
+// each quad is its advance wide and its size high, its bottom at the line's baseline, one font
+// size below the line's top.
 //
 // Tags are "<...>" whose content starts with a letter, "/" or "#" (colour, size, b, i, u, s,
 // lowercase, nobr, alpha, sprite, link and the like). "<link=id>" or "<link=\"id\">" opens a
 // link, "</link>" closes it; an unclosed link runs to the end of the text.
 //
-// Sizes from the same metric: the preferred width is the widest line (advance x its characters),
-// the preferred height is the number of lines x the line height (an empty text has no line: 0);
-// the text bounds are the box around the visible characters' quads (zero for none). A change of
-// the text or the font size marks the UI rect dirty for the layout pass.
+// Sizes from the same metric: the preferred width is the widest line before wrapping (the sum of
+// its characters' advances), the preferred height is the number of lines after wrapping x the
+// line height (an empty text has no line: 0); the text bounds are the box around the visible
+// characters' quads (zero for none). A change of the text, the font size or the wrapping marks
+// the UI rect dirty for the layout pass; the layout is redone on the next read after one of
+// them or after the rect itself changed.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -59,6 +66,9 @@ public:
     void SetText(std::string text);
     float FontSize() const noexcept { return _fontSize; }
     void SetFontSize(float size);
+    // Off by default: templates that wrap turn it on.
+    bool WordWrapping() const noexcept { return _wordWrapping; }
+    void SetWordWrapping(bool value);
     Color32 Color() const noexcept { return _color; }
     // Resets every vertex colour to the new colour.
     void SetColor(Color32 color);
@@ -107,10 +117,13 @@ public:
 
 private:
     void EnsureLayout() const;
+    // The size a "<size=...>" tag's value sets; the current size for a value it cannot read.
+    float SizeFromTag(const std::u32string& value, float current) const;
     UIRect* Rect() const;
 
     std::string _text;
     float _fontSize = 36.0F;
+    bool _wordWrapping = false;
     Color32 _color{255, 255, 255, 255};
     int _maxVisibleCharacters = 99999;
     int _vertexPushes = 0;
@@ -121,6 +134,7 @@ private:
     mutable std::vector<Color32> _vertexColors;
     mutable Vector2 _preferred;
     mutable Engine::Rect _textBounds;
+    mutable Engine::Rect _laidOutIn;
 };
 
 } // namespace Engine

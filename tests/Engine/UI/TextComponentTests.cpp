@@ -1,0 +1,157 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Math/Rect.h"
+#include "Engine/SceneObject.h"
+#include "Engine/UI/TextComponent.h"
+#include "Engine/UI/UIRect.h"
+#include "TestSupport/EngineTest.h"
+
+namespace EngineTests {
+namespace {
+
+using Engine::Rect;
+using Engine::TextComponent;
+using Engine::UIRect;
+using Engine::Vector2;
+
+void ExpectRect(const Rect& actual, const Rect& expected) {
+    EXPECT_FLOAT_EQ(actual.x, expected.x) << "x";
+    EXPECT_FLOAT_EQ(actual.y, expected.y) << "y";
+    EXPECT_FLOAT_EQ(actual.width, expected.width) << "width";
+    EXPECT_FLOAT_EQ(actual.height, expected.height) << "height";
+}
+
+// Font size 20: each character advances 10, a line is 24 high. The rect is 200 x 100 with its
+// pivot at the top-left corner, so the first line's top-left corner is the local origin.
+class TextMetricTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        rect = UIRect::Create("Text");
+        rect->SetPivot(Vector2(0.0F, 1.0F));
+        rect->SetSizeDelta(Vector2(200.0F, 100.0F));
+        text = rect->SceneObject()->AddComponent<TextComponent>();
+        text->SetFontSize(20.0F);
+    }
+
+    std::vector<float> Advances() const {
+        std::vector<float> widths;
+        for (const auto& info : text->Characters()) widths.push_back(info.Quad.width);
+        return widths;
+    }
+
+    UIRect* rect = nullptr;
+    TextComponent* text = nullptr;
+};
+
+TEST_F(TextMetricTest, EachCharacterAdvancesHalfItsSizeAndLinesAreOnePointTwoHigh) {
+    EXPECT_FLOAT_EQ(TextComponent::AdvanceFactor, 0.5F);
+    EXPECT_FLOAT_EQ(TextComponent::LineHeightFactor, 1.2F);
+    struct Case {
+        const char* text;
+        float width, height;
+    };
+    const Case cases[] = {
+        {"", 0.0F, 0.0F},
+        {"abc", 30.0F, 24.0F},
+        {"ab\ncdef", 40.0F, 48.0F},
+        {"a\n", 10.0F, 48.0F},
+        {"<b>ab</b><color=#FF0000>c</color>", 30.0F, 24.0F},
+        {"a<sprite name=\"coin\">b", 30.0F, 24.0F},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        text->SetText(c.text);
+        EXPECT_FLOAT_EQ(text->PreferredWidth(), c.width);
+        EXPECT_FLOAT_EQ(text->PreferredHeight(), c.height);
+    }
+
+    text->SetText("ab\ncd");
+    ASSERT_EQ(text->Characters().size(), 4u);
+    ExpectRect(text->Characters()[1].Quad, Rect(10.0F, -20.0F, 10.0F, 20.0F));
+    ExpectRect(text->Characters()[2].Quad, Rect(0.0F, -44.0F, 10.0F, 20.0F));
+    EXPECT_EQ(text->Characters()[3].VertexIndex, 12);
+}
+
+TEST_F(TextMetricTest, SizeTagsScaleTheirCharactersUntilTheyClose) {
+    struct Case {
+        const char* text;
+        std::vector<float> advances;
+    };
+    const Case cases[] = {
+        {"a<size=50%>bb</size>c", {10.0F, 5.0F, 5.0F, 10.0F}},
+        {"<size=40>a</size>b", {20.0F, 10.0F}},
+        {"<size=30px>a<size=200%>b</size>c</size>d", {15.0F, 20.0F, 15.0F, 10.0F}},
+        {"<SIZE=10>a", {5.0F}},
+        {"<size=big>a</size></size>b", {10.0F, 10.0F}},
+        {"<size=10><sprite name=\"x\">", {5.0F}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        text->SetText(c.text);
+        EXPECT_EQ(Advances(), c.advances);
+        float sum = 0.0F;
+        for (const float advance : c.advances) sum += advance;
+        EXPECT_FLOAT_EQ(text->PreferredWidth(), sum);
+        EXPECT_FLOAT_EQ(text->PreferredHeight(), 24.0F) << "size tags leave the line height alone";
+    }
+
+    // A smaller character is shorter, its bottom still on the baseline.
+    text->SetText("a<size=50%>b");
+    ExpectRect(text->Characters()[1].Quad, Rect(10.0F, -20.0F, 5.0F, 10.0F));
+}
+
+TEST_F(TextMetricTest, WrappingBreaksAtSpacesOnlyWhenSwitchedOn) {
+    rect->SetSizeDelta(Vector2(45.0F, 100.0F));
+    text->SetText("aa bb cc");
+    EXPECT_FLOAT_EQ(text->PreferredHeight(), 24.0F) << "off by default";
+    EXPECT_FLOAT_EQ(text->PreferredWidth(), 80.0F);
+
+    text->SetWordWrapping(true);
+    EXPECT_TRUE(rect->IsDirty());
+    // "aa " then "bb" would end at 50 > 45: three lines.
+    EXPECT_FLOAT_EQ(text->PreferredHeight(), 72.0F);
+    EXPECT_FLOAT_EQ(text->PreferredWidth(), 80.0F) << "the preferred width is the unwrapped one";
+    const auto& characters = text->Characters();
+    ASSERT_EQ(characters.size(), 8u);
+    ExpectRect(characters[3].Quad, Rect(0.0F, -44.0F, 10.0F, 20.0F));
+    ExpectRect(characters[4].Quad, Rect(10.0F, -44.0F, 10.0F, 20.0F));
+    ExpectRect(characters[6].Quad, Rect(0.0F, -68.0F, 10.0F, 20.0F));
+    ExpectRect(text->TextBounds(), Rect(0.0F, -68.0F, 20.0F, 68.0F));
+
+    struct Case {
+        const char* text;
+        float height;
+    };
+    const Case cases[] = {
+        {"abcdefgh", 24.0F},    // no space: the word overflows on its line
+        {"abcd e", 48.0F},      // "e" would end at 60: it moves on, the space stays behind
+        {"aaaa", 24.0F},        // 40 fits
+        {"aa bb\ncc dd", 96.0F}, // each explicit line wraps once
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        text->SetText(c.text);
+        EXPECT_FLOAT_EQ(text->PreferredHeight(), c.height);
+    }
+}
+
+TEST_F(TextMetricTest, TheLayoutFollowsTheRectWithoutAForcedUpdate) {
+    text->SetText("aa bb cc");
+    text->SetWordWrapping(true);
+    EXPECT_FLOAT_EQ(text->PreferredHeight(), 24.0F);
+    ExpectRect(text->Characters()[0].Quad, Rect(0.0F, -20.0F, 10.0F, 20.0F));
+
+    rect->SetSizeDelta(Vector2(45.0F, 100.0F));
+    EXPECT_FLOAT_EQ(text->PreferredHeight(), 72.0F);
+
+    // The quads (and so link picking) move with the rect.
+    rect->SetPivot(Vector2(0.5F, 0.5F));
+    ExpectRect(text->Characters()[0].Quad, Rect(-22.5F, 30.0F, 10.0F, 20.0F));
+}
+
+} // namespace
+} // namespace EngineTests
