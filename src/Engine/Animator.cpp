@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "Engine/AnimationPhase.h"
 #include "Engine/EngineReset.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
@@ -47,7 +48,8 @@ void AdvanceAll() {
 
 void EnsureRegistered() {
     static const bool registered = [] {
-        FrameDriver::RegisterPhase(FramePhase::Animation, "Engine.Animator", AdvanceAll);
+        AnimationPhase::Reserve();
+        FrameDriver::RegisterPhase(FramePhase::Animation, AnimationPhase::AnimatorKey, AdvanceAll);
         RegisterResetHook("Engine.Animator", [] { EnabledAnimators().clear(); });
         return true;
     }();

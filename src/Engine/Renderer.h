@@ -1,6 +1,9 @@
 #pragma once
-// A renderer as a recorder: nothing is drawn, but it has an enabled switch and the world-space
-// bounds of what it would draw, set by whoever builds the object.
+// A renderer as a recorder: nothing is drawn, but it has an enabled switch and the bounds of what
+// it would draw. Whoever builds the object authors the local bounds; the world bounds are the box
+// around those local bounds carried through the object's transform, read at each call, so they
+// follow the object as it moves. World bounds set directly override that until ResetBounds.
+#include <optional>
 #include <string>
 
 #include "Engine/Component.h"
@@ -14,13 +17,22 @@ public:
     Renderer(const Renderer&) = default;
 
     // Default: centre (0, 0, 0), size 0.
-    Engine::Bounds Bounds() const noexcept { return _bounds; }
-    void SetBounds(const Engine::Bounds& bounds) noexcept { _bounds = bounds; }
+    Engine::Bounds LocalBounds() const noexcept { return _localBounds; }
+    void SetLocalBounds(const Engine::Bounds& bounds) noexcept { _localBounds = bounds; }
+    // In world space.
+    Engine::Bounds Bounds() const;
+    void SetBounds(const Engine::Bounds& bounds) noexcept { _worldOverride = bounds; }
+    // Drops a world-bounds override and the authored local bounds.
+    void ResetBounds() noexcept {
+        _worldOverride.reset();
+        _localBounds = Engine::Bounds();
+    }
 
     std::string TypeName() const override { return "Renderer"; }
 
 private:
-    Engine::Bounds _bounds;
+    Engine::Bounds _localBounds;
+    std::optional<Engine::Bounds> _worldOverride;
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/AnimationPhase.h"
 #include "Engine/EngineReset.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/SceneObject.h"
@@ -22,7 +23,8 @@ struct DirectorRunner {
     void Add(PlayableDirector* director) {
         if (!registered) {
             registered = true;
-            FrameDriver::RegisterPhase(FramePhase::Animation, "Engine.Timeline", [] { Get().Step(); });
+            AnimationPhase::Reserve();
+            FrameDriver::RegisterPhase(FramePhase::Animation, AnimationPhase::TimelineKey, [] { Get().Step(); });
             RegisterResetHook("Engine.Timeline", [] { Get().playing.clear(); });
         }
         Ref<PlayableDirector> ref(director);

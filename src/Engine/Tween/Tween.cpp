@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "Engine/AnimationPhase.h"
 #include "Engine/EngineReset.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
@@ -20,8 +21,10 @@ struct Core {
     std::function<void(float)> floatSetter;
     std::function<int()> intGetter;
     std::function<void(int)> intSetter;
-    double startValue = 0.0;
-    double endValue = 0.0;
+    float floatStart = 0.0F;
+    float floatEnd = 0.0F;
+    int intStart = 0;
+    int intEnd = 0;
 
     float duration = 0.0F;
     float delay = 0.0F;
@@ -55,14 +58,19 @@ namespace {
 bool IsFinite(float v) noexcept { return std::isfinite(v); }
 
 void Capture(Core& core) {
-    if (core.floatGetter) core.startValue = core.floatGetter();
-    if (core.intGetter) core.startValue = core.intGetter();
+    if (core.floatGetter) core.floatStart = core.floatGetter();
+    if (core.intGetter) core.intStart = core.intGetter();
 }
 
+// Single precision throughout: computing in double lands an ulp away now and then.
 void Apply(Core& core, float easedProgress) {
-    const double value = core.startValue + (core.endValue - core.startValue) * static_cast<double>(easedProgress);
-    if (core.floatSetter) core.floatSetter(static_cast<float>(value));
-    if (core.intSetter) core.intSetter(System::Convert::RoundToInt32(value));
+    if (core.floatSetter) core.floatSetter(core.floatStart + (core.floatEnd - core.floatStart) * easedProgress);
+    if (core.intSetter) {
+        const auto change = static_cast<int>(static_cast<std::uint32_t>(core.intEnd) -
+                                             static_cast<std::uint32_t>(core.intStart));
+        const float value = static_cast<float>(core.intStart) + static_cast<float>(change) * easedProgress;
+        core.intSetter(System::Convert::RoundToInt32(value));
+    }
 }
 
 // The progress at the end: a yoyo with an even number of cycles ends where it began.
@@ -142,7 +150,8 @@ private:
     void EnsureRegistered() {
         if (_registered) return;
         _registered = true;
-        FrameDriver::RegisterPhase(FramePhase::Animation, "Engine.Tweens", [] { Instance().Step(); });
+        AnimationPhase::Reserve();
+        FrameDriver::RegisterPhase(FramePhase::Animation, AnimationPhase::TweensKey, [] { Instance().Step(); });
         RegisterResetHook("Engine.Tweens", [] { Instance().Reset(); });
     }
 
@@ -287,7 +296,7 @@ Tween Tweens::To(std::function<float()> getter, std::function<void(float)> sette
     auto core = TweenDetail::NewCore(duration);
     core->floatGetter = std::move(getter);
     core->floatSetter = std::move(setter);
-    core->endValue = endValue;
+    core->floatEnd = endValue;
     return Tween(core);
 }
 
@@ -295,7 +304,7 @@ Tween Tweens::To(std::function<int()> getter, std::function<void(int)> setter, i
     auto core = TweenDetail::NewCore(duration);
     core->intGetter = std::move(getter);
     core->intSetter = std::move(setter);
-    core->endValue = endValue;
+    core->intEnd = endValue;
     return Tween(core);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "Engine/AnimationPhase.h"
 #include "Engine/EngineReset.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/SceneObject.h"
@@ -32,6 +33,7 @@ struct State {
     // Counts Animation phases; an answer queued after pass n began is first looked at in pass n + 1.
     std::uint64_t pass = 0;
     bool inPass = false;
+    std::int32_t steppedFrame = -1;
 
     static State& Get() {
         static State state;
@@ -41,13 +43,15 @@ struct State {
     void EnsureRegistered() {
         if (registered) return;
         registered = true;
-        FrameDriver::RegisterPhase(FramePhase::Animation, "Engine.UIGraph", [] { Get().Step(); });
+        AnimationPhase::Reserve();
+        FrameDriver::RegisterPhase(FramePhase::Animation, AnimationPhase::UIGraphKey, [] { Get().Step(); });
         RegisterResetHook("Engine.UIGraph", [] { Get().Reset(); });
     }
 
     void Step() {
         ++pass;
         inPass = true;
+        steppedFrame = Time::FrameCount();
         const float dt = Time::DeltaTime();
         due.clear();
         std::size_t kept = 0;
@@ -83,6 +87,7 @@ struct State {
         if (!inPass) due.clear();
         recorded.clear();
         recording = false;
+        steppedFrame = -1;
     }
 };
 
@@ -153,9 +158,11 @@ void GraphSystem::QueueAnswer(GraphController& controller, const std::string& an
     pending.eventName = answer;
     pending.data = data;
     pending.remaining = delaySeconds;
-    // Queued before a phase: that phase's. Queued inside one (by a listener): the walk of that
-    // phase is over, so the next frame's.
-    pending.queuedInPass = state.pass;
+    // Queued before an Animation phase: that phase's. Queued inside one (from a tween, animator or
+    // timeline callback before this module's step, or from a listener during it): the next frame's.
+    const FrameDriver* driver = FrameDriver::Current();
+    const bool inAnimation = driver != nullptr && driver->CurrentPhase() == static_cast<int>(FramePhase::Animation);
+    pending.queuedInPass = inAnimation && state.steppedFrame != Time::FrameCount() ? state.pass + 1 : state.pass;
     ++controller._pendingAnswers;
     state.pending.push_back(std::move(pending));
 }

@@ -71,6 +71,17 @@ TEST_F(TweenTest, StartValueIsReadAtTheFirstStepAfterTheDelay) {
     EXPECT_FLOAT_EQ(value, 7.0F);
 }
 
+TEST_F(TweenTest, FloatValuesAreComputedInSinglePrecision) {
+    value = 0.1F;
+    Tween tween = FloatTween(0.7F, 1.0F).SetEase(Ease::Linear);
+    for (int frame = 1; frame <= 4; ++frame) {
+        SCOPED_TRACE(frame);
+        RunFrame(0.2);
+        const float progress = tween.Elapsed() / 1.0F;
+        EXPECT_EQ(value, 0.1F + (0.7F - 0.1F) * progress);
+    }
+}
+
 TEST_F(TweenTest, IntTweenRoundsHalfToEven) {
     int count = 0;
     Tweens::To([&] { return count; }, [&](int v) { count = v; }, 4, 1.0F).SetEase(Ease::Linear);

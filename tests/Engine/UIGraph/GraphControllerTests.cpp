@@ -6,6 +6,7 @@
 
 #include "Engine/Object.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Tween/Tween.h"
 #include "Engine/UIGraph/GraphController.h"
 #include "Engine/UIGraph/GraphSystem.h"
 #include "TestSupport/EngineTest.h"
@@ -175,6 +176,40 @@ TEST_F(GraphControllerTest, RecordingKeepsEventsWithASnapshotOfTheirData) {
     EXPECT_EQ(recorded[2].Direction, RecordedGraphEvent::Kind::Raised);
     EXPECT_EQ(recorded[2].EventName, "OnOpened");
     EXPECT_EQ(recorded[3].EventName, "OnClosed");
+}
+
+// The Animation phase's modules keep one order (tweens before the graphs' answers) and a send
+// from inside that phase waits for the next frame's, whichever module the process used first.
+TEST_F(GraphControllerTest, TweenMadeByAnAnswerListenerFirstStepsInTheNextFrame) {
+    Engine::Tweens::Timer(10.0F); // the tween layer is used after the graph runtime here
+    float value = 0.0F;
+    controller->AddListener("OnOpened", GraphController::Listener::FromCallable([&](const GraphDataPtr&) {
+        Engine::Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.0F, 0.0F);
+    }));
+    controller->SendEvent("Open");
+    RunFrame();
+    EXPECT_EQ(value, 0.0F);
+    RunFrame();
+    EXPECT_EQ(value, 1.0F);
+}
+
+class GraphAnswerTimingTest : public TestSupport::EngineTest {};
+
+TEST_F(GraphAnswerTimingTest, AnswerToAnEventSentFromATweenComesInTheNextFrame) {
+    // The tween layer is used before the graph runtime here.
+    Engine::UIGraph::GraphController* controller = nullptr;
+    Engine::Tweens::DelayedCall(0.0F, [&] { controller->SendEvent("Open"); });
+    GraphSystem::SetDefaultAnswers({{"Open", "OnOpened"}});
+    auto* object = Engine::SceneObject::Create("Popup");
+    controller = object->AddComponent<GraphController>();
+    controller->SetGraph(std::make_unique<Graph>());
+    auto* listener = object->AddComponent<Listener>();
+    controller->AddListener("OnOpened", listener->Bound());
+    RunFrame();
+    EXPECT_TRUE(listener->heard.empty());
+    EXPECT_TRUE(controller->IsPlaying());
+    RunFrame();
+    EXPECT_EQ(listener->heard.size(), 1U);
 }
 
 TEST(GraphDataTest, TypedReadsAndErrors) {

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Math/Bounds.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Renderer.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
+#include "TestSupport/EngineTest.h"
+
+namespace EngineTests {
+namespace {
+
+using Engine::Bounds;
+using Engine::Vector3;
+
+class RendererTest : public TestSupport::EngineTest {};
+
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4F) << "x";
+    EXPECT_NEAR(actual.y, expected.y, 1e-4F) << "y";
+    EXPECT_NEAR(actual.z, expected.z, 1e-4F) << "z";
+}
+
+TEST_F(RendererTest, WorldBoundsCarryTheLocalBoundsThroughTheTransformAndFollowIt) {
+    auto* object = Engine::SceneObject::Create("Crate");
+    auto* renderer = object->AddComponent<Engine::Renderer>();
+    renderer->SetLocalBounds(Bounds(Vector3(1.0F, 0.0F, 0.0F), Vector3(2.0F, 1.0F, 1.0F)));
+    object->Transform()->SetPosition(Vector3(10.0F, 0.0F, 0.0F));
+    object->Transform()->SetRotation(Engine::Quaternion::Euler(0.0F, 90.0F, 0.0F));
+    object->Transform()->SetLocalScale(Vector3(2.0F, 2.0F, 2.0F));
+
+    // Local x 0..2 scaled to 0..4 turns onto world z -4..0; local z -0.5..0.5 onto world x.
+    ExpectNear(renderer->Bounds().Min(), Vector3(9.0F, -1.0F, -4.0F));
+    ExpectNear(renderer->Bounds().Max(), Vector3(11.0F, 1.0F, 0.0F));
+
+    object->Transform()->SetPosition(Vector3(0.0F, 5.0F, 0.0F));
+    ExpectNear(renderer->Bounds().Center(), Vector3(0.0F, 5.0F, -2.0F));
+}
+
+TEST_F(RendererTest, SetWorldBoundsOverrideUntilReset) {
+    auto* object = Engine::SceneObject::Create("Crate");
+    object->Transform()->SetPosition(Vector3(3.0F, 0.0F, 0.0F));
+    auto* renderer = object->AddComponent<Engine::Renderer>();
+    renderer->SetBounds(Bounds(Vector3(-7.0F, 0.0F, 0.0F), Vector3::one));
+    object->Transform()->SetPosition(Vector3(4.0F, 0.0F, 0.0F));
+    EXPECT_EQ(renderer->Bounds(), Bounds(Vector3(-7.0F, 0.0F, 0.0F), Vector3::one));
+    renderer->ResetBounds();
+    EXPECT_EQ(renderer->Bounds(), Bounds(Vector3(4.0F, 0.0F, 0.0F), Vector3::zero));
+}
+
+} // namespace
+} // namespace EngineTests
