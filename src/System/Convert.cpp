@@ -1,6 +1,8 @@
 #include "System/Convert.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "System/Exception.h"
 #include "System/NumberFormat.h"
@@ -85,18 +87,25 @@ float Convert::ToSingle(std::string_view text) { return Single::Parse(text); }
 
 bool Convert::TryToBoolean(std::string_view text, bool& result) noexcept {
     result = false;
-    // The runtime also trims NUL characters here.
-    while (!text.empty() && (text.front() == '\0' || String::IsWhiteSpace(static_cast<unsigned char>(text.front())))) {
-        text.remove_prefix(1);
+    try {
+        // White space is judged by code point (a lone byte of a UTF-8 sequence is none); the
+        // runtime also trims NUL characters here, in any mix with the white space.
+        std::string trimmed(text);
+        for (;;) {
+            const std::size_t before = trimmed.size();
+            while (!trimmed.empty() && trimmed.back() == '\0') trimmed.pop_back();
+            const std::size_t nuls = std::min(trimmed.find_first_not_of('\0'), trimmed.size());
+            trimmed = String::Trim(std::string_view(trimmed).substr(nuls));
+            if (trimmed.size() == before) break;
+        }
+        if (String::EqualsIgnoreCase(trimmed, "True")) {
+            result = true;
+            return true;
+        }
+        return String::EqualsIgnoreCase(trimmed, "False");
+    } catch (...) {
+        return false;
     }
-    while (!text.empty() && (text.back() == '\0' || String::IsWhiteSpace(static_cast<unsigned char>(text.back())))) {
-        text.remove_suffix(1);
-    }
-    if (String::EqualsIgnoreCase(text, "True")) {
-        result = true;
-        return true;
-    }
-    return String::EqualsIgnoreCase(text, "False");
 }
 
 bool Convert::ToBoolean(std::string_view text) {

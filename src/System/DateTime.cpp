@@ -390,7 +390,8 @@ int MatchName(Scanner& in, const std::array<std::string_view, N>& names) {
     return -1;
 }
 
-ParseFailure ParseByFormat(Scanner& in, std::string_view format, ParseResult& r, bool innerWhite) {
+// lenient: the general reader's rules, where a fraction may run past seven digits.
+ParseFailure ParseByFormat(Scanner& in, std::string_view format, ParseResult& r, bool innerWhite, bool lenient) {
     std::size_t i = 0;
     while (i < format.size()) {
         const char ch = format[i];
@@ -450,6 +451,17 @@ ParseFailure ParseByFormat(Scanner& in, std::string_view format, ParseResult& r,
                 ++count;
             }
             if (ch == 'f' && count != len) return ParseFailure::Format;
+            if (lenient && count == 7) {
+                // Further digits only round, to the nearest tick (halves to even).
+                int first = -1;
+                bool sticky = false;
+                for (; IsDigit(in.Peek()); in.Advance()) {
+                    const int digit = in.Peek() - '0';
+                    if (first < 0) first = digit;
+                    else if (digit != 0) sticky = true;
+                }
+                if (first > 5 || (first == 5 && (sticky || fraction % 2 != 0))) ++fraction;
+            }
             r.fraction = fraction * PowersOfTen[7 - count];
             break;
         }
@@ -494,7 +506,7 @@ ParseFailure ParseByFormat(Scanner& in, std::string_view format, ParseResult& r,
         }
         case '%':
             if (i + 1 >= format.size() || format[i + 1] == '%') return ParseFailure::BadSpecifier;
-            if (const auto failure = ParseByFormat(in, format.substr(i + 1, 1), r, innerWhite);
+            if (const auto failure = ParseByFormat(in, format.substr(i + 1, 1), r, innerWhite, lenient);
                 failure != ParseFailure::None)
                 return failure;
             len = 2;
@@ -574,6 +586,8 @@ ParseFailure Complete(ParseResult& r, DateTimeStyles styles, DateTime& result) {
     std::int64_t ticks = DateTicks(r.year, r.month, r.day) +
                          (static_cast<std::int64_t>(r.hour) * 3600 + r.minute * 60 + r.second) * TicksPerSecond +
                          r.fraction;
+    // A fraction rounded up to a whole second can carry past the last tick.
+    if (ticks > DateTime::MaxTicks) return ParseFailure::Format;
     if (r.dayOfWeek != -1 && static_cast<int>(Make(ticks, DateTimeKind::Unspecified).DayOfWeek()) != r.dayOfWeek)
         return ParseFailure::Format;
     if (r.offsetTicks < -MaxOffsetTicks || r.offsetTicks > MaxOffsetTicks) return ParseFailure::Format;
@@ -623,7 +637,8 @@ ParseFailure Complete(ParseResult& r, DateTimeStyles styles, DateTime& result) {
     return ParseFailure::None;
 }
 
-ParseFailure TryParseWith(std::string_view text, std::string_view format, DateTimeStyles styles, DateTime& result) {
+ParseFailure TryParseWith(std::string_view text, std::string_view format, DateTimeStyles styles, DateTime& result,
+                          bool lenient = false) {
     if (format.empty()) return ParseFailure::BadSpecifier;
     if (format.size() == 1) {
         format = StandardPattern(format[0]);
@@ -634,7 +649,7 @@ ParseFailure TryParseWith(std::string_view text, std::string_view format, DateTi
     ParseResult r;
     ParseFailure failure = ParseFailure::None;
     try {
-        failure = ParseByFormat(in, format, r, HasFlag(styles, DateTimeStyles::AllowInnerWhite));
+        failure = ParseByFormat(in, format, r, HasFlag(styles, DateTimeStyles::AllowInnerWhite), lenient);
     } catch (const FormatException&) {
         return ParseFailure::BadSpecifier; // an unterminated quote or a trailing escape
     }
@@ -683,7 +698,7 @@ ParseFailure TryParseGeneral(std::string_view text, DateTimeStyles styles, DateT
     ParseFailure failure = ParseFailure::Format;
     for (const std::string_view form : GeneralForms) {
         DateTime value;
-        const ParseFailure attempt = TryParseWith(text, form, styles | DateTimeStyles::AllowWhiteSpaces, value);
+        const ParseFailure attempt = TryParseWith(text, form, styles | DateTimeStyles::AllowWhiteSpaces, value, true);
         if (attempt == ParseFailure::None) {
             result = value;
             return attempt;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "System/Convert.h"
 #include "System/Exception.h"
@@ -102,7 +103,11 @@ TEST(ConvertTests, ToBooleanReadsTrueAndFalseInAnyCase) {
     EXPECT_TRUE(Convert::ToBoolean("True"));
     EXPECT_TRUE(Convert::ToBoolean(" TRUE "));
     EXPECT_FALSE(Convert::ToBoolean("false"));
-    for (const char* text : {"1", "0", "yes", "", "Tru"}) {
+    // Unicode white space (a no-break space here) and NUL characters around are trimmed, in any mix.
+    using namespace std::string_literals;
+    EXPECT_TRUE(Convert::ToBoolean("\u00A0True\u3000"));
+    EXPECT_FALSE(Convert::ToBoolean("\0 \0False\t\0 "s));
+    for (const char* text : {"1", "0", "yes", "", "Tru", "True\xC2", "\xA0True"}) {
         SCOPED_TRACE(text);
         try {
             (void)Convert::ToBoolean(text);

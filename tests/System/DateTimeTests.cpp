@@ -390,6 +390,13 @@ TEST_F(DateTimeTest, ParseAcceptsTheCommonForms) {
         {"  2024-1-31T8:15  ", expected},
         {"2024-01-31T08:15:00.5", expected.AddMilliseconds(500)},
         {"2024-01-31T08:15:00.1234567", expected.AddTicks(1'234'567)},
+        // Digits past the seventh round to the nearest tick, halves to even.
+        {"2024-01-31T08:15:00.12345678", expected.AddTicks(1'234'568)},
+        {"2024-01-31T08:15:00.123456749", expected.AddTicks(1'234'567)},
+        {"2024-01-31T08:15:00.12345665", expected.AddTicks(1'234'566)},
+        {"2024-01-31T08:15:00.123456651", expected.AddTicks(1'234'567)},
+        {"2024-01-31T08:14:59.999999951", expected},
+        {"2024-01-31T06:15:00.123456789Z", DateTime(2024, 1, 31, 8, 15, 0, DateTimeKind::Local).AddTicks(1'234'568)},
         {"2024-01-31", DateTime(2024, 1, 31)},
         {"2024/01/31 08:15", expected},
         {"01/31/2024 08:15:00", expected},
@@ -408,7 +415,7 @@ TEST_F(DateTimeTest, ParseAcceptsTheCommonForms) {
 
 TEST_F(DateTimeTest, ParseFailures) {
     for (const char* text : {"", "   ", "not a date", "2024-13-01", "2024-02-30", "2024-01-31T25:00:00",
-                             "2024-01-31T08:15:00Zjunk", "2024-01-31T08:15:00.12345678", "31.01.2024",
+                             "2024-01-31T08:15:00Zjunk", "31.01.2024", "9999-12-31T23:59:59.99999999",
                              "2024-01-31T08:15:00+15:00", "Tue, 31 Jan 2024 08:15:00 GMT"}) {
         SCOPED_TRACE(text);
         ExpectThrowsWith<System::FormatException>([&] { DateTime::Parse(text); },
@@ -433,6 +440,9 @@ TEST_F(DateTimeTest, ParseExactMatchesTheWholeText) {
         DateTime result;
         EXPECT_FALSE(DateTime::TryParseExact(text, BackendFormat, result));
     }
+    // An exact format reads no more fraction digits than it has letters.
+    EXPECT_THROW(DateTime::ParseExact("2024-01-31T08:15:00.12345678", "yyyy'-'MM'-'dd'T'HH':'mm':'ss.FFFFFFF"),
+                 System::FormatException);
     ExpectSame(DateTime::ParseExact(" 2024-01-31T08:15:00Z ", BackendFormat,
                                     DateTimeStyles::AllowWhiteSpaces | DateTimeStyles::RoundtripKind),
                DateTime(2024, 1, 31, 8, 15, 0, DateTimeKind::Utc));
