@@ -3,8 +3,9 @@
 namespace System {
 
 std::string Exception::ToString() const {
-    std::string text = std::string(TypeName()) + ": " + _message;
-    if (_inner) text += " ---> " + _inner->ToString();
+    std::string text = TypeName();
+    if (!_message.empty()) text += ": " + _message;
+    if (_inner) text += " ---> " + _inner->ToString() + "\n   --- End of inner exception stack trace ---";
     if (!_stackTrace.empty()) text += "\n" + _stackTrace;
     return text;
 }

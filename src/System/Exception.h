@@ -21,7 +21,8 @@ public:
     void SetStackTrace(std::string text) { _stackTrace = std::move(text); }
     // The runtime's full type name, e.g. "System.ArgumentException".
     virtual const char* TypeName() const noexcept { return "System.Exception"; }
-    // "Type: message", the form the original's ToString starts with.
+    // "Type: message", then " ---> " and the inner exception's text closed by the end-of-inner line,
+    // then the stack trace: the original's ToString. An empty message leaves out ": ".
     std::string ToString() const;
 
 private:
@@ -30,14 +31,17 @@ private:
     std::string _stackTrace;
 };
 
-#define SYSTEM_EXCEPTION_KIND(Name, Base, DefaultMessage)                                         \
+// FullName: the runtime's namespace-qualified name, for the kinds that live outside "System".
+#define SYSTEM_EXCEPTION_KIND_NAMED(Name, Base, DefaultMessage, FullName)                         \
     class Name : public Base {                                                                    \
     public:                                                                                       \
         Name() : Base(DefaultMessage) {}                                                          \
         explicit Name(std::string message, std::shared_ptr<const Exception> inner = nullptr)      \
             : Base(std::move(message), std::move(inner)) {}                                       \
-        const char* TypeName() const noexcept override { return "System." #Name; }                \
+        const char* TypeName() const noexcept override { return FullName; }                       \
     };
+#define SYSTEM_EXCEPTION_KIND(Name, Base, DefaultMessage) \
+    SYSTEM_EXCEPTION_KIND_NAMED(Name, Base, DefaultMessage, "System." #Name)
 
 class SystemException : public Exception {
 public:
@@ -51,7 +55,8 @@ SYSTEM_EXCEPTION_KIND(ArgumentOutOfRangeException, ArgumentException, "Specified
 SYSTEM_EXCEPTION_KIND(NullReferenceException, SystemException, "Object reference not set to an instance of an object.")
 SYSTEM_EXCEPTION_KIND(InvalidOperationException, SystemException, "Operation is not valid due to the current state of the object.")
 SYSTEM_EXCEPTION_KIND(ObjectDisposedException, InvalidOperationException, "Cannot access a disposed object.")
-SYSTEM_EXCEPTION_KIND(KeyNotFoundException, SystemException, "The given key was not present in the dictionary.")
+SYSTEM_EXCEPTION_KIND_NAMED(KeyNotFoundException, SystemException, "The given key was not present in the dictionary.",
+                            "System.Collections.Generic.KeyNotFoundException")
 SYSTEM_EXCEPTION_KIND(FormatException, SystemException, "One of the identified items was in an invalid format.")
 SYSTEM_EXCEPTION_KIND(InvalidCastException, SystemException, "Specified cast is not valid.")
 SYSTEM_EXCEPTION_KIND(IndexOutOfRangeException, SystemException, "Index was outside the bounds of the array.")
@@ -60,11 +65,13 @@ SYSTEM_EXCEPTION_KIND(NotImplementedException, SystemException, "The method or o
 SYSTEM_EXCEPTION_KIND(OverflowException, SystemException, "Arithmetic operation resulted in an overflow.")
 SYSTEM_EXCEPTION_KIND(TimeoutException, SystemException, "The operation has timed out.")
 SYSTEM_EXCEPTION_KIND(OperationCanceledException, SystemException, "The operation was canceled.")
-SYSTEM_EXCEPTION_KIND(IOException, SystemException, "I/O error occurred.")
-SYSTEM_EXCEPTION_KIND(FileNotFoundException, IOException, "Unable to find the specified file.")
+SYSTEM_EXCEPTION_KIND_NAMED(IOException, SystemException, "I/O error occurred.", "System.IO.IOException")
+SYSTEM_EXCEPTION_KIND_NAMED(FileNotFoundException, IOException, "Unable to find the specified file.",
+                            "System.IO.FileNotFoundException")
 // Raised when code reaches through a handle or delegate to an engine object that has been destroyed.
 SYSTEM_EXCEPTION_KIND(MissingReferenceException, SystemException, "The object has been destroyed but you are still trying to access it.")
 
 #undef SYSTEM_EXCEPTION_KIND
+#undef SYSTEM_EXCEPTION_KIND_NAMED
 
 } // namespace System

@@ -147,7 +147,7 @@ TEST_F(LoggerTest, ExceptionsCarryTheirInnerExceptionsAndStackText) {
     EXPECT_EQ(records[0].condition,
               "System.InvalidOperationException: could not load ---> System.ArgumentException: bad value");
     EXPECT_EQ(records[0].stackTrace, "Outer:Frame()\n--- End of inner exception stack trace ---\nInner:Frame()\n");
-    EXPECT_EQ(records[1].condition, "System.KeyNotFoundException: The given key was not present in the dictionary.");
+    EXPECT_EQ(records[1].condition, "System.Collections.Generic.KeyNotFoundException: The given key was not present in the dictionary.");
     EXPECT_TRUE(records[1].stackTrace.starts_with("Engine.Logger:LogException()\n")) << records[1].stackTrace;
     EXPECT_EQ(records[2].condition, "Exception: Unknown exception");
     EXPECT_EQ(records[3].stackTrace, "");

@@ -188,7 +188,19 @@ TEST_F(TaskTests, ResultReadNeverBlocksAndTellsEachState) {
 TEST_F(TaskTests, FromExceptionFaultsEvenWithACancellationError) {
     auto task = Task<>::FromException(std::make_exception_ptr(OperationCanceledException()));
     EXPECT_TRUE(task.IsFaulted());
-    EXPECT_THROW(Task<>::FromException(nullptr), ArgumentNullException);
+    const std::vector<std::pair<const char*, std::function<void()>>> nulls = {
+        {"FromException", [] { Task<>::FromException(nullptr); }},
+        {"SetException", [] { TaskCompletionSource<>().SetException(std::exception_ptr()); }},
+    };
+    for (const auto& [name, call] : nulls) {
+        SCOPED_TRACE(name);
+        try {
+            call();
+            ADD_FAILURE() << "no exception";
+        } catch (const ArgumentNullException& error) {
+            EXPECT_EQ(error.Message(), "Value cannot be null. (Parameter 'exception')");
+        }
+    }
 }
 
 TEST_F(TaskTests, RunAcceptsValueVoidAndTaskFunctions) {

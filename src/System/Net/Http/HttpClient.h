@@ -48,6 +48,7 @@ struct HttpRequestMessage {
 
 struct HttpResponseMessage {
     int StatusCode = 0;
+    // As the server sent it; the standard text for the status when its line carried none.
     std::string ReasonPhrase;
     HttpHeaders Headers;
     // Decoded body (gzip and deflate answers are decompressed when the handler asks for it).

@@ -1,8 +1,14 @@
 #include "System/Net/Http/HttpClient.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -158,6 +164,72 @@ TEST_F(HttpClientTest, AnErrorStatusIsAnAnswerNotAFailure) {
         EXPECT_EQ(response.StatusCode, status);
         EXPECT_FALSE(response.IsSuccessStatusCode());
         EXPECT_FALSE(response.ReasonPhrase.empty());
+    }
+}
+
+// Answers one exchange on loopback with a status line as given, then closes.
+class RawAnswerServer {
+public:
+    explicit RawAnswerServer(std::string statusLine) : _statusLine(std::move(statusLine)) {
+        _listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(_listener, 1) != 0 ||
+            ::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            ADD_FAILURE() << "no loopback listener";
+            return;
+        }
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] { AnswerOne(); });
+    }
+    ~RawAnswerServer() {
+        ::shutdown(_listener, SHUT_RDWR);
+        if (_thread.joinable()) _thread.join();
+        ::close(_listener);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/status"; }
+
+private:
+    void AnswerOne() {
+        const int client = ::accept(_listener, nullptr, nullptr);
+        if (client < 0) return;
+        std::string request;
+        char buffer[1024];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            request.append(buffer, static_cast<std::size_t>(got));
+        }
+        const std::string answer = _statusLine + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        (void)::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+        ::close(client);
+    }
+
+    std::string _statusLine;
+    int _listener = -1;
+    int _port = 0;
+    std::thread _thread;
+};
+
+TEST_F(HttpClientTest, AStatusLineWithoutAReasonPhraseGetsTheStandardText) {
+    const struct {
+        const char* statusLine;
+        int status;
+        const char* reason;
+    } cases[] = {
+        {"HTTP/1.1 503", 503, "Service Unavailable"},
+        {"HTTP/1.1 404 ", 404, "Not Found"},
+        {"HTTP/1.1 429 Slow Down", 429, "Slow Down"},
+        {"HTTP/1.1 599", 599, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statusLine);
+        RawAnswerServer server(c.statusLine);
+        HttpResponseMessage response = Send(Request(HttpMethod::Get, server.Url()));
+        EXPECT_EQ(response.StatusCode, c.status);
+        EXPECT_EQ(response.ReasonPhrase, c.reason);
     }
 }
 
