@@ -55,16 +55,27 @@ TEST_F(SceneBehavioursTest, AnimateByCurveUnknownPropertyIsOutOfRange) {
     EXPECT_THROW(curve->EvaluateOffsets(0.5F), System::ArgumentOutOfRangeException);
 }
 
-TEST_F(SceneBehavioursTest, InfiniteMoverJumpsTheTileAheadBack) {
+// Two tiles 10 apart moved along x.
+struct Tiles {
+    Engine::SceneObject* first;
+    Engine::SceneObject* second;
+    InfiniteMover* mover;
+};
+Tiles MakeTiles(float direction, float replaceAt, float speed) {
     auto* first = Engine::SceneObject::Create("Tile1");
     auto* second = Engine::SceneObject::Create("Tile2");
     second->Transform()->SetLocalPosition({10.0F, 0.0F, 0.0F});
     auto* mover = Engine::SceneObject::Create("Mover")->AddComponent<InfiniteMover>();
     mover->Object1 = Engine::Ref<Engine::Transform>(first->Transform());
     mover->Object2 = Engine::Ref<Engine::Transform>(second->Transform());
-    mover->MovementVector = {1.0F, 0.0F, 0.0F};
-    mover->ReplacePosition = {10.0F, 0.0F, 0.0F};
-    mover->UpdateSpeed(1.0F);
+    mover->MovementVector = {direction, 0.0F, 0.0F};
+    mover->ReplacePosition = {replaceAt, 0.0F, 0.0F};
+    mover->UpdateSpeed(speed);
+    return {first, second, mover};
+}
+
+TEST_F(SceneBehavioursTest, InfiniteMoverJumpsTheTileAheadBack) {
+    auto [first, second, mover] = MakeTiles(1.0F, 10.0F, 1.0F);
     RunFrames(40, 0.25); // the first tile reaches 10
     EXPECT_NEAR(first->Transform()->LocalPosition().x, 10.0F, 1e-4F);
     RunFrame(0.25); // and passes it
@@ -74,15 +85,7 @@ TEST_F(SceneBehavioursTest, InfiniteMoverJumpsTheTileAheadBack) {
 }
 
 TEST_F(SceneBehavioursTest, InfiniteMoverStepMultipliesVectorThenSpeedThenDeltaTime) {
-    auto* first = Engine::SceneObject::Create("Tile1");
-    auto* second = Engine::SceneObject::Create("Tile2");
-    second->Transform()->SetLocalPosition({10.0F, 0.0F, 0.0F});
-    auto* mover = Engine::SceneObject::Create("Mover")->AddComponent<InfiniteMover>();
-    mover->Object1 = Engine::Ref<Engine::Transform>(first->Transform());
-    mover->Object2 = Engine::Ref<Engine::Transform>(second->Transform());
-    mover->MovementVector = {0.7F, 0.0F, 0.0F};
-    mover->ReplacePosition = {5.0F, 0.0F, 0.0F};
-    mover->UpdateSpeed(7.0F);
+    Engine::SceneObject* first = MakeTiles(0.7F, 5.0F, 7.0F).first;
     RunFrame(0.1);
     // Single precision, in the order written: (0.7 x 7) x 0.1 is 0.49000001, 0.7 x (7 x 0.1) is not.
     const volatile float scaled = 0.7F * 7.0F;
