@@ -53,11 +53,8 @@ System::Task<LoginResponse> Login::LoginAsync(LoginRequestData loginRequestData)
 System::Task<RestoreResponse> Login::RestoreAsync(std::optional<std::string> rememberMeToken, std::string loginType,
                                                   std::string identity, bool hasAllowMarketing,
                                                   std::optional<std::string> credentials) {
-    RestoreRequestData body{std::move(rememberMeToken),
-                            CreateNuvoLoginRequestData(std::move(loginType), std::move(identity), hasAllowMarketing,
-                                                       std::move(credentials))};
-    return _backendFacade.RequestSender().SendDataAsync<RestoreResponse>(_backendFacade.GetUrl(NuvoEndpoints::RestoreUrl),
-                                                                         body, RetryCount);
+    return SendAccountRestore<RestoreResponse>(std::move(rememberMeToken), std::move(loginType), std::move(identity),
+                                               hasAllowMarketing, std::move(credentials));
 }
 
 System::Task<RestoreActionResponse> Login::RestoreActionAsync(std::string action, std::string restoredRememberMeToken) {

@@ -54,6 +54,14 @@ public:
     System::Task<RestoreResponse> RestoreAsync(std::optional<std::string> rememberMeToken, std::string loginType,
                                                std::string identity, bool hasAllowMarketing,
                                                std::optional<std::string> credentials);
+    // The same request, its answer carrying both players' GameData as T on "conflict".
+    template <class T>
+    System::Task<RestoreResponseOf<T>> RestoreAsync(std::optional<std::string> rememberMeToken, std::string loginType,
+                                                    std::string identity, bool hasAllowMarketing,
+                                                    std::optional<std::string> credentials) {
+        return SendAccountRestore<RestoreResponseOf<T>>(std::move(rememberMeToken), std::move(loginType),
+                                                        std::move(identity), hasAllowMarketing, std::move(credentials));
+    }
     System::Task<RestoreActionResponse> RestoreActionAsync(std::string action, std::string restoredRememberMeToken);
     // The returned task fails without a remember-me token.
     System::Task<UpdateProfileResponse> UpdateDeviceIdAsync();
@@ -71,6 +79,17 @@ private:
         if (String::IsNullOrEmpty(_rememberMeToken)) throw System::InvalidOperationException(message);
     }
     void UpdateCommonHeaders();
+
+    template <class R>
+    System::Task<R> SendAccountRestore(std::optional<std::string> rememberMeToken, std::string loginType,
+                                       std::string identity, bool hasAllowMarketing,
+                                       std::optional<std::string> credentials) {
+        RestoreRequestData body{std::move(rememberMeToken),
+                                CreateNuvoLoginRequestData(std::move(loginType), std::move(identity), hasAllowMarketing,
+                                                           std::move(credentials))};
+        return _backendFacade.RequestSender().SendDataAsync<R>(_backendFacade.GetUrl(NuvoEndpoints::RestoreUrl), body,
+                                                               RetryCount);
+    }
 
     template <class R>
     System::Task<R> SendRestore(const char* key, LoginRequestData loginData, bool silent) {

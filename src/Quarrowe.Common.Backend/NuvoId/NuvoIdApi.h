@@ -40,12 +40,9 @@ public:
     System::Task<RestoreResponseOf<T>> SendAuthCodeAsync(std::string authCode, bool hasAllowedMarketing) {
         const std::optional<Profile>& profile = _login.Profile();
         if (!profile) throw System::InvalidOperationException("No profile is known: the player is not logged in.");
-        RestoreRequestData body{_login.RememberMeToken(),
-                                Login::CreateNuvoLoginRequestData(LoginType::NuvoIdRegistration,
-                                                                  profile->Email.value_or(""), hasAllowedMarketing,
-                                                                  std::move(authCode))};
-        RestoreResponseOf<T> response = co_await _backend.RequestSender().SendDataAsync<RestoreResponseOf<T>>(
-            _backend.GetUrl(NuvoEndpoints::RestoreUrl), body, Login::RetryCount);
+        RestoreResponseOf<T> response =
+            co_await _login.RestoreAsync<T>(_login.RememberMeToken(), LoginType::NuvoIdRegistration,
+                                            profile->Email.value_or(""), hasAllowedMarketing, std::move(authCode));
         if (response.IsFatalError()) _backend.HandleResponseData(response);
         if (response.Success && response.Data) {
             const std::string result = response.Data->Result.value_or("");
