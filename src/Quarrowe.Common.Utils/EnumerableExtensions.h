@@ -17,15 +17,13 @@
 
 #include "System/Delegate.h"
 #include "System/Exception.h"
+#include "System/TypeTraits.h"
 
 namespace Quarrowe::Common::Utils {
 
 namespace Detail {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+using System::IsOptional;
 
 template <class T>
 concept SmartPointer = requires(const T& p) {

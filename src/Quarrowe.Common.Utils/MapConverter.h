@@ -67,6 +67,7 @@
 
 #include "Quarrowe.Common.Utils/EnumUtils.h"
 #include "Quarrowe.Common.Utils/TypeExtension.h"
+#include "System/TypeTraits.h"
 #include "Quarrowe.Common.Utils/TypeExtensions.h"
 #include "Quarrowe.Common.Utils/TypeName.h"
 #include "Quarrowe.Common.Utils/TypeRegistry.h"
@@ -173,14 +174,8 @@ namespace MapDetail {
 template <class T>
 inline constexpr bool AlwaysFalse = false;
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
+using System::IsOptional;
+using System::IsVector;
 
 template <class T>
 concept Scalar = std::same_as<T, bool> || std::same_as<T, char16_t> || std::same_as<T, float> ||

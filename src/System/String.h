@@ -26,6 +26,7 @@
 
 #include "System/Enum.h"
 #include "System/NumberFormat.h"
+#include "System/TypeTraits.h"
 
 namespace System {
 
@@ -43,11 +44,6 @@ struct FormatArg {
 };
 
 std::string FormatComposite(std::string_view format, std::span<const FormatArg> args);
-
-template <typename T>
-struct IsOptional : std::false_type {};
-template <typename T>
-struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <typename T>
 struct IsSmartPointer : std::false_type {};

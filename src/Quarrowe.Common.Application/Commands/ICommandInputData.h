@@ -31,6 +31,7 @@
 #include <nlohmann/json.hpp>
 
 #include "System/Exception.h"
+#include "System/TypeTraits.h"
 
 namespace Quarrowe::Common {
 
@@ -71,14 +72,8 @@ constexpr std::string_view SimpleTypeName(std::string_view fullName) noexcept {
     return cut == std::string_view::npos ? fullName : fullName.substr(cut + 1);
 }
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+using System::IsOptional;
+using System::IsSharedPtr;
 
 template <class V>
 void WriteInputMember(nlohmann::ordered_json& json, const char* name, const V& value) {

@@ -17,6 +17,7 @@
 
 #include "System/DateTime.h"
 #include "System/Exception.h"
+#include "System/TypeTraits.h"
 
 namespace Quarrowe::Common::Backend {
 
@@ -99,17 +100,11 @@ public:
 
 private:
     template <class T>
-    struct IsOptional : std::false_type {};
+    using IsOptional = System::IsOptional<T>;
     template <class T>
-    struct IsOptional<std::optional<T>> : std::true_type {};
+    using IsSharedPtr = System::IsSharedPtr<T>;
     template <class T>
-    struct IsSharedPtr : std::false_type {};
-    template <class T>
-    struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-    template <class T>
-    struct IsVector : std::false_type {};
-    template <class T>
-    struct IsVector<std::vector<T>> : std::true_type {};
+    using IsVector = System::IsVector<T>;
 };
 
 } // namespace Quarrowe::Common::Backend
