@@ -11,7 +11,7 @@
 #include "Quarrowe.Common.Utils/ScreenAdaptation.h"
 #include "Quarrowe.Common.Utils/TextFitterBehaviour.h"
 #include "System/Exception.h"
-#include "TestSupport/EngineTest.h"
+#include "TestSupport/UIRectTest.h"
 
 namespace UtilsTests {
 namespace {
@@ -27,32 +27,7 @@ Rect InParent(const UIRect& child) {
     return Rect(local.x + r.x, local.y + r.y, r.width, r.height);
 }
 
-class FitterTest : public TestSupport::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        root = UIRect::Create("Root");
-        root->SetSizeDelta(Vector2(1000.0F, 1000.0F));
-    }
-
-    // Pivot and anchors at the root's top-left corner, so its local rect runs down from y = 0.
-    UIRect* MakePanel(const char* name, Vector2 size, UIRect* parent = nullptr) {
-        UIRect* panel = UIRect::Create(name, parent != nullptr ? parent : root);
-        panel->SetAnchorMin(Vector2(0.0F, 1.0F));
-        panel->SetAnchorMax(Vector2(0.0F, 1.0F));
-        panel->SetPivot(Vector2(0.0F, 1.0F));
-        panel->SetSizeDelta(size);
-        panel->SetAnchoredPosition(Vector2::zero);
-        return panel;
-    }
-    static UIRect* AddChild(UIRect* parent, const char* name, Vector2 size) {
-        UIRect* child = UIRect::Create(name, parent);
-        child->SetSizeDelta(size);
-        return child;
-    }
-
-    UIRect* root = nullptr;
-};
+class FitterTest : public TestSupport::UIRectTest {};
 
 class SimpleFitterTest : public FitterTest {
 protected:

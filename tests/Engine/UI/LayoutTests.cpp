@@ -11,7 +11,7 @@
 #include "Engine/UI/LayoutUtility.h"
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
-#include "TestSupport/EngineTest.h"
+#include "TestSupport/UIRectTest.h"
 
 namespace EngineTests {
 namespace {
@@ -34,33 +34,7 @@ void ExpectRect(const Rect& actual, const Rect& expected) {
     EXPECT_NEAR(actual.height, expected.height, 1e-3F) << "height";
 }
 
-class LayoutTest : public TestSupport::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        root = UIRect::Create("Root");
-        root->SetSizeDelta(Vector2(1000.0F, 1000.0F));
-    }
-
-    // A rect hanging from the top-left corner of the root, its pivot there too.
-    UIRect* MakePanel(const char* name, Vector2 size) {
-        UIRect* panel = UIRect::Create(name, root);
-        panel->SetAnchorMin(Vector2(0.0F, 1.0F));
-        panel->SetAnchorMax(Vector2(0.0F, 1.0F));
-        panel->SetPivot(Vector2(0.0F, 1.0F));
-        panel->SetSizeDelta(size);
-        panel->SetAnchoredPosition(Vector2::zero);
-        return panel;
-    }
-
-    static UIRect* AddChild(UIRect* parent, const char* name, Vector2 size) {
-        UIRect* child = UIRect::Create(name, parent);
-        child->SetSizeDelta(size);
-        return child;
-    }
-
-    UIRect* root = nullptr;
-};
+class LayoutTest : public TestSupport::UIRectTest {};
 
 // Three children of heights 50, 30 and 40 in a column with padding 10/20/5/15 and spacing 8; the
 // group controls the widths (expanding them), the heights stay the children's; a content size
