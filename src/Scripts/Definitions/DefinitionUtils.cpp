@@ -44,6 +44,12 @@ std::vector<Game::Model::Identifiers::MaterialId> DefinitionUtils::ParseMaterial
     return ids;
 }
 
+std::vector<Game::Model::Identifiers::UnlockKeyId> DefinitionUtils::ParseUnlockKeys(std::string_view source) {
+    std::vector<Game::Model::Identifiers::UnlockKeyId> keys;
+    for (std::string& part : ParseStrings(source, ';')) keys.emplace_back(std::move(part));
+    return keys;
+}
+
 std::vector<Game::Model::ValueObjects::Material> DefinitionUtils::ParseMaterials(
     const std::vector<Game::Model::Identifiers::MaterialId>& materialIds, const std::vector<std::int32_t>& materialAmounts) {
     if (materialAmounts.size() < materialIds.size()) throw System::IndexOutOfRangeException();

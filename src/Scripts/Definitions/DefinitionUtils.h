@@ -24,6 +24,8 @@ public:
     static std::vector<std::int32_t> ParseInts(std::string_view source, char separator);
     // One id per entry, empty entries giving ids of empty text.
     static std::vector<Game::Model::Identifiers::MaterialId> ParseMaterialIds(std::string_view source, char separator);
+    // The ";"-separated key list of a lockable row ("unlock_by_keys", "lock_by_keys").
+    static std::vector<Game::Model::Identifiers::UnlockKeyId> ParseUnlockKeys(std::string_view source);
     static std::vector<Game::Model::Identifiers::MaterialId> ParseMaterialIdsList(std::string_view source,
                                                                                   char separator) {
         return ParseMaterialIds(source, separator);

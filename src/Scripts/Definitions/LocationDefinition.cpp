@@ -9,14 +9,6 @@ namespace Definitions {
 
 using namespace Game::Model::Identifiers;
 
-namespace {
-std::vector<UnlockKeyId> ParseKeys(const std::string& raw) {
-    std::vector<UnlockKeyId> keys;
-    for (std::string& part : DefinitionUtils::ParseStrings(raw, ';')) keys.emplace_back(std::move(part));
-    return keys;
-}
-} // namespace
-
 const LocationId& LocationDefinition::Id() const {
     if (!_id) _id = LocationId(IdRaw);
     return *_id;
@@ -28,12 +20,12 @@ const RegionId& LocationDefinition::RegionId() const {
 }
 
 const std::vector<UnlockKeyId>& LocationDefinition::UnlockByKeys() const {
-    if (!_unlockByKeys) _unlockByKeys = ParseKeys(UnlockByKeysRaw);
+    if (!_unlockByKeys) _unlockByKeys = DefinitionUtils::ParseUnlockKeys(UnlockByKeysRaw);
     return *_unlockByKeys;
 }
 
 const std::vector<UnlockKeyId>& LocationDefinition::LockByKeys() const {
-    if (!_lockByKeys) _lockByKeys = ParseKeys(LockByKeysRaw);
+    if (!_lockByKeys) _lockByKeys = DefinitionUtils::ParseUnlockKeys(LockByKeysRaw);
     return *_lockByKeys;
 }
 

@@ -39,11 +39,7 @@ const std::vector<std::string>& MaterialDefinition::Tags() const {
 }
 
 const std::vector<UnlockKeyId>& MaterialDefinition::UnlockByKeys() const {
-    if (!_unlockByKeys) {
-        std::vector<UnlockKeyId> keys;
-        for (std::string& part : DefinitionUtils::ParseStrings(UnlockByKeysRaw, ';')) keys.emplace_back(std::move(part));
-        _unlockByKeys = std::move(keys);
-    }
+    if (!_unlockByKeys) _unlockByKeys = DefinitionUtils::ParseUnlockKeys(UnlockByKeysRaw);
     return *_unlockByKeys;
 }
 

@@ -17,11 +17,7 @@ const EraId& RegionDefinition::EraId() const {
 }
 
 const std::vector<UnlockKeyId>& RegionDefinition::UnlockByKeys() const {
-    if (!_unlockByKeys) {
-        std::vector<UnlockKeyId> keys;
-        for (std::string& part : DefinitionUtils::ParseStrings(UnlockByKeysRaw, ';')) keys.emplace_back(std::move(part));
-        _unlockByKeys = std::move(keys);
-    }
+    if (!_unlockByKeys) _unlockByKeys = DefinitionUtils::ParseUnlockKeys(UnlockByKeysRaw);
     return *_unlockByKeys;
 }
 

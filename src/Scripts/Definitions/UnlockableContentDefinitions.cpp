@@ -6,21 +6,13 @@ namespace Definitions {
 
 using namespace Game::Model::Identifiers;
 
-namespace {
-std::vector<UnlockKeyId> ParseKeys(const std::string& raw) {
-    std::vector<UnlockKeyId> keys;
-    for (std::string& part : DefinitionUtils::ParseStrings(raw, ';')) keys.emplace_back(std::move(part));
-    return keys;
-}
-} // namespace
-
 const EraId& EraDefinition::Id() const {
     if (!_id) _id = EraId(IdRaw);
     return *_id;
 }
 
 const std::vector<UnlockKeyId>& EraDefinition::UnlockByKeys() const {
-    if (!_unlockByKeys) _unlockByKeys = ParseKeys(UnlockByKeysRaw);
+    if (!_unlockByKeys) _unlockByKeys = DefinitionUtils::ParseUnlockKeys(UnlockByKeysRaw);
     return *_unlockByKeys;
 }
 
@@ -30,7 +22,7 @@ const FactoryId& FactoryDefinition::Id() const {
 }
 
 const std::vector<UnlockKeyId>& FactoryDefinition::UnlockByKeys() const {
-    if (!_unlockByKeys) _unlockByKeys = ParseKeys(UnlockByKeysRaw);
+    if (!_unlockByKeys) _unlockByKeys = DefinitionUtils::ParseUnlockKeys(UnlockByKeysRaw);
     return *_unlockByKeys;
 }
 
@@ -40,7 +32,7 @@ const MegaJobIdentifiers::LocomotiveMegaJobId& LocomotiveMegaJobDefinition::Id()
 }
 
 const std::vector<UnlockKeyId>& LocomotiveMegaJobDefinition::UnlockByKeys() const {
-    if (!_unlockByKeys) _unlockByKeys = ParseKeys(UnlockByKeysRaw);
+    if (!_unlockByKeys) _unlockByKeys = DefinitionUtils::ParseUnlockKeys(UnlockByKeysRaw);
     return *_unlockByKeys;
 }
 
@@ -50,7 +42,7 @@ const CargoAutomationLineId& CargoAutomationLineDefinition::Id() const {
 }
 
 const std::vector<UnlockKeyId>& CargoAutomationLineDefinition::UnlockByKeys() const {
-    if (!_unlockByKeys) _unlockByKeys = ParseKeys(UnlockByKeysRaw);
+    if (!_unlockByKeys) _unlockByKeys = DefinitionUtils::ParseUnlockKeys(UnlockByKeysRaw);
     return *_unlockByKeys;
 }
 
@@ -60,7 +52,7 @@ const PassengerAutomationLineId& PassengerAutomationLineDefinition::Id() const {
 }
 
 const std::vector<UnlockKeyId>& PassengerAutomationLineDefinition::UnlockByKeys() const {
-    if (!_unlockByKeys) _unlockByKeys = ParseKeys(UnlockByKeysRaw);
+    if (!_unlockByKeys) _unlockByKeys = DefinitionUtils::ParseUnlockKeys(UnlockByKeysRaw);
     return *_unlockByKeys;
 }
 
@@ -70,7 +62,7 @@ const SupplyDepotId& SupplyDepotDefinition::Id() const {
 }
 
 const std::vector<UnlockKeyId>& SupplyDepotDefinition::UnlockByKeys() const {
-    if (!_unlockByKeys) _unlockByKeys = ParseKeys(UnlockByKeysRaw);
+    if (!_unlockByKeys) _unlockByKeys = DefinitionUtils::ParseUnlockKeys(UnlockByKeysRaw);
     return *_unlockByKeys;
 }
 
