@@ -11,25 +11,6 @@ namespace Http = System::Net::Http;
 
 namespace {
 constexpr std::string_view EventNamePlaceholder = ":event_name:";
-
-std::string ReplaceAll(std::string text, std::string_view what, const std::string& with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
-}
-
-std::string Describe(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const System::Exception& e) {
-        return e.ToString();
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown exception";
-    }
-}
 } // namespace
 
 DwhService::DwhService() : DwhService(std::nullopt, nullptr) {}
@@ -82,7 +63,7 @@ System::Task<> DwhService::SendInternal(std::shared_ptr<State> state) {
             if (!state->baseUrl) throw System::ArgumentNullException("Value cannot be null. (Parameter 'requestUri')");
             Http::HttpRequestMessage message;
             message.Method = Http::HttpMethod::Post;
-            message.RequestUri = ReplaceAll(*state->baseUrl, EventNamePlaceholder, request.EventName);
+            message.RequestUri = System::String::Replace(*state->baseUrl, EventNamePlaceholder, request.EventName);
             message.Headers.Add("Content-Type", "application/json; charset=utf-8");
             message.Content = SerializeEventData(request.EventData);
             Http::HttpResponseMessage response = co_await state->httpClient->SendAsync(std::move(message));
@@ -92,7 +73,7 @@ System::Task<> DwhService::SendInternal(std::shared_ptr<State> state) {
         }
         if (failure) {
             ::Log::Warning(System::String::Format("DWH SendEvent failed! eventName={0} ex={1}", request.EventName,
-                                                  Describe(failure)));
+                                                  System::DescribeException(failure)));
         }
     }
     state->sendInProgress = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The runtime's exception kinds. Where the original runtime would have thrown on a bad access,
 // the code here checks and throws the matching kind explicitly.
+#include <exception>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -73,5 +74,9 @@ SYSTEM_EXCEPTION_KIND(MissingReferenceException, SystemException, "The object ha
 
 #undef SYSTEM_EXCEPTION_KIND
 #undef SYSTEM_EXCEPTION_KIND_NAMED
+
+// The text of a caught failure for a log line: an Exception's ToString, another exception's
+// what(), else "Unknown exception".
+std::string DescribeException(const std::exception_ptr& failure);
 
 } // namespace System

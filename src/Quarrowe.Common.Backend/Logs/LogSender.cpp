@@ -12,18 +12,6 @@ namespace Quarrowe::Common::Backend {
 
 namespace {
 constexpr const char* LogTag = "Backend";
-
-std::string DescribeFailure(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const System::Exception& e) {
-        return e.ToString();
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown exception";
-    }
-}
 } // namespace
 
 struct LogSender::Shared {
@@ -112,7 +100,7 @@ System::Task<> LogSender::DoSend(std::shared_ptr<Shared> shared, std::string url
         Engine::Debug::DefaultLogger().Log(
             Engine::LogType::Log,
             ::Log::FormatMessage(System::String::Format("nolog Send to {0} failed! exception={1}", url,
-                                                        DescribeFailure(failure)),
+                                                        System::DescribeException(failure)),
                                  LogTag));
     }
     shared->sending = false;
