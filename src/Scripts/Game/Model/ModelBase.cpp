@@ -1,6 +1,7 @@
 #include "Scripts/Game/Model/ModelBase.h"
 
 #include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Quarrowe/CorvaleApplication.h"
 
 namespace Game::Model {
 
@@ -8,6 +9,16 @@ void ModelBase<void>::Init(GameModelContext* context, std::shared_ptr<void>, std
 
 Quarrowe::Common::EventAggregator* ModelBase<void>::SubscriptionEventAggregator() const noexcept {
     return _context == nullptr ? nullptr : _context->EventAggregator();
+}
+
+::Definitions::GameDefinitions& ModelBase<void>::RequireDefinitions() const {
+    if (_context == nullptr || _context->Definitions() == nullptr) throw System::NullReferenceException();
+    return *_context->Definitions();
+}
+
+Quarrowe::Common::UpdateScheduler::Scheduler* ModelBase<void>::ApplicationScheduler() const {
+    Quarrowe::CorvaleApplication* application = _context == nullptr ? nullptr : _context->CommonApplication();
+    return application == nullptr ? nullptr : application->Scheduler();
 }
 
 } // namespace Game::Model

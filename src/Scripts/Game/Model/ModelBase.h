@@ -15,6 +15,13 @@
 #include "Scripts/Game/Model/IReadOnlyModel.h"
 #include "System/Exception.h"
 
+namespace Definitions {
+class GameDefinitions;
+}
+namespace Quarrowe::Common::UpdateScheduler {
+class Scheduler;
+}
+
 namespace Game::Model {
 
 class GameModelContext;
@@ -54,6 +61,11 @@ protected:
     void TriggerEventAsync(TEvent evt) {
         Bus().TriggerAsync(std::move(evt));
     }
+
+    // The context's definitions; NullReferenceException without a context or definitions.
+    ::Definitions::GameDefinitions& RequireDefinitions() const;
+    // The application's scheduler; null outside an application.
+    Quarrowe::Common::UpdateScheduler::Scheduler* ApplicationScheduler() const;
 
 private:
     Quarrowe::Common::EventAggregator& Bus() const {

@@ -9,22 +9,8 @@
 
 namespace Game::Model::SocialInvite {
 
-namespace {
-
-::Definitions::GameDefinitions& DefinitionsOf(const GameModelContext* context) {
-    if (context == nullptr || context->Definitions() == nullptr) throw System::NullReferenceException();
-    return *context->Definitions();
-}
-
-Quarrowe::Common::UpdateScheduler::Scheduler* SchedulerOf(const GameModelContext* context) {
-    Quarrowe::CorvaleApplication* application = context == nullptr ? nullptr : context->CommonApplication();
-    return application == nullptr ? nullptr : application->Scheduler();
-}
-
-} // namespace
-
 std::optional<ValueObjects::Item> SocialInviteModel::GetDefinedRewardItem() const {
-    auto& definitions = DefinitionsOf(Context());
+    auto& definitions = RequireDefinitions();
     const std::string materialId =
         ::Definitions::DefinitionExtensions::GetSetting(definitions, SettingsModule, "reward_material_id")->Value;
     if (materialId.empty()) return std::nullopt;
@@ -35,7 +21,7 @@ std::optional<ValueObjects::Item> SocialInviteModel::GetDefinedRewardItem() cons
 
 System::DateTime SocialInviteModel::DueTime() const {
     const std::int32_t seconds =
-        ::Definitions::DefinitionExtensions::GetSetting(DefinitionsOf(Context()), SettingsModule, "rewards_generate_duration")->Get(0);
+        ::Definitions::DefinitionExtensions::GetSetting(RequireDefinitions(), SettingsModule, "rewards_generate_duration")->Get(0);
     return Data().LastLinkWithRewardsGeneratedAt + System::TimeSpan::FromSeconds(seconds);
 }
 
@@ -55,7 +41,7 @@ void SocialInviteModel::RefreshGenerateSchedule() {
         return;
     }
     _rewardItem.reset();
-    if (auto* scheduler = SchedulerOf(Context())) {
+    if (auto* scheduler = ApplicationScheduler()) {
         scheduler->ScheduleOnce(System::Delegate<void()>::Bind<&SocialInviteModel::GenerateReward>(this), wait);
     }
 }
@@ -68,7 +54,7 @@ void SocialInviteModel::SetLastLinkWithRewardsGeneratedAt(System::DateTime time)
 
 void SocialInviteModel::Dispose() {
     // The scheduler outlives the models; a pending GenerateReward must not reach a disposed one.
-    if (auto* scheduler = SchedulerOf(Context()); scheduler != nullptr && !scheduler->IsDisposed()) {
+    if (auto* scheduler = ApplicationScheduler(); scheduler != nullptr && !scheduler->IsDisposed()) {
         scheduler->Unschedule(System::Delegate<void()>::Bind<&SocialInviteModel::GenerateReward>(this));
     }
 }

@@ -46,16 +46,6 @@ constexpr std::array CheckOrder{
     UnlockKeyTypeEnum::supply_depot,
 };
 
-::Definitions::GameDefinitions& DefinitionsOf(const GameModelContext* context) {
-    if (context == nullptr || context->Definitions() == nullptr) throw System::NullReferenceException();
-    return *context->Definitions();
-}
-
-Quarrowe::Common::UpdateScheduler::Scheduler* SchedulerOf(const GameModelContext* context) {
-    Quarrowe::CorvaleApplication* application = context == nullptr ? nullptr : context->CommonApplication();
-    return application == nullptr ? nullptr : application->Scheduler();
-}
-
 bool Contains(const std::vector<UnlockKeyId>& keys, const UnlockKeyId& key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
@@ -72,7 +62,7 @@ void UnlockKeyModel::RunTypePass(UnlockKeyTypeEnum type) {
     // Commands issued below may add keys; those wait for the next check.
     const std::vector<UnlockKeyData> snapshot = Data().UnlockKeys;
     std::vector<UnlockKeyId> usedThisPass;
-    auto& definitions = DefinitionsOf(Context());
+    auto& definitions = RequireDefinitions();
     for (const UnlockKeyData& entry : snapshot) {
         if (entry.IsUsed || Contains(usedThisPass, entry.DefinitionId)) continue;
         const auto key = definitions.Get<::Definitions::UnlockKeyDefinition>(entry.DefinitionId.Id());
@@ -97,7 +87,7 @@ bool UnlockKeyModel::Issue(const TInput& input) {
 
 void UnlockKeyModel::TryUnlock(UnlockKeyTypeEnum type, const ::Definitions::UnlockKeyDefinition& key,
                                std::vector<UnlockKeyId>& consume) {
-    auto& definitions = DefinitionsOf(Context());
+    auto& definitions = RequireDefinitions();
     const std::string& contentId = key.ContentIdRaw;
     // Issues the command for content whose keys are all owned and valid; spent keys are marked so
     // the content's other keys in the snapshot are passed over.
@@ -203,7 +193,7 @@ void UnlockKeyModel::AddLocationToTapped(const Identifiers::LocationId& location
 void UnlockKeyModel::AddKey(UnlockKeyData unlockKeyData) {
     Data().UnlockKeys.push_back(std::move(unlockKeyData));
     if (!_isCheckPending) {
-        if (auto* scheduler = SchedulerOf(Context())) {
+        if (auto* scheduler = ApplicationScheduler()) {
             _isCheckPending = true;
             scheduler->ScheduleOnce(System::Delegate<void()>::Bind<&UnlockKeyModel::CheckKeys>(this), CheckDelaySeconds);
         }
@@ -214,7 +204,7 @@ void UnlockKeyModel::AddKey(UnlockKeyData unlockKeyData) {
 void UnlockKeyModel::AddKey(const Rewards::UnlockKeyData& key) { AddKey(UnlockKeyData(key.DefinitionId, key.ValidFrom)); }
 
 std::optional<Rewards::LocationUnlockInfo> UnlockKeyModel::GetLocationDefinitionsByUnlockKey(const UnlockKeyId& key) const {
-    const auto row = ::Definitions::LocationDefinitionExtension::GetLocationDefinitionsByUnlockKey(DefinitionsOf(Context()), key);
+    const auto row = ::Definitions::LocationDefinitionExtension::GetLocationDefinitionsByUnlockKey(RequireDefinitions(), key);
     if (row == nullptr) return std::nullopt;
     return Rewards::LocationUnlockInfo{row->Id(), row->UnlockByKeys(), row->UnlockOnTap};
 }
@@ -232,7 +222,7 @@ void UnlockKeyModel::RemoveKeys(const std::vector<UnlockKeyId>& keys) {
 
 void UnlockKeyModel::Dispose() {
     // The scheduler outlives the models; a pending check must not reach a disposed one.
-    if (auto* scheduler = SchedulerOf(Context()); scheduler != nullptr && !scheduler->IsDisposed()) {
+    if (auto* scheduler = ApplicationScheduler(); scheduler != nullptr && !scheduler->IsDisposed()) {
         scheduler->Unschedule(System::Delegate<void()>::Bind<&UnlockKeyModel::CheckKeys>(this));
     }
 }
