@@ -9,7 +9,7 @@ bool FormatExtensions::TryParseInt(std::string_view text, std::int32_t& result) 
 }
 
 bool FormatExtensions::TryParseFloat(std::string_view text, float& result) noexcept {
-    return System::Single::TryParse(text, result);
+    return System::Single::TryParse(text, System::NumberStyles::Float, result);
 }
 
 bool FormatExtensions::TryParseDateTime(std::string_view text, System::DateTime& result) noexcept {

@@ -20,7 +20,8 @@ public:
 
     // White space around, an optional leading sign, decimal digits; false and 0 otherwise.
     static bool TryParseInt(std::string_view text, std::int32_t& result) noexcept;
-    // Adds "." as decimal point and an exponent; no group separator ("1,5" fails); false and 0.
+    // Adds "." as decimal point, an exponent and the exact symbols "NaN", "Infinity" and
+    // "-Infinity"; no group separator ("1,5" fails); false and 0.
     static bool TryParseFloat(std::string_view text, float& result) noexcept;
     // The invariant culture's date and time forms; false and DateTime::MinValue.
     static bool TryParseDateTime(std::string_view text, System::DateTime& result) noexcept;

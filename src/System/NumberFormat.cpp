@@ -32,9 +32,13 @@ void StripTrailingZeros(Digits& d) {
 }
 
 // Keeps the first pos digits, rounding half away from zero on what is cut. Digits are exact, so a
-// '5' at the cut with nothing after it is a true tie.
+// '5' at the cut with nothing after it is a true tie. A cut before the first digit leaves zero.
 void RoundDigits(Digits& d, int pos) {
-    if (pos < 0) pos = 0;
+    if (pos < 0) {
+        d.digits.clear();
+        d.scale = 0;
+        return;
+    }
     if (static_cast<std::size_t>(pos) >= d.digits.size()) return;
     const bool up = d.digits[static_cast<std::size_t>(pos)] >= '5';
     d.digits.resize(static_cast<std::size_t>(pos));
@@ -88,15 +92,6 @@ Digits FromScientificText(const char* begin, const char* end, bool negative) {
     return d;
 }
 
-template <typename F>
-Digits Shortest(F value) {
-    std::array<char, 64> buf{};
-    const F magnitude = std::fabs(value);
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific);
-    (void)ec;
-    return FromScientificText(buf.data(), end, std::signbit(value));
-}
-
 // Every digit of the binary value: a double's exact expansion has at most 767 significant digits.
 Digits Exact(double value) {
     std::array<char, 800> buf{};
@@ -106,13 +101,36 @@ Digits Exact(double value) {
     return FromScientificText(buf.data(), end, std::signbit(value));
 }
 
+// The value's exact digits rounded to the given number of significant digits.
+Digits Significant(double value, int digits) {
+    Digits d = Exact(value);
+    RoundDigits(d, digits);
+    return d;
+}
+
+// Whether the digits read back as the same value of type F.
+template <typename F>
+bool ReadsBack(const Digits& d, F value) {
+    std::string text = d.digits.empty() ? std::string("0") : d.digits;
+    const int exponent = d.scale - static_cast<int>(text.size());
+    text += 'e';
+    text += std::to_string(exponent);
+    F back{};
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), back);
+    (void)ptr;
+    return ec == std::errc() && back == std::fabs(value);
+}
+
 struct StandardSpec {
     bool standard = false;
     char letter = 0;
     int precision = -1; // -1: none given
 };
 
-// A letter followed by up to nine digits is a standard specifier; anything else is custom.
+constexpr int kMaxPrecision = 99;
+
+// A letter followed by digits only is a standard specifier; anything else is custom. A precision
+// above 99 is a FormatException.
 StandardSpec ParseSpecifier(std::string_view format) {
     StandardSpec spec;
     if (format.empty()) {
@@ -123,17 +141,15 @@ StandardSpec ParseSpecifier(std::string_view format) {
     const char c = format[0];
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return spec;
     const std::string_view rest = format.substr(1);
-    if (rest.size() > 9) return spec;
+    int value = rest.empty() ? -1 : 0;
     for (char ch : rest) {
         if (ch < '0' || ch > '9') return spec;
+        value = std::min(value * 10 + (ch - '0'), kMaxPrecision + 1);
     }
+    if (value > kMaxPrecision) throw FormatException(kBadSpecifier);
     spec.standard = true;
     spec.letter = c;
-    if (!rest.empty()) {
-        int value = 0;
-        std::from_chars(rest.data(), rest.data() + rest.size(), value);
-        spec.precision = value;
-    }
+    spec.precision = value;
     return spec;
 }
 
@@ -236,9 +252,10 @@ void AppendGeneral(std::string& out, const Digits& d, int maxDigits, const Numbe
 
 bool ShowsSign(const Digits& d) { return d.negative && !IsZero(d); }
 
-// The standard specifiers shared by integers and floating values; exact is false only for the
-// shortest-text floating digits. roundTripPrecision is 15 or 7 for floating values, 0 for integers.
-std::string FormatStandard(Digits d, const StandardSpec& spec, int roundTripPrecision, const NumberFormatInfo& info) {
+// The standard specifiers shared by integers and floating values. generalDigits is the number of
+// significant digits "G" without a precision shows before it turns to scientific notation: the
+// digits the floating value was taken to, 0 for integers.
+std::string FormatStandard(Digits d, const StandardSpec& spec, int generalDigits, const NumberFormatInfo& info) {
     std::string out;
     const char upper = static_cast<char>(spec.letter & ~0x20);
     const char expChar = spec.letter >= 'a' ? 'e' : 'E';
@@ -285,7 +302,7 @@ std::string FormatStandard(Digits d, const StandardSpec& spec, int roundTripPrec
             maxDigits = spec.precision;
             RoundDigits(d, maxDigits);
         } else {
-            maxDigits = std::max(static_cast<int>(d.digits.size()), roundTripPrecision);
+            maxDigits = std::max(static_cast<int>(d.digits.size()), generalDigits);
         }
         if (ShowsSign(d)) out += info.NegativeSign;
         AppendGeneral(out, d, maxDigits, info, expChar);
@@ -550,26 +567,33 @@ std::string FormatCustom(Digits d, std::string_view format, const NumberFormatIn
     return out;
 }
 
+// Every format first takes the value to 15 significant digits (7 for a float) and only then to
+// the digits the format shows. "R" keeps those digits when they read back to the same value and
+// takes 17 (9) otherwise; "E" with more than 14 (6) decimals and "G" with more than 15 (7) digits
+// work from 17 (9) digits.
 template <typename F>
 std::string FormatFloating(F value, std::string_view format, const NumberFormatInfo& info) {
     if (std::isnan(value)) return info.NaNSymbol;
     if (std::isinf(value)) return value > 0 ? info.PositiveInfinitySymbol : info.NegativeInfinitySymbol;
-    constexpr int roundTrip = std::is_same_v<F, float> ? 7 : 15;
+    constexpr int precision = std::is_same_v<F, float> ? 7 : 15;
+    constexpr int widePrecision = std::is_same_v<F, float> ? 9 : 17;
     const StandardSpec spec = ParseSpecifier(format);
-    if (!spec.standard) {
-        Digits d = Exact(static_cast<double>(value));
-        RoundDigits(d, roundTrip);
-        return FormatCustom(std::move(d), format, info);
-    }
+    if (!spec.standard) return FormatCustom(Significant(static_cast<double>(value), precision), format, info);
     const char upper = static_cast<char>(spec.letter & ~0x20);
-    if (upper == 'R' || (upper == 'G' && spec.precision <= 0)) {
-        StandardSpec general = spec;
-        general.letter = spec.letter == 'r' ? 'g' : spec.letter == 'R' ? 'G' : spec.letter;
-        general.precision = -1;
-        return FormatStandard(Shortest(value), general, roundTrip, info);
-    }
     if (upper == 'D' || upper == 'X') throw FormatException(kBadSpecifier);
-    return FormatStandard(Exact(static_cast<double>(value)), spec, roundTrip, info);
+    if (upper == 'R') {
+        StandardSpec general = spec;
+        general.letter = spec.letter == 'r' ? 'g' : 'G';
+        general.precision = -1;
+        Digits d = Significant(static_cast<double>(value), precision);
+        if (ReadsBack(d, value)) return FormatStandard(std::move(d), general, precision, info);
+        return FormatStandard(Significant(static_cast<double>(value), widePrecision), general, widePrecision, info);
+    }
+    int digits = precision;
+    if ((upper == 'E' && spec.precision > precision - 1) || (upper == 'G' && spec.precision > precision)) {
+        digits = widePrecision;
+    }
+    return FormatStandard(Significant(static_cast<double>(value), digits), spec, digits, info);
 }
 
 const char* kOverflowText[] = {
@@ -588,10 +612,16 @@ std::string_view TrimParseWhite(std::string_view text) {
     return text;
 }
 
+// NUL characters may follow a number and its trailing white space.
+std::string_view DropTrailingNuls(std::string_view text) {
+    while (!text.empty() && text.back() == '\0') text.remove_suffix(1);
+    return text;
+}
+
 // Magnitude up to limit (the largest magnitude the sign allows).
 ParseStatus ParseIntegerText(std::string_view text, bool allowNegative, std::uint64_t positiveLimit,
                              std::uint64_t negativeLimit, std::uint64_t& magnitude, bool& negative) {
-    text = TrimParseWhite(text);
+    text = TrimParseWhite(DropTrailingNuls(text));
     negative = false;
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
         negative = text[0] == '-';
@@ -620,67 +650,79 @@ ParseStatus ParseIntegerText(std::string_view text, bool allowNegative, std::uin
     return ParseStatus::Ok;
 }
 
-bool EqualsAsciiIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
-}
+bool Allows(NumberStyles styles, NumberStyles style) { return (styles & style) != NumberStyles::None; }
 
+// The number syntax the styles allow; text that is no number may still be one of the exact
+// symbols "NaN", "Infinity" and "-Infinity" (white space around them aside).
 template <typename F>
-ParseStatus ParseFloatingText(std::string_view text, F& result) {
-    text = TrimParseWhite(text);
-    if (EqualsAsciiIgnoreCase(text, "NaN")) {
-        result = std::numeric_limits<F>::quiet_NaN();
-        return ParseStatus::Ok;
+ParseStatus ParseFloatingText(std::string_view text, NumberStyles styles, F& result) {
+    std::string_view number = DropTrailingNuls(text);
+    if (Allows(styles, NumberStyles::AllowLeadingWhite)) {
+        while (!number.empty() && IsParseWhite(number.front())) number.remove_prefix(1);
     }
-    if (EqualsAsciiIgnoreCase(text, "Infinity") || EqualsAsciiIgnoreCase(text, "+Infinity")) {
-        result = std::numeric_limits<F>::infinity();
-        return ParseStatus::Ok;
+    if (Allows(styles, NumberStyles::AllowTrailingWhite)) {
+        while (!number.empty() && IsParseWhite(number.back())) number.remove_suffix(1);
     }
-    if (EqualsAsciiIgnoreCase(text, "-Infinity")) {
-        result = -std::numeric_limits<F>::infinity();
-        return ParseStatus::Ok;
-    }
-    // Check the runtime's syntax here; from_chars only gets a normalised copy.
-    std::string normal;
+    // Check the syntax here; from_chars only gets a normalised copy.
+    std::string mantissa;
+    bool negative = false;
     std::size_t i = 0;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        if (text[i] == '-') normal += '-';
+    if (Allows(styles, NumberStyles::AllowLeadingSign) && i < number.size() && (number[i] == '-' || number[i] == '+')) {
+        negative = number[i] == '-';
         ++i;
     }
-    const std::size_t intStart = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    const std::string_view intDigits = text.substr(intStart, i - intStart);
-    std::string_view fracDigits;
-    if (i < text.size() && text[i] == '.') {
-        const std::size_t fracStart = ++i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-        fracDigits = text.substr(fracStart, i - fracStart);
+    std::size_t intDigits = 0;
+    std::size_t fracDigits = 0;
+    bool point = false;
+    for (; i < number.size(); ++i) {
+        const char c = number[i];
+        if (c >= '0' && c <= '9') {
+            mantissa += c;
+            (point ? fracDigits : intDigits) += 1;
+        } else if (c == '.' && !point && Allows(styles, NumberStyles::AllowDecimalPoint)) {
+            mantissa += c;
+            point = true;
+        } else if (c == ',' && !point && intDigits > 0 && Allows(styles, NumberStyles::AllowThousands)) {
+            // A group separator anywhere after the first digit of the integer part.
+        } else {
+            break;
+        }
     }
-    if (intDigits.empty() && fracDigits.empty()) return ParseStatus::Format;
     std::string_view expText;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    if (intDigits + fracDigits > 0 && i < number.size() && (number[i] == 'e' || number[i] == 'E') &&
+        Allows(styles, NumberStyles::AllowExponent)) {
         std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '-' || text[j] == '+')) ++j;
+        if (j < number.size() && (number[j] == '-' || number[j] == '+')) ++j;
         const std::size_t expDigitsStart = j;
-        while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
-        if (j == expDigitsStart) return ParseStatus::Format;
-        expText = text.substr(i + 1, j - i - 1);
-        i = j;
+        while (j < number.size() && number[j] >= '0' && number[j] <= '9') ++j;
+        if (j > expDigitsStart) {
+            expText = number.substr(i + 1, j - i - 1);
+            i = j;
+        }
     }
-    if (i != text.size()) return ParseStatus::Format;
-
-    normal += intDigits.empty() ? std::string_view("0") : intDigits;
-    if (!fracDigits.empty()) {
-        normal += '.';
-        normal += fracDigits;
+    if (intDigits + fracDigits == 0 || i != number.size()) {
+        const std::string_view symbol = TrimParseWhite(text);
+        if (symbol == "NaN") {
+            result = std::numeric_limits<F>::quiet_NaN();
+        } else if (symbol == "Infinity") {
+            result = std::numeric_limits<F>::infinity();
+        } else if (symbol == "-Infinity") {
+            result = -std::numeric_limits<F>::infinity();
+        } else {
+            return ParseStatus::Format;
+        }
+        return ParseStatus::Ok;
     }
+    // Digits that are all zero read as positive zero, whatever the sign and the exponent.
+    if (mantissa.find_first_not_of("0.") == std::string::npos) {
+        result = F(0);
+        return ParseStatus::Ok;
+    }
+    std::string normal;
+    if (negative) normal += '-';
+    if (intDigits == 0) normal += '0';
+    normal += mantissa;
+    if (fracDigits == 0 && point) normal.pop_back();
     if (!expText.empty()) {
         normal += 'e';
         normal += expText[0] == '+' ? expText.substr(1) : expText;
@@ -689,26 +731,23 @@ ParseStatus ParseFloatingText(std::string_view text, F& result) {
     const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Too large or too small: tell them apart by the decimal magnitude of the text.
-        long long magnitude = 0;
-        const auto firstNonZeroInt = intDigits.find_first_not_of('0');
-        if (firstNonZeroInt != std::string_view::npos) {
-            magnitude = static_cast<long long>(intDigits.size() - firstNonZeroInt);
-        } else {
-            const auto firstNonZeroFrac = fracDigits.find_first_not_of('0');
-            magnitude = firstNonZeroFrac == std::string_view::npos ? 0 : -static_cast<long long>(firstNonZeroFrac);
-        }
+        const std::string_view digits = mantissa;
+        const std::size_t firstNonZero = digits.find_first_not_of("0.");
+        const std::size_t pointAt = point ? digits.find('.') : digits.size();
+        const long long magnitude = firstNonZero < pointAt ? static_cast<long long>(pointAt - firstNonZero)
+                                                           : -static_cast<long long>(firstNonZero - pointAt - 1);
         long long exponent = 0;
         if (!expText.empty()) {
-            std::string_view digits = expText;
-            const bool negativeExp = digits[0] == '-';
-            if (digits[0] == '-' || digits[0] == '+') digits.remove_prefix(1);
-            for (char c : digits) {
+            std::string_view expDigits = expText;
+            const bool negativeExp = expDigits[0] == '-';
+            if (expDigits[0] == '-' || expDigits[0] == '+') expDigits.remove_prefix(1);
+            for (char c : expDigits) {
                 exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000LL);
             }
             if (negativeExp) exponent = -exponent;
         }
         if (magnitude + exponent > 0) return ParseStatus::Overflow;
-        result = normal[0] == '-' ? -F(0) : F(0);
+        result = negative ? -F(0) : F(0);
         return ParseStatus::Ok;
     }
     if (ec != std::errc() || ptr != normal.data() + normal.size()) return ParseStatus::Format;
@@ -751,9 +790,9 @@ T ParseInteger(std::string_view text, int overflowIndex) {
 }
 
 template <typename F>
-F ParseFloating(std::string_view text, int overflowIndex) {
+F ParseFloating(std::string_view text, NumberStyles styles, int overflowIndex) {
     F value{};
-    switch (ParseFloatingText(text, value)) {
+    switch (ParseFloatingText(text, styles, value)) {
     case ParseStatus::Format:
         throw FormatException(kBadInput);
     case ParseStatus::Overflow:
@@ -765,9 +804,9 @@ F ParseFloating(std::string_view text, int overflowIndex) {
 }
 
 template <typename F>
-bool TryParseFloating(std::string_view text, F& result) noexcept {
+bool TryParseFloating(std::string_view text, NumberStyles styles, F& result) noexcept {
     F value{};
-    if (ParseFloatingText(text, value) != ParseStatus::Ok) {
+    if (ParseFloatingText(text, styles, value) != ParseStatus::Ok) {
         result = 0;
         return false;
     }
@@ -846,9 +885,19 @@ std::uint32_t UInt32::Parse(std::string_view text) { return ParseInteger<std::ui
 bool UInt32::TryParse(std::string_view text, std::uint32_t& result) noexcept { return TryParseInteger(text, result); }
 std::uint64_t UInt64::Parse(std::string_view text) { return ParseInteger<std::uint64_t>(text, 3); }
 bool UInt64::TryParse(std::string_view text, std::uint64_t& result) noexcept { return TryParseInteger(text, result); }
-float Single::Parse(std::string_view text) { return ParseFloating<float>(text, 4); }
-bool Single::TryParse(std::string_view text, float& result) noexcept { return TryParseFloating(text, result); }
-double Double::Parse(std::string_view text) { return ParseFloating<double>(text, 5); }
-bool Double::TryParse(std::string_view text, double& result) noexcept { return TryParseFloating(text, result); }
+float Single::Parse(std::string_view text, NumberStyles styles) { return ParseFloating<float>(text, styles, 4); }
+bool Single::TryParse(std::string_view text, float& result) noexcept {
+    return TryParseFloating(text, DefaultStyles, result);
+}
+bool Single::TryParse(std::string_view text, NumberStyles styles, float& result) noexcept {
+    return TryParseFloating(text, styles, result);
+}
+double Double::Parse(std::string_view text, NumberStyles styles) { return ParseFloating<double>(text, styles, 5); }
+bool Double::TryParse(std::string_view text, double& result) noexcept {
+    return TryParseFloating(text, DefaultStyles, result);
+}
+bool Double::TryParse(std::string_view text, NumberStyles styles, double& result) noexcept {
+    return TryParseFloating(text, styles, result);
+}
 
 } // namespace System

@@ -3,18 +3,23 @@
 // where a format asks for grouping) unless the caller passes its own NumberFormatInfo; the C locale
 // is never consulted.
 //
-// Printing rules, as the original runtime wrote numbers:
-// - ToString(x) of a float or double is the shortest text that reads back to the same value;
-//   scientific notation ("1E+20", "1E-05") once the decimal exponent passes 15 digits for a double
-//   (7 for a float) or the value is below 0.0001.
+// Printing rules of the game's number text:
+// - Every format of a float or double first rounds the value to 15 significant digits (7 for a
+//   float), then to the digits the format shows. Both roundings are to nearest, ties away from
+//   zero, the first decided on the exact decimal expansion of the binary value: the double 2.675
+//   (really 2.67499...) is 2.67500000000000 and "F2" gives "2.68"; 16777216f with "F0" gives
+//   "16777220".
+// - ToString(x) and "G" write those 15 (7) digits without trailing zeros: 0.1 + 0.2 gives "0.3",
+//   1/3f "0.3333333"; scientific notation ("1E+20", "1E-05", "1.401298E-45") once the decimal
+//   exponent passes 15 digits for a double (7 for a float) or the value is below 0.0001.
+// - "R" writes the 15 (7) digits when they read back to the same value, else 17 (9):
+//   0.1 + 0.2 gives "0.30000000000000004". "G" with more than 15 (7) digits and "E" with more than
+//   14 (6) decimals work from 17 (9) significant digits.
 // - Standard formats: a letter and an optional precision ("N0", "F2", "X8", "P0", "E", "G", "R",
-//   "D4", "C"). Anything else is a custom pattern ("0.##", "#,##0", "00.000", "0.#%", "0;(0);zero").
-// - Rounding to the digits a format shows is to nearest, ties away from zero, decided on the exact
-//   decimal expansion of the binary value (so 2.5 gives "3", 0.125 with "F2" gives "0.13", and the
-//   double 2.675, which is really 2.67499..., gives "2.67"). Custom patterns first take the value to
-//   15 significant digits (7 for a float), as the original did, and then apply the same rule.
-// - A negative value whose shown digits are all zero prints without its sign ("-0.001" with "F2"
-//   gives "0.00", -0.0 gives "0").
+//   "D4", "C"); a precision above 99 throws FormatException. Anything else is a custom pattern
+//   ("0.##", "#,##0", "00.000", "0.#%", "0;(0);zero"). Integers are exact: no first rounding.
+// - A value whose shown digits are all zero prints without its sign ("-0.001" with "F2" gives
+//   "0.00", -0.06 with "N0" gives "0", -0.0 gives "0"), and "0.##" shows no decimals for it.
 // - "P" multiplies by 100 and writes the invariant culture's pattern "n %" (with a space: 0.5 gives
 //   "50.00 %"); "C" writes the invariant currency sign "¤" and "(¤n)" for negatives.
 // - NaN and the infinities print as "NaN", "Infinity" and "-Infinity" under every format.
@@ -94,12 +99,36 @@ std::string ToString(double value, std::string_view format, const NumberFormatIn
 std::string ToString(bool value);
 std::string ToString(char value);
 
+// What floating text may hold besides digits.
+enum class NumberStyles : int {
+    None = 0,
+    AllowLeadingWhite = 0x1,
+    AllowTrailingWhite = 0x2,
+    AllowLeadingSign = 0x4,
+    AllowDecimalPoint = 0x20,
+    AllowThousands = 0x40,
+    AllowExponent = 0x80,
+    // White space around, a leading sign, a decimal point and an exponent.
+    Float = 0xA7,
+    // Float and group separators: what Single and Double read when given no styles.
+    FloatAndThousands = 0xE7,
+};
+constexpr NumberStyles operator|(NumberStyles a, NumberStyles b) {
+    return static_cast<NumberStyles>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr NumberStyles operator&(NumberStyles a, NumberStyles b) {
+    return static_cast<NumberStyles>(static_cast<int>(a) & static_cast<int>(b));
+}
+
 // Invariant parsing. Integers: white space around, an optional leading sign, decimal digits.
-// Floating values additionally take a decimal point, an exponent and the words "NaN", "Infinity",
-// "+Infinity", "-Infinity" in any letter case; no group separators. Parse throws FormatException
-// ("Input string was not in a correct format.") on bad text and OverflowException ("Value was either
-// too large or too small for an Int32." and so on) out of range; a floating value too small for the
-// type reads as zero. TryParse returns false and sets the result to 0 instead.
+// Floating values: what the styles allow, a group separator being "," anywhere after the first
+// digit before the decimal point ("1,000.25" and "1,5" read as 1000.25 and 15); besides, only the
+// exact symbols "NaN", "Infinity" and "-Infinity" ("nan" and "+Infinity" are bad text). Digits
+// that are all zero read as positive zero ("-0" is 0). NUL characters may follow a number.
+// Parse throws FormatException ("Input string was not in a correct format.") on bad text and
+// OverflowException ("Value was either too large or too small for an Int32." and so on) out of
+// range; a floating value too small for the type reads as zero of its sign. TryParse returns
+// false and sets the result to 0 instead.
 struct Int32 {
     static constexpr std::int32_t MinValue = INT32_MIN;
     static constexpr std::int32_t MaxValue = INT32_MAX;
@@ -125,12 +154,16 @@ struct UInt64 {
     static bool TryParse(std::string_view text, std::uint64_t& result) noexcept;
 };
 struct Single {
-    static float Parse(std::string_view text);
+    static constexpr NumberStyles DefaultStyles = NumberStyles::FloatAndThousands;
+    static float Parse(std::string_view text, NumberStyles styles = DefaultStyles);
     static bool TryParse(std::string_view text, float& result) noexcept;
+    static bool TryParse(std::string_view text, NumberStyles styles, float& result) noexcept;
 };
 struct Double {
-    static double Parse(std::string_view text);
+    static constexpr NumberStyles DefaultStyles = NumberStyles::FloatAndThousands;
+    static double Parse(std::string_view text, NumberStyles styles = DefaultStyles);
     static bool TryParse(std::string_view text, double& result) noexcept;
+    static bool TryParse(std::string_view text, NumberStyles styles, double& result) noexcept;
 };
 
 } // namespace System

@@ -95,7 +95,9 @@ TEST(ConvertTests, TextConversionsAreInvariant) {
     EXPECT_EQ(Convert::ToInt64("9000000000"), 9000000000LL);
     EXPECT_EQ(Convert::ToDouble("1.5"), 1.5);
     EXPECT_EQ(Convert::ToSingle("0.25"), 0.25f);
-    EXPECT_THROW((void)Convert::ToDouble("1,5"), System::FormatException);
+    // The invariant "," separates groups; it is never a decimal point.
+    EXPECT_EQ(Convert::ToDouble("1,5"), 15.0);
+    EXPECT_THROW((void)Convert::ToDouble("1.5,0"), System::FormatException);
     EXPECT_THROW((void)Convert::ToInt32("3000000000"), System::OverflowException);
 }
 

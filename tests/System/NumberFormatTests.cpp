@@ -18,22 +18,41 @@ struct FloatCase {
     const char* expected;
 };
 
-TEST(NumberFormatTests, DoublesPrintAsTheShortestTextThatReadsBack) {
+TEST(NumberFormatTests, DoublesPrintWithFifteenSignificantDigits) {
     const FloatCase<double> cases[] = {
-        {0.1, "", "0.1"},
-        {1e20, "", "1E+20"},
-        {1e-5, "", "1E-05"},
-        {0.0001, "", "0.0001"},
-        {1e14, "", "100000000000000"},
-        {1e15, "", "1E+15"},
-        {123456789012345680.0, "", "1.2345678901234568E+17"},
-        {-60.0, "", "-60"},
-        {1.0 / 3.0, "", "0.3333333333333333"},
-        {std::numeric_limits<double>::max(), "", "1.7976931348623157E+308"},
-        {5e-324, "", "5E-324"},
-        {-0.0, "", "0"},
-        {0.1, "R", "0.1"},
-        {static_cast<double>(0.1f), "", "0.10000000149011612"},
+        {0.1, "G", "0.1"},
+        {0.1 + 0.2, "G", "0.3"},
+        {1e20, "G", "1E+20"},
+        {1e-5, "G", "1E-05"},
+        {0.0001, "G", "0.0001"},
+        {1e14, "G", "100000000000000"},
+        {1e15, "G", "1E+15"},
+        {123456789012345680.0, "G", "1.23456789012346E+17"},
+        {-60.0, "G", "-60"},
+        {1.0 / 3.0, "G", "0.333333333333333"},
+        {std::numeric_limits<double>::max(), "G", "1.79769313486232E+308"},
+        {5e-324, "G", "4.94065645841247E-324"},
+        {-0.0, "G", "0"},
+        {static_cast<double>(0.1f), "G", "0.100000001490116"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(ToString(c.value), c.expected);
+        EXPECT_EQ(ToString(c.value, c.format), c.expected);
+        EXPECT_EQ(ToString(c.value, "G0"), c.expected);
+    }
+}
+
+TEST(NumberFormatTests, FloatsPrintWithSevenSignificantDigits) {
+    const FloatCase<float> cases[] = {
+        {0.1f, "G", "0.1"},
+        {0.3f, "G", "0.3"},
+        {1.0f / 3.0f, "G", "0.3333333"},
+        {1e7f, "G", "1E+07"},
+        {16777216.0f, "G", "1.677722E+07"},
+        {std::numeric_limits<float>::max(), "G", "3.402823E+38"},
+        {std::numeric_limits<float>::denorm_min(), "G", "1.401298E-45"},
+        {-2.5f, "G", "-2.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -42,19 +61,31 @@ TEST(NumberFormatTests, DoublesPrintAsTheShortestTextThatReadsBack) {
     }
 }
 
-TEST(NumberFormatTests, FloatsUseSinglePrecisionDigits) {
-    const FloatCase<float> cases[] = {
-        {0.1f, "", "0.1"},
-        {0.3f, "", "0.3"},
-        {1.0f / 3.0f, "", "0.33333334"},
-        {1e7f, "", "1E+07"},
-        {16777216.0f, "", "16777216"},
-        {std::numeric_limits<float>::max(), "", "3.4028235E+38"},
-        {-2.5f, "", "-2.5"},
+// "R": 15 (7) digits when they read back to the same value, else 17 (9).
+TEST(NumberFormatTests, RoundTripFormatWidensOnlyWhenNeeded) {
+    const FloatCase<double> doubles[] = {
+        {0.1, "R", "0.1"},
+        {0.1 + 0.2, "R", "0.30000000000000004"},
+        {1.0 / 3.0, "R", "0.33333333333333331"},
+        {1e15, "R", "1E+15"},
+        {std::numeric_limits<double>::max(), "r", "1.7976931348623157e+308"},
+        {5e-324, "R", "4.94065645841247E-324"}, // reads back as the smallest double
+        {-0.0, "R", "0"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : doubles) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(ToString(c.value), c.expected);
+        EXPECT_EQ(ToString(c.value, c.format), c.expected);
+    }
+    const FloatCase<float> floats[] = {
+        {0.1f, "R", "0.1"},
+        {1.0f / 3.0f, "R", "0.333333343"},
+        {16777216.0f, "R", "16777216"},
+        {std::numeric_limits<float>::max(), "R", "3.40282347E+38"},
+        {std::numeric_limits<float>::denorm_min(), "R", "1.401298E-45"},
+    };
+    for (const auto& c : floats) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(ToString(c.value, c.format), c.expected);
     }
 }
 
@@ -82,10 +113,8 @@ TEST(NumberFormatTests, StandardFormatsOfFloatingValues) {
         {-1234.5, "N0", "-1,235"},
         {-0.4, "N0", "0"},
         {1234567.891, "N2", "1,234,567.89"},
-        {2.675, "F2", "2.67"}, // the double is 2.67499999...
         {0.125, "F2", "0.13"}, // an exact tie goes away from zero
         {-0.125, "F2", "-0.13"},
-        {1.005, "F2", "1.00"},
         {-0.001, "F2", "0.00"},
         {3.0, "F", "3.00"},
         {0.5, "F0", "1"},
@@ -108,7 +137,62 @@ TEST(NumberFormatTests, StandardFormatsOfFloatingValues) {
     }
 }
 
-TEST(NumberFormatTests, PercentOfAFloatQuotientRoundsItsExactValue) {
+// A value is first taken to 15 (7) significant digits, and only those digits are rounded to the
+// format's precision; what rounds to zero has no sign.
+TEST(NumberFormatTests, FormatsRoundTheSignificantDigitsNotTheBinaryValue) {
+    const FloatCase<double> doubles[] = {
+        {2.675, "F2", "2.68"}, // the double is 2.67499999..., 2.67500000000000 in 15 digits
+        {1.005, "F2", "1.01"},
+        {1.005, "N2", "1.01"},
+        {9.995, "P0", "1,000 %"},
+        {-0.06, "N0", "0"},
+        {-0.0006, "P0", "0 %"},
+        {0.0006, "0.##", "0"},
+        {-0.0006, "0.##", "0"},
+        {0.0006, "0.00", "0.00"},
+        {1234.5, "#,0", "1,235"},
+        {0.45, "N1", "0.5"},
+        {1.0 / 3.0, "G15", "0.333333333333333"},
+        {1.0 / 3.0, "G16", "0.3333333333333333"}, // more than 15 digits work from 17
+        {0.1, "G17", "0.10000000000000001"},
+        {1.0 / 3.0, "E14", "3.33333333333333E-001"},
+        {1.0 / 3.0, "E15", "3.333333333333333E-001"}, // more than 14 decimals work from 17
+        {123456789012345678.0, "F0", "123456789012346000"},
+    };
+    for (const auto& c : doubles) {
+        SCOPED_TRACE(std::string(c.format) + " -> " + c.expected);
+        EXPECT_EQ(ToString(c.value, c.format), c.expected);
+    }
+    const FloatCase<float> floats[] = {
+        {0.005f, "F2", "0.01"},
+        {16777216.0f, "F0", "16777220"},
+        {327762.375f, "F2", "327762.40"},
+        {-0.0006f, "F2", "0.00"},
+        {1.0f / 3.0f, "G7", "0.3333333"},
+        {1.0f / 3.0f, "G8", "0.33333334"}, // more than 7 digits work from 9
+        {1.0f / 3.0f, "E6", "3.333333E-001"},
+        {1.0f / 3.0f, "E7", "3.3333334E-001"},
+    };
+    for (const auto& c : floats) {
+        SCOPED_TRACE(std::string(c.format) + " -> " + c.expected);
+        EXPECT_EQ(ToString(c.value, c.format), c.expected);
+    }
+}
+
+TEST(NumberFormatTests, PrecisionAboveNinetyNineIsAFormatException) {
+    EXPECT_EQ(ToString(0.5, "F99").size(), 101u);
+    EXPECT_EQ(ToString(5, "D99").size(), 99u);
+    for (const char* format : {"F100", "N999", "E1000", "G123456789", "F99999999", "P0000000000000000000001000"}) {
+        SCOPED_TRACE(format);
+        EXPECT_THROW((void)ToString(1.5, format), System::FormatException);
+        EXPECT_THROW((void)ToString(1.5f, format), System::FormatException);
+        EXPECT_THROW((void)ToString(15, format), System::FormatException);
+    }
+    EXPECT_THROW((void)ToString(15, "X100"), System::FormatException);
+    EXPECT_THROW((void)ToString(15, "D100"), System::FormatException);
+}
+
+TEST(NumberFormatTests, PercentOfAFloatQuotient) {
     EXPECT_EQ(ToString(1.0f / 3.0f, "P0"), "33 %");
     EXPECT_EQ(ToString(0.3333f, "P0"), "33 %");
     EXPECT_EQ(ToString(1.0f, "P0"), "100 %");
@@ -314,8 +398,8 @@ TEST(NumberFormatTests, FloatingTextParses) {
     EXPECT_EQ(System::Single::Parse("3.4028235e38"), std::numeric_limits<float>::max());
     EXPECT_TRUE(std::isnan(System::Double::Parse("NaN")));
     EXPECT_EQ(System::Double::Parse("Infinity"), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(System::Double::Parse("-infinity"), -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(System::Single::Parse(" +Infinity "), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(System::Double::Parse("-Infinity"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(System::Single::Parse(" Infinity "), std::numeric_limits<float>::infinity());
     // Too small for the type reads as zero, keeping the sign.
     EXPECT_EQ(System::Double::Parse("1e-400"), 0.0);
     EXPECT_TRUE(std::signbit(System::Double::Parse("-1e-400")));
@@ -323,19 +407,75 @@ TEST(NumberFormatTests, FloatingTextParses) {
     EXPECT_GT(System::Single::Parse("1e-40"), 0.0f);
 }
 
-TEST(NumberFormatTests, PrintedDoublesReadBackExactly) {
+TEST(NumberFormatTests, RoundTripTextReadsBackExactly) {
     for (double value : {0.1, 1.0 / 3.0, 2.675, 1e-300, 123456.789e10, -5e-324, 0.30000000000000004}) {
         SCOPED_TRACE(value);
-        EXPECT_EQ(System::Double::Parse(ToString(value)), value);
+        EXPECT_EQ(System::Double::Parse(ToString(value, "R")), value);
     }
     for (float value : {0.1f, 1.0f / 3.0f, 16777217.0f, 1e-38f, 3.14159265f}) {
         SCOPED_TRACE(value);
-        EXPECT_EQ(System::Single::Parse(ToString(value)), value);
+        EXPECT_EQ(System::Single::Parse(ToString(value, "R")), value);
     }
 }
 
+TEST(NumberFormatTests, FloatingTextEdges) {
+    using System::NumberStyles;
+    struct Case {
+        std::string text;
+        NumberStyles styles;
+        bool ok;
+        double value;
+    };
+    constexpr auto withGroups = System::Double::DefaultStyles;
+    constexpr auto floatOnly = NumberStyles::Float;
+    const Case cases[] = {
+        {"1,000.25", withGroups, true, 1000.25},
+        {"1,5", withGroups, true, 15.0},
+        {"1,,234,5.5", withGroups, true, 12345.5},
+        {"-1,000", withGroups, true, -1000.0},
+        {",5", withGroups, false, 0.0},
+        {"1.000,5", withGroups, false, 0.0},
+        {"1,5", floatOnly, false, 0.0},
+        {"1,000.25", floatOnly, false, 0.0},
+        {std::string("12\0", 3), withGroups, true, 12.0},
+        {std::string("12 \0\0", 5), floatOnly, true, 12.0},
+        {std::string("12\0 ", 4), withGroups, false, 0.0},
+        {std::string("1\0" "2", 3), withGroups, false, 0.0},
+        {std::string("NaN\0", 4), withGroups, false, 0.0},
+        {"nan", withGroups, false, 0.0},
+        {"NAN", floatOnly, false, 0.0},
+        {"infinity", withGroups, false, 0.0},
+        {"+Infinity", floatOnly, false, 0.0},
+        {"-infinity", withGroups, false, 0.0},
+        {" -Infinity\t", floatOnly, true, -std::numeric_limits<double>::infinity()},
+        {"1e5", NumberStyles::AllowDecimalPoint, false, 0.0},
+        {" 1", NumberStyles::AllowDecimalPoint, false, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double value = 7.0;
+        EXPECT_EQ(System::Double::TryParse(c.text, c.styles, value), c.ok);
+        EXPECT_EQ(value, c.value);
+        float single = 7.0f;
+        EXPECT_EQ(System::Single::TryParse(c.text, c.styles, single), c.ok);
+        EXPECT_EQ(single, static_cast<float>(c.value));
+    }
+    EXPECT_EQ(System::Single::Parse("1,000.25"), 1000.25f);
+    EXPECT_EQ(System::Double::Parse("1,000.25"), 1000.25);
+    EXPECT_THROW((void)System::Single::Parse("1,5", NumberStyles::Float), System::FormatException);
+    EXPECT_THROW((void)System::Single::Parse("nan"), System::FormatException);
+    // Digits that are all zero read as positive zero.
+    for (const char* zero : {"-0", "-0.0", "-000e5", "-.0"}) {
+        SCOPED_TRACE(zero);
+        EXPECT_FALSE(std::signbit(System::Double::Parse(zero)));
+        EXPECT_FALSE(std::signbit(System::Single::Parse(zero)));
+    }
+    EXPECT_EQ(System::Int32::Parse(std::string("12\0", 3)), 12);
+    EXPECT_EQ(System::Int64::Parse(std::string(" -7 \0", 5)), -7);
+}
+
 TEST(NumberFormatTests, BadFloatingTextThrowsFormatException) {
-    for (const char* text : {"", "1,5", ".", "1e", "1e+", "e5", "0x10", "inf", "1.2.3", "--1", "1 000", "NaN1"}) {
+    for (const char* text : {"", ".", "1e", "1e+", "e5", "0x10", "inf", "1.2.3", "--1", "1 000", "NaN1", "+NaN"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW((void)System::Double::Parse(text), System::FormatException);
         float result = 7.0f;

@@ -104,6 +104,9 @@ TEST(StringTests, FormatErrorsThrowFormatException) {
     }
     EXPECT_THROW((void)String::Format("{0}"), System::FormatException);
     EXPECT_THROW((void)String::Format("{0:Q}", 1), System::FormatException);
+    // A precision above 99 is refused before any text is built.
+    EXPECT_THROW((void)String::Format("{0:F99999999}", 1.5), System::FormatException);
+    EXPECT_THROW((void)String::Format("{0:D100}", 1), System::FormatException);
 }
 
 TEST(StringTests, Utf16LengthCountsCodeUnits) {
