@@ -400,7 +400,8 @@ ParseFailure ParseByFormat(Scanner& in, std::string_view format, ParseResult& r,
         switch (ch) {
         case 'y':
             len = RepeatCount(format, i);
-            if (!ParseDigits(in, len, value)) return ParseFailure::Format;
+            // No year has ten digits, and more than nine would not fit the field.
+            if (len > 9 || !ParseDigits(in, len, value)) return ParseFailure::Format;
             if (len <= 2) r.twoDigitYear = true;
             if (!SetOnce(r.year, value)) return ParseFailure::Format;
             break;
@@ -525,6 +526,9 @@ ParseFailure ParseByFormat(Scanner& in, std::string_view format, ParseResult& r,
                 }
                 return ParseFailure::Format;
             }
+            // The general reader takes a decimal point only with a digit after it.
+            if (lenient && i + 1 < format.size() && format[i + 1] == 'F' && !IsDigit(in.Peek()))
+                return ParseFailure::Format;
             break;
         default:
             if (IsSpace(ch)) {
@@ -670,12 +674,13 @@ ParseFailure TryParseWith(std::string_view text, std::string_view format, DateTi
     }
 }
 
-// The forms the lenient parser accepts, tried in order.
+// The forms the lenient parser accepts, tried in order. A space matches any run of white space,
+// none included. After "T" the time fields have two digits each.
 constexpr std::string_view GeneralForms[] = {
-    "yyyy'-'M'-'d'T'H':'m':'s.FFFFFFFK",
-    "yyyy'-'M'-'d'T'H':'m':'s.FFFFFFFz",
-    "yyyy'-'M'-'d'T'H':'mK",
-    "yyyy'-'M'-'d'T'H':'mz",
+    "yyyy'-'M'-'d'T' HH ':' mm ':' ss.FFFFFFF K",
+    "yyyy'-'M'-'d'T' HH ':' mm ':' ss.FFFFFFF z",
+    "yyyy'-'M'-'d'T' HH ':' mm K",
+    "yyyy'-'M'-'d'T' HH ':' mm z",
     "yyyy'-'M'-'d H':'m':'s.FFFFFFFK",
     "yyyy'-'M'-'d H':'m':'s.FFFFFFFz",
     "yyyy'-'M'-'d H':'mK",

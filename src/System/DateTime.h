@@ -136,16 +136,19 @@ public:
     // for a bad format. K gives "Z" for Utc, "" for Unspecified and "+hh:mm" for Local.
     std::string ToString(std::string_view format) const;
 
-    // ISO 8601 ("2024-01-31", "2024-01-31T08:15", "2024-01-31T08:15:00", with a fraction whose
-    // digits past the seventh round to the nearest tick, "Z" or an offset such as "+02:00", "+0200",
-    // "+02"; a space may stand for the 'T'), the same with '/' between the date's parts, the
+    // ISO 8601 ("2024-01-31", "2024-01-31T08:15", "2024-01-31T08:15:00", with a fraction of at
+    // least one digit whose digits past the seventh round to the nearest tick, "Z" or an offset such
+    // as "+02:00", "+0200", "+02", white space allowed before the zone; two digits for each time
+    // field after the 'T'; a space may stand for the 'T', with one or two digits for each time
+    // field), the same with '/' between the date's parts, the
     // invariant "01/31/2024[ 08:15[:00]]" with an optional "AM"/"PM", and "Wed, 31 Jan 2024
     // 08:15:00 GMT". White space around is allowed. A zone converts to local time unless the
     // styles say otherwise. FormatException for other text.
     static DateTime Parse(std::string_view text, DateTimeStyles styles = DateTimeStyles::None);
     static bool TryParse(std::string_view text, DateTime& result, DateTimeStyles styles = DateTimeStyles::None);
     // The text must match the format exactly (the custom specifiers of ToString, or a standard
-    // one); an unquoted 'Z' in the format matches "Z" or "GMT" as UTC.
+    // one); an unquoted 'Z' in the format matches "Z" or "GMT" as UTC. A year of ten or more 'y'
+    // matches no text.
     static DateTime ParseExact(std::string_view text, std::string_view format,
                                DateTimeStyles styles = DateTimeStyles::None);
     static bool TryParseExact(std::string_view text, std::string_view format, DateTime& result,

@@ -387,7 +387,8 @@ TEST_F(DateTimeTest, ParseAcceptsTheCommonForms) {
     const std::pair<const char*, DateTime> cases[] = {
         {"2024-01-31T08:15:00", expected},
         {"2024-01-31 08:15:00", expected},
-        {"  2024-1-31T8:15  ", expected},
+        {"  2024-1-31T08:15  ", expected},
+        {"2024-01-31T08 : 15", expected},
         {"2024-01-31T08:15:00.5", expected.AddMilliseconds(500)},
         {"2024-01-31T08:15:00.1234567", expected.AddTicks(1'234'567)},
         // Digits past the seventh round to the nearest tick, halves to even.
@@ -405,6 +406,10 @@ TEST_F(DateTimeTest, ParseAcceptsTheCommonForms) {
         {"01/31/2024", DateTime(2024, 1, 31)},
         {"2024-01-31T10:15:00+0200", DateTime(2024, 1, 31, 10, 15, 0, DateTimeKind::Local)},
         {"2024-01-31T09:15:00+01", DateTime(2024, 1, 31, 10, 15, 0, DateTimeKind::Local)},
+        {"2024-01-31T06:15:00 Z", DateTime(2024, 1, 31, 8, 15, 0, DateTimeKind::Local)},
+        {"2024-01-31T06:15 Z", DateTime(2024, 1, 31, 8, 15, 0, DateTimeKind::Local)},
+        {"2024-01-31T09:15:00 +01:00", DateTime(2024, 1, 31, 10, 15, 0, DateTimeKind::Local)},
+        {"2024-1-5 8:5:3", DateTime(2024, 1, 5, 8, 5, 3)},
         {"Wed, 31 Jan 2024 08:15:00 GMT", DateTime(2024, 1, 31, 10, 15, 0, DateTimeKind::Local)},
     };
     for (const auto& [text, value] : cases) {
@@ -416,7 +421,10 @@ TEST_F(DateTimeTest, ParseAcceptsTheCommonForms) {
 TEST_F(DateTimeTest, ParseFailures) {
     for (const char* text : {"", "   ", "not a date", "2024-13-01", "2024-02-30", "2024-01-31T25:00:00",
                              "2024-01-31T08:15:00Zjunk", "31.01.2024", "9999-12-31T23:59:59.99999999",
-                             "2024-01-31T08:15:00+15:00", "Tue, 31 Jan 2024 08:15:00 GMT"}) {
+                             "2024-01-31T08:15:00+15:00", "Tue, 31 Jan 2024 08:15:00 GMT",
+                             // Two digits for each time field after the 'T'; a fraction needs a digit.
+                             "2024-1-5T8:5:3", "2024-01-31T8:15:00", "2024-01-31T08:5", "2024-01-31T08:15:0",
+                             "2024-01-31T08:15:00.Z", "2024-01-31T08:15:00.", "2024-01-31T081:15:00"}) {
         SCOPED_TRACE(text);
         ExpectThrowsWith<System::FormatException>([&] { DateTime::Parse(text); },
                                                   "String was not recognized as a valid DateTime.");
@@ -455,6 +463,14 @@ TEST_F(DateTimeTest, ParseExactMatchesTheWholeText) {
     // Without a date the wall clock's local date is used, unless told not to.
     ExpectSame(DateTime::ParseExact("18:30", "HH:mm"), DateTime(2024, 1, 31, 18, 30, 0));
     ExpectSame(DateTime::ParseExact("18:30", "HH:mm", DateTimeStyles::NoCurrentDateDefault), DateTime(1, 1, 1, 18, 30, 0));
+    // No year has ten digits: the reader refuses the text rather than overflow.
+    for (const char* format : {"yyyyyyyyyy", "yyyyyyyyyyyyyyyyyyyy"}) {
+        SCOPED_TRACE(format);
+        const std::string text(std::string_view(format).size(), '9');
+        ExpectThrowsWith<System::FormatException>([&] { DateTime::ParseExact(text, format); },
+                                                  "String was not recognized as a valid DateTime.");
+    }
+    ExpectSame(DateTime::ParseExact("000002024", "yyyyyyyyy"), DateTime(2024, 1, 1));
     ExpectThrowsWith<System::FormatException>([] { DateTime::ParseExact("x", "q"); }, "Format specifier was invalid.");
     ExpectThrowsWith<System::FormatException>([] { DateTime::ParseExact("x", "'x"); }, "Format specifier was invalid.");
     DateTime result;
