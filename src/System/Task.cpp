@@ -154,10 +154,19 @@ std::shared_ptr<TaskState<void>> MakeDelay(double seconds, const CancellationTok
         state->TrySetCanceled(canceled());
         return state;
     }
-    if (seconds <= 0) return MakeCompleted();
+    constexpr double infinite = -1;
+    if (seconds <= 0 && seconds != infinite) return MakeCompleted();
 
     auto completer = std::make_shared<Completer<void>>();
     auto state = completer->State();
+    if (seconds == infinite) {
+        // Only the token can finish it: its callback holds the completer, and the task is abandoned
+        // once nothing can cancel it any more.
+        if (token.CanBeCanceled()) {
+            (void)token.Register([completer, canceled] { completer->State()->TrySetCanceled(canceled()); });
+        }
+        return state;
+    }
     auto registration = std::make_shared<CancellationTokenRegistration>();
     if (token.CanBeCanceled()) {
         std::weak_ptr<Completer<void>> weak = completer;

@@ -428,8 +428,9 @@ public:
         return detail::RunOnPool<detail::RunResult<std::decay_t<F>>>(std::decay_t<F>(std::forward<F>(fn)));
     }
     // Finishes in the first MainThread::RunPending at which Runtime::Now() has advanced by seconds;
-    // a delay of 0 or less is finished at once. Canceled as soon as token is; throws
-    // ArgumentOutOfRangeException for NaN.
+    // a delay of 0 or less is finished at once, except InfiniteDelay (-1), which never finishes.
+    // Canceled as soon as token is; throws ArgumentOutOfRangeException for NaN.
+    static constexpr double InfiniteDelay = -1;
     static Task<> Delay(double seconds, const CancellationToken& token = {}) {
         return Task<>(detail::MakeDelay(seconds, token));
     }

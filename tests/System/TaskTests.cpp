@@ -305,12 +305,35 @@ TEST_F(TaskTests, DelayOfTenSecondsFinishesOnTheSimulatedClock) {
 }
 
 TEST_F(TaskTests, DelayOfZeroOrLessIsFinishedAtOnce) {
-    for (double seconds : {0.0, -1.0}) {
+    for (double seconds : {0.0, -0.5, -2.0}) {
         SCOPED_TRACE(seconds);
         EXPECT_TRUE(Task<>::Delay(seconds).IsCompletedSuccessfully());
     }
     EXPECT_EQ(MainThread::PendingCount(), 0u);
     EXPECT_THROW(Task<>::Delay(std::nan("")), ArgumentOutOfRangeException);
+}
+
+TEST_F(TaskTests, InfiniteDelayFinishesOnlyByCancellation) {
+    CancellationTokenSource source;
+    Probe probe;
+    auto delay = Task<>::Delay(Task<>::InfiniteDelay, source.Token());
+    AwaitInto(delay, &probe);
+    Advance(1e9);
+    MainThread::RunPending();
+    EXPECT_FALSE(delay.IsCompleted());
+    EXPECT_EQ(MainThread::PendingCount(), 0u) << "no timer waits for it";
+
+    source.Cancel();
+    MainThread::RunPending();
+    EXPECT_TRUE(delay.IsCanceled());
+    EXPECT_TRUE(probe.resumed);
+    EXPECT_EQ(probe.error, "A task was canceled.");
+
+    // Without a token that can cancel it, nothing ever finishes it.
+    auto forever = Task<>::Delay(-1);
+    Advance(1e9);
+    MainThread::RunPending();
+    EXPECT_FALSE(forever.IsCompleted());
 }
 
 TEST_F(TaskTests, WhenAllFaultsWithTheFirstListedFailureNotTheFirstToHappen) {
