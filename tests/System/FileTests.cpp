@@ -241,6 +241,11 @@ TEST(PathTest, CombineAndParts) {
     EXPECT_EQ(Path::GetDirectoryName("/a/b/c.png"), "/a/b");
     EXPECT_EQ(Path::GetDirectoryName("/c.png"), "/");
     EXPECT_EQ(Path::GetDirectoryName("c.png"), "");
+    // The root has no directory.
+    EXPECT_EQ(Path::GetDirectoryName("/"), std::nullopt);
+    EXPECT_EQ(Path::GetDirectoryName("//"), std::nullopt);
+    EXPECT_EQ(Path::GetDirectoryName(""), std::nullopt);
+    EXPECT_EQ(Path::GetDirectoryName("/a/"), "/a");
     EXPECT_EQ(Path::GetExtension("/a.b/c.tar.gz"), ".gz");
     EXPECT_EQ(Path::GetExtension("/a.b/c"), "");
     EXPECT_EQ(Path::GetExtension("c."), "");

@@ -24,7 +24,8 @@ std::string Path::GetFileName(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::string Path::GetDirectoryName(std::string_view path) {
+std::optional<std::string> Path::GetDirectoryName(std::string_view path) {
+    if (path.find_first_not_of(DirectorySeparatorChar) == std::string_view::npos) return std::nullopt;
     const auto slash = path.rfind(DirectorySeparatorChar);
     if (slash == std::string_view::npos) return std::string();
     if (slash == 0) return std::string(1, DirectorySeparatorChar);
