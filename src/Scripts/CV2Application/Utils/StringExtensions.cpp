@@ -1,5 +1,7 @@
 #include "Scripts/CV2Application/Utils/StringExtensions.h"
 
+#include <algorithm>
+#include <iterator>
 #include <regex>
 
 #include "Quarrowe.Common.Utils/RichTextUtils.h"
@@ -13,7 +15,19 @@ namespace {
 constexpr std::string_view kOpen = "<highlight>";
 constexpr std::string_view kClose = "</highlight>";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// The first digit (zero) of each run of ten decimal digits in the Basic Multilingual Plane: what
+// the pattern's "\d" matches, on UTF-16 text, besides '0'..'9'.
+constexpr char32_t kDigitZeros[] = {
+    0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6, 0x0B66, 0x0BE6, 0x0C66, 0x0CE6, 0x0D66, 0x0DE6,
+    0x0E50, 0x0ED0, 0x0F20, 0x1040, 0x1090, 0x17E0, 0x1810, 0x1946, 0x19D0, 0x1A80, 0x1A90, 0x1B50, 0x1BB0,
+    0x1C40, 0x1C50, 0xA620, 0xA8D0, 0xA900, 0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10,
+};
+
+bool IsDecimalDigit(char32_t c) {
+    if (c >= '0' && c <= '9') return true;
+    return std::any_of(std::begin(kDigitZeros), std::end(kDigitZeros),
+                       [c](char32_t zero) { return c >= zero && c <= zero + 9; });
+}
 
 std::string ReplaceHighlight(std::string_view text, std::string_view open, std::string_view close) {
     return System::String::Replace(System::String::Replace(text, kOpen, open), kClose, close);
@@ -26,14 +40,22 @@ std::string ColorTag(const Engine::Color& color) {
 } // namespace
 
 std::int32_t StringExtensions::ExtractInteger(std::string_view text, std::int32_t defaultValue) {
-    // The leftmost match of "([+-]?\d+)": a digit, or a sign right before one.
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool signed_ = (text[i] == '+' || text[i] == '-') && i + 1 < text.size() && IsDigit(text[i + 1]);
-        if (!signed_ && !IsDigit(text[i])) continue;
+    // The leftmost match of "([+-]?\d+)": a digit, or a sign right before one. The match is then read
+    // as an invariant integer, which takes '0'..'9' only: a match with another digit gives the default.
+    const std::u32string points = System::String::ToCodePoints(text);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool signed_ =
+            (points[i] == '+' || points[i] == '-') && i + 1 < points.size() && IsDecimalDigit(points[i + 1]);
+        if (!signed_ && !IsDecimalDigit(points[i])) continue;
         std::size_t end = signed_ ? i + 1 : i;
-        while (end < text.size() && IsDigit(text[end])) ++end;
+        while (end < points.size() && IsDecimalDigit(points[end])) ++end;
+        std::string match;
+        for (std::size_t k = i; k < end; ++k) {
+            if (points[k] >= 0x80) return defaultValue;
+            match += static_cast<char>(points[k]);
+        }
         std::int32_t value = 0;
-        return System::Int32::TryParse(text.substr(i, end - i), value) ? value : defaultValue;
+        return System::Int32::TryParse(match, value) ? value : defaultValue;
     }
     return defaultValue;
 }

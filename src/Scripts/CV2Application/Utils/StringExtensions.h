@@ -17,7 +17,8 @@ public:
     StringExtensions() = delete;
 
     // The first signed run of decimal digits anywhere in the text ("Level-12b" gives -12), as a
-    // 32-bit number; the default when there is none or it does not fit.
+    // 32-bit number; the default when there is none, when it does not fit, or when the run holds a
+    // decimal digit other than '0'..'9' ("x\u06635" gives the default).
     static std::int32_t ExtractInteger(std::string_view text, std::int32_t defaultValue = 0);
     // As ExtractInteger; the default also for null (nullopt) or empty text.
     static std::int32_t ValueOrDefault(std::optional<std::string_view> text, std::int32_t defaultValue);
