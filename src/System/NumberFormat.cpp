@@ -573,11 +573,11 @@ std::string FormatCustom(Digits d, std::string_view format, const NumberFormatIn
 // work from 17 (9) digits.
 template <typename F>
 std::string FormatFloating(F value, std::string_view format, const NumberFormatInfo& info) {
+    const StandardSpec spec = ParseSpecifier(format);
     if (std::isnan(value)) return info.NaNSymbol;
     if (std::isinf(value)) return value > 0 ? info.PositiveInfinitySymbol : info.NegativeInfinitySymbol;
     constexpr int precision = std::is_same_v<F, float> ? 7 : 15;
     constexpr int widePrecision = std::is_same_v<F, float> ? 9 : 17;
-    const StandardSpec spec = ParseSpecifier(format);
     if (!spec.standard) return FormatCustom(Significant(static_cast<double>(value), precision), format, info);
     const char upper = static_cast<char>(spec.letter & ~0x20);
     if (upper == 'D' || upper == 'X') throw FormatException(kBadSpecifier);

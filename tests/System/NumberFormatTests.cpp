@@ -187,6 +187,7 @@ TEST(NumberFormatTests, PrecisionAboveNinetyNineIsAFormatException) {
         EXPECT_THROW((void)ToString(1.5, format), System::FormatException);
         EXPECT_THROW((void)ToString(1.5f, format), System::FormatException);
         EXPECT_THROW((void)ToString(15, format), System::FormatException);
+        EXPECT_THROW((void)ToString(std::numeric_limits<double>::quiet_NaN(), format), System::FormatException);
     }
     EXPECT_THROW((void)ToString(15, "X100"), System::FormatException);
     EXPECT_THROW((void)ToString(15, "D100"), System::FormatException);
