@@ -38,8 +38,10 @@ TEST(FormatExtensions, TryParseFloatUsesThePointAndNoGroupSeparator) {
         bool ok;
         float value;
     };
-    const Case cases[] = {{"1,5", false, 0.0f}, {" 7 ", true, 7.0f},   {"1.5e3", true, 1500.0f},
-                          {"-0.25", true, -0.25f}, {"1 000", false, 0.0f}, {"", false, 0.0f}};
+    const Case cases[] = {{"1,5", false, 0.0f},       {" 7 ", true, 7.0f},      {"1.5e3", true, 1500.0f},
+                          {"-0.25", true, -0.25f},    {"1 000", false, 0.0f},   {"", false, 0.0f},
+                          {"1,000.25", false, 0.0f},  {"nan", false, 0.0f},     {"infinity", false, 0.0f},
+                          {"+Infinity", false, 0.0f}, {"-Infinity", true, -INFINITY}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         float value = 99.0f;

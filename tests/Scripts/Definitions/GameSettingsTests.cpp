@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -54,6 +56,25 @@ TEST_F(GameSettingsTest, TypedReadsFallBackOnTextThatDoesNotParse) {
     EXPECT_EQ(Setting(GameSettingModule::TrainRoute, GameSettingKey::MinSpeedUpPriceCoefficient)->Get(4), 4);
     EXPECT_EQ(Setting(GameSettingModule::Global, "restart_after_app_in_background_time")->ToDateTime(),
               System::DateTime(2024, 3, 1, 12, 30, 0, System::DateTimeKind::Utc));
+}
+
+TEST(GameSettingValues, FloatReadsTakeOnlyTheExactSymbols) {
+    struct Case {
+        const char* value;
+        float expected;
+    };
+    const Case cases[] = {{"nan", 3.0F},       {"infinity", 3.0F}, {"+Infinity", 3.0F},
+                          {"1,5", 3.0F},       {"-0", 0.0F},       {"Infinity", std::numeric_limits<float>::infinity()},
+                          {"-Infinity", -std::numeric_limits<float>::infinity()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        GameSettingDefinition setting;
+        setting.Value = c.value;
+        EXPECT_EQ(setting.Get(3.0F), c.expected);
+    }
+    GameSettingDefinition symbol;
+    symbol.Value = "NaN";
+    EXPECT_TRUE(std::isnan(symbol.Get(3.0F)));
 }
 
 TEST_F(GameSettingsTest, TextReadsFallBackOnlyWhenEmpty) {

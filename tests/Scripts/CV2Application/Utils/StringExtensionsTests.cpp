@@ -24,6 +24,14 @@ TEST(CV2StringExtensions, ExtractIntegerTakesTheFirstSignedNumber) {
         EXPECT_EQ(StringExtensions::ExtractInteger(c.text, 7), c.expected);
     }
     EXPECT_EQ(StringExtensions::ExtractInteger("none"), 0);
+    // The digit class matches every decimal digit; a match holding one other than 0-9 is no number.
+    const Case unicode[] = {
+        {"x\u06635", 42}, {"7\u0663", 42}, {"-\uFF11", 42}, {"\u0966 5", 42}, {"\u00B2 5", 5}, {"\U0001D7D3 8", 8},
+    };
+    for (const auto& c : unicode) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(StringExtensions::ExtractInteger(c.text, 42), c.expected);
+    }
     EXPECT_EQ(StringExtensions::ValueOrDefault(std::nullopt, 4), 4);
     EXPECT_EQ(StringExtensions::ValueOrDefault(std::string("id 9"), 4), 9);
     EXPECT_EQ(StringExtensions::ValueOrDefault("", 4), 4);
