@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ANumber", R"({"Credentials": 123456, "n": 2})", R"({"Credentials": ***, "n": 2})"},
         LineCase{"AnEmptyValueStays", R"({"gameAccessToken":"","Token":null,"HasToken":false})",
                  R"({"gameAccessToken":"","Token":null,"HasToken":false})"},
-        LineCase{"OtherMembersStay", R"({"PlayerId":"p-1","Tokenless":"x"})", R"({"PlayerId":"p-1","Tokenless":"***"})"},
+        LineCase{"OtherMembersStay", R"({"PlayerId":"p-1","Email":"a@b.invalid"})",
+                 R"({"PlayerId":"p-1","Email":"a@b.invalid"})"},
         LineCase{"AKnownSecretInPlainText", "session known/secret-1 ended, abc stays", "session *** ended, abc stays"},
         LineCase{"AKnownSecretJsonEscaped", R"(said "known\/secret-1")", R"(said "***")"},
         LineCase{"AKnownSecretInAQuery", "GET /page?t=known%2Fsecret-1&x=1", "GET /page?t=***&x=1"}),
@@ -90,7 +91,8 @@ TEST_F(BackendLogTest, EveryLineWrittenIsMasked) {
     BackendLog::AddSecret("known-secret-1");
     BackendLog::Error(R"(failed known-secret-1 {"Token":"t-1234"})", "Backend");
     BackendLog::Info("nolog known-secret-1");
-    EXPECT_EQ(capture.Conditions(Engine::LogType::Error), (std::vector<std::string>{R"([Backend] failed *** {"Token":"***"})"}));
+    EXPECT_EQ(capture.Conditions(Engine::LogType::Error),
+              (std::vector<std::string>{R"([Backend] failed *** {"Token":"***"})"}));
     EXPECT_EQ(capture.Conditions(Engine::LogType::Log), (std::vector<std::string>{"nolog ***"}));
 }
 

@@ -109,7 +109,8 @@ struct ReuseDropServer::State {
             const std::string body = R"({"Success":true,"Time":"2026-12-20T13:41:55Z"})";
             const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
                                        std::to_string(body.size()) + "\r\n\r\n" + body;
-            if (::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(answer.size())) break;
+            const ssize_t sent = ::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+            if (sent != static_cast<ssize_t>(answer.size())) break;
         }
         ::shutdown(connection, SHUT_RDWR);
     }

@@ -158,7 +158,8 @@ const CertificateAndKey& TestCertificates::For(CertificateKind kind) const {
             Key caKey(PEM_read_bio_PrivateKey(keyBio.get(), nullptr, nullptr, nullptr));
             if (!ca || !caKey) Fail("the CA could not be read back");
             Key key = NewRsaKey();
-            Cert cert = NewCertificate(key.get(), "localhost", ca.get(), caKey.get(), false, "DNS:localhost,IP:127.0.0.1");
+            Cert cert =
+                NewCertificate(key.get(), "localhost", ca.get(), caKey.get(), false, "DNS:localhost,IP:127.0.0.1");
             _trustedRsa = {Pem(cert.get()), Pem(key.get())};
         });
         return _trustedRsa;

@@ -2,8 +2,8 @@
 // Certificates for the TLS tests, made once per process through OpenSSL: a test CA, a server
 // certificate it signs for "localhost" and 127.0.0.1, a self-signed one for the same names, and
 // one the CA signs for another host name, all with P-256 keys; and, made on first use, one the CA
-// signs for the loopback names with an RSA key, for servers that offer RSA key exchange. The CA is also written as PEM to a temporary folder,
-// removed at exit, for the client's extra CA file.
+// signs for the loopback names with an RSA key, for servers that offer RSA key exchange. The CA is
+// also written as PEM to a temporary folder, removed at exit, for the client's extra CA file.
 #include <mutex>
 #include <string>
 

@@ -223,7 +223,8 @@ CURLcode OnSslContext(CURL*, void* sslContext, void* user) {
     SSL_CTX_set_options(ctx, SSL_OP_NO_RENEGOTIATION);
     // The floor is set here as well as through libcurl, so no library default can lower it.
     if (SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION) != 1) return CURLE_SSL_CONNECT_ERROR;
-    auto policy = std::make_unique<TlsPolicy>(TlsPolicy{exchange->Host, exchange->Options->ServerCertificateCustomValidationCallback});
+    auto policy = std::make_unique<TlsPolicy>(
+        TlsPolicy{exchange->Host, exchange->Options->ServerCertificateCustomValidationCallback});
     if (SSL_CTX_set_ex_data(ctx, PolicyIndex(), policy.get()) != 1) return CURLE_OUT_OF_MEMORY;
     SSL_CTX_set_cert_verify_callback(ctx, &VerifyServerCertificate, policy.release());
     return CURLE_OK;
@@ -370,7 +371,8 @@ struct HttpClientHandler::Impl {
     HttpResponseMessage Perform(const HttpRequestMessage& request, const CancellationToken& token);
 };
 
-HttpResponseMessage HttpClientHandler::Impl::Perform(const HttpRequestMessage& request, const CancellationToken& token) {
+HttpResponseMessage HttpClientHandler::Impl::Perform(const HttpRequestMessage& request,
+                                                     const CancellationToken& token) {
     const HandlerSettings& settings = Options;
     GlobalInit();
     auto slot = Take();
