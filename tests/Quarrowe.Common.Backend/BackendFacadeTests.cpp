@@ -223,5 +223,22 @@ INSTANTIATE_TEST_SUITE_P(Certificates, BackendTlsTest,
                          ::testing::Values(TestBackend::CertificateKind::Trusted, TestBackend::CertificateKind::SelfSigned,
                                            TestBackend::CertificateKind::OtherHost));
 
+class BackendOldTlsTest : public BackendTest, public ::testing::WithParamInterface<TestBackend::TlsVersion> {};
+
+TEST_P(BackendOldTlsTest, AServerSpeakingOnlyTls10Or11GetsATransportFailureAndNothingSent) {
+    TestBackend::Options options{true, TestBackend::CertificateKind::TrustedRsa};
+    options.Tls = GetParam();
+    Server(options);
+    const auto response = Await(Facade().GetEndpointsAsync(Server().DiscoveryUrl()));
+    EXPECT_FALSE(response.Success);
+    EXPECT_EQ(response.Error.Code, 3001);
+    EXPECT_EQ(response.Error.StatusCode, 5002);
+    EXPECT_FALSE(response.IsFatalError());
+    EXPECT_EQ(Server().Requests().size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, BackendOldTlsTest,
+                         ::testing::Values(TestBackend::TlsVersion::Tls1_0, TestBackend::TlsVersion::Tls1_1));
+
 } // namespace
 } // namespace BackendTests

@@ -14,6 +14,7 @@
 #include "Engine/Preferences.h"
 #include "Engine/Time.h"
 #include "Quarrowe.Common.Backend/BackendFacade.h"
+#include "Quarrowe.Common.Backend/BackendLog.h"
 #include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
 #include "Quarrowe.Common.Backend/Login/Login.h"
 #include "System/MainThread.h"
@@ -35,6 +36,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Engine::Preferences::ResetForTests();
+        BackendLog::ResetSecretsForTests();
         HttpClientSendBehaviour::SetAdditionalCaFile(TestBackend::TestCertificates::Instance().CaFile());
     }
     void TearDown() override {

@@ -2,7 +2,10 @@
 // drops on failure, the flush at disposal, and producers on many threads.
 #include <zlib.h>
 
+#include <algorithm>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -10,6 +13,7 @@
 
 #include "BackendTestFixture.h"
 #include "Quarrowe.Common.Backend/Logs/LogSender.h"
+#include "Quarrowe.Common.Logger/Writer.h"
 #include "TestSupport/LogCapture.h"
 
 namespace BackendTests {
@@ -147,9 +151,48 @@ TEST_F(LogSenderTest, AFailedBatchIsLoggedOnceWithItsStatusAndDropped) {
     EXPECT_EQ(sender.QueuedCount(), 0u);
     const auto lines = NologLines(capture);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("[Backend] nolog Send to " + Server().Url("applogs") + " failed! statusCode=500"),
-              std::string::npos)
+    EXPECT_EQ(lines[0].rfind("nolog Send to " + Server().Url("applogs") + " failed! statusCode=500", 0), 0u)
         << lines[0];
+}
+
+class RecordingWriter : public Quarrowe::Common::Logger::Writer {
+public:
+    explicit RecordingWriter(Quarrowe::Common::Logger::LogLevel level) : Writer(level) {}
+    std::vector<std::string> Descriptions() const {
+        std::lock_guard lock(_mutex);
+        return _descriptions;
+    }
+
+protected:
+    using Writer::WriteLogMessage;
+    void WriteLogMessage(std::string_view, std::string_view description, std::string_view, Engine::LogType) override {
+        std::lock_guard lock(_mutex);
+        _descriptions.emplace_back(description);
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<std::string> _descriptions;
+};
+
+// A writer at the most talkative level passes on every other line; a record made of an upload's
+// failure would be uploaded and could fail again.
+TEST_F(LogSenderTest, NoLogWriterPassesOnAFailedUpload) {
+    const auto writer = Quarrowe::Common::Logger::Writer::Create<RecordingWriter>(
+        Quarrowe::Common::Logger::LogLevel::Debug);
+    LogSender sender(Server().Url("applogs"));
+    Server().SetFault("applogs", TestBackend::Fault::HttpStatus(500), 1);
+    sender.Send(Json{{"message", "one"}});
+    Tick(sender);
+    LogSender unreachable("http://127.0.0.1:1/applogs");
+    unreachable.Send(Json{{"message", "two"}});
+    Tick(unreachable);
+    BackendLog::Info("still written", "Backend");
+
+    const auto written = writer->Descriptions();
+    EXPECT_NE(std::find(written.begin(), written.end(), "still written"), written.end());
+    for (const auto& line : written) EXPECT_EQ(line.find("Send to"), std::string::npos) << line;
+    writer->Dispose();
 }
 
 TEST_F(LogSenderTest, WithoutAUrlTicksWaitAndDisposalSendsEverythingInOneFailingBatch) {

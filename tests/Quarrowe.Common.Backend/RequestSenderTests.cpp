@@ -1,5 +1,6 @@
 #include "BackendTestFixture.h"
 
+#include "TestBackend/ReuseDropServer.h"
 #include "TestSupport/LogCapture.h"
 
 namespace BackendTests {
@@ -90,6 +91,28 @@ TEST_F(RequestSenderTest, ADroppedConnectionIsATransportFailure) {
     const auto response = Await(Facade().RequestSender().SendGetAsync<DefinitionsResponse>(Facade().GetUrl("definitions"), 0));
     EXPECT_EQ(response.Error.Code, 3001);
     EXPECT_EQ(response.Error.StatusCode, 5002);
+}
+
+// The server closes the kept-alive connection on receiving the second call's request, before a byte
+// of answer: the attempt counts as failed and the retry goes out after its wait, as retry 1.
+TEST_F(RequestSenderTest, ARequestLostOnADeadReusedConnectionReachesTheServerOnceThenAsRetryOne) {
+    TestBackend::ReuseDropServer server;
+    EXPECT_TRUE(Await(Facade().RequestSender().SendGetAsync<ResponseData>(server.Url("first"), 3)).Success);
+    const double before = Engine::Time::RealtimeSinceStartup();
+    const auto response = Await(Facade().RequestSender().SendDataAsync<ResponseData>(
+        server.Url("second"), RequestBody(Json{{"n", 2}}), 3));
+    EXPECT_TRUE(response.Success);
+    EXPECT_EQ(Engine::Time::RealtimeSinceStartup() - before, 1.0);
+
+    std::vector<TestBackend::RecordedRequest> second;
+    for (const auto& request : server.Requests()) {
+        if (request.Path == "/second") second.push_back(request);
+    }
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0].Header("QRWE-Retry-No"), "0");
+    EXPECT_EQ(second[1].Header("QRWE-Retry-No"), "1");
+    EXPECT_EQ(second[0].Header("QRWE-Request-Id"), second[1].Header("QRWE-Request-Id"));
+    EXPECT_NE(second[0].RemotePort, second[1].RemotePort);
 }
 
 TEST_F(RequestSenderTest, StampsSentAtWithTheZeroTimeBeforeTheFirstSyncAndUtcAfter) {

@@ -57,6 +57,18 @@ std::string Compress(const std::string& data, Encoding encoding) {
     return out;
 }
 
+bool RestrictTls(SSL_CTX& ctx, TlsVersion version) {
+    int only = 0;
+    switch (version) {
+    case TlsVersion::Any: return true;
+    case TlsVersion::Tls1_0: only = TLS1_VERSION; break;
+    case TlsVersion::Tls1_1: only = TLS1_1_VERSION; break;
+    case TlsVersion::Tls1_2: only = TLS1_2_VERSION; break;
+    }
+    if (SSL_CTX_set_min_proto_version(&ctx, only) != 1 || SSL_CTX_set_max_proto_version(&ctx, only) != 1) return false;
+    return SSL_CTX_set_cipher_list(&ctx, "AES128-SHA:AES256-SHA:@SECLEVEL=0") == 1;
+}
+
 std::string UtcNowText() {
     std::time_t now = std::time(nullptr);
     std::tm parts{};
@@ -226,7 +238,9 @@ Server::Server(Options options) : _state(std::make_unique<State>()) {
     if (!options.DefinitionsFile.empty()) state.Definitions.SetFile(options.DefinitionsFile);
     if (options.Https) {
         const CertificateAndKey& pair = TestCertificates::Instance().For(options.Certificate);
-        state.Http = std::make_unique<httplib::SSLServer>([&pair](SSL_CTX& ctx) {
+        const TlsVersion tls = options.Tls;
+        state.Http = std::make_unique<httplib::SSLServer>([&pair, tls](SSL_CTX& ctx) {
+            if (!RestrictTls(ctx, tls)) return false;
             std::unique_ptr<BIO, decltype(&BIO_free)> certBio(BIO_new_mem_buf(pair.CertificatePem.data(), -1), &BIO_free);
             std::unique_ptr<BIO, decltype(&BIO_free)> keyBio(BIO_new_mem_buf(pair.PrivateKeyPem.data(), -1), &BIO_free);
             if (!certBio || !keyBio) return false;

@@ -103,11 +103,18 @@ struct Player {
 
 enum class Encoding { None, Gzip, Deflate };
 
+// The one protocol version an HTTPS server speaks; Any = OpenSSL's own range and ciphers. A
+// single version is served with RSA key exchange at OpenSSL's security level 0, as old servers are
+// set up (OpenSSL would not speak 1.0 or 1.1 otherwise), so versions differ in nothing else; RSA
+// key exchange needs the TrustedRsa certificate.
+enum class TlsVersion { Any, Tls1_0, Tls1_1, Tls1_2 };
+
 struct Options {
     bool Https = false;
     CertificateKind Certificate = CertificateKind::Trusted;
     int Port = 0;  // 0 = chosen by the system
     std::string DefinitionsFile;  // served by "definitions" (DefinitionsRoutes.h); empty = none
+    TlsVersion Tls = TlsVersion::Any;
 };
 
 class Server {

@@ -35,6 +35,12 @@ Key NewKey() {
     return key;
 }
 
+Key NewRsaKey() {
+    Key key(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<std::size_t>(2048)));
+    if (!key) Fail("key generation failed");
+    return key;
+}
+
 void AddExtension(X509* cert, X509* issuer, int nid, const char* value) {
     X509V3_CTX ctx;
     X509V3_set_ctx_nodb(&ctx);
@@ -109,6 +115,7 @@ TestCertificates::TestCertificates() {
     Key caKey = NewKey();
     Cert ca = NewCertificate(caKey.get(), "Test Backend CA", nullptr, nullptr, true, nullptr);
     _caPem = Pem(ca.get());
+    _caKeyPem = Pem(caKey.get());
 
     const char* loopbackNames = "DNS:localhost,IP:127.0.0.1";
     Key serverKey = NewKey();
@@ -138,10 +145,24 @@ TestCertificates::~TestCertificates() {
     std::filesystem::remove_all(_folder, ignored);
 }
 
-const CertificateAndKey& TestCertificates::For(CertificateKind kind) const noexcept {
+const CertificateAndKey& TestCertificates::For(CertificateKind kind) const {
     switch (kind) {
     case CertificateKind::SelfSigned: return _selfSigned;
     case CertificateKind::OtherHost: return _otherHost;
+    case CertificateKind::TrustedRsa:
+        std::call_once(_rsaMade, [this] {
+            std::unique_ptr<BIO, Free> caBio(BIO_new_mem_buf(_caPem.data(), -1));
+            std::unique_ptr<BIO, Free> keyBio(BIO_new_mem_buf(_caKeyPem.data(), -1));
+            if (!caBio || !keyBio) Fail("no memory");
+            Cert ca(PEM_read_bio_X509(caBio.get(), nullptr, nullptr, nullptr));
+            Key caKey(PEM_read_bio_PrivateKey(keyBio.get(), nullptr, nullptr, nullptr));
+            if (!ca || !caKey) Fail("the CA could not be read back");
+            Key key = NewRsaKey();
+            Cert cert =
+                NewCertificate(key.get(), "localhost", ca.get(), caKey.get(), false, "DNS:localhost,IP:127.0.0.1");
+            _trustedRsa = {Pem(cert.get()), Pem(key.get())};
+        });
+        return _trustedRsa;
     case CertificateKind::Trusted: break;
     }
     return _trusted;

@@ -195,13 +195,13 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     }
 
     // One transport per request: its certificate rule and CA file are this request's own.
-    auto handler = std::make_shared<Http::HttpClientHandler>();
-    handler->AutomaticDecompression = false;
-    handler->UseProxy = true;
-    handler->AdditionalCaFile = _additionalCaFile;
-    handler->ServerCertificateCustomValidationCallback = _certificateHandler;
-    if (_download) handler->MaxResponseContentBufferSize = static_cast<std::int64_t>(_download->MaxBytes());
-    auto client = std::make_shared<Http::HttpClient>(std::move(handler));
+    Http::HttpClientHandlerSettings settings;
+    settings.AutomaticDecompression = false;
+    settings.UseProxy = true;
+    settings.AdditionalCaFile = _additionalCaFile;
+    settings.ServerCertificateCustomValidationCallback = _certificateHandler;
+    if (_download) settings.MaxResponseContentBufferSize = static_cast<std::int64_t>(_download->MaxBytes());
+    auto client = std::make_shared<Http::HttpClient>(std::make_shared<Http::HttpClientHandler>(std::move(settings)));
     client->Timeout = _timeout > 0 ? _timeout : std::numeric_limits<double>::infinity();
 
     _abort = std::make_shared<System::CancellationTokenSource>();

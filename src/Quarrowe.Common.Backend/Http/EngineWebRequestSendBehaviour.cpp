@@ -30,8 +30,8 @@ std::unique_ptr<Networking::WebRequest> EngineWebRequestSendBehaviour::CreateReq
     const auto defaults = std::dynamic_pointer_cast<System::Net::Http::HttpClientHandler>(
         HttpClientSendBehaviour::CreateDefaultHandler());
     if (defaults) {
-        request->SetCertificateHandler(defaults->ServerCertificateCustomValidationCallback);
-        request->SetAdditionalCaFile(defaults->AdditionalCaFile);
+        request->SetCertificateHandler(defaults->Settings().ServerCertificateCustomValidationCallback);
+        request->SetAdditionalCaFile(defaults->Settings().AdditionalCaFile);
     }
     return request;
 }

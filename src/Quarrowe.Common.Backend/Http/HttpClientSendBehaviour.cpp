@@ -64,11 +64,11 @@ std::string HttpClientSendBehaviour::AdditionalCaFile() {
 }
 
 std::shared_ptr<Http::HttpMessageHandler> HttpClientSendBehaviour::CreateDefaultHandler() {
-    auto handler = std::make_shared<Http::HttpClientHandler>();
-    handler->UseProxy = true;
-    handler->AutomaticDecompression = true;
-    handler->AdditionalCaFile = AdditionalCaFile();
-    handler->ServerCertificateCustomValidationCallback = [](const Http::ServerCertificateInfo& info) {
+    Http::HttpClientHandlerSettings settings;
+    settings.UseProxy = true;
+    settings.AutomaticDecompression = true;
+    settings.AdditionalCaFile = AdditionalCaFile();
+    settings.ServerCertificateCustomValidationCallback = [](const Http::ServerCertificateInfo& info) {
         Security::ServerCertificateReport report;
         report.PolicyErrors = static_cast<Security::SslPolicyErrors>(static_cast<std::uint32_t>(info.PolicyErrors));
         for (const auto& status : info.ChainStatus) {
@@ -80,7 +80,7 @@ std::shared_ptr<Http::HttpMessageHandler> HttpClientSendBehaviour::CreateDefault
             return Security::RebuildWithRevocationCheck(info.TrustStore, info.Leaf, info.Untrusted);
         });
     };
-    return handler;
+    return std::make_shared<Http::HttpClientHandler>(std::move(settings));
 }
 
 std::shared_ptr<Http::HttpClient> HttpClientSendBehaviour::CreateHttpClient(

@@ -14,17 +14,21 @@ constexpr std::string_view Tag = "Backend";
 // The body as the failure line shows it: its JSON text with secrets masked.
 std::string BodyText(const RequestBody& body) {
     try {
-        if (const auto* text = std::get_if<std::string>(&body)) {
-            const Json parsed = Json::parse(*text, nullptr, false);
-            if (!parsed.is_discarded() && parsed.is_structured())
-                return BackendLog::Masked(parsed).dump(-1, ' ', false, Json::error_handler_t::replace);
-            return Json(*text).dump(-1, ' ', false, Json::error_handler_t::replace);
-        }
+        if (const auto* text = std::get_if<std::string>(&body)) return BackendLog::MaskedBodyText(*text);
         if (const auto* json = std::get_if<Json>(&body))
             return BackendLog::Masked(*json).dump(-1, ' ', false, Json::error_handler_t::replace);
         return "null";
     } catch (const std::exception& e) {
         return std::string("---ERROR SERIALIZING--- ") + e.what();
+    }
+}
+
+// What a request carries under secret keys is masked wherever it shows up later, in any form.
+void RememberSecretsOf(const RequestBody& body) {
+    if (const auto* text = std::get_if<std::string>(&body)) {
+        BackendLog::AddSecretsOf(std::string_view(*text));
+    } else if (const auto* json = std::get_if<Json>(&body)) {
+        BackendLog::AddSecretsOf(*json);
     }
 }
 } // namespace
@@ -45,6 +49,7 @@ System::Task<RequestResult> RequestSender::SendRetryAsync(std::shared_ptr<Reques
     // A sender made on the stack has no owner to share; its caller keeps it alive instead.
     const auto self = weak_from_this().lock();
     maxRetryCount = std::min(maxRetryCount, MAX_RETRY_COUNT);
+    RememberSecretsOf(requestData->Data);
     LogRequestSend(*requestData);
     while (true) {
         cancellationToken.ThrowIfCancellationRequested();

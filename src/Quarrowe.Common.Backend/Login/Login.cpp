@@ -29,6 +29,7 @@ System::Task<LoginResponse> Login::LoginAsync(LoginRequestData loginRequestData)
         refused.Error.ErrorMessage = refused.Error.Message;
         co_return refused;
     }
+    RememberSentIdentity(loginRequestData);
     const bool logging = _backendFacade.Configuration().LogMode != LogMode::None;
     if (logging) BackendLog::Info("Login: " + url + " type: " + loginType, LOG_TAG);
 
@@ -38,6 +39,7 @@ System::Task<LoginResponse> Login::LoginAsync(LoginRequestData loginRequestData)
         _backendFacade.BackendTime().SyncTime(response.Time);
         const LoginResponseData data = response.Data.value_or(LoginResponseData{});
         _gameAccessToken = data.GameAccessToken;
+        if (_gameAccessToken) BackendLog::AddSecret(*_gameAccessToken);
         UpdateProfileData(data.ProfileData());
         UpdateCommonHeaders();
         if (logging) {
@@ -86,6 +88,7 @@ System::Task<DisconnectIdResponse> Login::DisconnectDeviceIdAsync() {
 
 void Login::UpdateProfileData(const Backend::UpdateProfileData& profileData) {
     _rememberMeToken = profileData.RememberMeToken;
+    if (_rememberMeToken) BackendLog::AddSecret(*_rememberMeToken);
     _profile = profileData.Profile;
     _tokenStorage->SaveToken(_rememberMeToken);
 }
@@ -106,6 +109,14 @@ std::string Login::GetEulaUrl() const {
 void Login::OverrideTokenStorage(std::shared_ptr<ITokenStorage> tokenStorage) {
     if (!tokenStorage) throw System::ArgumentNullException("Value cannot be null. (Parameter 'tokenStorage')");
     _tokenStorage = std::move(tokenStorage);
+}
+
+void Login::RememberSentIdentity(const LoginRequestData& loginData) {
+    const std::string type = loginData.LoginType.value_or("");
+    // A device login's identity is the device id, which every request and record carries openly.
+    const bool deviceId =
+        type == LoginType::DeviceId || type == LoginType::DeviceIdWithMigration || type == LoginType::Guest;
+    if (loginData.Identity && !deviceId) BackendLog::AddSecret(*loginData.Identity);
 }
 
 LoginRequestData Login::CreateNuvoLoginRequestData(std::string loginType, std::string identity,

@@ -79,6 +79,8 @@ private:
         if (String::IsNullOrEmpty(_rememberMeToken)) throw System::InvalidOperationException(message);
     }
     void UpdateCommonHeaders();
+    // The identity of a login that is not by device id is a credential: masked in logs from now on.
+    static void RememberSentIdentity(const LoginRequestData& loginData);
 
     template <class R>
     System::Task<R> SendAccountRestore(std::optional<std::string> rememberMeToken, std::string loginType,
@@ -87,12 +89,14 @@ private:
         RestoreRequestData body{std::move(rememberMeToken),
                                 CreateNuvoLoginRequestData(std::move(loginType), std::move(identity), hasAllowMarketing,
                                                            std::move(credentials))};
+        RememberSentIdentity(*body.RestoreWith);
         return _backendFacade.RequestSender().SendDataAsync<R>(_backendFacade.GetUrl(NuvoEndpoints::RestoreUrl), body,
                                                                RetryCount);
     }
 
     template <class R>
     System::Task<R> SendRestore(const char* key, LoginRequestData loginData, bool silent) {
+        RememberSentIdentity(loginData);
         auto request = RequestData::Post(_backendFacade.GetUrl(key),
                                          RestoreRequestData{_rememberMeToken, std::move(loginData)});
         request->AddHeader(NuvoHttpHeaders::QRWE_SILENT, silent ? "True" : "False");

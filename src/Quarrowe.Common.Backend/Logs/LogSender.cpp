@@ -4,15 +4,10 @@
 
 #include "Engine/Logger.h"
 #include "Quarrowe.Common.Backend/BackendLog.h"
-#include "Quarrowe.Common.Logger/Log.h"
 #include "System/Exception.h"
 #include "System/String.h"
 
 namespace Quarrowe::Common::Backend {
-
-namespace {
-constexpr const char* LogTag = "Backend";
-} // namespace
 
 struct LogSender::Shared {
     std::shared_ptr<ISendBehaviour> sendBehaviour;
@@ -96,12 +91,12 @@ System::Task<> LogSender::DoSend(std::shared_ptr<Shared> shared, std::string url
         failure = std::current_exception();
     }
     if (failure) {
-        // The engine's own logger, as the facade's may be gone by now.
+        // The engine's own logger, as the facade's may be gone by now. Untagged, so that no log
+        // writer passes it on.
         Engine::Debug::DefaultLogger().Log(
             Engine::LogType::Log,
-            ::Log::FormatMessage(System::String::Format("nolog Send to {0} failed! exception={1}", url,
-                                                        System::DescribeException(failure)),
-                                 LogTag));
+            BackendLog::MaskedLine(System::String::Format("nolog Send to {0} failed! exception={1}", url,
+                                                          System::DescribeException(failure))));
     }
     shared->sending = false;
 }
@@ -119,9 +114,9 @@ System::Task<> LogSender::Upload(std::shared_ptr<Shared> shared, std::string url
     auto request = RequestData::Post(url, RequestBody(BuildBatch(*records)));
     RequestResult result = co_await shared->sendBehaviour->SendAsync(request, System::CancellationToken::None());
     if (!result.Success) {
+        // Untagged, so that no log writer turns the failure into a record of its own.
         BackendLog::Info(System::String::Format("nolog Send to {0} failed! statusCode={1} error={2}", url,
-                                                result.StatusCode, result.Error),
-                         LogTag);
+                                                result.StatusCode, result.Error));
     }
 }
 

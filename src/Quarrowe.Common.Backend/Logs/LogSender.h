@@ -60,7 +60,8 @@ public:
     bool IsDisposed() const noexcept;
     std::size_t QueuedCount() const;
 
-    // The JSON array of one batch, in the order given, with every secret member masked by key.
+    // The JSON array of one batch, in the order given, with its secrets masked by key and by
+    // value (BackendLog::Masked).
     static Json BuildBatch(const std::vector<Json>& records);
 
 private:

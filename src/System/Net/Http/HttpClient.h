@@ -90,26 +90,33 @@ private:
 // accepted; it can never accept one that verification refused (peer and host are always verified).
 using ServerCertificateCallback = std::function<bool(const ServerCertificateInfo&)>;
 
-// The transport over libcurl: HTTP/1.1, no automatic redirects (a 3xx is an answer like any
-// other), keep-alive connections reused between exchanges of one handler.
-//
-// The settings are read at the first send and kept, as the runtime's handler does: changing one
-// afterwards makes the next send throw InvalidOperationException.
-class HttpClientHandler : public HttpMessageHandler {
-public:
-    HttpClientHandler();
-    ~HttpClientHandler() override;
-    HttpClientHandler(const HttpClientHandler&) = delete;
-    HttpClientHandler& operator=(const HttpClientHandler&) = delete;
-
+// What a transport handler is made with; fixed for the handler's life.
+struct HttpClientHandlerSettings {
     bool AutomaticDecompression = true;  // gzip and deflate answers
     bool UseProxy = true;                // the environment's proxy settings; loopback always bypasses
     // An extra CA bundle (PEM) trusted beside the system store (tests, the local backend); empty = none.
     std::string AdditionalCaFile;
     // Called for every server certificate on top of normal verification; empty = normal only.
     ServerCertificateCallback ServerCertificateCustomValidationCallback;
-    // Largest decoded body accepted; bigger answers fail with HttpRequestException.
+    // Largest decoded body accepted; bigger answers fail with HttpRequestException. Must be positive.
     std::int64_t MaxResponseContentBufferSize = 256LL * 1024 * 1024;
+};
+
+// The transport over libcurl: HTTP/1.1, TLS 1.2 or later, no automatic redirects (a 3xx is an
+// answer like any other), keep-alive connections reused between exchanges of one handler.
+//
+// Each exchange goes out once: when a reused connection dies before any answer, the exchange fails
+// with HttpRequestException instead of being sent again on a new connection, so a caller that
+// retries sees every attempt it made and no other.
+class HttpClientHandler : public HttpMessageHandler {
+public:
+    // ArgumentOutOfRangeException when MaxResponseContentBufferSize is not positive.
+    explicit HttpClientHandler(HttpClientHandlerSettings settings = {});
+    ~HttpClientHandler() override;
+    HttpClientHandler(const HttpClientHandler&) = delete;
+    HttpClientHandler& operator=(const HttpClientHandler&) = delete;
+
+    const HttpClientHandlerSettings& Settings() const noexcept;
 
     Task<HttpResponseMessage> SendAsync(HttpRequestMessage request, CancellationToken token) override;
 

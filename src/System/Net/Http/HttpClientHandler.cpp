@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
-#include <typeinfo>
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
@@ -23,33 +22,7 @@ namespace System::Net::Http {
 
 namespace {
 
-struct Settings {
-    bool AutomaticDecompression = true;
-    bool UseProxy = true;
-    std::string AdditionalCaFile;
-    ServerCertificateCallback Callback;
-    const std::type_info* CallbackType = nullptr;
-    std::int64_t MaxResponseContentBufferSize = 0;
-
-    static Settings Of(const HttpClientHandler& handler) {
-        Settings settings;
-        settings.AutomaticDecompression = handler.AutomaticDecompression;
-        settings.UseProxy = handler.UseProxy;
-        settings.AdditionalCaFile = handler.AdditionalCaFile;
-        settings.Callback = handler.ServerCertificateCustomValidationCallback;
-        settings.CallbackType = settings.Callback ? &settings.Callback.target_type() : nullptr;
-        settings.MaxResponseContentBufferSize = handler.MaxResponseContentBufferSize;
-        return settings;
-    }
-    bool SameAs(const HttpClientHandler& handler) const {
-        const auto& callback = handler.ServerCertificateCustomValidationCallback;
-        const std::type_info* type = callback ? &callback.target_type() : nullptr;
-        bool sameCallback = (type == nullptr) == (CallbackType == nullptr) && (type == nullptr || *type == *CallbackType);
-        return AutomaticDecompression == handler.AutomaticDecompression && UseProxy == handler.UseProxy &&
-               AdditionalCaFile == handler.AdditionalCaFile && sameCallback &&
-               MaxResponseContentBufferSize == handler.MaxResponseContentBufferSize;
-    }
-};
+using HandlerSettings = HttpClientHandlerSettings;
 
 void GlobalInit() {
     static std::once_flag once;
@@ -174,10 +147,12 @@ struct CancelState {
 };
 
 struct Exchange {
-    const Settings* Options = nullptr;
+    const HandlerSettings* Options = nullptr;
     std::string Host;
     HttpResponseMessage Response;
     bool TooLarge = false;
+    int Starts = 0;       // requests libcurl began to send for this exchange
+    bool Resent = false;  // libcurl tried to send it again on its own
     std::shared_ptr<CancelState> Cancel;
 };
 
@@ -226,6 +201,16 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return exchange->Cancel->Requested.load() ? 1 : 0;
 }
 
+// libcurl sends a request again, on a new connection, when the reused connection it went out on dies
+// before any answer. That second start is refused: the exchange fails, and a caller that retries
+// makes the next attempt itself, so every request the server sees was sent on purpose.
+int OnRequestStart(void* user, char*, char*, int, int) {
+    auto* exchange = static_cast<Exchange*>(user);
+    if (++exchange->Starts == 1) return CURL_PREREQFUNC_OK;
+    exchange->Resent = true;
+    return CURL_PREREQFUNC_ABORT;
+}
+
 CURLcode OnSslContext(CURL*, void* sslContext, void* user) {
     auto* exchange = static_cast<Exchange*>(user);
     auto* ctx = static_cast<SSL_CTX*>(sslContext);
@@ -236,7 +221,10 @@ CURLcode OnSslContext(CURL*, void* sslContext, void* user) {
         }
     }
     SSL_CTX_set_options(ctx, SSL_OP_NO_RENEGOTIATION);
-    auto policy = std::make_unique<TlsPolicy>(TlsPolicy{exchange->Host, exchange->Options->Callback});
+    // The floor is set here as well as through libcurl, so no library default can lower it.
+    if (SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION) != 1) return CURLE_SSL_CONNECT_ERROR;
+    auto policy = std::make_unique<TlsPolicy>(
+        TlsPolicy{exchange->Host, exchange->Options->ServerCertificateCustomValidationCallback});
     if (SSL_CTX_set_ex_data(ctx, PolicyIndex(), policy.get()) != 1) return CURLE_OUT_OF_MEMORY;
     SSL_CTX_set_cert_verify_callback(ctx, &VerifyServerCertificate, policy.release());
     return CURLE_OK;
@@ -355,23 +343,11 @@ struct Slot {
 struct HttpClientHandler::Impl {
     static constexpr std::size_t MaxIdleSlots = 8;
 
-    std::mutex Mutex;
-    std::shared_ptr<const Settings> Frozen;
-    std::vector<std::unique_ptr<Slot>> Idle;
+    explicit Impl(HandlerSettings settings) : Options(std::move(settings)) {}
 
-    std::shared_ptr<const Settings> Freeze(const HttpClientHandler& handler) {
-        std::lock_guard lock(Mutex);
-        if (!Frozen) {
-            if (handler.MaxResponseContentBufferSize <= 0) {
-                throw ArgumentOutOfRangeException("MaxResponseContentBufferSize must be positive.");
-            }
-            Frozen = std::make_shared<const Settings>(Settings::Of(handler));
-        } else if (!Frozen->SameAs(handler)) {
-            throw InvalidOperationException("This instance has already started one or more requests. "
-                                            "Properties can only be modified before sending the first request.");
-        }
-        return Frozen;
-    }
+    const HandlerSettings Options;
+    std::mutex Mutex;
+    std::vector<std::unique_ptr<Slot>> Idle;
 
     std::unique_ptr<Slot> Take() {
         {
@@ -392,11 +368,12 @@ struct HttpClientHandler::Impl {
         if (Idle.size() < MaxIdleSlots) Idle.push_back(std::move(slot));
     }
 
-    HttpResponseMessage Perform(const Settings& settings, const HttpRequestMessage& request, const CancellationToken& token);
+    HttpResponseMessage Perform(const HttpRequestMessage& request, const CancellationToken& token);
 };
 
-HttpResponseMessage HttpClientHandler::Impl::Perform(const Settings& settings, const HttpRequestMessage& request,
+HttpResponseMessage HttpClientHandler::Impl::Perform(const HttpRequestMessage& request,
                                                      const CancellationToken& token) {
+    const HandlerSettings& settings = Options;
     GlobalInit();
     auto slot = Take();
     CURL* easy = slot->Easy;
@@ -464,7 +441,8 @@ HttpResponseMessage HttpClientHandler::Impl::Perform(const Settings& settings, c
         curl_easy_setopt(easy, CURLOPT_PROXY, "");
     }
 
-    // Peer and host are always verified; nothing here can turn that off.
+    // Peer and host are always verified and TLS below 1.2 is refused; nothing here can turn that off.
+    curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &OnSslContext);
@@ -486,6 +464,8 @@ HttpResponseMessage HttpClientHandler::Impl::Perform(const Settings& settings, c
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &exchange);
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &OnRequestStart);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, &exchange);
 
     std::weak_ptr<CancelState> weakCancel = exchange.Cancel;
     CancellationTokenRegistration registration = token.Register([weakCancel] {
@@ -548,6 +528,9 @@ HttpResponseMessage HttpClientHandler::Impl::Perform(const Settings& settings, c
                            request.Timeout.value_or(0.0)),
             CancellationToken::None(), std::make_shared<TimeoutException>(text));
     }
+    if (exchange.Resent) {
+        throw HttpRequestException("The connection closed before the answer; the request was not sent again.");
+    }
     if (exchange.TooLarge) {
         throw HttpRequestException(String::Format(
             "Cannot write more bytes to the buffer than the configured maximum buffer size: {0}.",
@@ -556,23 +539,30 @@ HttpResponseMessage HttpClientHandler::Impl::Perform(const Settings& settings, c
     throw HttpRequestException(text);
 }
 
+namespace {
+std::shared_ptr<HttpClientHandler::Impl> MakeImpl(HandlerSettings settings) {
+    if (settings.MaxResponseContentBufferSize <= 0) {
+        throw ArgumentOutOfRangeException("MaxResponseContentBufferSize must be positive.");
+    }
+    return std::make_shared<HttpClientHandler::Impl>(std::move(settings));
+}
+} // namespace
+
 // The library (and OpenSSL under it) is set up on the thread that makes the first handler, usually
 // the main thread: set up first on a short-lived worker, OpenSSL keeps per-thread state it never frees.
-HttpClientHandler::HttpClientHandler() : _impl(std::make_shared<Impl>()) { GlobalInit(); }
+HttpClientHandler::HttpClientHandler(HttpClientHandlerSettings settings) : _impl(MakeImpl(std::move(settings))) {
+    GlobalInit();
+}
 
 HttpClientHandler::~HttpClientHandler() = default;
 
+const HttpClientHandlerSettings& HttpClientHandler::Settings() const noexcept { return _impl->Options; }
+
 Task<HttpResponseMessage> HttpClientHandler::SendAsync(HttpRequestMessage request, CancellationToken token) {
-    std::shared_ptr<const Settings> settings;
-    try {
-        settings = _impl->Freeze(*this);
-    } catch (...) {
-        return Task<>::FromException<HttpResponseMessage>(std::current_exception());
-    }
     if (token.IsCancellationRequested()) return Task<>::FromCanceled<HttpResponseMessage>(token);
     // The exchange holds the pool and the settings, so it may outlive this handler.
-    return Task<>::Run([impl = _impl, settings, request = std::move(request), token = std::move(token)] {
-        return impl->Perform(*settings, request, token);
+    return Task<>::Run([impl = _impl, request = std::move(request), token = std::move(token)] {
+        return impl->Perform(request, token);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the transport knows about one server certificate once OpenSSL has verified it against the
-// trust store: handed to HttpClientHandler::ServerCertificateCustomValidationCallback.
+// trust store: handed to HttpClientHandlerSettings::ServerCertificateCustomValidationCallback.
 //
 // The flag values are the runtime's own (SslPolicyErrors, X509ChainStatusFlags), so a rule written
 // against those numbers converts with a cast.

@@ -9,11 +9,13 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include "../../RuntimeFixture.h"
+#include "TestBackend/ReuseDropServer.h"
 #include "TestBackend/TestBackend.h"
 
 namespace System::Net::Http {
@@ -297,7 +299,9 @@ TEST_F(HttpClientTest, FailuresBelowHttpCarryLibcurlsText) {
 }
 
 TEST_F(HttpClientTest, AnAnswerOverTheSizeLimitFails) {
-    _handler->MaxResponseContentBufferSize = 1000;
+    HttpClientHandlerSettings settings;
+    settings.MaxResponseContentBufferSize = 1000;
+    _client = std::make_unique<HttpClient>(std::make_shared<HttpClientHandler>(std::move(settings)));
     _server.SetHandler("definitions", [](const RecordedRequest&) { return Reply{200, std::string(1001, 'x')}; });
     try {
         SendExpectingFailure(Request(HttpMethod::Get, _server.Url("definitions")));
@@ -315,10 +319,31 @@ TEST_F(HttpClientTest, ConnectionsAreKeptAliveBetweenExchanges) {
     EXPECT_EQ(recorded[0].RemotePort, recorded[1].RemotePort);
 }
 
-TEST_F(HttpClientTest, SettingsChangedAfterTheFirstSendAreRefused) {
-    Send(Request(HttpMethod::Get, _server.Url("eula")));
-    _handler->AdditionalCaFile = "/elsewhere.pem";
-    EXPECT_THROW(SendExpectingFailure(Request(HttpMethod::Get, _server.Url("eula"))), InvalidOperationException);
+// A reused connection that the server closes on receiving the request: without a word of answer,
+// libcurl would send the request again on a new connection.
+TEST_F(HttpClientTest, AnExchangeWhoseReusedConnectionDiesFailsAndIsNotSentAgain) {
+    TestBackend::ReuseDropServer server;
+    EXPECT_EQ(Send(Request(HttpMethod::Get, server.Url("first"))).StatusCode, 200);
+    auto dropped = Request(HttpMethod::Post, server.Url("second"));
+    dropped.Content = R"({"n":2})";
+    EXPECT_THROW(SendExpectingFailure(std::move(dropped)), HttpRequestException);
+    EXPECT_EQ(Send(Request(HttpMethod::Get, server.Url("third"))).StatusCode, 200);
+
+    const auto requests = server.Requests();
+    std::vector<std::string> paths;
+    for (const auto& request : requests) paths.push_back(request.Path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/first", "/second", "/third"}));
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].RemotePort, requests[1].RemotePort);
+    EXPECT_NE(requests[1].RemotePort, requests[2].RemotePort);
+}
+
+TEST(HttpClientHandlerTest, ABufferLimitThatIsNotPositiveIsRefusedAtConstruction) {
+    for (std::int64_t limit : {std::int64_t{0}, std::int64_t{-1}}) {
+        HttpClientHandlerSettings settings;
+        settings.MaxResponseContentBufferSize = limit;
+        EXPECT_THROW(HttpClientHandler{std::move(settings)}, ArgumentOutOfRangeException);
+    }
 }
 
 TEST(HttpHeadersTest, LookupsIgnoreCaseAndBadHeadersAreRefused) {

@@ -1,3 +1,10 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,16 +30,19 @@ protected:
         RuntimeFixture::TearDown();
     }
 
-    void Start(CertificateKind kind, bool trustTestCa, std::function<bool(const ServerCertificateInfo&)> rule = nullptr) {
-        _server = std::make_unique<TestBackend::Server>(TestBackend::Options{true, kind});
-        auto handler = std::make_shared<HttpClientHandler>();
-        if (trustTestCa) handler->AdditionalCaFile = TestCertificates::Instance().CaFile();
-        handler->ServerCertificateCustomValidationCallback = [this, rule](const ServerCertificateInfo& info) {
+    void Start(CertificateKind kind, bool trustTestCa, std::function<bool(const ServerCertificateInfo&)> rule = nullptr,
+               TestBackend::TlsVersion tls = TestBackend::TlsVersion::Any) {
+        TestBackend::Options options{true, kind};
+        options.Tls = tls;
+        _server = std::make_unique<TestBackend::Server>(options);
+        HttpClientHandlerSettings settings;
+        if (trustTestCa) settings.AdditionalCaFile = TestCertificates::Instance().CaFile();
+        settings.ServerCertificateCustomValidationCallback = [this, rule](const ServerCertificateInfo& info) {
             std::lock_guard lock(_mutex);
             _seen.push_back(info);
             return rule ? rule(info) : true;
         };
-        _client = std::make_unique<HttpClient>(handler);
+        _client = std::make_unique<HttpClient>(std::make_shared<HttpClientHandler>(std::move(settings)));
         _client->Timeout = 10;
     }
 
@@ -122,10 +132,63 @@ TEST_F(HttpClientTlsTest, ACallbackAnsweringFalseRefusesAVerifiedServer) {
 
 TEST_F(HttpClientTlsTest, AMissingCaFileFailsTheExchange) {
     _server = std::make_unique<TestBackend::Server>(TestBackend::Options{true});
-    auto handler = std::make_shared<HttpClientHandler>();
-    handler->AdditionalCaFile = "/nonexistent/ca.pem";
-    _client = std::make_unique<HttpClient>(handler);
+    HttpClientHandlerSettings settings;
+    settings.AdditionalCaFile = "/nonexistent/ca.pem";
+    _client = std::make_unique<HttpClient>(std::make_shared<HttpClientHandler>(std::move(settings)));
     EXPECT_THROW(Get(_server->BaseUrl() + "/eula").GetResult(), HttpRequestException);
+}
+
+// Whether a client with OpenSSL's defaults and no version floor of its own completes a handshake
+// with the server: shows that a refusal by the HTTP client is its own floor's doing.
+bool HandshakeWithoutAFloor(int port) {
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+    if (!context || SSL_CTX_set_min_proto_version(context.get(), 0) != 1) return false;
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    bool done = false;
+    if (socket >= 0 && ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        std::unique_ptr<SSL, decltype(&SSL_free)> ssl(SSL_new(context.get()), &SSL_free);
+        if (ssl && SSL_set_fd(ssl.get(), socket) == 1) {
+            done = SSL_connect(ssl.get()) == 1;
+            if (done) SSL_shutdown(ssl.get());
+        }
+    }
+    if (socket >= 0) ::close(socket);
+    return done;
+}
+
+struct OldVersion {
+    const char* name;
+    TestBackend::TlsVersion version;
+};
+
+class HttpClientOldTlsTest : public HttpClientTlsTest, public ::testing::WithParamInterface<OldVersion> {};
+
+TEST_P(HttpClientOldTlsTest, AServerSpeakingOnlyAnOldVersionIsRefusedBeforeAnythingIsSent) {
+    Start(CertificateKind::TrustedRsa, true, nullptr, GetParam().version);
+    ASSERT_TRUE(HandshakeWithoutAFloor(_server->Port())) << "the server does not offer the version at all";
+    try {
+        Get(_server->BaseUrl() + "/eula").GetResult();
+        FAIL() << "accepted";
+    } catch (const HttpRequestException& error) {
+        EXPECT_NE(std::string(error.what()).find("protocol"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(_server->Requests().size(), 0u);
+    EXPECT_TRUE(Seen().empty());  // refused before the certificate came to be checked
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, HttpClientOldTlsTest,
+                         ::testing::Values(OldVersion{"Tls1_0", TestBackend::TlsVersion::Tls1_0},
+                                           OldVersion{"Tls1_1", TestBackend::TlsVersion::Tls1_1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same set-up with 1.2: the version alone decides.
+TEST_F(HttpClientTlsTest, AServerSpeakingOnlyTls12WithTheOldKeyExchangeIsAccepted) {
+    Start(CertificateKind::TrustedRsa, true, nullptr, TestBackend::TlsVersion::Tls1_2);
+    EXPECT_EQ(Get(_server->BaseUrl() + "/eula").GetResult().StatusCode, 200);
 }
 
 } // namespace
