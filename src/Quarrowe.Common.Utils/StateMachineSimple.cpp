@@ -8,7 +8,7 @@
 namespace Quarrowe::Common::Utils {
 
 namespace {
-// The managed runtime's text of a parameterless callback.
+// The type text of a parameterless callback in error messages.
 constexpr const char* CallbackText = "System.Action";
 
 template <class D, class... A>

@@ -1,6 +1,6 @@
 #pragma once
-// The runtime's exception kinds. Where the original runtime would have thrown on a bad access,
-// the code here checks and throws the matching kind explicitly.
+// The runtime's exception kinds. A bad access (null, out of range, wrong type) is checked and
+// thrown as the matching kind explicitly, never left to undefined behaviour.
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -23,7 +23,7 @@ public:
     // The runtime's full type name, e.g. "System.ArgumentException".
     virtual const char* TypeName() const noexcept { return "System.Exception"; }
     // "Type: message", then " ---> " and the inner exception's text closed by the end-of-inner line,
-    // then the stack trace: the original's ToString. An empty message leaves out ": ".
+    // then the stack trace. An empty message leaves out ": ".
     std::string ToString() const;
 
 private:

@@ -3,7 +3,7 @@
 // where a format asks for grouping) unless the caller passes its own NumberFormatInfo; the C locale
 // is never consulted.
 //
-// Printing rules, as the original runtime wrote numbers:
+// Printing rules:
 // - ToString(x) of a float or double is the shortest text that reads back to the same value;
 //   scientific notation ("1E+20", "1E-05") once the decimal exponent passes 15 digits for a double
 //   (7 for a float) or the value is below 0.0001.
@@ -12,7 +12,7 @@
 // - Rounding to the digits a format shows is to nearest, ties away from zero, decided on the exact
 //   decimal expansion of the binary value (so 2.5 gives "3", 0.125 with "F2" gives "0.13", and the
 //   double 2.675, which is really 2.67499..., gives "2.67"). Custom patterns first take the value to
-//   15 significant digits (7 for a float), as the original did, and then apply the same rule.
+//   15 significant digits (7 for a float), and then apply the same rule.
 // - A negative value whose shown digits are all zero prints without its sign ("-0.001" with "F2"
 //   gives "0.00", -0.0 gives "0").
 // - "P" multiplies by 100 and writes the invariant culture's pattern "n %" (with a space: 0.5 gives

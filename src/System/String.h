@@ -9,7 +9,7 @@
 //
 // Comparisons are ordinal. Ignoring case folds with invariant simple case mapping (ASCII,
 // Latin-1, Latin Extended-A, Greek, Cyrillic); the dotted and dotless i keep their own case.
-// Where the original asked for the current culture, these invariant rules stand in for it.
+// Nothing depends on the current culture: these invariant rules hold everywhere.
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -189,7 +189,7 @@ public:
     static bool Equals(std::string_view a, std::string_view b,
                        StringComparison comparison = StringComparison::Ordinal);
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b) noexcept;
-    // Negative, zero or positive, comparing UTF-16 units as the runtime did.
+    // Negative, zero or positive, comparing UTF-16 units (not UTF-8 bytes).
     static int CompareOrdinal(std::string_view a, std::string_view b);
     static int CompareOrdinalIgnoreCase(std::string_view a, std::string_view b);
     static int Compare(std::string_view a, std::string_view b, StringComparison comparison);

@@ -10,7 +10,7 @@
 // Value records are plain aggregates, copied to each handler. Object records are classes created
 // with std::make_shared and shared by every handler. The interface list names the event interfaces
 // besides IEvent, which every event type implements implicitly. The printable name is the
-// original's full name ("+" between an enclosing type and the type nested in it).
+// full dotted name ("+" between an enclosing type and the type nested in it).
 #include <array>
 #include <cstdint>
 #include <memory>

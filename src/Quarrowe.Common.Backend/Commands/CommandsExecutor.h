@@ -35,7 +35,7 @@ concept HasBackendCommandRegistry = requires {
     { T::BackendCommands() } -> std::convertible_to<const BackendCommandRegistry<T>&>;
 };
 
-// The executor over one context type (the original's CommandsExecutor<TContext>).
+// The executor over one context type.
 template <class TContext>
 class CommandsExecutorOf : public CommandsExecutor {
 public:

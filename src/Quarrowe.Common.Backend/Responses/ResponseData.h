@@ -77,7 +77,7 @@ public:
     std::optional<Backend::DebugData> DebugData;
 
     bool IsFatalError() const {
-        // The 64-bit code taken as a 32-bit integer, wrapping as the original's cast did.
+        // The 64-bit code taken as a 32-bit integer: only its low 32 bits count.
         return !Success && BackendErrorCodes::IsFatalError(static_cast<std::int32_t>(static_cast<std::uint32_t>(Error.Code)));
     }
 };
