@@ -229,7 +229,7 @@ void BackendFacade::ForceHeartbeat() {
 }
 
 System::Task<bool> BackendFacade::LoadInitialData(std::shared_ptr<IDataParser> parser) {
-    if (!parser) throw System::ArgumentNullException("Value cannot be null. (Parameter 'parser')");
+    if (!parser) throw System::ArgumentNullException::ForParameter("parser");
     if (!_initialDataUrls) throw System::InvalidOperationException("The initial-data URLs are not known before discovery.");
     // A copy: a discovery during the download does not change what it walks.
     const std::vector<std::vector<std::string>> lists = *_initialDataUrls;

@@ -538,7 +538,7 @@ std::optional<M> MapValueFor(const nlohmann::json& value) {
                 list.push_back(E{});
             } else {
                 // A list of a value type refuses null.
-                throw System::ArgumentNullException("Value cannot be null. (Parameter 'item')");
+                throw System::ArgumentNullException::ForParameter("item");
             }
         }
         return M(std::move(list));

@@ -443,7 +443,7 @@ public:
     // Faulted with failure (ArgumentNullException when null), whatever its kind.
     template <class U = void>
     static Task<U> FromException(std::exception_ptr failure) {
-        if (!failure) throw ArgumentNullException("Value cannot be null. (Parameter 'exception')");
+        if (!failure) throw ArgumentNullException::ForParameter("exception");
         auto state = std::make_shared<detail::TaskState<U>>();
         state->TrySetException(std::move(failure));
         return Task<U>(std::move(state));

@@ -104,7 +104,7 @@ std::string Login::GetEulaUrl() const {
 }
 
 void Login::OverrideTokenStorage(std::shared_ptr<ITokenStorage> tokenStorage) {
-    if (!tokenStorage) throw System::ArgumentNullException("Value cannot be null. (Parameter 'tokenStorage')");
+    if (!tokenStorage) throw System::ArgumentNullException::ForParameter("tokenStorage");
     _tokenStorage = std::move(tokenStorage);
 }
 

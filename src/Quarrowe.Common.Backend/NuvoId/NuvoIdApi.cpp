@@ -17,7 +17,7 @@ NuvoIdApi::NuvoIdApi(Backend::Login& login, BackendFacade& backend, std::shared_
       _backend(backend),
       _jsonParser(std::make_shared<JsonParserPolymorph>()),
       _sendBehaviour(std::move(sendBehaviour)) {
-    if (!_sendBehaviour) throw System::ArgumentNullException("Value cannot be null. (Parameter 'sendBehaviour')");
+    if (!_sendBehaviour) throw System::ArgumentNullException::ForParameter("sendBehaviour");
 }
 
 System::Task<RestoreResponse> NuvoIdApi::RegisterAsync(std::string email, bool hasAllowedMarketing) {
