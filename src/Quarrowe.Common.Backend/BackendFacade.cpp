@@ -69,7 +69,7 @@ bool BackendFacade::IsSessionInitialized() const { return !System::String::IsNul
 System::Task<ResponseData> BackendFacade::GetEndpointsAsync(std::string apiUrl) {
     EndpointsResponseData response = co_await _requestSender->SendGetAsync<EndpointsResponseData>(std::move(apiUrl), 1);
     if (!response.Success) {
-        BackendLog::Info("Error: " + response.Error.ToString(), LOG_TAG);
+        BackendLog::Info("Error: " + response.Error.ToString(), LogTag);
         co_return static_cast<ResponseData>(response);
     }
     _backendTime->SyncTime(response.Time);

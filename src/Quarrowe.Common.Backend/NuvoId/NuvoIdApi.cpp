@@ -83,7 +83,7 @@ System::Task<std::optional<T>> NuvoIdApi::LoadRecord(const char* key, const char
     } catch (const std::exception& e) {
         reason = e.what();
     }
-    BackendLog::Error(std::string("Failed to deserialize ") + what + " config. Reason: " + reason + ".", Login::LOG_TAG);
+    BackendLog::Error(std::string("Failed to deserialize ") + what + " config. Reason: " + reason + ".", Login::LogTag);
     co_return std::nullopt;
 }
 

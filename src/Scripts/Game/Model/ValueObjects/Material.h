@@ -33,7 +33,7 @@ struct Material {
     std::string ToString() const;
 };
 
-QRWE_BACKEND_JSON(Material, DefinitionId, Amount)
+QUARROWE_BACKEND_JSON(Material, DefinitionId, Amount)
 
 namespace Detail {
 // Unchecked 32-bit arithmetic: results wrap, without undefined behaviour.
