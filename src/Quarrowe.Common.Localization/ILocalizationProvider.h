@@ -1,6 +1,6 @@
 #pragma once
 // The localization service as presentation code uses it: the text of a key in the current
-// language. Tests hand in a fake.
+// language. The localization subsystem implements it; until then tests hand in a fake.
 #include <string>
 #include <string_view>
 
