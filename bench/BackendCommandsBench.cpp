@@ -100,7 +100,7 @@ struct ScheduleData : ICommandData {
     System::DateTime ArrivalAt;
     std::vector<std::string> Stops;
 };
-QRWE_BACKEND_JSON(ScheduleData, TrainId, DepartureAt, ArrivalAt, Stops)
+QUARROWE_BACKEND_JSON(ScheduleData, TrainId, DepartureAt, ArrivalAt, Stops)
 
 const std::string& AnswerText() {
     static const std::string text = [] {
@@ -150,7 +150,7 @@ struct RewardEntry {
     std::string Value;
     std::int64_t Amount = 0;
 };
-QRWE_BACKEND_JSON(RewardEntry, Category, Value, Amount)
+QUARROWE_BACKEND_JSON(RewardEntry, Category, Value, Amount)
 
 struct JobEntry {
     std::string Id;
@@ -161,20 +161,20 @@ struct JobEntry {
     bool IsBoosted = false;
     double Progress = 0;
 };
-QRWE_BACKEND_JSON(JobEntry, Id, DefinitionId, Rewards, CreatedAt, CompletedAt, IsBoosted, Progress)
+QUARROWE_BACKEND_JSON(JobEntry, Id, DefinitionId, Rewards, CreatedAt, CompletedAt, IsBoosted, Progress)
 
 struct JobBlock {
     QUARROWE_TYPE_NAME(JobBlock, "Game.Model.Jobs.JobData");
     std::vector<JobEntry> Jobs;
 };
-QRWE_BACKEND_JSON(JobBlock, Jobs)
+QUARROWE_BACKEND_JSON(JobBlock, Jobs)
 
 struct ItemBlock {
     QUARROWE_TYPE_NAME(ItemBlock, "Game.Model.Warehouse.WarehouseData");
     std::int32_t LevelDefinitionId = 0;
     std::vector<RewardEntry> Materials;
 };
-QRWE_BACKEND_JSON(ItemBlock, LevelDefinitionId, Materials)
+QUARROWE_BACKEND_JSON(ItemBlock, LevelDefinitionId, Materials)
 
 const std::string& InitialDataText() {
     static const std::string text = [] {

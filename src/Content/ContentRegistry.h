@@ -1,5 +1,5 @@
 #pragma once
-// What the engine's editor held: scenes, templates and built-in resources, registered by code.
+// The game's content as the engine finds it: scenes, templates and built-in resources, registered by code.
 
 namespace Content {
 

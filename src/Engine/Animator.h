@@ -7,7 +7,7 @@
 //
 // Names map to hashes with StringToHash (CRC-32 of the UTF-8 text, as a signed 32-bit value); a
 // state's full path is "Base Layer.{name}". A non-looping state's normalized time keeps growing
-// past 1, as in the original; a looping one's whole part counts the passes.
+// past 1; a looping one's whole part counts the passes.
 #include <cstdint>
 #include <limits>
 #include <string>

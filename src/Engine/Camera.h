@@ -78,7 +78,7 @@ public:
     const std::shared_ptr<RenderTexture>& TargetTexture() const noexcept { return _targetTexture; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> texture) noexcept { _targetTexture = std::move(texture); }
     // Renders once, now, into the target texture (or the screen): recorded, whether or not the
-    // camera is enabled, as the original renders a disabled camera on request.
+    // camera is enabled: a request renders a disabled camera too.
     void Render();
     int RenderCount() const noexcept { return _renderCount; }
     // The target of the latest render: an empty handle when it went to the screen or there was

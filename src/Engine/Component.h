@@ -184,7 +184,7 @@ private:
 };
 
 // Alive (not yet gone) and active in the hierarchy: for a scene object, itself; for a component,
-// its owner. The original's "gone or inactive" test, negated.
+// its owner; false when gone or inactive.
 bool IsAliveAndActive(const Ref<Engine::SceneObject>& object);
 bool IsAliveAndActive(const Ref<Component>& component);
 

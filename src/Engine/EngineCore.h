@@ -59,8 +59,8 @@ public:
     static void Reset();
 
     static std::int32_t NextInstanceId();
-    // Engine objects belong to the main thread (once a frame driver has bound one), as in the
-    // original: elsewhere InvalidOperationException.
+    // Engine objects belong to the main thread (once a frame driver has bound one): elsewhere
+    // InvalidOperationException.
     static void RequireMainThread();
     static int NewSceneHandleForTable();
 

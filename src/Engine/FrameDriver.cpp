@@ -54,7 +54,7 @@ const char* ToString(FramePhase phase) noexcept {
 }
 
 FrameDriver::FrameDriver(std::unique_ptr<Engine::Clock> clock) : _clock(std::move(clock)) {
-    if (!_clock) throw System::ArgumentNullException("Value cannot be null. (Parameter 'clock')");
+    if (!_clock) throw System::ArgumentNullException::ForParameter("clock");
     if (g_current != nullptr) throw System::InvalidOperationException("A frame driver is already running.");
     g_current = this;
     System::MainThread::Bind();

@@ -5,8 +5,8 @@
 // Layout of a record's condition text: an untagged record is the message itself; a tagged one is
 // "tag: message". Code that wants its own tag layout formats it into the message.
 //
-// Stack text: one frame per line, each line ending in "\n". Native C++ code keeps no managed-style
-// stack, so the logger writes what it knows:
+// Stack text: one frame per line, each line ending in "\n". C++ code keeps no stack it could print,
+// so the logger writes what it knows:
 //   line 1: the logger's own frame, "Engine.Logger:" and the operation, e.g. "Engine.Logger:Log()";
 //   line 2: the call site that reached the logger, "<function> (at <file>:<line>)", taken from the
 //           source location passed to the call (by default the direct caller);
@@ -121,7 +121,7 @@ public:
     void Log(LogType type, std::string_view tag, std::string_view message,
              std::source_location location = std::source_location::current());
     // For a logging front that passes on its own caller's call site: the stack text carries the
-    // front's frame between the logger's frame and the call site, as a managed stack does, so a
+    // front's frame between the logger's frame and the call site, one frame per caller, so a
     // sink that cuts the logger's frame and its caller's keeps the call site.
     void LogThrough(LogType type, std::string_view message, std::string_view frontFrame,
                     std::source_location location = std::source_location::current());

@@ -56,8 +56,8 @@ public:
     // Whether the shader declares a property of that name, of any type.
     bool HasProperty(const std::string& name) const noexcept { return _shader.FindProperty(name) != nullptr; }
 
-    // Values are kept by name whether the shader declares the property or not, as the original's
-    // property sheet keeps them; a value never set reads as zero (no texture).
+    // Values are kept by name whether the shader declares the property or not; a value never set
+    // reads as zero (no texture).
     float GetFloat(const std::string& name) const;
     void SetFloat(const std::string& name, float value) { _floats[name] = value; }
     Engine::Color GetColor(const std::string& name) const;

@@ -1,7 +1,7 @@
 #pragma once
 // Mesh data (vertices and a triangle index list) and the component that holds a mesh for an
-// object. A mesh is shared: copies of a mesh filter point at the same mesh, as the original's
-// shared mesh does. Nothing is drawn.
+// object. A mesh is shared: copies of a mesh filter point at the same mesh,
+// never at a copy of it. Nothing is drawn.
 #include <memory>
 #include <string>
 #include <vector>

@@ -21,7 +21,7 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* kTag = "Preferences";
+constexpr const char* LogTag = "Preferences";
 constexpr int kFormatVersion = 1;
 
 using Value = std::variant<int, float, std::string>;
@@ -159,7 +159,7 @@ std::string Serialize(const Store& store) {
 }
 
 void Emit(const std::vector<PendingLog>& logs) {
-    for (const auto& log : logs) Debug::DefaultLogger().Log(log.type, kTag, log.message);
+    for (const auto& log : logs) Debug::DefaultLogger().Log(log.type, LogTag, log.message);
 }
 
 // Runs f on the loaded store under its lock, then emits what loading or f had to report.

@@ -1,7 +1,8 @@
 #pragma once
 // The weak handle to an engine object. It keeps the object's shared life state, never the object,
 // so it tests false once the object has been destroyed (at the end of the frame) and never reads
-// freed memory. Until then a destroyed object still reads as alive, as in the original.
+// freed memory. Until then a destroyed object still reads as alive: it stays reachable until the
+// end of the frame.
 //
 // Equality is object identity: two handles are equal when they were made from the same object,
 // whether it is alive or not. Comparing with nullptr is true for an empty handle and for one whose

@@ -16,7 +16,7 @@ enum class GraphicsFormat : int {
 
 class RenderTexture final : public Texture {
 public:
-    // Sizes are kept as given, as the original's constructor does; depthBits is the depth buffer's
+    // Sizes are kept as given, unchecked; depthBits is the depth buffer's
     // precision (0, 16, 24 or 32 in practice).
     RenderTexture(int width, int height, int depthBits, Engine::GraphicsFormat format)
         : Texture(width, height), _depth(depthBits), _format(format) {}

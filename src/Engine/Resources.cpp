@@ -57,7 +57,7 @@ std::string LastSegment(const std::string& path) {
 
 DataObject* Resources::Register(const std::string& path, std::unique_ptr<DataObject> asset) {
     CheckPath(path);
-    if (!asset) throw System::ArgumentNullException("Value cannot be null. (Parameter 'asset')");
+    if (!asset) throw System::ArgumentNullException::ForParameter("asset");
     EnsureRegistered();
     if (asset->Name().empty()) asset->SetName(LastSegment(path));
     DataObject* raw = asset.get();

@@ -56,7 +56,7 @@ public:
 
     RoutineHandle Start(Component* owner, Routine routine) {
         if (owner == nullptr) throw System::NullReferenceException();
-        if (!routine) throw System::ArgumentNullException("Value cannot be null. (Parameter 'routine')");
+        if (!routine) throw System::ArgumentNullException::ForParameter("routine");
         EnsureRegistered();
         Engine::SceneObject* object = owner->SceneObject();
         if (object == nullptr || !object->ActiveInHierarchy() || !object->Scene().IsLoaded()) {
@@ -282,7 +282,7 @@ bool WaitForSecondsRealtime::await_suspend(Handle handle) const {
 }
 
 bool WaitUntil::await_suspend(Handle handle) {
-    if (!predicate) throw System::ArgumentNullException("Value cannot be null. (Parameter 'predicate')");
+    if (!predicate) throw System::ArgumentNullException::ForParameter("predicate");
     Record& record = *handle.promise().record;
     if (!RoutineRunner::Instance().MayWait(record)) return true;
     if (predicate()) return false;

@@ -19,7 +19,7 @@
 // An unload's completion destroys the scene's objects now (OnDisable, OnDestroy), then raises the
 // scene-unloaded notification while the scene, no longer loaded, still tells its name and path,
 // then removes it; an active scene hands over to the first loaded scene left. Unloading the last
-// loaded scene is refused (logged, failed operation), as the original engine does.
+// loaded scene is refused (logged, failed operation): one scene always stays loaded.
 //
 // Naming a scene that is not registered (or, to unload, not loaded) logs an error naming it and
 // returns a failed operation.
@@ -41,7 +41,7 @@ class SceneManager {
 public:
     static constexpr const char* SceneFileExtension = ".scene";
     // Builds the scene's objects (SceneObject::Create and Instantiate put new roots into it) and
-    // sets the field values the original's editor set.
+    // sets their field values.
     using SceneBuilder = std::function<void(Scene scene)>;
 
     SceneManager() = delete;

@@ -36,7 +36,7 @@ public:
     static void SetSafeArea(const Rect& area);
     static void ClearSafeArea();
 
-    // 0 when the device does not know it, as the original reports then.
+    // 0 when the device does not know it.
     static float Dpi();
     static void SetDpi(float dpi);
 

@@ -1,6 +1,6 @@
 #pragma once
 // Frame time as game code reads it. The frame driver sets it at the start of each frame.
-// Game time and deltas are single-precision as in the original; real time is a double (with a
+// Game time and deltas are single-precision; real time is a double (with a
 // float accessor) and is read fresh from the driver's clock at each call.
 #include <cstdint>
 

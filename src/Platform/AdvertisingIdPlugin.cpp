@@ -36,12 +36,12 @@ std::shared_ptr<IAdvertisingIdPlugin> AdvertisingIdPlugin::Install(std::shared_p
 }
 
 void HeadlessAdvertisingIdPlugin::Request(const AndroidObject&, std::shared_ptr<IGoogleAdvertisingIdCallback> callback) {
-    if (!callback) throw System::ArgumentNullException("Value cannot be null. (Parameter 'callback')");
+    if (!callback) throw System::ArgumentNullException::ForParameter("callback");
     System::ThreadPool::Post([callback = std::move(callback)] { callback->onResponse("", true, NotAvailableError); });
 }
 
 void FakeAdvertisingIdPlugin::Request(const AndroidObject& context, std::shared_ptr<IGoogleAdvertisingIdCallback> callback) {
-    if (!callback) throw System::ArgumentNullException("Value cannot be null. (Parameter 'callback')");
+    if (!callback) throw System::ArgumentNullException::ForParameter("callback");
     std::optional<Answer> immediate;
     {
         std::lock_guard lock(_mutex);

@@ -16,7 +16,7 @@
 namespace Platform {
 
 // An error raised on the Java side of the bridge (a missing class, field or method, or an exception
-// thrown by the platform), reaching the caller as it would through the original's bridge.
+// thrown by the platform), reaching the caller as this exception.
 class AndroidBridgeException : public System::Exception {
 public:
     using System::Exception::Exception;

@@ -69,7 +69,7 @@ bool BackendFacade::IsSessionInitialized() const { return !System::String::IsNul
 System::Task<ResponseData> BackendFacade::GetEndpointsAsync(std::string apiUrl) {
     EndpointsResponseData response = co_await _requestSender->SendGetAsync<EndpointsResponseData>(std::move(apiUrl), 1);
     if (!response.Success) {
-        BackendLog::Info("Error: " + response.Error.ToString(), LOG_TAG);
+        BackendLog::Info("Error: " + response.Error.ToString(), LogTag);
         co_return static_cast<ResponseData>(response);
     }
     _backendTime->SyncTime(response.Time);
@@ -229,7 +229,7 @@ void BackendFacade::ForceHeartbeat() {
 }
 
 System::Task<bool> BackendFacade::LoadInitialData(std::shared_ptr<IDataParser> parser) {
-    if (!parser) throw System::ArgumentNullException("Value cannot be null. (Parameter 'parser')");
+    if (!parser) throw System::ArgumentNullException::ForParameter("parser");
     if (!_initialDataUrls) throw System::InvalidOperationException("The initial-data URLs are not known before discovery.");
     // A copy: a discovery during the download does not change what it walks.
     const std::vector<std::vector<std::string>> lists = *_initialDataUrls;

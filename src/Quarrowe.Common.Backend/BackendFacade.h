@@ -50,7 +50,7 @@ private:
 
 class BackendFacade : public IBackendFacade {
 public:
-    static constexpr const char* LOG_TAG = "Backend";
+    static constexpr const char* LogTag = "Backend";
     static constexpr const char* BackendDateFormat = "yyyy'-'MM'-'dd'T'HH':'mm':'ssK";
     static constexpr const char* SupportNodeParameterName = "node";
     // The backend's logger: the last facade made sets it.
@@ -153,7 +153,7 @@ public:
                                                     commandData.IncludeDebugData);
         } else {
             BackendLog::Error("Missing AsyncCommand attribute on '" + std::string(Common::InputTypeOf<TInput>.Name) + "'!",
-                              LOG_TAG);
+                              LogTag);
             return System::Task<>::FromException<T>(
                 std::make_exception_ptr(System::InvalidOperationException("Missing AsyncCommand attribute!")));
         }

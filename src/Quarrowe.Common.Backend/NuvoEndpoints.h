@@ -56,7 +56,7 @@ struct AuthorizedUrlRequestParamData {
     std::optional<std::string> Name;
     std::optional<std::string> Value;
 };
-QRWE_BACKEND_JSON(AuthorizedUrlRequestParamData, Name, Value)
+QUARROWE_BACKEND_JSON(AuthorizedUrlRequestParamData, Name, Value)
 
 struct AuthorizedUrlRequestData {
     AuthorizedUrlRequestData() = default;
@@ -76,12 +76,12 @@ struct AuthorizedUrlRequestData {
         return params;
     }
 };
-QRWE_BACKEND_JSON(AuthorizedUrlRequestData, RememberMeToken, Target, Params)
+QUARROWE_BACKEND_JSON(AuthorizedUrlRequestData, RememberMeToken, Target, Params)
 
 struct StoreNotificationTokenRequestData {
     std::optional<std::string> Token;
 };
-QRWE_BACKEND_JSON(StoreNotificationTokenRequestData, Token)
+QUARROWE_BACKEND_JSON(StoreNotificationTokenRequestData, Token)
 
 class UriUtils {
 public:

@@ -28,7 +28,7 @@ std::string Base64(const std::string& bytes) {
     return out;
 }
 
-// The original encodes as ASCII: anything outside it becomes "?".
+// The credentials go out as ASCII: each UTF-16 unit outside it becomes "?".
 std::string Ascii(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {

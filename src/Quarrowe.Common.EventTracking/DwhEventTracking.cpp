@@ -8,7 +8,7 @@
 namespace Quarrowe::Common::EventTracking {
 
 DwhEventTracking::DwhEventTracking(std::shared_ptr<EventTracking::DwhService> service) : _service(std::move(service)) {
-    if (!_service) throw System::ArgumentNullException("Value cannot be null. (Parameter 'service')");
+    if (!_service) throw System::ArgumentNullException::ForParameter("service");
     AddEventsFromAssembly<AdvertisingIdEvent, CapabilitiesEvent, DeviceInfoEvent>();
 }
 

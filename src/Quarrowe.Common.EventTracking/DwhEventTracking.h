@@ -44,7 +44,7 @@ public:
     EventTracking::DwhService& DwhService() noexcept { return *_service; }
     const DwhEventRegistry& Events() const noexcept { return _eventAttributes; }
 
-    // Registers the classes given (a later module's list); one without an attribute is reported
+    // Registers the classes given (a module's list); one without an attribute is reported
     // and skipped.
     template <class... Ts>
     void AddEventsFromAssembly() {
@@ -64,8 +64,8 @@ public:
         Send(std::shared_ptr<const DwhEventBase>(std::move(event)), ClassNameOf<T>());
     }
     void Send(std::shared_ptr<const DwhEventBase> event, std::string_view className) override;
-    // The engine-side path of the original; this platform has none, so it logs the warning the
-    // original logs for an error and sends nothing. The game uses the advertising-id manager.
+    // The engine-side path, which this platform lacks: it logs a warning and sends nothing.
+    // The game uses the advertising-id manager.
     void SendAdvertisingId() override;
     void SendCapabilities() override;
     void SendSystemInfo() override;

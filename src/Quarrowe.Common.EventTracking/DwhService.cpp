@@ -60,7 +60,7 @@ System::Task<> DwhService::SendInternal(std::shared_ptr<State> state) {
         state->sendQueue.pop_front();
         std::exception_ptr failure;
         try {
-            if (!state->baseUrl) throw System::ArgumentNullException("Value cannot be null. (Parameter 'requestUri')");
+            if (!state->baseUrl) throw System::ArgumentNullException::ForParameter("requestUri");
             Http::HttpRequestMessage message;
             message.Method = Http::HttpMethod::Post;
             message.RequestUri = System::String::Replace(*state->baseUrl, EventNamePlaceholder, request.EventName);

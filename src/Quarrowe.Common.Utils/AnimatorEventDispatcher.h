@@ -21,7 +21,7 @@ public:
     std::string TypeName() const override { return "AnimatorEventDispatcher"; }
 
 protected:
-    // A missing animator fails with a null reference each frame, as the original does.
+    // A missing animator fails with a null reference each frame.
     void Update() override;
     void RemapReferences(const Engine::ReferenceMap& map) override { map(Animator); }
 

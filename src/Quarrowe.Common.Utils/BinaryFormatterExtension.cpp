@@ -19,7 +19,7 @@ namespace {
 
 template <class T>
 const T& ValueOf(const std::any& obj) {
-    if (!obj.has_value()) throw System::ArgumentNullException("Value cannot be null. (Parameter 'obj')");
+    if (!obj.has_value()) throw System::ArgumentNullException::ForParameter("obj");
     const T* value = std::any_cast<T>(&obj);
     if (value == nullptr) throw System::InvalidCastException();
     return *value;

@@ -101,7 +101,7 @@ private:
     static System::ArgumentException DuplicateKey() {
         return System::ArgumentException("An item with the same key has already been added.");
     }
-    // A null collection stored through Set fails where the runtime would dereference it.
+    // A null collection stored through Set fails with NullReferenceException where it is used.
     static TCollection& Deref(const CollectionPtr& collection) {
         if (!collection) throw System::NullReferenceException();
         return *collection;

@@ -16,7 +16,7 @@ public:
     std::string TypeName() const override { return "DelayedAnimation"; }
 
 protected:
-    // Without an animator on the object it fails with a null reference, as the original does.
+    // Without an animator on the object it fails with a null reference.
     void Start() override;
     void RemapReferences(const Engine::ReferenceMap& map) override { map(_animator); }
 

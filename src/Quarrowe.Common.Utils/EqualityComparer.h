@@ -23,7 +23,7 @@ public:
     EqualityComparer() = default;
     // Both functions must be given, and equal values must hash alike.
     EqualityComparer(EqualsFunction equals, HashFunction hash) : _equals(std::move(equals)), _hash(std::move(hash)) {
-        if (!_equals || !_hash) throw System::ArgumentNullException("Value cannot be null. (Parameter 'comparer')");
+        if (!_equals || !_hash) throw System::ArgumentNullException::ForParameter("comparer");
     }
 
     static EqualityComparer Default() { return EqualityComparer(); }

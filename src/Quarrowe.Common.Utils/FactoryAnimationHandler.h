@@ -33,7 +33,7 @@ public:
     std::string TypeName() const override { return "FactoryAnimationHandler"; }
 
 protected:
-    // A missing director fails with a null reference, as the original does.
+    // A missing director fails with a null reference.
     void OnEnable() override;
     void RemapReferences(const Engine::ReferenceMap& map) override { map(Director); }
 

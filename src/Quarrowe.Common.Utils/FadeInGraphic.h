@@ -14,7 +14,7 @@ public:
     Engine::Ref<Engine::Graphic> Target;
     float Duration = 0.4F;
 
-    // What the scene editor did when the component was first added: Target becomes the graphic
+    // The defaults of a newly added component: Target becomes the graphic
     // on the component's own object. Scene builders call it before setting fields.
     static void ApplyEditorDefaults(FadeInGraphic& component);
 

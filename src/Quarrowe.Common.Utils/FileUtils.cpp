@@ -127,7 +127,7 @@ System::Task<std::optional<std::string>> FileUtils::SHA1ChecksumAsync(std::strin
 
 System::Task<std::string> FileUtils::SHA1ChecksumAsync(std::shared_ptr<std::istream> inputStream,
                                                        System::CancellationToken cancellationToken) {
-    if (!inputStream) throw System::ArgumentNullException("Value cannot be null. (Parameter 'inputStream')");
+    if (!inputStream) throw System::ArgumentNullException::ForParameter("inputStream");
     return System::Task<>::Run([stream = std::move(inputStream), token = std::move(cancellationToken)]() {
         Sha1 sha1;
         std::array<char, ReadBlockSize> buffer{};

@@ -25,7 +25,7 @@ public:
     std::string TypeName() const override { return "InfiniteMover"; }
 
 protected:
-    // Missing objects fail with a null reference, as the original's frame would.
+    // Missing objects fail with a null reference each frame.
     void Update() override;
     void RemapReferences(const Engine::ReferenceMap& map) override {
         map(Object1);

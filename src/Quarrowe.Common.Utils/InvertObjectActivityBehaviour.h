@@ -17,7 +17,7 @@ public:
     std::string TypeName() const override { return "InvertObjectActivityBehaviour"; }
 
 protected:
-    // A missing entry fails with a null reference and ends the walk, as in the original.
+    // A missing entry fails with a null reference and ends the walk.
     void OnEnable() override;
     void OnDisable() override;
     void RemapReferences(const Engine::ReferenceMap& map) override { map(InvertObjects); }

@@ -18,11 +18,11 @@
 // Which members are mapped: every listed one when the class or a base declares MappedData;
 // otherwise only those carrying a MappedValueAttribute. The key is the attribute's Name when it
 // has one, else the member's name; a later member with the same key replaces the earlier one in
-// the earlier one's place. A derived class's own members come before its base's, as the
-// runtime lists inherited members.
+// the earlier one's place. A derived class's own members come before its base's, as
+// inherited members are listed.
 //
 // "Has a public instance field or property" (no mapping, nothing cached, when a type has none and
-// no MappedData), answered as the original runtime's types did:
+// no MappedData), answered per type:
 //   - bool, char16_t, the 8- to 64-bit integers, float, double: none, so ConvertTo of them is none;
 //   - std::string (Length), enums (their value field), System::DateTime, std::optional of a value
 //     type (HasValue, Value), std::vector (Count, Capacity): yes, an empty mapping;
@@ -38,8 +38,8 @@
 // through their underlying integer); System::DateTime; std::optional<V> of a scalar, enum or date
 // (the nullable wrapper); std::vector<E> (the generic list); a nested mapped class, as a value or
 // as std::optional<C> to keep null apart. std::optional of text, a list or a class is that type
-// itself with null kept, as those were reference types in the original. Where the original
-// assigned null to a member, the member gets its type's default (T{}).
+// itself with null kept: those are the reference-like types, which may be null. Where null is
+// assigned to a member of another type, the member gets its type's default (T{}).
 //
 // Type texts in messages are the runtime's: "System.Int32", "System.Nullable`1[System.Int32]",
 // "System.Collections.Generic.List`1[System.String]", a class's full name.
@@ -199,7 +199,7 @@ concept ValueLike = Scalar<T> || std::is_enum_v<T> || std::same_as<T, System::Da
 template <class T>
 concept Nullable = IsOptional<T>::value && ValueLike<typename T::value_type>;
 
-// The type as the original saw it: std::optional of a reference-like type is that type.
+// The type a member is mapped as: std::optional of a reference-like type is that type.
 template <class T>
 struct CanonicalOf {
     using type = T;
@@ -538,7 +538,7 @@ std::optional<M> MapValueFor(const nlohmann::json& value) {
                 list.push_back(E{});
             } else {
                 // A list of a value type refuses null.
-                throw System::ArgumentNullException("Value cannot be null. (Parameter 'item')");
+                throw System::ArgumentNullException::ForParameter("item");
             }
         }
         return M(std::move(list));

@@ -1,6 +1,6 @@
 #pragma once
 // Guarded reads and writes of material properties: a material that no longer exists, or whose
-// shader lacks the property, is skipped. An empty collection (the original's none) does nothing.
+// shader lacks the property, is skipped. An empty collection (or none) does nothing.
 #include <memory>
 #include <span>
 #include <string>

@@ -34,7 +34,7 @@ void OpenLinkAsUrl(const std::string& linkId) {
 void OpenHyperlinks::Awake() { _textComponent = GetComponent<Engine::TextComponent>(); }
 
 void OpenHyperlinks::Start() {
-    // The camera as the object is placed when it starts, as the original takes it once.
+    // The camera as the object is placed when it starts, taken once: a later move keeps it.
     _camera = Detail::CanvasCameraOf(*this);
 }
 

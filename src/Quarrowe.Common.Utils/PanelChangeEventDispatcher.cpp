@@ -16,7 +16,7 @@ int PanelChangeEventDispatcher::ActivePanel() const {
     const float panelWidth = content->SizeDelta().x / static_cast<float>(NumberOfPanels);
     const float position = content->AnchoredPosition().x;
     // A zero-width content gives a NaN or infinite index; RoundToInt maps those without
-    // undefined behaviour, as the original's conversion did.
+    // undefined behaviour, and the clamp keeps the result a panel.
     return Engine::Mathf::Clamp(Engine::Mathf::RoundToInt(-position / panelWidth), 0, NumberOfPanels - 1);
 }
 

@@ -22,7 +22,7 @@ public:
     int NumberOfPanels = 5;
     int deltaActivePanel = 0;
 
-    // What the scene editor did when the component was first added: MainScrollRect becomes the
+    // The defaults of a newly added component: MainScrollRect becomes the
     // scroll view on the component's own object. Scene builders call it before setting fields.
     static void ApplyEditorDefaults(PanelChangeEventDispatcher& dispatcher);
 

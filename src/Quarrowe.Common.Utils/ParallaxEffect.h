@@ -29,7 +29,7 @@ public:
     void OnScrollValueChanged(Engine::Vector2 position);
 
 protected:
-    // A missing scroll view or level fails with a null reference, as in the original.
+    // A missing scroll view or level fails with a null reference.
     void Start() override;
     void RemapReferences(const Engine::ReferenceMap& map) override {
         map(_scrollRect);

@@ -81,7 +81,7 @@ public:
 protected:
     void CaptureBase() override;
     void Apply(const Engine::Vector3& offset) override;
-    // As world Euler angles, as the original does.
+    // Restored as world Euler angles.
     void RestoreBase() override;
 
 private:

@@ -166,7 +166,7 @@ void SceneObjectPool::Return(const std::vector<T*>& instances, const Engine::Ref
     if (!templ) return;
     Stack& stack = GetStack(templ->InstanceId());
     for (T* entry : instances) {
-        // Checked as the managed runtime would: through a handle, which throws for null and dead.
+        // Checked through a handle, which throws for a null or dead entry.
         const Engine::Ref<T> instance(entry);
         Park(&*instance, stack);
     }

@@ -53,7 +53,7 @@ public:
     static void RemoveOnClickListener(const Engine::Ref<Engine::Button>& button);
 
 private:
-    // The managed list's capacity rule: below the count is out of range.
+    // A list's capacity rule: below the count is out of range.
     static void SetCapacity(std::size_t count, std::size_t capacity);
 };
 

@@ -8,7 +8,7 @@
 namespace Quarrowe::Common::Utils {
 
 namespace {
-// The managed runtime's text of a parameterless callback.
+// The type text of a parameterless callback in error messages.
 constexpr const char* CallbackText = "System.Action";
 
 template <class D, class... A>
@@ -18,7 +18,7 @@ void CallIfLive(const D& callback, A... args) {
 } // namespace
 
 void StateMachineSimple::MapState(StateCallback enter, UpdateCallback update, StateCallback exit) {
-    if (!enter) throw System::ArgumentNullException("Value cannot be null. (Parameter 'key')");
+    if (!enter) throw System::ArgumentNullException::ForParameter("key");
     if (stateToId.contains(enter)) {
         throw System::ArgumentException(std::string("An item with the same key has already been added. Key: ") +
                                         CallbackText);

@@ -20,7 +20,7 @@ public:
     std::string TypeName() const override { return "SwitchSpriteByPlatform"; }
 
 protected:
-    // A missing image fails with a null reference, as the original does.
+    // A missing image fails with a null reference.
     void Start() override;
     void RemapReferences(const Engine::ReferenceMap& map) override { map(Image); }
 };

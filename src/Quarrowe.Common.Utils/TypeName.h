@@ -1,6 +1,6 @@
 #pragma once
 // Printable names of the program's own types, kept as static data (there is no run-time type
-// scan). A class states its full name, the original's form with namespaces joined by "." and "+"
+// scan). A class states its full name, the dotted form with namespaces joined by "." and "+"
 // between an enclosing type and one nested in it, with one line in its body:
 //
 //   class RegionModel : public ModelBase<RegionData> {

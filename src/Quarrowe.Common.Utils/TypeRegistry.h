@@ -19,7 +19,7 @@
 //       }
 //   };
 //
-// and a later issue then adds the registry itself in three lines of its list's source file:
+// and the registry itself takes three lines in its list's source file:
 //
 //   const TypeRegistry<DwhEventKind>& DwhEvents() {
 //       static const auto registry = TypeRegistry<DwhEventKind>::Of<TcfConsentEvent, CapabilitiesEvent>();
@@ -73,7 +73,7 @@ enum class DuplicateNamePolicy {
 // What a registry knows of a class besides its annotation.
 struct TypeDescriptor {
     std::type_index Type = typeid(void);
-    // The original's full name, e.g. "Game.Model.Regions.RegionModel".
+    // The full dotted name, e.g. "Game.Model.Regions.RegionModel".
     std::string_view FullName;
     // The name without namespaces and enclosing types, e.g. "RegionModel".
     std::string_view ClassName;

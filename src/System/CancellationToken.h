@@ -16,7 +16,7 @@ class CancellationState;
 
 class CancellationToken;
 
-// Returned by CancellationToken::Register. Like the original it is a plain value: dropping it
+// Returned by CancellationToken::Register. It is a plain value: dropping it
 // leaves the callback registered; Dispose removes it.
 class CancellationTokenRegistration {
 public:
@@ -115,8 +115,7 @@ public:
     const char* TypeName() const noexcept override { return "System.Threading.Tasks.TaskCanceledException"; }
 };
 
-// The token a cancellation error reports on (the original's OperationCanceledException
-// .CancellationToken); None when it names none.
+// The token a cancellation error reports on; None when it names none.
 CancellationToken CancellationTokenOf(const OperationCanceledException& error);
 
 } // namespace System

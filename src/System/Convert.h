@@ -1,7 +1,7 @@
 #pragma once
 // Floating-to-integer conversions with the runtime's results, and text conversions in the
 // invariant culture. Code never casts a floating value to an integer directly: the cast is
-// undefined in C++ for NaN and out-of-range values, where the runtime gave a defined result.
+// undefined in C++ for NaN and out-of-range values, and these helpers define a result for them.
 #include <cstdint>
 #include <string_view>
 

@@ -37,7 +37,7 @@ enum class DateTimeStyles : int {
     // A text with a zone (or assumed one) is converted to UTC and given Kind Utc.
     AdjustToUniversal = 16,
     // A text without a zone is taken as local / as UTC. Without AdjustToUniversal an assumed UTC
-    // time is converted to local time, as in the original.
+    // time is converted to local time.
     AssumeLocal = 32,
     AssumeUniversal = 64,
     // "Z" gives a Utc result unconverted; an offset still converts to local time.
@@ -102,7 +102,7 @@ public:
     int DayOfYear() const noexcept;
 
     // Range-checked: ArgumentOutOfRangeException when the result leaves the calendar. The double
-    // forms round the value to whole milliseconds, halves away from zero, as the original does.
+    // forms round the value to whole milliseconds, halves away from zero.
     DateTime Add(TimeSpan value) const;
     DateTime AddTicks(std::int64_t value) const;
     DateTime AddMilliseconds(double value) const;
@@ -117,7 +117,7 @@ public:
     DateTime Subtract(TimeSpan value) const;
 
     // Utc stays; Local and Unspecified are taken as local time. Results beyond the calendar are
-    // clamped to MinValue / MaxValue, as the original does.
+    // clamped to MinValue / MaxValue.
     DateTime ToUniversalTime() const;
     // Local stays; Utc and Unspecified are taken as UTC.
     DateTime ToLocalTime() const;
@@ -125,7 +125,7 @@ public:
     static int Compare(DateTime a, DateTime b) noexcept { return a._ticks < b._ticks ? -1 : a._ticks > b._ticks ? 1 : 0; }
     int CompareTo(DateTime other) const noexcept { return Compare(*this, other); }
     bool Equals(DateTime other) const noexcept { return _ticks == other._ticks; }
-    // Kind is ignored, as in the original.
+    // Ticks only: Kind is ignored.
     friend constexpr bool operator==(DateTime a, DateTime b) noexcept { return a._ticks == b._ticks; }
     friend constexpr std::strong_ordering operator<=>(DateTime a, DateTime b) noexcept { return a._ticks <=> b._ticks; }
 

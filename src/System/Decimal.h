@@ -1,7 +1,7 @@
 #pragma once
 // The runtime's decimal: an exact value mantissa / 10^scale with a 96-bit mantissa magnitude, a
-// sign and a scale of 0 to 28, so every value the original could hold is held here the same way.
-// Results keep their scale as the runtime does (1.50 + 1 is 2.50); a result with more digits than
+// sign and a scale of 0 to 28, so every 128-bit decimal value is held exactly.
+// Results keep their scale (1.50 + 1 is 2.50); a result with more digits than
 // fit is rounded half to even, and one whose integer part does not fit throws OverflowException.
 // Zero is never negative.
 #include <compare>

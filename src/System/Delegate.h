@@ -66,7 +66,7 @@ public:
     static Delegate Bind(C* target) {
         using Class = typename Detail::MemberTraits<decltype(M)>::Class;
         static_assert(std::is_convertible_v<C*, Class*>, "target does not have this member function");
-        if (target == nullptr) throw ArgumentNullException("Value cannot be null. (Parameter 'target')");
+        if (target == nullptr) throw ArgumentNullException::ForParameter("target");
         Delegate d;
         Class* t = target;
         d._object = const_cast<void*>(static_cast<const void*>(t));

@@ -1,5 +1,5 @@
 #pragma once
-// Multicast delegates with the original runtime's rules: += appends (duplicates allowed), -= removes
+// Multicast delegates: += appends (duplicates allowed), -= removes
 // the last equal entry, and an invocation walks a snapshot taken when it starts, so handlers added
 // or removed during it take effect from the next invocation. Safe to use from several threads.
 #include <mutex>
@@ -44,7 +44,7 @@ public:
     }
 
     // Calls every handler of the snapshot in order. A handler whose engine target has died is
-    // skipped. An exception from a handler stops the walk and propagates, as in the original.
+    // skipped. An exception from a handler stops the walk and propagates.
     void Invoke(A... args) const {
         for (const auto& handler : Snapshot()) {
             if (handler.TargetIsGone()) continue;
@@ -75,7 +75,7 @@ private:
     std::vector<Handler> _handlers;
 };
 
-// The original's Action<T...> is itself multicast; here it is the same type.
+// Action<T...> is multicast too: the same type as Event.
 template <class... A>
 using Action = Event<A...>;
 

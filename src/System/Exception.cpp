@@ -10,6 +10,10 @@ std::string Exception::ToString() const {
     return text;
 }
 
+ArgumentNullException ArgumentNullException::ForParameter(std::string_view parameter) {
+    return ArgumentNullException("Value cannot be null. (Parameter '" + std::string(parameter) + "')");
+}
+
 std::string DescribeException(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);

@@ -1,10 +1,11 @@
 #pragma once
-// The runtime's exception kinds. Where the original runtime would have thrown on a bad access,
-// the code here checks and throws the matching kind explicitly.
+// The runtime's exception kinds. A bad access (null, out of range, wrong type) is checked and
+// thrown as the matching kind explicitly, never left to undefined behaviour.
 #include <exception>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace System {
 
@@ -23,7 +24,7 @@ public:
     // The runtime's full type name, e.g. "System.ArgumentException".
     virtual const char* TypeName() const noexcept { return "System.Exception"; }
     // "Type: message", then " ---> " and the inner exception's text closed by the end-of-inner line,
-    // then the stack trace: the original's ToString. An empty message leaves out ": ".
+    // then the stack trace. An empty message leaves out ": ".
     std::string ToString() const;
 
 private:
@@ -33,16 +34,18 @@ private:
 };
 
 // FullName: the runtime's namespace-qualified name, for the kinds that live outside "System".
-#define SYSTEM_EXCEPTION_KIND_NAMED(Name, Base, DefaultMessage, FullName)                         \
+// Further arguments are members of the kind.
+#define SYSTEM_EXCEPTION_KIND_NAMED(Name, Base, DefaultMessage, FullName, ...)                    \
     class Name : public Base {                                                                    \
     public:                                                                                       \
         Name() : Base(DefaultMessage) {}                                                          \
         explicit Name(std::string message, std::shared_ptr<const Exception> inner = nullptr)      \
             : Base(std::move(message), std::move(inner)) {}                                       \
         const char* TypeName() const noexcept override { return FullName; }                       \
+        __VA_ARGS__                                                                               \
     };
-#define SYSTEM_EXCEPTION_KIND(Name, Base, DefaultMessage) \
-    SYSTEM_EXCEPTION_KIND_NAMED(Name, Base, DefaultMessage, "System." #Name)
+#define SYSTEM_EXCEPTION_KIND(Name, Base, DefaultMessage, ...) \
+    SYSTEM_EXCEPTION_KIND_NAMED(Name, Base, DefaultMessage, "System." #Name, __VA_ARGS__)
 
 class SystemException : public Exception {
 public:
@@ -51,7 +54,9 @@ public:
 };
 
 SYSTEM_EXCEPTION_KIND(ArgumentException, SystemException, "Value does not fall within the expected range.")
-SYSTEM_EXCEPTION_KIND(ArgumentNullException, ArgumentException, "Value cannot be null.")
+// ForParameter("clock") reads "Value cannot be null. (Parameter 'clock')".
+SYSTEM_EXCEPTION_KIND(ArgumentNullException, ArgumentException, "Value cannot be null.",
+                      static ArgumentNullException ForParameter(std::string_view parameter);)
 SYSTEM_EXCEPTION_KIND(ArgumentOutOfRangeException, ArgumentException, "Specified argument was out of the range of valid values.")
 SYSTEM_EXCEPTION_KIND(NullReferenceException, SystemException, "Object reference not set to an instance of an object.")
 SYSTEM_EXCEPTION_KIND(InvalidOperationException, SystemException, "Operation is not valid due to the current state of the object.")

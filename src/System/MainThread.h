@@ -18,7 +18,7 @@ public:
 };
 
 // Where a continuation goes back to: the main thread's dispatcher, or the worker pool for a
-// capture made on any other thread (the original's default context posts to its pool too).
+// capture made on any other thread.
 class SynchronizationContext {
 public:
     // The context of the calling thread.

@@ -1,15 +1,14 @@
 #pragma once
-// Text helpers with the runtime's rules. Strings are UTF-8; wherever the runtime counted or cut
-// characters it counted UTF-16 code units, and the Utf16 helpers here do the same.
+// Text helpers with the runtime's rules. Strings are UTF-8; wherever characters are counted or
+// cut, the count is in UTF-16 code units, as the Utf16 helpers here count them.
 //
 // Bytes that are not valid UTF-8 are read as U+FFFD, one unit each. A cut that falls between the
-// two halves of a surrogate pair (an emoji, say) keeps the half inside the cut as U+FFFD: that is
-// what the runtime's own UTF-8 encoder makes of a lone surrogate, and the unit count stays the
-// runtime's.
+// two halves of a surrogate pair (an emoji, say) keeps the half inside the cut as U+FFFD: a lone
+// surrogate has no UTF-8 form, and the unit count stays that of the UTF-16 text.
 //
 // Comparisons are ordinal. Ignoring case folds with invariant simple case mapping (ASCII,
 // Latin-1, Latin Extended-A, Greek, Cyrillic); the dotted and dotless i keep their own case.
-// Where the original asked for the current culture, these invariant rules stand in for it.
+// Nothing depends on the current culture: these invariant rules hold everywhere.
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -189,7 +188,7 @@ public:
     static bool Equals(std::string_view a, std::string_view b,
                        StringComparison comparison = StringComparison::Ordinal);
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b) noexcept;
-    // Negative, zero or positive, comparing UTF-16 units as the runtime did.
+    // Negative, zero or positive, comparing UTF-16 units (not UTF-8 bytes).
     static int CompareOrdinal(std::string_view a, std::string_view b);
     static int CompareOrdinalIgnoreCase(std::string_view a, std::string_view b);
     static int Compare(std::string_view a, std::string_view b, StringComparison comparison);

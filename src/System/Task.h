@@ -1,5 +1,5 @@
 #pragma once
-// Hot coroutine tasks standing in for the original runtime's.
+// Hot coroutine tasks: the work starts when the task is made.
 //
 // A Task<T> is a handle to a shared state: copies see the same task, and a handle may be dropped
 // before or after the work ends (the work still runs to its end and frees itself). A coroutine
@@ -13,7 +13,7 @@
 // by MainThread::Reset, ThreadPool shutdown at exit, or because what it awaited was abandoned; a
 // TaskCompletionSource destroyed unset; a delay timer discarded) is abandoned: it stays unfinished
 // for good, and the coroutines awaiting it are destroyed on their own context without resuming,
-// as the original's collector would reclaim them.
+// so their frames are freed.
 #include <atomic>
 #include <coroutine>
 #include <cstddef>
@@ -34,7 +34,7 @@
 
 namespace System {
 
-// The original's numbers for the states a hot task can be in.
+// The states a hot task can be in, with their fixed numbers.
 enum class TaskStatus : int { Running = 3, RanToCompletion = 5, Canceled = 6, Faulted = 7 };
 
 // Receives the failures nobody observes: a Forget task that faulted, an exception escaping a
@@ -444,7 +444,7 @@ public:
     // Faulted with failure (ArgumentNullException when null), whatever its kind.
     template <class U = void>
     static Task<U> FromException(std::exception_ptr failure) {
-        if (!failure) throw ArgumentNullException("Value cannot be null. (Parameter 'exception')");
+        if (!failure) throw ArgumentNullException::ForParameter("exception");
         auto state = std::make_shared<detail::TaskState<U>>();
         state->TrySetException(std::move(failure));
         return Task<U>(std::move(state));

@@ -44,7 +44,7 @@ public:
         if (!TrySetException(std::move(failure))) ThrowAlreadyCompleted();
     }
     bool TrySetException(std::exception_ptr failure) const {
-        if (!failure) throw ArgumentNullException("Value cannot be null. (Parameter 'exception')");
+        if (!failure) throw ArgumentNullException::ForParameter("exception");
         return State()->TrySetException(std::move(failure));
     }
     template <class E>

@@ -26,7 +26,7 @@ constexpr const char* ElementTooLarge =
 constexpr std::int64_t MaxMilliseconds = INT64_MAX / TimeSpan::TicksPerMillisecond;
 constexpr std::int64_t MinMilliseconds = INT64_MIN / TimeSpan::TicksPerMillisecond;
 
-// The older runtime's conversion: scale, round half away from zero to whole milliseconds, truncate.
+// Scale, round half away from zero to whole milliseconds, truncate.
 TimeSpan Interval(double value, double scale) {
     if (std::isnan(value)) throw ArgumentException(NotANumber);
     const double millis = value * scale + (value >= 0 ? 0.5 : -0.5);
@@ -36,7 +36,7 @@ TimeSpan Interval(double value, double scale) {
 }
 
 // A tick count held in a double, already rounded. 2^63 compares equal to INT64_MAX as a double
-// and maps to MaxValue, as in the original.
+// and maps to MaxValue.
 TimeSpan FromDoubleTicks(double ticks) {
     constexpr double limit = 9223372036854775808.0; // 2^63
     if (std::isnan(ticks) || ticks > limit || ticks < -limit) throw OverflowException(TooLong);
@@ -270,7 +270,7 @@ TimeSpan TimeSpan::FromMinutes(double value) { return Interval(value, 60'000); }
 TimeSpan TimeSpan::FromHours(double value) { return Interval(value, 3'600'000); }
 TimeSpan TimeSpan::FromDays(double value) { return Interval(value, 86'400'000); }
 
-// Totals multiply by the reciprocal, as the older runtime did.
+// Totals multiply by the reciprocal rather than divide (the last bit can differ).
 double TimeSpan::TotalDays() const noexcept { return static_cast<double>(_ticks) * (1.0 / TicksPerDay); }
 double TimeSpan::TotalHours() const noexcept { return static_cast<double>(_ticks) * (1.0 / TicksPerHour); }
 double TimeSpan::TotalMinutes() const noexcept { return static_cast<double>(_ticks) * (1.0 / TicksPerMinute); }

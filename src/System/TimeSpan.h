@@ -30,8 +30,8 @@ public:
     TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds);
 
     static constexpr TimeSpan FromTicks(std::int64_t ticks) noexcept { return TimeSpan(ticks); }
-    // The double factories round to the nearest whole millisecond, halves away from zero, as the
-    // older runtime did (the newer one keeps sub-millisecond ticks). NaN throws ArgumentException,
+    // The double factories round to the nearest whole millisecond, halves away from zero
+    // (no sub-millisecond ticks are kept). NaN throws ArgumentException,
     // a result beyond the range OverflowException.
     static TimeSpan FromMilliseconds(double value);
     static TimeSpan FromSeconds(double value);

@@ -1,12 +1,10 @@
-#include <cstdlib>
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "Engine/Application.h"
 #include "Engine/Logger.h"
 #include "Engine/Preferences.h"
 #include "System/IO/File.h"
+#include "TestSupport/TemporaryFolder.h"
 
 using Engine::Application;
 
@@ -15,20 +13,17 @@ namespace {
 class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "application-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _folder = pattern;
         Application::ResetForTests();
         Engine::Preferences::ResetForTests();
     }
     void TearDown() override {
         Engine::Preferences::ResetForTests();
         Application::ResetForTests();
-        std::filesystem::remove_all(_folder);
     }
 
     Engine::ConsoleCapture _console;
-    std::string _folder;
+    TestSupport::TemporaryFolder _temporary;
+    std::string _folder = _temporary.Path().string();
 };
 
 struct Counter {

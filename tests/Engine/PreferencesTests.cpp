@@ -1,7 +1,6 @@
 #include <sys/stat.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +10,7 @@
 #include "Engine/Logger.h"
 #include "Engine/Preferences.h"
 #include "System/IO/File.h"
+#include "TestSupport/TemporaryFolder.h"
 
 using Engine::Application;
 using Engine::Preferences;
@@ -20,9 +20,6 @@ namespace {
 class PreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "preferences-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _folder = pattern;
         Application::ResetForTests();
         Application::SetPersistentDataPath(_folder);
         Preferences::ResetForTests();
@@ -30,7 +27,6 @@ protected:
     void TearDown() override {
         Preferences::ResetForTests();
         Application::ResetForTests();
-        std::filesystem::remove_all(_folder);
     }
 
     std::string FilePath() const { return _folder + "/preferences.json"; }
@@ -47,7 +43,8 @@ protected:
     }
 
     Engine::ConsoleCapture _console;
-    std::string _folder;
+    TestSupport::TemporaryFolder _temporary;
+    std::string _folder = _temporary.Path().string();
 };
 
 TEST_F(PreferencesTest, ValuesOfEachTypeAndDefaults) {

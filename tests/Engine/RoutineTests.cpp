@@ -312,7 +312,7 @@ Routine StopsItself(Host* host, int* after, int* destroyed) {
     Guard guard{destroyed};
     co_await Engine::WaitForNextFrame{};
     Engine::StopAllRoutines(host);
-    ++*after;  // runs up to the next wait, as in the original
+    ++*after;  // runs up to the next wait
     co_await Engine::WaitUntil{[] { return true; }};
     ++*after;
 }

@@ -49,13 +49,13 @@ struct ScheduleData : ICommandData {
     std::string Route;
     std::int32_t Seats = 0;
 };
-QRWE_BACKEND_JSON(ScheduleData, Route, Seats)
+QUARROWE_BACKEND_JSON(ScheduleData, Route, Seats)
 
 struct FailData : ICommandData {
     QUARROWE_TYPE_NAME(FailData, "Game.Model.FailData");
     std::optional<std::string> Reason;
 };
-QRWE_BACKEND_JSON(FailData, Reason)
+QUARROWE_BACKEND_JSON(FailData, Reason)
 
 struct TimedData : ICommandData, IDebugData {
     QUARROWE_TYPE_NAME(TimedData, "Game.Model.TimedData");
@@ -63,7 +63,7 @@ struct TimedData : ICommandData, IDebugData {
     std::optional<DebugData> Received;
     void SetDebugData(const DebugData& debugData) override { Received = debugData; }
 };
-QRWE_BACKEND_JSON(TimedData, Note)
+QUARROWE_BACKEND_JSON(TimedData, Note)
 
 class ScheduleCommand : public BackendCommandBase<GameContext, ScheduleData> {
     QUARROWE_BACKEND_COMMAND(ScheduleCommand, "Game.Model.Trains.ScheduleCommand",

@@ -13,13 +13,13 @@ struct PlayerData {
     std::string Name;
     std::int32_t Level = 0;
 };
-QRWE_BACKEND_JSON(PlayerData, Name, Level)
+QUARROWE_BACKEND_JSON(PlayerData, Name, Level)
 
 struct RegionData {
     QUARROWE_TYPE_NAME(RegionData, "Game.Model.Regions.RegionData");
     std::vector<std::string> Regions;
 };
-QRWE_BACKEND_JSON(RegionData, Regions)
+QUARROWE_BACKEND_JSON(RegionData, Regions)
 
 struct SessionData {
     std::shared_ptr<PlayerData> Player;

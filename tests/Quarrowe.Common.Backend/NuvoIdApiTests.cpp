@@ -15,7 +15,7 @@ namespace {
 struct Progress {
     int Level = 0;
 };
-QRWE_BACKEND_JSON(Progress, Level)
+QUARROWE_BACKEND_JSON(Progress, Level)
 
 class CountingTokenStorage : public ITokenStorage {
 public:

@@ -116,7 +116,7 @@ TEST(RectExtensionsTest, EncapsulateGrowsToReachThePoint) {
         RectExtensions::Encapsulate(r, c.point);
         EXPECT_EQ(r, c.expected) << r.x << "," << r.y << "," << r.width << "," << r.height;
     }
-    // Spans past the int range wrap as the original's integers did, without undefined behaviour.
+    // Spans past the int range wrap in 32 bits, without undefined behaviour.
     Engine::RectInt huge(std::numeric_limits<int>::min(), 0, 1, 1);
     RectExtensions::Encapsulate(huge, Engine::Vector2Int(std::numeric_limits<int>::max(), 0));
     EXPECT_EQ(huge.width, -1);

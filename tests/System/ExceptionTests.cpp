@@ -22,6 +22,8 @@ TEST(ExceptionTests, ToStringHasTheRuntimesLayout) {
         {"message only", FormatException("Input string was not in a correct format.").ToString(),
          "System.FormatException: Input string was not in a correct format."},
         {"empty message", NotSupportedException("").ToString(), "System.NotSupportedException"},
+        {"null argument", ArgumentNullException::ForParameter("clock").ToString(),
+         "System.ArgumentNullException: Value cannot be null. (Parameter 'clock')"},
         {"inner and stack traces", outer.ToString(),
          "System.InvalidOperationException: could not load ---> System.ArgumentException: bad value\n"
          "  at Inner.Frame()\n"

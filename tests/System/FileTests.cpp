@@ -1,7 +1,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -12,6 +11,7 @@
 #include "System/IO/AppendingTextWriter.h"
 #include "System/IO/File.h"
 #include "System/IO/Path.h"
+#include "TestSupport/TemporaryFolder.h"
 
 using namespace System::IO;
 
@@ -19,13 +19,6 @@ namespace {
 
 class FileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "file-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _folder = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(_folder); }
-
     std::string In(const std::string& name) const { return _folder + "/" + name; }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
@@ -49,7 +42,8 @@ protected:
         return info.st_mode & 0777;
     }
 
-    std::string _folder;
+    TestSupport::TemporaryFolder _temporary;
+    std::string _folder = _temporary.Path().string();
 };
 
 struct UmaskScope {

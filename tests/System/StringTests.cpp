@@ -115,7 +115,7 @@ TEST(StringTests, Utf16LengthCountsCodeUnits) {
     EXPECT_EQ(String::Utf16Length("Caf\u00E9"), 4);
     EXPECT_EQ(String::Utf16Length("\u4E2D\u6587"), 2);
     EXPECT_EQ(String::Utf16Length("\U0001F682!"), 3);
-    // e followed by a combining acute accent is two units, as the runtime counted.
+    // e followed by a combining acute accent is two units: units are counted, not characters.
     EXPECT_EQ(String::Utf16Length("e\u0301"), 2);
     EXPECT_EQ(String::Utf16Length("\xFF\xFE"), 2);
 }

@@ -88,7 +88,7 @@ TEST(TimeSpan, DoubleFactoriesRejectNaNAndOverflow) {
     ExpectThrowsWith<System::OverflowException>(
         [] { TimeSpan::FromSeconds(std::numeric_limits<double>::infinity()); }, TooLong);
     ExpectThrowsWith<System::OverflowException>([] { TimeSpan::FromDays(-1e10); }, TooLong);
-    // The half added for rounding counts against the limit, as in the original.
+    // The half added for rounding counts against the limit.
     EXPECT_EQ(TimeSpan::FromMilliseconds(922'337'203'685'476.0).Ticks(), 922'337'203'685'476 * Ms);
     EXPECT_THROW(TimeSpan::FromMilliseconds(922'337'203'685'477.0), System::OverflowException);
     EXPECT_EQ(TimeSpan::FromMilliseconds(-922'337'203'685'476.0).Ticks(), -922'337'203'685'476 * Ms);
@@ -118,7 +118,7 @@ TEST(TimeSpan, ScalingRoundsTicksHalfToEven) {
     EXPECT_EQ((TimeSpan::FromTicks(-3) * 0.5).Ticks(), -2);
     EXPECT_EQ(2.0 * TimeSpan::FromSeconds(1.5), TimeSpan::FromSeconds(3));
     EXPECT_DOUBLE_EQ(TimeSpan::FromMinutes(3) / TimeSpan::FromSeconds(40), 4.5);
-    // INT64_MAX becomes 2^63 as a double; the original maps that back to MaxValue.
+    // INT64_MAX becomes 2^63 as a double, which maps back to MaxValue.
     EXPECT_EQ(TimeSpan::MaxValue * 1.0, TimeSpan::MaxValue);
     EXPECT_THROW(TimeSpan::MaxValue * 2.0, System::OverflowException);
     EXPECT_THROW(TimeSpan::FromSeconds(1) / 0.0, System::OverflowException);

@@ -13,7 +13,7 @@ struct RectInt {
     constexpr RectInt() = default;
     constexpr RectInt(int x_, int y_, int width_, int height_) : x(x_), y(y_), width(width_), height(height_) {}
 
-    // The edges, whichever way the size points. Sums wrap as the original's 32-bit integers did.
+    // The edges, whichever way the size points. Sums wrap in 32 bits.
     constexpr int XMin() const { return width < 0 ? Add(x, width) : x; }
     constexpr int YMin() const { return height < 0 ? Add(y, height) : y; }
     constexpr int XMax() const { return width < 0 ? x : Add(x, width); }

@@ -1,5 +1,5 @@
 #pragma once
-// Two-component integer vector. Sums and products wrap on overflow, as the runtime's unchecked int arithmetic.
+// Two-component integer vector. Sums and products wrap on overflow (unchecked 32-bit arithmetic).
 
 #include <cstdint>
 #include <functional>

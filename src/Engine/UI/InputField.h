@@ -1,5 +1,5 @@
 #pragma once
-// A text entry control. The character limit counts UTF-16 units, as the runtime's strings did
+// A text entry control. The character limit counts UTF-16 units, as String's lengths do
 // (0 = no limit); a character that would not fit whole is left out, so a surrogate pair is never
 // cut in half. The limit applies to text set from code and to typing; changing the limit leaves
 // the current text as it is.

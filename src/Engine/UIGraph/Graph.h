@@ -2,7 +2,7 @@
 // A UI animation graph written in code: named variables, and handlers for the events it reacts to.
 // An event with a handler starts an execution; the handler may start timers, raise events back to
 // the controller's listeners and end the execution. An event without a handler is answered from
-// the default answer table (GraphSystem), as the graph asset would have answered.
+// the default answer table (GraphSystem) with the completion event for its name.
 #include <any>
 #include <functional>
 #include <memory>

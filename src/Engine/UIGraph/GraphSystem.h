@@ -2,8 +2,8 @@
 // The runtime of the UI animation graphs: the default answer table, the default answers still to
 // come, and the recording of events for tests.
 //
-// Default answers: the graphs of the original are editor data that do not exist here, yet callers
-// wait for the completion events they send. So an event that a controller's graph does not handle
+// Default answers: callers wait for the completion events a graph sends, even for events that
+// no graph written here handles. So an event that a controller's graph does not handle
 // is answered by the table's completion event for its name (Content fills the table), raised to
 // the controller's listeners with the data it was sent with. It arrives in the first Animation
 // phase that starts after the send (the graph's mode may add a game-time delay or swallow it), so

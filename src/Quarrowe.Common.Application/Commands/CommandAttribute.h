@@ -52,7 +52,7 @@ private:
 
 } // namespace Quarrowe::Common
 
-// The class's printable name (the original's full name, "+" before a nested type) and its attribute.
+// The class's printable name (the full dotted name, "+" before a nested type) and its attribute.
 #define QUARROWE_COMMAND(Self, FullName, ...)                                                   \
     QUARROWE_COMMAND_CLASS(Self, FullName);                                                     \
                                                                                                 \

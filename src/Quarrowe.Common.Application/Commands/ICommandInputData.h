@@ -214,7 +214,7 @@ private:
 
 } // namespace Quarrowe::Common
 
-#define QUARROWE_COMMAND_INPUT_MEMBER_(r, record, member) \
+#define QUARROWE_DETAIL_COMMAND_INPUT_MEMBER(r, record, member) \
     ::Quarrowe::Common::Detail::WriteInputMember(json, BOOST_PP_STRINGIZE(member), record.member);
 
 // QUARROWE_COMMAND_INPUT(Name, "Full.Name", Members...); at the top of the record.
@@ -227,6 +227,6 @@ public:                                                                         
     }                                                                                                       \
     friend void to_json(nlohmann::ordered_json& json, [[maybe_unused]] const Self& record) {                \
         json = nlohmann::ordered_json::object();                                                            \
-        __VA_OPT__(BOOST_PP_SEQ_FOR_EACH(QUARROWE_COMMAND_INPUT_MEMBER_, record, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))) \
+        __VA_OPT__(BOOST_PP_SEQ_FOR_EACH(QUARROWE_DETAIL_COMMAND_INPUT_MEMBER, record, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))) \
     }                                                                                                       \
     static_assert(true)

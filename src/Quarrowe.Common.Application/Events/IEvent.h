@@ -10,7 +10,7 @@
 // Value records are plain aggregates, copied to each handler. Object records are classes created
 // with std::make_shared and shared by every handler. The interface list names the event interfaces
 // besides IEvent, which every event type implements implicitly. The printable name is the
-// original's full name ("+" between an enclosing type and the type nested in it).
+// full dotted name ("+" between an enclosing type and the type nested in it).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -209,7 +209,7 @@ struct IEvent {
 
 } // namespace Quarrowe::Common
 
-#define QUARROWE_DESCRIBE_TYPE_(Kind, Self, FullName, ...)                                                  \
+#define QUARROWE_DETAIL_DESCRIBE_TYPE(Kind, Self, FullName, ...)                                            \
 public:                                                                                                     \
     static constexpr ::Quarrowe::Common::EventTypeKind EventKind = ::Quarrowe::Common::EventTypeKind::Kind;     \
     static const ::Quarrowe::Common::EventTypeInfo& EventType() noexcept {                                  \
@@ -224,12 +224,12 @@ public:                                                                         
 
 // A value record: QUARROWE_VALUE_EVENT(Name, "Full.Name", OtherEventInterfaces...);
 #define QUARROWE_VALUE_EVENT(Self, FullName, ...) \
-    QUARROWE_DESCRIBE_TYPE_(Value, Self, FullName, __VA_OPT__(__VA_ARGS__, )::Quarrowe::Common::IEvent)
+    QUARROWE_DETAIL_DESCRIBE_TYPE(Value, Self, FullName, __VA_OPT__(__VA_ARGS__, )::Quarrowe::Common::IEvent)
 // An object record (a class shared by every handler): QUARROWE_OBJECT_EVENT(Name, "Full.Name", ...);
 #define QUARROWE_OBJECT_EVENT(Self, FullName, ...) \
-    QUARROWE_DESCRIBE_TYPE_(Object, Self, FullName, __VA_OPT__(__VA_ARGS__, )::Quarrowe::Common::IEvent)
+    QUARROWE_DETAIL_DESCRIBE_TYPE(Object, Self, FullName, __VA_OPT__(__VA_ARGS__, )::Quarrowe::Common::IEvent)
 // An event interface deriving from IEvent (and from the interfaces listed).
 #define QUARROWE_EVENT_INTERFACE(Self, FullName, ...) \
-    QUARROWE_DESCRIBE_TYPE_(Interface, Self, FullName, __VA_OPT__(__VA_ARGS__, )::Quarrowe::Common::IEvent)
+    QUARROWE_DETAIL_DESCRIBE_TYPE(Interface, Self, FullName, __VA_OPT__(__VA_ARGS__, )::Quarrowe::Common::IEvent)
 // A type that is no event, for the run-time paths that accept any type.
-#define QUARROWE_NON_EVENT_TYPE(Self, FullName) QUARROWE_DESCRIBE_TYPE_(Other, Self, FullName)
+#define QUARROWE_NON_EVENT_TYPE(Self, FullName) QUARROWE_DETAIL_DESCRIBE_TYPE(Other, Self, FullName)

@@ -12,7 +12,7 @@ AsyncCommandSender::AsyncCommandSender(std::string endpointUrl, std::shared_ptr<
       _backendTime(std::move(backendTime)),
       _responseDataHandler(std::move(responseDataHandler)),
       _requestSender(std::move(requestSender)) {
-    if (!_backendTime || !_requestSender) throw System::ArgumentNullException(!_backendTime ? "backendTime" : "requestSender");
+    if (!_backendTime || !_requestSender) throw System::ArgumentNullException::ForParameter(!_backendTime ? "backendTime" : "requestSender");
 }
 
 void AsyncCommandSender::Send(CommandData commandData) {

@@ -19,7 +19,7 @@ struct CommandDebugData {
     // "id-count" per queued collection, joined by ",": "7-3,8-1".
     std::string CollectionsInQueueIds;
 };
-QRWE_BACKEND_JSON(CommandDebugData, CollectionsInQueue, CollectionsInQueueIds)
+QUARROWE_BACKEND_JSON(CommandDebugData, CollectionsInQueue, CollectionsInQueueIds)
 
 // An input record asks the transport for timing data with the trait
 // `static constexpr bool IncludeDebugData = true;` (CommandInput::IncludeDebugData reads it).

@@ -48,7 +48,7 @@ void CommandDataConverter::Add(const EnvelopeType& commandEnvelopeType) {
     try {
         if (!commandEnvelopeType.IsSubType()) throw System::InvalidOperationException("Type is not CommandDataEnvelope!");
         const std::optional<std::string> name = commandEnvelopeType.Create()->Command();
-        if (!name) throw System::ArgumentNullException("Value cannot be null. (Parameter 'key')");
+        if (!name) throw System::ArgumentNullException::ForParameter("key");
         std::unique_lock lock(Shared().Mutex);
         if (Shared().Map.contains(*name)) {
             throw System::ArgumentException("An item with the same key has already been added. Key: " + *name);

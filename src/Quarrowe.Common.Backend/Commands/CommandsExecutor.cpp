@@ -16,7 +16,7 @@ void CommandsExecutor::HandleResponseData(const ResponseData& responseData) {
         if (!envelope) continue;
         std::shared_ptr<ICommandData> record = envelope->CommandData();
         if (!record) {
-            Log::Warning("No command data class exists for command '" + envelope->Command().value_or("") + "'!", LOG_TAG);
+            Log::Warning("No command data class exists for command '" + envelope->Command().value_or("") + "'!", LogTag);
             continue;
         }
         if (commandResponse->DebugData) {

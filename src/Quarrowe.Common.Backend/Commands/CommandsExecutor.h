@@ -20,7 +20,7 @@ namespace Quarrowe::Common::Backend {
 
 class CommandsExecutor : public ResponseDataHandler {
 public:
-    static constexpr const char* LOG_TAG = "CommandsExecutor";
+    static constexpr const char* LogTag = "CommandsExecutor";
 
     void HandleResponseData(const ResponseData& responseData) override;
 
@@ -35,7 +35,7 @@ concept HasBackendCommandRegistry = requires {
     { T::BackendCommands() } -> std::convertible_to<const BackendCommandRegistry<T>&>;
 };
 
-// The executor over one context type (the original's CommandsExecutor<TContext>).
+// The executor over one context type.
 template <class TContext>
 class CommandsExecutorOf : public CommandsExecutor {
 public:
@@ -65,7 +65,7 @@ public:
         const auto found = _commands.find(std::type_index(typeid(record)));
         if (found == _commands.end()) return;
         if (_verboseLogging) {
-            Log::Debug("Execute '" + found->second.ClassName + "' id=" + commandId.value_or("null"), LOG_TAG);
+            Log::Debug("Execute '" + found->second.ClassName + "' id=" + commandId.value_or("null"), LogTag);
         }
         found->second.Command->Execute(_context, commandData);
     }
@@ -83,7 +83,7 @@ private:
             const CommandDataTypeInfo* dataType =
                 entry.Annotation.BaseDataType != nullptr ? entry.Annotation.BaseDataType : entry.Annotation.Attribute.EnvelopeDataType();
             if (dataType == nullptr) {
-                Log::Error("Backend command '" + std::string(entry.ClassName) + "' has no envelope data type!", LOG_TAG);
+                Log::Error("Backend command '" + std::string(entry.ClassName) + "' has no envelope data type!", LogTag);
                 continue;
             }
             if (!TryAddCommand(*dataType, entry)) continue;
@@ -98,13 +98,13 @@ private:
             Log::Error("Failed to add backend command '" + std::string(entry.ClassName) + "' with data type '" +
                            commandDataType.Name + "'! Data type already registered with command '" +
                            registered->second.ClassName + "'!",
-                       LOG_TAG);
+                       LogTag);
             return false;
         }
         if (_verboseLogging) {
             Log::Debug("Adding backend command '" + std::string(entry.ClassName) + "' with data type '" +
                            commandDataType.Name + "'",
-                       LOG_TAG);
+                       LogTag);
         }
         if (entry.Create == nullptr) throw System::InvalidOperationException("No parameterless constructor: " + std::string(entry.ClassName));
         _commands.emplace(commandDataType.Type, Registered{std::string(entry.ClassName), entry.Create()});

@@ -22,8 +22,8 @@ CommandsSender::CommandsSender(std::shared_ptr<const BackendConfiguration> confi
       _responseDataHandler(std::move(responseDataHandler)),
       _requestSender(std::move(requestSender)),
       _lostConnectionWarningCallback(std::move(lostConnectionWarningCallback)) {
-    if (!_configuration) throw System::ArgumentNullException("Value cannot be null. (Parameter 'configuration')");
-    if (!_backendTime || !_requestSender) throw System::ArgumentNullException(!_backendTime ? "backendTime" : "requestSender");
+    if (!_configuration) throw System::ArgumentNullException::ForParameter("configuration");
+    if (!_backendTime || !_requestSender) throw System::ArgumentNullException::ForParameter(!_backendTime ? "backendTime" : "requestSender");
 }
 
 System::DateTime CommandsSender::Now() { return Utils::DateTimeExtensions::TruncateToSeconds(_backendTime->GetTime()); }

@@ -7,7 +7,7 @@ namespace Quarrowe::Common::Backend {
 
 HeartbeatSender::HeartbeatSender(std::shared_ptr<CommandsSender> commandsSender)
     : _commandsSender(std::move(commandsSender)) {
-    if (!_commandsSender) throw System::ArgumentNullException("Value cannot be null. (Parameter 'commandsSender')");
+    if (!_commandsSender) throw System::ArgumentNullException::ForParameter("commandsSender");
     SendHeartbeat();
 }
 

@@ -9,7 +9,7 @@
 namespace Quarrowe::Common::Backend {
 
 namespace {
-constexpr std::string_view Tag = "Backend";
+constexpr std::string_view LogTag = "Backend";
 
 // The body as the failure line shows it: its JSON text with secrets masked.
 std::string BodyText(const RequestBody& body) {
@@ -73,32 +73,32 @@ void RequestSender::LogRequestSend(const RequestData& requestData) const {
     if (mode == LogMode::None) return;
     BackendLog::Info(std::string("HttpRequest ") + ToString(requestData.RequestMethod()) + " " + requestData.Url() +
                          " requestId=" + requestData.RequestId,
-                     Tag);
+                     LogTag);
     if (mode == LogMode::Verbose && requestData.HasData())
-        BackendLog::Info(System::String::Format("RequestData {0}", BodyText(requestData.Data)), Tag);
+        BackendLog::Info(System::String::Format("RequestData {0}", BodyText(requestData.Data)), LogTag);
 }
 
 void RequestSender::LogRequestRetry(const RequestData& requestData) const {
     if (Mode() == LogMode::None) return;
     BackendLog::Info(System::String::Format("HttpRequest requestId={0} retry={1}", requestData.RequestId,
                                             requestData.RetryNo),
-                     Tag);
+                     LogTag);
 }
 
 void RequestSender::LogRequestResult(const RequestData& requestData, const RequestResult& result) const {
     const LogMode mode = Mode();
     if (result.Success) {
         if (mode == LogMode::Basic) {
-            BackendLog::Info("HttpResponse requestId=" + requestData.RequestId, Tag);
+            BackendLog::Info("HttpResponse requestId=" + requestData.RequestId, LogTag);
         } else if (mode == LogMode::Verbose) {
             if (result.IsBinary()) {
                 BackendLog::Info(System::String::Format("HttpResponse requestId={0} bytesCount={1}",
                                                         requestData.RequestId, result.Bytes->size()),
-                                 Tag);
+                                 LogTag);
             } else {
                 BackendLog::Info("HttpResponse requestId=" + requestData.RequestId +
                                      " data=" + BackendLog::MaskedText(result.Data),
-                                 Tag);
+                                 LogTag);
             }
         }
         return;
@@ -108,12 +108,12 @@ void RequestSender::LogRequestResult(const RequestData& requestData, const Reque
         BackendLog::Error(System::String::Format("HttpResponse {0} {1} requestId={2} statusCode={3} requestData={4} error={5}",
                                                  std::string_view(verb), requestData.Url(), requestData.RequestId,
                                                  result.StatusCode, BodyText(requestData.Data), result.Error),
-                          Tag);
+                          LogTag);
     } else {
         BackendLog::Error(System::String::Format("HttpResponse {0} {1} requestId={2} statusCode={3} error={4}",
                                                  std::string_view(verb), requestData.Url(), requestData.RequestId,
                                                  result.StatusCode, result.Error),
-                          Tag);
+                          LogTag);
     }
 }
 

@@ -7,11 +7,11 @@ namespace Quarrowe::Common::Backend {
 
 SequentialRequestSender::SequentialRequestSender(std::shared_ptr<RequestSender> requestSender)
     : _requestSender(std::move(requestSender)) {
-    if (!_requestSender) throw System::ArgumentNullException("Value cannot be null. (Parameter 'requestSender')");
+    if (!_requestSender) throw System::ArgumentNullException::ForParameter("requestSender");
 }
 
 void SequentialRequestSender::Send(std::shared_ptr<RequestData> requestData) {
-    if (!requestData) throw System::ArgumentNullException("Value cannot be null. (Parameter 'requestData')");
+    if (!requestData) throw System::ArgumentNullException::ForParameter("requestData");
     {
         std::lock_guard lock(_mutex);
         _queue.push_back(std::move(requestData));

@@ -22,7 +22,7 @@ System::Task<LoginResponse> Login::LoginAsync(LoginRequestData loginRequestData)
     const std::string url = _backendFacade.GetUrl(NuvoEndpoints::Login);
     const std::string loginType = loginRequestData.LoginType.value_or("");
     if (loginType == LoginType::Impersonate && !Engine::Application::IsDevelopmentBuild()) {
-        BackendLog::Warning("Impersonation is available in development builds only.", LOG_TAG);
+        BackendLog::Warning("Impersonation is available in development builds only.", LogTag);
         LoginResponse refused;
         refused.Time = _backendFacade.BackendTime().GetLastTime();
         refused.Error.Message = "Impersonation is available in development builds only.";
@@ -31,7 +31,7 @@ System::Task<LoginResponse> Login::LoginAsync(LoginRequestData loginRequestData)
     }
     RememberSentIdentity(loginRequestData);
     const bool logging = _backendFacade.Configuration().LogMode != LogMode::None;
-    if (logging) BackendLog::Info("Login: " + url + " type: " + loginType, LOG_TAG);
+    if (logging) BackendLog::Info("Login: " + url + " type: " + loginType, LogTag);
 
     LoginResponse response =
         co_await _backendFacade.RequestSender().SendDataAsync<LoginResponse>(url, loginRequestData, RetryCount);
@@ -44,10 +44,10 @@ System::Task<LoginResponse> Login::LoginAsync(LoginRequestData loginRequestData)
         UpdateCommonHeaders();
         if (logging) {
             const std::string playerId = _profile ? _profile->PlayerId.value_or("") : std::string();
-            BackendLog::Info("Login successful! playerId=" + playerId, LOG_TAG);
+            BackendLog::Info("Login successful! playerId=" + playerId, LogTag);
         }
     } else {
-        BackendLog::Info("Error: " + response.Error.ToString(), LOG_TAG);
+        BackendLog::Info("Error: " + response.Error.ToString(), LogTag);
     }
     co_return response;
 }
@@ -107,7 +107,7 @@ std::string Login::GetEulaUrl() const {
 }
 
 void Login::OverrideTokenStorage(std::shared_ptr<ITokenStorage> tokenStorage) {
-    if (!tokenStorage) throw System::ArgumentNullException("Value cannot be null. (Parameter 'tokenStorage')");
+    if (!tokenStorage) throw System::ArgumentNullException::ForParameter("tokenStorage");
     _tokenStorage = std::move(tokenStorage);
 }
 

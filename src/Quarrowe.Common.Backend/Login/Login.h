@@ -17,7 +17,7 @@ class NuvoIdApi;
 
 class Login {
 public:
-    static constexpr const char* LOG_TAG = "Login";
+    static constexpr const char* LogTag = "Login";
     static constexpr const char* LocalizedEulaKey = "localized_eula";
     static constexpr int RetryCount = 1;
 

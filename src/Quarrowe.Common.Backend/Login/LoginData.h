@@ -55,12 +55,12 @@ struct LoginRequestData {
     // The account service's login adds its context here (absent otherwise).
     Json Context;
 };
-QRWE_BACKEND_JSON(LoginRequestData, LoginType, Identity, Credentials, Language, Context)
+QUARROWE_BACKEND_JSON(LoginRequestData, LoginType, Identity, Credentials, Language, Context)
 
 struct ConsentManagementData {
     bool Required = false;
 };
-QRWE_BACKEND_JSON(ConsentManagementData, Required)
+QUARROWE_BACKEND_JSON(ConsentManagementData, Required)
 
 struct Profile {
     std::optional<std::string> PlayerId;
@@ -69,7 +69,7 @@ struct Profile {
     Json NuvoIdProfile;
     std::optional<std::vector<std::string>> LoginTypes;
 };
-QRWE_BACKEND_JSON(Profile, PlayerId, Email, NuvoIdProfile, LoginTypes)
+QUARROWE_BACKEND_JSON(Profile, PlayerId, Email, NuvoIdProfile, LoginTypes)
 
 // What every answer that changes the login identity carries.
 struct UpdateProfileData {
@@ -84,13 +84,13 @@ struct LoginResponseData {
     std::optional<ConsentManagementData> ConsentManagement;
     UpdateProfileData ProfileData() const { return {RememberMeToken, Profile}; }
 };
-QRWE_BACKEND_JSON(LoginResponseData, GameAccessToken, RememberMeToken, Profile, ConsentManagement)
+QUARROWE_BACKEND_JSON(LoginResponseData, GameAccessToken, RememberMeToken, Profile, ConsentManagement)
 
 struct RestoreRequestData {
     std::optional<std::string> CurrentRememberMeToken;
     std::optional<LoginRequestData> RestoreWith;
 };
-QRWE_BACKEND_JSON(RestoreRequestData, CurrentRememberMeToken, RestoreWith)
+QUARROWE_BACKEND_JSON(RestoreRequestData, CurrentRememberMeToken, RestoreWith)
 
 template <class T>
 struct RestorePlayerData {
@@ -123,7 +123,7 @@ struct RestoreResponseData {
     std::optional<Backend::Profile> Profile;
     UpdateProfileData ProfileData() const { return {RememberMeToken, Profile}; }
 };
-QRWE_BACKEND_JSON(RestoreResponseData, Result, RememberMeToken, Profile)
+QUARROWE_BACKEND_JSON(RestoreResponseData, Result, RememberMeToken, Profile)
 
 // With the two players the player chooses between on "conflict".
 template <class T>
@@ -149,7 +149,7 @@ struct RestoreActionRequestData {
     std::optional<std::string> RestoredRememberMeToken;
     std::optional<std::string> Action;
 };
-QRWE_BACKEND_JSON(RestoreActionRequestData, CurrentRememberMeToken, RestoredRememberMeToken, Action)
+QUARROWE_BACKEND_JSON(RestoreActionRequestData, CurrentRememberMeToken, RestoredRememberMeToken, Action)
 
 struct RestoreActionResponseData {
     std::optional<std::string> RememberMeToken;
@@ -157,26 +157,26 @@ struct RestoreActionResponseData {
     std::optional<std::vector<std::string>> LoginTypes;
     UpdateProfileData ProfileData() const { return {RememberMeToken, Profile}; }
 };
-QRWE_BACKEND_JSON(RestoreActionResponseData, RememberMeToken, Profile, LoginTypes)
+QUARROWE_BACKEND_JSON(RestoreActionResponseData, RememberMeToken, Profile, LoginTypes)
 
 struct UpdateDeviceIdRequestData {
     std::optional<std::string> RememberMeToken;
     std::optional<std::string> DeviceId;
 };
-QRWE_BACKEND_JSON(UpdateDeviceIdRequestData, RememberMeToken, DeviceId)
+QUARROWE_BACKEND_JSON(UpdateDeviceIdRequestData, RememberMeToken, DeviceId)
 
 struct DisconnectDeviceIdRequestData {
     std::optional<std::string> RememberMeToken;
     std::optional<std::string> DeviceId;
 };
-QRWE_BACKEND_JSON(DisconnectDeviceIdRequestData, RememberMeToken, DeviceId)
+QUARROWE_BACKEND_JSON(DisconnectDeviceIdRequestData, RememberMeToken, DeviceId)
 
 struct UpdateProfileResponseData {
     std::optional<std::string> RememberMeToken;
     std::optional<Backend::Profile> Profile;
     UpdateProfileData ProfileData() const { return {RememberMeToken, Profile}; }
 };
-QRWE_BACKEND_JSON(UpdateProfileResponseData, RememberMeToken, Profile)
+QUARROWE_BACKEND_JSON(UpdateProfileResponseData, RememberMeToken, Profile)
 
 struct DisconnectIdResponseData {};
 inline void to_json(Json& j, const DisconnectIdResponseData&) { j = Json::object(); }
@@ -203,6 +203,6 @@ public:
     std::optional<std::string> AppId;
     std::optional<std::string> Language = std::string("en");
 };
-QRWE_BACKEND_JSON(ClientInformation, Store, Version, Identifier, AppId, Language)
+QUARROWE_BACKEND_JSON(ClientInformation, Store, Version, Identifier, AppId, Language)
 
 } // namespace Quarrowe::Common::Backend

@@ -22,7 +22,7 @@ LogSender::LogSender(std::string url) : LogSender(std::move(url), std::make_shar
 
 LogSender::LogSender(std::string url, std::shared_ptr<ISendBehaviour> sendBehaviour)
     : _shared(std::make_shared<Shared>()), _url(std::move(url)) {
-    if (!sendBehaviour) throw System::ArgumentNullException("Value cannot be null. (Parameter 'sendBehaviour')");
+    if (!sendBehaviour) throw System::ArgumentNullException::ForParameter("sendBehaviour");
     if (auto* http = dynamic_cast<HttpClientSendBehaviour*>(sendBehaviour.get())) http->SetRequestGzipCompression(true);
     _shared->sendBehaviour = std::move(sendBehaviour);
 }

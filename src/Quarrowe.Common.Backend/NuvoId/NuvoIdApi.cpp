@@ -17,7 +17,7 @@ NuvoIdApi::NuvoIdApi(Backend::Login& login, BackendFacade& backend, std::shared_
       _backend(backend),
       _jsonParser(std::make_shared<JsonParserPolymorph>()),
       _sendBehaviour(std::move(sendBehaviour)) {
-    if (!_sendBehaviour) throw System::ArgumentNullException("Value cannot be null. (Parameter 'sendBehaviour')");
+    if (!_sendBehaviour) throw System::ArgumentNullException::ForParameter("sendBehaviour");
 }
 
 System::Task<RestoreResponse> NuvoIdApi::RegisterAsync(std::string email, bool hasAllowedMarketing) {
@@ -83,7 +83,7 @@ System::Task<std::optional<T>> NuvoIdApi::LoadRecord(const char* key, const char
     } catch (const std::exception& e) {
         reason = e.what();
     }
-    BackendLog::Error(std::string("Failed to deserialize ") + what + " config. Reason: " + reason + ".", Login::LOG_TAG);
+    BackendLog::Error(std::string("Failed to deserialize ") + what + " config. Reason: " + reason + ".", Login::LogTag);
     co_return std::nullopt;
 }
 

@@ -18,7 +18,7 @@ struct NuvoIdLoginRequestContext {
     bool AuthCode = true;
     std::string EmailType = "direct_link_with_auth_code";
 };
-QRWE_BACKEND_JSON(NuvoIdLoginRequestContext, HasAllowedMarketing, Country, AuthCode, EmailType)
+QUARROWE_BACKEND_JSON(NuvoIdLoginRequestContext, HasAllowedMarketing, Country, AuthCode, EmailType)
 
 // A LoginRequestData whose Context is the account service's; made by the two forms below.
 struct NuvoIdLoginRequestData {
@@ -45,7 +45,7 @@ struct AvatarData {
     std::optional<std::string> Id;
     std::optional<std::string> Color;
 };
-QRWE_BACKEND_JSON(AvatarData, Id, Color)
+QUARROWE_BACKEND_JSON(AvatarData, Id, Color)
 
 struct MarketingCategoryData {
     MarketingCategoryData() = default;
@@ -53,7 +53,7 @@ struct MarketingCategoryData {
     std::optional<std::string> Name;
     bool Allowed = false;
 };
-QRWE_BACKEND_JSON(MarketingCategoryData, Name, Allowed)
+QUARROWE_BACKEND_JSON(MarketingCategoryData, Name, Allowed)
 
 struct NuvoIdProfile {
     std::optional<std::string> Username;
@@ -68,65 +68,65 @@ struct NuvoIdProfile {
     // member does not read as a profile).
     static std::optional<NuvoIdProfile> From(const Profile& profile);
 };
-QRWE_BACKEND_JSON(NuvoIdProfile, Username, Avatar, AvatarData, AvatarUrl, HasAllowedMarketing, Version, MarketingCategories)
+QUARROWE_BACKEND_JSON(NuvoIdProfile, Username, Avatar, AvatarData, AvatarUrl, HasAllowedMarketing, Version, MarketingCategories)
 
 struct UpdateNuvoIdRequestData {
     std::optional<std::string> RememberMeToken;
     std::optional<Backend::NuvoIdProfile> NuvoIdProfile;
 };
-QRWE_BACKEND_JSON(UpdateNuvoIdRequestData, RememberMeToken, NuvoIdProfile)
+QUARROWE_BACKEND_JSON(UpdateNuvoIdRequestData, RememberMeToken, NuvoIdProfile)
 
 struct AvatarImageData {
     std::optional<std::string> name;
     std::optional<std::string> url;
 };
-QRWE_BACKEND_JSON(AvatarImageData, name, url)
+QUARROWE_BACKEND_JSON(AvatarImageData, name, url)
 
 struct AvatarColorData {
     std::optional<std::string> name;
     std::optional<std::string> value;
 };
-QRWE_BACKEND_JSON(AvatarColorData, name, value)
+QUARROWE_BACKEND_JSON(AvatarColorData, name, value)
 
 struct AvatarConfigData {
     std::optional<std::vector<AvatarImageData>> images;
     std::optional<std::vector<AvatarColorData>> colors;
 };
-QRWE_BACKEND_JSON(AvatarConfigData, images, colors)
+QUARROWE_BACKEND_JSON(AvatarConfigData, images, colors)
 
 struct MarketingCategoryConfigData {
     std::optional<std::string> name;
     std::optional<std::string> loca;
 };
-QRWE_BACKEND_JSON(MarketingCategoryConfigData, name, loca)
+QUARROWE_BACKEND_JSON(MarketingCategoryConfigData, name, loca)
 
 struct MarketingConfigData {
     std::optional<std::vector<MarketingCategoryConfigData>> categories;
 };
-QRWE_BACKEND_JSON(MarketingConfigData, categories)
+QUARROWE_BACKEND_JSON(MarketingConfigData, categories)
 
 struct NuvoIdConfig {
     std::optional<AvatarConfigData> avatar;
     std::optional<MarketingConfigData> marketing;
 };
-QRWE_BACKEND_JSON(NuvoIdConfig, avatar, marketing)
+QUARROWE_BACKEND_JSON(NuvoIdConfig, avatar, marketing)
 
 struct NuvoHubRewardData {
     std::optional<std::string> name;
     bool allow = false;
     std::int32_t priority = 0;
 };
-QRWE_BACKEND_JSON(NuvoHubRewardData, name, allow, priority)
+QUARROWE_BACKEND_JSON(NuvoHubRewardData, name, allow, priority)
 
 struct NuvoHubProjectRewardsData {
     std::optional<std::string> project;
     std::optional<std::vector<NuvoHubRewardData>> allows;
 };
-QRWE_BACKEND_JSON(NuvoHubProjectRewardsData, project, allows)
+QUARROWE_BACKEND_JSON(NuvoHubProjectRewardsData, project, allows)
 
 struct NuvoHubConfig {
     std::optional<std::vector<NuvoHubProjectRewardsData>> hub;
 };
-QRWE_BACKEND_JSON(NuvoHubConfig, hub)
+QUARROWE_BACKEND_JSON(NuvoHubConfig, hub)
 
 } // namespace Quarrowe::Common::Backend

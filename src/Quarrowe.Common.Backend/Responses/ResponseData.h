@@ -48,7 +48,7 @@ struct ErrorData {
     // "Message: …, ErrorMessage: …, Code: …, Trace: …".
     std::string ToString() const;
 };
-QRWE_BACKEND_JSON(ErrorData, Message, ErrorMessage, Code, Trace, StatusCode, Context)
+QUARROWE_BACKEND_JSON(ErrorData, Message, ErrorMessage, Code, Trace, StatusCode, Context)
 
 // The timing of one request. The stopwatch starts when the record is made.
 class DebugData {
@@ -77,7 +77,7 @@ public:
     std::optional<Backend::DebugData> DebugData;
 
     bool IsFatalError() const {
-        // The 64-bit code taken as a 32-bit integer, wrapping as the original's cast did.
+        // The 64-bit code taken as a 32-bit integer: only its low 32 bits count.
         return !Success && BackendErrorCodes::IsFatalError(static_cast<std::int32_t>(static_cast<std::uint32_t>(Error.Code)));
     }
 };
@@ -108,37 +108,37 @@ struct EndpointData {
     std::optional<std::string> Name;
     std::optional<std::string> Url;
 };
-QRWE_BACKEND_JSON(EndpointData, Name, Url)
+QUARROWE_BACKEND_JSON(EndpointData, Name, Url)
 
 struct EndpointsData {
     std::optional<std::vector<EndpointData>> Endpoints;
     std::optional<std::vector<std::vector<std::string>>> InitialDataUrls;
 };
-QRWE_BACKEND_JSON(EndpointsData, Endpoints, InitialDataUrls)
+QUARROWE_BACKEND_JSON(EndpointsData, Endpoints, InitialDataUrls)
 
 struct DefinitionsResponseData {
     std::optional<std::string> Version;
     std::optional<std::string> Checksum;
     std::optional<std::string> Url;
 };
-QRWE_BACKEND_JSON(DefinitionsResponseData, Version, Checksum, Url)
+QUARROWE_BACKEND_JSON(DefinitionsResponseData, Version, Checksum, Url)
 
 struct FirebaseAuthTokenResponseData {
     std::optional<std::string> Uid;
     std::optional<std::string> Token;
     std::optional<std::string> Env;
 };
-QRWE_BACKEND_JSON(FirebaseAuthTokenResponseData, Uid, Token, Env)
+QUARROWE_BACKEND_JSON(FirebaseAuthTokenResponseData, Uid, Token, Env)
 
 struct SupportUrlData {
     std::optional<std::string> Url;
 };
-QRWE_BACKEND_JSON(SupportUrlData, Url)
+QUARROWE_BACKEND_JSON(SupportUrlData, Url)
 
 struct WebUrlData {
     std::optional<std::string> Url;
 };
-QRWE_BACKEND_JSON(WebUrlData, Url)
+QUARROWE_BACKEND_JSON(WebUrlData, Url)
 
 class EndpointsResponseData : public ResponseDataOf<EndpointsData> {};
 class DefinitionsResponse : public ResponseDataOf<DefinitionsResponseData> {};

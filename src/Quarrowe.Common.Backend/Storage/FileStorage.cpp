@@ -46,7 +46,7 @@ std::string FileStorage::GetPath(const std::string& fileName) {
 
 // The engine's own logger, whichever logger a backend facade was given.
 void FileStorage::LogError(const std::string& message) {
-    Engine::Debug::DefaultLogger().Log(Engine::LogType::Error, ::Log::FormatMessage(message, LOG_TAG));
+    Engine::Debug::DefaultLogger().Log(Engine::LogType::Error, ::Log::FormatMessage(message, LogTag));
 }
 
 void FileStorage::SaveTxt(const std::string& fileName, const std::string& data) {

@@ -19,7 +19,7 @@ namespace Quarrowe::Common::Backend {
 
 class FileStorage {
 public:
-    static constexpr const char* LOG_TAG = "FileStorage";
+    static constexpr const char* LogTag = "FileStorage";
 
     static constexpr std::chrono::milliseconds ReadRetryDelay{1000};
     // How the reading thread waits between attempts.
@@ -100,7 +100,7 @@ private:
 struct DeviceIdStorageData {
     std::optional<std::string> DeviceId = std::string();
 };
-QRWE_BACKEND_JSON(DeviceIdStorageData, DeviceId)
+QUARROWE_BACKEND_JSON(DeviceIdStorageData, DeviceId)
 
 class DeviceIdStorage {
 public:
@@ -118,7 +118,7 @@ private:
 struct LoginTokenStorageData {
     std::optional<std::string> LoginToken = std::string();
 };
-QRWE_BACKEND_JSON(LoginTokenStorageData, LoginToken)
+QUARROWE_BACKEND_JSON(LoginTokenStorageData, LoginToken)
 
 class LoginTokenStorage {
 public:

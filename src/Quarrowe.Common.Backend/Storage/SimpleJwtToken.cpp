@@ -70,12 +70,12 @@ std::string Base64Url::Encode(std::span<const std::uint8_t> inArray) {
 }
 
 std::string Base64Url::Encode(const std::optional<std::string>& str) {
-    if (!str) throw System::ArgumentNullException("Value cannot be null. (Parameter 'str')");
+    if (!str) throw System::ArgumentNullException::ForParameter("str");
     return Encode(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(str->data()), str->size()));
 }
 
 std::vector<std::uint8_t> Base64Url::DecodeBytes(const std::optional<std::string>& base64UrlString) {
-    if (!base64UrlString) throw System::ArgumentNullException("Value cannot be null. (Parameter 'base64UrlString')");
+    if (!base64UrlString) throw System::ArgumentNullException::ForParameter("base64UrlString");
     std::string text = *base64UrlString;
     if (text.size() % 4 != 0) text.append(4 - text.size() % 4, '=');
     for (char& c : text) {

@@ -92,7 +92,7 @@ std::vector<std::string> SplitSetting(GameDefinitions& definitions, std::string_
 
 Engine::Vector3 GameSettingDefinitionExtension::GetMarkerOffset(GameDefinitions& definitions, std::string_view railId) {
     std::int32_t rail = 0;
-    // Wraps as the original's int arithmetic did.
+    // The subtraction wraps in 32 bits.
     const std::int32_t index =
         System::Int32::TryParse(railId, rail) ? static_cast<std::int32_t>(static_cast<std::uint32_t>(rail) - 1U) : 0;
     return Offset(definitions, index);

@@ -36,7 +36,7 @@ SQLiteDBUpdater::SQLiteDBUpdater(std::string_view localDBFileName, Engine::Ref<E
     : _databasePath(PersistentPath(localDBFileName)) {
     if (!forceUpdate && System::IO::File::Exists(_databasePath)) return;
     const Engine::BinaryAsset* asset = sourceAsset.Get();
-    if (asset == nullptr) throw System::ArgumentNullException("Value cannot be null. (Parameter 'sourceAsset')");
+    if (asset == nullptr) throw System::ArgumentNullException::ForParameter("sourceAsset");
     Write(asset->Bytes());
 }
 

@@ -20,7 +20,7 @@ public:
     // action fails when the event comes, and that failure is logged like any handler's.
     static void RegisterOnce(Quarrowe::Common::EventAggregator* eventAggregator,
                              const Quarrowe::Common::EventTypeInfo* eventType, std::function<void()> onCall) {
-        if (eventType == nullptr) throw System::ArgumentNullException("Value cannot be null. (Parameter 'eventType')");
+        if (eventType == nullptr) throw System::ArgumentNullException::ForParameter("eventType");
         if (!eventType->IsEvent() || eventAggregator == nullptr) return;
         Quarrowe::Common::Detail::BusAccess::AddTypeHandler(
             *eventAggregator, *eventType, 0, std::make_unique<ActionAdapter>(*eventType, std::move(onCall)));

@@ -13,7 +13,7 @@ public:
     static std::int32_t RoundLikePHP(float value);
     // value * 10 rounded half to even, divided by 10: 0.25 -> 0.2, 0.35 -> 0.4.
     static float ToOneDecimal(float value);
-    // ceil(value / step) * step; the product wraps as the original's int arithmetic did.
+    // ceil(value / step) * step; the product wraps in 32 bits.
     static std::int32_t CeilToNearestFive(float value);
     static std::int32_t CeilToNearestHundred(float value);
     static std::int32_t CeilToNearestThousand(float value);

@@ -24,8 +24,7 @@ public:
     void OnButtonClicked();
 
 protected:
-    // With Popup set and no button on the object it fails with a null reference, as the
-    // original does.
+    // With Popup set and no button on the object it fails with a null reference.
     void Start() override;
 };
 

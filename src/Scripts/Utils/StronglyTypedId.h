@@ -1,6 +1,6 @@
 #pragma once
 // Base of every identifier class: a distinct type per kind of id over a text or a 32-bit whole
-// number. A default-made identifier is absent (the original's null reference); absent ids compare
+// number. A default-made identifier is absent (it names no id); absent ids compare
 // equal to each other and unequal to every present one. In JSON an identifier is its bare raw
 // value, and JSON null reads as absent.
 //
@@ -87,7 +87,7 @@ template <class T>
 concept IsStronglyTypedId = requires { typename T::ValueType; } &&
                             std::derived_from<T, StronglyTypedId<typename T::ValueType, T>>;
 
-// Map keys and other texts that stand for an identifier (the original's type converter).
+// Between an identifier and its text, for map keys and other texts that stand for one.
 template <IsStronglyTypedId T>
 struct StronglyTypedIdTypeConverter {
     // A new identifier of the text; for whole-number ids the invariant integer parse, else

@@ -1,6 +1,6 @@
 #pragma once
 // Component-wise helpers on the engine's vectors. Division by zero follows IEEE arithmetic
-// (infinity or NaN in that component), as in the original.
+// (infinity or NaN in that component), never an error.
 #include <memory>
 #include <vector>
 

@@ -17,7 +17,7 @@ struct Timetable {
     int Stops = 0;
     System::DateTime Departure;
 };
-QRWE_BACKEND_JSON(Timetable, Line, Stops, Departure)
+QUARROWE_BACKEND_JSON(Timetable, Line, Stops, Departure)
 
 namespace {
 

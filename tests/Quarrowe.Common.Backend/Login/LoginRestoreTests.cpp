@@ -12,7 +12,7 @@ struct RestoreProgress {
     int Level = 0;
     std::optional<std::string> Region;
 };
-QRWE_BACKEND_JSON(RestoreProgress, Level, Region)
+QUARROWE_BACKEND_JSON(RestoreProgress, Level, Region)
 
 namespace {
 

@@ -55,7 +55,7 @@ TEST(MathfExtensions, CeilToNearestStep) {
     EXPECT_EQ(MathfExtensions::CeilToNearestHundred(100), 100);
     EXPECT_EQ(MathfExtensions::CeilToNearestThousand(1), 1000);
     EXPECT_EQ(MathfExtensions::CeilToNearestThousand(-999), 0);
-    // The count is the smallest int for NaN; the product wraps as the original's did.
+    // The count is the smallest int for NaN; the product wraps in 32 bits.
     EXPECT_EQ(MathfExtensions::CeilToNearestFive(NAN), INT32_MIN);
 }
 

@@ -9,7 +9,7 @@
 namespace Quarrowe::Common::Utils::Referencable::Behaviour {
 
 void ReferencableBehaviour::AssignNewGuid() {
-    // Its own generator: editor-time GUIDs must not shift the game's shared random sequence.
+    // Its own generator: GUIDs given while scenes are built must not shift the game's shared random sequence.
     static std::mt19937_64 generator{std::random_device{}()};
     std::array<std::uint8_t, 16> bytes{};
     for (std::size_t i = 0; i < bytes.size(); i += 8) {

@@ -9,7 +9,7 @@ namespace Quarrowe::Common::Utils::Referencable::Behaviour {
 class ReferencableBehaviour : public Engine::Cloneable<ReferencableBehaviour, Engine::Behaviour> {
 public:
     const std::string& GetReferenceGuid() const noexcept { return _referenceGuid; }
-    // What the scene editor does when the component is first added: a new GUID in the 36-character
+    // The default of a newly added component: a new GUID in the 36-character
     // form with hyphens. Scene builders call it or set a fixed GUID.
     void AssignNewGuid();
     void SetReferenceGuid(std::string guid) { _referenceGuid = std::move(guid); }

@@ -49,7 +49,7 @@ std::span<const CommandDescriptor<GameModelContext>> GameModelCommands() {
 }
 
 const Backend::BackendCommandRegistry<GameModelContext>& GameModelContext::BackendCommands() {
-    // One class per server command; each area's issue adds its own.
+    // One class per server command.
     static const auto registry = Backend::BackendCommandRegistry<GameModelContext>::Of<
         Survey::SurveyTriggerCommand,
         RateBox::RateBoxOpenCommand,

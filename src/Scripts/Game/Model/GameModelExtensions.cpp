@@ -37,8 +37,7 @@ constexpr std::string_view LocomotiveFuelCostBoost = "locomotive_fuel_cost";
 constexpr std::string_view PassengerTrainFuelCostBoost = "passenger_train_fuel_cost";
 constexpr std::string_view JobFuelCostBoost = "job_fuel_cost";
 
-// The model the context registered under T; the original's call on a missing model failed with a
-// null reference.
+// The model the context registered under T; a missing model fails with a null reference.
 template <class T>
 T& Require(const IGameModelContext& context) {
     T* model = context.GetReadOnly<T>();

@@ -14,7 +14,7 @@ namespace Game::Model {
 
 const ModelRegistry& GameModels() {
     // One class per line, in the order of the data-name table: "weekly_task" first,
-    // "ad_setting" last. Each area's issue adds its models at their place.
+    // "ad_setting" last. A new model goes in at its place in that table.
     static const ModelRegistry registry = ModelRegistry::Of<
         UnlockKey::UnlockKeyModel,
         Survey::SurveyModel,

@@ -24,7 +24,7 @@ InitialData::InitialData(const ModelRegistry& assembly) {
 void InitialData::ParseData(const Quarrowe::Common::Backend::InitialDataResponse& responseData) {
     if (!responseData.Data) return;
     for (const auto& envelope : *responseData.Data) {
-        // The original keyed its map by the name as it came; a missing element or name cannot be a
+        // The map is keyed by the name as it came; a missing element or name cannot be a
         // key, so such an envelope is reported and left out instead of failing the whole answer.
         if (envelope == nullptr || !envelope->Type) {
             Log::Warning("Initial data envelope without a type skipped", LogTag);

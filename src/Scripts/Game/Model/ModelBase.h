@@ -85,8 +85,8 @@ class ModelBase : public ModelBase<void>, public Quarrowe::Common::EventSubscrib
 public:
     using DataType = TData;
 
-    // A block of another record type leaves the model without data, as the original's `as` cast
-    // did; Data() then throws rather than hand out nothing.
+    // A block of another record type leaves the model without data (no error at this point);
+    // Data() then throws rather than hand out nothing.
     void Init(GameModelContext* context, std::shared_ptr<void> data, std::type_index dataType) override {
         ModelBase<void>::Init(context, nullptr, typeid(void));
         if (data != nullptr) {

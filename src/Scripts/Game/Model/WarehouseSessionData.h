@@ -16,6 +16,6 @@ struct WarehouseSessionData {
     System::DateTime UpgradeFinishedAt;
 };
 
-QRWE_BACKEND_JSON(WarehouseSessionData, LevelDefinitionId, Materials, NextRefuelAt, UpgradeFinishedAt)
+QUARROWE_BACKEND_JSON(WarehouseSessionData, LevelDefinitionId, Materials, NextRefuelAt, UpgradeFinishedAt)
 
 } // namespace Game::Model

@@ -134,7 +134,7 @@ void ReadMember(Reader& in, SerializationInfo& info) {
 } // namespace
 
 void BinaryFormatter::Serialize(std::ostream& serializationStream, const std::any& graph) const {
-    if (!graph.has_value()) throw ArgumentNullException("Value cannot be null. (Parameter 'graph')");
+    if (!graph.has_value()) throw ArgumentNullException::ForParameter("graph");
     const std::type_index type(graph.type());
     ISurrogateSelector* holder = nullptr;
     ISerializationSurrogate* surrogate = _selector ? _selector->GetSurrogate(type, _context, holder) : nullptr;

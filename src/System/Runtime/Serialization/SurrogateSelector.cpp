@@ -10,7 +10,7 @@ bool SurrogateSelector::Covers(StreamingContext registered, StreamingContext wan
 
 void SurrogateSelector::AddSurrogate(const SerializableType& type, StreamingContext context,
                                      std::shared_ptr<ISerializationSurrogate> surrogate) {
-    if (!surrogate) throw ArgumentNullException("Value cannot be null. (Parameter 'surrogate')");
+    if (!surrogate) throw ArgumentNullException::ForParameter("surrogate");
     const SerializableType* byType = FindType(type.Type());
     const SerializableType* byName = FindType(std::string_view(type.Name()));
     if (byType != byName) {

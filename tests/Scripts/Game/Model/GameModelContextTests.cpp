@@ -30,12 +30,12 @@ std::vector<std::string>& Calls() {
 struct AlphaSessionData {
     int Value = 7;
 };
-QRWE_BACKEND_JSON(AlphaSessionData, Value)
+QUARROWE_BACKEND_JSON(AlphaSessionData, Value)
 
 struct BetaSessionData {
     std::string Name = "default";
 };
-QRWE_BACKEND_JSON(BetaSessionData, Name)
+QUARROWE_BACKEND_JSON(BetaSessionData, Name)
 
 class IAlphaModel : public virtual IReadOnlyModel {
 public:

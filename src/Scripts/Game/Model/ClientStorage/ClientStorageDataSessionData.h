@@ -36,6 +36,6 @@ void from_json(const Quarrowe::Common::Backend::Json& j, StorageData& value);
 struct ClientStorageDataSessionData {
     std::vector<StorageData> ClientData;
 };
-QRWE_BACKEND_JSON(ClientStorageDataSessionData, ClientData)
+QUARROWE_BACKEND_JSON(ClientStorageDataSessionData, ClientData)
 
 } // namespace Game::Model::ClientStorageData

@@ -13,7 +13,7 @@ struct MaterialAvailabilitySessionData {
     // Newest first.
     std::vector<Identifiers::MaterialId> Materials;
 };
-QRWE_BACKEND_JSON(MaterialAvailabilitySessionData, Materials)
+QUARROWE_BACKEND_JSON(MaterialAvailabilitySessionData, Materials)
 
 struct MaterialAvailabilityUnlockInput {
     QUARROWE_COMMAND_INPUT(MaterialAvailabilityUnlockInput, "Game.Model.MaterialAvailability.MaterialAvailabilityUnlockInput",

@@ -20,12 +20,12 @@ struct MessageData {
     bool IsUnread() const noexcept { return !ReadAt.has_value(); }
 };
 
-QRWE_BACKEND_JSON(MessageData, DefinitionId, ExpireAt, ReadAt, GeneratedAt)
+QUARROWE_BACKEND_JSON(MessageData, DefinitionId, ExpireAt, ReadAt, GeneratedAt)
 
 struct MessageSessionData {
     std::vector<MessageData> Messages;
 };
 
-QRWE_BACKEND_JSON(MessageSessionData, Messages)
+QUARROWE_BACKEND_JSON(MessageSessionData, Messages)
 
 } // namespace Game::Model::Message

@@ -46,7 +46,7 @@ struct DemoSurveyAnswers {
     std::string Gender;
     friend bool operator==(const DemoSurveyAnswers&, const DemoSurveyAnswers&) = default;
 };
-QRWE_BACKEND_JSON(DemoSurveyAnswers, Age, Gender)
+QUARROWE_BACKEND_JSON(DemoSurveyAnswers, Age, Gender)
 
 struct PlayerAnswerDemographicSurveyInput {
     QUARROWE_COMMAND_INPUT(PlayerAnswerDemographicSurveyInput, "Game.Model.Player.PlayerAnswerDemographicSurveyInput", Answers);

@@ -20,7 +20,7 @@ struct PlayerSessionData {
     std::string HeadquartersLogo;
     bool IsPayer = false;
 };
-QRWE_BACKEND_JSON(PlayerSessionData, Id, Level, Name, TimeOffset, IsTester, DemographicSurveyAnsweredAt, EventsAvailableFrom,
+QUARROWE_BACKEND_JSON(PlayerSessionData, Id, Level, Name, TimeOffset, IsTester, DemographicSurveyAnsweredAt, EventsAvailableFrom,
                   HeadquartersLogo, IsPayer)
 
 // The headquarters logo; its text form is the stored block value and the command parameter.

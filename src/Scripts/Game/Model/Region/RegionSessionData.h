@@ -23,12 +23,12 @@ struct RegionData {
     std::int32_t CompletedJobsCount() const noexcept { return CompletedStoryJobCount + CompletedLocomotiveMegaJobCount; }
 };
 
-QRWE_BACKEND_JSON(RegionData, DefinitionId, UnlockedAt, CompletedStoryJobCount, CompletedLocomotiveMegaJobCount)
+QUARROWE_BACKEND_JSON(RegionData, DefinitionId, UnlockedAt, CompletedStoryJobCount, CompletedLocomotiveMegaJobCount)
 
 struct RegionSessionData {
     std::vector<RegionData> Regions;
 };
 
-QRWE_BACKEND_JSON(RegionSessionData, Regions)
+QUARROWE_BACKEND_JSON(RegionSessionData, Regions)
 
 } // namespace Game::Model::Region

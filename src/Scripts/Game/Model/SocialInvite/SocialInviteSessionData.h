@@ -16,7 +16,7 @@ struct SocialInviteSessionData {
     // When the last share that was eligible for a reward happened.
     System::DateTime LastLinkWithRewardsGeneratedAt;
 };
-QRWE_BACKEND_JSON(SocialInviteSessionData, LastLinkWithRewardsGeneratedAt)
+QUARROWE_BACKEND_JSON(SocialInviteSessionData, LastLinkWithRewardsGeneratedAt)
 
 struct SocialInviteShareLink : Quarrowe::Common::Backend::ICommandData {
     std::string Link;
@@ -24,7 +24,7 @@ struct SocialInviteShareLink : Quarrowe::Common::Backend::ICommandData {
     // send null here, which reads as no value.
     std::optional<ValueObjects::ItemCollectionVO> Rewards;
 };
-QRWE_BACKEND_JSON(SocialInviteShareLink, Link, Rewards)
+QUARROWE_BACKEND_JSON(SocialInviteShareLink, Link, Rewards)
 
 struct SocialInviteGenerateLinkInput {
     QUARROWE_COMMAND_INPUT(SocialInviteGenerateLinkInput, "Game.Model.SocialInvite.SocialInviteGenerateLinkInput");

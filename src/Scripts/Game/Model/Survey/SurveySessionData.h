@@ -20,13 +20,13 @@ struct SurveySessionData {
     std::vector<SurveyData> Surveys;
 };
 
-QRWE_BACKEND_JSON(SurveySessionData::SurveyData, DefinitionId, ExpireAt, Link)
-QRWE_BACKEND_JSON(SurveySessionData, Surveys)
+QUARROWE_BACKEND_JSON(SurveySessionData::SurveyData, DefinitionId, ExpireAt, Link)
+QUARROWE_BACKEND_JSON(SurveySessionData, Surveys)
 
 struct SurveyTrigger : Quarrowe::Common::Backend::ICommandData {
     SurveySessionData::SurveyData Survey;
 };
 
-QRWE_BACKEND_JSON(SurveyTrigger, Survey)
+QUARROWE_BACKEND_JSON(SurveyTrigger, Survey)
 
 } // namespace Game::Model::Survey

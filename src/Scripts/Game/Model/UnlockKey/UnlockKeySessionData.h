@@ -19,11 +19,11 @@ struct UnlockKeyData {
     // Spent by the running check pass; the pass removes it at its end.
     bool IsUsed = false;
 };
-QRWE_BACKEND_JSON(UnlockKeyData, DefinitionId, ValidFrom, IsUsed)
+QUARROWE_BACKEND_JSON(UnlockKeyData, DefinitionId, ValidFrom, IsUsed)
 
 struct UnlockKeySessionData {
     std::vector<UnlockKeyData> UnlockKeys;
 };
-QRWE_BACKEND_JSON(UnlockKeySessionData, UnlockKeys)
+QUARROWE_BACKEND_JSON(UnlockKeySessionData, UnlockKeys)
 
 } // namespace Game::Model::UnlockKey

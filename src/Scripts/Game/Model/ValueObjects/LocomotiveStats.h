@@ -23,7 +23,7 @@ SYSTEM_ENUM(PassengerTrainStatEnum, PassengerCapacity, Durability, Speed, FuelEf
         std::string ToString() const { return Label; }                                            \
         friend bool operator==(const Name&, const Name&) = default;                               \
     };                                                                                            \
-    QRWE_BACKEND_JSON(Name, Field, Level)
+    QUARROWE_BACKEND_JSON(Name, Field, Level)
 
 QUARROWE_LOCOMOTIVE_STAT(LocomotiveStatPower, Power, "Power")
 QUARROWE_LOCOMOTIVE_STAT(LocomotiveStatDurability, Durability, "Durability")

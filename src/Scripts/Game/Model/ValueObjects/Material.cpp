@@ -24,7 +24,7 @@ Material operator*(const Material& a, std::int32_t multiplier) {
 }
 
 std::string Material::ToString() const {
-    // An absent id prints as empty text, as the runtime's formatting of null did.
+    // An absent id prints as empty text.
     return System::String::Format("{0}x Material/{1}", Amount, DefinitionId ? DefinitionId.Id() : std::string());
 }
 

@@ -21,8 +21,8 @@ struct Material {
     // The id is present and its text is not empty.
     bool IsValid() const noexcept { return DefinitionId.HasValue() && !DefinitionId.Id().empty(); }
 
-    // Both throw InvalidOperationException for different ids; the sums and products wrap as the
-    // original's int arithmetic did.
+    // Both throw InvalidOperationException for different ids; the sums and products wrap in
+    // 32 bits.
     friend Material operator+(const Material& a, const Material& b);
     friend Material operator*(const Material& a, const Material& b);
     friend Material operator*(const Material& a, std::int32_t multiplier);
@@ -33,10 +33,10 @@ struct Material {
     std::string ToString() const;
 };
 
-QRWE_BACKEND_JSON(Material, DefinitionId, Amount)
+QUARROWE_BACKEND_JSON(Material, DefinitionId, Amount)
 
 namespace Detail {
-// The original's unchecked 32-bit arithmetic.
+// Unchecked 32-bit arithmetic: results wrap, without undefined behaviour.
 inline std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) noexcept {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }

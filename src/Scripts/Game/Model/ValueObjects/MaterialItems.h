@@ -1,5 +1,5 @@
 #pragma once
-// A list of materials (a reference to it, as the original's class held one). Operations other
+// A list of materials, held by reference: copies share the list. Operations other
 // than ClearItems and Remove return a new MaterialItems.
 #include <cstdint>
 #include <memory>

@@ -27,6 +27,6 @@ struct MaterialProgress {
     friend bool operator==(const MaterialProgress&, const MaterialProgress&) = default;
 };
 
-QRWE_BACKEND_JSON(MaterialProgress, DefinitionId, TotalAmount, CurrentAmount)
+QUARROWE_BACKEND_JSON(MaterialProgress, DefinitionId, TotalAmount, CurrentAmount)
 
 } // namespace Game::Model::ValueObjects

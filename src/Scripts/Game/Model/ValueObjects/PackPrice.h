@@ -12,7 +12,7 @@ struct PackPrice {
     Identifiers::PaymentReferenceId ReferenceId;
 
     PackPrice() = default;
-    PackPrice(const ValueObjects::Material& material) : Material(material) {}  // NOLINT: implicit, as the original
+    PackPrice(const ValueObjects::Material& material) : Material(material) {}  // NOLINT: implicit, a material is a price
     PackPrice(Identifiers::PaymentReferenceId referenceId) : ReferenceId(std::move(referenceId)) {}  // NOLINT
 
     bool IsInAppPurchase() const noexcept { return ReferenceId.HasValue(); }

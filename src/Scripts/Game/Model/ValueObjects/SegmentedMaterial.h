@@ -20,7 +20,7 @@ struct SegmentedMaterialVO {
     std::vector<SegmentedMaterial> Items;
 };
 
-QRWE_BACKEND_JSON(SegmentedMaterial, Type, Amount, Value)
-QRWE_BACKEND_JSON(SegmentedMaterialVO, Items)
+QUARROWE_BACKEND_JSON(SegmentedMaterial, Type, Amount, Value)
+QUARROWE_BACKEND_JSON(SegmentedMaterialVO, Items)
 
 } // namespace Game::Model::ValueObjects

@@ -195,7 +195,7 @@ TEST_F(PlayerModelTest, TheNameChangeFollowsTheBackendsAnswer) {
     EXPECT_EQ(body["Parameters"], (Json{{"Name", "New Rail Co"}}));
 }
 
-// The original applied the name on any other failure and reported success.
+// Any other failure keeps the old name and is reported as an error, never as success.
 TEST_F(PlayerModelTest, AFailedNameChangeOfAnotherKindIsNotReportedAsSuccess) {
     PlayerModel& player = Online();
     Server().SetFault("command_processing", TestBackend::Fault::Error(500, "Internal"), 1);
