@@ -7,10 +7,11 @@ namespace Engine {
 
 // Frees every object (prototypes too) without running hooks, empties the scene table (back to
 // one loaded "Untitled" scene and the kept-across-loads scene), pending destroys, Time and the
-// main-thread queue, destroys the running frame driver's runtime and makes a new one (scene
-// registrations, pending loads and requests, routines, tweens, animators, timelines, UI graphs,
-// layout: all of it goes), then calls every registered reset hook in registration order. Instance
-// ids keep increasing: they are never reused. Refused (InvalidOperationException) inside a frame.
+// main-thread queue, destroys the running frame driver's runtime and makes a new one (every
+// module of Runtime.h starts empty: templates, resources, scenes registered, pending loads and
+// requests, routines, tweens, ...), then calls every registered reset hook in registration order.
+// Instance ids keep increasing: they are never reused. Refused (InvalidOperationException) inside
+// a frame.
 void ResetForTests();
 
 // The shutdown of the executable: destroys every scene object now, scene by scene in load order,

@@ -6,13 +6,16 @@
 namespace Engine {
 
 Runtime::Runtime()
-    : _scenes(CreateRuntimeModule<SceneManagerState>()),
+    : _templates(CreateRuntimeModule<TemplateStore>()),
+      _resources(CreateRuntimeModule<ResourceStore>()),
+      _scenes(CreateRuntimeModule<SceneManagerState>()),
       _resourceRequests(CreateRuntimeModule<ResourceRequestQueue>()),
       _assetCatalog(CreateRuntimeModule<AssetCatalogState>()),
       _tweens(CreateRuntimeModule<TweenManager>()),
       _animators(CreateRuntimeModule<AnimatorRunner>()),
       _timelines(CreateRuntimeModule<DirectorRunner>()),
       _uiGraphs(CreateRuntimeModule<UIGraph::GraphSystemState>()),
+      _eventSystems(CreateRuntimeModule<EventSystemList>()),
       _layout(CreateRuntimeModule<LayoutRebuilderState>()),
       _graphics(CreateRuntimeModule<GraphicRegistry>()),
       _routines(CreateRuntimeModule<RoutineRunner>()) {}

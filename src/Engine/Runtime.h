@@ -5,17 +5,21 @@
 // steps on its own: the frame driver's table (FrameDriver.cpp) names every step of a frame.
 //
 // Module state is main-thread state. Using a module while no frame driver runs throws
-// InvalidOperationException, except that a component going away then finds nothing to leave.
+// InvalidOperationException, except where that cannot throw: a component going away finds
+// nothing to leave, a count is zero, the current event system is none.
 #include <memory>
 
 namespace Engine {
 
+struct TemplateStore;
+struct ResourceStore;
 struct SceneManagerState;
 struct ResourceRequestQueue;
 struct AssetCatalogState;
 class TweenManager;
 struct AnimatorRunner;
 struct DirectorRunner;
+struct EventSystemList;
 struct GraphicRegistry;
 struct LayoutRebuilderState;
 class RoutineRunner;
@@ -30,6 +34,10 @@ using RuntimeModule = std::unique_ptr<T, void (*)(T*)>;
 template <class T>
 RuntimeModule<T> CreateRuntimeModule();
 template <>
+RuntimeModule<TemplateStore> CreateRuntimeModule<TemplateStore>();
+template <>
+RuntimeModule<ResourceStore> CreateRuntimeModule<ResourceStore>();
+template <>
 RuntimeModule<SceneManagerState> CreateRuntimeModule<SceneManagerState>();
 template <>
 RuntimeModule<ResourceRequestQueue> CreateRuntimeModule<ResourceRequestQueue>();
@@ -43,6 +51,8 @@ template <>
 RuntimeModule<DirectorRunner> CreateRuntimeModule<DirectorRunner>();
 template <>
 RuntimeModule<UIGraph::GraphSystemState> CreateRuntimeModule<UIGraph::GraphSystemState>();
+template <>
+RuntimeModule<EventSystemList> CreateRuntimeModule<EventSystemList>();
 template <>
 RuntimeModule<LayoutRebuilderState> CreateRuntimeModule<LayoutRebuilderState>();
 template <>
@@ -77,6 +87,8 @@ public:
     // The same, or InvalidOperationException.
     static Runtime& Get();
 
+    TemplateStore& Templates() noexcept { return *_templates; }
+    ResourceStore& Resources() noexcept { return *_resources; }
     SceneManagerState& Scenes() noexcept { return *_scenes; }
     ResourceRequestQueue& ResourceRequests() noexcept { return *_resourceRequests; }
     AssetCatalogState& AssetCatalog() noexcept { return *_assetCatalog; }
@@ -84,13 +96,17 @@ public:
     AnimatorRunner& Animators() noexcept { return *_animators; }
     DirectorRunner& Timelines() noexcept { return *_timelines; }
     UIGraph::GraphSystemState& UIGraphs() noexcept { return *_uiGraphs; }
+    EventSystemList& EventSystems() noexcept { return *_eventSystems; }
     LayoutRebuilderState& Layout() noexcept { return *_layout; }
     GraphicRegistry& Graphics() noexcept { return *_graphics; }
     RoutineRunner& Routines() noexcept { return *_routines; }
 
 private:
-    // Modules that others use come before them. Routines come last: a routine's frame may hold
+    // Modules that others use come before them: the template and resource stores first (the
+    // catalog and resource requests read them). Routines come last: a routine's frame may hold
     // anything of the modules above, and destroying it runs game code, so they go first.
+    RuntimeModule<TemplateStore> _templates;
+    RuntimeModule<ResourceStore> _resources;
     RuntimeModule<SceneManagerState> _scenes;
     RuntimeModule<ResourceRequestQueue> _resourceRequests;
     RuntimeModule<AssetCatalogState> _assetCatalog;
@@ -98,6 +114,7 @@ private:
     RuntimeModule<AnimatorRunner> _animators;
     RuntimeModule<DirectorRunner> _timelines;
     RuntimeModule<UIGraph::GraphSystemState> _uiGraphs;
+    RuntimeModule<EventSystemList> _eventSystems;
     RuntimeModule<LayoutRebuilderState> _layout;
     RuntimeModule<GraphicRegistry> _graphics;
     RuntimeModule<RoutineRunner> _routines;
