@@ -103,12 +103,13 @@ INSTANTIATE_TEST_SUITE_P(FirstUse, CatalogAfterSceneLoadsTest, ::testing::Bool()
                          });
 
 TEST_F(FrameTableTest, AResetMakesANewRuntimeThatKeepsNothingOfTheOld) {
-    Engine::Runtime* before = Driver().Runtime();
-    ASSERT_NE(before, nullptr);
-    Engine::Tweens::DelayedCall(0.0F, [] { HookLog().push_back("tween"); });
+    ASSERT_NE(Driver().Runtime(), nullptr);
+    Engine::Tween kept = Engine::Tweens::DelayedCall(0.0F, [] { HookLog().push_back("tween"); });
     Engine::SceneManager::RegisterScene("Assets/Scenes/Extra.scene", [](Engine::Scene) {});
     Engine::ResetForTests();
+    ASSERT_NE(Driver().Runtime(), nullptr);
     EXPECT_EQ(Engine::Runtime::Current(), Driver().Runtime());
+    EXPECT_FALSE(kept.IsActive());  // a handle outlives its runtime and reads as killed
     EXPECT_EQ(Engine::Tweens::ActiveCount(), 0);
     EXPECT_FALSE(Engine::SceneManager::IsRegistered("Extra"));
     RunFrame();

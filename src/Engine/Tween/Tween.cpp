@@ -96,7 +96,10 @@ public:
     Manager(const Manager&) = delete;
     Manager& operator=(const Manager&) = delete;
     // Handles may outlive the runtime: their tweens read as killed.
-    ~Manager() { Reset(); }
+    ~Manager() {
+        for (auto& core : _active) core->killed = true;
+        for (auto& core : _pending) core->killed = true;
+    }
 
     void Add(const std::shared_ptr<Core>& core) { _pending.push_back(core); }
 
@@ -121,7 +124,6 @@ public:
         for (auto& core : _pending) _active.push_back(std::move(core));
         _pending.clear();
         const float dt = Time::DeltaTime();
-        _stepping = true;
         for (std::size_t i = 0; i < _active.size(); ++i) {
             Core& core = *_active[i];
             if (!core.Active()) continue;
@@ -132,16 +134,7 @@ public:
                 Debug::DefaultLogger().LogException(std::current_exception());
             }
         }
-        _stepping = false;
         std::erase_if(_active, [](const std::shared_ptr<Core>& core) { return !core->Active(); });
-    }
-
-    void Reset() {
-        for (auto& core : _active) core->killed = true;
-        for (auto& core : _pending) core->killed = true;
-        _pending.clear();
-        // Inside a step the list is being walked: the sweep at its end drops them.
-        if (!_stepping) _active.clear();
     }
 
 private:
@@ -177,7 +170,6 @@ private:
 
     std::vector<std::shared_ptr<Core>> _active;
     std::vector<std::shared_ptr<Core>> _pending;
-    bool _stepping = false;
 };
 
 } // namespace

@@ -30,14 +30,12 @@ struct State {
     bool recording = false;
     // Counts Animation phases; an answer queued after pass n began is first looked at in pass n + 1.
     std::uint64_t pass = 0;
-    bool inPass = false;
     std::int32_t steppedFrame = -1;
 
     static State& Get();
 
     void Step() {
         ++pass;
-        inPass = true;
         steppedFrame = Time::FrameCount();
         const float dt = Time::DeltaTime();
         due.clear();
@@ -65,7 +63,6 @@ struct State {
             controller->Raise(answer.eventName, answer.data);
         }
         due.clear();
-        inPass = false;
     }
 };
 
