@@ -227,10 +227,9 @@ void LayoutRebuilder::Register(Component& controller) {
 }
 
 void LayoutRebuilder::Unregister(Component& controller) {
-    Runtime* runtime = Runtime::Current();
-    if (runtime == nullptr) return;
-    State& state = runtime->Layout();
-    std::erase_if(state.tracked, [&](const Tracked& e) { return e.controller.Get() == &controller; });
+    if (Runtime* runtime = Runtime::Current()) {
+        std::erase_if(runtime->Layout().tracked, [&](const Tracked& e) { return e.controller.Get() == &controller; });
+    }
     if (UIRect* rect = RectOf(controller)) {
         // Its children stay where it put them; the layout around it may change.
         if (UIRect* parent = rect->ParentRect()) parent->MarkDirty();
