@@ -3,11 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "Engine/AnimationPhase.h"
-#include "Engine/EngineReset.h"
-#include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
 #include "Engine/Ref.h"
+#include "Engine/Runtime.h"
 #include "Engine/Time.h"
 
 namespace Engine {
@@ -25,15 +23,21 @@ constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
 }
 constexpr std::array<std::uint32_t, 256> CrcTable = MakeCrcTable();
 
+} // namespace
+
 // The animators enabled on live objects, in the order they were enabled; entries that went away
 // are swept in the animation phase.
-std::vector<Ref<Animator>>& EnabledAnimators() {
-    static std::vector<Ref<Animator>> animators;
-    return animators;
+struct AnimatorRunner {
+    std::vector<Ref<Animator>> enabled;
+};
+
+template <>
+RuntimeModule<AnimatorRunner> CreateRuntimeModule<AnimatorRunner>() {
+    return {new AnimatorRunner, [](AnimatorRunner* runner) { delete runner; }};
 }
 
-void AdvanceAll() {
-    auto& animators = EnabledAnimators();
+void StepAnimators(AnimatorRunner& runner) {
+    auto& animators = runner.enabled;
     const float dt = Time::DeltaTime();
     const std::size_t count = animators.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -45,18 +49,6 @@ void AdvanceAll() {
         return p == nullptr || !p->IsActiveAndEnabled();
     });
 }
-
-void EnsureRegistered() {
-    static const bool registered = [] {
-        AnimationPhase::Reserve();
-        FrameDriver::RegisterPhase(FramePhase::Animation, AnimationPhase::AnimatorKey, AdvanceAll);
-        RegisterResetHook("Engine.Animator", [] { EnabledAnimators().clear(); });
-        return true;
-    }();
-    (void)registered;
-}
-
-} // namespace
 
 bool AnimatorStateInfo::IsName(std::string_view name) const {
     const int hash = Animator::StringToHash(name);
@@ -191,8 +183,7 @@ void Animator::Advance(float deltaSeconds) {
 }
 
 void Animator::OnEnable() {
-    EnsureRegistered();
-    auto& animators = EnabledAnimators();
+    auto& animators = Runtime::Get().Animators().enabled;
     const Ref<Animator> self(this);
     bool listed = false;
     for (const auto& a : animators) listed = listed || a == self;

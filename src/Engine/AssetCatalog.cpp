@@ -4,10 +4,9 @@
 #include <exception>
 #include <mutex>
 
-#include "Engine/EngineReset.h"
-#include "Engine/FrameDriver.h"
 #include "Engine/Instantiate.h"
 #include "Engine/Logger.h"
+#include "Engine/Runtime.h"
 #include "Engine/Templates.h"
 #include "Engine/Time.h"
 
@@ -24,17 +23,25 @@ struct PendingInstantiation {
     std::int32_t frame = 0;
 };
 
-struct State {
+} // namespace
+
+// A new runtime starts with a headless catalog and nothing pending.
+struct AssetCatalogState {
     std::mutex mutex;  // guards catalog only: the queue is main-thread state
-    std::shared_ptr<IAssetCatalog> catalog;
+    std::shared_ptr<IAssetCatalog> catalog = std::make_shared<HeadlessAssetCatalog>();
     std::deque<PendingInstantiation> pending;
-    bool registered = false;
 };
 
-State& GetState() {
-    static State* state = new State;
-    return *state;
+template <>
+RuntimeModule<AssetCatalogState> CreateRuntimeModule<AssetCatalogState>() {
+    return {new AssetCatalogState, [](AssetCatalogState* state) { delete state; }};
 }
+
+namespace {
+
+using State = AssetCatalogState;
+
+State& GetState() { return Runtime::Get().AssetCatalog(); }
 
 void Run(PendingInstantiation& item) {
     const std::string& key = item.key;
@@ -64,8 +71,9 @@ void Run(PendingInstantiation& item) {
     item.operation->Succeed(copy);
 }
 
-void CompleteDue() {
-    State& state = GetState();
+} // namespace
+
+void CompleteCatalogInstantiations(AssetCatalogState& state) {
     const std::int32_t frame = Time::FrameCount();
     while (!state.pending.empty() && state.pending.front().frame < frame) {
         PendingInstantiation item = std::move(state.pending.front());
@@ -78,24 +86,6 @@ void CompleteDue() {
         }
     }
 }
-
-void EnsureRegisteredLocked(State& state) {
-    if (!state.catalog) state.catalog = std::make_shared<HeadlessAssetCatalog>();
-    if (state.registered) return;
-    state.registered = true;
-    FrameDriver::RegisterPhase(FramePhase::SceneLoads, "Engine.AssetCatalog", [] { CompleteDue(); });
-    RegisterResetHook("Engine.AssetCatalog", [] {
-        State& s = GetState();
-        std::deque<PendingInstantiation> dropped;
-        {
-            std::lock_guard lock(s.mutex);
-            s.catalog = std::make_shared<HeadlessAssetCatalog>();
-            dropped.swap(s.pending);
-        }
-    });
-}
-
-} // namespace
 
 const char* ToString(AsyncOperationStatus status) noexcept {
     switch (status) {
@@ -144,14 +134,12 @@ void CatalogOperation::Finish() {
 std::shared_ptr<IAssetCatalog> AssetCatalog::Current() {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
-    EnsureRegisteredLocked(state);
     return state.catalog;
 }
 
 std::shared_ptr<IAssetCatalog> AssetCatalog::Install(std::shared_ptr<IAssetCatalog> catalog) {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
-    EnsureRegisteredLocked(state);
     if (!catalog) catalog = std::make_shared<HeadlessAssetCatalog>();
     std::swap(state.catalog, catalog);
     return catalog;
@@ -161,10 +149,6 @@ std::shared_ptr<CatalogOperation> HeadlessAssetCatalog::InstantiateAsync(const s
                                                                          const Ref<Transform>& parent,
                                                                          bool instantiateInWorldSpace) {
     State& state = GetState();
-    {
-        std::lock_guard lock(state.mutex);
-        EnsureRegisteredLocked(state);
-    }
     auto operation = std::make_shared<CatalogOperation>();
     PendingInstantiation item;
     item.operation = operation;

@@ -3,8 +3,9 @@
 // catalog's key of a template is its Templates key followed by TemplateExtension
 // ("Fallbacks/Station.template" for the template "Fallbacks/Station").
 //
-// One catalog is installed per process; without an install it is the headless catalog over
-// Templates. The engine's test reset puts a new headless catalog back and drops what is pending.
+// One catalog is installed at a time; without an install it is the headless catalog over
+// Templates. A new engine runtime (a new frame driver, an engine reset) starts with a new headless
+// catalog and nothing pending.
 //
 // Completion: the headless catalog instantiates and completes in the scene-load phase of the first
 // frame after the request (after that phase's scene loads), in request order. A completion

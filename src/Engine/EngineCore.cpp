@@ -445,16 +445,29 @@ void EngineCore::Link(Transform* transform, Transform* parent, int sceneHandle) 
     transform->OnLinked();
 }
 
+namespace {
+// A step may still be walking the modules a reset destroys.
+void RefuseInsideAFrame() {
+    const FrameDriver* driver = FrameDriver::Current();
+    if (driver != nullptr && driver->CurrentPhase() != 0) {
+        throw System::InvalidOperationException("The engine cannot be reset inside a frame.");
+    }
+}
+} // namespace
+
 void ResetForTests() {
+    RefuseInsideAFrame();
     EngineCore::Reset();
     Time::Reset();
     System::MainThread::Reset();
+    if (FrameDriver* driver = FrameDriver::Current()) driver->RebuildRuntime();
     for (const auto& entry : ResetHooks()) {
         if (entry.hook) entry.hook();
     }
 }
 
 void ResetEngine() {
+    RefuseInsideAFrame();
     std::vector<int> handles;
     for (const SceneData& scene : EngineCore::State().scenes) handles.push_back(scene.handle);
     handles.push_back(EngineCore::State().dontDestroyOnLoad.handle);

@@ -7,8 +7,11 @@ namespace Engine {
 
 // Frees every object (prototypes too) without running hooks, empties the scene table (back to
 // one loaded "Untitled" scene and the kept-across-loads scene), pending destroys, Time and the
-// main-thread queue, then calls every registered reset hook in registration order. Instance ids
-// keep increasing: they are never reused.
+// main-thread queue, destroys the running frame driver's runtime and makes a new one (every
+// module of Runtime.h starts empty: templates, resources, scenes registered, pending loads and
+// requests, routines, tweens, ...), then calls every registered reset hook in registration order.
+// Instance ids keep increasing: they are never reused. Refused (InvalidOperationException) inside
+// a frame.
 void ResetForTests();
 
 // The shutdown of the executable: destroys every scene object now, scene by scene in load order,
@@ -16,8 +19,8 @@ void ResetForTests();
 // destroy would; then prototypes; then does what ResetForTests does.
 void ResetEngine();
 
-// A module's own reset (scene manager, routines, tweens, ...), kept for the life of the process;
-// registering the same key again replaces it.
+// The reset of state kept outside the runtime (screen, clipboard, platform stand-ins, ...), kept
+// for the life of the process; registering the same key again replaces it.
 void RegisterResetHook(const std::string& key, std::function<void()> hook);
 
 } // namespace Engine

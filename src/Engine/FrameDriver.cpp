@@ -17,18 +17,6 @@ namespace {
 
 FrameDriver* g_current = nullptr;
 
-struct ModuleCallback {
-    FramePhase phase;
-    std::string key;
-    // Shared, so a phase's snapshot copies pointers rather than the callables.
-    std::shared_ptr<const FrameDriver::PhaseCallback> callback;
-};
-
-std::vector<ModuleCallback>& ModuleCallbacks() {
-    static std::vector<ModuleCallback> callbacks;
-    return callbacks;
-}
-
 void Guarded(const FrameDriver::PhaseCallback& callback) {
     EngineCore::Guard([&callback] { callback(); });
 }
@@ -72,9 +60,12 @@ FrameDriver::FrameDriver(std::unique_ptr<Engine::Clock> clock) : _clock(std::mov
         }
     });
     _lastFrameStart = _clock->Now();
+    _runtime = std::make_unique<Engine::Runtime>();
 }
 
 FrameDriver::~FrameDriver() {
+    // The modules go while the clock and the main thread binding still stand.
+    _runtime.reset();
     System::TaskFailureHandler::Set({});
     System::Runtime::SetClock({});
     Time::SetClock(nullptr);
@@ -83,21 +74,11 @@ FrameDriver::~FrameDriver() {
 
 FrameDriver* FrameDriver::Current() noexcept { return g_current; }
 
-void FrameDriver::RegisterPhase(FramePhase phase, const std::string& key, PhaseCallback callback) {
-    for (auto& entry : ModuleCallbacks()) {
-        if (entry.phase == phase && entry.key == key) {
-            entry.callback = std::make_shared<const PhaseCallback>(std::move(callback));
-            return;
-        }
-    }
-    ModuleCallbacks().push_back({phase, key, std::make_shared<const PhaseCallback>(std::move(callback))});
-}
-
-void FrameDriver::UnregisterPhase(FramePhase phase, const std::string& key) {
-    auto& callbacks = ModuleCallbacks();
-    callbacks.erase(std::remove_if(callbacks.begin(), callbacks.end(),
-                                   [&](const ModuleCallback& e) { return e.phase == phase && e.key == key; }),
-                    callbacks.end());
+void FrameDriver::RebuildRuntime() {
+    if (_currentPhase != 0) throw System::InvalidOperationException("The engine cannot be reset inside a frame.");
+    // The old modules go first, so that nothing their teardown does lands in the new ones.
+    _runtime.reset();
+    _runtime = std::make_unique<Engine::Runtime>();
 }
 
 std::uint64_t FrameDriver::AddPhaseCallback(FramePhase phase, PhaseCallback callback) {
@@ -191,41 +172,77 @@ void FrameDriver::DeliverSignals() {
     }
 }
 
-// One frame. The order is the engine's contract with game code and is tested phase by phase:
-//   before the phases: focus, pause and quit signalled since the last frame
-//   (1) scene-load and unload completions, in request order
-//   (2) input, then UI pointer events
-//   (3) Start of components enabled since the last Start phase
-//   (4) Update, in creation order (the application host, created first, runs first)
-//   (5) routines resumed
-//   (6) main-thread task continuations and due runtime timers
-//   (7) tweens, animators, UI animation graph timers
-//   (8) LateUpdate, in creation order
-//   (9) UI layout rebuild
-//   (10) camera brain
-//   (11) end-of-frame routines
-//   (12) deferred destroys (OnDisable, OnDestroy, detach, release)
-// Within a phase the engine's own step runs first, then module callbacks, then the driver's own.
+// One frame, written down as one table. Phases run in their numeric order; within a phase the
+// steps run as listed, and each phase ends with this driver's own callbacks except the last, whose
+// destroys come after them. Focus, pause and quit signalled since the last frame are delivered
+// before the first step. Each step is guarded: an exception is logged and the frame goes on.
+const FrameStep FrameDriver::Table[] = {
+    // (1) Scene-load and unload completions, in request order: everything later in the frame sees
+    // the scenes as they now stand.
+    {FramePhase::SceneLoads, "scene loads", [](FrameDriver& d) { CompleteSceneRequests(d._runtime->Scenes()); }},
+    // Resource requests complete after the scene loads of their frame, so an asset asked for by a
+    // scene's builder is looked up once that scene exists.
+    {FramePhase::SceneLoads, "resource requests",
+     [](FrameDriver& d) { CompleteResourceRequests(d._runtime->ResourceRequests()); }},
+    // Templates instantiated through the asset catalog come after the scene loads of their frame
+    // too, so a copy without a parent goes into the active scene those loads left.
+    {FramePhase::SceneLoads, "catalog instantiations",
+     [](FrameDriver& d) { CompleteCatalogInstantiations(d._runtime->AssetCatalog()); }},
+    {FramePhase::SceneLoads, CallbacksStep, [](FrameDriver& d) { d.RunCallbacks(FramePhase::SceneLoads); }},
+    // (2) Input, then UI pointer events: no engine module feeds input yet; the driver's callbacks do.
+    {FramePhase::Input, CallbacksStep, [](FrameDriver& d) { d.RunCallbacks(FramePhase::Input); }},
+    // (3) Start of the components enabled since the last Start step, before their first Update.
+    {FramePhase::Start, "Start", [](FrameDriver&) { EngineCore::RunStarts(); }},
+    {FramePhase::Start, CallbacksStep, [](FrameDriver& d) { d.RunCallbacks(FramePhase::Start); }},
+    // (4) Update, in creation order (the application host, created first, runs first).
+    {FramePhase::Update, "Update", [](FrameDriver&) { EngineCore::RunUpdates(false); }},
+    {FramePhase::Update, CallbacksStep, [](FrameDriver& d) { d.RunCallbacks(FramePhase::Update); }},
+    // (5) Routines resumed after Update, so a routine sees what this frame's Update did.
+    {FramePhase::Routines, "routines", [](FrameDriver& d) { ResumeRoutines(d._runtime->Routines()); }},
+    {FramePhase::Routines, CallbacksStep, [](FrameDriver& d) { d.RunCallbacks(FramePhase::Routines); }},
+    // (6) Main-thread task continuations and due runtime timers.
+    {FramePhase::MainThreadTasks, "main-thread tasks", [](FrameDriver&) { System::MainThread::RunPending(); }},
+    {FramePhase::MainThreadTasks, CallbacksStep, [](FrameDriver& d) { d.RunCallbacks(FramePhase::MainThreadTasks); }},
+    // (7) Animation: tweens first, then animators, then timelines; the UI graphs' default answers
+    // last, so an event sent from a tween, animator or timeline callback this frame is answered on
+    // the next one, as one sent from a listener during the answers is.
+    {FramePhase::Animation, "tweens", [](FrameDriver& d) { StepTweens(d._runtime->Tweens()); }},
+    {FramePhase::Animation, "animators", [](FrameDriver& d) { StepAnimators(d._runtime->Animators()); }},
+    {FramePhase::Animation, "timelines", [](FrameDriver& d) { StepTimelines(d._runtime->Timelines()); }},
+    {FramePhase::Animation, "UI graph answers", [](FrameDriver& d) { StepGraphAnswers(d._runtime->UIGraphs()); }},
+    {FramePhase::Animation, CallbacksStep, [](FrameDriver& d) { d.RunCallbacks(FramePhase::Animation); }},
+    // (8) LateUpdate, in creation order, once everything that moves things this frame has run.
+    {FramePhase::LateUpdate, "LateUpdate", [](FrameDriver&) { EngineCore::RunUpdates(true); }},
+    {FramePhase::LateUpdate, CallbacksStep, [](FrameDriver& d) { d.RunCallbacks(FramePhase::LateUpdate); }},
+    // (9) UI layout after LateUpdate, then the graphics' meshes, which are built from the rects
+    // the layout just set.
+    {FramePhase::Layout, "UI layout", [](FrameDriver& d) { RebuildLayouts(d._runtime->Layout()); }},
+    {FramePhase::Layout, "UI graphics", [](FrameDriver& d) { RebuildGraphics(d._runtime->Graphics()); }},
+    {FramePhase::Layout, CallbacksStep, [](FrameDriver& d) { d.RunCallbacks(FramePhase::Layout); }},
+    // (10) Camera brain: no engine module steps here yet.
+    {FramePhase::CameraBrain, CallbacksStep, [](FrameDriver& d) { d.RunCallbacks(FramePhase::CameraBrain); }},
+    // (11) End-of-frame routines, once the frame's state is final.
+    {FramePhase::EndOfFrameRoutines, "end-of-frame routines",
+     [](FrameDriver& d) { ResumeEndOfFrameRoutines(d._runtime->Routines()); }},
+    {FramePhase::EndOfFrameRoutines, CallbacksStep,
+     [](FrameDriver& d) { d.RunCallbacks(FramePhase::EndOfFrameRoutines); }},
+    // (12) Deferred destroys (OnDisable, OnDestroy, detach, release) after the callbacks, so
+    // nothing runs on the dead.
+    {FramePhase::DeferredDestroys, CallbacksStep, [](FrameDriver& d) { d.RunCallbacks(FramePhase::DeferredDestroys); }},
+    {FramePhase::DeferredDestroys, "deferred destroys", [](FrameDriver&) { EngineCore::RunDeferredDestroys(); }},
+};
+
+std::span<const FrameStep> FrameDriver::Steps() noexcept { return Table; }
+
 void FrameDriver::RunOneFrame(double rawDelta) {
     Time::BeginFrame(rawDelta);
     DeliverSignals();
-    for (int phase = 1; phase <= FramePhaseCount; ++phase) RunPhase(static_cast<FramePhase>(phase));
+    for (const FrameStep& step : Table) {
+        _currentPhase = static_cast<int>(step.phase);
+        EngineCore::Guard([this, &step] { step.run(*this); });
+    }
     _currentPhase = 0;
     EngineCore::ReleaseDead();
-}
-
-void FrameDriver::RunPhase(FramePhase phase) {
-    _currentPhase = static_cast<int>(phase);
-    switch (phase) {
-    case FramePhase::Start: EngineCore::RunStarts(); break;
-    case FramePhase::Update: EngineCore::RunUpdates(false); break;
-    case FramePhase::MainThreadTasks: EngineCore::Guard([] { System::MainThread::RunPending(); }); break;
-    case FramePhase::LateUpdate: EngineCore::RunUpdates(true); break;
-    case FramePhase::DeferredDestroys: break;  // after the callbacks below, so nothing runs on the dead
-    default: break;
-    }
-    RunCallbacks(phase);
-    if (phase == FramePhase::DeferredDestroys) EngineCore::RunDeferredDestroys();
 }
 
 void FrameDriver::RunCallbacks(FramePhase phase) {
@@ -234,9 +251,6 @@ void FrameDriver::RunCallbacks(FramePhase phase) {
     std::vector<std::shared_ptr<const PhaseCallback>> callbacks;
     callbacks.swap(_scratch);
     callbacks.clear();
-    for (const auto& entry : ModuleCallbacks()) {
-        if (entry.phase == phase && entry.callback && *entry.callback) callbacks.push_back(entry.callback);
-    }
     for (const auto& entry : _own) {
         if (entry.phase == phase && entry.callback && *entry.callback) callbacks.push_back(entry.callback);
     }

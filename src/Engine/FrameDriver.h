@@ -1,14 +1,15 @@
 #pragma once
-// Runs frames. The phase order of one frame is fixed in FrameDriver.cpp; modules that own a phase
-// (scene loads, input, routines, tweens, layout, cameras) add their callbacks to it.
+// Runs frames. One frame is one table of steps, written down in FrameDriver.cpp: the engine's
+// modules (owned by the driver's runtime) step only where that table names them.
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
-#include <string>
+#include <span>
 #include <vector>
 
 #include "Engine/Clock.h"
+#include "Engine/Runtime.h"
 #include "System/Event.h"
 
 namespace Engine {
@@ -31,12 +32,24 @@ inline constexpr int FramePhaseCount = 12;
 
 const char* ToString(FramePhase phase) noexcept;
 
+class FrameDriver;
+
+// One step of a frame: the phase it belongs to, its name, and what it runs.
+struct FrameStep {
+    FramePhase phase;
+    const char* name;
+    void (*run)(FrameDriver& driver);
+};
+
 class FrameDriver {
 public:
     using PhaseCallback = std::function<void()>;
+    // The name of the step that runs the driver's own callbacks of a phase.
+    static constexpr const char* CallbacksStep = "driver callbacks";
 
-    // Binds System::MainThread to the calling thread and installs the clock as the runtime clock
-    // (Task::Delay and timers) and as Time's real-time source. One driver at a time.
+    // Binds System::MainThread to the calling thread, installs the clock as the runtime clock
+    // (Task::Delay and timers) and as Time's real-time source, and makes the engine's runtime.
+    // One driver at a time.
     explicit FrameDriver(std::unique_ptr<Engine::Clock> clock);
     ~FrameDriver();
     FrameDriver(const FrameDriver&) = delete;
@@ -45,14 +58,17 @@ public:
     // The driver alive now, or nullptr.
     static FrameDriver* Current() noexcept;
 
-    // A module's callback for a phase, kept for the life of the process (modules are code, not
-    // state): registering the same key again replaces the callback in place. Within a phase the
-    // engine's own step runs first, then module callbacks in registration order, then this
-    // driver's own callbacks; in the last phase the destroys run after the callbacks.
-    static void RegisterPhase(FramePhase phase, const std::string& key, PhaseCallback callback);
-    static void UnregisterPhase(FramePhase phase, const std::string& key);
+    // Every step of one frame in the order it runs; phases come in their numeric order.
+    static std::span<const FrameStep> Steps() noexcept;
 
-    // A callback for this driver only (tests, the executable); returns an id for removal.
+    // The engine's modules; nullptr only while RebuildRuntime replaces them.
+    Engine::Runtime* Runtime() noexcept { return _runtime.get(); }
+    // Destroys the runtime, then makes a new one (the engine reset does this). Refused with
+    // InvalidOperationException inside a frame, where a step may still be walking a module.
+    void RebuildRuntime();
+
+    // A callback for this driver only (tests, the executable), run at the phase's "driver
+    // callbacks" step in the order added; returns an id for removal.
     std::uint64_t AddPhaseCallback(FramePhase phase, PhaseCallback callback);
     void RemovePhaseCallback(std::uint64_t id);
 
@@ -99,12 +115,14 @@ private:
         std::shared_ptr<const PhaseCallback> callback;
     };
 
+    static const FrameStep Table[];
+
     void RunOneFrame(double rawDelta);
     void DeliverSignals();
-    void RunPhase(FramePhase phase);
     void RunCallbacks(FramePhase phase);
 
     std::unique_ptr<Engine::Clock> _clock;
+    std::unique_ptr<Engine::Runtime> _runtime;
     double _lastFrameStart = 0.0;
     std::deque<Signal> _signals;
     std::vector<OwnCallback> _own;

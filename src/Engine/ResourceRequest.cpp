@@ -3,11 +3,9 @@
 #include <deque>
 #include <exception>
 
-#include "Engine/EngineReset.h"
-#include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
 #include "Engine/Resources.h"
-#include "Engine/SceneManager.h"
+#include "Engine/Runtime.h"
 #include "Engine/Time.h"
 
 namespace Engine {
@@ -20,22 +18,8 @@ struct ResourceRequestQueue {
         std::int32_t frame;
     };
     std::deque<Pending> pending;
-    bool registered = false;
 
-    static ResourceRequestQueue& Get() {
-        static ResourceRequestQueue* queue = new ResourceRequestQueue;
-        return *queue;
-    }
-
-    void EnsureRegistered() {
-        if (registered) return;
-        registered = true;
-        // Callbacks of a phase run in registration order: the scene manager's must come first, so
-        // that a request completes after the scene loads of its frame whichever was used first.
-        SceneManager::SceneLoaded();
-        FrameDriver::RegisterPhase(FramePhase::SceneLoads, "Engine.ResourceRequests", [] { Get().CompleteDue(); });
-        RegisterResetHook("Engine.ResourceRequests", [] { Get().pending.clear(); });
-    }
+    static ResourceRequestQueue& Get() { return Runtime::Get().ResourceRequests(); }
 
     // Those made in an earlier frame; a request made by a completion handler waits for the next.
     void CompleteDue() {
@@ -54,10 +38,16 @@ struct ResourceRequestQueue {
     }
 };
 
+template <>
+RuntimeModule<ResourceRequestQueue> CreateRuntimeModule<ResourceRequestQueue>() {
+    return {new ResourceRequestQueue, [](ResourceRequestQueue* queue) { delete queue; }};
+}
+
+void CompleteResourceRequests(ResourceRequestQueue& requests) { requests.CompleteDue(); }
+
 std::shared_ptr<ResourceRequest> ResourceRequest::Create(std::string path) {
     auto request = std::make_shared<ResourceRequest>(std::move(path));
     ResourceRequestQueue& queue = ResourceRequestQueue::Get();
-    queue.EnsureRegistered();
     queue.pending.push_back({request, request, Time::FrameCount()});
     return request;
 }
@@ -67,7 +57,6 @@ std::shared_ptr<ResourceRequest> ResourceRequest::Create(std::string path) {
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     auto operation = AsyncOperation::Create();
     ResourceRequestQueue& queue = ResourceRequestQueue::Get();
-    queue.EnsureRegistered();
     queue.pending.push_back({operation, nullptr, Time::FrameCount()});
     return operation;
 }

@@ -1,8 +1,8 @@
 #include "Engine/Resources.h"
 
-#include "Engine/EngineReset.h"
 #include "Engine/Logger.h"
 #include "Engine/ResourceRequest.h"
+#include "Engine/Runtime.h"
 #include "System/Exception.h"
 
 namespace Engine {
@@ -15,22 +15,20 @@ struct Entry {
     std::string templateKey;
 };
 
-struct State {
+} // namespace
+
+struct ResourceStore {
     std::vector<Entry> entries;
-    bool registered = false;
 };
 
-State& GetState() {
-    static State* state = new State;
-    return *state;
+template <>
+RuntimeModule<ResourceStore> CreateRuntimeModule<ResourceStore>() {
+    return {new ResourceStore, [](ResourceStore* store) { delete store; }};
 }
 
-void EnsureRegistered() {
-    State& state = GetState();
-    if (state.registered) return;
-    state.registered = true;
-    RegisterResetHook("Engine.Resources", [] { GetState().entries.clear(); });
-}
+namespace {
+
+ResourceStore& GetState() { return Runtime::Get().Resources(); }
 
 bool IsWellFormed(const std::string& path) {
     if (path.empty() || path.find('\\') != std::string::npos) return false;
@@ -58,7 +56,6 @@ std::string LastSegment(const std::string& path) {
 DataObject* Resources::Register(const std::string& path, std::unique_ptr<DataObject> asset) {
     CheckPath(path);
     if (!asset) throw System::ArgumentNullException::ForParameter("asset");
-    EnsureRegistered();
     if (asset->Name().empty()) asset->SetName(LastSegment(path));
     DataObject* raw = asset.get();
     GetState().entries.push_back({path, std::move(asset), {}});
@@ -68,7 +65,6 @@ DataObject* Resources::Register(const std::string& path, std::unique_ptr<DataObj
 void Resources::RegisterTemplate(const std::string& path, const std::string& templateKey) {
     CheckPath(path);
     if (templateKey.empty()) throw System::ArgumentException("A template key cannot be empty.");
-    EnsureRegistered();
     GetState().entries.push_back({path, nullptr, templateKey});
 }
 

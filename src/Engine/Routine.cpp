@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "Engine/Component.h"
-#include "Engine/EngineReset.h"
-#include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
+#include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
 #include "System/Exception.h"
@@ -48,16 +47,17 @@ using RoutineDetail::WaitKind;
 
 class RoutineRunner {
 public:
-    static RoutineRunner& Instance() {
-        // Never destroyed: routine frames may still be suspended when the process exits.
-        static RoutineRunner* runner = new RoutineRunner;
-        return *runner;
-    }
+    static RoutineRunner& Instance() { return Runtime::Get().Routines(); }
+
+    RoutineRunner() = default;
+    RoutineRunner(const RoutineRunner&) = delete;
+    RoutineRunner& operator=(const RoutineRunner&) = delete;
+    // Ends every routine: their frames are destroyed, their handles read as stopped.
+    ~RoutineRunner() { Reset(); }
 
     RoutineHandle Start(Component* owner, Routine routine) {
         if (owner == nullptr) throw System::NullReferenceException();
         if (!routine) throw System::ArgumentNullException::ForParameter("routine");
-        EnsureRegistered();
         Engine::SceneObject* object = owner->SceneObject();
         if (object == nullptr || !object->ActiveInHierarchy() || !object->Scene().IsLoaded()) {
             Debug::DefaultLogger().Log(LogType::Error, "Routine couldn't be started because the object '" +
@@ -130,16 +130,21 @@ public:
         }
     }
 
-private:
-    void EnsureRegistered() {
-        if (_registered) return;
-        _registered = true;
-        FrameDriver::RegisterPhase(FramePhase::Routines, "Engine.Routines", [] { Instance().Pass(false); });
-        FrameDriver::RegisterPhase(FramePhase::EndOfFrameRoutines, "Engine.Routines",
-                                   [] { Instance().Pass(true); });
-        RegisterResetHook("Engine.Routines", [] { Instance().Reset(); });
+    // One pass of the runner: the Routines step, or the end-of-frame one.
+    void Pass(bool endOfFrame) {
+        const std::uint64_t pass = _serial++;
+        for (const auto& record : std::vector(_routines)) {
+            if (record->ended) continue;
+            if (!CanRun(*record)) {
+                Stop(*record);
+                continue;
+            }
+            if (IsDue(*record, endOfFrame, pass)) Resume(record);
+        }
+        std::erase_if(_routines, [](const auto& record) { return record->ended && !record->running; });
     }
 
+private:
     bool IsDue(Record& record, bool endOfFrame, std::uint64_t pass) {
         if (record.waitSerial > pass) return false;
         const std::int32_t frame = Time::FrameCount();
@@ -167,19 +172,6 @@ private:
             case WaitKind::Nested: return false;
         }
         return false;
-    }
-
-    void Pass(bool endOfFrame) {
-        const std::uint64_t pass = _serial++;
-        for (const auto& record : std::vector(_routines)) {
-            if (record->ended) continue;
-            if (!CanRun(*record)) {
-                Stop(*record);
-                continue;
-            }
-            if (IsDue(*record, endOfFrame, pass)) Resume(record);
-        }
-        std::erase_if(_routines, [](const auto& record) { return record->ended && !record->running; });
     }
 
     void Resume(const std::shared_ptr<Record>& record) {
@@ -210,8 +202,15 @@ private:
 
     std::vector<std::shared_ptr<Record>> _routines;
     std::uint64_t _serial = 1;
-    bool _registered = false;
 };
+
+template <>
+RuntimeModule<RoutineRunner> CreateRuntimeModule<RoutineRunner>() {
+    return {new RoutineRunner, [](RoutineRunner* runner) { delete runner; }};
+}
+
+void ResumeRoutines(RoutineRunner& routines) { routines.Pass(false); }
+void ResumeEndOfFrameRoutines(RoutineRunner& routines) { routines.Pass(true); }
 
 namespace RoutineDetail {
 
@@ -308,10 +307,14 @@ RoutineHandle StartRoutine(Component* owner, Routine routine) {
     return RoutineRunner::Instance().Start(owner, std::move(routine));
 }
 
-void StopRoutine(const RoutineHandle& routine) { RoutineRunner::Instance().Stop(routine); }
+// Stopping finds nothing to stop while no runtime stands (a routine's frame destroyed with it).
+void StopRoutine(const RoutineHandle& routine) {
+    if (Runtime* runtime = Runtime::Current()) runtime->Routines().Stop(routine);
+}
 
 void StopAllRoutines(const Component* owner) {
-    if (owner != nullptr) RoutineRunner::Instance().StopAll(owner);
+    Runtime* runtime = Runtime::Current();
+    if (owner != nullptr && runtime != nullptr) runtime->Routines().StopAll(owner);
 }
 
 int RunningRoutineCount(const Component* owner) { return RoutineRunner::Instance().Count(owner); }

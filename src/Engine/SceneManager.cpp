@@ -5,10 +5,9 @@
 #include <utility>
 
 #include "Engine/EngineCore.h"
-#include "Engine/EngineReset.h"
-#include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
 #include "Engine/Object.h"
+#include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
 #include "System/Exception.h"
@@ -40,18 +39,25 @@ struct Request {
     std::shared_ptr<AsyncOperation> operation;
 };
 
-struct State {
+} // namespace
+
+struct SceneManagerState {
     std::vector<Registration> registrations;
     std::deque<Request> pending;
     System::Event<Scene, LoadSceneMode> loaded;
     System::Event<Scene> unloaded;
-    bool registered = false;
 };
 
-State& GetState() {
-    static State* state = new State;
-    return *state;
+template <>
+RuntimeModule<SceneManagerState> CreateRuntimeModule<SceneManagerState>() {
+    return {new SceneManagerState, [](SceneManagerState* state) { delete state; }};
 }
+
+namespace {
+
+using State = SceneManagerState;
+
+State& GetState() { return Runtime::Get().Scenes(); }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -163,10 +169,11 @@ void CompleteUnload(Request& request) {
     }
 }
 
+} // namespace
+
 // The scene-load phase: requests made in an earlier frame, in request order. A request made while
 // this runs waits for the next frame.
-void CompletePending() {
-    State& state = GetState();
+void CompleteSceneRequests(SceneManagerState& state) {
     const std::int32_t frame = Time::FrameCount();
     while (!state.pending.empty() && state.pending.front().frame < frame) {
         Request request = std::move(state.pending.front());
@@ -179,24 +186,9 @@ void CompletePending() {
     }
 }
 
-void Reset() {
-    State& state = GetState();
-    state.registrations.clear();
-    state.pending.clear();
-    state.loaded.Clear();
-    state.unloaded.Clear();
-}
-
-void EnsureRegistered() {
-    State& state = GetState();
-    if (state.registered) return;
-    state.registered = true;
-    FrameDriver::RegisterPhase(FramePhase::SceneLoads, "Engine.SceneManager", [] { CompletePending(); });
-    RegisterResetHook("Engine.SceneManager", [] { Reset(); });
-}
+namespace {
 
 std::shared_ptr<AsyncOperation> Enqueue(Request request) {
-    EnsureRegistered();
     request.frame = Time::FrameCount();
     request.operation = AsyncOperation::Create();
     auto operation = request.operation;
@@ -210,7 +202,6 @@ void SceneManager::RegisterScene(const std::string& path, SceneBuilder builder) 
     if (!EndsWith(path, SceneFileExtension) || NameOfPath(path).empty()) {
         throw System::ArgumentException("A scene path ends in a file name with the extension \".scene\": '" + path + "'.");
     }
-    EnsureRegistered();
     State& state = GetState();
     const std::string name = NameOfPath(path);
     for (Registration& registration : state.registrations) {
@@ -308,14 +299,8 @@ Scene SceneManager::GetSceneByPath(const std::string& path) {
 
 int SceneManager::PendingCount() { return static_cast<int>(GetState().pending.size()); }
 
-System::Event<Scene, LoadSceneMode>& SceneManager::SceneLoaded() {
-    EnsureRegistered();
-    return GetState().loaded;
-}
+System::Event<Scene, LoadSceneMode>& SceneManager::SceneLoaded() { return GetState().loaded; }
 
-System::Event<Scene>& SceneManager::SceneUnloaded() {
-    EnsureRegistered();
-    return GetState().unloaded;
-}
+System::Event<Scene>& SceneManager::SceneUnloaded() { return GetState().unloaded; }
 
 } // namespace Engine

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "Engine/EngineReset.h"
 #include "Engine/Object.h"
+#include "Engine/Runtime.h"
 #include "System/Exception.h"
 
 namespace Engine {
@@ -16,15 +16,21 @@ struct Entry {
     Ref<SceneObject> prototype;
 };
 
-struct State {
+} // namespace
+
+// The engine reset frees the prototypes themselves; the store holds handles to them.
+struct TemplateStore {
     std::vector<Entry> entries;
-    bool registered = false;
 };
 
-State& GetState() {
-    static State* state = new State;
-    return *state;
+template <>
+RuntimeModule<TemplateStore> CreateRuntimeModule<TemplateStore>() {
+    return {new TemplateStore, [](TemplateStore* store) { delete store; }};
 }
+
+namespace {
+
+TemplateStore& GetState() { return Runtime::Get().Templates(); }
 
 Entry* Find(const std::string& key) {
     for (Entry& entry : GetState().entries) {
@@ -38,19 +44,10 @@ std::string LastSegment(const std::string& key) {
     return slash == std::string::npos ? key : key.substr(slash + 1);
 }
 
-void EnsureRegistered() {
-    State& state = GetState();
-    if (state.registered) return;
-    state.registered = true;
-    // The engine reset frees the prototypes themselves.
-    RegisterResetHook("Engine.Templates", [] { GetState().entries.clear(); });
-}
-
 } // namespace
 
 void Templates::Register(const std::string& key, TemplateBuilder builder) {
     if (key.empty()) throw System::ArgumentException("A template key cannot be empty.");
-    EnsureRegistered();
     if (Entry* entry = Find(key)) {
         entry->builder = std::move(builder);
         if (SceneObject* old = entry->prototype.Get()) Object::DestroyImmediate(old);

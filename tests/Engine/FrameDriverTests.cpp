@@ -9,6 +9,7 @@
 #include "Engine/Object.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
+#include "Engine/Tween/Tween.h"
 #include "HookRecorder.h"
 #include "System/MainThread.h"
 #include "System/Task.h"
@@ -49,13 +50,11 @@ TEST_F(FrameDriverTest, OneFrameRunsThePhasesInTheirFixedOrder) {
     EXPECT_TRUE(TakeLog().empty());
 }
 
-TEST_F(FrameDriverTest, ModuleCallbacksRunAfterTheEnginesStepAndAreReplacedByKey) {
-    Engine::FrameDriver::RegisterPhase(FramePhase::Routines, "test.module", [] { HookLog().push_back("first"); });
-    Engine::FrameDriver::RegisterPhase(FramePhase::Routines, "test.module", [] { HookLog().push_back("second"); });
-    Driver().AddPhaseCallback(FramePhase::Routines, [] { HookLog().push_back("own"); });
+TEST_F(FrameDriverTest, AModulesStepRunsBeforeTheDriversOwnCallbacksOfItsPhase) {
+    Engine::Tweens::DelayedCall(0.0F, [] { HookLog().push_back("tween"); });
+    Driver().AddPhaseCallback(FramePhase::Animation, [] { HookLog().push_back("own"); });
     RunFrame();
-    Engine::FrameDriver::UnregisterPhase(FramePhase::Routines, "test.module");
-    EXPECT_THAT(TakeLog(), ElementsAre("second", "own"));
+    EXPECT_THAT(TakeLog(), ElementsAre("tween", "own"));
     RunFrame();
     EXPECT_THAT(TakeLog(), ElementsAre("own"));
 }

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Engine/AnimationPhase.h"
-#include "Engine/EngineReset.h"
-#include "Engine/FrameDriver.h"
+#include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
 
@@ -13,20 +11,10 @@ namespace Engine {
 
 struct DirectorRunner {
     std::vector<Ref<PlayableDirector>> playing;
-    bool registered = false;
 
-    static DirectorRunner& Get() {
-        static DirectorRunner runner;
-        return runner;
-    }
+    static DirectorRunner& Get() { return Runtime::Get().Timelines(); }
 
     void Add(PlayableDirector* director) {
-        if (!registered) {
-            registered = true;
-            AnimationPhase::Reserve();
-            FrameDriver::RegisterPhase(FramePhase::Animation, AnimationPhase::TimelineKey, [] { Get().Step(); });
-            RegisterResetHook("Engine.Timeline", [] { Get().playing.clear(); });
-        }
         Ref<PlayableDirector> ref(director);
         if (std::find(playing.begin(), playing.end(), ref) == playing.end()) playing.push_back(ref);
     }
@@ -47,6 +35,13 @@ struct DirectorRunner {
         });
     }
 };
+
+template <>
+RuntimeModule<DirectorRunner> CreateRuntimeModule<DirectorRunner>() {
+    return {new DirectorRunner, [](DirectorRunner* runner) { delete runner; }};
+}
+
+void StepTimelines(DirectorRunner& timelines) { timelines.Step(); }
 
 PlayableDirector::PlayableDirector(const PlayableDirector& other)
     : Cloneable<PlayableDirector>(other), _asset(other._asset), _bindings(other._bindings), _wrapMode(other._wrapMode) {}

@@ -4,11 +4,9 @@
 #include <exception>
 #include <vector>
 
-#include "Engine/AnimationPhase.h"
-#include "Engine/EngineReset.h"
-#include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
 #include "Engine/Object.h"
+#include "Engine/Runtime.h"
 #include "Engine/Time.h"
 #include "System/Convert.h"
 
@@ -92,15 +90,18 @@ void Finish(Core& core, bool withCallbacks) {
 
 class Manager {
 public:
-    static Manager& Instance() {
-        static Manager manager;
-        return manager;
+    static Manager& Instance();
+
+    Manager() = default;
+    Manager(const Manager&) = delete;
+    Manager& operator=(const Manager&) = delete;
+    // Handles may outlive the runtime: their tweens read as killed.
+    ~Manager() {
+        for (auto& core : _active) core->killed = true;
+        for (auto& core : _pending) core->killed = true;
     }
 
-    void Add(const std::shared_ptr<Core>& core) {
-        EnsureRegistered();
-        _pending.push_back(core);
-    }
+    void Add(const std::shared_ptr<Core>& core) { _pending.push_back(core); }
 
     template <class F>
     void ForEachActive(F&& visit) {
@@ -123,7 +124,6 @@ public:
         for (auto& core : _pending) _active.push_back(std::move(core));
         _pending.clear();
         const float dt = Time::DeltaTime();
-        _stepping = true;
         for (std::size_t i = 0; i < _active.size(); ++i) {
             Core& core = *_active[i];
             if (!core.Active()) continue;
@@ -134,27 +134,10 @@ public:
                 Debug::DefaultLogger().LogException(std::current_exception());
             }
         }
-        _stepping = false;
         std::erase_if(_active, [](const std::shared_ptr<Core>& core) { return !core->Active(); });
     }
 
-    void Reset() {
-        for (auto& core : _active) core->killed = true;
-        for (auto& core : _pending) core->killed = true;
-        _pending.clear();
-        // Inside a step the list is being walked: the sweep at its end drops them.
-        if (!_stepping) _active.clear();
-    }
-
 private:
-    void EnsureRegistered() {
-        if (_registered) return;
-        _registered = true;
-        AnimationPhase::Reserve();
-        FrameDriver::RegisterPhase(FramePhase::Animation, AnimationPhase::TweensKey, [] { Instance().Step(); });
-        RegisterResetHook("Engine.Tweens", [] { Instance().Reset(); });
-    }
-
     static void Advance(Core& core, float dt) {
         if (core.OwnersGone()) {
             core.killed = true;
@@ -187,9 +170,24 @@ private:
 
     std::vector<std::shared_ptr<Core>> _active;
     std::vector<std::shared_ptr<Core>> _pending;
-    bool _registered = false;
-    bool _stepping = false;
 };
+
+} // namespace
+} // namespace TweenDetail
+
+class TweenManager final : public TweenDetail::Manager {};
+
+template <>
+RuntimeModule<TweenManager> CreateRuntimeModule<TweenManager>() {
+    return {new TweenManager, [](TweenManager* tweens) { delete tweens; }};
+}
+
+void StepTweens(TweenManager& tweens) { tweens.Step(); }
+
+namespace TweenDetail {
+namespace {
+
+Manager& Manager::Instance() { return Runtime::Get().Tweens(); }
 
 std::shared_ptr<Core> NewCore(float duration) {
     auto core = std::make_shared<Core>();
@@ -340,6 +338,9 @@ bool Tweens::IsTweening(const Object* target) {
     return found;
 }
 
-int Tweens::ActiveCount() noexcept { return Manager::Instance().ActiveCount(); }
+int Tweens::ActiveCount() noexcept {
+    Runtime* runtime = Runtime::Current();
+    return runtime != nullptr ? runtime->Tweens().ActiveCount() : 0;
+}
 
 } // namespace Engine

@@ -4,7 +4,7 @@
 // Timing: tweens advance in the frame's Animation phase on scaled delta time. A tween made before
 // that phase of a frame (in Update, a routine, a task continuation) takes its first step there, with
 // the whole delta of the frame; one made inside the phase (from a callback of a tween, an animator,
-// a timeline or a graph answer, which all step after the tweens: AnimationPhase.h) takes its first
+// a timeline or a graph answer, which all step after the tweens: FrameDriver.cpp) takes its first
 // step in the next frame's. So a zero-length tween completes in a phase, never at creation.
 // The start value is read from the getter at the first step after the delay.
 //

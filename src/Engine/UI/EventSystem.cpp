@@ -3,27 +3,27 @@
 #include <algorithm>
 #include <vector>
 
-#include "Engine/EngineReset.h"
+#include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
 
 namespace Engine {
 
-namespace {
-
 // Enabled event systems in enable order. A system leaves the list in OnDisable, which also runs
-// before its destruction; the engine's reset frees objects without hooks, so it clears the list.
-std::vector<EventSystem*>& EnabledSystems() {
-    static std::vector<EventSystem*> systems = [] {
-        RegisterResetHook("Engine.EventSystem", [] { EnabledSystems().clear(); });
-        return std::vector<EventSystem*>();
-    }();
-    return systems;
+// before its destruction; the engine's reset frees objects without hooks, and the new runtime
+// starts with an empty list.
+struct EventSystemList {
+    std::vector<EventSystem*> enabled;
+};
+
+template <>
+RuntimeModule<EventSystemList> CreateRuntimeModule<EventSystemList>() {
+    return {new EventSystemList, [](EventSystemList* list) { delete list; }};
 }
 
-} // namespace
-
 EventSystem* EventSystem::Current() {
-    std::vector<EventSystem*>& systems = EnabledSystems();
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr) return nullptr;
+    const std::vector<EventSystem*>& systems = runtime->EventSystems().enabled;
     return systems.empty() ? nullptr : systems.front();
 }
 
@@ -33,12 +33,14 @@ void EventSystem::SetSelectedGameObject(const Ref<Engine::SceneObject>& selected
 }
 
 void EventSystem::OnEnable() {
-    std::vector<EventSystem*>& systems = EnabledSystems();
+    std::vector<EventSystem*>& systems = Runtime::Get().EventSystems().enabled;
     if (std::find(systems.begin(), systems.end(), this) == systems.end()) systems.push_back(this);
 }
 
 void EventSystem::OnDisable() {
-    std::vector<EventSystem*>& systems = EnabledSystems();
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr) return;
+    std::vector<EventSystem*>& systems = runtime->EventSystems().enabled;
     systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
 }
 

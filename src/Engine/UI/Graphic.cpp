@@ -2,28 +2,42 @@
 
 #include <algorithm>
 
-#include "Engine/EngineReset.h"
-#include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
+#include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
-#include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/UIRect.h"
 #include "System/Exception.h"
 
 namespace Engine {
 
+// The graphics enabled, in the order they were enabled.
 struct GraphicRegistry {
-    static std::vector<Ref<Graphic>>& Enabled() {
-        static std::vector<Ref<Graphic>>& graphics = []() -> std::vector<Ref<Graphic>>& {
-            static std::vector<Ref<Graphic>> list;
-            LayoutRebuilder::EnsureRegistered();
-            FrameDriver::RegisterPhase(FramePhase::Layout, "Engine.UIGraphics", [] { Graphic::RebuildDirtyGraphics(); });
-            RegisterResetHook("Engine.UIGraphics", [] { list.clear(); });
-            return list;
-        }();
-        return graphics;
+    std::vector<Ref<Graphic>> enabled;
+
+    static std::vector<Ref<Graphic>>& Enabled() { return Runtime::Get().Graphics().enabled; }
+
+    void RebuildDirty() {
+        std::erase_if(enabled, [](const Ref<Graphic>& g) { return g.Get() == nullptr; });
+        // Index loop: a rebuild may enable another graphic.
+        for (std::size_t i = 0; i < enabled.size(); ++i) {
+            Graphic* graphic = enabled[i].Get();
+            if (graphic == nullptr || !graphic->IsActiveAndEnabled()) continue;
+            if (!graphic->_verticesDirty && graphic->GetPixelAdjustedRect().Size() == graphic->_lastSize) continue;
+            try {
+                graphic->Rebuild();
+            } catch (const System::Exception& e) {
+                Debug::DefaultLogger().LogException(e);
+            }
+        }
     }
 };
+
+template <>
+RuntimeModule<GraphicRegistry> CreateRuntimeModule<GraphicRegistry>() {
+    return {new GraphicRegistry, [](GraphicRegistry* registry) { delete registry; }};
+}
+
+void RebuildGraphics(GraphicRegistry& graphics) { graphics.RebuildDirty(); }
 
 namespace {
 
@@ -71,7 +85,9 @@ void Graphic::OnEnable() {
 }
 
 void Graphic::OnDisable() {
-    std::erase_if(GraphicRegistry::Enabled(), [this](const Ref<Graphic>& g) { return g.Get() == this; });
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr) return;
+    std::erase_if(runtime->Graphics().enabled, [this](const Ref<Graphic>& g) { return g.Get() == this; });
 }
 
 void Graphic::AddQuad(VertexHelper& vertices, const Vector2& min, const Vector2& max, Color32 color, const Vector2& uvMin,
@@ -103,21 +119,7 @@ void Graphic::Rebuild() {
     ++_rebuilds;
 }
 
-void Graphic::RebuildDirtyGraphics() {
-    auto& enabled = GraphicRegistry::Enabled();
-    std::erase_if(enabled, [](const Ref<Graphic>& g) { return g.Get() == nullptr; });
-    // Index loop: a rebuild may enable another graphic.
-    for (std::size_t i = 0; i < enabled.size(); ++i) {
-        Graphic* graphic = enabled[i].Get();
-        if (graphic == nullptr || !graphic->IsActiveAndEnabled()) continue;
-        if (!graphic->_verticesDirty && graphic->GetPixelAdjustedRect().Size() == graphic->_lastSize) continue;
-        try {
-            graphic->Rebuild();
-        } catch (const System::Exception& e) {
-            Debug::DefaultLogger().LogException(e);
-        }
-    }
-}
+void Graphic::RebuildDirtyGraphics() { Runtime::Get().Graphics().RebuildDirty(); }
 
 Graphic* BaseMeshEffect::GetGraphic() const { return GetComponent<Graphic>(); }
 

@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Engine/EngineReset.h"
-#include "Engine/FrameDriver.h"
 #include "Engine/Ref.h"
+#include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/LayoutInterfaces.h"
 #include "Engine/UI/UIRect.h"
@@ -30,17 +29,18 @@ struct State {
     std::vector<UIRect*> visited;
 };
 
-void RebuildOutOfDateNow();
+} // namespace
 
-State& GetState() {
-    static State& state = []() -> State& {
-        static State s;
-        FrameDriver::RegisterPhase(FramePhase::Layout, "Engine.UILayout", RebuildOutOfDateNow);
-        RegisterResetHook("Engine.UILayout", [] { s = State(); });
-        return s;
-    }();
-    return state;
+struct LayoutRebuilderState : State {};
+
+template <>
+RuntimeModule<LayoutRebuilderState> CreateRuntimeModule<LayoutRebuilderState>() {
+    return {new LayoutRebuilderState, [](LayoutRebuilderState* state) { delete state; }};
 }
+
+namespace {
+
+State& GetState() { return Runtime::Get().Layout(); }
 
 bool IsEnabled(const Component* component) {
     if (const auto* behaviour = dynamic_cast<const Behaviour*>(component)) return behaviour->IsActiveAndEnabled();
@@ -178,8 +178,7 @@ void Snapshot(State& state) {
     }
 }
 
-void RebuildOutOfDateNow() {
-    State& state = GetState();
+void RebuildOutOfDateNow(State& state) {
     std::erase_if(state.tracked, [](const Tracked& e) { return e.controller.Get() == nullptr; });
     for (int pass = 0; pass < LayoutRebuilder::MaxPassesPerFrame; ++pass) {
         state.roots.clear();
@@ -215,9 +214,9 @@ void LayoutRebuilder::MarkLayoutForRebuild(UIRect& rect) {
     GetState().marked.emplace_back(&rect);
 }
 
-void LayoutRebuilder::RebuildOutOfDate() { RebuildOutOfDateNow(); }
+void RebuildLayouts(LayoutRebuilderState& layout) { RebuildOutOfDateNow(layout); }
 
-void LayoutRebuilder::EnsureRegistered() { (void)GetState(); }
+void LayoutRebuilder::RebuildOutOfDate() { RebuildOutOfDateNow(GetState()); }
 
 void LayoutRebuilder::Register(Component& controller) {
     State& state = GetState();
@@ -228,8 +227,9 @@ void LayoutRebuilder::Register(Component& controller) {
 }
 
 void LayoutRebuilder::Unregister(Component& controller) {
-    State& state = GetState();
-    std::erase_if(state.tracked, [&](const Tracked& e) { return e.controller.Get() == &controller; });
+    if (Runtime* runtime = Runtime::Current()) {
+        std::erase_if(runtime->Layout().tracked, [&](const Tracked& e) { return e.controller.Get() == &controller; });
+    }
     if (UIRect* rect = RectOf(controller)) {
         // Its children stay where it put them; the layout around it may change.
         if (UIRect* parent = rect->ParentRect()) parent->MarkDirty();

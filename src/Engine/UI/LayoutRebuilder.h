@@ -32,10 +32,6 @@ public:
     // What the Layout phase runs; also for tests and "rebuild everything now".
     static void RebuildOutOfDate();
 
-    // Registers the Layout phase step (done on first use); the graphics' mesh rebuild calls it so
-    // that it runs after the layout.
-    static void EnsureRegistered();
-
     // Called by layout groups and fitters from OnEnable and OnDisable.
     static void Register(Component& controller);
     static void Unregister(Component& controller);

@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "Engine/AnimationPhase.h"
-#include "Engine/EngineReset.h"
 #include "Engine/FrameDriver.h"
+#include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
 #include "Engine/UIGraph/GraphController.h"
@@ -29,28 +28,14 @@ struct State {
     std::vector<PendingAnswer> due;
     std::vector<RecordedGraphEvent> recorded;
     bool recording = false;
-    bool registered = false;
     // Counts Animation phases; an answer queued after pass n began is first looked at in pass n + 1.
     std::uint64_t pass = 0;
-    bool inPass = false;
     std::int32_t steppedFrame = -1;
 
-    static State& Get() {
-        static State state;
-        return state;
-    }
-
-    void EnsureRegistered() {
-        if (registered) return;
-        registered = true;
-        AnimationPhase::Reserve();
-        FrameDriver::RegisterPhase(FramePhase::Animation, AnimationPhase::UIGraphKey, [] { Get().Step(); });
-        RegisterResetHook("Engine.UIGraph", [] { Get().Reset(); });
-    }
+    static State& Get();
 
     void Step() {
         ++pass;
-        inPass = true;
         steppedFrame = Time::FrameCount();
         const float dt = Time::DeltaTime();
         due.clear();
@@ -78,24 +63,32 @@ struct State {
             controller->Raise(answer.eventName, answer.data);
         }
         due.clear();
-        inPass = false;
-    }
-
-    void Reset() {
-        answers.clear();
-        pending.clear();
-        if (!inPass) due.clear();
-        recorded.clear();
-        recording = false;
-        steppedFrame = -1;
     }
 };
 
 } // namespace
 
+struct GraphSystemState : State {};
+
+namespace {
+
+State& State::Get() { return Runtime::Get().UIGraphs(); }
+
+// What a read finds while no frame driver runs.
+const State& EmptyState() {
+    static const State empty;
+    return empty;
+}
+
+const State& StateOrEmpty() noexcept {
+    Runtime* runtime = Runtime::Current();
+    return runtime != nullptr ? runtime->UIGraphs() : EmptyState();
+}
+
+} // namespace
+
 void GraphSystem::SetDefaultAnswers(std::vector<std::pair<std::string, std::string>> answers) {
     State& state = State::Get();
-    state.EnsureRegistered();
     state.answers.clear();
     for (auto& [name, answer] : answers) state.answers.emplace(std::move(name), std::move(answer));
 }
@@ -106,18 +99,15 @@ const std::string* GraphSystem::DefaultAnswerFor(const std::string& eventName) {
     return found == state.answers.end() ? nullptr : &found->second;
 }
 
-void GraphSystem::StartRecording() {
-    State::Get().EnsureRegistered();
-    State::Get().recording = true;
-}
+void GraphSystem::StartRecording() { State::Get().recording = true; }
 void GraphSystem::StopRecording() { State::Get().recording = false; }
-bool GraphSystem::IsRecording() noexcept { return State::Get().recording; }
-const std::vector<RecordedGraphEvent>& GraphSystem::Recorded() noexcept { return State::Get().recorded; }
+bool GraphSystem::IsRecording() noexcept { return StateOrEmpty().recording; }
+const std::vector<RecordedGraphEvent>& GraphSystem::Recorded() noexcept { return StateOrEmpty().recorded; }
 void GraphSystem::ClearRecorded() { State::Get().recorded.clear(); }
 
 int GraphSystem::PendingAnswerCount() noexcept {
     int count = 0;
-    for (const PendingAnswer& answer : State::Get().pending) {
+    for (const PendingAnswer& answer : StateOrEmpty().pending) {
         const GraphController* controller = answer.controller.Get();
         if (controller != nullptr && IsCurrent(*controller, answer.generation)) ++count;
     }
@@ -151,7 +141,6 @@ bool GraphSystem::IsCurrent(const GraphController& controller, std::uint32_t gen
 void GraphSystem::QueueAnswer(GraphController& controller, const std::string& answer, const GraphDataPtr& data,
                               float delaySeconds) {
     State& state = State::Get();
-    state.EnsureRegistered();
     PendingAnswer pending;
     pending.controller = Ref<GraphController>(&controller);
     pending.generation = controller._generation;
@@ -168,3 +157,14 @@ void GraphSystem::QueueAnswer(GraphController& controller, const std::string& an
 }
 
 } // namespace Engine::UIGraph
+
+namespace Engine {
+
+template <>
+RuntimeModule<UIGraph::GraphSystemState> CreateRuntimeModule<UIGraph::GraphSystemState>() {
+    return {new UIGraph::GraphSystemState, [](UIGraph::GraphSystemState* state) { delete state; }};
+}
+
+void StepGraphAnswers(UIGraph::GraphSystemState& graphs) { graphs.Step(); }
+
+} // namespace Engine
