@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "Engine/JsonReader.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "System/String.h"
 
@@ -57,7 +58,7 @@ Json BackendLog::Masked(const Json& value) {
 }
 
 std::string BackendLog::MaskedText(std::string_view text) {
-    const Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
+    const Json parsed = Engine::JsonReader::TryParse<Json>(text);
     if (parsed.is_discarded()) return std::string(text);
     return Masked(parsed).dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/JsonReader.h"
 #include "Quarrowe.Common.Backend/BackendLog.h"
 #include "System/String.h"
 
@@ -15,7 +16,7 @@ constexpr std::string_view Tag = "Backend";
 std::string BodyText(const RequestBody& body) {
     try {
         if (const auto* text = std::get_if<std::string>(&body)) {
-            const Json parsed = Json::parse(*text, nullptr, false);
+            const Json parsed = Engine::JsonReader::TryParse<Json>(*text);
             if (!parsed.is_discarded() && parsed.is_structured())
                 return BackendLog::Masked(parsed).dump(-1, ' ', false, Json::error_handler_t::replace);
             return Json(*text).dump(-1, ' ', false, Json::error_handler_t::replace);
