@@ -1,7 +1,7 @@
 # Shared build rules: one static library per top-level folder of src/, one test program per library.
 
 # -Wrestrict: GCC 12 reports false overlaps in std::string appends at -O3.
-set(CORVALE_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+set(CORVALE_WARNINGS -Wall -Wextra -Werror -Wsuggest-override -Wno-missing-field-initializers -Wno-restrict)
 
 function(corvale_options target)
   target_compile_options(${target} PRIVATE ${CORVALE_WARNINGS} -ffp-contract=off)

@@ -1,5 +1,6 @@
 #include "Engine/JsonUtility.h"
 
+#include "Engine/JsonReader.h"
 #include "System/Exception.h"
 
 namespace Engine {
@@ -10,8 +11,8 @@ std::string JsonUtility::Write(const Json& json, bool prettyPrint) {
 
 JsonUtility::Json JsonUtility::Read(std::string_view text) {
     try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+        return JsonReader::Parse<Json>(text);
+    } catch (const Json::exception& e) {
         throw System::ArgumentException(std::string("JSON parse error: ") + e.what());
     }
 }

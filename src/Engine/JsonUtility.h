@@ -29,8 +29,9 @@ public:
         }
     }
 
-    // System::ArgumentException when the text is not JSON, empty text included. A JSON value of the
-    // wrong shape fails as the record's from_json fails.
+    // System::ArgumentException when the text is not JSON (empty text included), nests deeper than
+    // JsonReader::MaxDepth or holds a number beyond a double's range. A JSON value of the wrong
+    // shape fails as the record's from_json fails.
     template <class T>
     static T FromJson(std::string_view text) {
         if constexpr (std::is_same_v<T, Json>) {

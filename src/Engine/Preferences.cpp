@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Application.h"
+#include "Engine/JsonReader.h"
 #include "Engine/Logger.h"
 #include "System/Exception.h"
 #include "System/IO/File.h"
@@ -120,7 +121,7 @@ void LoadLocked(Store& store, std::vector<PendingLog>& logs) {
         logs.push_back({LogType::Error, "Could not read the preferences, starting empty: " + e.Message()});
         return;
     }
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json root = JsonReader::TryParse<nlohmann::json>(text);
     if (root.is_discarded() || !root.is_object() || !root.contains("entries") || !root["entries"].is_object()) {
         logs.push_back({LogType::Error, "The preferences file '" + store.path + "' is corrupt and is ignored."});
         return;

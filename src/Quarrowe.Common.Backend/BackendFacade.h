@@ -69,8 +69,8 @@ public:
     CommonRequestHeaders& CommonHeaders() noexcept { return *_commonHeaders; }
     // The same headers, for a handler that outlives this call (the telemetry service's).
     std::shared_ptr<const CommonRequestHeaders> SharedCommonHeaders() const noexcept { return _commonHeaders; }
-    Backend::BackendTime& BackendTime() noexcept { return *_backendTime; }
-    NuvoRequestSender& RequestSender() noexcept { return *_requestSender; }
+    Backend::BackendTime& BackendTime() noexcept override { return *_backendTime; }
+    NuvoRequestSender& RequestSender() noexcept override { return *_requestSender; }
     const IJsonParser& JsonParser() const noexcept { return *_jsonParserPolymorph; }
     Backend::Login& Login() noexcept { return *_login; }
     Backend::WebAuthorizedUrlOpener& WebAuthorizedUrlOpener() noexcept { return _webAuthorizedUrlOpener; }
@@ -83,8 +83,8 @@ public:
     std::string DeviceId() const;
 
     // The discovered URL of the key; empty when unknown or before a successful discovery.
-    std::string GetUrl(const std::string& key) const;
-    System::DateTime GetTime() { return _backendTime->GetTime(); }
+    std::string GetUrl(const std::string& key) const override;
+    System::DateTime GetTime() override { return _backendTime->GetTime(); }
     void SetDeviceId(std::string deviceId);
     void UpdateClientInformation();
     bool IsSessionInitialized() const;
@@ -92,13 +92,13 @@ public:
     // A successful discovery answers a fresh envelope with only Success set; a failed one is
     // returned as it came. A repeated endpoint name fails the task with ArgumentException after
     // the clock sync, leaving the URLs as they were.
-    System::Task<ResponseData> GetEndpointsAsync(std::string apiUrl);
+    System::Task<ResponseData> GetEndpointsAsync(std::string apiUrl) override;
     System::Task<LoginResponse> LoginAsync(LoginRequestData loginRequestData);
     // InvalidOperationException "Not logged in!" without a game access token.
-    System::Task<ResponseData> StartGameAsync();
+    System::Task<ResponseData> StartGameAsync() override;
     void HandleResponseData(const ResponseData& responseData);
 
-    System::Task<RequestResult> SendApiGetRequestAsync(const std::string& getId);
+    System::Task<RequestResult> SendApiGetRequestAsync(const std::string& getId) override;
     System::Task<DefinitionsResponse> LoadDefinitionsVersionAsync();
     System::Task<RequestResult> DownloadDefinitionsAsync(std::string url);
     System::Task<ResponseData> StoreNotificationToken(std::string token);

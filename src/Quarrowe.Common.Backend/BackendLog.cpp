@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "Engine/JsonReader.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "System/String.h"
 
@@ -24,7 +25,8 @@ void Emit(Engine::LogType type, std::string_view text) {
 }
 
 // Every parse of text the masking reads goes through here.
-Json ParseForMasking(std::string_view text) { return Json::parse(text.begin(), text.end(), nullptr, false); }
+// Depth-limited, so a hostile answer reads as text instead of overflowing the stack.
+Json ParseForMasking(std::string_view text) { return Engine::JsonReader::TryParse<Json>(text); }
 
 bool IsEmptyValue(const Json& value) {
     return value.is_null() || (value.is_string() && value.get_ref<const std::string&>().empty()) ||

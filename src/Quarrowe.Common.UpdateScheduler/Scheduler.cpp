@@ -38,8 +38,8 @@ Scheduler::Scheduler(double timePerFrame, Options options)
 Scheduler::~Scheduler() { _anchor->scheduler = nullptr; }
 
 AnnonymousDisposablePtr Scheduler::Schedule(const ScheduledUpdate& update, double dueTime, double period) {
-    if (!update) return nullptr;
     ThrowIfDisposed();
+    if (!update) return nullptr;
     // Written so that a NaN due time takes the budget too (it could not be ordered).
     if (!(dueTime >= _timePerFrame)) dueTime = _timePerFrame;
     if (period > 0 && period < _timePerFrame) period = _timePerFrame;

@@ -14,8 +14,8 @@
 // A callback whose engine target has been destroyed is never called: its entry is dropped when it
 // comes due.
 //
-// After Dispose: Schedule, ScheduleOnce and Tick throw ObjectDisposedException; Unschedule, Clear,
-// Dispose and the handles do nothing. Handles stay safe after the scheduler is gone.
+// After Dispose: Schedule, ScheduleOnce (an empty callback included) and Tick throw
+// ObjectDisposedException; Unschedule, Clear, Dispose and the handles do nothing. Handles stay safe after the scheduler is gone.
 #include <memory>
 #include <vector>
 

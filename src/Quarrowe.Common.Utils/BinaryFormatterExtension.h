@@ -31,7 +31,8 @@ public:
 };
 
 // Each surrogate takes a value of its own type; any other object throws InvalidCastException, an
-// empty one ArgumentNullException. A missing member on reading throws SerializationException.
+// empty one ArgumentNullException. On reading, a missing member or one of another kind throws
+// SerializationException.
 class Vector2SerializationSurrogate final : public System::Runtime::Serialization::ISerializationSurrogate {
 public:
     void GetObjectData(const std::any& obj, System::Runtime::Serialization::SerializationInfo& info,

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/JsonReader.h"
 #include "Quarrowe.Common.Utils/EnumUtils.h"
 
 namespace Quarrowe::Common::Utils {
@@ -94,7 +95,7 @@ public:
     static bool TryDeserialize(std::string_view json, T& value) {
         value = T{};
         try {
-            value = nlohmann::json::parse(json).template get<T>();
+            value = Engine::JsonReader::Parse<nlohmann::json>(json).template get<T>();
             return true;
         } catch (const std::exception& e) {
             value = T{};

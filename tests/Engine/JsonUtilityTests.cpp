@@ -59,8 +59,12 @@ TEST(JsonUtilityTest, ReadsAndWritesPlainJsonValuesUnchanged) {
 }
 
 TEST(JsonUtilityTest, TextThatIsNotJsonIsAnArgumentError) {
-    for (const char* text : {"", "   ", "{", "nope", "[1,]", "{\"Name\":\"\xff\"}", "{} trailing"}) {
-        SCOPED_TRACE(text);
+    const std::string texts[] = {"", "   ", "{", "nope", "[1,]", "{\"Name\":\"\xff\"}", "{} trailing",
+                                 // A number beyond a double, and nesting past the reader's limit.
+                                 "1e400", R"({"Platforms":1e400})",
+                                 std::string(100000, '[') + std::string(100000, ']')};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
         EXPECT_THROW(JsonUtility::FromJson<Json>(text), System::ArgumentException);
         EXPECT_THROW(JsonUtility::FromJson<Station>(text), System::ArgumentException);
     }

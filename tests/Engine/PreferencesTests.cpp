@@ -160,9 +160,11 @@ TEST_F(PreferencesTest, ACorruptFileIsLoggedAndReadAsEmpty) {
         "{\"version\": 1, \"entries\": 5}",
         "{\"version\": 1}",
         std::string("\x00\xFF\xFE garbage", 11),
+        // An entry nested past the JSON reader's limit.
+        "{\"version\": 1, \"entries\": {\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}}",
     };
     for (const auto& bytes : corrupt) {
-        SCOPED_TRACE(::testing::PrintToString(bytes));
+        SCOPED_TRACE(::testing::PrintToString(bytes.substr(0, 60)));
         PutFile(bytes);
         Preferences::ResetForTests();
         _console.Clear();

@@ -57,15 +57,24 @@ TEST_F(RequestSenderTest, DoesNotRetryA403) {
 
 struct ParseCase {
     const char* name;
-    Fault fault;
-    const char* message;  // null: the reader's own message
+    std::optional<Fault> fault;  // none: the body below is the answer
+    const char* message;         // null: the reader's own message
+    std::string body;
 };
+
+std::string NestedArrays(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 class UnreadableAnswerTest : public RequestSenderTest, public ::testing::WithParamInterface<ParseCase> {};
 
 TEST_P(UnreadableAnswerTest, ComesBackAsAParseErrorEnvelope) {
     Discover();
-    Server().SetFault("definitions", GetParam().fault);
+    if (GetParam().fault) {
+        Server().SetFault("definitions", *GetParam().fault);
+    } else {
+        Server().SetHandler("definitions", [body = GetParam().body](const TestBackend::RecordedRequest&) {
+            return TestBackend::Reply{200, body};
+        });
+    }
     const auto response = Await(Facade().LoadDefinitionsVersionAsync());
     EXPECT_EQ(Server().RequestCount("definitions"), 1u);
     EXPECT_FALSE(response.Success);
@@ -77,12 +86,23 @@ TEST_P(UnreadableAnswerTest, ComesBackAsAParseErrorEnvelope) {
         EXPECT_EQ(*response.Error.Message, GetParam().message);
     }
     EXPECT_EQ(response.Error.ErrorMessage->rfind(*response.Error.Message + " data=", 0), 0u);
+    if (!GetParam().fault) {
+        // Text the masking cannot read is shown as it came.
+        EXPECT_EQ(*response.Error.ErrorMessage, *response.Error.Message + " data=" + GetParam().body);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, UnreadableAnswerTest,
                          ::testing::Values(ParseCase{"Malformed", Fault::MalformedJson(), nullptr},
                                            ParseCase{"Null", Fault::NullBody(), "Empty response received!"},
-                                           ParseCase{"Empty", Fault::EmptyBody(), "Empty response received!"}),
+                                           ParseCase{"Empty", Fault::EmptyBody(), "Empty response received!"},
+                                           // Nesting past the reader's limit, as the whole body and
+                                           // as an error's context, which the envelope would copy.
+                                           ParseCase{"NestedDeep", std::nullopt, nullptr, NestedArrays(100000)},
+                                           ParseCase{"ErrorContextNestedDeep", std::nullopt, nullptr,
+                                                     R"({"Success":false,"Time":"2026-12-27T22:00:00Z",)"
+                                                     R"("Error":{"Message":"deep","Code":13,"Context":)" +
+                                                         NestedArrays(100000) + "}}"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RequestSenderTest, ADroppedConnectionIsATransportFailure) {

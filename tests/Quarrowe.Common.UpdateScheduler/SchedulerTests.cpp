@@ -402,6 +402,8 @@ TEST_F(SchedulerTest, ADisposedSchedulerRefusesWorkAndIgnoresRemovals) {
     EXPECT_EQ(scheduler.Count(), 0);
     EXPECT_THROW(scheduler.ScheduleOnce(timer.Callback(), 0.1), System::ObjectDisposedException);
     EXPECT_THROW(scheduler.Schedule(timer.Callback(), 0.1, 1.0), System::ObjectDisposedException);
+    EXPECT_THROW(scheduler.ScheduleOnce(ScheduledUpdate(), 0.1), System::ObjectDisposedException);
+    EXPECT_THROW(scheduler.Schedule(ScheduledUpdate(), 0.1, 1.0), System::ObjectDisposedException);
     EXPECT_THROW(scheduler.Tick(), System::ObjectDisposedException);
     EXPECT_NO_THROW(scheduler.Unschedule(timer.Callback()));
     EXPECT_NO_THROW(scheduler.Clear());

@@ -15,7 +15,8 @@
 //
 // Most records are value records: plain structs, copied into the typed call. A reference record
 // is a class deriving from ICommandInputData, shared through std::shared_ptr, which can be absent;
-// each class of such a hierarchy has its own macro line. A record that also asks the transport for
+// each class of such a hierarchy has its own QUARROWE_COMMAND_REFERENCE_INPUT line, which also
+// overrides ConcreteInputType. A record that also asks the transport for
 // timing data declares `static constexpr bool IncludeDebugData = true;`.
 #include <concepts>
 #include <cstddef>
@@ -217,16 +218,21 @@ private:
 #define QUARROWE_DETAIL_COMMAND_INPUT_MEMBER(r, record, member) \
     ::Quarrowe::Common::Detail::WriteInputMember(json, BOOST_PP_STRINGIZE(member), record.member);
 
-// QUARROWE_COMMAND_INPUT(Name, "Full.Name", Members...); at the top of the record.
+// QUARROWE_COMMAND_INPUT(Name, "Full.Name", Members...); at the top of a value record.
 #define QUARROWE_COMMAND_INPUT(Self, FullName, ...)                                                         \
 public:                                                                                                     \
     using CommandInputSelf = Self;                                                                          \
     static constexpr std::string_view CommandInputFullName = FullName;                                      \
-    const ::Quarrowe::Common::CommandInputTypeInfo& ConcreteInputType() const noexcept {                    \
-        return ::Quarrowe::Common::InputTypeOf<Self>;                                                       \
-    }                                                                                                       \
     friend void to_json(nlohmann::ordered_json& json, [[maybe_unused]] const Self& record) {                \
         json = nlohmann::ordered_json::object();                                                            \
         __VA_OPT__(BOOST_PP_SEQ_FOR_EACH(QUARROWE_DETAIL_COMMAND_INPUT_MEMBER, record, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))) \
+    }                                                                                                       \
+    static_assert(true)
+
+// The same at the top of each class of a reference record.
+#define QUARROWE_COMMAND_REFERENCE_INPUT(Self, FullName, ...)                                               \
+    QUARROWE_COMMAND_INPUT(Self, FullName __VA_OPT__(, ) __VA_ARGS__);                                      \
+    const ::Quarrowe::Common::CommandInputTypeInfo& ConcreteInputType() const noexcept override {           \
+        return ::Quarrowe::Common::InputTypeOf<Self>;                                                       \
     }                                                                                                       \
     static_assert(true)

@@ -126,19 +126,20 @@ public:
     // is walking that set. An equal decorator already there keeps its place and flags.
     void AddDecorator(const EventTypeInfo& setType, std::unique_ptr<ITypeHandler> decorator);
 
-    // Removes every decorator of the handler, or marks it while a pass walks its set.
+    // Removes every decorator of the handler, or marks it while a pass walks its set. A group
+    // without a set of T gains an empty one, as with an addition: a dispatch that starts later
+    // visits it, so a handler of T registered during that dispatch is called in it.
     template <EventOrInterface T>
     void RemoveAll(const EventHandler<T>& handler) {
         if (!handler) return;
-        TypeSet* set = FindTypeHandlers(TypeOf<T>());
-        if (set == nullptr) return;
-        if (set->Walking > 0) {
-            for (auto& slot : set->Slots) {
+        TypeSet& set = GetTypeHandlers(TypeOf<T>());
+        if (set.Walking > 0) {
+            for (auto& slot : set.Slots) {
                 if (slot && slot->template CompareHandler<T>(handler)) slot->SetIsDisposable(true);
             }
             return;
         }
-        RemoveWhere(*set, [&handler](const ITypeHandler& d) { return d.template CompareHandler<T>(handler); });
+        RemoveWhere(set, [&handler](const ITypeHandler& d) { return d.template CompareHandler<T>(handler); });
     }
 
     // The group's dispatch of one event: the passes over every set that accepts it, each closed by

@@ -10,8 +10,8 @@ namespace Quarrowe::Common::Backend {
 
 class JsonParser final : public IJsonParser {
 public:
-    // Blank text reads as null, as with the polymorph parser; other text that is not JSON throws
-    // System::ArgumentException.
+    // Blank text reads as null, as with the polymorph parser; every other refusal of IJsonParser
+    // throws System::ArgumentException.
     Json Parse(std::string_view text) const override;
     std::string Serialize(const Json& value) const override;
 };

@@ -1,12 +1,13 @@
 #include "Quarrowe.Common.Backend/Json/JsonParserPolymorph.h"
 
+#include "Engine/JsonReader.h"
 #include "System/String.h"
 
 namespace Quarrowe::Common::Backend {
 
 Json JsonParserPolymorph::Parse(std::string_view text) const {
     if (System::String::IsNullOrWhiteSpace(text)) return Json();
-    return Json::parse(text.begin(), text.end());
+    return Engine::JsonReader::Parse<Json>(text);
 }
 
 std::string JsonParserPolymorph::Serialize(const Json& value) const {

@@ -12,7 +12,8 @@ namespace Quarrowe::Common::Backend {
 class IJsonParser {
 public:
     virtual ~IJsonParser() = default;
-    // Throws on text that is not JSON. Empty or blank text reads as null (no value), not as an
+    // Throws on text that is not JSON, nests deeper than Engine::JsonReader::MaxDepth or holds a
+    // number beyond a double's range. Empty or blank text reads as null (no value), not as an
     // error.
     virtual Json Parse(std::string_view text) const = 0;
     virtual std::string Serialize(const Json& value) const = 0;

@@ -108,17 +108,45 @@ void FileStorage::Delete(const std::string& fileName) {
     if (System::IO::File::Exists(path)) System::IO::File::Delete(path);
 }
 
-void DeviceIdStorage::Init() { _data = _fileStorage->LoadJson<DeviceIdStorageData>(FILENAME).value_or(DeviceIdStorageData{}); }
+void FileStorage::LoadJson(const std::string& fileName, const ReadRecord& read) {
+    const std::string text = LoadJson(fileName);
+    if (text.empty()) return;
+    try {
+        const Json json = _polymorphJsonParser->Parse(text);
+        if (json.is_null()) return;
+        read(json);
+    } catch (const std::exception& e) {
+        LogError("Parse error: " + GetPath(fileName) + ", " + e.what());
+    }
+}
+
+void FileStorage::SaveJson(const std::string& fileName, const WriteRecord& write) {
+    std::string text;
+    try {
+        Json json;
+        write(json);
+        text = _jsonParser->Serialize(json);
+    } catch (const std::exception& e) {
+        LogError(std::string("Serialize error ") + fileName + ": " + e.what());
+        return;
+    }
+    if (text.empty()) return;
+    SaveTxt(fileName, text);
+}
+
+void DeviceIdStorage::Init() {
+    _data = Backend::LoadJson<DeviceIdStorageData>(*_fileStorage, FILENAME).value_or(DeviceIdStorageData{});
+}
 
 std::string DeviceIdStorage::GetDeviceId() const { return _data.DeviceId.value_or(std::string()); }
 
 void DeviceIdStorage::SaveDeviceId(std::string deviceId) {
     _data.DeviceId = std::move(deviceId);
-    _fileStorage->SaveJson(FILENAME, _data);
+    Backend::SaveJson(*_fileStorage, FILENAME, _data);
 }
 
 void LoginTokenStorage::Init() {
-    _data = _fileStorage->LoadJson<LoginTokenStorageData>(FILENAME).value_or(LoginTokenStorageData{});
+    _data = Backend::LoadJson<LoginTokenStorageData>(*_fileStorage, FILENAME).value_or(LoginTokenStorageData{});
 }
 
 std::optional<std::string> LoginTokenStorage::GetLoginToken() const {
@@ -128,7 +156,7 @@ std::optional<std::string> LoginTokenStorage::GetLoginToken() const {
 
 void LoginTokenStorage::SaveLoginToken(std::optional<std::string> loginToken) {
     _data.LoginToken = std::move(loginToken);
-    _fileStorage->SaveJson(FILENAME, _data);
+    Backend::SaveJson(*_fileStorage, FILENAME, _data);
 }
 
 } // namespace Quarrowe::Common::Backend

@@ -17,7 +17,41 @@
 
 namespace Quarrowe::Common::Backend {
 
-class FileStorage {
+// The JSON-record files of the file store, which the device-id and login-token stores use. A slot
+// cannot be a template, so each takes the record's own mapping; the free LoadJson<T> and SaveJson
+// below are the typed forms. `json` is the file name.
+class IFileStorage {
+public:
+    using ReadRecord = std::function<void(const Json&)>;
+    using WriteRecord = std::function<void(Json&)>;
+
+    virtual ~IFileStorage() = default;
+    // Calls read with the file's JSON value, unless the file is missing, empty or "null". A value
+    // that does not parse, or that read refuses, is logged and dropped.
+    virtual void LoadJson(const std::string& json, const ReadRecord& read) = 0;
+    // Writes the record that write fills in; when write or the text fails it is logged and nothing
+    // is written, and empty text is not written either.
+    virtual void SaveJson(const std::string& json, const WriteRecord& write) = 0;
+};
+
+// The record of the file; none when it is missing, empty, "null" or unreadable.
+template <class T>
+std::optional<T> LoadJson(IFileStorage& storage, const std::string& json) {
+    std::optional<T> value;
+    storage.LoadJson(json, [&value](const Json& read) {
+        T record{};
+        from_json(read, record);
+        value = std::move(record);
+    });
+    return value;
+}
+
+template <class T>
+void SaveJson(IFileStorage& storage, const std::string& json, const T& data) {
+    storage.SaveJson(json, [&data](Json& written) { to_json(written, data); });
+}
+
+class FileStorage : public IFileStorage {
 public:
     static constexpr const char* LogTag = "FileStorage";
 
@@ -41,31 +75,10 @@ public:
     bool Lookup(const std::string& fileName) const;
     void Delete(const std::string& fileName);
 
-    template <class T>
-    void SaveJson(const std::string& fileName, const T& data) {
-        std::string text;
-        try {
-            text = SerializeObject(*_jsonParser, data);
-        } catch (const std::exception& e) {
-            LogError(std::string("Serialize error ") + fileName + ": " + e.what());
-            return;
-        }
-        if (text.empty()) return;
-        SaveTxt(fileName, text);
-    }
-
-    // T's default when missing, empty or unreadable.
-    template <class T>
-    std::optional<T> LoadJson(const std::string& fileName) {
-        const std::string text = LoadJson(fileName);
-        if (text.empty()) return std::nullopt;
-        try {
-            return DeserializeObject<T>(*_polymorphJsonParser, text);
-        } catch (const std::exception& e) {
-            LogError("Parse error: " + GetPath(fileName) + ", " + e.what());
-            return std::nullopt;
-        }
-    }
+    // Read with the second parser: "Parse error: <path>, <reason>" when it or the record refuses.
+    void LoadJson(const std::string& fileName, const ReadRecord& read) override;
+    // Written with the first parser: "Serialize error <name>: <reason>" when the record refuses.
+    void SaveJson(const std::string& fileName, const WriteRecord& write) override;
 
     // Binary object files in the runtime's binary layout. Only the types of CreateBinaryFormatter
     // can be written and read back: the engine's Vector2, Vector3, Bounds and Matrix4x4; a file
@@ -102,16 +115,25 @@ struct DeviceIdStorageData {
 };
 QUARROWE_BACKEND_JSON(DeviceIdStorageData, DeviceId)
 
-class DeviceIdStorage {
+class IDeviceIdStorage {
+public:
+    virtual ~IDeviceIdStorage() = default;
+    virtual void Init() = 0;
+    virtual std::string GetDeviceId() const = 0;
+    virtual void SaveDeviceId(std::string deviceId) = 0;
+};
+
+class DeviceIdStorage : public IDeviceIdStorage {
 public:
     static constexpr const char* FILENAME = "DeviceIdStorage.json";
-    explicit DeviceIdStorage(std::shared_ptr<FileStorage> fileStorage) : _fileStorage(std::move(fileStorage)) {}
-    void Init();
-    std::string GetDeviceId() const;
-    void SaveDeviceId(std::string deviceId);
+    explicit DeviceIdStorage(std::shared_ptr<IFileStorage> fileStorage) : _fileStorage(std::move(fileStorage)) {}
+    // The stored record, or one with an empty id when there is none.
+    void Init() override;
+    std::string GetDeviceId() const override;
+    void SaveDeviceId(std::string deviceId) override;
 
 private:
-    std::shared_ptr<FileStorage> _fileStorage;
+    std::shared_ptr<IFileStorage> _fileStorage;
     DeviceIdStorageData _data;
 };
 
@@ -120,18 +142,29 @@ struct LoginTokenStorageData {
 };
 QUARROWE_BACKEND_JSON(LoginTokenStorageData, LoginToken)
 
-class LoginTokenStorage {
+class ILoginTokenStorage {
+public:
+    virtual ~ILoginTokenStorage() = default;
+    virtual void Init() = 0;
+    virtual void SaveLoginToken(std::optional<std::string> loginToken) = 0;
+    virtual std::optional<std::string> GetLoginToken() const = 0;
+    virtual void ExpireLoginToken() = 0;
+};
+
+class LoginTokenStorage : public ILoginTokenStorage {
 public:
     static constexpr const char* FILENAME = "LoginTokenStorage.json";
-    explicit LoginTokenStorage(std::shared_ptr<FileStorage> fileStorage) : _fileStorage(std::move(fileStorage)) {}
-    void Init();
+    explicit LoginTokenStorage(std::shared_ptr<IFileStorage> fileStorage) : _fileStorage(std::move(fileStorage)) {}
+    // The stored record, or one with an empty token when there is none.
+    void Init() override;
+    void SaveLoginToken(std::optional<std::string> loginToken) override;
     // None when empty.
-    std::optional<std::string> GetLoginToken() const;
-    void SaveLoginToken(std::optional<std::string> loginToken);
-    void ExpireLoginToken() { SaveLoginToken(std::nullopt); }
+    std::optional<std::string> GetLoginToken() const override;
+    // Saves no token: the file then has no "LoginToken" member.
+    void ExpireLoginToken() override { SaveLoginToken(std::nullopt); }
 
 private:
-    std::shared_ptr<FileStorage> _fileStorage;
+    std::shared_ptr<IFileStorage> _fileStorage;
     LoginTokenStorageData _data;
 };
 

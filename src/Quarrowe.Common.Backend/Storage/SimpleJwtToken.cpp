@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/JsonReader.h"
 #include "System/Exception.h"
 #include "System/NumberFormat.h"
 #include "System/String.h"
@@ -101,7 +102,7 @@ SimpleJwtToken::SimpleJwtToken(std::string jwtEncodedString) : _jwtEncodedString
     _rawPayload = parts[1];
     _rawSignature = parts[2];
     try {
-        Json payload = Json::parse(Base64Url::Decode(_rawPayload));
+        Json payload = Engine::JsonReader::Parse<Json>(Base64Url::Decode(_rawPayload));
         if (!payload.is_object()) throw System::FormatException("The payload is not a JSON object.");
         _payload = std::move(payload);
         // Claim names are case-sensitive.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/JsonReader.h"
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/ValueObjects/Material.h"
@@ -40,7 +41,7 @@ public:
     template <class T>
     static std::optional<T> DeserializeObject(const std::optional<std::string>& value) {
         if (!value) return std::nullopt;
-        const auto json = Quarrowe::Common::Backend::Json::parse(*value);
+        const auto json = Engine::JsonReader::Parse<Quarrowe::Common::Backend::Json>(*value);
         T result{};
         from_json(json, result);
         return result;

@@ -48,13 +48,13 @@ struct UnregisteredInput {
 };
 
 class SurveyInput : public ICommandInputData {
-    QUARROWE_COMMAND_INPUT(SurveyInput, "Game.Model.Surveys.SurveyInput", Answer);
+    QUARROWE_COMMAND_REFERENCE_INPUT(SurveyInput, "Game.Model.Surveys.SurveyInput", Answer);
 
 public:
     std::string Answer;
 };
 class DetailedSurveyInput : public SurveyInput {
-    QUARROWE_COMMAND_INPUT(DetailedSurveyInput, "Game.Model.Surveys.DetailedSurveyInput", Answer, Detail);
+    QUARROWE_COMMAND_REFERENCE_INPUT(DetailedSurveyInput, "Game.Model.Surveys.DetailedSurveyInput", Answer, Detail);
 
 public:
     std::optional<std::string> Detail;

@@ -131,6 +131,15 @@ const ReentrancyCase kReentrancyCases[] = {
          s.bus.Register<Ping>(s.OnPing("a", [](Scene& s) { s.bus.Unregister<IEvent>(s.any["d"]); }));
      },
      {{"a"}, {"a"}}},
+    // The dynamic registration makes the group's first set; the unregistration gives it the set of
+    // Ping, which the pass over the group visits after the dynamic one.
+    {"TypedHandlerRegisteredByADynamicHandlerRunsInTheSameDispatchOnceUnregistrationMadeItsSet",
+     [](Scene& s) {
+         s.bus.RegisterDynamic(s.OnAny("dyn", [](Scene& s) { s.bus.Register<Ping>(s.OnPing("typed")); }),
+                               &TypeOf<Ping>());
+         s.bus.Unregister<Ping>(s.OnPing("never"));
+     },
+     {{"dyn", "typed"}, {"dyn", "typed"}}},
     {"OnceOnlyHandlersInOnePass",
      [](Scene& s) {
          s.bus.RegisterOnce<Ping>(s.OnPing("o1"));

@@ -67,8 +67,12 @@ TEST(JsonParserTest, BlankOrNullTextGivesNoRecord) {
 
 TEST(JsonParserTest, TextThatIsNotJsonThrows) {
     const JsonParser parser;
-    for (const char* text : {"{", "<html>", "[1,]", "{\"Line\":\"\xff\"}"}) {
-        SCOPED_TRACE(text);
+    const std::string texts[] = {"{", "<html>", "[1,]", "{\"Line\":\"\xff\"}",
+                                 // A number beyond a double, and nesting past the reader's limit.
+                                 "1e400", R"({"Stops":-1e400})",
+                                 std::string(100000, '[') + std::string(100000, ']')};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
         EXPECT_THROW(parser.Parse(text), System::ArgumentException);
         EXPECT_THROW(JsonParserPolymorph().Parse(text), std::exception);
     }

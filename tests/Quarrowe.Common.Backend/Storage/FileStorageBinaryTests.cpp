@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -52,9 +56,25 @@ TEST_F(FileStorageBinaryTest, AnUnregisteredTypeThrowsAndLeavesTheOldFile) {
 }
 
 TEST_F(FileStorageBinaryTest, AFileThatDoesNotReadBackThrows) {
+    storage.SaveBinary(Engine::Vector3(1, 2, 3), "value.bin");
+    std::vector<std::uint8_t> otherKind = System::IO::File::ReadAllBytes(FileStorage::GetPath("value.bin"));
+    // The member "y" (a one-byte name, then kind 4, Single) made an Int32 (kind 2) of the same size.
+    const std::vector<std::uint8_t> y{1, 0, 0, 0, 'y', 4};
+    const auto at = std::search(otherKind.begin(), otherKind.end(), y.begin(), y.end());
+    ASSERT_NE(at, otherKind.end());
+    at[5] = 2;
     const std::string garbage = "SBF\x01 not a record";
-    System::IO::File::WriteAllText(FileStorage::GetPath("broken.bin"), garbage);
-    EXPECT_THROW(FileStorage::LoadBinary("broken.bin"), SerializationException);
+
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {{"garbage", {garbage.begin(), garbage.end()}}, {"a member of another kind", otherKind}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        System::IO::File::WriteAllBytes(FileStorage::GetPath("broken.bin"), c.bytes);
+        EXPECT_THROW(FileStorage::LoadBinary("broken.bin"), SerializationException);
+        EXPECT_THROW(FileStorage::LoadBinary<Engine::Vector3>("broken.bin"), SerializationException);
+    }
 }
 
 } // namespace

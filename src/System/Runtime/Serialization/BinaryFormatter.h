@@ -55,7 +55,8 @@ public:
     }
 
     // The value of the next record. SerializationException for a stream the layout refuses, a type
-    // name the selector has not registered, or a type without a surrogate in the context.
+    // name the selector has not registered, a type without a surrogate in the context, or members
+    // its surrogate cannot read (missing, or of another kind).
     std::any Deserialize(std::istream& serializationStream) const;
     // The same, as a T: InvalidCastException when the record holds another type.
     template <class T>

@@ -43,7 +43,7 @@ const SerializationInfo::Member& SerializationInfo::Require(std::string_view nam
 }
 
 void SerializationInfo::ThrowKindMismatch(const Member& member) {
-    throw InvalidCastException("Member '" + member.Name + "' holds a value of kind " + KindName(member.Kind()) + ".");
+    throw SerializationException("Member '" + member.Name + "' holds a value of kind " + KindName(member.Kind()) + ".");
 }
 
 } // namespace System::Runtime::Serialization

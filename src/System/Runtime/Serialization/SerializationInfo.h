@@ -47,9 +47,9 @@ public:
     // Without it a string literal would become a bool.
     void AddValue(std::string name, const char* value) { Add(std::move(name), Value(std::string(value))); }
 
-    // A missing name throws SerializationException ("Member '{name}' was not found."); a value of
-    // another kind throws InvalidCastException. Unlike the runtime, no conversion between kinds is
-    // tried: the values are always read back as the kind they were written with.
+    // A missing name throws SerializationException ("Member '{name}' was not found."), and so does a
+    // value of another kind: a stream whose members do not fit its type does not read back. No
+    // conversion between kinds is tried: values are read back as the kind they were written with.
     bool GetBoolean(std::string_view name) const { return Get<bool>(name); }
     std::int32_t GetInt32(std::string_view name) const { return Get<std::int32_t>(name); }
     std::int64_t GetInt64(std::string_view name) const { return Get<std::int64_t>(name); }

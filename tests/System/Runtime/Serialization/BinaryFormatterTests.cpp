@@ -185,17 +185,14 @@ TEST(BinaryFormatterTests, MalformedRecordsAreRefused) {
         {"a member count past the limit", Record("Tests.Tiny", 4097, member)},
         {"a member named twice", Record("Tests.Tiny", 2, member + member)},
         {"a missing member", Record("Tests.Tiny", 1, TinyMember("w", 1.0F))},
+        // "v" written as an Int32 where the surrogate reads a Single.
+        {"a member of another kind", Record("Tests.Tiny", 1, Bytes({1, 0, 0, 0, 'v', 2, 1, 0, 0, 0}))},
         {"an empty stream", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_THROW(Read(c.bytes), SerializationException);
     }
-}
-
-TEST(BinaryFormatterTests, AMemberOfAnotherKindIsAnInvalidCast) {
-    // "v" written as an Int32 where the surrogate reads a Single.
-    EXPECT_THROW(Read(Record("Tests.Tiny", 1, Bytes({1, 0, 0, 0, 'v', 2, 1, 0, 0, 0}))), System::InvalidCastException);
 }
 
 TEST(BinaryFormatterTests, AValueWithoutSurrogateIsRefusedBeforeAnythingIsWritten) {
@@ -272,7 +269,7 @@ TEST(SerializationInfoTests, MembersAreUniqueFoundByNameAndReadAsTheirKind) {
     EXPECT_EQ(info.MemberCount(), 2);
     EXPECT_EQ(info.GetString("text"), "literal");
     EXPECT_EQ(info.GetInt32("n"), 5);
-    EXPECT_THROW(info.GetSingle("n"), System::InvalidCastException);
+    EXPECT_THROW(info.GetSingle("n"), SerializationException);
     try {
         (void)info.GetSingle("absent");
         FAIL() << "no exception";
