@@ -13,8 +13,8 @@ void CommandProcessor<void>::LogWarning(const std::string& message) { Applicatio
 
 void CommandProcessor<void>::LogError(const std::string& message) { ApplicationLogger().LogError(LogTag, message); }
 
-void Detail::LogMissingCommandAttribute(std::string_view className) {
-    ApplicationLogger().LogWarning(CommandProcessor<>::LogTag, "Class '" + std::string(className) + "' has no Command attribute!");
+void CommandProcessor<void>::LogMissingAttribute(std::string_view className) {
+    LogWarning("Class '" + std::string(className) + "' has no Command attribute!");
 }
 
 } // namespace Quarrowe::Common

@@ -4,9 +4,9 @@
 // attribute to the injected network processor. Main thread only; Process may be re-entered from a
 // command's Execute, and an inner command is forwarded before the outer one.
 //
-// The commands are a registry of kind CommandKind<TContext>, an explicit, ordered list of command
-// classes in one source file (CommandRegistry<TContext>, Quarrowe.Common.Utils/CommandRegistry.h;
-// this layer only reads its entries). The list's order decides which of two commands for one input
+// The commands are a registry, an explicit, ordered list of command classes in one source file
+// (CommandRegistry<TContext>, Quarrowe.Common.Utils/CommandRegistry.h; this layer only reads its
+// entries). The list's order decides which of two commands for one input
 // type wins and the order of InitializeCommands. A listed class without an attribute of its own is
 // reported by the registry ("Class '...' has no Command attribute!") and never reaches the
 // processor.
@@ -69,61 +69,47 @@ std::unique_ptr<ICommand<TContext>> CreateCommand() {
     }
 }
 
-void LogMissingCommandAttribute(std::string_view className);
-
 } // namespace Detail
 
-// The registry kind of the commands a processor of TContext serves. Only concrete classes that
-// implement ICommand over TContext or one of its bases, have a public parameterless constructor
-// and name themselves (QUARROWE_COMMAND, QUARROWE_COMMAND_CLASS) can be listed. A class is found
-// by its simple name.
+// What registration reads of a command class: its own attribute, the input type of the CommandBase
+// it derives from and how to make the instance a processor of TContext runs. Null when the class
+// declares no attribute of its own. Only concrete classes that implement ICommand over TContext or
+// one of its bases and have a public parameterless constructor can be read.
 template <class TContext>
-struct CommandKind {
-    using Base = ICommandClass;
-
-    struct Annotation {
-        // The attribute declared on the class itself.
-        CommandAttribute Attribute;
-        // TInputData of the CommandBase the class derives from; null when it derives from none.
-        const CommandInputTypeInfo* BaseInputType = nullptr;
-        // The instance the processor runs, adapted when the class is written over a base context.
-        std::unique_ptr<ICommand<TContext>> (*Create)() = nullptr;
-    };
-
-    template <class T>
-    static std::optional<Annotation> AnnotationOf() {
-        static_assert(!std::is_abstract_v<T> && std::is_default_constructible_v<T>,
-                      "a command class is concrete, with a public parameterless constructor");
-        static_assert(std::is_base_of_v<ICommand<typename T::ContextType>, T> &&
-                          std::is_base_of_v<typename T::ContextType, TContext>,
-                      "a command implements ICommand over the processor's context or one of its bases");
-        if constexpr (requires { typename T::CommandAttributeOwner; }) {
-            if constexpr (std::same_as<typename T::CommandAttributeOwner, T>) {
-                Annotation annotation{T::DeclaredCommandAttribute, nullptr, &Detail::CreateCommand<TContext, T>};
-                if constexpr (requires { Detail::CommandBaseInput(static_cast<const T*>(nullptr)); }) {
-                    annotation.BaseInputType = Detail::CommandBaseInput(static_cast<const T*>(nullptr));
-                }
-                return annotation;
-            }
-        }
-        return std::nullopt;
-    }
-
-    // The registry's TypeDescriptor; a template so that this layer needs no registry header.
-    template <class Descriptor>
-    static void LogMissingAnnotation(const Descriptor& type) {
-        Detail::LogMissingCommandAttribute(type.ClassName);
-    }
+struct CommandAnnotation {
+    CommandAttribute Attribute;
+    // TInputData of the CommandBase the class derives from; null when it derives from none.
+    const CommandInputTypeInfo* BaseInputType = nullptr;
+    // Adapted when the class is written over a base context.
+    std::unique_ptr<ICommand<TContext>> (*Create)() = nullptr;
 };
 
-// A registry of CommandKind<TContext>: its entries in registration order, each with the class's
-// simple name and its annotation.
+template <class TContext, class T>
+std::optional<CommandAnnotation<TContext>> CommandAnnotationOf() {
+    static_assert(!std::is_abstract_v<T> && std::is_default_constructible_v<T>,
+                  "a command class is concrete, with a public parameterless constructor");
+    static_assert(std::is_base_of_v<ICommand<typename T::ContextType>, T> &&
+                      std::is_base_of_v<typename T::ContextType, TContext>,
+                  "a command implements ICommand over the processor's context or one of its bases");
+    if constexpr (requires { typename T::CommandAttributeOwner; }) {
+        if constexpr (std::same_as<typename T::CommandAttributeOwner, T>) {
+            CommandAnnotation<TContext> annotation{T::DeclaredCommandAttribute, nullptr, &Detail::CreateCommand<TContext, T>};
+            if constexpr (requires { Detail::CommandBaseInput(static_cast<const T*>(nullptr)); }) {
+                annotation.BaseInputType = Detail::CommandBaseInput(static_cast<const T*>(nullptr));
+            }
+            return annotation;
+        }
+    }
+    return std::nullopt;
+}
+
+// A registry of commands (CommandRegistry<TContext>): entries in registration order, each with the
+// class's simple name and its CommandAnnotation.
 template <class R, class TContext>
-concept CommandRegistryOf = std::same_as<typename std::remove_cvref_t<R>::AnnotationType,
-                                         typename CommandKind<TContext>::Annotation> &&
-                            requires(const R& registry) {
-                                { registry.Types().begin()->ClassName } -> std::convertible_to<std::string_view>;
-                            };
+concept CommandRegistryOf = requires(const R& registry) {
+    { registry.Types().begin()->ClassName } -> std::convertible_to<std::string_view>;
+    { registry.Types().begin()->Annotation } -> std::convertible_to<const CommandAnnotation<TContext>&>;
+};
 
 template <class TContext = void>
 class CommandProcessor;
@@ -132,6 +118,8 @@ template <>
 class CommandProcessor<void> {
 public:
     static constexpr std::string_view LogTag = "CommandProcessor";
+    // The registry's report of a listed class without an attribute of its own.
+    static void LogMissingAttribute(std::string_view className);
 
     virtual ~CommandProcessor() = default;
     CommandProcessor(const CommandProcessor&) = delete;
@@ -277,7 +265,7 @@ private:
     }
 
     bool TryAddCommand(const CommandInputTypeInfo& commandInputDataType, std::string_view className,
-                       const typename CommandKind<TContext>::Annotation& command) {
+                       const CommandAnnotation<TContext>& command) {
         if (const Entry* registered = Find(commandInputDataType)) {
             LogError("Failed to add command '" + std::string(className) + "' with input data '" +
                      std::string(commandInputDataType.Name) + "'! Input data already registered with command '" +
