@@ -68,26 +68,28 @@ std::vector<std::string> FaultsOf(const Registry& registry) {
     return problems;
 }
 
+// The type a command reads: the one of its typed base, else the one its attribute names.
+template <class Info>
+std::optional<std::string> ReadType(const Info* fromBase, const Info* fromAttribute) {
+    const Info* info = fromBase != nullptr ? fromBase : fromAttribute;
+    if (info == nullptr) return std::nullopt;
+    if constexpr (requires { info->FullName; }) {
+        return std::string(info->FullName);
+    } else {
+        return std::string(info->Name);
+    }
+}
+
 std::vector<std::string> CommandProblems() {
-    return ProblemsOf(Game::Model::GameModelContext::Commands(), "input type",
-                      [](const auto& entry) -> std::optional<std::string> {
-                          const auto* input = entry.Annotation.BaseInputType != nullptr
-                                                  ? entry.Annotation.BaseInputType
-                                                  : entry.Annotation.Attribute.CommandInputDataType();
-                          if (input == nullptr) return std::nullopt;
-                          return std::string(input->FullName);
-                      });
+    return ProblemsOf(Game::Model::GameModelContext::Commands(), "input type", [](const auto& entry) {
+        return ReadType(entry.Annotation.BaseInputType, entry.Annotation.Attribute.CommandInputDataType());
+    });
 }
 
 std::vector<std::string> ServerCommandProblems() {
-    return ProblemsOf(Game::Model::GameModelContext::BackendCommands(), "data type",
-                      [](const auto& entry) -> std::optional<std::string> {
-                          const auto* data = entry.Annotation.BaseDataType != nullptr
-                                                 ? entry.Annotation.BaseDataType
-                                                 : entry.Annotation.Attribute.EnvelopeDataType();
-                          if (data == nullptr) return std::nullopt;
-                          return data->Name;
-                      });
+    return ProblemsOf(Game::Model::GameModelContext::BackendCommands(), "data type", [](const auto& entry) {
+        return ReadType(entry.Annotation.BaseDataType, entry.Annotation.Attribute.EnvelopeDataType());
+    });
 }
 
 std::vector<std::string> ModelProblems() {

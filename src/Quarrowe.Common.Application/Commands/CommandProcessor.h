@@ -6,10 +6,9 @@
 //
 // The commands are a registry, an explicit, ordered list of command classes in one source file
 // (CommandRegistry<TContext>, Quarrowe.Common.Utils/CommandRegistry.h; this layer only reads its
-// entries). The list's order decides which of two commands for one input
-// type wins and the order of InitializeCommands. A listed class without an attribute of its own is
-// reported by the registry ("Class '...' has no Command attribute!") and never reaches the
-// processor.
+// entries). The list's order decides which of two commands for one input type wins and the order
+// of InitializeCommands. A listed class without an attribute of its own is reported by the
+// registry ("Class '...' has no Command attribute!") and never reaches the processor.
 //
 // CommandProcessor<> is the untyped processor (what callers that do not know the context hold);
 // CommandProcessor<TContext> is the processor of one module context.
@@ -72,9 +71,7 @@ std::unique_ptr<ICommand<TContext>> CreateCommand() {
 } // namespace Detail
 
 // What registration reads of a command class: its own attribute, the input type of the CommandBase
-// it derives from and how to make the instance a processor of TContext runs. Null when the class
-// declares no attribute of its own. Only concrete classes that implement ICommand over TContext or
-// one of its bases and have a public parameterless constructor can be read.
+// it derives from and how to make the instance a processor of TContext runs.
 template <class TContext>
 struct CommandAnnotation {
     CommandAttribute Attribute;
@@ -84,6 +81,8 @@ struct CommandAnnotation {
     std::unique_ptr<ICommand<TContext>> (*Create)() = nullptr;
 };
 
+// None when the class declares no attribute of its own. Only concrete classes that implement
+// ICommand over TContext or one of its bases and have a public parameterless constructor can be read.
 template <class TContext, class T>
 std::optional<CommandAnnotation<TContext>> CommandAnnotationOf() {
     static_assert(!std::is_abstract_v<T> && std::is_default_constructible_v<T>,

@@ -4,9 +4,10 @@
 // the executor's life (a command without id runs every time). Any other answer goes on to the
 // successor. A command that throws ends the answer's run, its id already remembered.
 //
-// The executor builds the reading of its commands' wire names once, with its registry: Converter()
-// is handed to the request sender that parses the answers it is to run
-// (NuvoRequestSender::SetCommandDataConverter). No other executor's commands change it.
+// The executor reads its registry once, at construction, into the converter that maps each of its
+// commands' wire names to the command's envelope (Converter()). Whoever puts the executor in the
+// answers' handler chain hands that converter to the request sender that parses those answers
+// (NuvoRequestSender::SetCommandDataConverter); no other executor changes it.
 //
 // Main thread only: answers are handed over there and the commands change the models there.
 #include <memory>
