@@ -123,7 +123,9 @@ const std::string& AnswerText() {
 
 void ParseCommandAnswer(benchmark::State& state) {
     static SenderParts parts;
-    CommandDataConverter::Add(std::string("TrainRoute:Schedule"), CommandDataConverter::TypeOf<CommandDataEnvelopeOf<ScheduleData>>());
+    auto converter = std::make_shared<CommandDataConverter>();
+    converter->Add(std::string("TrainRoute:Schedule"), CommandDataConverter::TypeOf<CommandDataEnvelopeOf<ScheduleData>>());
+    parts.requests->SetCommandDataConverter(converter);
     const RequestResult result = RequestResult::Ok(AnswerText());
     for (auto _ : state) {
         CommandResponseData answer = parts.requests->ProcessResult<CommandResponseData>(result);

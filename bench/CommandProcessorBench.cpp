@@ -13,6 +13,7 @@
 
 #include "Quarrowe.Common.Application/Commands/CommandProcessor.h"
 #include "Quarrowe.Common.Application/Context/ModuleContext.h"
+#include "Quarrowe.Common.Utils/CommandRegistry.h"
 
 
 
@@ -60,11 +61,10 @@ protected:
 };
 
 template <int... N>
-constexpr auto Registry(std::integer_sequence<int, N...>) {
-    return std::array<CommandDescriptor<BenchContext>, sizeof...(N) + 1>{
-        CommandEntry<BenchContext, FillerCommand<N>>()..., CommandEntry<BenchContext, TapCommand>()};
+CommandRegistry<BenchContext> Registry(std::integer_sequence<int, N...>) {
+    return CommandRegistry<BenchContext>::Of<FillerCommand<N>..., TapCommand>();
 }
-constexpr auto g_commands = Registry(std::make_integer_sequence<int, 200>());
+const CommandRegistry<BenchContext> g_commands = Registry(std::make_integer_sequence<int, 200>());
 
 class CountingNetwork final : public INetworkCommandProcessor {
 public:

@@ -30,6 +30,8 @@
 //   LogMissingAnnotation with the kind's own text and skipped;
 // - a class listed twice keeps its first place;
 // - two classes with one name follow the kind's Duplicates policy (Throw when it states none).
+// Every class passed over or shadowed that way is also kept in Faults(), in list order, so that a
+// test can hold a registration list against them; a Throw leaves no fault, as it leaves no entry.
 // Only concrete classes derived from Base that name themselves (QUARROWE_TYPE_NAME) can be
 // listed; anything else fails to compile. NameOf is optional: without it the name is the class's
 // simple name. Members are made with their parameterless constructor (Create), where they have one.
@@ -77,6 +79,23 @@ struct TypeDescriptor {
     std::string_view FullName;
     // The name without namespaces and enclosing types, e.g. "RegionModel".
     std::string_view ClassName;
+};
+
+// Why a registration did not go as listed.
+enum class RegistrationFaultKind {
+    // Skipped: the class has no annotation, or its name is empty.
+    MissingAnnotation,
+    // Skipped: the class is already registered.
+    ListedTwice,
+    // Registered, but another class already had its name (ReplaceEarlier or KeepFirst decided).
+    SameName,
+};
+
+struct RegistrationFault {
+    TypeDescriptor Type;
+    RegistrationFaultKind Kind = RegistrationFaultKind::MissingAnnotation;
+    // The name the class claimed; empty for a missing annotation.
+    std::string Name;
 };
 
 template <class K>
@@ -199,6 +218,9 @@ public:
         return found == _byName.end() ? nullptr : &_entries[found->second];
     }
 
+    // The classes passed over or shadowed at registration, in list order.
+    std::span<const RegistrationFault> Faults() const noexcept { return _faults; }
+
     AssignableRange AssignableTo(std::type_index type) const { return AssignableRange(this, type); }
     template <class U>
     AssignableRange AssignableTo() const {
@@ -227,11 +249,16 @@ private:
         static_assert(NamedType<T>, "a registered class names itself with QUARROWE_TYPE_NAME");
 
         const TypeDescriptor descriptor{typeid(T), FullNameOf<T>(), SimpleNameOf<T>()};
-        if (_byType.contains(descriptor.Type)) return;
+        if (_byType.contains(descriptor.Type)) {
+            const std::string& registeredName = _entries[_byType.at(descriptor.Type)].Name;
+            _faults.push_back(RegistrationFault{descriptor, RegistrationFaultKind::ListedTwice, registeredName});
+            return;
+        }
 
         std::optional<AnnotationType> annotation = Kind::template AnnotationOf<T>();
         if (!annotation) {
             Kind::LogMissingAnnotation(descriptor);
+            _faults.push_back(RegistrationFault{descriptor, RegistrationFaultKind::MissingAnnotation, {}});
             return;
         }
         std::string name;
@@ -242,6 +269,7 @@ private:
         }
         if (name.empty()) {
             Kind::LogMissingAnnotation(descriptor);
+            _faults.push_back(RegistrationFault{descriptor, RegistrationFaultKind::MissingAnnotation, {}});
             return;
         }
 
@@ -264,6 +292,9 @@ private:
         const std::size_t index = _entries.size();
         _entries.push_back(std::move(entry));
         _byType.emplace(descriptor.Type, index);
+        if (sameName != _byName.end()) {
+            _faults.push_back(RegistrationFault{descriptor, RegistrationFaultKind::SameName, name});
+        }
         if (sameName == _byName.end()) {
             _byName.emplace(std::move(name), index);
         } else if (Duplicates() == DuplicateNamePolicy::ReplaceEarlier) {
@@ -279,6 +310,7 @@ private:
     std::vector<Entry> _entries;
     std::unordered_map<std::type_index, std::size_t> _byType;
     std::unordered_map<std::string, std::size_t> _byName;
+    std::vector<RegistrationFault> _faults;
 };
 
 } // namespace Quarrowe::Common::Utils

@@ -7,11 +7,12 @@ namespace {
 using TestBackend::CommandEndpoints;
 using Json = TestBackend::Json;
 
-CommandResponseData Answer(const Json& commands, bool withDebugData = false) {
+// An answer as the request sender reads it for the executor that owns the converter.
+CommandResponseData ReadAnswer(const CommandDataConverter& converter, const Json& commands, bool withDebugData = false) {
     Json envelope = {{"Success", true}, {"Time", "2024-01-31T08:15:00Z"}, {"Data", {{"Id", 1}, {"Commands", commands}}}};
     if (withDebugData) envelope["DebugData"] = {{"RequestTime", "00:00:01"}, {"ProcessingTime", "00:00:00.5000000"}};
     CommandResponseData answer;
-    from_json(envelope, answer);
+    from_json(envelope, answer, converter);
     return answer;
 }
 
@@ -20,6 +21,9 @@ protected:
     void SetUp() override {
         CommandsTest::SetUp();
         Executor = std::make_shared<CommandsExecutorOf<GameContext>>(&Context, false);
+    }
+    CommandResponseData Answer(const Json& commands, bool withDebugData = false) {
+        return ReadAnswer(*Executor->Converter(), commands, withDebugData);
     }
 };
 
@@ -73,7 +77,7 @@ TEST_F(CommandsExecutorTest, OtherAnswersGoToTheSuccessor) {
 
     // An answer without Commands runs none and goes no further.
     CommandResponseData empty;
-    from_json(Json{{"Success", true}, {"Data", {{"Id", 3}}}}, empty);
+    from_json(Json{{"Success", true}, {"Data", {{"Id", 3}}}}, empty, *Executor->Converter());
     Executor->HandleResponseData(empty);
     EXPECT_EQ(next->Handled.size(), 1u);
 }
@@ -101,7 +105,6 @@ protected:
 
 TEST_F(CommandsExecutorTest, RegistrationProblemsAreLoggedAndSkipped) {
     TestSupport::LogCapture log;
-    CommandDataConverter::SetMap({});
     const auto registry =
         BackendCommandRegistry<GameContext>::Of<ScheduleCommand, NoAttributeCommand, SameDataCommand, NoDataTypeCommand>();
     CommandsExecutorOf<GameContext> executor(&Context, true, registry);
@@ -115,7 +118,7 @@ TEST_F(CommandsExecutorTest, RegistrationProblemsAreLoggedAndSkipped) {
     EXPECT_FALSE(executor.GetCommandDataType("Test:Same"));
 
     // The refused command's wire name reads without data.
-    const auto answer = Answer(Json::array({CommandEndpoints::ServerCommand("Test:Same", "x1", {{"Route", "R"}}),
+    const auto answer = ReadAnswer(*executor.Converter(), Json::array({CommandEndpoints::ServerCommand("Test:Same", "x1", {{"Route", "R"}}),
                                             CommandEndpoints::ServerCommand("TrainRoute:Schedule", "x2", {{"Route", "R"}})}));
     EXPECT_FALSE(answer.Data->Commands->at(0)->CommandData());
     executor.HandleResponseData(answer);
@@ -142,24 +145,24 @@ struct NotAnEnvelope {};
 
 TEST_F(CommandsExecutorTest, TheConverterMapsOnlyEnvelopeTypes) {
     TestSupport::LogCapture log;
-    CommandDataConverter::SetMap({});
-    CommandDataConverter::Add(std::string("Test:Wrong"), CommandDataConverter::TypeOf<NotAnEnvelope>());
+    CommandDataConverter converter;
+    converter.Add(std::string("Test:Wrong"), CommandDataConverter::TypeOf<NotAnEnvelope>());
     EXPECT_TRUE(log.Contains("[Backend] Trying to add wrong type! "));
-    CommandDataConverter::Add(CommandDataConverter::TypeOf<CommandDataEnvelopeOf<ScheduleData>>());
+    converter.Add(CommandDataConverter::TypeOf<CommandDataEnvelopeOf<ScheduleData>>());
     EXPECT_TRUE(log.Contains(" exception: System.ArgumentNullException"));
-    CommandDataConverter::Add(std::nullopt, CommandDataConverter::TypeOf<SurveyEnvelope>());
-    EXPECT_EQ(CommandDataConverter::CurrentMap().size(), 1u);
-    CommandDataConverter::Add(CommandDataConverter::TypeOf<SurveyEnvelope>());
+    converter.Add(std::nullopt, CommandDataConverter::TypeOf<SurveyEnvelope>());
+    EXPECT_EQ(converter.CurrentMap().size(), 1u);
+    converter.Add(CommandDataConverter::TypeOf<SurveyEnvelope>());
     EXPECT_TRUE(log.Contains("An item with the same key has already been added"));
 
-    const auto survey = CommandDataConverter::Default().Read(Json{{"command", "Survey:Trigger"}, {"id", "v1"}, {"data", {{"Reason", "r"}}}});
+    const auto survey = converter.Read(Json{{"command", "Survey:Trigger"}, {"id", "v1"}, {"data", {{"Reason", "r"}}}});
     ASSERT_TRUE(std::dynamic_pointer_cast<FailData>(survey->CommandData()));
     EXPECT_EQ(survey->Id, "v1");
-    const auto unknown = CommandDataConverter::Default().Read(Json{{"Command", "Nope:Nope"}, {"Id", "u1"}, {"Data", 5}});
+    const auto unknown = converter.Read(Json{{"Command", "Nope:Nope"}, {"Id", "u1"}, {"Data", 5}});
     EXPECT_EQ(unknown->Command(), "Nope:Nope");
     EXPECT_EQ(unknown->Id, "u1");
     EXPECT_FALSE(unknown->CommandData());
-    EXPECT_THROW(CommandDataConverter::Default().Read(Json{{"Command", 7}}), System::FormatException);
+    EXPECT_THROW(converter.Read(Json{{"Command", 7}}), System::FormatException);
 }
 
 class ServerCommandsOverHttpTest : public CommandsTest {};

@@ -2,11 +2,10 @@
 
 namespace CommandsTests {
 
-std::span<const Common::CommandDescriptor<GameContext>> GameContext::Commands() {
-    static constexpr Common::CommandDescriptor<GameContext> commands[] = {
-        Common::CommandEntry<GameContext, CollectCommand>(), Common::CommandEntry<GameContext, ClaimCommand>(),
-        Common::CommandEntry<GameContext, RenameCommand>(), Common::CommandEntry<GameContext, LocalCommand>()};
-    return commands;
+const Common::CommandRegistry<GameContext>& GameContext::Commands() {
+    static const auto registry =
+        Common::CommandRegistry<GameContext>::Of<CollectCommand, ClaimCommand, RenameCommand, LocalCommand>();
+    return registry;
 }
 
 const BackendCommandRegistry<GameContext>& GameContext::BackendCommands() {

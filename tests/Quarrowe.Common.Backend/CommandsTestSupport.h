@@ -21,6 +21,7 @@
 #include "Quarrowe.Common.Application/Context/ModuleContext.h"
 #include "Quarrowe.Common.Backend/BackendFacade.h"
 #include "Quarrowe.Common.Backend/Commands/CommandsExecutor.h"
+#include "Quarrowe.Common.Utils/CommandRegistry.h"
 #include "Quarrowe.Common.Backend/Commands/CommandsProcessor.h"
 #include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
 #include "Quarrowe.Common.Backend/InitialData/InitialDataConverter.h"
@@ -38,7 +39,7 @@ struct GameContext : Common::ModuleContext<> {
     void Init() override {}
     std::vector<std::string> Ran;
 
-    static std::span<const Common::CommandDescriptor<GameContext>> Commands();
+    static const Common::CommandRegistry<GameContext>& Commands();
     static const BackendCommandRegistry<GameContext>& BackendCommands();
 };
 
@@ -203,8 +204,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Engine::Preferences::ResetForTests();
-        // The envelope maps are process-wide: every test starts from empty ones.
-        CommandDataConverter::SetMap({});
+        // The initial-data envelope map is process-wide: every test starts from an empty one.
         InitialDataConverter::SetMap({});
         _server = std::make_unique<TestBackend::Server>();
         _server->SetServerTime(ServerStart);
@@ -215,7 +215,6 @@ protected:
         Processor.reset();
         _facade.reset();
         _server.reset();
-        CommandDataConverter::SetMap({});
         InitialDataConverter::SetMap({});
         EngineTest::TearDown();
     }
@@ -239,6 +238,7 @@ protected:
         EXPECT_TRUE(discovered.Success);
         Executor = std::make_shared<CommandsExecutorOf<GameContext>>(&Context, false);
         Errors->SetSuccessor(Executor);
+        _facade->RequestSender().SetCommandDataConverter(Executor->Converter());
         _facade->InitSenders();
         Processor = std::make_unique<CommandsProcessor>(*_facade);
         Commands = std::make_unique<Common::CommandProcessor<GameContext>>(&Context);

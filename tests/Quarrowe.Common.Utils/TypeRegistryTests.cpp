@@ -170,6 +170,29 @@ TEST(TypeRegistry, DuplicateNamesFollowTheKindsPolicy) {
     EXPECT_EQ(strict.Find<OtherGauge>(), nullptr);
 }
 
+TEST(TypeRegistry, FaultsNameEveryClassPassedOverOrShadowedInListOrder) {
+    TestSupport::LogCapture log;
+    auto registry =
+        TypeRegistry<WidgetKindWith<DuplicateNamePolicy::KeepFirst>>::Of<Gauge, Unmarked, OtherGauge, Meter>();
+    registry.Register<Unnamed, Gauge>();
+    std::vector<std::string> faults;
+    for (const RegistrationFault& fault : registry.Faults()) {
+        const char* kind = fault.Kind == RegistrationFaultKind::MissingAnnotation ? "unannotated"
+                           : fault.Kind == RegistrationFaultKind::ListedTwice     ? "twice"
+                                                                                  : "same name";
+        faults.push_back(std::string(fault.Type.ClassName) + ": " + kind + " " + fault.Name);
+    }
+    EXPECT_EQ(faults, (std::vector<std::string>{"Unmarked: unannotated ", "OtherGauge: same name gauge",
+                                                "Unnamed: unannotated ", "Gauge: twice gauge"}));
+
+    // A clean list has none; a refused name under Throw leaves none either.
+    EXPECT_TRUE((TypeRegistry<WidgetKind>::Of<Gauge, Meter>().Faults().empty()));
+    TypeRegistry<WidgetKindWith<DuplicateNamePolicy::Throw>> strict;
+    strict.Register<Gauge>();
+    EXPECT_THROW(strict.Register<OtherGauge>(), System::ArgumentException);
+    EXPECT_TRUE(strict.Faults().empty());
+}
+
 TEST(TypeRegistry, AssignableQueriesUseTheClassItsListedBasesAndTheKindsBase) {
     auto registry = TypeRegistry<WidgetKind>::Of<Gauge, Meter, SubMeter>();
     EXPECT_EQ(ClassNamesOf(registry.AssignableTo<IReadOnlyGauge>()),

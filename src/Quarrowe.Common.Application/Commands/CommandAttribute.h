@@ -61,8 +61,9 @@ public:                                                                         
     static constexpr ::Quarrowe::Common::CommandAttribute DeclaredCommandAttribute = __VA_ARGS__; \
     static_assert(true)
 
+// The same two members QUARROWE_TYPE_NAME declares, so that a registry finds the class's name.
 #define QUARROWE_COMMAND_CLASS(Self, FullName)                       \
 public:                                                                \
-    using CommandClassSelf = Self;                                     \
-    static constexpr std::string_view CommandClassFullName = FullName; \
+    using QuarroweTypeNameOwner = Self;                                \
+    static constexpr std::string_view QuarroweFullTypeName = FullName; \
     static_assert(true)

@@ -13,4 +13,8 @@ void CommandProcessor<void>::LogWarning(const std::string& message) { Applicatio
 
 void CommandProcessor<void>::LogError(const std::string& message) { ApplicationLogger().LogError(LogTag, message); }
 
+void CommandProcessor<void>::LogMissingAttribute(std::string_view className) {
+    LogWarning("Class '" + std::string(className) + "' has no Command attribute!");
+}
+
 } // namespace Quarrowe::Common

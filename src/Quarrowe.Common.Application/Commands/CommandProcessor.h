@@ -4,21 +4,18 @@
 // attribute to the injected network processor. Main thread only; Process may be re-entered from a
 // command's Execute, and an inner command is forwarded before the outer one.
 //
-// The registry is an explicit, ordered list of command classes, one line each:
-//
-//   static constexpr CommandDescriptor<GameModelContext> commands[] = {
-//       CommandEntry<GameModelContext, AutomaticGameReloaderManagerBehaviour::GameSleepCommand>(),
-//   };
-//
-// The list's order decides which of two commands for one input type wins and the order of
-// InitializeCommands. The game's list is GameModelCommands(), beside GameModelContext.
+// The commands are a registry, an explicit, ordered list of command classes in one source file
+// (CommandRegistry<TContext>, Quarrowe.Common.Utils/CommandRegistry.h; this layer only reads its
+// entries). The list's order decides which of two commands for one input type wins and the order
+// of InitializeCommands. A listed class without an attribute of its own is reported by the
+// registry ("Class '...' has no Command attribute!") and never reaches the processor.
 //
 // CommandProcessor<> is the untyped processor (what callers that do not know the context hold);
 // CommandProcessor<TContext> is the processor of one module context.
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -37,36 +34,11 @@
 
 namespace Quarrowe::Common {
 
-// One line of a registry: what registration needs to know of a command class.
-template <class TContext>
-struct CommandDescriptor {
-    std::string_view ClassName;
-    // The attribute declared on the class itself; empty when it declares none.
-    std::optional<CommandAttribute> Attribute;
-    // TInputData of the CommandBase the class derives from; null when it derives from none.
-    const CommandInputTypeInfo* BaseInputType = nullptr;
-    std::unique_ptr<ICommand<TContext>> (*Create)() = nullptr;
-};
-
 namespace Detail {
 
 template <class C, class I>
 constexpr const CommandInputTypeInfo* CommandBaseInput(const CommandBase<C, I>*) {
     return &InputTypeOf<I>;
-}
-
-template <class T>
-concept NamedCommandClass = requires {
-    typename T::CommandClassSelf;
-    { T::CommandClassFullName } -> std::convertible_to<std::string_view>;
-} && std::same_as<typename T::CommandClassSelf, T>;
-
-template <class T>
-constexpr std::optional<CommandAttribute> DeclaredAttribute() {
-    if constexpr (requires { typename T::CommandAttributeOwner; }) {
-        if constexpr (std::same_as<typename T::CommandAttributeOwner, T>) return T::DeclaredCommandAttribute;
-    }
-    return std::nullopt;
 }
 
 // A command written over a base context, serving a processor of a derived one.
@@ -98,25 +70,45 @@ std::unique_ptr<ICommand<TContext>> CreateCommand() {
 
 } // namespace Detail
 
-// The registry line of command class TCommand for a processor of TContext. Only concrete classes
-// implementing ICommand over TContext or one of its bases can be listed.
-template <class TContext, class TCommand>
-constexpr CommandDescriptor<TContext> CommandEntry() {
-    static_assert(Detail::NamedCommandClass<TCommand>,
-                  "a command class names itself with QUARROWE_COMMAND or QUARROWE_COMMAND_CLASS");
-    static_assert(!std::is_abstract_v<TCommand> && std::is_default_constructible_v<TCommand>,
+// What registration reads of a command class: its own attribute, the input type of the CommandBase
+// it derives from and how to make the instance a processor of TContext runs.
+template <class TContext>
+struct CommandAnnotation {
+    CommandAttribute Attribute;
+    // TInputData of the CommandBase the class derives from; null when it derives from none.
+    const CommandInputTypeInfo* BaseInputType = nullptr;
+    // Adapted when the class is written over a base context.
+    std::unique_ptr<ICommand<TContext>> (*Create)() = nullptr;
+};
+
+// None when the class declares no attribute of its own. Only concrete classes that implement
+// ICommand over TContext or one of its bases and have a public parameterless constructor can be read.
+template <class TContext, class T>
+std::optional<CommandAnnotation<TContext>> CommandAnnotationOf() {
+    static_assert(!std::is_abstract_v<T> && std::is_default_constructible_v<T>,
                   "a command class is concrete, with a public parameterless constructor");
-    static_assert(std::is_base_of_v<ICommand<typename TCommand::ContextType>, TCommand> &&
-                      std::is_base_of_v<typename TCommand::ContextType, TContext>,
+    static_assert(std::is_base_of_v<ICommand<typename T::ContextType>, T> &&
+                      std::is_base_of_v<typename T::ContextType, TContext>,
                   "a command implements ICommand over the processor's context or one of its bases");
-    const CommandInputTypeInfo* baseInput = nullptr;
-    if constexpr (requires { Detail::CommandBaseInput(static_cast<const TCommand*>(nullptr)); }) {
-        baseInput = Detail::CommandBaseInput(static_cast<const TCommand*>(nullptr));
+    if constexpr (requires { typename T::CommandAttributeOwner; }) {
+        if constexpr (std::same_as<typename T::CommandAttributeOwner, T>) {
+            CommandAnnotation<TContext> annotation{T::DeclaredCommandAttribute, nullptr, &Detail::CreateCommand<TContext, T>};
+            if constexpr (requires { Detail::CommandBaseInput(static_cast<const T*>(nullptr)); }) {
+                annotation.BaseInputType = Detail::CommandBaseInput(static_cast<const T*>(nullptr));
+            }
+            return annotation;
+        }
     }
-    return CommandDescriptor<TContext>{Detail::SimpleTypeName(TCommand::CommandClassFullName),
-                                       Detail::DeclaredAttribute<TCommand>(), baseInput,
-                                       &Detail::CreateCommand<TContext, TCommand>};
+    return std::nullopt;
 }
+
+// A registry of commands (CommandRegistry<TContext>): entries in registration order, each with the
+// class's simple name and its CommandAnnotation.
+template <class R, class TContext>
+concept CommandRegistryOf = requires(const R& registry) {
+    { registry.Types().begin()->ClassName } -> std::convertible_to<std::string_view>;
+    { registry.Types().begin()->Annotation } -> std::convertible_to<const CommandAnnotation<TContext>&>;
+};
 
 template <class TContext = void>
 class CommandProcessor;
@@ -125,6 +117,8 @@ template <>
 class CommandProcessor<void> {
 public:
     static constexpr std::string_view LogTag = "CommandProcessor";
+    // The registry's report of a listed class without an attribute of its own.
+    static void LogMissingAttribute(std::string_view className);
 
     virtual ~CommandProcessor() = default;
     CommandProcessor(const CommandProcessor&) = delete;
@@ -161,10 +155,10 @@ protected:
     INetworkCommandProcessor* _networkCommandProcessor = nullptr;
 };
 
-// A context type whose own code module lists its commands: static std::span<...> Commands().
+// A context type whose own code module lists its commands: static const CommandRegistry<T>& Commands().
 template <class T>
 concept HasCommandRegistry = requires {
-    { T::Commands() } -> std::convertible_to<std::span<const CommandDescriptor<T>>>;
+    { T::Commands() } -> CommandRegistryOf<T>;
 };
 
 template <class TContext>
@@ -173,7 +167,8 @@ class CommandProcessor : public CommandProcessor<void> {
 
 public:
     // Registers the given commands, creating one instance of each.
-    CommandProcessor(TContext* context, std::span<const CommandDescriptor<TContext>> commands, bool verboseLogging = false)
+    template <CommandRegistryOf<TContext> Registry>
+    CommandProcessor(TContext* context, const Registry& commands, bool verboseLogging = false)
         : _context(context), _verboseLogging(verboseLogging) {
         AddCommandsFromAssembly(commands);
     }
@@ -187,19 +182,17 @@ public:
 
     // Registers the listed commands in list order. A failure (a command's constructor throwing)
     // goes on to the caller.
-    void AddCommandsFromAssembly(std::span<const CommandDescriptor<TContext>> commands) {
-        for (const CommandDescriptor<TContext>& command : commands) {
-            if (!command.Attribute) {
-                LogWarning("Class '" + std::string(command.ClassName) + "' has no Command attribute!");
-                continue;
-            }
+    template <CommandRegistryOf<TContext> Registry>
+    void AddCommandsFromAssembly(const Registry& commands) {
+        for (const auto& command : commands.Types()) {
+            const CommandAttribute& attribute = command.Annotation.Attribute;
             const CommandInputTypeInfo* inputType =
-                command.BaseInputType != nullptr ? command.BaseInputType : command.Attribute->CommandInputDataType();
+                command.Annotation.BaseInputType != nullptr ? command.Annotation.BaseInputType : attribute.CommandInputDataType();
             if (inputType == nullptr) {
                 LogError("Command '" + std::string(command.ClassName) + "' has no input data type!");
                 continue;
             }
-            if (TryAddCommand(*inputType, command)) _commandAttributes.emplace(inputType, *command.Attribute);
+            if (TryAddCommand(*inputType, command.ClassName, command.Annotation)) _commandAttributes.emplace(inputType, attribute);
         }
     }
 
@@ -270,20 +263,21 @@ private:
         return found == _commandMap.end() ? nullptr : &_commands[found->second];
     }
 
-    bool TryAddCommand(const CommandInputTypeInfo& commandInputDataType, const CommandDescriptor<TContext>& command) {
+    bool TryAddCommand(const CommandInputTypeInfo& commandInputDataType, std::string_view className,
+                       const CommandAnnotation<TContext>& command) {
         if (const Entry* registered = Find(commandInputDataType)) {
-            LogError("Failed to add command '" + std::string(command.ClassName) + "' with input data '" +
+            LogError("Failed to add command '" + std::string(className) + "' with input data '" +
                      std::string(commandInputDataType.Name) + "'! Input data already registered with command '" +
                      std::string(registered->ClassName) + "'!");
             return false;
         }
         if (_verboseLogging) {
-            LogPlain("Adding command '" + std::string(command.ClassName) + "' with input data '" +
+            LogPlain("Adding command '" + std::string(className) + "' with input data '" +
                      std::string(commandInputDataType.Name) + "'");
         }
         if (command.Create == nullptr) throw System::InvalidCastException();
         std::unique_ptr<ICommand<TContext>> instance = command.Create();
-        _commands.push_back(Entry{&commandInputDataType, std::move(instance), command.ClassName});
+        _commands.push_back(Entry{&commandInputDataType, std::move(instance), className});
         _commandMap.emplace(&commandInputDataType, _commands.size() - 1);
         return true;
     }

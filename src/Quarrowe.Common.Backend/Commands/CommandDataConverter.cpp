@@ -1,27 +1,9 @@
 #include "Quarrowe.Common.Backend/Commands/CommandDataConverter.h"
 
-#include <mutex>
-#include <shared_mutex>
-
 #include "Quarrowe.Common.Backend/BackendLog.h"
 #include "System/Exception.h"
 
 namespace Quarrowe::Common::Backend {
-
-namespace {
-
-struct SharedMap {
-    std::shared_mutex Mutex;
-    CommandDataConverter::Map Map;
-};
-
-SharedMap& Shared() {
-    static SharedMap shared;
-    return shared;
-}
-
-
-} // namespace
 
 void from_json(const Json& j, CommandDataEnvelope& value) {
     if (!j.is_object()) throw System::FormatException("Expected a JSON object for CommandDataEnvelope.");
@@ -40,8 +22,7 @@ void CommandDataConverter::Add(const std::optional<std::string>& commandName, co
         BackendLog::Warning("Trying to add wrong type! " + commandEnveloperType.FullName, "Backend");
         return;
     }
-    std::unique_lock lock(Shared().Mutex);
-    Shared().Map[*commandName] = &commandEnveloperType;
+    _map[*commandName] = &commandEnveloperType;
 }
 
 void CommandDataConverter::Add(const EnvelopeType& commandEnvelopeType) {
@@ -49,28 +30,17 @@ void CommandDataConverter::Add(const EnvelopeType& commandEnvelopeType) {
         if (!commandEnvelopeType.IsSubType()) throw System::InvalidOperationException("Type is not CommandDataEnvelope!");
         const std::optional<std::string> name = commandEnvelopeType.Create()->Command();
         if (!name) throw System::ArgumentNullException::ForParameter("key");
-        std::unique_lock lock(Shared().Mutex);
-        if (Shared().Map.contains(*name)) {
+        if (_map.contains(*name)) {
             throw System::ArgumentException("An item with the same key has already been added. Key: " + *name);
         }
-        Shared().Map.emplace(*name, &commandEnvelopeType);
+        _map.emplace(*name, &commandEnvelopeType);
     } catch (const System::Exception& e) {
         BackendLog::Warning("Trying to add wrong type! " + commandEnvelopeType.FullName + " exception: " + e.ToString(),
                             "Backend");
     }
 }
 
-void CommandDataConverter::SetMap(Map map) {
-    std::unique_lock lock(Shared().Mutex);
-    Shared().Map = std::move(map);
-}
-
-CommandDataConverter::Map CommandDataConverter::CurrentMap() {
-    std::shared_lock lock(Shared().Mutex);
-    return Shared().Map;
-}
-
-CommandDataConverter::Map CommandDataConverter::GetSubTypeCustomMapping(std::type_index) const { return CurrentMap(); }
+CommandDataConverter::Map CommandDataConverter::GetSubTypeCustomMapping(std::type_index) const { return _map; }
 
 std::shared_ptr<CommandDataEnvelope> CommandDataConverter::Read(const Json& j) const {
     if (!j.is_object()) throw System::FormatException("Expected a JSON object for CommandDataEnvelope.");
@@ -78,9 +48,8 @@ std::shared_ptr<CommandDataEnvelope> CommandDataConverter::Read(const Json& j) c
     if (const Json* discriminator = BackendJson::Find(j, _typeMappingPropertyName);
         discriminator != nullptr && !discriminator->is_null()) {
         if (!discriminator->is_string()) throw System::FormatException("The command name of an envelope is not text.");
-        std::shared_lock lock(Shared().Mutex);
-        const auto found = Shared().Map.find(discriminator->get_ref<const std::string&>());
-        if (found != Shared().Map.end()) type = found->second;
+        const auto found = _map.find(discriminator->get_ref<const std::string&>());
+        if (found != _map.end()) type = found->second;
     }
     if (type == nullptr) {
         auto plain = std::make_shared<CommandDataEnvelope>();
@@ -90,11 +59,6 @@ std::shared_ptr<CommandDataEnvelope> CommandDataConverter::Read(const Json& j) c
     std::shared_ptr<CommandDataEnvelope> envelope = type->Create();
     type->Read(j, *envelope);
     return envelope;
-}
-
-const CommandDataConverter& CommandDataConverter::Default() {
-    static const CommandDataConverter converter;
-    return converter;
 }
 
 } // namespace Quarrowe::Common::Backend

@@ -1,15 +1,17 @@
 #pragma once
-// Reads server-command envelopes by their "Command": a name found in the process-wide map is read
-// as the envelope type mapped to it, any other name as a plain envelope without data. Executors
-// fill the map as they register their commands; a later mapping of a name replaces the earlier.
+// Reads server-command envelopes by their "Command": a name in the converter's map is read as the
+// envelope type mapped to it, any other name as a plain envelope without data. An executor fills
+// its own converter once, while it registers its commands, and the request sender that parses the
+// answers reads with it; a later mapping of a name replaces the earlier.
 //
-// The map is written on the main thread and read while answers are parsed on workers: it is
-// locked.
+// Filled on the main thread before it is handed on; from then on it is only read (on the workers
+// that parse answers too) and never changes, so it needs no lock.
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <utility>
 
 #include "Quarrowe.Common.Backend/Commands/CommandDataEnvelope.h"
 #include "Quarrowe.Common.Backend/Json/SubTypeInfo.h"
@@ -34,11 +36,11 @@ public:
 
     // A type that is not an envelope is refused with a warning; a null name takes the name the
     // envelope type gives itself (the one-argument Add).
-    static void Add(const std::optional<std::string>& commandName, const EnvelopeType& commandEnveloperType);
+    void Add(const std::optional<std::string>& commandName, const EnvelopeType& commandEnveloperType);
     // Under the name an instance of the type reports; every failure is a warning.
-    static void Add(const EnvelopeType& commandEnvelopeType);
-    static void SetMap(Map map);
-    static Map CurrentMap();
+    void Add(const EnvelopeType& commandEnvelopeType);
+    void SetMap(Map map) { _map = std::move(map); }
+    const Map& CurrentMap() const noexcept { return _map; }
 
     // The map, whatever type is asked for.
     Map GetSubTypeCustomMapping(std::type_index type) const;
@@ -47,10 +49,9 @@ public:
     // FormatException for a value that is not an object or a discriminator that is not text.
     std::shared_ptr<CommandDataEnvelope> Read(const Json& j) const;
 
-    static const CommandDataConverter& Default();
-
 private:
     std::string _typeMappingPropertyName;
+    Map _map;
 };
 
 } // namespace Quarrowe::Common::Backend

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "Quarrowe.Common.Backend/Commands/CommandDataConverter.h"
 #include "Quarrowe.Common.Backend/Commands/CommandDataEnvelope.h"
 #include "Quarrowe.Common.Backend/Responses/ResponseData.h"
 
@@ -17,8 +18,12 @@ struct CommandsCollectionData {
     // Absent when the answer carried none; a null element stays null and runs nothing.
     std::optional<std::vector<std::shared_ptr<CommandDataEnvelope>>> Commands;
 };
-void from_json(const Json& j, CommandsCollectionData& value);
 
 class CommandResponseData : public ResponseDataOf<CommandsCollectionData> {};
+
+// Server commands read only through the converter of the executor that is to run them: an answer
+// has no reading of its own without one.
+void from_json(const Json& j, CommandsCollectionData& value, const CommandDataConverter& converter);
+void from_json(const Json& j, CommandResponseData& value, const CommandDataConverter& converter);
 
 } // namespace Quarrowe::Common::Backend

@@ -4,6 +4,11 @@
 // the executor's life (a command without id runs every time). Any other answer goes on to the
 // successor. A command that throws ends the answer's run, its id already remembered.
 //
+// The executor reads its registry once, at construction, into the converter that maps each of its
+// commands' wire names to the command's envelope (Converter()). Whoever puts the executor in the
+// answers' handler chain hands that converter to the request sender that parses those answers
+// (NuvoRequestSender::SetCommandDataConverter); no other executor changes it.
+//
 // Main thread only: answers are handed over there and the commands change the models there.
 #include <memory>
 #include <optional>
@@ -28,6 +33,8 @@ public:
     // The data type registered for a wire name; none when the name is unknown.
     virtual std::optional<std::type_index> GetCommandDataType(const std::string& commandName) const = 0;
     virtual void Process(const std::shared_ptr<ICommandData>& commandData, const std::optional<std::string>& commandId) = 0;
+    // Reads each registered wire name as its command's envelope; fixed once the executor is built.
+    virtual const std::shared_ptr<const CommandDataConverter>& Converter() const noexcept = 0;
 };
 
 template <class T>
@@ -45,7 +52,9 @@ public:
         : CommandsExecutorOf(context, verboseLogging, TContext::BackendCommands()) {}
     CommandsExecutorOf(TContext* context, bool verboseLogging, const BackendCommandRegistry<TContext>& commands)
         : _context(context), _verboseLogging(verboseLogging) {
-        AddCommandsFromAssembly(commands);
+        auto converter = std::make_shared<CommandDataConverter>();
+        AddCommandsFromAssembly(commands, *converter);
+        _converter = std::move(converter);
     }
 
     bool HasProcessed(const std::string& commandId) const override { return _processed.contains(commandId); }
@@ -70,6 +79,8 @@ public:
         found->second.Command->Execute(_context, commandData);
     }
 
+    const std::shared_ptr<const CommandDataConverter>& Converter() const noexcept override { return _converter; }
+
     std::size_t CommandCount() const noexcept { return _commands.size(); }
 
 private:
@@ -78,7 +89,7 @@ private:
         std::unique_ptr<IBackendCommand<TContext>> Command;
     };
 
-    void AddCommandsFromAssembly(const BackendCommandRegistry<TContext>& commands) {
+    void AddCommandsFromAssembly(const BackendCommandRegistry<TContext>& commands, CommandDataConverter& converter) {
         for (const auto& entry : commands.Types()) {
             const CommandDataTypeInfo* dataType =
                 entry.Annotation.BaseDataType != nullptr ? entry.Annotation.BaseDataType : entry.Annotation.Attribute.EnvelopeDataType();
@@ -88,7 +99,7 @@ private:
             }
             if (!TryAddCommand(*dataType, entry)) continue;
             _dataTypesByName.insert_or_assign(entry.Name, dataType->Type);
-            CommandDataConverter::Add(entry.Name, *dataType->EnvelopeType);
+            converter.Add(entry.Name, *dataType->EnvelopeType);
         }
     }
 
@@ -115,6 +126,7 @@ private:
     bool _verboseLogging;
     std::unordered_map<std::type_index, Registered> _commands;
     std::unordered_map<std::string, std::type_index> _dataTypesByName;
+    std::shared_ptr<const CommandDataConverter> _converter;
     // Never cleared.
     std::unordered_set<std::string> _processed;
 };

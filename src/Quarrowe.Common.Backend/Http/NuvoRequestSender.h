@@ -6,12 +6,14 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <memory>
 #include <string>
 #include <type_traits>
 
 #include "Quarrowe.Common.Backend/BackendLog.h"
 #include "Quarrowe.Common.Backend/BackendTime.h"
+#include "Quarrowe.Common.Backend/Commands/CommandDataConverter.h"
 #include "Quarrowe.Common.Backend/Http/CommonRequestHeaders.h"
 #include "Quarrowe.Common.Backend/Http/RequestSender.h"
 #include "Quarrowe.Common.Backend/Json/JsonParserPolymorph.h"
@@ -21,6 +23,12 @@ namespace Quarrowe::Common::Backend {
 
 template <class T>
 concept Envelope = std::is_base_of_v<ResponseData, T> && std::is_default_constructible_v<T>;
+
+// An answer that carries server commands, read through the converter of the executor that runs them.
+template <class T>
+concept ReadsServerCommands = requires(const Json& j, T& value, const CommandDataConverter& converter) {
+    from_json(j, value, converter);
+};
 
 class IRequestSender {
 public:
@@ -46,6 +54,14 @@ public:
 
     bool IncludeDebugData() const noexcept { return _parts->includeDebugData.load(); }
     void SetIncludeDebugData(bool enabled) noexcept { _parts->includeDebugData.store(enabled); }
+
+    // The converter that answers' server commands are read through: the one of the executor that
+    // runs them (CommandsExecutor::Converter). Until one is set, and after null, every server
+    // command reads as a plain envelope without data. An answer uses the converter set when it
+    // is parsed.
+    void SetCommandDataConverter(std::shared_ptr<const CommandDataConverter> converter) {
+        _parts->commandDataConverter.store(converter ? std::move(converter) : std::make_shared<const CommandDataConverter>());
+    }
 
     template <Envelope T>
     System::Task<T> SendAsync(std::shared_ptr<RequestData> requestData, std::int32_t maxRetryCount = MAX_RETRY_COUNT,
@@ -90,6 +106,8 @@ private:
         std::shared_ptr<const IJsonParser> jsonParser;
         std::shared_ptr<RequestSender> requestSender;
         std::atomic<bool> includeDebugData{false};
+        std::atomic<std::shared_ptr<const CommandDataConverter>> commandDataConverter{
+            std::make_shared<const CommandDataConverter>()};
     };
 
     template <Envelope T>
@@ -109,7 +127,12 @@ private:
         std::string message;
         std::string trace;
         try {
-            auto parsed = DeserializeObject<T>(*_jsonParser, result.Data);
+            std::optional<T> parsed;
+            if constexpr (ReadsServerCommands<T>) {
+                parsed = DeserializeObject<T>(*_jsonParser, result.Data, *parts.commandDataConverter.load());
+            } else {
+                parsed = DeserializeObject<T>(*_jsonParser, result.Data);
+            }
             if (parsed) return std::move(*parsed);
             message = "Empty response received!";
         } catch (const System::Exception& e) {

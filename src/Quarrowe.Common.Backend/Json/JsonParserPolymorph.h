@@ -25,13 +25,14 @@ public:
     std::string Serialize(const Json& value) const override;
 };
 
-// The record read from text; none when the text is "null" or empty. Throws on a bad read.
-template <class T>
-std::optional<T> DeserializeObject(const IJsonParser& parser, std::string_view text) {
+// The record read from text; none when the text is "null" or empty. Throws on a bad read. What
+// follows the text goes to the record's from_json (a converter the record reads through).
+template <class T, class... Context>
+std::optional<T> DeserializeObject(const IJsonParser& parser, std::string_view text, const Context&... context) {
     const Json json = parser.Parse(text);
     if (json.is_null()) return std::nullopt;
     T value{};
-    from_json(json, value);
+    from_json(json, value, context...);
     return value;
 }
 

@@ -9,6 +9,7 @@
 #include "Quarrowe.Common.Application/Commands/TestCommands.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
+#include "Quarrowe.Common.Utils/CommandRegistry.h"
 #include "TestSupport/LogCapture.h"
 
 namespace {
@@ -143,11 +144,11 @@ protected:
     }
 };
 
-constexpr CommandDescriptor<TestContext> GameCommands[] = {
-    CommandEntry<TestContext, JobCompleteCommand>(), CommandEntry<TestContext, ConsumeTransaction>(),
-    CommandEntry<TestContext, RouteCommand>(),       CommandEntry<TestContext, FailingCommand>(),
-    CommandEntry<TestContext, OuterCommand>(),       CommandEntry<TestContext, InnerCommand>(),
-};
+const CommandRegistry<TestContext>& GameCommands() {
+    static const auto registry = CommandRegistry<TestContext>::Of<JobCompleteCommand, ConsumeTransaction, RouteCommand,
+                                                                  FailingCommand, OuterCommand, InnerCommand>();
+    return registry;
+}
 
 class CommandProcessorTest : public ::testing::Test {
 protected:
@@ -156,7 +157,7 @@ protected:
     TestSupport::LogCapture log;
     NestingContext context;
     RecordingNetworkProcessor network;
-    CommandProcessor<TestContext> processor{&context, GameCommands};
+    CommandProcessor<TestContext> processor{&context, GameCommands()};
 
     void SetUp() override {
         context.processor = &processor;
@@ -274,7 +275,7 @@ TEST_F(CommandProcessorTest, InitializeCommandsInitialisesEveryCommandInRegistra
 TEST(CommandProcessorVerboseTest, VerboseLoggingReportsEachRegistrationAndExecution) {
     TestSupport::LogCapture log;
     TestContext context;
-    constexpr CommandDescriptor<TestContext> commands[] = {CommandEntry<TestContext, JobCompleteCommand>()};
+    const auto commands = CommandRegistry<TestContext>::Of<JobCompleteCommand>();
     CommandProcessor<TestContext> processor(&context, commands, true);
     processor.Process(JobCompleteInput{});
 
@@ -286,11 +287,8 @@ TEST(CommandProcessorVerboseTest, VerboseLoggingReportsEachRegistrationAndExecut
 TEST(CommandRegistrationTest, RegistrationKeepsTheFirstCommandAndReportsEveryRefusedClass) {
     TestSupport::LogCapture log;
     TestContext context;
-    constexpr CommandDescriptor<TestContext> commands[] = {
-        CommandEntry<TestContext, InheritsAttribute>(),   CommandEntry<TestContext, NoInputCommand>(),
-        CommandEntry<TestContext, JobCompleteCommand>(),  CommandEntry<TestContext, OtherJobCommand>(),
-        CommandEntry<TestContext, PlainCommand>(),        CommandEntry<TestContext, ExplicitTypeIgnored>(),
-    };
+    const auto commands = CommandRegistry<TestContext>::Of<InheritsAttribute, NoInputCommand, JobCompleteCommand,
+                                                           OtherJobCommand, PlainCommand, ExplicitTypeIgnored>();
     CommandProcessor<TestContext> processor(&context, commands);
     RecordingNetworkProcessor network;
     processor.InjectNetworkProcessor(&network);
@@ -318,7 +316,7 @@ TEST(CommandRegistrationTest, RegistrationKeepsTheFirstCommandAndReportsEveryRef
 TEST(CommandRegistrationTest, ACommandOnlyItsBaseNamesIsUnknownToProcess) {
     TestSupport::LogCapture log;
     TestContext context;
-    constexpr CommandDescriptor<TestContext> commands[] = {CommandEntry<TestContext, InheritsAttribute>()};
+    const auto commands = CommandRegistry<TestContext>::Of<InheritsAttribute>();
     CommandProcessor<TestContext> processor(&context, commands);
     log.Clear();
 
@@ -327,7 +325,7 @@ TEST(CommandRegistrationTest, ACommandOnlyItsBaseNamesIsUnknownToProcess) {
 }
 
 struct ListingContext : TestContext {
-    static std::span<const CommandDescriptor<ListingContext>> Commands();
+    static const CommandRegistry<ListingContext>& Commands();
 };
 class ListedCommand : public CommandBase<ListingContext, PlainInput> {
     QUARROWE_COMMAND(ListedCommand, "Game.Model.ListedCommand", CommandAttribute("Listed:Run"));
@@ -335,9 +333,9 @@ class ListedCommand : public CommandBase<ListingContext, PlainInput> {
 protected:
     const ICommandOutputData* Execute(PlainInput) override { return TheOutput(); }
 };
-std::span<const CommandDescriptor<ListingContext>> ListingContext::Commands() {
-    static constexpr CommandDescriptor<ListingContext> commands[] = {CommandEntry<ListingContext, ListedCommand>()};
-    return commands;
+const CommandRegistry<ListingContext>& ListingContext::Commands() {
+    static const auto registry = CommandRegistry<ListingContext>::Of<ListedCommand>();
+    return registry;
 }
 
 TEST(CommandRegistrationTest, AContextTypeCanListItsOwnCommands) {

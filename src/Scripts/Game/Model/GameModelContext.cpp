@@ -22,30 +22,29 @@ namespace Game::Model {
 using namespace Quarrowe::Common;
 
 GameModelContext::GameModelContext()
-    : _commandProcessor(std::make_unique<Quarrowe::Common::CommandProcessor<GameModelContext>>(this, GameModelCommands(), false)),
+    : _commandProcessor(std::make_unique<Quarrowe::Common::CommandProcessor<GameModelContext>>(this, Commands(), false)),
       _commandsExecutor(std::make_shared<Backend::CommandsExecutorOf<GameModelContext>>(this, false)) {}
 
 GameModelContext::~GameModelContext() = default;
 
-std::span<const CommandDescriptor<GameModelContext>> GameModelCommands() {
-    // One line per command class, in the order they are registered.
-    static constexpr CommandDescriptor<GameModelContext> commands[] = {
-        CommandEntry<GameModelContext, Region::RegionUnlockCommand>(),
-        CommandEntry<GameModelContext, Message::MessageReadCommand>(),
-        CommandEntry<GameModelContext, ClientStorageData::ClientStorageDataStoreCommand>(),
-        CommandEntry<GameModelContext, Player::PlayerNameSetCommand>(),
-        CommandEntry<GameModelContext, Player::PlayerChangeHeadquartersLogoCommand>(),
-        CommandEntry<GameModelContext, Player::PlayerLevelUpCommand>(),
-        CommandEntry<GameModelContext, Player::PlayerLevelUpAddRewardsCommand>(),
-        CommandEntry<GameModelContext, Player::PlayerAnswerDemographicSurveyCommand>(),
-        CommandEntry<GameModelContext, Survey::SurveyReadCommand>(),
-        CommandEntry<GameModelContext, RateBox::RateBoxAcceptCommand>(),
-        CommandEntry<GameModelContext, RateBox::RateBoxPostponeCommand>(),
-        CommandEntry<GameModelContext, RateBox::RateBoxRejectCommand>(),
-        CommandEntry<GameModelContext, SocialInvite::SocialInviteGenerateLinkCommand>(),
-        CommandEntry<GameModelContext, MaterialAvailability::MaterialAvailabilityUnlockCommand>(),
-    };
-    return commands;
+const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
+    // One class per command, in the order they are registered.
+    static const auto registry = CommandRegistry<GameModelContext>::Of<
+        Region::RegionUnlockCommand,
+        Message::MessageReadCommand,
+        ClientStorageData::ClientStorageDataStoreCommand,
+        Player::PlayerNameSetCommand,
+        Player::PlayerChangeHeadquartersLogoCommand,
+        Player::PlayerLevelUpCommand,
+        Player::PlayerLevelUpAddRewardsCommand,
+        Player::PlayerAnswerDemographicSurveyCommand,
+        Survey::SurveyReadCommand,
+        RateBox::RateBoxAcceptCommand,
+        RateBox::RateBoxPostponeCommand,
+        RateBox::RateBoxRejectCommand,
+        SocialInvite::SocialInviteGenerateLinkCommand,
+        MaterialAvailability::MaterialAvailabilityUnlockCommand>();
+    return registry;
 }
 
 const Backend::BackendCommandRegistry<GameModelContext>& GameModelContext::BackendCommands() {
@@ -133,6 +132,11 @@ void GameModelContext::RegisterModel(std::unique_ptr<ModelBase<>> model, const M
     } else {
         _models[found->second].Model = registered;
     }
+}
+
+ModelBase<>* GameModelContext::FindModel(std::type_index modelType) const {
+    const auto found = _modelIndex.find(modelType);
+    return found == _modelIndex.end() ? nullptr : _models[found->second].Model;
 }
 
 ModelBase<>* GameModelContext::FindReadOnly(std::type_index readOnlyModelType) const {

@@ -21,6 +21,7 @@
 #include "Quarrowe.Common.Application/Events/IEvent.h"
 #include "Quarrowe.Common.Backend/Commands/BackendCommand.h"
 #include "Quarrowe.Common.Backend/Commands/CommandsExecutor.h"
+#include "Quarrowe.Common.Utils/CommandRegistry.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
 #include "Scripts/Game/Model/ModelBase.h"
 #include "Scripts/Game/Model/ModelRegistry.h"
@@ -70,10 +71,7 @@ public:
 
     // The model registered under exactly the class TModel; null when there is none.
     template <class TModel>
-    TModel* Get() const {
-        const auto found = _modelIndex.find(typeid(TModel));
-        return found == _modelIndex.end() ? nullptr : dynamic_cast<TModel*>(_models[found->second].Model);
-    }
+    TModel* Get() const { return dynamic_cast<TModel*>(FindModel(typeid(TModel))); }
 
     Quarrowe::Common::EventAggregator* EventAggregator() const override { return ModuleContext::EventAggregator(); }
     ::Definitions::GameDefinitions* Definitions() const override { return _definitions.get(); }
@@ -87,6 +85,8 @@ public:
     const std::shared_ptr<Quarrowe::Common::Backend::CommandsExecutor>& CommandsExecutor() const noexcept {
         return _commandsExecutor;
     }
+    // The game's commands, in registration order.
+    static const Quarrowe::Common::CommandRegistry<GameModelContext>& Commands();
     // The server commands the executor knows, in registration order.
     static const Quarrowe::Common::Backend::BackendCommandRegistry<GameModelContext>& BackendCommands();
 
@@ -111,6 +111,7 @@ protected:
     void Init() override;
 
     Quarrowe::Common::CommandProcessor<>& UntypedCommandProcessor() const override { return *_commandProcessor; }
+    ModelBase<>* FindModel(std::type_index modelType) const override;
     ModelBase<>* FindReadOnly(std::type_index readOnlyModelType) const override;
 
 private:
@@ -138,9 +139,6 @@ private:
     // still point at it); released at disposal.
     std::vector<std::unique_ptr<ModelBase<>>> _ownedModels;
 };
-
-// The game's commands, in registration order.
-std::span<const Quarrowe::Common::CommandDescriptor<GameModelContext>> GameModelCommands();
 
 inline auto& GameModelContext::CommandProcessor() const noexcept {
     return static_cast<Quarrowe::Common::CommandProcessor<GameModelContext>&>(*_commandProcessor);

@@ -37,20 +37,6 @@ constexpr std::string_view LocomotiveFuelCostBoost = "locomotive_fuel_cost";
 constexpr std::string_view PassengerTrainFuelCostBoost = "passenger_train_fuel_cost";
 constexpr std::string_view JobFuelCostBoost = "job_fuel_cost";
 
-// The model the context registered under T; a missing model fails with a null reference.
-template <class T>
-T& Require(const IGameModelContext& context) {
-    T* model = context.GetReadOnly<T>();
-    if (model == nullptr) throw System::NullReferenceException();
-    return *model;
-}
-
-::Definitions::GameDefinitions& RequireDefinitions(const IGameModelContext& context) {
-    ::Definitions::GameDefinitions* definitions = context.Definitions();
-    if (definitions == nullptr) throw System::NullReferenceException();
-    return *definitions;
-}
-
 bool Has(RewardOptions options, RewardOptions flag) { return (options & flag) == flag; }
 
 std::int32_t Doubled(std::int32_t amount) { return ValueObjects::Detail::WrappingMultiply(amount, 2); }
@@ -60,7 +46,7 @@ RewardContent AddMaterial(GameModelContext& context, const Item& item, RewardOpt
     std::int32_t amount = item.Amount;
     if (Has(options, RewardOptions::ApplyBoosts)) {
         bool isBoosted = false;
-        amount = Require<Boost::IBoostModel>(context).GetBoostedValue(
+        amount = context.Require<Boost::IBoostModel>().GetBoostedValue(
             MaterialIncomeBoost, Boost::BoostAffectionFactory::CreateAffectedMaterial(materialId), context.ServerTime(),
             static_cast<float>(amount), isBoosted);
     }
@@ -68,23 +54,24 @@ RewardContent AddMaterial(GameModelContext& context, const Item& item, RewardOpt
     if (Has(options, RewardOptions::ApplyMoneyReduction) && materialId == Warehouse::MaterialIds::Money) {
         bool isReduced = false;
         bool isMaxReduction = false;
-        amount = Require<Warehouse::IWarehouseModel>(context).ApplyMoneyReduction(amount, isReduced, isMaxReduction);
+        amount = context.Require<Warehouse::IWarehouseModel>().ApplyMoneyReduction(amount, isReduced, isMaxReduction);
     }
-    Require<IWarehouseRewardTarget>(context).Add(materialId, amount);
+    context.Require<IWarehouseRewardTarget>().Add(materialId, amount);
     if (materialId == Warehouse::MaterialIds::EraCompanyValuePoint) {
-        Require<ICompanyRewardTarget>(context).AddCompanyEraValuePoints(amount);
+        context.Require<ICompanyRewardTarget>().AddCompanyEraValuePoints(amount);
     } else if (materialId == Warehouse::MaterialIds::BonusCompanyValuePoint) {
-        Require<ICompanyRewardTarget>(context).AddCompanyBonusValuePoints(amount);
+        context.Require<ICompanyRewardTarget>().AddCompanyBonusValuePoints(amount);
     }
     return RewardContent::Material;
 }
 
 RewardContent AddUnlockKey(GameModelContext& context, const Item& item) {
     const UnlockKeyId key(item.Value);
-    auto& unlockKeys = Require<IUnlockKeyRewardTarget>(context);
+    auto& unlockKeys = context.Require<IUnlockKeyRewardTarget>();
     unlockKeys.AddKey(UnlockKeyData{key, context.ServerTime() + System::TimeSpan::FromSeconds(item.Amount)});
     const std::optional<LocationUnlockInfo> location = unlockKeys.GetLocationDefinitionsByUnlockKey(key);
-    if (location && Require<UnlockKey::IUnlockKeyModel>(context).HasAllKeys(location->UnlockByKeys) && location->UnlockOnTap) {
+    if (location && context.Require<UnlockKey::IUnlockKeyModel>().HasAllKeys(location->UnlockByKeys) &&
+        location->UnlockOnTap) {
         Quarrowe::Common::EventAggregator* bus = context.EventAggregator();
         if (bus == nullptr) throw System::NullReferenceException();
         bus->Trigger(Presentation::Managers::RegionManagerEvents::LocationToShowNewEvent{location->Id});
@@ -93,9 +80,9 @@ RewardContent AddUnlockKey(GameModelContext& context, const Item& item) {
 }
 
 std::int32_t FuelCost(const IGameModelContext& context, const JobId& jobId, std::int32_t trainFigure) {
-    auto& jobs = Require<Job::IJobModel>(context);
+    auto& jobs = context.Require<Job::IJobModel>();
     bool isBoosted = false;
-    const std::int32_t jobFigure = Require<Boost::IBoostModel>(context).GetBoostedValue(
+    const std::int32_t jobFigure = context.Require<Boost::IBoostModel>().GetBoostedValue(
         JobFuelCostBoost, Boost::BoostAffectionFactory::CreateAffectedJob(jobs.GetJobTypeName(jobId)), context.ServerTime(),
         static_cast<float>(jobs.GetJobFuelCost(jobId)), isBoosted);
     const float difference = static_cast<float>(jobFigure) - static_cast<float>(trainFigure);
@@ -119,41 +106,43 @@ RewardContent GameModelExtensions::AddReward(GameModelContext& context, const It
     case ItemCategoryEnum::material:
         return AddMaterial(context, item, options);
     case ItemCategoryEnum::year:
-        Require<IEraRewardTarget>(context).ProceedToNextEraYear();
+        context.Require<IEraRewardTarget>().ProceedToNextEraYear();
         return RewardContent::None;
     case ItemCategoryEnum::locomotive:
-        Require<ILocomotiveRewardTarget>(context).CreateLocomotiveFromReward(LocomotiveId(item.Value), item.Amount);
+        context.Require<ILocomotiveRewardTarget>().CreateLocomotiveFromReward(LocomotiveId(item.Value), item.Amount);
         return RewardContent::Train;
     case ItemCategoryEnum::unlock_key:
         return AddUnlockKey(context, item);
     case ItemCategoryEnum::wagon:
-        Require<IWagonDepotRewardTarget>(context).AddWagonsToDepot({WagonData{WagonId(item.Value), item.Amount}}, true, true);
+        context.Require<IWagonDepotRewardTarget>().AddWagonsToDepot({WagonData{WagonId(item.Value), item.Amount}}, true,
+                                                                     true);
         return RewardContent::Wagon;
     case ItemCategoryEnum::passenger_train:
-        Require<IPassengerTrainRewardTarget>(context).CreatePassengerTrainFromReward(PassengerTrainId(item.Value), item.Amount);
+        context.Require<IPassengerTrainRewardTarget>().CreatePassengerTrainFromReward(PassengerTrainId(item.Value),
+                                                                                      item.Amount);
         return RewardContent::PassengerTrain;
     case ItemCategoryEnum::boost:
-        Require<IBoostRewardTarget>(context).Add(BoostId(item.Value), item.Amount);
+        context.Require<IBoostRewardTarget>().Add(BoostId(item.Value), item.Amount);
         return RewardContent::Boost;
     case ItemCategoryEnum::residential_building:
-        Require<ICityRewardTarget>(context).AddResidentialBuildingReward(BuildingResidentialId(item.Value),
+        context.Require<ICityRewardTarget>().AddResidentialBuildingReward(BuildingResidentialId(item.Value),
                                                                           BuildingResidentialStatCategoryId(item.Amount));
         return RewardContent::None;
     case ItemCategoryEnum::service_building:
-        Require<ICityRewardTarget>(context).AddServiceBuildingReward(BuildingServiceId(item.Value),
+        context.Require<ICityRewardTarget>().AddServiceBuildingReward(BuildingServiceId(item.Value),
                                                                       BuildingServiceStatCategoryId(item.Amount));
         return RewardContent::None;
     case ItemCategoryEnum::location_visual_upgrade:
-        Require<ILocationVisualUpgradeRewardTarget>(context).IncrementVisualUpgrade(LocationId(item.Value));
+        context.Require<ILocationVisualUpgradeRewardTarget>().IncrementVisualUpgrade(LocationId(item.Value));
         return RewardContent::None;
     case ItemCategoryEnum::event_pass: {
-        auto& passes = Require<IEventPassRewardTarget>(context);
+        auto& passes = context.Require<IEventPassRewardTarget>();
         const EventPassRowId row(item.Value);
         passes.UnlockPremiumPass(passes.GetEventPassOfRow(row), row);
         return RewardContent::None;
     }
     case ItemCategoryEnum::era_pass: {
-        auto& passes = Require<IEraPassRewardTarget>(context);
+        auto& passes = context.Require<IEraPassRewardTarget>();
         const EraPassRowId row(item.Value);
         passes.UnlockPremiumPass(passes.GetEraPassOfRow(row), row);
         return RewardContent::None;
@@ -167,28 +156,28 @@ bool GameModelExtensions::CanAddReward(const IGameModelContext& context, const I
     if (reward.IsEmpty()) return true;
     for (const Item& item : *reward.Items()) {
         if (item.Id != ItemCategoryEnum::material) continue;
-        if (!Require<Warehouse::IWarehouseModel>(context).CanAdd(item.ToMaterial(), false)) return false;
+        if (!context.Require<Warehouse::IWarehouseModel>().CanAdd(item.ToMaterial(), false)) return false;
     }
     return true;
 }
 
 bool GameModelExtensions::HasEnoughMaterials(const IGameModelContext& context, const Item& item) {
-    return Require<Warehouse::IWarehouseModel>(context).HasEnough(item.ToMaterial());
+    return context.Require<Warehouse::IWarehouseModel>().HasEnough(item.ToMaterial());
 }
 
 bool GameModelExtensions::HasEnoughMaterials(const IGameModelContext& context, const std::vector<Item>& items) {
-    return Require<Warehouse::IWarehouseModel>(context).HasEnough(items);
+    return context.Require<Warehouse::IWarehouseModel>().HasEnough(items);
 }
 
 std::int32_t GameModelExtensions::GetMaterialAmount(const IGameModelContext& context, const MaterialId& materialId) {
-    return Require<Warehouse::IWarehouseModel>(context).GetAmount(materialId);
+    return context.Require<Warehouse::IWarehouseModel>().GetAmount(materialId);
 }
 
 std::int32_t GameModelExtensions::CalculateFuelCost(const IGameModelContext& context, const JobId& jobId,
                                                     const LocomotiveReferenceId& locomotiveReferenceId) {
-    const auto& locomotives = Require<Locomotive::ILocomotiveModel>(context);
+    const auto& locomotives = context.Require<Locomotive::ILocomotiveModel>();
     bool isBoosted = false;
-    const std::int32_t trainFigure = Require<Boost::IBoostModel>(context).GetBoostedValue(
+    const std::int32_t trainFigure = context.Require<Boost::IBoostModel>().GetBoostedValue(
         LocomotiveFuelCostBoost,
         Boost::BoostAffectionFactory::CreateAffectedLocomotive(locomotives.GetLocomotiveDefinitionId(locomotiveReferenceId)),
         context.ServerTime(), static_cast<float>(locomotives.GetLocomotiveFuelEfficiency(locomotiveReferenceId)), isBoosted);
@@ -197,9 +186,9 @@ std::int32_t GameModelExtensions::CalculateFuelCost(const IGameModelContext& con
 
 std::int32_t GameModelExtensions::CalculateFuelCost(const IGameModelContext& context, const JobId& jobId,
                                                     const PassengerTrainReferenceId& passengerTrainReferenceId) {
-    const auto& trains = Require<PassengerTrain::IPassengerTrainModel>(context);
+    const auto& trains = context.Require<PassengerTrain::IPassengerTrainModel>();
     bool isBoosted = false;
-    const std::int32_t trainFigure = Require<Boost::IBoostModel>(context).GetBoostedValue(
+    const std::int32_t trainFigure = context.Require<Boost::IBoostModel>().GetBoostedValue(
         PassengerTrainFuelCostBoost,
         Boost::BoostAffectionFactory::CreateAffectedPassengerTrain(trains.GetPassengerTrainDefinitionId(passengerTrainReferenceId)),
         context.ServerTime(), static_cast<float>(trains.GetPassengerTrainFuelEfficiency(passengerTrainReferenceId)), isBoosted);
@@ -212,7 +201,7 @@ std::int32_t GameModelExtensions::CalculateFuelCost(const IGameModelContext& con
 }
 
 Material GameModelExtensions::GetSpeedUpPrice(const IGameModelContext& context, double remainingSeconds, std::int32_t coefficient) {
-    const std::int32_t freeLimit = ::Definitions::DefinitionExtensions::GetSetting(RequireDefinitions(context),
+    const std::int32_t freeLimit = ::Definitions::DefinitionExtensions::GetSetting(context.RequireDefinitions(),
                                                                                  ::Definitions::GameSettingModule::Game,
                                                                                  "speed_up_free_limit")
                                        ->Get(0);
@@ -262,9 +251,9 @@ Item GameModelExtensions::ScaleConsumableReward(const GameModelContext& context,
 }
 
 Item GameModelExtensions::ScaleWagonReward(const GameModelContext& context, const Item& wagonItem) {
-    const EraId era = Require<IEraRewardTarget>(context).GetCurrentEra();
+    const EraId era = context.Require<IEraRewardTarget>().GetCurrentEra();
     const std::optional<WagonId> wagon =
-        Require<IWagonDepotRewardTarget>(context).GetScaledWagonDefinition(WagonTypeId(wagonItem.Value), era);
+        context.Require<IWagonDepotRewardTarget>().GetScaledWagonDefinition(WagonTypeId(wagonItem.Value), era);
     // The definitions are expected to hold a wagon of every scaled type for every era that gives one.
     if (!wagon) {
         throw System::InvalidOperationException("No wagon of type '" + wagonItem.Value + "' for era '" + era.ToString() + "'.");
@@ -273,19 +262,21 @@ Item GameModelExtensions::ScaleWagonReward(const GameModelContext& context, cons
 }
 
 Item GameModelExtensions::ScaleRewardViaScaleType(const GameModelContext& context, const Item& item) {
-    auto& definitions = RequireDefinitions(context);
+    auto& definitions = context.RequireDefinitions();
     const auto material = definitions.Get<::Definitions::MaterialDefinition>(item.Value);
     if (!material->ScaleTypeId()) return item;
-    auto& warehouse = Require<IWarehouseRewardTarget>(context);
+    auto& warehouse = context.Require<IWarehouseRewardTarget>();
     if (warehouse.HasMaterialScaleDefinition(material->Id())) return item;
-    const auto scaled = warehouse.GetScaledMaterialDefinition(material, Require<IEraRewardTarget>(context).GetCurrentEra());
+    const auto scaled =
+        warehouse.GetScaledMaterialDefinition(material, context.Require<IEraRewardTarget>().GetCurrentEra());
     if (scaled == nullptr) throw System::NullReferenceException();
     return Item(item.Id, scaled->Id().Id(), item.Amount, item.IsDoubleable, 0);
 }
 
 Item GameModelExtensions::ScaleMaterialRewardViaCoefficient(const GameModelContext& context, const Item& item, bool isSOPack) {
-    const std::optional<MaterialScaleCoefficient> scale = Require<IWarehouseRewardTarget>(context).GetMaterialScaleDefinition(
-        MaterialId(item.Value), Require<IEraRewardTarget>(context).GetCurrentEra());
+    const std::optional<MaterialScaleCoefficient> scale =
+        context.Require<IWarehouseRewardTarget>().GetMaterialScaleDefinition(
+            MaterialId(item.Value), context.Require<IEraRewardTarget>().GetCurrentEra());
     if (!scale) return item;
     float amount = scale->Coefficient * static_cast<float>(item.Amount);
     if (isSOPack) amount = amount * scale->PackCoefficient;

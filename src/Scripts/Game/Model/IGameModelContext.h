@@ -1,5 +1,6 @@
 #pragma once
 // The view of the game model context that models, commands and the presentation hold.
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 
@@ -7,6 +8,7 @@
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Scripts/Game/Model/ModelBase.h"
 #include "System/DateTime.h"
+#include "System/Exception.h"
 
 namespace Definitions {
 class GameDefinitions;
@@ -35,8 +37,32 @@ public:
         return dynamic_cast<TReadOnlyModel*>(FindReadOnly(typeid(TReadOnlyModel)));
     }
 
+    // The one way models, commands and the game operations reach a model they cannot do without:
+    // a model class (derived from ModelBase<>) is found as registered under exactly that class,
+    // anything else (a read-only interface, a reward target) through the read-only registry.
+    // NullReferenceException when there is none.
+    template <class T>
+    T& Require() const {
+        T* found = nullptr;
+        if constexpr (std::is_base_of_v<ModelBase<>, T>) {
+            found = dynamic_cast<T*>(FindModel(typeid(T)));
+        } else {
+            found = GetReadOnly<T>();
+        }
+        if (found == nullptr) throw System::NullReferenceException();
+        return *found;
+    }
+    // The definitions; NullReferenceException while none are loaded.
+    ::Definitions::GameDefinitions& RequireDefinitions() const {
+        ::Definitions::GameDefinitions* definitions = Definitions();
+        if (definitions == nullptr) throw System::NullReferenceException();
+        return *definitions;
+    }
+
 protected:
     virtual Quarrowe::Common::CommandProcessor<>& UntypedCommandProcessor() const = 0;
+    // The model registered under exactly the class; null when there is none.
+    virtual ModelBase<>* FindModel(std::type_index modelType) const = 0;
     virtual ModelBase<>* FindReadOnly(std::type_index readOnlyModelType) const = 0;
 };
 

@@ -11,11 +11,6 @@ Quarrowe::Common::EventAggregator* ModelBase<void>::SubscriptionEventAggregator(
     return _context == nullptr ? nullptr : _context->EventAggregator();
 }
 
-::Definitions::GameDefinitions& ModelBase<void>::RequireDefinitions() const {
-    if (_context == nullptr || _context->Definitions() == nullptr) throw System::NullReferenceException();
-    return *_context->Definitions();
-}
-
 Quarrowe::Common::UpdateScheduler::Scheduler* ModelBase<void>::ApplicationScheduler() const {
     Quarrowe::CorvaleApplication* application = _context == nullptr ? nullptr : _context->CommonApplication();
     return application == nullptr ? nullptr : application->Scheduler();

@@ -62,8 +62,6 @@ protected:
         Bus().TriggerAsync(std::move(evt));
     }
 
-    // The context's definitions; NullReferenceException without a context or definitions.
-    ::Definitions::GameDefinitions& RequireDefinitions() const;
     // The application's scheduler; null outside an application.
     Quarrowe::Common::UpdateScheduler::Scheduler* ApplicationScheduler() const;
 

@@ -7,6 +7,7 @@
 #include "Quarrowe.Common.Application/Commands/CommandProcessor.h"
 #include "Quarrowe.Common.Application/Commands/Network/INetworkCommandProcessor.h"
 #include "Quarrowe.Common.Application/Context/ModuleContext.h"
+#include "Quarrowe.Common.Utils/CommandRegistry.h"
 #include "Scripts/Game/Model/CommandOutput.h"
 
 namespace {
@@ -64,8 +65,7 @@ TEST(EmptyCommandTest, AlwaysReturnsTheServerOutputEvenBeforeInit) {
 
 TEST(EmptyCommandTest, ThroughTheProcessorItIsForwardedUnlessLocalOnly) {
     SleepContext context;
-    constexpr CommandDescriptor<SleepContext> commands[] = {CommandEntry<SleepContext, SleepCommand>(),
-                                                            CommandEntry<SleepContext, LocalEmptyCommand>()};
+    const auto commands = CommandRegistry<SleepContext>::Of<SleepCommand, LocalEmptyCommand>();
     CommandProcessor<SleepContext> processor(&context, commands);
     Recorder network;
     processor.InjectNetworkProcessor(&network);

@@ -177,6 +177,21 @@ TEST_F(GameModelContextTest, ReadOnlyViewsFollowTheRegistrationRules) {
     EXPECT_EQ(context->Get<UnnamedModel>(), nullptr);
 }
 
+TEST_F(GameModelContextTest, RequireFindsAModelClassByItselfAndAnyOtherTypeByTheReadOnlyRegistry) {
+    const IGameModelContext& view = *context;
+    EXPECT_THROW(view.Require<PlainModel>(), System::NullReferenceException);
+    EXPECT_THROW(view.RequireDefinitions(), System::NullReferenceException);
+    InitialData data(TestModels());
+    ASSERT_TRUE(Load(data));
+
+    EXPECT_EQ(&view.Require<PlainModel>(), context->Get<PlainModel>());
+    EXPECT_EQ(&view.Require<IBetaModel>(), context->GetReadOnly<IBetaModel>());
+    EXPECT_EQ(view.Require<ISharedModel>().Who(), "beta");
+    // A model class is never looked up by the read-only registry, nor an interface by class.
+    EXPECT_THROW(view.Require<UnnamedModel>(), System::NullReferenceException);
+    EXPECT_THROW(view.Require<IReadOnlyModel>(), System::NullReferenceException);
+}
+
 TEST_F(GameModelContextTest, AClassWithoutTheAttributeIsReportedAndLeftOut) {
     InitialData data(TestModels());
     EXPECT_TRUE(log.Contains("[InitialData] Model 'Tests.UnnamedModel' is missing ModelAttribute!"));

@@ -21,8 +21,7 @@ std::string Joined(const std::string& id, std::int32_t number) { return id + "__
 } // namespace
 
 void ClientStorageDataModel::PostInit() {
-    ::Definitions::GameDefinitions* definitions = Context()->Definitions();
-    if (definitions == nullptr) throw System::NullReferenceException();
+    ::Definitions::GameDefinitions* definitions = &Context()->RequireDefinitions();
     for (const auto& location : *definitions->Get<::Definitions::LocationDefinition>()) {
         if (location->UnlockByKeys().empty()) SetIntoStorageData(Ids::REGION_LOCATION_SEEN, location->Id().ToString());
     }

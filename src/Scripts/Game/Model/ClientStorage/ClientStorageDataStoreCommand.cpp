@@ -7,9 +7,7 @@
 namespace Game::Model::ClientStorageData {
 
 const Quarrowe::Common::ICommandOutputData* ClientStorageDataStoreCommand::Execute(ClientStorageDataStoreInput data) {
-    ClientStorageDataModel* model = Context()->Get<ClientStorageDataModel>();
-    if (model == nullptr) throw System::NullReferenceException();
-    model->Store(data.Key, data.Data);
+    Context()->Require<ClientStorageDataModel>().Store(data.Key, data.Data);
     return CommandOutput::Server();
 }
 

@@ -15,8 +15,8 @@ namespace Game::Model::MaterialAvailability {
 using Identifiers::MaterialId;
 
 MaterialId MaterialAvailabilityModel::GetLatestMaterialByTag(const std::string& tag) const {
-    if (Context() == nullptr || Context()->Definitions() == nullptr) throw System::NullReferenceException();
-    auto& definitions = *Context()->Definitions();
+    if (Context() == nullptr) throw System::NullReferenceException();
+    auto& definitions = Context()->RequireDefinitions();
     for (const MaterialId& id : Data().Materials) {
         const auto definition = definitions.Get<::Definitions::MaterialDefinition>(id.Id());
         const auto& tags = definition->Tags();
@@ -52,9 +52,7 @@ void MaterialAvailabilityModel::AddMaterial(const MaterialId& materialId) {
 }
 
 const Quarrowe::Common::ICommandOutputData* MaterialAvailabilityUnlockCommand::Execute(MaterialAvailabilityUnlockInput data) {
-    MaterialAvailabilityModel* model = Context()->Get<MaterialAvailabilityModel>();
-    if (model == nullptr) throw System::NullReferenceException();
-    model->AddMaterial(data.MaterialDefinitionId);
+    Context()->Require<MaterialAvailabilityModel>().AddMaterial(data.MaterialDefinitionId);
     return CommandOutput::Server();
 }
 

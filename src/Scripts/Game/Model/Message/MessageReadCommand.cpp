@@ -9,9 +9,7 @@
 namespace Game::Model::Message {
 
 const Quarrowe::Common::ICommandOutputData* MessageReadCommand::Execute(MessageReadCommandInput data) {
-    IMessageModel* model = Context()->GetReadOnly<IMessageModel>();
-    if (model == nullptr) throw System::NullReferenceException();
-    model->SetMessageAsRead(data.MessageDefinitionId);
+    Context()->Require<IMessageModel>().SetMessageAsRead(data.MessageDefinitionId);
     Context()->EventAggregator()->Trigger(MessagesEvents::MessagesReadStatusChangesEvent{});
     return CommandOutput::Server();
 }

@@ -36,8 +36,7 @@ void PlayerModel::PostInit() {
 // A level without a row (or without one above it) leaves the definition null instead of failing
 // the whole start-up: the level comes from the backend and the table may lag behind it.
 void PlayerModel::ReadLevelDefinitions() {
-    ::Definitions::GameDefinitions* definitions = Context()->Definitions();
-    if (definitions == nullptr) throw System::NullReferenceException();
+    ::Definitions::GameDefinitions* definitions = &Context()->RequireDefinitions();
     const std::int32_t level = Data().Level;
     _currentLevelDefinition = definitions->Find<::Definitions::PlayerLevelDefinition>(level);
     _nextLevelDefinition = level < INT32_MAX ? definitions->Find<::Definitions::PlayerLevelDefinition>(level + 1) : nullptr;

@@ -21,10 +21,10 @@ using Quarrowe::Common::Backend::CommandResponseData;
 using Status = PlayerEvents::PlayerNameChangedEvent::StatusEnum;
 
 PlayerModel& ModelOf(GameModelContext* context) {
-    PlayerModel* model = context != nullptr ? context->Get<PlayerModel>() : nullptr;
-    if (model == nullptr) throw System::NullReferenceException();
-    if (model->BackendFacade() == nullptr) throw System::InvalidOperationException("No backend facade is installed!");
-    return *model;
+    if (context == nullptr) throw System::NullReferenceException();
+    PlayerModel& model = context->Require<PlayerModel>();
+    if (model.BackendFacade() == nullptr) throw System::InvalidOperationException("No backend facade is installed!");
+    return model;
 }
 
 // A request that failed in transport counts as a failed answer with no code.

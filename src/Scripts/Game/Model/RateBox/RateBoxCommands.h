@@ -33,9 +33,7 @@ class RateBoxOpenCommand final : public Quarrowe::Common::Backend::BackendComman
 
 protected:
     void Execute(const std::shared_ptr<RateBoxOpenData>&) override {
-        RateBoxModel* model = Context()->Get<RateBoxModel>();
-        if (model == nullptr) throw System::NullReferenceException();
-        model->OnRateBoxOpenRequestedFromServer();
+        Context()->Require<RateBoxModel>().OnRateBoxOpenRequestedFromServer();
     }
 };
 

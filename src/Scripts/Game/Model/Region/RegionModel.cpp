@@ -25,9 +25,8 @@ RegionData* RegionModel::GetRegionData(const RegionId& regionId) {
 }
 
 std::vector<LocationId> RegionModel::GetUnlockableLocationIdsByRegionId(const RegionId& regionId) const {
-    ::Definitions::GameDefinitions* definitions = Context()->Definitions();
-    const UnlockKey::IUnlockKeyModel* keys = Context()->GetReadOnly<UnlockKey::IUnlockKeyModel>();
-    if (definitions == nullptr || keys == nullptr) throw System::NullReferenceException();
+    ::Definitions::GameDefinitions* definitions = &Context()->RequireDefinitions();
+    const UnlockKey::IUnlockKeyModel* keys = &Context()->Require<UnlockKey::IUnlockKeyModel>();
 
     std::vector<LocationId> result;
     for (const auto& location : ::Definitions::LocationDefinitionExtension::GetLocationDefinitionsByRegion(*definitions, regionId)) {

@@ -10,24 +10,14 @@
 
 namespace Game::Model::Region {
 
-namespace {
-RegionModel& Model(GameModelContext* context) {
-    RegionModel* model = context->Get<RegionModel>();
-    if (model == nullptr) throw System::NullReferenceException();
-    return *model;
-}
-} // namespace
-
 Quarrowe::Common::ValidationResult RegionUnlockCommand::Validate(RegionUnlockInput data) {
-    return Model(Context()).IsRegionUnlocked(data.RegionDefinitionId) ? Fail(AlreadyUnlocked) : Pass();
+    return Context()->Require<RegionModel>().IsRegionUnlocked(data.RegionDefinitionId) ? Fail(AlreadyUnlocked) : Pass();
 }
 
 const Quarrowe::Common::ICommandOutputData* RegionUnlockCommand::Execute(RegionUnlockInput data) {
-    ::Definitions::GameDefinitions* definitions = Context()->Definitions();
-    if (definitions == nullptr) throw System::NullReferenceException();
-    const auto region = definitions->Get<::Definitions::RegionDefinition>(data.RegionDefinitionId.Id());
+    const auto region = Context()->RequireDefinitions().Get<::Definitions::RegionDefinition>(data.RegionDefinitionId.Id());
     if (region->Reward().has_value()) GameModelExtensions::AddReward(*Context(), *region->Reward());
-    Model(Context()).UnlockRegion(data.RegionDefinitionId);
+    Context()->Require<RegionModel>().UnlockRegion(data.RegionDefinitionId);
     return CommandOutput::Server();
 }
 

@@ -10,8 +10,7 @@ namespace Game::Model::SocialInvite {
 void SocialInviteShareLinkCommand::Execute(const std::shared_ptr<SocialInviteShareLink>& data) {
     if (!data) throw System::NullReferenceException();
     GameModelContext& context = *Context();
-    SocialInviteModel* model = context.Get<SocialInviteModel>();
-    if (model == nullptr) throw System::NullReferenceException();
+    SocialInviteModel* model = &context.Require<SocialInviteModel>();
 
     const bool available = model->IsAvailableToClaim();
     if (available) {

@@ -10,7 +10,7 @@
 namespace Game::Model::SocialInvite {
 
 std::optional<ValueObjects::Item> SocialInviteModel::GetDefinedRewardItem() const {
-    auto& definitions = RequireDefinitions();
+    auto& definitions = Context()->RequireDefinitions();
     const std::string materialId =
         ::Definitions::DefinitionExtensions::GetSetting(definitions, SettingsModule, "reward_material_id")->Value;
     if (materialId.empty()) return std::nullopt;
@@ -21,7 +21,7 @@ std::optional<ValueObjects::Item> SocialInviteModel::GetDefinedRewardItem() cons
 
 System::DateTime SocialInviteModel::DueTime() const {
     const std::int32_t seconds =
-        ::Definitions::DefinitionExtensions::GetSetting(RequireDefinitions(), SettingsModule, "rewards_generate_duration")->Get(0);
+        ::Definitions::DefinitionExtensions::GetSetting(Context()->RequireDefinitions(), SettingsModule, "rewards_generate_duration")->Get(0);
     return Data().LastLinkWithRewardsGeneratedAt + System::TimeSpan::FromSeconds(seconds);
 }
 

@@ -15,11 +15,9 @@ namespace Game::Model::Survey {
 
 const Quarrowe::Common::ICommandOutputData* SurveyReadCommand::Execute(SurveyReadInput data) {
     GameModelContext& context = *Context();
-    if (context.Definitions() == nullptr) throw System::NullReferenceException();
-    const auto definition = context.Definitions()->Get<::Definitions::SurveyDefinition>(data.DefinitionId.Id());
+    const auto definition = context.RequireDefinitions().Get<::Definitions::SurveyDefinition>(data.DefinitionId.Id());
 
-    SurveyModel* model = context.Get<SurveyModel>();
-    if (model == nullptr) throw System::NullReferenceException();
+    SurveyModel* model = &context.Require<SurveyModel>();
     const auto& surveys = model->Data().Surveys;
     const bool held = std::any_of(surveys.begin(), surveys.end(), [&](const auto& s) { return s.DefinitionId == data.DefinitionId; });
     // Paying for a survey the player does not hold would pay a second read of the same survey
@@ -36,9 +34,7 @@ const Quarrowe::Common::ICommandOutputData* SurveyReadCommand::Execute(SurveyRea
 
 void SurveyTriggerCommand::Execute(const std::shared_ptr<SurveyTrigger>& data) {
     if (!data) throw System::NullReferenceException();
-    SurveyModel* model = Context()->Get<SurveyModel>();
-    if (model == nullptr) throw System::NullReferenceException();
-    model->AddSurvey(data->Survey);
+    Context()->Require<SurveyModel>().AddSurvey(data->Survey);
     Context()->EventAggregator()->Trigger(SurveyEvents::SurveyAddedEvent{data->Survey});
 }
 

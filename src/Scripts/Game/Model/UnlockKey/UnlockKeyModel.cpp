@@ -62,7 +62,7 @@ void UnlockKeyModel::RunTypePass(UnlockKeyTypeEnum type) {
     // Commands issued below may add keys; those wait for the next check.
     const std::vector<UnlockKeyData> snapshot = Data().UnlockKeys;
     std::vector<UnlockKeyId> usedThisPass;
-    auto& definitions = RequireDefinitions();
+    auto& definitions = Context()->RequireDefinitions();
     for (const UnlockKeyData& entry : snapshot) {
         if (entry.IsUsed || Contains(usedThisPass, entry.DefinitionId)) continue;
         const auto key = definitions.Get<::Definitions::UnlockKeyDefinition>(entry.DefinitionId.Id());
@@ -87,7 +87,7 @@ bool UnlockKeyModel::Issue(const TInput& input) {
 
 void UnlockKeyModel::TryUnlock(UnlockKeyTypeEnum type, const ::Definitions::UnlockKeyDefinition& key,
                                std::vector<UnlockKeyId>& consume) {
-    auto& definitions = RequireDefinitions();
+    auto& definitions = Context()->RequireDefinitions();
     const std::string& contentId = key.ContentIdRaw;
     // Issues the command for content whose keys are all owned and valid; spent keys are marked so
     // the content's other keys in the snapshot are passed over.
@@ -204,7 +204,7 @@ void UnlockKeyModel::AddKey(UnlockKeyData unlockKeyData) {
 void UnlockKeyModel::AddKey(const Rewards::UnlockKeyData& key) { AddKey(UnlockKeyData(key.DefinitionId, key.ValidFrom)); }
 
 std::optional<Rewards::LocationUnlockInfo> UnlockKeyModel::GetLocationDefinitionsByUnlockKey(const UnlockKeyId& key) const {
-    const auto row = ::Definitions::LocationDefinitionExtension::GetLocationDefinitionsByUnlockKey(RequireDefinitions(), key);
+    const auto row = ::Definitions::LocationDefinitionExtension::GetLocationDefinitionsByUnlockKey(Context()->RequireDefinitions(), key);
     if (row == nullptr) return std::nullopt;
     return Rewards::LocationUnlockInfo{row->Id(), row->UnlockByKeys(), row->UnlockOnTap};
 }

@@ -74,16 +74,12 @@ UNLOCK_TEST_COMMAND(TestPassengerLineUnlock, PassengerAutomationDepotUnlockLineI
 UNLOCK_TEST_COMMAND(TestSupplyDepotUnlock, SupplyDepotUnlockInput, "SupplyDepot:Unlock");
 #undef UNLOCK_TEST_COMMAND
 
-constexpr Quarrowe::Common::CommandDescriptor<GameModelContext> TestCommands[] = {
-    Quarrowe::Common::CommandEntry<GameModelContext, TestLocationUnlock>(),
-    Quarrowe::Common::CommandEntry<GameModelContext, TestLocationDisable>(),
-    Quarrowe::Common::CommandEntry<GameModelContext, TestEraUnlockNext>(),
-    Quarrowe::Common::CommandEntry<GameModelContext, TestFactoryUnlock>(),
-    Quarrowe::Common::CommandEntry<GameModelContext, TestMegaJobUnlock>(),
-    Quarrowe::Common::CommandEntry<GameModelContext, TestCargoLineUnlock>(),
-    Quarrowe::Common::CommandEntry<GameModelContext, TestPassengerLineUnlock>(),
-    Quarrowe::Common::CommandEntry<GameModelContext, TestSupplyDepotUnlock>(),
-};
+const Quarrowe::Common::CommandRegistry<GameModelContext>& TestCommands() {
+    static const auto registry = Quarrowe::Common::CommandRegistry<GameModelContext>::Of<
+        TestLocationUnlock, TestLocationDisable, TestEraUnlockNext, TestFactoryUnlock, TestMegaJobUnlock,
+        TestCargoLineUnlock, TestPassengerLineUnlock, TestSupplyDepotUnlock>();
+    return registry;
+}
 
 class IssuingNetwork final : public Quarrowe::Common::INetworkCommandProcessor {
 public:
@@ -109,7 +105,7 @@ protected:
     // Blocks as the backend sends them; an empty text leaves the block out.
     void Load(const std::string& keyBlock, const std::string& regionBlock = "", bool withStandIns = true) {
         SmallModelsTest::Load(Blocks({{"unlock_key", keyBlock}, {"region", regionBlock}}));
-        if (withStandIns) context->CommandProcessor().AddCommandsFromAssembly(TestCommands);
+        if (withStandIns) context->CommandProcessor().AddCommandsFromAssembly(TestCommands());
         model = context->Get<UnlockKeyModel>();
         context->EventAggregator()->Register<UnlockKeyModelEvents::UnlockKeyModelKedChangedEvent>(
             Quarrowe::Common::MakeHandler<&UnlockKeyModelTest::OnChanged>(this));
