@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "System/String.h"
 

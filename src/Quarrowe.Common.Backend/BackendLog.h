@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "Engine/Logger.h"
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 
 namespace Quarrowe::Common::Backend {
 
