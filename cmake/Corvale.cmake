@@ -24,14 +24,16 @@ endfunction()
 # The folders are made anew at each configure; a header added to or removed from src/Scripts
 # reconfigures at the next build.
 set(CORVALE_INCLUDE_VIEWS "${CMAKE_BINARY_DIR}/include")
-set(CORVALE_ABOVE_LIBRARIES Scripts Content)
+# The game code and what builds on it, kept out of the shared include root; a new top-level folder
+# of game code joins this list.
+set(CORVALE_GAME_FOLDERS Scripts Content)
 
 function(corvale_library_view)
   file(REMOVE_RECURSE "${CORVALE_INCLUDE_VIEWS}")
   file(MAKE_DIRECTORY "${CORVALE_INCLUDE_VIEWS}/Libraries")
   file(GLOB folders LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
   foreach(folder ${folders})
-    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${folder}" AND NOT folder IN_LIST CORVALE_ABOVE_LIBRARIES)
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${folder}" AND NOT folder IN_LIST CORVALE_GAME_FOLDERS)
       file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}/${folder}" "${CORVALE_INCLUDE_VIEWS}/Libraries/${folder}" SYMBOLIC)
     endif()
   endforeach()
@@ -41,7 +43,7 @@ endfunction()
 function(corvale_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   set(include_root "${CORVALE_INCLUDE_VIEWS}/Libraries")
-  if(name IN_LIST CORVALE_ABOVE_LIBRARIES)
+  if(name IN_LIST CORVALE_GAME_FOLDERS)
     set(include_root "${CORVALE_INCLUDE_VIEWS}/${name}")
     file(MAKE_DIRECTORY "${include_root}")
     file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}/${name}" "${include_root}/${name}" SYMBOLIC)
