@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/JsonReader.h"
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "System/String.h"
 

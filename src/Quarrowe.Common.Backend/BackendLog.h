@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "Engine/Logger.h"
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 
 namespace Quarrowe::Common::Backend {
 

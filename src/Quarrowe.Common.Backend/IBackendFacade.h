@@ -7,10 +7,10 @@
 #include "Quarrowe.Common.Backend/BackendTime.h"
 #include "Quarrowe.Common.Backend/Commands/CommandData.h"
 #include "Quarrowe.Common.Backend/Http/NuvoRequestSender.h"
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Quarrowe.Common.Backend/Responses/ResponseData.h"
 #include "System/DateTime.h"
-#include "System/Task.h"
+#include "System/TaskFwd.h"
 #include "System/TimeSpan.h"
 
 namespace Quarrowe::Common::Backend {

@@ -14,7 +14,7 @@
 
 #include "Quarrowe.Common.EventTracking/DwhEvent.h"
 #include "System/Net/Http/HttpClient.h"
-#include "System/Task.h"
+#include "System/TaskFwd.h"
 
 namespace Quarrowe::Common::EventTracking {
 

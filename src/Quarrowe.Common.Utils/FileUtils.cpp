@@ -9,6 +9,7 @@
 #include "System/Exception.h"
 #include "System/IO/File.h"
 #include "System/IO/Path.h"
+#include "System/Task.h"
 
 namespace Quarrowe::Common::Utils {
 

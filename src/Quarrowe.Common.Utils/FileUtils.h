@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "System/CancellationToken.h"
-#include "System/Task.h"
+#include "System/TaskFwd.h"
 
 namespace Quarrowe::Common::Utils {
 

@@ -1,5 +1,7 @@
 #include "Quarrowe.Common.Utils/IABTCF.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/AndroidBridge.h"
 
 namespace Quarrowe::Common::Utils {

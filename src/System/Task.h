@@ -30,6 +30,7 @@
 #include "System/CancellationToken.h"
 #include "System/Exception.h"
 #include "System/MainThread.h"
+#include "System/TaskFwd.h"
 #include "System/ThreadPool.h"
 
 namespace System {
@@ -48,9 +49,6 @@ public:
     static void Set(Handler handler);
     static void Report(std::exception_ptr failure) noexcept;
 };
-
-template <class T = void>
-class Task;
 
 namespace detail {
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Application.h"
 #include "Platform/AndroidBridge.h"
 #include "Platform/FakeAndroidBridge.h"

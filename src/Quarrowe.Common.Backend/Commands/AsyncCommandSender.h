@@ -12,7 +12,7 @@
 #include "Quarrowe.Common.Backend/Commands/CommandResponseData.h"
 #include "Quarrowe.Common.Backend/Http/NuvoRequestSender.h"
 #include "Quarrowe.Common.Backend/ResponseDataHandler.h"
-#include "System/Task.h"
+#include "System/TaskFwd.h"
 
 namespace Quarrowe::Common::Backend {
 

@@ -7,7 +7,7 @@
 #include "Quarrowe.Common.Backend/Http/RequestData.h"
 #include "System/CancellationToken.h"
 #include "System/Net/Http/HttpClient.h"
-#include "System/Task.h"
+#include "System/TaskFwd.h"
 
 namespace Quarrowe::Common::Backend {
 

@@ -15,13 +15,12 @@
 #include <boost/preprocessor/variadic/to_seq.hpp>
 #include <nlohmann/json.hpp>
 
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "System/DateTime.h"
 #include "System/Exception.h"
 #include "System/TypeTraits.h"
 
 namespace Quarrowe::Common::Backend {
-
-using Json = nlohmann::ordered_json;
 
 class BackendJson {
 public:

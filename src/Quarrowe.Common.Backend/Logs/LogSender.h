@@ -17,7 +17,7 @@
 
 #include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
-#include "System/Task.h"
+#include "System/TaskFwd.h"
 
 namespace Quarrowe::Common::Backend {
 

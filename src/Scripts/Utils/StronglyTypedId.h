@@ -16,8 +16,6 @@
 #include <string_view>
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
-
 #include "System/Exception.h"
 #include "System/NumberFormat.h"
 

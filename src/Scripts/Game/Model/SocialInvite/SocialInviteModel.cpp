@@ -1,10 +1,10 @@
 #include "Scripts/Game/Model/SocialInvite/SocialInviteModel.h"
 
+#include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
 #include "Scripts/Definitions/DefinitionExtensions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/SocialInvite/SocialInviteEvents.h"
-#include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 
 namespace Game::Model::SocialInvite {

@@ -17,7 +17,6 @@
 #include "Scripts/Game/Model/UnlockKey/UnlockCommandInputs.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModelEvents.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyServices.h"
-#include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Enum.h"
 #include "System/Exception.h"
 #include "System/String.h"

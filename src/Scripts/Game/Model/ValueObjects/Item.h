@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Scripts/Definitions/ItemCategoryEnum.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/ValueObjects/Material.h"
