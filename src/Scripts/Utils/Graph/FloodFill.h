@@ -14,6 +14,12 @@
 //
 // TVertex derives from IVertex<TPoint>; the graph holds TVertex* and shared_ptr<TEdge>. TPoint
 // provides Position(), ConvoyCanPass(const std::string*) and IsLockedByLocation().
+//
+// The open set is popped through a heap ordered by (cost, slot), which gives the same vertex as a
+// scan of the slots: a vertex keeps its slot while it stays in the set, and a heap entry counts only
+// while its vertex is still open in that slot at that cost. ReferenceFloodFill scans the slots at
+// every pop, as the rule is written; tests and benchmarks hold the two against each other.
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -28,7 +34,7 @@
 
 namespace Utils::Graph {
 
-template <class TVertex, class TEdge>
+template <class TVertex, class TEdge, bool ScanOpenSet = false>
 class FloodFill {
 public:
     using GraphType = ::Utils::Graph::Graph<TVertex*, std::shared_ptr<TEdge>>;
@@ -54,6 +60,7 @@ public:
     void FloodFillFrom(TVertex* startVertex, bool forceWalkable, const std::string* convoyHash) {
         CostRef(startVertex) = 0.0;
         Open.Add(startVertex);
+        if constexpr (!ScanOpenSet) PushOpen(startVertex, 0.0);
         while (!Open.Empty()) {
             TVertex* current = PopShortestRemaining(Open);
             Used.insert(current);
@@ -67,6 +74,7 @@ public:
                 if (candidate < nextCost) {
                     nextCost = candidate;
                     Open.Add(next);
+                    if constexpr (!ScanOpenSet) PushOpen(next, candidate);
                     next->SetCameFrom(current);
                 }
             }
@@ -96,6 +104,7 @@ public:
         Used.clear();
         Next.clear();
         Open.Clear();
+        _heap.clear();
         for (auto& entry : Prev) entry.second.clear();
     }
 
@@ -127,8 +136,35 @@ private:
         return Engine::Vector3::Dot(_directionCheckFirst, _directionCheckSecond) < 0.0f;
     }
 
+    struct HeapEntry {
+        double cost;
+        int slot;
+        TVertex* vertex;
+    };
+    // A min-heap on (cost, slot) through std::push_heap's max-heap order.
+    static bool HeapAfter(const HeapEntry& a, const HeapEntry& b) {
+        return a.cost > b.cost || (a.cost == b.cost && a.slot > b.slot);
+    }
+
+    void PushOpen(TVertex* vertex, double cost) {
+        _heap.push_back(HeapEntry{cost, Open.SlotOf(vertex), vertex});
+        std::push_heap(_heap.begin(), _heap.end(), HeapAfter);
+    }
+
     // First of the equal lowest costs in slot order.
     TVertex* PopShortestRemaining(SlotSet<TVertex*>& vertices) {
+        if constexpr (!ScanOpenSet) {
+            while (!_heap.empty()) {
+                std::pop_heap(_heap.begin(), _heap.end(), HeapAfter);
+                const HeapEntry top = _heap.back();
+                _heap.pop_back();
+                if (vertices.SlotOf(top.vertex) == top.slot && CostRef(top.vertex) == top.cost) {
+                    vertices.RemoveSlot(top.slot);
+                    return top.vertex;
+                }
+            }
+            throw System::InvalidOperationException("The open set has no entry to expand.");
+        }
         int keptSlot = -1;
         double keptCost = 0.0;
         for (std::size_t slot = 0; slot < vertices.SlotCount(); ++slot) {
@@ -146,6 +182,11 @@ private:
 
     Engine::Vector3 _directionCheckFirst;
     Engine::Vector3 _directionCheckSecond;
+    std::vector<HeapEntry> _heap;
 };
+
+// The search as its rule is written: a full scan of the open set's slots at every pop.
+template <class TVertex, class TEdge>
+using ReferenceFloodFill = FloodFill<TVertex, TEdge, true>;
 
 } // namespace Utils::Graph

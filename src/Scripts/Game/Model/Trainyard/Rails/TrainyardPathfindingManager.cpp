@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cmath>
 
 #include "Engine/Logger.h"
 #include "Scripts/Game/Model/Trainyard/Rails/TrainyardUtils.h"
@@ -15,7 +16,27 @@ using Train::NavigationPoint;
 using Train::TrainEdge;
 using Train::TrainVertex;
 
-TrainyardPathfindingManager::TrainyardPathfindingManager() { _path.reserve(ResultCapacity); }
+TrainyardPathfindingManager::TrainyardPathfindingManager(Mode mode) : _mode(mode) { _path.reserve(ResultCapacity); }
+
+std::size_t TrainyardPathfindingManager::CellKeyHash::operator()(const CellKey& key) const noexcept {
+    std::size_t h = static_cast<std::size_t>(key.x);
+    h = h * 1000003u ^ static_cast<std::size_t>(key.y);
+    h = h * 1000003u ^ static_cast<std::size_t>(key.z);
+    return h;
+}
+
+bool TrainyardPathfindingManager::CellOf(const Engine::Vector3& position, float scale, CellKey& cell) {
+    constexpr double limit = 1e12;
+    long long out[3];
+    const float coordinates[3] = {position.x, position.y, position.z};
+    for (int i = 0; i < 3; ++i) {
+        const double scaled = static_cast<double>(coordinates[i]) * static_cast<double>(scale);
+        if (!std::isfinite(scaled) || std::fabs(scaled) > limit) return false;
+        out[i] = static_cast<long long>(std::nearbyint(scaled));
+    }
+    cell = CellKey{out[0], out[1], out[2]};
+    return true;
+}
 
 std::size_t TrainyardPathfindingManager::PositionKeyHash::operator()(const PositionKey& key) const noexcept {
     std::size_t h = std::bit_cast<std::uint32_t>(key.x);
@@ -70,6 +91,7 @@ void TrainyardPathfindingManager::BuildGraph() {
     _vertices.clear();
     // A search object serves only the vertices it was made with: a new graph gets a new one.
     _floodFill.reset();
+    _referenceFloodFill.reset();
     for (auto& vertex : _vertexStore) _retiredVertices.push_back(std::move(vertex));
     _vertexStore.clear();
 
@@ -101,9 +123,70 @@ void TrainyardPathfindingManager::BuildGraph() {
             _graph->AddBidirectionalEdge(std::make_shared<TrainEdge>(a, b, static_cast<double>(cost)));
         }
     }
+    BuildVertexIndex();
+}
+
+void TrainyardPathfindingManager::BuildVertexIndex() {
+    _latticeIndex.clear();
+    _gridIndex.clear();
+    _indexComplete = true;
+    std::size_t index = 0;
+    for (const auto& entry : _vertices) {
+        const Engine::Vector3 key(entry.first.x, entry.first.y, entry.first.z);
+        CellKey cell;
+        bool indexed = CellOf(TrainyardUtils::CeilVector(key), 1.0f, cell);
+        if (indexed) _latticeIndex[cell].push_back(index);
+        indexed = indexed && CellOf(TrainyardUtils::IntVector(key), 1.0f, cell);
+        if (indexed) _latticeIndex[cell].push_back(index);
+        indexed = indexed && CellOf(key, 100.0f, cell);
+        if (indexed) _gridIndex[cell].push_back(index);
+        indexed = indexed && CellOf(TrainyardUtils::RoundVector(key), 100.0f, cell);
+        if (indexed) _gridIndex[cell].push_back(index);
+        if (!indexed) _indexComplete = false;
+        ++index;
+    }
+}
+
+bool TrainyardPathfindingManager::KeyMatches(std::size_t keyIndex, const Engine::Vector3& position) const {
+    const PositionKey& key = (_vertices.begin() + static_cast<std::ptrdiff_t>(keyIndex))->first;
+    const Engine::Vector3 keyPosition(key.x, key.y, key.z);
+    return TrainyardUtils::CompareVectorPositions(keyPosition, position) ||
+           TrainyardUtils::IsSamePosition(keyPosition, position);
 }
 
 TrainVertex* TrainyardPathfindingManager::FindVertex(const Engine::Vector3& position) const {
+    if (_mode == Mode::Reference || !_indexComplete) return FindVertexLinear(position);
+    return FindVertexIndexed(position);
+}
+
+// A key matches when its ceiling or truncation lies within 1e-5 of the query (so the query is
+// next to the lattice point nearest to it), or when the key or its rounding does (so the query
+// is next to the key's grid cell). Every key that can match is among these candidates; the
+// lowest insertion index among those that do match is the answer of the linear scan.
+TrainVertex* TrainyardPathfindingManager::FindVertexIndexed(const Engine::Vector3& position) const {
+    std::size_t best = _vertices.size();
+    auto consider = [&](const std::vector<std::size_t>& candidates) {
+        for (std::size_t index : candidates) {
+            if (index < best && KeyMatches(index, position)) best = index;
+        }
+    };
+    CellKey cell;
+    if (!CellOf(position, 1.0f, cell)) return FindVertexLinear(position);
+    if (auto it = _latticeIndex.find(cell); it != _latticeIndex.end()) consider(it->second);
+    if (!CellOf(position, 100.0f, cell)) return FindVertexLinear(position);
+    for (long long dx = -1; dx <= 1; ++dx) {
+        for (long long dy = -1; dy <= 1; ++dy) {
+            for (long long dz = -1; dz <= 1; ++dz) {
+                auto it = _gridIndex.find(CellKey{cell.x + dx, cell.y + dy, cell.z + dz});
+                if (it != _gridIndex.end()) consider(it->second);
+            }
+        }
+    }
+    if (best == _vertices.size()) return nullptr;
+    return (_vertices.begin() + static_cast<std::ptrdiff_t>(best))->second.front();
+}
+
+TrainVertex* TrainyardPathfindingManager::FindVertexLinear(const Engine::Vector3& position) const {
     for (const auto& [key, list] : _vertices) {
         const Engine::Vector3 keyPosition(key.x, key.y, key.z);
         if (TrainyardUtils::CompareVectorPositions(keyPosition, position) ||
@@ -125,6 +208,16 @@ TrainVertex* TrainyardPathfindingManager::GetVertex(const Engine::Vector3& posit
 
 void TrainyardPathfindingManager::FloodFill(TrainVertex* trainVertex, bool forceWalkable,
                                             const std::string* convoyHash) {
+    if (_mode == Mode::Reference) {
+        if (!_referenceFloodFill) {
+            if (!_graph) _graph = std::make_unique<RailGraph>();
+            _referenceFloodFill =
+                std::make_unique<Utils::Graph::ReferenceFloodFill<TrainVertex, TrainEdge>>(*_graph);
+        }
+        _referenceFloodFill->ClearData();
+        _referenceFloodFill->FloodFillFrom(trainVertex, forceWalkable, convoyHash);
+        return;
+    }
     if (!_floodFill) {
         if (!_graph) _graph = std::make_unique<RailGraph>();
         _floodFill = std::make_unique<RailFloodFill>(*_graph);
@@ -138,6 +231,7 @@ const TrainPathfindingManager::PointList& TrainyardPathfindingManager::FindPathF
                                                                                       bool forceWalkable,
                                                                                       const std::string* convoyHash) {
     FloodFill(fromVertex, forceWalkable, convoyHash);
+    if (_mode == Mode::Reference) return WalkBack(toVertex, fromVertex, *_referenceFloodFill);
     return GetPath(toVertex, fromVertex, *_floodFill);
 }
 
@@ -145,6 +239,13 @@ const TrainPathfindingManager::PointList& TrainyardPathfindingManager::FindPathF
 const TrainPathfindingManager::PointList& TrainyardPathfindingManager::GetPath(TrainVertex* fromVertex,
                                                                                TrainVertex* toVertex,
                                                                                RailFloodFill& floodFill) {
+    return WalkBack(fromVertex, toVertex, floodFill);
+}
+
+template <class Fill>
+const TrainPathfindingManager::PointList& TrainyardPathfindingManager::WalkBack(TrainVertex* fromVertex,
+                                                                                TrainVertex* toVertex,
+                                                                                const Fill& floodFill) {
     _path.clear();
     _path.push_back(fromVertex->NavigationPoint());
     if (fromVertex == toVertex) {

@@ -1,6 +1,12 @@
 #pragma once
-// The trainyard's path finder. Vertex lookup scans the distinct positions in insertion order; a
-// request does two lookups, one search over the whole graph and a walk back of at most 1000 steps.
+// The trainyard's path finder. A request does two vertex lookups, one search over the whole graph
+// and a walk back of at most 1000 steps.
+//
+// Vertex lookup gives the first distinct position, in insertion order, that matches the query. It
+// goes through an index of the positions' whole-unit ceilings and truncations and of their
+// two-decimal grid cells, then applies the matching rule to the candidates only. The reference mode
+// scans every position instead and searches with the slot-scanning flood fill; tests and
+// benchmarks hold the two modes against each other.
 //
 // Rebuilding (SetupPoints and RefreshPathfinding again, as the bake does) replaces points and
 // vertices and makes a fresh search object; the points of earlier builds stay alive, so paths that
@@ -8,6 +14,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <tsl/ordered_map.h>
@@ -21,7 +28,9 @@ public:
     static constexpr int MaxPathfindingSteps = 1000;
     static constexpr std::size_t ResultCapacity = 5099;
 
-    TrainyardPathfindingManager();
+    enum class Mode { Indexed, Reference };
+
+    explicit TrainyardPathfindingManager(Mode mode = Mode::Indexed);
 
     void RefreshPathfinding() override;
     PointList GetPath(const Engine::Vector3& from, const Engine::Vector3& to, const std::string* convoyHash,
@@ -41,7 +50,6 @@ public:
     std::vector<std::vector<Train::TrainVertex*>> DEBUG_GetVertices() const;
     std::vector<Engine::Vector3> DEBUG_GetVicinityPositions() const { return {}; }
     const RailGraph* GraphForTests() const { return _graph.get(); }
-    const RailFloodFill* FloodFillForTests() const { return _floodFill.get(); }
     std::size_t DistinctPositionCount() const { return _vertices.size(); }
     std::size_t DirectedEdgeCount() const;
 
@@ -67,7 +75,31 @@ private:
     };
     static PositionKey KeyOf(const Engine::Vector3& position);
 
+    struct CellKey {
+        long long x, y, z;
+        friend bool operator==(const CellKey&, const CellKey&) = default;
+    };
+    struct CellKeyHash {
+        std::size_t operator()(const CellKey& key) const noexcept;
+    };
+    // Whole-number cell of each coordinate times the scale; false when a coordinate is too large
+    // (or not finite) to be indexed.
+    static bool CellOf(const Engine::Vector3& position, float scale, CellKey& cell);
+    void BuildVertexIndex();
+    Train::TrainVertex* FindVertexLinear(const Engine::Vector3& position) const;
+    Train::TrainVertex* FindVertexIndexed(const Engine::Vector3& position) const;
+    bool KeyMatches(std::size_t keyIndex, const Engine::Vector3& position) const;
+    template <class Fill>
+    const PointList& WalkBack(Train::TrainVertex* fromVertex, Train::TrainVertex* toVertex, const Fill& floodFill);
+
+    Mode _mode;
     std::unique_ptr<RailFloodFill> _floodFill;
+    std::unique_ptr<Utils::Graph::ReferenceFloodFill<Train::TrainVertex, Train::TrainEdge>> _referenceFloodFill;
+    // Insertion indices of the distinct positions by the lattice point of their ceiling and
+    // truncation, and by their two-decimal grid cell.
+    std::unordered_map<CellKey, std::vector<std::size_t>, CellKeyHash> _latticeIndex;
+    std::unordered_map<CellKey, std::vector<std::size_t>, CellKeyHash> _gridIndex;
+    bool _indexComplete = true;
     std::unique_ptr<RailGraph> _graph;
     PointList _path;
     std::vector<RailroadNavigationPath> _railroadNavigationPathsPoints;
