@@ -36,7 +36,7 @@ AIConvoyData::AIConvoyData(std::vector<std::shared_ptr<RailroadVehicleAssetData>
     VehicleAssetsReversed.assign(VehiclesAssetData.size(), false);
 }
 
-AIConvoyData::~AIConvoyData() { Release(ConvoyHash); }
+AIConvoyData::~AIConvoyData() { Release(_registeredHash); }
 
 std::size_t AIConvoyData::LiveHashCount() { return LiveHashes().size(); }
 
@@ -53,7 +53,7 @@ void AIConvoyData::AddCargo(std::shared_ptr<std::vector<float>> cargoStates) {
 
 void AIConvoyData::CreateHash() {
     auto& hashes = LiveHashes();
-    if (!ConvoyHash.empty()) Release(ConvoyHash);
+    if (!_registeredHash.empty()) Release(_registeredHash);
     if (hashes.size() >= static_cast<std::size_t>(HashUpperBound)) {
         throw System::InvalidOperationException("Every convoy hash is held by a live convoy.");
     }
@@ -62,6 +62,7 @@ void AIConvoyData::CreateHash() {
         hash = std::to_string(Engine::Random::Range(0, HashUpperBound));
     } while (hashes.contains(hash));
     ++hashes[hash];
+    _registeredHash = hash;
     ConvoyHash = std::move(hash);
 }
 

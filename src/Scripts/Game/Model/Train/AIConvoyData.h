@@ -109,6 +109,8 @@ public:
 
 private:
     VehicleState _state = VehicleState::WaitingForSpawn;
+    // The hash this convoy holds in the registry of live hashes (ConvoyHash may be set from outside).
+    std::string _registeredHash;
     std::vector<IRailroadVehicle*> _vehicles;
     int _vehiclesOffset = 0;
     float _nextStopFromPathStart = NoStop;

@@ -93,13 +93,15 @@ void NavigationPath::LockPointsWithTrain(const AIConvoyData& convoyData) {
     const float tail = head - convoyData.ConvoyLength;
     const float ceiling = std::ceil(head);
     int lastLocked = -1;
-    const int count = std::min(static_cast<int>(_distancesFromStart.size()), static_cast<int>(_points->size()));
-    for (int i = 0; i < count; ++i) {
-        const float d = _distancesFromStart[static_cast<std::size_t>(i)];
-        if (tail < d && d <= ceiling) {
-            At(i)->LockByConvoy(convoyData.ConvoyHash);
-            lastLocked = i;
-        }
+    const auto count = static_cast<std::ptrdiff_t>(std::min(_distancesFromStart.size(), _points->size()));
+    // The distances never decrease, so the points under the train (tail < d <= ceiling) are one run.
+    const auto begin = _distancesFromStart.begin();
+    const auto first = std::upper_bound(begin, begin + count, tail);
+    const auto last = std::upper_bound(first, begin + count, ceiling);
+    for (auto it = first; it != last; ++it) {
+        const int i = static_cast<int>(it - begin);
+        At(i)->LockByConvoy(convoyData.ConvoyHash);
+        lastLocked = i;
     }
     if (lastLocked >= 0) {
         LockPointsInFrontOfTrain(lastLocked, convoyData.ConvoyHash);

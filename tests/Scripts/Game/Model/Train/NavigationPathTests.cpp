@@ -181,3 +181,58 @@ TEST(NavigationPathTests, TheFurthestPointStopsBeforeAnotherConvoysLock) {
 }
 
 } // namespace
+
+namespace {
+
+// The points locked under the train are exactly those with tail < d <= ceil(head), joining points
+// that occur twice included, for heads anywhere on a path of uneven segments.
+TEST(NavigationPathTests, LockingUnderTheTrainTakesExactlyThePointsBetweenTailAndHead) {
+    std::vector<std::unique_ptr<NavigationPoint>> points;
+    auto list = std::make_shared<NavigationPath::PointList>();
+    float x = 0.0f;
+    for (int i = 0; i < 80; ++i) {
+        x += 0.5f + static_cast<float>(i % 4) * 0.75f;
+        points.push_back(std::make_unique<NavigationPoint>(i, Vector3(x, 0, 0)));
+        list->push_back(points.back().get());
+        if (i % 10 == 5) list->push_back(points.back().get());
+    }
+    for (float head = -5.0f; head < x + 5.0f; head += 1.37f) {
+        SCOPED_TRACE(head);
+        for (auto& p : points) p->UnlockConvoy("me");
+        Game::Model::Train::AIConvoyData convoy({}, nullptr, {}, 0.0f, 21.0f);
+        convoy.Path->SetNavigationPath("me", list, 0.5f);
+        convoy.ConvoyHash = "me";
+        convoy.DistanceFromPathStart = head;
+        convoy.ConvoyLength = 12.0f;
+        // Keep the look-ahead out of the comparison: lock the point after the train for another convoy.
+        const auto& d = convoy.Path->DistancesFromStart();
+        int lastUnder = -1;
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            if (head - 12.0f < d[i] && d[i] <= std::ceil(head)) lastUnder = static_cast<int>(i);
+        }
+        if (lastUnder < 0 || lastUnder + 1 >= static_cast<int>(d.size())) continue;
+        if ((*list)[lastUnder + 1] == (*list)[lastUnder]) continue;  // a doubled point would be both
+        (*list)[lastUnder + 1]->LockByConvoy("ahead");
+        convoy.Path->LockPointsWithTrain(convoy);
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            const bool under = head - 12.0f < d[i] && d[i] <= std::ceil(head);
+            if (under) {
+                EXPECT_EQ((*list)[i]->GetConvoyLockHash(), "me") << i;
+            }
+        }
+        int lockedByMe = 0, expected = 0;
+        std::vector<const NavigationPoint*> seen;
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            const bool under = head - 12.0f < d[i] && d[i] <= std::ceil(head);
+            if (under && std::find(seen.begin(), seen.end(), (*list)[i]) == seen.end()) {
+                ++expected;
+                seen.push_back((*list)[i]);
+            }
+        }
+        for (const auto& p : points) lockedByMe += p->IsLockedByConvoy() && p->GetConvoyLockHash() == "me" ? 1 : 0;
+        EXPECT_EQ(lockedByMe, expected);
+        for (auto& p : points) p->UnlockConvoy("ahead");
+    }
+}
+
+} // namespace

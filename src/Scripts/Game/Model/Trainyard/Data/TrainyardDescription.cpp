@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -256,7 +257,9 @@ std::string TrainyardDescription::ToJson() const {
     Json platforms = Json::array();
     for (const CratePlatformDescription& platform : CratePlatforms) platforms.push_back(Json{{"Index", platform.Index}});
     root["CratePlatforms"] = std::move(platforms);
-    return root.dump(2) + "\n";
+    // Positions on one line each: [x, y, z].
+    static const std::regex position(R"(\[\s+(-?[0-9][0-9.eE+-]*),\s+(-?[0-9][0-9.eE+-]*),\s+(-?[0-9][0-9.eE+-]*)\s+\])");
+    return std::regex_replace(root.dump(2), position, "[$1, $2, $3]") + "\n";
 }
 
 void TrainyardDescription::Save(const std::filesystem::path& path) const {

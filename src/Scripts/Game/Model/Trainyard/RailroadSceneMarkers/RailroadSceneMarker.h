@@ -1,5 +1,5 @@
 #pragma once
-// One piece of track laid out by hand (straight, turn or diagonal) with its trajectory: the ordered
+// One length of track laid out by hand (straight, turn or diagonal) with its trajectory: the ordered
 // points along the track in the marker's own coordinates, placed in the world by its transform.
 #include <optional>
 #include <string>
