@@ -1,0 +1,23 @@
+#pragma once
+// What the trainyard's rails need of the cargo crane: its level and the crane rails it has.
+#include <optional>
+
+#include "Scripts/Game/Model/Identifiers/Identifiers.h"
+
+namespace Game::Model::CargoCrane {
+
+class ICargoCraneModel {
+public:
+    virtual ~ICargoCraneModel() = default;
+    // The unload-rails count and the main-rails count of the current level.
+    virtual int GetMaxAvailableCraneRails() const = 0;
+    virtual int GetMaxAvailableMainRails() const = 0;
+    virtual int GetCraneRailCount() const = 0;
+    // True when a new rail was made for the id.
+    virtual bool CreateCraneRail(const std::string& railId) = 0;
+    // The crane rail whose id text equals railId, if any.
+    virtual std::optional<Identifiers::RailId> GetCraneRail(const std::string& railId) const = 0;
+    virtual int Level() const = 0;
+};
+
+} // namespace Game::Model::CargoCrane

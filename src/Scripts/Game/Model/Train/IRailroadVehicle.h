@@ -1,0 +1,43 @@
+#pragma once
+// What the motion needs of one vehicle view (the views themselves belong to the train visuals):
+// its lengths, its articulation along a path, and the per-move speed, smoke and sound hooks.
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Vector3.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Game::Model::Train {
+
+class NavigationPath;
+
+class IRailroadVehicle {
+public:
+    virtual ~IRailroadVehicle() = default;
+
+    // Length between the start and end markers, and the markers' distances from the origin.
+    virtual float Length() const = 0;
+    virtual float LengthToStart() const = 0;
+    virtual float LengthToEnd() const = 0;
+    virtual void RefreshLengths() = 0;
+    virtual bool IsCargoWagon() const = 0;
+    virtual Engine::Transform* Transform() const = 0;
+
+    // Bogies and body on the path at the offset; applied by ApplyCalculatedPositionsRotations.
+    virtual void CalculatePositionsRotations(const NavigationPath& path, float pathOffset, bool vehicleReversed,
+                                             const Engine::Quaternion& railroadRotation) = 0;
+    virtual void ApplyCalculatedPositionsRotations() = 0;
+
+    virtual void SetSpeed(float speed) = 0;
+    virtual void ApplyWheelRotation(float distance) = 0;
+    virtual void UpdateSmoke(float speedRatio, bool isAccelerating, bool isSpedUp) = 0;
+    virtual void UpdateSounds(bool isDispatch, bool isMoving, bool isBraking, float speedRatio) = 0;
+    virtual void SetSmokesStatus(bool enable) = 0;
+    virtual void ShowBrakingParticles() = 0;
+    virtual void HideBrakingParticles() = 0;
+    // The ride sound's volume, when the view has an audio source (null otherwise).
+    virtual float* RideVolume() = 0;
+};
+
+} // namespace Game::Model::Train

@@ -1,0 +1,304 @@
+#include "Scripts/Game/Model/Train/NavigationPath.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Math/Mathf.h"
+#include "Scripts/Game/Model/Train/AIConvoyData.h"
+#include "Scripts/Game/Model/Trainyard/Rails/TrainyardUtils.h"
+
+namespace Game::Model::Train {
+
+NavigationPath::NavigationPath(std::optional<float> distanceFromBlockedPoint)
+    : _points(std::make_shared<PointList>()), _distanceFromBlockedPoint(distanceFromBlockedPoint) {
+    RefreshNavigationPath("default", 1.0f);
+}
+
+void NavigationPath::SetNavigationPath(const std::string& convoyHash, std::shared_ptr<PointList> points,
+                                       float trailLength) {
+    _points = points ? std::move(points) : std::make_shared<PointList>();
+    RefreshNavigationPath(convoyHash, trailLength);
+}
+
+void NavigationPath::RefreshNavigationPath(const std::string& convoyHash, float trailLength) {
+    _actualSpeedLimitIndex = 0;
+    _lenght = 0.0f;
+    _trailPathLength = trailLength;
+    _maxSpeedLimits.clear();
+    _distancesFromStart.clear();
+    std::optional<float> lastSpeed;
+    const int count = static_cast<int>(_points->size());
+    for (int i = 0; i + 1 < count; ++i) {
+        const int j = i + 1;
+        NavigationPoint* point = At(i);
+        point->SetNormal(Engine::Vector3::up);
+        _distancesFromStart.push_back(_lenght);
+        point->SetSpeedForLocomotive(convoyHash, -1.0f);
+        const float speed = point->GetSpeedForLocomotive(convoyHash);
+        if (!lastSpeed || *lastSpeed != speed) {
+            _maxSpeedLimits.push_back({_lenght, speed});
+            lastSpeed = speed;
+        }
+        _lenght += SegmentLength(i, j);
+        if (j == count - 1) {
+            At(j)->SetNormal(Engine::Vector3::up);
+            _distancesFromStart.push_back(_lenght);
+        }
+    }
+    RecalculateMaxSpeedLimit(0.0f);
+}
+
+void NavigationPath::AddToRailPath(const PointList& points) { _points->insert(_points->end(), points.begin(), points.end()); }
+
+NavigationPoint* NavigationPath::GetCurrentPathPoint() const {
+    if (_currentPathIndex < 0 || _currentPathIndex > LastIndex()) return nullptr;
+    return At(_currentPathIndex);
+}
+
+float NavigationPath::SegmentLength(int from, int to) const {
+    return Engine::Vector3::Distance(At(from)->Position(), At(to)->Position());
+}
+
+void NavigationPath::RecalculateMaxSpeedLimit(float distanceFromPathStart) {
+    for (int index = 0; index < static_cast<int>(_maxSpeedLimits.size()) &&
+                        distanceFromPathStart >= _maxSpeedLimits[static_cast<std::size_t>(index)].DistanceFromPathStart;
+         ++index) {
+        _actualSpeedLimitIndex = index;
+    }
+}
+
+const NavigationPath::NavigationPathSpeedLimitData* NavigationPath::GetMaxSpeedLimitData() const {
+    if (_actualSpeedLimitIndex < 0 || _actualSpeedLimitIndex >= static_cast<int>(_maxSpeedLimits.size())) return nullptr;
+    return &_maxSpeedLimits[static_cast<std::size_t>(_actualSpeedLimitIndex)];
+}
+
+const NavigationPath::NavigationPathSpeedLimitData* NavigationPath::GetNextMaxSpeedLimitData() const {
+    const int next = _actualSpeedLimitIndex + 1;
+    if (next < 0 || next >= static_cast<int>(_maxSpeedLimits.size())) return nullptr;
+    return &_maxSpeedLimits[static_cast<std::size_t>(next)];
+}
+
+float NavigationPath::GetMaxSpeedLimit() const {
+    const NavigationPathSpeedLimitData* limit = GetMaxSpeedLimitData();
+    if (limit == nullptr || limit->MaxSpeedLimit < 0.0f) return DefaultSpeedLimit;
+    return limit->MaxSpeedLimit;
+}
+
+void NavigationPath::SpeedUpTrain() {
+    for (auto& limit : _maxSpeedLimits) limit.MaxSpeedLimit = Trainyard::TrainyardUtils::SPEED_UP_SPEED;
+}
+
+void NavigationPath::LockPointsWithTrain(const AIConvoyData& convoyData) {
+    const float head = convoyData.DistanceFromPathStart;
+    const float tail = head - convoyData.ConvoyLength;
+    const float ceiling = std::ceil(head);
+    int lastLocked = -1;
+    const auto count = static_cast<std::ptrdiff_t>(std::min(_distancesFromStart.size(), _points->size()));
+    // The distances never decrease, so the points under the train (tail < d <= ceiling) are one run.
+    const auto begin = _distancesFromStart.begin();
+    const auto first = std::upper_bound(begin, begin + count, tail);
+    const auto last = std::upper_bound(first, begin + count, ceiling);
+    for (auto it = first; it != last; ++it) {
+        const int i = static_cast<int>(it - begin);
+        At(i)->LockByConvoy(convoyData.ConvoyHash);
+        lastLocked = i;
+    }
+    if (lastLocked >= 0) {
+        LockPointsInFrontOfTrain(lastLocked, convoyData.ConvoyHash);
+        return;
+    }
+    if (NavigationPoint* current = GetCurrentPathPoint()) current->LockByConvoy(convoyData.ConvoyHash);
+}
+
+bool NavigationPath::LockPointsInFrontOfTrain(int lastLockedPoint, const std::string& convoyHash) {
+    if (lastLockedPoint < 0) return false;
+    const int end = std::min(LastIndex(), GetIndexTrainIsLookingAt(-1, lastLockedPoint));
+    int i = lastLockedPoint + 1;
+    if (i >= end) return false;
+    bool locked = false;
+    for (; i < end; ++i) {
+        NavigationPoint* point = At(i);
+        if (point->IsPointLocked()) break;
+        point->LockByConvoy(convoyHash);
+        locked = true;
+    }
+    return locked;
+}
+
+void NavigationPath::UnlockPassedPoints(const AIConvoyData& convoyData) {
+    const int last = std::min(_currentPathIndex, LastIndex());
+    for (int i = 0; i <= last; ++i) At(i)->UnlockConvoy(convoyData.ConvoyHash);
+}
+
+void NavigationPath::UnlockPointsWithTrain(const AIConvoyData& convoyData) {
+    for (NavigationPoint* point : *_points) point->UnlockConvoy(convoyData.ConvoyHash);
+}
+
+int NavigationPath::GetIndexTrainIsLookingAt(int pathMaxIndex, int startLookingFromIndex) const {
+    const int start = startLookingFromIndex == -1 ? _currentPathIndex : startLookingFromIndex;
+    // A maximum beyond the path cannot be walked to: the last index bounds it.
+    const int max = pathMaxIndex == -1 ? LastIndex() : std::min(pathMaxIndex, LastIndex());
+    if (start >= max) return std::min(start, max);
+    if (start < 0) return max;
+    float sum = 0.0f;
+    for (int i = start;; ++i) {
+        sum += SegmentLength(i, i + 1);
+        if (sum > _distanceToLookInFront) return i + 1;
+        if (i + 1 >= max) return max;
+    }
+}
+
+int NavigationPath::GetRailNavigationPointIndex(int currentIndex, NavigationPoint* navigationPoint) {
+    auto cached = railNavigationPointIndexes.find(navigationPoint);
+    if (cached != railNavigationPointIndexes.end()) {
+        const int index = cached->second;
+        // The cache outlives changes to the points: an entry that no longer names this point is
+        // looked up again rather than trusted.
+        if (index >= 0 && index <= LastIndex() && At(index) == navigationPoint) {
+            if (currentIndex <= 0) return index;
+            if (Loops() && index == 0) return LastIndex();
+            return index;
+        }
+        railNavigationPointIndexes.erase(cached);
+    }
+    auto found = std::find(_points->begin(), _points->end(), navigationPoint);
+    if (found == _points->end()) return -1;
+    const int index = static_cast<int>(found - _points->begin());
+    railNavigationPointIndexes.emplace(navigationPoint, index);
+    return index;
+}
+
+bool NavigationPath::CanContinueThroughNavigationPoint(float pointDistanceFromStart, const std::string& convoyHash,
+                                                       float trainDistance) const {
+    (void)convoyHash;
+    if (_currentPathIndex == LastIndex() - 1 && Loops()) return true;
+    return pointDistanceFromStart > trainDistance;
+}
+
+NavigationPoint* NavigationPath::GetNextFurthestPointOnPath(const std::string& convoyHash, float distanceFromPathStart,
+                                                            NavigationPoint* currentPathEnd) {
+    if (_points->empty()) return nullptr;
+    const int max = currentPathEnd == nullptr ? -1 : GetRailNavigationPointIndex(_currentPathIndex, currentPathEnd);
+    const int lookAt = GetIndexTrainIsLookingAt(max, -1);
+    int i = _currentPathIndex;
+    if (i + 1 > lookAt) return nullptr;
+    const float trainDistance = distanceFromPathStart + 1.0f;
+    int end = lookAt;
+    int candidate = -1;
+    int previous = -1;
+    NavigationPoint* first = nullptr;
+    const int distances = static_cast<int>(_distancesFromStart.size());
+    while (true) {
+        previous = candidate;
+        const int next = i + 1;
+        if (next >= end) end = max;
+        if (next > LastIndex() || next >= distances) break;
+        NavigationPoint* second = At(next);
+        if (i >= 0) first = At(i);
+        if (CanContinueThroughNavigationPoint(_distancesFromStart[static_cast<std::size_t>(next)], convoyHash,
+                                              trainDistance)) {
+            candidate = next;
+            if (second->IsSemaphore()) return second;
+            const bool secondBlocks = second->IsPointLocked() && !second->ConvoyCanPass(&convoyHash);
+            const bool firstBlocks = first != nullptr && first->IsPointLocked() && !first->ConvoyCanPass(&convoyHash);
+            if (secondBlocks && first == nullptr) return nullptr;
+            if (secondBlocks || firstBlocks) {
+                int blockedIndex;
+                if (first->IsSemaphore() || !first->IsPointLocked()) {
+                    blockedIndex = i;
+                } else {
+                    if (previous == -1) return nullptr;
+                    blockedIndex = previous;
+                }
+                return At(GetStopPointFromBlockedPointIndex(blockedIndex, _distanceFromBlockedPoint));
+            }
+        } else {
+            candidate = previous;
+        }
+        i += 2;
+        if (i + 1 > end) break;
+    }
+    return candidate == -1 ? nullptr : At(candidate);
+}
+
+int NavigationPath::GetStopPointFromBlockedPointIndex(int blockedIndex,
+                                                      std::optional<float> distanceFromBlockedPoint) const {
+    int index = std::min(blockedIndex, LastIndex());
+    std::optional<float> remaining = distanceFromBlockedPoint;
+    while (index >= 1) {
+        if (!remaining || !(*remaining > 0.0f)) return index;
+        *remaining -= SegmentLength(index, index - 1);
+        --index;
+    }
+    return index;
+}
+
+void NavigationPath::UpdatePosition(float distanceFromPathStart, NavigationPoint* currentEndPoint) {
+    if (_points->empty()) return;
+    int last = currentEndPoint == nullptr ? LastIndex() : GetRailNavigationPointIndex(_currentPathIndex, currentEndPoint);
+    last = std::min(last, static_cast<int>(_distancesFromStart.size()) - 1);
+    for (int i = _currentPathIndex; i <= last; ++i) {
+        if (_distancesFromStart[static_cast<std::size_t>(i)] > distanceFromPathStart) {
+            _currentPathIndex = i;
+            break;
+        }
+        if (_currentPathIndex < i) _currentPathIndex = i;
+    }
+}
+
+void NavigationPath::ModifyPath(const std::string& convoyHash, const PointList& unnocupiedPath) {
+    const int from = std::max(0, _currentPathIndex);
+    for (int i = from; i <= LastIndex(); ++i) At(i)->UnlockConvoy(convoyHash);
+    if (from < static_cast<int>(_points->size())) _points->erase(_points->begin() + from, _points->end());
+    _points->insert(_points->end(), unnocupiedPath.begin(), unnocupiedPath.end());
+    RefreshNavigationPath(convoyHash, _trailPathLength);
+}
+
+float NavigationPath::GetNextDistanceToPoint(const NavigationPoint* point, float currentDistance) const {
+    const int count = std::min(static_cast<int>(_points->size()), static_cast<int>(_distancesFromStart.size()));
+    for (int i = 0; i < count; ++i) {
+        const float d = _distancesFromStart[static_cast<std::size_t>(i)];
+        if (At(i) == point && d >= currentDistance) return d;
+    }
+    return 0.0f;
+}
+
+Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vector3& direction,
+                                            Engine::Vector3& normal) const {
+    if (_points->empty()) {
+        direction = Engine::Vector3::forward;
+        normal = Engine::Vector3::up;
+        return Engine::Vector3::zero;
+    }
+    float remaining = distanceFromStart;
+    const int count = static_cast<int>(_points->size());
+    for (int k = 1; k < count; ++k) {
+        const NavigationPoint* a = At(k - 1);
+        const NavigationPoint* b = At(k);
+        const Engine::Vector3 segment = b->Position() - a->Position();
+        const float length = segment.Magnitude();
+        // A segment without length (a doubled joining point) has no direction: pass over it.
+        if (length <= 0.0f) continue;
+        if (remaining <= length) {
+            direction = segment / length;
+            const float t = Engine::Mathf::Clamp01(remaining / length);
+            normal = Engine::Vector3::LerpUnclamped(a->Normal(), b->Normal(), t);
+            return Engine::Vector3::LerpUnclamped(a->Position(), b->Position(), t);
+        }
+        remaining -= length;
+    }
+    const NavigationPoint* last = At(count - 1);
+    normal = last->Normal();
+    direction = count >= 2 ? Engine::Vector3::Normalize(last->Position() - At(count - 2)->Position())
+                           : Engine::Vector3::zero;
+    return last->Position();
+}
+
+NavigationPoint* NavigationPath::GetPointAt(const Engine::Vector3& position) const {
+    for (NavigationPoint* point : *_points) {
+        if (Trainyard::TrainyardUtils::IsSamePosition(point->Position(), position)) return point;
+    }
+    return nullptr;
+}
+
+} // namespace Game::Model::Train

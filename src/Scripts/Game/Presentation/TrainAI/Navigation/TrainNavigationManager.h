@@ -1,0 +1,81 @@
+#pragma once
+// A train's navigation over its route of rail points: it builds the convoy's navigation path from
+// the route with the path finder, occupies and frees rail points and decides how far the train may
+// run. Subclasses advance the route as the train reaches each rail point.
+#include <memory>
+#include <vector>
+
+#include "Scripts/Game/Model/Train/AIConvoyData.h"
+#include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
+#include "Scripts/Game/Model/Trainyard/Rails/TrainPathfindingManager.h"
+
+namespace Game::Presentation::TrainAI {
+
+class TrainNavigationManager {
+public:
+    using RailPoint = Model::Trainyard::RailPoint;
+
+    explicit TrainNavigationManager(Model::Trainyard::TrainPathfindingManager* pathFinder) : _pathFinder(pathFinder) {}
+    virtual ~TrainNavigationManager() = default;
+
+    virtual void UpdatePosition() = 0;
+    virtual void CheckTrainCheckpoint() = 0;
+    // A fresh path (keeping the old stop distance), head and route index at 0, the route set and
+    // its first rail point occupied.
+    virtual void SetTrainsRailPoints(const std::vector<RailPoint*>& railPoints);
+
+    void SetConvoyData(Model::Train::AIConvoyData* convoyData) { _convoyData = convoyData; }
+    Model::Train::AIConvoyData* ConvoyData() const { return _convoyData; }
+    // Empty without a route.
+    const std::vector<RailPoint*>& RailPoints() const;
+    bool HasRoute() const { return _railPoints != nullptr; }
+    // Null without a route.
+    RailPoint* CurrentRailPoint() const;
+    int RailPathIndex() const { return _railPathIndex; }
+    void SetRailPathIndex(int index) { _railPathIndex = index; }
+    bool TrainIsAtTheEnd() const { return _trainIsAtTheEnd; }
+    RailPoint* UnloadPointOnPath() const { return _unloadPointOnPath; }
+    RailPoint* StartRailPoint() const { return _startRailPoint; }
+
+    // A non-empty list starts a new route; null or empty changes nothing.
+    void SetRailPoints(const std::vector<RailPoint*>& railPoints);
+    void CreateRailPathFromRailPoints();
+    void AddRailPointToTheEnd(RailPoint* railPoint);
+    void OccupyFromStartToUnloadPoints();
+    void CheckIfUnoccupiedStart();
+    void FreeRail();
+    void FreeRailroadPoints();
+
+    bool IsTrainLeavingStation() const { return IsCurrentOfType(Model::Trainyard::RailPointTypeEnum::End); }
+    bool IsTrainAtTheUnloadPoint() const { return IsCurrentOfType(Model::Trainyard::RailPointTypeEnum::Unload); }
+    bool IsAtLastRailPoint() const;
+    bool IsTrainAtTheLastCheckpoint() const { return IsAtLastRailPoint() && IsTrainLeavingStation(); }
+
+    bool AutoUnoccupyPoints = true;
+
+protected:
+    void AddRailPoint(RailPoint* railPoint);
+    void MoveForwardIfAvailable();
+    void SetTrainIsAtTheEnd(bool atEnd) { _trainIsAtTheEnd = atEnd; }
+    void SetUnloadPointOnPath(RailPoint* point) { _unloadPointOnPath = point; }
+
+    Model::Trainyard::TrainPathfindingManager* _pathFinder;
+
+private:
+    bool IsCurrentOfType(Model::Trainyard::RailPointTypeEnum type) const {
+        const RailPoint* current = CurrentRailPoint();
+        return current != nullptr && current->RailPointType == type;
+    }
+    std::optional<float> OldStopDistance() const;
+    // Assigns the segment's ends to the two rail points; an empty segment (no path) assigns nothing.
+    static void AssignEnds(RailPoint* from, RailPoint* to, const Model::Trainyard::TrainPathfindingManager::PointList& segment);
+
+    std::shared_ptr<std::vector<RailPoint*>> _railPoints;
+    RailPoint* _startRailPoint = nullptr;
+    int _railPathIndex = 0;
+    RailPoint* _unloadPointOnPath = nullptr;
+    bool _trainIsAtTheEnd = false;
+    Model::Train::AIConvoyData* _convoyData = nullptr;
+};
+
+} // namespace Game::Presentation::TrainAI

@@ -1,0 +1,238 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Scripts/Game/Model/Train/AIConvoyData.h"
+#include "Scripts/Game/Model/Train/ITrainyardTrain.h"
+#include "Scripts/Game/Model/Train/NavigationPath.h"
+#include "Scripts/Game/Model/Train/NavigationPoint.h"
+
+namespace {
+
+using Engine::Vector3;
+using Game::Model::Train::NavigationPath;
+using Game::Model::Train::NavigationPoint;
+
+// Points along x, `spacing` apart.
+struct Line {
+    std::vector<std::unique_ptr<NavigationPoint>> points;
+    explicit Line(int count, float spacing) {
+        for (int i = 0; i < count; ++i) points.push_back(std::make_unique<NavigationPoint>(i, Vector3(i * spacing, 0, 0)));
+    }
+    std::shared_ptr<NavigationPath::PointList> List() const {
+        auto list = std::make_shared<NavigationPath::PointList>();
+        for (const auto& p : points) list->push_back(p.get());
+        return list;
+    }
+    NavigationPoint* operator[](int i) const { return points[static_cast<std::size_t>(i)].get(); }
+};
+
+TEST(NavigationPointTests, TheFirstLockerKeepsThePointAndOnlyItsHashFreesIt) {
+    NavigationPoint point(0, Vector3(0, 0, 0));
+    const std::string a = "1", b = "2";
+    point.LockByConvoy(a);
+    point.LockByConvoy(b);
+    point.UnlockConvoy(b);
+    EXPECT_EQ(point.GetConvoyLockHash(), a);
+    EXPECT_TRUE(point.ConvoyCanPass(a));
+    EXPECT_FALSE(point.ConvoyCanPass(b));
+    EXPECT_FALSE(point.ConvoyCanPass(nullptr));
+    point.UnlockConvoy(a);
+    EXPECT_TRUE(point.IsPointFree());
+    EXPECT_TRUE(point.ConvoyCanPass(b));
+}
+
+TEST(NavigationPointTests, ASemaphoreLetsEveryConvoyPassGreenAndOnlyThoseLetThroughRed) {
+    struct Train : Game::Model::Train::ITrainyardTrain {
+        Game::Model::Train::AIConvoyData* convoy;
+        Game::Model::Train::AIConvoyData* ConvoyData() const override { return convoy; }
+    };
+    NavigationPoint point(0, Vector3(0, 0, 0));
+    EXPECT_EQ(point.CreateSemaphore({}), nullptr);
+    EXPECT_FALSE(point.IsSemaphore());
+    Game::Model::Trainyard::RailPoint* dependency = nullptr;
+    ASSERT_EQ(point.CreateSemaphore({dependency}), &point);
+    point.LockByConvoy("holder");
+    EXPECT_TRUE(point.ConvoyCanPass(std::string("anyone")));
+    point.LockSemaphore();
+    Game::Model::Train::AIConvoyData convoy({}, nullptr, {}, 0.0f, 21.0f);
+    Train train;
+    train.convoy = &convoy;
+    EXPECT_FALSE(point.ConvoyCanPass(convoy.ConvoyHash));
+    point.RegisterTrainOnSemaphore(&train);
+    EXPECT_EQ(convoy.State(), Game::Model::Train::VehicleState::WaitingOnSemaphore);
+    EXPECT_TRUE(point.HasTrainWaiting());
+    point.UnregisterTrainOnSemaphore(&train);
+    EXPECT_FALSE(point.HasTrainWaiting());
+    EXPECT_TRUE(point.ConvoyCanPass(convoy.ConvoyHash));
+    point.ReleaseSemaphore();
+    point.LockSemaphore();
+    EXPECT_TRUE(point.ConvoyCanPass(convoy.ConvoyHash)) << "let through for good";
+    EXPECT_FALSE(point.ConvoyCanPass(std::string("holder")));
+}
+
+TEST(NavigationPathTests, TheStopPointLiesTheStopDistanceBeforeTheBlock) {
+    Line line(20, 5.0f);
+    NavigationPath path(21.0f);
+    path.SetNavigationPath("1", line.List(), 0.5f);
+    EXPECT_EQ(path.GetStopPointFromBlockedPointIndex(10, 21.0f), 5);
+    EXPECT_EQ(path.GetStopPointFromBlockedPointIndex(10, std::nullopt), 10);
+    EXPECT_EQ(path.GetStopPointFromBlockedPointIndex(2, 21.0f), 0);
+    EXPECT_EQ(path.GetStopPointFromBlockedPointIndex(0, 21.0f), 0);
+}
+
+TEST(NavigationPathTests, TheLookAheadEndsWhereTheSumFirstExceeds150) {
+    Line line(40, 10.0f);
+    NavigationPath path(21.0f);
+    path.SetNavigationPath("1", line.List(), 0.5f);
+    EXPECT_EQ(path.GetIndexTrainIsLookingAt(-1, 0), 16);
+    EXPECT_EQ(path.GetIndexTrainIsLookingAt(8, 0), 8);
+    EXPECT_EQ(path.GetIndexTrainIsLookingAt(5, 9), 5);
+}
+
+TEST(NavigationPathTests, ARefreshedPathHasOneSpeedLimitWithoutLimit) {
+    Line line(5, 10.0f);
+    NavigationPath path(21.0f);
+    path.SetNavigationPath("1", line.List(), 0.5f);
+    ASSERT_EQ(path.MaxSpeedLimits().size(), 1u);
+    EXPECT_EQ(path.MaxSpeedLimits()[0].DistanceFromPathStart, 0.0f);
+    EXPECT_LT(path.MaxSpeedLimits()[0].MaxSpeedLimit, 0.0f);
+    EXPECT_EQ(path.GetMaxSpeedLimit(), 60.0f);
+    path.SpeedUpTrain();
+    EXPECT_EQ(path.GetMaxSpeedLimit(), 200.0f);
+    EXPECT_EQ(path.GetPathLength(), 40.0f);
+    EXPECT_EQ(path.DistancesFromStart(), (std::vector<float>{0, 10, 20, 30, 40}));
+    EXPECT_EQ(path.GetTrailPathLenght(30.0f), 15.0f);
+}
+
+TEST(NavigationPathTests, TheCurrentIndexNeverPassesTheEndPoint) {
+    Line line(10, 10.0f);
+    NavigationPath path(21.0f);
+    path.SetNavigationPath("1", line.List(), 0.5f);
+    path.UpdatePosition(25.0f, nullptr);
+    EXPECT_EQ(path.GetCurrentPathPointIndex(), 3);
+    path.UpdatePosition(85.0f, line[5]);
+    EXPECT_EQ(path.GetCurrentPathPointIndex(), 5);
+    path.UpdatePosition(10.0f, nullptr);
+    EXPECT_EQ(path.GetCurrentPathPointIndex(), 5) << "never decreases";
+}
+
+TEST(NavigationPathTests, OnALoopingPathTheStartCountsAsTheEndOnceUnderway) {
+    Line line(4, 10.0f);
+    auto list = line.List();
+    list->push_back(line[0]);
+    NavigationPath path(21.0f);
+    path.SetNavigationPath("1", list, 0.5f);
+    EXPECT_EQ(path.GetRailNavigationPointIndex(0, line[0]), 0);
+    EXPECT_EQ(path.GetRailNavigationPointIndex(1, line[0]), 4);
+    EXPECT_EQ(path.GetRailNavigationPointIndex(1, line[2]), 2);
+}
+
+TEST(NavigationPathTests, AStaleIndexCacheIsNotTrustedAfterThePathChanges) {
+    Line line(10, 10.0f);
+    NavigationPath path(21.0f);
+    path.SetNavigationPath("1", line.List(), 0.5f);
+    EXPECT_EQ(path.GetRailNavigationPointIndex(0, line[8]), 8);
+    path.SetPathIndex(2);
+    path.ModifyPath("1", {line[8]});
+    EXPECT_EQ(path.GetRailNavigationPointIndex(0, line[8]), 2);
+}
+
+TEST(NavigationPathTests, PointOnPathCoversEmptyMiddleAndPastTheEnd) {
+    Vector3 direction, normal;
+    NavigationPath empty(std::nullopt);
+    EXPECT_EQ(empty.PointOnPath(5.0f, direction, normal), Vector3::zero);
+    EXPECT_EQ(direction, Vector3::forward);
+    EXPECT_EQ(normal, Vector3::up);
+
+    Line line(3, 10.0f);
+    auto list = line.List();
+    list->insert(list->begin() + 1, line[1]);  // a doubled joining point
+    NavigationPath path(21.0f);
+    path.SetNavigationPath("1", list, 0.5f);
+    EXPECT_EQ(path.PointOnPath(15.0f, direction, normal), Vector3(15, 0, 0));
+    EXPECT_EQ(direction, Vector3(1, 0, 0));
+    EXPECT_EQ(path.PointOnPath(10.0f, direction, normal), Vector3(10, 0, 0));
+    EXPECT_EQ(direction, Vector3(1, 0, 0));
+    EXPECT_EQ(path.PointOnPath(99.0f, direction, normal), Vector3(20, 0, 0));
+    EXPECT_EQ(direction, Vector3(1, 0, 0));
+    EXPECT_EQ(path.PointOnPath(-3.0f, direction, normal), Vector3(0, 0, 0));
+    EXPECT_EQ(direction, Vector3(1, 0, 0));
+    EXPECT_EQ(path.GetPointAt(Vector3(10, 0, 0)), line[1]);
+    EXPECT_EQ(path.GetPointAt(Vector3(11, 0, 0)), nullptr);
+}
+
+// Another convoy's lock on the way: the scan gives a point at least 21 units before it.
+TEST(NavigationPathTests, TheFurthestPointStopsBeforeAnotherConvoysLock) {
+    Line line(60, 1.0f);
+    NavigationPath path(21.0f);
+    path.SetNavigationPath("me", line.List(), 0.5f);
+    line[40]->LockByConvoy("other");
+    NavigationPoint* stop = path.GetNextFurthestPointOnPath("me", 0.0f, nullptr);
+    ASSERT_NE(stop, nullptr);
+    EXPECT_LE(stop->Position().x, 40.0f - 21.0f);
+    EXPECT_GE(stop->Position().x, 40.0f - 23.0f);
+    line[40]->UnlockConvoy("other");
+    NavigationPoint* free = path.GetNextFurthestPointOnPath("me", 0.0f, nullptr);
+    ASSERT_NE(free, nullptr);
+    EXPECT_GT(free->Position().x, 100.0f - 1.0f - 60.0f) << "runs up to the look-ahead";
+}
+
+} // namespace
+
+namespace {
+
+// The points locked under the train are exactly those with tail < d <= ceil(head), joining points
+// that occur twice included, for heads anywhere on a path of uneven segments.
+TEST(NavigationPathTests, LockingUnderTheTrainTakesExactlyThePointsBetweenTailAndHead) {
+    std::vector<std::unique_ptr<NavigationPoint>> points;
+    auto list = std::make_shared<NavigationPath::PointList>();
+    float x = 0.0f;
+    for (int i = 0; i < 80; ++i) {
+        x += 0.5f + static_cast<float>(i % 4) * 0.75f;
+        points.push_back(std::make_unique<NavigationPoint>(i, Vector3(x, 0, 0)));
+        list->push_back(points.back().get());
+        if (i % 10 == 5) list->push_back(points.back().get());
+    }
+    for (float head = -5.0f; head < x + 5.0f; head += 1.37f) {
+        SCOPED_TRACE(head);
+        for (auto& p : points) p->UnlockConvoy("me");
+        Game::Model::Train::AIConvoyData convoy({}, nullptr, {}, 0.0f, 21.0f);
+        convoy.Path->SetNavigationPath("me", list, 0.5f);
+        convoy.ConvoyHash = "me";
+        convoy.DistanceFromPathStart = head;
+        convoy.ConvoyLength = 12.0f;
+        // Keep the look-ahead out of the comparison: lock the point after the train for another convoy.
+        const auto& d = convoy.Path->DistancesFromStart();
+        int lastUnder = -1;
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            if (head - 12.0f < d[i] && d[i] <= std::ceil(head)) lastUnder = static_cast<int>(i);
+        }
+        if (lastUnder < 0 || lastUnder + 1 >= static_cast<int>(d.size())) continue;
+        if ((*list)[lastUnder + 1] == (*list)[lastUnder]) continue;  // a doubled point would be both
+        (*list)[lastUnder + 1]->LockByConvoy("ahead");
+        convoy.Path->LockPointsWithTrain(convoy);
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            const bool under = head - 12.0f < d[i] && d[i] <= std::ceil(head);
+            if (under) {
+                EXPECT_EQ((*list)[i]->GetConvoyLockHash(), "me") << i;
+            }
+        }
+        int lockedByMe = 0, expected = 0;
+        std::vector<const NavigationPoint*> seen;
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            const bool under = head - 12.0f < d[i] && d[i] <= std::ceil(head);
+            if (under && std::find(seen.begin(), seen.end(), (*list)[i]) == seen.end()) {
+                ++expected;
+                seen.push_back((*list)[i]);
+            }
+        }
+        for (const auto& p : points) lockedByMe += p->IsLockedByConvoy() && p->GetConvoyLockHash() == "me" ? 1 : 0;
+        EXPECT_EQ(lockedByMe, expected);
+        for (auto& p : points) p->UnlockConvoy("ahead");
+    }
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Scripts/Game/Model/Trainyard/Data/TrainyardLayout.h"
+#include "Scripts/Game/Presentation/TrainAI/Management/TrainyardRailsManager.h"
+
+namespace {
+
+using namespace Game::Model::Trainyard;
+using Game::Model::Identifiers::RailId;
+using Game::Presentation::TrainAI::RailUnlockMaps;
+using Game::Presentation::TrainAI::TrainyardRailsManager;
+
+struct Crane : Game::Model::CargoCrane::ICargoCraneModel {
+    int level = 0, craneRails = 0, mainRails = 0;
+    std::vector<std::string> rails;
+    int GetMaxAvailableCraneRails() const override { return craneRails; }
+    int GetMaxAvailableMainRails() const override { return mainRails; }
+    int GetCraneRailCount() const override { return static_cast<int>(rails.size()); }
+    bool CreateCraneRail(const std::string& id) override {
+        if (std::find(rails.begin(), rails.end(), id) != rails.end()) return false;
+        rails.push_back(id);
+        return true;
+    }
+    std::optional<RailId> GetCraneRail(const std::string& id) const override {
+        if (std::find(rails.begin(), rails.end(), id) == rails.end()) return std::nullopt;
+        return RailId(id);
+    }
+    int Level() const override { return level; }
+};
+
+struct Station : Game::Model::PassengerStation::IPassengerStationModel {
+    int max = 0;
+    std::vector<std::string> rails;
+    int GetMaxAvailablePassengerRails() const override { return max; }
+    int GetPassengerRailCount() const override { return static_cast<int>(rails.size()); }
+    bool CreatePassengerRail(const std::string& id) override {
+        rails.push_back(id);
+        return true;
+    }
+    std::optional<RailId> GetPassengerRail(const std::string& id) const override { return RailId(id); }
+};
+
+struct Fuel : Game::Model::FuelStation::IFuelStationModel {
+    int level = 0;
+    int Level() const override { return level; }
+};
+
+RailPointDescription Point(std::string id, RailPointTypeEnum type, RailPointCategoryEnum category, std::string railId,
+                           Engine::Vector3 position) {
+    RailPointDescription point;
+    point.Id = std::move(id);
+    point.RailPointType = type;
+    point.RailPointCategory = category;
+    point.RailId = std::move(railId);
+    point.Position = position;
+    return point;
+}
+
+// A line from x = 0 to 40 and a second line, not joined to it, from x = 100 to 140.
+TrainyardDescription Yard() {
+    using T = RailPointTypeEnum;
+    using C = RailPointCategoryEnum;
+    TrainyardDescription yard;
+    RailroadScenePath near, far;
+    for (int x = 0; x <= 40; x += 2) near.RailroadPath.emplace_back(static_cast<float>(x), 0.0f, 0.0f);
+    for (int x = 100; x <= 140; x += 2) far.RailroadPath.emplace_back(static_cast<float>(x), 0.0f, 0.0f);
+    yard.RailroadScenePaths = {near, far};
+    yard.RailPoints = {
+        Point("s_c1", T::Start, C::Cargo, "1", {0, 0, 0}),        Point("s_c2", T::Start, C::Cargo, "2", {100, 0, 0}),
+        Point("s_c3", T::Start, C::Cargo, "3", {102, 0, 0}),      Point("s_p1", T::Start, C::Passenger, "1", {2, 0, 0}),
+        Point("s_p2", T::Start, C::Passenger, "2", {104, 0, 0}),  Point("u_c1", T::Unload, C::Cargo, "1", {120, 0, 0}),
+        Point("u_c2", T::Unload, C::Cargo, "2", {20, 0, 0}),      Point("u_p1", T::Unload, C::Passenger, "1", {22, 0, 0}),
+        Point("u_m0", T::Unload, C::Offer, "0", {24, 0, 0}),      Point("u_m1", T::Unload, C::Offer, "01", {26, 0, 0}),
+        Point("u_f", T::Unload, C::Fuel, "", {28, 0, 0}),         Point("e_1", T::End, C::Cargo, "1", {140, 0, 0}),
+        Point("e_2", T::End, C::Cargo, "2", {138, 0, 0}),         Point("e_3", T::End, C::Cargo, "3", {40, 0, 0}),
+    };
+    yard.StartPoints = {"s_c1", "s_c2", "s_c3", "s_p1", "s_p2"};
+    yard.UnloadPoints = {"u_c1", "u_c2", "u_p1", "u_m0", "u_m1", "u_f"};
+    yard.EndPoints = {"e_1", "e_2", "e_3"};
+    return yard;
+}
+
+class TrainyardRailsManagerTests : public ::testing::Test {
+protected:
+    void SetUp() override {
+        layout = TrainyardLayout::Build(Yard());
+        manager = std::make_unique<TrainyardRailsManager>(layout->StartPoints, layout->UnloadPoints, layout->EndPoints,
+                                                          layout->PathfindingManager(), crane, station, fuel, maps);
+    }
+    bool Unlocked(const char* id) { return !layout->GetRailPoint(id)->LockedByBuildingLevel(); }
+
+    Crane crane;
+    Station station;
+    Fuel fuel;
+    RailUnlockMaps maps;
+    std::unique_ptr<TrainyardLayout> layout;
+    std::unique_ptr<TrainyardRailsManager> manager;
+};
+
+TEST_F(TrainyardRailsManagerTests, StartAndEndPointsUnlockCumulativelyByCraneLevel) {
+    manager->UnlockStartPoints(0);
+    EXPECT_FALSE(Unlocked("s_c1"));
+    const std::vector<std::pair<int, std::vector<const char*>>> cases = {
+        {1, {"s_c1", "s_p1", "e_1", "e_2"}}, {3, {"s_c1", "s_p1", "e_1", "e_2"}},
+        {4, {"s_c1", "s_c2", "s_p1", "e_1", "e_2", "e_3"}}, {9, {"s_c1", "s_c2", "s_c3", "s_p1", "s_p2", "e_1", "e_2", "e_3"}}};
+    const std::vector<const char*> all = {"s_c1", "s_c2", "s_c3", "s_p1", "s_p2", "e_1", "e_2", "e_3"};
+    for (const auto& [level, open] : cases) {
+        SCOPED_TRACE(level);
+        SetUp();
+        manager->UnlockStartPoints(level);
+        manager->UnlockEndPoints(level);
+        for (const char* id : all) {
+            const bool expected = std::find_if(open.begin(), open.end(), [&](const char* o) {
+                                      return std::string(o) == id;
+                                  }) != open.end();
+            EXPECT_EQ(Unlocked(id), expected) << id;
+        }
+    }
+}
+
+TEST_F(TrainyardRailsManagerTests, ASettingReplacesTheDefaultMap) {
+    maps.ApplySettings("1->2,_;3->3_2", "");
+    EXPECT_EQ(maps.UnlockStartPointsOnCargoUpgrade, (std::map<int, std::string>{{1, "2,;"}, {3, "3;2"}}));
+    EXPECT_EQ(maps.UnlockEndPointsOnCargoUpgrade.at(1), "1,2;1") << "an empty setting keeps the default";
+    manager->UnlockStartPoints(1);
+    EXPECT_TRUE(Unlocked("s_c2"));
+    EXPECT_FALSE(Unlocked("s_c1"));
+    EXPECT_FALSE(Unlocked("s_p1")) << "an empty passenger part unlocks nothing";
+    manager->UnlockStartPoints(3);
+    EXPECT_TRUE(Unlocked("s_c3"));
+    EXPECT_TRUE(Unlocked("s_p2"));
+    EXPECT_EQ(RailUnlockMaps::ParseSetting("x->1;2;4->3"), (std::map<int, std::string>{{4, "3"}}));
+}
+
+TEST_F(TrainyardRailsManagerTests, CranesMainRailsAndTheFuelRailFollowTheirBuildings) {
+    crane.level = 1;
+    crane.craneRails = 5;  // more than the scene has: only the points that exist are mapped
+    crane.mainRails = 2;
+    manager->InitializeRails();
+    EXPECT_EQ(crane.rails, (std::vector<std::string>{"1", "2"}));
+    EXPECT_TRUE(Unlocked("u_c1"));
+    EXPECT_EQ(layout->GetRailPoint("u_c2")->GetAssignedRailId(), RailId("2"));
+    EXPECT_EQ(manager->GetUnloadPointByCraneRailId(RailId("2"), RailPointCategoryEnum::Cargo), layout->GetRailPoint("u_c2"));
+    EXPECT_TRUE(Unlocked("u_m0"));
+    EXPECT_FALSE(Unlocked("u_m1")) << "\"01\" is not the decimal text of 1";
+    EXPECT_FALSE(Unlocked("u_f"));
+    EXPECT_FALSE(Unlocked("u_p1"));
+    fuel.level = 1;
+    station.max = 1;
+    manager->OnCargoCraneUpgraded(1);
+    manager->OnPassengerStationUpgraded(1);
+    EXPECT_TRUE(Unlocked("u_f"));
+    EXPECT_TRUE(Unlocked("u_p1"));
+    EXPECT_EQ(manager->GetFuelUnloadPoint(), layout->GetRailPoint("u_f"));
+    EXPECT_FALSE(manager->GetRailPoints(RailPointTypeEnum::LoopToStart, false).has_value());
+}
+
+TEST_F(TrainyardRailsManagerTests, TheEndPointChoiceIsRoundRobinOverReachablePoints) {
+    for (const char* id : {"e_1", "e_2", "e_3"}) layout->GetRailPoint(id)->SetLockedByBuildingLevel(false);
+    for (const char* id : {"e_1", "e_2", "e_3"}) layout->GetRailPoint(id)->OccupyBy("x");
+    // Only e_3 lies on the line of the start at 0.
+    EXPECT_EQ(manager->GetEndRailPoint({0, 0, 0}, nullptr, false), layout->GetRailPoint("e_3"));
+    EXPECT_EQ(manager->NextUnavailableEndRailSpawnIndex(), 1);
+    for (const char* id : {"e_1", "e_2", "e_3"}) layout->GetRailPoint(id)->Unoccupy("x");
+    EXPECT_EQ(manager->GetEndRailPoint({0, 0, 0}, nullptr, false), layout->GetRailPoint("e_3"));
+}
+
+TEST_F(TrainyardRailsManagerTests, AStartIsPairedWithTheFirstReachableFreeUnloadPointOfItsCategory) {
+    crane.level = 4;
+    crane.craneRails = 2;
+    manager->InitializeRails();
+    const auto pair = manager->GetStartToUnloadRailPoints(RailPointCategoryEnum::Cargo);
+    ASSERT_EQ(pair.size(), 2u);
+    EXPECT_EQ(pair[0], layout->GetRailPoint("s_c1"));
+    EXPECT_EQ(pair[1], layout->GetRailPoint("u_c2"));
+    layout->GetRailPoint("u_c2")->OccupyBy("train");
+    const auto next = manager->GetStartToUnloadRailPoints(RailPointCategoryEnum::Cargo);
+    ASSERT_EQ(next.size(), 2u);
+    EXPECT_EQ(next[0], layout->GetRailPoint("s_c2")) << "a start with no reachable unload point is passed over";
+    EXPECT_EQ(next[1], layout->GetRailPoint("u_c1"));
+    // Another convoy's lock on the way: the unforced search fails, the forced one pairs them.
+    layout->PathfindingManager().GetVertex({110, 0, 0})->NavigationPoint()->LockByConvoy("other");
+    const auto locked = manager->GetStartToUnloadRailPoints(RailPointCategoryEnum::Cargo);
+    ASSERT_EQ(locked.size(), 2u);
+    EXPECT_EQ(locked[0], layout->GetRailPoint("s_c2"));
+    EXPECT_EQ(locked[1], layout->GetRailPoint("u_c1"));
+    EXPECT_EQ(manager->FindStartPointToUnloadPoint(layout->GetRailPoint("u_c1")), layout->GetRailPoint("s_c2"));
+    EXPECT_EQ(manager->GetStartPointToRailPoint(layout->GetRailPoint("u_f")).size(), 2u);
+}
+
+} // namespace
