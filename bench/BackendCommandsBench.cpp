@@ -30,7 +30,9 @@ struct DispatchInput {
     bool Boosted{};
 };
 
-DispatchInput Input(int i) { return DispatchInput{"job-" + std::to_string(i), 1000 + i, {i, i + 1, i + 2}, i % 2 == 0}; }
+DispatchInput Input(int i) {
+    return DispatchInput{"job-" + std::to_string(i), 1000 + i, {i, i + 1, i + 2}, i % 2 == 0};
+}
 
 // ---- Close and serialise a collection of 20 -------------------------------------------------
 
@@ -52,7 +54,8 @@ void CloseAndSerialiseCollection(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         // No URL: nothing is posted, the closed collection stays queued.
-        auto sender = std::make_shared<CommandsSender>(parts.configuration, "", parts.time, nullptr, parts.requests, nullptr);
+        auto sender =
+            std::make_shared<CommandsSender>(parts.configuration, "", parts.time, nullptr, parts.requests, nullptr);
         for (int i = 0; i < 20; ++i) {
             CommandData command;
             command.Command = "Job:DispatchTrain";
@@ -76,13 +79,17 @@ void RawCollectionJson(benchmark::State& state) {
         Json commands = Json::array();
         for (int i = 0; i < 20; ++i) {
             const DispatchInput input = Input(i);
-            Json parameters = {{"JobId", input.JobId}, {"TrainId", input.TrainId}, {"Wagons", input.Wagons},
+            Json parameters = {{"JobId", input.JobId},
+                               {"TrainId", input.TrainId},
+                               {"Wagons", input.Wagons},
                                {"Boosted", input.Boosted}};
-            Json command = {{"Command", "Job:DispatchTrain"}, {"Time", "2024-01-31T08:15:00Z"}, {"Parameters", parameters}};
+            Json command = {
+                {"Command", "Job:DispatchTrain"}, {"Time", "2024-01-31T08:15:00Z"}, {"Parameters", parameters}};
             if (i == 19) command["Debug"] = {{"CollectionsInQueue", 0}, {"CollectionsInQueueIds", ""}};
             commands.push_back(std::move(command));
         }
-        Json collection = {{"Id", 1}, {"Time", "2024-01-31T08:15:00Z"}, {"Commands", std::move(commands)}, {"Transactional", false}};
+        Json collection = {
+            {"Id", 1}, {"Time", "2024-01-31T08:15:00Z"}, {"Commands", std::move(commands)}, {"Transactional", false}};
         const std::string text = collection.dump();
         bytes += text.size();
         benchmark::DoNotOptimize(text.data());
@@ -114,7 +121,9 @@ const std::string& AnswerText() {
                                   {"ArrivalAt", "2024-01-31T08:45:30Z"},
                                   {"Stops", {"a", "b", "c"}}}}});
         }
-        return Json{{"Success", true}, {"Time", "2024-01-31T08:15:00Z"}, {"RequestId", "r-1"},
+        return Json{{"Success", true},
+                    {"Time", "2024-01-31T08:15:00Z"},
+                    {"RequestId", "r-1"},
                     {"Data", {{"Id", 7}, {"Commands", commands}}}}
             .dump();
     }();
@@ -124,7 +133,8 @@ const std::string& AnswerText() {
 void ParseCommandAnswer(benchmark::State& state) {
     static SenderParts parts;
     auto converter = std::make_shared<CommandDataConverter>();
-    converter->Add(std::string("TrainRoute:Schedule"), CommandDataConverter::TypeOf<CommandDataEnvelopeOf<ScheduleData>>());
+    converter->Add(std::string("TrainRoute:Schedule"),
+                   CommandDataConverter::TypeOf<CommandDataEnvelopeOf<ScheduleData>>());
     parts.requests->SetCommandDataConverter(converter);
     const RequestResult result = RequestResult::Ok(AnswerText());
     for (auto _ : state) {
@@ -186,15 +196,19 @@ const std::string& InitialDataText() {
         for (int block = 0; result.size() < 2'000'000; ++block) {
             if (block % 4 == 3) {
                 Json materials = Json::array();
-                for (int m = 0; m < 200; ++m) materials.push_back({{"Category", "material"}, {"Value", "mat-" + std::to_string(m)}, {"Amount", m * 17}});
-                blocks.push_back({{"Type", "warehouse_" + std::to_string(block)}, {"Data", {{"LevelDefinitionId", block}, {"Materials", materials}}}});
+                for (int m = 0; m < 200; ++m)
+                    materials.push_back(
+                        {{"Category", "material"}, {"Value", "mat-" + std::to_string(m)}, {"Amount", m * 17}});
+                blocks.push_back({{"Type", "warehouse_" + std::to_string(block)},
+                                  {"Data", {{"LevelDefinitionId", block}, {"Materials", materials}}}});
             } else {
                 Json jobs = Json::array();
                 for (int j = 0; j < 60; ++j, ++serial) {
                     Json job = {{"Id", "job-" + std::to_string(serial)},
                                 {"DefinitionId", serial % 500},
-                                {"Rewards", {{{"Category", "coins"}, {"Value", "coins"}, {"Amount", 1200 + j}},
-                                             {{"Category", "xp"}, {"Value", "xp"}, {"Amount", 40 + j}}}},
+                                {"Rewards",
+                                 {{{"Category", "coins"}, {"Value", "coins"}, {"Amount", 1200 + j}},
+                                  {{"Category", "xp"}, {"Value", "xp"}, {"Amount", 40 + j}}}},
                                 {"CreatedAt", "2024-01-31T08:15:00Z"},
                                 {"IsBoosted", j % 3 == 0},
                                 {"Progress", 0.25 * (j % 4)}};

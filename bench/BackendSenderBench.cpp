@@ -18,11 +18,13 @@ using namespace Quarrowe::Common::Backend;
 struct Setup {
     Setup() {
         System::MainThread::Bind();
-        facade = std::make_unique<BackendFacade>("", ClientInformation("bench", "1.0.0", std::nullopt), nullptr, nullptr);
+        facade =
+            std::make_unique<BackendFacade>("", ClientInformation("bench", "1.0.0", std::nullopt), nullptr, nullptr);
         facade->SetDeviceId("bench-device");
         facade->Configuration().LogMode = LogMode::None;
         Await(facade->GetEndpointsAsync(server.DiscoveryUrl()));
-        Await(facade->LoginAsync(LoginRequestData{LoginType::DeviceId, "bench-device", std::nullopt, std::nullopt, Json()}));
+        Await(facade->LoginAsync(
+            LoginRequestData{LoginType::DeviceId, "bench-device", std::nullopt, std::nullopt, Json()}));
         url = facade->GetUrl(NuvoEndpoints::Login);
     }
     template <class T>

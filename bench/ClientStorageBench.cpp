@@ -32,7 +32,8 @@ std::string SeenList() {
 // The fixture definitions beside the build's bench folder, or the path in CORVALE_FIXTURE_DEFINITIONS.
 std::string DefinitionsPath() {
     if (const char* path = std::getenv("CORVALE_FIXTURE_DEFINITIONS")) return path;
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "data" / "data.sqlite").string();
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "data" / "data.sqlite")
+        .string();
 }
 
 void BM_SeenListAdd(benchmark::State& state) {
@@ -44,9 +45,10 @@ void BM_SeenListAdd(benchmark::State& state) {
     context.SetServerTimeSource([] { return System::DateTime(2024, 5, 1, 12, 0, 0, System::DateTimeKind::Utc); });
     InitialData data(GameModels());
     const std::string list = SeenList();
-    data.ParseData(Json{{"Success", true},
-                        {"Data", Json::array({Json{{"Type", "client_storage_data"},
-                                                   {"Data", {{"ClientData", Json::array({Json{{"Key", Key}, {"Data", list}}})}}}}})}}
+    data.ParseData(Json{
+        {"Success", true},
+        {"Data", Json::array({Json{{"Type", "client_storage_data"},
+                                   {"Data", {{"ClientData", Json::array({Json{{"Key", Key}, {"Data", list}}})}}}}})}}
                        .get<Quarrowe::Common::Backend::InitialDataResponse>());
     if (!context.LoadData(data)) {
         state.SkipWithError("load failed");
@@ -74,7 +76,8 @@ void BM_PlainLoop(benchmark::State& state) {
             parts.emplace_back(data.substr(start, cut - start));
         }
         parts.emplace_back(data.substr(start));
-        if (std::find(parts.begin(), parts.end(), "locomotive_new") == parts.end()) data = data + ";" + "locomotive_new";
+        if (std::find(parts.begin(), parts.end(), "locomotive_new") == parts.end())
+            data = data + ";" + "locomotive_new";
         benchmark::DoNotOptimize(data);
         state.PauseTiming();
         data = list;

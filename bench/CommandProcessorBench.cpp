@@ -15,8 +15,6 @@
 #include "Quarrowe.Common.Application/Context/ModuleContext.h"
 #include "Quarrowe.Common.Utils/CommandRegistry.h"
 
-
-
 namespace {
 
 using namespace Quarrowe::Common;

@@ -24,9 +24,10 @@ public:
     QUARROWE_TYPE_NAME(BenchRow, "Bench.BenchRow");
     static constexpr std::string_view TableName = "bench_row";
     static constexpr auto Columns() {
-        return std::tuple{Definitions::PrimaryKeyColumn("id", &BenchRow::Id), Definitions::MapColumn("count", &BenchRow::Count),
-                          Definitions::MapColumn("ratio", &BenchRow::Ratio), Definitions::MapColumn("tags", &BenchRow::TagsRaw),
-                          Definitions::MapColumn("reward", &BenchRow::RewardJson)};
+        return std::tuple{
+            Definitions::PrimaryKeyColumn("id", &BenchRow::Id), Definitions::MapColumn("count", &BenchRow::Count),
+            Definitions::MapColumn("ratio", &BenchRow::Ratio), Definitions::MapColumn("tags", &BenchRow::TagsRaw),
+            Definitions::MapColumn("reward", &BenchRow::RewardJson)};
     }
     std::string Id;
     std::int32_t Count = 0;
@@ -46,12 +47,14 @@ struct PlainRow {
 
 const std::string& DatabasePath() {
     static const std::string path = [] {
-        const auto folder = std::filesystem::temp_directory_path() / ("definitions-bench-" + std::to_string(::getpid()));
+        const auto folder =
+            std::filesystem::temp_directory_path() / ("definitions-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         const std::string file = (folder / "data.sqlite").string();
         SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE bench_row (id TEXT PRIMARY KEY, count INTEGER, ratio REAL, tags TEXT, reward TEXT);"
-                "CREATE TABLE game_settings (module TEXT, name TEXT, value TEXT, PRIMARY KEY (module, name));");
+        db.exec(
+            "CREATE TABLE bench_row (id TEXT PRIMARY KEY, count INTEGER, ratio REAL, tags TEXT, reward TEXT);"
+            "CREATE TABLE game_settings (module TEXT, name TEXT, value TEXT, PRIMARY KEY (module, name));");
         SQLite::Statement insert(db, "INSERT INTO bench_row VALUES (?, ?, ?, ?, ?)");
         db.exec("BEGIN");
         for (int i = 0; i < RowCount; ++i) {
@@ -98,11 +101,12 @@ void BM_FirstWholeTableRead_Sqlite3SelectAll(benchmark::State& state) {
         while (sqlite3_step(statement) == SQLITE_ROW) {
             auto text = [&](int i) {
                 const auto* p = sqlite3_column_text(statement, i);
-                return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(statement, i)))
+                return p ? std::string(reinterpret_cast<const char*>(p),
+                                       static_cast<std::size_t>(sqlite3_column_bytes(statement, i)))
                          : std::string();
             };
-            rows.push_back({text(0), sqlite3_column_int(statement, 1), static_cast<float>(sqlite3_column_double(statement, 2)),
-                            text(3), text(4)});
+            rows.push_back({text(0), sqlite3_column_int(statement, 1),
+                            static_cast<float>(sqlite3_column_double(statement, 2)), text(3), text(4)});
         }
         sqlite3_finalize(statement);
         sqlite3_close(db);
@@ -145,7 +149,8 @@ void BM_GetSetting_Sqlite3PreparedStatement(benchmark::State& state) {
         sqlite3_bind_text(statement, 1, "module_7", -1, SQLITE_STATIC);
         sqlite3_bind_text(statement, 2, "key_107", -1, SQLITE_STATIC);
         std::string value;
-        if (sqlite3_step(statement) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
         benchmark::DoNotOptimize(value.data());
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);

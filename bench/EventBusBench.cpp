@@ -17,8 +17,6 @@
 
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 
-
-
 namespace {
 
 using namespace Quarrowe::Common;

@@ -25,7 +25,11 @@ TrainyardGeneratorOptions YardOfSize(int size, bool wide) {
     options.MainLineLength = 400.0f;
     options.Copies = 1;
     // Grow by copies until the yard is about the size asked for.
-    auto count = [&] { return TrainyardLayout::Build(TrainyardGenerator::Generate(options))->PathfindingManager().DistinctPositionCount(); };
+    auto count = [&] {
+        return TrainyardLayout::Build(TrainyardGenerator::Generate(options))
+            ->PathfindingManager()
+            .DistinctPositionCount();
+    };
     const std::size_t one = count();
     options.Copies = std::max(1, static_cast<int>(static_cast<std::size_t>(size) / std::max<std::size_t>(1, one)));
     return options;
@@ -113,15 +117,26 @@ void BM_BlockSignallingFrame(benchmark::State& state) {
             path.UpdatePosition(convoy->DistanceFromPathStart, nullptr);
             if (path.GetCurrentPathPointIndex() > path.LastLocksResetIndex) path.UnlockPassedPoints(*convoy);
             path.LockPointsWithTrain(*convoy);
-            benchmark::DoNotOptimize(path.GetNextFurthestPointOnPath(convoy->ConvoyHash, convoy->DistanceFromPathStart, nullptr));
+            benchmark::DoNotOptimize(
+                path.GetNextFurthestPointOnPath(convoy->ConvoyHash, convoy->DistanceFromPathStart, nullptr));
         }
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_Search)->Args({1000, 0})->Args({4000, 0})->Args({12000, 0})->Args({4000, 1})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SearchReference)->Args({1000, 0})->Args({4000, 0})->Args({12000, 0})->Args({4000, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Search)
+    ->Args({1000, 0})
+    ->Args({4000, 0})
+    ->Args({12000, 0})
+    ->Args({4000, 1})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchReference)
+    ->Args({1000, 0})
+    ->Args({4000, 0})
+    ->Args({12000, 0})
+    ->Args({4000, 1})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GetVertex)->Arg(1000)->Arg(4000)->Arg(12000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GetVertexReference)->Arg(1000)->Arg(4000)->Arg(12000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PathRequest)->Arg(4000)->Unit(benchmark::kMicrosecond);

@@ -21,8 +21,6 @@
 #include "Quarrowe.Common.Utils/PeriodicAnimation.h"
 #include "Quarrowe.Common.Utils/SceneObjectPool.h"
 
-
-
 namespace {
 
 using Quarrowe::Common::Utils::PeriodicMover;
@@ -57,9 +55,9 @@ void BM_FrameWithPeriodicAnimations(benchmark::State& state) {
     RunFrames(state, [](Engine::SceneObject& object, int i) {
         Quarrowe::Common::Utils::PeriodicTransformAnimation* animation = nullptr;
         switch (i % 3) {
-            case 0: animation = object.AddComponent<PeriodicMover>(); break;
-            case 1: animation = object.AddComponent<PeriodicRotator>(); break;
-            default: animation = object.AddComponent<PeriodicScaler>(); break;
+        case 0: animation = object.AddComponent<PeriodicMover>(); break;
+        case 1: animation = object.AddComponent<PeriodicRotator>(); break;
+        default: animation = object.AddComponent<PeriodicScaler>(); break;
         }
         animation->Amplitude = Engine::Vector3(1, 2, 3);
         animation->DelayAtMax = Engine::Vector3(0.5F, 0.5F, 0.5F);

@@ -21,8 +21,6 @@
 #include "Engine/Time.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
 
-
-
 namespace {
 
 using Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
@@ -36,7 +34,9 @@ constexpr double Period = 100.0;
 // group before it, so the steady state keeps 10 due entries per tick.
 constexpr double Step = Period / EntryCount;
 
-double PeriodOf(int i, bool mixed) { return mixed ? 20.0 + 80.0 * static_cast<double>((i * 37) % 101) / 100.0 : Period; }
+double PeriodOf(int i, bool mixed) {
+    return mixed ? 20.0 + 80.0 * static_cast<double>((i * 37) % 101) / 100.0 : Period;
+}
 
 // The clock step per tick that makes DuePerTick entries due per tick on average.
 double TickLength(bool mixed) {
@@ -114,7 +114,8 @@ void BM_Tick_PriorityQueue(benchmark::State& state) {
     std::priority_queue<TimerEntry, std::vector<TimerEntry>, LaterFirst> queue(LaterFirst{}, std::move(storage));
     for (int i = 0; i < EntryCount; ++i) {
         Target* t = &targets[static_cast<std::size_t>(i)];
-        queue.push(TimerEntry{Engine::Time::RealtimeSinceStartup() + (i + 1) * Step, PeriodOf(i, mixed), [t] { t->Fire(); }});
+        queue.push(
+            TimerEntry{Engine::Time::RealtimeSinceStartup() + (i + 1) * Step, PeriodOf(i, mixed), [t] { t->Fire(); }});
     }
     const auto tick = [&] {
         const double now = Engine::Time::RealtimeSinceStartup();

@@ -24,8 +24,6 @@
 #include "Quarrowe.Common.Utils/TextFitterBehaviour.h"
 #include "Scripts/Utils/UISafeAreaAwareBehaviour.h"
 
-
-
 namespace {
 
 constexpr double Frame = 1.0 / 60.0;
@@ -40,7 +38,8 @@ Engine::UIRect* MakeColumn() {
     group->SetChildForceExpandHeight(false);
     column->SceneObject()->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
         Engine::ContentSizeFitter::FitMode::PreferredSize);
-    for (int i = 0; i < Children; ++i) Engine::UIRect::Create("Row", column)->SetSizeDelta(Engine::Vector2(100.0F, 20.0F));
+    for (int i = 0; i < Children; ++i)
+        Engine::UIRect::Create("Row", column)->SetSizeDelta(Engine::Vector2(100.0F, 20.0F));
     return column;
 }
 

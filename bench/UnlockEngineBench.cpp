@@ -35,7 +35,8 @@ const System::DateTime Now(2026, 3, 1, 12, 0, 0, System::DateTimeKind::Utc);
 
 std::string DefinitionsPath() {
     if (const char* path = std::getenv("CORVALE_FIXTURE_DEFINITIONS")) return path;
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "data" / "data.sqlite").string();
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "data" / "data.sqlite")
+        .string();
 }
 
 // Every fixture key whose content exists, repeated up to 300 entries.
@@ -61,15 +62,17 @@ void BM_UnlockEngineCheck(benchmark::State& state) {
         keys.push_back(Json{{"DefinitionId", id}, {"ValidFrom", "2026-03-02T12:00:00Z"}, {"IsUsed", false}});
     }
     InitialData data(GameModels());
-    data.ParseData(Json{{"Success", true}, {"Data", Json::array({Json{{"Type", "unlock_key"}, {"Data", {{"UnlockKeys", keys}}}}})}}
-                       .get<Quarrowe::Common::Backend::InitialDataResponse>());
+    data.ParseData(
+        Json{{"Success", true}, {"Data", Json::array({Json{{"Type", "unlock_key"}, {"Data", {{"UnlockKeys", keys}}}}})}}
+            .get<Quarrowe::Common::Backend::InitialDataResponse>());
     if (!context.LoadData(data)) {
         state.SkipWithError("load failed");
         return;
     }
     auto* model = context.Get<UnlockKey::UnlockKeyModel>();
     for (auto _ : state) model->CheckKeys();
-    if (model->Data().UnlockKeys.size() != static_cast<std::size_t>(OwnedKeys)) state.SkipWithError("keys were consumed");
+    if (model->Data().UnlockKeys.size() != static_cast<std::size_t>(OwnedKeys))
+        state.SkipWithError("keys were consumed");
     app->Dispose();
 }
 BENCHMARK(BM_UnlockEngineCheck)->Unit(benchmark::kMicrosecond);
@@ -94,12 +97,22 @@ void BM_PlainLoop(benchmark::State& state) {
         std::vector<std::string> required;
         const std::string& content = key->ContentIdRaw;
         switch (key->ContentType()) {
-        case Type::material: required = listOf(definitions.Get<Definitions::MaterialDefinition>(content)->UnlockByKeys()); break;
+        case Type::material:
+            required = listOf(definitions.Get<Definitions::MaterialDefinition>(content)->UnlockByKeys());
+            break;
         case Type::era: required = listOf(definitions.Get<Definitions::EraDefinition>(content)->UnlockByKeys()); break;
-        case Type::region: required = listOf(definitions.Get<Definitions::RegionDefinition>(content)->UnlockByKeys()); break;
-        case Type::location: required = listOf(definitions.Get<Definitions::LocationDefinition>(content)->UnlockByKeys()); break;
-        case Type::disable_location: required = listOf(definitions.Get<Definitions::LocationDefinition>(content)->LockByKeys()); break;
-        case Type::factory: required = listOf(definitions.Get<Definitions::FactoryDefinition>(content)->UnlockByKeys()); break;
+        case Type::region:
+            required = listOf(definitions.Get<Definitions::RegionDefinition>(content)->UnlockByKeys());
+            break;
+        case Type::location:
+            required = listOf(definitions.Get<Definitions::LocationDefinition>(content)->UnlockByKeys());
+            break;
+        case Type::disable_location:
+            required = listOf(definitions.Get<Definitions::LocationDefinition>(content)->LockByKeys());
+            break;
+        case Type::factory:
+            required = listOf(definitions.Get<Definitions::FactoryDefinition>(content)->UnlockByKeys());
+            break;
         case Type::mega_job_locomotive:
             required = listOf(definitions.Get<Definitions::LocomotiveMegaJobDefinition>(content)->UnlockByKeys());
             break;
@@ -109,7 +122,9 @@ void BM_PlainLoop(benchmark::State& state) {
         case Type::passenger_automation_line:
             required = listOf(definitions.Get<Definitions::PassengerAutomationLineDefinition>(content)->UnlockByKeys());
             break;
-        case Type::supply_depot: required = listOf(definitions.Get<Definitions::SupplyDepotDefinition>(content)->UnlockByKeys()); break;
+        case Type::supply_depot:
+            required = listOf(definitions.Get<Definitions::SupplyDepotDefinition>(content)->UnlockByKeys());
+            break;
         case Type::mega_job_wagon:
         case Type::event_run: break;
         }

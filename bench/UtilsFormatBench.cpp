@@ -21,9 +21,9 @@ namespace {
 using BenchEnums::WagonCategoryEnum;
 
 std::array<System::TimeSpan, 8> Spans() {
-    return {System::TimeSpan(0, 0, 7),     System::TimeSpan(0, 3, 9),     System::TimeSpan(1, 0, 0),
-            System::TimeSpan(2, 5, 3, 9),  System::TimeSpan(0, 59, 59),   System::TimeSpan(12, 0, 0, 1),
-            System::TimeSpan(0, 0, 0),     System::TimeSpan(0, 23, 1, 0)};
+    return {System::TimeSpan(0, 0, 7),    System::TimeSpan(0, 3, 9),    System::TimeSpan(1, 0, 0),
+            System::TimeSpan(2, 5, 3, 9), System::TimeSpan(0, 59, 59),  System::TimeSpan(12, 0, 0, 1),
+            System::TimeSpan(0, 0, 0),    System::TimeSpan(0, 23, 1, 0)};
 }
 
 void BM_AutoFormat_ReusedBuffer(benchmark::State& state) {
@@ -108,8 +108,8 @@ void BM_CV3Format_Snprintf(benchmark::State& state) {
 }
 BENCHMARK(BM_CV3Format_Snprintf);
 
-constexpr std::array<std::string_view, 8> kNames{"Cargo", "Passenger", "Mail", "Fuel",
-                                                 "Livestock", "Tanker", "Special", "Cargo"};
+constexpr std::array<std::string_view, 8> kNames{"Cargo",     "Passenger", "Mail",    "Fuel",
+                                                 "Livestock", "Tanker",    "Special", "Cargo"};
 
 void BM_EnumCache_Hit(benchmark::State& state) {
     std::size_t i = 0;

@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
         Engine::Random::SeedFromClock();
 
         Content::RegisterAll();
-        Engine::SceneManager::SceneLoaded() += System::Event<Engine::Scene, Engine::LoadSceneMode>::Handler::From<&OnSceneLoaded>();
+        Engine::SceneManager::SceneLoaded() +=
+            System::Event<Engine::Scene, Engine::LoadSceneMode>::Handler::From<&OnSceneLoaded>();
         std::printf("Client: loading scene \"AppScene\"\n");
         Engine::SceneManager::LoadScene("AppScene");
         // A line a second, so a long run shows it is alive.
@@ -157,11 +158,11 @@ int main(int argc, char** argv) {
             exitCode = 1;
         }
 
-        const char* reason = g_stopSignal == SIGINT    ? "SIGINT"
-                             : g_stopSignal == SIGTERM ? "SIGTERM"
-                             : driver.QuitRequested()  ? "quit"
+        const char* reason = g_stopSignal == SIGINT                                            ? "SIGINT"
+                             : g_stopSignal == SIGTERM                                         ? "SIGTERM"
+                             : driver.QuitRequested()                                          ? "quit"
                              : options.frames && Engine::Time::FrameCount() >= *options.frames ? "frame limit"
-                                                       : "time limit";
+                                                                                               : "time limit";
         std::printf("Client: stopping after %d frames (%s)\n", Engine::Time::FrameCount(), reason);
         // A last frame delivers the quit to every component, then everything is destroyed in order.
         driver.RemovePhaseCallback(statusLine);

@@ -50,8 +50,8 @@ const Keyframe& AnimationCurve::Key(int index) const {
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
-    auto at = std::lower_bound(_keys.begin(), _keys.end(), key.time,
-                               [](const Keyframe& k, float t) { return k.time < t; });
+    auto at =
+        std::lower_bound(_keys.begin(), _keys.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
     if (at != _keys.end() && at->time == key.time) return -1;
     at = _keys.insert(at, key);
     return static_cast<int>(at - _keys.begin());
@@ -84,8 +84,8 @@ float AnimationCurve::Evaluate(float time) const {
 
 float AnimationCurve::EvaluateInside(float time) const {
     // The first key whose time is above t; t lies in [previous, that).
-    auto upper = std::upper_bound(_keys.begin(), _keys.end(), time,
-                                  [](float t, const Keyframe& k) { return t < k.time; });
+    auto upper =
+        std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     if (upper == _keys.end()) return _keys.back().value;
     if (upper == _keys.begin()) return _keys.front().value;
     const Keyframe& k0 = *(upper - 1);

@@ -14,12 +14,13 @@ namespace Engine {
 namespace {
 
 constexpr std::array<const char*, 43> kLanguageNames = {
-    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech",
-    "Danish", "Dutch", "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek",
-    "Hebrew", "Hungarian", "Icelandic", "Indonesian", "Italian", "Japanese", "Korean", "Latvian",
-    "Lithuanian", "Norwegian", "Polish", "Portuguese", "Romanian", "Russian", "SerboCroatian",
-    "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish", "Ukrainian", "Vietnamese",
-    "ChineseSimplified", "ChineseTraditional", "Unknown",
+    "Afrikaans",  "Arabic",   "Basque",  "Belarusian",    "Bulgarian",  "Catalan",           "Chinese",
+    "Czech",      "Danish",   "Dutch",   "English",       "Estonian",   "Faroese",           "Finnish",
+    "French",     "German",   "Greek",   "Hebrew",        "Hungarian",  "Icelandic",         "Indonesian",
+    "Italian",    "Japanese", "Korean",  "Latvian",       "Lithuanian", "Norwegian",         "Polish",
+    "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak",     "Slovenian",         "Spanish",
+    "Swedish",    "Thai",     "Turkish", "Ukrainian",     "Vietnamese", "ChineseSimplified", "ChineseTraditional",
+    "Unknown",
 };
 static_assert(kLanguageNames.size() == static_cast<std::size_t>(SystemLanguage::Unknown) + 1);
 
@@ -133,8 +134,8 @@ std::string SchemeOf(std::string_view url) {
     const auto colon = url.find(':');
     if (colon == std::string_view::npos || colon == 0 || colon > 32) return "(none)";
     for (char c : url.substr(0, colon)) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '+' || c == '-' || c == '.';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
+                        c == '-' || c == '.';
         if (!ok) return "(none)";
     }
     return std::string(url.substr(0, colon));
@@ -144,9 +145,9 @@ std::string SchemeOf(std::string_view url) {
 
 const char* ToString(RuntimePlatform platform) {
     switch (platform) {
-        case RuntimePlatform::Android: return "Android";
-        case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
-        case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
+    case RuntimePlatform::Android: return "Android";
+    case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+    case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
     }
     return "Android";
 }
@@ -168,20 +169,20 @@ bool TryParse(std::string_view name, SystemLanguage& language) {
 
 const char* ToString(NetworkReachability reachability) {
     switch (reachability) {
-        case NetworkReachability::NotReachable: return "NotReachable";
-        case NetworkReachability::ReachableViaCarrierDataNetwork: return "ReachableViaCarrierDataNetwork";
-        case NetworkReachability::ReachableViaLocalAreaNetwork: return "ReachableViaLocalAreaNetwork";
+    case NetworkReachability::NotReachable: return "NotReachable";
+    case NetworkReachability::ReachableViaCarrierDataNetwork: return "ReachableViaCarrierDataNetwork";
+    case NetworkReachability::ReachableViaLocalAreaNetwork: return "ReachableViaLocalAreaNetwork";
     }
     return "NotReachable";
 }
 
 const char* ToString(ApplicationMemoryUsage usage) {
     switch (usage) {
-        case ApplicationMemoryUsage::Unknown: return "Unknown";
-        case ApplicationMemoryUsage::Low: return "Low";
-        case ApplicationMemoryUsage::Medium: return "Medium";
-        case ApplicationMemoryUsage::High: return "High";
-        case ApplicationMemoryUsage::Critical: return "Critical";
+    case ApplicationMemoryUsage::Unknown: return "Unknown";
+    case ApplicationMemoryUsage::Low: return "Low";
+    case ApplicationMemoryUsage::Medium: return "Medium";
+    case ApplicationMemoryUsage::High: return "High";
+    case ApplicationMemoryUsage::Critical: return "Critical";
     }
     return "Unknown";
 }
@@ -222,9 +223,7 @@ void Application::SetDataPath(std::string path) {
 std::string Application::Version() { return Read(&ApplicationState::version); }
 void Application::SetVersion(std::string version) { Write(&ApplicationState::version, std::move(version)); }
 std::string Application::Identifier() { return Read(&ApplicationState::identifier); }
-void Application::SetIdentifier(std::string identifier) {
-    Write(&ApplicationState::identifier, std::move(identifier));
-}
+void Application::SetIdentifier(std::string identifier) { Write(&ApplicationState::identifier, std::move(identifier)); }
 std::string Application::ProductName() { return Read(&ApplicationState::productName); }
 void Application::SetProductName(std::string name) { Write(&ApplicationState::productName, std::move(name)); }
 bool Application::IsDevelopmentBuild() { return Read(&ApplicationState::development); }

@@ -27,7 +27,7 @@ struct PendingInstantiation {
 
 // A new runtime starts with a headless catalog and nothing pending.
 struct AssetCatalogState {
-    std::mutex mutex;  // guards catalog only: the queue is main-thread state
+    std::mutex mutex; // guards catalog only: the queue is main-thread state
     std::shared_ptr<IAssetCatalog> catalog = std::make_shared<HeadlessAssetCatalog>();
     std::deque<PendingInstantiation> pending;
 };
@@ -46,7 +46,8 @@ State& GetState() { return Runtime::Get().AssetCatalog(); }
 void Run(PendingInstantiation& item) {
     const std::string& key = item.key;
     const std::string extension = AssetCatalog::TemplateExtension;
-    if (key.size() <= extension.size() || key.compare(key.size() - extension.size(), extension.size(), extension) != 0) {
+    if (key.size() <= extension.size() ||
+        key.compare(key.size() - extension.size(), extension.size(), extension) != 0) {
         item.operation->Fail("No template in the catalog for key '" + key + "'.");
         return;
     }

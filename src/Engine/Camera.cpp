@@ -82,7 +82,9 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     return Vector3((ndcX + 1.0F) * 0.5F, (ndcY + 1.0F) * 0.5F, local.z);
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     const Vector2 half = HalfExtents();
@@ -92,7 +94,9 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     return FromCameraSpace(Vector3(ndcX * half.x * depthScale, ndcY * half.y * depthScale, viewport.z));
 }
 
-Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
     const Engine::Rect pixels = PixelRect();

@@ -174,9 +174,7 @@ int EngineCore::SceneHandleOf(const SceneObject* object) {
     return object->_transform->Root()->SceneObject()->_sceneHandle;
 }
 
-bool EngineCore::IsInert(const SceneObject* object) {
-    return object->_transform->Root()->SceneObject()->_prototype;
-}
+bool EngineCore::IsInert(const SceneObject* object) { return object->_transform->Root()->SceneObject()->_prototype; }
 
 bool EngineCore::IsLive(const SceneObject* object) {
     if (object == nullptr || !object->IsAlive()) return false;
@@ -241,8 +239,9 @@ void EngineCore::RequestDestroy(Object* object) {
     if (object == nullptr || !object->IsAlive() || object->_destroyRequested) return;
     RequireMainThread();
     if (auto* transform = dynamic_cast<Transform*>(object)) {
-        Debug::DefaultLogger().Log(LogType::Error, "Destroying a transform is not allowed; destroy its scene object \"" +
-                                                       transform->Name() + "\" instead.");
+        Debug::DefaultLogger().Log(
+            LogType::Error,
+            "Destroying a transform is not allowed; destroy its scene object \"" + transform->Name() + "\" instead.");
         return;
     }
     object->_destroyRequested = true;
@@ -309,7 +308,7 @@ void EngineCore::FinalizeComponent(Component* c) {
         CallHook(c, Component::Hook::OnDisable, [c] { c->OnDisable(); });
     }
     if (c->_awoken && c->_frameHooks) CallHook(c, Component::Hook::OnDestroy, [c] { c->OnDestroy(); });
-    if (!c->IsAlive()) return;  // its object went with it inside a hook
+    if (!c->IsAlive()) return; // its object went with it inside a hook
     EngineState& state = State();
     EraseKey(state.components, c->InstanceId());
     EraseKey(state.frameComponents, c->InstanceId());

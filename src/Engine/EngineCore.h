@@ -46,7 +46,7 @@ struct EngineState {
     std::vector<std::unique_ptr<SceneObject>> deadObjects;
     std::vector<std::unique_ptr<Component>> deadComponents;
 
-    std::vector<SceneData> scenes;  // load order
+    std::vector<SceneData> scenes; // load order
     SceneData dontDestroyOnLoad;
     int activeScene = 0;
     int nextSceneHandle = 1;

@@ -88,8 +88,7 @@ Object* Copy(const Object* original, const Placement& placement) {
         to->SetPosition(from->Position());
         to->SetRotation(from->Rotation());
         break;
-    case Placement::Kind::UnderParentLocal:
-        break;  // the copied local values stand
+    case Placement::Kind::UnderParentLocal: break; // the copied local values stand
     case Placement::Kind::UnderParentWorld:
         to->SetPosition(from->Position());
         to->SetRotation(from->Rotation());

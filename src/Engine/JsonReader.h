@@ -41,8 +41,8 @@ private:
         return [](int depth, typename JsonT::parse_event_t event, JsonT&) {
             if (depth >= MaxDepth &&
                 (event == JsonT::parse_event_t::object_start || event == JsonT::parse_event_t::array_start)) {
-                throw JsonT::parse_error::create(
-                    101, 0, "nesting deeper than " + std::to_string(MaxDepth) + " levels", nullptr);
+                throw JsonT::parse_error::create(101, 0, "nesting deeper than " + std::to_string(MaxDepth) + " levels",
+                                                 nullptr);
             }
             return true;
         };

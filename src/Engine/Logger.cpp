@@ -12,20 +12,20 @@ namespace Engine {
 
 const char* ToString(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
+    case LogType::Error: return "Error";
+    case LogType::Assert: return "Assert";
+    case LogType::Warning: return "Warning";
+    case LogType::Log: return "Log";
+    case LogType::Exception: return "Exception";
     }
     return "Log";
 }
 
 const char* ToString(StackTraceLogType type) {
     switch (type) {
-        case StackTraceLogType::None: return "None";
-        case StackTraceLogType::ScriptOnly: return "ScriptOnly";
-        case StackTraceLogType::Full: return "Full";
+    case StackTraceLogType::None: return "None";
+    case StackTraceLogType::ScriptOnly: return "ScriptOnly";
+    case StackTraceLogType::Full: return "Full";
     }
     return "None";
 }
@@ -103,8 +103,7 @@ void LogMessageEvent::Retire(Entry& entry) {
     entry.idle.wait(lock, [&] { return entry.running == 0; });
 }
 
-void LogMessageEvent::Invoke(const std::string& condition, const std::string& stackTrace,
-                             LogType type) const noexcept {
+void LogMessageEvent::Invoke(const std::string& condition, const std::string& stackTrace, LogType type) const noexcept {
     std::vector<std::shared_ptr<Entry>> snapshot;
     {
         std::lock_guard lock(_mutex);
@@ -172,7 +171,8 @@ void Logger::Log(LogType type, std::string_view message, std::source_location lo
     Emit(type, std::string(message), StackText(type, "Log()", location));
 }
 
-void Logger::LogThrough(LogType type, std::string_view message, std::string_view frontFrame, std::source_location location) {
+void Logger::LogThrough(LogType type, std::string_view message, std::string_view frontFrame,
+                        std::source_location location) {
     if (!IsLogTypeAllowed(type)) return;
     Emit(type, std::string(message), StackText(type, "Log()", location, frontFrame));
 }

@@ -116,8 +116,7 @@ public:
     // stderr. Returns the sink that was installed. The sink may be called from any thread.
     ConsoleSink SetConsoleSink(ConsoleSink sink);
 
-    void Log(LogType type, std::string_view message,
-             std::source_location location = std::source_location::current());
+    void Log(LogType type, std::string_view message, std::source_location location = std::source_location::current());
     void Log(LogType type, std::string_view tag, std::string_view message,
              std::source_location location = std::source_location::current());
     // For a logging front that passes on its own caller's call site: the stack text carries the
@@ -144,11 +143,9 @@ public:
     // Stack text: the exception's own stack text, then each inner exception's after a line
     // "--- End of inner exception stack trace ---"; when none of them has any, the logger's frames
     // as for other records.
-    void LogException(const std::exception& exception,
-                      std::source_location location = std::source_location::current());
+    void LogException(const std::exception& exception, std::source_location location = std::source_location::current());
     // For catch (...): a foreign exception logs as "Exception: Unknown exception".
-    void LogException(std::exception_ptr exception,
-                      std::source_location location = std::source_location::current());
+    void LogException(std::exception_ptr exception, std::source_location location = std::source_location::current());
 
     // Tests: filter Log, enabled, ScriptOnly stacks, console enabled. The console sink is left as
     // it is: it belongs to whoever installed it (a ConsoleCapture restores it itself).
@@ -164,9 +161,9 @@ private:
     std::atomic<LogType> _filter{LogType::Log};
     std::atomic<bool> _enabled{true};
     std::atomic<bool> _consoleEnabled{true};
-    std::atomic<StackTraceLogType> _stackTypes[5] = {
-        StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
-        StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly};
+    std::atomic<StackTraceLogType> _stackTypes[5] = {StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
+                                                     StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
+                                                     StackTraceLogType::ScriptOnly};
     mutable std::mutex _consoleMutex;
     ConsoleSink _consoleSink;
 };

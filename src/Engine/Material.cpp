@@ -21,7 +21,9 @@ const ShaderProperty* Shader::FindProperty(const std::string& name) const noexce
 
 float Material::GetFloat(const std::string& name) const { return ValueOr(_floats, name, 0.0F); }
 
-Color Material::GetColor(const std::string& name) const { return ValueOr(_colors, name, Color(0.0F, 0.0F, 0.0F, 0.0F)); }
+Color Material::GetColor(const std::string& name) const {
+    return ValueOr(_colors, name, Color(0.0F, 0.0F, 0.0F, 0.0F));
+}
 
 Vector4 Material::GetVector(const std::string& name) const { return ValueOr(_vectors, name, Vector4()); }
 

@@ -14,8 +14,9 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
 
 void Mesh::SetTriangles(std::vector<int> triangles) {
     if (triangles.size() % 3 != 0) {
-        Debug::DefaultLogger().Log(LogType::Error,
-                                   "Failed setting triangles. The number of supplied triangle indices must be a multiple of 3.");
+        Debug::DefaultLogger().Log(
+            LogType::Error,
+            "Failed setting triangles. The number of supplied triangle indices must be a multiple of 3.");
         return;
     }
     const int count = VertexCount();

@@ -41,7 +41,8 @@ int NavMesh::GetAreaFromName(const std::string& name) {
 
 void NavMesh::SetAreaName(int index, const std::string& name) {
     if (index < 0 || index >= AreaCount) {
-        throw System::ArgumentOutOfRangeException("A navigation area index is 0..31; got " + std::to_string(index) + ".");
+        throw System::ArgumentOutOfRangeException("A navigation area index is 0..31; got " + std::to_string(index) +
+                                                  ".");
     }
     Areas()[static_cast<std::size_t>(index)] = name;
 }

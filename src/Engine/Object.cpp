@@ -17,9 +17,7 @@ Object::Object() : _instanceId(EngineCore::NextInstanceId()) {}
 Object::Object(std::string name) : _instanceId(EngineCore::NextInstanceId()), _name(std::move(name)) {}
 
 Object::Object(const Object& other)
-    : System::TrackedObject(other),
-      _instanceId(EngineCore::NextInstanceId()),
-      _name(other._name),
+    : System::TrackedObject(other), _instanceId(EngineCore::NextInstanceId()), _name(other._name),
       _hideFlags(other._hideFlags) {}
 
 Object::~Object() = default;
@@ -27,7 +25,8 @@ Object::~Object() = default;
 std::string Object::TypeName() const {
     const char* mangled = typeid(*this).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
     std::string full = status == 0 && demangled ? demangled.get() : mangled;
     auto colon = full.rfind("::");
     return colon == std::string::npos ? full : full.substr(colon + 2);
@@ -40,8 +39,8 @@ void Object::Destroy(Object* object, float delaySeconds) {
     if (delaySeconds > 0.0F) {
         EngineCore::RequireMainThread();
         EngineState& state = EngineCore::State();
-        state.delayedDestroys.push_back(
-            {static_cast<double>(Time::GameTime()) + static_cast<double>(delaySeconds), state.delayedOrder++, Ref<Object>(object)});
+        state.delayedDestroys.push_back({static_cast<double>(Time::GameTime()) + static_cast<double>(delaySeconds),
+                                         state.delayedOrder++, Ref<Object>(object)});
         return;
     }
     EngineCore::RequestDestroy(object);
@@ -54,7 +53,7 @@ void Object::DestroyImmediate(Object* object) {
         EngineCore::FinalizeObject(so);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (dynamic_cast<Transform*>(c) != nullptr) {
-            EngineCore::RequestDestroy(c);  // logs the refusal
+            EngineCore::RequestDestroy(c); // logs the refusal
             return;
         }
         EngineCore::FinalizeComponent(c);

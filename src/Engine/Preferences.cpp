@@ -54,10 +54,14 @@ nlohmann::json FloatToJson(float value) {
 bool FloatFromJson(const nlohmann::json& json, float& value) {
     if (json.is_string()) {
         const auto& text = json.get_ref<const std::string&>();
-        if (text == "NaN") value = NAN;
-        else if (text == "Infinity") value = INFINITY;
-        else if (text == "-Infinity") value = -INFINITY;
-        else return false;
+        if (text == "NaN")
+            value = NAN;
+        else if (text == "Infinity")
+            value = INFINITY;
+        else if (text == "-Infinity")
+            value = -INFINITY;
+        else
+            return false;
         return true;
     }
     if (!json.is_number()) return false;

@@ -28,8 +28,7 @@ public:
     Ref(T& object) { Assign(&object); }
 
     template <class U>
-        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-    Ref(const Ref<U>& other) : _life(other._life) {
+    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Ref(const Ref<U>& other) : _life(other._life) {
         if (U* p = other.Get()) _object = p;
     }
 

@@ -60,8 +60,8 @@ public:
         if (!routine) throw System::ArgumentNullException::ForParameter("routine");
         Engine::SceneObject* object = owner->SceneObject();
         if (object == nullptr || !object->ActiveInHierarchy() || !object->Scene().IsLoaded()) {
-            Debug::DefaultLogger().Log(LogType::Error, "Routine couldn't be started because the object '" +
-                                                           owner->Name() + "' is inactive!");
+            Debug::DefaultLogger().Log(
+                LogType::Error, "Routine couldn't be started because the object '" + owner->Name() + "' is inactive!");
             return {};
         }
         if (!owner->IsActiveAndEnabled()) {
@@ -150,26 +150,26 @@ private:
         const std::int32_t frame = Time::FrameCount();
         if (endOfFrame) return record.wait == WaitKind::EndOfFrame;
         switch (record.wait) {
-            case WaitKind::NextFrame: return frame > record.waitFrame;
-            case WaitKind::GameSeconds:
-                return frame > record.waitFrame &&
-                       static_cast<double>(Time::GameTime() - record.gameStart) >= record.seconds;
-            case WaitKind::RealSeconds:
-                return frame > record.waitFrame && Time::RealtimeSinceStartup() - record.realStart >= record.seconds;
-            case WaitKind::Until: {
-                if (frame <= record.waitFrame) return false;
-                try {
-                    return record.until();
-                } catch (...) {
-                    Debug::DefaultLogger().LogException(std::current_exception());
-                    Stop(record);
-                    return false;
-                }
+        case WaitKind::NextFrame: return frame > record.waitFrame;
+        case WaitKind::GameSeconds:
+            return frame > record.waitFrame &&
+                   static_cast<double>(Time::GameTime() - record.gameStart) >= record.seconds;
+        case WaitKind::RealSeconds:
+            return frame > record.waitFrame && Time::RealtimeSinceStartup() - record.realStart >= record.seconds;
+        case WaitKind::Until: {
+            if (frame <= record.waitFrame) return false;
+            try {
+                return record.until();
+            } catch (...) {
+                Debug::DefaultLogger().LogException(std::current_exception());
+                Stop(record);
+                return false;
             }
-            case WaitKind::Operation: return record.operation && record.operation->IsDone();
-            case WaitKind::None:
-            case WaitKind::EndOfFrame:
-            case WaitKind::Nested: return false;
+        }
+        case WaitKind::Operation: return record.operation && record.operation->IsDone();
+        case WaitKind::None:
+        case WaitKind::EndOfFrame:
+        case WaitKind::Nested: return false;
         }
         return false;
     }

@@ -80,10 +80,8 @@ struct Promise {
     void unhandled_exception() noexcept { exception = std::current_exception(); }
 
     template <class W>
-        requires std::is_base_of_v<WaitTag, std::remove_cvref_t<W>>
-    W&& await_transform(W&& wait) const noexcept {
-        return std::forward<W>(wait);
-    }
+    requires std::is_base_of_v<WaitTag, std::remove_cvref_t<W>> W && await_transform(W&& wait)
+    const noexcept { return std::forward<W>(wait); }
     auto await_transform(Routine&& nested) const noexcept;
     // The operation must be owned by a shared_ptr (as the engine's are); it is kept alive while
     // the routine waits.
@@ -145,9 +143,7 @@ struct NestedRoutineAwaiter : RoutineDetail::WaitTag {
     void await_resume() const;
 };
 
-inline Routine RoutineDetail::Promise::get_return_object() noexcept {
-    return Routine(Handle::from_promise(*this));
-}
+inline Routine RoutineDetail::Promise::get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
 inline auto RoutineDetail::Promise::await_transform(Routine&& nested) const noexcept {
     NestedRoutineAwaiter awaiter;
     awaiter.nested = std::move(nested);

@@ -114,9 +114,7 @@ std::vector<Scene> Scene::All() {
 
 Scene Scene::DontDestroyOnLoadScene() { return Scene(EngineCore::State().dontDestroyOnLoad.handle); }
 
-SceneBuildScope::SceneBuildScope(Scene scene) {
-    EngineCore::State().buildScopes.push_back(scene.Handle());
-}
+SceneBuildScope::SceneBuildScope(Scene scene) { EngineCore::State().buildScopes.push_back(scene.Handle()); }
 
 SceneBuildScope::~SceneBuildScope() {
     auto& scopes = EngineCore::State().buildScopes;

@@ -16,8 +16,8 @@ namespace Engine {
 
 const char* ToString(LoadSceneMode mode) noexcept {
     switch (mode) {
-        case LoadSceneMode::Single: return "Single";
-        case LoadSceneMode::Additive: return "Additive";
+    case LoadSceneMode::Single: return "Single";
+    case LoadSceneMode::Additive: return "Additive";
     }
     return "Single";
 }
@@ -32,9 +32,9 @@ struct Registration {
 
 struct Request {
     enum class Kind { Load, Unload } kind;
-    std::size_t registration = 0;  // loads
+    std::size_t registration = 0; // loads
     LoadSceneMode mode = LoadSceneMode::Single;
-    Scene scene;                   // unloads
+    Scene scene; // unloads
     std::int32_t frame = 0;
     std::shared_ptr<AsyncOperation> operation;
 };
@@ -200,7 +200,8 @@ std::shared_ptr<AsyncOperation> Enqueue(Request request) {
 
 void SceneManager::RegisterScene(const std::string& path, SceneBuilder builder) {
     if (!EndsWith(path, SceneFileExtension) || NameOfPath(path).empty()) {
-        throw System::ArgumentException("A scene path ends in a file name with the extension \".scene\": '" + path + "'.");
+        throw System::ArgumentException("A scene path ends in a file name with the extension \".scene\": '" + path +
+                                        "'.");
     }
     State& state = GetState();
     const std::string name = NameOfPath(path);

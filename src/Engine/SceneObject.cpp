@@ -52,7 +52,8 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
-        Debug::DefaultLogger().Log(LogType::Error, "A layer must be in the range 0..31; got " + std::to_string(layer) + ".");
+        Debug::DefaultLogger().Log(LogType::Error,
+                                   "A layer must be in the range 0..31; got " + std::to_string(layer) + ".");
         return;
     }
     _layer = layer;
@@ -61,7 +62,8 @@ void SceneObject::SetLayer(int layer) {
 void SceneObject::SetLayerRecursively(int layer) {
     SetLayer(layer);
     if (_layer != layer) return;
-    for (int i = 0; i < _transform->ChildCount(); ++i) _transform->GetChild(i)->SceneObject()->SetLayerRecursively(layer);
+    for (int i = 0; i < _transform->ChildCount(); ++i)
+        _transform->GetChild(i)->SceneObject()->SetLayerRecursively(layer);
 }
 
 int SceneObject::LayerFromMask(std::uint32_t mask) noexcept {

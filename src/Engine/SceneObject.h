@@ -166,12 +166,12 @@ private:
     void WalkParents(bool includeInactive, const std::function<bool(Component*)>& visit) const;
 
     bool _activeSelf = true;
-    bool _prototype = false;  // set on a prototype root only
+    bool _prototype = false; // set on a prototype root only
     int _layer = 0;
     std::string _tag = "Untagged";
-    int _sceneHandle = 0;  // meaningful on roots only
+    int _sceneHandle = 0; // meaningful on roots only
     std::uint32_t _deactivations = 0;
-    bool _hooksLive = false;  // whether the hooks last saw this object live
+    bool _hooksLive = false; // whether the hooks last saw this object live
     Engine::Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
 };

@@ -20,7 +20,7 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    static ScreenState& state = [] () -> ScreenState& {
+    static ScreenState& state = []() -> ScreenState& {
         static ScreenState s;
         RegisterResetHook("Engine.Screen", [] { s = ScreenState(); });
         return s;

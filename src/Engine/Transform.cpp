@@ -21,9 +21,7 @@ Vector3 SafeDivide(const Vector3& v, const Vector3& by) {
 Transform::Transform() : _localRotation(Quaternion::identity), _localScale(Vector3::one) {}
 
 Transform::Transform(const Transform& other)
-    : Component(other),
-      _localPosition(other._localPosition),
-      _localRotation(other._localRotation),
+    : Component(other), _localPosition(other._localPosition), _localRotation(other._localRotation),
       _localScale(other._localScale) {}
 
 Transform::~Transform() = default;
@@ -108,12 +106,14 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
     EngineCore::RequireMainThread();
     Engine::SceneObject* owner = SceneObject();
     if (p != nullptr && p->IsChildOf(this)) {
-        Debug::DefaultLogger().Log(LogType::Error, "Cannot make \"" + Name() + "\" a child of itself or of its own child.");
+        Debug::DefaultLogger().Log(LogType::Error,
+                                   "Cannot make \"" + Name() + "\" a child of itself or of its own child.");
         return;
     }
     const bool inert = EngineCore::IsInert(owner);
     if (p != nullptr && EngineCore::IsInert(p->SceneObject()) != inert) {
-        Debug::DefaultLogger().Log(LogType::Error, "Cannot parent \"" + Name() + "\" between a prototype and a live tree.");
+        Debug::DefaultLogger().Log(LogType::Error,
+                                   "Cannot parent \"" + Name() + "\" between a prototype and a live tree.");
         return;
     }
     const Vector3 worldPosition = Position();

@@ -35,18 +35,21 @@ std::shared_ptr<IAdvertisingIdPlugin> AdvertisingIdPlugin::Install(std::shared_p
     return previous;
 }
 
-void HeadlessAdvertisingIdPlugin::Request(const AndroidObject&, std::shared_ptr<IGoogleAdvertisingIdCallback> callback) {
+void HeadlessAdvertisingIdPlugin::Request(const AndroidObject&,
+                                          std::shared_ptr<IGoogleAdvertisingIdCallback> callback) {
     if (!callback) throw System::ArgumentNullException::ForParameter("callback");
     System::ThreadPool::Post([callback = std::move(callback)] { callback->onResponse("", true, NotAvailableError); });
 }
 
-void FakeAdvertisingIdPlugin::Request(const AndroidObject& context, std::shared_ptr<IGoogleAdvertisingIdCallback> callback) {
+void FakeAdvertisingIdPlugin::Request(const AndroidObject& context,
+                                      std::shared_ptr<IGoogleAdvertisingIdCallback> callback) {
     if (!callback) throw System::ArgumentNullException::ForParameter("callback");
     std::optional<Answer> immediate;
     {
         std::lock_guard lock(_mutex);
         if (_missing) {
-            throw AndroidBridgeException("java.lang.ClassNotFoundException: " + std::string(AdvertisingIdPlugin::PluginClass));
+            throw AndroidBridgeException("java.lang.ClassNotFoundException: " +
+                                         std::string(AdvertisingIdPlugin::PluginClass));
         }
         ++_requests;
         _contexts.push_back(context);

@@ -34,12 +34,12 @@ struct AndroidObject {
 
 // The intent a text share starts, as the platform received it.
 struct TextShare {
-    std::string action;  // "android.intent.action.SEND"
-    std::string type;    // "text/plain"
-    std::string text;    // the EXTRA_TEXT extra
+    std::string action; // "android.intent.action.SEND"
+    std::string type;   // "text/plain"
+    std::string text;   // the EXTRA_TEXT extra
     bool throughChooser = false;
     std::optional<std::string> chooserTitle;
-    AndroidObject startedOn;  // the activity the chooser was started on
+    AndroidObject startedOn; // the activity the chooser was started on
 };
 
 class IAndroidBridge {

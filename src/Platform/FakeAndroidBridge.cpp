@@ -28,12 +28,12 @@ std::string FakeAndroidBridge::LocaleCountry() {
 void FakeAndroidBridge::CheckPreferences(const AndroidObject& context, const std::string& key) {
     if (context.IsNull()) throw System::NullReferenceException();
     preferenceReads.push_back(key);
-    if (sharedPreferencesFail) throw AndroidBridgeException("java.lang.ClassNotFoundException: android.preference.PreferenceManager");
+    if (sharedPreferencesFail)
+        throw AndroidBridgeException("java.lang.ClassNotFoundException: android.preference.PreferenceManager");
 }
 
-std::optional<std::string> FakeAndroidBridge::GetSharedPreferenceString(const AndroidObject& context,
-                                                                        const std::string& key,
-                                                                        const std::optional<std::string>& defaultValue) {
+std::optional<std::string> FakeAndroidBridge::GetSharedPreferenceString(
+    const AndroidObject& context, const std::string& key, const std::optional<std::string>& defaultValue) {
     CheckPreferences(context, key);
     auto it = sharedPreferences.find(key);
     if (it == sharedPreferences.end()) return defaultValue;

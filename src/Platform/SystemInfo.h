@@ -16,17 +16,17 @@ struct SystemInfoValues {
     std::string deviceType = "Desktop";
     std::string processorType = "x86_64";
     int processorCount = 8;
-    int processorFrequency = 0;  // MHz; 0 when unknown
-    int systemMemorySize = 16384;  // MB
+    int processorFrequency = 0;   // MHz; 0 when unknown
+    int systemMemorySize = 16384; // MB
     std::string graphicsDeviceName = "Null Device";
     std::string graphicsDeviceVersion = "NULL 1.0 [1.0]";
     std::string graphicsDeviceVendor = "";
-    int graphicsMemorySize = 0;  // MB
+    int graphicsMemorySize = 0; // MB
     int graphicsShaderLevel = 50;
     int supportedRenderTargetCount = 8;
     int maxTextureSize = 16384;
     bool supportsInstancing = true;
-    int refreshRate = 60;  // Hz
+    int refreshRate = 60; // Hz
     std::string engineVersion = "1.0.0-headless";
 };
 

@@ -10,18 +10,21 @@ namespace Quarrowe::Common {
 
 CommonApplication::CommonApplication()
     : _eventAggregator(std::make_shared<Common::EventAggregator>()),
-      _scheduler(std::make_unique<UpdateScheduler::Scheduler>(TimePerFrame, UpdateScheduler::Scheduler::Options::None)) {}
+      _scheduler(
+          std::make_unique<UpdateScheduler::Scheduler>(TimePerFrame, UpdateScheduler::Scheduler::Options::None)) {}
 
 CommonApplication::~CommonApplication() {
     ReleaseStaticContexts();
     for (const auto& weak : _injected) {
-        if (auto context = weak.lock(); context && context->_commonApplication == this) context->_commonApplication = nullptr;
+        if (auto context = weak.lock(); context && context->_commonApplication == this)
+            context->_commonApplication = nullptr;
     }
 }
 
 void CommonApplication::Store(std::type_index type, std::shared_ptr<ModuleContext<>> context) {
     _injected.push_back(context);
-    auto it = std::find_if(_contextMap.begin(), _contextMap.end(), [&](const ContextEntry& e) { return e.Type == type; });
+    auto it =
+        std::find_if(_contextMap.begin(), _contextMap.end(), [&](const ContextEntry& e) { return e.Type == type; });
     if (it != _contextMap.end()) {
         it->Context = std::move(context);
     } else {
@@ -38,7 +41,8 @@ ModuleContext<>& CommonApplication::Find(std::type_index type) const {
 }
 
 void CommonApplication::DisposeContext(std::type_index type) {
-    auto it = std::find_if(_contextMap.begin(), _contextMap.end(), [&](const ContextEntry& e) { return e.Type == type; });
+    auto it =
+        std::find_if(_contextMap.begin(), _contextMap.end(), [&](const ContextEntry& e) { return e.Type == type; });
     if (it == _contextMap.end()) return;
     std::shared_ptr<ModuleContext<>> context = it->Context;
     context->Dispose();

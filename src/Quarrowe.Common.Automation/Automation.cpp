@@ -27,10 +27,8 @@ std::vector<Engine::SceneObject*> Automation::GetAllTargets(const SearchParamete
 std::vector<Engine::SceneObject*> Automation::SortSceneObjects(IndexingType indexingType,
                                                                const std::vector<Engine::SceneObject*>& list) {
     switch (indexingType) {
-        case IndexingType::Hierarchical:
-            return HierarchicalSortSceneObjects(list);
-        case IndexingType::Positional:
-            return PositionalSortSceneObjects(list);
+    case IndexingType::Hierarchical: return HierarchicalSortSceneObjects(list);
+    case IndexingType::Positional: return PositionalSortSceneObjects(list);
     }
     return list;
 }
@@ -74,7 +72,8 @@ Engine::SceneObject* Automation::GetObjectOf(SearchParameters searchParameters) 
     return targets[static_cast<std::size_t>(position)];
 }
 
-std::vector<Engine::SceneObject*> Automation::PositionalSortSceneObjects(const std::vector<Engine::SceneObject*>& list) {
+std::vector<Engine::SceneObject*> Automation::PositionalSortSceneObjects(
+    const std::vector<Engine::SceneObject*>& list) {
     std::vector<Engine::SceneObject*> sorted = list;
     if (sorted.size() < 2) return sorted;
     const bool isUi = dynamic_cast<const Engine::UIRect*>(sorted.front()->Transform()) != nullptr;
@@ -88,12 +87,14 @@ std::vector<Engine::SceneObject*> Automation::PositionalSortSceneObjects(const s
     return sorted;
 }
 
-std::vector<Engine::SceneObject*> Automation::HierarchicalSortSceneObjects(const std::vector<Engine::SceneObject*>& list) {
+std::vector<Engine::SceneObject*> Automation::HierarchicalSortSceneObjects(
+    const std::vector<Engine::SceneObject*>& list) {
     std::vector<Engine::SceneObject*> sorted = list;
     if (sorted.size() <= 1) return sorted;
     auto key = [](Engine::SceneObject* object) {
         std::vector<int> indices;
-        for (Engine::Transform* t = object->Transform(); t != nullptr; t = t->Parent()) indices.push_back(t->GetSiblingIndex());
+        for (Engine::Transform* t = object->Transform(); t != nullptr; t = t->Parent())
+            indices.push_back(t->GetSiblingIndex());
         std::reverse(indices.begin(), indices.end());
         return indices;
     };

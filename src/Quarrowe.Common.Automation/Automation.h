@@ -36,7 +36,8 @@ public:
     static std::vector<Engine::SceneObject*> PositionalSortSceneObjects(const std::vector<Engine::SceneObject*>& list);
     // Depth first, parents before children, siblings in order (by the sibling indices from the
     // root down). Stable; a new list.
-    static std::vector<Engine::SceneObject*> HierarchicalSortSceneObjects(const std::vector<Engine::SceneObject*>& list);
+    static std::vector<Engine::SceneObject*> HierarchicalSortSceneObjects(
+        const std::vector<Engine::SceneObject*>& list);
 };
 
 } // namespace Quarrowe::Common::Automation

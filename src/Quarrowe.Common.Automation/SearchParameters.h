@@ -17,9 +17,7 @@ struct SearchParameters {
 
     SearchParameters(std::string id, bool isActiveOnly, Automation::IndexingType indexingType,
                      Engine::Ref<Engine::SceneObject> relatedSceneObject)
-        : Id(std::move(id)),
-          IsActiveOnly(isActiveOnly),
-          IndexingType(indexingType),
+        : Id(std::move(id)), IsActiveOnly(isActiveOnly), IndexingType(indexingType),
           RelatedSceneObject(std::move(relatedSceneObject)) {}
     SearchParameters(std::string id) : Id(std::move(id)) {}
     SearchParameters(const char* id) : Id(id != nullptr ? id : "") {}

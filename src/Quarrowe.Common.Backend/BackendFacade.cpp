@@ -16,15 +16,14 @@ BackendFacade::BackendFacade(std::string defaultLogEndpointUrl, Backend::ClientI
       _jsonParserPolymorph(std::make_shared<JsonParserPolymorph>()),
       _responseDataHandler(std::move(responseDataHandler)),
       _lostConnectionWarningCallback(std::move(lostConnectionWarningCallback)),
-      _commonHeaders(std::make_shared<CommonRequestHeaders>()),
-      _backendTime(std::make_shared<Backend::BackendTime>()),
-      _logEndpointUrl(std::move(defaultLogEndpointUrl)),
-      _clientInformation(std::move(clientInformation)),
+      _commonHeaders(std::make_shared<CommonRequestHeaders>()), _backendTime(std::make_shared<Backend::BackendTime>()),
+      _logEndpointUrl(std::move(defaultLogEndpointUrl)), _clientInformation(std::move(clientInformation)),
       _webAuthorizedUrlOpener(*this) {
     BackendLog::SetLogger(_logger);
     _logSender = std::make_unique<Backend::LogSender>(_logEndpointUrl);
     CreateCommonHeaders();
-    _requestSender = std::make_shared<NuvoRequestSender>(_commonHeaders, _backendTime, _jsonParserPolymorph, _configuration);
+    _requestSender =
+        std::make_shared<NuvoRequestSender>(_commonHeaders, _backendTime, _jsonParserPolymorph, _configuration);
     _login = std::make_unique<Backend::Login>(*this);
 }
 
@@ -36,7 +35,9 @@ BackendFacade::~BackendFacade() {
     if (&BackendLog::Logger() == _logger) BackendLog::SetLogger(nullptr);
 }
 
-std::string BackendFacade::ClientInformationJson() const { return SerializeObject(*_jsonParserPolymorph, _clientInformation); }
+std::string BackendFacade::ClientInformationJson() const {
+    return SerializeObject(*_jsonParserPolymorph, _clientInformation);
+}
 
 void BackendFacade::CreateCommonHeaders() {
     _commonHeaders->Add(NuvoHttpHeaders::QRWE_CLIENT_INFO, ClientInformationJson());
@@ -150,12 +151,12 @@ System::Task<> BackendFacade::OpenSupportAsync(std::string url) {
     if (response.Success && response.Data) Engine::Application::OpenURL(response.Data->Url.value_or(""));
 }
 
-System::Task<std::optional<std::string>> BackendFacade::GetWebAuthorizedUrl(std::string target,
-                                                                           std::optional<NameValuePairs> data,
-                                                                           std::optional<std::string> customRememberMeToken) {
+System::Task<std::optional<std::string>> BackendFacade::GetWebAuthorizedUrl(
+    std::string target, std::optional<NameValuePairs> data, std::optional<std::string> customRememberMeToken) {
     const std::string url = GetUrl(NuvoEndpoints::WebAuthorizedUrl);
     if (url.empty() || target.empty()) co_return std::nullopt;
-    AuthorizedUrlRequestData body(customRememberMeToken ? customRememberMeToken : _login->RememberMeToken(), target, data);
+    AuthorizedUrlRequestData body(customRememberMeToken ? customRememberMeToken : _login->RememberMeToken(), target,
+                                  data);
     WebUrlResponse response = co_await _requestSender->SendDataAsync<WebUrlResponse>(url, body, 1);
     if (!response.Success) {
         HandleResponseData(response);
@@ -176,9 +177,9 @@ System::Task<> BackendFacade::OpenWebAuthorizedUrlAsync(std::string target, std:
 }
 
 void BackendFacade::InitSenders() {
-    _commandsSender = std::make_shared<Backend::CommandsSender>(_configuration, GetUrl(NuvoEndpoints::CommandProcessingCollection),
-                                                                _backendTime, _responseDataHandler, _requestSender,
-                                                                _lostConnectionWarningCallback);
+    _commandsSender = std::make_shared<Backend::CommandsSender>(
+        _configuration, GetUrl(NuvoEndpoints::CommandProcessingCollection), _backendTime, _responseDataHandler,
+        _requestSender, _lostConnectionWarningCallback);
     _asyncCommandSender = std::make_unique<AsyncCommandSender>(GetUrl(NuvoEndpoints::CommandProcessing), _backendTime,
                                                                _responseDataHandler, _requestSender);
     _heartbeatSender = std::make_unique<HeartbeatSender>(_commandsSender);
@@ -230,14 +231,16 @@ void BackendFacade::ForceHeartbeat() {
 
 System::Task<bool> BackendFacade::LoadInitialData(std::shared_ptr<IDataParser> parser) {
     if (!parser) throw System::ArgumentNullException::ForParameter("parser");
-    if (!_initialDataUrls) throw System::InvalidOperationException("The initial-data URLs are not known before discovery.");
+    if (!_initialDataUrls)
+        throw System::InvalidOperationException("The initial-data URLs are not known before discovery.");
     // A copy: a discovery during the download does not change what it walks.
     const std::vector<std::vector<std::string>> lists = *_initialDataUrls;
     for (const std::vector<std::string>& urls : lists) {
         if (urls.empty()) continue;
         std::vector<System::Task<InitialDataResponse>> requests;
         requests.reserve(urls.size());
-        for (const std::string& url : urls) requests.push_back(_requestSender->SendGetAsync<InitialDataResponse>(url, 3));
+        for (const std::string& url : urls)
+            requests.push_back(_requestSender->SendGetAsync<InitialDataResponse>(url, 3));
         std::vector<InitialDataResponse> answers = co_await System::Task<>::WhenAll(std::move(requests));
         for (const InitialDataResponse& answer : answers) {
             if (!answer.Success) {
@@ -292,7 +295,8 @@ std::string UriUtils::EscapeDataString(const std::string& text) {
 }
 
 std::string UriUtils::AppendQueryParam(const std::string& url, const std::string& name, const std::string& value) {
-    return url + (url.find('?') != std::string::npos ? "&" : "?") + EscapeDataString(name) + "=" + EscapeDataString(value);
+    return url + (url.find('?') != std::string::npos ? "&" : "?") + EscapeDataString(name) + "=" +
+           EscapeDataString(value);
 }
 
 } // namespace Quarrowe::Common::Backend

@@ -78,7 +78,9 @@ public:
     const std::string& LogEndpointUrl() const noexcept { return _logEndpointUrl; }
     System::DateTime GameStarted() const noexcept { return _gameStarted; }
     const std::optional<std::string>& NotificationToken() const noexcept { return _notificationToken; }
-    const std::optional<std::vector<std::vector<std::string>>>& InitialDataUrls() const noexcept { return _initialDataUrls; }
+    const std::optional<std::vector<std::vector<std::string>>>& InitialDataUrls() const noexcept {
+        return _initialDataUrls;
+    }
     // The device id set by SetDeviceId, else the platform's unique device identifier.
     std::string DeviceId() const;
 
@@ -152,8 +154,8 @@ public:
             return _requestSender->SendDataAsync<T>(GetUrl(NuvoEndpoints::CommandProcessing), commandData, 1,
                                                     commandData.IncludeDebugData);
         } else {
-            BackendLog::Error("Missing AsyncCommand attribute on '" + std::string(Common::InputTypeOf<TInput>.Name) + "'!",
-                              LogTag);
+            BackendLog::Error(
+                "Missing AsyncCommand attribute on '" + std::string(Common::InputTypeOf<TInput>.Name) + "'!", LogTag);
             return System::Task<>::FromException<T>(
                 std::make_exception_ptr(System::InvalidOperationException("Missing AsyncCommand attribute!")));
         }
@@ -162,9 +164,9 @@ public:
     // Both return at once; failures open nothing and reach no one.
     void OpenSupport(const std::string& supportNode);
     void OpenSupport(const NameValuePairs& parameters);
-    System::Task<std::optional<std::string>> GetWebAuthorizedUrl(std::string target,
-                                                                 std::optional<NameValuePairs> data = std::nullopt,
-                                                                 std::optional<std::string> customRememberMeToken = std::nullopt);
+    System::Task<std::optional<std::string>> GetWebAuthorizedUrl(
+        std::string target, std::optional<NameValuePairs> data = std::nullopt,
+        std::optional<std::string> customRememberMeToken = std::nullopt);
     void OpenWebAuthorizedUrl(std::string target, std::optional<NameValuePairs> data = std::nullopt,
                               std::optional<std::string> customRememberMeToken = std::nullopt);
 

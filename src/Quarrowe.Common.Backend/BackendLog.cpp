@@ -21,9 +21,7 @@ std::atomic<Engine::Logger*>& CurrentLogger() {
     return logger;
 }
 
-void Emit(Engine::LogType type, std::string_view text) {
-    BackendLog::Logger().Log(type, BackendLog::MaskedLine(text));
-}
+void Emit(Engine::LogType type, std::string_view text) { BackendLog::Logger().Log(type, BackendLog::MaskedLine(text)); }
 
 // Every parse of text the masking reads goes through here.
 // Depth-limited, so a hostile answer reads as text instead of overflowing the stack.
@@ -89,8 +87,8 @@ private:
         for (const auto& secret : _secrets) {
             const std::string once = Escaped(secret);
             const std::string twice = Escaped(once);
-            for (std::string form : {secret, once, twice, System::String::Replace(once, "/", "\\/"),
-                                     PercentEncoded(secret)}) {
+            for (std::string form :
+                 {secret, once, twice, System::String::Replace(once, "/", "\\/"), PercentEncoded(secret)}) {
                 if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(std::move(form));
             }
         }
@@ -191,9 +189,9 @@ std::string MaskMembers(std::string_view text) {
             valueEnd = StringEnd(text, value, depth);
         } else {
             // A number; true, false and null hide nothing.
-            while (valueEnd < text.size() && (std::isdigit(static_cast<unsigned char>(text[valueEnd])) ||
-                                              text[valueEnd] == '-' || text[valueEnd] == '+' ||
-                                              text[valueEnd] == '.' || text[valueEnd] == 'e' || text[valueEnd] == 'E'))
+            while (valueEnd < text.size() &&
+                   (std::isdigit(static_cast<unsigned char>(text[valueEnd])) || text[valueEnd] == '-' ||
+                    text[valueEnd] == '+' || text[valueEnd] == '.' || text[valueEnd] == 'e' || text[valueEnd] == 'E'))
                 ++valueEnd;
         }
         if (valueEnd > value) {
@@ -211,8 +209,8 @@ std::string MaskMembers(std::string_view text) {
 void CollectSecrets(const Json& value, bool underSecretKey) {
     if (value.is_object()) {
         for (auto it = value.begin(); it != value.end(); ++it) {
-            const bool secret = BackendLog::IsSecretKey(it.key()) &&
-                                !System::String::EqualsIgnoreCase(it.key(), "identity");
+            const bool secret =
+                BackendLog::IsSecretKey(it.key()) && !System::String::EqualsIgnoreCase(it.key(), "identity");
             CollectSecrets(it.value(), secret);
         }
     } else if (value.is_array()) {

@@ -62,7 +62,8 @@ struct AuthorizedUrlRequestData {
     AuthorizedUrlRequestData() = default;
     AuthorizedUrlRequestData(std::optional<std::string> rememberMeToken, std::optional<std::string> target,
                              const std::optional<NameValuePairs>& data)
-        : RememberMeToken(std::move(rememberMeToken)), Target(std::move(target)), Params(ParseParamDataFromList(data)) {}
+        : RememberMeToken(std::move(rememberMeToken)), Target(std::move(target)), Params(ParseParamDataFromList(data)) {
+    }
 
     std::optional<std::string> RememberMeToken;
     std::optional<std::string> Target;

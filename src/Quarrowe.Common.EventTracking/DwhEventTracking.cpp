@@ -18,7 +18,8 @@ bool DwhEventTracking::TryGetEventName(std::type_index type, std::string_view cl
         name = entry->Name;
         return true;
     }
-    if (logWarning) ::Log::Warning("Class '" + std::string(className) + "' has no Event attribute and will not be send!");
+    if (logWarning)
+        ::Log::Warning("Class '" + std::string(className) + "' has no Event attribute and will not be send!");
     return false;
 }
 
@@ -37,7 +38,9 @@ void DwhEventTracking::SendAdvertisingId() {
     ::Log::Warning("Advertising identifier is not supported on this platform");
 }
 
-void DwhEventTracking::SendCapabilities() { Send(std::make_shared<CapabilitiesEvent>(CapabilitiesEvent::FromDevice())); }
+void DwhEventTracking::SendCapabilities() {
+    Send(std::make_shared<CapabilitiesEvent>(CapabilitiesEvent::FromDevice()));
+}
 
 void DwhEventTracking::SendSystemInfo() {
     const auto properties = Platform::SystemInfo::Properties();

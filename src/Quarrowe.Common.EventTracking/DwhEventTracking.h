@@ -29,13 +29,30 @@ public:
     static constexpr const char* SystemInfoEventName = "system_info";
     // The device properties left out of "system_info".
     static constexpr std::array<std::string_view, 24> systemInfoPropertiesFilter = {
-        "batteryLevel", "batteryStatus", "deviceUniqueIdentifier", "graphicsUVStartsAtTop",
-        "hasDynamicUniformArrayIndexingInFragmentShaders", "supportsAccelerometer", "supportsAsyncCompute",
-        "supports3DRenderTextures", "supportsAudio", "supportsGPUFence", "supportsGyroscope",
-        "supportsHardwareQuadTopology", "supportsLocationService", "supportsMotionVectors",
-        "supportsMultisampleAutoResolve", "supportsRawShadowDepthSampling", "supportsSparseTextures",
-        "supportsTextureWrapMirrorOnce", "supportsVibration", "supportsStencil", "supportsRenderTextures",
-        "supportsVertexPrograms", "unsupportedIdentifier", "graphicsPixelFillrate",
+        "batteryLevel",
+        "batteryStatus",
+        "deviceUniqueIdentifier",
+        "graphicsUVStartsAtTop",
+        "hasDynamicUniformArrayIndexingInFragmentShaders",
+        "supportsAccelerometer",
+        "supportsAsyncCompute",
+        "supports3DRenderTextures",
+        "supportsAudio",
+        "supportsGPUFence",
+        "supportsGyroscope",
+        "supportsHardwareQuadTopology",
+        "supportsLocationService",
+        "supportsMotionVectors",
+        "supportsMultisampleAutoResolve",
+        "supportsRawShadowDepthSampling",
+        "supportsSparseTextures",
+        "supportsTextureWrapMirrorOnce",
+        "supportsVibration",
+        "supportsStencil",
+        "supportsRenderTextures",
+        "supportsVertexPrograms",
+        "unsupportedIdentifier",
+        "graphicsPixelFillrate",
     };
 
     explicit DwhEventTracking(std::shared_ptr<EventTracking::DwhService> service);

@@ -21,9 +21,9 @@ enum class TrackingAuthorizationStatus : int {
     Authorized = 3,
 };
 
-using AdvertisingIdentifierCallback = std::function<void(const std::string& advertisingIdentifier,
-                                                         bool isTrackingEnabled, TrackingAuthorizationStatus status,
-                                                         const std::string& error)>;
+using AdvertisingIdentifierCallback =
+    std::function<void(const std::string& advertisingIdentifier, bool isTrackingEnabled,
+                       TrackingAuthorizationStatus status, const std::string& error)>;
 using TrackingAuthorizationCallback = std::function<void(TrackingAuthorizationStatus status)>;
 
 // What the plug-in calls back: holds the caller's callback and the context of the thread that made it.

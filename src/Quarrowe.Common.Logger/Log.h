@@ -38,7 +38,8 @@ public:
         Logger().LogThrough(Engine::LogType::Warning, ToText(message), "Log:Warning()", location);
     }
     template <class T, class J>
-    static void Warning(const T& message, const J& tag, std::source_location location = std::source_location::current()) {
+    static void Warning(const T& message, const J& tag,
+                        std::source_location location = std::source_location::current()) {
         Logger().LogThrough(Engine::LogType::Warning, FormatMessage(message, tag), "Log:Warning()", location);
     }
 

@@ -65,7 +65,8 @@ public:
     static std::string_view CutLoggerStack(std::string_view stacktrace) noexcept;
     // The inverse of Log::FormatMessage; both outputs are views into condition. Untagged text
     // gives an empty tag and the whole text. The one character after "]" is skipped whatever it is.
-    static void SplitCondition(std::string_view condition, std::string_view& tag, std::string_view& description) noexcept;
+    static void SplitCondition(std::string_view condition, std::string_view& tag,
+                               std::string_view& description) noexcept;
 
 protected:
     explicit Writer(Quarrowe::Common::Logger::LogLevel logLevel) noexcept;

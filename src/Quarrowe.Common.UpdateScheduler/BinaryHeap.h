@@ -98,9 +98,11 @@ public:
 
     void CopyTo(std::vector<T>& array, int arrayIndex) const {
         if (arrayIndex < 0 || static_cast<std::size_t>(arrayIndex) + static_cast<std::size_t>(_count) > array.size()) {
-            throw System::ArgumentOutOfRangeException("Specified argument was out of the range of valid values. (Parameter 'arrayIndex')");
+            throw System::ArgumentOutOfRangeException(
+                "Specified argument was out of the range of valid values. (Parameter 'arrayIndex')");
         }
-        for (int i = 0; i < _count; ++i) array[static_cast<std::size_t>(arrayIndex + i)] = _data[static_cast<std::size_t>(i)];
+        for (int i = 0; i < _count; ++i)
+            array[static_cast<std::size_t>(arrayIndex + i)] = _data[static_cast<std::size_t>(i)];
     }
 
     // The runtime's enumerator shape: MoveNext, then Current.
@@ -116,7 +118,8 @@ public:
             return true;
         }
         const T& Current() const {
-            if (_index < 0 || _index >= _heap->_count) throw System::InvalidOperationException("Enumeration has either not started or has already finished.");
+            if (_index < 0 || _index >= _heap->_count)
+                throw System::InvalidOperationException("Enumeration has either not started or has already finished.");
             return _heap->_data[static_cast<std::size_t>(_index)];
         }
         [[noreturn]] void Reset() { throw System::NotSupportedException(); }

@@ -30,7 +30,9 @@ struct ScheduledEntry {
 
 // Entries are equal when their callbacks are; times take no part.
 struct ScheduledEntryComparer {
-    bool operator()(const ScheduledEntry& a, const ScheduledEntry& b) const noexcept { return a.Callback == b.Callback; }
+    bool operator()(const ScheduledEntry& a, const ScheduledEntry& b) const noexcept {
+        return a.Callback == b.Callback;
+    }
     std::size_t Hash(const ScheduledEntry& e) const noexcept { return e.Callback.Hash(); }
 };
 

@@ -24,8 +24,7 @@ void LogCallbackFailure(const std::string& message) {
 } // namespace
 
 Scheduler::Scheduler(double timePerFrame, Options options)
-    : _storage(StorageCapacity, ScheduledEntryComparison{}, ScheduledEntryComparer{}),
-      _timePerFrame(timePerFrame),
+    : _storage(StorageCapacity, ScheduledEntryComparison{}, ScheduledEntryComparer{}), _timePerFrame(timePerFrame),
       _skipInactiveComponents((options & Options::SkipInactiveComponents) == Options::SkipInactiveComponents),
       _skipEmptyTargets((options & Options::SkipEmptyTargets) == Options::SkipEmptyTargets),
       _anchor(std::make_shared<Anchor>(Anchor{this})) {
@@ -54,7 +53,8 @@ AnnonymousDisposablePtr Scheduler::Schedule(const ScheduledUpdate& update, doubl
     });
 }
 
-AnnonymousDisposablePtr Scheduler::Schedule(const ScheduledUpdate& update, System::TimeSpan dueTime, System::TimeSpan period) {
+AnnonymousDisposablePtr Scheduler::Schedule(const ScheduledUpdate& update, System::TimeSpan dueTime,
+                                            System::TimeSpan period) {
     return Schedule(update, dueTime.TotalSeconds(), period.TotalSeconds());
 }
 

@@ -32,7 +32,8 @@ public:
         : SortedSet(DefaultSize, std::move(comparison), std::move(equalityComparer)) {}
     SortedSet(int capacity, Comparison comparison, EqualityComparer equalityComparer)
         : _comparison(std::move(comparison)), _equalityComparer(std::move(equalityComparer)) {
-        if (capacity < 0) throw System::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'capacity')");
+        if (capacity < 0)
+            throw System::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'capacity')");
         _data.reserve(static_cast<std::size_t>(capacity));
     }
 
@@ -122,10 +123,10 @@ public:
         if (static_cast<std::size_t>(arrayIndex) > array.size() ||
             array.size() - static_cast<std::size_t>(arrayIndex) < static_cast<std::size_t>(Count())) {
             throw System::ArgumentException(
-                "Destination array was not long enough. Check the destination index, length, and the array's lower bounds. (Parameter 'destinationArray')");
+                "Destination array was not long enough. Check the destination index, length, and the array's lower "
+                "bounds. (Parameter 'destinationArray')");
         }
-        std::copy(_data.begin() + static_cast<std::ptrdiff_t>(_head), _data.end(),
-                  array.begin() + arrayIndex);
+        std::copy(_data.begin() + static_cast<std::ptrdiff_t>(_head), _data.end(), array.begin() + arrayIndex);
     }
 
     class Iterator {
@@ -157,7 +158,8 @@ public:
         Iterator(const SortedSet* set, std::size_t index) : _set(set), _index(index), _version(set->_version) {}
         void Check() const {
             if (_set != nullptr && _set->_version != _version) {
-                throw System::InvalidOperationException("Collection was modified; enumeration operation may not execute.");
+                throw System::InvalidOperationException(
+                    "Collection was modified; enumeration operation may not execute.");
             }
         }
         const SortedSet* _set = nullptr;
@@ -174,7 +176,8 @@ private:
     template <class Less>
     void MergeTail(const Less& less) {
         _scratch.clear();
-        _scratch.insert(_scratch.end(), std::make_move_iterator(_data.begin() + static_cast<std::ptrdiff_t>(_sortedEnd)),
+        _scratch.insert(_scratch.end(),
+                        std::make_move_iterator(_data.begin() + static_cast<std::ptrdiff_t>(_sortedEnd)),
                         std::make_move_iterator(_data.end()));
         std::ptrdiff_t i = static_cast<std::ptrdiff_t>(_sortedEnd) - 1;
         std::ptrdiff_t j = static_cast<std::ptrdiff_t>(_scratch.size()) - 1;

@@ -37,7 +37,7 @@ public:
     // The registered classes assignable to `type`, in registration order; each walk filters anew.
     template <class Kind>
     static typename TypeRegistry<Kind>::AssignableRange GetClassesAssignableTo(const TypeRegistry<Kind>& assembly,
-                                                                              std::type_index type) {
+                                                                               std::type_index type) {
         return assembly.AssignableTo(type);
     }
     template <class T, class Kind>
@@ -53,13 +53,14 @@ public:
 
     // The constructed base found, e.g. ModelBase<RegionData>.
     template <template <class...> class RawGeneric, class T>
-        requires IsSubclassOfRawGeneric<RawGeneric, T>
+    requires IsSubclassOfRawGeneric<RawGeneric, T>
     using FoundGenericType = typename Detail::ProbedRawGeneric<RawGeneric, T>::type;
 
     // Argument I of the constructed base, e.g. TData of ModelBase<TData>.
     template <template <class...> class RawGeneric, class T, std::size_t I>
-        requires IsSubclassOfRawGeneric<RawGeneric, T>
-    using GenericArgument = std::tuple_element_t<I, typename Detail::ArgumentsOf<FoundGenericType<RawGeneric, T>>::Tuple>;
+    requires IsSubclassOfRawGeneric<RawGeneric, T>
+    using GenericArgument =
+        std::tuple_element_t<I, typename Detail::ArgumentsOf<FoundGenericType<RawGeneric, T>>::Tuple>;
 };
 
 } // namespace Quarrowe::Common::Utils

@@ -61,7 +61,8 @@ void Vector2SerializationSurrogate::GetObjectData(const std::any& obj, Serializa
 }
 
 std::any Vector2SerializationSurrogate::SetObjectData(std::any& obj, const Serialization::SerializationInfo& info,
-                                                      Serialization::StreamingContext, Serialization::ISurrogateSelector*) {
+                                                      Serialization::StreamingContext,
+                                                      Serialization::ISurrogateSelector*) {
     Engine::Vector2 v = ValueOf<Engine::Vector2>(obj);
     v.x = info.GetSingle("x");
     v.y = info.GetSingle("y");
@@ -74,7 +75,8 @@ void Vector3SerializationSurrogate::GetObjectData(const std::any& obj, Serializa
 }
 
 std::any Vector3SerializationSurrogate::SetObjectData(std::any& obj, const Serialization::SerializationInfo& info,
-                                                      Serialization::StreamingContext, Serialization::ISurrogateSelector*) {
+                                                      Serialization::StreamingContext,
+                                                      Serialization::ISurrogateSelector*) {
     Engine::Vector3 v = ValueOf<Engine::Vector3>(obj);
     v = GetVector3(info, "");
     return v;
@@ -89,7 +91,8 @@ void BoundsSerializationSurrogate::GetObjectData(const std::any& obj, Serializat
 }
 
 std::any BoundsSerializationSurrogate::SetObjectData(std::any& obj, const Serialization::SerializationInfo& info,
-                                                     Serialization::StreamingContext, Serialization::ISurrogateSelector*) {
+                                                     Serialization::StreamingContext,
+                                                     Serialization::ISurrogateSelector*) {
     Engine::Bounds bounds = ValueOf<Engine::Bounds>(obj);
     bounds.SetCenter(GetVector3(info, "center."));
     bounds.SetExtents(GetVector3(info, "extents."));

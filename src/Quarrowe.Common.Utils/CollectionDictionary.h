@@ -93,8 +93,7 @@ protected:
 private:
     static std::size_t CheckedCapacity(int capacity) {
         if (capacity < 0) {
-            throw System::ArgumentOutOfRangeException(
-                "Non-negative number required. (Parameter 'capacity')");
+            throw System::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'capacity')");
         }
         return static_cast<std::size_t>(capacity);
     }

@@ -37,9 +37,9 @@ Engine::Routine ColorInterpolationBehaviour::Transition() {
     while (_elapsedTime < TransitionTime && std::fabs(TransitionTime) > 0.00001F) {
         _elapsedTime += Engine::Time::DeltaTime();
         const float t = Engine::Mathf::Clamp01(_elapsedTime / TransitionTime);
-        Engine::Color color = Engine::Color::HSVToRGB(Lerp(_colorFromHsv.x, _colorToHsv.x, t),
-                                                      Lerp(_colorFromHsv.y, _colorToHsv.y, t),
-                                                      Lerp(_colorFromHsv.z, _colorToHsv.z, t));
+        Engine::Color color =
+            Engine::Color::HSVToRGB(Lerp(_colorFromHsv.x, _colorToHsv.x, t), Lerp(_colorFromHsv.y, _colorToHsv.y, t),
+                                    Lerp(_colorFromHsv.z, _colorToHsv.z, t));
         color.a = 1.0F;
         // The graphic may have gone since the last frame.
         Engine::Graphic* graphic = GraphicToColorize.Get();

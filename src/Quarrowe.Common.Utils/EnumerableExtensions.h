@@ -60,8 +60,9 @@ template <class Exception, class R>
 decltype(auto) ElementAt(R&& items, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= std::ranges::size(items)) {
         if constexpr (std::is_same_v<Exception, System::ArgumentOutOfRangeException>) {
-            throw Exception("Index was out of range. Must be non-negative and less than the size of the collection. "
-                            "(Parameter 'index')");
+            throw Exception(
+                "Index was out of range. Must be non-negative and less than the size of the collection. "
+                "(Parameter 'index')");
         } else {
             throw Exception();
         }
@@ -97,7 +98,7 @@ const std::vector<T>& SharedEmpty() {
 template <class T>
 constexpr bool IsCharPointer = std::is_same_v<T, const char*> || std::is_same_v<T, char*>;
 template <class T>
-constexpr bool IsCharArray = std::is_array_v<T> && std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>;
+constexpr bool IsCharArray = std::is_array_v<T>&& std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>;
 
 } // namespace Detail
 

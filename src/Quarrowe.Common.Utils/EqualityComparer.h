@@ -59,7 +59,8 @@ using HashSet = std::unordered_set<T, typename EqualityComparer<T>::Hasher, type
 
 template <class T>
 HashSet<T> MakeHashSet(const EqualityComparer<T>& comparer = {}) {
-    return HashSet<T>(0, typename EqualityComparer<T>::Hasher{comparer}, typename EqualityComparer<T>::KeyEqual{comparer});
+    return HashSet<T>(0, typename EqualityComparer<T>::Hasher{comparer},
+                      typename EqualityComparer<T>::KeyEqual{comparer});
 }
 
 } // namespace Quarrowe::Common::Utils

@@ -28,7 +28,8 @@ public:
     ~Sha1() { EVP_MD_CTX_free(_context); }
 
     void Update(const char* data, std::size_t size) {
-        if (EVP_DigestUpdate(_context, data, size) != 1) throw System::InvalidOperationException("SHA-1 update failed.");
+        if (EVP_DigestUpdate(_context, data, size) != 1)
+            throw System::InvalidOperationException("SHA-1 update failed.");
     }
     std::string FinishHex() {
         unsigned char digest[EVP_MAX_MD_SIZE];
@@ -112,8 +113,7 @@ std::optional<std::string> FileUtils::SHA1Checksum(const std::string& path) {
 std::string FileUtils::SHA1Checksum(std::istream& inputStream) {
     Sha1 sha1;
     std::array<char, ReadBlockSize> buffer{};
-    while (HashBlock(inputStream, sha1, buffer)) {
-    }
+    while (HashBlock(inputStream, sha1, buffer)) {}
     return sha1.FinishHex();
 }
 

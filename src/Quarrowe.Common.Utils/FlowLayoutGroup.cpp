@@ -16,15 +16,16 @@ float FlowLayoutGroup::GreatestMinimum(int axis) const {
     if (rect == nullptr) return greatest;
     std::vector<Engine::UIRect*> children;
     CollectLayoutChildren(*rect, children);
-    for (const Engine::UIRect* child : children) greatest = Engine::Mathf::Max(greatest, Engine::LayoutUtility::GetMinSize(*child, axis));
+    for (const Engine::UIRect* child : children)
+        greatest = Engine::Mathf::Max(greatest, Engine::LayoutUtility::GetMinSize(*child, axis));
     return greatest;
 }
 
 float FlowLayoutGroup::GetGreatestMinimumChildWidth() const { return GreatestMinimum(0); }
 float FlowLayoutGroup::GetGreatestMinimumChildHeigth() const { return GreatestMinimum(1); }
 
-float FlowLayoutGroup::MeasureAcross(const std::vector<Engine::Vector2>& sizes, int along, float lineLength, float inLineGap,
-                                     float lineGap, float start) {
+float FlowLayoutGroup::MeasureAcross(const std::vector<Engine::Vector2>& sizes, int along, float lineLength,
+                                     float inLineGap, float lineGap, float start) {
     const int across = 1 - along;
     float used = 0.0F;
     float thickest = 0.0F;

@@ -10,7 +10,7 @@
 namespace Quarrowe::Common::Utils {
 
 template <class T>
-    requires std::is_default_constructible_v<T>
+requires std::is_default_constructible_v<T>
 class GenericPool {
 public:
     using Element = std::shared_ptr<T>;

@@ -72,8 +72,8 @@ void VerticalGradient::ModifyVertices(std::vector<Engine::UIVertex>& vertices) {
     for (UIVertex& v : vertices) Tint(v, _bottomColor + (_topColor - _bottomColor) * y.At(v.position.y));
 }
 
-void FourwayGradient::SetColors(const Engine::Color& topLeft, const Engine::Color& topRight, const Engine::Color& bottomLeft,
-                                const Engine::Color& bottomRight) {
+void FourwayGradient::SetColors(const Engine::Color& topLeft, const Engine::Color& topRight,
+                                const Engine::Color& bottomLeft, const Engine::Color& bottomRight) {
     _topLeftColor = topLeft;
     _topRightColor = topRight;
     _bottomLeftColor = bottomLeft;

@@ -10,13 +10,11 @@ namespace Quarrowe::Common::Utils {
 
 namespace {
 
-constexpr int GzipWindowBits = 15 + 16;  // zlib's marker for a gzip header and trailer
+constexpr int GzipWindowBits = 15 + 16; // zlib's marker for a gzip header and trailer
 constexpr std::size_t Chunk = 64 * 1024;
 
 // zlib counts in uInt; feed and drain it in chunks that fit.
-uInt ChunkOf(std::size_t remaining) {
-    return static_cast<uInt>(std::min<std::size_t>(remaining, Chunk));
-}
+uInt ChunkOf(std::size_t remaining) { return static_cast<uInt>(std::min<std::size_t>(remaining, Chunk)); }
 
 } // namespace
 

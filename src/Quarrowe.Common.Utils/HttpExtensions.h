@@ -6,7 +6,9 @@ class HttpExtensions {
 public:
     HttpExtensions() = delete;
 
-    static constexpr bool IsSuccessStatusCode(long statusCode) noexcept { return statusCode >= 200 && statusCode <= 299; }
+    static constexpr bool IsSuccessStatusCode(long statusCode) noexcept {
+        return statusCode >= 200 && statusCode <= 299;
+    }
 };
 
 } // namespace Quarrowe::Common::Utils

@@ -25,8 +25,8 @@ public:
     public:
         Data(std::optional<std::string> tcString, std::int32_t cmpSdkId, std::int32_t cmpSdkVersion,
              std::int32_t gdprApplies, std::int32_t policyVersion)
-            : tcString(std::move(tcString)), cmpSdkId(cmpSdkId), cmpSdkVersion(cmpSdkVersion),
-              gdprApplies(gdprApplies), policyVersion(policyVersion) {}
+            : tcString(std::move(tcString)), cmpSdkId(cmpSdkId), cmpSdkVersion(cmpSdkVersion), gdprApplies(gdprApplies),
+              policyVersion(policyVersion) {}
 
         const std::optional<std::string> tcString;
         const std::int32_t cmpSdkId;

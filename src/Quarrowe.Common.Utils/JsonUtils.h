@@ -27,7 +27,7 @@ struct IsJsonSerializable : std::bool_constant<std::is_arithmetic_v<T> || std::i
 template <>
 struct IsJsonSerializable<std::string> : std::true_type {};
 template <typename T>
-    requires requires { T::IsSerializable; }
+requires requires { T::IsSerializable; }
 struct IsJsonSerializable<T> : std::bool_constant<T::IsSerializable> {};
 template <typename T>
 struct IsJsonSerializable<std::vector<T>> : IsJsonSerializable<T> {};
@@ -52,7 +52,9 @@ std::string SimpleTypeName() {
 // full name, as the runtime's default ToString.
 template <typename T>
 std::string ValueText(const T& value) {
-    if constexpr (requires { { value.ToString() } -> std::convertible_to<std::string>; }) {
+    if constexpr (requires {
+                      { value.ToString() } -> std::convertible_to<std::string>;
+                  }) {
         return value.ToString();
     } else if constexpr (std::is_arithmetic_v<T> || std::is_convertible_v<const T&, std::string_view>) {
         return System::String::ValueToString(value);
@@ -72,9 +74,8 @@ public:
     static bool TrySerialize(const T& value, std::string& json) {
         json.clear();
         if constexpr (!IsJsonSerializable<T>::value) {
-            Detail::LogJsonError("Can't serialize type '" + Detail::SimpleTypeName<T>() +
-                                     "' to json. Type is not serializable!",
-                                 true);
+            Detail::LogJsonError(
+                "Can't serialize type '" + Detail::SimpleTypeName<T>() + "' to json. Type is not serializable!", true);
             return false;
         } else {
             try {

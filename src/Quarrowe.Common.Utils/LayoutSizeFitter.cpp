@@ -10,10 +10,7 @@
 namespace Quarrowe::Common::Utils {
 
 LayoutSizeFitter::LayoutSizeFitter(const LayoutSizeFitter& other)
-    : Engine::Behaviour(other),
-      LayoutTransform(other.LayoutTransform),
-      Axis(other.Axis),
-      Initialized(false),
+    : Engine::Behaviour(other), LayoutTransform(other.LayoutTransform), Axis(other.Axis), Initialized(false),
       _sizeFitters(other._sizeFitters) {}
 
 void LayoutSizeFitter::RemapReferences(const Engine::ReferenceMap& map) {
@@ -24,7 +21,8 @@ void LayoutSizeFitter::RemapReferences(const Engine::ReferenceMap& map) {
 Engine::UIRect& LayoutSizeFitter::RectOfLayout(const Engine::Component* layout, const char* what) {
     if (layout == nullptr) throw System::NullReferenceException(std::string("The fitter has no ") + what + ".");
     auto* rect = dynamic_cast<Engine::UIRect*>(layout->Transform());
-    if (rect == nullptr) throw System::NullReferenceException(std::string("The fitter's ") + what + " is not on a UI object.");
+    if (rect == nullptr)
+        throw System::NullReferenceException(std::string("The fitter's ") + what + " is not on a UI object.");
     return *rect;
 }
 
@@ -52,7 +50,8 @@ float LayoutSizeFitter::RecalculateSize() {
         _childrenRects.push_back(child->Rect());
     }
     const float size = GetSizeAlongAxis(_childrenRects);
-    layout->SetSizeWithCurrentAnchors(Axis == 0 ? Engine::UIRect::Axis::Horizontal : Engine::UIRect::Axis::Vertical, size);
+    layout->SetSizeWithCurrentAnchors(Axis == 0 ? Engine::UIRect::Axis::Horizontal : Engine::UIRect::Axis::Vertical,
+                                      size);
     return size;
 }
 

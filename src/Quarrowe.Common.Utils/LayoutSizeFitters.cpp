@@ -73,12 +73,14 @@ float GridLayoutSizeFitter::GetSizeAlongAxis(const std::vector<Engine::Rect>& re
     const Engine::Vector2 spacing = layout.Spacing();
     const int count = static_cast<int>(rects.size());
     if (Axis == 1) {
-        const int perRow = Engine::GridLayoutGroup::CellsThatFit(extent.x, static_cast<float>(padding.Horizontal()), cell.x, spacing.x);
+        const int perRow = Engine::GridLayoutGroup::CellsThatFit(extent.x, static_cast<float>(padding.Horizontal()),
+                                                                 cell.x, spacing.x);
         const int rows = CeilDiv(count, perRow);
         return cell.y * static_cast<float>(rows) + spacing.y * static_cast<float>(rows - 1) +
                static_cast<float>(padding.Vertical());
     }
-    const int perColumn = Engine::GridLayoutGroup::CellsThatFit(extent.y, static_cast<float>(padding.Vertical()), cell.y, spacing.y);
+    const int perColumn =
+        Engine::GridLayoutGroup::CellsThatFit(extent.y, static_cast<float>(padding.Vertical()), cell.y, spacing.y);
     const int columns = CeilDiv(count, perColumn);
     return cell.x * static_cast<float>(columns) + spacing.x * static_cast<float>(columns - 1) +
            static_cast<float>(padding.Horizontal());

@@ -27,24 +27,16 @@ enum class Source { Null, String, Int64, Double, Boolean, BigInteger, List, Map,
 Source SourceOf(const nlohmann::json& value) {
     switch (value.type()) {
     case nlohmann::json::value_t::null:
-    case nlohmann::json::value_t::discarded:
-        return Source::Null;
-    case nlohmann::json::value_t::string:
-        return Source::String;
-    case nlohmann::json::value_t::number_integer:
-        return Source::Int64;
+    case nlohmann::json::value_t::discarded: return Source::Null;
+    case nlohmann::json::value_t::string: return Source::String;
+    case nlohmann::json::value_t::number_integer: return Source::Int64;
     case nlohmann::json::value_t::number_unsigned:
         return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX) ? Source::Int64 : Source::BigInteger;
-    case nlohmann::json::value_t::number_float:
-        return Source::Double;
-    case nlohmann::json::value_t::boolean:
-        return Source::Boolean;
-    case nlohmann::json::value_t::array:
-        return Source::List;
-    case nlohmann::json::value_t::object:
-        return Source::Map;
-    case nlohmann::json::value_t::binary:
-        return Source::Bytes;
+    case nlohmann::json::value_t::number_float: return Source::Double;
+    case nlohmann::json::value_t::boolean: return Source::Boolean;
+    case nlohmann::json::value_t::array: return Source::List;
+    case nlohmann::json::value_t::object: return Source::Map;
+    case nlohmann::json::value_t::binary: return Source::Bytes;
     }
     return Source::Null;
 }
@@ -59,39 +51,25 @@ const std::string& AsText(const nlohmann::json& value) { return value.get_ref<co
 // The runtime type's name as an invalid cast between built-in types shows it.
 const char* ShortName(Source source) {
     switch (source) {
-    case Source::String:
-        return "String";
-    case Source::Int64:
-        return "Int64";
-    case Source::Double:
-        return "Double";
-    case Source::Boolean:
-        return "Boolean";
-    default:
-        return "Object";
+    case Source::String: return "String";
+    case Source::Int64: return "Int64";
+    case Source::Double: return "Double";
+    case Source::Boolean: return "Boolean";
+    default: return "Object";
     }
 }
 
 std::string RuntimeTypeName(const nlohmann::json& value) {
     switch (SourceOf(value)) {
-    case Source::Null:
-        return {};
-    case Source::String:
-        return "System.String";
-    case Source::Int64:
-        return "System.Int64";
-    case Source::Double:
-        return "System.Double";
-    case Source::Boolean:
-        return "System.Boolean";
-    case Source::BigInteger:
-        return "System.Numerics.BigInteger";
-    case Source::List:
-        return "System.Collections.Generic.List`1[System.Object]";
-    case Source::Map:
-        return "System.Collections.Generic.Dictionary`2[System.String,System.Object]";
-    case Source::Bytes:
-        return "System.Byte[]";
+    case Source::Null: return {};
+    case Source::String: return "System.String";
+    case Source::Int64: return "System.Int64";
+    case Source::Double: return "System.Double";
+    case Source::Boolean: return "System.Boolean";
+    case Source::BigInteger: return "System.Numerics.BigInteger";
+    case Source::List: return "System.Collections.Generic.List`1[System.Object]";
+    case Source::Map: return "System.Collections.Generic.Dictionary`2[System.String,System.Object]";
+    case Source::Bytes: return "System.Byte[]";
     }
     return {};
 }
@@ -153,19 +131,15 @@ template <class I>
 I ToInteger(const nlohmann::json& value, const char* overflow) {
     const Source source = SourceOf(value);
     switch (source) {
-    case Source::Boolean:
-        return value.get<bool>() ? I{1} : I{0};
+    case Source::Boolean: return value.get<bool>() ? I{1} : I{0};
     case Source::Int64: {
         const std::int64_t number = AsInt64(value);
         if (!std::in_range<I>(number)) throw System::OverflowException(overflow);
         return static_cast<I>(number);
     }
-    case Source::Double:
-        return FromDouble<I>(value.get<double>(), overflow);
-    case Source::String:
-        return ParseInteger<I>(AsText(value), overflow);
-    default:
-        ThrowNotConvertible(source);
+    case Source::Double: return FromDouble<I>(value.get<double>(), overflow);
+    case Source::String: return ParseInteger<I>(AsText(value), overflow);
+    default: ThrowNotConvertible(source);
     }
 }
 
@@ -174,8 +148,7 @@ float DoubleToSingle(double value) {
     if (std::isfinite(value) && std::fabs(value) > static_cast<double>(FLT_MAX)) {
         // Halfway between FLT_MAX and the next power of two rounds (to even) to infinity.
         constexpr double kInfinityFrom = 340282356779733661637539395458142568448.0; // 2^128 - 2^103
-        const float magnitude =
-            std::fabs(value) >= kInfinityFrom ? std::numeric_limits<float>::infinity() : FLT_MAX;
+        const float magnitude = std::fabs(value) >= kInfinityFrom ? std::numeric_limits<float>::infinity() : FLT_MAX;
         return value < 0 ? -magnitude : magnitude;
     }
     return static_cast<float>(value);
@@ -190,34 +163,20 @@ std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>>& Types() {
 
 std::string ScalarFullName(NumericType type) {
     switch (type) {
-    case NumericType::Boolean:
-        return "System.Boolean";
-    case NumericType::Char:
-        return "System.Char";
-    case NumericType::SByte:
-        return "System.SByte";
-    case NumericType::Byte:
-        return "System.Byte";
-    case NumericType::Int16:
-        return "System.Int16";
-    case NumericType::UInt16:
-        return "System.UInt16";
-    case NumericType::Int32:
-        return "System.Int32";
-    case NumericType::UInt32:
-        return "System.UInt32";
-    case NumericType::Int64:
-        return "System.Int64";
-    case NumericType::UInt64:
-        return "System.UInt64";
-    case NumericType::Single:
-        return "System.Single";
-    case NumericType::Double:
-        return "System.Double";
-    case NumericType::Decimal:
-        return "System.Decimal";
-    case NumericType::Other:
-        break;
+    case NumericType::Boolean: return "System.Boolean";
+    case NumericType::Char: return "System.Char";
+    case NumericType::SByte: return "System.SByte";
+    case NumericType::Byte: return "System.Byte";
+    case NumericType::Int16: return "System.Int16";
+    case NumericType::UInt16: return "System.UInt16";
+    case NumericType::Int32: return "System.Int32";
+    case NumericType::UInt32: return "System.UInt32";
+    case NumericType::Int64: return "System.Int64";
+    case NumericType::UInt64: return "System.UInt64";
+    case NumericType::Single: return "System.Single";
+    case NumericType::Double: return "System.Double";
+    case NumericType::Decimal: return "System.Decimal";
+    case NumericType::Other: break;
     }
     return "System.Object";
 }
@@ -229,16 +188,11 @@ std::string SimpleNameOf(std::string_view fullName) {
 bool ToBoolean(const nlohmann::json& value) {
     const Source source = SourceOf(value);
     switch (source) {
-    case Source::Boolean:
-        return value.get<bool>();
-    case Source::Int64:
-        return AsInt64(value) != 0;
-    case Source::Double:
-        return value.get<double>() != 0.0;
-    case Source::String:
-        return System::Convert::ToBoolean(AsText(value));
-    default:
-        ThrowNotConvertible(source);
+    case Source::Boolean: return value.get<bool>();
+    case Source::Int64: return AsInt64(value) != 0;
+    case Source::Double: return value.get<double>() != 0.0;
+    case Source::String: return System::Convert::ToBoolean(AsText(value));
+    default: ThrowNotConvertible(source);
     }
 }
 
@@ -262,8 +216,7 @@ char16_t ToChar(const nlohmann::json& value) {
         }
         return static_cast<char16_t>(System::String::ToCodePoints(text).front());
     }
-    default:
-        ThrowNotConvertible(source);
+    default: ThrowNotConvertible(source);
     }
 }
 
@@ -295,62 +248,46 @@ std::uint64_t ToUInt64(const nlohmann::json& value) {
 float ToSingle(const nlohmann::json& value) {
     const Source source = SourceOf(value);
     switch (source) {
-    case Source::Boolean:
-        return value.get<bool>() ? 1.0f : 0.0f;
-    case Source::Int64:
-        return static_cast<float>(AsInt64(value));
-    case Source::Double:
-        return DoubleToSingle(value.get<double>());
-    case Source::String:
-        return System::Single::Parse(AsText(value));
-    default:
-        ThrowNotConvertible(source);
+    case Source::Boolean: return value.get<bool>() ? 1.0f : 0.0f;
+    case Source::Int64: return static_cast<float>(AsInt64(value));
+    case Source::Double: return DoubleToSingle(value.get<double>());
+    case Source::String: return System::Single::Parse(AsText(value));
+    default: ThrowNotConvertible(source);
     }
 }
 
 double ToDouble(const nlohmann::json& value) {
     const Source source = SourceOf(value);
     switch (source) {
-    case Source::Boolean:
-        return value.get<bool>() ? 1.0 : 0.0;
-    case Source::Int64:
-        return static_cast<double>(AsInt64(value));
-    case Source::Double:
-        return value.get<double>();
-    case Source::String:
-        return System::Double::Parse(AsText(value));
-    default:
-        ThrowNotConvertible(source);
+    case Source::Boolean: return value.get<bool>() ? 1.0 : 0.0;
+    case Source::Int64: return static_cast<double>(AsInt64(value));
+    case Source::Double: return value.get<double>();
+    case Source::String: return System::Double::Parse(AsText(value));
+    default: ThrowNotConvertible(source);
     }
 }
 
 std::optional<std::string> ToText(const nlohmann::json& value) {
     const Source source = SourceOf(value);
     switch (source) {
-    case Source::Null:
-        return std::nullopt;
+    case Source::Null: return std::nullopt;
     case Source::String:
     case Source::Int64:
     case Source::Double:
-    case Source::Boolean:
-        return TextForm(value);
-    default:
-        ThrowNotConvertible(source);
+    case Source::Boolean: return TextForm(value);
+    default: ThrowNotConvertible(source);
     }
 }
 
 System::DateTime ToDateTime(const nlohmann::json& value) {
     const Source source = SourceOf(value);
     switch (source) {
-    case Source::String:
-        return System::DateTime::Parse(AsText(value));
+    case Source::String: return System::DateTime::Parse(AsText(value));
     case Source::Int64:
     case Source::Double:
     case Source::Boolean:
-        throw System::InvalidCastException(std::string("Invalid cast from '") + ShortName(source) +
-                                           "' to 'DateTime'.");
-    default:
-        ThrowNotConvertible(source);
+        throw System::InvalidCastException(std::string("Invalid cast from '") + ShortName(source) + "' to 'DateTime'.");
+    default: ThrowNotConvertible(source);
     }
 }
 
@@ -363,25 +300,18 @@ void ThrowInvalidCast(const nlohmann::json& value, std::string_view targetFullNa
     case Source::Boolean:
         throw System::InvalidCastException("Invalid cast from '" + RuntimeTypeName(value) + "' to '" +
                                            std::string(targetFullName) + "'.");
-    default:
-        ThrowNotConvertible(source);
+    default: ThrowNotConvertible(source);
     }
 }
 
 std::string TextForm(const nlohmann::json& value) {
     switch (SourceOf(value)) {
-    case Source::Null:
-        return {};
-    case Source::String:
-        return AsText(value);
-    case Source::Int64:
-        return System::String::ValueToString(AsInt64(value));
-    case Source::Double:
-        return System::String::ValueToString(value.get<double>());
-    case Source::Boolean:
-        return System::String::ValueToString(value.get<bool>());
-    case Source::BigInteger:
-        return value.dump();
+    case Source::Null: return {};
+    case Source::String: return AsText(value);
+    case Source::Int64: return System::String::ValueToString(AsInt64(value));
+    case Source::Double: return System::String::ValueToString(value.get<double>());
+    case Source::Boolean: return System::String::ValueToString(value.get<bool>());
+    case Source::BigInteger: return value.dump();
     case Source::List:
     case Source::Map:
     case Source::Bytes:

@@ -179,12 +179,13 @@ using System::IsVector;
 
 template <class T>
 concept Scalar = std::same_as<T, bool> || std::same_as<T, char16_t> || std::same_as<T, float> ||
-                 std::same_as<T, double> ||
-                 (std::is_integral_v<T> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
-                  !std::same_as<T, char8_t> && !std::same_as<T, char32_t> && sizeof(T) <= 8);
+    std::same_as<T, double> ||(std::is_integral_v<T> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
+                               !std::same_as<T, char8_t> && !std::same_as<T, char32_t> && sizeof(T) <= 8);
 
 template <class T>
-concept ListedClass = std::is_class_v<T> && requires { MapTraits<T>::Members(); };
+concept ListedClass = std::is_class_v<T> && requires {
+    MapTraits<T>::Members();
+};
 
 template <class T>
 concept MappedClass = ListedClass<T> && NamedType<T>;
@@ -226,8 +227,8 @@ struct ResultOf<std::optional<T>> {
 
 template <class T>
 concept Supported = Scalar<T> || std::same_as<T, std::string> || std::is_enum_v<T> ||
-                    std::same_as<T, System::DateTime> || IsVector<T>::value || ListedClass<T> ||
-                    (IsOptional<T>::value && (ValueLike<typename T::value_type> || ReferenceLike<typename T::value_type>));
+    std::same_as<T, System::DateTime> || IsVector<T>::value || ListedClass<T> ||
+    (IsOptional<T>::value && (ValueLike<typename T::value_type> || ReferenceLike<typename T::value_type>));
 
 std::string ScalarFullName(NumericType type);
 std::string SimpleNameOf(std::string_view fullName);
@@ -241,8 +242,10 @@ std::string BuildFullName() {
     } else if constexpr (std::same_as<T, System::DateTime>) {
         return "System.DateTime";
     } else if constexpr (std::is_enum_v<T>) {
-        if constexpr (NamedType<T>) return std::string(TypeName<T>::Full);
-        else return EnumTypeName<T>::Name();
+        if constexpr (NamedType<T>)
+            return std::string(TypeName<T>::Full);
+        else
+            return EnumTypeName<T>::Name();
     } else if constexpr (IsOptional<T>::value) {
         return "System.Nullable`1[" + BuildFullName<typename T::value_type>() + "]";
     } else if constexpr (IsVector<T>::value) {
@@ -288,18 +291,30 @@ System::DateTime ToDateTime(const nlohmann::json& value);
 
 template <Scalar T>
 T ToScalar(const nlohmann::json& value) {
-    if constexpr (std::same_as<T, bool>) return ToBoolean(value);
-    else if constexpr (std::same_as<T, char16_t>) return ToChar(value);
-    else if constexpr (std::same_as<T, float>) return ToSingle(value);
-    else if constexpr (std::same_as<T, double>) return ToDouble(value);
-    else if constexpr (std::is_signed_v<T> && sizeof(T) == 1) return static_cast<T>(ToSByte(value));
-    else if constexpr (sizeof(T) == 1) return static_cast<T>(ToByte(value));
-    else if constexpr (std::is_signed_v<T> && sizeof(T) == 2) return static_cast<T>(ToInt16(value));
-    else if constexpr (sizeof(T) == 2) return static_cast<T>(ToUInt16(value));
-    else if constexpr (std::is_signed_v<T> && sizeof(T) == 4) return static_cast<T>(ToInt32(value));
-    else if constexpr (sizeof(T) == 4) return static_cast<T>(ToUInt32(value));
-    else if constexpr (std::is_signed_v<T>) return static_cast<T>(ToInt64(value));
-    else return static_cast<T>(ToUInt64(value));
+    if constexpr (std::same_as<T, bool>)
+        return ToBoolean(value);
+    else if constexpr (std::same_as<T, char16_t>)
+        return ToChar(value);
+    else if constexpr (std::same_as<T, float>)
+        return ToSingle(value);
+    else if constexpr (std::same_as<T, double>)
+        return ToDouble(value);
+    else if constexpr (std::is_signed_v<T> && sizeof(T) == 1)
+        return static_cast<T>(ToSByte(value));
+    else if constexpr (sizeof(T) == 1)
+        return static_cast<T>(ToByte(value));
+    else if constexpr (std::is_signed_v<T> && sizeof(T) == 2)
+        return static_cast<T>(ToInt16(value));
+    else if constexpr (sizeof(T) == 2)
+        return static_cast<T>(ToUInt16(value));
+    else if constexpr (std::is_signed_v<T> && sizeof(T) == 4)
+        return static_cast<T>(ToInt32(value));
+    else if constexpr (sizeof(T) == 4)
+        return static_cast<T>(ToUInt32(value));
+    else if constexpr (std::is_signed_v<T>)
+        return static_cast<T>(ToInt64(value));
+    else
+        return static_cast<T>(ToUInt64(value));
 }
 
 // The text the date parse reads: a text itself, else the value's text form.
@@ -357,7 +372,8 @@ public:
             const bool mapAll = IsMappedData<C>();
             for (auto& member : AllMembers<C>()) {
                 if (!mapAll && !member.MappedValue) continue;
-                std::string key = member.MappedValue && member.MappedValue->Name ? *member.MappedValue->Name : member.Name;
+                std::string key =
+                    member.MappedValue && member.MappedValue->Name ? *member.MappedValue->Name : member.Name;
                 auto setter = [set = std::move(member.Setter)](void* instance, const nlohmann::json& value) {
                     set(*static_cast<C*>(instance), value);
                 };
@@ -368,8 +384,9 @@ public:
                 }
             }
         }
-        return MapDetail::StoreMapping(typeid(C), std::make_unique<TypeInfo>(std::string(MapDetail::DescriptorOf<C>().ClassName),
-                                                                             std::move(fields), std::move(properties)));
+        return MapDetail::StoreMapping(typeid(C),
+                                       std::make_unique<TypeInfo>(std::string(MapDetail::DescriptorOf<C>().ClassName),
+                                                                  std::move(fields), std::move(properties)));
     }
 
     // None when T has no mapping or obj is null. A map fills a new T (made with its parameterless
@@ -412,8 +429,10 @@ public:
             return ChangeType<typename U::value_type>(value);
         } else if constexpr (MapDetail::Text<U>) {
             auto text = MapDetail::ToText(value);
-            if constexpr (std::same_as<U, std::string>) return text ? std::move(*text) : std::string();
-            else return text;
+            if constexpr (std::same_as<U, std::string>)
+                return text ? std::move(*text) : std::string();
+            else
+                return text;
         } else if constexpr (std::is_enum_v<C>) {
             return static_cast<C>(MapDetail::ToScalar<std::underlying_type_t<C>>(value));
         } else if constexpr (MapDetail::Scalar<C>) {
@@ -469,8 +488,8 @@ private:
             using B = typename MapTraits<C>::Base;
             static_assert(std::is_base_of_v<B, C> && MapDetail::MappedClass<B>, "Base is a mapped base class of C");
             for (auto& inherited : AllMembers<B>()) {
-                MapMember<C> member{inherited.Kind, std::move(inherited.Name), std::move(inherited.MappedValue),
-                                    inherited.Type, {}};
+                MapMember<C> member{
+                    inherited.Kind, std::move(inherited.Name), std::move(inherited.MappedValue), inherited.Type, {}};
                 member.Setter = [set = std::move(inherited.Setter)](C& instance, const nlohmann::json& value) {
                     set(static_cast<B&>(instance), value);
                 };
@@ -552,8 +571,8 @@ std::optional<M> MapValueFor(const nlohmann::json& value) {
 
 // A field of the class listed with it; the injection is chosen by the field's type.
 template <auto Field>
-MapMember<typename MapDetail::MemberPointer<decltype(Field)>::Owner>
-MapField(std::string name, std::optional<MappedValueAttribute> mappedValue = std::nullopt) {
+MapMember<typename MapDetail::MemberPointer<decltype(Field)>::Owner> MapField(
+    std::string name, std::optional<MappedValueAttribute> mappedValue = std::nullopt) {
     using Owner = typename MapDetail::MemberPointer<decltype(Field)>::Owner;
     using M = typename MapDetail::MemberPointer<decltype(Field)>::Member;
     static_assert(!std::is_const_v<M> && !std::is_reference_v<M>, "a mapped field can be assigned");
@@ -566,8 +585,8 @@ MapField(std::string name, std::optional<MappedValueAttribute> mappedValue = std
 
 // A writable property of the class, given by its setter.
 template <auto Setter>
-MapMember<typename MapDetail::SetterPointer<decltype(Setter)>::Owner>
-MapProperty(std::string name, std::optional<MappedValueAttribute> mappedValue = std::nullopt) {
+MapMember<typename MapDetail::SetterPointer<decltype(Setter)>::Owner> MapProperty(
+    std::string name, std::optional<MappedValueAttribute> mappedValue = std::nullopt) {
     using Owner = typename MapDetail::SetterPointer<decltype(Setter)>::Owner;
     using M = typename MapDetail::SetterPointer<decltype(Setter)>::Value;
     static_assert(MapDetail::Supported<MapDetail::Canonical<M>>, "not a member type the map converter can fill");

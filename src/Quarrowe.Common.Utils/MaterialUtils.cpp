@@ -45,7 +45,8 @@ void MaterialUtils::SetMaterialValue(Materials materials, const std::string& pro
     ForEachWritable(materials, property, [&](Engine::Material& m) { m.SetTexture(property, texture); });
 }
 
-void MaterialUtils::SetMaterialValue(Materials materials, const std::string& property, const Engine::Vector3& position) {
+void MaterialUtils::SetMaterialValue(Materials materials, const std::string& property,
+                                     const Engine::Vector3& position) {
     const Engine::Vector4 value(position.x, position.y, position.z, 0.0F);
     ForEachWritable(materials, property, [&](Engine::Material& m) { m.SetVector(property, value); });
 }

@@ -22,7 +22,8 @@ public:
     static float GetMaterialValue(const Engine::Ref<Engine::Material>& material, const std::string& property,
                                   float defaultValue);
 
-    static void SetMaterialValue(const Engine::Ref<Engine::Material>& material, const std::string& property, float value);
+    static void SetMaterialValue(const Engine::Ref<Engine::Material>& material, const std::string& property,
+                                 float value);
     static void SetMaterialValue(Materials materials, const std::string& property, float value);
     static void SetMaterialValue(Materials materials, const std::string& property, const Engine::Color& color);
     static void SetMaterialValue(Materials materials, const std::string& property,

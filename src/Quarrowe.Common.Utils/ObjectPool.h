@@ -36,7 +36,8 @@ public:
     }
     // Every T on parent and on its descendants active in the hierarchy, depth first, parent first.
     template <class T>
-    static void ReturnChildrenInstancesToPool(const Engine::Ref<Engine::Transform>& parent, const Engine::Ref<T>& templ);
+    static void ReturnChildrenInstancesToPool(const Engine::Ref<Engine::Transform>& parent,
+                                              const Engine::Ref<T>& templ);
 
     static Engine::Transform* PoolParent();
     static int StackCount(std::int32_t templateInstanceId);
@@ -81,7 +82,8 @@ void ObjectPool::ReturnInstanceToPool(const Engine::Ref<T>& instance, const Engi
 }
 
 template <class T>
-void ObjectPool::ReturnChildrenInstancesToPool(const Engine::Ref<Engine::Transform>& parent, const Engine::Ref<T>& templ) {
+void ObjectPool::ReturnChildrenInstancesToPool(const Engine::Ref<Engine::Transform>& parent,
+                                               const Engine::Ref<T>& templ) {
     const std::vector<T*> found = parent->template GetComponentsInChildren<T>(false);
     for (T* instance : found) ReturnInstanceToPool(Engine::Ref<T>(instance), templ);
 }

@@ -6,9 +6,7 @@ namespace Quarrowe::Common::Utils {
 
 PeriodicAnimationStateManager::PeriodicAnimationStateManager(const PeriodicAnimationStateManager& other)
     : Engine::Cloneable<PeriodicAnimationStateManager, UxLibrary::BaseUIStateManager>(other),
-      OverrideTime(other.OverrideTime),
-      TimeOffset(other.TimeOffset),
-      TimeScale(other.TimeScale) {
+      OverrideTime(other.OverrideTime), TimeOffset(other.TimeOffset), TimeScale(other.TimeScale) {
     States.reserve(other.States.size());
     for (const auto& state : other.States) {
         States.push_back(state ? std::make_shared<PeriodicAnimationState>(*state) : nullptr);

@@ -31,7 +31,7 @@ public:
     void ChangeStateTo(const std::string& newStateName) override;
     // Switching by an enumeration value does nothing here.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void ChangeStateTo(E) {}
 
     void RemapReferences(const Engine::ReferenceMap& map) override;

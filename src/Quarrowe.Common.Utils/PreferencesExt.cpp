@@ -17,7 +17,8 @@ int PreferencesExt::GetInt(const std::string& key, int defaultValue) {
 }
 
 void PreferencesExt::SetBool(const std::string& key, bool value) {
-    Engine::Debug::DefaultLogger().Log(Engine::LogType::Log, System::String::Format("Key '{0}' was set to {1}", key, value));
+    Engine::Debug::DefaultLogger().Log(Engine::LogType::Log,
+                                       System::String::Format("Key '{0}' was set to {1}", key, value));
     Engine::Preferences::SetInt(key, value ? 1 : 0);
 }
 

@@ -17,7 +17,8 @@ std::string Wrap(std::string_view open, std::string_view text, std::string_view 
 }
 
 std::string WithColorAttribute(std::string_view tag, std::string_view text, std::string_view hexColor) {
-    if (hexColor.empty()) return Wrap(std::string("<") + std::string(tag) + ">", text, std::string("</") + std::string(tag) + ">");
+    if (hexColor.empty())
+        return Wrap(std::string("<") + std::string(tag) + ">", text, std::string("</") + std::string(tag) + ">");
     return Wrap(std::string("<") + std::string(tag) + " color=" + std::string(hexColor) + ">", text,
                 std::string("</") + std::string(tag) + ">");
 }

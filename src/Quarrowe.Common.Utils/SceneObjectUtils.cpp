@@ -10,8 +10,7 @@ void SceneObjectUtils::CopyPositionAndRotation(const Engine::Ref<Engine::Transfo
 
 void SceneObjectUtils::SetCapacity(std::size_t count, std::size_t capacity) {
     if (capacity < count) {
-        throw System::ArgumentOutOfRangeException(
-            "capacity was less than the current size. (Parameter 'value')");
+        throw System::ArgumentOutOfRangeException("capacity was less than the current size. (Parameter 'value')");
     }
 }
 

@@ -10,9 +10,11 @@ namespace Quarrowe::Common::Utils {
 
 void CanvasAspectMatcher::UpdateCanvasScaler() {
     Engine::CanvasScaler* scaler = GetComponent<Engine::CanvasScaler>();
-    if (scaler == nullptr) throw System::NullReferenceException("CanvasAspectMatcher needs a canvas scaler on its object.");
+    if (scaler == nullptr)
+        throw System::NullReferenceException("CanvasAspectMatcher needs a canvas scaler on its object.");
     const Engine::Vector2 reference = scaler->ReferenceResolution();
-    const float screenAspect = static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height());
+    const float screenAspect =
+        static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height());
     const float referenceAspect = reference.x / reference.y;
     scaler->SetMatchWidthOrHeight(screenAspect > referenceAspect ? 1.0F : 0.0F);
 }

@@ -19,7 +19,8 @@ public:
 
     // Renders the camera once into renderTexture, then gives the camera back the target it had
     // (none included).
-    static void RenderToRenderTexture(Engine::Camera& camera, const std::shared_ptr<Engine::RenderTexture>& renderTexture);
+    static void RenderToRenderTexture(Engine::Camera& camera,
+                                      const std::shared_ptr<Engine::RenderTexture>& renderTexture);
 };
 
 } // namespace Quarrowe::Common::Utils

@@ -20,11 +20,12 @@ public:
     struct State {
         int id = 0;
         StateCallback stateEnter;
-        UpdateCallback stateUpdate;  // optional
-        StateCallback stateExit;     // optional
+        UpdateCallback stateUpdate; // optional
+        StateCallback stateExit;    // optional
     };
 
-    static constexpr const char* NotMappedError = "[StateMachine] Error: This state is not mapped, you must map all states";
+    static constexpr const char* NotMappedError =
+        "[StateMachine] Error: This state is not mapped, you must map all states";
 
     // An enter callback can be mapped once: mapping it again is an ArgumentException and changes
     // nothing. An empty enter callback is an ArgumentNullException.

@@ -23,7 +23,9 @@ std::optional<std::string> StringExtensions::NullIfEmpty(const std::optional<std
     return text;
 }
 
-std::string StringExtensions::EmptyIfNull(const std::optional<std::string>& text) { return text.value_or(std::string()); }
+std::string StringExtensions::EmptyIfNull(const std::optional<std::string>& text) {
+    return text.value_or(std::string());
+}
 
 std::string StringExtensions::ValueOrDefault(const std::optional<std::string>& text, std::string_view defaultValue) {
     if (!text || text->empty()) return std::string(defaultValue);

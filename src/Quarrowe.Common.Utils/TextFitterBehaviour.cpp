@@ -51,7 +51,9 @@ void TextFitterBehaviour::ResizeToText() {
     rect.SetSizeWithCurrentAnchors(AxisEnum(), _axis == 0 ? bounds.width : bounds.height);
 }
 
-void WidthByTextBehaviour::Start() { _text = Engine::Ref<Engine::TextComponent>(GetComponent<Engine::TextComponent>()); }
+void WidthByTextBehaviour::Start() {
+    _text = Engine::Ref<Engine::TextComponent>(GetComponent<Engine::TextComponent>());
+}
 
 void WidthByTextBehaviour::Update() {
     auto* rect = dynamic_cast<Engine::UIRect*>(Transform());

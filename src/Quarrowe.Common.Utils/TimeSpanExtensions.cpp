@@ -77,11 +77,15 @@ std::string TimeSpanExtensions::Format(System::TimeSpan span, TimeSpanFormat for
     return out;
 }
 
-std::string TimeSpanExtensions::FormatHighestTwo(System::TimeSpan span) { return Format(span, TimeSpanFormat::HighestTwo); }
+std::string TimeSpanExtensions::FormatHighestTwo(System::TimeSpan span) {
+    return Format(span, TimeSpanFormat::HighestTwo);
+}
 std::string TimeSpanExtensions::FormatHighestNonZero(System::TimeSpan span) {
     return Format(span, TimeSpanFormat::HighestNonZero);
 }
-std::string TimeSpanExtensions::FormatHighestOnly(System::TimeSpan span) { return Format(span, TimeSpanFormat::HighestOnly); }
+std::string TimeSpanExtensions::FormatHighestOnly(System::TimeSpan span) {
+    return Format(span, TimeSpanFormat::HighestOnly);
+}
 std::string TimeSpanExtensions::FormatFull(System::TimeSpan span) { return Format(span, TimeSpanFormat::Full); }
 
 } // namespace Quarrowe::Common::Utils

@@ -13,8 +13,7 @@ public:
                                                     System::DateTimeKind kind = System::DateTimeKind::Utc);
     // Total seconds from 1970-01-01 00:00:00 of the given kind to the date; the date's own kind
     // is not consulted.
-    static double DateTimeToUnixTimeStamp(System::DateTime date,
-                                          System::DateTimeKind kind = System::DateTimeKind::Utc);
+    static double DateTimeToUnixTimeStamp(System::DateTime date, System::DateTimeKind kind = System::DateTimeKind::Utc);
 };
 
 } // namespace Quarrowe::Common::Utils

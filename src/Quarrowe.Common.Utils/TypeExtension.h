@@ -18,8 +18,8 @@ struct NonNullable<std::optional<T>> {
     using type = T;
 };
 template <class T>
-struct IsNullHandle : std::bool_constant<std::is_pointer_v<T> || std::is_member_pointer_v<T> ||
-                                         std::is_null_pointer_v<T>> {};
+struct IsNullHandle
+    : std::bool_constant<std::is_pointer_v<T> || std::is_member_pointer_v<T> || std::is_null_pointer_v<T>> {};
 template <class T>
 struct IsNullHandle<std::shared_ptr<T>> : std::true_type {};
 template <class T, class D>
@@ -33,8 +33,8 @@ public:
     TypeExtension() = delete;
 
     template <class T>
-    static constexpr bool IsNullable = !std::is_same_v<typename Detail::NonNullable<std::remove_cv_t<T>>::type,
-                                                       std::remove_cv_t<T>>;
+    static constexpr bool IsNullable =
+        !std::is_same_v<typename Detail::NonNullable<std::remove_cv_t<T>>::type, std::remove_cv_t<T>>;
 
     // The wrapped type of std::optional<T>, else T itself.
     template <class T>

@@ -48,21 +48,33 @@ public:
     template <class T>
     static constexpr NumericType NumericTypeOf() noexcept {
         using U = std::remove_cv_t<T>;
-        if constexpr (std::is_same_v<U, bool>) return NumericType::Boolean;
-        else if constexpr (std::is_same_v<U, char16_t>) return NumericType::Char;
+        if constexpr (std::is_same_v<U, bool>)
+            return NumericType::Boolean;
+        else if constexpr (std::is_same_v<U, char16_t>)
+            return NumericType::Char;
         else if constexpr (std::is_same_v<U, char> || std::is_same_v<U, wchar_t> || std::is_same_v<U, char8_t> ||
-                           std::is_same_v<U, char32_t>) return NumericType::Other;
+                           std::is_same_v<U, char32_t>)
+            return NumericType::Other;
         else if constexpr (std::is_integral_v<U>) {
             constexpr bool s = std::is_signed_v<U>;
-            if constexpr (sizeof(U) == 1) return s ? NumericType::SByte : NumericType::Byte;
-            else if constexpr (sizeof(U) == 2) return s ? NumericType::Int16 : NumericType::UInt16;
-            else if constexpr (sizeof(U) == 4) return s ? NumericType::Int32 : NumericType::UInt32;
-            else if constexpr (sizeof(U) == 8) return s ? NumericType::Int64 : NumericType::UInt64;
-            else return NumericType::Other;
-        } else if constexpr (std::is_same_v<U, float>) return NumericType::Single;
-        else if constexpr (std::is_same_v<U, double>) return NumericType::Double;
-        else if constexpr (std::is_same_v<U, System::Decimal>) return NumericType::Decimal;
-        else return NumericType::Other;
+            if constexpr (sizeof(U) == 1)
+                return s ? NumericType::SByte : NumericType::Byte;
+            else if constexpr (sizeof(U) == 2)
+                return s ? NumericType::Int16 : NumericType::UInt16;
+            else if constexpr (sizeof(U) == 4)
+                return s ? NumericType::Int32 : NumericType::UInt32;
+            else if constexpr (sizeof(U) == 8)
+                return s ? NumericType::Int64 : NumericType::UInt64;
+            else
+                return NumericType::Other;
+        } else if constexpr (std::is_same_v<U, float>)
+            return NumericType::Single;
+        else if constexpr (std::is_same_v<U, double>)
+            return NumericType::Double;
+        else if constexpr (std::is_same_v<U, System::Decimal>)
+            return NumericType::Decimal;
+        else
+            return NumericType::Other;
     }
     static NumericType NumericTypeOf(std::type_index type) noexcept;
 };

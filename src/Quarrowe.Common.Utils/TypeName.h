@@ -13,8 +13,8 @@
 #include <concepts>
 #include <string_view>
 
-#define QUARROWE_TYPE_NAME(Self, FullName)                                                        \
-    using QuarroweTypeNameOwner = Self;                                                           \
+#define QUARROWE_TYPE_NAME(Self, FullName) \
+    using QuarroweTypeNameOwner = Self;    \
     static constexpr std::string_view QuarroweFullTypeName = FullName
 
 namespace Quarrowe::Common::Utils {
@@ -23,7 +23,8 @@ template <class T>
 concept DeclaresOwnTypeName = requires {
     typename T::QuarroweTypeNameOwner;
     { T::QuarroweFullTypeName } -> std::convertible_to<std::string_view>;
-} && std::same_as<typename T::QuarroweTypeNameOwner, T>;
+}
+&&std::same_as<typename T::QuarroweTypeNameOwner, T>;
 
 template <class T>
 struct TypeName;

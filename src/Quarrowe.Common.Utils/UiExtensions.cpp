@@ -12,7 +12,8 @@ void Replace(Event& event, Listener action) {
 }
 } // namespace
 
-void UiExtensions::SetOnChangedListener(const Engine::Ref<Engine::Toggle>& toggle, System::Delegate<void(bool)> action) {
+void UiExtensions::SetOnChangedListener(const Engine::Ref<Engine::Toggle>& toggle,
+                                        System::Delegate<void(bool)> action) {
     Replace(toggle->OnValueChanged(), std::move(action));
 }
 

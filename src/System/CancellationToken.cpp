@@ -103,9 +103,7 @@ void CancellationTokenRegistration::Dispose() {
     _state.reset();
 }
 
-bool CancellationToken::IsCancellationRequested() const noexcept {
-    return _state && _state->IsCancellationRequested();
-}
+bool CancellationToken::IsCancellationRequested() const noexcept { return _state && _state->IsCancellationRequested(); }
 
 void CancellationToken::ThrowIfCancellationRequested() const {
     if (IsCancellationRequested()) throw detail::TokenOperationCanceledException(*this);

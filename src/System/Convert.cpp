@@ -31,9 +31,13 @@ std::int64_t TruncatedToInt64(double truncated) noexcept {
 } // namespace
 
 std::int32_t Convert::CastToInt32(double value) noexcept { return TruncatedToInt32(std::trunc(value)); }
-std::int32_t Convert::CastToInt32(float value) noexcept { return TruncatedToInt32(std::trunc(static_cast<double>(value))); }
+std::int32_t Convert::CastToInt32(float value) noexcept {
+    return TruncatedToInt32(std::trunc(static_cast<double>(value)));
+}
 std::int64_t Convert::CastToInt64(double value) noexcept { return TruncatedToInt64(std::trunc(value)); }
-std::int64_t Convert::CastToInt64(float value) noexcept { return TruncatedToInt64(std::trunc(static_cast<double>(value))); }
+std::int64_t Convert::CastToInt64(float value) noexcept {
+    return TruncatedToInt64(std::trunc(static_cast<double>(value)));
+}
 
 // nearbyint rounds half to even under the default rounding mode, which nothing here changes.
 double Convert::RoundHalfToEven(double value) noexcept { return std::nearbyint(value); }
@@ -46,9 +50,13 @@ std::int32_t Convert::RoundToInt32(float value) noexcept {
     return TruncatedToInt32(static_cast<double>(std::nearbyint(value)));
 }
 std::int32_t Convert::FloorToInt32(double value) noexcept { return TruncatedToInt32(std::floor(value)); }
-std::int32_t Convert::FloorToInt32(float value) noexcept { return TruncatedToInt32(static_cast<double>(std::floor(value))); }
+std::int32_t Convert::FloorToInt32(float value) noexcept {
+    return TruncatedToInt32(static_cast<double>(std::floor(value)));
+}
 std::int32_t Convert::CeilToInt32(double value) noexcept { return TruncatedToInt32(std::ceil(value)); }
-std::int32_t Convert::CeilToInt32(float value) noexcept { return TruncatedToInt32(static_cast<double>(std::ceil(value))); }
+std::int32_t Convert::CeilToInt32(float value) noexcept {
+    return TruncatedToInt32(static_cast<double>(std::ceil(value)));
+}
 std::int64_t Convert::RoundToInt64(double value) noexcept { return TruncatedToInt64(std::nearbyint(value)); }
 std::int64_t Convert::FloorToInt64(double value) noexcept { return TruncatedToInt64(std::floor(value)); }
 std::int64_t Convert::CeilToInt64(double value) noexcept { return TruncatedToInt64(std::ceil(value)); }

@@ -32,15 +32,17 @@ constexpr std::int64_t MaxMillis = 315'537'897'600'000; // days to 10000-01-01 i
 constexpr std::int64_t MaxOffsetTicks = 14 * TimeSpan::TicksPerHour;
 
 constexpr const char* BadYearMonthDay = "Year, Month, and Day parameters describe an un-representable DateTime.";
-constexpr const char* BadHourMinuteSecond = "Hour, Minute, and Second parameters describe an un-representable DateTime.";
+constexpr const char* BadHourMinuteSecond =
+    "Hour, Minute, and Second parameters describe an un-representable DateTime.";
 constexpr const char* DateArithmetic = "The added or subtracted value results in an un-representable DateTime.";
 constexpr const char* BadFormat = "Input string was not in a correct format.";
 constexpr const char* BadDateTime = "String was not recognized as a valid DateTime.";
 constexpr const char* BadFormatSpecifier = "Format specifier was invalid.";
 constexpr const char* DateOutOfRange = "The UTC representation of the date falls outside the year range 1-9999.";
 
-constexpr std::array<std::string_view, 12> MonthNames{"January", "February", "March",     "April",   "May",      "June",
-                                                      "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> MonthNames{"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
 constexpr std::array<std::string_view, 12> MonthAbbreviations{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::array<std::string_view, 7> DayAbbreviations{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -106,7 +108,9 @@ std::int64_t Clamp(std::int64_t ticks) {
 }
 
 // Offsets are within a day, so these sums never overflow.
-std::int64_t UtcToLocalTicks(std::int64_t utcTicks) { return Clamp(utcTicks + WallClock::OffsetAtUtc(utcTicks).Ticks()); }
+std::int64_t UtcToLocalTicks(std::int64_t utcTicks) {
+    return Clamp(utcTicks + WallClock::OffsetAtUtc(utcTicks).Ticks());
+}
 std::int64_t LocalToUtcTicks(std::int64_t localTicks) {
     return Clamp(localTicks - WallClock::OffsetAtLocal(localTicks).Ticks());
 }
@@ -118,7 +122,8 @@ std::size_t ReadQuoted(std::string_view format, std::size_t pos, std::string& li
     Detail::QuotedError error{};
     if (auto consumed = Detail::ReadQuoted(format, pos, literal, error)) return *consumed;
     if (error == Detail::QuotedError::DanglingEscape) throw FormatException(BadFormat);
-    throw FormatException(std::string("Cannot find a matching quote character for the character '") + format[pos] + "'.");
+    throw FormatException(std::string("Cannot find a matching quote character for the character '") + format[pos] +
+                          "'.");
 }
 
 void AppendOffset(std::string& out, TimeSpan offset, int tokenLen) {
@@ -185,8 +190,10 @@ std::string FormatCustom(DateTime value, std::string_view format) {
                 fraction /= 10;
                 --digits;
             }
-            if (digits > 0) AppendPadded(out, fraction, digits);
-            else if (!out.empty() && out.back() == '.') out.pop_back(); // "ss.FFF" of a whole second
+            if (digits > 0)
+                AppendPadded(out, fraction, digits);
+            else if (!out.empty() && out.back() == '.')
+                out.pop_back(); // "ss.FFF" of a whole second
             break;
         }
         case 't':
@@ -195,45 +202,56 @@ std::string FormatCustom(DateTime value, std::string_view format) {
             break;
         case 'd':
             len = RepeatCount(format, i);
-            if (len <= 2) AppendPadded(out, date().day, len);
-            else if (len == 3) out += DayAbbreviations[static_cast<std::size_t>(value.DayOfWeek())];
-            else out += DayOfWeekNames[static_cast<std::size_t>(value.DayOfWeek())];
+            if (len <= 2)
+                AppendPadded(out, date().day, len);
+            else if (len == 3)
+                out += DayAbbreviations[static_cast<std::size_t>(value.DayOfWeek())];
+            else
+                out += DayOfWeekNames[static_cast<std::size_t>(value.DayOfWeek())];
             timeOnly = false;
             break;
         case 'M':
             len = RepeatCount(format, i);
-            if (len <= 2) AppendPadded(out, date().month, len);
-            else if (len == 3) out += MonthAbbreviations[static_cast<std::size_t>(date().month - 1)];
-            else out += MonthNames[static_cast<std::size_t>(date().month - 1)];
+            if (len <= 2)
+                AppendPadded(out, date().month, len);
+            else if (len == 3)
+                out += MonthAbbreviations[static_cast<std::size_t>(date().month - 1)];
+            else
+                out += MonthNames[static_cast<std::size_t>(date().month - 1)];
             timeOnly = false;
             break;
         case 'y':
             len = RepeatCount(format, i);
-            if (len <= 2) AppendPadded(out, date().year % 100, len);
-            else AppendPadded(out, date().year, len);
+            if (len <= 2)
+                AppendPadded(out, date().year % 100, len);
+            else
+                AppendPadded(out, date().year, len);
             timeOnly = false;
             break;
         case 'z': {
             len = RepeatCount(format, i);
             TimeSpan offset;
-            if (timeOnly && ticks < TicksPerDay) offset = WallClock::CurrentOffset();
-            else if (value.Kind() == DateTimeKind::Utc) offset = TimeSpan::Zero;
-            else offset = WallClock::OffsetAtLocal(ticks);
+            if (timeOnly && ticks < TicksPerDay)
+                offset = WallClock::CurrentOffset();
+            else if (value.Kind() == DateTimeKind::Utc)
+                offset = TimeSpan::Zero;
+            else
+                offset = WallClock::OffsetAtLocal(ticks);
             AppendOffset(out, offset, len);
             break;
         }
         case 'K':
-            if (value.Kind() == DateTimeKind::Utc) out += 'Z';
-            else if (value.Kind() == DateTimeKind::Local) AppendOffset(out, WallClock::OffsetAtLocal(ticks), 3);
+            if (value.Kind() == DateTimeKind::Utc)
+                out += 'Z';
+            else if (value.Kind() == DateTimeKind::Local)
+                AppendOffset(out, WallClock::OffsetAtLocal(ticks), 3);
             break;
         case ':':
         case '/':
             out += ch; // the invariant culture's separators
             break;
         case '\'':
-        case '"':
-            len = static_cast<int>(ReadQuoted(format, i, out));
-            break;
+        case '"': len = static_cast<int>(ReadQuoted(format, i, out)); break;
         case '%':
             if (i + 1 >= format.size() || format[i + 1] == '%') throw FormatException(BadFormat);
             out += FormatCustom(value, format.substr(i + 1, 1));
@@ -244,9 +262,7 @@ std::string FormatCustom(DateTime value, std::string_view format) {
             out += format[i + 1];
             len = 2;
             break;
-        default:
-            out += ch;
-            break;
+        default: out += ch; break;
         }
         i += static_cast<std::size_t>(len);
     }
@@ -358,9 +374,12 @@ bool SetOnce(int& field, int value) {
 
 bool ParseOffset(Scanner& in, int tokenLen, std::int64_t& offsetTicks) {
     bool negative;
-    if (in.Match('+')) negative = false;
-    else if (in.Match('-')) negative = true;
-    else return false;
+    if (in.Match('+'))
+        negative = false;
+    else if (in.Match('-'))
+        negative = true;
+    else
+        return false;
     int hours = 0, minutes = 0;
     if (tokenLen <= 2) {
         if (!ParseDigits(in, tokenLen, hours)) return false;
@@ -458,8 +477,10 @@ ParseFailure ParseByFormat(Scanner& in, std::string_view format, ParseResult& r,
                 bool sticky = false;
                 for (; IsDigit(in.Peek()); in.Advance()) {
                     const int digit = in.Peek() - '0';
-                    if (first < 0) first = digit;
-                    else if (digit != 0) sticky = true;
+                    if (first < 0)
+                        first = digit;
+                    else if (digit != 0)
+                        sticky = true;
                 }
                 if (first > 5 || (first == 5 && (sticky || fraction % 2 != 0))) ++fraction;
             }
@@ -470,11 +491,15 @@ ParseFailure ParseByFormat(Scanner& in, std::string_view format, ParseResult& r,
             len = RepeatCount(format, i);
             int mark = 0;
             if (len == 1) {
-                if (in.MatchText("A", true)) mark = 1;
-                else if (in.MatchText("P", true)) mark = 2;
+                if (in.MatchText("A", true))
+                    mark = 1;
+                else if (in.MatchText("P", true))
+                    mark = 2;
             } else {
-                if (in.MatchText("AM", true)) mark = 1;
-                else if (in.MatchText("PM", true)) mark = 2;
+                if (in.MatchText("AM", true))
+                    mark = 1;
+                else if (in.MatchText("PM", true))
+                    mark = 2;
             }
             if (mark == 0 || (r.timeMark != 0 && r.timeMark != mark)) return ParseFailure::Format;
             r.timeMark = mark;
@@ -532,8 +557,10 @@ ParseFailure ParseByFormat(Scanner& in, std::string_view format, ParseResult& r,
             break;
         default:
             if (IsSpace(ch)) {
-                if (innerWhite) in.SkipSpaces();
-                else if (!in.Match(ch)) return ParseFailure::Format;
+                if (innerWhite)
+                    in.SkipSpaces();
+                else if (!in.Match(ch))
+                    return ParseFailure::Format;
             } else if (!in.Match(ch)) {
                 return ParseFailure::Format;
             }
@@ -552,8 +579,9 @@ void CheckStyles(DateTimeStyles styles) {
     if (HasFlag(styles, DateTimeStyles::RoundtripKind) &&
         (HasFlag(styles, DateTimeStyles::AssumeLocal) || HasFlag(styles, DateTimeStyles::AssumeUniversal) ||
          HasFlag(styles, DateTimeStyles::AdjustToUniversal)))
-        throw ArgumentException("The DateTimeStyles value RoundtripKind cannot be used with the values AssumeLocal, "
-                                "AssumeUniversal or AdjustToUniversal.");
+        throw ArgumentException(
+            "The DateTimeStyles value RoundtripKind cannot be used with the values AssumeLocal, "
+            "AssumeUniversal or AdjustToUniversal.");
 }
 
 // Fills what the text left out, checks the fields and applies the zone rules of the styles.
@@ -581,12 +609,15 @@ ParseFailure Complete(ParseResult& r, DateTimeStyles styles, DateTime& result) {
     if (r.second == -1) r.second = 0;
     if (r.hour12) {
         if (r.hour > 12) return ParseFailure::Format;
-        if (r.timeMark == 2) r.hour = r.hour == 12 ? 12 : r.hour + 12;
-        else if (r.hour == 12) r.hour = 0;
+        if (r.timeMark == 2)
+            r.hour = r.hour == 12 ? 12 : r.hour + 12;
+        else if (r.hour == 12)
+            r.hour = 0;
     } else if ((r.timeMark == 1 && r.hour >= 12) || (r.timeMark == 2 && r.hour < 12)) {
         return ParseFailure::Format;
     }
-    if (!ValidDate(r.year, r.month, r.day) || r.hour > 23 || r.minute > 59 || r.second > 59) return ParseFailure::Format;
+    if (!ValidDate(r.year, r.month, r.day) || r.hour > 23 || r.minute > 59 || r.second > 59)
+        return ParseFailure::Format;
     std::int64_t ticks = DateTicks(r.year, r.month, r.day) +
                          (static_cast<std::int64_t>(r.hour) * 3600 + r.minute * 60 + r.second) * TicksPerSecond +
                          r.fraction;
@@ -665,12 +696,9 @@ ParseFailure TryParseWith(std::string_view text, std::string_view format, DateTi
 
 [[noreturn]] void ThrowParse(ParseFailure failure) {
     switch (failure) {
-    case ParseFailure::OutOfRange:
-        throw FormatException(DateOutOfRange);
-    case ParseFailure::BadSpecifier:
-        throw FormatException(BadFormatSpecifier);
-    default:
-        throw FormatException(BadDateTime);
+    case ParseFailure::OutOfRange: throw FormatException(DateOutOfRange);
+    case ParseFailure::BadSpecifier: throw FormatException(BadFormatSpecifier);
+    default: throw FormatException(BadDateTime);
     }
 }
 
@@ -722,7 +750,8 @@ std::string ToString(DateTimeKind kind) {
 
 std::string ToString(DayOfWeek day) {
     const int value = static_cast<int>(day);
-    return value >= 0 && value < 7 ? std::string(DayOfWeekNames[static_cast<std::size_t>(value)]) : std::to_string(value);
+    return value >= 0 && value < 7 ? std::string(DayOfWeekNames[static_cast<std::size_t>(value)])
+                                   : std::to_string(value);
 }
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : _ticks(CheckedTicks(ticks)), _kind(CheckedKind(kind)) {}
@@ -810,7 +839,8 @@ DateTime DateTime::AddHours(double value) const { return AddScaled(*this, value,
 DateTime DateTime::AddDays(double value) const { return AddScaled(*this, value, 86'400'000); }
 
 DateTime DateTime::AddMonths(int months) const {
-    if (months < -120'000 || months > 120'000) throw ArgumentOutOfRangeException("Months value must be between +/-120000.");
+    if (months < -120'000 || months > 120'000)
+        throw ArgumentOutOfRangeException("Months value must be between +/-120000.");
     Civil c = CivilFromTicks(_ticks);
     const int index = c.month - 1 + months;
     if (index >= 0) {

@@ -93,7 +93,9 @@ public:
     constexpr int Hour() const noexcept { return static_cast<int>(_ticks / TimeSpan::TicksPerHour % 24); }
     constexpr int Minute() const noexcept { return static_cast<int>(_ticks / TimeSpan::TicksPerMinute % 60); }
     constexpr int Second() const noexcept { return static_cast<int>(_ticks / TimeSpan::TicksPerSecond % 60); }
-    constexpr int Millisecond() const noexcept { return static_cast<int>(_ticks / TimeSpan::TicksPerMillisecond % 1000); }
+    constexpr int Millisecond() const noexcept {
+        return static_cast<int>(_ticks / TimeSpan::TicksPerMillisecond % 1000);
+    }
     constexpr DateTime Date() const noexcept { return DateTime(_ticks - _ticks % TimeSpan::TicksPerDay, _kind, Raw{}); }
     constexpr TimeSpan TimeOfDay() const noexcept { return TimeSpan(_ticks % TimeSpan::TicksPerDay); }
     constexpr System::DayOfWeek DayOfWeek() const noexcept {
@@ -122,7 +124,9 @@ public:
     // Local stays; Utc and Unspecified are taken as UTC.
     DateTime ToLocalTime() const;
 
-    static int Compare(DateTime a, DateTime b) noexcept { return a._ticks < b._ticks ? -1 : a._ticks > b._ticks ? 1 : 0; }
+    static int Compare(DateTime a, DateTime b) noexcept {
+        return a._ticks < b._ticks ? -1 : a._ticks > b._ticks ? 1 : 0;
+    }
     int CompareTo(DateTime other) const noexcept { return Compare(*this, other); }
     bool Equals(DateTime other) const noexcept { return _ticks == other._ticks; }
     // Ticks only: Kind is ignored.

@@ -212,15 +212,13 @@ Decimal Decimal::Round(const Decimal& value) {
 }
 
 Decimal Decimal::Floor(const Decimal& value) {
-    return DecimalAccess::ToWhole(value, [](const Big&, const Big& remainder, const Big&) {
-        return remainder < 0 ? Big(-1) : Big(0);
-    });
+    return DecimalAccess::ToWhole(
+        value, [](const Big&, const Big& remainder, const Big&) { return remainder < 0 ? Big(-1) : Big(0); });
 }
 
 Decimal Decimal::Ceiling(const Decimal& value) {
-    return DecimalAccess::ToWhole(value, [](const Big&, const Big& remainder, const Big&) {
-        return remainder > 0 ? Big(1) : Big(0);
-    });
+    return DecimalAccess::ToWhole(
+        value, [](const Big&, const Big& remainder, const Big&) { return remainder > 0 ? Big(1) : Big(0); });
 }
 
 Decimal Decimal::Truncate(const Decimal& value) {
@@ -229,7 +227,8 @@ Decimal Decimal::Truncate(const Decimal& value) {
 
 std::int32_t Decimal::ToInt32() const {
     const Big whole = DecimalAccess::Signed(*this) / PowerOfTen(_scale);
-    if (whole < INT32_MIN || whole > INT32_MAX) throw OverflowException("Value was either too large or too small for an Int32.");
+    if (whole < INT32_MIN || whole > INT32_MAX)
+        throw OverflowException("Value was either too large or too small for an Int32.");
     return static_cast<std::int32_t>(whole);
 }
 

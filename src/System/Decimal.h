@@ -47,9 +47,7 @@ public:
 
     // By value: 1.0 equals 1.
     friend bool operator==(const Decimal& a, const Decimal& b) noexcept { return Compare(a, b) == 0; }
-    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) noexcept {
-        return Compare(a, b) <=> 0;
-    }
+    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) noexcept { return Compare(a, b) <=> 0; }
     static int Compare(const Decimal& a, const Decimal& b) noexcept;
 
     // To a whole number (scale 0): to nearest with ties to even, towards minus infinity, towards

@@ -18,14 +18,10 @@ std::string_view TrimSpaces(std::string_view text) {
 
 std::string TypeNameOf(bool isSigned, int bits) {
     switch (bits) {
-    case 8:
-        return isSigned ? "an SByte" : "a Byte";
-    case 16:
-        return isSigned ? "an Int16" : "a UInt16";
-    case 32:
-        return isSigned ? "an Int32" : "a UInt32";
-    default:
-        return isSigned ? "an Int64" : "a UInt64";
+    case 8: return isSigned ? "an SByte" : "a Byte";
+    case 16: return isSigned ? "an Int16" : "a UInt16";
+    case 32: return isSigned ? "an Int32" : "a UInt32";
+    default: return isSigned ? "an Int64" : "a UInt64";
     }
 }
 
@@ -115,8 +111,8 @@ bool EnumTable::Parse(std::string_view text, bool ignoreCase, bool throwOnFailur
     if ((first >= '0' && first <= '9') || first == '-' || first == '+') {
         const bool negative = first == '-';
         const std::string_view digits = std::string_view(trimmed).substr(first == '-' || first == '+' ? 1 : 0);
-        const bool numeric = !digits.empty() && std::all_of(digits.begin(), digits.end(),
-                                                             [](char c) { return c >= '0' && c <= '9'; });
+        const bool numeric =
+            !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (numeric) {
             std::uint64_t magnitude = 0;
             bool inRange = UInt64::TryParse(digits, magnitude);

@@ -139,7 +139,7 @@ public:
     }
 
     template <typename E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     static constexpr bool HasFlag(E value, E flag) noexcept {
         using U = std::underlying_type_t<E>;
         return (static_cast<U>(value) & static_cast<U>(flag)) == static_cast<U>(flag);
@@ -153,40 +153,40 @@ std::string ToString(E value) {
 
 } // namespace System
 
-#define SYSTEM_DETAIL_ENUM_TABLE(prefix, E, isFlags, ...)                                                        \
-    prefix const ::System::Detail::EnumTable& SystemEnumTable(E) {                                               \
-        using enum E;                                                                                            \
-        static const ::System::Detail::EnumTable table =                                                         \
-            ::System::Detail::MakeEnumTable<E>(#__VA_ARGS__, {__VA_ARGS__}, isFlags);                            \
-        return table;                                                                                            \
+#define SYSTEM_DETAIL_ENUM_TABLE(prefix, E, isFlags, ...)                             \
+    prefix const ::System::Detail::EnumTable& SystemEnumTable(E) {                    \
+        using enum E;                                                                 \
+        static const ::System::Detail::EnumTable table =                              \
+            ::System::Detail::MakeEnumTable<E>(#__VA_ARGS__, {__VA_ARGS__}, isFlags); \
+        return table;                                                                 \
     }
 
-#define SYSTEM_DETAIL_FLAG_OPERATORS(prefix, E)                                                                  \
-    prefix constexpr E operator|(E a, E b) noexcept {                                                            \
-        using U = std::underlying_type_t<E>;                                                                     \
-        return static_cast<E>(static_cast<U>(static_cast<U>(a) | static_cast<U>(b)));                           \
-    }                                                                                                            \
-    prefix constexpr E operator&(E a, E b) noexcept {                                                            \
-        using U = std::underlying_type_t<E>;                                                                     \
-        return static_cast<E>(static_cast<U>(static_cast<U>(a) & static_cast<U>(b)));                           \
-    }                                                                                                            \
-    prefix constexpr E operator^(E a, E b) noexcept {                                                            \
-        using U = std::underlying_type_t<E>;                                                                     \
-        return static_cast<E>(static_cast<U>(static_cast<U>(a) ^ static_cast<U>(b)));                           \
-    }                                                                                                            \
-    prefix constexpr E operator~(E a) noexcept {                                                                 \
-        using U = std::underlying_type_t<E>;                                                                     \
-        return static_cast<E>(static_cast<U>(~static_cast<U>(a)));                                               \
-    }                                                                                                            \
-    prefix constexpr E& operator|=(E& a, E b) noexcept { return a = a | b; }                                     \
-    prefix constexpr E& operator&=(E& a, E b) noexcept { return a = a & b; }                                     \
+#define SYSTEM_DETAIL_FLAG_OPERATORS(prefix, E)                                       \
+    prefix constexpr E operator|(E a, E b) noexcept {                                 \
+        using U = std::underlying_type_t<E>;                                          \
+        return static_cast<E>(static_cast<U>(static_cast<U>(a) | static_cast<U>(b))); \
+    }                                                                                 \
+    prefix constexpr E operator&(E a, E b) noexcept {                                 \
+        using U = std::underlying_type_t<E>;                                          \
+        return static_cast<E>(static_cast<U>(static_cast<U>(a) & static_cast<U>(b))); \
+    }                                                                                 \
+    prefix constexpr E operator^(E a, E b) noexcept {                                 \
+        using U = std::underlying_type_t<E>;                                          \
+        return static_cast<E>(static_cast<U>(static_cast<U>(a) ^ static_cast<U>(b))); \
+    }                                                                                 \
+    prefix constexpr E operator~(E a) noexcept {                                      \
+        using U = std::underlying_type_t<E>;                                          \
+        return static_cast<E>(static_cast<U>(~static_cast<U>(a)));                    \
+    }                                                                                 \
+    prefix constexpr E& operator|=(E& a, E b) noexcept { return a = a | b; }          \
+    prefix constexpr E& operator&=(E& a, E b) noexcept { return a = a & b; }          \
     prefix constexpr E& operator^=(E& a, E b) noexcept { return a = a ^ b; }
 
 #define SYSTEM_ENUM(E, ...) SYSTEM_DETAIL_ENUM_TABLE(inline, E, false, __VA_ARGS__)
 #define SYSTEM_NESTED_ENUM(E, ...) SYSTEM_DETAIL_ENUM_TABLE(friend, E, false, __VA_ARGS__)
-#define SYSTEM_FLAGS_ENUM(E, ...)                                                                                \
-    SYSTEM_DETAIL_ENUM_TABLE(inline, E, true, __VA_ARGS__)                                                       \
+#define SYSTEM_FLAGS_ENUM(E, ...)                          \
+    SYSTEM_DETAIL_ENUM_TABLE(inline, E, true, __VA_ARGS__) \
     SYSTEM_DETAIL_FLAG_OPERATORS(inline, E)
-#define SYSTEM_NESTED_FLAGS_ENUM(E, ...)                                                                         \
-    SYSTEM_DETAIL_ENUM_TABLE(friend, E, true, __VA_ARGS__)                                                       \
+#define SYSTEM_NESTED_FLAGS_ENUM(E, ...)                   \
+    SYSTEM_DETAIL_ENUM_TABLE(friend, E, true, __VA_ARGS__) \
     SYSTEM_DETAIL_FLAG_OPERATORS(friend, E)

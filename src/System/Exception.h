@@ -35,14 +35,14 @@ private:
 
 // FullName: the runtime's namespace-qualified name, for the kinds that live outside "System".
 // Further arguments are members of the kind.
-#define SYSTEM_EXCEPTION_KIND_NAMED(Name, Base, DefaultMessage, FullName, ...)                    \
-    class Name : public Base {                                                                    \
-    public:                                                                                       \
-        Name() : Base(DefaultMessage) {}                                                          \
-        explicit Name(std::string message, std::shared_ptr<const Exception> inner = nullptr)      \
-            : Base(std::move(message), std::move(inner)) {}                                       \
-        const char* TypeName() const noexcept override { return FullName; }                       \
-        __VA_ARGS__                                                                               \
+#define SYSTEM_EXCEPTION_KIND_NAMED(Name, Base, DefaultMessage, FullName, ...)               \
+    class Name : public Base {                                                               \
+    public:                                                                                  \
+        Name() : Base(DefaultMessage) {}                                                     \
+        explicit Name(std::string message, std::shared_ptr<const Exception> inner = nullptr) \
+            : Base(std::move(message), std::move(inner)) {}                                  \
+        const char* TypeName() const noexcept override { return FullName; }                  \
+        __VA_ARGS__                                                                          \
     };
 #define SYSTEM_EXCEPTION_KIND(Name, Base, DefaultMessage, ...) \
     SYSTEM_EXCEPTION_KIND_NAMED(Name, Base, DefaultMessage, "System." #Name, __VA_ARGS__)
@@ -57,9 +57,11 @@ SYSTEM_EXCEPTION_KIND(ArgumentException, SystemException, "Value does not fall w
 // ForParameter("clock") reads "Value cannot be null. (Parameter 'clock')".
 SYSTEM_EXCEPTION_KIND(ArgumentNullException, ArgumentException, "Value cannot be null.",
                       static ArgumentNullException ForParameter(std::string_view parameter);)
-SYSTEM_EXCEPTION_KIND(ArgumentOutOfRangeException, ArgumentException, "Specified argument was out of the range of valid values.")
+SYSTEM_EXCEPTION_KIND(ArgumentOutOfRangeException, ArgumentException,
+                      "Specified argument was out of the range of valid values.")
 SYSTEM_EXCEPTION_KIND(NullReferenceException, SystemException, "Object reference not set to an instance of an object.")
-SYSTEM_EXCEPTION_KIND(InvalidOperationException, SystemException, "Operation is not valid due to the current state of the object.")
+SYSTEM_EXCEPTION_KIND(InvalidOperationException, SystemException,
+                      "Operation is not valid due to the current state of the object.")
 SYSTEM_EXCEPTION_KIND(ObjectDisposedException, InvalidOperationException, "Cannot access a disposed object.")
 SYSTEM_EXCEPTION_KIND_NAMED(KeyNotFoundException, SystemException, "The given key was not present in the dictionary.",
                             "System.Collections.Generic.KeyNotFoundException")
@@ -75,7 +77,8 @@ SYSTEM_EXCEPTION_KIND_NAMED(IOException, SystemException, "I/O error occurred.",
 SYSTEM_EXCEPTION_KIND_NAMED(FileNotFoundException, IOException, "Unable to find the specified file.",
                             "System.IO.FileNotFoundException")
 // Raised when code reaches through a handle or delegate to an engine object that has been destroyed.
-SYSTEM_EXCEPTION_KIND(MissingReferenceException, SystemException, "The object has been destroyed but you are still trying to access it.")
+SYSTEM_EXCEPTION_KIND(MissingReferenceException, SystemException,
+                      "The object has been destroyed but you are still trying to access it.")
 
 #undef SYSTEM_EXCEPTION_KIND
 #undef SYSTEM_EXCEPTION_KIND_NAMED

@@ -168,7 +168,8 @@ void AppendExponent(std::string& out, const NumberFormatInfo& info, int value, c
 }
 
 // Integer part of d padded with zeros to scale digits ("0" when below one), grouped when asked.
-std::string IntegerPart(const Digits& d, std::size_t& used, const std::vector<int>* groups, const std::string& separator) {
+std::string IntegerPart(const Digits& d, std::size_t& used, const std::vector<int>* groups,
+                        const std::string& separator) {
     std::string part;
     used = 0;
     if (d.scale > 0) {
@@ -308,8 +309,7 @@ std::string FormatStandard(Digits d, const StandardSpec& spec, int generalDigits
         AppendGeneral(out, d, maxDigits, info, expChar);
         return out;
     }
-    default:
-        throw FormatException(kBadSpecifier);
+    default: throw FormatException(kBadSpecifier);
     }
 }
 
@@ -319,8 +319,7 @@ std::size_t FindSection(std::string_view format, int section) {
     while (src < format.size()) {
         const char ch = format[src++];
         if (ch == '\'' || ch == '"') {
-            while (src < format.size() && format[src++] != ch) {
-            }
+            while (src < format.size() && format[src++] != ch) {}
         } else if (ch == '\\') {
             if (src < format.size()) ++src;
         } else if (ch == ';') {
@@ -357,9 +356,7 @@ std::string FormatCustom(Digits d, std::string_view format, const NumberFormatIn
         while (src < format.size() && format[src] != ';') {
             const char ch = format[src++];
             switch (ch) {
-            case '#':
-                ++digitCount;
-                break;
+            case '#': ++digitCount; break;
             case '0':
                 if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
                 ++digitCount;
@@ -381,9 +378,7 @@ std::string FormatCustom(Digits d, std::string_view format, const NumberFormatIn
                     thousandCount = 1;
                 }
                 break;
-            case '%':
-                scaleAdjust += 2;
-                break;
+            case '%': scaleAdjust += 2; break;
             case '\xE2':
                 // U+2030 per mille sign, three bytes in UTF-8.
                 if (format.substr(src - 1, 3) == "\u2030") {
@@ -393,8 +388,7 @@ std::string FormatCustom(Digits d, std::string_view format, const NumberFormatIn
                 break;
             case '\'':
             case '"':
-                while (src < format.size() && format[src++] != ch) {
-                }
+                while (src < format.size() && format[src++] != ch) {}
                 break;
             case '\\':
                 if (src < format.size()) ++src;
@@ -403,13 +397,11 @@ std::string FormatCustom(Digits d, std::string_view format, const NumberFormatIn
             case 'e':
                 if ((src < format.size() && format[src] == '0') ||
                     (src + 1 < format.size() && (format[src] == '+' || format[src] == '-') && format[src + 1] == '0')) {
-                    while (++src < format.size() && format[src] == '0') {
-                    }
+                    while (++src < format.size() && format[src] == '0') {}
                     scientific = true;
                 }
                 break;
-            default:
-                break;
+            default: break;
             }
         }
         if (decimalPos < 0) decimalPos = digitCount;
@@ -510,11 +502,8 @@ std::string FormatCustom(Digits d, std::string_view format, const NumberFormatIn
                 decimalWritten = true;
             }
             break;
-        case '%':
-            out += info.PercentSymbol;
-            break;
-        case ',':
-            break;
+        case '%': out += info.PercentSymbol; break;
+        case ',': break;
         case '\xE2':
             if (format.substr(src - 1, 3) == "\u2030") {
                 out += info.PerMilleSymbol;
@@ -559,9 +548,7 @@ std::string FormatCustom(Digits d, std::string_view format, const NumberFormatIn
             }
             break;
         }
-        default:
-            out += ch;
-            break;
+        default: out += ch; break;
         }
     }
     return out;
@@ -779,12 +766,9 @@ T ParseInteger(std::string_view text, int overflowIndex) {
         std::is_signed_v<T> ? std::uint64_t{0} - static_cast<std::uint64_t>(std::numeric_limits<T>::min()) : 0;
     switch (ParseIntegerText(text, std::is_signed_v<T>, static_cast<std::uint64_t>(std::numeric_limits<T>::max()),
                              negativeLimit, magnitude, negative)) {
-    case ParseStatus::Format:
-        throw FormatException(kBadInput);
-    case ParseStatus::Overflow:
-        throw OverflowException(kOverflowText[overflowIndex]);
-    case ParseStatus::Ok:
-        break;
+    case ParseStatus::Format: throw FormatException(kBadInput);
+    case ParseStatus::Overflow: throw OverflowException(kOverflowText[overflowIndex]);
+    case ParseStatus::Ok: break;
     }
     return static_cast<T>(negative ? std::uint64_t{0} - magnitude : magnitude);
 }
@@ -793,12 +777,9 @@ template <typename F>
 F ParseFloating(std::string_view text, NumberStyles styles, int overflowIndex) {
     F value{};
     switch (ParseFloatingText(text, styles, value)) {
-    case ParseStatus::Format:
-        throw FormatException(kBadInput);
-    case ParseStatus::Overflow:
-        throw OverflowException(kOverflowText[overflowIndex]);
-    case ParseStatus::Ok:
-        break;
+    case ParseStatus::Format: throw FormatException(kBadInput);
+    case ParseStatus::Overflow: throw OverflowException(kOverflowText[overflowIndex]);
+    case ParseStatus::Ok: break;
     }
     return value;
 }

@@ -56,10 +56,10 @@ struct NumberFormatInfo {
 };
 
 template <typename T>
-concept IntegerNumber = std::integral<T> && !std::same_as<std::remove_cv_t<T>, bool> &&
-                        !std::same_as<std::remove_cv_t<T>, char> && !std::same_as<std::remove_cv_t<T>, char8_t> &&
-                        !std::same_as<std::remove_cv_t<T>, char16_t> &&
-                        !std::same_as<std::remove_cv_t<T>, char32_t> && !std::same_as<std::remove_cv_t<T>, wchar_t>;
+concept IntegerNumber =
+    std::integral<T> && !std::same_as<std::remove_cv_t<T>, bool> && !std::same_as<std::remove_cv_t<T>, char> &&
+    !std::same_as<std::remove_cv_t<T>, char8_t> && !std::same_as<std::remove_cv_t<T>, char16_t> &&
+    !std::same_as<std::remove_cv_t<T>, char32_t> && !std::same_as<std::remove_cv_t<T>, wchar_t>;
 
 namespace Detail {
 // magnitude and sign of the value; bits is its two's-complement pattern for "X", width its size in bits.
@@ -85,7 +85,8 @@ std::string ToString(T value) {
 }
 
 template <IntegerNumber T>
-std::string ToString(T value, std::string_view format, const NumberFormatInfo& info = NumberFormatInfo::InvariantInfo()) {
+std::string ToString(T value, std::string_view format,
+                     const NumberFormatInfo& info = NumberFormatInfo::InvariantInfo()) {
     const auto bits = static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<T>>(value));
     return Detail::FormatInteger(Detail::Magnitude(value), value < 0, bits, static_cast<int>(sizeof(T) * 8), format,
                                  info);
@@ -93,8 +94,10 @@ std::string ToString(T value, std::string_view format, const NumberFormatInfo& i
 
 std::string ToString(float value);
 std::string ToString(double value);
-std::string ToString(float value, std::string_view format, const NumberFormatInfo& info = NumberFormatInfo::InvariantInfo());
-std::string ToString(double value, std::string_view format, const NumberFormatInfo& info = NumberFormatInfo::InvariantInfo());
+std::string ToString(float value, std::string_view format,
+                     const NumberFormatInfo& info = NumberFormatInfo::InvariantInfo());
+std::string ToString(double value, std::string_view format,
+                     const NumberFormatInfo& info = NumberFormatInfo::InvariantInfo());
 // "True" / "False", as the runtime writes booleans.
 std::string ToString(bool value);
 std::string ToString(char value);

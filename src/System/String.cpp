@@ -114,7 +114,8 @@ std::string TrimWith(std::string_view text, bool start, bool end, CodePointTest 
 }
 
 void AddEntry(std::vector<std::string>& out, std::string_view entry, StringSplitOptions options) {
-    std::string value = Enum::HasFlag(options, StringSplitOptions::TrimEntries) ? String::Trim(entry) : std::string(entry);
+    std::string value =
+        Enum::HasFlag(options, StringSplitOptions::TrimEntries) ? String::Trim(entry) : std::string(entry);
     if (value.empty() && Enum::HasFlag(options, StringSplitOptions::RemoveEmptyEntries)) return;
     out.push_back(std::move(value));
 }
@@ -222,8 +223,8 @@ std::string FormatComposite(std::string_view format, std::span<const FormatArg> 
 } // namespace Detail
 
 bool String::IsWhiteSpace(char32_t c) noexcept {
-    return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
-           c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+    return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 bool String::IsNullOrWhiteSpace(std::string_view text) noexcept {
@@ -502,7 +503,8 @@ int String::Utf16IndexOf(std::string_view text, std::string_view value, int star
     int total = 0;
     for (char32_t cp : t) total += Units(cp);
     if (startIndex < 0 || startIndex > total) {
-        throw ArgumentOutOfRangeException("Index was out of range. Must be non-negative and less than the size of the collection.");
+        throw ArgumentOutOfRangeException(
+            "Index was out of range. Must be non-negative and less than the size of the collection.");
     }
     if (v.empty()) return startIndex;
     const bool ignoreCase = comparison == StringComparison::OrdinalIgnoreCase;

@@ -185,8 +185,7 @@ public:
     static std::vector<std::string> Split(std::string_view text, std::string_view separator,
                                           StringSplitOptions options = StringSplitOptions::None);
 
-    static bool Equals(std::string_view a, std::string_view b,
-                       StringComparison comparison = StringComparison::Ordinal);
+    static bool Equals(std::string_view a, std::string_view b, StringComparison comparison = StringComparison::Ordinal);
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b) noexcept;
     // Negative, zero or positive, comparing UTF-16 units (not UTF-8 bytes).
     static int CompareOrdinal(std::string_view a, std::string_view b);

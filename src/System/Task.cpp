@@ -27,8 +27,7 @@ void WriteToStderr(const std::exception_ptr& failure) {
         text += ": " + error.ToString();
     } catch (const std::exception& error) {
         text += ": " + std::string(error.what());
-    } catch (...) {
-    }
+    } catch (...) {}
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 
@@ -69,8 +68,7 @@ bool IsCancellation(const std::exception_ptr& failure) noexcept {
         std::rethrow_exception(failure);
     } catch (const OperationCanceledException&) {
         return true;
-    } catch (...) {
-    }
+    } catch (...) {}
     return false;
 }
 

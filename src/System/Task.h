@@ -314,10 +314,8 @@ template <class T>
 class Promise : public PromiseBase<T> {
 public:
     template <class U = T>
-        requires std::is_convertible_v<U&&, T>
-    void return_value(U&& value) {
-        this->_value.emplace(std::forward<U>(value));
-    }
+    requires std::is_convertible_v<U&&, T>
+    void return_value(U&& value) { this->_value.emplace(std::forward<U>(value)); }
 };
 
 template <>
@@ -400,17 +398,11 @@ public:
     bool IsFaulted() const { return Status() == TaskStatus::Faulted; }
     bool IsCanceled() const { return Status() == TaskStatus::Canceled; }
     // The failure of a faulted task; null otherwise.
-    std::exception_ptr Exception() const {
-        return IsFaulted() ? State().Exception() : nullptr;
-    }
+    std::exception_ptr Exception() const { return IsFaulted() ? State().Exception() : nullptr; }
     // Never blocks: the value of a finished task, or its failure rethrown (TaskCanceledException
     // or the cancellation error for a canceled one); InvalidOperationException while it runs.
     T GetResult() const { return State().TakeResult(); }
-    T Result() const
-        requires(!std::is_void_v<T>)
-    {
-        return GetResult();
-    }
+    T Result() const requires(!std::is_void_v<T>) { return GetResult(); }
 
     detail::TaskAwaiter<T> operator co_await() const { return detail::TaskAwaiter<T>(CheckedState()); }
 
@@ -467,8 +459,7 @@ public:
     }
     // Tasks of any kinds; read their values from the tasks themselves.
     template <class... Us>
-        requires(sizeof...(Us) > 0)
-    static Task<> WhenAll(const Task<Us>&... tasks) {
+    requires(sizeof...(Us) > 0) static Task<> WhenAll(const Task<Us>&... tasks) {
         return detail::WhenAllOf(std::vector<Task<>>{Task<>::Follow(tasks)...});
     }
     // Finishes with the first of tasks to finish. ArgumentException for an empty list.

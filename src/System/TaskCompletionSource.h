@@ -19,25 +19,17 @@ public:
     System::Task<T> Task() const { return System::Task<T>(State()); }
 
     template <class U = T>
-        requires(!std::is_void_v<T> && std::is_convertible_v<U&&, T>)
-    void SetResult(U&& value) const {
+    requires(!std::is_void_v<T> && std::is_convertible_v<U&&, T>) void SetResult(U&& value) const {
         if (!TrySetResult(std::forward<U>(value))) ThrowAlreadyCompleted();
     }
     template <class U = T>
-        requires(!std::is_void_v<T> && std::is_convertible_v<U&&, T>)
-    bool TrySetResult(U&& value) const {
+    requires(!std::is_void_v<T> && std::is_convertible_v<U&&, T>) bool TrySetResult(U&& value) const {
         return State()->TrySetResult(T(std::forward<U>(value)));
     }
-    void SetResult() const
-        requires std::is_void_v<T>
-    {
+    void SetResult() const requires std::is_void_v<T> {
         if (!TrySetResult()) ThrowAlreadyCompleted();
     }
-    bool TrySetResult() const
-        requires std::is_void_v<T>
-    {
-        return State()->TrySetResult();
-    }
+    bool TrySetResult() const requires std::is_void_v<T> { return State()->TrySetResult(); }
 
     // Faults the task with failure, whatever its kind (ArgumentNullException when null).
     void SetException(std::exception_ptr failure) const {
@@ -48,12 +40,10 @@ public:
         return State()->TrySetException(std::move(failure));
     }
     template <class E>
-        requires std::is_base_of_v<std::exception, std::decay_t<E>>
-    void SetException(E&& failure) const {
-        SetException(std::make_exception_ptr(std::forward<E>(failure)));
-    }
+    requires std::is_base_of_v<std::exception, std::decay_t<E>>
+    void SetException(E&& failure) const { SetException(std::make_exception_ptr(std::forward<E>(failure))); }
     template <class E>
-        requires std::is_base_of_v<std::exception, std::decay_t<E>>
+    requires std::is_base_of_v<std::exception, std::decay_t<E>>
     bool TrySetException(E&& failure) const {
         return TrySetException(std::make_exception_ptr(std::forward<E>(failure)));
     }

@@ -133,7 +133,8 @@ void Stop(bool forGood) {
 } // namespace
 
 void ThreadPool::Shutdown() {
-    if (IsWorkerThread()) throw InvalidOperationException("The worker pool cannot be shut down from one of its threads.");
+    if (IsWorkerThread())
+        throw InvalidOperationException("The worker pool cannot be shut down from one of its threads.");
     Stop(false);
 }
 

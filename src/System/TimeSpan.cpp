@@ -118,9 +118,7 @@ std::string FormatCustom(std::int64_t ticks, std::string_view format) {
             break;
         }
         case '\'':
-        case '"':
-            len = static_cast<int>(AppendQuoted(format, i, out));
-            break;
+        case '"': len = static_cast<int>(AppendQuoted(format, i, out)); break;
         case '%': {
             // A lone specifier; "%%" and a trailing '%' are errors.
             if (i + 1 >= format.size() || format[i + 1] == '%') throw FormatException(BadFormat);
@@ -133,8 +131,7 @@ std::string FormatCustom(std::int64_t ticks, std::string_view format) {
             out += format[i + 1];
             len = 2;
             break;
-        default:
-            throw FormatException(BadFormat);
+        default: throw FormatException(BadFormat);
         }
         i += static_cast<std::size_t>(len);
     }
@@ -215,8 +212,10 @@ ParseError ParseConstant(std::string_view s, TimeSpan& result) {
         if (n == 5 || pos >= s.size() || !IsDigit(s[pos])) return ParseError::Format;
         Number& number = numbers[n];
         for (; pos < s.size() && IsDigit(s[pos]); ++pos, ++number.digits) {
-            if (number.digits >= 10) tooLarge = true;
-            else number.value = number.value * 10 + (s[pos] - '0');
+            if (number.digits >= 10)
+                tooLarge = true;
+            else
+                number.value = number.value * 10 + (s[pos] - '0');
         }
         if (pos == s.size()) break;
         if (s[pos] != '.' && s[pos] != ':') return ParseError::Format;
@@ -295,14 +294,16 @@ TimeSpan TimeSpan::Subtract(TimeSpan other) const {
 }
 
 TimeSpan TimeSpan::Negate() const {
-    if (_ticks == INT64_MIN) throw OverflowException("Negating the minimum value of a twos complement number is invalid.");
+    if (_ticks == INT64_MIN)
+        throw OverflowException("Negating the minimum value of a twos complement number is invalid.");
     return TimeSpan(-_ticks);
 }
 
 TimeSpan TimeSpan::Duration() const {
     if (_ticks == INT64_MIN)
-        throw OverflowException("The duration cannot be returned for TimeSpan.MinValue because the absolute value of "
-                                "TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
+        throw OverflowException(
+            "The duration cannot be returned for TimeSpan.MinValue because the absolute value of "
+            "TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
     return TimeSpan(_ticks < 0 ? -_ticks : _ticks);
 }
 
@@ -328,14 +329,10 @@ std::string TimeSpan::ToString(std::string_view format) const {
         switch (format[0]) {
         case 'c':
         case 't':
-        case 'T':
-            return FormatStandard(_ticks, 'c');
-        case 'g':
-            return FormatStandard(_ticks, 'g');
-        case 'G':
-            return FormatStandard(_ticks, 'G');
-        default:
-            throw FormatException(BadFormat);
+        case 'T': return FormatStandard(_ticks, 'c');
+        case 'g': return FormatStandard(_ticks, 'g');
+        case 'G': return FormatStandard(_ticks, 'G');
+        default: throw FormatException(BadFormat);
         }
     }
     return FormatCustom(_ticks, format);
@@ -344,12 +341,9 @@ std::string TimeSpan::ToString(std::string_view format) const {
 TimeSpan TimeSpan::Parse(std::string_view text) {
     TimeSpan result;
     switch (ParseConstant(text, result)) {
-    case ParseError::None:
-        return result;
-    case ParseError::Overflow:
-        throw OverflowException(ElementTooLarge);
-    default:
-        throw FormatException(BadText);
+    case ParseError::None: return result;
+    case ParseError::Overflow: throw OverflowException(ElementTooLarge);
+    default: throw FormatException(BadText);
     }
 }
 

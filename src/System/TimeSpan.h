@@ -63,7 +63,9 @@ public:
     TimeSpan Divide(double divisor) const;
     double Divide(TimeSpan divisor) const noexcept;
 
-    static int Compare(TimeSpan a, TimeSpan b) noexcept { return a._ticks < b._ticks ? -1 : a._ticks > b._ticks ? 1 : 0; }
+    static int Compare(TimeSpan a, TimeSpan b) noexcept {
+        return a._ticks < b._ticks ? -1 : a._ticks > b._ticks ? 1 : 0;
+    }
     int CompareTo(TimeSpan other) const noexcept { return Compare(*this, other); }
     bool Equals(TimeSpan other) const noexcept { return _ticks == other._ticks; }
     constexpr friend bool operator==(TimeSpan, TimeSpan) noexcept = default;

@@ -22,12 +22,14 @@ class SystemWallClock final : public WallClock::ISource {
 public:
     std::int64_t UtcTicks() override {
         const auto since = std::chrono::system_clock::now().time_since_epoch();
-        return std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since).count() +
+        return std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since)
+                   .count() +
                UnixEpochTicks;
     }
 
     TimeSpan OffsetAtUtc(std::int64_t utcTicks) override {
-        const std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcTicks - UnixEpochTicks, TimeSpan::TicksPerSecond));
+        const std::time_t seconds =
+            static_cast<std::time_t>(FloorDiv(utcTicks - UnixEpochTicks, TimeSpan::TicksPerSecond));
         std::tm local{};
         if (!localtime_r(&seconds, &local)) return TimeSpan::Zero;
         return TimeSpan(static_cast<std::int64_t>(local.tm_gmtoff) * TimeSpan::TicksPerSecond);

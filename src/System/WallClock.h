@@ -46,7 +46,8 @@ public:
 // A wall clock that stands still until it is moved; the local zone is a fixed offset.
 class ManualWallClock : public WallClock::ISource {
 public:
-    ManualWallClock(std::int64_t utcTicks, TimeSpan localOffset) : _utcTicks(utcTicks), _offsetTicks(localOffset.Ticks()) {}
+    ManualWallClock(std::int64_t utcTicks, TimeSpan localOffset)
+        : _utcTicks(utcTicks), _offsetTicks(localOffset.Ticks()) {}
 
     void SetUtcTicks(std::int64_t utcTicks) { _utcTicks.store(utcTicks); }
     void Set(const DateTime& utcNow);

@@ -31,7 +31,8 @@ TEST(AnimationCurveTest, HermiteBetweenKeysAndClampOutside) {
     };
     // Flat tangents: smoothstep from 0 to 1 over [0, 2].
     const AnimationCurve ease = AnimationCurve::EaseInOut(0.0F, 0.0F, 2.0F, 1.0F);
-    for (const Sample s : {Sample{-1, 0}, Sample{0, 0}, Sample{0.5F, 0.15625F}, Sample{1, 0.5F}, Sample{2, 1}, Sample{3, 1}}) {
+    for (const Sample s :
+         {Sample{-1, 0}, Sample{0, 0}, Sample{0.5F, 0.15625F}, Sample{1, 0.5F}, Sample{2, 1}, Sample{3, 1}}) {
         SCOPED_TRACE(s.t);
         EXPECT_NEAR(ease.Evaluate(s.t), s.expected, 1e-6F);
     }

@@ -113,7 +113,8 @@ TEST_F(ResourceRequestTest, CompletesOnALaterFrameWithTheAssetOrNone) {
     ASSERT_NE(missing, nullptr);
     EXPECT_FALSE(found->IsDone());
     int completions = 0;
-    found->OnCompleted(Engine::AsyncOperation::CompletedHandler::FromCallable([&](Engine::AsyncOperation&) { ++completions; }));
+    found->OnCompleted(
+        Engine::AsyncOperation::CompletedHandler::FromCallable([&](Engine::AsyncOperation&) { ++completions; }));
     RunFrame();
     EXPECT_TRUE(found->IsDone());
     EXPECT_EQ(completions, 1);

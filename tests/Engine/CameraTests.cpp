@@ -46,7 +46,7 @@ TEST_F(CameraTest, TheCamerasPlacementCountsButNotItsScale) {
     Camera* camera = MakeCamera();
     Engine::Transform* t = camera->Transform();
     t->SetPosition(Vector3(10.0F, 0.0F, 0.0F));
-    t->SetRotation(Engine::Quaternion::Euler(0.0F, 90.0F, 0.0F));  // looks along +x
+    t->SetRotation(Engine::Quaternion::Euler(0.0F, 90.0F, 0.0F)); // looks along +x
     t->SetLocalScale(Vector3(3.0F, 3.0F, 3.0F));
     ExpectNear(camera->WorldToScreenPoint(Vector3(20.0F, 0.0F, 0.0F)), Vector3(960.0F, 540.0F, 10.0F));
 }
@@ -72,7 +72,7 @@ TEST_F(CameraTest, ScreenAndWorldConversionsRoundTrip) {
 
 TEST_F(CameraTest, AViewportRectLimitsThePixelRect) {
     Camera* camera = MakeCamera();
-    camera->SetViewportRect(Engine::Rect(0.5F, 0.0F, 0.8F, 0.5F));  // clipped at the right edge
+    camera->SetViewportRect(Engine::Rect(0.5F, 0.0F, 0.8F, 0.5F)); // clipped at the right edge
     EXPECT_EQ(camera->PixelRect(), Engine::Rect(960.0F, 0.0F, 960.0F, 540.0F));
     EXPECT_EQ(camera->PixelWidth(), 960);
     EXPECT_FLOAT_EQ(camera->Aspect(), 960.0F / 540.0F);

@@ -34,7 +34,7 @@ TEST_F(DestroyTest, ADestroyedTreeStaysAliveAndReachableUntilTheEndOfTheFrame) {
 
     // Destroyed from an Update; a later phase of the same frame still sees everything.
     auto* killer = SceneObject::Create("Killer")->AddComponent<Recorder>();
-    RunFrame();  // Killer starts
+    RunFrame(); // Killer starts
     killer->onUpdate = [doomedRef](Recorder&) { Object::Destroy(doomedRef); };
     std::vector<std::string> seenInLateUpdate;
     killer->onLateUpdate = [&](Recorder&) {
@@ -80,10 +80,10 @@ TEST_F(DestroyTest, DestroyingTwiceDoesNothingMore) {
     Object::Destroy(object);
     Object::Destroy(object);
     RunFrame();
-    Object::Destroy(ref);  // gone: nothing happens, nothing is read
+    Object::Destroy(ref); // gone: nothing happens, nothing is read
     RunFrame();
-    EXPECT_THAT(TakeLog(), ElementsAre("Twice:Start", "Twice:Update", "Twice:LateUpdate", "Twice:OnDisable",
-                                       "Twice:OnDestroy"));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("Twice:Start", "Twice:Update", "Twice:LateUpdate", "Twice:OnDisable", "Twice:OnDestroy"));
 }
 
 TEST_F(DestroyTest, DestroyingAComponentRemovesOnlyIt) {
@@ -159,7 +159,7 @@ TEST_F(RefTest, DereferencingAnEmptyOrDeadHandleThrows) {
 
     Ref<SceneObject> ref = SceneObject::Create("Gone");
     Object::Destroy(ref.Get());
-    EXPECT_NO_THROW((void)ref->Name());  // alive until the end of the frame
+    EXPECT_NO_THROW((void)ref->Name()); // alive until the end of the frame
     RunFrame();
     EXPECT_THROW((void)ref->Name(), System::MissingReferenceException);
     EXPECT_THROW((void)*ref, System::MissingReferenceException);
@@ -183,7 +183,7 @@ TEST_F(RefTest, HandlesCompareByObjectIdentity) {
 
     Object::Destroy(a);
     RunFrame();
-    EXPECT_TRUE(a1 == a2);  // still the same (dead) object
+    EXPECT_TRUE(a1 == a2); // still the same (dead) object
     EXPECT_FALSE(a1 == Ref<SceneObject>(b));
 }
 

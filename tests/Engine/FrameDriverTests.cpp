@@ -40,10 +40,10 @@ TEST_F(FrameDriverTest, OneFrameRunsThePhasesInTheirFixedOrder) {
     TakeLog();
 
     RunFrame();
-    EXPECT_THAT(TakeLog(), ElementsAre("C:Focus(false)", "SceneLoads", "Input", "C:Start", "Start", "C:Update", "Update",
-                                       "Routines", "continuation", "MainThreadTasks", "Animation", "C:LateUpdate",
-                                       "LateUpdate", "Layout", "CameraBrain", "EndOfFrameRoutines", "DeferredDestroys",
-                                       "C:OnDisable", "C:OnDestroy"));
+    EXPECT_THAT(TakeLog(), ElementsAre("C:Focus(false)", "SceneLoads", "Input", "C:Start", "Start", "C:Update",
+                                       "Update", "Routines", "continuation", "MainThreadTasks", "Animation",
+                                       "C:LateUpdate", "LateUpdate", "Layout", "CameraBrain", "EndOfFrameRoutines",
+                                       "DeferredDestroys", "C:OnDisable", "C:OnDestroy"));
 
     for (auto id : ids) Driver().RemovePhaseCallback(id);
     RunFrame();
@@ -72,7 +72,7 @@ TEST_F(FrameDriverTest, AWorkerThreadsContinuationResumesOnTheMainThreadInPhaseS
     });
     worker.join();
     ASSERT_TRUE(posted);
-    EXPECT_EQ(phaseSeen, 0);  // nothing runs between frames
+    EXPECT_EQ(phaseSeen, 0); // nothing runs between frames
     RunFrame();
     EXPECT_EQ(phaseSeen, static_cast<int>(FramePhase::MainThreadTasks));
     EXPECT_TRUE(onMainThread);
@@ -90,7 +90,7 @@ TEST_F(FrameDriverTest, AnAwaitingTaskResumesOnTheMainThreadInPhaseSixAfterAWork
     System::Task<> task = AwaitWorkerResult(source.Task(), result, phase);
     std::thread worker([&source] { source.SetResult(42); });
     worker.join();
-    EXPECT_EQ(result, 0);  // posted to the main thread, not resumed on the worker
+    EXPECT_EQ(result, 0); // posted to the main thread, not resumed on the worker
     RunFrame();
     EXPECT_EQ(result, 42);
     EXPECT_EQ(phase, static_cast<int>(FramePhase::MainThreadTasks));
@@ -136,7 +136,7 @@ TEST_F(FrameDriverTest, TimeAdvancesByTheFrameDeltaAndCountsFramesFromOne) {
     EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.25F);
     EXPECT_FLOAT_EQ(Time::GameTime(), 0.25F);
     EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 0.25);
-    RunFrame(0.5);  // over the 1/3 s cap
+    RunFrame(0.5); // over the 1/3 s cap
     EXPECT_EQ(Time::FrameCount(), 2);
     EXPECT_FLOAT_EQ(Time::DeltaTime(), 1.0F / 3.0F);
     EXPECT_FLOAT_EQ(Time::GameTime(), 0.25F + 1.0F / 3.0F);
@@ -191,7 +191,7 @@ TEST_F(FrameDriverTest, RunStopsAfterQuitIsDelivered) {
     });
     TakeLog();
     Driver().Run();
-    EXPECT_EQ(frames, 4);  // quit is delivered at the start of the fourth frame, which still runs
+    EXPECT_EQ(frames, 4); // quit is delivered at the start of the fourth frame, which still runs
     EXPECT_THAT(TakeLog(), ::testing::Contains("App:Quit"));
 }
 

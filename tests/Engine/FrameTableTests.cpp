@@ -109,7 +109,7 @@ TEST_F(FrameTableTest, AResetMakesANewRuntimeThatKeepsNothingOfTheOld) {
     Engine::ResetForTests();
     ASSERT_NE(Driver().Runtime(), nullptr);
     EXPECT_EQ(Engine::Runtime::Current(), Driver().Runtime());
-    EXPECT_FALSE(kept.IsActive());  // a handle outlives its runtime and reads as killed
+    EXPECT_FALSE(kept.IsActive()); // a handle outlives its runtime and reads as killed
     EXPECT_EQ(Engine::Tweens::ActiveCount(), 0);
     EXPECT_FALSE(Engine::SceneManager::IsRegistered("Extra"));
     RunFrame();

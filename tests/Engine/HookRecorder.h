@@ -33,8 +33,12 @@ protected:
     void LateUpdate() override { Record("LateUpdate", onLateUpdate); }
     void OnDisable() override { Record("OnDisable", onDisable); }
     void OnDestroy() override { Record("OnDestroy", onDestroy); }
-    void OnApplicationFocus(bool focus) override { HookLog().push_back(Label() + ":Focus(" + (focus ? "true" : "false") + ")"); }
-    void OnApplicationPause(bool pause) override { HookLog().push_back(Label() + ":Pause(" + (pause ? "true" : "false") + ")"); }
+    void OnApplicationFocus(bool focus) override {
+        HookLog().push_back(Label() + ":Focus(" + (focus ? "true" : "false") + ")");
+    }
+    void OnApplicationPause(bool pause) override {
+        HookLog().push_back(Label() + ":Pause(" + (pause ? "true" : "false") + ")");
+    }
     void OnApplicationQuit() override { HookLog().push_back(Label() + ":Quit"); }
 
 private:

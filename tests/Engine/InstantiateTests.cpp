@@ -85,7 +85,7 @@ TEST_F(InstantiateTest, TheCopysAwakeRunsOnceTheWholeCopyExistsBeforeInstantiate
     auto* linker = prototype->AddComponent<Linker>();
     SceneObject* icon = SceneObject::Create("Icon", prototype->Transform());
     linker->inside = icon->Transform();
-    EXPECT_THAT(TakeLog(), IsEmpty());  // prototypes are inert
+    EXPECT_THAT(TakeLog(), IsEmpty()); // prototypes are inert
 
     auto* copy = Engine::Instantiate(linker);
     EXPECT_THAT(TakeLog(), ElementsAre("Card(Clone):Awake", "Card(Clone):OnEnable"));
@@ -184,9 +184,7 @@ TEST_F(InstantiateTest, ACopyUnderAPrototypeIsPartOfThePrototype) {
 
 class Uncopyable : public Engine::Behaviour {
 public:
-    std::unique_ptr<Engine::Component> Clone() const override {
-        throw System::NotSupportedException("cannot copy");
-    }
+    std::unique_ptr<Engine::Component> Clone() const override { throw System::NotSupportedException("cannot copy"); }
 };
 
 TEST_F(InstantiateTest, AFailedCopyLeavesNothingBehind) {

@@ -44,7 +44,7 @@ TEST_F(LifecycleTest, AwakeRunsUnderAnInactiveParentOnlyWhenTheParentActivates) 
     parent->SetActive(false);
     SceneObject* child = SceneObject::Create("Child", parent->Transform());
     child->AddComponent<Recorder>();
-    child->SetActive(true);  // already active itself: no change
+    child->SetActive(true); // already active itself: no change
     EXPECT_THAT(TakeLog(), IsEmpty());
     EXPECT_TRUE(child->ActiveSelf());
     EXPECT_FALSE(child->ActiveInHierarchy());
@@ -59,17 +59,17 @@ TEST_F(LifecycleTest, OnEnableAndOnDisableRunOnlyOnAnEffectiveChange) {
     auto* recorder = child->AddComponent<Recorder>();
     TakeLog();
 
-    parent->SetActive(true);  // no change
-    recorder->SetEnabled(true);  // no change
+    parent->SetActive(true);    // no change
+    recorder->SetEnabled(true); // no change
     EXPECT_THAT(TakeLog(), IsEmpty());
 
     child->SetActive(false);
     EXPECT_THAT(TakeLog(), ElementsAre("Child:OnDisable"));
-    parent->SetActive(false);  // the child is already inactive in the hierarchy
+    parent->SetActive(false); // the child is already inactive in the hierarchy
     recorder->SetEnabled(false);
     recorder->SetEnabled(true);
     EXPECT_THAT(TakeLog(), IsEmpty());
-    child->SetActive(true);  // still under an inactive parent
+    child->SetActive(true); // still under an inactive parent
     EXPECT_THAT(TakeLog(), IsEmpty());
     parent->SetActive(true);
     EXPECT_THAT(TakeLog(), ElementsAre("Child:OnEnable"));
@@ -132,7 +132,8 @@ TEST_F(LifecycleTest, AComponentAddedDuringUpdateStartsInTheNextFrame) {
     EXPECT_THAT(TakeLog(), ElementsAre("Host:Awake", "Host:OnEnable", "Host:Start", "Host:Update", "Late:Awake",
                                        "Late:OnEnable", "Host:LateUpdate"));
     RunFrame();
-    EXPECT_THAT(TakeLog(), ElementsAre("Late:Start", "Host:Update", "Late:Update", "Host:LateUpdate", "Late:LateUpdate"));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("Late:Start", "Host:Update", "Late:Update", "Host:LateUpdate", "Late:LateUpdate"));
 }
 
 TEST_F(LifecycleTest, DisabledComponentsAndInactiveObjectsGetNoFrameHooks) {
@@ -147,13 +148,14 @@ TEST_F(LifecycleTest, DisabledComponentsAndInactiveObjectsGetNoFrameHooks) {
 
     disabled->SetEnabled(true);
     RunFrame();
-    EXPECT_THAT(TakeLog(), ElementsAre("Disabled:OnEnable", "Disabled:Start", "Disabled:Update", "Disabled:LateUpdate"));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("Disabled:OnEnable", "Disabled:Start", "Disabled:Update", "Disabled:LateUpdate"));
 }
 
 TEST_F(LifecycleTest, UpdateRunsInCreationOrder) {
     SceneObject* second = SceneObject::Create("Second");
     SceneObject* first = SceneObject::Create("First");
-    first->AddComponent<Recorder>();  // created first among the components
+    first->AddComponent<Recorder>(); // created first among the components
     second->AddComponent<Recorder>();
     first->AddComponent<Recorder>("First.b");
     RunFrame();

@@ -51,22 +51,20 @@ protected:
     Recorder _recorder;
 };
 
-constexpr LogType kAllTypes[] = {LogType::Error, LogType::Assert, LogType::Warning, LogType::Log,
-                                 LogType::Exception};
+constexpr LogType kAllTypes[] = {LogType::Error, LogType::Assert, LogType::Warning, LogType::Log, LogType::Exception};
 
 TEST_F(LoggerTest, FilterPassesTypesUpToTheFilterAndExceptionsAlways) {
     // Rows: filter; columns: Error, Assert, Warning, Log, Exception.
     const std::map<LogType, std::array<bool, 5>> table = {
-        {LogType::Error, {true, false, false, false, true}},
-        {LogType::Assert, {true, true, false, false, true}},
-        {LogType::Warning, {true, true, true, false, true}},
-        {LogType::Log, {true, true, true, true, true}},
+        {LogType::Error, {true, false, false, false, true}},      {LogType::Assert, {true, true, false, false, true}},
+        {LogType::Warning, {true, true, true, false, true}},      {LogType::Log, {true, true, true, true, true}},
         {LogType::Exception, {false, false, false, false, true}},
     };
     for (const auto& [filter, expected] : table) {
         Logger().SetFilterLogType(filter);
         for (int i = 0; i < 5; ++i) {
-            SCOPED_TRACE(std::string("filter ") + Engine::ToString(filter) + ", type " + Engine::ToString(kAllTypes[i]));
+            SCOPED_TRACE(std::string("filter ") + Engine::ToString(filter) + ", type " +
+                         Engine::ToString(kAllTypes[i]));
             EXPECT_EQ(Logger().IsLogTypeAllowed(kAllTypes[i]), expected[i]);
             _console.Clear();
             const auto before = _recorder.Records().size();
@@ -147,7 +145,8 @@ TEST_F(LoggerTest, ExceptionsCarryTheirInnerExceptionsAndStackText) {
     EXPECT_EQ(records[0].condition,
               "System.InvalidOperationException: could not load ---> System.ArgumentException: bad value");
     EXPECT_EQ(records[0].stackTrace, "Outer:Frame()\n--- End of inner exception stack trace ---\nInner:Frame()\n");
-    EXPECT_EQ(records[1].condition, "System.Collections.Generic.KeyNotFoundException: The given key was not present in the dictionary.");
+    EXPECT_EQ(records[1].condition,
+              "System.Collections.Generic.KeyNotFoundException: The given key was not present in the dictionary.");
     EXPECT_TRUE(records[1].stackTrace.starts_with("Engine.Logger:LogException()\n")) << records[1].stackTrace;
     EXPECT_EQ(records[2].condition, "Exception: Unknown exception");
     EXPECT_EQ(records[3].stackTrace, "");

@@ -17,7 +17,9 @@ using Engine::ShaderPropertyType;
 
 class MaterialTest : public TestSupport::EngineTest {
 protected:
-    static Shader Lit() { return Shader("Custom/Lit", {{"_Glow", ShaderPropertyType::Float}, {"_MainTex", ShaderPropertyType::Texture}}); }
+    static Shader Lit() {
+        return Shader("Custom/Lit", {{"_Glow", ShaderPropertyType::Float}, {"_MainTex", ShaderPropertyType::Texture}});
+    }
 };
 
 TEST_F(MaterialTest, HasPropertyAnswersFromTheShaderWhateverWasSet) {

@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"NextFrame", [](Probe* p) { return NextFrame(p); }, {{1, 4}, {2, 5}}},
         WaitCase{"HalfASecond", [](Probe* p) { return GameSeconds(p, 0.5F); }, {{1, 4}, {3, 5}}},
         WaitCase{"ZeroSecondsNeverInTheSameFrame", [](Probe* p) { return GameSeconds(p, 0.0F); }, {{1, 4}, {2, 5}}},
-        WaitCase{"GameSecondsFollowTheTimeScale", [](Probe* p) { return GameSeconds(p, 0.5F); }, {{1, 4}, {5, 5}}, 0.5F},
+        WaitCase{
+            "GameSecondsFollowTheTimeScale", [](Probe* p) { return GameSeconds(p, 0.5F); }, {{1, 4}, {5, 5}}, 0.5F},
         WaitCase{"RealSecondsIgnoreTheTimeScale", [](Probe* p) { return RealSeconds(p, 0.5); }, {{1, 4}, {3, 5}}, 0.5F},
         WaitCase{"UntilTheConditionHolds", [](Probe* p) { return Until(p); }, {{1, 4}, {3, 5}}, 1.0F, true},
         WaitCase{"UntilAlreadyTrueGoesStraightOn",
@@ -147,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {{1, 4}, {1, 4}}},
         WaitCase{"EndOfFrameSameFrameThenNext", [](Probe* p) { return EndOfFrame(p); }, {{1, 4}, {1, 11}, {2, 11}}},
-        WaitCase{"NestedRunsAtOnceAndTheOuterFollowsItsEnd", [](Probe* p) { return Outer(p); },
+        WaitCase{"NestedRunsAtOnceAndTheOuterFollowsItsEnd",
+                 [](Probe* p) { return Outer(p); },
                  {{1, 4}, {1, 4}, {2, 5}, {2, 5}}},
         WaitCase{"OperationDoneFlag", [](Probe* p) { return Operation(p); }, {{1, 4}, {2, 5}}}),
     [](const auto& info) { return info.param.name; });
@@ -186,25 +188,26 @@ TEST_P(RoutineEndTest, EndsTheRoutineForGood) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, RoutineEndTest,
-    ::testing::Values(EndCase{"ComponentDisabled", [](SceneObject*, Host* host) { host->SetEnabled(false); }},
-                      EndCase{"ComponentDisabledAndEnabledLater",
-                              [](SceneObject*, Host* host) {
-                                  host->SetEnabled(false);
-                                  Engine::FrameDriver::Current()->AddPhaseCallback(
-                                      Engine::FramePhase::LateUpdate, [host] { host->SetEnabled(true); });
-                              }},
-                      EndCase{"ComponentDisabledAndEnabledAtOnce",
-                              [](SceneObject*, Host* host) {
-                                  host->SetEnabled(false);
-                                  host->SetEnabled(true);
-                              }},
-                      EndCase{"ObjectDeactivated", [](SceneObject*, Host* host) { host->SceneObject()->SetActive(false); }},
-                      EndCase{"ParentDeactivatedAndReactivated",
-                              [](SceneObject* parent, Host*) {
-                                  parent->SetActive(false);
-                                  parent->SetActive(true);
-                              }},
-                      EndCase{"AllStoppedForTheComponent", [](SceneObject*, Host* host) { Engine::StopAllRoutines(host); }}),
+    ::testing::Values(
+        EndCase{"ComponentDisabled", [](SceneObject*, Host* host) { host->SetEnabled(false); }},
+        EndCase{"ComponentDisabledAndEnabledLater",
+                [](SceneObject*, Host* host) {
+                    host->SetEnabled(false);
+                    Engine::FrameDriver::Current()->AddPhaseCallback(Engine::FramePhase::LateUpdate,
+                                                                     [host] { host->SetEnabled(true); });
+                }},
+        EndCase{"ComponentDisabledAndEnabledAtOnce",
+                [](SceneObject*, Host* host) {
+                    host->SetEnabled(false);
+                    host->SetEnabled(true);
+                }},
+        EndCase{"ObjectDeactivated", [](SceneObject*, Host* host) { host->SceneObject()->SetActive(false); }},
+        EndCase{"ParentDeactivatedAndReactivated",
+                [](SceneObject* parent, Host*) {
+                    parent->SetActive(false);
+                    parent->SetActive(true);
+                }},
+        EndCase{"AllStoppedForTheComponent", [](SceneObject*, Host* host) { Engine::StopAllRoutines(host); }}),
     [](const auto& info) { return info.param.name; });
 
 class RoutineTest : public TestSupport::EngineTest {};
@@ -216,8 +219,8 @@ TEST_F(RoutineTest, DestroyEndsTheRoutineAtTheEndOfTheFrame) {
     Driver().AddPhaseCallback(Engine::FramePhase::Update, [&] {
         if (Engine::Time::FrameCount() == 2) Engine::Object::Destroy(host);
     });
-    RunFrame();  // counter 2
-    RunFrame();  // destroyed in Update; still alive in phase 5, gone after phase 12
+    RunFrame(); // counter 2
+    RunFrame(); // destroyed in Update; still alive in phase 5, gone after phase 12
     EXPECT_EQ(counter, 3);
     RunFrame();
     EXPECT_EQ(counter, 3);
@@ -312,7 +315,7 @@ Routine StopsItself(Host* host, int* after, int* destroyed) {
     Guard guard{destroyed};
     co_await Engine::WaitForNextFrame{};
     Engine::StopAllRoutines(host);
-    ++*after;  // runs up to the next wait
+    ++*after; // runs up to the next wait
     co_await Engine::WaitUntil{[] { return true; }};
     ++*after;
 }

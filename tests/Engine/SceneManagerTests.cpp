@@ -76,7 +76,8 @@ protected:
                                  "Assets/Scenes/UIScene.scene", "Assets/Scenes/WorldScene.scene"}) {
             SceneManager::RegisterScene(path, &Build);
         }
-        SceneManager::SceneLoaded() += System::Delegate<void(Scene, LoadSceneMode)>::Bind<&Listener::OnLoaded>(&_listener);
+        SceneManager::SceneLoaded() +=
+            System::Delegate<void(Scene, LoadSceneMode)>::Bind<&Listener::OnLoaded>(&_listener);
         SceneManager::SceneUnloaded() += System::Delegate<void(Scene)>::Bind<&Listener::OnUnloaded>(&_listener);
     }
     void TearDown() override {
@@ -126,10 +127,10 @@ TEST_F(SceneManagerTest, AdditiveLoadsCompleteInRequestOrderOnALaterFrame) {
 TEST_F(SceneManagerTest, BuiltObjectsAwakeBeforeTheNotificationAndStartInTheSameFrame) {
     SceneManager::LoadSceneAsync("StartScene", LoadSceneMode::Additive);
     RunFrame();
-    EXPECT_THAT(Take(), ElementsAre("build:StartScene@1.1", "StartSceneRoot:Awake@1.1", "StartSceneRoot:OnEnable",
-                                    "StartSceneChild:Awake@1.1", "StartSceneChild:OnEnable",
-                                    "loaded:StartScene:Additive@1.1", "StartSceneRoot:Start@1.3",
-                                    "StartSceneChild:Start@1.3"));
+    EXPECT_THAT(Take(),
+                ElementsAre("build:StartScene@1.1", "StartSceneRoot:Awake@1.1", "StartSceneRoot:OnEnable",
+                            "StartSceneChild:Awake@1.1", "StartSceneChild:OnEnable", "loaded:StartScene:Additive@1.1",
+                            "StartSceneRoot:Start@1.3", "StartSceneChild:Start@1.3"));
     SceneObject* root = SceneObject::Find("StartSceneRoot");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->Scene().Name(), "StartScene");
@@ -201,8 +202,8 @@ TEST_F(SceneManagerTest, UnloadCompletesOnALaterFrameAndNotifiesWithTheName) {
     EXPECT_THAT(Take(), ElementsAre("StartSceneRoot:OnDestroy", "StartSceneChild:OnDestroy",
                                     "unloaded:StartScene:not loaded@2.1"));
     // A handler added after completion runs at once.
-    operation->OnCompleted(System::Delegate<void(Engine::AsyncOperation&)>::FromCallable(
-        [&](Engine::AsyncOperation&) { ++completions; }));
+    operation->OnCompleted(
+        System::Delegate<void(Engine::AsyncOperation&)>::FromCallable([&](Engine::AsyncOperation&) { ++completions; }));
     EXPECT_EQ(completions, 2);
 }
 
@@ -276,9 +277,8 @@ protected:
 };
 
 TEST_F(SceneManagerTest, ARestartDestroysTheKeptRootAndLoadsTheFirstSceneAgain) {
-    SceneManager::RegisterScene("Assets/Scenes/BootScene.scene", [](Scene) {
-        SceneObject::Create("Boot")->AddComponent<AppHost>();
-    });
+    SceneManager::RegisterScene("Assets/Scenes/BootScene.scene",
+                                [](Scene) { SceneObject::Create("Boot")->AddComponent<AppHost>(); });
     SceneManager::LoadScene("BootScene");
     RunFrame();
     SceneManager::LoadSceneAsync("StartScene", LoadSceneMode::Additive);

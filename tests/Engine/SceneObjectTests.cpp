@@ -85,7 +85,7 @@ TEST_F(SceneObjectTest, ComponentsAreFoundByInterface) {
     EXPECT_TRUE(object->TryGetComponent(found));
     EXPECT_EQ(button->clicks, 1);
     EXPECT_EQ(object->GetOrAddComponent<Button>(), button);
-    EXPECT_EQ(object->GetComponents<Engine::Component>().size(), 2U);  // the transform and the button
+    EXPECT_EQ(object->GetComponents<Engine::Component>().size(), 2U); // the transform and the button
     Object::Destroy(object);
     RunFrame();
     EXPECT_FALSE(handle);
@@ -193,7 +193,7 @@ TEST_F(SceneTest, DontDestroyOnLoadWorksOnlyForRoots) {
     Object::DontDestroyOnLoad(child);
     EXPECT_EQ(child->Scene(), Scene::Active());
     EXPECT_EQ(logs.Conditions(Engine::LogType::Warning).size(), 1U);
-    Object::DontDestroyOnLoad(child->Transform());  // a component: its object, still not a root
+    Object::DontDestroyOnLoad(child->Transform()); // a component: its object, still not a root
     Object::DontDestroyOnLoad(parent->Transform());
     EXPECT_EQ(child->Scene(), Scene::DontDestroyOnLoadScene());
 }

@@ -117,7 +117,7 @@ TEST_F(TransformTest, PointsAndDirectionsRoundTripThroughANestedHierarchy) {
 TEST_F(TransformTest, RotateTranslateRotateAroundAndLookAt) {
     Transform* t = Make("T");
     t->Rotate(Vector3(0.0F, 90.0F, 0.0F));
-    t->Translate(Vector3(0.0F, 0.0F, 1.0F));  // along its own forward, now +x
+    t->Translate(Vector3(0.0F, 0.0F, 1.0F)); // along its own forward, now +x
     ExpectNear(t->Position(), Vector3(1.0F, 0.0F, 0.0F));
     t->Translate(Vector3(0.0F, 0.0F, 1.0F), Engine::Space::World);
     ExpectNear(t->Position(), Vector3(1.0F, 0.0F, 1.0F));
@@ -196,9 +196,7 @@ TEST_F(TransformTest, ParentingUnderItselfOrADescendantIsRefused) {
     EXPECT_EQ(logs.Conditions(Engine::LogType::Error).size(), 2U);
 }
 
-TEST_F(TransformTest, TextFormNamesTheObject) {
-    EXPECT_EQ(Make("Marker")->ToString(), "Marker (Transform)");
-}
+TEST_F(TransformTest, TextFormNamesTheObject) { EXPECT_EQ(Make("Marker")->ToString(), "Marker (Transform)"); }
 
 } // namespace
 } // namespace EngineTests

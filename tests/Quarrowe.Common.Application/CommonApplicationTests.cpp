@@ -88,9 +88,7 @@ protected:
     }
 
     // Records every delivery of Queued in the journal.
-    void ListenToQueued() {
-        app->EventAggregator().Register<Queued>(EventHandler<Queued>::From<&OnQueued>());
-    }
+    void ListenToQueued() { app->EventAggregator().Register<Queued>(EventHandler<Queued>::From<&OnQueued>()); }
     static void OnQueued(Queued evt) { Journal().push_back("event from " + evt.From); }
 
     void AddAll() {

@@ -29,10 +29,11 @@ TEST(BindUIElementsTest, MatchesArraysAndListsOnly) {
         MatchTarget target;
         bool expected;
     };
-    for (const Case& c : {Case{"null", MatchTarget::Null(), false}, Case{"absent list", MatchTarget::Of(absentList), false},
-                          Case{"C array", MatchTarget::Of(cArray), true}, Case{"std::array", MatchTarget::Of(stdArray), true},
-                          Case{"list", MatchTarget::Of(list), true}, Case{"text", MatchTarget::Of(text), false},
-                          Case{"map", MatchTarget::Of(map), false}}) {
+    for (const Case& c :
+         {Case{"null", MatchTarget::Null(), false}, Case{"absent list", MatchTarget::Of(absentList), false},
+          Case{"C array", MatchTarget::Of(cArray), true}, Case{"std::array", MatchTarget::Of(stdArray), true},
+          Case{"list", MatchTarget::Of(list), true}, Case{"text", MatchTarget::Of(text), false},
+          Case{"map", MatchTarget::Of(map), false}}) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(bind.Match(c.target), c.expected);
     }

@@ -97,8 +97,7 @@ TEST_F(AutomationTest, UniqueTextsRoundTripInPositionalOrder) {
     Object* lowX = Marked("Row", Engine::Vector3(0, 0, 0));
     Object* highX = Marked("Row", Engine::Vector3(5, 0, 0));
     Object* highY = Marked("Row", Engine::Vector3(0, 5, 0));
-    const std::vector<std::pair<Object*, std::string>> expected = {
-        {highY, "Row|0"}, {highX, "Row|1"}, {lowX, "Row|2"}};
+    const std::vector<std::pair<Object*, std::string>> expected = {{highY, "Row|0"}, {highX, "Row|1"}, {lowX, "Row|2"}};
     for (const auto& [object, text] : expected) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Automation::GetIdOf(SearchParameters(object)), text);
@@ -117,7 +116,8 @@ TEST_F(AutomationTest, UniqueTextsRoundTripInPositionalOrder) {
 TEST_F(AutomationTest, PositionalOrderBreaksTiesOnXByKind) {
     Object* worldLeft = Marked("W", Engine::Vector3(1, 0, 0));
     Object* worldRight = Marked("W", Engine::Vector3(2, 0, 0));
-    EXPECT_EQ(Automation::PositionalSortSceneObjects({worldLeft, worldRight}), (std::vector<Object*>{worldRight, worldLeft}));
+    EXPECT_EQ(Automation::PositionalSortSceneObjects({worldLeft, worldRight}),
+              (std::vector<Object*>{worldRight, worldLeft}));
     Object* uiLeft = Engine::UIRect::Create("UiLeft")->SceneObject();
     uiLeft->Transform()->SetPosition(Engine::Vector3(1, 0, 0));
     Object* uiRight = Engine::UIRect::Create("UiRight")->SceneObject();
@@ -143,13 +143,17 @@ TEST_F(AutomationTest, ParentAndChildLookupsMatchFullOrShortIds) {
     Object* middle = Object::Create("Middle", top->Transform());
     Object* leaf = Marked("Leaf", Engine::Vector3::zero, middle->Transform());
     Object* found = nullptr;
-    EXPECT_TRUE(Automation::TryGetFirstParentWithId(SearchParameters("Card", true, IndexingType::Positional, leaf), found));
+    EXPECT_TRUE(
+        Automation::TryGetFirstParentWithId(SearchParameters("Card", true, IndexingType::Positional, leaf), found));
     EXPECT_EQ(found, top);
-    EXPECT_FALSE(Automation::TryGetFirstParentWithId(SearchParameters("Leaf", true, IndexingType::Positional, leaf), found));
-    EXPECT_TRUE(Automation::TryGetFirstChildWithId(SearchParameters("Leaf", true, IndexingType::Positional, top), found));
+    EXPECT_FALSE(
+        Automation::TryGetFirstParentWithId(SearchParameters("Leaf", true, IndexingType::Positional, leaf), found));
+    EXPECT_TRUE(
+        Automation::TryGetFirstChildWithId(SearchParameters("Leaf", true, IndexingType::Positional, top), found));
     EXPECT_EQ(found, leaf);
     middle->SetActive(false);
-    EXPECT_FALSE(Automation::TryGetFirstChildWithId(SearchParameters("Leaf", true, IndexingType::Positional, top), found));
+    EXPECT_FALSE(
+        Automation::TryGetFirstChildWithId(SearchParameters("Leaf", true, IndexingType::Positional, top), found));
 }
 
 TEST_F(AutomationTest, DisabledRegistryFindsNothingAndRegistersNothing) {
@@ -162,7 +166,8 @@ TEST_F(AutomationTest, DisabledRegistryFindsNothingAndRegistersNothing) {
     EXPECT_FALSE(Automation::TryGetFirstTarget("Later", target));
     EXPECT_TRUE(Automation::GetAllTargets(SearchParameters("Any")).empty());
     Object* child = Marked("Child", Engine::Vector3::zero, before->Transform());
-    EXPECT_TRUE(Automation::TryGetFirstParentWithId(SearchParameters("Any", true, IndexingType::Positional, child), target));
+    EXPECT_TRUE(
+        Automation::TryGetFirstParentWithId(SearchParameters("Any", true, IndexingType::Positional, child), target));
 }
 
 TEST_F(AutomationTest, ChangingTheIdMovesTheRegistration) {

@@ -16,7 +16,8 @@ namespace {
 class BackendFacadeLogUploadTest : public BackendTest {
 protected:
     void QueueNumbered(int count, int from = 0) {
-        for (int i = from; i < from + count; ++i) Facade().SendLogAsync(Json{{"message", "line " + std::to_string(i)}, {"n", i}});
+        for (int i = from; i < from + count; ++i)
+            Facade().SendLogAsync(Json{{"message", "line " + std::to_string(i)}, {"n", i}});
     }
     static std::vector<int> Numbers(const std::vector<TestBackend::Json>& records) {
         std::vector<int> numbers;

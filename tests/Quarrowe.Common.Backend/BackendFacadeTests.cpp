@@ -85,7 +85,8 @@ TEST_F(BackendFacadeTest, CommonHeadersGoOnEveryRequestAndTheLoginHeadersOnlyAft
 
 TEST_F(BackendFacadeTest, SilentHeaderOnlyOnRestoreAccountAndLoadProgress) {
     Discover();
-    EXPECT_THROW(Facade().Login().RestoreAccountAsync<Json>(LoginRequestData{}, true), System::InvalidOperationException);
+    EXPECT_THROW(Facade().Login().RestoreAccountAsync<Json>(LoginRequestData{}, true),
+                 System::InvalidOperationException);
     EXPECT_EQ(Server().RequestCount("login_restore_url"), 0u);
     LoginByDevice();
     Await(Facade().Login().RestoreAccountAsync<Json>(LoginRequestData{LoginType::Email, "a@b"}, true));
@@ -111,8 +112,8 @@ TEST_F(BackendFacadeTest, LoginOrderFirstByDeviceThenByStoredTokenInANewProcess)
     Discover();
     const auto stored = RememberMeTokenPreferencesStorage().GetToken();
     ASSERT_EQ(stored, token);
-    const auto response =
-        Await(Facade().LoginAsync(LoginRequestData{LoginType::RememberMeToken, stored, std::nullopt, std::nullopt, Json()}));
+    const auto response = Await(
+        Facade().LoginAsync(LoginRequestData{LoginType::RememberMeToken, stored, std::nullopt, std::nullopt, Json()}));
     EXPECT_TRUE(response.Success);
     const auto login = Server().RequestsTo("login").back().BodyJson();
     EXPECT_EQ(login["LoginType"], "remember_me_token");
@@ -122,8 +123,8 @@ TEST_F(BackendFacadeTest, LoginOrderFirstByDeviceThenByStoredTokenInANewProcess)
 TEST_F(BackendFacadeTest, AnExpiredTokenAnsweredWithCode2LeavesTheStateForTheDeviceFallback) {
     Discover();
     Server().SetFault("login", Fault::Error(BackendErrorCodes::InvalidOrExpireLoginToken), 1);
-    const auto failed =
-        Await(Facade().LoginAsync(LoginRequestData{LoginType::RememberMeToken, "old", std::nullopt, std::nullopt, Json()}));
+    const auto failed = Await(
+        Facade().LoginAsync(LoginRequestData{LoginType::RememberMeToken, "old", std::nullopt, std::nullopt, Json()}));
     EXPECT_FALSE(failed.Success);
     EXPECT_EQ(failed.Error.Code, 2);
     EXPECT_TRUE(failed.IsFatalError());
@@ -150,7 +151,8 @@ TEST_F(BackendFacadeTest, TokensStayOutOfTheLogAndAreStoredOwnerOnly) {
     Discover();
     LoginByDevice();
     Server().SetFault("login", Fault::HttpStatus(500));
-    Await(Facade().LoginAsync(LoginRequestData{LoginType::RememberMeToken, "stored-token", std::nullopt, std::nullopt, Json()}));
+    Await(Facade().LoginAsync(
+        LoginRequestData{LoginType::RememberMeToken, "stored-token", std::nullopt, std::nullopt, Json()}));
     const auto player = Server().CurrentPlayer();
     EXPECT_TRUE(capture.Contains("Login successful! playerId=" + player.PlayerId));
     EXPECT_FALSE(capture.Contains(player.RememberMeToken));
@@ -167,12 +169,13 @@ TEST_F(BackendFacadeTest, AnUnreadableLoginAnswerKeepsItsTokensOutOfTheErrorAndT
     Discover();
     Server().SetHandler("login", [](const TestBackend::RecordedRequest&) {
         return TestBackend::Reply::Of(Json{{"Success", true},
-                                           {"Data", {{"GameAccessToken", "leaked-access"},
-                                                     {"RememberMeToken", "leaked-remember"},
-                                                     {"Profile", "not a profile"}}}});
+                                           {"Data",
+                                            {{"GameAccessToken", "leaked-access"},
+                                             {"RememberMeToken", "leaked-remember"},
+                                             {"Profile", "not a profile"}}}});
     });
-    const auto response = Await(Facade().LoginAsync(
-        LoginRequestData{LoginType::DeviceId, "device", std::nullopt, std::nullopt, Json()}));
+    const auto response =
+        Await(Facade().LoginAsync(LoginRequestData{LoginType::DeviceId, "device", std::nullopt, std::nullopt, Json()}));
     EXPECT_EQ(response.Error.Code, ClientErrorCodes::JsonParseError);
     ASSERT_TRUE(response.Error.ErrorMessage);
     EXPECT_EQ(response.Error.ErrorMessage->find("leaked-"), std::string::npos) << *response.Error.ErrorMessage;
@@ -220,7 +223,8 @@ TEST_P(BackendTlsTest, TalksHttpsOnlyToTheTrustedCertificate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Certificates, BackendTlsTest,
-                         ::testing::Values(TestBackend::CertificateKind::Trusted, TestBackend::CertificateKind::SelfSigned,
+                         ::testing::Values(TestBackend::CertificateKind::Trusted,
+                                           TestBackend::CertificateKind::SelfSigned,
                                            TestBackend::CertificateKind::OtherHost));
 
 class BackendOldTlsTest : public BackendTest, public ::testing::WithParamInterface<TestBackend::TlsVersion> {};

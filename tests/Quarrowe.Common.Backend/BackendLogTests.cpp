@@ -28,7 +28,7 @@ class MaskedLineTest : public BackendLogTest, public ::testing::WithParamInterfa
 
 TEST_P(MaskedLineTest, MasksSecretsInPlaceAndNothingElse) {
     BackendLog::AddSecret("known/secret-1");
-    BackendLog::AddSecret("abc");  // too short to mask by value
+    BackendLog::AddSecret("abc"); // too short to mask by value
     EXPECT_EQ(BackendLog::MaskedLine(GetParam().text), GetParam().masked);
 }
 
@@ -101,7 +101,7 @@ TEST_F(BackendLogTest, EveryLineWrittenIsMasked) {
 struct AnswerCase {
     const char* name;
     LogMode mode;
-    int form;  // 0: JSON; 1: JSON and a proxy's comment naming the earlier access token; 2: JSON cut off
+    int form; // 0: JSON; 1: JSON and a proxy's comment naming the earlier access token; 2: JSON cut off
 };
 
 class TokensInLogTest : public BackendTest, public ::testing::WithParamInterface<AnswerCase> {};

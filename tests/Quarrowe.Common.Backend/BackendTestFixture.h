@@ -59,9 +59,9 @@ protected:
     BackendFacade& NewFacade() {
         _facade.reset();
         Handler = std::make_shared<RecordingHandler>();
-        _facade = std::make_unique<BackendFacade>("http://127.0.0.1:1/default-logs",
-                                                  ClientInformation("test_store", "1.2.3", std::nullopt), Handler,
-                                                  nullptr);
+        _facade =
+            std::make_unique<BackendFacade>("http://127.0.0.1:1/default-logs",
+                                            ClientInformation("test_store", "1.2.3", std::nullopt), Handler, nullptr);
         _facade->SetDeviceId("device-1");
         _facade->Configuration().LogMode = LogMode::None;
         return *_facade;
@@ -104,8 +104,8 @@ protected:
 
     bool Discover() { return Await(Facade().GetEndpointsAsync(Server().DiscoveryUrl())).Success; }
     LoginResponse LoginByDevice() {
-        return Await(Facade().LoginAsync(LoginRequestData{LoginType::DeviceId, Facade().DeviceId(), std::nullopt,
-                                                          std::nullopt, Json()}));
+        return Await(Facade().LoginAsync(
+            LoginRequestData{LoginType::DeviceId, Facade().DeviceId(), std::nullopt, std::nullopt, Json()}));
     }
 
     std::shared_ptr<RecordingHandler> Handler;

@@ -34,7 +34,8 @@ TEST(CommandDataTest, TheRecordCarriesInputOutputAndFlags) {
     const CollectInput input{9};
     const Common::CommandAttribute attribute("Factory:Collect");
 
-    const CommandData fromEmpty = CommandsProcessor::CreateCommandData(Common::CommandInput::View(input), &withEmptyList, attribute);
+    const CommandData fromEmpty =
+        CommandsProcessor::CreateCommandData(Common::CommandInput::View(input), &withEmptyList, attribute);
     Json json = Written(fromEmpty);
     EXPECT_EQ(json.at("Command"), "Factory:Collect");
     EXPECT_EQ(json.at("Parameters"), (Json{{"FactoryId", 9}}));
@@ -43,9 +44,11 @@ TEST(CommandDataTest, TheRecordCarriesInputOutputAndFlags) {
     EXPECT_FALSE(json.contains("IncludeDebugData"));
     EXPECT_FALSE(fromEmpty.IncludeDebugData);
 
-    EXPECT_FALSE(Written(CommandsProcessor::CreateCommandData(Common::CommandInput::View(input), &withoutList, attribute))
-                     .contains("Events"));
-    EXPECT_EQ(Written(CommandsProcessor::CreateCommandData(Common::CommandInput::View(input), &listed, attribute)).at("Events"),
+    EXPECT_FALSE(
+        Written(CommandsProcessor::CreateCommandData(Common::CommandInput::View(input), &withoutList, attribute))
+            .contains("Events"));
+    EXPECT_EQ(Written(CommandsProcessor::CreateCommandData(Common::CommandInput::View(input), &listed, attribute))
+                  .at("Events"),
               (Json::array({{{"EventName", "job_completed"}}})));
     EXPECT_TRUE(CommandsProcessor::CreateCommandData(Common::CommandInput::Box(RenameInput{"x"}), nullptr, attribute)
                     .IncludeDebugData);
@@ -94,12 +97,18 @@ public:
     std::string GetUrl(const std::string&) const override { return {}; }
     void BeginTransaction() override {}
     void EndTransaction() override {}
-    void SendCommand(CommandData commandData, bool sendAsap) override { Sent.push_back(commandData.Command + (sendAsap ? " asap" : "")); }
+    void SendCommand(CommandData commandData, bool sendAsap) override {
+        Sent.push_back(commandData.Command + (sendAsap ? " asap" : ""));
+    }
     void SendAsyncCommand(CommandData commandData) override { Sent.push_back(commandData.Command + " async"); }
     void Update(float) override {}
-    System::Task<ResponseData> GetEndpointsAsync(std::string) override { return System::Task<>::FromResult(ResponseData{}); }
+    System::Task<ResponseData> GetEndpointsAsync(std::string) override {
+        return System::Task<>::FromResult(ResponseData{});
+    }
     System::Task<ResponseData> StartGameAsync() override { return System::Task<>::FromResult(ResponseData{}); }
-    System::Task<bool> LoadInitialData(std::shared_ptr<IDataParser>) override { return System::Task<>::FromResult(true); }
+    System::Task<bool> LoadInitialData(std::shared_ptr<IDataParser>) override {
+        return System::Task<>::FromResult(true);
+    }
     void SendLogAsync(Quarrowe::Common::Backend::Json) override {}
     void SetHeartbeatAutoSendTimeCallback(HeartbeatAutoSendTimeCallback) override {}
     System::Task<RequestResult> SendApiGetRequestAsync(const std::string&) override {
@@ -117,7 +126,8 @@ TEST(CommandsProcessorTest, AsynchronousCommandsNeverEnterACollection) {
     const Output output;
     const CollectInput input{1};
     processor.Process(Common::CommandInput::View(input), output, Common::CommandAttribute("A:Plain"));
-    processor.Process(Common::CommandInput::View(input), output, Common::CommandAttribute("A:Now").SetSendImmediately(true));
+    processor.Process(Common::CommandInput::View(input), output,
+                      Common::CommandAttribute("A:Now").SetSendImmediately(true));
     processor.Process(Common::CommandInput::View(input), output,
                       Common::CommandAttribute("A:Single").SetIsAsync(true).SetSendImmediately(true));
     processor.Process(Common::CommandInput(), output, Common::CommandAttribute("A:Nothing"));

@@ -8,8 +8,10 @@ using TestBackend::CommandEndpoints;
 using Json = TestBackend::Json;
 
 // An answer as the request sender reads it for the executor that owns the converter.
-CommandResponseData ReadAnswer(const CommandDataConverter& converter, const Json& commands, bool withDebugData = false) {
-    Json envelope = {{"Success", true}, {"Time", "2024-01-31T08:15:00Z"}, {"Data", {{"Id", 1}, {"Commands", commands}}}};
+CommandResponseData ReadAnswer(const CommandDataConverter& converter, const Json& commands,
+                               bool withDebugData = false) {
+    Json envelope = {
+        {"Success", true}, {"Time", "2024-01-31T08:15:00Z"}, {"Data", {{"Id", 1}, {"Commands", commands}}}};
     if (withDebugData) envelope["DebugData"] = {{"RequestTime", "00:00:01"}, {"ProcessingTime", "00:00:00.5000000"}};
     CommandResponseData answer;
     from_json(envelope, answer, converter);
@@ -40,7 +42,8 @@ TEST_F(CommandsExecutorTest, EachCommandIdRunsOnceAndUnknownCommandsAreSkippedWi
         CommandEndpoints::ServerCommand("TrainRoute:Schedule", "", {{"Route", "no-id"}}),
         CommandEndpoints::ServerCommand("TrainRoute:Schedule", "s2", {{"Route", "B"}, {"Seats", 1}}),
     })));
-    EXPECT_EQ(Context.Ran, (std::vector<std::string>{"schedule A 3", "schedule no-id 0", "schedule no-id 0", "schedule B 1"}));
+    EXPECT_EQ(Context.Ran,
+              (std::vector<std::string>{"schedule A 3", "schedule no-id 0", "schedule no-id 0", "schedule B 1"}));
     EXPECT_TRUE(log.Contains("[CommandsExecutor] No command data class exists for command 'Market:Refresh'!"));
     EXPECT_TRUE(Executor->HasProcessed("s1"));
     EXPECT_FALSE(Executor->HasProcessed(""));
@@ -68,7 +71,7 @@ TEST_F(CommandsExecutorTest, TheAnswersDebugDataReachesRecordsThatTakeIt) {
 TEST_F(CommandsExecutorTest, OtherAnswersGoToTheSuccessor) {
     ResponseData plain;
     plain.Success = true;
-    Executor->HandleResponseData(plain);  // no successor: dropped
+    Executor->HandleResponseData(plain); // no successor: dropped
     auto next = std::make_shared<ErrorHandler>();
     Executor->SetSuccessor(next);
     Executor->HandleResponseData(plain);
@@ -105,21 +108,25 @@ protected:
 
 TEST_F(CommandsExecutorTest, RegistrationProblemsAreLoggedAndSkipped) {
     TestSupport::LogCapture log;
-    const auto registry =
-        BackendCommandRegistry<GameContext>::Of<ScheduleCommand, NoAttributeCommand, SameDataCommand, NoDataTypeCommand>();
+    const auto registry = BackendCommandRegistry<GameContext>::Of<ScheduleCommand, NoAttributeCommand, SameDataCommand,
+                                                                  NoDataTypeCommand>();
     CommandsExecutorOf<GameContext> executor(&Context, true, registry);
 
     EXPECT_TRUE(log.Contains("[CommandsExecutor] Class 'NoAttributeCommand' has no BackendCommand attribute!"));
-    EXPECT_TRUE(log.Contains("[CommandsExecutor] Failed to add backend command 'SameDataCommand' with data type "
-                             "'ScheduleData'! Data type already registered with command 'ScheduleCommand'!"));
+    EXPECT_TRUE(
+        log.Contains("[CommandsExecutor] Failed to add backend command 'SameDataCommand' with data type "
+                     "'ScheduleData'! Data type already registered with command 'ScheduleCommand'!"));
     EXPECT_TRUE(log.Contains("[CommandsExecutor] Backend command 'NoDataTypeCommand' has no envelope data type!"));
-    EXPECT_TRUE(log.Contains("[CommandsExecutor] Adding backend command 'ScheduleCommand' with data type 'ScheduleData'"));
+    EXPECT_TRUE(
+        log.Contains("[CommandsExecutor] Adding backend command 'ScheduleCommand' with data type 'ScheduleData'"));
     EXPECT_EQ(executor.CommandCount(), 1u);
     EXPECT_FALSE(executor.GetCommandDataType("Test:Same"));
 
     // The refused command's wire name reads without data.
-    const auto answer = ReadAnswer(*executor.Converter(), Json::array({CommandEndpoints::ServerCommand("Test:Same", "x1", {{"Route", "R"}}),
-                                            CommandEndpoints::ServerCommand("TrainRoute:Schedule", "x2", {{"Route", "R"}})}));
+    const auto answer =
+        ReadAnswer(*executor.Converter(),
+                   Json::array({CommandEndpoints::ServerCommand("Test:Same", "x1", {{"Route", "R"}}),
+                                CommandEndpoints::ServerCommand("TrainRoute:Schedule", "x2", {{"Route", "R"}})}));
     EXPECT_FALSE(answer.Data->Commands->at(0)->CommandData());
     executor.HandleResponseData(answer);
     EXPECT_EQ(Context.Ran, std::vector<std::string>{"schedule R 0"});
@@ -139,7 +146,9 @@ class SurveyEnvelope : public CommandDataEnvelopeOf<FailData> {
 public:
     std::optional<std::string> Command() const override { return "Survey:Trigger"; }
 };
-void from_json(const Json& j, SurveyEnvelope& value) { from_json(j, static_cast<CommandDataEnvelopeOf<FailData>&>(value)); }
+void from_json(const Json& j, SurveyEnvelope& value) {
+    from_json(j, static_cast<CommandDataEnvelopeOf<FailData>&>(value));
+}
 
 struct NotAnEnvelope {};
 
@@ -169,7 +178,8 @@ class ServerCommandsOverHttpTest : public CommandsTest {};
 
 TEST_F(ServerCommandsOverHttpTest, ARetriedCollectionRunsItsServerCommandsOnce) {
     Server().Commands().QueueServerCommands(
-        Collections, {CommandEndpoints::ServerCommand("TrainRoute:Schedule", "s1", {{"Route", "North"}, {"Seats", 4}})});
+        Collections,
+        {CommandEndpoints::ServerCommand("TrainRoute:Schedule", "s1", {{"Route", "North"}, {"Seats", 4}})});
     Server().Commands().LoseAnswers(Collections, 1);
     StartSession();
     Advance(3.0);
@@ -185,9 +195,11 @@ TEST_F(ServerCommandsOverHttpTest, ARetriedCollectionRunsItsServerCommandsOnce) 
 }
 
 TEST_F(ServerCommandsOverHttpTest, AnIdAnsweredAgainInALaterCollectionRunsOnce) {
-    Server().Commands().QueueServerCommands(Collections, {CommandEndpoints::ServerCommand("TrainRoute:Schedule", "s1", {{"Route", "A"}})});
-    Server().Commands().QueueServerCommands(Collections, {CommandEndpoints::ServerCommand("TrainRoute:Schedule", "s1", {{"Route", "A"}}),
-                                                          CommandEndpoints::ServerCommand("TrainRoute:Schedule", "s2", {{"Route", "B"}})});
+    Server().Commands().QueueServerCommands(
+        Collections, {CommandEndpoints::ServerCommand("TrainRoute:Schedule", "s1", {{"Route", "A"}})});
+    Server().Commands().QueueServerCommands(
+        Collections, {CommandEndpoints::ServerCommand("TrainRoute:Schedule", "s1", {{"Route", "A"}}),
+                      CommandEndpoints::ServerCommand("TrainRoute:Schedule", "s2", {{"Route", "B"}})});
     StartSession();
     Advance(3.5);
     Commands->Process(ClaimInput{"c"});
@@ -197,7 +209,8 @@ TEST_F(ServerCommandsOverHttpTest, AnIdAnsweredAgainInALaterCollectionRunsOnce) 
 }
 
 TEST_F(ServerCommandsOverHttpTest, AThrowingServerCommandIsCaughtByTheErrorHandler) {
-    Server().Commands().QueueServerCommands(Collections, {CommandEndpoints::ServerCommand("Test:Fail", "f1", {{"Reason", "bad state"}})});
+    Server().Commands().QueueServerCommands(
+        Collections, {CommandEndpoints::ServerCommand("Test:Fail", "f1", {{"Reason", "bad state"}})});
     StartSession();
     Advance(4.0);
     EXPECT_EQ(Errors->Caught, std::vector<std::string>{"bad state"});

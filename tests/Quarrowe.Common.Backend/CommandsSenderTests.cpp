@@ -29,7 +29,7 @@ TEST_F(CommandsSenderTest, CommandsOfOneFrameLeaveInOneCollectionInExecutionOrde
     for (const auto& command : open) {
         EXPECT_TRUE(WholeSeconds(command.Time)) << command.Command;
     }
-    EXPECT_EQ(BackendJson::WriteDate(open[0].Time), "2024-01-31T08:15:00Z");  // the heartbeat of the start
+    EXPECT_EQ(BackendJson::WriteDate(open[0].Time), "2024-01-31T08:15:00Z"); // the heartbeat of the start
     EXPECT_EQ(BackendJson::WriteDate(open[1].Time), "2024-01-31T08:15:01Z");
 
     Advance(3.0);
@@ -66,14 +66,15 @@ TEST_F(CommandsSenderTest, TwentyOneCommandsCloseACollection) {
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0].size(), 21u);
     EXPECT_EQ(names[1].size(), 1u);
-    EXPECT_EQ(Server().Commands().Received(Collections).at(1).at("Commands").at(0).at("Parameters").at("FactoryId"), 21);
+    EXPECT_EQ(Server().Commands().Received(Collections).at(1).at("Commands").at(0).at("Parameters").at("FactoryId"),
+              21);
     EXPECT_TRUE(Server().Commands().Violations().empty());
     EXPECT_EQ(Server().Commands().MaxCollectionsInFlight(), 1);
 }
 
 TEST_F(CommandsSenderTest, ASendImmediatelyCommandGoesOutOnTheNextFrame) {
     StartSession();
-    Advance(4.0);  // the start's heartbeat left at 3 s
+    Advance(4.0); // the start's heartbeat left at 3 s
     ASSERT_EQ(Server().RequestCount(Collections), 1u);
 
     Commands->Process(ClaimInput{"crate-7"});
@@ -112,8 +113,9 @@ TEST_F(CommandsSenderTest, ASendImmediatelyCommandWaitsForTheCollectionInFlight)
     ASSERT_TRUE(Until([&] { return Server().RequestCount(Collections) == 2 && !Sender().IsSending(); }));
     EXPECT_EQ(Engine::Time::GameTime(), before);
     EXPECT_EQ(ReceivedNames().at(1), std::vector<std::string>{"Crate:Claim"});
-    EXPECT_EQ(Server().Commands().Received(Collections).at(1).at("Commands").at(0).at("Debug").at("CollectionsInQueueIds"),
-              "1-3");
+    EXPECT_EQ(
+        Server().Commands().Received(Collections).at(1).at("Commands").at(0).at("Debug").at("CollectionsInQueueIds"),
+        "1-3");
     EXPECT_TRUE(Server().Commands().Violations().empty());
 }
 
@@ -155,11 +157,14 @@ TestBackend::Reply AnswerText(TestBackend::Server& server, const TestBackend::Js
 INSTANTIATE_TEST_SUITE_P(
     Answers, FailedCollectionTest,
     ::testing::Values(
-        FailureCase{"BackendError", [](auto& s) { s.SetFault("command_processing_collection", Fault::Error(1, "Busy")); }, 1, 1},
+        FailureCase{"BackendError",
+                    [](auto& s) { s.SetFault("command_processing_collection", Fault::Error(1, "Busy")); }, 1, 1},
         FailureCase{"HttpStatusAfterRetries",
                     [](auto& s) { s.SetFault("command_processing_collection", Fault::HttpStatus(500)); }, 6, 3001},
-        FailureCase{"MalformedJson", [](auto& s) { s.SetFault("command_processing_collection", Fault::MalformedJson()); }, 1, 3002},
-        FailureCase{"NullBody", [](auto& s) { s.SetFault("command_processing_collection", Fault::NullBody()); }, 1, 3002},
+        FailureCase{"MalformedJson",
+                    [](auto& s) { s.SetFault("command_processing_collection", Fault::MalformedJson()); }, 1, 3002},
+        FailureCase{"NullBody", [](auto& s) { s.SetFault("command_processing_collection", Fault::NullBody()); }, 1,
+                    3002},
         FailureCase{"CommandsNotAnArray",
                     [](auto& s) {
                         s.SetHandler("command_processing_collection", [&s](const TestBackend::RecordedRequest&) {
@@ -170,9 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ServerCommandDataDoesNotParse",
                     [](auto& s) {
                         s.SetHandler("command_processing_collection", [&s](const TestBackend::RecordedRequest&) {
-                            return AnswerText(s, {{"Id", 1},
-                                                  {"Commands", TestBackend::Json::array({TestBackend::CommandEndpoints::ServerCommand(
-                                                                   "TrainRoute:Schedule", "s1", {{"Seats", "many"}})})}});
+                            return AnswerText(
+                                s, {{"Id", 1},
+                                    {"Commands", TestBackend::Json::array({TestBackend::CommandEndpoints::ServerCommand(
+                                                     "TrainRoute:Schedule", "s1", {{"Seats", "many"}})})}});
                         });
                     },
                     1, 3002}),
@@ -341,7 +347,8 @@ TEST_F(CommandsSenderTest, AnIdleClientSendsOneHeartbeatAboutEveryMinute) {
 }
 
 TEST_F(CommandsSenderTest, AsynchronousCommandsGoSinglyAndTheirServerCommandsRun) {
-    Server().Commands().QueueServerCommands(Singles, {TestBackend::CommandEndpoints::ServerCommand("Test:Timed", "t1", {{"Note", "n"}})});
+    Server().Commands().QueueServerCommands(
+        Singles, {TestBackend::CommandEndpoints::ServerCommand("Test:Timed", "t1", {{"Note", "n"}})});
     StartSession();
     Commands->Process(RenameInput{"Bob"});
     EXPECT_TRUE(Sender().OpenCollection().Commands.size() == 1u) << "only the heartbeat";

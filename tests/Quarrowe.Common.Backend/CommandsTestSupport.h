@@ -94,7 +94,8 @@ class TimedCommand : public IBackendCommand<GameContext> {
 public:
     void Execute(GameContext* context, const std::shared_ptr<ICommandData>& inputData) override {
         auto data = std::dynamic_pointer_cast<TimedData>(inputData);
-        context->Ran.push_back(std::string("timed ") + (data && data->Received ? "with debug data" : "without debug data"));
+        context->Ran.push_back(std::string("timed ") +
+                               (data && data->Received ? "with debug data" : "without debug data"));
     }
 };
 
@@ -117,7 +118,8 @@ struct CollectInput {
     std::int32_t FactoryId{};
 };
 class CollectCommand : public Common::CommandBase<GameContext, CollectInput> {
-    QUARROWE_COMMAND(CollectCommand, "Game.Model.Factories.CollectCommand", Common::CommandAttribute("Factory:Collect"));
+    QUARROWE_COMMAND(CollectCommand, "Game.Model.Factories.CollectCommand",
+                     Common::CommandAttribute("Factory:Collect"));
 
 protected:
     const Common::ICommandOutputData* Execute(CollectInput) override {
@@ -267,7 +269,8 @@ protected:
     void Advance(double seconds, double dt = 0.25) {
         for (double passed = 0; passed < seconds - 1e-9; passed += dt) {
             Step(dt);
-            if (_facade && _facade->GetCommandsSender()) Until([&] { return !_facade->GetCommandsSender()->IsSending(); }, true);
+            if (_facade && _facade->GetCommandsSender())
+                Until([&] { return !_facade->GetCommandsSender()->IsSending(); }, true);
         }
     }
     template <class T>
@@ -289,7 +292,8 @@ protected:
         std::vector<std::vector<std::string>> names;
         for (const auto& collection : _server->Commands().Received(Collections)) {
             std::vector<std::string> list;
-            for (const auto& command : collection.at("Commands")) list.push_back(command.at("Command").get<std::string>());
+            for (const auto& command : collection.at("Commands"))
+                list.push_back(command.at("Command").get<std::string>());
             names.push_back(list);
         }
         return names;

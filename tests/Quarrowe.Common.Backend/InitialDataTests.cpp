@@ -36,7 +36,8 @@ public:
         for (const auto& envelope : responseData.Data.value_or(std::vector<std::shared_ptr<InitialDataEnvelope>>{})) {
             std::string entry = envelope->Type.value_or("<none>");
             if (auto player = envelope->InitialDataAs<PlayerData>()) entry += "=" + player->Name;
-            if (auto region = envelope->InitialDataAs<RegionData>()) entry += "=" + std::to_string(region->Regions.size());
+            if (auto region = envelope->InitialDataAs<RegionData>())
+                entry += "=" + std::to_string(region->Regions.size());
             if (!envelope->InitialData()) entry += " (empty)";
             Seen.push_back(entry);
         }
@@ -157,8 +158,9 @@ TEST_F(InitialDataTest, ABlockOfAnotherTypeIsReportedAndSkipped) {
     InitialDataConverter::Add("player", InitialDataConverter::EnvelopeTypeFor<RegionData>());
     InitialDataResponse answer;
     from_json(Json{{"Success", true},
-                   {"Data", {InitialDataEndpoints::Block("player", {{"Regions", {"x"}}}),
-                             InitialDataEndpoints::Block("region", {{"Regions", {"y"}}})}}},
+                   {"Data",
+                    {InitialDataEndpoints::Block("player", {{"Regions", {"x"}}}),
+                     InitialDataEndpoints::Block("region", {{"Regions", {"y"}}})}}},
               answer);
     parser.ParseData(answer);
     EXPECT_TRUE(log.Contains("[Backend] Cannot convert envelope 'player' to field type PlayerData!"));

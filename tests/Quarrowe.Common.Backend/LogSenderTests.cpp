@@ -178,8 +178,8 @@ private:
 // A writer at the most talkative level passes on every other line; a record made of an upload's
 // failure would be uploaded and could fail again.
 TEST_F(LogSenderTest, NoLogWriterPassesOnAFailedUpload) {
-    const auto writer = Quarrowe::Common::Logger::Writer::Create<RecordingWriter>(
-        Quarrowe::Common::Logger::LogLevel::Debug);
+    const auto writer =
+        Quarrowe::Common::Logger::Writer::Create<RecordingWriter>(Quarrowe::Common::Logger::LogLevel::Debug);
     LogSender sender(Server().Url("applogs"));
     Server().SetFault("applogs", TestBackend::Fault::HttpStatus(500), 1);
     sender.Send(Json{{"message", "one"}});

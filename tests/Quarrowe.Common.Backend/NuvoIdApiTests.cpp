@@ -88,11 +88,10 @@ TEST_F(NuvoIdApiTest, RegistrationRidesOnTheRestoreCallWithTheAccountContext) {
     EXPECT_EQ(body["RestoreWith"]["LoginType"], "nuvo_id-registration");
     EXPECT_EQ(body["RestoreWith"]["Identity"], "new@example.invalid");
     EXPECT_FALSE(body["RestoreWith"].contains("Credentials"));
-    EXPECT_EQ(body["RestoreWith"]["Context"],
-              (TestBackend::Json{{"HasAllowedMarketing", true},
-                                 {"Country", ""},
-                                 {"AuthCode", true},
-                                 {"EmailType", "direct_link_with_auth_code"}}));
+    EXPECT_EQ(body["RestoreWith"]["Context"], (TestBackend::Json{{"HasAllowedMarketing", true},
+                                                                 {"Country", ""},
+                                                                 {"AuthCode", true},
+                                                                 {"EmailType", "direct_link_with_auth_code"}}));
 }
 
 TEST_F(NuvoIdApiTest, AConflictChangesOnlyTheProfilesEmail) {
@@ -232,8 +231,9 @@ TEST_F(NuvoIdApiTest, ABadConfigurationBodyIsLoggedOnceAndGivesNone) {
         bool hub;
         const char* message;
     };
-    for (const Case& c : {Case{"{not json", false, "[Login] Failed to deserialize NuvoId config. Reason: "},
-                          Case{R"({"hub": 5})", true, "[Login] Failed to deserialize NuvoIdHubConfig config. Reason: "}}) {
+    for (const Case& c :
+         {Case{"{not json", false, "[Login] Failed to deserialize NuvoId config. Reason: "},
+          Case{R"({"hub": 5})", true, "[Login] Failed to deserialize NuvoIdHubConfig config. Reason: "}}) {
         SCOPED_TRACE(c.body);
         TestSupport::LogCapture capture;
         if (c.hub) {

@@ -57,8 +57,8 @@ TEST_F(RequestSenderTest, DoesNotRetryA403) {
 
 struct ParseCase {
     const char* name;
-    std::optional<Fault> fault;  // none: the body below is the answer
-    const char* message;         // null: the reader's own message
+    std::optional<Fault> fault; // none: the body below is the answer
+    const char* message;        // null: the reader's own message
     std::string body;
 };
 
@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Bodies, UnreadableAnswerTest,
 TEST_F(RequestSenderTest, ADroppedConnectionIsATransportFailure) {
     Discover();
     Server().SetFault("definitions", Fault::Drop());
-    const auto response = Await(Facade().RequestSender().SendGetAsync<DefinitionsResponse>(Facade().GetUrl("definitions"), 0));
+    const auto response =
+        Await(Facade().RequestSender().SendGetAsync<DefinitionsResponse>(Facade().GetUrl("definitions"), 0));
     EXPECT_EQ(response.Error.Code, 3001);
     EXPECT_EQ(response.Error.StatusCode, 5002);
 }
@@ -119,8 +120,8 @@ TEST_F(RequestSenderTest, ARequestLostOnADeadReusedConnectionReachesTheServerOnc
     TestBackend::ReuseDropServer server;
     EXPECT_TRUE(Await(Facade().RequestSender().SendGetAsync<ResponseData>(server.Url("first"), 3)).Success);
     const double before = Engine::Time::RealtimeSinceStartup();
-    const auto response = Await(Facade().RequestSender().SendDataAsync<ResponseData>(
-        server.Url("second"), RequestBody(Json{{"n", 2}}), 3));
+    const auto response = Await(
+        Facade().RequestSender().SendDataAsync<ResponseData>(server.Url("second"), RequestBody(Json{{"n", 2}}), 3));
     EXPECT_TRUE(response.Success);
     EXPECT_EQ(Engine::Time::RealtimeSinceStartup() - before, 1.0);
 
@@ -147,7 +148,8 @@ TEST_F(RequestSenderTest, StampsSentAtWithTheZeroTimeBeforeTheFirstSyncAndUtcAft
 
 TEST_F(RequestSenderTest, BodiesCarryTheirContentType) {
     Discover();
-    Await(Facade().RequestSender().SendDataAsync<ResponseData>(Facade().GetUrl("api"), RequestBody(std::string("raw"))));
+    Await(
+        Facade().RequestSender().SendDataAsync<ResponseData>(Facade().GetUrl("api"), RequestBody(std::string("raw"))));
     Await(Facade().StoreNotificationToken("push"));
     Await(Facade().LoadDefinitionsVersionAsync());
     EXPECT_EQ(Server().RequestsTo("api").at(0).Header("Content-Type"), "application/json; charset=utf-8");
@@ -164,7 +166,8 @@ TEST_F(RequestSenderTest, GzipBodiesAreMarkedAndTextBodiesStayPlain) {
     behaviour->SetRequestGzipCompression(true);
     auto sender = std::make_shared<RequestSender>(behaviour, std::make_shared<BackendConfiguration>());
     Await(sender->SendRetryAsync(RequestData::Post(Facade().GetUrl("applogs"), RequestBody(Json{{"A", 1}})), 0, {}));
-    Await(sender->SendRetryAsync(RequestData::Post(Facade().GetUrl("applogs"), RequestBody(std::string("[1]"))), 0, {}));
+    Await(
+        sender->SendRetryAsync(RequestData::Post(Facade().GetUrl("applogs"), RequestBody(std::string("[1]"))), 0, {}));
     const auto logs = Server().RequestsTo("applogs");
     ASSERT_EQ(logs.size(), 2u);
     EXPECT_EQ(logs[0].Header("Content-Encoding"), "gzip");

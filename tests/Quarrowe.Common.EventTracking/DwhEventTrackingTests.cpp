@@ -22,7 +22,8 @@ class GameStartedEvent final : public DwhEventBase {
 public:
     QUARROWE_TYPE_NAME(GameStartedEvent, "Game.Telemetry.GameStartedEvent");
     static constexpr DwhEventAttribute DwhEvent{"game_started"};
-    explicit GameStartedEvent(int number = 0, std::string token = {}) : Number(number), SessionToken(std::move(token)) {}
+    explicit GameStartedEvent(int number = 0, std::string token = {})
+        : Number(number), SessionToken(std::move(token)) {}
     int Number;
     std::string SessionToken;
     Json ToJson() const override {
@@ -52,7 +53,7 @@ protected:
     DwhEventTracking& Tracking() {
         if (!_tracking) {
             std::shared_ptr<const Quarrowe::Common::Backend::CommonRequestHeaders> headers(std::shared_ptr<void>(),
-                                                                                          &Facade().CommonHeaders());
+                                                                                           &Facade().CommonHeaders());
             _service = std::make_shared<DwhService>(std::nullopt, std::make_shared<CommonHeadersHandler>(headers));
             _tracking = std::make_unique<DwhEventTracking>(_service);
             _tracking->AddEventsFromAssembly<GameStartedEvent>();
@@ -60,7 +61,9 @@ protected:
         return *_tracking;
     }
     DwhService& Service() { return Tracking().DwhService(); }
-    void DriveUntilIdle() { Drive([&] { return !Service().IsSendInProgress(); }); }
+    void DriveUntilIdle() {
+        Drive([&] { return !Service().IsSendInProgress(); });
+    }
     TestBackend::TelemetryEndpoints& Received() { return Server().Telemetry(); }
 
     void TearDown() override {
@@ -255,7 +258,8 @@ TEST_F(DwhEventTrackingTest, SystemInfoIsOneFlatObjectWithoutTheExcludedProperti
     for (std::string_view excluded : DwhEventTracking::systemInfoPropertiesFilter) {
         EXPECT_FALSE(body.contains(std::string(excluded))) << excluded;
     }
-    EXPECT_EQ(body.size() + DwhEventTracking::systemInfoPropertiesFilter.size(), Platform::SystemInfo::Properties().size());
+    EXPECT_EQ(body.size() + DwhEventTracking::systemInfoPropertiesFilter.size(),
+              Platform::SystemInfo::Properties().size());
 }
 
 TEST_F(DwhEventTrackingTest, ABasicAuthHandlerSetsItsHeaderOnEveryRequest) {

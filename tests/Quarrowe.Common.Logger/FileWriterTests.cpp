@@ -60,8 +60,7 @@ TEST_F(FileWriterTest, WritesTheCutStackAndOnlyRecordsAtItsLevel) {
     writer->Dispose();
     const auto records = _console.Records();
     ASSERT_EQ(records.size(), 2u);
-    const std::string expected =
-        "[T] kept\n" + std::string(Writer::CutLoggerStack(records[1].stackTrace)) + "\n\n";
+    const std::string expected = "[T] kept\n" + std::string(Writer::CutLoggerStack(records[1].stackTrace)) + "\n\n";
     EXPECT_EQ(System::IO::File::ReadAllText(LogPath()), expected);
 }
 

@@ -139,8 +139,8 @@ TEST_F(WriterTest, IndexOfNthCountsFromOne) {
         int expected;
     };
     const Case cases[] = {
-        {"a\nb\nc", 1, 1}, {"a\nb\nc", 2, 3}, {"a\nb\nc", 3, -1}, {"a\nb", 0, -1}, {"a\nb", -1, -1}, {"", 1, -1},
-        {"\n\n", 2, 1},
+        {"a\nb\nc", 1, 1}, {"a\nb\nc", 2, 3}, {"a\nb\nc", 3, -1}, {"a\nb", 0, -1},
+        {"a\nb", -1, -1},  {"", 1, -1},       {"\n\n", 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.instance << " in \"" << c.source << "\"");

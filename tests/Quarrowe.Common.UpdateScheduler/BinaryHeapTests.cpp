@@ -39,7 +39,7 @@ TEST(BinaryHeapTest, GrowingDoublesTheArrayAndKeepsEveryIndex) {
     IntHeap heap(32, Ascending);
     for (int i = 0; i < 32; ++i) heap.Add((i * 13) % 32);
     const std::vector<int> before = ArrayOrder(heap);
-    heap.Add(1000);  // larger than all, so it stays where it lands
+    heap.Add(1000); // larger than all, so it stays where it lands
     EXPECT_EQ(heap.Capacity(), 64);
     std::vector<int> after = ArrayOrder(heap);
     after.pop_back();
@@ -56,7 +56,7 @@ TEST(BinaryHeapTest, KeepsHeapOrderThroughAddsRemoveMinsAndRemoves) {
         for (int step = 0; step < 3000; ++step) {
             const int op = std::uniform_int_distribution<int>(0, 5)(random);
             if (op <= 2 || model.empty()) {
-                const int v = std::uniform_int_distribution<int>(0, 200)(random);  // duplicates too
+                const int v = std::uniform_int_distribution<int>(0, 200)(random); // duplicates too
                 heap.Add(v);
                 model.insert(v);
             } else if (op == 3) {

@@ -107,12 +107,9 @@ TEST_F(SchedulerTest, DueTimesAndPeriodsAreRaisedToTheBudget) {
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {"zero due time", 0.0, 0.0, 0.016, 0.0},
-        {"negative due time", -5.0, 0.0, 0.016, 0.0},
-        {"NaN due time", nan, 0.0, 0.016, 0.0},
-        {"due time above the budget", 0.5, 0.0, 0.5, 0.0},
-        {"short period", 1.0, 0.005, 1.0, 0.016},
-        {"negative period stays one-shot", 1.0, -1.0, 1.0, -1.0},
+        {"zero due time", 0.0, 0.0, 0.016, 0.0},  {"negative due time", -5.0, 0.0, 0.016, 0.0},
+        {"NaN due time", nan, 0.0, 0.016, 0.0},   {"due time above the budget", 0.5, 0.0, 0.5, 0.0},
+        {"short period", 1.0, 0.005, 1.0, 0.016}, {"negative period stays one-shot", 1.0, -1.0, 1.0, -1.0},
         {"long period", 1.0, 2.0, 1.0, 2.0},
     };
     Advance(10.0);
@@ -207,10 +204,10 @@ TEST_F(SchedulerTest, AHandleUnschedulesOnceAndActsByCallback) {
     EXPECT_FALSE(old->IsDisposed());
     old->Dispose();
     EXPECT_TRUE(old->IsDisposed());
-    EXPECT_EQ(scheduler.Count(), 0);  // the older handle removed the newer entry
+    EXPECT_EQ(scheduler.Count(), 0); // the older handle removed the newer entry
 
     scheduler.ScheduleOnce(timer.Callback(), 1.0);
-    old->Dispose();  // disarmed: does nothing now
+    old->Dispose(); // disarmed: does nothing now
     EXPECT_EQ(scheduler.Count(), 1);
 }
 
@@ -231,10 +228,10 @@ TEST_F(SchedulerTest, PeriodicEntriesAreReArmedFromTheTickStartBeforeTheirCallba
     std::vector<ScheduledEntry> seenInside;
     timer.hook = [&] {
         seenInside = Entries();
-        Advance(0.25);  // the re-armed time counts from the tick start, not from now
+        Advance(0.25); // the re-armed time counts from the tick start, not from now
     };
     scheduler.Schedule(timer.Callback(), 1.0, 1.0);
-    Advance(6.0);  // five periods late
+    Advance(6.0); // five periods late
     scheduler.Tick();
     EXPECT_THAT(TakeJournal(), ElementsAre("t"));
     ASSERT_EQ(seenInside.size(), 1U);
@@ -283,7 +280,8 @@ TEST_F(SchedulerTest, AThrowingCallbackIsLoggedOnceItsEntryRemovedAndTheNextOneR
         std::string expectedLine;
     };
     const std::vector<Case> cases = {
-        {"system exception", [] { throw System::InvalidOperationException("boom"); }, "[Scheduler] Callback failed: boom"},
+        {"system exception", [] { throw System::InvalidOperationException("boom"); },
+         "[Scheduler] Callback failed: boom"},
         {"standard exception", [] { throw std::runtime_error("bad"); }, "[Scheduler] Callback failed: bad"},
         {"foreign exception", [] { throw 42; }, "[Scheduler] Callback failed: Unknown exception"},
     };
@@ -292,7 +290,7 @@ TEST_F(SchedulerTest, AThrowingCallbackIsLoggedOnceItsEntryRemovedAndTheNextOneR
         TestSupport::LogCapture log;
         Timer& failing = MakeTimer("failing");
         failing.hook = c.throwIt;
-        scheduler.Schedule(failing.Callback(), 0.1, 0.1);  // periodic, and still gone afterwards
+        scheduler.Schedule(failing.Callback(), 0.1, 0.1); // periodic, and still gone afterwards
         scheduler.ScheduleOnce(MakeTimer("next").Callback(), 0.2);
         Advance(0.3);
         scheduler.Tick();
@@ -447,7 +445,7 @@ TEST_F(SchedulerTest, AnEntryOfADestroyedEngineObjectIsNeverCalledAgain) {
     ASSERT_EQ(ticker->fired, 1);
 
     Engine::Object::Destroy(object);
-    RunFrame();  // destroys it at the end of the frame
+    RunFrame(); // destroys it at the end of the frame
     Advance(1.0);
     scheduler.Tick();
     EXPECT_EQ(scheduler.Count(), 0);
@@ -472,7 +470,7 @@ TEST_F(SchedulerTest, SkipInactiveComponentsDropsAnEntryWhoseObjectIsInactiveAft
     Ticker* active = Engine::SceneObject::Create("Active")->AddComponent<Ticker>();
     Engine::SceneObject* parent = Engine::SceneObject::Create("Parent");
     Ticker* inactive = Engine::SceneObject::Create("Child", parent->Transform())->AddComponent<Ticker>();
-    parent->SetActive(false);  // inactive in the hierarchy through its parent
+    parent->SetActive(false); // inactive in the hierarchy through its parent
     skipping.Schedule(ScheduledUpdate::Bind<&Ticker::Fire>(active), 0.1, 0.1);
     skipping.Schedule(ScheduledUpdate::Bind<&Ticker::Fire>(inactive), 0.1, 0.1);
     for (int i = 0; i < 3; ++i) {

@@ -35,7 +35,7 @@ TEST(SortedSetTest, AppendsKeepInsertionOrderUntilTheNextSort) {
     for (int v : {5, 3, 8}) set.Add(v);
     set.Sort();
     set.Add(1);
-    EXPECT_EQ(set.GetMin(), 3);  // the first element, although 1 is smaller
+    EXPECT_EQ(set.GetMin(), 3); // the first element, although 1 is smaller
     EXPECT_THAT(Contents(set), ElementsAre(3, 5, 8, 1));
     set.Sort();
     EXPECT_EQ(set.GetMin(), 1);
@@ -91,8 +91,8 @@ TEST(SortedSetTest, RemoveMatchesByTheGivenEqualityAndContainsByTheElementsOwn) 
         void Tick() {}
     } owner;
     const ScheduledUpdate callback = ScheduledUpdate::Bind<&Owner::Tick>(&owner);
-    SortedSet<ScheduledEntry, ScheduledEntryComparison, ScheduledEntryComparer> set(
-        ScheduledEntryComparison{}, ScheduledEntry::Comparer);
+    SortedSet<ScheduledEntry, ScheduledEntryComparison, ScheduledEntryComparer> set(ScheduledEntryComparison{},
+                                                                                    ScheduledEntry::Comparer);
     set.Add(ScheduledEntry{callback, 2.0, 1.0});
     const ScheduledEntry probe{ScheduledUpdate::Bind<&Owner::Tick>(&owner), 9.0, 0.0};
     EXPECT_FALSE(set.Contains(probe));

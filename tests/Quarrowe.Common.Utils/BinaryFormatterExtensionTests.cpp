@@ -83,7 +83,8 @@ TEST(BinaryFormatterExtensionTests, MatrixRoundTripsEveryEntry) {
 TEST(BinaryFormatterExtensionTests, MatrixSurrogateWritesSixteenNamedSinglesByRowThenColumn) {
     Matrix4x4SerializationSurrogate surrogate;
     Serialization::SerializationInfo info("Engine.Matrix4x4");
-    surrogate.GetObjectData(Numbered(), info, Serialization::StreamingContext(Serialization::StreamingContextStates::All));
+    surrogate.GetObjectData(Numbered(), info,
+                            Serialization::StreamingContext(Serialization::StreamingContextStates::All));
     ASSERT_EQ(info.MemberCount(), 16);
     int index = 0;
     for (int row = 0; row < 4; ++row) {
@@ -123,8 +124,8 @@ TEST(BinaryFormatterExtensionTests, StreamsNameTheEngineTypes) {
 
 TEST(BinaryFormatterExtensionTests, ReplacesTheSelectorAndAnswersEveryContext) {
     auto previous = std::make_shared<Serialization::SurrogateSelector>();
-    Serialization::BinaryFormatter formatter(previous,
-                                             Serialization::StreamingContext(Serialization::StreamingContextStates::Clone));
+    Serialization::BinaryFormatter formatter(
+        previous, Serialization::StreamingContext(Serialization::StreamingContextStates::Clone));
     BinaryFormatterExtension::AddEngineSurrogates(formatter);
     EXPECT_NE(formatter.SurrogateSelector(), previous);
     ExpectSame(RoundTrip(Engine::Vector3(4.0F, 5.0F, 6.0F), formatter), Engine::Vector3(4.0F, 5.0F, 6.0F));

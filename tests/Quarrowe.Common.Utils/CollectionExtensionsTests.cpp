@@ -211,7 +211,12 @@ TEST_F(RandomPicks, ShuffleKeepsEveryElement) {
 TEST(IndexOf, AnswersTheFirstMatchAndReadsNoFurther) {
     const std::list<int> items{5, 7, 7};
     int asked = 0;
-    EXPECT_EQ(CollectionExtensions::IndexOf(items, [&](int x) { ++asked; return x == 7; }), 1);
+    EXPECT_EQ(CollectionExtensions::IndexOf(items,
+                                            [&](int x) {
+                                                ++asked;
+                                                return x == 7;
+                                            }),
+              1);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(CollectionExtensions::IndexOf(items, [](int x) { return x == 9; }), -1);
 }

@@ -104,7 +104,8 @@ TEST_F(DownloadUtilsTest, WritesTheBodyAndLogsEachStep) {
 
     // Every request gets its own URL: "?=" and the local time in ticks.
     ASSERT_EQ(_server.Targets().size(), 1U);
-    EXPECT_TRUE(std::regex_match(_server.Targets()[0], std::regex(R"(/data\.sqlite\?=\d{18})"))) << _server.Targets()[0];
+    EXPECT_TRUE(std::regex_match(_server.Targets()[0], std::regex(R"(/data\.sqlite\?=\d{18})")))
+        << _server.Targets()[0];
     const auto lines = _log.Conditions(Engine::LogType::Log);
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(lines[0], "Downloading file! url=" + _server.Url(_server.Targets()[0]));
@@ -139,7 +140,8 @@ TEST_F(DownloadUtilsTest, ATimeOutFailsWithoutWriting) {
 TEST_F(DownloadUtilsTest, OnlyHttpAndHttpsAreFetched) {
     const std::string secret = (_folder.Path() / "secret").string();
     System::IO::File::WriteAllText(secret, "secret");
-    for (const std::string& url : std::vector<std::string>{"file://" + secret, "ftp://127.0.0.1/x", "gopher://127.0.0.1/", "data.sqlite"}) {
+    for (const std::string& url :
+         std::vector<std::string>{"file://" + secret, "ftp://127.0.0.1/x", "gopher://127.0.0.1/", "data.sqlite"}) {
         SCOPED_TRACE(url);
         EXPECT_FALSE(DownloadUtils::DownloadFile(url, Target()));
         EXPECT_FALSE(System::IO::File::Exists(Target()));

@@ -63,8 +63,8 @@ TEST(EnumCache, TakesNumbersAndCommaListsOfNames) {
         int value;
     };
     const Case cases[] = {
-        {"7", true, 7},        {" 2 ", true, 2},         {"red, blue", true, 5}, {"Green,Blue", true, 6},
-        {"-1", true, -1},      {"Red,Purple", false, 0}, {"1.5", false, 0},      {"99999999999", false, 0},
+        {"7", true, 7},   {" 2 ", true, 2},         {"red, blue", true, 5}, {"Green,Blue", true, 6},
+        {"-1", true, -1}, {"Red,Purple", false, 0}, {"1.5", false, 0},      {"99999999999", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -57,8 +57,9 @@ TEST_F(FileUtilsTest, PersistentPathJoinsTheDataFolderAndTheName) {
 }
 
 TEST_F(FileUtilsTest, PersistentPathRefusesNamesThatWouldLeaveTheFolder) {
-    for (const std::string& name : std::vector<std::string>{"", "/etc/passwd", "..", "../data.sqlite", "a/../../b", "a/./b", "./a", "a//b", "a/",
-                                   std::string("a\0b", 3), "a\nb"}) {
+    for (const std::string& name :
+         std::vector<std::string>{"", "/etc/passwd", "..", "../data.sqlite", "a/../../b", "a/./b", "./a", "a//b", "a/",
+                                  std::string("a\0b", 3), "a\nb"}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(FileUtils::GetPersistentPath(name), System::ArgumentException);
     }
@@ -149,7 +150,8 @@ private:
 TEST_F(FileUtilsTest, AsynchronousChecksumStopsAtTheNextBlockOnceCancelled) {
     System::CancellationTokenSource source;
     auto buffer = std::make_shared<CancellingBuffer>(10, source);
-    auto stream = std::shared_ptr<std::istream>(new std::istream(buffer.get()), [buffer](std::istream* s) { delete s; });
+    auto stream =
+        std::shared_ptr<std::istream>(new std::istream(buffer.get()), [buffer](std::istream* s) { delete s; });
     auto task = FileUtils::SHA1ChecksumAsync(stream, source.Token());
     ASSERT_TRUE(RunFramesUntilDone(Driver(), task));
     EXPECT_TRUE(task.IsCanceled());
@@ -158,7 +160,8 @@ TEST_F(FileUtilsTest, AsynchronousChecksumStopsAtTheNextBlockOnceCancelled) {
 
 TEST_F(FileUtilsTest, UnreadableFileLetsTheErrorReachTheCaller) {
     // The process's own memory image fails every read at offset 0 with an I/O error, even for root.
-    const std::string path = (std::filesystem::path(WriteFile("placeholder", "")).parent_path() / "unreadable").string();
+    const std::string path =
+        (std::filesystem::path(WriteFile("placeholder", "")).parent_path() / "unreadable").string();
     std::filesystem::create_symlink("/proc/self/mem", path);
     EXPECT_THROW(FileUtils::SHA1Checksum(path), System::IOException);
 }

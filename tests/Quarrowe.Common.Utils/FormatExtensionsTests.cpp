@@ -21,9 +21,9 @@ TEST(FormatExtensions, TryParseIntTakesDigitsWithSignAndBlanksOnly) {
         bool ok;
         int value;
     };
-    const Case cases[] = {{"+12", true, 12},       {" -7 ", true, -7},     {"1,000", false, 0},
-                          {"12.0", false, 0},      {"", false, 0},         {"abc", false, 0},
-                          {"2147483648", false, 0}, {"-2147483648", true, INT32_MIN}};
+    const Case cases[] = {
+        {"+12", true, 12}, {" -7 ", true, -7}, {"1,000", false, 0},      {"12.0", false, 0},
+        {"", false, 0},    {"abc", false, 0},  {"2147483648", false, 0}, {"-2147483648", true, INT32_MIN}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         int value = 99;
@@ -38,9 +38,9 @@ TEST(FormatExtensions, TryParseFloatUsesThePointAndNoGroupSeparator) {
         bool ok;
         float value;
     };
-    const Case cases[] = {{"1,5", false, 0.0f},       {" 7 ", true, 7.0f},      {"1.5e3", true, 1500.0f},
-                          {"-0.25", true, -0.25f},    {"1 000", false, 0.0f},   {"", false, 0.0f},
-                          {"1,000.25", false, 0.0f},  {"nan", false, 0.0f},     {"infinity", false, 0.0f},
+    const Case cases[] = {{"1,5", false, 0.0f},       {" 7 ", true, 7.0f},           {"1.5e3", true, 1500.0f},
+                          {"-0.25", true, -0.25f},    {"1 000", false, 0.0f},        {"", false, 0.0f},
+                          {"1,000.25", false, 0.0f},  {"nan", false, 0.0f},          {"infinity", false, 0.0f},
                           {"+Infinity", false, 0.0f}, {"-Infinity", true, -INFINITY}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

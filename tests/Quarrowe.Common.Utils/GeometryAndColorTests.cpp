@@ -46,8 +46,7 @@ TEST(ColorUtilsTest, FromHexStringAcceptsHtmlHexOnly) {
 
 TEST(ColorUtilsTest, RichTextTagHasNoAlpha) {
     EXPECT_EQ(ColorUtils::ToRichTextTag(Color(1.0F, 0.0F, 0.0F, 0.5F)), "<color=#FF0000>");
-    EXPECT_EQ(ColorUtils::ToRichTextTag(Color(0.0F, 0.5F, 1.0F, 1.0F)) + ColorUtils::EndTag,
-              "<color=#0080FF></color>");
+    EXPECT_EQ(ColorUtils::ToRichTextTag(Color(0.0F, 0.5F, 1.0F, 1.0F)) + ColorUtils::EndTag, "<color=#0080FF></color>");
 }
 
 TEST(ColorExtensionsTest, LightenAndDarkenBlendTowardsOpaqueWhiteAndBlack) {

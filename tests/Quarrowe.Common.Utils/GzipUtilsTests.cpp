@@ -69,7 +69,8 @@ TEST(GzipUtils, MalformedOrTruncatedInputIsAFormatError) {
     Bytes corrupt = packed;
     corrupt[12] ^= 0xFF;
     corrupt[13] ^= 0xFF;
-    for (const Bytes& input : {Bytes{}, FromText("not gzip at all"), Bytes(packed.begin(), packed.end() - 9), corrupt}) {
+    for (const Bytes& input :
+         {Bytes{}, FromText("not gzip at all"), Bytes(packed.begin(), packed.end() - 9), corrupt}) {
         SCOPED_TRACE(input.size());
         EXPECT_THROW(GzipUtils::Decompress(input), System::FormatException);
     }

@@ -132,8 +132,8 @@ TEST_P(GridFitterTest, CountsRowsOfTheCellsThatFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, GridFitterTest,
-                         ::testing::Values(GridCase{300.0F, 5, 320.0F},  // floor(310 / 110) = 2 a row: 3 rows
-                                           GridCase{320.0F, 5, 210.0F},  // 3 a row: 2 rows
+                         ::testing::Values(GridCase{300.0F, 5, 320.0F}, // floor(310 / 110) = 2 a row: 3 rows
+                                           GridCase{320.0F, 5, 210.0F}, // 3 a row: 2 rows
                                            GridCase{300.0F, 0, 0.0F},
                                            // Not one cell fits: one a row, as the grid places them.
                                            GridCase{50.0F, 3, 320.0F}));
@@ -144,10 +144,10 @@ TEST_F(FitterTest, GridSizeHorizontalTruncatesAndNeverDividesByZero) {
     grid->SetCellSize(Vector2(100.0F, 100.0F));
     grid->SetSpacing(Vector2(10.0F, 0.0F));
     grid->SetPadding(Engine::RectOffset{5, 5, 0, 0});
-    EXPECT_EQ(LayoutUtils::GetGridSizeHorizontal(*grid), 2);  // 320 / 110
+    EXPECT_EQ(LayoutUtils::GetGridSizeHorizontal(*grid), 2); // 320 / 110
     grid->SetCellSize(Vector2(0.0F, 0.0F));
     grid->SetSpacing(Vector2(0.0F, 0.0F));
-    EXPECT_EQ(LayoutUtils::GetGridSizeHorizontal(*grid), 310);  // divided by 1
+    EXPECT_EQ(LayoutUtils::GetGridSizeHorizontal(*grid), 310); // divided by 1
     grid->SetSpacing(Vector2(-50.0F, 0.0F));
     EXPECT_EQ(LayoutUtils::GetGridSizeHorizontal(*grid), 260);
 }
@@ -218,7 +218,10 @@ TEST_F(FlowTest, TheGreatestMinimumChildSizesStartFromZero) {
     auto* element = AddChild(flowRect, "A", Vector2(5.0F, 5.0F))->SceneObject()->AddComponent<Engine::LayoutElement>();
     element->SetMinWidth(12.0F);
     element->SetMinHeight(7.0F);
-    AddChild(flowRect, "B", Vector2(5.0F, 5.0F))->SceneObject()->AddComponent<Engine::LayoutElement>()->SetMinWidth(30.0F);
+    AddChild(flowRect, "B", Vector2(5.0F, 5.0F))
+        ->SceneObject()
+        ->AddComponent<Engine::LayoutElement>()
+        ->SetMinWidth(30.0F);
     EXPECT_FLOAT_EQ(flow->GetGreatestMinimumChildWidth(), 30.0F);
     EXPECT_FLOAT_EQ(flow->GetGreatestMinimumChildHeigth(), 7.0F);
 }
@@ -252,7 +255,7 @@ TEST_F(TextFitterTest, AnEmptyTextTakesTheMinimumAndTheContainerAddsBothPaddings
 TEST_F(TextFitterTest, ALongerTextTakesItsPreferredSizeOnTheChosenAxis) {
     text->SetText("one\ntwo\nsix");
     fitter->Recalculate();
-    EXPECT_FLOAT_EQ(label->Rect().height, 72.0F);  // 3 lines x 1.2 x 20
+    EXPECT_FLOAT_EQ(label->Rect().height, 72.0F); // 3 lines x 1.2 x 20
 
     fitter->SetAxis(0);
     text->SetText("a longer line");

@@ -79,12 +79,12 @@ template <>
 struct MapTraits<Wagon> {
     static constexpr MappedDataAttribute MappedData{};
     static auto Members() {
-        return std::vector{MapField<&Wagon::Load>("Load"),           MapField<&Wagon::Name>("Name"),
-                           MapField<&Wagon::Speed>("Speed"),         MapField<&Wagon::Cargo>("Cargo"),
-                           MapField<&Wagon::Slot>("Slot"),           MapField<&Wagon::Built>("Built"),
-                           MapField<&Wagon::Tags>("Tags"),           MapField<&Wagon::Couplings>("Couplings"),
-                           MapField<&Wagon::Axles>("Axles"),         MapField<&Wagon::Front>("Front"),
-                           MapField<&Wagon::Rear>("Rear"),           MapProperty<&Wagon::SetColor>("Color")};
+        return std::vector{MapField<&Wagon::Load>("Load"),   MapField<&Wagon::Name>("Name"),
+                           MapField<&Wagon::Speed>("Speed"), MapField<&Wagon::Cargo>("Cargo"),
+                           MapField<&Wagon::Slot>("Slot"),   MapField<&Wagon::Built>("Built"),
+                           MapField<&Wagon::Tags>("Tags"),   MapField<&Wagon::Couplings>("Couplings"),
+                           MapField<&Wagon::Axles>("Axles"), MapField<&Wagon::Front>("Front"),
+                           MapField<&Wagon::Rear>("Rear"),   MapProperty<&Wagon::SetColor>("Color")};
     }
 };
 
@@ -122,8 +122,8 @@ struct MapTraits<Bare> {
 namespace {
 
 using namespace MapConverterTests;
-using Quarrowe::Common::Utils::MapConverter;
 using nlohmann::json;
+using Quarrowe::Common::Utils::MapConverter;
 
 class MapConverterTest : public ::testing::Test {
 protected:

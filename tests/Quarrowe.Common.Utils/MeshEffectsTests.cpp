@@ -123,8 +123,8 @@ TEST_F(MeshEffectTest, TheFourWayGradientBlendsTheCornersAndRoundsHalvesToEven) 
     vertices[2].position = Vector3(5.0F, 10.0F, 0.0F);
     gradient->ModifyVertices(vertices);
 
-    EXPECT_EQ(vertices[0].color, Color32(0, 0, 0, 255));       // bottom left
-    EXPECT_EQ(vertices[1].color, Color32(0, 0, 0, 255));       // top right
+    EXPECT_EQ(vertices[0].color, Color32(0, 0, 0, 255)); // bottom left
+    EXPECT_EQ(vertices[1].color, Color32(0, 0, 0, 255)); // top right
     // Top edge halfway: 0.5 x 255 = 127.5, rounded to the even 128.
     EXPECT_EQ(vertices[2].color, Color32(128, 128, 128, 255));
 }
@@ -134,10 +134,10 @@ TEST_F(MeshEffectTest, ASkewedQuadMovesItsFourCorners) {
     skew->SetOffsets(Vector3(1.0F, 0.0F, 0.0F), Vector3(2.0F, 0.0F, 0.0F), Vector3(0.0F, 3.0F, 0.0F),
                      Vector3(0.0F, 4.0F, 1.0F));
     const auto& mesh = Rebuilt();
-    EXPECT_EQ(mesh[0].position, Vector3(0.0F, 3.0F, 0.0F));    // bottom left
-    EXPECT_EQ(mesh[1].position, Vector3(1.0F, 20.0F, 0.0F));   // top left
-    EXPECT_EQ(mesh[2].position, Vector3(42.0F, 20.0F, 0.0F));  // top right
-    EXPECT_EQ(mesh[4].position, Vector3(40.0F, 4.0F, 1.0F));   // bottom right
+    EXPECT_EQ(mesh[0].position, Vector3(0.0F, 3.0F, 0.0F));   // bottom left
+    EXPECT_EQ(mesh[1].position, Vector3(1.0F, 20.0F, 0.0F));  // top left
+    EXPECT_EQ(mesh[2].position, Vector3(42.0F, 20.0F, 0.0F)); // top right
+    EXPECT_EQ(mesh[4].position, Vector3(40.0F, 4.0F, 1.0F));  // bottom right
     EXPECT_EQ(skew->GetOffset(SkewedQuad::Corner::Top), Vector3::zero);
     EXPECT_EQ(skew->GetOffset(SkewedQuad::Corner::None), Vector3::zero);
 }

@@ -117,7 +117,8 @@ TEST_F(PoolTest, RetrieveDropsDeadEntriesWhereverTheyAre) {
         SCOPED_TRACE(c.name);
         Card* templ = MakeTemplate(c.name);
         std::vector<Card*> made;
-        for (std::size_t i = 0; i < c.stackBottomToTopAlive.size(); ++i) made.push_back(pool->Retrieve<Card>(templ, parent));
+        for (std::size_t i = 0; i < c.stackBottomToTopAlive.size(); ++i)
+            made.push_back(pool->Retrieve<Card>(templ, parent));
         for (Card* card : made) pool->Return<Card>(card, templ);
         Card* live = nullptr;
         for (std::size_t i = 0; i < made.size(); ++i) {
@@ -369,16 +370,20 @@ TEST_F(SceneObjectUtilsTest, DirectChildrenInSiblingOrderWithoutGrandchildren) {
     EXPECT_EQ(badges, (std::vector<Badge*>{b->GetComponent<Badge>()}));
 
     std::vector<Engine::Transform*> tooMany(3, nullptr);
-    EXPECT_THROW(SceneObjectUtils::GetDirectChildren(parent->Transform(), tooMany), System::ArgumentOutOfRangeException);
+    EXPECT_THROW(SceneObjectUtils::GetDirectChildren(parent->Transform(), tooMany),
+                 System::ArgumentOutOfRangeException);
 }
 
 TEST_F(SceneObjectUtilsTest, SetOnClickListenerReplacesOnlyCodeAddedListeners) {
     Engine::SceneObject* object = Engine::SceneObject::Create("Button");
     auto* button = object->AddComponent<Engine::Button>();
     std::vector<std::string> calls;
-    button->OnClick().AddPersistentListener(System::Delegate<void()>::FromCallable([&] { calls.push_back("template"); }));
-    SceneObjectUtils::SetOnClickListener(button, System::Delegate<void()>::FromCallable([&] { calls.push_back("first"); }));
-    SceneObjectUtils::SetOnClickListener(button, System::Delegate<void()>::FromCallable([&] { calls.push_back("second"); }));
+    button->OnClick().AddPersistentListener(
+        System::Delegate<void()>::FromCallable([&] { calls.push_back("template"); }));
+    SceneObjectUtils::SetOnClickListener(button,
+                                         System::Delegate<void()>::FromCallable([&] { calls.push_back("first"); }));
+    SceneObjectUtils::SetOnClickListener(button,
+                                         System::Delegate<void()>::FromCallable([&] { calls.push_back("second"); }));
     EXPECT_TRUE(button->Click());
     EXPECT_EQ(calls, (std::vector<std::string>{"template", "second"}));
     SceneObjectUtils::RemoveOnClickListener(button);

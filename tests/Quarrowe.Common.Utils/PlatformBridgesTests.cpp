@@ -101,8 +101,10 @@ TEST_F(PlatformBridgesTest, LocaleAsksEachTimeAndTurnsFailuresIntoNone) {
 }
 
 TEST_F(PlatformBridgesTest, ConsentValuesAreReadFromTheDefaultSharedPreferences) {
-    fake->sharedPreferences = {{"IABTCF_TCString", std::string("CPabc")}, {"IABTCF_CmpSdkID", 300},
-                               {"IABTCF_CmpSdkVersion", 2},            {"IABTCF_gdprApplies", 1},
+    fake->sharedPreferences = {{"IABTCF_TCString", std::string("CPabc")},
+                               {"IABTCF_CmpSdkID", 300},
+                               {"IABTCF_CmpSdkVersion", 2},
+                               {"IABTCF_gdprApplies", 1},
                                {"IABTCF_PolicyVersion", 4}};
     const IABTCF::Data data = IABTCF::GetData();
     EXPECT_EQ(data.tcString, "CPabc");
@@ -110,8 +112,9 @@ TEST_F(PlatformBridgesTest, ConsentValuesAreReadFromTheDefaultSharedPreferences)
     EXPECT_EQ(data.cmpSdkVersion, 2);
     EXPECT_EQ(data.gdprApplies, 1);
     EXPECT_EQ(data.policyVersion, 4);
-    EXPECT_EQ(fake->preferenceReads, (std::vector<std::string>{"IABTCF_TCString", "IABTCF_CmpSdkID", "IABTCF_CmpSdkVersion",
-                                                              "IABTCF_gdprApplies", "IABTCF_PolicyVersion"}));
+    EXPECT_EQ(fake->preferenceReads,
+              (std::vector<std::string>{"IABTCF_TCString", "IABTCF_CmpSdkID", "IABTCF_CmpSdkVersion",
+                                        "IABTCF_gdprApplies", "IABTCF_PolicyVersion"}));
     EXPECT_EQ(nlohmann::ordered_json(data).dump(),
               R"({"tcString":"CPabc","cmpSdkId":300,"cmpSdkVersion":2,"gdprApplies":1,"policyVersion":4})");
 }

@@ -38,7 +38,8 @@ protected:
         EngineTest::SetUp();
         Engine::Templates::Register("Popups/Shop", [](Engine::SceneObject& root) { root.SetName("Shop"); });
         Engine::Templates::Register("Popups/Generic", [](Engine::SceneObject& root) { root.SetName("Generic"); });
-        Engine::Templates::Register("Fallbacks/Generic", [](Engine::SceneObject& root) { root.SetName("FallbackGeneric"); });
+        Engine::Templates::Register("Fallbacks/Generic",
+                                    [](Engine::SceneObject& root) { root.SetName("FallbackGeneric"); });
         Engine::Resources::RegisterTemplate("Popups/Shop", "Popups/Shop");
         Engine::Resources::RegisterTemplate("Popups/Generic", "Popups/Generic");
         parent = Engine::SceneObject::Create("Parent");
@@ -46,7 +47,9 @@ protected:
         receiver = receiverObject->AddComponent<Receiver>();
     }
 
-    ResourceUtils::InstantiateCallback Callback() { return ResourceUtils::InstantiateCallback::Bind<&Receiver::OnLoaded>(receiver); }
+    ResourceUtils::InstantiateCallback Callback() {
+        return ResourceUtils::InstantiateCallback::Bind<&Receiver::OnLoaded>(receiver);
+    }
 
     Engine::SceneObject* parent = nullptr;
     Engine::SceneObject* receiverObject = nullptr;
@@ -64,7 +67,8 @@ TEST_F(ResourceUtilsTest, LoadResourceTakesTheResourceThenTheFallback) {
 
     EXPECT_EQ(ResourceUtils::LoadResource("Popups/", "Bank", "Missing"), nullptr);
     EXPECT_EQ(log.Conditions(Engine::LogType::Error),
-              (std::vector<std::string>{"Cannot load resource: Popups/Bank", "Cannot load fallback resource: Popups/Missing"}));
+              (std::vector<std::string>{"Cannot load resource: Popups/Bank",
+                                        "Cannot load fallback resource: Popups/Missing"}));
 }
 
 TEST_F(ResourceUtilsTest, LoadResourceAsyncCompletesOnALaterFrame) {

@@ -35,11 +35,11 @@ TEST_F(SceneBehavioursTest, AnimateByCurveRaisesByHalfAtOneAndReturnsAtTwo) {
     auto* object = Engine::SceneObject::Create("Curve");
     object->Transform()->SetLocalPosition({1.0F, 2.0F, 3.0F});
     auto* curve = object->AddComponent<AnimateByCurve>();
-    curve->AnimatedProperties.push_back({Engine::AnimationCurve::Linear(0.0F, 0.0F, 2.0F, 1.0F),
-                                         AnimateByCurve::TransformEnum::PosY});
+    curve->AnimatedProperties.push_back(
+        {Engine::AnimationCurve::Linear(0.0F, 0.0F, 2.0F, 1.0F), AnimateByCurve::TransformEnum::PosY});
     // A curve whose last key is at time 0 is ignored.
-    curve->AnimatedProperties.push_back({Engine::AnimationCurve({Engine::Keyframe(0.0F, 9.0F)}),
-                                         AnimateByCurve::TransformEnum::PosX});
+    curve->AnimatedProperties.push_back(
+        {Engine::AnimationCurve({Engine::Keyframe(0.0F, 9.0F)}), AnimateByCurve::TransformEnum::PosX});
     curve->ManualUpdate = true;
     curve->AnimateToTime(1.0F);
     EXPECT_FLOAT_EQ(object->Transform()->LocalPosition().y, 2.5F);
@@ -115,8 +115,8 @@ TEST_F(SceneBehavioursTest, ColorInterpolationGoesThroughTheHuesWithAlphaOne) {
     auto* image = object->AddComponent<Engine::Image>();
     auto* behaviour = object->AddComponent<ColorInterpolationBehaviour>();
     behaviour->GraphicToColorize = Engine::Ref<Engine::Graphic>(image);
-    behaviour->ColorFrom = {1.0F, 0.0F, 0.0F, 0.3F};    // hue 0
-    behaviour->ColorTo = {1.0F, 0.0F, 1.0F, 0.3F};      // hue 5/6
+    behaviour->ColorFrom = {1.0F, 0.0F, 0.0F, 0.3F}; // hue 0
+    behaviour->ColorTo = {1.0F, 0.0F, 1.0F, 0.3F};   // hue 5/6
     behaviour->TransitionTime = 1.0F;
     object->SetActive(true); // the first step runs inside the enable, with this frame's delta
     RunFrames(2, 0.25);
@@ -238,11 +238,12 @@ TEST_F(SceneBehavioursTest, ReferencableFindsItsObjectOrFailsWithTheMessage) {
         (void)reference.Value();
         FAIL() << "expected a null reference";
     } catch (const System::NullReferenceException& e) {
-        EXPECT_EQ(std::string(e.what()).find("Corresponding type "
-                                             "Quarrowe.Common.Utils.Referencable.Behaviour.ReferencableBehaviour does not "
-                                             "exist in the current context. Reference GUID=" +
-                                             reference.ReferenceGuid() + " Name=Target"),
-                  0U);
+        EXPECT_EQ(
+            std::string(e.what()).find("Corresponding type "
+                                       "Quarrowe.Common.Utils.Referencable.Behaviour.ReferencableBehaviour does not "
+                                       "exist in the current context. Reference GUID=" +
+                                       reference.ReferenceGuid() + " Name=Target"),
+            0U);
     }
     reference.ClearValue();
     EXPECT_FALSE(reference.HasValue());

@@ -157,7 +157,8 @@ TEST_F(SceneHelpersTest, SetLayerRecursivelyReachesEveryDescendant) {
 
 TEST_F(SceneHelpersTest, BoundsUniteEnabledRenderersOnActiveObjects) {
     EXPECT_EQ(TransformExtensions::GetBounds(root), Engine::Bounds());
-    a->SceneObject()->AddComponent<Engine::Renderer>()->SetBounds(Engine::Bounds(Vector3(5.0F, 0.0F, 0.0F), Vector3::one));
+    a->SceneObject()->AddComponent<Engine::Renderer>()->SetBounds(
+        Engine::Bounds(Vector3(5.0F, 0.0F, 0.0F), Vector3::one));
     deep->SceneObject()->AddComponent<Engine::Renderer>()->SetBounds(
         Engine::Bounds(Vector3(10.0F, 0.0F, 0.0F), Vector3::one));
     auto* off = shallow->SceneObject()->AddComponent<Engine::Renderer>();

@@ -400,7 +400,7 @@ TEST_F(PanelDispatcherTest, ActivePanelRoundsHalfToEvenAndClamps) {
         int expected;
     };
     const Case cases[] = {
-        {1000.0F, -250.0F, 1}, {1000.0F, -300.0F, 2}, {1000.0F, 100.0F, 0},  {1000.0F, -500.0F, 2},
+        {1000.0F, -250.0F, 1}, {1000.0F, -300.0F, 2},  {1000.0F, 100.0F, 0}, {1000.0F, -500.0F, 2},
         {1000.0F, -700.0F, 4}, {1000.0F, -2000.0F, 4}, {1000.0F, -99.0F, 0}, {0.0F, -300.0F, 0},
     };
     for (const Case& c : cases) {

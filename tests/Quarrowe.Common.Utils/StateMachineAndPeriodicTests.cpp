@@ -41,7 +41,8 @@ class StateMachineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         machine.MapState(Callback::Bind<&States::A>(&states), {}, Callback::Bind<&States::ExitA>(&states));
-        machine.MapState(Callback::Bind<&States::B>(&states), StateMachineSimple::UpdateCallback::Bind<&States::UpdateB>(&states),
+        machine.MapState(Callback::Bind<&States::B>(&states),
+                         StateMachineSimple::UpdateCallback::Bind<&States::UpdateB>(&states),
                          Callback::Bind<&States::ExitB>(&states));
         machine.MapState(Callback::Bind<&States::C>(&states));
         machine.OnStateChanged() += System::Delegate<void(int)>::Bind<&States::Changed>(&states);
@@ -122,7 +123,7 @@ TEST_F(UpdateStateTest, FrameSlotsFollowTheFrameCount) {
         bool high, medium, low;
     };
     const std::vector<Case> cases = {
-        {0, true, true, true}, {1, false, false, false}, {14, true, false, false},
+        {0, true, true, true},   {1, false, false, false}, {14, true, false, false},
         {91, true, true, false}, {203, true, false, true}, {377, false, true, true},
     };
     for (const Case& c : cases) {
@@ -138,8 +139,8 @@ TEST_F(UpdateStateTest, FrameSlotsFollowTheFrameCount) {
 TEST(PeriodicCycleTest, HoldsAtTheFarPointAndAtTheStart) {
     // Period 2, amplitude 1, both delays 0.5: -1 at 0, +1 over [1, 1.5], back to -1 at 2.5, held to 3.
     const std::vector<std::pair<float, float>> samples = {
-        {0.0F, -1.0F}, {0.5F, 0.0F}, {1.0F, 1.0F}, {1.25F, 1.0F}, {1.5F, 1.0F}, {2.0F, 0.0F},
-        {2.5F, -1.0F}, {2.75F, -1.0F}, {3.0F, -1.0F}, {4.0F, 1.0F}, {-0.5F, 0.0F},
+        {0.0F, -1.0F}, {0.5F, 0.0F},   {1.0F, 1.0F},  {1.25F, 1.0F}, {1.5F, 1.0F},  {2.0F, 0.0F},
+        {2.5F, -1.0F}, {2.75F, -1.0F}, {3.0F, -1.0F}, {4.0F, 1.0F},  {-0.5F, 0.0F},
     };
     for (const auto& [t, expected] : samples) {
         SCOPED_TRACE("t = " + std::to_string(t));
@@ -168,7 +169,7 @@ TEST_F(PeriodicComponentTest, MoverRotatorAndScalerApplyTheCycleToTheirBase) {
     rotator->Amplitude = Engine::Vector3(0, 45, 0);
     rotator->AmplitudeOffset = Engine::Vector3(0, 45, 0);
 
-    RunFrames(4, 0.25);  // game time 1: the far point
+    RunFrames(4, 0.25); // game time 1: the far point
     EXPECT_NEAR(object->Transform()->LocalPosition().y, 6.0F, 1e-4F);
     EXPECT_NEAR(object->Transform()->LocalPosition().x, 5.0F, 1e-4F);
     EXPECT_NEAR(object->Transform()->LocalScale().x, 3.0F, 1e-4F);

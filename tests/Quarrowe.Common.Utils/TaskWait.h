@@ -16,7 +16,8 @@ namespace UtilsTests {
 template <class T>
 bool RunFramesUntilDone(Engine::FrameDriver& driver, const System::Task<T>& task) {
     auto done = std::make_shared<std::atomic<bool>>(false);
-    task.SharedState()->OnCompleted(System::detail::MakeCallback([done](System::detail::TaskStateBase&) { *done = true; }));
+    task.SharedState()->OnCompleted(
+        System::detail::MakeCallback([done](System::detail::TaskStateBase&) { *done = true; }));
     // A guard against a hang, not a timing check.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!*done && std::chrono::steady_clock::now() < giveUp) {

@@ -30,27 +30,22 @@ void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.uri; }
 
 class ParseQueryString : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(ParseQueryString, FindsTheParametersThePatternMatches) {
-    EXPECT_EQ(Parse(GetParam().uri), GetParam().expected);
-}
+TEST_P(ParseQueryString, FindsTheParametersThePatternMatches) { EXPECT_EQ(Parse(GetParam().uri), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseQueryString,
-    ::testing::Values(
-        ParseCase{"https://x.example/confirm?deep_link_value=confirm&deep_link_sub1=abc",
-                  {{"deep_link_value", "confirm"}, {"deep_link_sub1", "abc"}}},
-        ParseCase{"https://x.example/path", {}},
-        ParseCase{"https://x.example/?a=b=c", {{"a", "b=c"}}},
-        ParseCase{"https://x.example/?.a=1&b=2", {{"b", "2"}}},
-        ParseCase{"https://x.example/?a.b_c=1", {{"a.b_c", "1"}}},
-        ParseCase{"https://x.example/?flag&b=2", {{"b", "2"}}},
-        ParseCase{"https://x.example/?a=&b=2", {{"b", "2"}}},
-        ParseCase{"https://x.example/?a=1?b=2", {{"a", "1"}, {"b", "2"}}},
-        ParseCase{"https://x.example/?a%20b=1&c=%41", {{"c", "%41"}}},
-        ParseCase{"https://x.example/?bad name=1&c=2", {{"c", "2"}}},
-        ParseCase{"https://x.example/?a=1#frag&b=2", {{"a", "1"}}},
-        ParseCase{"?x=1", {{"x", "1"}}},
-        ParseCase{"https://x.example/?", {}}),
+    ::testing::Values(ParseCase{"https://x.example/confirm?deep_link_value=confirm&deep_link_sub1=abc",
+                                {{"deep_link_value", "confirm"}, {"deep_link_sub1", "abc"}}},
+                      ParseCase{"https://x.example/path", {}}, ParseCase{"https://x.example/?a=b=c", {{"a", "b=c"}}},
+                      ParseCase{"https://x.example/?.a=1&b=2", {{"b", "2"}}},
+                      ParseCase{"https://x.example/?a.b_c=1", {{"a.b_c", "1"}}},
+                      ParseCase{"https://x.example/?flag&b=2", {{"b", "2"}}},
+                      ParseCase{"https://x.example/?a=&b=2", {{"b", "2"}}},
+                      ParseCase{"https://x.example/?a=1?b=2", {{"a", "1"}, {"b", "2"}}},
+                      ParseCase{"https://x.example/?a%20b=1&c=%41", {{"c", "%41"}}},
+                      ParseCase{"https://x.example/?bad name=1&c=2", {{"c", "2"}}},
+                      ParseCase{"https://x.example/?a=1#frag&b=2", {{"a", "1"}}}, ParseCase{"?x=1", {{"x", "1"}}},
+                      ParseCase{"https://x.example/?", {}}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(ParseQueryStringErrors, ARepeatedNameIsADuplicateKeyError) {
@@ -58,7 +53,8 @@ TEST(ParseQueryStringErrors, ARepeatedNameIsADuplicateKeyError) {
 }
 
 TEST(AppendQueryParam, StartsOrContinuesTheQuery) {
-    EXPECT_EQ(UriExtensions::AppendQueryParam("https://x.example/faq", "node", "faq"), "https://x.example/faq?node=faq");
+    EXPECT_EQ(UriExtensions::AppendQueryParam("https://x.example/faq", "node", "faq"),
+              "https://x.example/faq?node=faq");
     EXPECT_EQ(UriExtensions::AppendQueryParam("https://x.example/faq?a=1", "node", "faq"),
               "https://x.example/faq?a=1&node=faq");
 }
@@ -70,7 +66,8 @@ TEST(AppendQueryParam, EncodesWhatWouldChangeTheUrl) {
 }
 
 TEST(HttpExtensions, SuccessIsTheTwoHundredRange) {
-    for (auto [code, success] : {std::pair{199, false}, {200, true}, {204, true}, {299, true}, {300, false}, {404, false}}) {
+    for (auto [code, success] :
+         {std::pair{199, false}, {200, true}, {204, true}, {299, true}, {300, false}, {404, false}}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(HttpExtensions::IsSuccessStatusCode(code), success);
     }

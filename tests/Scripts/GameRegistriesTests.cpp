@@ -28,10 +28,8 @@ using Quarrowe::Common::Utils::RegistrationFaultKind;
 std::string Describe(const RegistrationFault& fault) {
     const std::string type(fault.Type.FullName);
     switch (fault.Kind) {
-    case RegistrationFaultKind::MissingAnnotation:
-        return "'" + type + "' is listed without its annotation";
-    case RegistrationFaultKind::ListedTwice:
-        return "'" + type + "' is listed twice";
+    case RegistrationFaultKind::MissingAnnotation: return "'" + type + "' is listed without its annotation";
+    case RegistrationFaultKind::ListedTwice: return "'" + type + "' is listed twice";
     case RegistrationFaultKind::SameName:
         return "'" + type + "' takes the name '" + fault.Name + "' of a class listed before it";
     }
@@ -129,8 +127,7 @@ TEST_P(GameRegistryTest, ListsEachClassOnceWithItsAnnotationAndAKeyOfItsOwn) {
 INSTANTIATE_TEST_SUITE_P(EveryGameRegistry, GameRegistryTest,
                          ::testing::Values(RegistryCase{"Commands", CommandProblems},
                                            RegistryCase{"ServerCommands", ServerCommandProblems},
-                                           RegistryCase{"Models", ModelProblems},
-                                           RegistryCase{"Tables", TableProblems},
+                                           RegistryCase{"Models", ModelProblems}, RegistryCase{"Tables", TableProblems},
                                            RegistryCase{"Telemetry", TelemetryProblems}),
                          [](const auto& info) { return std::string(info.param.Name); });
 

@@ -69,8 +69,14 @@ TEST_F(CancellationTests, NoneIsNeverCanceledAndDropsCallbacks) {
 TEST_F(CancellationTests, EveryCallbackRunsWhenOneThrowsAndTheFirstErrorIsRethrown) {
     CancellationTokenSource source;
     std::vector<std::string> ran;
-    source.Token().Register([&] { ran.push_back("first registered"); throw FormatException("second thrown"); });
-    source.Token().Register([&] { ran.push_back("last registered"); throw FormatException("first thrown"); });
+    source.Token().Register([&] {
+        ran.push_back("first registered");
+        throw FormatException("second thrown");
+    });
+    source.Token().Register([&] {
+        ran.push_back("last registered");
+        throw FormatException("first thrown");
+    });
     try {
         source.Cancel();
         ADD_FAILURE() << "no exception";

@@ -89,7 +89,8 @@ TEST_F(DateTimeTest, ConstructorsCheckTheirRanges) {
         ExpectThrowsWith<System::ArgumentOutOfRangeException>([&] { DateTime(date[0], date[1], date[2]); }, badDate);
     }
     ExpectThrowsWith<System::ArgumentOutOfRangeException>(
-        [] { DateTime(2024, 1, 1, 24, 0, 0); }, "Hour, Minute, and Second parameters describe an un-representable DateTime.");
+        [] { DateTime(2024, 1, 1, 24, 0, 0); },
+        "Hour, Minute, and Second parameters describe an un-representable DateTime.");
     EXPECT_THROW(DateTime(2024, 1, 1, 0, 60, 0), System::ArgumentOutOfRangeException);
     EXPECT_THROW(DateTime(2024, 1, 1, 0, 0, -1), System::ArgumentOutOfRangeException);
     ExpectThrowsWith<System::ArgumentOutOfRangeException>([] { DateTime(2024, 1, 1, 0, 0, 0, 1000); },
@@ -260,13 +261,44 @@ TEST_F(DateTimeTest, KindDecidesTheZoneSuffix) {
 TEST_F(DateTimeTest, CustomSpecifiers) {
     const DateTime value(2005, 3, 7, 14, 7, 9, 45, DateTimeKind::Utc);
     const std::pair<const char*, const char*> cases[] = {
-        {"yyyy", "2005"}, {"yy", "05"}, {"%y", "5"}, {"yyyyy", "02005"}, {"MM", "03"}, {"%M", "3"},
-        {"MMM", "Mar"}, {"MMMM", "March"}, {"dd", "07"}, {"%d", "7"}, {"ddd", "Mon"}, {"dddd", "Monday"},
-        {"HH", "14"}, {"%H", "14"}, {"hh", "02"}, {"%h", "2"}, {"mm", "07"}, {"%m", "7"}, {"ss", "09"},
-        {"%s", "9"}, {"tt", "PM"}, {"%t", "P"}, {"fff", "045"}, {"FFF", "045"}, {"FFFFFFF", "045"},
-        {"fffffff", "0450000"}, {"%f", "0"}, {"%K", "Z"}, {"%z", "+0"}, {"zz", "+00"}, {"gg", "A.D."},
-        {"HH:mm:ss", "14:07:09"}, {"dd/MM/yyyy", "07/03/2005"}, {"'at' H", "at 14"}, {"\"h\"H", "h14"},
-        {"\\h\\h H", "hh 14"}, {"H 'o''clock'", "14 oclock"}, {"yyyy-MM-dd", "2005-03-07"},
+        {"yyyy", "2005"},
+        {"yy", "05"},
+        {"%y", "5"},
+        {"yyyyy", "02005"},
+        {"MM", "03"},
+        {"%M", "3"},
+        {"MMM", "Mar"},
+        {"MMMM", "March"},
+        {"dd", "07"},
+        {"%d", "7"},
+        {"ddd", "Mon"},
+        {"dddd", "Monday"},
+        {"HH", "14"},
+        {"%H", "14"},
+        {"hh", "02"},
+        {"%h", "2"},
+        {"mm", "07"},
+        {"%m", "7"},
+        {"ss", "09"},
+        {"%s", "9"},
+        {"tt", "PM"},
+        {"%t", "P"},
+        {"fff", "045"},
+        {"FFF", "045"},
+        {"FFFFFFF", "045"},
+        {"fffffff", "0450000"},
+        {"%f", "0"},
+        {"%K", "Z"},
+        {"%z", "+0"},
+        {"zz", "+00"},
+        {"gg", "A.D."},
+        {"HH:mm:ss", "14:07:09"},
+        {"dd/MM/yyyy", "07/03/2005"},
+        {"'at' H", "at 14"},
+        {"\"h\"H", "h14"},
+        {"\\h\\h H", "hh 14"},
+        {"H 'o''clock'", "14 oclock"},
+        {"yyyy-MM-dd", "2005-03-07"},
     };
     for (const auto& [format, expected] : cases) {
         SCOPED_TRACE(format);
@@ -419,12 +451,12 @@ TEST_F(DateTimeTest, ParseAcceptsTheCommonForms) {
 }
 
 TEST_F(DateTimeTest, ParseFailures) {
-    for (const char* text : {"", "   ", "not a date", "2024-13-01", "2024-02-30", "2024-01-31T25:00:00",
-                             "2024-01-31T08:15:00Zjunk", "31.01.2024", "9999-12-31T23:59:59.99999999",
-                             "2024-01-31T08:15:00+15:00", "Tue, 31 Jan 2024 08:15:00 GMT",
-                             // Two digits for each time field after the 'T'; a fraction needs a digit.
-                             "2024-1-5T8:5:3", "2024-01-31T8:15:00", "2024-01-31T08:5", "2024-01-31T08:15:0",
-                             "2024-01-31T08:15:00.Z", "2024-01-31T08:15:00.", "2024-01-31T081:15:00"}) {
+    for (const char* text :
+         {"", "   ", "not a date", "2024-13-01", "2024-02-30", "2024-01-31T25:00:00", "2024-01-31T08:15:00Zjunk",
+          "31.01.2024", "9999-12-31T23:59:59.99999999", "2024-01-31T08:15:00+15:00", "Tue, 31 Jan 2024 08:15:00 GMT",
+          // Two digits for each time field after the 'T'; a fraction needs a digit.
+          "2024-1-5T8:5:3", "2024-01-31T8:15:00", "2024-01-31T08:5", "2024-01-31T08:15:0", "2024-01-31T08:15:00.Z",
+          "2024-01-31T08:15:00.", "2024-01-31T081:15:00"}) {
         SCOPED_TRACE(text);
         ExpectThrowsWith<System::FormatException>([&] { DateTime::Parse(text); },
                                                   "String was not recognized as a valid DateTime.");
@@ -435,8 +467,9 @@ TEST_F(DateTimeTest, ParseFailures) {
     ExpectThrowsWith<System::FormatException>(
         [] { DateTime::Parse("9999-12-31T23:00:00-05:00", DateTimeStyles::AdjustToUniversal); },
         "The UTC representation of the date falls outside the year range 1-9999.");
-    ExpectThrowsWith<System::FormatException>([] { DateTime::Parse("9999-12-31T23:00:00-05:00"); },
-                                              "The UTC representation of the date falls outside the year range 1-9999.");
+    ExpectThrowsWith<System::FormatException>(
+        [] { DateTime::Parse("9999-12-31T23:00:00-05:00"); },
+        "The UTC representation of the date falls outside the year range 1-9999.");
 }
 
 TEST_F(DateTimeTest, ParseExactMatchesTheWholeText) {
@@ -462,7 +495,8 @@ TEST_F(DateTimeTest, ParseExactMatchesTheWholeText) {
     EXPECT_EQ(DateTime::ParseExact("30-01-01", "yy'-'MM'-'dd").Year(), 1930);
     // Without a date the wall clock's local date is used, unless told not to.
     ExpectSame(DateTime::ParseExact("18:30", "HH:mm"), DateTime(2024, 1, 31, 18, 30, 0));
-    ExpectSame(DateTime::ParseExact("18:30", "HH:mm", DateTimeStyles::NoCurrentDateDefault), DateTime(1, 1, 1, 18, 30, 0));
+    ExpectSame(DateTime::ParseExact("18:30", "HH:mm", DateTimeStyles::NoCurrentDateDefault),
+               DateTime(1, 1, 1, 18, 30, 0));
     // No year has ten digits: the reader refuses the text rather than overflow.
     for (const char* format : {"yyyyyyyyyy", "yyyyyyyyyyyyyyyyyyyy"}) {
         SCOPED_TRACE(format);
@@ -506,8 +540,10 @@ protected:
         if (const char* tz = std::getenv("TZ")) saved = tz;
     }
     void TearDown() override {
-        if (saved) setenv("TZ", saved->c_str(), 1);
-        else unsetenv("TZ");
+        if (saved)
+            setenv("TZ", saved->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     static void UseZone(const char* tz) {

@@ -10,9 +10,9 @@ namespace {
 using System::Decimal;
 
 TEST(DecimalTests, TextRoundTripsKeepingTheScale) {
-    for (const char* text : {"0", "1", "-1", "12.50", "0.001", "-0.5", "79228162514264337593543950335",
-                             "-79228162514264337593543950335", "0.0000000000000000000000000001",
-                             "7.9228162514264337593543950335"}) {
+    for (const char* text :
+         {"0", "1", "-1", "12.50", "0.001", "-0.5", "79228162514264337593543950335", "-79228162514264337593543950335",
+          "0.0000000000000000000000000001", "7.9228162514264337593543950335"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Decimal::Parse(text).ToString(), text);
     }
@@ -43,7 +43,8 @@ TEST(DecimalTests, BadTextFailsAsFormatAndTooLargeAsOverflow) {
         EXPECT_FALSE(Decimal::TryParse(text, result));
         EXPECT_EQ(result, Decimal(0));
     }
-    for (const char* text : {"79228162514264337593543950336", "-100000000000000000000000000000", "79228162514264337593543950335.5"}) {
+    for (const char* text :
+         {"79228162514264337593543950336", "-100000000000000000000000000000", "79228162514264337593543950335.5"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(Decimal::Parse(text), System::OverflowException);
         Decimal result;
@@ -93,10 +94,10 @@ TEST(DecimalTests, WholeNumberRounding) {
         const char* ceiling;
         const char* truncate;
     };
-    for (const Case& c : {Case{"2.5", "2", "2", "3", "2"}, Case{"3.5", "4", "3", "4", "3"},
-                          Case{"-2.5", "-2", "-3", "-2", "-2"}, Case{"-3.5", "-4", "-4", "-3", "-3"},
-                          Case{"2.51", "3", "2", "3", "2"}, Case{"-0.4", "0", "-1", "0", "0"},
-                          Case{"7.00", "7", "7", "7", "7"}, Case{"-1.0000000000000000000000000001", "-1", "-2", "-1", "-1"}}) {
+    for (const Case& c :
+         {Case{"2.5", "2", "2", "3", "2"}, Case{"3.5", "4", "3", "4", "3"}, Case{"-2.5", "-2", "-3", "-2", "-2"},
+          Case{"-3.5", "-4", "-4", "-3", "-3"}, Case{"2.51", "3", "2", "3", "2"}, Case{"-0.4", "0", "-1", "0", "0"},
+          Case{"7.00", "7", "7", "7", "7"}, Case{"-1.0000000000000000000000000001", "-1", "-2", "-1", "-1"}}) {
         SCOPED_TRACE(c.value);
         const Decimal value = Decimal::Parse(c.value);
         EXPECT_EQ(Decimal::Round(value).ToString(), c.round);

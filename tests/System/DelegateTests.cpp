@@ -66,7 +66,7 @@ TEST(Delegate, LambdaEqualsOnlyItsCopies) {
 
 TEST(Delegate, CallsBoundFunction) {
     Counter c;
-    IntHandler::Bind<&Counter::Add>(&c)(5);
+    IntHandler::Bind<&Counter::Add> (&c)(5);
     IntHandler::From<&FreeAdd>()(2);
     EXPECT_EQ(c.value, 5);
     EXPECT_EQ(g_free, 2);

@@ -33,11 +33,11 @@ public:
 
 namespace {
 
-using System::Enum;
 using Game::Access;
 using Game::Layers;
 using Game::ProcessLinkAction;
 using Game::TrainTypeEnum;
+using System::Enum;
 
 TEST(EnumTests, ValuesPrintAsTheirNamesOrTheirNumber) {
     EXPECT_EQ(Enum::ToString(TrainTypeEnum::Cargo), "Cargo");

@@ -70,12 +70,18 @@ TEST_F(FileTest, ReadAllTextSkipsALeadingByteOrderMarkAndReplacesInvalidSequence
     const Case cases[] = {
         {"\xEF\xBB\xBFhello", "hello"},
         {"hel\xEF\xBB\xBFlo", "hel\xEF\xBB\xBFlo"}, // only a leading mark is skipped
-        {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
-        {"\xC3", "\xEF\xBF\xBD"},                    // truncated at the end
-        {"\xE2\x82" "x", "\xEF\xBF\xBD" "x"},         // truncated sequence is one replacement
+        {"a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"\xC3", "\xEF\xBF\xBD"}, // truncated at the end
+        {"\xE2\x82"
+         "x",
+         "\xEF\xBF\xBD"
+         "x"},                                                    // truncated sequence is one replacement
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // encoded surrogate
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},     // overlong
-        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},    // four-byte sequence stays
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                 // overlong
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},                 // four-byte sequence stays
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.raw));

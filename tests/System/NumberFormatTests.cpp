@@ -441,7 +441,10 @@ TEST(NumberFormatTests, FloatingTextEdges) {
         {std::string("12\0", 3), withGroups, true, 12.0},
         {std::string("12 \0\0", 5), floatOnly, true, 12.0},
         {std::string("12\0 ", 4), withGroups, false, 0.0},
-        {std::string("1\0" "2", 3), withGroups, false, 0.0},
+        {std::string("1\0"
+                     "2",
+                     3),
+         withGroups, false, 0.0},
         {std::string("NaN\0", 4), withGroups, false, 0.0},
         {"nan", withGroups, false, 0.0},
         {"NAN", floatOnly, false, 0.0},

@@ -81,7 +81,8 @@ TEST(StringTests, FormatEscapesAndAlignment) {
 }
 
 TEST(StringTests, FormatErrorsThrowFormatException) {
-    const char* badSyntax[] = {"{", "}", "a } b", "{0", "{x}", "{0,}", "{0,-}", "{0:D2", "{ 0}", "{0,a}", "{0 1}", "{-1}"};
+    const char* badSyntax[] = {"{",     "}",     "a } b", "{0",    "{x}",   "{0,}",
+                               "{0,-}", "{0:D2", "{ 0}",  "{0,a}", "{0 1}", "{-1}"};
     for (const char* format : badSyntax) {
         SCOPED_TRACE(format);
         try {
@@ -147,7 +148,8 @@ TEST(StringTests, SubstringOutsideTheTextThrows) {
 TEST(StringTests, IndexOfCountsCodeUnits) {
     EXPECT_EQ(String::Utf16IndexOf("\U0001F682 train", "train"), 3);
     EXPECT_EQ(String::Utf16IndexOf("Caf\u00E9 caf\u00E9", "caf\u00E9"), 5);
-    EXPECT_EQ(String::Utf16IndexOf("Caf\u00E9 caf\u00E9", "CAF\u00C9", 1, System::StringComparison::OrdinalIgnoreCase), 5);
+    EXPECT_EQ(String::Utf16IndexOf("Caf\u00E9 caf\u00E9", "CAF\u00C9", 1, System::StringComparison::OrdinalIgnoreCase),
+              5);
     EXPECT_EQ(String::Utf16IndexOf("abc", "d"), -1);
     EXPECT_EQ(String::Utf16IndexOf("abc", "", 2), 2);
     EXPECT_THROW((void)String::Utf16IndexOf("abc", "a", 4), System::ArgumentOutOfRangeException);
@@ -252,7 +254,8 @@ TEST(StringTests, OrdinalSearchesAndReplace) {
     EXPECT_FALSE(String::EndsWith("file.JSON", ".json"));
     EXPECT_TRUE(String::Contains("my-prod-key", "PROD", StringComparison::OrdinalIgnoreCase));
     EXPECT_FALSE(String::Contains("my-prod-key", "PROD"));
-    EXPECT_EQ(String::Replace("a <highlight>b</highlight> <highlight>c", "<highlight>", "<b>"), "a <b>b</highlight> <b>c");
+    EXPECT_EQ(String::Replace("a <highlight>b</highlight> <highlight>c", "<highlight>", "<b>"),
+              "a <b>b</highlight> <b>c");
     EXPECT_EQ(String::Replace("aaa", "aa", "b"), "ba");
     EXPECT_THROW((void)String::Replace("a", "", "b"), System::ArgumentException);
     EXPECT_EQ(String::PadLeft("7", 3, '0'), "007");

@@ -83,10 +83,10 @@ TEST_F(TaskTests, WorkerResultResumesOnTheMainThreadOnlyInsideRunPending) {
     auto gate = awaited.get_future().share();
     Probe probe;
     AwaitInto(Task<>::Run([&, gate] {
-        gate.wait(); // finish only once the main thread has suspended on the task
-        workerThread = std::this_thread::get_id();
-        return 7;
-    }),
+                  gate.wait(); // finish only once the main thread has suspended on the task
+                  workerThread = std::this_thread::get_id();
+                  return 7;
+              }),
               &probe);
     awaited.set_value();
 
@@ -213,7 +213,8 @@ TEST_F(TaskTests, RunAcceptsValueVoidAndTaskFunctions) {
     });
     auto failing = Task<>::Run([]() -> int { throw InvalidOperationException("worker failed"); });
 
-    ASSERT_TRUE(Pump([&] { return value.IsCompleted() && nothing.IsCompleted() && inner.IsCompleted() && failing.IsCompleted(); }));
+    ASSERT_TRUE(Pump(
+        [&] { return value.IsCompleted() && nothing.IsCompleted() && inner.IsCompleted() && failing.IsCompleted(); }));
     EXPECT_EQ(value.Result(), "text");
     EXPECT_TRUE(ranVoid);
     EXPECT_TRUE(nothing.IsCompletedSuccessfully());
@@ -247,8 +248,8 @@ TEST_F(TaskTests, NestedAwaitsHopBetweenWorkerAndMainThread) {
     Advance(0.5);
     ASSERT_TRUE(Pump([&] { return task.IsCompleted(); }));
 
-    EXPECT_EQ(trace, (std::vector<std::string>{"start main", "worker body worker", "after delay worker",
-                                               "back main 2", "after main delay main"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"start main", "worker body worker", "after delay worker", "back main 2",
+                                               "after main delay main"}));
     EXPECT_TRUE(task.IsCompletedSuccessfully());
 }
 
@@ -361,7 +362,8 @@ TEST_F(TaskTests, WhenAllGathersValuesInListOrderOrReportsCancellation) {
     auto canceled = Task<>::WhenAll({Task<>::CompletedTask(), Task<>::FromCanceled()});
     EXPECT_TRUE(canceled.IsCanceled());
 
-    auto failedAndCanceled = Task<>::WhenAll({Task<>::FromCanceled(), Task<>::FromException(std::make_exception_ptr(FormatException("x")))});
+    auto failedAndCanceled =
+        Task<>::WhenAll({Task<>::FromCanceled(), Task<>::FromException(std::make_exception_ptr(FormatException("x")))});
     EXPECT_TRUE(failedAndCanceled.IsFaulted());
 
     EXPECT_TRUE(Task<>::WhenAll(std::vector<Task<int>>{}).IsCompletedSuccessfully());

@@ -85,8 +85,8 @@ TEST(TimeSpan, DoubleFactoriesRoundToWholeMillisecondsHalfAwayFromZero) {
 TEST(TimeSpan, DoubleFactoriesRejectNaNAndOverflow) {
     ExpectThrowsWith<System::ArgumentException>([] { TimeSpan::FromSeconds(std::nan("")); },
                                                 "TimeSpan does not accept floating point Not-a-Number values.");
-    ExpectThrowsWith<System::OverflowException>(
-        [] { TimeSpan::FromSeconds(std::numeric_limits<double>::infinity()); }, TooLong);
+    ExpectThrowsWith<System::OverflowException>([] { TimeSpan::FromSeconds(std::numeric_limits<double>::infinity()); },
+                                                TooLong);
     ExpectThrowsWith<System::OverflowException>([] { TimeSpan::FromDays(-1e10); }, TooLong);
     // The half added for rounding counts against the limit.
     EXPECT_EQ(TimeSpan::FromMilliseconds(922'337'203'685'476.0).Ticks(), 922'337'203'685'476 * Ms);
@@ -186,8 +186,9 @@ TEST(TimeSpan, BadFormatsThrowFormatException) {
 }
 
 TEST(TimeSpan, ParseReadsTheConstantFormBack) {
-    for (const TimeSpan value : {TimeSpan::Zero, TimeSpan::FromTicks(1), TimeSpan::FromTicks(-1), TimeSpan(1, 2, 3, 4, 5),
-                                 -TimeSpan(400, 23, 59, 59, 999), TimeSpan::MaxValue, TimeSpan::MinValue}) {
+    for (const TimeSpan value :
+         {TimeSpan::Zero, TimeSpan::FromTicks(1), TimeSpan::FromTicks(-1), TimeSpan(1, 2, 3, 4, 5),
+          -TimeSpan(400, 23, 59, 59, 999), TimeSpan::MaxValue, TimeSpan::MinValue}) {
         SCOPED_TRACE(value.ToString());
         EXPECT_EQ(TimeSpan::Parse(value.ToString()), value);
     }
@@ -218,8 +219,8 @@ TEST(TimeSpan, ParseFailures) {
         EXPECT_FALSE(TimeSpan::TryParse(text, result));
         EXPECT_EQ(result, TimeSpan::Zero);
     }
-    for (const char* text : {"24:00:00", "00:60:00", "00:00:60", "00:00:00.12345678", "10675199.02:48:05.4775808",
-                             "99999999999"}) {
+    for (const char* text :
+         {"24:00:00", "00:60:00", "00:00:60", "00:00:00.12345678", "10675199.02:48:05.4775808", "99999999999"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(TimeSpan::Parse(text), System::OverflowException);
         TimeSpan result;

@@ -5,11 +5,13 @@
 namespace TestSupport {
 
 LogCapture::LogCapture() {
-    Engine::Application::LogMessageReceivedThreaded() += Engine::LogMessageEvent::Handler::Bind<&LogCapture::OnLog>(this);
+    Engine::Application::LogMessageReceivedThreaded() +=
+        Engine::LogMessageEvent::Handler::Bind<&LogCapture::OnLog>(this);
 }
 
 LogCapture::~LogCapture() {
-    Engine::Application::LogMessageReceivedThreaded() -= Engine::LogMessageEvent::Handler::Bind<&LogCapture::OnLog>(this);
+    Engine::Application::LogMessageReceivedThreaded() -=
+        Engine::LogMessageEvent::Handler::Bind<&LogCapture::OnLog>(this);
 }
 
 void LogCapture::OnLog(const std::string& condition, const std::string&, Engine::LogType type) {

@@ -17,8 +17,7 @@ bool TakeOne(Map& counts, const std::string& endpoint) {
 const nlohmann::ordered_json* Member(const nlohmann::ordered_json& object, std::string_view key) {
     if (!object.is_object()) return nullptr;
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.key().size() == key.size() &&
-            std::equal(key.begin(), key.end(), it.key().begin(), [](char a, char b) {
+        if (it.key().size() == key.size() && std::equal(key.begin(), key.end(), it.key().begin(), [](char a, char b) {
                 return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
             })) {
             return &it.value();
@@ -91,7 +90,8 @@ Reply CommandEndpoints::HandleSingle(Server& server, const RecordedRequest& requ
     return Handle(server, request, "command_processing", false);
 }
 
-Reply CommandEndpoints::Handle(Server& server, const RecordedRequest& request, const std::string& endpoint, bool collection) {
+Reply CommandEndpoints::Handle(Server& server, const RecordedRequest& request, const std::string& endpoint,
+                               bool collection) {
     const std::string requestId = request.Header("QRWE-Request-Id").value_or("");
     const Json body = request.BodyJson();
     std::string answer;

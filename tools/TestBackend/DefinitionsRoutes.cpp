@@ -69,7 +69,8 @@ Reply DefinitionsEndpoints::Handle(Server& server, const RecordedRequest& reques
     const auto bytes = ReadFile(file);
     if (!bytes) return Reply::Of(server.ErrorEnvelope(500, "The definitions file cannot be read: " + file), 500);
     if (!version) return Reply{200, *bytes, "application/octet-stream", {}};
-    return Reply::Of(server.Envelope(Json{{"Version", Version()}, {"Checksum", Sha1Hex(*bytes)}, {"Url", FileUrl(server)}}));
+    return Reply::Of(
+        server.Envelope(Json{{"Version", Version()}, {"Checksum", Sha1Hex(*bytes)}, {"Url", FileUrl(server)}}));
 }
 
 } // namespace TestBackend

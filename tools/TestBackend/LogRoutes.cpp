@@ -20,9 +20,9 @@ std::vector<LogEndpoints::Json> LogEndpoints::Records() const {
 
 bool LogEndpoints::WaitForBatches(std::size_t count, double seconds) const {
     std::unique_lock lock(_mutex);
-    return _arrived.wait_for(lock, std::chrono::duration<double>(seconds),
-                             [&] { return _stopping || _batches.size() >= count; }) &&
-           _batches.size() >= count;
+    return _arrived.wait_for(lock, std::chrono::duration<double>(seconds), [&] {
+        return _stopping || _batches.size() >= count;
+    }) && _batches.size() >= count;
 }
 
 void LogEndpoints::Clear() {

@@ -27,7 +27,7 @@ public:
 
     struct Batch {
         std::vector<Json> Records;
-        bool IsArray = false;  // false: the body was not a JSON array (Records is empty)
+        bool IsArray = false; // false: the body was not a JSON array (Records is empty)
         std::optional<std::string> ContentType;
         std::optional<std::string> ContentEncoding;
         std::vector<std::pair<std::string, std::string>> Headers;

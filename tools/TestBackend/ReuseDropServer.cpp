@@ -107,8 +107,9 @@ struct ReuseDropServer::State {
             }
             if (drop) break;
             const std::string body = R"({"Success":true,"Time":"2026-12-20T13:41:55Z"})";
-            const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                                       std::to_string(body.size()) + "\r\n\r\n" + body;
+            const std::string answer =
+                "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+                "\r\n\r\n" + body;
             const ssize_t sent = ::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
             if (sent != static_cast<ssize_t>(answer.size())) break;
         }

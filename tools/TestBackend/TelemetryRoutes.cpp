@@ -6,9 +6,7 @@
 
 namespace TestBackend {
 
-TelemetryEndpoints::Json TelemetryEndpoints::Event::BodyJson() const {
-    return Json::parse(Body, nullptr, false);
-}
+TelemetryEndpoints::Json TelemetryEndpoints::Event::BodyJson() const { return Json::parse(Body, nullptr, false); }
 
 std::vector<TelemetryEndpoints::Event> TelemetryEndpoints::Events() const {
     std::lock_guard lock(_mutex);
@@ -24,9 +22,9 @@ std::vector<std::string> TelemetryEndpoints::Names() const {
 
 bool TelemetryEndpoints::WaitForEvents(std::size_t count, double seconds) const {
     std::unique_lock lock(_mutex);
-    return _arrived.wait_for(lock, std::chrono::duration<double>(seconds),
-                             [&] { return _stopping || _events.size() >= count; }) &&
-           _events.size() >= count;
+    return _arrived.wait_for(lock, std::chrono::duration<double>(seconds), [&] {
+        return _stopping || _events.size() >= count;
+    }) && _events.size() >= count;
 }
 
 void TelemetryEndpoints::FailEvent(const std::string& name, int status) {

@@ -25,7 +25,7 @@ public:
     static constexpr const char* Key = "dwh_events";
 
     struct Event {
-        std::string Name;  // the path segment after "/dwh_events/", decoded
+        std::string Name; // the path segment after "/dwh_events/", decoded
         std::string Body;
         std::vector<std::pair<std::string, std::string>> Headers;
         Json BodyJson() const;

@@ -130,7 +130,7 @@ struct Server::State {
     int Port = 0;
 
     mutable std::mutex Mutex;
-    mutable std::condition_variable Changed;  // a request was recorded, or the server is stopping
+    mutable std::condition_variable Changed; // a request was recorded, or the server is stopping
     bool Stopping = false;
     std::vector<RecordedRequest> Records;
     std::map<std::string, ArmedFault> Faults;
@@ -189,7 +189,7 @@ namespace {
 
 struct Route {
     const char* Key;
-    std::vector<std::string> Methods;  // empty = any
+    std::vector<std::string> Methods; // empty = any
     Reply (Server::State::*Handle)(const RecordedRequest&);
 };
 
@@ -221,11 +221,36 @@ const std::vector<Route>& Routes() {
 
 const std::vector<std::string>& Server::EndpointKeys() {
     static const std::vector<std::string> keys = {
-        "login", "command_processing", "command_processing_collection", "api", "eula", "privacy", "support_url",
-        "applogs", "dwh_events", "definitions", "start_game", "login_restore_url", "load_progress",
-        "restore_decision_url", "update_nuvo_id", "nuvo_id_config", "nuvo_hub_config", "store_notification_token",
-        "firebase_auth_token", "firebase_db", "update_device_id", "disconnect_device_id", "cdn_enpoint", "cdn_url",
-        "impersonate_link", "web_authorized_url", "localized_eula", "localized_privacy", "notifications", "payment",
+        "login",
+        "command_processing",
+        "command_processing_collection",
+        "api",
+        "eula",
+        "privacy",
+        "support_url",
+        "applogs",
+        "dwh_events",
+        "definitions",
+        "start_game",
+        "login_restore_url",
+        "load_progress",
+        "restore_decision_url",
+        "update_nuvo_id",
+        "nuvo_id_config",
+        "nuvo_hub_config",
+        "store_notification_token",
+        "firebase_auth_token",
+        "firebase_db",
+        "update_device_id",
+        "disconnect_device_id",
+        "cdn_enpoint",
+        "cdn_url",
+        "impersonate_link",
+        "web_authorized_url",
+        "localized_eula",
+        "localized_privacy",
+        "notifications",
+        "payment",
         "nuvo_benefits",
     };
     return keys;
@@ -241,11 +266,12 @@ Server::Server(Options options) : _state(std::make_unique<State>()) {
         const TlsVersion tls = options.Tls;
         state.Http = std::make_unique<httplib::SSLServer>([&pair, tls](SSL_CTX& ctx) {
             if (!RestrictTls(ctx, tls)) return false;
-            std::unique_ptr<BIO, decltype(&BIO_free)> certBio(BIO_new_mem_buf(pair.CertificatePem.data(), -1), &BIO_free);
+            std::unique_ptr<BIO, decltype(&BIO_free)> certBio(BIO_new_mem_buf(pair.CertificatePem.data(), -1),
+                                                              &BIO_free);
             std::unique_ptr<BIO, decltype(&BIO_free)> keyBio(BIO_new_mem_buf(pair.PrivateKeyPem.data(), -1), &BIO_free);
             if (!certBio || !keyBio) return false;
-            std::unique_ptr<X509, decltype(&X509_free)> cert(PEM_read_bio_X509(certBio.get(), nullptr, nullptr, nullptr),
-                                                             &X509_free);
+            std::unique_ptr<X509, decltype(&X509_free)> cert(
+                PEM_read_bio_X509(certBio.get(), nullptr, nullptr, nullptr), &X509_free);
             std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
                 PEM_read_bio_PrivateKey(keyBio.get(), nullptr, nullptr, nullptr), &EVP_PKEY_free);
             return cert && key && SSL_CTX_use_certificate(&ctx, cert.get()) == 1 &&
@@ -255,7 +281,9 @@ Server::Server(Options options) : _state(std::make_unique<State>()) {
         state.Http = std::make_unique<httplib::Server>();
     }
     if (!state.Http->is_valid()) throw std::runtime_error("test backend: the server could not be set up");
-    auto serve = [&state](const httplib::Request& request, httplib::Response& response) { state.Serve(request, response); };
+    auto serve = [&state](const httplib::Request& request, httplib::Response& response) {
+        state.Serve(request, response);
+    };
     state.Http->Get(R"(/.*)", serve);
     state.Http->Post(R"(/.*)", serve);
     state.Http->Put(R"(/.*)", serve);
@@ -403,8 +431,9 @@ void Server::ClearRequests() {
 bool Server::WaitForRequests(std::string_view endpoint, std::size_t count, double seconds) const {
     std::unique_lock lock(_state->Mutex);
     auto enough = [&] {
-        return static_cast<std::size_t>(std::count_if(_state->Records.begin(), _state->Records.end(),
-                                                      [&](const RecordedRequest& r) { return r.Endpoint == endpoint; })) >= count;
+        return static_cast<std::size_t>(
+                   std::count_if(_state->Records.begin(), _state->Records.end(),
+                                 [&](const RecordedRequest& r) { return r.Endpoint == endpoint; })) >= count;
     };
     return _state->Changed.wait_for(lock, std::chrono::duration<double>(seconds), enough);
 }
@@ -458,7 +487,8 @@ void Server::State::Serve(const httplib::Request& request, httplib::Response& re
     std::string first = request.path.size() > 1 ? request.path.substr(1) : std::string();
     first = first.substr(0, first.find('/'));
     const auto& keys = EndpointKeys();
-    if (first == "discovery" || first == InitialDataEndpoints::Key || std::find(keys.begin(), keys.end(), first) != keys.end()) {
+    if (first == "discovery" || first == InitialDataEndpoints::Key ||
+        std::find(keys.begin(), keys.end(), first) != keys.end()) {
         record.Endpoint = first;
     }
     {
@@ -499,25 +529,19 @@ void Server::State::Answer(const std::string& endpoint, const RecordedRequest& r
             reply = Reply::Of(Owner->ErrorEnvelope(fault->Code, fault->Message, fault->Context));
             break;
         case Fault::Kind::HttpStatus:
-            reply = Reply::Of(Owner->ErrorEnvelope(fault->Status, "HTTP " + std::to_string(fault->Status)), fault->Status);
+            reply =
+                Reply::Of(Owner->ErrorEnvelope(fault->Status, "HTTP " + std::to_string(fault->Status)), fault->Status);
             break;
-        case Fault::Kind::MalformedJson:
-            reply.Body = R"({"Success": tru)";
-            break;
-        case Fault::Kind::NullBody:
-            reply.Body = "null";
-            break;
-        case Fault::Kind::EmptyBody:
-            reply.Body.clear();
-            break;
+        case Fault::Kind::MalformedJson: reply.Body = R"({"Success": tru)"; break;
+        case Fault::Kind::NullBody: reply.Body = "null"; break;
+        case Fault::Kind::EmptyBody: reply.Body.clear(); break;
         case Fault::Kind::Drop:
             // Headers promise a body that never comes: the connection closes mid-answer.
             response.status = 200;
-            response.set_content_provider(
-                1024, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            response.set_content_provider(1024, "application/json",
+                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
             return;
-        case Fault::Kind::Delay:
-            break;
+        case Fault::Kind::Delay: break;
         }
     } else {
         reply = Route(endpoint, record);
@@ -644,7 +668,8 @@ Reply Server::State::HandleRestoreDecision(const RecordedRequest& request) {
     Player player = Owner->CurrentPlayer();
     if (Text(body, "CurrentRememberMeToken") != player.RememberMeToken) return Reply::Of(TokenError());
     std::string action = Text(body, "Action");
-    if (action != "restore" && action != "replace") return Reply::Of(Owner->ErrorEnvelope(400, "Unknown action: " + action));
+    if (action != "restore" && action != "replace")
+        return Reply::Of(Owner->ErrorEnvelope(400, "Unknown action: " + action));
     std::string token = action == "restore" ? Text(body, "RestoredRememberMeToken") : player.RememberMeToken;
     Json data = {{"RememberMeToken", token}, {"Profile", ProfileJson(player)}, {"LoginTypes", player.LoginTypes}};
     return Reply::Of(Owner->Envelope(data));

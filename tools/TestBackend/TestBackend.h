@@ -47,12 +47,12 @@ using Json = nlohmann::ordered_json;
 
 struct RecordedRequest {
     std::string Method;
-    std::string Path;      // without the query
-    std::string Query;     // the raw text after "?", empty when none
-    std::string Endpoint;  // the key it was routed to; "discovery" for the discovery; empty = unknown
-    std::vector<std::pair<std::string, std::string>> Headers;  // as received, grouped by name
-    std::string Body;      // decoded (gunzipped) when the request was compressed
-    int RemotePort = 0;    // the client's port: equal for requests over one kept-alive connection
+    std::string Path;     // without the query
+    std::string Query;    // the raw text after "?", empty when none
+    std::string Endpoint; // the key it was routed to; "discovery" for the discovery; empty = unknown
+    std::vector<std::pair<std::string, std::string>> Headers; // as received, grouped by name
+    std::string Body;                                         // decoded (gunzipped) when the request was compressed
+    int RemotePort = 0; // the client's port: equal for requests over one kept-alive connection
 
     // The first value of the header, by name ignoring case.
     std::optional<std::string> Header(std::string_view name) const;
@@ -74,7 +74,7 @@ struct Fault {
     Kind What = Kind::ErrorCode;
     std::int64_t Code = 0;
     std::string Message;
-    Json Context;  // null = none
+    Json Context; // null = none
     int Status = 500;
     double Seconds = 0;
 
@@ -82,9 +82,9 @@ struct Fault {
     static Fault Error(std::int64_t code, std::string message = "Test error", Json context = nullptr);
     // This HTTP status, with an error envelope as the body.
     static Fault HttpStatus(int status);
-    static Fault MalformedJson();  // 200 with a body that is not JSON
-    static Fault NullBody();       // 200 with the body "null"
-    static Fault EmptyBody();      // 200 with no body
+    static Fault MalformedJson(); // 200 with a body that is not JSON
+    static Fault NullBody();      // 200 with the body "null"
+    static Fault EmptyBody();     // 200 with no body
     // Waits this long in real time (cut short when the server stops), then answers normally.
     static Fault Delay(double seconds);
     // Closes the connection after the status line and headers, mid-answer.
@@ -112,8 +112,8 @@ enum class TlsVersion { Any, Tls1_0, Tls1_1, Tls1_2 };
 struct Options {
     bool Https = false;
     CertificateKind Certificate = CertificateKind::Trusted;
-    int Port = 0;  // 0 = chosen by the system
-    std::string DefinitionsFile;  // served by "definitions" (DefinitionsRoutes.h); empty = none
+    int Port = 0;                // 0 = chosen by the system
+    std::string DefinitionsFile; // served by "definitions" (DefinitionsRoutes.h); empty = none
     TlsVersion Tls = TlsVersion::Any;
 };
 
@@ -171,7 +171,8 @@ public:
 
     // Builds an envelope around data (null = no "Data").
     Json Envelope(const Json& data = nullptr) const;
-    Json ErrorEnvelope(std::int64_t code, const std::string& message, const Json& context = nullptr, int statusCode = 0) const;
+    Json ErrorEnvelope(std::int64_t code, const std::string& message, const Json& context = nullptr,
+                       int statusCode = 0) const;
 
     // The command endpoints and the initial-data parts (CommandRoutes.h, InitialDataRoutes.h).
     CommandEndpoints& Commands();

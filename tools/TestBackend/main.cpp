@@ -18,7 +18,8 @@ volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
 int Usage() {
-    std::cerr << "usage: TestBackend [--port N] [--https] [--certificate trusted|self-signed|other-host] [--print-port]\n";
+    std::cerr
+        << "usage: TestBackend [--port N] [--https] [--certificate trusted|self-signed|other-host] [--print-port]\n";
     return 2;
 }
 

@@ -59,7 +59,9 @@ public:
     // "Center: (0.00, 0.00, 0.00), Extents: (0.50, 0.50, 0.50)"
     std::string ToString() const { return "Center: " + _center.ToString() + ", Extents: " + _extents.ToString(); }
 
-    friend bool operator==(const Bounds& a, const Bounds& b) { return a._center == b._center && a._extents == b._extents; }
+    friend bool operator==(const Bounds& a, const Bounds& b) {
+        return a._center == b._center && a._extents == b._extents;
+    }
 
 private:
     Vector3 _center;

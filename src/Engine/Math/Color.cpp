@@ -43,14 +43,46 @@ Color Color::HSVToRGB(float H, float S, float V, bool hdr) {
     float q = V * (1.0f - S * t);
     float u = V * (1.0f - S * (1.0f - t));
     switch (sector) {
-    case -1: result.r = V; result.g = p; result.b = q; break;
-    case 0: result.r = V; result.g = u; result.b = p; break;
-    case 1: result.r = q; result.g = V; result.b = p; break;
-    case 2: result.r = p; result.g = V; result.b = u; break;
-    case 3: result.r = p; result.g = q; result.b = V; break;
-    case 4: result.r = u; result.g = p; result.b = V; break;
-    case 5: result.r = V; result.g = p; result.b = q; break;
-    case 6: result.r = V; result.g = u; result.b = p; break;
+    case -1:
+        result.r = V;
+        result.g = p;
+        result.b = q;
+        break;
+    case 0:
+        result.r = V;
+        result.g = u;
+        result.b = p;
+        break;
+    case 1:
+        result.r = q;
+        result.g = V;
+        result.b = p;
+        break;
+    case 2:
+        result.r = p;
+        result.g = V;
+        result.b = u;
+        break;
+    case 3:
+        result.r = p;
+        result.g = q;
+        result.b = V;
+        break;
+    case 4:
+        result.r = u;
+        result.g = p;
+        result.b = V;
+        break;
+    case 5:
+        result.r = V;
+        result.g = p;
+        result.b = q;
+        break;
+    case 6:
+        result.r = V;
+        result.g = u;
+        result.b = p;
+        break;
     default: break;
     }
     if (!hdr) {

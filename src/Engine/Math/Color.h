@@ -49,9 +49,15 @@ struct Color {
     std::string ToString() const { return ToString(3); }
     std::string ToString(int decimals) const;
 
-    friend constexpr Color operator+(const Color& x, const Color& y) { return Color(x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a); }
-    friend constexpr Color operator-(const Color& x, const Color& y) { return Color(x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a); }
-    friend constexpr Color operator*(const Color& x, const Color& y) { return Color(x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a); }
+    friend constexpr Color operator+(const Color& x, const Color& y) {
+        return Color(x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a);
+    }
+    friend constexpr Color operator-(const Color& x, const Color& y) {
+        return Color(x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a);
+    }
+    friend constexpr Color operator*(const Color& x, const Color& y) {
+        return Color(x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a);
+    }
     friend constexpr Color operator*(const Color& x, float d) { return Color(x.r * d, x.g * d, x.b * d, x.a * d); }
     friend constexpr Color operator*(float d, const Color& x) { return Color(x.r * d, x.g * d, x.b * d, x.a * d); }
     friend constexpr Color operator/(const Color& x, float d) { return Color(x.r / d, x.g / d, x.b / d, x.a / d); }

@@ -13,7 +13,8 @@ float Mathf::Log(float f, float p) {
 }
 
 int Mathf::Abs(int value) {
-    if (value == INT_MIN) throw System::OverflowException("Negating the minimum value of a twos complement number is invalid.");
+    if (value == INT_MIN)
+        throw System::OverflowException("Negating the minimum value of a twos complement number is invalid.");
     return value < 0 ? -value : value;
 }
 

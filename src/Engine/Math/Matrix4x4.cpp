@@ -10,10 +10,9 @@ namespace Engine {
 namespace {
 
 // Fields in column-major order; member pointers avoid treating the fields as an array.
-constexpr float Matrix4x4::* kFields[16] = {
-    &Matrix4x4::m00, &Matrix4x4::m10, &Matrix4x4::m20, &Matrix4x4::m30,
-    &Matrix4x4::m01, &Matrix4x4::m11, &Matrix4x4::m21, &Matrix4x4::m31,
-    &Matrix4x4::m02, &Matrix4x4::m12, &Matrix4x4::m22, &Matrix4x4::m32,
+constexpr float Matrix4x4::*kFields[16] = {
+    &Matrix4x4::m00, &Matrix4x4::m10, &Matrix4x4::m20, &Matrix4x4::m30, &Matrix4x4::m01, &Matrix4x4::m11,
+    &Matrix4x4::m21, &Matrix4x4::m31, &Matrix4x4::m02, &Matrix4x4::m12, &Matrix4x4::m22, &Matrix4x4::m32,
     &Matrix4x4::m03, &Matrix4x4::m13, &Matrix4x4::m23, &Matrix4x4::m33,
 };
 
@@ -191,10 +190,9 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
 }
 
 Vector4 operator*(const Matrix4x4& m, const Vector4& v) {
-    return Vector4(m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w,
-                   m.m10 * v.x + m.m11 * v.y + m.m12 * v.z + m.m13 * v.w,
-                   m.m20 * v.x + m.m21 * v.y + m.m22 * v.z + m.m23 * v.w,
-                   m.m30 * v.x + m.m31 * v.y + m.m32 * v.z + m.m33 * v.w);
+    return Vector4(
+        m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w, m.m10 * v.x + m.m11 * v.y + m.m12 * v.z + m.m13 * v.w,
+        m.m20 * v.x + m.m21 * v.y + m.m22 * v.z + m.m23 * v.w, m.m30 * v.x + m.m31 * v.y + m.m32 * v.z + m.m33 * v.w);
 }
 
 bool operator==(const Matrix4x4& a, const Matrix4x4& b) {

@@ -145,8 +145,8 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& bIn
         b = Quaternion(-b.x, -b.y, -b.z, -b.w);
     }
     if (dot > 0.9995f) {
-        return Normalize(Quaternion(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z),
-                                    a.w + t * (b.w - a.w)));
+        return Normalize(
+            Quaternion(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z), a.w + t * (b.w - a.w)));
     }
     float theta = Mathf::Acos(Mathf::Min(dot, 1.0f));
     float sinTheta = Mathf::Sin(theta);

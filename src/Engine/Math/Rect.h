@@ -15,10 +15,13 @@ struct Rect {
 
     constexpr Rect() = default;
     constexpr Rect(float x_, float y_, float width_, float height_) : x(x_), y(y_), width(width_), height(height_) {}
-    constexpr Rect(const Vector2& position, const Vector2& size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
+    constexpr Rect(const Vector2& position, const Vector2& size)
+        : x(position.x), y(position.y), width(size.x), height(size.y) {}
 
     static const Rect zero;
-    static Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) { return Rect(xmin, ymin, xmax - xmin, ymax - ymin); }
+    static Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) {
+        return Rect(xmin, ymin, xmax - xmin, ymax - ymin);
+    }
 
     Vector2 Position() const { return Vector2(x, y); }
     void SetPosition(const Vector2& v) {
@@ -95,7 +98,8 @@ struct Rect {
                        Mathf::Lerp(rect.y, rect.YMax(), normalizedCoordinates.y));
     }
     static Vector2 PointToNormalized(const Rect& rect, const Vector2& point) {
-        return Vector2(Mathf::InverseLerp(rect.x, rect.XMax(), point.x), Mathf::InverseLerp(rect.y, rect.YMax(), point.y));
+        return Vector2(Mathf::InverseLerp(rect.x, rect.XMax(), point.x),
+                       Mathf::InverseLerp(rect.y, rect.YMax(), point.y));
     }
 
     // "(x:0.00, y:0.00, width:1.00, height:1.00)"

@@ -69,8 +69,12 @@ struct Vector2 {
         return Mathf::Sqrt(dx * dx + dy * dy);
     }
     static Vector2 Scale(const Vector2& a, const Vector2& b) { return Vector2(a.x * b.x, a.y * b.y); }
-    static Vector2 Min(const Vector2& a, const Vector2& b) { return Vector2(Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)); }
-    static Vector2 Max(const Vector2& a, const Vector2& b) { return Vector2(Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)); }
+    static Vector2 Min(const Vector2& a, const Vector2& b) {
+        return Vector2(Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y));
+    }
+    static Vector2 Max(const Vector2& a, const Vector2& b) {
+        return Vector2(Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y));
+    }
     static Vector2 Lerp(const Vector2& a, const Vector2& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
     static Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t) {
         return Vector2(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
@@ -78,7 +82,8 @@ struct Vector2 {
     static Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta) {
         float toX = target.x - current.x, toY = target.y - current.y;
         float sqdist = toX * toX + toY * toY;
-        if (sqdist == 0.0f || (maxDistanceDelta >= 0.0f && sqdist <= maxDistanceDelta * maxDistanceDelta)) return target;
+        if (sqdist == 0.0f || (maxDistanceDelta >= 0.0f && sqdist <= maxDistanceDelta * maxDistanceDelta))
+            return target;
         float dist = Mathf::Sqrt(sqdist);
         return Vector2(current.x + toX / dist * maxDistanceDelta, current.y + toY / dist * maxDistanceDelta);
     }
@@ -105,8 +110,8 @@ struct Vector2 {
         }
         return vector;
     }
-    static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity,
-                              float smoothTime, float maxSpeed, float deltaTime) {
+    static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity, float smoothTime,
+                              float maxSpeed, float deltaTime) {
         Vector3 velocity = currentVelocity;
         Vector2 result = Vector3::SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
         currentVelocity = velocity;

@@ -35,14 +35,18 @@ struct Vector2Int {
         switch (index) {
         case 0: return x;
         case 1: return y;
-        default: throw System::IndexOutOfRangeException("Invalid Vector2Int index addressed: " + std::to_string(index) + "!");
+        default:
+            throw System::IndexOutOfRangeException("Invalid Vector2Int index addressed: " + std::to_string(index) +
+                                                   "!");
         }
     }
     int& operator[](int index) {
         switch (index) {
         case 0: return x;
         case 1: return y;
-        default: throw System::IndexOutOfRangeException("Invalid Vector2Int index addressed: " + std::to_string(index) + "!");
+        default:
+            throw System::IndexOutOfRangeException("Invalid Vector2Int index addressed: " + std::to_string(index) +
+                                                   "!");
         }
     }
     void Set(int newX, int newY) {
@@ -61,14 +65,22 @@ struct Vector2Int {
     void Scale(const Vector2Int& s) { *this = Scale(*this, s); }
 
     static float Distance(const Vector2Int& a, const Vector2Int& b) { return (a - b).Magnitude(); }
-    static Vector2Int Min(const Vector2Int& a, const Vector2Int& b) { return Vector2Int(Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)); }
-    static Vector2Int Max(const Vector2Int& a, const Vector2Int& b) { return Vector2Int(Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)); }
+    static Vector2Int Min(const Vector2Int& a, const Vector2Int& b) {
+        return Vector2Int(Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y));
+    }
+    static Vector2Int Max(const Vector2Int& a, const Vector2Int& b) {
+        return Vector2Int(Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y));
+    }
     static Vector2Int Scale(const Vector2Int& a, const Vector2Int& b) {
         return Vector2Int(MathDetail::WrapMul(a.x, b.x), MathDetail::WrapMul(a.y, b.y));
     }
-    static Vector2Int FloorToInt(const Vector2& v) { return Vector2Int(Mathf::FloorToInt(v.x), Mathf::FloorToInt(v.y)); }
+    static Vector2Int FloorToInt(const Vector2& v) {
+        return Vector2Int(Mathf::FloorToInt(v.x), Mathf::FloorToInt(v.y));
+    }
     static Vector2Int CeilToInt(const Vector2& v) { return Vector2Int(Mathf::CeilToInt(v.x), Mathf::CeilToInt(v.y)); }
-    static Vector2Int RoundToInt(const Vector2& v) { return Vector2Int(Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y)); }
+    static Vector2Int RoundToInt(const Vector2& v) {
+        return Vector2Int(Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y));
+    }
 
     // "(1, 2)"
     std::string ToString() const { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
@@ -82,11 +94,15 @@ struct Vector2Int {
     friend constexpr Vector2Int operator-(const Vector2Int& a, const Vector2Int& b) {
         return Vector2Int(MathDetail::WrapSub(a.x, b.x), MathDetail::WrapSub(a.y, b.y));
     }
-    friend constexpr Vector2Int operator-(const Vector2Int& a) { return Vector2Int(MathDetail::WrapSub(0, a.x), MathDetail::WrapSub(0, a.y)); }
+    friend constexpr Vector2Int operator-(const Vector2Int& a) {
+        return Vector2Int(MathDetail::WrapSub(0, a.x), MathDetail::WrapSub(0, a.y));
+    }
     friend constexpr Vector2Int operator*(const Vector2Int& a, const Vector2Int& b) {
         return Vector2Int(MathDetail::WrapMul(a.x, b.x), MathDetail::WrapMul(a.y, b.y));
     }
-    friend constexpr Vector2Int operator*(const Vector2Int& a, int d) { return Vector2Int(MathDetail::WrapMul(a.x, d), MathDetail::WrapMul(a.y, d)); }
+    friend constexpr Vector2Int operator*(const Vector2Int& a, int d) {
+        return Vector2Int(MathDetail::WrapMul(a.x, d), MathDetail::WrapMul(a.y, d));
+    }
     friend constexpr Vector2Int operator*(int d, const Vector2Int& a) { return a * d; }
     friend constexpr bool operator==(const Vector2Int& a, const Vector2Int& b) { return a.x == b.x && a.y == b.y; }
 };

@@ -120,8 +120,8 @@ Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, fl
     return TurnTowards(dirA, dirB, dot, maxRadiansDelta) * length;
 }
 
-Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& targetIn, Vector3& currentVelocity,
-                            float smoothTime, float maxSpeed, float deltaTime) {
+Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& targetIn, Vector3& currentVelocity, float smoothTime,
+                            float maxSpeed, float deltaTime) {
     smoothTime = Mathf::Max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
     float x = omega * deltaTime;
@@ -142,7 +142,8 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& targetIn, Vec
     Vector3 origMinusCurrent = originalTo - current;
     Vector3 outMinusOrig = output - originalTo;
     if (origMinusCurrent.x * outMinusOrig.x + origMinusCurrent.y * outMinusOrig.y +
-            origMinusCurrent.z * outMinusOrig.z > 0.0f) {
+            origMinusCurrent.z * outMinusOrig.z >
+        0.0f) {
         // Overshot: stop at the target with zero velocity (see Mathf::SmoothDamp).
         output = originalTo;
         currentVelocity = zero;

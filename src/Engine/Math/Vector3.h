@@ -87,12 +87,14 @@ struct Vector3 {
     static Vector3 Reflect(const Vector3& inDirection, const Vector3& inNormal);
     static Vector3 ClampMagnitude(const Vector3& vector, float maxLength);
     // Spherical interpolation of direction, linear of length.
-    static Vector3 Slerp(const Vector3& a, const Vector3& b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
+        return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+    }
     static Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t);
     static Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
                                  float maxMagnitudeDelta);
-    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
-                              float smoothTime, float maxSpeed, float deltaTime);
+    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity, float smoothTime,
+                              float maxSpeed, float deltaTime);
 
     // "(1.00, 2.00, 3.00)"
     std::string ToString() const;
@@ -103,8 +105,12 @@ struct Vector3 {
     Vector3& operator*=(float d) { return *this = Vector3(x * d, y * d, z * d); }
     Vector3& operator/=(float d) { return *this = Vector3(x / d, y / d, z / d); }
 
-    friend constexpr Vector3 operator+(const Vector3& a, const Vector3& b) { return Vector3(a.x + b.x, a.y + b.y, a.z + b.z); }
-    friend constexpr Vector3 operator-(const Vector3& a, const Vector3& b) { return Vector3(a.x - b.x, a.y - b.y, a.z - b.z); }
+    friend constexpr Vector3 operator+(const Vector3& a, const Vector3& b) {
+        return Vector3(a.x + b.x, a.y + b.y, a.z + b.z);
+    }
+    friend constexpr Vector3 operator-(const Vector3& a, const Vector3& b) {
+        return Vector3(a.x - b.x, a.y - b.y, a.z - b.z);
+    }
     friend constexpr Vector3 operator-(const Vector3& a) { return Vector3(-a.x, -a.y, -a.z); }
     friend constexpr Vector3 operator*(const Vector3& a, float d) { return Vector3(a.x * d, a.y * d, a.z * d); }
     friend constexpr Vector3 operator*(float d, const Vector3& a) { return Vector3(a.x * d, a.y * d, a.z * d); }

@@ -37,7 +37,9 @@ struct Vector3Int {
         case 0: return x;
         case 1: return y;
         case 2: return z;
-        default: throw System::IndexOutOfRangeException("Invalid Vector3Int index addressed: " + std::to_string(index) + "!");
+        default:
+            throw System::IndexOutOfRangeException("Invalid Vector3Int index addressed: " + std::to_string(index) +
+                                                   "!");
         }
     }
     int& operator[](int index) {
@@ -45,7 +47,9 @@ struct Vector3Int {
         case 0: return x;
         case 1: return y;
         case 2: return z;
-        default: throw System::IndexOutOfRangeException("Invalid Vector3Int index addressed: " + std::to_string(index) + "!");
+        default:
+            throw System::IndexOutOfRangeException("Invalid Vector3Int index addressed: " + std::to_string(index) +
+                                                   "!");
         }
     }
     void Set(int newX, int newY, int newZ) {

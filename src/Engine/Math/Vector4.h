@@ -53,7 +53,9 @@ struct Vector4 {
     }
     static float Dot(const Vector4& a, const Vector4& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     static float Distance(const Vector4& a, const Vector4& b) { return (a - b).Magnitude(); }
-    static Vector4 Scale(const Vector4& a, const Vector4& b) { return Vector4(a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w); }
+    static Vector4 Scale(const Vector4& a, const Vector4& b) {
+        return Vector4(a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w);
+    }
     static Vector4 Min(const Vector4& a, const Vector4& b) {
         return Vector4(Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z), Mathf::Min(a.w, b.w));
     }
@@ -67,7 +69,8 @@ struct Vector4 {
     static Vector4 MoveTowards(const Vector4& current, const Vector4& target, float maxDistanceDelta) {
         Vector4 to = target - current;
         float sqdist = to.SqrMagnitude();
-        if (sqdist == 0.0f || (maxDistanceDelta >= 0.0f && sqdist <= maxDistanceDelta * maxDistanceDelta)) return target;
+        if (sqdist == 0.0f || (maxDistanceDelta >= 0.0f && sqdist <= maxDistanceDelta * maxDistanceDelta))
+            return target;
         float dist = Mathf::Sqrt(sqdist);
         return Vector4(current.x + to.x / dist * maxDistanceDelta, current.y + to.y / dist * maxDistanceDelta,
                        current.z + to.z / dist * maxDistanceDelta, current.w + to.w / dist * maxDistanceDelta);
@@ -86,12 +89,22 @@ struct Vector4 {
     Vector4& operator*=(float d) { return *this = *this * d; }
     Vector4& operator/=(float d) { return *this = *this / d; }
 
-    friend constexpr Vector4 operator+(const Vector4& a, const Vector4& b) { return Vector4(a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w); }
-    friend constexpr Vector4 operator-(const Vector4& a, const Vector4& b) { return Vector4(a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w); }
+    friend constexpr Vector4 operator+(const Vector4& a, const Vector4& b) {
+        return Vector4(a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w);
+    }
+    friend constexpr Vector4 operator-(const Vector4& a, const Vector4& b) {
+        return Vector4(a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w);
+    }
     friend constexpr Vector4 operator-(const Vector4& a) { return Vector4(-a.x, -a.y, -a.z, -a.w); }
-    friend constexpr Vector4 operator*(const Vector4& a, float d) { return Vector4(a.x * d, a.y * d, a.z * d, a.w * d); }
-    friend constexpr Vector4 operator*(float d, const Vector4& a) { return Vector4(a.x * d, a.y * d, a.z * d, a.w * d); }
-    friend constexpr Vector4 operator/(const Vector4& a, float d) { return Vector4(a.x / d, a.y / d, a.z / d, a.w / d); }
+    friend constexpr Vector4 operator*(const Vector4& a, float d) {
+        return Vector4(a.x * d, a.y * d, a.z * d, a.w * d);
+    }
+    friend constexpr Vector4 operator*(float d, const Vector4& a) {
+        return Vector4(a.x * d, a.y * d, a.z * d, a.w * d);
+    }
+    friend constexpr Vector4 operator/(const Vector4& a, float d) {
+        return Vector4(a.x / d, a.y / d, a.z / d, a.w / d);
+    }
     // Approximate, as Vector3's.
     friend constexpr bool operator==(const Vector4& a, const Vector4& b) {
         float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z, dw = a.w - b.w;

@@ -65,7 +65,8 @@ Inflated Inflate(const std::string& input, int windowBits, std::size_t maxBytes,
 }
 
 std::string TooLargeText(std::size_t maxBytes) {
-    return System::String::Format("Download exceeds the buffer's limit of {0} bytes.", static_cast<std::uint64_t>(maxBytes));
+    return System::String::Format("Download exceeds the buffer's limit of {0} bytes.",
+                                  static_cast<std::uint64_t>(maxBytes));
 }
 
 } // namespace
@@ -76,7 +77,8 @@ DownloadBuffer::DownloadBuffer(std::size_t maxBytes) : _maxBytes(maxBytes) {
 
 bool DownloadBuffer::Receive(const std::string& body, const std::optional<std::string>& contentEncoding) {
     _done = true;
-    const std::string encoding = contentEncoding ? System::String::ToLowerInvariant(System::String::Trim(*contentEncoding)) : "";
+    const std::string encoding =
+        contentEncoding ? System::String::ToLowerInvariant(System::String::Trim(*contentEncoding)) : "";
     Inflated inflated = Inflated::Done;
     if (encoding.empty() || encoding == "identity") {
         if (body.size() > _maxBytes) {
@@ -111,7 +113,8 @@ std::unique_ptr<WebRequest> WebRequest::Get(std::string url) {
 }
 
 void WebRequest::ThrowIfSent() const {
-    if (_sent) throw System::InvalidOperationException("The web request has already been sent; its settings cannot change.");
+    if (_sent)
+        throw System::InvalidOperationException("The web request has already been sent; its settings cannot change.");
 }
 
 void WebRequest::SetUrl(std::string url) {
@@ -211,14 +214,16 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
 
 System::Task<> WebRequest::Exchange(std::shared_ptr<Outcome> outcome, std::shared_ptr<DownloadBuffer> download,
                                     std::shared_ptr<Http::HttpClient> client, Http::HttpRequestMessage message,
-                                    System::CancellationToken token, std::shared_ptr<WebRequestAsyncOperation> operation) {
+                                    System::CancellationToken token,
+                                    std::shared_ptr<WebRequestAsyncOperation> operation) {
     // Filled in, then published at once, so the request never shows half a result.
     Outcome done;
     try {
         auto response = co_await client->SendAsync(std::move(message), token);
         done.ResponseCode = response.StatusCode;
         done.ResponseHeaders = response.Headers.All();
-        const bool received = !download || download->Receive(response.Content, response.Headers.TryGet("Content-Encoding"));
+        const bool received =
+            !download || download->Receive(response.Content, response.Headers.TryGet("Content-Encoding"));
         if (!received) {
             done.Result = WebRequestResult::DataProcessingError;
             done.Error = "Data Processing Error, see Download Handler error";

@@ -29,7 +29,13 @@
 
 namespace Engine::Networking {
 
-enum class WebRequestResult : int { InProgress = 0, Success = 1, ConnectionError = 2, ProtocolError = 3, DataProcessingError = 4 };
+enum class WebRequestResult : int {
+    InProgress = 0,
+    Success = 1,
+    ConnectionError = 2,
+    ProtocolError = 3,
+    DataProcessingError = 4
+};
 
 // Keeps the whole answer body in memory, decoded.
 class DownloadBuffer {

@@ -44,7 +44,8 @@ RuntimeModule<DirectorRunner> CreateRuntimeModule<DirectorRunner>() {
 void StepTimelines(DirectorRunner& timelines) { timelines.Step(); }
 
 PlayableDirector::PlayableDirector(const PlayableDirector& other)
-    : Cloneable<PlayableDirector>(other), _asset(other._asset), _bindings(other._bindings), _wrapMode(other._wrapMode) {}
+    : Cloneable<PlayableDirector>(other), _asset(other._asset), _bindings(other._bindings), _wrapMode(other._wrapMode) {
+}
 
 PlayableDirector::~PlayableDirector() = default;
 

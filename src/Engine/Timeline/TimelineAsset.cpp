@@ -30,8 +30,8 @@ double TimelineAsset::Duration() const noexcept {
 
 void TimelineAsset::AddSignal(double time, std::string name) {
     Signal signal{time, std::move(name)};
-    auto at = std::upper_bound(_signals.begin(), _signals.end(), time,
-                               [](double t, const Signal& s) { return t < s.time; });
+    auto at =
+        std::upper_bound(_signals.begin(), _signals.end(), time, [](double t, const Signal& s) { return t < s.time; });
     _signals.insert(at, std::move(signal));
 }
 

@@ -64,8 +64,8 @@ void Capture(Core& core) {
 void Apply(Core& core, float easedProgress) {
     if (core.floatSetter) core.floatSetter(core.floatStart + (core.floatEnd - core.floatStart) * easedProgress);
     if (core.intSetter) {
-        const auto change = static_cast<int>(static_cast<std::uint32_t>(core.intEnd) -
-                                             static_cast<std::uint32_t>(core.intStart));
+        const auto change =
+            static_cast<int>(static_cast<std::uint32_t>(core.intEnd) - static_cast<std::uint32_t>(core.intStart));
         const float value = static_cast<float>(core.intStart) + static_cast<float>(change) * easedProgress;
         core.intSetter(System::Convert::RoundToInt32(value));
     }
@@ -196,9 +196,7 @@ std::shared_ptr<Core> NewCore(float duration) {
     return core;
 }
 
-std::shared_ptr<System::LifeState> LifeOf(const Object* object) {
-    return object != nullptr ? object->Life() : nullptr;
-}
+std::shared_ptr<System::LifeState> LifeOf(const Object* object) { return object != nullptr ? object->Life() : nullptr; }
 
 } // namespace
 } // namespace TweenDetail

@@ -32,7 +32,7 @@ enum class LoopType : int { Restart = 0, Yoyo = 1 };
 
 namespace TweenDetail {
 struct Core;
-}
+} // namespace TweenDetail
 
 // A handle to one tween; an empty handle ignores every call.
 class Tween {
@@ -84,8 +84,7 @@ private:
 class Tweens {
 public:
     // A float through a getter and a setter.
-    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
-                    float duration);
+    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
     // An int through a getter and a setter: the eased value rounded half to even.
     static Tween To(std::function<int()> getter, std::function<void(int)> setter, int endValue, float duration);
     // A tween of nothing over `seconds` (a timer): OnComplete fires at its end.

@@ -11,7 +11,13 @@ class UIRect;
 
 class AspectRatioFitter : public Cloneable<AspectRatioFitter>, public ILayoutSelfController {
 public:
-    enum class AspectMode : int { None = 0, WidthControlsHeight = 1, HeightControlsWidth = 2, FitInParent = 3, EnvelopeParent = 4 };
+    enum class AspectMode : int {
+        None = 0,
+        WidthControlsHeight = 1,
+        HeightControlsWidth = 2,
+        FitInParent = 3,
+        EnvelopeParent = 4
+    };
 
     AspectRatioFitter() = default;
 

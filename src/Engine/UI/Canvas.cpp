@@ -102,8 +102,8 @@ void Canvas::Place() {
     if (!IsActiveAndEnabled() || _renderMode == Engine::RenderMode::WorldSpace || !IsRootCanvas()) return;
     UIRect* rect = Rect();
     if (rect == nullptr) {
-        Debug::DefaultLogger().Log(LogType::Error,
-                                   "The canvas on \"" + Name() + "\" needs a UI rect as its transform; it is not placed.");
+        Debug::DefaultLogger().Log(
+            LogType::Error, "The canvas on \"" + Name() + "\" needs a UI rect as its transform; it is not placed.");
         return;
     }
     const Camera* camera = _renderMode == Engine::RenderMode::ScreenSpaceCamera ? WorldCamera() : nullptr;

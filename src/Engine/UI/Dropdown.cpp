@@ -7,10 +7,7 @@
 namespace Engine {
 
 Dropdown::Dropdown(const Dropdown& other)
-    : Cloneable(other),
-      _options(other._options),
-      _value(other._value),
-      _captionText(other._captionText),
+    : Cloneable(other), _options(other._options), _value(other._value), _captionText(other._captionText),
       _onValueChanged(other._onValueChanged) {}
 
 void Dropdown::SetOptions(std::vector<OptionData> options) {

@@ -90,8 +90,8 @@ void Graphic::OnDisable() {
     std::erase_if(runtime->Graphics().enabled, [this](const Ref<Graphic>& g) { return g.Get() == this; });
 }
 
-void Graphic::AddQuad(VertexHelper& vertices, const Vector2& min, const Vector2& max, Color32 color, const Vector2& uvMin,
-                      const Vector2& uvMax) {
+void Graphic::AddQuad(VertexHelper& vertices, const Vector2& min, const Vector2& max, Color32 color,
+                      const Vector2& uvMin, const Vector2& uvMax) {
     const int start = vertices.CurrentVertCount();
     vertices.AddVert(Vector3(min.x, min.y, 0.0F), color, Vector4(uvMin.x, uvMin.y, 0.0F, 0.0F));
     vertices.AddVert(Vector3(min.x, max.y, 0.0F), color, Vector4(uvMin.x, uvMax.y, 0.0F, 0.0F));

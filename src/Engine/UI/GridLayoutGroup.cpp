@@ -77,8 +77,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         break;
     }
     }
-    const float space = static_cast<float>(Padding().Vertical()) + (_cellSize.y + _spacing.y) * static_cast<float>(minRows) -
-                        _spacing.y;
+    const float space = static_cast<float>(Padding().Vertical()) +
+                        (_cellSize.y + _spacing.y) * static_cast<float>(minRows) - _spacing.y;
     SetLayoutInputForAxis(space, space, -1.0F, 1);
 }
 

@@ -26,9 +26,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildControlHeight(bool value) {
     SetDirty();
 }
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(const UIRect& child, int axis,
-                                                                                          bool controlSize,
-                                                                                          bool forceExpand) const {
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(const UIRect& child,
+                                                                                           int axis, bool controlSize,
+                                                                                           bool forceExpand) const {
     ChildSizes sizes{};
     if (controlSize) {
         sizes.min = LayoutUtility::GetMinSize(child, axis);
@@ -113,7 +113,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     if (totalMin != totalPreferred) minMaxLerp = Mathf::Clamp01((size - totalMin) / (totalPreferred - totalMin));
     for (UIRect* child : _rectChildren) {
         const ChildSizes sizes = GetChildSizes(*child, axis, controlSize, forceExpand);
-        const float childSize = Mathf::Lerp(sizes.min, sizes.preferred, minMaxLerp) + sizes.flexible * itemFlexibleMultiplier;
+        const float childSize =
+            Mathf::Lerp(sizes.min, sizes.preferred, minMaxLerp) + sizes.flexible * itemFlexibleMultiplier;
         if (controlSize) {
             SetChildAlongAxis(*child, axis, position, childSize);
         } else {

@@ -7,15 +7,9 @@
 namespace Engine {
 
 InputField::InputField(const InputField& other)
-    : Cloneable(other),
-      _text(other._text),
-      _characterLimit(other._characterLimit),
-      _readOnly(other._readOnly),
-      _textComponent(other._textComponent),
-      _placeholder(other._placeholder),
-      _onValueChanged(other._onValueChanged),
-      _onSubmit(other._onSubmit),
-      _onEndEdit(other._onEndEdit) {}
+    : Cloneable(other), _text(other._text), _characterLimit(other._characterLimit), _readOnly(other._readOnly),
+      _textComponent(other._textComponent), _placeholder(other._placeholder), _onValueChanged(other._onValueChanged),
+      _onSubmit(other._onSubmit), _onEndEdit(other._onEndEdit) {}
 
 void InputField::SetTextComponent(const Ref<Engine::TextComponent>& text) {
     _textComponent = text;

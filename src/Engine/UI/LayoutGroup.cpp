@@ -7,10 +7,7 @@
 namespace Engine {
 
 LayoutGroup::LayoutGroup(const LayoutGroup& other)
-    : Behaviour(other),
-      ILayoutElement(other),
-      ILayoutGroup(other),
-      _padding(other._padding),
+    : Behaviour(other), ILayoutElement(other), ILayoutGroup(other), _padding(other._padding),
       _childAlignment(other._childAlignment) {}
 
 UIRect* LayoutGroup::Rect() const { return dynamic_cast<UIRect*>(Transform()); }

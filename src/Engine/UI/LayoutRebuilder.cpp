@@ -94,7 +94,8 @@ bool OutOfDate(const Tracked& entry) {
 
 UIRect* LayoutRoot(UIRect& rect) {
     UIRect* root = &rect;
-    for (UIRect* parent = root->ParentRect(); parent != nullptr && HasEnabledGroup(*parent); parent = parent->ParentRect()) {
+    for (UIRect* parent = root->ParentRect(); parent != nullptr && HasEnabledGroup(*parent);
+         parent = parent->ParentRect()) {
         root = parent;
     }
     return root;

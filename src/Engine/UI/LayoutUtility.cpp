@@ -48,8 +48,9 @@ float LayoutUtility::GetMinSize(const UIRect& rect, int axis) {
 
 float LayoutUtility::GetPreferredSize(const UIRect& rect, int axis) {
     const float min = GetMinSize(rect, axis);
-    const float preferred = axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); })
-                                      : LayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); });
+    const float preferred = axis == 0
+                                ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); })
+                                : LayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); });
     return preferred > min ? preferred : min;
 }
 

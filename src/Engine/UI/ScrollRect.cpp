@@ -11,16 +11,9 @@
 namespace Engine {
 
 ScrollRect::ScrollRect(const ScrollRect& other)
-    : Cloneable(other),
-      _content(other._content),
-      _viewport(other._viewport),
-      _horizontal(other._horizontal),
-      _vertical(other._vertical),
-      _movementType(other._movementType),
-      _elasticity(other._elasticity),
-      _inertia(other._inertia),
-      _decelerationRate(other._decelerationRate),
-      _onValueChanged(other._onValueChanged) {}
+    : Cloneable(other), _content(other._content), _viewport(other._viewport), _horizontal(other._horizontal),
+      _vertical(other._vertical), _movementType(other._movementType), _elasticity(other._elasticity),
+      _inertia(other._inertia), _decelerationRate(other._decelerationRate), _onValueChanged(other._onValueChanged) {}
 
 void ScrollRect::SetContent(const Ref<UIRect>& content) {
     _content = content;
@@ -151,7 +144,8 @@ void ScrollRect::UpdatePrevData() {
 bool ScrollRect::LocalPointInView(const PointerEventData& eventData, Vector2& local) const {
     const UIRect* view = ViewRect();
     if (view == nullptr) return false;
-    return UIRectUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, CanvasEventCamera(*this), local);
+    return UIRectUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, CanvasEventCamera(*this),
+                                                             local);
 }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& eventData) {

@@ -135,7 +135,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     const float size = axis == 0 ? rect.width : rect.height;
     if (!(size > 0.0F)) return;
     Vector2 local;
-    if (!UIRectUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position, CanvasEventCamera(*this), local)) {
+    if (!UIRectUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position, CanvasEventCamera(*this),
+                                                           local)) {
         return;
     }
     const Vector2 fromCorner(local.x - rect.x, local.y - rect.y);

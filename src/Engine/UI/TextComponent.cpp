@@ -12,9 +12,7 @@ namespace Engine {
 
 namespace {
 
-bool IsTagStart(char32_t c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/' || c == '#';
-}
+bool IsTagStart(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/' || c == '#'; }
 
 std::string LinkIdOf(const std::u32string& tag) {
     // tag is the content between '<' and '>', starting with "link=".
@@ -188,10 +186,9 @@ void TextComponent::EnsureLayout() const {
             anyVisible = true;
             continue;
         }
-        _textBounds = Engine::Rect::MinMaxRect(std::min(_textBounds.XMin(), info.Quad.XMin()),
-                                               std::min(_textBounds.YMin(), info.Quad.YMin()),
-                                               std::max(_textBounds.XMax(), info.Quad.XMax()),
-                                               std::max(_textBounds.YMax(), info.Quad.YMax()));
+        _textBounds = Engine::Rect::MinMaxRect(
+            std::min(_textBounds.XMin(), info.Quad.XMin()), std::min(_textBounds.YMin(), info.Quad.YMin()),
+            std::max(_textBounds.XMax(), info.Quad.XMax()), std::max(_textBounds.YMax(), info.Quad.YMax()));
     }
     _layoutDirty = false;
 }
@@ -261,9 +258,11 @@ std::vector<std::array<Color32, 4>> TextComponent::SetLinkToColor(int linkIndex,
     for (int c = link.FirstCharacterIndex; c < link.FirstCharacterIndex + link.Length; ++c) {
         const auto& info = _characters[static_cast<std::size_t>(c)];
         const auto first = static_cast<std::size_t>(info.VertexIndex);
-        saved.push_back({_vertexColors[first], _vertexColors[first + 1], _vertexColors[first + 2], _vertexColors[first + 3]});
+        saved.push_back(
+            {_vertexColors[first], _vertexColors[first + 1], _vertexColors[first + 2], _vertexColors[first + 3]});
         if (!info.IsVisible) continue;
-        for (int v = 0; v < 4; ++v) _vertexColors[first + static_cast<std::size_t>(v)] = colorFor(c, info.VertexIndex + v);
+        for (int v = 0; v < 4; ++v)
+            _vertexColors[first + static_cast<std::size_t>(v)] = colorFor(c, info.VertexIndex + v);
     }
     UpdateVertexData();
     return saved;

@@ -94,8 +94,7 @@ public:
     // the character is visible sets them from colorFor(characterIndex, vertexIndex + i). Pushes
     // the vertex data once and returns the saved copies. ArgumentOutOfRangeException for a bad
     // link index.
-    std::vector<std::array<Color32, 4>> SetLinkToColor(int linkIndex,
-                                                       const std::function<Color32(int, int)>& colorFor);
+    std::vector<std::array<Color32, 4>> SetLinkToColor(int linkIndex, const std::function<Color32(int, int)>& colorFor);
 
     // Lays the text out again now (a text's mesh rebuild).
     void ForceMeshUpdate();

@@ -33,30 +33,28 @@ UIRect* RectOf(SceneObject* object) { return static_cast<UIRect*>(object->Transf
 UIRect::UIRect() : _anchoredToRestore(Vector2::zero) {}
 
 UIRect::UIRect(const UIRect& other)
-    : Transform(other),
-      _anchorMin(other._anchorMin),
-      _anchorMax(other._anchorMax),
-      _pivot(other._pivot),
-      _sizeDelta(other._sizeDelta),
-      _anchoredToRestore(other.AnchoredPosition()) {}
+    : Transform(other), _anchorMin(other._anchorMin), _anchorMax(other._anchorMax), _pivot(other._pivot),
+      _sizeDelta(other._sizeDelta), _anchoredToRestore(other.AnchoredPosition()) {}
 
 UIRect::~UIRect() = default;
 
 UIRect* UIRect::Create(std::string name) {
     return RectOf(EngineCore::NewObject(std::move(name), EngineCore::CreationScene(), nullptr, false,
-                                       []() -> Transform* { return new UIRect(); }));
+                                        []() -> Transform* { return new UIRect(); }));
 }
 
 UIRect* UIRect::Create(std::string name, const Ref<Transform>& parent) {
     Transform* p = parent.Get();
     if (p == nullptr) return Create(std::move(name));
-    Engine::SceneObject* object = EngineCore::NewObject(std::move(name), 0, p, false, []() -> Transform* { return new UIRect(); });
+    Engine::SceneObject* object =
+        EngineCore::NewObject(std::move(name), 0, p, false, []() -> Transform* { return new UIRect(); });
     EngineCore::Reconcile(object);
     return RectOf(object);
 }
 
 UIRect* UIRect::CreatePrototype(std::string name) {
-    return RectOf(EngineCore::NewObject(std::move(name), 0, nullptr, true, []() -> Transform* { return new UIRect(); }));
+    return RectOf(
+        EngineCore::NewObject(std::move(name), 0, nullptr, true, []() -> Transform* { return new UIRect(); }));
 }
 
 std::unique_ptr<Component> UIRect::Clone() const { return std::unique_ptr<Component>(new UIRect(*this)); }

@@ -37,12 +37,14 @@ void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& out) const {
 }
 
 void VertexHelper::PopulateUIVertex(UIVertex& vertex, int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= _vertices.size()) throw System::ArgumentOutOfRangeException("index");
+    if (index < 0 || static_cast<std::size_t>(index) >= _vertices.size())
+        throw System::ArgumentOutOfRangeException("index");
     vertex = _vertices[static_cast<std::size_t>(index)];
 }
 
 void VertexHelper::SetUIVertex(const UIVertex& vertex, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= _vertices.size()) throw System::ArgumentOutOfRangeException("index");
+    if (index < 0 || static_cast<std::size_t>(index) >= _vertices.size())
+        throw System::ArgumentOutOfRangeException("index");
     _vertices[static_cast<std::size_t>(index)] = vertex;
 }
 

@@ -46,9 +46,7 @@ void Execution::Stop() {
 }
 
 Graph::Graph(const Graph& other)
-    : _variables(other._variables),
-      _handlers(other._handlers),
-      _answerMode(other._answerMode),
+    : _variables(other._variables), _handlers(other._handlers), _answerMode(other._answerMode),
       _answerDelay(other._answerDelay) {}
 
 void Graph::On(const std::string& eventName, Handler handler) { _handlers[eventName] = std::move(handler); }
@@ -59,8 +57,8 @@ void Graph::SetDefaultAnswer(DefaultAnswerMode mode, float delaySeconds) {
 }
 
 int Graph::RunningExecutions() const noexcept {
-    return static_cast<int>(std::count_if(_executions.begin(), _executions.end(),
-                                          [](const auto& e) { return e->IsRunning(); }));
+    return static_cast<int>(
+        std::count_if(_executions.begin(), _executions.end(), [](const auto& e) { return e->IsRunning(); }));
 }
 
 void Graph::Run(GraphController& controller, const std::string& eventName, const GraphDataPtr& data) {

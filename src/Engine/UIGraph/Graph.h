@@ -21,7 +21,7 @@ class Graph;
 
 // How the default answer to an event without a handler arrives.
 enum class DefaultAnswerMode : int {
-    NextFrame = 0, // in the next Animation phase (the default)
+    NextFrame = 0,  // in the next Animation phase (the default)
     AfterDelay = 1, // in the first Animation phase after a delay of game time
     Never = 2,      // never: the graph swallows the event
 };

@@ -53,16 +53,16 @@ private:
 } // namespace Quarrowe::Common
 
 // The class's printable name (the full dotted name, "+" before a nested type) and its attribute.
-#define QUARROWE_COMMAND(Self, FullName, ...)                                                   \
-    QUARROWE_COMMAND_CLASS(Self, FullName);                                                     \
-                                                                                                \
-public:                                                                                         \
-    using CommandAttributeOwner = Self;                                                         \
+#define QUARROWE_COMMAND(Self, FullName, ...)                                                     \
+    QUARROWE_COMMAND_CLASS(Self, FullName);                                                       \
+                                                                                                  \
+public:                                                                                           \
+    using CommandAttributeOwner = Self;                                                           \
     static constexpr ::Quarrowe::Common::CommandAttribute DeclaredCommandAttribute = __VA_ARGS__; \
     static_assert(true)
 
 // The same two members QUARROWE_TYPE_NAME declares, so that a registry finds the class's name.
-#define QUARROWE_COMMAND_CLASS(Self, FullName)                       \
+#define QUARROWE_COMMAND_CLASS(Self, FullName)                         \
 public:                                                                \
     using QuarroweTypeNameOwner = Self;                                \
     static constexpr std::string_view QuarroweFullTypeName = FullName; \

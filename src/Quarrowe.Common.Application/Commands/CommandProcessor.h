@@ -87,12 +87,13 @@ template <class TContext, class T>
 std::optional<CommandAnnotation<TContext>> CommandAnnotationOf() {
     static_assert(!std::is_abstract_v<T> && std::is_default_constructible_v<T>,
                   "a command class is concrete, with a public parameterless constructor");
-    static_assert(std::is_base_of_v<ICommand<typename T::ContextType>, T> &&
-                      std::is_base_of_v<typename T::ContextType, TContext>,
-                  "a command implements ICommand over the processor's context or one of its bases");
+    static_assert(
+        std::is_base_of_v<ICommand<typename T::ContextType>, T> && std::is_base_of_v<typename T::ContextType, TContext>,
+        "a command implements ICommand over the processor's context or one of its bases");
     if constexpr (requires { typename T::CommandAttributeOwner; }) {
         if constexpr (std::same_as<typename T::CommandAttributeOwner, T>) {
-            CommandAnnotation<TContext> annotation{T::DeclaredCommandAttribute, nullptr, &Detail::CreateCommand<TContext, T>};
+            CommandAnnotation<TContext> annotation{T::DeclaredCommandAttribute, nullptr,
+                                                   &Detail::CreateCommand<TContext, T>};
             if constexpr (requires { Detail::CommandBaseInput(static_cast<const T*>(nullptr)); }) {
                 annotation.BaseInputType = Detail::CommandBaseInput(static_cast<const T*>(nullptr));
             }
@@ -173,8 +174,7 @@ public:
         AddCommandsFromAssembly(commands);
     }
     // Registers the commands that the context type lists.
-    explicit CommandProcessor(TContext* context, bool verboseLogging = false)
-        requires HasCommandRegistry<TContext>
+    explicit CommandProcessor(TContext* context, bool verboseLogging = false) requires HasCommandRegistry<TContext>
         : CommandProcessor(context, TContext::Commands(), verboseLogging) {}
 
     using CommandProcessor<void>::Process;
@@ -186,13 +186,15 @@ public:
     void AddCommandsFromAssembly(const Registry& commands) {
         for (const auto& command : commands.Types()) {
             const CommandAttribute& attribute = command.Annotation.Attribute;
-            const CommandInputTypeInfo* inputType =
-                command.Annotation.BaseInputType != nullptr ? command.Annotation.BaseInputType : attribute.CommandInputDataType();
+            const CommandInputTypeInfo* inputType = command.Annotation.BaseInputType != nullptr
+                                                        ? command.Annotation.BaseInputType
+                                                        : attribute.CommandInputDataType();
             if (inputType == nullptr) {
                 LogError("Command '" + std::string(command.ClassName) + "' has no input data type!");
                 continue;
             }
-            if (TryAddCommand(*inputType, command.ClassName, command.Annotation)) _commandAttributes.emplace(inputType, attribute);
+            if (TryAddCommand(*inputType, command.ClassName, command.Annotation))
+                _commandAttributes.emplace(inputType, attribute);
         }
     }
 

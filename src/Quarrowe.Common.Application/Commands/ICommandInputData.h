@@ -60,7 +60,8 @@ template <class T>
 concept CommandInputRecord = requires {
     typename T::CommandInputSelf;
     { T::CommandInputFullName } -> std::convertible_to<std::string_view>;
-} && std::same_as<typename T::CommandInputSelf, T>;
+}
+&&std::same_as<typename T::CommandInputSelf, T>;
 template <class T>
 concept ReferenceInputRecord = CommandInputRecord<T> && std::derived_from<T, ICommandInputData>;
 template <class T>
@@ -122,9 +123,9 @@ constexpr CommandInputTypeInfo DescribeInput() {
         static_assert(std::is_copy_constructible_v<T>, "a value input record must be copyable");
         static_assert(!std::is_polymorphic_v<T>, "a value input record is a plain struct");
     }
-    return CommandInputTypeInfo{T::CommandInputFullName, SimpleTypeName(T::CommandInputFullName), isValue,
-                                IncludesDebugData<T>(), &WriteInputJson<T>,
-                                isValue ? &CopyInputValue<T> : nullptr};
+    return CommandInputTypeInfo{
+        T::CommandInputFullName, SimpleTypeName(T::CommandInputFullName), isValue, IncludesDebugData<T>(),
+        &WriteInputJson<T>,      isValue ? &CopyInputValue<T> : nullptr};
 }
 
 } // namespace Detail
@@ -169,7 +170,8 @@ public:
         return input;
     }
 
-    CommandInput(const CommandInput& other) : _type(other._type), _data(other._data), _owner(other._owner), _object(other._object) {
+    CommandInput(const CommandInput& other)
+        : _type(other._type), _data(other._data), _owner(other._owner), _object(other._object) {
         if (_data != nullptr && !_owner) {
             _owner = _type->CopyValue(_data);
             _data = _owner.get();
@@ -219,20 +221,21 @@ private:
     ::Quarrowe::Common::Detail::WriteInputMember(json, BOOST_PP_STRINGIZE(member), record.member);
 
 // QUARROWE_COMMAND_INPUT(Name, "Full.Name", Members...); at the top of a value record.
-#define QUARROWE_COMMAND_INPUT(Self, FullName, ...)                                                         \
-public:                                                                                                     \
-    using CommandInputSelf = Self;                                                                          \
-    static constexpr std::string_view CommandInputFullName = FullName;                                      \
-    friend void to_json(nlohmann::ordered_json& json, [[maybe_unused]] const Self& record) {                \
-        json = nlohmann::ordered_json::object();                                                            \
-        __VA_OPT__(BOOST_PP_SEQ_FOR_EACH(QUARROWE_DETAIL_COMMAND_INPUT_MEMBER, record, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))) \
-    }                                                                                                       \
+#define QUARROWE_COMMAND_INPUT(Self, FullName, ...)                                          \
+public:                                                                                      \
+    using CommandInputSelf = Self;                                                           \
+    static constexpr std::string_view CommandInputFullName = FullName;                       \
+    friend void to_json(nlohmann::ordered_json& json, [[maybe_unused]] const Self& record) { \
+        json = nlohmann::ordered_json::object();                                             \
+        __VA_OPT__(BOOST_PP_SEQ_FOR_EACH(QUARROWE_DETAIL_COMMAND_INPUT_MEMBER, record,       \
+                                         BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)))             \
+    }                                                                                        \
     static_assert(true)
 
 // The same at the top of each class of a reference record.
-#define QUARROWE_COMMAND_REFERENCE_INPUT(Self, FullName, ...)                                               \
-    QUARROWE_COMMAND_INPUT(Self, FullName __VA_OPT__(, ) __VA_ARGS__);                                      \
-    const ::Quarrowe::Common::CommandInputTypeInfo& ConcreteInputType() const noexcept override {           \
-        return ::Quarrowe::Common::InputTypeOf<Self>;                                                       \
-    }                                                                                                       \
+#define QUARROWE_COMMAND_REFERENCE_INPUT(Self, FullName, ...)                                     \
+    QUARROWE_COMMAND_INPUT(Self, FullName __VA_OPT__(, ) __VA_ARGS__);                            \
+    const ::Quarrowe::Common::CommandInputTypeInfo& ConcreteInputType() const noexcept override { \
+        return ::Quarrowe::Common::InputTypeOf<Self>;                                             \
+    }                                                                                             \
     static_assert(true)

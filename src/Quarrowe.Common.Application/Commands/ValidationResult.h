@@ -36,5 +36,7 @@ inline constexpr ValidationResult ValidationResult::Pass{0};
 
 template <>
 struct std::hash<Quarrowe::Common::ValidationResult> {
-    std::size_t operator()(const Quarrowe::Common::ValidationResult& r) const noexcept { return std::hash<std::int32_t>{}(r.GetHashCode()); }
+    std::size_t operator()(const Quarrowe::Common::ValidationResult& r) const noexcept {
+        return std::hash<std::int32_t>{}(r.GetHashCode());
+    }
 };

@@ -10,7 +10,7 @@
 
 namespace Quarrowe::Common::UpdateScheduler {
 class Scheduler;
-}
+} // namespace Quarrowe::Common::UpdateScheduler
 
 namespace Quarrowe::Common {
 
@@ -61,9 +61,7 @@ template <class TApplication>
 class ModuleContext : public ModuleContext<void> {
 public:
     // The owning application as a TApplication; null when it is none (or not yet, or no more).
-    TApplication* CommonApplication() const noexcept {
-        return dynamic_cast<TApplication*>(OwningApplication());
-    }
+    TApplication* CommonApplication() const noexcept { return dynamic_cast<TApplication*>(OwningApplication()); }
 
 protected:
     ModuleContext() = default;

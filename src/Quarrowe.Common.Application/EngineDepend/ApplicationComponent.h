@@ -16,7 +16,7 @@
 namespace Plugins::Quarrowe::Common {
 
 template <class T>
-    requires std::derived_from<T, ::Quarrowe::Common::CommonApplication> && std::default_initializable<T>
+requires std::derived_from<T, ::Quarrowe::Common::CommonApplication> && std::default_initializable<T>
 class ApplicationComponent : public Engine::Behaviour {
 public:
     // The hosted application; null before creation or when its constructor failed.

@@ -17,9 +17,7 @@ void EventAggregator::TriggerChecked(const AnyEvent& evt) {
     }
 }
 
-void EventAggregator::Trigger(const EventTypeInfo& eventType) {
-    Trigger(GetEmptyEventInstance(eventType));
-}
+void EventAggregator::Trigger(const EventTypeInfo& eventType) { Trigger(GetEmptyEventInstance(eventType)); }
 
 bool EventAggregator::Trigger_Internal(const AnyEvent& evt, const EventTypeInfo& triggerType,
                                        const EventTypeInfo& concreteType) {
@@ -46,9 +44,7 @@ bool EventAggregator::Trigger_Internal(const AnyEvent& evt, const EventTypeInfo&
     return false;
 }
 
-void EventAggregator::TriggerAsync(AnyEvent evt) {
-    _asyncEventQueue.push_back(std::move(evt));
-}
+void EventAggregator::TriggerAsync(AnyEvent evt) { _asyncEventQueue.push_back(std::move(evt)); }
 
 void EventAggregator::DispatchAsyncEvents() {
     while (!_asyncEventQueue.empty()) {
@@ -58,9 +54,7 @@ void EventAggregator::DispatchAsyncEvents() {
     }
 }
 
-void EventAggregator::StopPropagation(const EventTypeInfo& type) {
-    GetCurrentPropagationForType(type).Stopped = true;
-}
+void EventAggregator::StopPropagation(const EventTypeInfo& type) { GetCurrentPropagationForType(type).Stopped = true; }
 
 void EventAggregator::StopPropagationImmediately(const EventTypeInfo& type) {
     GetCurrentPropagationForType(type).StoppedImmediately = true;

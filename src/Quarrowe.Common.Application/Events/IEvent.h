@@ -209,17 +209,16 @@ struct IEvent {
 
 } // namespace Quarrowe::Common
 
-#define QUARROWE_DETAIL_DESCRIBE_TYPE(Kind, Self, FullName, ...)                                            \
-public:                                                                                                     \
-    static constexpr ::Quarrowe::Common::EventTypeKind EventKind = ::Quarrowe::Common::EventTypeKind::Kind;     \
-    static const ::Quarrowe::Common::EventTypeInfo& EventType() noexcept {                                  \
-        ::Quarrowe::Common::Detail::CheckRecord<Self>();                                                    \
-        static constexpr auto& interfaces = ::Quarrowe::Common::Detail::InterfaceList<__VA_ARGS__>;         \
-        static constexpr ::Quarrowe::Common::EventTypeInfo info =                                           \
-            ::Quarrowe::Common::Detail::Describe<Self, ::Quarrowe::Common::EventTypeKind::Kind>(FullName,   \
-                                                                                             interfaces);   \
-        return info;                                                                                        \
-    }                                                                                                       \
+#define QUARROWE_DETAIL_DESCRIBE_TYPE(Kind, Self, FullName, ...)                                                       \
+public:                                                                                                                \
+    static constexpr ::Quarrowe::Common::EventTypeKind EventKind = ::Quarrowe::Common::EventTypeKind::Kind;            \
+    static const ::Quarrowe::Common::EventTypeInfo& EventType() noexcept {                                             \
+        ::Quarrowe::Common::Detail::CheckRecord<Self>();                                                               \
+        static constexpr auto& interfaces = ::Quarrowe::Common::Detail::InterfaceList<__VA_ARGS__>;                    \
+        static constexpr ::Quarrowe::Common::EventTypeInfo info =                                                      \
+            ::Quarrowe::Common::Detail::Describe<Self, ::Quarrowe::Common::EventTypeKind::Kind>(FullName, interfaces); \
+        return info;                                                                                                   \
+    }                                                                                                                  \
     static_assert(true)
 
 // A value record: QUARROWE_VALUE_EVENT(Name, "Full.Name", OtherEventInterfaces...);

@@ -18,7 +18,8 @@ bool OnlyUndeterminedRevocation(const std::vector<X509ChainStatus>& status) {
 
 bool RemoteCertificateValidationCallback(const ServerCertificateReport& report, const ChainRebuild& rebuild) {
     if (report.PolicyErrors == SslPolicyErrors::None) return true;
-    constexpr auto fatal = SslPolicyErrors::RemoteCertificateNotAvailable | SslPolicyErrors::RemoteCertificateNameMismatch;
+    constexpr auto fatal =
+        SslPolicyErrors::RemoteCertificateNotAvailable | SslPolicyErrors::RemoteCertificateNameMismatch;
     if ((report.PolicyErrors & fatal) != SslPolicyErrors::None) return false;
     if (OnlyUndeterminedRevocation(report.ChainStatus)) return true;
     if (!rebuild) return false;
@@ -36,7 +37,7 @@ namespace {
 // What one verification found.
 struct Recording {
     std::vector<X509ChainStatus> statuses;
-    bool nameMismatch = false;  // the stack's own host check (SSL_set1_host) failed
+    bool nameMismatch = false; // the stack's own host check (SSL_set1_host) failed
 };
 
 // OpenSSL's verify callback carries no user pointer of its own, and the SSL library already uses
@@ -51,7 +52,8 @@ void Record(Recording& recording, int error) {
     ChainStatusFlags kind = ChainStatusOf(error);
     if (kind == ChainStatusFlags::NoError) return;
     auto& statuses = recording.statuses;
-    bool known = std::any_of(statuses.begin(), statuses.end(), [kind](const X509ChainStatus& s) { return s.Status == kind; });
+    bool known =
+        std::any_of(statuses.begin(), statuses.end(), [kind](const X509ChainStatus& s) { return s.Status == kind; });
     if (!known) statuses.push_back({kind, X509_verify_cert_error_string(error)});
 }
 
@@ -73,8 +75,9 @@ int VerifyRecording(X509_STORE_CTX* ctx, Recording& recording) {
     // A failure the callback never saw (a malformed context, no memory) still counts.
     if (result <= 0 && recording.statuses.empty() && !recording.nameMismatch) {
         int error = X509_STORE_CTX_get_error(ctx);
-        recording.statuses.push_back({ChainStatusFlags::OtherError,
-                                      X509_verify_cert_error_string(error == X509_V_OK ? X509_V_ERR_UNSPECIFIED : error)});
+        recording.statuses.push_back(
+            {ChainStatusFlags::OtherError,
+             X509_verify_cert_error_string(error == X509_V_OK ? X509_V_ERR_UNSPECIFIED : error)});
     }
     return result;
 }
@@ -83,7 +86,7 @@ bool HostMatches(X509* leaf, std::string_view host) {
     if (host.empty()) return false;
     std::string text(host);
     int ip = X509_check_ip_asc(leaf, text.c_str(), 0);
-    if (ip != -2) return ip == 1;  // -2: not an IP address, so a host name
+    if (ip != -2) return ip == 1; // -2: not an IP address, so a host name
     return X509_check_host(leaf, text.data(), text.size(), 0, nullptr) == 1;
 }
 
@@ -109,7 +112,7 @@ ServerCertificateReport InspectServerCertificate(X509_STORE_CTX* ctx, std::strin
     return report;
 }
 
-ChainBuildResult RebuildWithRevocationCheck(X509_STORE* trust, X509* leaf, STACK_OF(X509)* untrusted) {
+ChainBuildResult RebuildWithRevocationCheck(X509_STORE* trust, X509* leaf, STACK_OF(X509) * untrusted) {
     ChainBuildResult result;
     std::unique_ptr<X509_STORE_CTX, StoreCtxDeleter> ctx(X509_STORE_CTX_new());
     if (!ctx || trust == nullptr || leaf == nullptr || X509_STORE_CTX_init(ctx.get(), trust, leaf, untrusted) != 1) {
@@ -122,7 +125,8 @@ ChainBuildResult RebuildWithRevocationCheck(X509_STORE* trust, X509* leaf, STACK
     Recording recording;
     int verified = VerifyRecording(ctx.get(), recording);
     result.ChainStatus = std::move(recording.statuses);
-    result.Built = verified == 1 && std::all_of(result.ChainStatus.begin(), result.ChainStatus.end(), [](const X509ChainStatus& s) {
+    result.Built = verified == 1 &&
+                   std::all_of(result.ChainStatus.begin(), result.ChainStatus.end(), [](const X509ChainStatus& s) {
                        return s.Status == ChainStatusFlags::RevocationStatusUnknown;
                    });
     return result;

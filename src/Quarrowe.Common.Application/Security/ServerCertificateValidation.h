@@ -39,7 +39,7 @@ struct ServerCertificateReport {
 
 // The chain built again for the server certificate, revocation checked for every certificate.
 struct ChainBuildResult {
-    bool Built = false;  // a chain to a trusted root with no error but undetermined revocation
+    bool Built = false; // a chain to a trusted root with no error but undetermined revocation
     std::vector<X509ChainStatus> ChainStatus;
 };
 
@@ -66,7 +66,7 @@ ServerCertificateReport InspectServerCertificate(X509_STORE_CTX* ctx, std::strin
 
 // Builds the chain of `leaf` again over `trust` and `untrusted` (may be null) with revocation
 // checking for the whole chain against the store's CRLs.
-ChainBuildResult RebuildWithRevocationCheck(X509_STORE* trust, X509* leaf, STACK_OF(X509)* untrusted);
+ChainBuildResult RebuildWithRevocationCheck(X509_STORE* trust, X509* leaf, STACK_OF(X509) * untrusted);
 
 // The whole rule on a store context: inspection, decision, and the rebuild when it is needed.
 // On acceptance the context's error is set to X509_V_OK. Usable as the body of the verify

@@ -8,11 +8,10 @@ namespace Quarrowe::Common::Backend {
 AsyncCommandSender::AsyncCommandSender(std::string endpointUrl, std::shared_ptr<BackendTime> backendTime,
                                        std::shared_ptr<ResponseDataHandler> responseDataHandler,
                                        std::shared_ptr<NuvoRequestSender> requestSender)
-    : _endpointUrl(std::move(endpointUrl)),
-      _backendTime(std::move(backendTime)),
-      _responseDataHandler(std::move(responseDataHandler)),
-      _requestSender(std::move(requestSender)) {
-    if (!_backendTime || !_requestSender) throw System::ArgumentNullException::ForParameter(!_backendTime ? "backendTime" : "requestSender");
+    : _endpointUrl(std::move(endpointUrl)), _backendTime(std::move(backendTime)),
+      _responseDataHandler(std::move(responseDataHandler)), _requestSender(std::move(requestSender)) {
+    if (!_backendTime || !_requestSender)
+        throw System::ArgumentNullException::ForParameter(!_backendTime ? "backendTime" : "requestSender");
 }
 
 void AsyncCommandSender::Send(CommandData commandData) {
@@ -25,8 +24,8 @@ void AsyncCommandSender::Update() {
     while (!_queue.empty()) {
         CommandData command = std::move(_queue.front());
         _queue.pop_front();
-        auto request =
-            _requestSender->SendDataAsync<CommandResponseData>(_endpointUrl, command, MaxRetryCount, command.IncludeDebugData);
+        auto request = _requestSender->SendDataAsync<CommandResponseData>(_endpointUrl, command, MaxRetryCount,
+                                                                          command.IncludeDebugData);
         System::Forget(SendOne(std::move(request), _responseDataHandler));
     }
 }

@@ -21,7 +21,8 @@ public:
     static constexpr std::int32_t MaxRetryCount = 1;
 
     AsyncCommandSender(std::string endpointUrl, std::shared_ptr<BackendTime> backendTime,
-                       std::shared_ptr<ResponseDataHandler> responseDataHandler, std::shared_ptr<NuvoRequestSender> requestSender);
+                       std::shared_ptr<ResponseDataHandler> responseDataHandler,
+                       std::shared_ptr<NuvoRequestSender> requestSender);
     AsyncCommandSender(const AsyncCommandSender&) = delete;
     AsyncCommandSender& operator=(const AsyncCommandSender&) = delete;
 
@@ -34,7 +35,8 @@ public:
 
 private:
     // Holds what the answer needs by value, so that it may come after the sender is gone.
-    static System::Task<> SendOne(System::Task<CommandResponseData> request, std::shared_ptr<ResponseDataHandler> handler);
+    static System::Task<> SendOne(System::Task<CommandResponseData> request,
+                                  std::shared_ptr<ResponseDataHandler> handler);
 
     std::string _endpointUrl;
     std::shared_ptr<BackendTime> _backendTime;

@@ -144,7 +144,8 @@ struct BackendCommandKind {
     }
     static std::string_view NameOf(const Annotation& annotation) { return annotation.Attribute.CommandName(); }
     static void LogMissingAnnotation(const Utils::TypeDescriptor& type) {
-        Log::Warning("Class '" + std::string(type.ClassName) + "' has no BackendCommand attribute!", "CommandsExecutor");
+        Log::Warning("Class '" + std::string(type.ClassName) + "' has no BackendCommand attribute!",
+                     "CommandsExecutor");
     }
 };
 
@@ -154,11 +155,11 @@ using BackendCommandRegistry = Utils::TypeRegistry<BackendCommandKind<TContext>>
 } // namespace Quarrowe::Common::Backend
 
 // The class's printable name and its attribute (an expression of type BackendCommandAttribute).
-#define QUARROWE_BACKEND_COMMAND(Self, FullName, ...)                                          \
-public:                                                                                        \
-    QUARROWE_TYPE_NAME(Self, FullName);                                                        \
-    using BackendCommandOwner = Self;                                                          \
+#define QUARROWE_BACKEND_COMMAND(Self, FullName, ...)                                               \
+public:                                                                                             \
+    QUARROWE_TYPE_NAME(Self, FullName);                                                             \
+    using BackendCommandOwner = Self;                                                               \
     static ::Quarrowe::Common::Backend::BackendCommandAttribute DeclaredBackendCommandAttribute() { \
-        return __VA_ARGS__;                                                                    \
-    }                                                                                          \
+        return __VA_ARGS__;                                                                         \
+    }                                                                                               \
     static_assert(true)

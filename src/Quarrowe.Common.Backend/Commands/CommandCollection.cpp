@@ -5,7 +5,8 @@
 namespace Quarrowe::Common::Backend {
 
 void CommandCollection::SetTransactionalFlag(bool transactional) {
-    if (IsNotEmpty()) throw System::InvalidOperationException("Can't change non-empty collection's transactional mode!");
+    if (IsNotEmpty())
+        throw System::InvalidOperationException("Can't change non-empty collection's transactional mode!");
     _transactional = transactional;
 }
 

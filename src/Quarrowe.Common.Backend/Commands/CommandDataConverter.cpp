@@ -13,7 +13,8 @@ void from_json(const Json& j, CommandDataEnvelope& value) {
     BackendJson::Read(j, "Id", value.Id);
 }
 
-void CommandDataConverter::Add(const std::optional<std::string>& commandName, const EnvelopeType& commandEnveloperType) {
+void CommandDataConverter::Add(const std::optional<std::string>& commandName,
+                               const EnvelopeType& commandEnveloperType) {
     if (!commandName) {
         Add(commandEnveloperType);
         return;
@@ -27,7 +28,8 @@ void CommandDataConverter::Add(const std::optional<std::string>& commandName, co
 
 void CommandDataConverter::Add(const EnvelopeType& commandEnvelopeType) {
     try {
-        if (!commandEnvelopeType.IsSubType()) throw System::InvalidOperationException("Type is not CommandDataEnvelope!");
+        if (!commandEnvelopeType.IsSubType())
+            throw System::InvalidOperationException("Type is not CommandDataEnvelope!");
         const std::optional<std::string> name = commandEnvelopeType.Create()->Command();
         if (!name) throw System::ArgumentNullException::ForParameter("key");
         if (_map.contains(*name)) {

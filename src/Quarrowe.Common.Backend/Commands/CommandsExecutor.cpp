@@ -16,7 +16,8 @@ void CommandsExecutor::HandleResponseData(const ResponseData& responseData) {
         if (!envelope) continue;
         std::shared_ptr<ICommandData> record = envelope->CommandData();
         if (!record) {
-            Log::Warning("No command data class exists for command '" + envelope->Command().value_or("") + "'!", LogTag);
+            Log::Warning("No command data class exists for command '" + envelope->Command().value_or("") + "'!",
+                         LogTag);
             continue;
         }
         if (commandResponse->DebugData) {

@@ -32,7 +32,8 @@ public:
     virtual bool HasProcessed(const std::string& commandId) const = 0;
     // The data type registered for a wire name; none when the name is unknown.
     virtual std::optional<std::type_index> GetCommandDataType(const std::string& commandName) const = 0;
-    virtual void Process(const std::shared_ptr<ICommandData>& commandData, const std::optional<std::string>& commandId) = 0;
+    virtual void Process(const std::shared_ptr<ICommandData>& commandData,
+                         const std::optional<std::string>& commandId) = 0;
     // Reads each registered wire name as its command's envelope; fixed once the executor is built.
     virtual const std::shared_ptr<const CommandDataConverter>& Converter() const noexcept = 0;
 };
@@ -47,8 +48,7 @@ template <class TContext>
 class CommandsExecutorOf : public CommandsExecutor {
 public:
     // Registers the server commands that the context type lists.
-    CommandsExecutorOf(TContext* context, bool verboseLogging)
-        requires HasBackendCommandRegistry<TContext>
+    CommandsExecutorOf(TContext* context, bool verboseLogging) requires HasBackendCommandRegistry<TContext>
         : CommandsExecutorOf(context, verboseLogging, TContext::BackendCommands()) {}
     CommandsExecutorOf(TContext* context, bool verboseLogging, const BackendCommandRegistry<TContext>& commands)
         : _context(context), _verboseLogging(verboseLogging) {
@@ -65,7 +65,8 @@ public:
         return found->second;
     }
 
-    void Process(const std::shared_ptr<ICommandData>& commandData, const std::optional<std::string>& commandId) override {
+    void Process(const std::shared_ptr<ICommandData>& commandData,
+                 const std::optional<std::string>& commandId) override {
         if (commandId && !commandId->empty()) {
             if (!_processed.insert(*commandId).second) return;
         }
@@ -91,8 +92,9 @@ private:
 
     void AddCommandsFromAssembly(const BackendCommandRegistry<TContext>& commands, CommandDataConverter& converter) {
         for (const auto& entry : commands.Types()) {
-            const CommandDataTypeInfo* dataType =
-                entry.Annotation.BaseDataType != nullptr ? entry.Annotation.BaseDataType : entry.Annotation.Attribute.EnvelopeDataType();
+            const CommandDataTypeInfo* dataType = entry.Annotation.BaseDataType != nullptr
+                                                      ? entry.Annotation.BaseDataType
+                                                      : entry.Annotation.Attribute.EnvelopeDataType();
             if (dataType == nullptr) {
                 Log::Error("Backend command '" + std::string(entry.ClassName) + "' has no envelope data type!", LogTag);
                 continue;
@@ -103,7 +105,8 @@ private:
         }
     }
 
-    bool TryAddCommand(const CommandDataTypeInfo& commandDataType, const typename BackendCommandRegistry<TContext>::Entry& entry) {
+    bool TryAddCommand(const CommandDataTypeInfo& commandDataType,
+                       const typename BackendCommandRegistry<TContext>::Entry& entry) {
         const auto registered = _commands.find(commandDataType.Type);
         if (registered != _commands.end()) {
             Log::Error("Failed to add backend command '" + std::string(entry.ClassName) + "' with data type '" +
@@ -117,7 +120,8 @@ private:
                            commandDataType.Name + "'",
                        LogTag);
         }
-        if (entry.Create == nullptr) throw System::InvalidOperationException("No parameterless constructor: " + std::string(entry.ClassName));
+        if (entry.Create == nullptr)
+            throw System::InvalidOperationException("No parameterless constructor: " + std::string(entry.ClassName));
         _commands.emplace(commandDataType.Type, Registered{std::string(entry.ClassName), entry.Create()});
         return true;
     }

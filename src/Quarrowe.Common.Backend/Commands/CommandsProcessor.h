@@ -17,7 +17,8 @@ public:
                  const Common::CommandAttribute& commandAttribute) override;
 
     // The record Process hands on.
-    static CommandData CreateCommandData(const Common::CommandInput& inputData, const Common::ICommandOutputData* outputData,
+    static CommandData CreateCommandData(const Common::CommandInput& inputData,
+                                         const Common::ICommandOutputData* outputData,
                                          const Common::CommandAttribute& commandAttribute);
 
 private:

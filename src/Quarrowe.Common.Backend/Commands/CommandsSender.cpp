@@ -10,20 +10,20 @@ namespace Quarrowe::Common::Backend {
 
 namespace {
 constexpr const char* LogTag = "Backend";
-}
+} // namespace
 
 CommandsSender::CommandsSender(std::shared_ptr<const BackendConfiguration> configuration, std::string endpointUrl,
                                std::shared_ptr<BackendTime> backendTime,
-                               std::shared_ptr<ResponseDataHandler> responseDataHandler, std::shared_ptr<NuvoRequestSender> requestSender,
+                               std::shared_ptr<ResponseDataHandler> responseDataHandler,
+                               std::shared_ptr<NuvoRequestSender> requestSender,
                                LostConnectionWarningCallback lostConnectionWarningCallback)
-    : _configuration(std::move(configuration)),
-      _endpointUrl(std::move(endpointUrl)),
-      _backendTime(std::move(backendTime)),
-      _responseDataHandler(std::move(responseDataHandler)),
+    : _configuration(std::move(configuration)), _endpointUrl(std::move(endpointUrl)),
+      _backendTime(std::move(backendTime)), _responseDataHandler(std::move(responseDataHandler)),
       _requestSender(std::move(requestSender)),
       _lostConnectionWarningCallback(std::move(lostConnectionWarningCallback)) {
     if (!_configuration) throw System::ArgumentNullException::ForParameter("configuration");
-    if (!_backendTime || !_requestSender) throw System::ArgumentNullException::ForParameter(!_backendTime ? "backendTime" : "requestSender");
+    if (!_backendTime || !_requestSender)
+        throw System::ArgumentNullException::ForParameter(!_backendTime ? "backendTime" : "requestSender");
 }
 
 System::DateTime CommandsSender::Now() { return Utils::DateTimeExtensions::TruncateToSeconds(_backendTime->GetTime()); }
@@ -47,7 +47,8 @@ void CommandsSender::AddCommand(CommandData command, bool sendAsap) {
 
 void CommandsSender::TryFinishCollection(bool fromAutoSend) {
     if (_currentCollection.Transactional()) return;
-    const bool tooLarge = _currentCollection.Commands.size() > static_cast<std::size_t>(std::max(0, _configuration->CommandsCollectionSize));
+    const bool tooLarge = _currentCollection.Commands.size() >
+                          static_cast<std::size_t>(std::max(0, _configuration->CommandsCollectionSize));
     if ((_queue.empty() && (_currentCollection.AsapFlag || fromAutoSend)) || tooLarge) CreateNewCollection();
 }
 
@@ -109,7 +110,8 @@ void CommandsSender::UpdateTime(System::DateTime time) {
     _backendTime->SyncTime(time);
     const float correctionDelta = _backendTime->CorrectionDelta();
     if (correctionDelta > MaxCorrectionDelta) {
-        BackendLog::Warning(System::String::Format("MaxCorrectionDelta exceeded! correctionDelta={0}", correctionDelta), LogTag);
+        BackendLog::Warning(System::String::Format("MaxCorrectionDelta exceeded! correctionDelta={0}", correctionDelta),
+                            LogTag);
     }
 }
 

@@ -31,11 +31,14 @@ public:
 
     static constexpr double LostConnectionWarningSeconds = 15.0;
     static constexpr float MaxCorrectionDelta = 5.0f;
-    static System::TimeSpan LostConnectionWarningTime() { return System::TimeSpan::FromSeconds(LostConnectionWarningSeconds); }
+    static System::TimeSpan LostConnectionWarningTime() {
+        return System::TimeSpan::FromSeconds(LostConnectionWarningSeconds);
+    }
 
     CommandsSender(std::shared_ptr<const BackendConfiguration> configuration, std::string endpointUrl,
                    std::shared_ptr<BackendTime> backendTime, std::shared_ptr<ResponseDataHandler> responseDataHandler,
-                   std::shared_ptr<NuvoRequestSender> requestSender, LostConnectionWarningCallback lostConnectionWarningCallback);
+                   std::shared_ptr<NuvoRequestSender> requestSender,
+                   LostConnectionWarningCallback lostConnectionWarningCallback);
     CommandsSender(const CommandsSender&) = delete;
     CommandsSender& operator=(const CommandsSender&) = delete;
 
@@ -51,7 +54,9 @@ public:
 
     bool IsStopped() const noexcept { return _stopped; }
     bool IsSending() const noexcept { return _sending; }
-    bool IsLostConnectionWarningSet() const noexcept { return _lostConnectionWarningTime != System::DateTime::MinValue; }
+    bool IsLostConnectionWarningSet() const noexcept {
+        return _lostConnectionWarningTime != System::DateTime::MinValue;
+    }
     void Stop() noexcept { _stopped = true; }
     void Dispose() noexcept { _stopped = true; }
 

@@ -47,15 +47,12 @@ System::Task<RequestResult> EngineWebRequestSendBehaviour::SendAsync(std::shared
     const auto statusCode = static_cast<std::int32_t>(request->ResponseCode());
     if (!operation->IsDone()) co_return RequestResult::Fail("Request is in not done!", statusCode);
     switch (request->Result()) {
-    case Networking::WebRequestResult::InProgress:
-        co_return RequestResult::Fail("Request is in progress!", statusCode);
+    case Networking::WebRequestResult::InProgress: co_return RequestResult::Fail("Request is in progress!", statusCode);
     case Networking::WebRequestResult::DataProcessingError:
         co_return RequestResult::Fail(request->Download()->Error(), statusCode);
     case Networking::WebRequestResult::ConnectionError:
-    case Networking::WebRequestResult::ProtocolError:
-        co_return RequestResult::Fail(request->Error(), statusCode);
-    case Networking::WebRequestResult::Success:
-        break;
+    case Networking::WebRequestResult::ProtocolError: co_return RequestResult::Fail(request->Error(), statusCode);
+    case Networking::WebRequestResult::Success: break;
     }
     auto headers = request->GetResponseHeaders();
     if (requestData->IsBinary()) co_return RequestResult::Ok(request->Download()->Data(), std::move(headers));
@@ -66,7 +63,8 @@ NuvoEngineWebRequestSendBehaviour::NuvoEngineWebRequestSendBehaviour(
     std::shared_ptr<const CommonRequestHeaders> commonHeaders, std::shared_ptr<BackendTime> backendTime)
     : _commonHeaders(std::move(commonHeaders)), _backendTime(std::move(backendTime)) {}
 
-std::unique_ptr<Networking::WebRequest> NuvoEngineWebRequestSendBehaviour::CreateRequest(const RequestData& requestData) {
+std::unique_ptr<Networking::WebRequest> NuvoEngineWebRequestSendBehaviour::CreateRequest(
+    const RequestData& requestData) {
     auto request = EngineWebRequestSendBehaviour::CreateRequest(requestData);
     if (_commonHeaders) {
         for (const auto& [name, value] : _commonHeaders->Snapshot()) request->SetRequestHeader(name, value);

@@ -32,7 +32,8 @@ Http::HttpMethod ToHttpMethod(RequestMethod method) {
 }
 } // namespace
 
-std::optional<HttpJsonContentBuilder::Content> HttpJsonContentBuilder::CreateHttpContent(const RequestBody& content) const {
+std::optional<HttpJsonContentBuilder::Content> HttpJsonContentBuilder::CreateHttpContent(
+    const RequestBody& content) const {
     if (std::holds_alternative<std::monostate>(content)) return std::nullopt;
     if (const auto* text = std::get_if<std::string>(&content)) {
         return Content{*text, "application/json; charset=utf-8", std::nullopt};
@@ -126,8 +127,8 @@ System::Task<RequestResult> HttpClientSendBehaviour::SendAsync(std::shared_ptr<R
         }
     } catch (const System::OperationCanceledException& e) {
         const bool requested = System::CancellationTokenOf(e).IsCancellationRequested();
-        failure = RequestResult::Fail(e.Message(), requested ? RequestSendErrorCodes::TaskCanceledException
-                                                             : RequestSendErrorCodes::Timeout);
+        failure = RequestResult::Fail(
+            e.Message(), requested ? RequestSendErrorCodes::TaskCanceledException : RequestSendErrorCodes::Timeout);
     } catch (const Http::HttpRequestException& e) {
         failure = RequestResult::Fail(e.Message(), RequestSendErrorCodes::HttpRequestException);
     } catch (const std::exception& e) {

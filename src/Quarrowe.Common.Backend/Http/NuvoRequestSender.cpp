@@ -22,7 +22,8 @@ NuvoRequestSender::NuvoRequestSender(std::shared_ptr<ISendBehaviour> sendBehavio
 
 System::Task<RequestResult> NuvoRequestSender::SendRawAsync(std::shared_ptr<RequestData> requestData,
                                                             std::int32_t maxRetryCount) {
-    return _parts->requestSender->SendRetryAsync(std::move(requestData), maxRetryCount, System::CancellationToken::None());
+    return _parts->requestSender->SendRetryAsync(std::move(requestData), maxRetryCount,
+                                                 System::CancellationToken::None());
 }
 
 } // namespace Quarrowe::Common::Backend

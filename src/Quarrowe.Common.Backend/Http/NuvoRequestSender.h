@@ -60,15 +60,17 @@ public:
     // command reads as a plain envelope without data. An answer uses the converter set when it
     // is parsed.
     void SetCommandDataConverter(std::shared_ptr<const CommandDataConverter> converter) {
-        _parts->commandDataConverter.store(converter ? std::move(converter) : std::make_shared<const CommandDataConverter>());
+        _parts->commandDataConverter.store(converter ? std::move(converter)
+                                                     : std::make_shared<const CommandDataConverter>());
     }
 
     template <Envelope T>
     System::Task<T> SendAsync(std::shared_ptr<RequestData> requestData, std::int32_t maxRetryCount = MAX_RETRY_COUNT,
                               bool includeDebugData = false) {
-        return System::Task<>::Run([parts = _parts, requestData = std::move(requestData), maxRetryCount, includeDebugData] {
-            return SendRequest<T>(parts, requestData, maxRetryCount, includeDebugData);
-        });
+        return System::Task<>::Run(
+            [parts = _parts, requestData = std::move(requestData), maxRetryCount, includeDebugData] {
+                return SendRequest<T>(parts, requestData, maxRetryCount, includeDebugData);
+            });
     }
 
     template <Envelope T>
@@ -78,9 +80,8 @@ public:
     }
     // A record with its own to_json.
     template <Envelope T, class R>
-        requires(!std::is_convertible_v<const R&, RequestBody>)
-    System::Task<T> SendDataAsync(std::string url, const R& record, std::int32_t maxRetryCount = MAX_RETRY_COUNT,
-                                  bool includeDebugData = false) {
+    requires(!std::is_convertible_v<const R&, RequestBody>) System::Task<T> SendDataAsync(
+        std::string url, const R& record, std::int32_t maxRetryCount = MAX_RETRY_COUNT, bool includeDebugData = false) {
         return SendAsync<T>(RequestData::Post(std::move(url), record), maxRetryCount, includeDebugData);
     }
 

@@ -67,7 +67,8 @@ void RequestData::LogElapsedTime(std::string_view action) const {
                      "Debug");
 }
 
-RequestResult RequestResult::Ok(std::string data, std::optional<std::vector<std::pair<std::string, std::string>>> headers) {
+RequestResult RequestResult::Ok(std::string data,
+                                std::optional<std::vector<std::pair<std::string, std::string>>> headers) {
     RequestResult result;
     result.Success = true;
     result.Data = std::move(data);

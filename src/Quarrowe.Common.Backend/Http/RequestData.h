@@ -32,8 +32,8 @@ public:
     static std::shared_ptr<RequestData> Post(std::string url, RequestBody data);
     // A record with its own to_json.
     template <class T>
-        requires(!std::is_convertible_v<const T&, RequestBody>)
-    static std::shared_ptr<RequestData> Post(std::string url, const T& record) {
+    requires(!std::is_convertible_v<const T&, RequestBody>) static std::shared_ptr<RequestData> Post(std::string url,
+                                                                                                     const T& record) {
         Json json;
         to_json(json, record);
         return Post(std::move(url), RequestBody(std::move(json)));

@@ -80,9 +80,9 @@ void RequestSender::LogRequestSend(const RequestData& requestData) const {
 
 void RequestSender::LogRequestRetry(const RequestData& requestData) const {
     if (Mode() == LogMode::None) return;
-    BackendLog::Info(System::String::Format("HttpRequest requestId={0} retry={1}", requestData.RequestId,
-                                            requestData.RetryNo),
-                     LogTag);
+    BackendLog::Info(
+        System::String::Format("HttpRequest requestId={0} retry={1}", requestData.RequestId, requestData.RetryNo),
+        LogTag);
 }
 
 void RequestSender::LogRequestResult(const RequestData& requestData, const RequestResult& result) const {
@@ -96,19 +96,20 @@ void RequestSender::LogRequestResult(const RequestData& requestData, const Reque
                                                         requestData.RequestId, result.Bytes->size()),
                                  LogTag);
             } else {
-                BackendLog::Info("HttpResponse requestId=" + requestData.RequestId +
-                                     " data=" + BackendLog::MaskedText(result.Data),
-                                 LogTag);
+                BackendLog::Info(
+                    "HttpResponse requestId=" + requestData.RequestId + " data=" + BackendLog::MaskedText(result.Data),
+                    LogTag);
             }
         }
         return;
     }
     const char* verb = ToString(requestData.RequestMethod());
     if (requestData.HasData()) {
-        BackendLog::Error(System::String::Format("HttpResponse {0} {1} requestId={2} statusCode={3} requestData={4} error={5}",
-                                                 std::string_view(verb), requestData.Url(), requestData.RequestId,
-                                                 result.StatusCode, BodyText(requestData.Data), result.Error),
-                          LogTag);
+        BackendLog::Error(
+            System::String::Format("HttpResponse {0} {1} requestId={2} statusCode={3} requestData={4} error={5}",
+                                   std::string_view(verb), requestData.Url(), requestData.RequestId, result.StatusCode,
+                                   BodyText(requestData.Data), result.Error),
+            LogTag);
     } else {
         BackendLog::Error(System::String::Format("HttpResponse {0} {1} requestId={2} statusCode={3} error={4}",
                                                  std::string_view(verb), requestData.Url(), requestData.RequestId,

@@ -15,7 +15,8 @@ public:
     static constexpr std::int32_t MAX_RETRY_COUNT = 5;
     static constexpr float MAX_WAIT_INTERVAL = 10.0f;
 
-    RequestSender(std::shared_ptr<ISendBehaviour> sendBehaviour, std::shared_ptr<const BackendConfiguration> configuration);
+    RequestSender(std::shared_ptr<ISendBehaviour> sendBehaviour,
+                  std::shared_ptr<const BackendConfiguration> configuration);
 
     // The result of the last attempt. Ends with the cancellation error when the token is cancelled.
     System::Task<RequestResult> SendRetryAsync(std::shared_ptr<RequestData> requestData, std::int32_t maxRetryCount,

@@ -53,7 +53,8 @@ std::shared_ptr<InitialDataEnvelope> InitialDataConverter::Read(const Json& j) c
     const EnvelopeType* type = nullptr;
     if (const Json* discriminator = BackendJson::Find(j, _typeMappingPropertyName);
         discriminator != nullptr && !discriminator->is_null()) {
-        if (!discriminator->is_string()) throw System::FormatException("The type of an initial-data envelope is not text.");
+        if (!discriminator->is_string())
+            throw System::FormatException("The type of an initial-data envelope is not text.");
         std::shared_lock lock(Shared().Mutex);
         const auto found = Shared().Map.find(discriminator->get_ref<const std::string&>());
         if (found != Shared().Map.end()) type = found->second;

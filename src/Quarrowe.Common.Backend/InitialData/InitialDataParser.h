@@ -27,7 +27,8 @@ namespace Quarrowe::Common::Backend {
 
 class InitialDataAttribute {
 public:
-    constexpr explicit InitialDataAttribute(std::string_view envelopeTypeName) noexcept : _envelopeTypeName(envelopeTypeName) {}
+    constexpr explicit InitialDataAttribute(std::string_view envelopeTypeName) noexcept
+        : _envelopeTypeName(envelopeTypeName) {}
     constexpr std::string_view EnvelopeTypeName() const noexcept { return _envelopeTypeName; }
 
 private:
@@ -65,8 +66,9 @@ public:
                 continue;
             }
             if (!field->second.Store(_data, *envelope)) {
-                BackendLog::Error("Cannot convert envelope '" + type + "' to field type " + field->second.FieldTypeName + "!",
-                                  "Backend");
+                BackendLog::Error(
+                    "Cannot convert envelope '" + type + "' to field type " + field->second.FieldTypeName + "!",
+                    "Backend");
             }
         }
     }
@@ -85,16 +87,17 @@ private:
         const std::string name(field.Attribute.EnvelopeTypeName());
         InitialDataConverter::Add(name, InitialDataConverter::EnvelopeTypeFor<TData>());
         auto member = field.Member;
-        _map.insert_or_assign(name, Field{PrintableTypeName<TData>(false), [member](T& data, const InitialDataEnvelope& envelope) {
-                                              if (!envelope.InitialData()) {
-                                                  data.*member = nullptr;
-                                                  return true;
-                                              }
-                                              auto block = envelope.InitialDataAs<TData>();
-                                              if (!block) return false;
-                                              data.*member = std::move(block);
-                                              return true;
-                                          }});
+        _map.insert_or_assign(
+            name, Field{PrintableTypeName<TData>(false), [member](T& data, const InitialDataEnvelope& envelope) {
+                            if (!envelope.InitialData()) {
+                                data.*member = nullptr;
+                                return true;
+                            }
+                            auto block = envelope.InitialDataAs<TData>();
+                            if (!block) return false;
+                            data.*member = std::move(block);
+                            return true;
+                        }});
     }
 
     T _data;

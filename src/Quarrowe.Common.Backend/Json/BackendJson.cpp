@@ -23,8 +23,8 @@ std::string BackendJson::WriteDate(System::DateTime value) {
 System::DateTime BackendJson::ReadDate(const Json& value) {
     if (!value.is_string()) throw System::FormatException("Expected a date-time text.");
     const auto& text = value.get_ref<const std::string&>();
-    return System::DateTime::Parse(text, System::DateTimeStyles::AdjustToUniversal |
-                                             System::DateTimeStyles::AssumeUniversal);
+    return System::DateTime::Parse(text,
+                                   System::DateTimeStyles::AdjustToUniversal | System::DateTimeStyles::AssumeUniversal);
 }
 
 } // namespace Quarrowe::Common::Backend

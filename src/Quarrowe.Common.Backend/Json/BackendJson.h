@@ -113,12 +113,12 @@ private:
     ::Quarrowe::Common::Backend::BackendJson::Write(j, BOOST_PP_STRINGIZE(member), value.member);
 #define QUARROWE_DETAIL_JSON_READ_MEMBER(r, data, member) \
     ::Quarrowe::Common::Backend::BackendJson::Read(j, BOOST_PP_STRINGIZE(member), value.member);
-#define QUARROWE_BACKEND_JSON(Type, ...)                                                         \
-    inline void to_json(::Quarrowe::Common::Backend::Json& j, const Type& value) {               \
-        j = ::Quarrowe::Common::Backend::Json::object();                                         \
-        BOOST_PP_SEQ_FOR_EACH(QUARROWE_DETAIL_JSON_WRITE_MEMBER, _, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))  \
-    }                                                                                            \
-    inline void from_json(const ::Quarrowe::Common::Backend::Json& j, Type& value) {             \
-        if (!j.is_object()) throw ::System::FormatException("Expected a JSON object for " #Type "."); \
-        BOOST_PP_SEQ_FOR_EACH(QUARROWE_DETAIL_JSON_READ_MEMBER, _, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))   \
+#define QUARROWE_BACKEND_JSON(Type, ...)                                                                   \
+    inline void to_json(::Quarrowe::Common::Backend::Json& j, const Type& value) {                         \
+        j = ::Quarrowe::Common::Backend::Json::object();                                                   \
+        BOOST_PP_SEQ_FOR_EACH(QUARROWE_DETAIL_JSON_WRITE_MEMBER, _, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)) \
+    }                                                                                                      \
+    inline void from_json(const ::Quarrowe::Common::Backend::Json& j, Type& value) {                       \
+        if (!j.is_object()) throw ::System::FormatException("Expected a JSON object for " #Type ".");      \
+        BOOST_PP_SEQ_FOR_EACH(QUARROWE_DETAIL_JSON_READ_MEMBER, _, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))  \
     }

@@ -7,8 +7,7 @@
 namespace Quarrowe::Common::Backend {
 
 Login::Login(BackendFacade& backendFacade)
-    : _backendFacade(backendFacade),
-      _tokenStorage(std::make_shared<RememberMeTokenPreferencesStorage>()),
+    : _backendFacade(backendFacade), _tokenStorage(std::make_shared<RememberMeTokenPreferencesStorage>()),
       _nuvoId(std::make_unique<NuvoIdApi>(*this, backendFacade)) {}
 
 Login::~Login() = default;

@@ -72,7 +72,8 @@ public:
     bool HasNuvoId() const { return _profile && !_profile->NuvoIdProfile.is_null(); }
     void OverrideTokenStorage(std::shared_ptr<ITokenStorage> tokenStorage);
     static LoginRequestData CreateNuvoLoginRequestData(std::string loginType, std::string identity,
-                                                       bool hasAllowedMarketing, std::optional<std::string> credentials);
+                                                       bool hasAllowedMarketing,
+                                                       std::optional<std::string> credentials);
 
 private:
     void RequireToken(const char* message) const {
@@ -97,8 +98,8 @@ private:
     template <class R>
     System::Task<R> SendRestore(const char* key, LoginRequestData loginData, bool silent) {
         RememberSentIdentity(loginData);
-        auto request = RequestData::Post(_backendFacade.GetUrl(key),
-                                         RestoreRequestData{_rememberMeToken, std::move(loginData)});
+        auto request =
+            RequestData::Post(_backendFacade.GetUrl(key), RestoreRequestData{_rememberMeToken, std::move(loginData)});
         request->AddHeader(NuvoHttpHeaders::QRWE_SILENT, silent ? "True" : "False");
         return _backendFacade.RequestSender().SendAsync<R>(std::move(request), RetryCount);
     }

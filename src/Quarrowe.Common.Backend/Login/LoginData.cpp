@@ -6,9 +6,7 @@ namespace Quarrowe::Common::Backend {
 
 ClientInformation::ClientInformation(std::optional<std::string> store, std::optional<std::string> version,
                                      std::optional<std::string> identifier)
-    : Store(std::move(store)),
-      Version(std::move(version)),
-      Identifier(std::move(identifier)),
+    : Store(std::move(store)), Version(std::move(version)), Identifier(std::move(identifier)),
       AppId(Engine::Application::Identifier()) {}
 
 } // namespace Quarrowe::Common::Backend

@@ -93,10 +93,9 @@ System::Task<> LogSender::DoSend(std::shared_ptr<Shared> shared, std::string url
     if (failure) {
         // The engine's own logger, as the facade's may be gone by now. Untagged, so that no log
         // writer passes it on.
-        Engine::Debug::DefaultLogger().Log(
-            Engine::LogType::Log,
-            BackendLog::MaskedLine(System::String::Format("nolog Send to {0} failed! exception={1}", url,
-                                                          System::DescribeException(failure))));
+        Engine::Debug::DefaultLogger().Log(Engine::LogType::Log, BackendLog::MaskedLine(System::String::Format(
+                                                                     "nolog Send to {0} failed! exception={1}", url,
+                                                                     System::DescribeException(failure))));
     }
     shared->sending = false;
 }

@@ -40,8 +40,7 @@ public:
     // Any thread. A null record, or any record after Dispose, is ignored.
     void Send(Json record);
     template <class T>
-        requires(!std::is_convertible_v<const T&, Json>)
-    void Send(const T& record) {
+    requires(!std::is_convertible_v<const T&, Json>) void Send(const T& record) {
         Json json;
         to_json(json, record);
         Send(std::move(json));

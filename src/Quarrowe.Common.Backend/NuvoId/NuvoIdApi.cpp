@@ -13,9 +13,7 @@ NuvoIdApi::NuvoIdApi(Backend::Login& login, BackendFacade& backend)
     : NuvoIdApi(login, backend, std::make_shared<HttpClientSendBehaviour>()) {}
 
 NuvoIdApi::NuvoIdApi(Backend::Login& login, BackendFacade& backend, std::shared_ptr<ISendBehaviour> sendBehaviour)
-    : _login(login),
-      _backend(backend),
-      _jsonParser(std::make_shared<JsonParserPolymorph>()),
+    : _login(login), _backend(backend), _jsonParser(std::make_shared<JsonParserPolymorph>()),
       _sendBehaviour(std::move(sendBehaviour)) {
     if (!_sendBehaviour) throw System::ArgumentNullException::ForParameter("sendBehaviour");
 }
@@ -32,9 +30,8 @@ System::Task<RestoreResponse> NuvoIdApi::RestoreWithEmail(std::string loginType,
                                                           bool hasAllowedMarketing) {
     // The e-mail is kept before the request, whatever the answer.
     _login.SetProfileEmail(email);
-    RestoreResponse response =
-        co_await _login.RestoreAsync(_login.RememberMeToken(), std::move(loginType), std::move(email),
-                                     hasAllowedMarketing, std::nullopt);
+    RestoreResponse response = co_await _login.RestoreAsync(_login.RememberMeToken(), std::move(loginType),
+                                                            std::move(email), hasAllowedMarketing, std::nullopt);
     if (response.IsFatalError()) _backend.HandleResponseData(response);
     if (response.Success && response.Data && response.Data->Result.value_or("") == RestoreResult::Ok) {
         _login.UpdateProfileData(response.Data->ProfileData());
@@ -64,8 +61,8 @@ System::Task<bool> NuvoIdApi::EnableMarketing() {
 }
 
 System::Task<std::optional<std::string>> NuvoIdApi::LoadText(std::string url) {
-    RequestResult result = co_await _sendBehaviour->SendAsync(RequestData::Get(std::move(url)),
-                                                              System::CancellationToken::None());
+    RequestResult result =
+        co_await _sendBehaviour->SendAsync(RequestData::Get(std::move(url)), System::CancellationToken::None());
     if (!result.Success) co_return std::nullopt;
     co_return std::move(result.Data);
 }
@@ -96,10 +93,11 @@ System::Task<std::optional<NuvoHubConfig>> NuvoIdApi::LoadNuvoIdHubConfigAsync()
 }
 
 System::Task<std::shared_ptr<const std::vector<std::uint8_t>>> NuvoIdApi::LoadBinary(std::string url) {
-    RequestResult result = co_await _sendBehaviour->SendAsync(RequestData::GetBinary(std::move(url)),
-                                                              System::CancellationToken::None());
+    RequestResult result =
+        co_await _sendBehaviour->SendAsync(RequestData::GetBinary(std::move(url)), System::CancellationToken::None());
     std::shared_ptr<const std::vector<std::uint8_t>> bytes;
-    if (result.Success && result.Bytes) bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*result.Bytes));
+    if (result.Success && result.Bytes)
+        bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*result.Bytes));
     co_return bytes;
 }
 

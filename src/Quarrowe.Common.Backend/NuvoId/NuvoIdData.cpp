@@ -6,7 +6,8 @@ namespace {
 LoginRequestData WithContext(std::string loginType, std::string identity, std::optional<bool> hasAllowedMarketing,
                              std::optional<std::string> credentials, std::optional<std::string> language,
                              const char* emailType) {
-    LoginRequestData data{std::move(loginType), std::move(identity), std::move(credentials), std::move(language), Json()};
+    LoginRequestData data{std::move(loginType), std::move(identity), std::move(credentials), std::move(language),
+                          Json()};
     if (hasAllowedMarketing) {
         NuvoIdLoginRequestContext context;
         context.HasAllowedMarketing = *hasAllowedMarketing;

@@ -68,7 +68,8 @@ struct NuvoIdProfile {
     // member does not read as a profile).
     static std::optional<NuvoIdProfile> From(const Profile& profile);
 };
-QUARROWE_BACKEND_JSON(NuvoIdProfile, Username, Avatar, AvatarData, AvatarUrl, HasAllowedMarketing, Version, MarketingCategories)
+QUARROWE_BACKEND_JSON(NuvoIdProfile, Username, Avatar, AvatarData, AvatarUrl, HasAllowedMarketing, Version,
+                      MarketingCategories)
 
 struct UpdateNuvoIdRequestData {
     std::optional<std::string> RememberMeToken;

@@ -6,8 +6,10 @@ namespace Quarrowe::Common::Backend {
 
 const std::unordered_set<std::int32_t>& BackendErrorCodes::FatalErrorCodes() {
     static const std::unordered_set<std::int32_t> codes{
-        InvalidOrExpireLoginToken, InvalidOrExpireAccessToken, ClientVersionOutdated, DefinitionVersionOutdated,
-        ServerMaintenance,         GameMaintenance,            PlayerMaintenance,     PlayerAccountWasScheduledForDeletion};
+        InvalidOrExpireLoginToken, InvalidOrExpireAccessToken,
+        ClientVersionOutdated,     DefinitionVersionOutdated,
+        ServerMaintenance,         GameMaintenance,
+        PlayerMaintenance,         PlayerAccountWasScheduledForDeletion};
     return codes;
 }
 
@@ -18,8 +20,8 @@ std::string ErrorData::ToString() const {
 }
 
 System::TimeSpan DebugData::Elapsed() const {
-    const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - _started)
-                           .count() / 100;
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - _started).count() / 100;
     return System::TimeSpan(static_cast<std::int64_t>(ticks));
 }
 

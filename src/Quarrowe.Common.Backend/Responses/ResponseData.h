@@ -43,7 +43,7 @@ struct ErrorData {
     std::int64_t Code = 0;
     std::optional<std::string> Trace;
     std::int32_t StatusCode = 0;
-    Json Context;  // null when absent
+    Json Context; // null when absent
 
     // "Message: …, ErrorMessage: …, Code: …, Trace: …".
     std::string ToString() const;
@@ -78,7 +78,8 @@ public:
 
     bool IsFatalError() const {
         // The 64-bit code taken as a 32-bit integer: only its low 32 bits count.
-        return !Success && BackendErrorCodes::IsFatalError(static_cast<std::int32_t>(static_cast<std::uint32_t>(Error.Code)));
+        return !Success &&
+               BackendErrorCodes::IsFatalError(static_cast<std::int32_t>(static_cast<std::uint32_t>(Error.Code)));
     }
 };
 void WriteEnvelope(Json& j, const ResponseData& value);

@@ -68,11 +68,13 @@ void FileStorage::SaveBytes(const std::string& fileName, std::span<const std::ui
 }
 
 std::optional<std::vector<std::uint8_t>> FileStorage::LoadBytes(const std::string& fileName) {
-    return ReadWithRetries(GetPath(fileName), _retryWait, [](const std::string& path) { return System::IO::File::ReadAllBytes(path); });
+    return ReadWithRetries(GetPath(fileName), _retryWait,
+                           [](const std::string& path) { return System::IO::File::ReadAllBytes(path); });
 }
 
 std::string FileStorage::LoadJson(const std::string& fileName) {
-    return ReadWithRetries(GetPath(fileName), _retryWait, [](const std::string& path) { return System::IO::File::ReadAllText(path); })
+    return ReadWithRetries(GetPath(fileName), _retryWait,
+                           [](const std::string& path) { return System::IO::File::ReadAllText(path); })
         .value_or(std::string());
 }
 

@@ -64,8 +64,10 @@ std::string Base64Url::Encode(std::span<const std::uint8_t> inArray) {
     std::string text = StandardEncode(inArray);
     while (!text.empty() && text.back() == '=') text.pop_back();
     for (char& c : text) {
-        if (c == '+') c = '-';
-        else if (c == '/') c = '_';
+        if (c == '+')
+            c = '-';
+        else if (c == '/')
+            c = '_';
     }
     return text;
 }
@@ -80,8 +82,10 @@ std::vector<std::uint8_t> Base64Url::DecodeBytes(const std::optional<std::string
     std::string text = *base64UrlString;
     if (text.size() % 4 != 0) text.append(4 - text.size() % 4, '=');
     for (char& c : text) {
-        if (c == '-') c = '+';
-        else if (c == '_') c = '/';
+        if (c == '-')
+            c = '+';
+        else if (c == '_')
+            c = '/';
     }
     return StandardDecode(text);
 }
@@ -89,7 +93,8 @@ std::vector<std::uint8_t> Base64Url::DecodeBytes(const std::optional<std::string
 std::string Base64Url::Decode(const std::optional<std::string>& base64UrlString) {
     const auto bytes = DecodeBytes(base64UrlString);
     std::string text;
-    for (const char32_t c : System::String::ToCodePoints(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+    for (const char32_t c :
+         System::String::ToCodePoints(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
         System::String::AppendUtf8(text, c);
     return text;
 }

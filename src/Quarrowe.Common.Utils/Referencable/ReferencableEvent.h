@@ -8,9 +8,7 @@ struct ReferencableEvent {
     // Null when no type is chosen.
     const ::Quarrowe::Common::EventTypeInfo* EventType = nullptr;
 
-    operator const ::Quarrowe::Common::EventTypeInfo*() const noexcept {
-        return EventType;
-    }
+    operator const ::Quarrowe::Common::EventTypeInfo*() const noexcept { return EventType; }
 };
 
 } // namespace Quarrowe::Common::Utils::Referencable

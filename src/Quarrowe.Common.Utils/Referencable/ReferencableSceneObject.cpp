@@ -19,8 +19,8 @@ std::vector<ReferencableBehaviour*> ReferencableSceneObject::Find() const {
 
 void ReferencableSceneObject::ThrowNotFound() const {
     throw System::NullReferenceException(std::string("Corresponding type ") + ReferencableBehaviour::FullTypeName +
-                                         " does not exist in the current context." + " Reference GUID=" +
-                                         _referenceGuid + " Name=" + _objectName);
+                                         " does not exist in the current context." +
+                                         " Reference GUID=" + _referenceGuid + " Name=" + _objectName);
 }
 
 Engine::SceneObject* ReferencableSceneObject::GetValue() const {

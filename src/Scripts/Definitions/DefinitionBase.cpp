@@ -11,7 +11,8 @@ SQLiteDefinitions* DefinitionBase::Definitions() noexcept { return g_definitions
 
 const Quarrowe::Common::Backend::IJsonParser* DefinitionBase::Parser() noexcept { return g_parser; }
 
-void DefinitionBase::Inject(SQLiteDefinitions* provider, const Quarrowe::Common::Backend::IJsonParser* parser) noexcept {
+void DefinitionBase::Inject(SQLiteDefinitions* provider,
+                            const Quarrowe::Common::Backend::IJsonParser* parser) noexcept {
     g_definitions = provider;
     g_parser = parser;
 }

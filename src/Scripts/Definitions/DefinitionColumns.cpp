@@ -11,8 +11,8 @@ namespace {
 
 [[noreturn]] void Fail(const SQLite::Column& value, std::string_view kind, std::string_view table,
                        std::string_view column) {
-    throw System::FormatException("Column '" + std::string(column) + "' of table '" + std::string(table) +
-                                  "' holds '" + value.getString() + "', not " + std::string(kind) + ".");
+    throw System::FormatException("Column '" + std::string(column) + "' of table '" + std::string(table) + "' holds '" +
+                                  value.getString() + "', not " + std::string(kind) + ".");
 }
 
 std::int64_t ReadInteger(const SQLite::Column& value, std::string_view table, std::string_view column) {

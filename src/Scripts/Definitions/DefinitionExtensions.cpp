@@ -26,11 +26,14 @@ std::shared_ptr<const GameSettingDefinition> DefinitionExtensions::GetSetting(Ga
 
 std::int32_t DefinitionExtensions::GetGemSpeedUpCost(GameDefinitions& definitions, std::int32_t upgradeDuration) {
     const float divisor =
-        GetSetting(definitions, GameSettingModule::Game, GameSettingKey::BuildingUpgradeSpeedUpPriceSecondsDivisor)->ToFloat();
+        GetSetting(definitions, GameSettingModule::Game, GameSettingKey::BuildingUpgradeSpeedUpPriceSecondsDivisor)
+            ->ToFloat();
     const float coefficient =
-        GetSetting(definitions, GameSettingModule::Game, GameSettingKey::BuildingUpgradeSpeedUpPriceCoefficient)->ToFloat();
+        GetSetting(definitions, GameSettingModule::Game, GameSettingKey::BuildingUpgradeSpeedUpPriceCoefficient)
+            ->ToFloat();
     const float multiplier =
-        GetSetting(definitions, GameSettingModule::Game, GameSettingKey::BuildingUpgradeSpeedUpPriceMultiplier)->ToFloat();
+        GetSetting(definitions, GameSettingModule::Game, GameSettingKey::BuildingUpgradeSpeedUpPriceMultiplier)
+            ->ToFloat();
     const std::int32_t minimum =
         GetSetting(definitions, GameSettingModule::Game, GameSettingKey::BuildingUpgradeSpeedUpMinPrice)->ToInt();
 
@@ -44,27 +47,24 @@ std::int32_t DefinitionExtensions::GetTrainMaxSpeed(GameDefinitions& definitions
     return GetSetting(definitions, GameSettingModule::Train, GameSettingKey::TrainMaxSpeed)->ToInt();
 }
 
-std::string DefinitionExtensions::GetRewardAsset(GameDefinitions& definitions, const Game::Model::ValueObjects::Item& item) {
+std::string DefinitionExtensions::GetRewardAsset(GameDefinitions& definitions,
+                                                 const Game::Model::ValueObjects::Item& item) {
     switch (item.Id) {
-    case ItemCategoryEnum::material:
-        return definitions.Get<MaterialDefinition>(item.Value)->SpriteId;
-    case ItemCategoryEnum::locomotive:
-        return definitions.Get<LocomotiveDefinition>(item.Value)->AssetName;
-    default:
-        return item.Value;
+    case ItemCategoryEnum::material: return definitions.Get<MaterialDefinition>(item.Value)->SpriteId;
+    case ItemCategoryEnum::locomotive: return definitions.Get<LocomotiveDefinition>(item.Value)->AssetName;
+    default: return item.Value;
     }
 }
 
-std::string DefinitionExtensions::GetRewardTextValue(GameDefinitions& definitions,
-                                                     const Game::Model::ValueObjects::Item& item,
-                                                     const Quarrowe::Common::Localization::ILocalizationProvider& localization) {
+std::string DefinitionExtensions::GetRewardTextValue(
+    GameDefinitions& definitions, const Game::Model::ValueObjects::Item& item,
+    const Quarrowe::Common::Localization::ILocalizationProvider& localization) {
     switch (item.Id) {
     case ItemCategoryEnum::passenger_train:
         return localization.Translate(definitions.Get<PassengerTrainDefinition>(item.Value)->NameLocaKey);
     case ItemCategoryEnum::locomotive:
         return localization.Translate(definitions.Get<LocomotiveDefinition>(item.Value)->NameLocaKey);
-    default:
-        return Utils::NumberExtensions::ToCV3Format(item.Amount);
+    default: return Utils::NumberExtensions::ToCV3Format(item.Amount);
     }
 }
 

@@ -13,7 +13,7 @@
 
 namespace Quarrowe::Common::Localization {
 class ILocalizationProvider;
-}
+} // namespace Quarrowe::Common::Localization
 
 namespace Definitions {
 
@@ -23,8 +23,8 @@ public:
 
     // One query each call (module and key exact and case-sensitive, bound as parameters); the
     // shared Empty row when there is none or the query fails. Never null.
-    static std::shared_ptr<const GameSettingDefinition> GetSetting(GameDefinitions& definitions, std::string_view module,
-                                                                   std::string_view key);
+    static std::shared_ptr<const GameSettingDefinition> GetSetting(GameDefinitions& definitions,
+                                                                   std::string_view module, std::string_view key);
     // Gems to skip upgradeDuration seconds of a building upgrade, at least the setting's minimum.
     static std::int32_t GetGemSpeedUpCost(GameDefinitions& definitions, std::int32_t upgradeDuration);
     // train/train_max_speed; 0 when missing or not a number.

@@ -14,7 +14,8 @@ public:
     DefinitionNotFoundException(std::string_view rowTypeName, std::int32_t key)
         : DefinitionNotFoundException(rowTypeName, System::ToString(key)) {}
     DefinitionNotFoundException(std::string_view rowTypeName, std::string_view key)
-        : System::Exception("Definition '" + std::string(rowTypeName) + "' with key=" + std::string(key) + " not found!") {}
+        : System::Exception("Definition '" + std::string(rowTypeName) + "' with key=" + std::string(key) +
+                            " not found!") {}
     const char* TypeName() const noexcept override { return "Definitions.DefinitionNotFoundException"; }
 };
 

@@ -26,19 +26,14 @@
 namespace Definitions {
 
 const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTables() {
-    static const auto registry =
-        Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>::Of<GameSettingDefinition, MaterialDefinition,
-                                                                   RegionDefinition, LocationDefinition, MessageDefinition,
-                                                                   PlayerLevelDefinition, SurveyDefinition, LanguageDefinition,
-                                                                   InfoPopupDefinition, CharacterDefinition, UISpriteDefinition,
-                                                                   MusicTrackDefinition, GenericAudioClipDefinition,
-                                                                   NotificationDefinition, StatusCodeDefinition,
-                                                                   InAppPurchaseDefinition, UnlockKeyDefinition, EraDefinition,
-                                                                   FactoryDefinition, LocomotiveMegaJobDefinition,
-                                                                   CargoAutomationLineDefinition,
-                                                                   PassengerAutomationLineDefinition, SupplyDepotDefinition,
-                                                                   ErrorToAllowDefinition, ProfanityDefinition,
-                                                                   LocomotiveDefinition, PassengerTrainDefinition>();
+    static const auto registry = Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>::Of<
+        GameSettingDefinition, MaterialDefinition, RegionDefinition, LocationDefinition, MessageDefinition,
+        PlayerLevelDefinition, SurveyDefinition, LanguageDefinition, InfoPopupDefinition, CharacterDefinition,
+        UISpriteDefinition, MusicTrackDefinition, GenericAudioClipDefinition, NotificationDefinition,
+        StatusCodeDefinition, InAppPurchaseDefinition, UnlockKeyDefinition, EraDefinition, FactoryDefinition,
+        LocomotiveMegaJobDefinition, CargoAutomationLineDefinition, PassengerAutomationLineDefinition,
+        SupplyDepotDefinition, ErrorToAllowDefinition, ProfanityDefinition, LocomotiveDefinition,
+        PassengerTrainDefinition>();
     return registry;
 }
 

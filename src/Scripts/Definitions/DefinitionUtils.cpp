@@ -38,7 +38,7 @@ std::vector<std::int32_t> DefinitionUtils::ParseInts(std::string_view source, ch
 }
 
 std::vector<Game::Model::Identifiers::MaterialId> DefinitionUtils::ParseMaterialIds(std::string_view source,
-                                                                                   char separator) {
+                                                                                    char separator) {
     std::vector<Game::Model::Identifiers::MaterialId> ids;
     for (std::string& part : ParseStrings(source, separator)) ids.emplace_back(std::move(part));
     return ids;
@@ -51,7 +51,8 @@ std::vector<Game::Model::Identifiers::UnlockKeyId> DefinitionUtils::ParseUnlockK
 }
 
 std::vector<Game::Model::ValueObjects::Material> DefinitionUtils::ParseMaterials(
-    const std::vector<Game::Model::Identifiers::MaterialId>& materialIds, const std::vector<std::int32_t>& materialAmounts) {
+    const std::vector<Game::Model::Identifiers::MaterialId>& materialIds,
+    const std::vector<std::int32_t>& materialAmounts) {
     if (materialAmounts.size() < materialIds.size()) throw System::IndexOutOfRangeException();
     std::vector<Game::Model::ValueObjects::Material> materials;
     materials.reserve(materialIds.size());

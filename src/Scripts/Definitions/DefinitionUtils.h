@@ -33,7 +33,8 @@ public:
     }
     // The i-th id with the i-th amount; IndexOutOfRangeException when there are fewer amounts.
     static std::vector<Game::Model::ValueObjects::Material> ParseMaterials(
-        const std::vector<Game::Model::Identifiers::MaterialId>& materialIds, const std::vector<std::int32_t>& materialAmounts);
+        const std::vector<Game::Model::Identifiers::MaterialId>& materialIds,
+        const std::vector<std::int32_t>& materialAmounts);
 
     // None for a NULL column; otherwise the JSON text read into T (FormatException or the JSON
     // reader's error when it does not fit). A boolean member may be written as the text of a number

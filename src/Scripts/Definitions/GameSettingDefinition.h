@@ -45,8 +45,8 @@ public:
     // Value read as JSON into T; the fallback when empty. JSON that is not valid for T throws
     // System::FormatException.
     template <class T>
-        requires(!std::is_convertible_v<T, std::string_view>)
-    T Get(T defaultValue) const;
+    requires(!std::is_convertible_v<T, std::string_view>) T Get(T defaultValue)
+    const;
 
     // 0, 0 and DateTime::MinValue when Value is empty or does not parse.
     std::int32_t ToInt() const;
@@ -58,8 +58,8 @@ public:
 };
 
 template <class T>
-    requires(!std::is_convertible_v<T, std::string_view>)
-T GameSettingDefinition::Get(T defaultValue) const {
+requires(!std::is_convertible_v<T, std::string_view>) T GameSettingDefinition::Get(T defaultValue)
+const {
     if (Value.empty()) return defaultValue;
     static const Quarrowe::Common::Backend::JsonParserPolymorph fallbackParser;
     const auto* parser = DefinitionBase::Parser() ? DefinitionBase::Parser() : &fallbackParser;

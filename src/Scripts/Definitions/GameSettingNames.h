@@ -70,9 +70,12 @@ struct GameSettingKey {
     static constexpr std::string_view RewardCoefficientForAd = "reward_coefficient_for_ad";
     static constexpr std::string_view MinSpeedUpPriceCoefficient = "min_speed_up_price_coefficient";
     static constexpr std::string_view FuelStationFullCapacityRegen = "full_capacity_regen";
-    static constexpr std::string_view BuildingUpgradeSpeedUpPriceSecondsDivisor = "train_yard_building_upgrade_speed_up_price_seconds_divisor";
-    static constexpr std::string_view BuildingUpgradeSpeedUpPriceCoefficient = "train_yard_building_upgrade_speed_up_price_coefficient";
-    static constexpr std::string_view BuildingUpgradeSpeedUpPriceMultiplier = "train_yard_building_upgrade_speed_up_price_multiplier";
+    static constexpr std::string_view BuildingUpgradeSpeedUpPriceSecondsDivisor =
+        "train_yard_building_upgrade_speed_up_price_seconds_divisor";
+    static constexpr std::string_view BuildingUpgradeSpeedUpPriceCoefficient =
+        "train_yard_building_upgrade_speed_up_price_coefficient";
+    static constexpr std::string_view BuildingUpgradeSpeedUpPriceMultiplier =
+        "train_yard_building_upgrade_speed_up_price_multiplier";
     static constexpr std::string_view BuildingUpgradeSpeedUpMinPrice = "train_yard_building_upgrade_speed_up_min_price";
     static constexpr std::string_view SocialInvite_RewardsGenerateDuration = "rewards_generate_duration";
     static constexpr std::string_view SocialInvite_RewardMaterialId = "reward_material_id";

@@ -38,8 +38,8 @@ std::vector<std::shared_ptr<const LocationDefinition>> LocationDefinitionExtensi
     return result;
 }
 
-std::vector<std::shared_ptr<const LocationDefinition>> LocationDefinitionExtension::GetLocationDefinitionsWithAutoUnlock(
-    GameDefinitions& definitions) {
+std::vector<std::shared_ptr<const LocationDefinition>>
+LocationDefinitionExtension::GetLocationDefinitionsWithAutoUnlock(GameDefinitions& definitions) {
     std::vector<std::shared_ptr<const LocationDefinition>> result;
     for (const auto& row : *definitions.Get<LocationDefinition>()) {
         if (row->UnlockByKeys().empty()) result.push_back(row);

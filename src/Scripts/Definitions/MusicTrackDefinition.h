@@ -18,7 +18,8 @@ public:
     QUARROWE_TYPE_NAME(MusicTrackDefinition, "Definitions.MusicTrackDefinition");
     static constexpr std::string_view TableName = "music_track";
     static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("id", &MusicTrackDefinition::Id), MapColumn("clips", &MusicTrackDefinition::ClipsRaw),
+        return std::tuple{PrimaryKeyColumn("id", &MusicTrackDefinition::Id),
+                          MapColumn("clips", &MusicTrackDefinition::ClipsRaw),
                           MapColumn("include_in_shuffle", &MusicTrackDefinition::IncludeInShuffle)};
     }
 

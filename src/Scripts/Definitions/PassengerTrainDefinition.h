@@ -14,7 +14,9 @@
 
 namespace Definitions {
 
-class PassengerTrainDefinition final : public DefinitionBase, public IStringKeyDefinition, public IPreviewSpriteDefinition {
+class PassengerTrainDefinition final : public DefinitionBase,
+                                       public IStringKeyDefinition,
+                                       public IPreviewSpriteDefinition {
 public:
     QUARROWE_TYPE_NAME(PassengerTrainDefinition, "Definitions.PassengerTrainDefinition");
     static constexpr std::string_view TableName = "passenger_train";

@@ -7,8 +7,10 @@ namespace Definitions {
 const Game::Model::ValueObjects::ItemCollectionVO& PlayerLevelDefinition::Reward() const {
     if (!_reward) {
         std::optional<Game::Model::ValueObjects::ItemCollectionVO> parsed;
-        if (!RewardJson.empty()) parsed = DefinitionUtils::DeserializeObject<Game::Model::ValueObjects::ItemCollectionVO>(RewardJson);
-        _reward = parsed ? std::move(*parsed) : Game::Model::ValueObjects::ItemCollectionVO(std::vector<Game::Model::ValueObjects::Item>{});
+        if (!RewardJson.empty())
+            parsed = DefinitionUtils::DeserializeObject<Game::Model::ValueObjects::ItemCollectionVO>(RewardJson);
+        _reward = parsed ? std::move(*parsed)
+                         : Game::Model::ValueObjects::ItemCollectionVO(std::vector<Game::Model::ValueObjects::Item>{});
     }
     return *_reward;
 }

@@ -18,7 +18,8 @@ public:
     QUARROWE_TYPE_NAME(RegionDefinition, "Definitions.RegionDefinition");
     static constexpr std::string_view TableName = "region";
     static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("id", &RegionDefinition::IdRaw), MapColumn("era_id", &RegionDefinition::EraIdRaw),
+        return std::tuple{PrimaryKeyColumn("id", &RegionDefinition::IdRaw),
+                          MapColumn("era_id", &RegionDefinition::EraIdRaw),
                           MapColumn("unlock_by_keys", &RegionDefinition::UnlockByKeysRaw),
                           MapColumn("rewards", &RegionDefinition::RewardJson),
                           MapColumn("has_graphics", &RegionDefinition::HasGraphics)};

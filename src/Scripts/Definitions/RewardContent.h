@@ -27,7 +27,7 @@ enum class RewardContent : int {
     All = 131071,
 };
 SYSTEM_FLAGS_ENUM(RewardContent, None, Container, CityBuilding, TemporaryDispatcher, Train, DestinationMultiplier,
-                  UnlockedContent, EventDispatcher, Material, GenerateJob, FulfillMilestone, Commodity, Boost, RewardPool,
-                  GuildReward, EventBoost, Wagon, PassengerTrain, All)
+                  UnlockedContent, EventDispatcher, Material, GenerateJob, FulfillMilestone, Commodity, Boost,
+                  RewardPool, GuildReward, EventBoost, Wagon, PassengerTrain, All)
 
 } // namespace Definitions

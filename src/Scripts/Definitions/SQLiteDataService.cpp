@@ -52,8 +52,8 @@ void SQLiteDataService::ThrowNotFound(std::string_view table, const Argument& ke
             }
         },
         key);
-    throw System::InvalidOperationException("No row of table '" + std::string(table) + "' has the primary key " +
-                                            text + ".");
+    throw System::InvalidOperationException("No row of table '" + std::string(table) + "' has the primary key " + text +
+                                            ".");
 }
 
 } // namespace Definitions

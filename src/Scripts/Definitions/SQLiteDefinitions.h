@@ -48,15 +48,13 @@ public:
 
     // DefinitionNotFoundException when no row has the key.
     template <DefinitionTable T>
-        requires std::derived_from<T, ISingleKeyDefinition>
-    std::shared_ptr<const T> Get(std::int32_t definitionId) {
+    requires std::derived_from<T, ISingleKeyDefinition> std::shared_ptr<const T> Get(std::int32_t definitionId) {
         auto row = Find<T>(definitionId);
         if (!row) throw DefinitionNotFoundException(T::QuarroweFullTypeName, definitionId);
         return row;
     }
     template <DefinitionTable T>
-        requires std::derived_from<T, IStringKeyDefinition>
-    std::shared_ptr<const T> Get(std::string_view definitionId) {
+    requires std::derived_from<T, IStringKeyDefinition> std::shared_ptr<const T> Get(std::string_view definitionId) {
         auto row = Find<T>(definitionId);
         if (!row) throw DefinitionNotFoundException(T::QuarroweFullTypeName, definitionId);
         return row;
@@ -64,30 +62,24 @@ public:
 
     // Null when no row has the key.
     template <DefinitionTable T>
-        requires std::derived_from<T, ISingleKeyDefinition>
-    std::shared_ptr<const T> Find(std::int32_t definitionId) {
+    requires std::derived_from<T, ISingleKeyDefinition> std::shared_ptr<const T> Find(std::int32_t definitionId) {
         const auto& rows = KeyDictionary<T, std::int32_t>(_intKeyCache);
         const auto found = rows.find(definitionId);
         return found == rows.end() ? nullptr : found->second;
     }
     template <DefinitionTable T>
-        requires std::derived_from<T, IStringKeyDefinition>
-    std::shared_ptr<const T> Find(std::string_view definitionId) {
+    requires std::derived_from<T, IStringKeyDefinition> std::shared_ptr<const T> Find(std::string_view definitionId) {
         const auto& rows = KeyDictionary<T, std::string>(_textKeyCache);
         const auto found = rows.find(std::string(definitionId));
         return found == rows.end() ? nullptr : found->second;
     }
 
     template <DefinitionTable T>
-        requires std::derived_from<T, ISingleKeyDefinition>
-    bool Has(std::int32_t definitionId) {
-        return Find<T>(definitionId) != nullptr;
-    }
+    requires std::derived_from<T, ISingleKeyDefinition>
+    bool Has(std::int32_t definitionId) { return Find<T>(definitionId) != nullptr; }
     template <DefinitionTable T>
-        requires std::derived_from<T, IStringKeyDefinition>
-    bool Has(std::string_view definitionId) {
-        return Find<T>(definitionId) != nullptr;
-    }
+    requires std::derived_from<T, IStringKeyDefinition>
+    bool Has(std::string_view definitionId) { return Find<T>(definitionId) != nullptr; }
 
     // The first matching row, or null (also after a logged failure).
     template <DefinitionTable T>

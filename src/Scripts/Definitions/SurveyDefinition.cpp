@@ -18,9 +18,10 @@ const CompletionTypeId& SurveyDefinition::CompletionTypeId() const {
 
 const Game::Model::ValueObjects::ItemCollectionVO& SurveyDefinition::Rewards() const {
     if (!_rewards) {
-        _rewards = RewardsJson.empty() ? Game::Model::ValueObjects::ItemCollectionVO()
-                                       : DefinitionUtils::DeserializeObject<Game::Model::ValueObjects::ItemCollectionVO>(RewardsJson)
-                                             .value_or(Game::Model::ValueObjects::ItemCollectionVO());
+        _rewards = RewardsJson.empty()
+                       ? Game::Model::ValueObjects::ItemCollectionVO()
+                       : DefinitionUtils::DeserializeObject<Game::Model::ValueObjects::ItemCollectionVO>(RewardsJson)
+                             .value_or(Game::Model::ValueObjects::ItemCollectionVO());
     }
     return *_rewards;
 }

@@ -22,7 +22,8 @@ public:
                           MapColumn("title_loca_key", &SurveyDefinition::TitleLocaKey),
                           MapColumn("desc_loca_key", &SurveyDefinition::DescLocaKey),
                           MapColumn("completion_type_id", &SurveyDefinition::CompletionTypeIdRaw),
-                          MapColumn("link", &SurveyDefinition::Link), MapColumn("duration", &SurveyDefinition::Duration),
+                          MapColumn("link", &SurveyDefinition::Link),
+                          MapColumn("duration", &SurveyDefinition::Duration),
                           MapColumn("rewards", &SurveyDefinition::RewardsJson)};
     }
 

@@ -22,7 +22,8 @@ public:
     QUARROWE_TYPE_NAME(UISpriteDefinition, "Definitions.UISpriteDefinition");
     static constexpr std::string_view TableName = "ui_sprites";
     static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("id", &UISpriteDefinition::IdRaw), MapColumn("sprite_id", &UISpriteDefinition::AssetName)};
+        return std::tuple{PrimaryKeyColumn("id", &UISpriteDefinition::IdRaw),
+                          MapColumn("sprite_id", &UISpriteDefinition::AssetName)};
     }
 
     std::string IdRaw;

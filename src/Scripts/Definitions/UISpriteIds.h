@@ -13,7 +13,8 @@ struct UISpriteIds {
     static inline const Game::Model::Identifiers::UISpriteId BuildingIconId{"building_icon"};
     static inline const Game::Model::Identifiers::UISpriteId GridIconId{"grid_icon"};
     static inline const Game::Model::Identifiers::UISpriteId AttributePowerId{"attribute_power"};
-    static inline const Game::Model::Identifiers::UISpriteId AttributePassengerCapacityId{"attribute_passenger_capacity"};
+    static inline const Game::Model::Identifiers::UISpriteId AttributePassengerCapacityId{
+        "attribute_passenger_capacity"};
     static inline const Game::Model::Identifiers::UISpriteId AttributeDurabilityId{"attribute_durability"};
     static inline const Game::Model::Identifiers::UISpriteId AttributeFuelEfficiencyId{"attribute_fuel_efficiency"};
     static inline const Game::Model::Identifiers::UISpriteId AttributeSpeedId{"attribute_speed"};
@@ -58,7 +59,8 @@ struct UISpriteIds {
     static inline const Game::Model::Identifiers::UISpriteId AutomatizationBuildingId{"automatization_icon"};
     static inline const Game::Model::Identifiers::UISpriteId EraPassId{"ui_era_pass_premium_watch"};
     static inline const Game::Model::Identifiers::UISpriteId EventPassPremiumPassId{"ui_event_pass_premium_ticket"};
-    static inline const Game::Model::Identifiers::UISpriteId EventPassSuperPremiumPassId{"ui_event_pass_magnate_ticket"};
+    static inline const Game::Model::Identifiers::UISpriteId EventPassSuperPremiumPassId{
+        "ui_event_pass_magnate_ticket"};
     static inline const Game::Model::Identifiers::UISpriteId WarehouseCapacityBoostId{"ui_warehouse_icon"};
     static inline const Game::Model::Identifiers::UISpriteId FactoryWorkersBoostId{"ui_worker_icon"};
     static inline const Game::Model::Identifiers::UISpriteId MoneyWarningId{"material_money_warning"};

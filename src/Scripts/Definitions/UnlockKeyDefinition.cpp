@@ -10,7 +10,9 @@ const Game::Model::Identifiers::UnlockKeyId& UnlockKeyDefinition::Id() const {
 }
 
 UnlockKeyTypeEnum UnlockKeyDefinition::ContentType() const {
-    if (!_contentType) _contentType = Quarrowe::Common::Utils::EnumUtils::ToEnum<UnlockKeyTypeEnum>(std::string_view(ContentTypeRaw), IdRaw);
+    if (!_contentType)
+        _contentType =
+            Quarrowe::Common::Utils::EnumUtils::ToEnum<UnlockKeyTypeEnum>(std::string_view(ContentTypeRaw), IdRaw);
     return *_contentType;
 }
 

@@ -18,7 +18,8 @@ public:
     QUARROWE_TYPE_NAME(EraDefinition, "Definitions.EraDefinition");
     static constexpr std::string_view TableName = "era";
     static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("id", &EraDefinition::IdRaw), MapColumn("unlock_by_keys", &EraDefinition::UnlockByKeysRaw)};
+        return std::tuple{PrimaryKeyColumn("id", &EraDefinition::IdRaw),
+                          MapColumn("unlock_by_keys", &EraDefinition::UnlockByKeysRaw)};
     }
 
     std::string IdRaw;
@@ -40,7 +41,8 @@ public:
     QUARROWE_TYPE_NAME(FactoryDefinition, "Definitions.FactoryDefinition");
     static constexpr std::string_view TableName = "factory";
     static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("id", &FactoryDefinition::IdRaw), MapColumn("unlock_by_keys", &FactoryDefinition::UnlockByKeysRaw)};
+        return std::tuple{PrimaryKeyColumn("id", &FactoryDefinition::IdRaw),
+                          MapColumn("unlock_by_keys", &FactoryDefinition::UnlockByKeysRaw)};
     }
 
     std::string IdRaw;
@@ -62,7 +64,8 @@ public:
     QUARROWE_TYPE_NAME(LocomotiveMegaJobDefinition, "Definitions.LocomotiveMegaJobDefinition");
     static constexpr std::string_view TableName = "mega_job_locomotive";
     static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("id", &LocomotiveMegaJobDefinition::IdRaw), MapColumn("unlock_by_keys", &LocomotiveMegaJobDefinition::UnlockByKeysRaw)};
+        return std::tuple{PrimaryKeyColumn("id", &LocomotiveMegaJobDefinition::IdRaw),
+                          MapColumn("unlock_by_keys", &LocomotiveMegaJobDefinition::UnlockByKeysRaw)};
     }
 
     std::string IdRaw;
@@ -84,7 +87,8 @@ public:
     QUARROWE_TYPE_NAME(CargoAutomationLineDefinition, "Definitions.CargoAutomationLineDefinition");
     static constexpr std::string_view TableName = "cargo_automation_line";
     static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("id", &CargoAutomationLineDefinition::IdRaw), MapColumn("unlock_by_keys", &CargoAutomationLineDefinition::UnlockByKeysRaw)};
+        return std::tuple{PrimaryKeyColumn("id", &CargoAutomationLineDefinition::IdRaw),
+                          MapColumn("unlock_by_keys", &CargoAutomationLineDefinition::UnlockByKeysRaw)};
     }
 
     std::string IdRaw;
@@ -106,7 +110,8 @@ public:
     QUARROWE_TYPE_NAME(PassengerAutomationLineDefinition, "Definitions.PassengerAutomationLineDefinition");
     static constexpr std::string_view TableName = "passenger_automation_line";
     static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("id", &PassengerAutomationLineDefinition::IdRaw), MapColumn("unlock_by_keys", &PassengerAutomationLineDefinition::UnlockByKeysRaw)};
+        return std::tuple{PrimaryKeyColumn("id", &PassengerAutomationLineDefinition::IdRaw),
+                          MapColumn("unlock_by_keys", &PassengerAutomationLineDefinition::UnlockByKeysRaw)};
     }
 
     std::string IdRaw;
@@ -128,7 +133,8 @@ public:
     QUARROWE_TYPE_NAME(SupplyDepotDefinition, "Definitions.SupplyDepotDefinition");
     static constexpr std::string_view TableName = "supply_depot";
     static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("id", &SupplyDepotDefinition::IdRaw), MapColumn("unlock_by_keys", &SupplyDepotDefinition::UnlockByKeysRaw)};
+        return std::tuple{PrimaryKeyColumn("id", &SupplyDepotDefinition::IdRaw),
+                          MapColumn("unlock_by_keys", &SupplyDepotDefinition::UnlockByKeysRaw)};
     }
 
     std::string IdRaw;

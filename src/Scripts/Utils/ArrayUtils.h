@@ -20,8 +20,10 @@ public:
     // The distinct items in the order of their first occurrence (each the first occurrence), and
     // through itemCounts how many input items were equal to each. The comparison is asked with
     // the stored item first. itemCounts is set only when the walk completes.
-    template <class S, class T = std::ranges::range_value_t<std::remove_cvref_t<decltype(Detail::Require(std::declval<S&>()))>>>
-    static std::vector<T> GenerateUniqueWithCounts(S&& items, const std::type_identity_t<IsEqualComparison<T>>& isEqualComparison,
+    template <class S,
+              class T = std::ranges::range_value_t<std::remove_cvref_t<decltype(Detail::Require(std::declval<S&>()))>>>
+    static std::vector<T> GenerateUniqueWithCounts(S&& items,
+                                                   const std::type_identity_t<IsEqualComparison<T>>& isEqualComparison,
                                                    std::vector<int>& itemCounts) {
         std::vector<T> unique;
         std::vector<int> counts;
@@ -40,7 +42,8 @@ public:
 
     // The same walk over (item, count) pairs, but a match stores the latest item judged equal at
     // the first occurrence's position.
-    template <class S, class T = std::ranges::range_value_t<std::remove_cvref_t<decltype(Detail::Require(std::declval<S&>()))>>>
+    template <class S,
+              class T = std::ranges::range_value_t<std::remove_cvref_t<decltype(Detail::Require(std::declval<S&>()))>>>
     static std::vector<std::pair<T, int>> GenerateUniqueWithCounts(
         S&& items, const std::type_identity_t<IsEqualComparison<T>>& isEqualComparison) {
         std::vector<std::pair<T, int>> unique;

@@ -20,8 +20,7 @@ public:
 
     // The single-key form for each key in order; a null or empty key list does nothing.
     template <class Map, class Keys>
-        requires(!std::is_convertible_v<Keys, int>)
-    static void TryReverseMap(Map&& destination, int value, Keys&& keys) {
+    requires(!std::is_convertible_v<Keys, int>) static void TryReverseMap(Map&& destination, int value, Keys&& keys) {
         if (EnumerableExtensions::IsNullOrEmpty(keys)) return;
         for (const int key : Detail::Require(keys)) TryReverseMap(destination, value, key);
     }

@@ -21,7 +21,8 @@ namespace Utils {
 // throws NullReferenceException when a walk starts.
 template <class Source>
 class PairwiseSequence {
-    using Range = std::remove_reference_t<decltype(Quarrowe::Common::Utils::Detail::Require(std::declval<const Source&>()))>;
+    using Range =
+        std::remove_reference_t<decltype(Quarrowe::Common::Utils::Detail::Require(std::declval<const Source&>()))>;
     using BaseIterator = std::ranges::iterator_t<Range>;
     using BaseSentinel = std::ranges::sentinel_t<Range>;
 
@@ -125,8 +126,7 @@ private:
     static bool Unchanged(const std::vector<T>& items, int shiftBy) {
         if (shiftBy >= 0 && static_cast<std::size_t>(shiftBy) >= items.size()) return true;
         if (shiftBy < 0) {
-            throw System::ArgumentOutOfRangeException(
-                "Non-negative number required. (Parameter 'shiftBy')");
+            throw System::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'shiftBy')");
         }
         return false;
     }

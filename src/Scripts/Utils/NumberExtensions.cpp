@@ -7,7 +7,8 @@ namespace Utils {
 void NumberExtensions::AppendCV3Format(std::string& out, std::int32_t value) {
     char digits[16];
     // Unsigned magnitude keeps the smallest int defined.
-    const std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    const std::uint32_t magnitude =
+        value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
     const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
     const auto count = static_cast<int>(end - digits);
     if (value < 0) out += '-';

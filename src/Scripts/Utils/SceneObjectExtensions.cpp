@@ -61,7 +61,8 @@ Engine::Transform* SceneObjectExtensions::GetCommonParent(const Engine::Transfor
     return nullptr;
 }
 
-Engine::SceneObject* SceneObjectExtensions::GetCommonParent(const Engine::SceneObject* a, const Engine::SceneObject* b) {
+Engine::SceneObject* SceneObjectExtensions::GetCommonParent(const Engine::SceneObject* a,
+                                                            const Engine::SceneObject* b) {
     Engine::Transform* common = GetCommonParent(Require(a)->Transform(), Require(b)->Transform());
     return common ? common->SceneObject() : nullptr;
 }

@@ -82,8 +82,10 @@ private:
 };
 
 template <class T>
-concept IsStronglyTypedId = requires { typename T::ValueType; } &&
-                            std::derived_from<T, StronglyTypedId<typename T::ValueType, T>>;
+concept IsStronglyTypedId = requires {
+    typename T::ValueType;
+}
+&&std::derived_from<T, StronglyTypedId<typename T::ValueType, T>>;
 
 // Between an identifier and its text, for map keys and other texts that stand for one.
 template <IsStronglyTypedId T>
@@ -94,7 +96,8 @@ struct StronglyTypedIdTypeConverter {
         if constexpr (std::is_same_v<typename T::ValueType, std::int32_t>) {
             std::int32_t value = 0;
             if (!System::Int32::TryParse(text, value)) {
-                throw System::FormatException("The input string '" + std::string(text) + "' was not in a correct format.");
+                throw System::FormatException("The input string '" + std::string(text) +
+                                              "' was not in a correct format.");
             }
             return T(value);
         } else {
@@ -157,10 +160,10 @@ struct std::hash<T> {
     }
 };
 
-#define QUARROWE_DETAIL_ID(Name, Raw)                                                             \
-    class Name final : public ::Utils::StronglyTypedId<Raw, Name> {                               \
-    public:                                                                                       \
-        using StronglyTypedId::StronglyTypedId;                                                   \
+#define QUARROWE_DETAIL_ID(Name, Raw)                               \
+    class Name final : public ::Utils::StronglyTypedId<Raw, Name> { \
+    public:                                                         \
+        using StronglyTypedId::StronglyTypedId;                     \
     }
 #define QUARROWE_TEXT_ID(Name) QUARROWE_DETAIL_ID(Name, std::string)
 #define QUARROWE_INT_ID(Name) QUARROWE_DETAIL_ID(Name, std::int32_t)

@@ -56,8 +56,10 @@ void UISafeAreaAwareBehaviour::ApplySafeArea(const Engine::Rect& area) {
     float yMax = applied.y + applied.height;
     if (_leftEdge && x > static_cast<float>(_leftEdgeTolerance)) x -= static_cast<float>(_leftEdgeTolerance);
     if (_bottomEdge && y > static_cast<float>(_bottomEdgeTolerance)) y -= static_cast<float>(_bottomEdgeTolerance);
-    if (_rightEdge && screen.x - xMax > static_cast<float>(_rightEdgeTolerance)) xMax += static_cast<float>(_rightEdgeTolerance);
-    if (_topEdge && screen.y - yMax > static_cast<float>(_topEdgeTolerance)) yMax += static_cast<float>(_topEdgeTolerance);
+    if (_rightEdge && screen.x - xMax > static_cast<float>(_rightEdgeTolerance))
+        xMax += static_cast<float>(_rightEdgeTolerance);
+    if (_topEdge && screen.y - yMax > static_cast<float>(_topEdgeTolerance))
+        yMax += static_cast<float>(_topEdgeTolerance);
 
     panel->SetAnchorMin(Engine::Vector2(_leftEdge ? x / screen.x : 0.0F, _bottomEdge ? y / screen.y : 0.0F));
     panel->SetAnchorMax(Engine::Vector2(_rightEdge ? xMax / screen.x : 1.0F, _topEdge ? yMax / screen.y : 1.0F));

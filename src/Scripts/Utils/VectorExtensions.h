@@ -9,7 +9,7 @@
 
 namespace Engine {
 class Mesh;
-}
+} // namespace Engine
 
 namespace Utils {
 
@@ -33,7 +33,9 @@ public:
     static Engine::Vector3 Divide(const Engine::Vector3& v, const Engine::Vector3& w) {
         return Engine::Vector3(v.x / w.x, v.y / w.y, v.z / w.z);
     }
-    static Engine::Vector3 Invert(const Engine::Vector3& v) { return Engine::Vector3(1.0F / v.x, 1.0F / v.y, 1.0F / v.z); }
+    static Engine::Vector3 Invert(const Engine::Vector3& v) {
+        return Engine::Vector3(1.0F / v.x, 1.0F / v.y, 1.0F / v.z);
+    }
     static bool IsNan(const Engine::Vector2& v);
     static bool IsNan(const Engine::Vector3& v);
     // point + rotation(euler degrees) applied to (v - point).
@@ -54,19 +56,19 @@ public:
     Vector3Extensions() = delete;
 
     template <class V>
-        requires requires(V v) { v.x = v.y = v.z; }
+    requires requires(V v) { v.x = v.y = v.z; }
     static V WithX(V v, float x) {
         v.x = x;
         return v;
     }
     template <class V>
-        requires requires(V v) { v.x = v.y = v.z; }
+    requires requires(V v) { v.x = v.y = v.z; }
     static V WithY(V v, float y) {
         v.y = y;
         return v;
     }
     template <class V>
-        requires requires(V v) { v.x = v.y = v.z; }
+    requires requires(V v) { v.x = v.y = v.z; }
     static V WithZ(V v, float z) {
         v.z = z;
         return v;

@@ -10,8 +10,7 @@
 
 namespace System::IO {
 
-AppendingTextWriter::AppendingTextWriter(std::string path, FilePermissions permissions)
-    : _path(std::move(path)) {
+AppendingTextWriter::AppendingTextWriter(std::string path, FilePermissions permissions) : _path(std::move(path)) {
     if (_path.empty()) throw ArgumentException("Empty path name is not legal. (Parameter 'path')");
     const mode_t mode = permissions == FilePermissions::OwnerOnly ? 0600 : 0666;
     _fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, mode);
@@ -25,8 +24,7 @@ AppendingTextWriter::AppendingTextWriter(std::string path, FilePermissions permi
 AppendingTextWriter::~AppendingTextWriter() {
     try {
         Close();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void AppendingTextWriter::Write(std::string_view text) {

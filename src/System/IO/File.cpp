@@ -18,11 +18,11 @@ namespace {
 
 [[noreturn]] void ThrowForErrno(int error, const std::string& path) {
     switch (error) {
-        case ENOENT: throw FileNotFoundException("Could not find file '" + path + "'.");
-        case EACCES:
-        case EPERM: throw IOException("Access to the path '" + path + "' is denied.");
-        case EISDIR: throw IOException("The path '" + path + "' is a directory.");
-        default: throw IOException(std::string(std::strerror(error)) + " : '" + path + "'");
+    case ENOENT: throw FileNotFoundException("Could not find file '" + path + "'.");
+    case EACCES:
+    case EPERM: throw IOException("Access to the path '" + path + "' is denied.");
+    case EISDIR: throw IOException("The path '" + path + "' is a directory.");
+    default: throw IOException(std::string(std::strerror(error)) + " : '" + path + "'");
     }
 }
 
@@ -63,8 +63,7 @@ std::string TemporaryPathFor(const std::string& path) {
     return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
 }
 
-void WriteAtomically(const std::string& path, const std::uint8_t* data, std::size_t size,
-                     FilePermissions permissions) {
+void WriteAtomically(const std::string& path, const std::uint8_t* data, std::size_t size, FilePermissions permissions) {
     if (path.empty()) throw ArgumentException("Empty path name is not legal. (Parameter 'path')");
     mode_t mode = 0666;
     bool exactMode = false;
@@ -132,8 +131,7 @@ std::string File::ReadAllText(const std::string& path) {
     return Detail::SanitizeUtf8(text);
 }
 
-void File::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
-                         FilePermissions permissions) {
+void File::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes, FilePermissions permissions) {
     WriteAtomically(path, bytes.data(), bytes.size(), permissions);
 }
 

@@ -16,9 +16,10 @@ struct ByteCase {
 
 TEST(Color32, RoundsClampedChannelTimes255HalfToEven) {
     // Each tie channel is the float whose product with 255 is exactly k + 0.5.
-    const ByteCase cases[] = {{0.00980392192f, 2},  {0.0137254903f, 4}, {0.394117653f, 100}, {0.398039222f, 102},
-                              {0.5f, 128},          {0.960784316f, 245}, {1.0f, 255},         {1.5f, 255},
-                              {-0.25f, 0},          {NAN, 0},            {INFINITY, 255},     {0.0019f, 0}};
+    const ByteCase cases[] = {
+        {0.00980392192f, 2}, {0.0137254903f, 4}, {0.394117653f, 100}, {0.398039222f, 102}, {0.5f, 128},
+        {0.960784316f, 245}, {1.0f, 255},        {1.5f, 255},         {-0.25f, 0},         {NAN, 0},
+        {INFINITY, 255},     {0.0019f, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.channel);
         Color32 byte = Color(c.channel, c.channel, c.channel, c.channel);
@@ -43,11 +44,16 @@ TEST(Color, HsvToRgbCoversEverySector) {
         Color expected;
     };
     const Case cases[] = {
-        {0.0f, 1.0f, 1.0f, Color::red},          {1.0f / 3.0f, 1.0f, 1.0f, Color::green},
-        {2.0f / 3.0f, 1.0f, 1.0f, Color::blue},  {1.0f, 1.0f, 1.0f, Color::red},
-        {1.0f / 6.0f, 1.0f, 1.0f, Color(1, 1, 0)}, {0.5f, 1.0f, 1.0f, Color::cyan},
-        {5.0f / 6.0f, 1.0f, 1.0f, Color::magenta}, {0.25f, 0.0f, 0.3f, Color(0.3f, 0.3f, 0.3f)},
-        {0.7f, 0.5f, 0.0f, Color::black},       {-0.1f, 1.0f, 1.0f, Color(1, 0, 0.6f)},
+        {0.0f, 1.0f, 1.0f, Color::red},
+        {1.0f / 3.0f, 1.0f, 1.0f, Color::green},
+        {2.0f / 3.0f, 1.0f, 1.0f, Color::blue},
+        {1.0f, 1.0f, 1.0f, Color::red},
+        {1.0f / 6.0f, 1.0f, 1.0f, Color(1, 1, 0)},
+        {0.5f, 1.0f, 1.0f, Color::cyan},
+        {5.0f / 6.0f, 1.0f, 1.0f, Color::magenta},
+        {0.25f, 0.0f, 0.3f, Color(0.3f, 0.3f, 0.3f)},
+        {0.7f, 0.5f, 0.0f, Color::black},
+        {-0.1f, 1.0f, 1.0f, Color(1, 0, 0.6f)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.h) + " " + std::to_string(c.s) + " " + std::to_string(c.v));
@@ -63,8 +69,8 @@ TEST(Color, HsvToRgbCoversEverySector) {
 }
 
 TEST(Color, RgbToHsvRoundTrips) {
-    const Color colors[] = {Color(0.2f, 0.4f, 0.6f), Color(0.9f, 0.1f, 0.3f), Color(0.5f, 0.7f, 0.1f),
-                            Color::white, Color::black};
+    const Color colors[] = {Color(0.2f, 0.4f, 0.6f), Color(0.9f, 0.1f, 0.3f), Color(0.5f, 0.7f, 0.1f), Color::white,
+                            Color::black};
     for (const auto& c : colors) {
         SCOPED_TRACE(c.ToString());
         float h, s, v;

@@ -16,8 +16,8 @@ struct IntCase {
 };
 
 TEST(MathfRoundToInt, TiesGoToTheEvenNeighbour) {
-    const IntCase cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2},
-                             {0.49999997f, 0}, {2.5000002f, 3}, {-3.7f, -4}};
+    const IntCase cases[] = {{0.5f, 0},   {1.5f, 2},        {2.5f, 2},       {-0.5f, 0}, {-1.5f, -2},
+                             {-2.5f, -2}, {0.49999997f, 0}, {2.5000002f, 3}, {-3.7f, -4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
         EXPECT_EQ(Mathf::RoundToInt(c.input), c.expected);
@@ -116,7 +116,8 @@ TEST(Mathf, InterpolationHelpers) {
 TEST(MathfSmoothDamp, ReachesTheTargetAndStops) {
     float value = 0.0f;
     float velocity = 0.0f;
-    for (int frame = 0; frame < 600; ++frame) value = Mathf::SmoothDamp(value, 10.0f, velocity, 0.3f, Mathf::Infinity, 1.0f / 60.0f);
+    for (int frame = 0; frame < 600; ++frame)
+        value = Mathf::SmoothDamp(value, 10.0f, velocity, 0.3f, Mathf::Infinity, 1.0f / 60.0f);
     EXPECT_NEAR(value, 10.0f, 1e-4f);
     EXPECT_NEAR(velocity, 0.0f, 1e-3f);
 }
@@ -146,7 +147,8 @@ TEST(MathfSmoothDampAngle, TurnsThroughTheWrap) {
     float velocity = 0.0f;
     float next = Mathf::SmoothDampAngle(angle, 10.0f, velocity, 0.2f, Mathf::Infinity, 0.05f);
     EXPECT_GT(next, 350.0f);
-    for (int frame = 0; frame < 400; ++frame) angle = Mathf::SmoothDampAngle(angle, 10.0f, velocity, 0.2f, Mathf::Infinity, 0.05f);
+    for (int frame = 0; frame < 400; ++frame)
+        angle = Mathf::SmoothDampAngle(angle, 10.0f, velocity, 0.2f, Mathf::Infinity, 0.05f);
     EXPECT_NEAR(Mathf::DeltaAngle(angle, 10.0f), 0.0f, 1e-3f);
 }
 
@@ -164,11 +166,12 @@ struct FormatCase {
 
 TEST(FormatFixed, RoundsSevenSignificantDigitsHalfAwayFromZero) {
     const FormatCase cases[] = {
-        {1.0f, 2, "1.00"},       {0.125f, 2, "0.13"},    {-0.125f, 2, "-0.13"}, {1.005f, 2, "1.01"},
-        {-0.001f, 2, "0.00"},    {-0.0f, 2, "0.00"},     {0.0f, 3, "0.000"},    {123456.7f, 2, "123456.70"},
-        {99.999f, 2, "100.00"},  {0.0049f, 2, "0.00"},   {0.006f, 2, "0.01"},   {2.5f, 0, "3"},
-        {1e-10f, 5, "0.00000"},  {0.70710677f, 5, "0.70711"}, {NAN, 2, "NaN"}, {INFINITY, 2, "Infinity"},
-        {-INFINITY, 1, "-Infinity"}, {16777216.0f, 1, "16777220.0"},
+        {1.0f, 2, "1.00"},         {0.125f, 2, "0.13"},         {-0.125f, 2, "-0.13"},
+        {1.005f, 2, "1.01"},       {-0.001f, 2, "0.00"},        {-0.0f, 2, "0.00"},
+        {0.0f, 3, "0.000"},        {123456.7f, 2, "123456.70"}, {99.999f, 2, "100.00"},
+        {0.0049f, 2, "0.00"},      {0.006f, 2, "0.01"},         {2.5f, 0, "3"},
+        {1e-10f, 5, "0.00000"},    {0.70710677f, 5, "0.70711"}, {NAN, 2, "NaN"},
+        {INFINITY, 2, "Infinity"}, {-INFINITY, 1, "-Infinity"}, {16777216.0f, 1, "16777220.0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);

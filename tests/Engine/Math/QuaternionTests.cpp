@@ -20,11 +20,11 @@ struct BasisCase {
 
 TEST(QuaternionEuler, RotatesBasisVectorsLeftHanded) {
     const BasisCase cases[] = {
-        {{0, 90, 0}, Vector3::forward, Vector3::right},   // yaw right
+        {{0, 90, 0}, Vector3::forward, Vector3::right}, // yaw right
         {{0, 90, 0}, Vector3::right, Vector3::back},
-        {{90, 0, 0}, Vector3::forward, Vector3::down},    // positive pitch looks down
+        {{90, 0, 0}, Vector3::forward, Vector3::down}, // positive pitch looks down
         {{90, 0, 0}, Vector3::up, Vector3::forward},
-        {{0, 0, 90}, Vector3::right, Vector3::up},        // roll
+        {{0, 0, 90}, Vector3::right, Vector3::up}, // roll
         {{0, 0, 90}, Vector3::up, Vector3::left},
         {{0, -90, 0}, Vector3::forward, Vector3::left},
         // Z first, then X, then Y: roll turns right into up, pitch 90 turns up into forward, yaw 90 turns that right.
@@ -77,15 +77,12 @@ TEST_P(QuaternionEulerRoundTrip, ReadsBackTheSameRotationInZeroTo360) {
 INSTANTIATE_TEST_SUITE_P(
     Table, QuaternionEulerRoundTrip,
     ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 0}, true}, EulerCase{{30, 45, 60}, {30, 45, 60}, true},
-                      EulerCase{{-30, -45, -60}, {330, 315, 300}, true},
-                      EulerCase{{10, 400, -10}, {10, 40, 350}, true},
+                      EulerCase{{-30, -45, -60}, {330, 315, 300}, true}, EulerCase{{10, 400, -10}, {10, 40, 350}, true},
                       EulerCase{{89.5f, 10, 20}, {89.5f, 10, 20}, true},
                       EulerCase{{-89.5f, 200, 300}, {270.5f, 200, 300}, true},
                       // Pitch beyond 90 reads back as its mirror with yaw and roll turned half-way.
-                      EulerCase{{120, 30, 0}, {60, 210, 180}, true},
-                      EulerCase{{180, 0, 0}, {0, 180, 180}, true},
-                      EulerCase{{-120, 0, 45}, {300, 180, 225}, true},
-                      EulerCase{{270, 15, 0}, {270, 15, 0}, true},
+                      EulerCase{{120, 30, 0}, {60, 210, 180}, true}, EulerCase{{180, 0, 0}, {0, 180, 180}, true},
+                      EulerCase{{-120, 0, 45}, {300, 180, 225}, true}, EulerCase{{270, 15, 0}, {270, 15, 0}, true},
                       // Gimbal lock: only yaw minus roll (pitch 90) or yaw plus roll (pitch -90) is defined.
                       EulerCase{{90, 30, 0}, {90, 30, 0}, true}, EulerCase{{90, 30, 40}, {90, 350, 0}, true},
                       EulerCase{{-90, 30, 40}, {270, 70, 0}, true}, EulerCase{{89.99f, 50, 25}, {}, false},
@@ -123,8 +120,10 @@ TEST(QuaternionSlerp, HalfWayIsHalfTheAngle) {
     EXPECT_LT(Quaternion::Angle(half, Quaternion::Euler(0, 45, 0)), 1e-3f);
     Quaternion flipped = Quaternion::Euler(0, 90, 0);
     flipped = Quaternion(-flipped.x, -flipped.y, -flipped.z, -flipped.w);
-    EXPECT_LT(Quaternion::Angle(Quaternion::Slerp(Quaternion::identity, flipped, 0.5f), Quaternion::Euler(0, 45, 0)), 1e-3f);
-    EXPECT_LT(Quaternion::Angle(Quaternion::Lerp(Quaternion::identity, flipped, 0.5f), Quaternion::Euler(0, 45, 0)), 1e-3f);
+    EXPECT_LT(Quaternion::Angle(Quaternion::Slerp(Quaternion::identity, flipped, 0.5f), Quaternion::Euler(0, 45, 0)),
+              1e-3f);
+    EXPECT_LT(Quaternion::Angle(Quaternion::Lerp(Quaternion::identity, flipped, 0.5f), Quaternion::Euler(0, 45, 0)),
+              1e-3f);
     EXPECT_LT(Quaternion::Angle(Quaternion::Slerp(Quaternion::identity, flipped, 3.0f), flipped), 1e-3f);
 }
 

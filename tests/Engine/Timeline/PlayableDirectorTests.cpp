@@ -77,8 +77,9 @@ TEST_F(PlayableDirectorTest, WrapModes) {
         bool playingAfterEnd;
         double timeAfterEnd;
     };
-    for (const Case& c : {Case{Engine::DirectorWrapMode::Hold, true, 1.0}, Case{Engine::DirectorWrapMode::Loop, true, 0.25},
-                          Case{Engine::DirectorWrapMode::None, false, 0.0}}) {
+    for (const Case& c :
+         {Case{Engine::DirectorWrapMode::Hold, true, 1.0}, Case{Engine::DirectorWrapMode::Loop, true, 0.25},
+          Case{Engine::DirectorWrapMode::None, false, 0.0}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         director->SetExtrapolationMode(c.mode);
         director->Play(asset);

@@ -258,12 +258,17 @@ struct ClampCase {
 
 TEST_F(ControlsTest, SliderValuesAreClampedAndRoundedHalfToEvenWithWholeNumbers) {
     const ClampCase cases[] = {
-        {0.0F, 10.0F, false, 12.0F, 10.0F},  {0.0F, 10.0F, false, -3.0F, 0.0F},
-        {0.0F, 10.0F, false, 2.5F, 2.5F},    {0.0F, 10.0F, true, 2.5F, 2.0F},
-        {0.0F, 10.0F, true, 3.5F, 4.0F},     {0.0F, 10.0F, true, 2.6F, 3.0F},
-        {0.0F, 10.0F, true, -0.4F, 0.0F},    {-5.0F, 5.0F, true, -2.5F, -2.0F},
+        {0.0F, 10.0F, false, 12.0F, 10.0F},
+        {0.0F, 10.0F, false, -3.0F, 0.0F},
+        {0.0F, 10.0F, false, 2.5F, 2.5F},
+        {0.0F, 10.0F, true, 2.5F, 2.0F},
+        {0.0F, 10.0F, true, 3.5F, 4.0F},
+        {0.0F, 10.0F, true, 2.6F, 3.0F},
+        {0.0F, 10.0F, true, -0.4F, 0.0F},
+        {-5.0F, 5.0F, true, -2.5F, -2.0F},
         // An inverted range: below the minimum gives the minimum, else above the maximum the maximum.
-        {5.0F, 1.0F, false, 0.0F, 5.0F},     {5.0F, 1.0F, false, 3.0F, 5.0F},
+        {5.0F, 1.0F, false, 0.0F, 5.0F},
+        {5.0F, 1.0F, false, 3.0F, 5.0F},
         {5.0F, 1.0F, false, 7.0F, 1.0F},
     };
     for (const ClampCase& c : cases) {
@@ -337,9 +342,15 @@ TEST_F(ControlsTest, TheInputCharacterLimitCountsUtf16UnitsAndNeverSplitsACharac
     };
     const Case cases[] = {
         {0, "no limit at all", "no limit at all"},
-        {5, "h\xC3\xA9llo w\xC3\xB6rld", "h\xC3\xA9llo"},  // é is one unit
-        {3, "a\xF0\x9F\x98\x80" "b", "a\xF0\x9F\x98\x80"},  // 😀 is two
-        {2, "a\xF0\x9F\x98\x80" "b", "a"},
+        {5, "h\xC3\xA9llo w\xC3\xB6rld", "h\xC3\xA9llo"}, // é is one unit
+        {3,
+         "a\xF0\x9F\x98\x80"
+         "b",
+         "a\xF0\x9F\x98\x80"}, // 😀 is two
+        {2,
+         "a\xF0\x9F\x98\x80"
+         "b",
+         "a"},
         {1, "\xF0\x9F\x98\x80", ""},
     };
     for (const Case& c : cases) {
@@ -357,7 +368,7 @@ TEST_F(ControlsTest, TypingStopsAtTheCharacterLimit) {
     field->SetText("ab");
     field->OnValueChanged().AddListener(System::Delegate<void(const std::string&)>::Bind<&Recorder::Text>(&_recorder));
 
-    EXPECT_FALSE(field->Type("c"));  // no focus yet
+    EXPECT_FALSE(field->Type("c")); // no focus yet
     ASSERT_TRUE(field->ActivateInputField());
     EXPECT_TRUE(field->Type("\xF0\x9F\x98\x80\xF0\x9F\x98\x80"));
     EXPECT_FALSE(field->Type("z"));
@@ -375,7 +386,7 @@ TEST_F(ControlsTest, AnInputFieldReportsOnlyRealChanges) {
 
     field->SetText("abc");
     field->SetText("abc");
-    field->SetText("abcd");  // cut to the same text
+    field->SetText("abcd"); // cut to the same text
     field->SetTextWithoutNotify("xy");
     EXPECT_EQ(label->Text(), "xy");
     field->SetText("");
@@ -407,7 +418,7 @@ TEST_F(ControlsTest, SubmittingSendsTheTextThenEndsTheEdit) {
     field->OnSubmit().AddListener(System::Delegate<void(const std::string&)>::Bind<&Recorder::Submitted>(&_recorder));
     field->OnEndEdit().AddListener(System::Delegate<void(const std::string&)>::Bind<&Recorder::Ended>(&_recorder));
 
-    field->Submit();  // without focus: nothing
+    field->Submit(); // without focus: nothing
     Engine::ExecutePointerClick(*field->SceneObject(), At(0, 0));
     field->Type("hi");
     field->Submit();
@@ -424,7 +435,7 @@ TEST_F(ControlsTest, ADropdownClampsItsValueAndReportsOnlyRealChanges) {
     dropdown->SetCaptionText(caption);
     dropdown->OnValueChanged().AddListener(System::Delegate<void(int)>::Bind<&Recorder::Int>(&_recorder));
 
-    dropdown->SetValue(2);  // no options: ignored
+    dropdown->SetValue(2); // no options: ignored
     EXPECT_EQ(dropdown->Value(), 0);
     dropdown->AddOptions(std::vector<std::string>{"Low", "Medium", "High"});
     EXPECT_EQ(caption->Text(), "Low");
@@ -476,8 +487,7 @@ protected:
         _content->SetAnchoredPosition(Vector2::zero);
         _scroll->SetContent(_content);
         _scroll->SetHorizontal(false);
-        _scroll->OnValueChanged().AddListener(
-            System::Delegate<void(Vector2)>::Bind<&Recorder::Position>(&_recorder));
+        _scroll->OnValueChanged().AddListener(System::Delegate<void(Vector2)>::Bind<&Recorder::Position>(&_recorder));
     }
 
     static UIRect* ViewRect(ScrollRect* scroll) { return dynamic_cast<UIRect*>(scroll->Transform()); }

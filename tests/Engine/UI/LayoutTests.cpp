@@ -130,7 +130,8 @@ TEST_F(VerticalGroupWithFitter, NothingMovesInAFrameWithoutChanges) {
     EXPECT_FLOAT_EQ(InParent(*a).x, 13.0F);
 }
 
-class HorizontalAlignment : public LayoutTest, public ::testing::WithParamInterface<std::tuple<Engine::TextAnchor, Rect>> {};
+class HorizontalAlignment : public LayoutTest,
+                            public ::testing::WithParamInterface<std::tuple<Engine::TextAnchor, Rect>> {};
 
 // Two children of 100 x 40 and 50 x 20, sizes not controlled, padding 10 all round, spacing 5,
 // in a 400 x 100 row.
@@ -152,14 +153,13 @@ TEST_P(HorizontalAlignment, PlacesFixedChildrenByTheAlignment) {
     ExpectRect(InParent(*b), second);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Alignments, HorizontalAlignment,
-    ::testing::Values(
-        // Content 155 wide: leftover 400 - 20 - 155 = 225. Across, B is 20 tall in a row of 80.
-        std::make_tuple(Engine::TextAnchor::UpperLeft, Rect(115.0F, -30.0F, 50.0F, 20.0F)),
-        std::make_tuple(Engine::TextAnchor::MiddleCenter, Rect(227.5F, -60.0F, 50.0F, 20.0F)),
-        // Across, B's cell is clamped to its own height at the bottom of the row.
-        std::make_tuple(Engine::TextAnchor::LowerRight, Rect(340.0F, -90.0F, 50.0F, 20.0F))));
+INSTANTIATE_TEST_SUITE_P(Alignments, HorizontalAlignment,
+                         ::testing::Values(
+                             // Content 155 wide: leftover 400 - 20 - 155 = 225. Across, B is 20 tall in a row of 80.
+                             std::make_tuple(Engine::TextAnchor::UpperLeft, Rect(115.0F, -30.0F, 50.0F, 20.0F)),
+                             std::make_tuple(Engine::TextAnchor::MiddleCenter, Rect(227.5F, -60.0F, 50.0F, 20.0F)),
+                             // Across, B's cell is clamped to its own height at the bottom of the row.
+                             std::make_tuple(Engine::TextAnchor::LowerRight, Rect(340.0F, -90.0F, 50.0F, 20.0F))));
 
 TEST_F(LayoutTest, FlexibleChildrenShareTheSpaceBeyondTheirPreferredSizes) {
     UIRect* row = MakePanel("Row", Vector2(500.0F, 50.0F));
@@ -249,7 +249,9 @@ TEST_F(LayoutTest, NestedGroupsAreLaidOutFromTheOutermost) {
     ExpectRect(InParent(*static_cast<UIRect*>(row->GetChild(0))), Rect(-100.0F, -14.0F, 200.0F, 30.0F));
 }
 
-class GridCorners : public LayoutTest, public ::testing::WithParamInterface<std::tuple<Engine::GridLayoutGroup::Corner, Engine::GridLayoutGroup::Axis, Vector2>> {};
+class GridCorners : public LayoutTest,
+                    public ::testing::WithParamInterface<
+                        std::tuple<Engine::GridLayoutGroup::Corner, Engine::GridLayoutGroup::Axis, Vector2>> {};
 
 // Five 100 x 100 cells with spacing 10 in a 320 x 400 grid: 3 fit across (330 / 110), 3 down
 // (410 / 110).
@@ -272,13 +274,16 @@ TEST_P(GridCorners, TheFirstCellSitsInTheStartCorner) {
 
 INSTANTIATE_TEST_SUITE_P(
     Corners, GridCorners,
-    ::testing::Values(
-        std::make_tuple(Engine::GridLayoutGroup::Corner::UpperLeft, Engine::GridLayoutGroup::Axis::Horizontal, Vector2(0.0F, 0.0F)),
-        // Rows of 3: a block of 320 x 210.
-        std::make_tuple(Engine::GridLayoutGroup::Corner::UpperRight, Engine::GridLayoutGroup::Axis::Horizontal, Vector2(220.0F, 0.0F)),
-        std::make_tuple(Engine::GridLayoutGroup::Corner::LowerLeft, Engine::GridLayoutGroup::Axis::Horizontal, Vector2(0.0F, -110.0F)),
-        // Columns of 3: a block of 210 x 320.
-        std::make_tuple(Engine::GridLayoutGroup::Corner::LowerRight, Engine::GridLayoutGroup::Axis::Vertical, Vector2(110.0F, -220.0F))));
+    ::testing::Values(std::make_tuple(Engine::GridLayoutGroup::Corner::UpperLeft,
+                                      Engine::GridLayoutGroup::Axis::Horizontal, Vector2(0.0F, 0.0F)),
+                      // Rows of 3: a block of 320 x 210.
+                      std::make_tuple(Engine::GridLayoutGroup::Corner::UpperRight,
+                                      Engine::GridLayoutGroup::Axis::Horizontal, Vector2(220.0F, 0.0F)),
+                      std::make_tuple(Engine::GridLayoutGroup::Corner::LowerLeft,
+                                      Engine::GridLayoutGroup::Axis::Horizontal, Vector2(0.0F, -110.0F)),
+                      // Columns of 3: a block of 210 x 320.
+                      std::make_tuple(Engine::GridLayoutGroup::Corner::LowerRight,
+                                      Engine::GridLayoutGroup::Axis::Vertical, Vector2(110.0F, -220.0F))));
 
 TEST(GridLayoutGroupRules, CellsThatFitHasNoZeroAndNoDivisionByZero) {
     EXPECT_EQ(Engine::GridLayoutGroup::CellsThatFit(300.0F, 0.0F, 100.0F, 10.0F), 2);
@@ -307,8 +312,9 @@ TEST_F(LayoutTest, AGridWithAFixedColumnCountReportsItsSize) {
     ExpectRect(InParent(*static_cast<UIRect*>(gridRect->GetChild(6))), Rect(1.0F, -71.0F, 50.0F, 20.0F));
 }
 
-class AspectModes : public LayoutTest,
-                    public ::testing::WithParamInterface<std::tuple<Engine::AspectRatioFitter::AspectMode, float, Vector2>> {};
+class AspectModes
+    : public LayoutTest,
+      public ::testing::WithParamInterface<std::tuple<Engine::AspectRatioFitter::AspectMode, float, Vector2>> {};
 
 TEST_P(AspectModes, SizeTheRectByTheRatio) {
     const auto& [mode, ratio, expected] = GetParam();
@@ -324,13 +330,14 @@ TEST_P(AspectModes, SizeTheRectByTheRatio) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, AspectModes,
-    ::testing::Values(std::make_tuple(Engine::AspectRatioFitter::AspectMode::None, 2.0F, Vector2(100.0F, 50.0F)),
-                      std::make_tuple(Engine::AspectRatioFitter::AspectMode::WidthControlsHeight, 4.0F, Vector2(100.0F, 25.0F)),
-                      std::make_tuple(Engine::AspectRatioFitter::AspectMode::HeightControlsWidth, 4.0F, Vector2(200.0F, 50.0F)),
-                      std::make_tuple(Engine::AspectRatioFitter::AspectMode::FitInParent, 1.0F, Vector2(200.0F, 200.0F)),
-                      std::make_tuple(Engine::AspectRatioFitter::AspectMode::EnvelopeParent, 1.0F, Vector2(400.0F, 400.0F)),
-                      // A ratio of 0 would divide by zero: taken as 1.
-                      std::make_tuple(Engine::AspectRatioFitter::AspectMode::WidthControlsHeight, 0.0F, Vector2(100.0F, 100.0F))));
+    ::testing::Values(
+        std::make_tuple(Engine::AspectRatioFitter::AspectMode::None, 2.0F, Vector2(100.0F, 50.0F)),
+        std::make_tuple(Engine::AspectRatioFitter::AspectMode::WidthControlsHeight, 4.0F, Vector2(100.0F, 25.0F)),
+        std::make_tuple(Engine::AspectRatioFitter::AspectMode::HeightControlsWidth, 4.0F, Vector2(200.0F, 50.0F)),
+        std::make_tuple(Engine::AspectRatioFitter::AspectMode::FitInParent, 1.0F, Vector2(200.0F, 200.0F)),
+        std::make_tuple(Engine::AspectRatioFitter::AspectMode::EnvelopeParent, 1.0F, Vector2(400.0F, 400.0F)),
+        // A ratio of 0 would divide by zero: taken as 1.
+        std::make_tuple(Engine::AspectRatioFitter::AspectMode::WidthControlsHeight, 0.0F, Vector2(100.0F, 100.0F))));
 
 } // namespace
 } // namespace EngineTests

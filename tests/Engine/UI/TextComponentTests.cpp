@@ -127,9 +127,9 @@ TEST_F(TextMetricTest, WrappingBreaksAtSpacesOnlyWhenSwitchedOn) {
         float height;
     };
     const Case cases[] = {
-        {"abcdefgh", 24.0F},    // no space: the word overflows on its line
-        {"abcd e", 48.0F},      // "e" would end at 60: it moves on, the space stays behind
-        {"aaaa", 24.0F},        // 40 fits
+        {"abcdefgh", 24.0F},     // no space: the word overflows on its line
+        {"abcd e", 48.0F},       // "e" would end at 60: it moves on, the space stays behind
+        {"aaaa", 24.0F},         // 40 fits
         {"aa bb\ncc dd", 96.0F}, // each explicit line wraps once
     };
     for (const Case& c : cases) {

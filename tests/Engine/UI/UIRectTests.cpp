@@ -227,7 +227,8 @@ TEST_F(UIRectTest, TheScalerSetsCanvasUnitsFromTheReferenceResolution) {
         Engine::Screen::SetResolution(c.width, c.height);
         EXPECT_NEAR(canvas->ScaleFactor(), c.expected, 1e-5F);
         // The canvas still covers the screen; its size in canvas units is the screen's over the factor.
-        ExpectNear(root->GetWorldCorners()[2], Vector3(static_cast<float>(c.width), static_cast<float>(c.height), 0.0F));
+        ExpectNear(root->GetWorldCorners()[2],
+                   Vector3(static_cast<float>(c.width), static_cast<float>(c.height), 0.0F));
         EXPECT_NEAR(root->Rect().width, static_cast<float>(c.width) / c.expected, 1e-2F);
     }
 }
@@ -236,7 +237,7 @@ TEST_F(UIRectTest, ScreenPointsConvertToLocalPointsOnAnOverlayCanvas) {
     UIRect* root = MakeCanvas();
     UIRect* panel = UIRect::Create("Panel", root);
     panel->SetSizeDelta(Vector2(200.0F, 100.0F));
-    panel->SetAnchoredPosition(Vector2(100.0F, 0.0F));  // centre at (1060, 540)
+    panel->SetAnchoredPosition(Vector2(100.0F, 0.0F)); // centre at (1060, 540)
 
     Vector2 local;
     ASSERT_TRUE(UIRectUtility::ScreenPointToLocalPointInRectangle(*panel, Vector2(1070.0F, 560.0F), nullptr, local));
@@ -266,7 +267,8 @@ TEST_F(UIRectTest, ScreenPointsConvertToLocalPointsOnACameraCanvas) {
     const Vector2 screen = UIRectUtility::WorldToScreenPoint(camera, panel->Position());
     ExpectNear(screen, Vector2(660.0F, 740.0F), 1e-2F);
     Vector2 local;
-    ASSERT_TRUE(UIRectUtility::ScreenPointToLocalPointInRectangle(*panel, screen + Vector2(7.0F, -4.0F), camera, local));
+    ASSERT_TRUE(
+        UIRectUtility::ScreenPointToLocalPointInRectangle(*panel, screen + Vector2(7.0F, -4.0F), camera, local));
     ExpectNear(local, Vector2(7.0F, -4.0F), 1e-2F);
 }
 

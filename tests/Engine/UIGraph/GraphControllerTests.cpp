@@ -61,9 +61,8 @@ TEST_F(GraphControllerTest, AnswerCarriesTheSentData) {
 
 TEST_F(GraphControllerTest, AnswerSentFromAListenerComesInTheNextFrame) {
     auto* second = Engine::SceneObject::Create("Second")->AddComponent<Listener>();
-    controller->AddListener("OnOpened", GraphController::Listener::FromCallable([&](const GraphDataPtr&) {
-        controller->SendEvent("Close");
-    }));
+    controller->AddListener("OnOpened", GraphController::Listener::FromCallable(
+                                            [&](const GraphDataPtr&) { controller->SendEvent("Close"); }));
     controller->AddListener("OnClosed", second->Bound());
     controller->SendEvent("Open");
     RunFrame();
@@ -134,9 +133,8 @@ TEST_F(GraphControllerTest, ListenersByPriorityOnceAndNoDuplicates) {
 TEST_F(GraphControllerTest, ListenerRemovedDuringDispatchIsNotCalled) {
     int calls = 0;
     auto second = GraphController::Listener::FromCallable([&](const GraphDataPtr&) { ++calls; });
-    controller->AddListener("E", GraphController::Listener::FromCallable([&](const GraphDataPtr&) {
-        controller->RemoveListener("E", second);
-    }));
+    controller->AddListener("E", GraphController::Listener::FromCallable(
+                                     [&](const GraphDataPtr&) { controller->RemoveListener("E", second); }));
     controller->AddListener("E", second);
     controller->Raise("E", nullptr);
     EXPECT_EQ(calls, 0);
@@ -184,8 +182,8 @@ TEST_F(GraphControllerTest, TweenMadeByAnAnswerListenerFirstStepsInTheNextFrame)
     Engine::Tweens::Timer(10.0F); // the tween layer is used after the graph runtime here
     float value = 0.0F;
     controller->AddListener("OnOpened", GraphController::Listener::FromCallable([&](const GraphDataPtr&) {
-        Engine::Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.0F, 0.0F);
-    }));
+                                Engine::Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.0F, 0.0F);
+                            }));
     controller->SendEvent("Open");
     RunFrame();
     EXPECT_EQ(value, 0.0F);

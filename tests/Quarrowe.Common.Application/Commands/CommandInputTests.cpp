@@ -115,7 +115,8 @@ TEST(CommandAttributeTest, TheThreeFormsAndTheSettableFlags) {
     constexpr CommandAttribute named = CommandAttribute("Game:Sleep").SetSendImmediately(true);
     static_assert(!named.IsExecutedLocally() && named.SendImmediately() && !named.IsAsync());
     EXPECT_EQ(named.CommandName(), "Game:Sleep");
-    constexpr CommandAttribute typed = CommandAttribute("Location:Disable", InputTypeOf<JobCompleteInput>).SetIsAsync(true);
+    constexpr CommandAttribute typed =
+        CommandAttribute("Location:Disable", InputTypeOf<JobCompleteInput>).SetIsAsync(true);
     static_assert(!typed.IsExecutedLocally() && typed.IsAsync() && !typed.SendImmediately());
     EXPECT_EQ(typed.CommandInputDataType(), &InputTypeOf<JobCompleteInput>);
     constexpr CommandAttribute localAsync = CommandAttribute().SetIsAsync(true);

@@ -180,7 +180,8 @@ TEST_F(CommandProcessorTest, ExecutesAValidInputAndForwardsItWithItsOutputAndAtt
 TEST_F(CommandProcessorTest, AnUnknownInputIsAWarningAndRunsNothing) {
     processor.Process(UnregisteredInput{});
 
-    EXPECT_EQ(Logged(LogType::Warning), (std::vector<std::string>{"CommandProcessor: Unknown command: UnregisteredInput"}));
+    EXPECT_EQ(Logged(LogType::Warning),
+              (std::vector<std::string>{"CommandProcessor: Unknown command: UnregisteredInput"}));
     EXPECT_TRUE(context.journal.empty());
     EXPECT_TRUE(network.sent.empty());
 }
@@ -196,8 +197,9 @@ TEST_F(CommandProcessorTest, ValidateAloneGivesMinusOneForAnUnknownInputAndLogsN
 TEST_F(CommandProcessorTest, FailedValidationIsLoggedPlainAndNothingExecutes) {
     processor.Process(TransactionInput{});
 
-    EXPECT_EQ(Logged(LogType::Log),
-              (std::vector<std::string>{"CommandProcessor: Validate command failed with code 9800! ConsumeTransaction"}));
+    EXPECT_EQ(
+        Logged(LogType::Log),
+        (std::vector<std::string>{"CommandProcessor: Validate command failed with code 9800! ConsumeTransaction"}));
     EXPECT_TRUE(context.journal.empty());
     EXPECT_TRUE(network.sent.empty());
 }
@@ -228,7 +230,8 @@ TEST_F(CommandProcessorTest, WithoutANetworkProcessorACommandExecutesSilently) {
 TEST_F(CommandProcessorTest, ANullOutputIsLoggedAndTheHalfAppliedChangeStays) {
     processor.Process(FailingInput{});
 
-    EXPECT_EQ(Logged(LogType::Log), (std::vector<std::string>{"CommandProcessor: Execute command failed! FailingCommand"}));
+    EXPECT_EQ(Logged(LogType::Log),
+              (std::vector<std::string>{"CommandProcessor: Execute command failed! FailingCommand"}));
     EXPECT_EQ(context.journal, (std::vector<std::string>{"half applied"}));
     EXPECT_TRUE(network.sent.empty());
 }
@@ -245,7 +248,8 @@ TEST_F(CommandProcessorTest, AnAbsentInputIsANullReference) {
 }
 
 TEST_F(CommandProcessorTest, AnInnerCommandIsForwardedBeforeTheOuterOne) {
-    context.bus.Register<InnerRequested>(EventHandler<InnerRequested>::Bind<&NestingContext::OnInnerRequested>(&context));
+    context.bus.Register<InnerRequested>(
+        EventHandler<InnerRequested>::Bind<&NestingContext::OnInnerRequested>(&context));
     for (bool throughEvent : {false, true}) {
         SCOPED_TRACE(throughEvent ? "through an event handler" : "directly");
         network.sent.clear();
@@ -280,8 +284,9 @@ TEST(CommandProcessorVerboseTest, VerboseLoggingReportsEachRegistrationAndExecut
     processor.Process(JobCompleteInput{});
 
     EXPECT_EQ(log.Conditions(LogType::Log),
-              (std::vector<std::string>{"CommandProcessor: Adding command 'JobCompleteCommand' with input data 'JobCompleteInput'",
-                                        "CommandProcessor: Execute 'JobCompleteCommand'"}));
+              (std::vector<std::string>{
+                  "CommandProcessor: Adding command 'JobCompleteCommand' with input data 'JobCompleteInput'",
+                  "CommandProcessor: Execute 'JobCompleteCommand'"}));
 }
 
 TEST(CommandRegistrationTest, RegistrationKeepsTheFirstCommandAndReportsEveryRefusedClass) {
@@ -321,7 +326,8 @@ TEST(CommandRegistrationTest, ACommandOnlyItsBaseNamesIsUnknownToProcess) {
     log.Clear();
 
     processor.Process(InheritedInput{});
-    EXPECT_EQ(log.Conditions(LogType::Warning), (std::vector<std::string>{"CommandProcessor: Unknown command: InheritedInput"}));
+    EXPECT_EQ(log.Conditions(LogType::Warning),
+              (std::vector<std::string>{"CommandProcessor: Unknown command: InheritedInput"}));
 }
 
 struct ListingContext : TestContext {

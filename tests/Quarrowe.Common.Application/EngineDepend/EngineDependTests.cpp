@@ -73,8 +73,12 @@ public:
 
     // The protected operations, opened for the test.
     auto DoScheduleOnNextTick() { return Base::ScheduleOnNextTick(this->template Callback<&Widget::Turn>()); }
-    auto DoScheduleOnce(double seconds) { return Base::ScheduleOnce(this->template Callback<&Widget::Turn>(), seconds); }
-    auto DoSchedule(double due, double period) { return Base::Schedule(this->template Callback<&Widget::Turn>(), due, period); }
+    auto DoScheduleOnce(double seconds) {
+        return Base::ScheduleOnce(this->template Callback<&Widget::Turn>(), seconds);
+    }
+    auto DoSchedule(double due, double period) {
+        return Base::Schedule(this->template Callback<&Widget::Turn>(), due, period);
+    }
     void DoUnschedule() { Base::Unschedule(this->template Callback<&Widget::Turn>()); }
     void Listen() { this->template RegisterEvent<&Widget::OnSpoken>(); }
     void StopListening() { this->template UnregisterEvent<&Widget::OnSpoken>(); }
@@ -207,7 +211,7 @@ TEST_F(EngineDependTest, ADestroyedComponentsEntryNeverRuns) {
     Widget* widget = CreateWidget();
     widget->DoSchedule(0.0, 0.016);
     Engine::Object::Destroy(widget->SceneObject());
-    RunFrames(3, 0.02);  // the widget's memory is gone after the first; its entry must not call it
+    RunFrames(3, 0.02); // the widget's memory is gone after the first; its entry must not call it
     SUCCEED();
 }
 

@@ -106,7 +106,8 @@ TEST_F(EventAggregatorTest, GroupsRunInAscendingOrderWithTheCallbackAfterEach) {
     bus.Register<Ping>(MakeHandler<&Listener::OnPing>(&a), -1);
     bus.SetOnEventTriggered([this](const AnyEvent& e) { log.Add("after " + std::string(e.Type()->FullName)); });
     bus.Trigger(Ping{7});
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"a:Ping7", "after BusTests.Ping", "b:Ping7", "after BusTests.Ping"}));
+    EXPECT_EQ(log.calls,
+              (std::vector<std::string>{"a:Ping7", "after BusTests.Ping", "b:Ping7", "after BusTests.Ping"}));
 }
 
 TEST_F(EventAggregatorTest, StopInGroupZeroSkipsLaterGroupsForThatTriggerOnly) {
@@ -281,8 +282,10 @@ TEST_F(EventAggregatorTest, QueuedValueKeepsItsRaiseTimeValuesWhileAQueuedObject
 
 TEST_F(EventAggregatorTest, RecordsOfTheSameShortNameOrNestedInARecordAreSeparateTypes) {
     int first = 0, second = 0, line = 0, lineChanged = 0;
-    bus.Register<FirstEvents::Arrived>(EventHandler<FirstEvents::Arrived>::FromCallable([&](FirstEvents::Arrived) { ++first; }));
-    bus.Register<SecondEvents::Arrived>(EventHandler<SecondEvents::Arrived>::FromCallable([&](SecondEvents::Arrived) { ++second; }));
+    bus.Register<FirstEvents::Arrived>(
+        EventHandler<FirstEvents::Arrived>::FromCallable([&](FirstEvents::Arrived) { ++first; }));
+    bus.Register<SecondEvents::Arrived>(
+        EventHandler<SecondEvents::Arrived>::FromCallable([&](SecondEvents::Arrived) { ++second; }));
     bus.Register<LineEvents>(EventHandler<LineEvents>::FromCallable([&](LineEvents) { ++line; }));
     bus.Register<LineEvents::LineChangedEvent>(
         EventHandler<LineEvents::LineChangedEvent>::FromCallable([&](LineEvents::LineChangedEvent) { ++lineChanged; }));

@@ -34,9 +34,15 @@ struct Scene {
         into[name] = handler;
         return handler;
     }
-    EventHandler<BusTests::Ping> OnPing(const std::string& name, Action firstCall = {}) { return Make<BusTests::Ping>(ping, name, std::move(firstCall)); }
-    EventHandler<BusTests::Pong> OnPong(const std::string& name, Action firstCall = {}) { return Make<BusTests::Pong>(pong, name, std::move(firstCall)); }
-    EventHandler<IEvent> OnAny(const std::string& name, Action firstCall = {}) { return Make<IEvent>(any, name, std::move(firstCall)); }
+    EventHandler<BusTests::Ping> OnPing(const std::string& name, Action firstCall = {}) {
+        return Make<BusTests::Ping>(ping, name, std::move(firstCall));
+    }
+    EventHandler<BusTests::Pong> OnPong(const std::string& name, Action firstCall = {}) {
+        return Make<BusTests::Pong>(pong, name, std::move(firstCall));
+    }
+    EventHandler<IEvent> OnAny(const std::string& name, Action firstCall = {}) {
+        return Make<IEvent>(any, name, std::move(firstCall));
+    }
 
     // One step: a Ping, then a Pong; returns what was called.
     std::vector<std::string> Step() {
@@ -225,9 +231,12 @@ TEST_F(RegistrationTest, BadInputRaisesTheFixedTextsAndCreatesNothing) {
     };
     const Case cases[] = {
         {"null handler", [&] { bus.Register<Ping>(EventHandler<Ping>()); }, "Event handler can not be null"},
-        {"null once-only handler", [&] { bus.RegisterOnce<Ping>(EventHandler<Ping>()); }, "Event handler can not be null"},
+        {"null once-only handler", [&] { bus.RegisterOnce<Ping>(EventHandler<Ping>()); },
+         "Event handler can not be null"},
         {"type that is no event",
-         [&] { bus.RegisterDynamic(EventHandler<IEvent>::FromCallable([](const AnyEvent&) {}), &TypeOf<NotAnEvent>()); },
+         [&] {
+             bus.RegisterDynamic(EventHandler<IEvent>::FromCallable([](const AnyEvent&) {}), &TypeOf<NotAnEvent>());
+         },
          "Type Quarrowe.Common.IEvent is not assignable from BusTests.NotAnEvent"},
         {"null handler and a type that is no event",
          [&] { bus.RegisterDynamic(EventHandler<IEvent>(), &TypeOf<NotAnEvent>()); },

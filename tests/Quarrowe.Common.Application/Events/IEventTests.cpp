@@ -31,22 +31,27 @@ TEST_P(PlayerEventTypes, AreValueRecordsOfThePlayerInterfaceThenIEvent) {
     EXPECT_TRUE(TypeOf<IEvent>().IsAssignableFrom(type));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, PlayerEventTypes,
-    ::testing::Values(
-        PlayerRow{&TypeOf<PlayerEvents::PlayerNameChangedEvent>(), "Game.Model.Player.PlayerEvents+PlayerNameChangedEvent"},
-        PlayerRow{&TypeOf<PlayerEvents::PlayerLeveledUpEvent>(), "Game.Model.Player.PlayerEvents+PlayerLeveledUpEvent"},
-        PlayerRow{&TypeOf<PlayerEvents::PlayerLevelPointsChangedEvent>(), "Game.Model.Player.PlayerEvents+PlayerLevelPointsChangedEvent"},
-        PlayerRow{&TypeOf<PlayerEvents::PlayerCompanyLogoChangedEvent>(), "Game.Model.Player.PlayerEvents+PlayerCompanyLogoChangedEvent"},
-        PlayerRow{&TypeOf<PlayerEvents::PlayerPayerChangedEvent>(), "Game.Model.Player.PlayerEvents+PlayerPayerChangedEvent"},
-        PlayerRow{&TypeOf<PlayerEvents::PlayerDemographicSurveyCompleteEvent>(),
-                  "Game.Model.Player.PlayerEvents+PlayerDemographicSurveyCompleteEvent"},
-        PlayerRow{&TypeOf<PlayerEvents::DebugTextsToggledEvent>(), "Game.Model.Player.PlayerEvents+DebugTextsToggledEvent"}),
-    [](const ::testing::TestParamInfo<PlayerRow>& info) {
-        // The record's own name, so a failure says which one.
-        std::string name = info.param.fullName;
-        return name.substr(name.find('+') + 1);
-    });
+INSTANTIATE_TEST_SUITE_P(All, PlayerEventTypes,
+                         ::testing::Values(PlayerRow{&TypeOf<PlayerEvents::PlayerNameChangedEvent>(),
+                                                     "Game.Model.Player.PlayerEvents+PlayerNameChangedEvent"},
+                                           PlayerRow{&TypeOf<PlayerEvents::PlayerLeveledUpEvent>(),
+                                                     "Game.Model.Player.PlayerEvents+PlayerLeveledUpEvent"},
+                                           PlayerRow{&TypeOf<PlayerEvents::PlayerLevelPointsChangedEvent>(),
+                                                     "Game.Model.Player.PlayerEvents+PlayerLevelPointsChangedEvent"},
+                                           PlayerRow{&TypeOf<PlayerEvents::PlayerCompanyLogoChangedEvent>(),
+                                                     "Game.Model.Player.PlayerEvents+PlayerCompanyLogoChangedEvent"},
+                                           PlayerRow{&TypeOf<PlayerEvents::PlayerPayerChangedEvent>(),
+                                                     "Game.Model.Player.PlayerEvents+PlayerPayerChangedEvent"},
+                                           PlayerRow{
+                                               &TypeOf<PlayerEvents::PlayerDemographicSurveyCompleteEvent>(),
+                                               "Game.Model.Player.PlayerEvents+PlayerDemographicSurveyCompleteEvent"},
+                                           PlayerRow{&TypeOf<PlayerEvents::DebugTextsToggledEvent>(),
+                                                     "Game.Model.Player.PlayerEvents+DebugTextsToggledEvent"}),
+                         [](const ::testing::TestParamInfo<PlayerRow>& info) {
+                             // The record's own name, so a failure says which one.
+                             std::string name = info.param.fullName;
+                             return name.substr(name.find('+') + 1);
+                         });
 
 TEST(EventTypeInfo, InterfacesAndOtherTypesAcceptOnlyWhatImplementsThem) {
     const auto& player = TypeOf<PlayerEvents::IPlayerEvent>();
@@ -71,7 +76,8 @@ TEST(EventTypeInfo, ValueRecordsStayAggregatesWithEmptyDefaults) {
     PlayerEvents::PlayerLeveledUpEvent leveled{.Level = 4};
     EXPECT_EQ(leveled.Level, 4);
     AnyEvent made = TypeOf<PlayerEvents::PlayerNameChangedEvent>().CreateDefault();
-    EXPECT_EQ(made.As<PlayerEvents::PlayerNameChangedEvent>().Status, PlayerEvents::PlayerNameChangedEvent::StatusEnum::Ok);
+    EXPECT_EQ(made.As<PlayerEvents::PlayerNameChangedEvent>().Status,
+              PlayerEvents::PlayerNameChangedEvent::StatusEnum::Ok);
 }
 
 } // namespace

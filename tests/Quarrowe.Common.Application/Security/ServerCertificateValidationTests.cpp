@@ -19,7 +19,7 @@ struct DecisionCase {
     const char* name;
     SslPolicyErrors errors;
     std::vector<ChainStatusFlags> status;
-    std::optional<ChainBuildResult> rebuild;  // absent: no rebuild offered
+    std::optional<ChainBuildResult> rebuild; // absent: no rebuild offered
     bool accepted;
     bool rebuildCalled;
 };
@@ -41,14 +41,22 @@ TEST(ServerCertificateDecision, FollowsTheRuleForEveryKindOfReport) {
         {"no policy errors, chain not looked at", SslPolicyErrors::None, {Untrusted}, Built(false, {}), true, false},
         {"certificate missing", SslPolicyErrors::RemoteCertificateNotAvailable, {}, Built(true, {}), false, false},
         {"name mismatch", SslPolicyErrors::RemoteCertificateNameMismatch, {}, Built(true, {}), false, false},
-        {"name mismatch with tolerable chain", SslPolicyErrors::RemoteCertificateNameMismatch | Chain, {Unknown},
-         Built(true, {}), false, false},
+        {"name mismatch with tolerable chain",
+         SslPolicyErrors::RemoteCertificateNameMismatch | Chain,
+         {Unknown},
+         Built(true, {}),
+         false,
+         false},
         {"only undetermined revocation", Chain, {Unknown, Unknown}, Built(false, {}), true, false},
         {"empty status list is no pass", Chain, {}, Built(false, {Untrusted}), false, true},
         {"empty status list, rebuild clean", Chain, {}, Built(true, {}), true, true},
         {"mixed status, rebuild fails", Chain, {Unknown, Untrusted}, Built(false, {Untrusted}), false, true},
         {"untrusted, rebuild with undetermined revocation", Chain, {Untrusted}, Built(true, {Unknown}), true, true},
-        {"rebuild claims success with a real error", Chain, {Untrusted}, Built(true, {ChainStatusFlags::Revoked}), false,
+        {"rebuild claims success with a real error",
+         Chain,
+         {Untrusted},
+         Built(true, {ChainStatusFlags::Revoked}),
+         false,
          true},
         {"no rebuild available", Chain, {Untrusted}, std::nullopt, false, false},
     };
@@ -103,7 +111,7 @@ void AddExtension(X509* cert, X509* issuer, int nid, const char* value) {
 
 struct CertShape {
     std::string commonName;
-    std::string subjectAltName;  // e.g. "DNS:api.example.test"; empty for none
+    std::string subjectAltName; // e.g. "DNS:api.example.test"; empty for none
     long notBeforeOffset = -Day;
     long notAfterOffset = 30 * Day;
     bool isCa = false;
@@ -119,15 +127,16 @@ Cert MakeCert(const CertShape& shape, EVP_PKEY* key, X509* issuer, EVP_PKEY* iss
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), shape.notAfterOffset);
     X509_set_pubkey(cert.get(), key);
     X509_NAME* name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(shape.commonName.c_str()),
-                               -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>(shape.commonName.c_str()), -1, -1, 0);
     X509* signer = issuer != nullptr ? issuer : cert.get();
     X509_set_issuer_name(cert.get(), X509_get_subject_name(signer));
     if (shape.isCa) {
         AddExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:TRUE");
         AddExtension(cert.get(), signer, NID_key_usage, "critical,keyCertSign,cRLSign");
     }
-    if (!shape.subjectAltName.empty()) AddExtension(cert.get(), signer, NID_subject_alt_name, shape.subjectAltName.c_str());
+    if (!shape.subjectAltName.empty())
+        AddExtension(cert.get(), signer, NID_subject_alt_name, shape.subjectAltName.c_str());
     EXPECT_GT(X509_sign(cert.get(), issuerKey != nullptr ? issuerKey : key, EVP_sha256()), 0);
     return cert;
 }
@@ -136,15 +145,17 @@ class ServerCertificateWithOpenSsl : public ::testing::Test {
 protected:
     void SetUp() override {
         _caKey = NewKey();
-        _ca = MakeCert({.commonName = "Test Root", .notAfterOffset = 365 * Day, .isCa = true, .serial = 1}, _caKey.get(),
-                       nullptr, nullptr);
+        _ca = MakeCert({.commonName = "Test Root", .notAfterOffset = 365 * Day, .isCa = true, .serial = 1},
+                       _caKey.get(), nullptr, nullptr);
         _store.reset(X509_STORE_new());
         X509_STORE_add_cert(_store.get(), _ca.get());
         _leafKey = NewKey();
     }
 
     Cert Leaf(CertShape shape) { return MakeCert(shape, _leafKey.get(), _ca.get(), _caKey.get()); }
-    Cert GoodLeaf() { return Leaf({.commonName = "api.example.test", .subjectAltName = "DNS:api.example.test,IP:127.0.0.1"}); }
+    Cert GoodLeaf() {
+        return Leaf({.commonName = "api.example.test", .subjectAltName = "DNS:api.example.test,IP:127.0.0.1"});
+    }
 
     // A store context as the TLS stack hands it to the verify callback.
     StoreCtx ContextFor(X509* leaf) {
@@ -248,8 +259,10 @@ TEST_F(ServerCertificateWithOpenSsl, ExpiredOrNotYetValidCertificateIsRejected) 
     const std::vector<std::pair<long, long>> windows = {{-30 * Day, -Day}, {Day, 30 * Day}};
     for (auto [from, to] : windows) {
         SCOPED_TRACE(from);
-        Cert leaf = Leaf({.commonName = "api.example.test", .subjectAltName = "DNS:api.example.test",
-                          .notBeforeOffset = from, .notAfterOffset = to});
+        Cert leaf = Leaf({.commonName = "api.example.test",
+                          .subjectAltName = "DNS:api.example.test",
+                          .notBeforeOffset = from,
+                          .notAfterOffset = to});
         StoreCtx ctx = ContextFor(leaf.get());
         ServerCertificateReport report = InspectServerCertificate(ctx.get(), "api.example.test");
         EXPECT_EQ(report.PolicyErrors, SslPolicyErrors::RemoteCertificateChainErrors);

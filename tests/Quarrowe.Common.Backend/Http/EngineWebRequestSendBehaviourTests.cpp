@@ -36,8 +36,9 @@ TEST_F(EngineWebRequestSendBehaviourTest, SendsAnObjectBodyWithEveryHeaderAndRet
     ASSERT_TRUE(result.Success) << result.Error;
     EXPECT_TRUE(Json::parse(result.Data).contains("Success")) << result.Data;
     ASSERT_TRUE(result.Headers.has_value());
-    EXPECT_TRUE(std::any_of(result.Headers->begin(), result.Headers->end(),
-                            [](const auto& h) { return h.first == "Content-Type" && h.second.starts_with("application/json"); }));
+    EXPECT_TRUE(std::any_of(result.Headers->begin(), result.Headers->end(), [](const auto& h) {
+        return h.first == "Content-Type" && h.second.starts_with("application/json");
+    }));
 
     const auto sent = Server().RequestsTo("start_game");
     ASSERT_EQ(sent.size(), 1u);
@@ -80,7 +81,7 @@ struct FailureCase {
     const char* name;
     Fault fault;
     std::int32_t statusCode;
-    const char* error;  // null: any text
+    const char* error; // null: any text
 };
 
 class EngineWebRequestFailureTest : public EngineWebRequestSendBehaviourTest,
@@ -101,13 +102,13 @@ TEST_P(EngineWebRequestFailureTest, FailsWithTheRequestsErrorAndResponseCode) {
     EXPECT_EQ(Server().RequestCount("definitions"), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EngineWebRequestFailureTest,
-                         ::testing::Values(FailureCase{"HttpError", Fault::HttpStatus(404), 404, "HTTP/1.1 404 Not Found"},
-                                           FailureCase{"ServerError", Fault::HttpStatus(503), 503,
-                                                       "HTTP/1.1 503 Service Unavailable"},
-                                           FailureCase{"DroppedConnection", Fault::Drop(), 0, nullptr},
-                                           FailureCase{"Timeout", Fault::Delay(30), 0, "Request timeout"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EngineWebRequestFailureTest,
+    ::testing::Values(FailureCase{"HttpError", Fault::HttpStatus(404), 404, "HTTP/1.1 404 Not Found"},
+                      FailureCase{"ServerError", Fault::HttpStatus(503), 503, "HTTP/1.1 503 Service Unavailable"},
+                      FailureCase{"DroppedConnection", Fault::Drop(), 0, nullptr},
+                      FailureCase{"Timeout", Fault::Delay(30), 0, "Request timeout"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineWebRequestSendBehaviourTest, ABodyThatCannotBeDecodedIsTheDownloadsError) {
     Server().SetHandler("definitions", [](const TestBackend::RecordedRequest&) {
@@ -131,8 +132,9 @@ TEST_F(EngineWebRequestSendBehaviourTest, SpeaksHttpsWithTheTestCaAndRefusesASer
         TestBackend::CertificateKind certificate;
         bool accepted;
     };
-    for (const Case& c : {Case{TestBackend::CertificateKind::Trusted, true}, Case{TestBackend::CertificateKind::SelfSigned, false},
-                          Case{TestBackend::CertificateKind::OtherHost, false}}) {
+    for (const Case& c :
+         {Case{TestBackend::CertificateKind::Trusted, true}, Case{TestBackend::CertificateKind::SelfSigned, false},
+          Case{TestBackend::CertificateKind::OtherHost, false}}) {
         SCOPED_TRACE(static_cast<int>(c.certificate));
         TestBackend::Server server(TestBackend::Options{true, c.certificate});
         const RequestResult result = Send(_plain, RequestData::Get(server.Url("definitions")));

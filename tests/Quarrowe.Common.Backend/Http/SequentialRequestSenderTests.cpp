@@ -56,9 +56,12 @@ protected:
     std::shared_ptr<SequentialRequestSender> NewSender(std::shared_ptr<ISendBehaviour> behaviour) {
         auto configuration = std::make_shared<BackendConfiguration>();
         configuration->LogMode = LogMode::None;
-        return std::make_shared<SequentialRequestSender>(std::make_shared<RequestSender>(std::move(behaviour), configuration));
+        return std::make_shared<SequentialRequestSender>(
+            std::make_shared<RequestSender>(std::move(behaviour), configuration));
     }
-    std::shared_ptr<SequentialRequestSender> NewSender() { return NewSender(std::make_shared<HttpClientSendBehaviour>()); }
+    std::shared_ptr<SequentialRequestSender> NewSender() {
+        return NewSender(std::make_shared<HttpClientSendBehaviour>());
+    }
 
     void GateAnswers() {
         Server().SetHandler("definitions", [this](const TestBackend::RecordedRequest&) {

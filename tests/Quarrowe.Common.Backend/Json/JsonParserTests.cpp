@@ -33,7 +33,8 @@ struct Named {
 };
 
 std::vector<Named> BothParsers() {
-    return {{"JsonParser", std::make_shared<JsonParser>()}, {"JsonParserPolymorph", std::make_shared<JsonParserPolymorph>()}};
+    return {{"JsonParser", std::make_shared<JsonParser>()},
+            {"JsonParserPolymorph", std::make_shared<JsonParserPolymorph>()}};
 }
 
 TEST(JsonParserTest, WritesRecordsAsThePolymorphParserDoes) {
@@ -69,8 +70,7 @@ TEST(JsonParserTest, TextThatIsNotJsonThrows) {
     const JsonParser parser;
     const std::string texts[] = {"{", "<html>", "[1,]", "{\"Line\":\"\xff\"}",
                                  // A number beyond a double, and nesting past the reader's limit.
-                                 "1e400", R"({"Stops":-1e400})",
-                                 std::string(100000, '[') + std::string(100000, ']')};
+                                 "1e400", R"({"Stops":-1e400})", std::string(100000, '[') + std::string(100000, ']')};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 40));
         EXPECT_THROW(parser.Parse(text), System::ArgumentException);

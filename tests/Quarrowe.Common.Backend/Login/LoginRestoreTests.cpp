@@ -71,8 +71,8 @@ TEST_F(LoginRestoreTest, WithoutAConflictTheTypedAnswerHasNoPlayers) {
 }
 
 TEST_F(LoginRestoreTest, BothFormsSendTheSameRequest) {
-    Await(TheLogin().RestoreAsync(TheLogin().RememberMeToken(), LoginType::NuvoIdRegistration, "a@example.invalid", true,
-                                  std::string("123456")));
+    Await(TheLogin().RestoreAsync(TheLogin().RememberMeToken(), LoginType::NuvoIdRegistration, "a@example.invalid",
+                                  true, std::string("123456")));
     Await(TypedRestore());
 
     const auto requests = Server().RequestsTo("login_restore_url");

@@ -37,7 +37,8 @@ TEST_F(FileStorageBinaryTest, ARegisteredValueRoundTripsThroughAnOwnerOnlyFile) 
     EXPECT_EQ(FileStorage::LoadBinary<Engine::Matrix4x4>("position.bin"), matrix);
 
     const auto permissions = std::filesystem::status(DataFolder() / "position.bin").permissions();
-    EXPECT_EQ(permissions & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(permissions & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(FileStorageBinaryTest, AMissingFileGivesNothing) {

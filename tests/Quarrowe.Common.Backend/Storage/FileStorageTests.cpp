@@ -43,7 +43,8 @@ TEST_F(FileStorageTest, AWriteFailureGoesToTheEnginesLoggerNotTheBackends) {
     BackendLog::SetLogger(&backendLogger);
     TestSupport::LogCapture capture;
     storage.SaveTxt("no-such-folder/file.txt", "text");
-    EXPECT_TRUE(capture.Contains("[FileStorage] Write IOException: " + FileStorage::GetPath("no-such-folder/file.txt")));
+    EXPECT_TRUE(
+        capture.Contains("[FileStorage] Write IOException: " + FileStorage::GetPath("no-such-folder/file.txt")));
 }
 
 // A file whose every read fails with an I/O error, even for root: the process's own memory
@@ -87,7 +88,9 @@ TEST_F(FileStorageTest, AMissingFileIsNotRetried) {
 
 class RecordStoreTest : public TestSupport::EngineTest {
 protected:
-    static std::string FileText(const std::string& name) { return System::IO::File::ReadAllText(FileStorage::GetPath(name)); }
+    static std::string FileText(const std::string& name) {
+        return System::IO::File::ReadAllText(FileStorage::GetPath(name));
+    }
 
     std::shared_ptr<IFileStorage> files =
         std::make_shared<FileStorage>(std::make_shared<JsonParser>(), std::make_shared<JsonParserPolymorph>());
@@ -135,8 +138,9 @@ TEST_F(RecordStoreTest, AFileThatDoesNotReadBackGivesAnEmptyRecord) {
         LoginTokenStorage tokens(files);
         tokens.Init();
         EXPECT_EQ(tokens.GetLoginToken(), std::nullopt);
-        EXPECT_EQ(capture.Contains("[FileStorage] Parse error: " + FileStorage::GetPath(LoginTokenStorage::FILENAME) + ", "),
-                  c.logged);
+        EXPECT_EQ(
+            capture.Contains("[FileStorage] Parse error: " + FileStorage::GetPath(LoginTokenStorage::FILENAME) + ", "),
+            c.logged);
     }
 }
 

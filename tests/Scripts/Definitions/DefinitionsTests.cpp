@@ -27,8 +27,9 @@ public:
     QUARROWE_TYPE_NAME(LevelRow, "Tests.LevelRow");
     static constexpr std::string_view TableName = "player_level";
     static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("level", &LevelRow::Level), MapColumn("min_level_point", &LevelRow::MinLevelPoint),
-                          MapColumn("reward", &LevelRow::RewardJson), MapColumn("fuel_cost_coef", &LevelRow::FuelCostCoef)};
+        return std::tuple{
+            PrimaryKeyColumn("level", &LevelRow::Level), MapColumn("min_level_point", &LevelRow::MinLevelPoint),
+            MapColumn("reward", &LevelRow::RewardJson), MapColumn("fuel_cost_coef", &LevelRow::FuelCostCoef)};
     }
     std::int32_t Level = 0;
     std::int32_t MinLevelPoint = 0;
@@ -105,10 +106,11 @@ TEST_F(DefinitionsTest, WholeTableIsReadOnceAndSharedUntilDispose) {
     definitions.Dispose();
     EXPECT_TRUE(first->empty());
 
-    const std::string other = MakeDatabase("other.sqlite",
-                                           "CREATE TABLE player_level (level INTEGER PRIMARY KEY, min_level_point INTEGER,"
-                                           " reward TEXT, fuel_cost_coef REAL);"
-                                           "INSERT INTO player_level VALUES (7, 70, '', 2.0);");
+    const std::string other =
+        MakeDatabase("other.sqlite",
+                     "CREATE TABLE player_level (level INTEGER PRIMARY KEY, min_level_point INTEGER,"
+                     " reward TEXT, fuel_cost_coef REAL);"
+                     "INSERT INTO player_level VALUES (7, 70, '', 2.0);");
     auto& reopened = Open(other, "2");
     const auto rows = reopened.Get<LevelRow>();
     ASSERT_EQ(rows->size(), 1U);
@@ -118,7 +120,8 @@ TEST_F(DefinitionsTest, WholeTableIsReadOnceAndSharedUntilDispose) {
 }
 
 TEST_F(DefinitionsTest, AnEmptyTableIsReadAgainOnEveryCall) {
-    const std::string path = MakeDatabase("empty.sqlite", "CREATE TABLE thing (id TEXT PRIMARY KEY, count INTEGER, opened_at TEXT);");
+    const std::string path =
+        MakeDatabase("empty.sqlite", "CREATE TABLE thing (id TEXT PRIMARY KEY, count INTEGER, opened_at TEXT);");
     auto& definitions = Open(path);
     EXPECT_TRUE(definitions.Get<ThingRow>()->empty());
 
@@ -164,11 +167,12 @@ TEST_F(DefinitionsTest, ParsedViewsParseOnceAndKeepTheirResult) {
 }
 
 TEST_F(DefinitionsTest, AMalformedJsonColumnFailsOnlyItsParsedView) {
-    const std::string path = MakeDatabase("json.sqlite",
-                                          "CREATE TABLE player_level (level INTEGER PRIMARY KEY, min_level_point INTEGER,"
-                                          " reward TEXT, fuel_cost_coef REAL);"
-                                          "INSERT INTO player_level VALUES (1, 0, '{\"Items\":[{\"Id\":', 1.0);"
-                                          "INSERT INTO player_level VALUES (2, 0, '{\"Items\":[{\"Amount\":\"x\"}]}', 1.0);");
+    const std::string path =
+        MakeDatabase("json.sqlite",
+                     "CREATE TABLE player_level (level INTEGER PRIMARY KEY, min_level_point INTEGER,"
+                     " reward TEXT, fuel_cost_coef REAL);"
+                     "INSERT INTO player_level VALUES (1, 0, '{\"Items\":[{\"Id\":', 1.0);"
+                     "INSERT INTO player_level VALUES (2, 0, '{\"Items\":[{\"Amount\":\"x\"}]}', 1.0);");
     auto& definitions = Open(path);
     EXPECT_THROW(definitions.Get<LevelRow>(1)->Reward(), std::exception);
     EXPECT_THROW(definitions.Get<LevelRow>(2)->Reward(), System::FormatException);
@@ -222,8 +226,9 @@ TEST_F(DefinitionsTest, FilteredQueriesBindTheirValues) {
     EXPECT_EQ((*matches)[1]->IdRaw, "diesel");
     // Text that would change a spliced statement is only ever a value.
     EXPECT_TRUE(definitions.Get<MaterialDefinition>(Where(&MaterialDefinition::IdRaw, "x' OR '1'='1"))->empty());
-    EXPECT_EQ(definitions.Find<MaterialDefinition>(Where(&MaterialDefinition::IdRaw, "coal\"; DROP TABLE material; --")),
-              nullptr);
+    EXPECT_EQ(
+        definitions.Find<MaterialDefinition>(Where(&MaterialDefinition::IdRaw, "coal\"; DROP TABLE material; --")),
+        nullptr);
     EXPECT_EQ(definitions.Get<MaterialDefinition>()->size(), 11U);
 }
 
@@ -301,7 +306,8 @@ TEST(DefinitionUtils, DeserializeObjectReadsBooleansFromNumberText) {
         EXPECT_EQ(DefinitionUtils::DeserializeObject<Flagged>(std::string(c.json))->Enabled, c.expected);
     }
     EXPECT_FALSE(DefinitionUtils::DeserializeObject<Flagged>(std::nullopt).has_value());
-    EXPECT_THROW(DefinitionUtils::DeserializeObject<Flagged>(std::string(R"({"Enabled":"yes"})")), System::FormatException);
+    EXPECT_THROW(DefinitionUtils::DeserializeObject<Flagged>(std::string(R"({"Enabled":"yes"})")),
+                 System::FormatException);
 }
 
 } // namespace

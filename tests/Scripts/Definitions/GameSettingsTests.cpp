@@ -63,8 +63,12 @@ TEST(GameSettingValues, FloatReadsTakeOnlyTheExactSymbols) {
         const char* value;
         float expected;
     };
-    const Case cases[] = {{"nan", 3.0F},       {"infinity", 3.0F}, {"+Infinity", 3.0F},
-                          {"1,5", 3.0F},       {"-0", 0.0F},       {"Infinity", std::numeric_limits<float>::infinity()},
+    const Case cases[] = {{"nan", 3.0F},
+                          {"infinity", 3.0F},
+                          {"+Infinity", 3.0F},
+                          {"1,5", 3.0F},
+                          {"-0", 0.0F},
+                          {"Infinity", std::numeric_limits<float>::infinity()},
                           {"-Infinity", -std::numeric_limits<float>::infinity()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -85,8 +89,9 @@ TEST_F(GameSettingsTest, TextReadsFallBackOnlyWhenEmpty) {
 TEST_F(GameSettingsTest, JsonReadsParseOrThrow) {
     EXPECT_EQ(Setting(GameSettingModule::Vehicles, GameSettingKey::CarsGoingToCityPercent)->Get<float>(0.5F), 0.25F);
     EXPECT_THROW(Setting(GameSettingModule::Event, GameSettingKey::TutorialEventId)->Get<float>(0.5F), std::exception);
-    EXPECT_THROW(Setting(GameSettingModule::Vehicles, GameSettingKey::CarsGoingToCityPercent)->Get<std::vector<int>>({}),
-                 System::FormatException);
+    EXPECT_THROW(
+        Setting(GameSettingModule::Vehicles, GameSettingKey::CarsGoingToCityPercent)->Get<std::vector<int>>({}),
+        System::FormatException);
 }
 
 TEST_F(GameSettingsTest, GemSpeedUpCostRoundsHalfToEvenAndKeepsTheMinimum) {
@@ -112,7 +117,8 @@ TEST_F(GameSettingsTest, MarkerOffsets) {
     expectVector(GameSettingDefinitionExtension::GetMainRailMarkerOffset(_definitions, "3"), 1, 0, 2);
     expectVector(GameSettingDefinitionExtension::GetMainRailMarkerOffset(_definitions, "5"), 1, 0, 52);
     expectVector(GameSettingDefinitionExtension::GetMainRailMarkerOffset(_definitions, "1"), 1, 0, 12);
-    EXPECT_EQ(GameSettingDefinitionExtension::GetParsedBaseVector(_definitions), (std::vector<std::string>{"1", "0", "2"}));
+    EXPECT_EQ(GameSettingDefinitionExtension::GetParsedBaseVector(_definitions),
+              (std::vector<std::string>{"1", "0", "2"}));
 }
 
 TEST(GameSettings, AFailedQueryIsLoggedAndReadsAsEmpty) {
@@ -121,7 +127,8 @@ TEST(GameSettings, AFailedQueryIsLoggedAndReadsAsEmpty) {
     SQLite::Database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec("CREATE TABLE material (id TEXT)");
     GameDefinitions definitions("1", path);
     TestSupport::LogCapture log;
-    EXPECT_EQ(DefinitionExtensions::GetSetting(definitions, "game", "speed_up_free_limit"), GameSettingDefinition::Empty());
+    EXPECT_EQ(DefinitionExtensions::GetSetting(definitions, "game", "speed_up_free_limit"),
+              GameSettingDefinition::Empty());
     EXPECT_EQ(log.Conditions(Engine::LogType::Error).size(), 1U);
     EXPECT_TRUE(log.Contains("[SQLite] no such table: game_settings"));
     // With no settings the markers sit at the origin and the speed-up costs its minimum, 0.

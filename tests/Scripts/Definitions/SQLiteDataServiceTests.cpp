@@ -63,7 +63,7 @@ TEST_F(SQLiteDataServiceTest, FindsAndGetsRowsByPrimaryKey) {
     ASSERT_NE(barrel, nullptr);
     EXPECT_EQ(barrel->Name, "barrel");
     EXPECT_EQ(barrel->Weight, 2.25F);
-    EXPECT_EQ(service.Get<ItemRow>(2)->Weight, 0.0F);  // NULL reads as the default
+    EXPECT_EQ(service.Get<ItemRow>(2)->Weight, 0.0F); // NULL reads as the default
     EXPECT_EQ(service.Find<ItemRow>(99), nullptr);
     EXPECT_THROW(service.Get<ItemRow>(99), System::InvalidOperationException);
 }
@@ -88,9 +88,10 @@ TEST_F(SQLiteDataServiceTest, GetTableReadsEveryRowInTheDatabasesOrder) {
 TEST_F(SQLiteDataServiceTest, QueryBindsItsArgumentsAndMapsColumnsByName) {
     SQLiteDataService service(Path());
     // Columns in another order, one left out, one extra: members follow the names.
-    const auto rows = service.Query<ItemRow>("SELECT name, 42 AS other, id FROM item WHERE weight > ? AND name <> ? "
-                                             "ORDER BY id DESC",
-                                             1.0, std::string("nothing"));
+    const auto rows = service.Query<ItemRow>(
+        "SELECT name, 42 AS other, id FROM item WHERE weight > ? AND name <> ? "
+        "ORDER BY id DESC",
+        1.0, std::string("nothing"));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->Id, 3);
     EXPECT_EQ(rows[0]->Name, "crate");

@@ -60,9 +60,12 @@ TEST_F(SmallDefinitionTablesTest, NotificationKeyListsUseTheEmptyListRule) {
 
 TEST_F(SmallDefinitionTablesTest, WagonTypesMapToTheirDepotSprites) {
     const std::vector<std::pair<WagonCategoryTypeEnum, std::string>> cases{
-        {WagonCategoryTypeEnum::hopper, "depot_ore_hopper"},     {WagonCategoryTypeEnum::hopper_closed, "depot_grain_hopper"},
-        {WagonCategoryTypeEnum::flatcar, "depot_flatcar"},       {WagonCategoryTypeEnum::boxcar, "depot_boxcar"},
-        {WagonCategoryTypeEnum::tank_car, "depot_tank_car"},     {WagonCategoryTypeEnum::livestock_car, "depot_livestock_car"}};
+        {WagonCategoryTypeEnum::hopper, "depot_ore_hopper"},
+        {WagonCategoryTypeEnum::hopper_closed, "depot_grain_hopper"},
+        {WagonCategoryTypeEnum::flatcar, "depot_flatcar"},
+        {WagonCategoryTypeEnum::boxcar, "depot_boxcar"},
+        {WagonCategoryTypeEnum::tank_car, "depot_tank_car"},
+        {WagonCategoryTypeEnum::livestock_car, "depot_livestock_car"}};
     for (const auto& [type, id] : cases) {
         SCOPED_TRACE(id);
         const auto row = UISpriteDefinitionExtension::GetWagonTypeUISpriteDef(definitions, type);
@@ -70,20 +73,29 @@ TEST_F(SmallDefinitionTablesTest, WagonTypesMapToTheirDepotSprites) {
         EXPECT_EQ(row->IdRaw, id);
     }
     // The fixture lacks the container car's row.
-    EXPECT_THROW(UISpriteDefinitionExtension::GetWagonTypeUISpriteDef(definitions, WagonCategoryTypeEnum::container_car),
-                 DefinitionNotFoundException);
-    EXPECT_EQ(UISpriteDefinitionExtension::GetWagonTypeUISpriteDef(definitions, static_cast<WagonCategoryTypeEnum>(99)), nullptr);
+    EXPECT_THROW(
+        UISpriteDefinitionExtension::GetWagonTypeUISpriteDef(definitions, WagonCategoryTypeEnum::container_car),
+        DefinitionNotFoundException);
+    EXPECT_EQ(UISpriteDefinitionExtension::GetWagonTypeUISpriteDef(definitions, static_cast<WagonCategoryTypeEnum>(99)),
+              nullptr);
 }
 
 TEST_F(SmallDefinitionTablesTest, StatsAndEngineTypesMapToTheirAttributeSprites) {
-    EXPECT_EQ(UISpriteDefinitionExtension::GetUISpriteDefByStat(definitions, LocomotiveStatEnum::FuelEfficiency)->AssetName,
-              "sprite_fuel_efficiency");
-    EXPECT_EQ(UISpriteDefinitionExtension::GetUISpriteDefByStat(definitions, LocomotiveStatEnum::PassengerCapacity)->PreviewSpriteId(),
+    EXPECT_EQ(
+        UISpriteDefinitionExtension::GetUISpriteDefByStat(definitions, LocomotiveStatEnum::FuelEfficiency)->AssetName,
+        "sprite_fuel_efficiency");
+    EXPECT_EQ(UISpriteDefinitionExtension::GetUISpriteDefByStat(definitions, LocomotiveStatEnum::PassengerCapacity)
+                  ->PreviewSpriteId(),
               "sprite_passenger_capacity");
-    EXPECT_EQ(UISpriteDefinitionExtension::GetUISpriteDefByStat(definitions, static_cast<LocomotiveStatEnum>(7)), nullptr);
-    EXPECT_EQ(UISpriteDefinitionExtension::GetEngineTypeUISpriteDef(definitions, TrainEngineTypeEnum::diesel)->AssetName, "sprite_diesel");
-    EXPECT_EQ(UISpriteDefinitionExtension::GetUISpriteDef(definitions, UISpriteIds::AttributeSteam)->Id(), UISpriteIds::AttributeSteam);
-    EXPECT_THROW(UISpriteDefinitionExtension::GetUISpriteDef(definitions, UISpriteIds::MissingId), DefinitionNotFoundException);
+    EXPECT_EQ(UISpriteDefinitionExtension::GetUISpriteDefByStat(definitions, static_cast<LocomotiveStatEnum>(7)),
+              nullptr);
+    EXPECT_EQ(
+        UISpriteDefinitionExtension::GetEngineTypeUISpriteDef(definitions, TrainEngineTypeEnum::diesel)->AssetName,
+        "sprite_diesel");
+    EXPECT_EQ(UISpriteDefinitionExtension::GetUISpriteDef(definitions, UISpriteIds::AttributeSteam)->Id(),
+              UISpriteIds::AttributeSteam);
+    EXPECT_THROW(UISpriteDefinitionExtension::GetUISpriteDef(definitions, UISpriteIds::MissingId),
+                 DefinitionNotFoundException);
     EXPECT_EQ(UISpriteIds::PassengerStationBuildingId, UISpriteIds::PassengerIconId);
 }
 
@@ -99,7 +111,8 @@ TEST_F(SmallDefinitionTablesTest, AnEmptyTableIsAnEmptyListEveryTime) {
 
 TEST_F(SmallDefinitionTablesTest, TheOtherTablesReadByKey) {
     EXPECT_EQ(definitions.Get<LanguageDefinition>("de")->NameLocaKey, "language_german");
-    EXPECT_EQ(definitions.Get<CharacterDefinition>("conductor")->Id(), Game::Model::Identifiers::CharacterId("conductor"));
+    EXPECT_EQ(definitions.Get<CharacterDefinition>("conductor")->Id(),
+              Game::Model::Identifiers::CharacterId("conductor"));
     EXPECT_EQ(definitions.Get<CharacterDefinition>("conductor")->ReflectionProbe, "probe_day");
     EXPECT_EQ(definitions.Get<MusicTrackDefinition>(1)->Clips(), (std::vector<std::string>{"theme_a", "theme_b"}));
     EXPECT_EQ(definitions.Get<StatusCodeDefinition>(404)->NameLocaKey, "status_not_found");

@@ -160,11 +160,11 @@ TEST_F(TrainDefinitionsTest, RewardDisplayOfAMissingRowIsTheNotFoundError) {
                  DefinitionNotFoundException);
     EXPECT_THROW(DefinitionExtensions::GetRewardAsset(definitions, Item(ItemCategoryEnum::locomotive, "loco_none")),
                  DefinitionNotFoundException);
-    EXPECT_THROW(
-        DefinitionExtensions::GetRewardTextValue(definitions, Item(ItemCategoryEnum::locomotive, "loco_none"), localization),
-        DefinitionNotFoundException);
-    EXPECT_THROW(DefinitionExtensions::GetRewardTextValue(definitions, Item(ItemCategoryEnum::passenger_train, "pt_none"),
+    EXPECT_THROW(DefinitionExtensions::GetRewardTextValue(definitions, Item(ItemCategoryEnum::locomotive, "loco_none"),
                                                           localization),
+                 DefinitionNotFoundException);
+    EXPECT_THROW(DefinitionExtensions::GetRewardTextValue(
+                     definitions, Item(ItemCategoryEnum::passenger_train, "pt_none"), localization),
                  DefinitionNotFoundException);
     try {
         DefinitionExtensions::GetRewardAsset(definitions, Item(ItemCategoryEnum::locomotive, "loco_none"));

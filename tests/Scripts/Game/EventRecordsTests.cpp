@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RecordRow{&TypeOf<GameModelContext::OnInitialized>(), "Game.Model.GameModelContext+OnInitialized", Value},
         RecordRow{&TypeOf<GameModelContext::OnCMPStarted>(), "Game.Model.GameModelContext+OnCMPStarted", Object},
-        RecordRow{&TypeOf<GameModelContext::OnCMPInitialized>(), "Game.Model.GameModelContext+OnCMPInitialized", Object},
+        RecordRow{&TypeOf<GameModelContext::OnCMPInitialized>(), "Game.Model.GameModelContext+OnCMPInitialized",
+                  Object},
         RecordRow{&TypeOf<Game::Model::Message::MessagesEvents::MessagesReadStatusChangesEvent>(),
                   "Game.Model.News.MessagesEvents+MessagesReadStatusChangesEvent", Value},
         RecordRow{&TypeOf<Game::Model::ClientStorageData::ClientStorageDataEvents::ClientStorageDataChangedEvent>(),

@@ -35,7 +35,8 @@ using Quarrowe::Common::NuvoEngineBehavior;
 std::vector<std::string> LifecycleLines(const TestSupport::LogCapture& log) {
     std::vector<std::string> lines;
     for (const auto& condition : log.Conditions(Engine::LogType::Log)) {
-        for (const char* tag : {"[CorvaleApplication]", "[GameModelContext]", "[MainContext]", "[PresentationContext]"}) {
+        for (const char* tag :
+             {"[CorvaleApplication]", "[GameModelContext]", "[MainContext]", "[PresentationContext]"}) {
             if (condition.rfind(tag, 0) == 0) lines.push_back(condition);
         }
     }

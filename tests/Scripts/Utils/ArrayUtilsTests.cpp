@@ -49,9 +49,10 @@ TEST(GenerateUniqueWithCounts, NullsFailWhereTheyAreUsedAndLeaveTheCountsAlone) 
     EXPECT_THROW(ArrayUtils::GenerateUniqueWithCounts(std::vector<int>{5, 6}, none, counts),
                  System::NullReferenceException);
     EXPECT_EQ(counts, std::vector<int>{7});
-    EXPECT_THROW(ArrayUtils::GenerateUniqueWithCounts(static_cast<const std::vector<int>*>(nullptr),
-                                                      [](const int&, const int&) { return true; }, counts),
-                 System::NullReferenceException);
+    EXPECT_THROW(
+        ArrayUtils::GenerateUniqueWithCounts(
+            static_cast<const std::vector<int>*>(nullptr), [](const int&, const int&) { return true; }, counts),
+        System::NullReferenceException);
 }
 
 TEST(TryReverseMap, MapsEveryNonZeroKeyToTheValue) {

@@ -16,9 +16,10 @@ TEST(DecimalExtensionsTests, WholeNumbers) {
         int floor;
         int ceil;
     };
-    for (const Case& c : {Case{"2.5", 2, 2, 3}, Case{"3.5", 4, 3, 4}, Case{"-2.5", -2, -3, -2}, Case{"-3.5", -4, -4, -3},
-                          Case{"0.5", 0, 0, 1}, Case{"-0.5", 0, -1, 0}, Case{"1.49", 1, 1, 2}, Case{"-1.51", -2, -2, -1},
-                          Case{"-7", -7, -7, -7}, Case{"0.0000000000000000000000000001", 0, 0, 1}}) {
+    for (const Case& c :
+         {Case{"2.5", 2, 2, 3}, Case{"3.5", 4, 3, 4}, Case{"-2.5", -2, -3, -2}, Case{"-3.5", -4, -4, -3},
+          Case{"0.5", 0, 0, 1}, Case{"-0.5", 0, -1, 0}, Case{"1.49", 1, 1, 2}, Case{"-1.51", -2, -2, -1},
+          Case{"-7", -7, -7, -7}, Case{"0.0000000000000000000000000001", 0, 0, 1}}) {
         SCOPED_TRACE(c.value);
         const Decimal value = Decimal::Parse(c.value);
         EXPECT_EQ(DecimalExtensions::RoundToInt(value), c.round);

@@ -12,11 +12,16 @@ using System::TimeSpan;
 
 TEST(TimeSpanUtils, AutoFormatShowsAtMostTwoUnits) {
     const std::pair<TimeSpan, const char*> cases[] = {
-        {TimeSpan::FromMilliseconds(900), "0s"}, {TimeSpan(0, 0, 59), "59s"},
-        {TimeSpan(0, 1, 0), "1m 0s"},            {TimeSpan(1, 0, 0), "1h 0m"},
-        {TimeSpan(1, 0, 0, 0), "1d 0h"},         {TimeSpan(1, 1, 1, 1), "1d 1h"},
-        {TimeSpan(0, 0, -5), "0s"},              {TimeSpan::Zero, "0s"},
-        {TimeSpan(0, 59, 59), "59m 59s"},        {TimeSpan(400, 23, 0, 0), "400d 23h"},
+        {TimeSpan::FromMilliseconds(900), "0s"},
+        {TimeSpan(0, 0, 59), "59s"},
+        {TimeSpan(0, 1, 0), "1m 0s"},
+        {TimeSpan(1, 0, 0), "1h 0m"},
+        {TimeSpan(1, 0, 0, 0), "1d 0h"},
+        {TimeSpan(1, 1, 1, 1), "1d 1h"},
+        {TimeSpan(0, 0, -5), "0s"},
+        {TimeSpan::Zero, "0s"},
+        {TimeSpan(0, 59, 59), "59m 59s"},
+        {TimeSpan(400, 23, 0, 0), "400d 23h"},
         {TimeSpan(-1, -2, 0, 0), "0s"},
     };
     for (const auto& [span, expected] : cases) {
@@ -27,8 +32,14 @@ TEST(TimeSpanUtils, AutoFormatShowsAtMostTwoUnits) {
 
 TEST(NumberExtensions, GroupsThousandsBySpace) {
     const std::pair<int, const char*> cases[] = {
-        {0, "0"},           {999, "999"},      {1000, "1 000"},   {1234567, "1 234 567"},
-        {-1000, "-1 000"},  {-999, "-999"},    {100000, "100 000"}, {INT32_MIN, "-2 147 483 648"},
+        {0, "0"},
+        {999, "999"},
+        {1000, "1 000"},
+        {1234567, "1 234 567"},
+        {-1000, "-1 000"},
+        {-999, "-999"},
+        {100000, "100 000"},
+        {INT32_MIN, "-2 147 483 648"},
         {INT32_MAX, "2 147 483 647"},
     };
     for (const auto& [value, expected] : cases) {
@@ -56,7 +67,7 @@ TEST(MathUtils, RemapClampsAndHandlesAnEmptyRange) {
         float oldMin, oldMax, newMin, newMax, value, expected;
     };
     const Case cases[] = {
-        {0, 0, 5, 10, 3, 5}, {0, 0, 5, 10, -100, 5}, {0, 10, 0, 100, 15, 100},
+        {0, 0, 5, 10, 3, 5},    {0, 0, 5, 10, -100, 5},    {0, 10, 0, 100, 15, 100},
         {0, 10, 0, 100, -1, 0}, {0, 10, 0, 100, 2.5f, 25}, {10, 0, 0, 100, 2.5f, 75},
     };
     for (const auto& c : cases) {

@@ -85,7 +85,10 @@ TEST(ListUtils, PairwiseIsLazyAndWalksTheSourceAnewEachTime) {
 TEST(ListUtils, PairwiseStopsReadingWhenTheWalkIsAbandoned) {
     int reads = 0;
     const std::vector<int> source{1, 2, 3, 4, 5};
-    auto counted = source | std::views::transform([&](int x) { ++reads; return x; });
+    auto counted = source | std::views::transform([&](int x) {
+                       ++reads;
+                       return x;
+                   });
     for (const auto& pair : ListUtils::Pairwise(counted)) {
         EXPECT_EQ(pair.first, 1);
         break;

@@ -15,8 +15,8 @@ TEST(MathfExtensions, RoundLikePHPAddsPointFiftyOneInSinglePrecision) {
         int inDouble; // floor(value + 0.51) taken in double: where it differs, the float sum holds
     };
     const Case cases[] = {
-        {2.48f, 2, 2},  {2.49f, 3, 3},  {2.5f, 3, 3},    {-0.5f, 0, 0}, {-0.52f, -1, -1},
-        {0.0f, 0, 0},   {10.0f, 10, 10}, {4.49f, 5, 4},  {-4.51f, -4, -5},
+        {2.48f, 2, 2}, {2.49f, 3, 3},   {2.5f, 3, 3},  {-0.5f, 0, 0},    {-0.52f, -1, -1},
+        {0.0f, 0, 0},  {10.0f, 10, 10}, {4.49f, 5, 4}, {-4.51f, -4, -5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -38,8 +38,8 @@ TEST(MathfExtensions, ToOneDecimalRoundsTiesOfTheFloatProductToEven) {
         float inDouble; // the same steps in double, where value * 10 is not a tie
     };
     const Case cases[] = {
-        {0.25f, 0.2f, 0.2f},   {0.35f, 0.4f, 0.3f}, {1.25f, 1.2f, 1.2f}, {-0.25f, -0.2f, -0.2f},
-        {0.05f, 0.0f, 0.1f},   {0.45f, 0.4f, 0.4f}, {0.15f, 0.2f, 0.2f}, {1.26f, 1.3f, 1.3f},
+        {0.25f, 0.2f, 0.2f}, {0.35f, 0.4f, 0.3f}, {1.25f, 1.2f, 1.2f}, {-0.25f, -0.2f, -0.2f},
+        {0.05f, 0.0f, 0.1f}, {0.45f, 0.4f, 0.4f}, {0.15f, 0.2f, 0.2f}, {1.26f, 1.3f, 1.3f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

@@ -129,7 +129,7 @@ TEST_F(RoadSplineTest, NarrowOrSkewedQuadsYieldNothing) {
 
     auto skewed = Strip(1, 10.0F, 6.0F);
     auto vertices = skewed->Vertices();
-    vertices[3].x += 4.0F;  // diagonals now differ by more than 1
+    vertices[3].x += 4.0F; // diagonals now differ by more than 1
     skewed->SetVertices(vertices);
     MeshRoadSplineGenerator* generator = Generator(skewed);
     generator->MeshEdgesToPoints();
@@ -146,7 +146,8 @@ TEST_F(RoadSplineTest, TiltAboveTheLimitIsSkippedUpsideDownCountsAsUp) {
         SCOPED_TRACE(std::to_string(c.tiltDegrees) + (c.flipped ? " flipped" : ""));
         auto mesh = Strip(1, 10.0F, 6.0F);
         auto vertices = mesh->Vertices();
-        const Engine::Quaternion turn = Engine::Quaternion::Euler(c.flipped ? 180.0F + c.tiltDegrees : c.tiltDegrees, 0, 0);
+        const Engine::Quaternion turn =
+            Engine::Quaternion::Euler(c.flipped ? 180.0F + c.tiltDegrees : c.tiltDegrees, 0, 0);
         for (auto& v : vertices) v = turn * v;
         mesh->SetVertices(vertices);
         MeshRoadSplineGenerator* generator = Generator(mesh);

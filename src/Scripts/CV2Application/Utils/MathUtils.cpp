@@ -9,7 +9,8 @@
 namespace Quarrowe {
 
 Engine::Vector3 MathUtils::ScreenCenter() {
-    return {static_cast<float>(Engine::Screen::Width()) / 2.0F, 0.0F, static_cast<float>(Engine::Screen::Height()) / 2.0F};
+    return {static_cast<float>(Engine::Screen::Width()) / 2.0F, 0.0F,
+            static_cast<float>(Engine::Screen::Height()) / 2.0F};
 }
 
 Engine::Vector2 MathUtils::ScreenCenter2D() {
@@ -22,7 +23,8 @@ Engine::Vector3 MathUtils::TryGetSelectedObjectPosition() {
             return selected->Transform()->Position();
         }
     }
-    return {static_cast<float>(Engine::Screen::Width()) / 2.0F, static_cast<float>(Engine::Screen::Height()) / 2.0F, 0.0F};
+    return {static_cast<float>(Engine::Screen::Width()) / 2.0F, static_cast<float>(Engine::Screen::Height()) / 2.0F,
+            0.0F};
 }
 
 bool MathUtils::LineLineIntersection2D(Engine::Vector2 o0, Engine::Vector2 d0, Engine::Vector2 o1, Engine::Vector2 d1,

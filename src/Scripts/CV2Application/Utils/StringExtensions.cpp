@@ -18,9 +18,9 @@ constexpr std::string_view kClose = "</highlight>";
 // The first digit (zero) of each run of ten decimal digits in the Basic Multilingual Plane: what
 // the pattern's "\d" matches, on UTF-16 text, besides '0'..'9'.
 constexpr char32_t kDigitZeros[] = {
-    0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6, 0x0B66, 0x0BE6, 0x0C66, 0x0CE6, 0x0D66, 0x0DE6,
-    0x0E50, 0x0ED0, 0x0F20, 0x1040, 0x1090, 0x17E0, 0x1810, 0x1946, 0x19D0, 0x1A80, 0x1A90, 0x1B50, 0x1BB0,
-    0x1C40, 0x1C50, 0xA620, 0xA8D0, 0xA900, 0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10,
+    0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6, 0x0B66, 0x0BE6, 0x0C66, 0x0CE6, 0x0D66,
+    0x0DE6, 0x0E50, 0x0ED0, 0x0F20, 0x1040, 0x1090, 0x17E0, 0x1810, 0x1946, 0x19D0, 0x1A80, 0x1A90,
+    0x1B50, 0x1BB0, 0x1C40, 0x1C50, 0xA620, 0xA8D0, 0xA900, 0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10,
 };
 
 bool IsDecimalDigit(char32_t c) {
@@ -72,22 +72,28 @@ std::string StringExtensions::HighlightSizeInString(std::string_view text, int s
     return ReplaceHighlight(text, System::String::Format("<size={0}>", size), "</size>");
 }
 
-std::string StringExtensions::HighlightSizeAndColorInString(std::string_view text, int size,
-                                                            const Engine::Color& color, bool isBold) {
+std::string StringExtensions::HighlightSizeAndColorInString(std::string_view text, int size, const Engine::Color& color,
+                                                            bool isBold) {
     const std::string open =
         System::String::Format(isBold ? "<b><size={0}>{1}" : "<size={0}>{1}", size, ColorTag(color));
     return ReplaceHighlight(text, open, isBold ? "</color></size></b>" : "</color></size>");
 }
 
-std::string StringExtensions::HighlightBoldInString(std::string_view text) { return ReplaceHighlight(text, "<b>", "</b>"); }
+std::string StringExtensions::HighlightBoldInString(std::string_view text) {
+    return ReplaceHighlight(text, "<b>", "</b>");
+}
 
 std::string StringExtensions::Color32ToHex(const Engine::Color32& color) {
     return System::String::Format("#{0:X2}{1:X2}{2:X2}", color.r, color.g, color.b);
 }
 
-std::string StringExtensions::ToSpriteTag(std::string_view name) { return "<sprite name=\"" + std::string(name) + "\">"; }
+std::string StringExtensions::ToSpriteTag(std::string_view name) {
+    return "<sprite name=\"" + std::string(name) + "\">";
+}
 
-std::string StringExtensions::Lowercase(std::string_view text) { return "<lowercase>" + std::string(text) + "</lowercase>"; }
+std::string StringExtensions::Lowercase(std::string_view text) {
+    return "<lowercase>" + std::string(text) + "</lowercase>";
+}
 
 std::string StringExtensions::NoBreak(std::string_view text) { return "<nobr>" + std::string(text) + "</nobr>"; }
 

@@ -22,7 +22,8 @@ namespace Game::Model {
 using namespace Quarrowe::Common;
 
 GameModelContext::GameModelContext()
-    : _commandProcessor(std::make_unique<Quarrowe::Common::CommandProcessor<GameModelContext>>(this, Commands(), false)),
+    : _commandProcessor(
+          std::make_unique<Quarrowe::Common::CommandProcessor<GameModelContext>>(this, Commands(), false)),
       _commandsExecutor(std::make_shared<Backend::CommandsExecutorOf<GameModelContext>>(this, false)) {}
 
 GameModelContext::~GameModelContext() = default;
@@ -30,29 +31,19 @@ GameModelContext::~GameModelContext() = default;
 const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
     // One class per command, in the order they are registered.
     static const auto registry = CommandRegistry<GameModelContext>::Of<
-        Region::RegionUnlockCommand,
-        Message::MessageReadCommand,
-        ClientStorageData::ClientStorageDataStoreCommand,
-        Player::PlayerNameSetCommand,
-        Player::PlayerChangeHeadquartersLogoCommand,
-        Player::PlayerLevelUpCommand,
-        Player::PlayerLevelUpAddRewardsCommand,
-        Player::PlayerAnswerDemographicSurveyCommand,
-        Survey::SurveyReadCommand,
-        RateBox::RateBoxAcceptCommand,
-        RateBox::RateBoxPostponeCommand,
-        RateBox::RateBoxRejectCommand,
-        SocialInvite::SocialInviteGenerateLinkCommand,
-        MaterialAvailability::MaterialAvailabilityUnlockCommand>();
+        Region::RegionUnlockCommand, Message::MessageReadCommand, ClientStorageData::ClientStorageDataStoreCommand,
+        Player::PlayerNameSetCommand, Player::PlayerChangeHeadquartersLogoCommand, Player::PlayerLevelUpCommand,
+        Player::PlayerLevelUpAddRewardsCommand, Player::PlayerAnswerDemographicSurveyCommand, Survey::SurveyReadCommand,
+        RateBox::RateBoxAcceptCommand, RateBox::RateBoxPostponeCommand, RateBox::RateBoxRejectCommand,
+        SocialInvite::SocialInviteGenerateLinkCommand, MaterialAvailability::MaterialAvailabilityUnlockCommand>();
     return registry;
 }
 
 const Backend::BackendCommandRegistry<GameModelContext>& GameModelContext::BackendCommands() {
     // One class per server command.
-    static const auto registry = Backend::BackendCommandRegistry<GameModelContext>::Of<
-        Survey::SurveyTriggerCommand,
-        RateBox::RateBoxOpenCommand,
-        SocialInvite::SocialInviteShareLinkCommand>();
+    static const auto registry =
+        Backend::BackendCommandRegistry<GameModelContext>::Of<Survey::SurveyTriggerCommand, RateBox::RateBoxOpenCommand,
+                                                              SocialInvite::SocialInviteShareLinkCommand>();
     return registry;
 }
 
@@ -124,7 +115,8 @@ void GameModelContext::ConstructModels(const InitialData& data, const ModelRegis
 void GameModelContext::RegisterModel(std::unique_ptr<ModelBase<>> model, const ModelRegistry::Entry& entry) {
     ModelBase<>* registered = model.get();
     _ownedModels.push_back(std::move(model));
-    for (const std::type_index& readOnly : entry.Annotation.ReadOnlyInterfaces) _readOnlyModels.insert_or_assign(readOnly, registered);
+    for (const std::type_index& readOnly : entry.Annotation.ReadOnlyInterfaces)
+        _readOnlyModels.insert_or_assign(readOnly, registered);
     const auto found = _modelIndex.find(entry.Type);
     if (found == _modelIndex.end()) {
         _modelIndex.emplace(entry.Type, _models.size());
@@ -145,7 +137,8 @@ ModelBase<>* GameModelContext::FindReadOnly(std::type_index readOnlyModelType) c
 }
 
 System::DateTime GameModelContext::ServerTime() const {
-    if (!_serverTime) throw System::InvalidOperationException("The server time is not available before the session is set up.");
+    if (!_serverTime)
+        throw System::InvalidOperationException("The server time is not available before the session is set up.");
     return _serverTime();
 }
 

@@ -29,16 +29,17 @@
 
 namespace Quarrowe {
 class CorvaleApplication;
-}
+} // namespace Quarrowe
 namespace CV2Application::Networking {
 class MainContext;
-}
+} // namespace CV2Application::Networking
 
 namespace Game::Model {
 
 class InitialData;
 
-class GameModelContext : public Quarrowe::Common::ModuleContext<Quarrowe::CorvaleApplication>, public IGameModelContext {
+class GameModelContext : public Quarrowe::Common::ModuleContext<Quarrowe::CorvaleApplication>,
+                         public IGameModelContext {
 public:
     static constexpr std::string_view LogTag = "GameModelContext";
 
@@ -71,7 +72,9 @@ public:
 
     // The model registered under exactly the class TModel; null when there is none.
     template <class TModel>
-    TModel* Get() const { return dynamic_cast<TModel*>(FindModel(typeid(TModel))); }
+    TModel* Get() const {
+        return dynamic_cast<TModel*>(FindModel(typeid(TModel)));
+    }
 
     Quarrowe::Common::EventAggregator* EventAggregator() const override { return ModuleContext::EventAggregator(); }
     ::Definitions::GameDefinitions* Definitions() const override { return _definitions.get(); }

@@ -22,8 +22,8 @@
 
 namespace Game::Model {
 
-using ::Definitions::RewardContent;
 using Definitions::ItemCategoryEnum;
+using ::Definitions::RewardContent;
 using ValueObjects::Item;
 using ValueObjects::ItemCollectionVO;
 using ValueObjects::Material;
@@ -83,8 +83,8 @@ std::int32_t FuelCost(const IGameModelContext& context, const JobId& jobId, std:
     auto& jobs = context.Require<Job::IJobModel>();
     bool isBoosted = false;
     const std::int32_t jobFigure = context.Require<Boost::IBoostModel>().GetBoostedValue(
-        JobFuelCostBoost, Boost::BoostAffectionFactory::CreateAffectedJob(jobs.GetJobTypeName(jobId)), context.ServerTime(),
-        static_cast<float>(jobs.GetJobFuelCost(jobId)), isBoosted);
+        JobFuelCostBoost, Boost::BoostAffectionFactory::CreateAffectedJob(jobs.GetJobTypeName(jobId)),
+        context.ServerTime(), static_cast<float>(jobs.GetJobFuelCost(jobId)), isBoosted);
     const float difference = static_cast<float>(jobFigure) - static_cast<float>(trainFigure);
     const std::int32_t cost = Utils::MathfExtensions::RoundLikePHP(difference);
     return cost < 2 ? 1 : cost;
@@ -92,7 +92,8 @@ std::int32_t FuelCost(const IGameModelContext& context, const JobId& jobId, std:
 
 } // namespace
 
-RewardContent GameModelExtensions::AddReward(GameModelContext& context, const ItemCollectionVO& reward, RewardOptions options) {
+RewardContent GameModelExtensions::AddReward(GameModelContext& context, const ItemCollectionVO& reward,
+                                             RewardOptions options) {
     if (reward.IsEmpty()) return RewardContent::None;
     RewardContent content = RewardContent::None;
     // A copy of the list: applying an item may change what the collection shares.
@@ -103,19 +104,15 @@ RewardContent GameModelExtensions::AddReward(GameModelContext& context, const It
 
 RewardContent GameModelExtensions::AddReward(GameModelContext& context, const Item& item, RewardOptions options) {
     switch (item.Id) {
-    case ItemCategoryEnum::material:
-        return AddMaterial(context, item, options);
-    case ItemCategoryEnum::year:
-        context.Require<IEraRewardTarget>().ProceedToNextEraYear();
-        return RewardContent::None;
+    case ItemCategoryEnum::material: return AddMaterial(context, item, options);
+    case ItemCategoryEnum::year: context.Require<IEraRewardTarget>().ProceedToNextEraYear(); return RewardContent::None;
     case ItemCategoryEnum::locomotive:
         context.Require<ILocomotiveRewardTarget>().CreateLocomotiveFromReward(LocomotiveId(item.Value), item.Amount);
         return RewardContent::Train;
-    case ItemCategoryEnum::unlock_key:
-        return AddUnlockKey(context, item);
+    case ItemCategoryEnum::unlock_key: return AddUnlockKey(context, item);
     case ItemCategoryEnum::wagon:
         context.Require<IWagonDepotRewardTarget>().AddWagonsToDepot({WagonData{WagonId(item.Value), item.Amount}}, true,
-                                                                     true);
+                                                                    true);
         return RewardContent::Wagon;
     case ItemCategoryEnum::passenger_train:
         context.Require<IPassengerTrainRewardTarget>().CreatePassengerTrainFromReward(PassengerTrainId(item.Value),
@@ -125,8 +122,8 @@ RewardContent GameModelExtensions::AddReward(GameModelContext& context, const It
         context.Require<IBoostRewardTarget>().Add(BoostId(item.Value), item.Amount);
         return RewardContent::Boost;
     case ItemCategoryEnum::residential_building:
-        context.Require<ICityRewardTarget>().AddResidentialBuildingReward(BuildingResidentialId(item.Value),
-                                                                          BuildingResidentialStatCategoryId(item.Amount));
+        context.Require<ICityRewardTarget>().AddResidentialBuildingReward(
+            BuildingResidentialId(item.Value), BuildingResidentialStatCategoryId(item.Amount));
         return RewardContent::None;
     case ItemCategoryEnum::service_building:
         context.Require<ICityRewardTarget>().AddServiceBuildingReward(BuildingServiceId(item.Value),
@@ -147,8 +144,7 @@ RewardContent GameModelExtensions::AddReward(GameModelContext& context, const It
         passes.UnlockPremiumPass(passes.GetEraPassOfRow(row), row);
         return RewardContent::None;
     }
-    default:
-        return RewardContent::None;
+    default: return RewardContent::None;
     }
 }
 
@@ -179,8 +175,10 @@ std::int32_t GameModelExtensions::CalculateFuelCost(const IGameModelContext& con
     bool isBoosted = false;
     const std::int32_t trainFigure = context.Require<Boost::IBoostModel>().GetBoostedValue(
         LocomotiveFuelCostBoost,
-        Boost::BoostAffectionFactory::CreateAffectedLocomotive(locomotives.GetLocomotiveDefinitionId(locomotiveReferenceId)),
-        context.ServerTime(), static_cast<float>(locomotives.GetLocomotiveFuelEfficiency(locomotiveReferenceId)), isBoosted);
+        Boost::BoostAffectionFactory::CreateAffectedLocomotive(
+            locomotives.GetLocomotiveDefinitionId(locomotiveReferenceId)),
+        context.ServerTime(), static_cast<float>(locomotives.GetLocomotiveFuelEfficiency(locomotiveReferenceId)),
+        isBoosted);
     return FuelCost(context, jobId, trainFigure);
 }
 
@@ -190,8 +188,10 @@ std::int32_t GameModelExtensions::CalculateFuelCost(const IGameModelContext& con
     bool isBoosted = false;
     const std::int32_t trainFigure = context.Require<Boost::IBoostModel>().GetBoostedValue(
         PassengerTrainFuelCostBoost,
-        Boost::BoostAffectionFactory::CreateAffectedPassengerTrain(trains.GetPassengerTrainDefinitionId(passengerTrainReferenceId)),
-        context.ServerTime(), static_cast<float>(trains.GetPassengerTrainFuelEfficiency(passengerTrainReferenceId)), isBoosted);
+        Boost::BoostAffectionFactory::CreateAffectedPassengerTrain(
+            trains.GetPassengerTrainDefinitionId(passengerTrainReferenceId)),
+        context.ServerTime(), static_cast<float>(trains.GetPassengerTrainFuelEfficiency(passengerTrainReferenceId)),
+        isBoosted);
     return FuelCost(context, jobId, trainFigure);
 }
 
@@ -200,11 +200,12 @@ std::int32_t GameModelExtensions::CalculateFuelCost(const IGameModelContext& con
     return FuelCost(context, jobId, locomotiveFuelEfficiencyCost);
 }
 
-Material GameModelExtensions::GetSpeedUpPrice(const IGameModelContext& context, double remainingSeconds, std::int32_t coefficient) {
-    const std::int32_t freeLimit = ::Definitions::DefinitionExtensions::GetSetting(context.RequireDefinitions(),
-                                                                                 ::Definitions::GameSettingModule::Game,
-                                                                                 "speed_up_free_limit")
-                                       ->Get(0);
+Material GameModelExtensions::GetSpeedUpPrice(const IGameModelContext& context, double remainingSeconds,
+                                              std::int32_t coefficient) {
+    const std::int32_t freeLimit =
+        ::Definitions::DefinitionExtensions::GetSetting(context.RequireDefinitions(),
+                                                        ::Definitions::GameSettingModule::Game, "speed_up_free_limit")
+            ->Get(0);
     if (remainingSeconds <= freeLimit) return Material(Warehouse::MaterialIds::Gems, 0);
     const float minutes = static_cast<float>(remainingSeconds / 60.0);
     const double t = remainingSeconds / 3600.0 + static_cast<double>(std::pow(minutes, 0.6f));
@@ -212,7 +213,8 @@ Material GameModelExtensions::GetSpeedUpPrice(const IGameModelContext& context, 
     return Material(Warehouse::MaterialIds::Gems, ValueObjects::Detail::WrappingMultiply(coefficient, gems));
 }
 
-ItemCollectionVO GameModelExtensions::ScaleRewards(const GameModelContext& context, const ItemCollectionVO& rewards, bool isSOPack) {
+ItemCollectionVO GameModelExtensions::ScaleRewards(const GameModelContext& context, const ItemCollectionVO& rewards,
+                                                   bool isSOPack) {
     std::vector<Item> scaled;
     if (rewards.Items()) {
         for (const Item& item : *rewards.Items()) scaled.push_back(ScaleReward(context, item, isSOPack));
@@ -224,14 +226,13 @@ Item GameModelExtensions::ScaleReward(const GameModelContext& context, const Ite
     switch (item.Id) {
     case ItemCategoryEnum::material:
         return ScaleMaterialRewardViaCoefficient(context, ScaleRewardViaScaleType(context, item), isSOPack);
-    case ItemCategoryEnum::wagon_scaled:
-        return ScaleWagonReward(context, item);
-    default:
-        return item;
+    case ItemCategoryEnum::wagon_scaled: return ScaleWagonReward(context, item);
+    default: return item;
     }
 }
 
-ItemCollectionVO GameModelExtensions::ScaleConsumableRewards(const GameModelContext& context, const ItemCollectionVO& rewards) {
+ItemCollectionVO GameModelExtensions::ScaleConsumableRewards(const GameModelContext& context,
+                                                             const ItemCollectionVO& rewards) {
     std::vector<Item> scaled;
     if (rewards.Items()) {
         for (const Item& item : *rewards.Items()) scaled.push_back(ScaleConsumableReward(context, item));
@@ -241,12 +242,9 @@ ItemCollectionVO GameModelExtensions::ScaleConsumableRewards(const GameModelCont
 
 Item GameModelExtensions::ScaleConsumableReward(const GameModelContext& context, const Item& item) {
     switch (item.Id) {
-    case ItemCategoryEnum::material:
-        return ScaleRewardViaScaleType(context, item);
-    case ItemCategoryEnum::wagon_scaled:
-        return ScaleWagonReward(context, item);
-    default:
-        return item;
+    case ItemCategoryEnum::material: return ScaleRewardViaScaleType(context, item);
+    case ItemCategoryEnum::wagon_scaled: return ScaleWagonReward(context, item);
+    default: return item;
     }
 }
 
@@ -256,7 +254,8 @@ Item GameModelExtensions::ScaleWagonReward(const GameModelContext& context, cons
         context.Require<IWagonDepotRewardTarget>().GetScaledWagonDefinition(WagonTypeId(wagonItem.Value), era);
     // The definitions are expected to hold a wagon of every scaled type for every era that gives one.
     if (!wagon) {
-        throw System::InvalidOperationException("No wagon of type '" + wagonItem.Value + "' for era '" + era.ToString() + "'.");
+        throw System::InvalidOperationException("No wagon of type '" + wagonItem.Value + "' for era '" +
+                                                era.ToString() + "'.");
     }
     return Item(ItemCategoryEnum::wagon, wagon->Id(), wagonItem.Amount, false, 0);
 }
@@ -273,7 +272,8 @@ Item GameModelExtensions::ScaleRewardViaScaleType(const GameModelContext& contex
     return Item(item.Id, scaled->Id().Id(), item.Amount, item.IsDoubleable, 0);
 }
 
-Item GameModelExtensions::ScaleMaterialRewardViaCoefficient(const GameModelContext& context, const Item& item, bool isSOPack) {
+Item GameModelExtensions::ScaleMaterialRewardViaCoefficient(const GameModelContext& context, const Item& item,
+                                                            bool isSOPack) {
     const std::optional<MaterialScaleCoefficient> scale =
         context.Require<IWarehouseRewardTarget>().GetMaterialScaleDefinition(
             MaterialId(item.Value), context.Require<IEraRewardTarget>().GetCurrentEra());

@@ -22,7 +22,8 @@ public:
     GameModelExtensions() = delete;
 
     // Each item in list order; the results or-ed. An empty reward gives None and changes nothing.
-    static ::Definitions::RewardContent AddReward(GameModelContext& context, const ValueObjects::ItemCollectionVO& reward,
+    static ::Definitions::RewardContent AddReward(GameModelContext& context,
+                                                  const ValueObjects::ItemCollectionVO& reward,
                                                   RewardOptions options = RewardOptions::None);
     // One item, dispatched by category to the model that owns it; an inert category gives None.
     static ::Definitions::RewardContent AddReward(GameModelContext& context, const ValueObjects::Item& item,
@@ -48,9 +49,11 @@ public:
                                                   std::int32_t coefficient = 1);
 
     // New collections; the given one is left alone.
-    static ValueObjects::ItemCollectionVO ScaleRewards(const GameModelContext& context, const ValueObjects::ItemCollectionVO& rewards,
+    static ValueObjects::ItemCollectionVO ScaleRewards(const GameModelContext& context,
+                                                       const ValueObjects::ItemCollectionVO& rewards,
                                                        bool isSOPack = false);
-    static ValueObjects::Item ScaleReward(const GameModelContext& context, const ValueObjects::Item& item, bool isSOPack = false);
+    static ValueObjects::Item ScaleReward(const GameModelContext& context, const ValueObjects::Item& item,
+                                          bool isSOPack = false);
     static ValueObjects::ItemCollectionVO ScaleConsumableRewards(const GameModelContext& context,
                                                                  const ValueObjects::ItemCollectionVO& rewards);
     static ValueObjects::Item ScaleConsumableReward(const GameModelContext& context, const ValueObjects::Item& item);
@@ -58,8 +61,8 @@ public:
     // InvalidOperationException when the current era has no wagon of the reward's type.
     static ValueObjects::Item ScaleWagonReward(const GameModelContext& context, const ValueObjects::Item& wagonItem);
     static ValueObjects::Item ScaleRewardViaScaleType(const GameModelContext& context, const ValueObjects::Item& item);
-    static ValueObjects::Item ScaleMaterialRewardViaCoefficient(const GameModelContext& context, const ValueObjects::Item& item,
-                                                                bool isSOPack);
+    static ValueObjects::Item ScaleMaterialRewardViaCoefficient(const GameModelContext& context,
+                                                                const ValueObjects::Item& item, bool isSOPack);
 };
 
 } // namespace Game::Model

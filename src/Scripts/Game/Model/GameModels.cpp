@@ -15,16 +15,10 @@ namespace Game::Model {
 const ModelRegistry& GameModels() {
     // One class per line, in the order of the data-name table: "weekly_task" first,
     // "ad_setting" last. A new model goes in at its place in that table.
-    static const ModelRegistry registry = ModelRegistry::Of<
-        UnlockKey::UnlockKeyModel,
-        Survey::SurveyModel,
-        SocialInvite::SocialInviteModel,
-        Region::RegionModel,
-        RateBox::RateBoxModel,
-        Player::PlayerModel,
-        Message::MessageModel,
-        MaterialAvailability::MaterialAvailabilityModel,
-        ClientStorageData::ClientStorageDataModel>();
+    static const ModelRegistry registry =
+        ModelRegistry::Of<UnlockKey::UnlockKeyModel, Survey::SurveyModel, SocialInvite::SocialInviteModel,
+                          Region::RegionModel, RateBox::RateBoxModel, Player::PlayerModel, Message::MessageModel,
+                          MaterialAvailability::MaterialAvailabilityModel, ClientStorageData::ClientStorageDataModel>();
     return registry;
 }
 

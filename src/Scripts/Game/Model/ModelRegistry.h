@@ -67,7 +67,8 @@ struct ModelKind {
             }
         }
         if constexpr (requires { typename T::RegistryBases; }) {
-            annotation.ReadOnlyInterfaces = Detail::ReadOnlyInterfaces(static_cast<typename T::RegistryBases*>(nullptr));
+            annotation.ReadOnlyInterfaces =
+                Detail::ReadOnlyInterfaces(static_cast<typename T::RegistryBases*>(nullptr));
         }
         return annotation;
     }

@@ -30,10 +30,11 @@ public:
     // The first material of the table with the same scale type and the era, trying each previous
     // era in turn; the material itself when no era yields one.
     virtual std::shared_ptr<const ::Definitions::MaterialDefinition> GetScaledMaterialDefinition(
-        const std::shared_ptr<const ::Definitions::MaterialDefinition>& materialToScale, const Identifiers::EraId& era) const = 0;
+        const std::shared_ptr<const ::Definitions::MaterialDefinition>& materialToScale,
+        const Identifiers::EraId& era) const = 0;
     // The coefficient row of the material and era; none when the table has none.
-    virtual std::optional<MaterialScaleCoefficient> GetMaterialScaleDefinition(const Identifiers::MaterialId& materialId,
-                                                                               const Identifiers::EraId& era) const = 0;
+    virtual std::optional<MaterialScaleCoefficient> GetMaterialScaleDefinition(
+        const Identifiers::MaterialId& materialId, const Identifiers::EraId& era) const = 0;
     // The material has a coefficient row of its own, for any era.
     virtual bool HasMaterialScaleDefinition(const Identifiers::MaterialId& materialId) const = 0;
 };
@@ -63,7 +64,8 @@ public:
 class ILocomotiveRewardTarget : public virtual IReadOnlyModel {
 public:
     // One new unassigned locomotive at the stats of the current era and that stat category.
-    virtual void CreateLocomotiveFromReward(const Identifiers::LocomotiveId& locomotiveDefinitionId, std::int32_t statCategory) = 0;
+    virtual void CreateLocomotiveFromReward(const Identifiers::LocomotiveId& locomotiveDefinitionId,
+                                            std::int32_t statCategory) = 0;
 };
 
 // Passenger train model.
@@ -83,7 +85,8 @@ struct WagonData {
 // Wagon depot model.
 class IWagonDepotRewardTarget : public virtual IReadOnlyModel {
 public:
-    virtual void AddWagonsToDepot(const std::vector<WagonData>& wagonsToAdd, bool isBuyNewOnes, bool addToFilledCapacity) = 0;
+    virtual void AddWagonsToDepot(const std::vector<WagonData>& wagonsToAdd, bool isBuyNewOnes,
+                                  bool addToFilledCapacity) = 0;
     // The first wagon of the table with that type and era; none when there is none.
     virtual std::optional<Identifiers::WagonId> GetScaledWagonDefinition(const Identifiers::WagonTypeId& wagonType,
                                                                          const Identifiers::EraId& eraId) const = 0;
@@ -108,7 +111,8 @@ public:
 class IEventPassRewardTarget : public virtual IReadOnlyModel {
 public:
     virtual Identifiers::EventPassId GetEventPassOfRow(const Identifiers::EventPassRowId& rowId) const = 0;
-    virtual void UnlockPremiumPass(const Identifiers::EventPassId& eventPassId, const Identifiers::EventPassRowId& rowId) = 0;
+    virtual void UnlockPremiumPass(const Identifiers::EventPassId& eventPassId,
+                                   const Identifiers::EventPassRowId& rowId) = 0;
 };
 
 // Era pass model; the row lookup fails as a definitions Get does for a missing row.
@@ -136,7 +140,8 @@ class IUnlockKeyRewardTarget : public virtual IReadOnlyModel {
 public:
     virtual void AddKey(const UnlockKeyData& key) = 0;
     // The first row of the location table whose unlock keys contain the key; none when none does.
-    virtual std::optional<LocationUnlockInfo> GetLocationDefinitionsByUnlockKey(const Identifiers::UnlockKeyId& key) const = 0;
+    virtual std::optional<LocationUnlockInfo> GetLocationDefinitionsByUnlockKey(
+        const Identifiers::UnlockKeyId& key) const = 0;
 };
 
 } // namespace Game::Model::Rewards

@@ -153,12 +153,12 @@ private:
         }
         const auto& e = Detail::Deref(edge);
         if (!ContainsVertex(e.Start())) {
-            throw VertexNotFoundException(System::String::Format("Tried to add edge to non-existent vertex '{0}'",
-                                                                 Detail::TextOf(e.Start())));
+            throw VertexNotFoundException(
+                System::String::Format("Tried to add edge to non-existent vertex '{0}'", Detail::TextOf(e.Start())));
         }
         if (!ContainsVertex(e.End())) {
-            throw VertexNotFoundException(System::String::Format("Tried to add edge to non-existent vertex '{0}'",
-                                                                 Detail::TextOf(e.End())));
+            throw VertexNotFoundException(
+                System::String::Format("Tried to add edge to non-existent vertex '{0}'", Detail::TextOf(e.End())));
         }
     }
 

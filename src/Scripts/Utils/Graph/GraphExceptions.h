@@ -4,13 +4,13 @@
 
 namespace Utils::Graph {
 
-#define UTILS_GRAPH_EXCEPTION(Name)                                                                \
-    class Name : public System::Exception {                                                       \
-    public:                                                                                       \
-        Name() : System::Exception("Exception of type '" #Name "' was thrown.") {}                \
+#define UTILS_GRAPH_EXCEPTION(Name)                                                                  \
+    class Name : public System::Exception {                                                          \
+    public:                                                                                          \
+        Name() : System::Exception("Exception of type '" #Name "' was thrown.") {}                   \
         explicit Name(std::string message, std::shared_ptr<const System::Exception> inner = nullptr) \
-            : System::Exception(std::move(message), std::move(inner)) {}                           \
-        const char* TypeName() const noexcept override { return #Name; }                          \
+            : System::Exception(std::move(message), std::move(inner)) {}                             \
+        const char* TypeName() const noexcept override { return #Name; }                             \
     };
 
 UTILS_GRAPH_EXCEPTION(DuplicateVertexException)

@@ -18,7 +18,10 @@ template <class T>
 decltype(auto) Deref(const T& handle) {
     if constexpr (std::is_pointer_v<T>) {
         return *handle;
-    } else if constexpr (requires { handle.get(); *handle; }) {
+    } else if constexpr (requires {
+                             handle.get();
+                             *handle;
+                         }) {
         return *handle;
     } else {
         return (handle);

@@ -24,18 +24,30 @@ bool IsTokenChar(unsigned char c) noexcept {
     if (c >= '0' && c <= '9') return true;
     if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') return true;
     switch (c) {
-    case '!': case '#': case '$': case '%': case '&': case '\'': case '*': case '+': case '-': case '.':
-    case '^': case '_': case '`': case '|': case '~':
-        return true;
-    default:
-        return false;
+    case '!':
+    case '#':
+    case '$':
+    case '%':
+    case '&':
+    case '\'':
+    case '*':
+    case '+':
+    case '-':
+    case '.':
+    case '^':
+    case '_':
+    case '`':
+    case '|':
+    case '~': return true;
+    default: return false;
     }
 }
 
 void CheckHeader(const std::string& name, const std::string& value) {
     if (name.empty()) throw FormatException("The header name format is invalid.");
     for (unsigned char c : name) {
-        if (!IsTokenChar(c)) throw FormatException(String::Format("The header name '{0}' has an invalid format.", name));
+        if (!IsTokenChar(c))
+            throw FormatException(String::Format("The header name '{0}' has an invalid format.", name));
     }
     for (unsigned char c : value) {
         if (c == '\r' || c == '\n' || c == '\0') {

@@ -92,8 +92,8 @@ using ServerCertificateCallback = std::function<bool(const ServerCertificateInfo
 
 // What a transport handler is made with; fixed for the handler's life.
 struct HttpClientHandlerSettings {
-    bool AutomaticDecompression = true;  // gzip and deflate answers
-    bool UseProxy = true;                // the environment's proxy settings; loopback always bypasses
+    bool AutomaticDecompression = true; // gzip and deflate answers
+    bool UseProxy = true;               // the environment's proxy settings; loopback always bypasses
     // An extra CA bundle (PEM) trusted beside the system store (tests, the local backend); empty = none.
     std::string AdditionalCaFile;
     // Called for every server certificate on top of normal verification; empty = normal only.
@@ -136,7 +136,8 @@ public:
     double Timeout = 100.0;
     // Cancelling token fails the exchange with TaskCanceledException naming token, promptly, also
     // while it waits for the server.
-    Task<HttpResponseMessage> SendAsync(HttpRequestMessage request, CancellationToken token = CancellationToken::None());
+    Task<HttpResponseMessage> SendAsync(HttpRequestMessage request,
+                                        CancellationToken token = CancellationToken::None());
 
     const std::shared_ptr<HttpMessageHandler>& Handler() const noexcept { return _handler; }
 

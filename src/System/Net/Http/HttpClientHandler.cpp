@@ -52,7 +52,8 @@ int RecordingIndex() {
 void Record(std::vector<X509ChainStatus>& statuses, int error) {
     X509ChainStatusFlags kind = ChainStatusOf(error);
     if (kind == X509ChainStatusFlags::NoError) return;
-    bool known = std::any_of(statuses.begin(), statuses.end(), [kind](const X509ChainStatus& s) { return s.Status == kind; });
+    bool known =
+        std::any_of(statuses.begin(), statuses.end(), [kind](const X509ChainStatus& s) { return s.Status == kind; });
     if (!known) statuses.push_back({kind, X509_verify_cert_error_string(error), error});
 }
 
@@ -66,7 +67,7 @@ int RecordingVerify(int ok, X509_STORE_CTX* ctx) {
 bool HostMatches(X509* leaf, const std::string& host) {
     if (host.empty()) return false;
     int ip = X509_check_ip_asc(leaf, host.c_str(), 0);
-    if (ip != -2) return ip == 1;  // -2: not an IP address
+    if (ip != -2) return ip == 1; // -2: not an IP address
     return X509_check_host(leaf, host.data(), host.size(), 0, nullptr) == 1;
 }
 
@@ -126,7 +127,7 @@ int VerifyServerCertificate(X509_STORE_CTX* ctx, void* arg) {
         try {
             approved = policy->Callback(info);
         } catch (...) {
-            approved = false;  // a failing rule refuses
+            approved = false; // a failing rule refuses
         }
         if (!approved && accepted) {
             accepted = false;
@@ -142,7 +143,7 @@ int VerifyServerCertificate(X509_STORE_CTX* ctx, void* arg) {
 // Shared with the cancellation callback, which may run on another thread at any time.
 struct CancelState {
     std::mutex Mutex;
-    CURLM* Multi = nullptr;  // cleared before the exchange lets go of the multi handle
+    CURLM* Multi = nullptr; // cleared before the exchange lets go of the multi handle
     std::atomic<bool> Requested{false};
 };
 
@@ -151,8 +152,8 @@ struct Exchange {
     std::string Host;
     HttpResponseMessage Response;
     bool TooLarge = false;
-    int Starts = 0;       // requests libcurl began to send for this exchange
-    bool Resent = false;  // libcurl tried to send it again on its own
+    int Starts = 0;      // requests libcurl began to send for this exchange
+    bool Resent = false; // libcurl tried to send it again on its own
     std::shared_ptr<CancelState> Cancel;
 };
 
@@ -180,7 +181,8 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
         auto first = line.find(' ');
         if (first != std::string_view::npos) {
             auto second = line.find(' ', first + 1);
-            if (second != std::string_view::npos) exchange->Response.ReasonPhrase = std::string(line.substr(second + 1));
+            if (second != std::string_view::npos)
+                exchange->Response.ReasonPhrase = std::string(line.substr(second + 1));
         }
         return bytes;
     }
@@ -413,19 +415,13 @@ HttpResponseMessage HttpClientHandler::Impl::Perform(const HttpRequestMessage& r
     const std::string* body = request.Content ? &*request.Content : nullptr;
     static const std::string noBody;
     switch (request.Method) {
-    case HttpMethod::Get:
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-        break;
-    case HttpMethod::Head:
-        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-        break;
+    case HttpMethod::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
+    case HttpMethod::Head: curl_easy_setopt(easy, CURLOPT_NOBODY, 1L); break;
     case HttpMethod::Post:
-        if (body == nullptr) body = &noBody;  // Content-Length: 0, as the runtime sends
+        if (body == nullptr) body = &noBody; // Content-Length: 0, as the runtime sends
         break;
     case HttpMethod::Put:
-    case HttpMethod::Delete:
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, ToString(request.Method));
-        break;
+    case HttpMethod::Delete: curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, ToString(request.Method)); break;
     }
     if (body != nullptr && request.Method != HttpMethod::Head) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body->data());
@@ -436,7 +432,7 @@ HttpResponseMessage HttpClientHandler::Impl::Perform(const HttpRequestMessage& r
     if (settings.AutomaticDecompression) curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
     if (settings.UseProxy) {
         const std::string noProxy = NoProxyList();
-        curl_easy_setopt(easy, CURLOPT_NOPROXY, noProxy.c_str());  // copied by libcurl
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, noProxy.c_str()); // copied by libcurl
     } else {
         curl_easy_setopt(easy, CURLOPT_PROXY, "");
     }
@@ -532,9 +528,9 @@ HttpResponseMessage HttpClientHandler::Impl::Perform(const HttpRequestMessage& r
         throw HttpRequestException("The connection closed before the answer; the request was not sent again.");
     }
     if (exchange.TooLarge) {
-        throw HttpRequestException(String::Format(
-            "Cannot write more bytes to the buffer than the configured maximum buffer size: {0}.",
-            settings.MaxResponseContentBufferSize));
+        throw HttpRequestException(
+            String::Format("Cannot write more bytes to the buffer than the configured maximum buffer size: {0}.",
+                           settings.MaxResponseContentBufferSize));
     }
     throw HttpRequestException(text);
 }

@@ -13,7 +13,7 @@
 
 #include "System/Enum.h"
 
-struct stack_st_X509;  // STACK_OF(X509)
+struct stack_st_X509; // STACK_OF(X509)
 
 namespace System::Net::Http {
 
@@ -46,8 +46,8 @@ SYSTEM_FLAGS_ENUM(X509ChainStatusFlags, NoError, NotTimeValid, Revoked, NotSigna
 
 struct X509ChainStatus {
     X509ChainStatusFlags Status = X509ChainStatusFlags::NoError;
-    std::string StatusInformation;  // OpenSSL's text for the error
-    int VerifyError = 0;            // the X509_V_ERR_* code behind it
+    std::string StatusInformation; // OpenSSL's text for the error
+    int VerifyError = 0;           // the X509_V_ERR_* code behind it
 
     bool operator==(const X509ChainStatus&) const = default;
 };
@@ -72,7 +72,7 @@ struct ServerCertificateInfo {
     // say). Valid only during the callback; never freed by the callee.
     X509_STORE* TrustStore = nullptr;
     X509* Leaf = nullptr;
-    ::stack_st_X509* Untrusted = nullptr;  // STACK_OF(X509)*
+    ::stack_st_X509* Untrusted = nullptr; // STACK_OF(X509)*
 
     // PEM text of the leaf.
     std::string LeafPem() const;

@@ -60,7 +60,8 @@ public:
     // blocks, so a length that lies about a short stream fails at its end.
     std::string Text(std::uint32_t limit, const char* what) {
         const std::uint32_t length = UInt32();
-        if (length > limit) throw SerializationException(std::string("The stream holds a ") + what + " that is too long.");
+        if (length > limit)
+            throw SerializationException(std::string("The stream holds a ") + what + " that is too long.");
         std::string text;
         constexpr std::size_t Block = 64 * 1024;
         while (text.size() < length) {
@@ -77,7 +78,8 @@ private:
         std::array<char, 8> bytes{};
         Fill(bytes.data(), static_cast<std::size_t>(count));
         std::uint64_t value = 0;
-        for (int i = 0; i < count; ++i) value |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(bytes[i])) << (8 * i);
+        for (int i = 0; i < count; ++i)
+            value |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(bytes[i])) << (8 * i);
         return value;
     }
     void Fill(char* data, std::size_t count) {
@@ -114,19 +116,19 @@ void ReadMember(Reader& in, SerializationInfo& info) {
     std::string name = in.Text(BinaryFormatter::MaxNameLength, "member name");
     const std::uint8_t kind = in.Byte();
     switch (static_cast<SerializationValueKind>(kind)) {
-        case SerializationValueKind::Boolean: {
-            const std::uint8_t b = in.Byte();
-            if (b > 1) throw SerializationException("The stream holds a Boolean that is neither 0 nor 1.");
-            info.AddValue(std::move(name), b == 1);
-            return;
-        }
-        case SerializationValueKind::Int32: info.AddValue(std::move(name), static_cast<std::int32_t>(in.UInt32())); return;
-        case SerializationValueKind::Int64: info.AddValue(std::move(name), static_cast<std::int64_t>(in.UInt64())); return;
-        case SerializationValueKind::Single: info.AddValue(std::move(name), std::bit_cast<float>(in.UInt32())); return;
-        case SerializationValueKind::Double: info.AddValue(std::move(name), std::bit_cast<double>(in.UInt64())); return;
-        case SerializationValueKind::String:
-            info.AddValue(std::move(name), in.Text(BinaryFormatter::MaxStringLength, "string"));
-            return;
+    case SerializationValueKind::Boolean: {
+        const std::uint8_t b = in.Byte();
+        if (b > 1) throw SerializationException("The stream holds a Boolean that is neither 0 nor 1.");
+        info.AddValue(std::move(name), b == 1);
+        return;
+    }
+    case SerializationValueKind::Int32: info.AddValue(std::move(name), static_cast<std::int32_t>(in.UInt32())); return;
+    case SerializationValueKind::Int64: info.AddValue(std::move(name), static_cast<std::int64_t>(in.UInt64())); return;
+    case SerializationValueKind::Single: info.AddValue(std::move(name), std::bit_cast<float>(in.UInt32())); return;
+    case SerializationValueKind::Double: info.AddValue(std::move(name), std::bit_cast<double>(in.UInt64())); return;
+    case SerializationValueKind::String:
+        info.AddValue(std::move(name), in.Text(BinaryFormatter::MaxStringLength, "string"));
+        return;
     }
     throw SerializationException("The stream holds a member of unknown kind " + std::to_string(kind) + ".");
 }
@@ -145,7 +147,8 @@ void BinaryFormatter::Serialize(std::ostream& serializationStream, const std::an
 
     SerializationInfo info(registered->Name());
     surrogate->GetObjectData(graph, info, _context);
-    if (info.Members().size() > MaxMemberCount) throw SerializationException("The value has too many members to write.");
+    if (info.Members().size() > MaxMemberCount)
+        throw SerializationException("The value has too many members to write.");
 
     Writer out;
     out.Raw(Magic.data(), Magic.size());
@@ -154,9 +157,11 @@ void BinaryFormatter::Serialize(std::ostream& serializationStream, const std::an
     out.UInt32(static_cast<std::uint32_t>(info.Members().size()));
     for (const SerializationInfo::Member& member : info.Members()) {
         if (member.Name.size() > MaxNameLength) {
-            throw SerializationException("The member name '" + member.Name.substr(0, 64) + "...' is too long to write.");
+            throw SerializationException("The member name '" + member.Name.substr(0, 64) +
+                                         "...' is too long to write.");
         }
-        if (const auto* text = std::get_if<std::string>(&member.Data); text != nullptr && text->size() > MaxStringLength) {
+        if (const auto* text = std::get_if<std::string>(&member.Data);
+            text != nullptr && text->size() > MaxStringLength) {
             throw SerializationException("The member '" + member.Name + "' holds a string too long to write.");
         }
         out.Text(member.Name);
@@ -181,7 +186,8 @@ std::any BinaryFormatter::Deserialize(std::istream& serializationStream) const {
 
     const std::string typeName = in.Text(MaxNameLength, "type name");
     const SerializableType* registered = _selector ? _selector->FindType(std::string_view(typeName)) : nullptr;
-    if (registered == nullptr) throw SerializationException("The stream names the unknown type '" + typeName.substr(0, 128) + "'.");
+    if (registered == nullptr)
+        throw SerializationException("The stream names the unknown type '" + typeName.substr(0, 128) + "'.");
     ISurrogateSelector* holder = nullptr;
     ISerializationSurrogate* surrogate = _selector->GetSurrogate(registered->Type(), _context, holder);
     if (surrogate == nullptr) throw SerializationException("Type '" + typeName + "' has no serialization surrogate.");

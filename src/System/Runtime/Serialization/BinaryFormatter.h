@@ -41,7 +41,9 @@ public:
         : _selector(std::move(selector)), _context(context) {}
 
     const std::shared_ptr<ISurrogateSelector>& SurrogateSelector() const noexcept { return _selector; }
-    void SetSurrogateSelector(std::shared_ptr<ISurrogateSelector> selector) noexcept { _selector = std::move(selector); }
+    void SetSurrogateSelector(std::shared_ptr<ISurrogateSelector> selector) noexcept {
+        _selector = std::move(selector);
+    }
     StreamingContext Context() const noexcept { return _context; }
     void SetContext(StreamingContext context) noexcept { _context = context; }
 

@@ -19,7 +19,7 @@ public:
 
     // name: non-empty, at most MaxNameLength bytes (ArgumentException otherwise).
     template <class T>
-        requires std::default_initializable<T> && std::copy_constructible<T>
+    requires std::default_initializable<T> && std::copy_constructible<T>
     static SerializableType Of(std::string name) {
         return SerializableType(typeid(T), std::move(name), [] { return std::any(T{}); });
     }
@@ -30,7 +30,8 @@ public:
     std::any CreateBlank() const { return _create(); }
 
 private:
-    SerializableType(std::type_index type, std::string name, std::any (*create)()) : _type(type), _name(std::move(name)), _create(create) {
+    SerializableType(std::type_index type, std::string name, std::any (*create)())
+        : _type(type), _name(std::move(name)), _create(create) {
         if (_name.empty() || _name.size() > MaxNameLength) {
             throw ArgumentException("A serializable type needs a name of 1 to 1024 bytes.");
         }

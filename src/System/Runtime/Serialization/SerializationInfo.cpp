@@ -9,12 +9,12 @@ namespace {
 
 const char* KindName(SerializationValueKind kind) noexcept {
     switch (kind) {
-        case SerializationValueKind::Boolean: return "Boolean";
-        case SerializationValueKind::Int32: return "Int32";
-        case SerializationValueKind::Int64: return "Int64";
-        case SerializationValueKind::Single: return "Single";
-        case SerializationValueKind::Double: return "Double";
-        case SerializationValueKind::String: return "String";
+    case SerializationValueKind::Boolean: return "Boolean";
+    case SerializationValueKind::Int32: return "Int32";
+    case SerializationValueKind::Int64: return "Int64";
+    case SerializationValueKind::Single: return "Single";
+    case SerializationValueKind::Double: return "Double";
+    case SerializationValueKind::String: return "String";
     }
     return "?";
 }

@@ -34,7 +34,7 @@ private:
 
     static bool Covers(StreamingContext registered, StreamingContext wanted) noexcept;
 
-    std::deque<SerializableType> _types;  // stable addresses for FindType
+    std::deque<SerializableType> _types; // stable addresses for FindType
     std::vector<Entry> _entries;
 };
 

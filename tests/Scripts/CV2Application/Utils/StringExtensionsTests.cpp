@@ -16,8 +16,16 @@ TEST(CV2StringExtensions, ExtractIntegerTakesTheFirstSignedNumber) {
         int expected;
     };
     const Case cases[] = {
-        {"Level-12b", -12}, {"abc", 7},          {"99999999999", 7}, {"x+5y3", 5},  {"-", 7},
-        {"a-b12", 12},      {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN}, {"", 7}, {"--3", -3},
+        {"Level-12b", -12},
+        {"abc", 7},
+        {"99999999999", 7},
+        {"x+5y3", 5},
+        {"-", 7},
+        {"a-b12", 12},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"", 7},
+        {"--3", -3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -83,8 +91,12 @@ TEST(CV2StringExtensions, BuildJoinsTranslatedTexts) {
 
 TEST(CV2StringExtensions, ToUnderscoreCaseAndWhitespace) {
     const std::pair<const char*, const char*> words[] = {
-        {"HelloWorld", "hello_world"}, {"JSONParser", "json_parser"}, {"Level2Up", "level_2_up"},
-        {"myValue", "my_value"},       {"ID", "id"},                  {"", ""},
+        {"HelloWorld", "hello_world"},
+        {"JSONParser", "json_parser"},
+        {"Level2Up", "level_2_up"},
+        {"myValue", "my_value"},
+        {"ID", "id"},
+        {"", ""},
     };
     for (const auto& [text, expected] : words) EXPECT_EQ(StringExtensions::ToUnderscoreCase(text), expected) << text;
     EXPECT_EQ(StringExtensions::RemoveExtraWhitespace("  a \t\n b  c "), "a b c");
@@ -107,8 +119,7 @@ TEST(ApplicationMathUtils, LineLineIntersection2D) {
 }
 
 TEST(ApplicationMathUtils, RotateAndPlaneTests) {
-    const Engine::Vector3 r =
-        Quarrowe::MathUtils::RotatePointAround({2, 0, 0}, {1, 0, 0}, {0, 1, 0}, 90.0f);
+    const Engine::Vector3 r = Quarrowe::MathUtils::RotatePointAround({2, 0, 0}, {1, 0, 0}, {0, 1, 0}, 90.0f);
     EXPECT_NEAR(r.x, 1, 1e-5);
     EXPECT_NEAR(r.z, -1, 1e-5);
     const Engine::Plane planes[] = {Engine::Plane({1, 0, 0}, 0.0f), Engine::Plane({0, 1, 0}, 0.0f)};

@@ -130,8 +130,8 @@ TEST_F(GameModelContextTest, InitialDataWithoutBlocksBuildsEveryModelWithDefault
     InitialData data(TestModels());
     ASSERT_TRUE(Load(data));
 
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"alpha init 7", "beta init default", "alpha post, beta exists", "beta post",
-                                                 "plain post"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"alpha init 7", "beta init default", "alpha post, beta exists",
+                                                 "beta post", "plain post"}));
     EXPECT_EQ(context->ModelCount(), 3u);
     ASSERT_NE(context->GetReadOnly<IAlphaModel>(), nullptr);
     EXPECT_EQ(context->GetReadOnly<IAlphaModel>()->Value(), 7);
@@ -160,7 +160,7 @@ TEST_F(GameModelContextTest, ABlockOfAnotherRecordTypeLeavesTheModelWithoutData)
     envelope->Type = "test_alpha";
     envelope->Data = std::make_shared<BetaSessionData>();
     data.Set("test_alpha", envelope);
-    EXPECT_THROW(Load(data), System::NullReferenceException);  // AlphaModel's Init reads its data
+    EXPECT_THROW(Load(data), System::NullReferenceException); // AlphaModel's Init reads its data
 }
 
 TEST_F(GameModelContextTest, ReadOnlyViewsFollowTheRegistrationRules) {
@@ -196,7 +196,8 @@ TEST_F(GameModelContextTest, AClassWithoutTheAttributeIsReportedAndLeftOut) {
     InitialData data(TestModels());
     EXPECT_TRUE(log.Contains("[InitialData] Model 'Tests.UnnamedModel' is missing ModelAttribute!"));
     ASSERT_TRUE(Load(data));
-    EXPECT_TRUE(log.Contains("[GameModelContext] Model 'Tests.UnnamedModel' is missing ModelAttribute and will not be created!"));
+    EXPECT_TRUE(log.Contains(
+        "[GameModelContext] Model 'Tests.UnnamedModel' is missing ModelAttribute and will not be created!"));
 }
 
 TEST_F(GameModelContextTest, BadArgumentsAndAnEmptyResultFailWithTheirMessages) {
@@ -211,7 +212,8 @@ TEST_F(GameModelContextTest, BadArgumentsAndAnEmptyResultFailWithTheirMessages) 
     const ModelRegistry empty;
     const std::vector<const ModelRegistry*> none{&empty};
     EXPECT_FALSE(context->LoadData(&data, &none));
-    EXPECT_TRUE(log.Contains("[GameModelContext] Error constructing models: no suitable classes found in the assemblies specified"));
+    EXPECT_TRUE(log.Contains(
+        "[GameModelContext] Error constructing models: no suitable classes found in the assemblies specified"));
     EXPECT_TRUE(Calls().empty());
 }
 
@@ -253,25 +255,58 @@ TEST(GameModelsTest, TheListFollowsTheTableOfDataNames) {
         const char* ClassName;
     };
     static constexpr Row table[] = {
-        {"weekly_task", "WeeklyTaskModel"}, {"wagon_depot", "WagonDepotModel"}, {"video_ad", "VideoAdModel"},
-        {"unlock_key", "UnlockKeyModel"}, {"tutorial", "TutorialModel"}, {"train_route", "TrainRouteModel"},
-        {"train_cargo", "TrainCargoModel"}, {"survey", "SurveyModel"}, {"supply_depot", "SupplyDepotModel"},
-        {"special_offer", "SpecialOfferModel"}, {"social_invite", "SocialInviteModel"},
-        {"regular_content_offer", "RegularContentOfferModel"}, {"region", "RegionModel"}, {"rate_box", "RateBoxModel"},
-        {"player", "PlayerModel"}, {"passenger_train", "PassengerTrainModel"}, {"passenger_station", "PassengerStationModel"},
-        {"message", "MessageModel"}, {"wagon_mega_job", "WagonMegaJobModel"}, {"locomotive_mega_job", "LocomotiveMegaJobModel"},
-        {"material_availability", "MaterialAvailabilityModel"}, {"payment", "PaymentModel"}, {"market", "MarketModel"},
-        {"locomotive", "LocomotiveModel"}, {"location_visual_upgrade", "LocationVisualUpgradeModel"},
-        {"location", "LocationModel"}, {"job", "JobModel"}, {"gifts", "GiftsModel"},
-        {"locomotive_depot", "LocomotiveDepotModel"}, {"fuel_station", "FuelStationModel"}, {"factory", "FactoryModel"},
-        {"event_pass", "EventPassModel"}, {"event", "EventModel"}, {"era_pass", "EraPassModel"},
-        {"era_goal_category", "EraGoalCategoryModel"}, {"era_goal", "EraGoalModel"}, {"era", "EraModel"},
-        {"daily_task", "DailyTaskModel"}, {"ad_crate", "CrateAdModel"}, {"crate", "CrateModel"}, {"game", "GameModel"},
-        {"company", "CompanyModel"}, {"client_storage_data", "ClientStorageDataModel"},
-        {"city_buildings", "CityBuildingsModel"}, {"city_map", "CityModel"}, {"warehouse", "WarehouseModel"},
-        {"cargo_crane", "CargoCraneModel"}, {"cargo_automation_line", "CargoAutomationLineModel"},
-        {"passenger_automation_depot", "PassengerAutomationDepotModel"}, {"boost", "BoostModel"},
-        {"bonus_coins", "BonusCoinsModel"}, {"ad_setting", "AdSettingModel"},
+        {"weekly_task", "WeeklyTaskModel"},
+        {"wagon_depot", "WagonDepotModel"},
+        {"video_ad", "VideoAdModel"},
+        {"unlock_key", "UnlockKeyModel"},
+        {"tutorial", "TutorialModel"},
+        {"train_route", "TrainRouteModel"},
+        {"train_cargo", "TrainCargoModel"},
+        {"survey", "SurveyModel"},
+        {"supply_depot", "SupplyDepotModel"},
+        {"special_offer", "SpecialOfferModel"},
+        {"social_invite", "SocialInviteModel"},
+        {"regular_content_offer", "RegularContentOfferModel"},
+        {"region", "RegionModel"},
+        {"rate_box", "RateBoxModel"},
+        {"player", "PlayerModel"},
+        {"passenger_train", "PassengerTrainModel"},
+        {"passenger_station", "PassengerStationModel"},
+        {"message", "MessageModel"},
+        {"wagon_mega_job", "WagonMegaJobModel"},
+        {"locomotive_mega_job", "LocomotiveMegaJobModel"},
+        {"material_availability", "MaterialAvailabilityModel"},
+        {"payment", "PaymentModel"},
+        {"market", "MarketModel"},
+        {"locomotive", "LocomotiveModel"},
+        {"location_visual_upgrade", "LocationVisualUpgradeModel"},
+        {"location", "LocationModel"},
+        {"job", "JobModel"},
+        {"gifts", "GiftsModel"},
+        {"locomotive_depot", "LocomotiveDepotModel"},
+        {"fuel_station", "FuelStationModel"},
+        {"factory", "FactoryModel"},
+        {"event_pass", "EventPassModel"},
+        {"event", "EventModel"},
+        {"era_pass", "EraPassModel"},
+        {"era_goal_category", "EraGoalCategoryModel"},
+        {"era_goal", "EraGoalModel"},
+        {"era", "EraModel"},
+        {"daily_task", "DailyTaskModel"},
+        {"ad_crate", "CrateAdModel"},
+        {"crate", "CrateModel"},
+        {"game", "GameModel"},
+        {"company", "CompanyModel"},
+        {"client_storage_data", "ClientStorageDataModel"},
+        {"city_buildings", "CityBuildingsModel"},
+        {"city_map", "CityModel"},
+        {"warehouse", "WarehouseModel"},
+        {"cargo_crane", "CargoCraneModel"},
+        {"cargo_automation_line", "CargoAutomationLineModel"},
+        {"passenger_automation_depot", "PassengerAutomationDepotModel"},
+        {"boost", "BoostModel"},
+        {"bonus_coins", "BonusCoinsModel"},
+        {"ad_setting", "AdSettingModel"},
     };
     static_assert(std::size(table) == 52);
 

@@ -61,10 +61,11 @@ public:
     QUARROWE_TYPE_NAME(FakeEconomyModel, "Tests.FakeEconomyModel");
     static constexpr ModelAttribute Model{"test_economy"};
     using RegistryBases =
-        TypeList<Warehouse::IWarehouseModel, IWarehouseRewardTarget, Boost::IBoostModel, IBoostRewardTarget, IEraRewardTarget,
-                 ICompanyRewardTarget, ILocomotiveRewardTarget, IPassengerTrainRewardTarget, IWagonDepotRewardTarget,
-                 ICityRewardTarget, ILocationVisualUpgradeRewardTarget, IEventPassRewardTarget, IEraPassRewardTarget,
-                 IUnlockKeyRewardTarget, UnlockKey::IUnlockKeyModel, Locomotive::ILocomotiveModel, Job::IJobModel>;
+        TypeList<Warehouse::IWarehouseModel, IWarehouseRewardTarget, Boost::IBoostModel, IBoostRewardTarget,
+                 IEraRewardTarget, ICompanyRewardTarget, ILocomotiveRewardTarget, IPassengerTrainRewardTarget,
+                 IWagonDepotRewardTarget, ICityRewardTarget, ILocationVisualUpgradeRewardTarget, IEventPassRewardTarget,
+                 IEraPassRewardTarget, IUnlockKeyRewardTarget, UnlockKey::IUnlockKeyModel, Locomotive::ILocomotiveModel,
+                 Job::IJobModel>;
 
     std::vector<std::string> calls;
     // Multiplying boost percentages by category.
@@ -72,7 +73,7 @@ public:
     std::int32_t money = 0;
     std::int32_t moneyMilestone = 1000;
     float moneyReduction = 0.25f;
-    std::map<std::string, MaterialScaleCoefficient> coefficients;  // for the current era
+    std::map<std::string, MaterialScaleCoefficient> coefficients; // for the current era
     std::map<std::string, std::string> scaledMaterials;           // material -> current era's material
     std::optional<LocationUnlockInfo> location;
     std::vector<UnlockKeyData> keys;
@@ -90,8 +91,12 @@ public:
         if (!isReduced) return amount;
         return Utils::MathfExtensions::RoundLikePHP((1.0f - moneyReduction) * static_cast<float>(amount));
     }
-    void Add(const MaterialId& id, std::int32_t amount) override { Record("warehouse " + id.Id() + " " + std::to_string(amount)); }
-    void Remove(const MaterialId& id, std::int32_t amount) override { Record("warehouse remove " + id.Id() + " " + std::to_string(amount)); }
+    void Add(const MaterialId& id, std::int32_t amount) override {
+        Record("warehouse " + id.Id() + " " + std::to_string(amount));
+    }
+    void Remove(const MaterialId& id, std::int32_t amount) override {
+        Record("warehouse remove " + id.Id() + " " + std::to_string(amount));
+    }
     std::shared_ptr<const ::Definitions::MaterialDefinition> GetScaledMaterialDefinition(
         const std::shared_ptr<const ::Definitions::MaterialDefinition>& material, const EraId&) const override {
         const auto scaled = scaledMaterials.find(material->IdRaw);
@@ -100,7 +105,8 @@ public:
         row->IdRaw = scaled->second;
         return row;
     }
-    std::optional<MaterialScaleCoefficient> GetMaterialScaleDefinition(const MaterialId& id, const EraId&) const override {
+    std::optional<MaterialScaleCoefficient> GetMaterialScaleDefinition(const MaterialId& id,
+                                                                       const EraId&) const override {
         const auto found = coefficients.find(id.Id());
         if (found == coefficients.end()) return std::nullopt;
         return found->second;
@@ -115,7 +121,9 @@ public:
         const float percentage = isBoosted ? 100.0f + found->second : 100.0f;
         return Utils::MathfExtensions::RoundLikePHP(percentage / 100.0f * value);
     }
-    void Add(const BoostId& id, std::int32_t seconds) override { Record("boost " + id.Id() + " " + std::to_string(seconds)); }
+    void Add(const BoostId& id, std::int32_t seconds) override {
+        Record("boost " + id.Id() + " " + std::to_string(seconds));
+    }
 
     EraId GetCurrentEra() const override { return EraId("era_2"); }
     void ProceedToNextEraYear() override { Record("next year"); }
@@ -128,21 +136,24 @@ public:
         Record("passenger train " + id.Id() + " " + std::to_string(stat));
     }
     void AddWagonsToDepot(const std::vector<WagonData>& wagons, bool buyNew, bool filled) override {
-        Record("wagons " + wagons.at(0).DefinitionId.Id() + " " + std::to_string(wagons.at(0).Amount) + (buyNew ? " new" : "") +
-               (filled ? " filled" : ""));
+        Record("wagons " + wagons.at(0).DefinitionId.Id() + " " + std::to_string(wagons.at(0).Amount) +
+               (buyNew ? " new" : "") + (filled ? " filled" : ""));
     }
     std::optional<WagonId> GetScaledWagonDefinition(const WagonTypeId& type, const EraId& era) const override {
         if (type.Id() == "missing") return std::nullopt;
         return WagonId(type.Id() + "_" + era.Id());
     }
-    void AddResidentialBuildingReward(const BuildingResidentialId& id, const BuildingResidentialStatCategoryId& stat) override {
+    void AddResidentialBuildingReward(const BuildingResidentialId& id,
+                                      const BuildingResidentialStatCategoryId& stat) override {
         Record("residential " + id.Id() + " " + stat.ToString());
     }
     void AddServiceBuildingReward(const BuildingServiceId& id, const BuildingServiceStatCategoryId& stat) override {
         Record("service " + id.Id() + " " + stat.ToString());
     }
     void IncrementVisualUpgrade(const LocationId& id) override { Record("visual " + id.Id()); }
-    EventPassId GetEventPassOfRow(const EventPassRowId& row) const override { return EventPassId("pass_of_" + row.Id()); }
+    EventPassId GetEventPassOfRow(const EventPassRowId& row) const override {
+        return EventPassId("pass_of_" + row.Id());
+    }
     void UnlockPremiumPass(const EventPassId& pass, const EventPassRowId& row) override {
         Record("event pass " + pass.Id() + " " + row.Id());
     }
@@ -154,7 +165,9 @@ public:
         keys.push_back(key);
         Record("key " + key.DefinitionId.Id());
     }
-    std::optional<LocationUnlockInfo> GetLocationDefinitionsByUnlockKey(const UnlockKeyId&) const override { return location; }
+    std::optional<LocationUnlockInfo> GetLocationDefinitionsByUnlockKey(const UnlockKeyId&) const override {
+        return location;
+    }
     bool HasAllKeys(const std::vector<UnlockKeyId>& required) const override {
         for (const UnlockKeyId& key : required) {
             bool held = false;
@@ -167,7 +180,9 @@ public:
     std::vector<UnlockKeyId> GetMissingKeys(const std::vector<UnlockKeyId>&) const override { return {}; }
     void AddLocationToTapped(const LocationId&) override {}
     LocomotiveId GetLocomotiveDefinitionId(const LocomotiveReferenceId&) const override { return LocomotiveId("loco"); }
-    std::int32_t GetLocomotiveFuelEfficiency(const LocomotiveReferenceId&) const override { return locomotiveFuelEfficiency; }
+    std::int32_t GetLocomotiveFuelEfficiency(const LocomotiveReferenceId&) const override {
+        return locomotiveFuelEfficiency;
+    }
     std::int32_t GetJobFuelCost(const JobId&) const override { return jobFuelCost; }
     std::string GetJobTypeName(const JobId&) const override { return "Cargo"; }
 
@@ -191,14 +206,15 @@ protected:
         const std::string path = (DataFolder() / "data.sqlite").string();
         {
             SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            db.exec("CREATE TABLE game_settings (module TEXT, name TEXT, value TEXT);"
-                    "INSERT INTO game_settings VALUES ('game', 'speed_up_free_limit', '300');"
-                    "CREATE TABLE material (id TEXT PRIMARY KEY, name_loca_key TEXT, description_loca_key TEXT, "
-                    "sprite_id TEXT, scale_type TEXT, hidden INTEGER, era_id TEXT, max_gem_price INTEGER, event_id TEXT, "
-                    "tags TEXT, unlock_by_keys TEXT);"
-                    "INSERT INTO material VALUES ('wood', '', '', '', '', 0, 'era_1', 0, '', '', '');"
-                    "INSERT INTO material VALUES ('coal_1', '', '', '', 'coal', 0, 'era_1', 0, '', '', '');"
-                    "INSERT INTO material VALUES ('steel_1', '', '', '', 'steel', 0, 'era_1', 0, '', '', '');");
+            db.exec(
+                "CREATE TABLE game_settings (module TEXT, name TEXT, value TEXT);"
+                "INSERT INTO game_settings VALUES ('game', 'speed_up_free_limit', '300');"
+                "CREATE TABLE material (id TEXT PRIMARY KEY, name_loca_key TEXT, description_loca_key TEXT, "
+                "sprite_id TEXT, scale_type TEXT, hidden INTEGER, era_id TEXT, max_gem_price INTEGER, event_id TEXT, "
+                "tags TEXT, unlock_by_keys TEXT);"
+                "INSERT INTO material VALUES ('wood', '', '', '', '', 0, 'era_1', 0, '', '', '');"
+                "INSERT INTO material VALUES ('coal_1', '', '', '', 'coal', 0, 'era_1', 0, '', '', '');"
+                "INSERT INTO material VALUES ('steel_1', '', '', '', 'steel', 0, 'era_1', 0, '', '', '');");
         }
         context->LoadDefinitions("1", path);
 
@@ -219,7 +235,6 @@ public:
     }
 
 protected:
-
     static inline const System::DateTime Now{2024, 5, 1, 12, 0, 0, System::DateTimeKind::Utc};
     Engine::ConsoleCapture quiet;
     std::unique_ptr<Quarrowe::CorvaleApplication> app;
@@ -234,20 +249,48 @@ TEST_F(GameModelExtensionsTest, MaterialAmountsAreBoostedThenDoubledThenReduced)
         const char* material;
         std::int32_t amount;
         RewardOptions options;
-        float boost;  // multiplying percentage in "material_income"; 0 for none
+        float boost; // multiplying percentage in "material_income"; 0 for none
         std::int32_t money;
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"money under the first milestone", "money", 100, RewardOptions::ApplyMoneyReduction, 0, 999, {"warehouse money 100"}},
-        {"money above a 0.25 milestone", "money", 100, RewardOptions::ApplyMoneyReduction, 0, 5000, {"warehouse money 75"}},
+        {"money under the first milestone",
+         "money",
+         100,
+         RewardOptions::ApplyMoneyReduction,
+         0,
+         999,
+         {"warehouse money 100"}},
+        {"money above a 0.25 milestone",
+         "money",
+         100,
+         RewardOptions::ApplyMoneyReduction,
+         0,
+         5000,
+         {"warehouse money 75"}},
         {"boost first, then double", "wood", 10, RewardOptions::DoubledAndBoosted, 50, 0, {"warehouse wood 30"}},
-        {"the reduction cuts only money", "wood", 100, RewardOptions::ApplyMoneyReduction, 0, 5000, {"warehouse wood 100"}},
+        {"the reduction cuts only money",
+         "wood",
+         100,
+         RewardOptions::ApplyMoneyReduction,
+         0,
+         5000,
+         {"warehouse wood 100"}},
         {"reduction after boost and double", "money", 10, RewardOptions::All, 50, 5000, {"warehouse money 23"}},
         {"no options", "wood", 10, RewardOptions::None, 50, 0, {"warehouse wood 10"}},
-        {"era company value", "era_company_value_point", 5, RewardOptions::None, 0, 0,
+        {"era company value",
+         "era_company_value_point",
+         5,
+         RewardOptions::None,
+         0,
+         0,
          {"warehouse era_company_value_point 5", "company era 5"}},
-        {"bonus company value", "bonus_company_value_point", 4, RewardOptions::DoubleReward, 0, 0,
+        {"bonus company value",
+         "bonus_company_value_point",
+         4,
+         RewardOptions::DoubleReward,
+         0,
+         0,
          {"warehouse bonus_company_value_point 8", "company bonus 8"}},
     };
     for (const Case& c : cases) {
@@ -256,8 +299,9 @@ TEST_F(GameModelExtensionsTest, MaterialAmountsAreBoostedThenDoubledThenReduced)
         economy->multiplyBoosts.clear();
         if (c.boost != 0) economy->multiplyBoosts["material_income"] = c.boost;
         economy->money = c.money;
-        EXPECT_EQ(GameModelExtensions::AddReward(*context, Item(ItemCategoryEnum::material, c.material, c.amount), c.options),
-                  RewardContent::Material);
+        EXPECT_EQ(
+            GameModelExtensions::AddReward(*context, Item(ItemCategoryEnum::material, c.material, c.amount), c.options),
+            RewardContent::Material);
         EXPECT_EQ(economy->calls, c.calls);
     }
 }
@@ -268,7 +312,7 @@ TEST_F(GameModelExtensionsTest, EachCategoryReachesTheModelThatOwnsIt) {
         const char* value;
         std::int32_t amount;
         RewardContent result;
-        const char* call;  // null for none
+        const char* call; // null for none
     };
     const Case cases[] = {
         {ItemCategoryEnum::year, "", 1, RewardContent::None, "next year"},
@@ -299,8 +343,8 @@ TEST_F(GameModelExtensionsTest, ACollectionCombinesItsResultsAndAnEmptyOneChange
     EXPECT_EQ(GameModelExtensions::AddReward(*context, ItemCollectionVO(std::vector<Item>{})), RewardContent::None);
     EXPECT_TRUE(economy->calls.empty());
 
-    const ItemCollectionVO reward(std::vector<Item>{Item(ItemCategoryEnum::locomotive, "steam", 1),
-                                                    Item(ItemCategoryEnum::wagon, "box", 2)});
+    const ItemCollectionVO reward(
+        std::vector<Item>{Item(ItemCategoryEnum::locomotive, "steam", 1), Item(ItemCategoryEnum::wagon, "box", 2)});
     EXPECT_EQ(GameModelExtensions::AddReward(*context, reward), RewardContent::Train | RewardContent::Wagon);
     EXPECT_EQ(economy->calls, (std::vector<std::string>{"locomotive steam 1", "wagons box 2 new filled"}));
 }
@@ -313,7 +357,7 @@ TEST_F(GameModelExtensionsTest, AnUnlockKeyIsValidAfterItsDelayAndShowsALocation
     GameModelExtensions::AddReward(*context, Item(ItemCategoryEnum::unlock_key, "a", 90));
     ASSERT_EQ(economy->keys.size(), 1u);
     EXPECT_EQ(economy->keys[0].ValidFrom, Now + System::TimeSpan::FromSeconds(90));
-    EXPECT_TRUE(shownLocations.empty());  // "b" still missing
+    EXPECT_TRUE(shownLocations.empty()); // "b" still missing
 
     GameModelExtensions::AddReward(*context, Item(ItemCategoryEnum::unlock_key, "b", 0));
     EXPECT_EQ(shownLocations, std::vector<std::string>{"harbour"});
@@ -370,29 +414,36 @@ TEST_F(GameModelExtensionsTest, RewardsScaleToTheCurrentEra) {
     // A row of its own: the coefficient in single precision, rounded like the backend.
     EXPECT_EQ(GameModelExtensions::ScaleReward(*context, Item(ItemCategoryEnum::material, "steel_1", 10)).Amount,
               Utils::MathfExtensions::RoundLikePHP(0.35f * 10.0f));
-    EXPECT_EQ(GameModelExtensions::ScaleReward(*context, Item(ItemCategoryEnum::material, "steel_1", 10), true).Amount, 7);
-    EXPECT_EQ(GameModelExtensions::ScaleConsumableReward(*context, Item(ItemCategoryEnum::material, "steel_1", 10)).Amount, 10);
+    EXPECT_EQ(GameModelExtensions::ScaleReward(*context, Item(ItemCategoryEnum::material, "steel_1", 10), true).Amount,
+              7);
+    EXPECT_EQ(
+        GameModelExtensions::ScaleConsumableReward(*context, Item(ItemCategoryEnum::material, "steel_1", 10)).Amount,
+        10);
     // A scaled wagon becomes the current era's wagon of its type, not doubleable.
     EXPECT_EQ(GameModelExtensions::ScaleReward(*context, Item(ItemCategoryEnum::wagon_scaled, "box", 2, true)),
               Item(ItemCategoryEnum::wagon, "box_era_2", 2, false));
     EXPECT_THROW(GameModelExtensions::ScaleReward(*context, Item(ItemCategoryEnum::wagon_scaled, "missing", 2)),
                  System::InvalidOperationException);
 
-    const ItemCollectionVO rewards(std::vector<Item>{Item(ItemCategoryEnum::material, "coal_1", 1), Item(ItemCategoryEnum::boost, "b", 5)});
+    const ItemCollectionVO rewards(
+        std::vector<Item>{Item(ItemCategoryEnum::material, "coal_1", 1), Item(ItemCategoryEnum::boost, "b", 5)});
     const ItemCollectionVO scaled = GameModelExtensions::ScaleRewards(*context, rewards);
-    EXPECT_EQ(*scaled.Items(), (std::vector<Item>{Item(ItemCategoryEnum::material, "coal_2", 1), Item(ItemCategoryEnum::boost, "b", 5)}));
+    EXPECT_EQ(*scaled.Items(), (std::vector<Item>{Item(ItemCategoryEnum::material, "coal_2", 1),
+                                                  Item(ItemCategoryEnum::boost, "b", 5)}));
     EXPECT_EQ(rewards.Items()->at(0).Value, "coal_1");
 }
 
 TEST_F(GameModelExtensionsTest, WarehouseTestsAndMissingModels) {
-    const ItemCollectionVO fits(std::vector<Item>{Item(ItemCategoryEnum::material, "wood", 100), Item(ItemCategoryEnum::boost, "b", 500)});
+    const ItemCollectionVO fits(
+        std::vector<Item>{Item(ItemCategoryEnum::material, "wood", 100), Item(ItemCategoryEnum::boost, "b", 500)});
     const ItemCollectionVO tooMuch(std::vector<Item>{Item(ItemCategoryEnum::material, "wood", 101)});
     EXPECT_TRUE(GameModelExtensions::CanAddReward(*context, fits));
     EXPECT_FALSE(GameModelExtensions::CanAddReward(*context, tooMuch));
     EXPECT_TRUE(GameModelExtensions::HasEnoughMaterials(*context, Item(ItemCategoryEnum::boost, "b", 5)));
 
     context->Dispose();
-    EXPECT_THROW(GameModelExtensions::AddReward(*context, Item(ItemCategoryEnum::boost, "b", 5)), System::NullReferenceException);
+    EXPECT_THROW(GameModelExtensions::AddReward(*context, Item(ItemCategoryEnum::boost, "b", 5)),
+                 System::NullReferenceException);
     EXPECT_THROW(GameModelExtensions::GetSpeedUpPrice(*context, 600), System::NullReferenceException);
 }
 

@@ -78,41 +78,44 @@ protected:
 
 TEST_F(InitialDataLoadTest, EveryModelLoadsItsBlockFromTheBackend) {
     auto& parts = Server().InitialData();
-    parts.SetPart("profile",
-                  {InitialDataEndpoints::Block("player", {{"Id", "p1"},
-                                                          {"Level", 1},
-                                                          {"Name", "Rail Co"},
-                                                          {"TimeOffset", 60},
-                                                          {"IsTester", false},
-                                                          {"DemographicSurveyAnsweredAt", nullptr},
-                                                          {"EventsAvailableFrom", "2026-03-01T00:00:00Z"},
-                                                          {"HeadquartersLogo", "1;2;3;4;5;6"},
-                                                          {"IsPayer", true}}),
-                   InitialDataEndpoints::Block("client_storage_data",
-                                               {{"ClientData", Json::array({{{"Key", "region_seen"}, {"Data", "region_1;region_2"}},
-                                                                            {{"Key", "setting_music"}, {"Data", "0"}}})}}),
-                   InitialDataEndpoints::Block("rate_box", Json::object())});
+    parts.SetPart("profile", {InitialDataEndpoints::Block("player", {{"Id", "p1"},
+                                                                     {"Level", 1},
+                                                                     {"Name", "Rail Co"},
+                                                                     {"TimeOffset", 60},
+                                                                     {"IsTester", false},
+                                                                     {"DemographicSurveyAnsweredAt", nullptr},
+                                                                     {"EventsAvailableFrom", "2026-03-01T00:00:00Z"},
+                                                                     {"HeadquartersLogo", "1;2;3;4;5;6"},
+                                                                     {"IsPayer", true}}),
+                              InitialDataEndpoints::Block(
+                                  "client_storage_data",
+                                  {{"ClientData", Json::array({{{"Key", "region_seen"}, {"Data", "region_1;region_2"}},
+                                                               {{"Key", "setting_music"}, {"Data", "0"}}})}}),
+                              InitialDataEndpoints::Block("rate_box", Json::object())});
     parts.SetPart(
         "progress",
         {InitialDataEndpoints::Block(
-             "unlock_key", {{"UnlockKeys", Json::array({{{"DefinitionId", "key_a"}, {"ValidFrom", "2026-03-10T11:00:00Z"}, {"IsUsed", false}}})}}),
+             "unlock_key",
+             {{"UnlockKeys",
+               Json::array({{{"DefinitionId", "key_a"}, {"ValidFrom", "2026-03-10T11:00:00Z"}, {"IsUsed", false}}})}}),
          InitialDataEndpoints::Block("region", {{"Regions", Json::array({{{"DefinitionId", "region_1"},
-                                                                           {"UnlockedAt", "2026-02-01T08:00:00Z"},
-                                                                           {"CompletedStoryJobCount", 4},
-                                                                           {"CompletedLocomotiveMegaJobCount", 1}}})}}),
+                                                                          {"UnlockedAt", "2026-02-01T08:00:00Z"},
+                                                                          {"CompletedStoryJobCount", 4},
+                                                                          {"CompletedLocomotiveMegaJobCount", 1}}})}}),
          InitialDataEndpoints::Block("material_availability", {{"Materials", Json::array({"diesel", "coal"})}}),
          // A block of a model this client does not have yet is carried along and ignored.
          InitialDataEndpoints::Block("weekly_task", {{"Tasks", Json::array()}})});
-    parts.SetPart("social",
-                  {InitialDataEndpoints::Block(
-                       "message", {{"Messages", Json::array({{{"DefinitionId", "news_b"},
-                                                              {"ExpireAt", "2026-04-01T00:00:00Z"},
-                                                              {"ReadAt", nullptr},
-                                                              {"GeneratedAt", "2026-01-20T00:00:00Z"}}})}}),
-                   InitialDataEndpoints::Block("survey", {{"Surveys", Json::array({{{"DefinitionId", "survey_1"},
-                                                                                    {"ExpireAt", "2026-03-12T00:00:00Z"},
-                                                                                    {"Link", "https://survey.example/1"}}})}}),
-                   InitialDataEndpoints::Block("social_invite", {{"LastLinkWithRewardsGeneratedAt", "2026-03-10T09:00:00Z"}})});
+    parts.SetPart(
+        "social",
+        {InitialDataEndpoints::Block("message",
+                                     {{"Messages", Json::array({{{"DefinitionId", "news_b"},
+                                                                 {"ExpireAt", "2026-04-01T00:00:00Z"},
+                                                                 {"ReadAt", nullptr},
+                                                                 {"GeneratedAt", "2026-01-20T00:00:00Z"}}})}}),
+         InitialDataEndpoints::Block("survey", {{"Surveys", Json::array({{{"DefinitionId", "survey_1"},
+                                                                          {"ExpireAt", "2026-03-12T00:00:00Z"},
+                                                                          {"Link", "https://survey.example/1"}}})}}),
+         InitialDataEndpoints::Block("social_invite", {{"LastLinkWithRewardsGeneratedAt", "2026-03-10T09:00:00Z"}})});
     StartUp();
 
     for (const auto& request : Server().RequestsTo(InitialDataEndpoints::Key)) {
@@ -159,7 +162,8 @@ TEST_F(InitialDataLoadTest, EveryModelLoadsItsBlockFromTheBackend) {
     EXPECT_EQ(surveys[0].DefinitionId, SurveyId("survey_1"));
     EXPECT_EQ(surveys[0].Link, "https://survey.example/1");
 
-    EXPECT_EQ(Model<SocialInvite::SocialInviteModel>().Data().LastLinkWithRewardsGeneratedAt, Now - System::TimeSpan::FromHours(1));
+    EXPECT_EQ(Model<SocialInvite::SocialInviteModel>().Data().LastLinkWithRewardsGeneratedAt,
+              Now - System::TimeSpan::FromHours(1));
 
     EXPECT_EQ(context->ModelCount(), GameModels().Types().size()) << "every model of the game list is built";
 }

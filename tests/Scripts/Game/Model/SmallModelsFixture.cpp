@@ -32,7 +32,8 @@ TEST_F(SmallModelsTest, TheGameListBuildsTheSmallModelsFromDefaultData) {
     ASSERT_NE(context->GetReadOnly<SocialInvite::ISocialInviteModel>(), nullptr);
     EXPECT_TRUE(context->GetReadOnly<SocialInvite::ISocialInviteModel>()->IsAvailableToClaim());
     ASSERT_NE(context->GetReadOnly<MaterialAvailability::IMaterialAvailabilityModel>(), nullptr);
-    EXPECT_FALSE(context->GetReadOnly<MaterialAvailability::IMaterialAvailabilityModel>()->IsMaterialUnlocked(Identifiers::MaterialId("coal")));
+    EXPECT_FALSE(context->GetReadOnly<MaterialAvailability::IMaterialAvailabilityModel>()->IsMaterialUnlocked(
+        Identifiers::MaterialId("coal")));
     EXPECT_NE(context->Get<RateBox::RateBoxModel>(), nullptr);
 }
 

@@ -33,7 +33,9 @@ namespace Game::Model::Testing {
 struct StandInSessionData {};
 inline void from_json(const Quarrowe::Common::Backend::Json&, StandInSessionData&) {}
 
-class WarehouseStandIn final : public ModelBase<StandInSessionData>, public Rewards::IWarehouseRewardTarget, public Rewards::IEraRewardTarget {
+class WarehouseStandIn final : public ModelBase<StandInSessionData>,
+                               public Rewards::IWarehouseRewardTarget,
+                               public Rewards::IEraRewardTarget {
 public:
     QUARROWE_TYPE_NAME(WarehouseStandIn, "Tests.WarehouseStandIn");
     static constexpr ModelAttribute Model{"test_warehouse"};
@@ -41,16 +43,19 @@ public:
 
     std::vector<std::string> added;
 
-    void Add(const Identifiers::MaterialId& id, std::int32_t amount) override { added.push_back(id.Id() + " " + std::to_string(amount)); }
+    void Add(const Identifiers::MaterialId& id, std::int32_t amount) override {
+        added.push_back(id.Id() + " " + std::to_string(amount));
+    }
     void Remove(const Identifiers::MaterialId& id, std::int32_t amount) override {
         added.push_back(id.Id() + " " + std::to_string(-amount));
     }
     std::shared_ptr<const ::Definitions::MaterialDefinition> GetScaledMaterialDefinition(
-        const std::shared_ptr<const ::Definitions::MaterialDefinition>& material, const Identifiers::EraId&) const override {
+        const std::shared_ptr<const ::Definitions::MaterialDefinition>& material,
+        const Identifiers::EraId&) const override {
         return material;
     }
-    std::optional<Rewards::MaterialScaleCoefficient> GetMaterialScaleDefinition(const Identifiers::MaterialId& id,
-                                                                                const Identifiers::EraId&) const override {
+    std::optional<Rewards::MaterialScaleCoefficient> GetMaterialScaleDefinition(
+        const Identifiers::MaterialId& id, const Identifiers::EraId&) const override {
         // Twice the amount for gems in every era, to show that a share pays the scaled reward.
         if (id.Id() == "gem") return Rewards::MaterialScaleCoefficient{2.0f, 1.0f};
         return std::nullopt;

@@ -34,7 +34,8 @@ struct RandomGraph {
         std::uniform_int_distribution<int> coordinate(0, span);
         for (int i = 0; i < count; ++i) {
             points.push_back(std::make_unique<NavigationPoint>(
-                i, Engine::Vector3(static_cast<float>(coordinate(random)), 0.0f, static_cast<float>(coordinate(random)))));
+                i,
+                Engine::Vector3(static_cast<float>(coordinate(random)), 0.0f, static_cast<float>(coordinate(random)))));
             vertices.push_back(std::make_unique<TrainVertex>(i));
             vertices.back()->SetNavigationPoint(points.back().get());
             graph.AddVertex(vertices.back().get());

@@ -115,7 +115,7 @@ TEST(GraphTests, RemovingAVertexDropsOneTouchingEdgePerList) {
     g.Link(b, c, 1.0);
     g.graph.RemoveVertex(b);
     EXPECT_FALSE(g.graph.ContainsVertex(b));
-    EXPECT_EQ(g.graph.EdgeIterator(a).size(), 1u);  // two edges to b, one removed
+    EXPECT_EQ(g.graph.EdgeIterator(a).size(), 1u); // two edges to b, one removed
     EXPECT_TRUE(g.graph.EdgeIterator(c).empty());
 }
 
@@ -153,8 +153,8 @@ TEST(SlotSetTests, ANewMemberTakesTheMostRecentlyVacatedSlotAndAnEmptySetStartsA
     set.Add(13);
     set.Remove(11);
     set.Remove(12);
-    set.Add(20);  // slot 2, vacated last
-    set.Add(21);  // slot 1
+    set.Add(20); // slot 2, vacated last
+    set.Add(21); // slot 1
     EXPECT_EQ(set.SlotOf(20), 2);
     EXPECT_EQ(set.SlotOf(21), 1);
     std::vector<int> order;
@@ -197,7 +197,7 @@ TEST(FloodFillTests, EqualCostsAreExpandedInSlotOrder) {
     EXPECT_EQ(WalkBack(fill, s, u), (std::vector<TrainVertex*>{u, t, m, w, y, s}));
     // Prev lists every vertex with an allowed edge into the key, in the graph's vertex order.
     EXPECT_EQ(fill.Prev.at(m), (std::vector<TrainVertex*>{z, w, t}));
-    EXPECT_EQ(fill.Next.at(s), y);  // the start's Next is its cheapest neighbour
+    EXPECT_EQ(fill.Next.at(s), y); // the start's Next is its cheapest neighbour
 
     fill.ClearData();
     for (const auto& [id, cost] : fill.Costs) EXPECT_EQ(cost, RailFloodFill::Infinity) << id;
@@ -214,7 +214,7 @@ TEST(FloodFillTests, TheFirstOfEqualCheapestNeighboursIsNext) {
     TrainVertex* c = g.Add(3, 0);
     g.Link(s, a, 1.0);
     g.Link(s, b, 1.0);
-    g.Link(c, b, 1.0);  // c lists b first
+    g.Link(c, b, 1.0); // c lists b first
     g.Link(c, a, 1.0);
     RailFloodFill fill(g.graph);
     fill.FloodFillFrom(s, true, nullptr);

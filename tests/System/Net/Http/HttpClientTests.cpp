@@ -243,7 +243,8 @@ TEST_F(HttpClientTest, AnAnswerLaterThanTheTimeOutFailsAsCanceledWithoutAToken) 
         FAIL() << "no time-out";
     } catch (const TaskCanceledException& error) {
         EXPECT_FALSE(CancellationTokenOf(error).IsCancellationRequested());
-        EXPECT_NE(std::string(error.what()).find("HttpClient.Timeout of 0.2 seconds"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("HttpClient.Timeout of 0.2 seconds"), std::string::npos)
+            << error.what();
         ASSERT_TRUE(error.InnerException());
         EXPECT_STREQ(error.InnerException()->TypeName(), "System.TimeoutException");
     }
@@ -252,7 +253,8 @@ TEST_F(HttpClientTest, AnAnswerLaterThanTheTimeOutFailsAsCanceledWithoutAToken) 
 TEST_F(HttpClientTest, CancellingAbortsAnExchangeThatWaitsForTheServer) {
     _server.SetFault("login", Fault::Delay(30));
     CancellationTokenSource source;
-    Task<HttpResponseMessage> task = _client->SendAsync(Request(HttpMethod::Post, _server.Url("login")), source.Token());
+    Task<HttpResponseMessage> task =
+        _client->SendAsync(Request(HttpMethod::Post, _server.Url("login")), source.Token());
     ASSERT_TRUE(_server.WaitForRequests("login", 1));
     source.Cancel();
     Finish(task);
@@ -267,7 +269,8 @@ TEST_F(HttpClientTest, CancellingAbortsAnExchangeThatWaitsForTheServer) {
 TEST_F(HttpClientTest, AnAlreadyCanceledTokenSendsNothing) {
     CancellationTokenSource source;
     source.Cancel();
-    EXPECT_THROW(SendExpectingFailure(Request(HttpMethod::Get, _server.Url("eula")), source.Token()), TaskCanceledException);
+    EXPECT_THROW(SendExpectingFailure(Request(HttpMethod::Get, _server.Url("eula")), source.Token()),
+                 TaskCanceledException);
     EXPECT_EQ(_server.Requests().size(), 0u);
 }
 

@@ -79,7 +79,7 @@ TEST_F(HttpClientTlsTest, TheServerSignedByTheTrustedTestCaIsAccepted) {
     EXPECT_EQ(seen[0].PolicyErrors, SslPolicyErrors::None);
     EXPECT_EQ(seen[0].VerifyResult, 0);
     EXPECT_TRUE(seen[0].ChainStatus.empty());
-    EXPECT_EQ(seen[0].ChainDer.size(), 2u);  // the leaf and the test CA
+    EXPECT_EQ(seen[0].ChainDer.size(), 2u); // the leaf and the test CA
     EXPECT_EQ(seen[0].LeafPem(), TestCertificates::Instance().For(CertificateKind::Trusted).CertificatePem);
 }
 
@@ -110,13 +110,12 @@ TEST_P(HttpClientTlsRefusalTest, IsRefusedWhateverTheCallbackSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Certificates, HttpClientTlsRefusalTest,
-    ::testing::Values(
-        Refusal{"SelfSigned", CertificateKind::SelfSigned, true, SslPolicyErrors::RemoteCertificateChainErrors,
-                X509ChainStatusFlags::UntrustedRoot},
-        Refusal{"TestCaNotTrusted", CertificateKind::Trusted, false, SslPolicyErrors::RemoteCertificateChainErrors,
-                X509ChainStatusFlags::PartialChain},
-        Refusal{"OtherHostName", CertificateKind::OtherHost, true, SslPolicyErrors::RemoteCertificateNameMismatch,
-                X509ChainStatusFlags::NoError}),
+    ::testing::Values(Refusal{"SelfSigned", CertificateKind::SelfSigned, true,
+                              SslPolicyErrors::RemoteCertificateChainErrors, X509ChainStatusFlags::UntrustedRoot},
+                      Refusal{"TestCaNotTrusted", CertificateKind::Trusted, false,
+                              SslPolicyErrors::RemoteCertificateChainErrors, X509ChainStatusFlags::PartialChain},
+                      Refusal{"OtherHostName", CertificateKind::OtherHost, true,
+                              SslPolicyErrors::RemoteCertificateNameMismatch, X509ChainStatusFlags::NoError}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientTlsTest, ACallbackAnsweringFalseRefusesAVerifiedServer) {
@@ -125,7 +124,8 @@ TEST_F(HttpClientTlsTest, ACallbackAnsweringFalseRefusesAVerifiedServer) {
         Get(_server->BaseUrl() + "/eula").GetResult();
         FAIL() << "accepted";
     } catch (const HttpRequestException& error) {
-        EXPECT_NE(std::string(error.what()).find("application verification failure"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("application verification failure"), std::string::npos)
+            << error.what();
     }
     EXPECT_EQ(_server->Requests().size(), 0u);
 }
@@ -177,7 +177,7 @@ TEST_P(HttpClientOldTlsTest, AServerSpeakingOnlyAnOldVersionIsRefusedBeforeAnyth
         EXPECT_NE(std::string(error.what()).find("protocol"), std::string::npos) << error.what();
     }
     EXPECT_EQ(_server->Requests().size(), 0u);
-    EXPECT_TRUE(Seen().empty());  // refused before the certificate came to be checked
+    EXPECT_TRUE(Seen().empty()); // refused before the certificate came to be checked
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, HttpClientOldTlsTest,

@@ -35,7 +35,8 @@ protected:
         return task.GetResult();
     }
     Json Login(const std::string& type, const std::string& identity) {
-        return Json::parse(Exchange(HttpMethod::Post, _server.Url("login"), {{"LoginType", type}, {"Identity", identity}}).Content);
+        return Json::parse(
+            Exchange(HttpMethod::Post, _server.Url("login"), {{"LoginType", type}, {"Identity", identity}}).Content);
     }
 
     TestBackend::Server _server;

@@ -20,7 +20,9 @@ struct BoostAffected {
 
 struct BoostAffectionFactory {
     BoostAffectionFactory() = delete;
-    static BoostAffected CreateAffectedMaterial(const Identifiers::MaterialId& id) { return {"material", "material_id", id.Id()}; }
+    static BoostAffected CreateAffectedMaterial(const Identifiers::MaterialId& id) {
+        return {"material", "material_id", id.Id()};
+    }
     static BoostAffected CreateAffectedLocomotive(const Identifiers::LocomotiveId& id) {
         return {"locomotive", "locomotive_id", id.Id()};
     }
@@ -35,8 +37,8 @@ class IBoostModel : public virtual IReadOnlyModel {
 public:
     // RoundLikePHP(percentage / 100 x (addend + value)) over the boosts of the category that
     // run at `time` and apply to the affected thing.
-    virtual std::int32_t GetBoostedValue(std::string_view category, const BoostAffected& boostAffected, System::DateTime time,
-                                         float value, bool& isBoosted) const = 0;
+    virtual std::int32_t GetBoostedValue(std::string_view category, const BoostAffected& boostAffected,
+                                         System::DateTime time, float value, bool& isBoosted) const = 0;
 };
 
 } // namespace Game::Model::Boost

@@ -17,7 +17,8 @@ struct ClientStorageDataIds {
     static constexpr std::string_view FACTORY_UPGRADE_SEEN = "factory_upgrade_seen";
     static constexpr std::string_view FACTORY_SEEN = "factory_seen";
     static constexpr std::string_view CARGO_AUTOMATION_LINE_SEEN = "cargo_automation_line_seen";
-    static constexpr std::string_view CARGO_AUTOMATION_LINE_INCOME_CLAIM_SEEN = "cargo_automation_line_income_claim_seen";
+    static constexpr std::string_view CARGO_AUTOMATION_LINE_INCOME_CLAIM_SEEN =
+        "cargo_automation_line_income_claim_seen";
     static constexpr std::string_view PASSENGER_AUTOMATION_LINE_SEEN = "passenger_automation_line_seen";
     static constexpr std::string_view PASSENGER_AUTOMATION_LINE_INCOME_CLAIM_SEEN =
         "passenger_automation_line_income_claim_seen";

@@ -70,14 +70,18 @@ void ClientStorageDataModel::ProcessStore(std::string_view key, std::string data
 bool ClientStorageDataModel::IsLocomotiveSeen(const LocomotiveId& id) const {
     return IsExistInStorageData(Ids::LOCOMOTIVE_SEEN, id.ToString());
 }
-void ClientStorageDataModel::SetLocomotiveSeen(const LocomotiveId& id) { SetIntoStorageData(Ids::LOCOMOTIVE_SEEN, id.ToString()); }
+void ClientStorageDataModel::SetLocomotiveSeen(const LocomotiveId& id) {
+    SetIntoStorageData(Ids::LOCOMOTIVE_SEEN, id.ToString());
+}
 bool ClientStorageDataModel::IsPassengerTrainSeen(const PassengerTrainId& id) const {
     return IsExistInStorageData(Ids::PASSENGER_TRAIN_SEEN, id.ToString());
 }
 void ClientStorageDataModel::SetPassengerTrainSeen(const PassengerTrainId& id) {
     SetIntoStorageData(Ids::PASSENGER_TRAIN_SEEN, id.ToString());
 }
-bool ClientStorageDataModel::IsRegionSeen(const RegionId& id) const { return IsExistInStorageData(Ids::REGION_SEEN, id.ToString()); }
+bool ClientStorageDataModel::IsRegionSeen(const RegionId& id) const {
+    return IsExistInStorageData(Ids::REGION_SEEN, id.ToString());
+}
 void ClientStorageDataModel::SetRegionSeen(const RegionId& id) { SetIntoStorageData(Ids::REGION_SEEN, id.ToString()); }
 bool ClientStorageDataModel::IsRegionLocationSeen(const LocationId& id) const {
     return IsExistInStorageData(Ids::REGION_LOCATION_SEEN, id.ToString());
@@ -130,7 +134,9 @@ void ClientStorageDataModel::SetFactoryBuildingUpgradeSeen(const FactoryId& id, 
 bool ClientStorageDataModel::IsFactoryBuildingSeen(const FactoryId& id) const {
     return IsExistInStorageData(Ids::FACTORY_SEEN, id.ToString());
 }
-void ClientStorageDataModel::SetFactoryBuildingSeen(const FactoryId& id) { SetIntoStorageData(Ids::FACTORY_SEEN, id.ToString()); }
+void ClientStorageDataModel::SetFactoryBuildingSeen(const FactoryId& id) {
+    SetIntoStorageData(Ids::FACTORY_SEEN, id.ToString());
+}
 bool ClientStorageDataModel::IsCargoAutomationLineSeen(const CargoAutomationLineId& id) const {
     return IsExistInStorageData(Ids::CARGO_AUTOMATION_LINE_SEEN, id.ToString());
 }
@@ -156,7 +162,9 @@ void ClientStorageDataModel::SetHint(std::string_view hintId, std::int32_t quali
     ProcessStore(hintId, std::to_string(qualityLevel));
 }
 
-bool ClientStorageDataModel::IsSettingSet(std::string_view settingId) const { return GetStorageData(settingId) != nullptr; }
+bool ClientStorageDataModel::IsSettingSet(std::string_view settingId) const {
+    return GetStorageData(settingId) != nullptr;
+}
 
 bool ClientStorageDataModel::GetBoolSetting(std::string_view settingId, bool defaultValue) const {
     const StorageData* entry = GetStorageData(settingId);
@@ -168,7 +176,9 @@ std::int32_t ClientStorageDataModel::GetIntSetting(std::string_view settingId, s
     return entry != nullptr ? System::Convert::ToInt32(entry->Data()) : defaultValue;
 }
 
-void ClientStorageDataModel::SetSetting(std::string_view settingId, bool value) { ProcessStore(settingId, value ? "1" : "0"); }
+void ClientStorageDataModel::SetSetting(std::string_view settingId, bool value) {
+    ProcessStore(settingId, value ? "1" : "0");
+}
 
 void ClientStorageDataModel::SetSetting(std::string_view settingId, std::int32_t value) {
     ProcessStore(settingId, std::to_string(value));

@@ -9,7 +9,8 @@
 namespace Game::Model::ClientStorageData {
 
 struct ClientStorageDataStoreInput {
-    QUARROWE_COMMAND_INPUT(ClientStorageDataStoreInput, "Game.Model.ClientStorageData.ClientStorageDataStoreInput", Key, Data);
+    QUARROWE_COMMAND_INPUT(ClientStorageDataStoreInput, "Game.Model.ClientStorageData.ClientStorageDataStoreInput", Key,
+                           Data);
     ClientStorageDataStoreInput() = default;
     ClientStorageDataStoreInput(std::string key, std::string data) : Key(std::move(key)), Data(std::move(data)) {}
     std::string Key;

@@ -41,7 +41,8 @@ bool PaymentReferenceId::DecodeReferenceId(std::string_view referenceId, std::st
     std::size_t start = 0;
     while (true) {
         const auto bar = referenceId.find('|', start);
-        parts.push_back(referenceId.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        parts.push_back(
+            referenceId.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
         if (bar == std::string_view::npos) break;
         start = bar + 1;
     }

@@ -10,7 +10,8 @@ namespace Game::Model::Locomotive {
 class ILocomotiveModel : public virtual IReadOnlyModel {
 public:
     // Of the owned locomotive's record; the model's own failure for an unknown reference.
-    virtual Identifiers::LocomotiveId GetLocomotiveDefinitionId(const Identifiers::LocomotiveReferenceId& reference) const = 0;
+    virtual Identifiers::LocomotiveId GetLocomotiveDefinitionId(
+        const Identifiers::LocomotiveReferenceId& reference) const = 0;
     // Its stats' fuel efficiency.
     virtual std::int32_t GetLocomotiveFuelEfficiency(const Identifiers::LocomotiveReferenceId& reference) const = 0;
 };

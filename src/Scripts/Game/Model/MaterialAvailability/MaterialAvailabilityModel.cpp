@@ -48,10 +48,12 @@ bool MaterialAvailabilityModel::IsMaterialUnlocked(const MaterialId& materialId)
 
 void MaterialAvailabilityModel::AddMaterial(const MaterialId& materialId) {
     auto& materials = Data().Materials;
-    if (std::find(materials.begin(), materials.end(), materialId) == materials.end()) materials.insert(materials.begin(), materialId);
+    if (std::find(materials.begin(), materials.end(), materialId) == materials.end())
+        materials.insert(materials.begin(), materialId);
 }
 
-const Quarrowe::Common::ICommandOutputData* MaterialAvailabilityUnlockCommand::Execute(MaterialAvailabilityUnlockInput data) {
+const Quarrowe::Common::ICommandOutputData* MaterialAvailabilityUnlockCommand::Execute(
+    MaterialAvailabilityUnlockInput data) {
     Context()->Require<MaterialAvailabilityModel>().AddMaterial(data.MaterialDefinitionId);
     return CommandOutput::Server();
 }

@@ -23,18 +23,21 @@ public:
     virtual Identifiers::MaterialId GetLatestMaterialByTag(const std::string& tag) const = 0;
     // "id" and "tag" segments in order, any other type skipped; a tag no unlocked material
     // carries is left out (and logged).
-    virtual ValueObjects::ItemCollectionVO ConvertToItemCollectionVO(const ValueObjects::SegmentedMaterialVO& segments) const = 0;
+    virtual ValueObjects::ItemCollectionVO ConvertToItemCollectionVO(
+        const ValueObjects::SegmentedMaterialVO& segments) const = 0;
     virtual bool IsMaterialUnlocked(const Identifiers::MaterialId& materialId) const = 0;
 };
 
-class MaterialAvailabilityModel final : public ModelBase<MaterialAvailabilitySessionData>, public IMaterialAvailabilityModel {
+class MaterialAvailabilityModel final : public ModelBase<MaterialAvailabilitySessionData>,
+                                        public IMaterialAvailabilityModel {
 public:
     QUARROWE_TYPE_NAME(MaterialAvailabilityModel, "Game.Model.MaterialAvailability.MaterialAvailabilityModel");
     static constexpr ModelAttribute Model{"material_availability"};
     using RegistryBases = Quarrowe::Common::Utils::TypeList<IMaterialAvailabilityModel>;
 
     Identifiers::MaterialId GetLatestMaterialByTag(const std::string& tag) const override;
-    ValueObjects::ItemCollectionVO ConvertToItemCollectionVO(const ValueObjects::SegmentedMaterialVO& segments) const override;
+    ValueObjects::ItemCollectionVO ConvertToItemCollectionVO(
+        const ValueObjects::SegmentedMaterialVO& segments) const override;
     bool IsMaterialUnlocked(const Identifiers::MaterialId& materialId) const override;
 
     // At the front; a material already listed stays where it is.
@@ -43,7 +46,8 @@ public:
 
 class MaterialAvailabilityUnlockCommand final
     : public Quarrowe::Common::CommandBase<GameModelContext, MaterialAvailabilityUnlockInput> {
-    QUARROWE_COMMAND(MaterialAvailabilityUnlockCommand, "Game.Model.MaterialAvailability.MaterialAvailabilityUnlockCommand",
+    QUARROWE_COMMAND(MaterialAvailabilityUnlockCommand,
+                     "Game.Model.MaterialAvailability.MaterialAvailabilityUnlockCommand",
                      Quarrowe::Common::CommandAttribute("MaterialAvailability:Unlock"));
 
 protected:

@@ -16,8 +16,8 @@ struct MaterialAvailabilitySessionData {
 QUARROWE_BACKEND_JSON(MaterialAvailabilitySessionData, Materials)
 
 struct MaterialAvailabilityUnlockInput {
-    QUARROWE_COMMAND_INPUT(MaterialAvailabilityUnlockInput, "Game.Model.MaterialAvailability.MaterialAvailabilityUnlockInput",
-                           MaterialDefinitionId);
+    QUARROWE_COMMAND_INPUT(MaterialAvailabilityUnlockInput,
+                           "Game.Model.MaterialAvailability.MaterialAvailabilityUnlockInput", MaterialDefinitionId);
     Identifiers::MaterialId MaterialDefinitionId;
 };
 

@@ -9,7 +9,8 @@ struct MessagesEvents {
     // A message was read; the board and the HUD badge refresh their unread state. Its full name
     // keeps the news area's namespace.
     struct MessagesReadStatusChangesEvent {
-        QUARROWE_VALUE_EVENT(MessagesReadStatusChangesEvent, "Game.Model.News.MessagesEvents+MessagesReadStatusChangesEvent");
+        QUARROWE_VALUE_EVENT(MessagesReadStatusChangesEvent,
+                             "Game.Model.News.MessagesEvents+MessagesReadStatusChangesEvent");
     };
 };
 

@@ -12,7 +12,8 @@ public:
     // Of the owned train's record; the model's own failure for an unknown reference.
     virtual Identifiers::PassengerTrainId GetPassengerTrainDefinitionId(
         const Identifiers::PassengerTrainReferenceId& reference) const = 0;
-    virtual std::int32_t GetPassengerTrainFuelEfficiency(const Identifiers::PassengerTrainReferenceId& reference) const = 0;
+    virtual std::int32_t GetPassengerTrainFuelEfficiency(
+        const Identifiers::PassengerTrainReferenceId& reference) const = 0;
 };
 
 } // namespace Game::Model::PassengerTrain

@@ -8,7 +8,7 @@
 
 namespace Game::Model::ValueObjects {
 class ItemCollectionVO;
-}
+} // namespace Game::Model::ValueObjects
 
 namespace Game::Model::Player {
 
@@ -21,7 +21,8 @@ struct PlayerEvents {
     };
 
     struct PlayerNameChangedEvent {
-        QUARROWE_VALUE_EVENT(PlayerNameChangedEvent, "Game.Model.Player.PlayerEvents+PlayerNameChangedEvent", IPlayerEvent);
+        QUARROWE_VALUE_EVENT(PlayerNameChangedEvent, "Game.Model.Player.PlayerEvents+PlayerNameChangedEvent",
+                             IPlayerEvent);
         // Error: the backend refused for another reason, or did not answer; the name is unchanged.
         enum class StatusEnum : int { Ok = 0, ErrorWrongName = 1, ErrorAlreadyUsed = 2, Error = 3 };
         StatusEnum Status{};
@@ -34,19 +35,24 @@ struct PlayerEvents {
         std::shared_ptr<const ValueObjects::ItemCollectionVO> Rewards;
     };
     struct PlayerLevelPointsChangedEvent {
-        QUARROWE_VALUE_EVENT(PlayerLevelPointsChangedEvent, "Game.Model.Player.PlayerEvents+PlayerLevelPointsChangedEvent", IPlayerEvent);
+        QUARROWE_VALUE_EVENT(PlayerLevelPointsChangedEvent,
+                             "Game.Model.Player.PlayerEvents+PlayerLevelPointsChangedEvent", IPlayerEvent);
     };
     struct PlayerCompanyLogoChangedEvent {
-        QUARROWE_VALUE_EVENT(PlayerCompanyLogoChangedEvent, "Game.Model.Player.PlayerEvents+PlayerCompanyLogoChangedEvent", IPlayerEvent);
+        QUARROWE_VALUE_EVENT(PlayerCompanyLogoChangedEvent,
+                             "Game.Model.Player.PlayerEvents+PlayerCompanyLogoChangedEvent", IPlayerEvent);
     };
     struct PlayerPayerChangedEvent {
-        QUARROWE_VALUE_EVENT(PlayerPayerChangedEvent, "Game.Model.Player.PlayerEvents+PlayerPayerChangedEvent", IPlayerEvent);
+        QUARROWE_VALUE_EVENT(PlayerPayerChangedEvent, "Game.Model.Player.PlayerEvents+PlayerPayerChangedEvent",
+                             IPlayerEvent);
     };
     struct PlayerDemographicSurveyCompleteEvent {
-        QUARROWE_VALUE_EVENT(PlayerDemographicSurveyCompleteEvent, "Game.Model.Player.PlayerEvents+PlayerDemographicSurveyCompleteEvent", IPlayerEvent);
+        QUARROWE_VALUE_EVENT(PlayerDemographicSurveyCompleteEvent,
+                             "Game.Model.Player.PlayerEvents+PlayerDemographicSurveyCompleteEvent", IPlayerEvent);
     };
     struct DebugTextsToggledEvent {
-        QUARROWE_VALUE_EVENT(DebugTextsToggledEvent, "Game.Model.Player.PlayerEvents+DebugTextsToggledEvent", IPlayerEvent);
+        QUARROWE_VALUE_EVENT(DebugTextsToggledEvent, "Game.Model.Player.PlayerEvents+DebugTextsToggledEvent",
+                             IPlayerEvent);
     };
 };
 

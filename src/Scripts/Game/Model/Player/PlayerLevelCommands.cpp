@@ -39,14 +39,15 @@ const Quarrowe::Common::ICommandOutputData* PlayerLevelUpCommand::Execute(Player
     // No row above the level: there is no cost to pay and no level to reach.
     if (next == nullptr) return nullptr;
     const ValueObjects::Material cost(Warehouse::MaterialIds::LevelPoint, next->LevelPoints);
-    if (!context.Require<Warehouse::IWarehouseModel>().HasEnough(cost) || player.GetLevel() >= player.MaxLevel()) return nullptr;
+    if (!context.Require<Warehouse::IWarehouseModel>().HasEnough(cost) || player.GetLevel() >= player.MaxLevel())
+        return nullptr;
 
     context.Require<Rewards::IWarehouseRewardTarget>().Remove(cost.DefinitionId, cost.Amount);
     player.LevelUp();
     const ValueObjects::ItemCollectionVO rewards = next->Reward();
     AddMaterialRewards(context, rewards);
-    context.EventAggregator()->TriggerAsync(
-        PlayerEvents::PlayerLeveledUpEvent{player.GetLevel(), std::make_shared<const ValueObjects::ItemCollectionVO>(rewards)});
+    context.EventAggregator()->TriggerAsync(PlayerEvents::PlayerLeveledUpEvent{
+        player.GetLevel(), std::make_shared<const ValueObjects::ItemCollectionVO>(rewards)});
     return CommandOutput::Server();
 }
 
@@ -57,12 +58,14 @@ const Quarrowe::Common::ICommandOutputData* PlayerLevelUpAddRewardsCommand::Exec
     return CommandOutput::Client();
 }
 
-const Quarrowe::Common::ICommandOutputData* PlayerAnswerDemographicSurveyCommand::Execute(PlayerAnswerDemographicSurveyInput) {
+const Quarrowe::Common::ICommandOutputData* PlayerAnswerDemographicSurveyCommand::Execute(
+    PlayerAnswerDemographicSurveyInput) {
     GameModelContext& context = *Context();
     PlayerModel& player = context.Require<PlayerModel>();
-    const std::int32_t gems = ::Definitions::DefinitionExtensions::GetSetting(
-                                  context.RequireDefinitions(), ::Definitions::GameSettingModule::Player, GemRewardSetting)
-                                  ->Get(0);
+    const std::int32_t gems =
+        ::Definitions::DefinitionExtensions::GetSetting(context.RequireDefinitions(),
+                                                        ::Definitions::GameSettingModule::Player, GemRewardSetting)
+            ->Get(0);
     player.SetDemographicSurveyAnswered();
     context.Require<Rewards::IWarehouseRewardTarget>().Add(Warehouse::MaterialIds::Gems, gems);
     context.EventAggregator()->Trigger(PlayerEvents::PlayerDemographicSurveyCompleteEvent{});

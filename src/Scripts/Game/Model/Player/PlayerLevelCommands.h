@@ -19,7 +19,8 @@ struct PlayerLevelUpInput {
 // at the maximum level, or with no row above the current level it yields no result, so nothing
 // is sent.
 class PlayerLevelUpCommand final : public Quarrowe::Common::CommandBase<GameModelContext, PlayerLevelUpInput> {
-    QUARROWE_COMMAND(PlayerLevelUpCommand, "Game.Model.Player.PlayerLevelUpCommand", Quarrowe::Common::CommandAttribute("Player:LevelUp"));
+    QUARROWE_COMMAND(PlayerLevelUpCommand, "Game.Model.Player.PlayerLevelUpCommand",
+                     Quarrowe::Common::CommandAttribute("Player:LevelUp"));
 
 protected:
     const Quarrowe::Common::ICommandOutputData* Execute(PlayerLevelUpInput data) override;
@@ -49,7 +50,8 @@ struct DemoSurveyAnswers {
 QUARROWE_BACKEND_JSON(DemoSurveyAnswers, Age, Gender)
 
 struct PlayerAnswerDemographicSurveyInput {
-    QUARROWE_COMMAND_INPUT(PlayerAnswerDemographicSurveyInput, "Game.Model.Player.PlayerAnswerDemographicSurveyInput", Answers);
+    QUARROWE_COMMAND_INPUT(PlayerAnswerDemographicSurveyInput, "Game.Model.Player.PlayerAnswerDemographicSurveyInput",
+                           Answers);
     DemoSurveyAnswers Answers;
 };
 

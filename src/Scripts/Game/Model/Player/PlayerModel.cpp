@@ -39,9 +39,12 @@ void PlayerModel::ReadLevelDefinitions() {
     ::Definitions::GameDefinitions* definitions = &Context()->RequireDefinitions();
     const std::int32_t level = Data().Level;
     _currentLevelDefinition = definitions->Find<::Definitions::PlayerLevelDefinition>(level);
-    _nextLevelDefinition = level < INT32_MAX ? definitions->Find<::Definitions::PlayerLevelDefinition>(level + 1) : nullptr;
-    if (_currentLevelDefinition == nullptr) Log::Error("No player_level row for level " + std::to_string(level), "PlayerModel");
-    if (_nextLevelDefinition == nullptr) Log::Warning("No player_level row above level " + std::to_string(level), "PlayerModel");
+    _nextLevelDefinition =
+        level < INT32_MAX ? definitions->Find<::Definitions::PlayerLevelDefinition>(level + 1) : nullptr;
+    if (_currentLevelDefinition == nullptr)
+        Log::Error("No player_level row for level " + std::to_string(level), "PlayerModel");
+    if (_nextLevelDefinition == nullptr)
+        Log::Warning("No player_level row above level " + std::to_string(level), "PlayerModel");
 }
 
 void PlayerModel::ToggleDebugTexts() {

@@ -15,7 +15,7 @@
 
 namespace Quarrowe::Common::Backend {
 class BackendFacade;
-}
+} // namespace Quarrowe::Common::Backend
 
 namespace Game::Model::Player {
 
@@ -49,7 +49,9 @@ public:
     std::int32_t LevelPoints() const override { return _levelPoints; }
     System::DateTime LastTimeCompanyLogoChanged() const override { return _lastTimeCompanyLogoChanged; }
     System::DateTime LastTimePlayerNameChanged() const override { return _lastTimePlayerNameChanged; }
-    std::optional<System::DateTime> DemographicSurveyAnsweredAt() const override { return Data().DemographicSurveyAnsweredAt; }
+    std::optional<System::DateTime> DemographicSurveyAnsweredAt() const override {
+        return Data().DemographicSurveyAnsweredAt;
+    }
     std::int32_t RegionShipAnimationShown() const override { return _regionShipAnimationShown; }
     void SetRegionShipAnimationShown(std::int32_t value) override { _regionShipAnimationShown = value; }
     const PlayerSessionData& GetData() const override { return Data(); }

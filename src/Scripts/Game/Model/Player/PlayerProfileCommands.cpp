@@ -34,8 +34,9 @@ System::Task<std::optional<CommandResponseData>> AskAsync(PlayerModel* model, TI
     try {
         answer = co_await model->BackendFacade()->SendApiCommandAsync<CommandResponseData>(data);
     } catch (const std::exception& error) {
-        Log::Error(std::string("Request '") + std::string(TInput::AsyncCommand.CommandName()) + "' failed: " + error.what(),
-                   "PlayerModel");
+        Log::Error(
+            std::string("Request '") + std::string(TInput::AsyncCommand.CommandName()) + "' failed: " + error.what(),
+            "PlayerModel");
     }
     co_return answer;
 }
@@ -43,7 +44,8 @@ System::Task<std::optional<CommandResponseData>> AskAsync(PlayerModel* model, TI
 // The context may have been disposed while the request was out; its model is then gone.
 bool Gone(const std::shared_ptr<System::LifeState>& life, std::string_view request) {
     if (life->alive.load()) return false;
-    Log::Warning(std::string("Answer to '") + std::string(request) + "' dropped: the player model is gone", "PlayerModel");
+    Log::Warning(std::string("Answer to '") + std::string(request) + "' dropped: the player model is gone",
+                 "PlayerModel");
     return true;
 }
 
@@ -81,7 +83,7 @@ System::Task<> PlayerNameSetCommand::ChangeNameAsync(PlayerModel* model, PlayerN
     // Only an answer that reports success changes the name: any other failure is not a success.
     if (status == Status::Ok) model->SetPlayerName(data.Name);
     if (auto* bus = model->SubscriptionEventAggregator()) bus->Trigger(PlayerEvents::PlayerNameChangedEvent{status});
-    if (!life->alive.load()) co_return;  // a handler of the event ended the session
+    if (!life->alive.load()) co_return; // a handler of the event ended the session
     if (status == Status::Ok || status == Status::Error) HandOn(model, answer);
 }
 
@@ -91,13 +93,15 @@ const Quarrowe::Common::ICommandOutputData* PlayerChangeHeadquartersLogoCommand:
     return CommandOutput::Client();
 }
 
-System::Task<> PlayerChangeHeadquartersLogoCommand::ChangeLogoAsync(PlayerModel* model, PlayerChangeHeadquartersLogoCommandInput data) {
+System::Task<> PlayerChangeHeadquartersLogoCommand::ChangeLogoAsync(PlayerModel* model,
+                                                                    PlayerChangeHeadquartersLogoCommandInput data) {
     const std::shared_ptr<System::LifeState> life = model->Life();
     const std::optional<CommandResponseData> answer = co_await AskAsync(model, data);
     if (Gone(life, PlayerChangeHeadquartersLogoCommandInput::AsyncCommand.CommandName())) co_return;
     if (answer && answer->Success) {
         model->SetCompanyLogoParameters(data.Logo);
-        if (auto* bus = model->SubscriptionEventAggregator()) bus->Trigger(PlayerEvents::PlayerCompanyLogoChangedEvent{});
+        if (auto* bus = model->SubscriptionEventAggregator())
+            bus->Trigger(PlayerEvents::PlayerCompanyLogoChangedEvent{});
         if (!life->alive.load()) co_return;
     }
     HandOn(model, answer);

@@ -29,7 +29,8 @@ struct PlayerChangeHeadquartersLogoCommandInput {
 };
 
 class PlayerNameSetCommand final : public Quarrowe::Common::CommandBase<GameModelContext, PlayerNameSetInput> {
-    QUARROWE_COMMAND(PlayerNameSetCommand, "Game.Model.Player.PlayerNameSetCommand", Quarrowe::Common::CommandAttribute());
+    QUARROWE_COMMAND(PlayerNameSetCommand, "Game.Model.Player.PlayerNameSetCommand",
+                     Quarrowe::Common::CommandAttribute());
 
 public:
     static constexpr std::int32_t PlayerNameVulgarismError = 10030;

@@ -13,8 +13,8 @@ CompanyLogoData CompanyLogoData::Parse(const std::string& text) {
 }
 
 std::string CompanyLogoData::ToString() const {
-    return System::String::Format("{0};{1};{2};{3};{4};{5}", LogoSpriteId, LogoColorId, DecorationSpriteId, DecorationColorId,
-                                  BackgroundSpriteId, BackgroundColorId);
+    return System::String::Format("{0};{1};{2};{3};{4};{5}", LogoSpriteId, LogoColorId, DecorationSpriteId,
+                                  DecorationColorId, BackgroundSpriteId, BackgroundColorId);
 }
 
 } // namespace Game::Model::Player

@@ -20,8 +20,8 @@ struct PlayerSessionData {
     std::string HeadquartersLogo;
     bool IsPayer = false;
 };
-QUARROWE_BACKEND_JSON(PlayerSessionData, Id, Level, Name, TimeOffset, IsTester, DemographicSurveyAnsweredAt, EventsAvailableFrom,
-                  HeadquartersLogo, IsPayer)
+QUARROWE_BACKEND_JSON(PlayerSessionData, Id, Level, Name, TimeOffset, IsTester, DemographicSurveyAnsweredAt,
+                      EventsAvailableFrom, HeadquartersLogo, IsPayer)
 
 // The headquarters logo; its text form is the stored block value and the command parameter.
 struct CompanyLogoData {

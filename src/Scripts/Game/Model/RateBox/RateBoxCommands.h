@@ -27,7 +27,8 @@ class RateBoxRejectCommand final : public EmptyCommand<GameModelContext, RateBox
                      Quarrowe::Common::CommandAttribute("RateBox:Reject").SetSendImmediately(true));
 };
 
-class RateBoxOpenCommand final : public Quarrowe::Common::Backend::BackendCommandBase<GameModelContext, RateBoxOpenData> {
+class RateBoxOpenCommand final
+    : public Quarrowe::Common::Backend::BackendCommandBase<GameModelContext, RateBoxOpenData> {
     QUARROWE_BACKEND_COMMAND(RateBoxOpenCommand, "Game.Model.RateBox.RateBoxOpenCommand",
                              Quarrowe::Common::Backend::BackendCommandAttribute("RateBox:Open"));
 

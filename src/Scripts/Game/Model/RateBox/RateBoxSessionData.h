@@ -9,7 +9,9 @@ namespace Game::Model::RateBox {
 
 struct RateBoxSessionData {};
 inline void from_json(const Quarrowe::Common::Backend::Json&, RateBoxSessionData&) {}
-inline void to_json(Quarrowe::Common::Backend::Json& j, const RateBoxSessionData&) { j = Quarrowe::Common::Backend::Json::object(); }
+inline void to_json(Quarrowe::Common::Backend::Json& j, const RateBoxSessionData&) {
+    j = Quarrowe::Common::Backend::Json::object();
+}
 
 struct RateBoxOpenData : Quarrowe::Common::Backend::ICommandData {};
 inline void from_json(const Quarrowe::Common::Backend::Json&, RateBoxOpenData&) {}

@@ -15,7 +15,8 @@ struct RegionIdHash {
     }
 };
 
-using UnlockableLocations = std::unordered_map<Identifiers::RegionId, std::vector<Identifiers::LocationId>, RegionIdHash>;
+using UnlockableLocations =
+    std::unordered_map<Identifiers::RegionId, std::vector<Identifiers::LocationId>, RegionIdHash>;
 
 class IRegionModel : public virtual IReadOnlyModel {
 public:
@@ -24,7 +25,8 @@ public:
     // Only regions with at least one location ready to unlock appear.
     virtual UnlockableLocations GetUnlockableLocationIds() const = 0;
     // The region's locations, in table order, that have keys and whose keys are all owned.
-    virtual std::vector<Identifiers::LocationId> GetUnlockableLocationIdsByRegionId(const Identifiers::RegionId& regionId) const = 0;
+    virtual std::vector<Identifiers::LocationId> GetUnlockableLocationIdsByRegionId(
+        const Identifiers::RegionId& regionId) const = 0;
     // The first entry of the region; null when it is not unlocked.
     virtual const RegionData* GetRegionData(const Identifiers::RegionId& regionId) const = 0;
 };

@@ -30,8 +30,8 @@ RegionDefinitions RegionDefinitionExtension::GetRegionDefinitionsWithAutoUnlock(
     return result;
 }
 
-bool RegionDefinitionExtension::HasRegionGraphics(GameDefinitions& definitions,
-                                                  const std::unordered_set<Identifiers::LocationId, LocationIdHash>& locationIds) {
+bool RegionDefinitionExtension::HasRegionGraphics(
+    GameDefinitions& definitions, const std::unordered_set<Identifiers::LocationId, LocationIdHash>& locationIds) {
     for (const Identifiers::LocationId& locationId : locationIds) {
         const auto location = definitions.Get<LocationDefinition>(locationId.Id());
         if (definitions.Get<RegionDefinition>(location->RegionIdRaw)->HasGraphics) return true;

@@ -29,8 +29,10 @@ std::vector<LocationId> RegionModel::GetUnlockableLocationIdsByRegionId(const Re
     const UnlockKey::IUnlockKeyModel* keys = &Context()->Require<UnlockKey::IUnlockKeyModel>();
 
     std::vector<LocationId> result;
-    for (const auto& location : ::Definitions::LocationDefinitionExtension::GetLocationDefinitionsByRegion(*definitions, regionId)) {
-        if (!location->UnlockByKeys().empty() && keys->HasAllKeys(location->UnlockByKeys())) result.push_back(location->Id());
+    for (const auto& location :
+         ::Definitions::LocationDefinitionExtension::GetLocationDefinitionsByRegion(*definitions, regionId)) {
+        if (!location->UnlockByKeys().empty() && keys->HasAllKeys(location->UnlockByKeys()))
+            result.push_back(location->Id());
     }
     return result;
 }

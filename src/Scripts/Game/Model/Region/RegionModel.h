@@ -16,7 +16,8 @@ public:
     bool IsRegionUnlocked(const Identifiers::RegionId& regionId) const override;
     const RegionSessionData& GetData() const override { return Data(); }
     UnlockableLocations GetUnlockableLocationIds() const override;
-    std::vector<Identifiers::LocationId> GetUnlockableLocationIdsByRegionId(const Identifiers::RegionId& regionId) const override;
+    std::vector<Identifiers::LocationId> GetUnlockableLocationIdsByRegionId(
+        const Identifiers::RegionId& regionId) const override;
     const RegionData* GetRegionData(const Identifiers::RegionId& regionId) const override;
     // The job commands count into the entry this returns; null when the region is not unlocked.
     RegionData* GetRegionData(const Identifiers::RegionId& regionId);

@@ -20,7 +20,9 @@ struct RegionData {
     std::int32_t CompletedStoryJobCount = 0;
     std::int32_t CompletedLocomotiveMegaJobCount = 0;
 
-    std::int32_t CompletedJobsCount() const noexcept { return CompletedStoryJobCount + CompletedLocomotiveMegaJobCount; }
+    std::int32_t CompletedJobsCount() const noexcept {
+        return CompletedStoryJobCount + CompletedLocomotiveMegaJobCount;
+    }
 };
 
 QUARROWE_BACKEND_JSON(RegionData, DefinitionId, UnlockedAt, CompletedStoryJobCount, CompletedLocomotiveMegaJobCount)

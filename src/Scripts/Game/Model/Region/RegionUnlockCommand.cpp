@@ -15,7 +15,8 @@ Quarrowe::Common::ValidationResult RegionUnlockCommand::Validate(RegionUnlockInp
 }
 
 const Quarrowe::Common::ICommandOutputData* RegionUnlockCommand::Execute(RegionUnlockInput data) {
-    const auto region = Context()->RequireDefinitions().Get<::Definitions::RegionDefinition>(data.RegionDefinitionId.Id());
+    const auto region =
+        Context()->RequireDefinitions().Get<::Definitions::RegionDefinition>(data.RegionDefinitionId.Id());
     if (region->Reward().has_value()) GameModelExtensions::AddReward(*Context(), *region->Reward());
     Context()->Require<RegionModel>().UnlockRegion(data.RegionDefinitionId);
     return CommandOutput::Server();

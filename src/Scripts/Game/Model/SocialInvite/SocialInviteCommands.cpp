@@ -15,7 +15,8 @@ void SocialInviteShareLinkCommand::Execute(const std::shared_ptr<SocialInviteSha
     const bool available = model->IsAvailableToClaim();
     if (available) {
         if (const auto reward = model->GetGeneratedRewardItem()) {
-            GameModelExtensions::AddReward(context, GameModelExtensions::ScaleReward(context, *reward, false), RewardOptions::None);
+            GameModelExtensions::AddReward(context, GameModelExtensions::ScaleReward(context, *reward, false),
+                                           RewardOptions::None);
         }
         model->SetLastLinkWithRewardsGeneratedAt(context.ServerTime());
     }

@@ -9,10 +9,12 @@ struct SocialInviteEvents {
     SocialInviteEvents() = delete;
 
     struct SocialInviteRewardChangedEvent {
-        QUARROWE_VALUE_EVENT(SocialInviteRewardChangedEvent, "Game.Model.SocialInvite.SocialInviteEvents+SocialInviteRewardChangedEvent");
+        QUARROWE_VALUE_EVENT(SocialInviteRewardChangedEvent,
+                             "Game.Model.SocialInvite.SocialInviteEvents+SocialInviteRewardChangedEvent");
     };
     struct SocialInviteLinkGeneratedEvent {
-        QUARROWE_VALUE_EVENT(SocialInviteLinkGeneratedEvent, "Game.Model.SocialInvite.SocialInviteEvents+SocialInviteLinkGeneratedEvent");
+        QUARROWE_VALUE_EVENT(SocialInviteLinkGeneratedEvent,
+                             "Game.Model.SocialInvite.SocialInviteEvents+SocialInviteLinkGeneratedEvent");
         std::string Link;
         bool IsAvailableToClaim = false;
     };

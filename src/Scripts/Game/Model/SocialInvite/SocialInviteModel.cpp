@@ -20,8 +20,9 @@ std::optional<ValueObjects::Item> SocialInviteModel::GetDefinedRewardItem() cons
 }
 
 System::DateTime SocialInviteModel::DueTime() const {
-    const std::int32_t seconds =
-        ::Definitions::DefinitionExtensions::GetSetting(Context()->RequireDefinitions(), SettingsModule, "rewards_generate_duration")->Get(0);
+    const std::int32_t seconds = ::Definitions::DefinitionExtensions::GetSetting(
+                                     Context()->RequireDefinitions(), SettingsModule, "rewards_generate_duration")
+                                     ->Get(0);
     return Data().LastLinkWithRewardsGeneratedAt + System::TimeSpan::FromSeconds(seconds);
 }
 

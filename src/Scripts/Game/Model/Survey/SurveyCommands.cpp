@@ -19,7 +19,8 @@ const Quarrowe::Common::ICommandOutputData* SurveyReadCommand::Execute(SurveyRea
 
     SurveyModel* model = &context.Require<SurveyModel>();
     const auto& surveys = model->Data().Surveys;
-    const bool held = std::any_of(surveys.begin(), surveys.end(), [&](const auto& s) { return s.DefinitionId == data.DefinitionId; });
+    const bool held =
+        std::any_of(surveys.begin(), surveys.end(), [&](const auto& s) { return s.DefinitionId == data.DefinitionId; });
     // Paying for a survey the player does not hold would pay a second read of the same survey
     // again; the backend still hears of the read and pays whatever it owes itself.
     if (held) {

@@ -18,13 +18,15 @@ struct SurveyReadInput {
 // Pays the survey's rewards and removes it. A survey id without a row fails in the definitions
 // read before anything changes.
 class SurveyReadCommand final : public Quarrowe::Common::CommandBase<GameModelContext, SurveyReadInput> {
-    QUARROWE_COMMAND(SurveyReadCommand, "Game.Model.Survey.SurveyReadCommand", Quarrowe::Common::CommandAttribute("Survey:Read"));
+    QUARROWE_COMMAND(SurveyReadCommand, "Game.Model.Survey.SurveyReadCommand",
+                     Quarrowe::Common::CommandAttribute("Survey:Read"));
 
 protected:
     const Quarrowe::Common::ICommandOutputData* Execute(SurveyReadInput data) override;
 };
 
-class SurveyTriggerCommand final : public Quarrowe::Common::Backend::BackendCommandBase<GameModelContext, SurveyTrigger> {
+class SurveyTriggerCommand final
+    : public Quarrowe::Common::Backend::BackendCommandBase<GameModelContext, SurveyTrigger> {
     QUARROWE_BACKEND_COMMAND(SurveyTriggerCommand, "Game.Model.Survey.SurveyTriggerCommand",
                              Quarrowe::Common::Backend::BackendCommandAttribute("Survey:Trigger"));
 

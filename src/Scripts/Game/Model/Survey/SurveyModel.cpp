@@ -21,7 +21,8 @@ void SurveyModel::AddSurvey(const SurveySessionData::SurveyData& survey) { Data(
 
 void SurveyModel::RemoveSurvey(const Identifiers::SurveyId& surveyId) {
     auto& surveys = Data().Surveys;
-    const auto found = std::find_if(surveys.begin(), surveys.end(), [&](const auto& s) { return s.DefinitionId == surveyId; });
+    const auto found =
+        std::find_if(surveys.begin(), surveys.end(), [&](const auto& s) { return s.DefinitionId == surveyId; });
     if (found != surveys.end()) surveys.erase(found);
 }
 

@@ -27,10 +27,8 @@ void Release(const std::string& hash) {
 AIConvoyData::AIConvoyData(std::vector<std::shared_ptr<RailroadVehicleAssetData>> railroadVehiclesData,
                            std::shared_ptr<std::vector<float>> cargoStates, Identifiers::MaterialId materialId,
                            float spawnPositionPercentage, std::optional<float> distanceFromBlockedPoint)
-    : MaterialId(std::move(materialId)),
-      Path(std::make_unique<NavigationPath>(distanceFromBlockedPoint)),
-      StartPositionPercentage(spawnPositionPercentage),
-      VehiclesAssetData(std::move(railroadVehiclesData)) {
+    : MaterialId(std::move(materialId)), Path(std::make_unique<NavigationPath>(distanceFromBlockedPoint)),
+      StartPositionPercentage(spawnPositionPercentage), VehiclesAssetData(std::move(railroadVehiclesData)) {
     AddCargo(std::move(cargoStates));
     CreateHash();
     VehicleAssetsReversed.assign(VehiclesAssetData.size(), false);
@@ -163,7 +161,8 @@ void AIConvoyData::ClearWagonData() {
             if (i < VehicleAssetsReversed.size()) {
                 VehicleAssetsReversed.erase(VehicleAssetsReversed.begin() + static_cast<std::ptrdiff_t>(i));
             }
-            if (i < VehiclesReversed.size()) VehiclesReversed.erase(VehiclesReversed.begin() + static_cast<std::ptrdiff_t>(i));
+            if (i < VehiclesReversed.size())
+                VehiclesReversed.erase(VehiclesReversed.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
     WagonsCapacity.clear();

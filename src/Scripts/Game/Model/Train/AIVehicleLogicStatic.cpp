@@ -36,21 +36,18 @@ void AIVehicleLogicStatic::Wait(AIConvoyData& convoy, float waitTime) {
 
 void AIVehicleLogicStatic::UpdateSpeed(AIConvoyData& convoy, VehicleState state) {
     switch (state) {
-        case VehicleState::WaitingForSpawn:
-        case VehicleState::WaitingForFreeRail:
-        case VehicleState::Waiting:
-        case VehicleState::ArrivedToNextStop:
-        case VehicleState::ArrivedToPathEnd:
-            convoy.CurrentSpeed = 0.0f;
-            break;
-        default:
-            break;
+    case VehicleState::WaitingForSpawn:
+    case VehicleState::WaitingForFreeRail:
+    case VehicleState::Waiting:
+    case VehicleState::ArrivedToNextStop:
+    case VehicleState::ArrivedToPathEnd: convoy.CurrentSpeed = 0.0f; break;
+    default: break;
     }
 }
 
 void AIVehicleLogicStatic::UpdateSpeed(AIConvoyData& convoy, float deltaTime, float decelerationDistanceSpeedLimit,
-                                       float distanceSpeedLimit, float speedLimitSpeed,
-                                       float decelerationDistanceStop, float distanceStop, float minSpeed) {
+                                       float distanceSpeedLimit, float speedLimitSpeed, float decelerationDistanceStop,
+                                       float distanceStop, float minSpeed) {
     const bool stopNear = distanceStop < decelerationDistanceStop;
     if (distanceSpeedLimit < decelerationDistanceSpeedLimit || stopNear) {
         convoy.IsAccelerating = false;
@@ -93,8 +90,8 @@ void AIVehicleLogicStatic::Move(AIConvoyData* convoy, float distance) {
         convoy->MaxSpeed = Trainyard::TrainyardUtils::SPEED_UP_SPEED;
     } else {
         const auto* limit = path.GetMaxSpeedLimitData();
-        convoy->MaxSpeed = limit != nullptr && limit->MaxSpeedLimit >= 0.0f ? limit->MaxSpeedLimit
-                                                                            : NavigationPath::DefaultSpeedLimit;
+        convoy->MaxSpeed =
+            limit != nullptr && limit->MaxSpeedLimit >= 0.0f ? limit->MaxSpeedLimit : NavigationPath::DefaultSpeedLimit;
     }
     if (path.GetCurrentPathPointIndex() > path.LastLocksResetIndex) {
         path.UnlockPassedPoints(*convoy);

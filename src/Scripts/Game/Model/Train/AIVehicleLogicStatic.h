@@ -29,7 +29,7 @@ struct AIVehicleLogicStatic {
 
     // (distance, speed) of the next limit with a speed, else (largest float, absent).
     static std::pair<float, std::optional<float>> CalculateDistanceToNearestSpeedLimit(const AIConvoyData& convoy,
-                                                                                        float startFrom);
+                                                                                       float startFrom);
     static float CalculateDistanceToNextStop(const AIConvoyData& convoy, float startFrom);
     static float CalculateDistanceToNearestObstacle(const AIConvoyData& convoy, float startFrom,
                                                     bool endOfPathIsObstacle);

@@ -48,7 +48,9 @@ void NavigationPath::RefreshNavigationPath(const std::string& convoyHash, float 
     RecalculateMaxSpeedLimit(0.0f);
 }
 
-void NavigationPath::AddToRailPath(const PointList& points) { _points->insert(_points->end(), points.begin(), points.end()); }
+void NavigationPath::AddToRailPath(const PointList& points) {
+    _points->insert(_points->end(), points.begin(), points.end());
+}
 
 NavigationPoint* NavigationPath::GetCurrentPathPoint() const {
     if (_currentPathIndex < 0 || _currentPathIndex > LastIndex()) return nullptr;
@@ -68,7 +70,8 @@ void NavigationPath::RecalculateMaxSpeedLimit(float distanceFromPathStart) {
 }
 
 const NavigationPath::NavigationPathSpeedLimitData* NavigationPath::GetMaxSpeedLimitData() const {
-    if (_actualSpeedLimitIndex < 0 || _actualSpeedLimitIndex >= static_cast<int>(_maxSpeedLimits.size())) return nullptr;
+    if (_actualSpeedLimitIndex < 0 || _actualSpeedLimitIndex >= static_cast<int>(_maxSpeedLimits.size()))
+        return nullptr;
     return &_maxSpeedLimits[static_cast<std::size_t>(_actualSpeedLimitIndex)];
 }
 
@@ -235,7 +238,8 @@ int NavigationPath::GetStopPointFromBlockedPointIndex(int blockedIndex,
 
 void NavigationPath::UpdatePosition(float distanceFromPathStart, NavigationPoint* currentEndPoint) {
     if (_points->empty()) return;
-    int last = currentEndPoint == nullptr ? LastIndex() : GetRailNavigationPointIndex(_currentPathIndex, currentEndPoint);
+    int last =
+        currentEndPoint == nullptr ? LastIndex() : GetRailNavigationPointIndex(_currentPathIndex, currentEndPoint);
     last = std::min(last, static_cast<int>(_distancesFromStart.size()) - 1);
     for (int i = _currentPathIndex; i <= last; ++i) {
         if (_distancesFromStart[static_cast<std::size_t>(i)] > distanceFromPathStart) {
@@ -289,8 +293,8 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
     }
     const NavigationPoint* last = At(count - 1);
     normal = last->Normal();
-    direction = count >= 2 ? Engine::Vector3::Normalize(last->Position() - At(count - 2)->Position())
-                           : Engine::Vector3::zero;
+    direction =
+        count >= 2 ? Engine::Vector3::Normalize(last->Position() - At(count - 2)->Position()) : Engine::Vector3::zero;
     return last->Position();
 }
 

@@ -11,7 +11,8 @@ class IUnlockKeyModel : public virtual IReadOnlyModel {
 public:
     virtual void CheckKeys() = 0;
     virtual bool HasAllKeys(const std::vector<Identifiers::UnlockKeyId>& keys) const = 0;
-    virtual std::vector<Identifiers::UnlockKeyId> GetMissingKeys(const std::vector<Identifiers::UnlockKeyId>& keys) const = 0;
+    virtual std::vector<Identifiers::UnlockKeyId> GetMissingKeys(
+        const std::vector<Identifiers::UnlockKeyId>& keys) const = 0;
     virtual void AddLocationToTapped(const Identifiers::LocationId& locationId) = 0;
 };
 

@@ -68,7 +68,8 @@ void UnlockKeyModel::RunTypePass(UnlockKeyTypeEnum type) {
         if (key->ContentType() != type) continue;
         const std::size_t consumedBefore = consume.size();
         TryUnlock(type, *key, consume);
-        usedThisPass.insert(usedThisPass.end(), consume.begin() + static_cast<std::ptrdiff_t>(consumedBefore), consume.end());
+        usedThisPass.insert(usedThisPass.end(), consume.begin() + static_cast<std::ptrdiff_t>(consumedBefore),
+                            consume.end());
     }
     RemoveKeys(consume);
     TriggerEvent(UnlockKeyModelEvents::UnlockKeyModelKedChangedEvent{});
@@ -178,7 +179,8 @@ std::vector<UnlockKeyId> UnlockKeyModel::GetMissingKeys(const std::vector<Unlock
     const auto& owned = Data().UnlockKeys;
     std::vector<UnlockKeyId> missing;
     for (const UnlockKeyId& key : keys) {
-        const bool has = std::any_of(owned.begin(), owned.end(), [&](const UnlockKeyData& entry) { return entry.DefinitionId == key; });
+        const bool has = std::any_of(owned.begin(), owned.end(),
+                                     [&](const UnlockKeyData& entry) { return entry.DefinitionId == key; });
         if (!has) missing.push_back(key);
     }
     return missing;
@@ -194,16 +196,21 @@ void UnlockKeyModel::AddKey(UnlockKeyData unlockKeyData) {
     if (!_isCheckPending) {
         if (auto* scheduler = ApplicationScheduler()) {
             _isCheckPending = true;
-            scheduler->ScheduleOnce(System::Delegate<void()>::Bind<&UnlockKeyModel::CheckKeys>(this), CheckDelaySeconds);
+            scheduler->ScheduleOnce(System::Delegate<void()>::Bind<&UnlockKeyModel::CheckKeys>(this),
+                                    CheckDelaySeconds);
         }
     }
     TriggerEvent(UnlockKeyModelEvents::UnlockKeyModelKedChangedEvent{});
 }
 
-void UnlockKeyModel::AddKey(const Rewards::UnlockKeyData& key) { AddKey(UnlockKeyData(key.DefinitionId, key.ValidFrom)); }
+void UnlockKeyModel::AddKey(const Rewards::UnlockKeyData& key) {
+    AddKey(UnlockKeyData(key.DefinitionId, key.ValidFrom));
+}
 
-std::optional<Rewards::LocationUnlockInfo> UnlockKeyModel::GetLocationDefinitionsByUnlockKey(const UnlockKeyId& key) const {
-    const auto row = ::Definitions::LocationDefinitionExtension::GetLocationDefinitionsByUnlockKey(Context()->RequireDefinitions(), key);
+std::optional<Rewards::LocationUnlockInfo> UnlockKeyModel::GetLocationDefinitionsByUnlockKey(
+    const UnlockKeyId& key) const {
+    const auto row = ::Definitions::LocationDefinitionExtension::GetLocationDefinitionsByUnlockKey(
+        Context()->RequireDefinitions(), key);
     if (row == nullptr) return std::nullopt;
     return Rewards::LocationUnlockInfo{row->Id(), row->UnlockByKeys(), row->UnlockOnTap};
 }

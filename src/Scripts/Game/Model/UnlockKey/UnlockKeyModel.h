@@ -33,14 +33,16 @@ public:
     // the listed keys; true for an empty list. IsUsed is not looked at.
     bool HasAllKeys(const std::vector<Identifiers::UnlockKeyId>& keys) const override;
     // The listed keys, in order, of which no entry is owned at all.
-    std::vector<Identifiers::UnlockKeyId> GetMissingKeys(const std::vector<Identifiers::UnlockKeyId>& keys) const override;
+    std::vector<Identifiers::UnlockKeyId> GetMissingKeys(
+        const std::vector<Identifiers::UnlockKeyId>& keys) const override;
     // Remembered for this session only; checks at once.
     void AddLocationToTapped(const Identifiers::LocationId& locationId) override;
 
     // Appends the key and schedules one check CheckDelaySeconds later unless one is pending.
     void AddKey(UnlockKeyData unlockKeyData);
     void AddKey(const Rewards::UnlockKeyData& key) override;
-    std::optional<Rewards::LocationUnlockInfo> GetLocationDefinitionsByUnlockKey(const Identifiers::UnlockKeyId& key) const override;
+    std::optional<Rewards::LocationUnlockInfo> GetLocationDefinitionsByUnlockKey(
+        const Identifiers::UnlockKeyId& key) const override;
 
     bool IsCheckPending() const noexcept { return _isCheckPending; }
 

@@ -8,7 +8,8 @@ struct UnlockKeyModelEvents {
 
     // The owned keys changed, or one content type's check pass ended.
     struct UnlockKeyModelKedChangedEvent {
-        QUARROWE_VALUE_EVENT(UnlockKeyModelKedChangedEvent, "Game.Model.UnlockKey.UnlockKeyModelEvents+UnlockKeyModelKedChangedEvent");
+        QUARROWE_VALUE_EVENT(UnlockKeyModelKedChangedEvent,
+                             "Game.Model.UnlockKey.UnlockKeyModelEvents+UnlockKeyModelKedChangedEvent");
     };
 };
 

@@ -21,7 +21,8 @@ struct FourWayGradientData {
     Engine::Color BottomRight;
 
     FourWayGradientData() = default;
-    FourWayGradientData(Engine::Color topLeft, Engine::Color topRight, Engine::Color bottomLeft, Engine::Color bottomRight)
+    FourWayGradientData(Engine::Color topLeft, Engine::Color topRight, Engine::Color bottomLeft,
+                        Engine::Color bottomRight)
         : TopLeft(topLeft), TopRight(topRight), BottomLeft(bottomLeft), BottomRight(bottomRight) {}
     // All four corners one colour.
     explicit FourWayGradientData(Engine::Color color) : FourWayGradientData(color, color, color, color) {}

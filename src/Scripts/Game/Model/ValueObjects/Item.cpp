@@ -53,12 +53,10 @@ std::string Item::ToString() const {
 std::string Item::GetItemAmountText() const {
     switch (Id) {
     case ItemCategoryEnum::locomotive:
-    case ItemCategoryEnum::passenger_train:
-        return "1";
+    case ItemCategoryEnum::passenger_train: return "1";
     case ItemCategoryEnum::boost:
         return Utils::TimeSpanUtils::ToAutoFormattedString(System::TimeSpan::FromSeconds(Amount));
-    default:
-        return Utils::NumberExtensions::ToCV3Format(Amount);
+    default: return Utils::NumberExtensions::ToCV3Format(Amount);
     }
 }
 

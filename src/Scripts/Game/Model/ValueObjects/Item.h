@@ -31,7 +31,7 @@ struct Item {
     Item(const Item&) = default;
     Item& operator=(const Item&) = default;
     // A material item, not doubleable, weight 0.
-    Item(const Material& material);  // NOLINT(google-explicit-constructor): a material passes as an item
+    Item(const Material& material); // NOLINT(google-explicit-constructor): a material passes as an item
 
     // Not doubleable, weight 0.
     Item WithAmount(std::int32_t amount) const { return Item(Id, Value, amount); }

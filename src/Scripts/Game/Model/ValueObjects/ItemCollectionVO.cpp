@@ -34,7 +34,8 @@ ItemCollectionVO::ItemCollectionVO(const Item& item) {
 }
 
 bool ItemCollectionVO::CanBeDoubled() const {
-    return !IsEmpty() && std::any_of(_items->begin(), _items->end(), [](const Item& item) { return item.IsDoubleable; });
+    return !IsEmpty() &&
+           std::any_of(_items->begin(), _items->end(), [](const Item& item) { return item.IsDoubleable; });
 }
 
 ItemCollectionVO ItemCollectionVO::GetDouble() const {
@@ -79,8 +80,8 @@ ItemCollectionVO ItemCollectionVO::AddItems(const std::vector<Item>& itemsToAdd)
     for (const Item& toAdd : itemsToAdd) {
         const Item* held = nullptr;
         if (_items) {
-            const auto found = std::find_if(_items->begin(), _items->end(),
-                                            [&](const Item& item) { return SameKind(item, toAdd); });
+            const auto found =
+                std::find_if(_items->begin(), _items->end(), [&](const Item& item) { return SameKind(item, toAdd); });
             if (found != _items->end()) held = &*found;
         }
         const std::int32_t amount = held ? Detail::WrappingAdd(held->Amount, toAdd.Amount) : toAdd.Amount;
@@ -113,9 +114,8 @@ const std::vector<Item>& ItemCollectionVO::PresentItems() const {
 bool ItemCollectionVO::HasMaterial(const Identifiers::MaterialId& materialId) const {
     const std::string text = materialId.ToString();
     const auto& items = PresentItems();
-    return std::any_of(items.begin(), items.end(), [&](const Item& item) {
-        return item.Id == ItemCategoryEnum::material && item.Value == text;
-    });
+    return std::any_of(items.begin(), items.end(),
+                       [&](const Item& item) { return item.Id == ItemCategoryEnum::material && item.Value == text; });
 }
 
 std::int32_t ItemCollectionVO::GetMaterialAmount(const Identifiers::MaterialId& materialId) const {
@@ -134,8 +134,8 @@ std::int32_t ItemCollectionVO::GetEventMaterialAmount(const Identifiers::Materia
 void ItemCollectionVO::Remove(const Item& itemToRemove) {
     if (!_items) throw System::NullReferenceException();
     auto& items = *_items;
-    const auto found = std::find_if(items.begin(), items.end(),
-                                    [&](const Item& item) { return item.Value == itemToRemove.Value; });
+    const auto found =
+        std::find_if(items.begin(), items.end(), [&](const Item& item) { return item.Value == itemToRemove.Value; });
     if (found == items.end()) return;
     const std::int32_t remaining = Detail::WrappingSubtract(found->Amount, itemToRemove.Amount);
     if (remaining < 0) throw System::Exception("ItemCollectionVO, YOU CANT HAVE AMOUNT LESS THAN 0!");

@@ -57,7 +57,9 @@ public:
     void ClearItems() { _items = std::make_shared<std::vector<Item>>(); }
 
     // Record equality: the same list (or both absent).
-    friend bool operator==(const ItemCollectionVO& a, const ItemCollectionVO& b) noexcept { return a._items == b._items; }
+    friend bool operator==(const ItemCollectionVO& a, const ItemCollectionVO& b) noexcept {
+        return a._items == b._items;
+    }
 
 private:
     const std::vector<Item>& PresentItems() const;

@@ -11,18 +11,24 @@ namespace Game::Model::ValueObjects {
 enum class LocomotiveStatEnum : int { Power = 0, Durability = 1, Speed = 2, FuelEfficiency = 3, PassengerCapacity = 4 };
 SYSTEM_ENUM(LocomotiveStatEnum, Power, Durability, Speed, FuelEfficiency, PassengerCapacity)
 
-enum class PassengerTrainStatEnum : int { PassengerCapacity = 0, Durability = 1, Speed = 2, FuelEfficiency = 3, Power = 4 };
+enum class PassengerTrainStatEnum : int {
+    PassengerCapacity = 0,
+    Durability = 1,
+    Speed = 2,
+    FuelEfficiency = 3,
+    Power = 4
+};
 SYSTEM_ENUM(PassengerTrainStatEnum, PassengerCapacity, Durability, Speed, FuelEfficiency, Power)
 
-#define QUARROWE_LOCOMOTIVE_STAT(Name, Field, Label)                                              \
-    struct Name {                                                                                 \
-        std::int32_t Field = 0;                                                                   \
-        std::int32_t Level = 1;                                                                   \
-        Name() = default;                                                                         \
-        explicit Name(std::int32_t value) : Field(value), Level(1) {}                             \
-        std::string ToString() const { return Label; }                                            \
-        friend bool operator==(const Name&, const Name&) = default;                               \
-    };                                                                                            \
+#define QUARROWE_LOCOMOTIVE_STAT(Name, Field, Label)                  \
+    struct Name {                                                     \
+        std::int32_t Field = 0;                                       \
+        std::int32_t Level = 1;                                       \
+        Name() = default;                                             \
+        explicit Name(std::int32_t value) : Field(value), Level(1) {} \
+        std::string ToString() const { return Label; }                \
+        friend bool operator==(const Name&, const Name&) = default;   \
+    };                                                                \
     QUARROWE_BACKEND_JSON(Name, Field, Level)
 
 QUARROWE_LOCOMOTIVE_STAT(LocomotiveStatPower, Power, "Power")

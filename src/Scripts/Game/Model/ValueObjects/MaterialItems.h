@@ -20,7 +20,8 @@ public:
     MaterialItems() : Items(std::make_shared<std::vector<Material>>()) {}
     // Takes the list itself.
     explicit MaterialItems(MaterialList items) : Items(std::move(items)) {}
-    explicit MaterialItems(std::vector<Material> items) : Items(std::make_shared<std::vector<Material>>(std::move(items))) {}
+    explicit MaterialItems(std::vector<Material> items)
+        : Items(std::make_shared<std::vector<Material>>(std::move(items))) {}
     // One material per item, of the item's value and amount, whatever the item's category.
     explicit MaterialItems(const ItemCollectionVO& items);
     explicit MaterialItems(const Material& material) : MaterialItems(std::vector<Material>{material}) {}

@@ -12,8 +12,8 @@ struct PackPrice {
     Identifiers::PaymentReferenceId ReferenceId;
 
     PackPrice() = default;
-    PackPrice(const ValueObjects::Material& material) : Material(material) {}  // NOLINT: implicit, a material is a price
-    PackPrice(Identifiers::PaymentReferenceId referenceId) : ReferenceId(std::move(referenceId)) {}  // NOLINT
+    PackPrice(const ValueObjects::Material& material) : Material(material) {} // NOLINT: implicit, a material is a price
+    PackPrice(Identifiers::PaymentReferenceId referenceId) : ReferenceId(std::move(referenceId)) {} // NOLINT
 
     bool IsInAppPurchase() const noexcept { return ReferenceId.HasValue(); }
     bool IsValid() const noexcept { return Material.has_value() || IsInAppPurchase(); }

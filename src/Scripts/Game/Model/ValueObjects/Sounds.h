@@ -36,7 +36,7 @@ enum class UISoundEffects : int {
     ui_train_upgrade = 15,
 };
 SYSTEM_ENUM(UISoundEffects, None, ui_click, ui_close, ui_locked, ui_build_claim, ui_build_upgrade, ui_building_place,
-            ui_building_rotate, ui_building_speedup, ui_cargo_unload, ui_pass_unload, ui_pay_moneys,
-            ui_progress_claim, ui_reward_claim, ui_train_speedup, ui_train_upgrade)
+            ui_building_rotate, ui_building_speedup, ui_cargo_unload, ui_pass_unload, ui_pay_moneys, ui_progress_claim,
+            ui_reward_claim, ui_train_speedup, ui_train_upgrade)
 
 } // namespace Game::Model::ValueObjects

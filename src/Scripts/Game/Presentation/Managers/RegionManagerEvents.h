@@ -11,7 +11,8 @@ struct RegionManagerEvents {
 
     // A location whose show-new cinematic may be due.
     struct LocationToShowNewEvent {
-        QUARROWE_VALUE_EVENT(LocationToShowNewEvent, "Game.Presentation.Managers.RegionManagerEvents+LocationToShowNewEvent");
+        QUARROWE_VALUE_EVENT(LocationToShowNewEvent,
+                             "Game.Presentation.Managers.RegionManagerEvents+LocationToShowNewEvent");
         Game::Model::Identifiers::LocationId LocationId;
     };
 };

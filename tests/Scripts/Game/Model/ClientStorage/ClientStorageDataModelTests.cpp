@@ -56,9 +56,9 @@ public:
         context->CommandProcessor().InjectNetworkProcessor(sender != nullptr ? sender : &network);
         InitialData data(GameModels());
         if (!block.empty()) {
-            data.ParseData(Json::parse(R"({"Success": true, "Data": [{"Type": "client_storage_data", "Data": )" + block +
-                                       "}]}")
-                               .get<InitialDataResponse>());
+            data.ParseData(
+                Json::parse(R"({"Success": true, "Data": [{"Type": "client_storage_data", "Data": )" + block + "}]}")
+                    .get<InitialDataResponse>());
         }
         if (!context->LoadData(data)) throw System::InvalidOperationException("load failed");
         model = context->Get<ClientStorageDataModel>();
@@ -82,7 +82,8 @@ std::string BlockFrom(const std::vector<SentCommand>& sent, Json block = Json{{"
                 replaced = true;
             }
         }
-        if (!replaced) block["ClientData"].push_back({{"Key", command.Parameters["Key"]}, {"Data", command.Parameters["Data"]}});
+        if (!replaced)
+            block["ClientData"].push_back({{"Key", command.Parameters["Key"]}, {"Data", command.Parameters["Data"]}});
     }
     return block.dump();
 }
@@ -110,13 +111,13 @@ TEST_F(ClientStorageDataModelTest, ANewPlayerMarksTheOpenLocationAndRegionSeenWi
 TEST_F(ClientStorageDataModelTest, SeenListsGrowByOneStoreOfTheWholeValueAndIgnoreRepeats) {
     Session session(R"({"ClientData": [{"Key": "region_seen", "Data": "region_1"},
                                       {"Key": "region_location_seen", "Data": "location_start"}]})");
-    EXPECT_TRUE(session.network.Sent.empty());  // nothing new at a later login
+    EXPECT_TRUE(session.network.Sent.empty()); // nothing new at a later login
 
     ChangeCounter counter;
     session.context->EventAggregator()->Register<ClientStorageDataEvents::ClientStorageDataChangedEvent>(
         Quarrowe::Common::MakeHandler<&ChangeCounter::OnChanged>(&counter));
     session.model->SetRegionSeen(Identifiers::RegionId("region_2"));
-    EXPECT_TRUE(session.model->IsRegionSeen(Identifiers::RegionId("region_2")));  // before any answer
+    EXPECT_TRUE(session.model->IsRegionSeen(Identifiers::RegionId("region_2"))); // before any answer
     session.model->SetRegionSeen(Identifiers::RegionId("region_2"));
     ASSERT_EQ(session.network.Sent.size(), 1u);
     EXPECT_EQ(session.network.Sent[0].Parameters, (Json{{"Key", "region_seen"}, {"Data", "region_1;region_2"}}));
@@ -145,9 +146,11 @@ TEST_F(ClientStorageDataModelTest, AStoreReplacesTheWholeValueAndTheNextTestSpli
     session.context->CommandProcessor().Process(ClientStorageDataStoreInput("locomotive_seen", "c;;d"));
     EXPECT_FALSE(session.model->IsLocomotiveSeen(Identifiers::LocomotiveId("b")));
     EXPECT_TRUE(session.model->IsLocomotiveSeen(Identifiers::LocomotiveId("d")));
-    EXPECT_TRUE(session.model->IsExistInStorageData("locomotive_seen", ""));  // empty parts are kept
+    EXPECT_TRUE(session.model->IsExistInStorageData("locomotive_seen", "")); // empty parts are kept
     const auto& entries = session.model->GetData().ClientData;
-    EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const StorageData& e) { return e.Key == "locomotive_seen"; }), 1);
+    EXPECT_EQ(
+        std::count_if(entries.begin(), entries.end(), [](const StorageData& e) { return e.Key == "locomotive_seen"; }),
+        1);
 }
 
 TEST_F(ClientStorageDataModelTest, SettingsAndHintsReadTheirDefaultsAndRejectNonNumbers) {
@@ -172,7 +175,8 @@ TEST_F(ClientStorageDataModelTest, TheLowMemoryDateIsTheServerMidnight) {
     EXPECT_EQ(session.model->GetShitDeviceDateTime().Ticks(), 0);
     session.model->SetShitDeviceDateTime();
     EXPECT_EQ(session.model->GetShitDeviceDateTime().Ticks(), System::DateTime(2024, 5, 1).Ticks());
-    EXPECT_EQ(session.model->GetStorageData("shit_device_data")->Data(), std::to_string(System::DateTime(2024, 5, 1).Ticks()));
+    EXPECT_EQ(session.model->GetStorageData("shit_device_data")->Data(),
+              std::to_string(System::DateTime(2024, 5, 1).Ticks()));
 }
 
 TEST_F(ClientStorageDataModelTest, SeenListsAndSettingsComeBackAtTheNextLoad) {
@@ -226,7 +230,8 @@ TEST_F(ClientStorageBackendTest, StoresReachTheBackendAndComeBackAtTheNextLoad) 
         ASSERT_EQ(collected(), 5u);
         for (const Json& body : Server().Commands().Received("command_processing_collection")) {
             for (const Json& command : body["Commands"]) {
-                if (command["Command"] == "ClientDataStorage:Store") received.push_back({command["Command"], command["Parameters"]});
+                if (command["Command"] == "ClientDataStorage:Store")
+                    received.push_back({command["Command"], command["Parameters"]});
             }
         }
     }

@@ -41,7 +41,7 @@ TEST_F(MaterialAvailabilityModelTest, ATagResolvesToTheNewestUnlockedMaterialCar
     Load(R"({"Type": "material_availability", "Data": {"Materials": ["diesel", "coal"]}})");
     EXPECT_EQ(Materials().GetLatestMaterialByTag("energy"), MaterialId("diesel"));
     Unlock("money");
-    Unlock("coal");  // already listed: stays where it is
+    Unlock("coal"); // already listed: stays where it is
     EXPECT_EQ(Listed(), (std::vector<std::string>{"money", "diesel", "coal"}));
     EXPECT_EQ(Materials().GetLatestMaterialByTag("currency"), MaterialId("money"));
     EXPECT_EQ(Materials().GetLatestMaterialByTag("energy"), MaterialId("diesel"));
@@ -67,7 +67,8 @@ TEST_F(MaterialAvailabilityModelTest, SegmentsBecomeMaterialItemsInOrder) {
         {"Type": "tag", "Amount": 3, "Value": "energy"},
         {"Type": "other", "Amount": 9, "Value": "money"},
         {"Type": "id", "Amount": 5, "Value": "money"},
-        {"Type": "tag", "Amount": 7, "Value": "premium"}]})").get<ValueObjects::SegmentedMaterialVO>();
+        {"Type": "tag", "Amount": 7, "Value": "premium"}]})")
+                              .get<ValueObjects::SegmentedMaterialVO>();
     const auto items = Materials().ConvertToItemCollectionVO(segments);
     ASSERT_TRUE(items.Items());
     EXPECT_EQ(*items.Items(), (std::vector<ValueObjects::Item>{ValueObjects::Item(MaterialId("diesel"), 3),

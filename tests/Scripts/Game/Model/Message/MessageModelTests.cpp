@@ -18,8 +18,8 @@
 namespace Game::Model::Message {
 namespace {
 
-using Quarrowe::Common::Backend::Json;
 using Identifiers::NewsMessageId;
+using Quarrowe::Common::Backend::Json;
 
 const ModelRegistry& MessageModels() {
     static const ModelRegistry registry = ModelRegistry::Of<MessageModel>();
@@ -49,7 +49,8 @@ protected:
     void OnReadStatusChanged(const MessagesEvents::MessagesReadStatusChangesEvent&) { ++statusChanges; }
 
     std::vector<std::shared_ptr<const ::Definitions::MessageDefinition>> Definitions() {
-        return ::Definitions::MessageDefinitionExtension::GetDefinitionsById(*context->Definitions(), model->GetMessages());
+        return ::Definitions::MessageDefinitionExtension::GetDefinitionsById(*context->Definitions(),
+                                                                             model->GetMessages());
     }
     static std::vector<std::string> Ids(const std::vector<MessageData>& messages) {
         std::vector<std::string> ids;
@@ -114,7 +115,8 @@ TEST_F(MessageModelTest, AnUnknownIdIsOutOfRangeAndChangesNothing) {
     EXPECT_THROW(model->IsMessageUnread(NewsMessageId()), System::ArgumentOutOfRangeException);
     EXPECT_EQ(model->GetUnreadMessages().size(), 3u);
 
-    EXPECT_THROW(context->CommandProcessor().Process(MessageReadCommandInput{unknown}), System::ArgumentOutOfRangeException);
+    EXPECT_THROW(context->CommandProcessor().Process(MessageReadCommandInput{unknown}),
+                 System::ArgumentOutOfRangeException);
     EXPECT_TRUE(network.sent.empty());
     EXPECT_EQ(statusChanges, 0);
 }

@@ -28,10 +28,10 @@
 namespace Game::Model::Player {
 namespace {
 
+using Identifiers::MaterialId;
 using Quarrowe::Common::Backend::InitialDataResponse;
 using Quarrowe::Common::Backend::Json;
 using Quarrowe::Common::Utils::TypeList;
-using Identifiers::MaterialId;
 
 const System::DateTime Now(2026, 4, 2, 9, 0, 0, System::DateTimeKind::Utc);
 
@@ -40,7 +40,9 @@ inline void from_json(const Json&, StockSessionData&) {}
 
 // A warehouse with real stock, as far as the player's commands use it: the real one belongs to
 // the production economy.
-class StockWarehouse final : public ModelBase<StockSessionData>, public Warehouse::IWarehouseModel, public Rewards::IWarehouseRewardTarget {
+class StockWarehouse final : public ModelBase<StockSessionData>,
+                             public Warehouse::IWarehouseModel,
+                             public Rewards::IWarehouseRewardTarget {
 public:
     QUARROWE_TYPE_NAME(StockWarehouse, "Tests.StockWarehouse");
     static constexpr ModelAttribute Model{"test_stock"};
@@ -66,11 +68,12 @@ public:
     }
     void Remove(const MaterialId& id, std::int32_t amount) override { stock[id.Id()] -= amount; }
     std::shared_ptr<const ::Definitions::MaterialDefinition> GetScaledMaterialDefinition(
-        const std::shared_ptr<const ::Definitions::MaterialDefinition>& material, const Identifiers::EraId&) const override {
+        const std::shared_ptr<const ::Definitions::MaterialDefinition>& material,
+        const Identifiers::EraId&) const override {
         return material;
     }
-    std::optional<Rewards::MaterialScaleCoefficient> GetMaterialScaleDefinition(const MaterialId&,
-                                                                                const Identifiers::EraId&) const override {
+    std::optional<Rewards::MaterialScaleCoefficient> GetMaterialScaleDefinition(
+        const MaterialId&, const Identifiers::EraId&) const override {
         return std::nullopt;
     }
     bool HasMaterialScaleDefinition(const MaterialId&) const override { return false; }
@@ -90,7 +93,8 @@ constexpr const char* LevelRows =
     "{\"Id\":\"material\",\"Value\":\"money\",\"Amount\":1000,\"IsDoubleable\":false,\"Weight\":0},"
     "{\"Id\":\"unlock_key\",\"Value\":\"key_region_2\",\"Amount\":1,\"IsDoubleable\":false,\"Weight\":0},"
     "{\"Id\":\"material\",\"Value\":\"gem\",\"Amount\":3,\"IsDoubleable\":false,\"Weight\":0}]}' WHERE level = 3;"
-    "INSERT INTO player_level (level, min_level_point, reward, era_id) VALUES (999, 10, '', 'era_1'), (1000, 10, '', 'era_1');";
+    "INSERT INTO player_level (level, min_level_point, reward, era_id) VALUES (999, 10, '', 'era_1'), (1000, 10, '', "
+    "'era_1');";
 
 class PlayerLevelCommandsTest : public TestSupport::EngineTest {
 protected:
@@ -131,7 +135,8 @@ protected:
     // The fixture database with these statements run on a copy of it.
     std::string FixtureWith(const std::string& sql) {
         const std::filesystem::path copy = DataFolder() / "definitions.sqlite";
-        std::filesystem::copy_file(CORVALE_FIXTURE_DEFINITIONS, copy, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(CORVALE_FIXTURE_DEFINITIONS, copy,
+                                   std::filesystem::copy_options::overwrite_existing);
         SQLite::Database(copy.string(), SQLite::OPEN_READWRITE).exec(sql);
         return copy.string();
     }
@@ -175,12 +180,13 @@ TEST_F(PlayerLevelCommandsTest, LevelUpPaysTheCostAndTheNewLevelsMaterials) {
     EXPECT_EQ(player->CurrentLevelDefinition()->Level, 3);
     EXPECT_EQ(player->NextLevelDefinition(), nullptr);
     // The key reward is not the level-up's to pay.
-    EXPECT_EQ(warehouse->stock, (std::map<std::string, std::int32_t>{{"gem", 3}, {"level_point", 10}, {"money", 1005}}));
+    EXPECT_EQ(warehouse->stock,
+              (std::map<std::string, std::int32_t>{{"gem", 3}, {"level_point", 10}, {"money", 1005}}));
     ASSERT_EQ(network.sent.size(), 1u);
     EXPECT_EQ(network.sent[0].Name, "Player:LevelUp");
     EXPECT_EQ(network.sent[0].Parameters, Json::object());
 
-    EXPECT_TRUE(leveledUp.empty());  // queued for the next tick
+    EXPECT_TRUE(leveledUp.empty()); // queued for the next tick
     app->TickUpdate();
     ASSERT_EQ(leveledUp.size(), 1u);
     EXPECT_EQ(leveledUp[0].Level, 3);
@@ -226,7 +232,8 @@ TEST_F(PlayerLevelCommandsTest, AddRewardsPaysOnlyTheLevelsMaterialsAndStaysLoca
 
     // A level with an empty reward pays nothing; one without a row fails before paying.
     context->CommandProcessor().Process(PlayerLevelUpAddRewardsInput{1});
-    EXPECT_THROW(context->CommandProcessor().Process(PlayerLevelUpAddRewardsInput{42}), ::Definitions::DefinitionNotFoundException);
+    EXPECT_THROW(context->CommandProcessor().Process(PlayerLevelUpAddRewardsInput{42}),
+                 ::Definitions::DefinitionNotFoundException);
     EXPECT_EQ(warehouse->stock, (std::map<std::string, std::int32_t>{{"gem", 3}, {"money", 1000}}));
 }
 
@@ -238,8 +245,12 @@ TEST_F(PlayerLevelCommandsTest, TheDemographicSurveyPaysTheSettingsGems) {
     };
     const Case cases[] = {
         {"with the setting", "", 15},
-        {"without the setting", "DELETE FROM game_settings WHERE module = 'player' AND name = 'demographic_survey_gem_reward_amount';", 0},
-        {"with an empty setting", "UPDATE game_settings SET value = '' WHERE module = 'player' AND name = 'demographic_survey_gem_reward_amount';", 0},
+        {"without the setting",
+         "DELETE FROM game_settings WHERE module = 'player' AND name = 'demographic_survey_gem_reward_amount';", 0},
+        {"with an empty setting",
+         "UPDATE game_settings SET value = '' WHERE module = 'player' AND name = "
+         "'demographic_survey_gem_reward_amount';",
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

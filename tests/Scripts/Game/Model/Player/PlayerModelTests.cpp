@@ -61,24 +61,31 @@ protected:
         }
         EXPECT_TRUE(context->LoadData(data));
         auto* bus = context->EventAggregator();
-        bus->Register<PlayerEvents::PlayerNameChangedEvent>(Quarrowe::Common::MakeHandler<&PlayerEventLog::OnName>(&events));
-        bus->Register<PlayerEvents::PlayerCompanyLogoChangedEvent>(Quarrowe::Common::MakeHandler<&PlayerEventLog::OnLogo>(&events));
-        bus->Register<PlayerEvents::PlayerLevelPointsChangedEvent>(Quarrowe::Common::MakeHandler<&PlayerEventLog::OnPoints>(&events));
+        bus->Register<PlayerEvents::PlayerNameChangedEvent>(
+            Quarrowe::Common::MakeHandler<&PlayerEventLog::OnName>(&events));
+        bus->Register<PlayerEvents::PlayerCompanyLogoChangedEvent>(
+            Quarrowe::Common::MakeHandler<&PlayerEventLog::OnLogo>(&events));
+        bus->Register<PlayerEvents::PlayerLevelPointsChangedEvent>(
+            Quarrowe::Common::MakeHandler<&PlayerEventLog::OnPoints>(&events));
         return *context->Get<PlayerModel>();
     }
     void Unsubscribe() {
         auto* bus = context->EventAggregator();
         if (bus == nullptr) return;
-        bus->Unregister<PlayerEvents::PlayerNameChangedEvent>(Quarrowe::Common::MakeHandler<&PlayerEventLog::OnName>(&events));
-        bus->Unregister<PlayerEvents::PlayerCompanyLogoChangedEvent>(Quarrowe::Common::MakeHandler<&PlayerEventLog::OnLogo>(&events));
-        bus->Unregister<PlayerEvents::PlayerLevelPointsChangedEvent>(Quarrowe::Common::MakeHandler<&PlayerEventLog::OnPoints>(&events));
+        bus->Unregister<PlayerEvents::PlayerNameChangedEvent>(
+            Quarrowe::Common::MakeHandler<&PlayerEventLog::OnName>(&events));
+        bus->Unregister<PlayerEvents::PlayerCompanyLogoChangedEvent>(
+            Quarrowe::Common::MakeHandler<&PlayerEventLog::OnLogo>(&events));
+        bus->Unregister<PlayerEvents::PlayerLevelPointsChangedEvent>(
+            Quarrowe::Common::MakeHandler<&PlayerEventLog::OnPoints>(&events));
     }
 
     // A loaded player talking to the test backend.
     PlayerModel& Online() {
         EXPECT_TRUE(Discover());
         EXPECT_TRUE(LoginByDevice().Success);
-        PlayerModel& player = Load(R"({"Id": "p1", "Level": 1, "Name": "Old Rail Co", "HeadquartersLogo": "1;2;3;4;5;6"})");
+        PlayerModel& player =
+            Load(R"({"Id": "p1", "Level": 1, "Name": "Old Rail Co", "HeadquartersLogo": "1;2;3;4;5;6"})");
         player.SetBackendFacade(&Facade());
         return player;
     }
@@ -113,7 +120,7 @@ TEST_F(PlayerModelTest, ALevelWithoutARowAboveLoadsWithNoNextLevel) {
     EXPECT_EQ(player.NextLevelDefinition(), nullptr);
     EXPECT_TRUE(log.Contains("No player_level row above level 3"));
 
-    player.LevelUp();  // past the table: neither row
+    player.LevelUp(); // past the table: neither row
     EXPECT_EQ(player.GetLevel(), 4);
     EXPECT_EQ(player.CurrentLevelDefinition(), nullptr);
 }
@@ -121,7 +128,7 @@ TEST_F(PlayerModelTest, ALevelWithoutARowAboveLoadsWithNoNextLevel) {
 TEST_F(PlayerModelTest, WithoutABlockThePlayerHasDefaultData) {
     PlayerModel& player = Load();
     EXPECT_EQ(player.Id(), "");
-    EXPECT_EQ(player.CurrentLevelDefinition(), nullptr);  // level 0 has no row
+    EXPECT_EQ(player.CurrentLevelDefinition(), nullptr); // level 0 has no row
     ASSERT_NE(player.NextLevelDefinition(), nullptr);
     EXPECT_FALSE(player.GetIsPayer());
     player.SetPlayerAsPayer();
@@ -173,7 +180,7 @@ TEST_F(PlayerModelTest, TheNameChangeFollowsTheBackendsAnswer) {
         PlayerModel& player = Online();
         const std::size_t handled = Handler->Handled.size();
         context->CommandProcessor().Process(PlayerNameSetInput{c.Name});
-        EXPECT_EQ(player.GetData().Name, "Old Rail Co");  // nothing before the answer
+        EXPECT_EQ(player.GetData().Name, "Old Rail Co"); // nothing before the answer
         Drive([&] { return !events.Names.empty(); });
         ASSERT_EQ(events.Names.size(), 1u);
         EXPECT_EQ(events.Names[0], c.Expected);
@@ -238,12 +245,13 @@ TEST_F(PlayerModelTest, ATesterGetsTheDebugSceneAndConsoleAndOthersDoNot) {
         RunFrame();
         EXPECT_EQ(Engine::SceneManager::IsSceneLoaded("DebugScene"), tester);
         EXPECT_EQ(Platform::DebugConsole::IsShown(), tester);
-        EXPECT_EQ(Platform::DebugConsole::Requests(), tester ? std::vector<std::string>{"Show"} : std::vector<std::string>{});
+        EXPECT_EQ(Platform::DebugConsole::Requests(),
+                  tester ? std::vector<std::string>{"Show"} : std::vector<std::string>{});
         Unsubscribe();
         app->Dispose();
         app.reset();
     }
-    EXPECT_EQ(Engine::SceneManager::SceneCount(), 2);  // loaded once, on top of the first scene
+    EXPECT_EQ(Engine::SceneManager::SceneCount(), 2); // loaded once, on top of the first scene
 }
 
 // The answer arrives after the context and its models are gone: it is dropped, not applied.
@@ -267,7 +275,8 @@ TEST_F(PlayerModelTest, AnAnswerArrivingAfterDisposalIsDropped) {
 
         Server().Commands().Release();
         Drive([&] { return log.Contains("dropped: the player model is gone"); });
-        EXPECT_TRUE(log.Contains(name ? "Answer to 'Player:ChangeName' dropped" : "Answer to 'Player:ChangeHeadquartersLogo' dropped"));
+        EXPECT_TRUE(log.Contains(name ? "Answer to 'Player:ChangeName' dropped"
+                                      : "Answer to 'Player:ChangeHeadquartersLogo' dropped"));
         EXPECT_TRUE(events.Names.empty());
         EXPECT_EQ(events.Logos, 0);
     }

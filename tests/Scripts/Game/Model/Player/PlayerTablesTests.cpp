@@ -46,7 +46,8 @@ TEST_F(PlayerTablesTest, TheErrorAndProfanityListsReadByKey) {
 TEST_F(PlayerTablesTest, EmptyTablesGiveEmptyListsAndNoRows) {
     const std::filesystem::path copy = folder.Path() / "empty.sqlite";
     std::filesystem::copy_file(CORVALE_FIXTURE_DEFINITIONS, copy);
-    SQLite::Database(copy.string(), SQLite::OPEN_READWRITE).exec("DELETE FROM profanity_blacklist; DELETE FROM error_to_allow;");
+    SQLite::Database(copy.string(), SQLite::OPEN_READWRITE)
+        .exec("DELETE FROM profanity_blacklist; DELETE FROM error_to_allow;");
 
     GameDefinitions& definitions = Open(copy.string());
     ASSERT_NE(definitions.Get<ProfanityDefinition>(), nullptr);

@@ -33,7 +33,8 @@ TEST_F(RateBoxModelTest, OpenFromTheServerQueuesThePromptWithItsDelay) {
     QueueStandIn queue;
     context->Get<RateBoxModel>()->SetPresentation(&queue);
     RateBoxOpenCommand open;
-    static_cast<Quarrowe::Common::Backend::IBackendCommand<GameModelContext>&>(open).Execute(context, std::make_shared<RateBoxOpenData>());
+    static_cast<Quarrowe::Common::Backend::IBackendCommand<GameModelContext>&>(open).Execute(
+        context, std::make_shared<RateBoxOpenData>());
     EXPECT_EQ(queue.calls, (std::vector<std::string>{"queued after 1s"}));
     ASSERT_EQ(queue.queued.size(), 1u);
     queue.queued[0]();

@@ -53,13 +53,18 @@ public:
     void CheckKeys() override {}
     std::vector<UnlockKeyId> GetMissingKeys(const std::vector<UnlockKeyId>&) const override { return {}; }
     void AddLocationToTapped(const LocationId&) override {}
-    void Add(const MaterialId& id, std::int32_t amount) override { added.push_back(id.Id() + " " + std::to_string(amount)); }
-    void Remove(const MaterialId& id, std::int32_t amount) override { added.push_back(id.Id() + " " + std::to_string(-amount)); }
+    void Add(const MaterialId& id, std::int32_t amount) override {
+        added.push_back(id.Id() + " " + std::to_string(amount));
+    }
+    void Remove(const MaterialId& id, std::int32_t amount) override {
+        added.push_back(id.Id() + " " + std::to_string(-amount));
+    }
     std::shared_ptr<const ::Definitions::MaterialDefinition> GetScaledMaterialDefinition(
         const std::shared_ptr<const ::Definitions::MaterialDefinition>& material, const EraId&) const override {
         return material;
     }
-    std::optional<Rewards::MaterialScaleCoefficient> GetMaterialScaleDefinition(const MaterialId&, const EraId&) const override {
+    std::optional<Rewards::MaterialScaleCoefficient> GetMaterialScaleDefinition(const MaterialId&,
+                                                                                const EraId&) const override {
         return std::nullopt;
     }
     bool HasMaterialScaleDefinition(const MaterialId&) const override { return false; }
@@ -168,7 +173,8 @@ TEST_F(RegionModelTest, UnlockableLocationsAreThoseWithKeysAllOwnedInUnlockedReg
                          {"DefinitionId": "region_2", "UnlockedAt": "2026-01-01T00:00:00Z"}]})");
     // location_start has no keys; location_b needs both of its keys; location_d lies in a locked region.
     fake->owned = {"key_location_a", "key_location_b", "key_location_d"};
-    EXPECT_EQ(Ids(model->GetUnlockableLocationIdsByRegionId(RegionId("region_1"))), (std::vector<std::string>{"location_a"}));
+    EXPECT_EQ(Ids(model->GetUnlockableLocationIdsByRegionId(RegionId("region_1"))),
+              (std::vector<std::string>{"location_a"}));
     EXPECT_TRUE(model->GetUnlockableLocationIdsByRegionId(RegionId("region_2")).empty());
 
     auto all = model->GetUnlockableLocationIds();
@@ -230,8 +236,10 @@ TEST_F(RegionDefinitionsTest, QueriesReturnFreshListsInTableOrder) {
 TEST_F(RegionDefinitionsTest, RegionGraphicsOfLocations) {
     using Set = std::unordered_set<LocationId, LocationIdHash>;
     EXPECT_FALSE(RegionDefinitionExtension::HasRegionGraphics(definitions, Set{}));
-    EXPECT_FALSE(RegionDefinitionExtension::HasRegionGraphics(definitions, Set{LocationId("location_a"), LocationId("location_c")}));
-    EXPECT_TRUE(RegionDefinitionExtension::HasRegionGraphics(definitions, Set{LocationId("location_a"), LocationId("location_d")}));
+    EXPECT_FALSE(RegionDefinitionExtension::HasRegionGraphics(definitions,
+                                                              Set{LocationId("location_a"), LocationId("location_c")}));
+    EXPECT_TRUE(RegionDefinitionExtension::HasRegionGraphics(definitions,
+                                                             Set{LocationId("location_a"), LocationId("location_d")}));
     EXPECT_THROW(RegionDefinitionExtension::HasRegionGraphics(definitions, Set{LocationId("location_nowhere")}),
                  ::Definitions::DefinitionNotFoundException);
 }

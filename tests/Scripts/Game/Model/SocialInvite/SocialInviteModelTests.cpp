@@ -62,13 +62,13 @@ TEST_F(SocialInviteModelTest, WithoutABlockTheRewardIsWaitingAtOnce) {
 
 TEST_F(SocialInviteModelTest, AShareOpensADayOfWaitingThatPaysNothingAndKeepsTheTimer) {
     Load();
-    Share("link-1");  // 10:00
-    EXPECT_EQ(Warehouse().added, (std::vector<std::string>{"gem 50"}));  // scaled by the era's coefficient
+    Share("link-1");                                                    // 10:00
+    EXPECT_EQ(Warehouse().added, (std::vector<std::string>{"gem 50"})); // scaled by the era's coefficient
     EXPECT_FALSE(Invites().IsAvailableToClaim());
     EXPECT_FALSE(Invites().GetGeneratedRewardItem().has_value());
     EXPECT_EQ(Invites().GetTimeSecToNextClaim(), TimeSpan::FromHours(24));
 
-    Advance(TimeSpan::FromHours(5));  // 15:00
+    Advance(TimeSpan::FromHours(5)); // 15:00
     Share("link-2");
     EXPECT_EQ(Warehouse().added.size(), 1u);
     EXPECT_EQ(Invites().GetTimeSecToNextClaim(), TimeSpan::FromHours(19));
@@ -79,7 +79,7 @@ TEST_F(SocialInviteModelTest, AShareOpensADayOfWaitingThatPaysNothingAndKeepsThe
     EXPECT_EQ(rewardChanges, 0);
     EXPECT_FALSE(Invites().GetGeneratedRewardItem().has_value());
 
-    Advance(TimeSpan::FromSeconds(2));  // 10:00 the next day
+    Advance(TimeSpan::FromSeconds(2)); // 10:00 the next day
     EXPECT_TRUE(Invites().IsAvailableToClaim());
     EXPECT_LE(Invites().GetTimeSecToNextClaim(), TimeSpan::Zero);
     EXPECT_EQ(rewardChanges, 1);
@@ -87,7 +87,7 @@ TEST_F(SocialInviteModelTest, AShareOpensADayOfWaitingThatPaysNothingAndKeepsThe
 }
 
 TEST_F(SocialInviteModelTest, ABlockWithARecentShareStartsWaiting) {
-    LoadLastShareAt("2026-03-10T04:00:00Z");  // six hours ago
+    LoadLastShareAt("2026-03-10T04:00:00Z"); // six hours ago
     EXPECT_FALSE(Invites().IsAvailableToClaim());
     EXPECT_FALSE(Invites().GetGeneratedRewardItem().has_value());
     EXPECT_EQ(Invites().GetTimeSecToNextClaim(), TimeSpan::FromHours(18));
@@ -108,14 +108,15 @@ TEST_F(SocialInviteModelTest, WithNoRewardConfiguredAShareStillRestartsTheWait) 
 
 TEST_F(SocialInviteModelTest, TheWiresRewardsMayBeNullAndAreNeverPaid) {
     Load();
-    for (const char* wire : {R"({"Link": "link-1", "Rewards": {"Items": [{"Id": "material", "Value": "gem", "Amount": 999}]}})",
-                             R"({"Link": "link-2", "Rewards": null})", R"({"Link": "link-3"})"}) {
+    for (const char* wire :
+         {R"({"Link": "link-1", "Rewards": {"Items": [{"Id": "material", "Value": "gem", "Amount": 999}]}})",
+          R"({"Link": "link-2", "Rewards": null})", R"({"Link": "link-3"})"}) {
         SCOPED_TRACE(wire);
         auto data = std::make_shared<SocialInviteShareLink>();
         *data = Quarrowe::Common::Backend::Json::parse(wire).get<SocialInviteShareLink>();
         static_cast<Quarrowe::Common::Backend::IBackendCommand<GameModelContext>&>(share).Execute(context, data);
     }
-    EXPECT_EQ(Warehouse().added, (std::vector<std::string>{"gem 50"}));  // the client's own reward, once
+    EXPECT_EQ(Warehouse().added, (std::vector<std::string>{"gem 50"})); // the client's own reward, once
     EXPECT_EQ(links, (std::vector<std::string>{"link-1 available", "link-2 waiting", "link-3 waiting"}));
 }
 
@@ -123,7 +124,7 @@ TEST_F(SocialInviteModelTest, ADisposedModelIsNotCalledByItsTimer) {
     Load();
     Share("link");
     context->Dispose();
-    Advance(TimeSpan::FromHours(25));  // would reach the disposed model under ASan
+    Advance(TimeSpan::FromHours(25)); // would reach the disposed model under ASan
     SUCCEED();
 }
 

@@ -84,13 +84,14 @@ TEST_F(SurveyModelTest, ASurveyWithoutARowFailsBeforeAnythingChanges) {
 TEST_F(SurveyModelTest, ASurveyThePlayerDoesNotHoldPaysNothingTheSecondTime) {
     LoadTwoSurveys();
     Read("survey_2");
-    EXPECT_EQ(Read("survey_2"), CommandOutput::Server());  // still reaches the backend
+    EXPECT_EQ(Read("survey_2"), CommandOutput::Server()); // still reaches the backend
     EXPECT_EQ(Warehouse().added, (std::vector<std::string>{"money 500"}));
     EXPECT_EQ(Ids(Surveys().Data().Surveys), (std::vector<std::string>{"survey_1"}));
 }
 
 TEST_F(SurveyModelTest, ASurveyWithNoRewardsPaysNothing) {
-    Load(R"({"Type": "survey", "Data": {"Surveys": [{"DefinitionId": "survey_empty", "ExpireAt": "2026-03-11T10:00:00Z", "Link": ""}]}})");
+    Load(
+        R"({"Type": "survey", "Data": {"Surveys": [{"DefinitionId": "survey_empty", "ExpireAt": "2026-03-11T10:00:00Z", "Link": ""}]}})");
     Read("survey_empty");
     EXPECT_TRUE(Warehouse().added.empty());
     EXPECT_TRUE(Surveys().Data().Surveys.empty());
@@ -101,11 +102,14 @@ TEST_F(SurveyModelTest, TriggerAddsTheSurveyAndRaisesTheEvent) {
     std::vector<std::string> added;
     context->EventAggregator()->Register<SurveyEvents::SurveyAddedEvent>(
         Quarrowe::Common::EventHandler<SurveyEvents::SurveyAddedEvent>::FromCallable(
-            [&](const SurveyEvents::SurveyAddedEvent& e) { added.push_back(e.Survey.DefinitionId.Id() + " " + e.Survey.Link); }));
+            [&](const SurveyEvents::SurveyAddedEvent& e) {
+                added.push_back(e.Survey.DefinitionId.Id() + " " + e.Survey.Link);
+            }));
     auto data = std::make_shared<SurveyTrigger>();
-    *data = Quarrowe::Common::Backend::Json::parse(
-                R"({"Survey": {"DefinitionId": "survey_1", "ExpireAt": "2026-03-12T00:00:00Z", "Link": "https://survey.example/1"}})")
-                .get<SurveyTrigger>();
+    *data =
+        Quarrowe::Common::Backend::Json::parse(
+            R"({"Survey": {"DefinitionId": "survey_1", "ExpireAt": "2026-03-12T00:00:00Z", "Link": "https://survey.example/1"}})")
+            .get<SurveyTrigger>();
     SurveyTriggerCommand trigger;
     static_cast<Quarrowe::Common::Backend::IBackendCommand<GameModelContext>&>(trigger).Execute(context, data);
 

@@ -26,7 +26,8 @@ public:
     void RefreshLengths() override {}
     bool IsCargoWagon() const override { return false; }
     Engine::Transform* Transform() const override { return _object->Transform(); }
-    void CalculatePositionsRotations(const NavigationPath&, float pathOffset, bool, const Engine::Quaternion&) override {
+    void CalculatePositionsRotations(const NavigationPath&, float pathOffset, bool,
+                                     const Engine::Quaternion&) override {
         lastOffset = pathOffset;
     }
     void ApplyCalculatedPositionsRotations() override {}
@@ -92,7 +93,7 @@ TEST_F(ConvoyMotionTests, DecelerationReachesTheWantedSpeedAtTheObstacle) {
     AIVehicleLogicStatic::Decelerate(*convoy, 0.1f, 0.0005f, 1.0f);
     EXPECT_EQ(convoy->CurrentSpeed, 1.0f);
     convoy->CurrentSpeed = 20.0f;
-    AIVehicleLogicStatic::Decelerate(*convoy, 0.1f, 100.0f, 0.0f);  // a = 400 / 200 = 2
+    AIVehicleLogicStatic::Decelerate(*convoy, 0.1f, 100.0f, 0.0f); // a = 400 / 200 = 2
     EXPECT_FLOAT_EQ(convoy->CurrentSpeed, 19.8f);
 }
 
@@ -183,8 +184,9 @@ void RunningStep(AIConvoyData& c, float dt) {
     };
     const float head = c.DistanceFromPathStart;
     const auto [limitDistance, limitSpeed] = AIVehicleLogicStatic::CalculateDistanceToNearestSpeedLimit(c, head);
-    AIVehicleLogicStatic::UpdateSpeed(c, dt, braking(limitSpeed.value_or(1.0f)), limitDistance, limitSpeed.value_or(1.0f),
-                                      braking(1.0f), AIVehicleLogicStatic::CalculateDistanceToNextStop(c, head), 1.0f);
+    AIVehicleLogicStatic::UpdateSpeed(c, dt, braking(limitSpeed.value_or(1.0f)), limitDistance,
+                                      limitSpeed.value_or(1.0f), braking(1.0f),
+                                      AIVehicleLogicStatic::CalculateDistanceToNextStop(c, head), 1.0f);
     float move = c.CurrentSpeed * dt;
     const float stop = c.NextStopFromPathStart();
     if (head + move >= stop - 0.5f) move = std::max(0.0f, stop - 0.5f - head);
@@ -204,7 +206,7 @@ TEST_F(ConvoyMotionTests, ASecondConvoyStopsBeforeTheFirstOnesLocksAndGoesOnAfte
     auto second = MakeConvoy({&secondVehicle});
     first->Path->SetNavigationPath(first->ConvoyHash, list, 0.5f);
     second->Path->SetNavigationPath(second->ConvoyHash, std::make_shared<NavigationPath::PointList>(*list), 0.5f);
-    AIVehicleLogicStatic::Move(first.get(), 100.0f);  // the first stands with its head at 100
+    AIVehicleLogicStatic::Move(first.get(), 100.0f); // the first stands with its head at 100
     first->Path->UpdatePosition(first->DistanceFromPathStart, nullptr);
     AIVehicleLogicStatic::Move(second.get(), 0.0f);
 

@@ -19,7 +19,8 @@ using Game::Model::Train::NavigationPoint;
 struct Line {
     std::vector<std::unique_ptr<NavigationPoint>> points;
     explicit Line(int count, float spacing) {
-        for (int i = 0; i < count; ++i) points.push_back(std::make_unique<NavigationPoint>(i, Vector3(i * spacing, 0, 0)));
+        for (int i = 0; i < count; ++i)
+            points.push_back(std::make_unique<NavigationPoint>(i, Vector3(i * spacing, 0, 0)));
     }
     std::shared_ptr<NavigationPath::PointList> List() const {
         auto list = std::make_shared<NavigationPath::PointList>();
@@ -149,7 +150,7 @@ TEST(NavigationPathTests, PointOnPathCoversEmptyMiddleAndPastTheEnd) {
 
     Line line(3, 10.0f);
     auto list = line.List();
-    list->insert(list->begin() + 1, line[1]);  // a doubled joining point
+    list->insert(list->begin() + 1, line[1]); // a doubled joining point
     NavigationPath path(21.0f);
     path.SetNavigationPath("1", list, 0.5f);
     EXPECT_EQ(path.PointOnPath(15.0f, direction, normal), Vector3(15, 0, 0));
@@ -211,7 +212,7 @@ TEST(NavigationPathTests, LockingUnderTheTrainTakesExactlyThePointsBetweenTailAn
             if (head - 12.0f < d[i] && d[i] <= std::ceil(head)) lastUnder = static_cast<int>(i);
         }
         if (lastUnder < 0 || lastUnder + 1 >= static_cast<int>(d.size())) continue;
-        if ((*list)[lastUnder + 1] == (*list)[lastUnder]) continue;  // a doubled point would be both
+        if ((*list)[lastUnder + 1] == (*list)[lastUnder]) continue; // a doubled point would be both
         (*list)[lastUnder + 1]->LockByConvoy("ahead");
         convoy.Path->LockPointsWithTrain(convoy);
         for (std::size_t i = 0; i < d.size(); ++i) {

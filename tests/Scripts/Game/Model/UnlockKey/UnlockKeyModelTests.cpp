@@ -39,7 +39,9 @@ struct EraAndEventsSessionData {};
 inline void from_json(const Json&, EraAndEventsSessionData&) {}
 
 // The era and event models are built elsewhere; only their answers to the engine matter here.
-class FakeEraAndEvents final : public ModelBase<EraAndEventsSessionData>, public IUnlockKeyEraModel, public IUnlockKeyEventModel {
+class FakeEraAndEvents final : public ModelBase<EraAndEventsSessionData>,
+                               public IUnlockKeyEraModel,
+                               public IUnlockKeyEventModel {
 public:
     QUARROWE_TYPE_NAME(FakeEraAndEvents, "Tests.FakeEraAndEvents");
     static constexpr ModelAttribute Model{"test_era_events"};
@@ -51,17 +53,18 @@ public:
 };
 
 const ModelRegistry& UnlockModels() {
-    static const ModelRegistry registry = ModelRegistry::Of<UnlockKeyModel, Region::RegionModel,
-                                                            MaterialAvailability::MaterialAvailabilityModel, FakeEraAndEvents>();
+    static const ModelRegistry registry =
+        ModelRegistry::Of<UnlockKeyModel, Region::RegionModel, MaterialAvailability::MaterialAvailabilityModel,
+                          FakeEraAndEvents>();
     return registry;
 }
 
 // Stand-ins for the unlock commands of models not built yet; each records itself when it runs.
-#define UNLOCK_TEST_COMMAND(Name, Input, Wire)                                                                 \
-    class Name final : public Quarrowe::Common::CommandBase<GameModelContext, Input> {                         \
-        QUARROWE_COMMAND(Name, "Tests." #Name, Quarrowe::Common::CommandAttribute(Wire));                      \
-                                                                                                               \
-    protected:                                                                                                 \
+#define UNLOCK_TEST_COMMAND(Name, Input, Wire)                                                                  \
+    class Name final : public Quarrowe::Common::CommandBase<GameModelContext, Input> {                          \
+        QUARROWE_COMMAND(Name, "Tests." #Name, Quarrowe::Common::CommandAttribute(Wire));                       \
+                                                                                                                \
+    protected:                                                                                                  \
         const Quarrowe::Common::ICommandOutputData* Execute(Input) override { return CommandOutput::Server(); } \
     }
 UNLOCK_TEST_COMMAND(TestLocationUnlock, LocationUnlockInput, "Location:Unlock");
@@ -70,7 +73,8 @@ UNLOCK_TEST_COMMAND(TestEraUnlockNext, EraUnlockNextInput, "Era:UnlockNext");
 UNLOCK_TEST_COMMAND(TestFactoryUnlock, FactoryUnlockInput, "Factory:Unlock");
 UNLOCK_TEST_COMMAND(TestMegaJobUnlock, LocomotiveMegaJobUnlockInput, "LocomotiveMegaJob:Unlock");
 UNLOCK_TEST_COMMAND(TestCargoLineUnlock, CargoAutomationLineUnlockInput, "CargoAutomationLine:Unlock");
-UNLOCK_TEST_COMMAND(TestPassengerLineUnlock, PassengerAutomationDepotUnlockLineInput, "PassengerAutomationDepot:UnlockLine");
+UNLOCK_TEST_COMMAND(TestPassengerLineUnlock, PassengerAutomationDepotUnlockLineInput,
+                    "PassengerAutomationDepot:UnlockLine");
 UNLOCK_TEST_COMMAND(TestSupplyDepotUnlock, SupplyDepotUnlockInput, "SupplyDepot:Unlock");
 #undef UNLOCK_TEST_COMMAND
 
@@ -165,9 +169,9 @@ TEST_F(UnlockKeyModelTest, HasAllKeysCountsValidPairs) {
     };
     const Case cases[] = {
         {{}, true},
-        {Keys({"key_a"}), false},          // two matching pairs for one listed key
-        {Keys({"key_a", "key_b"}), true},  // duplicates count for the missing key
-        {Keys({"key_c"}), false},          // not valid yet
+        {Keys({"key_a"}), false},         // two matching pairs for one listed key
+        {Keys({"key_a", "key_b"}), true}, // duplicates count for the missing key
+        {Keys({"key_c"}), false},         // not valid yet
         {Keys({"key_b"}), false},
     };
     for (const Case& c : cases) {
@@ -216,18 +220,19 @@ TEST_F(UnlockKeyModelTest, AKeyNotValidYetWaitsForALaterCheck) {
 TEST_F(UnlockKeyModelTest, ContentTypesAreCheckedInTheFixedOrder) {
     Load("");
     // Owned in the reverse of the check order.
-    for (const char* key : {"key_supply_depot", "key_event_run", "key_passenger_line", "key_cargo_line", "key_wagon_job",
-                            "key_mega_job_1", "key_factory_a", "key_factory_b", "key_lock_location_c", "key_location_a",
-                            "key_region_3", "key_era_2", "key_c"}) {
+    for (const char* key : {"key_supply_depot", "key_event_run", "key_passenger_line", "key_cargo_line",
+                            "key_wagon_job", "key_mega_job_1", "key_factory_a", "key_factory_b", "key_lock_location_c",
+                            "key_location_a", "key_region_3", "key_era_2", "key_c"}) {
         Own(key);
     }
     model->CheckKeys();
-    EXPECT_EQ(Issued(), (std::vector<std::string>{"MaterialAvailability:Unlock", "Era:UnlockNext", "Region:Unlock",
-                                                  "Location:Unlock", "Location:Disable", "Factory:Unlock",
-                                                  "LocomotiveMegaJob:Unlock", "CargoAutomationLine:Unlock",
-                                                  "PassengerAutomationDepot:UnlockLine", "event event_run_1",
-                                                  "SupplyDepot:Unlock"}));
-    EXPECT_TRUE(context->Get<MaterialAvailability::MaterialAvailabilityModel>()->IsMaterialUnlocked(MaterialId("diesel")));
+    EXPECT_EQ(Issued(),
+              (std::vector<std::string>{
+                  "MaterialAvailability:Unlock", "Era:UnlockNext", "Region:Unlock", "Location:Unlock",
+                  "Location:Disable", "Factory:Unlock", "LocomotiveMegaJob:Unlock", "CargoAutomationLine:Unlock",
+                  "PassengerAutomationDepot:UnlockLine", "event event_run_1", "SupplyDepot:Unlock"}));
+    EXPECT_TRUE(
+        context->Get<MaterialAvailability::MaterialAvailabilityModel>()->IsMaterialUnlocked(MaterialId("diesel")));
     EXPECT_TRUE(context->Get<Region::RegionModel>()->IsRegionUnlocked(RegionId("region_3")));
     EXPECT_EQ(OwnedIds(), (std::vector<std::string>{"key_event_run", "key_wagon_job"})) << "never consumed here";
     EXPECT_EQ(log.Conditions(Engine::LogType::Warning), std::vector<std::string>{"ToDo: Implement: mega_job_wagon"});
@@ -281,11 +286,12 @@ TEST_F(UnlockKeyModelTest, AnUnlockNoCommandHandlesKeepsItsKeys) {
 TEST_F(UnlockKeyModelTest, GrantedKeysCauseOneCheckTwoSecondsAfterTheFirst) {
     Load("");
     // A reward of three keys, the last with a one-second delay.
-    GameModelExtensions::AddReward(*context, ValueObjects::ItemCollectionVO({
-                                                 ValueObjects::Item(::Definitions::ItemCategoryEnum::unlock_key, "key_factory_a", 0),
-                                                 ValueObjects::Item(::Definitions::ItemCategoryEnum::unlock_key, "key_factory_b", 1),
-                                                 ValueObjects::Item(::Definitions::ItemCategoryEnum::unlock_key, "key_c", 0),
-                                             }));
+    GameModelExtensions::AddReward(
+        *context, ValueObjects::ItemCollectionVO({
+                      ValueObjects::Item(::Definitions::ItemCategoryEnum::unlock_key, "key_factory_a", 0),
+                      ValueObjects::Item(::Definitions::ItemCategoryEnum::unlock_key, "key_factory_b", 1),
+                      ValueObjects::Item(::Definitions::ItemCategoryEnum::unlock_key, "key_c", 0),
+                  }));
     ASSERT_EQ(OwnedIds().size(), 3u);
     EXPECT_EQ(model->Data().UnlockKeys[1].ValidFrom, Start + System::TimeSpan::FromSeconds(1));
     EXPECT_TRUE(model->IsCheckPending());

@@ -63,18 +63,18 @@ TEST(Item, ConvertsToAndFromMaterial) {
 }
 
 TEST(ItemJson, ReadsNamesNumbersAndNumericBooleans) {
-    const auto item = Json::parse(R"({"id":"Material","value":"gem","amount":5,"isDoubleable":"1","weight":2})").get<Item>();
+    const auto item =
+        Json::parse(R"({"id":"Material","value":"gem","amount":5,"isDoubleable":"1","weight":2})").get<Item>();
     EXPECT_EQ(item, Mat("gem", 5, true));
     EXPECT_EQ(item.Weight, 2);
     EXPECT_EQ(Json::parse(R"({"Id":16,"Value":"b","Amount":60,"IsDoubleable":0})").get<Item>(),
               Item(ItemCategoryEnum::boost, "b", 60));
-    EXPECT_EQ(Json(Mat("gem", 5, true)).dump(),
-              R"({"Id":1,"Value":"gem","Amount":5,"IsDoubleable":true,"Weight":0})");
+    EXPECT_EQ(Json(Mat("gem", 5, true)).dump(), R"({"Id":1,"Value":"gem","Amount":5,"IsDoubleable":true,"Weight":0})");
 }
 
 TEST(ItemJson, MalformedItemsThrow) {
-    for (const char* text : {R"({"Id":"nothing"})", R"({"Amount":"five"})", R"({"Amount":1.5})",
-                             R"({"IsDoubleable":"yes"})", R"([1])"}) {
+    for (const char* text :
+         {R"({"Id":"nothing"})", R"({"Amount":"five"})", R"({"Amount":1.5})", R"({"IsDoubleable":"yes"})", R"([1])"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(Json::parse(text).get<Item>(), System::FormatException);
     }
@@ -85,7 +85,8 @@ TEST(ItemCollectionVO, ListJsonAndAbsentList) {
     ASSERT_TRUE(collection.Items());
     EXPECT_EQ(*collection.Items(), std::vector<Item>{Mat("gem", 5)});
     EXPECT_FALSE(Json::parse(R"({"Items":null})").get<ItemCollectionVO>().Items());
-    EXPECT_EQ(Json(collection).dump(), R"({"Items":[{"Id":1,"Value":"gem","Amount":5,"IsDoubleable":false,"Weight":0}]})");
+    EXPECT_EQ(Json(collection).dump(),
+              R"({"Items":[{"Id":1,"Value":"gem","Amount":5,"IsDoubleable":false,"Weight":0}]})");
 }
 
 TEST(ItemCollectionVO, AnItemOfCategoryNoneGivesAnEmptyCollection) {
@@ -129,7 +130,8 @@ TEST(ItemCollectionVO, AddItemsMergesAndKeepsTheRest) {
 
 TEST(ItemCollectionVO, AddItemsCarriesOverOneHeldItemOfEachKindNotYetInTheResult) {
     const ItemCollectionVO held({Mat("money", 1), Mat("coal", 4), Mat("money", 2)});
-    EXPECT_EQ(*held.AddItems({Mat("gem", 2)}).Items(), (std::vector<Item>{Mat("gem", 2), Mat("money", 1), Mat("coal", 4)}));
+    EXPECT_EQ(*held.AddItems({Mat("gem", 2)}).Items(),
+              (std::vector<Item>{Mat("gem", 2), Mat("money", 1), Mat("coal", 4)}));
     EXPECT_EQ(*held.AddItems({Mat("money", 5)}).Items(), (std::vector<Item>{Mat("money", 6), Mat("coal", 4)}));
 }
 
@@ -196,7 +198,8 @@ TEST(MaterialExtensions, FreeMaterialsAndRemainingAmounts) {
     const auto missing = Materials({{"gem", 2}});
     EXPECT_EQ(MaterialExtensions::CalculateRemainingMaterials(&missing, Materials({{"gem", 5}, {"coal", 3}})),
               Materials({{"gem", 3}, {"coal", 3}}));
-    EXPECT_EQ(MaterialExtensions::CalculateRemainingMaterials(nullptr, Materials({{"gem", 5}})), Materials({{"gem", 5}}));
+    EXPECT_EQ(MaterialExtensions::CalculateRemainingMaterials(nullptr, Materials({{"gem", 5}})),
+              Materials({{"gem", 5}}));
 }
 
 TEST(MaterialItems, AddItemsKeepsOnlyTheGivenMaterials) {

@@ -46,7 +46,8 @@ std::string ReadText(const Json& object, const char* key, const std::string& whe
 bool ReadBool(const Json& object, const char* key, const std::string& where) {
     const Json* value = Member(object, key, where, false);
     if (value == nullptr) return false;
-    if (!value->is_boolean()) Fail(where + "." + key, std::string("expected true or false, found ") + value->type_name());
+    if (!value->is_boolean())
+        Fail(where + "." + key, std::string("expected true or false, found ") + value->type_name());
     return value->get<bool>();
 }
 
@@ -255,10 +256,12 @@ std::string TrainyardDescription::ToJson() const {
     }
     root["SemaphoreGroups"] = std::move(groups);
     Json platforms = Json::array();
-    for (const CratePlatformDescription& platform : CratePlatforms) platforms.push_back(Json{{"Index", platform.Index}});
+    for (const CratePlatformDescription& platform : CratePlatforms)
+        platforms.push_back(Json{{"Index", platform.Index}});
     root["CratePlatforms"] = std::move(platforms);
     // Positions on one line each: [x, y, z].
-    static const std::regex position(R"(\[\s+(-?[0-9][0-9.eE+-]*),\s+(-?[0-9][0-9.eE+-]*),\s+(-?[0-9][0-9.eE+-]*)\s+\])");
+    static const std::regex position(
+        R"(\[\s+(-?[0-9][0-9.eE+-]*),\s+(-?[0-9][0-9.eE+-]*),\s+(-?[0-9][0-9.eE+-]*)\s+\])");
     return std::regex_replace(root.dump(2), position, "[$1, $2, $3]") + "\n";
 }
 

@@ -16,7 +16,8 @@ std::unique_ptr<TrainyardLayout> TrainyardLayout::Build(const TrainyardDescripti
     std::string offRails;
     for (const RailPointDescription& point : description.RailPoints) {
         if (layout->_pathfinding->FindVertex(point.Position) == nullptr) {
-            offRails += "\n  rail point '" + point.Id + "' at " + point.Position.ToString() + " is not on a rail vertex";
+            offRails +=
+                "\n  rail point '" + point.Id + "' at " + point.Position.ToString() + " is not on a rail vertex";
         }
     }
     for (std::size_t g = 0; g < description.SemaphoreGroups.size(); ++g) {
@@ -69,7 +70,8 @@ std::unique_ptr<TrainyardLayout> TrainyardLayout::Build(const TrainyardDescripti
         group->Init();
         for (TrainyardSemaphore& semaphore : group->Semaphores) {
             if (semaphore.RailPointDependencies.empty()) continue;
-            semaphore.GetSemaphoreAsNavPathPoint(*layout->_pathfinding)->CreateSemaphore(semaphore.RailPointDependencies);
+            semaphore.GetSemaphoreAsNavPathPoint(*layout->_pathfinding)
+                ->CreateSemaphore(semaphore.RailPointDependencies);
         }
         layout->SemaphoreGroups.push_back(std::move(group));
     }

@@ -45,7 +45,8 @@ TrainyardDescription RailPathBake::Bake(std::string_view markersJson) {
     for (std::size_t i = 0; i < root["Markers"].size(); ++i) {
         const Json& entry = root["Markers"][i];
         std::string where = "Markers[" + std::to_string(i) + "]";
-        if (!entry.is_object() || !entry.contains("Name") || !entry["Name"].is_string()) Fail(where, "expected a \"Name\"");
+        if (!entry.is_object() || !entry.contains("Name") || !entry["Name"].is_string())
+            Fail(where, "expected a \"Name\"");
         auto marker = std::make_unique<RailroadSceneMarker>();
         marker->Name = entry["Name"].get<std::string>();
         where += " '" + marker->Name + "'";

@@ -33,7 +33,8 @@ bool RailroadSceneMarker::InitializeData() {
 }
 
 void RailroadSceneMarker::AddConnection(RailroadSceneMarker* marker) {
-    if (std::find(_connections.begin(), _connections.end(), marker) == _connections.end()) _connections.push_back(marker);
+    if (std::find(_connections.begin(), _connections.end(), marker) == _connections.end())
+        _connections.push_back(marker);
 }
 
 Engine::Vector3 RailroadSceneMarker::GetMeshStartPoint() const {
@@ -44,9 +45,13 @@ Engine::Vector3 RailroadSceneMarker::GetMeshEndPoint() const {
     return TrajectoryMesh && !TrajectoryMesh->empty() ? TrajectoryMesh->back() : Engine::Vector3::zero;
 }
 
-Engine::Vector3 RailroadSceneMarker::GetMeshStartWorldPoint() const { return LocalToWorld.MultiplyPoint3x4(GetMeshStartPoint()); }
+Engine::Vector3 RailroadSceneMarker::GetMeshStartWorldPoint() const {
+    return LocalToWorld.MultiplyPoint3x4(GetMeshStartPoint());
+}
 
-Engine::Vector3 RailroadSceneMarker::GetMeshEndWorldPoint() const { return LocalToWorld.MultiplyPoint3x4(GetMeshEndPoint()); }
+Engine::Vector3 RailroadSceneMarker::GetMeshEndWorldPoint() const {
+    return LocalToWorld.MultiplyPoint3x4(GetMeshEndPoint());
+}
 
 Engine::Vector3 RailroadSceneMarker::GetRailDirectionFromStart() const {
     if (_edgePointToPath.empty()) return Engine::Vector3::zero;

@@ -48,12 +48,13 @@ void RailroadSceneMarkerManager::GetAllRailroadSceneMarkers() {
     for (RailroadSceneMarker* marker : found) {
         if (marker == nullptr || !marker->InitializeData()) continue;
         switch (marker->RailroadSceneMarkerType) {
-            case RailroadSceneMarkerEnum::DIAGONAL: diagonalMarkers.push_back(marker); break;
-            case RailroadSceneMarkerEnum::TURN: turnMarkers.push_back(marker); break;
-            case RailroadSceneMarkerEnum::STRAIGHT: straightMarkers.push_back(marker); break;
-            default:
-                throw System::ArgumentOutOfRangeException("Specified argument was out of the range of valid values. "
-                                                          "(Parameter 'RailroadSceneMarkerType')");
+        case RailroadSceneMarkerEnum::DIAGONAL: diagonalMarkers.push_back(marker); break;
+        case RailroadSceneMarkerEnum::TURN: turnMarkers.push_back(marker); break;
+        case RailroadSceneMarkerEnum::STRAIGHT: straightMarkers.push_back(marker); break;
+        default:
+            throw System::ArgumentOutOfRangeException(
+                "Specified argument was out of the range of valid values. "
+                "(Parameter 'RailroadSceneMarkerType')");
         }
     }
     CreateRailsConnections();
@@ -102,7 +103,8 @@ void RailroadSceneMarkerManager::GetAllRailPaths() {
         if (start == nullptr) continue;
         for (const auto& [edge, points] : start->EdgePointToPath()) {
             (void)edge;
-            auto collected = GetRailPaths(start, points.back(), std::make_shared<std::vector<Engine::Vector3>>(points), nullptr);
+            auto collected =
+                GetRailPaths(start, points.back(), std::make_shared<std::vector<Engine::Vector3>>(points), nullptr);
             all.insert(all.end(), collected.begin(), collected.end());
         }
     }
@@ -141,11 +143,10 @@ std::vector<RailroadSceneMarkerManager::Path> RailroadSceneMarkerManager::GetRai
             Path branch = branches == 0 ? railPath : std::make_shared<std::vector<Engine::Vector3>>(snapshot);
             branch->insert(branch->end(), next->begin() + 1, next->end());
             if (pathsFromPreviousConnection != nullptr && !pathsFromPreviousConnection->empty()) {
-                const bool met = std::any_of(pathsFromPreviousConnection->begin(), pathsFromPreviousConnection->end(),
-                                             [&](const Path& path) {
-                                                 return ContainsExactly(*path, next->back()) ||
-                                                        ContainsExactly(*path, next->front());
-                                             });
+                const bool met = std::any_of(
+                    pathsFromPreviousConnection->begin(), pathsFromPreviousConnection->end(), [&](const Path& path) {
+                        return ContainsExactly(*path, next->back()) || ContainsExactly(*path, next->front());
+                    });
                 if (met) {
                     result.push_back(branch);
                     return result;

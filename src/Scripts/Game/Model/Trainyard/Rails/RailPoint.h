@@ -58,7 +58,9 @@ public:
     const std::vector<std::string>& OccupiedBy() const { return _occupiedBy; }
 
     bool HasEnoughSpaceForTrain(const Train::AIConvoyData& trainToSpawn) const;
-    void SetLastSpawnedTrain(const std::shared_ptr<Train::AIConvoyData>& convoyData) { _lastTrainedSpawnedData = convoyData; }
+    void SetLastSpawnedTrain(const std::shared_ptr<Train::AIConvoyData>& convoyData) {
+        _lastTrainedSpawnedData = convoyData;
+    }
     void SetIsReserved(bool isReserved) { _isReserved = isReserved; }
     bool IsReserved() const { return _isReserved; }
 

@@ -211,8 +211,7 @@ void TrainyardPathfindingManager::FloodFill(TrainVertex* trainVertex, bool force
     if (_mode == Mode::Reference) {
         if (!_referenceFloodFill) {
             if (!_graph) _graph = std::make_unique<RailGraph>();
-            _referenceFloodFill =
-                std::make_unique<Utils::Graph::ReferenceFloodFill<TrainVertex, TrainEdge>>(*_graph);
+            _referenceFloodFill = std::make_unique<Utils::Graph::ReferenceFloodFill<TrainVertex, TrainEdge>>(*_graph);
         }
         _referenceFloodFill->ClearData();
         _referenceFloodFill->FloodFillFrom(trainVertex, forceWalkable, convoyHash);

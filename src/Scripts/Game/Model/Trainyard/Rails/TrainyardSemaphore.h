@@ -17,10 +17,13 @@ public:
     void RegisterManager(SemaphoreManager* semaphoreManager);
     // The point of the vertex at SemaphorePosition; the lookup fails when there is none.
     Train::NavigationPoint* GetSemaphoreAsNavPathPoint(TrainPathfindingManager& pathfindingManager);
-    std::vector<Train::NavigationPoint*> GetDependenciesAsNavPathPoints(TrainPathfindingManager& pathfindingManager) const;
+    std::vector<Train::NavigationPoint*> GetDependenciesAsNavPathPoints(
+        TrainPathfindingManager& pathfindingManager) const;
     // True for an empty list.
     bool AllRailPointsOccupied() const;
-    bool HasTrainWaitingOnSemaphore() const { return _semaphoreNavPoint != nullptr && _semaphoreNavPoint->HasTrainWaiting(); }
+    bool HasTrainWaitingOnSemaphore() const {
+        return _semaphoreNavPoint != nullptr && _semaphoreNavPoint->HasTrainWaiting();
+    }
 
     Train::NavigationPoint* SemaphoreNavPoint() const { return _semaphoreNavPoint; }
     SemaphoreManager* Manager() const { return _semaphoreManager; }

@@ -28,14 +28,9 @@ TrainyardRailsManager::TrainyardRailsManager(Points& startPoints, Points& unload
                                              Model::PassengerStation::IPassengerStationModel& passengerStationModel,
                                              Model::FuelStation::IFuelStationModel& fuelStationModel,
                                              const RailUnlockMaps& unlockMaps)
-    : _startPoints(startPoints),
-      _unloadPoints(unloadPoints),
-      _endPoints(endPoints),
-      _pathfindingManager(pathfindingManager),
-      _cargoCraneModel(cargoCraneModel),
-      _passengerStationModel(passengerStationModel),
-      _fuelStationModel(fuelStationModel),
-      _unlockMaps(unlockMaps) {}
+    : _startPoints(startPoints), _unloadPoints(unloadPoints), _endPoints(endPoints),
+      _pathfindingManager(pathfindingManager), _cargoCraneModel(cargoCraneModel),
+      _passengerStationModel(passengerStationModel), _fuelStationModel(fuelStationModel), _unlockMaps(unlockMaps) {}
 
 void TrainyardRailsManager::InitializeRails() {
     InitializeCranes();
@@ -149,17 +144,17 @@ void TrainyardRailsManager::UnlockPointsByLevel(const Points& points, const std:
 
 const TrainyardRailsManager::Points* TrainyardRailsManager::PointsOfType(RailPointTypeEnum type) const {
     switch (type) {
-        case RailPointTypeEnum::Start: return &_startPoints;
-        case RailPointTypeEnum::Unload: return &_unloadPoints;
-        case RailPointTypeEnum::End: return &_endPoints;
-        default: return nullptr;
+    case RailPointTypeEnum::Start: return &_startPoints;
+    case RailPointTypeEnum::Unload: return &_unloadPoints;
+    case RailPointTypeEnum::End: return &_endPoints;
+    default: return nullptr;
     }
 }
 
 namespace {
 template <class Keep>
 std::optional<std::vector<Model::Trainyard::RailPoint*>> Filter(const std::vector<Model::Trainyard::RailPoint*>* points,
-                                                                 Keep keep) {
+                                                                Keep keep) {
     if (points == nullptr) return std::nullopt;
     std::vector<Model::Trainyard::RailPoint*> kept;
     for (auto* point : *points) {
@@ -175,7 +170,7 @@ std::optional<TrainyardRailsManager::Points> TrainyardRailsManager::GetAllPoints
 }
 
 std::optional<TrainyardRailsManager::Points> TrainyardRailsManager::GetRailPoints(RailPointTypeEnum type,
-                                                                                 bool isOccupied) const {
+                                                                                  bool isOccupied) const {
     return Filter(PointsOfType(type), [&](const RailPoint& p) { return p.IsOccupied() == isOccupied; });
 }
 
@@ -185,7 +180,8 @@ std::optional<TrainyardRailsManager::Points> TrainyardRailsManager::GetUnoccupie
                   [&](const RailPoint& p) { return !p.IsOccupied() && p.RailPointCategory == category; });
 }
 
-std::optional<TrainyardRailsManager::Points> TrainyardRailsManager::GetUnlockedRailPoints(RailPointTypeEnum type) const {
+std::optional<TrainyardRailsManager::Points> TrainyardRailsManager::GetUnlockedRailPoints(
+    RailPointTypeEnum type) const {
     return Filter(PointsOfType(type), [&](const RailPoint& p) { return !p.LockedByBuildingLevel(); });
 }
 
@@ -210,7 +206,8 @@ TrainyardRailsManager::RailPoint* TrainyardRailsManager::GetRailOfTypeWithId(Rai
 TrainyardRailsManager::RailPoint* TrainyardRailsManager::GetUnloadPointByCraneRailId(
     const Model::Identifiers::RailId& railId, RailPointCategoryEnum category) const {
     for (RailPoint* point : _unloadPoints) {
-        if (point != nullptr && point->RailPointCategory == category && point->GetAssignedRailId() == railId) return point;
+        if (point != nullptr && point->RailPointCategory == category && point->GetAssignedRailId() == railId)
+            return point;
     }
     return nullptr;
 }
@@ -250,7 +247,7 @@ TrainyardRailsManager::Points TrainyardRailsManager::GetStartToUnloadRailPoints(
 }
 
 TrainyardRailsManager::Points TrainyardRailsManager::FindAvailableStartToUnloadPoints(const Points& startPoints,
-                                                                                    RailPointCategoryEnum category) {
+                                                                                      RailPointCategoryEnum category) {
     const Points unload = GetUnoccupiedPointsOfTypeAndCategory(RailPointTypeEnum::Unload, category).value_or(Points{});
     for (RailPoint* start : startPoints) {
         if (start == nullptr) continue;
@@ -292,7 +289,7 @@ TrainyardRailsManager::RailPoint* TrainyardRailsManager::GetRandomUnlockedEndPoi
 }
 
 TrainyardRailsManager::Points TrainyardRailsManager::GetRandomStartToUnloadRailPoints(Points& startPoints,
-                                                                                    RailPointCategoryEnum category) {
+                                                                                      RailPointCategoryEnum category) {
     Quarrowe::Common::Utils::ListExtensions::Shuffle(startPoints);
     for (RailPoint* start : startPoints) {
         if (start == nullptr) continue;
@@ -331,9 +328,9 @@ TrainyardRailsManager::Points TrainyardRailsManager::GetStartPointToRailPoint(Ra
 }
 
 Model::Trainyard::TrainPathfindingManager::PointList TrainyardRailsManager::GetPath(const Engine::Vector3& from,
-                                                                                   const Engine::Vector3& to,
-                                                                                   const std::string* convoyHash,
-                                                                                   bool forceWalkable) {
+                                                                                    const Engine::Vector3& to,
+                                                                                    const std::string* convoyHash,
+                                                                                    bool forceWalkable) {
     return _pathfindingManager.GetPath(from, to, convoyHash, forceWalkable);
 }
 

@@ -41,13 +41,16 @@ public:
     const Points* PointsOfType(RailPointTypeEnum type) const;
     std::optional<Points> GetAllPointsOfTypeAndCategory(RailPointTypeEnum type, RailPointCategoryEnum category) const;
     std::optional<Points> GetRailPoints(RailPointTypeEnum type, bool isOccupied) const;
-    std::optional<Points> GetUnoccupiedPointsOfTypeAndCategory(RailPointTypeEnum type, RailPointCategoryEnum category) const;
+    std::optional<Points> GetUnoccupiedPointsOfTypeAndCategory(RailPointTypeEnum type,
+                                                               RailPointCategoryEnum category) const;
     std::optional<Points> GetUnlockedRailPoints(RailPointTypeEnum type) const;
-    std::optional<Points> GetUnlockedPointsOfTypeAndCategory(RailPointTypeEnum type, RailPointCategoryEnum category) const;
+    std::optional<Points> GetUnlockedPointsOfTypeAndCategory(RailPointTypeEnum type,
+                                                             RailPointCategoryEnum category) const;
 
     RailPoint* GetRailOfTypeWithId(RailPointCategoryEnum category, const Model::Identifiers::RailId& railId,
                                    RailPointTypeEnum type) const;
-    RailPoint* GetUnloadPointByCraneRailId(const Model::Identifiers::RailId& railId, RailPointCategoryEnum category) const;
+    RailPoint* GetUnloadPointByCraneRailId(const Model::Identifiers::RailId& railId,
+                                           RailPointCategoryEnum category) const;
     RailPoint* GetFuelUnloadPoint();
 
     RailPoint* GetConnectionPoint(const Engine::Vector3& position, const Points& points, const std::string* convoyHash,
@@ -62,7 +65,8 @@ public:
     // Round-robin over the unlocked end points, in spite of its name.
     RailPoint* GetRandomUnlockedEndPoint(const Engine::Vector3& position);
     Points GetRandomStartToUnloadRailPoints(Points& startPoints, RailPointCategoryEnum category);
-    RailPoint* GetNextAvailableUnlockedUnloadPoint(const Engine::Vector3& startPosition, RailPointCategoryEnum category);
+    RailPoint* GetNextAvailableUnlockedUnloadPoint(const Engine::Vector3& startPosition,
+                                                   RailPointCategoryEnum category);
     RailPoint* GetRandomOccupiedUnloadPoint(const Engine::Vector3& startPosition, RailPointCategoryEnum category);
     Points GetStartPointToRailPoint(RailPoint* railPoint);
     Model::Trainyard::TrainPathfindingManager::PointList GetPath(const Engine::Vector3& from, const Engine::Vector3& to,

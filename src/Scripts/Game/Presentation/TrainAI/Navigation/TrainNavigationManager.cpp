@@ -8,7 +8,7 @@ using Model::Trainyard::RailPointTypeEnum;
 
 namespace {
 const std::vector<Model::Trainyard::RailPoint*> NoRoute;
-}
+} // namespace
 
 const std::vector<TrainNavigationManager::RailPoint*>& TrainNavigationManager::RailPoints() const {
     return _railPoints ? *_railPoints : NoRoute;
@@ -34,7 +34,8 @@ void TrainNavigationManager::SetTrainsRailPoints(const std::vector<RailPoint*>& 
     _convoyData->DistanceFromPathStart = 0.0f;
     _railPathIndex = 0;
     SetRailPoints(railPoints);
-    if (!RailPoints().empty() && RailPoints().front() != nullptr) RailPoints().front()->OccupyBy(_convoyData->ConvoyHash);
+    if (!RailPoints().empty() && RailPoints().front() != nullptr)
+        RailPoints().front()->OccupyBy(_convoyData->ConvoyHash);
 }
 
 void TrainNavigationManager::SetRailPoints(const std::vector<RailPoint*>& railPoints) {
@@ -64,7 +65,8 @@ void TrainNavigationManager::CreateRailPathFromRailPoints() {
     _convoyData->Path = std::make_unique<NavigationPath>(OldStopDistance());
     const auto& route = RailPoints();
     for (std::size_t i = 0; i + 1 < route.size(); ++i) {
-        const auto segment = _pathFinder->GetPath(route[i]->Position, route[i + 1]->Position, &_convoyData->ConvoyHash, true);
+        const auto segment =
+            _pathFinder->GetPath(route[i]->Position, route[i + 1]->Position, &_convoyData->ConvoyHash, true);
         AssignEnds(route[i], route[i + 1], segment);
         _convoyData->Path->AddToRailPath(segment);
     }
@@ -113,19 +115,21 @@ void TrainNavigationManager::MoveForwardIfAvailable() {
     if (_convoyData == nullptr || _convoyData->LockNextStop || !_convoyData->Path) return;
     AIConvoyData& convoy = *_convoyData;
     RailPoint* current = CurrentRailPoint();
-    convoy.NextPointOn = convoy.Path->GetNextFurthestPointOnPath(
-        convoy.ConvoyHash, convoy.DistanceFromPathStart, current != nullptr ? current->AssignedNavigationPoint : nullptr);
+    convoy.NextPointOn =
+        convoy.Path->GetNextFurthestPointOnPath(convoy.ConvoyHash, convoy.DistanceFromPathStart,
+                                                current != nullptr ? current->AssignedNavigationPoint : nullptr);
     if (convoy.NextPointOn == nullptr) return;
     convoy.SetState(Model::Train::VehicleState::Running);
     const auto& points = *convoy.Path->GetRailPath();
-    const bool squeezesToTheEnd =
-        convoy.SqueezeAtEnd == Model::Train::SqueezeAtEnd::Yes && !points.empty() && convoy.NextPointOn == points.back();
+    const bool squeezesToTheEnd = convoy.SqueezeAtEnd == Model::Train::SqueezeAtEnd::Yes && !points.empty() &&
+                                  convoy.NextPointOn == points.back();
     const bool passesThrough = current != nullptr && (current->RailPointType == RailPointTypeEnum::RunThrough ||
                                                       current->RailPointType == RailPointTypeEnum::CargoWagonTeleport);
     if (squeezesToTheEnd || passesThrough) {
         convoy.SetNextStopFromPathStart(AIConvoyData::NoStop);
     } else {
-        convoy.SetNextStopFromPathStart(convoy.GetNextDistanceToPoint(convoy.NextPointOn, convoy.DistanceFromPathStart));
+        convoy.SetNextStopFromPathStart(
+            convoy.GetNextDistanceToPoint(convoy.NextPointOn, convoy.DistanceFromPathStart));
     }
 }
 

@@ -68,7 +68,8 @@ private:
     }
     std::optional<float> OldStopDistance() const;
     // Assigns the segment's ends to the two rail points; an empty segment (no path) assigns nothing.
-    static void AssignEnds(RailPoint* from, RailPoint* to, const Model::Trainyard::TrainPathfindingManager::PointList& segment);
+    static void AssignEnds(RailPoint* from, RailPoint* to,
+                           const Model::Trainyard::TrainPathfindingManager::PointList& segment);
 
     std::shared_ptr<std::vector<RailPoint*>> _railPoints;
     RailPoint* _startRailPoint = nullptr;

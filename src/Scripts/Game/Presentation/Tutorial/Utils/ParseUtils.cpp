@@ -28,9 +28,9 @@ std::vector<std::string> ParseUtils::SplitDroppingEmpty(std::string_view s, std:
 
 std::vector<std::string> ParseUtils::GetArrayFromCommaString(Text s, bool allowEmpty) {
     if (!s) throw System::Exception("ParseUtils GetStringListFromCommaString is null");
-    return System::String::Split(*s, std::string_view(","),
-                                 allowEmpty ? System::StringSplitOptions::None
-                                            : System::StringSplitOptions::RemoveEmptyEntries);
+    return System::String::Split(
+        *s, std::string_view(","),
+        allowEmpty ? System::StringSplitOptions::None : System::StringSplitOptions::RemoveEmptyEntries);
 }
 
 std::vector<std::string> ParseUtils::GetStringArrayFromCommaString(Text s) {
@@ -47,27 +47,29 @@ tsl::ordered_set<std::string> ParseUtils::GetHashSetFromCommaString(Text s) {
 
 std::vector<std::int32_t> ParseUtils::GetIntListFromCommaString(Text s, bool nullToEmptyList) {
     if (!s && nullToEmptyList) return {};
-    return ParseEntries<std::int32_t>(s, ",", "ParseUtils GetIntListFromCommaString is null",
-                                      "Failed to parse int list, original: ",
-                                      [](const std::string& e, std::int32_t& v) { return System::Int32::TryParse(e, v); });
+    return ParseEntries<std::int32_t>(
+        s, ",", "ParseUtils GetIntListFromCommaString is null", "Failed to parse int list, original: ",
+        [](const std::string& e, std::int32_t& v) { return System::Int32::TryParse(e, v); });
 }
 
 std::vector<std::int32_t> ParseUtils::GetIntArrayFromString(Text s, std::string_view separator) {
-    return ParseEntries<std::int32_t>(s, separator, "ParseUtils GetIntListFromCommaString is null",
-                                      "Failed to parse float array, original: ",
-                                      [](const std::string& e, std::int32_t& v) { return System::Int32::TryParse(e, v); });
+    return ParseEntries<std::int32_t>(
+        s, separator, "ParseUtils GetIntListFromCommaString is null", "Failed to parse float array, original: ",
+        [](const std::string& e, std::int32_t& v) { return System::Int32::TryParse(e, v); });
 }
 
 std::vector<float> ParseUtils::GetFloatArrayFromCommaString(Text s) {
     return ParseEntries<float>(s, ",", "ParseUtils GetFloatListFromCommaString is null",
-                               "Failed to parse float array, original: ",
-                               [](const std::string& e, float& v) { return System::Single::TryParse(e, v); });
+                               "Failed to parse float array, original: ", [](const std::string& e, float& v) {
+                                   return System::Single::TryParse(e, v);
+                               });
 }
 
 std::vector<double> ParseUtils::GetDoubleArrayFromCommaString(Text s) {
     return ParseEntries<double>(s, ",", "ParseUtils GetFloatListFromCommaString is null",
-                                "Failed to parse double array, original: ",
-                                [](const std::string& e, double& v) { return System::Double::TryParse(e, v); });
+                                "Failed to parse double array, original: ", [](const std::string& e, double& v) {
+                                    return System::Double::TryParse(e, v);
+                                });
 }
 
 std::vector<bool> ParseUtils::GetBoolArrayFromCommaString(Text s) {

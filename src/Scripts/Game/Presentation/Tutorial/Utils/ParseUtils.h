@@ -90,7 +90,9 @@ public:
     static std::string GetStringFromListOfString(std::span<const std::string> a);
     static std::string GetStringFromArrayString(std::span<const std::string> a) { return GetStringFromListOfString(a); }
     static std::string GetStringFromHashSetString(const tsl::ordered_set<std::string>& a);
-    static std::string GetStringFromHashSet(const tsl::ordered_set<std::string>& a) { return GetStringFromHashSetString(a); }
+    static std::string GetStringFromHashSet(const tsl::ordered_set<std::string>& a) {
+        return GetStringFromHashSetString(a);
+    }
 
     // The elements' text forms with "," between them; an absent element (empty optional or
     // pointer) is an empty entry.

@@ -12,8 +12,7 @@
 
 namespace Game::Presentation {
 
-class StylizedText : public Engine::Cloneable<StylizedText,
-                                              Quarrowe::Common::NuvoEngineBehavior<PresentationContext>> {
+class StylizedText : public Engine::Cloneable<StylizedText, Quarrowe::Common::NuvoEngineBehavior<PresentationContext>> {
 public:
     StylizedText() = default;
     StylizedText(const StylizedText&) = default;

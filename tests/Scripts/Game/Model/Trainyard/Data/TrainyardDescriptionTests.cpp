@@ -31,7 +31,7 @@ TEST(TrainyardDescriptionTests, TheHandMadeYardHasTwoUnloadPointsBehindOneSemaph
     for (RailPoint* unload : layout->UnloadPoints) {
         SCOPED_TRACE(unload->RailId);
         EXPECT_TRUE(semaphore->RailPointIsInDependecies(unload));
-        EXPECT_TRUE(unload->LockedByBuildingLevel());  // every category but Utility starts locked
+        EXPECT_TRUE(unload->LockedByBuildingLevel()); // every category but Utility starts locked
         const auto path = finder.GetPath(layout->StartPoints[0]->Position, unload->Position, nullptr, false);
         ASSERT_FALSE(path.empty());
         EXPECT_NE(std::find(path.begin(), path.end(), semaphore), path.end()) << "the throat is on every route";
@@ -50,7 +50,8 @@ TEST(TrainyardDescriptionTests, WritingAndReadingGivesTheSameFile) {
 }
 
 TEST(TrainyardDescriptionTests, StructuralErrorsNameTheEntry) {
-    const std::string point = R"({"Id": "a", "RailPointType": "Start", "RailPointCategory": "Cargo", "Position": [0, 0, 0]})";
+    const std::string point =
+        R"({"Id": "a", "RailPointType": "Start", "RailPointCategory": "Cargo", "Position": [0, 0, 0]})";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"{", "not valid JSON"},
         {"[]", "expected an object at the top"},
@@ -60,7 +61,8 @@ TEST(TrainyardDescriptionTests, StructuralErrorsNameTheEntry) {
          "RailPoints[0] 'a'.RailPointType: unknown value \"Begin\""},
         {R"({"RailroadScenePaths": [], "RailPoints": [{"Id": "a", "RailPointType": "42", "RailPointCategory": "Cargo", "Position": [0, 0, 0]}]})",
          "unknown value \"42\""},
-        {R"({"RailroadScenePaths": [], "RailPoints": [)" + point + "," + point + "]}", "RailPoints[1] 'a': the id is used twice"},
+        {R"({"RailroadScenePaths": [], "RailPoints": [)" + point + "," + point + "]}",
+         "RailPoints[1] 'a': the id is used twice"},
         {R"({"RailroadScenePaths": [], "RailPoints": [)" + point + R"(], "UnloadPoints": ["b"]})",
          "UnloadPoints[0]: names no rail point: 'b'"},
         {R"({"RailroadScenePaths": [], "RailPoints": [)" + point +
@@ -144,15 +146,18 @@ TEST(TrainyardPathfindingConformanceTests, BothModesGiveTheSameVerticesAndPaths)
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
         const TrainyardDescription yard =
-            TrainyardGenerator::Generate({.Seed = seed, .ParallelTracks = 2 + static_cast<int>(seed % 4),
-                                          .MainLineLength = 150.0f, .DeadEndShare = 0.4f});
+            TrainyardGenerator::Generate({.Seed = seed,
+                                          .ParallelTracks = 2 + static_cast<int>(seed % 4),
+                                          .MainLineLength = 150.0f,
+                                          .DeadEndShare = 0.4f});
         auto fast = TrainyardLayout::Build(yard);
         auto reference = TrainyardLayout::Build(yard, TrainyardPathfindingManager::Mode::Reference);
         auto& f = fast->PathfindingManager();
         auto& r = reference->PathfindingManager();
         std::mt19937 random(seed);
         std::vector<Vector3> positions;
-        for (const auto& path : yard.RailroadScenePaths) positions.insert(positions.end(), path.RailroadPath.begin(), path.RailroadPath.end());
+        for (const auto& path : yard.RailroadScenePaths)
+            positions.insert(positions.end(), path.RailroadPath.begin(), path.RailroadPath.end());
         std::uniform_int_distribution<std::size_t> pick(0, positions.size() - 1);
         for (int q = 0; q < 200; ++q) {
             const Vector3 p = positions[pick(random)];

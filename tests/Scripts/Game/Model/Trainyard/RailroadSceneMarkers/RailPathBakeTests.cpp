@@ -62,7 +62,8 @@ TEST(RailPathBakeTests, AClosedLoopStopsWhereItMeetsItself) {
     for (int i = 0; i < count; ++i) {
         const double angle = 2.0 * 3.14159265358979 * i / count;
         const float yaw = static_cast<float>(-360.0 * i / count - 180.0 / count);
-        markers.push_back(Straight("L" + std::to_string(i), static_cast<float>(radius * std::sin(angle)), static_cast<float>(radius - radius * std::cos(angle)), yaw));
+        markers.push_back(Straight("L" + std::to_string(i), static_cast<float>(radius * std::sin(angle)),
+                                   static_cast<float>(radius - radius * std::cos(angle)), yaw));
     }
     const auto baked = RailPathBake::Bake(Markers(markers, R"("L0")"));
     ASSERT_EQ(baked.RailroadScenePaths.size(), 2u);
@@ -75,12 +76,11 @@ TEST(RailPathBakeTests, WithoutStartRailsNothingIsBaked) {
 }
 
 TEST(RailPathBakeTests, PathsOfTwoPositionsAreDropped) {
-    const std::string shortMarker =
-        R"({"Name": "S", "Type": "STRAIGHT", "Trajectory": [[0, 0, 0], [10, 0, 0]]})";
+    const std::string shortMarker = R"({"Name": "S", "Type": "STRAIGHT", "Trajectory": [[0, 0, 0], [10, 0, 0]]})";
     const auto baked = RailPathBake::Bake(Markers({shortMarker}, R"("S")"));
     EXPECT_TRUE(baked.RailroadScenePaths.empty());
-    const auto noTrajectory = RailPathBake::Bake(Markers(
-        {Straight("A", 0, 0, 0), R"({"Name": "T", "Type": "TURN"})", Straight("B", 10.5f, 0, 0)}, R"("A")"));
+    const auto noTrajectory = RailPathBake::Bake(
+        Markers({Straight("A", 0, 0, 0), R"({"Name": "T", "Type": "TURN"})", Straight("B", 10.5f, 0, 0)}, R"("A")"));
     EXPECT_EQ(noTrajectory.RailroadScenePaths.size(), 2u) << "a marker without a trajectory is left out";
     EXPECT_THROW(RailPathBake::Bake(Markers({R"({"Name": "S", "Type": "CURVE"})"}, "")), System::FormatException);
 }

@@ -45,18 +45,38 @@ struct GeometryCase {
 TEST(TrainyardPathfindingManagerTests, GeometryCases) {
     const std::vector<GeometryCase> cases = {
         // The turn at B is a right angle: C and D get no cost, yet the walk back from C takes B.
-        {"branch at 90 degrees reaches the branch point", {Line({S, A, B}), Line({B, C, D})}, S, C, false, {},
+        {"branch at 90 degrees reaches the branch point",
+         {Line({S, A, B}), Line({B, C, D})},
+         S,
+         C,
+         false,
+         {},
          {S, A, B, C}},
         {"branch at 90 degrees does not reach beyond it", {Line({S, A, B}), Line({B, C, D})}, S, D, false, {}, {}},
-        {"a sharper branch is refused as well", {Line({S, A, B}), Line({B, Vector3(15, 0, 5), Vector3(10, 0, 10)})},
-         S, Vector3(10, 0, 10), false, {}, {}},
-        {"a gentle branch is followed", {Line({S, A, B}), Line({B, Vector3(30, 0, 5), Vector3(40, 0, 10)})}, S,
-         Vector3(40, 0, 10), false, {}, {S, A, B, Vector3(30, 0, 5), Vector3(40, 0, 10)}},
+        {"a sharper branch is refused as well",
+         {Line({S, A, B}), Line({B, Vector3(15, 0, 5), Vector3(10, 0, 10)})},
+         S,
+         Vector3(10, 0, 10),
+         false,
+         {},
+         {}},
+        {"a gentle branch is followed",
+         {Line({S, A, B}), Line({B, Vector3(30, 0, 5), Vector3(40, 0, 10)})},
+         S,
+         Vector3(40, 0, 10),
+         false,
+         {},
+         {S, A, B, Vector3(30, 0, 5), Vector3(40, 0, 10)}},
         {"a start mid-line reaches one side", {Line({S, A, B, E, F})}, B, S, false, {}, {B, A, S}},
         {"a start mid-line reaches the other side", {Line({S, A, B, E, F})}, B, F, false, {}, {B, E, F}},
         {"a target locked by another convoy has no path", {Line({S, A, B, E})}, S, E, false, {E}, {}},
-        {"a target locked by another convoy is reached when walking is forced", {Line({S, A, B, E})}, S, E, true,
-         {E}, {S, A, B, E}},
+        {"a target locked by another convoy is reached when walking is forced",
+         {Line({S, A, B, E})},
+         S,
+         E,
+         true,
+         {E},
+         {S, A, B, E}},
         {"a point locked by another convoy on the way blocks the path", {Line({S, A, B, E})}, S, E, false, {A}, {}},
         {"a locked start reaches its direct neighbour", {Line({S, A, B, E})}, A, B, false, {A}, {A, B}},
         {"a locked start reaches nothing further", {Line({S, A, B, E})}, A, E, false, {A}, {}},
@@ -135,12 +155,12 @@ TEST(TrainyardPathfindingManagerTests, ARebuildGivesAFreshSearchOverTheNewGraph)
     const auto kept = finder.GetPath(S, A, nullptr, false);
     Build(finder, {Line({S, A, B, E, F})});
     EXPECT_EQ(finder.GetPath(S, F, nullptr, false).size(), 5u);
-    EXPECT_EQ(kept.front()->Position(), S);  // points of the earlier build are still alive
+    EXPECT_EQ(kept.front()->Position(), S); // points of the earlier build are still alive
 }
 
 TEST(TrainyardUtilsTests, RoundVectorRoundsExactHalvesToEven) {
-    const std::vector<std::pair<float, float>> cases = {
-        {0.125f, 0.12f}, {0.375f, 0.38f}, {0.005f, 0.0f}, {-0.125f, -0.12f}, {10.374f, 10.37f}, {-3.0f, -3.0f}};
+    const std::vector<std::pair<float, float>> cases = {{0.125f, 0.12f},   {0.375f, 0.38f},   {0.005f, 0.0f},
+                                                        {-0.125f, -0.12f}, {10.374f, 10.37f}, {-3.0f, -3.0f}};
     for (auto [input, expected] : cases) {
         SCOPED_TRACE(input);
         const Vector3 rounded = TrainyardUtils::RoundVector(Vector3(input, input, input));

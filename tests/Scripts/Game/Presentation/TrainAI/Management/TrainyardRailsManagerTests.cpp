@@ -71,13 +71,20 @@ TrainyardDescription Yard() {
     for (int x = 100; x <= 140; x += 2) far.RailroadPath.emplace_back(static_cast<float>(x), 0.0f, 0.0f);
     yard.RailroadScenePaths = {near, far};
     yard.RailPoints = {
-        Point("s_c1", T::Start, C::Cargo, "1", {0, 0, 0}),        Point("s_c2", T::Start, C::Cargo, "2", {100, 0, 0}),
-        Point("s_c3", T::Start, C::Cargo, "3", {102, 0, 0}),      Point("s_p1", T::Start, C::Passenger, "1", {2, 0, 0}),
-        Point("s_p2", T::Start, C::Passenger, "2", {104, 0, 0}),  Point("u_c1", T::Unload, C::Cargo, "1", {120, 0, 0}),
-        Point("u_c2", T::Unload, C::Cargo, "2", {20, 0, 0}),      Point("u_p1", T::Unload, C::Passenger, "1", {22, 0, 0}),
-        Point("u_m0", T::Unload, C::Offer, "0", {24, 0, 0}),      Point("u_m1", T::Unload, C::Offer, "01", {26, 0, 0}),
-        Point("u_f", T::Unload, C::Fuel, "", {28, 0, 0}),         Point("e_1", T::End, C::Cargo, "1", {140, 0, 0}),
-        Point("e_2", T::End, C::Cargo, "2", {138, 0, 0}),         Point("e_3", T::End, C::Cargo, "3", {40, 0, 0}),
+        Point("s_c1", T::Start, C::Cargo, "1", {0, 0, 0}),
+        Point("s_c2", T::Start, C::Cargo, "2", {100, 0, 0}),
+        Point("s_c3", T::Start, C::Cargo, "3", {102, 0, 0}),
+        Point("s_p1", T::Start, C::Passenger, "1", {2, 0, 0}),
+        Point("s_p2", T::Start, C::Passenger, "2", {104, 0, 0}),
+        Point("u_c1", T::Unload, C::Cargo, "1", {120, 0, 0}),
+        Point("u_c2", T::Unload, C::Cargo, "2", {20, 0, 0}),
+        Point("u_p1", T::Unload, C::Passenger, "1", {22, 0, 0}),
+        Point("u_m0", T::Unload, C::Offer, "0", {24, 0, 0}),
+        Point("u_m1", T::Unload, C::Offer, "01", {26, 0, 0}),
+        Point("u_f", T::Unload, C::Fuel, "", {28, 0, 0}),
+        Point("e_1", T::End, C::Cargo, "1", {140, 0, 0}),
+        Point("e_2", T::End, C::Cargo, "2", {138, 0, 0}),
+        Point("e_3", T::End, C::Cargo, "3", {40, 0, 0}),
     };
     yard.StartPoints = {"s_c1", "s_c2", "s_c3", "s_p1", "s_p2"};
     yard.UnloadPoints = {"u_c1", "u_c2", "u_p1", "u_m0", "u_m1", "u_f"};
@@ -106,8 +113,10 @@ TEST_F(TrainyardRailsManagerTests, StartAndEndPointsUnlockCumulativelyByCraneLev
     manager->UnlockStartPoints(0);
     EXPECT_FALSE(Unlocked("s_c1"));
     const std::vector<std::pair<int, std::vector<const char*>>> cases = {
-        {1, {"s_c1", "s_p1", "e_1", "e_2"}}, {3, {"s_c1", "s_p1", "e_1", "e_2"}},
-        {4, {"s_c1", "s_c2", "s_p1", "e_1", "e_2", "e_3"}}, {9, {"s_c1", "s_c2", "s_c3", "s_p1", "s_p2", "e_1", "e_2", "e_3"}}};
+        {1, {"s_c1", "s_p1", "e_1", "e_2"}},
+        {3, {"s_c1", "s_p1", "e_1", "e_2"}},
+        {4, {"s_c1", "s_c2", "s_p1", "e_1", "e_2", "e_3"}},
+        {9, {"s_c1", "s_c2", "s_c3", "s_p1", "s_p2", "e_1", "e_2", "e_3"}}};
     const std::vector<const char*> all = {"s_c1", "s_c2", "s_c3", "s_p1", "s_p2", "e_1", "e_2", "e_3"};
     for (const auto& [level, open] : cases) {
         SCOPED_TRACE(level);
@@ -115,9 +124,8 @@ TEST_F(TrainyardRailsManagerTests, StartAndEndPointsUnlockCumulativelyByCraneLev
         manager->UnlockStartPoints(level);
         manager->UnlockEndPoints(level);
         for (const char* id : all) {
-            const bool expected = std::find_if(open.begin(), open.end(), [&](const char* o) {
-                                      return std::string(o) == id;
-                                  }) != open.end();
+            const bool expected = std::find_if(open.begin(), open.end(),
+                                               [&](const char* o) { return std::string(o) == id; }) != open.end();
             EXPECT_EQ(Unlocked(id), expected) << id;
         }
     }
@@ -139,13 +147,14 @@ TEST_F(TrainyardRailsManagerTests, ASettingReplacesTheDefaultMap) {
 
 TEST_F(TrainyardRailsManagerTests, CranesMainRailsAndTheFuelRailFollowTheirBuildings) {
     crane.level = 1;
-    crane.craneRails = 5;  // more than the scene has: only the points that exist are mapped
+    crane.craneRails = 5; // more than the scene has: only the points that exist are mapped
     crane.mainRails = 2;
     manager->InitializeRails();
     EXPECT_EQ(crane.rails, (std::vector<std::string>{"1", "2"}));
     EXPECT_TRUE(Unlocked("u_c1"));
     EXPECT_EQ(layout->GetRailPoint("u_c2")->GetAssignedRailId(), RailId("2"));
-    EXPECT_EQ(manager->GetUnloadPointByCraneRailId(RailId("2"), RailPointCategoryEnum::Cargo), layout->GetRailPoint("u_c2"));
+    EXPECT_EQ(manager->GetUnloadPointByCraneRailId(RailId("2"), RailPointCategoryEnum::Cargo),
+              layout->GetRailPoint("u_c2"));
     EXPECT_TRUE(Unlocked("u_m0"));
     EXPECT_FALSE(Unlocked("u_m1")) << "\"01\" is not the decimal text of 1";
     EXPECT_FALSE(Unlocked("u_f"));

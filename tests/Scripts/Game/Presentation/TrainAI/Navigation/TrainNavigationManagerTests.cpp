@@ -25,8 +25,9 @@ protected:
     void SetUp() override {
         layout = TrainyardLayout::Build(TrainyardDescription::Load(CORVALE_TRAINYARD_DESCRIPTION));
         for (const auto& point : layout->RailPoints()) point->SetLockedByBuildingLevel(false);
-        convoy = std::make_unique<AIConvoyData>(std::vector<std::shared_ptr<Game::Model::Train::RailroadVehicleAssetData>>{},
-                                                nullptr, Game::Model::Identifiers::MaterialId{}, 0.0f, 21.0f);
+        convoy =
+            std::make_unique<AIConvoyData>(std::vector<std::shared_ptr<Game::Model::Train::RailroadVehicleAssetData>>{},
+                                           nullptr, Game::Model::Identifiers::MaterialId{}, 0.0f, 21.0f);
         navigation = std::make_unique<RouteNavigation>(&layout->PathfindingManager());
         navigation->SetConvoyData(convoy.get());
     }
