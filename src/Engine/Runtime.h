@@ -25,7 +25,7 @@ struct LayoutRebuilderState;
 class RoutineRunner;
 namespace UIGraph {
 struct GraphSystemState;
-} // namespace UIGraph
+}
 
 // A module's state, made and destroyed by the module's own source file, the only one that sees
 // its type.

@@ -30,7 +30,7 @@
 
 namespace Quarrowe::Common::UpdateScheduler {
 class Scheduler;
-} // namespace Quarrowe::Common::UpdateScheduler
+}
 
 namespace Quarrowe::Common {
 

@@ -11,7 +11,7 @@
 
 namespace Engine {
 class Camera;
-} // namespace Engine
+}
 
 namespace Quarrowe::Common::Utils {
 

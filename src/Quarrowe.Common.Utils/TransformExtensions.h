@@ -10,7 +10,7 @@
 
 namespace Engine {
 class UIRect;
-} // namespace Engine
+}
 
 namespace Quarrowe::Common::Utils {
 

@@ -3,7 +3,7 @@
 
 namespace Engine {
 class UIRect;
-} // namespace Engine
+}
 
 class UIRectExtensions {
 public:

@@ -12,7 +12,7 @@ namespace System {
 
 namespace detail {
 class CancellationState;
-} // namespace detail
+}
 
 class CancellationToken;
 

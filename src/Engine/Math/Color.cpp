@@ -42,49 +42,19 @@ Color Color::HSVToRGB(float H, float S, float V, bool hdr) {
     float p = V * (1.0f - S);
     float q = V * (1.0f - S * t);
     float u = V * (1.0f - S * (1.0f - t));
+    // clang-format off
     switch (sector) {
-    case -1:
-        result.r = V;
-        result.g = p;
-        result.b = q;
-        break;
-    case 0:
-        result.r = V;
-        result.g = u;
-        result.b = p;
-        break;
-    case 1:
-        result.r = q;
-        result.g = V;
-        result.b = p;
-        break;
-    case 2:
-        result.r = p;
-        result.g = V;
-        result.b = u;
-        break;
-    case 3:
-        result.r = p;
-        result.g = q;
-        result.b = V;
-        break;
-    case 4:
-        result.r = u;
-        result.g = p;
-        result.b = V;
-        break;
-    case 5:
-        result.r = V;
-        result.g = p;
-        result.b = q;
-        break;
-    case 6:
-        result.r = V;
-        result.g = u;
-        result.b = p;
-        break;
+    case -1: result.r = V; result.g = p; result.b = q; break;
+    case 0: result.r = V; result.g = u; result.b = p; break;
+    case 1: result.r = q; result.g = V; result.b = p; break;
+    case 2: result.r = p; result.g = V; result.b = u; break;
+    case 3: result.r = p; result.g = q; result.b = V; break;
+    case 4: result.r = u; result.g = p; result.b = V; break;
+    case 5: result.r = V; result.g = p; result.b = q; break;
+    case 6: result.r = V; result.g = u; result.b = p; break;
     default: break;
     }
+    // clang-format on
     if (!hdr) {
         result.r = Mathf::Clamp(result.r, 0.0f, 1.0f);
         result.g = Mathf::Clamp(result.g, 0.0f, 1.0f);

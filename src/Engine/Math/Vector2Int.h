@@ -31,15 +31,7 @@ struct Vector2Int {
     static const Vector2Int left;
     static const Vector2Int right;
 
-    int operator[](int index) const {
-        switch (index) {
-        case 0: return x;
-        case 1: return y;
-        default:
-            throw System::IndexOutOfRangeException("Invalid Vector2Int index addressed: " + std::to_string(index) +
-                                                   "!");
-        }
-    }
+    int operator[](int index) const { return const_cast<Vector2Int&>(*this)[index]; }
     int& operator[](int index) {
         switch (index) {
         case 0: return x;

@@ -32,16 +32,7 @@ struct Vector3Int {
     static const Vector3Int forward;
     static const Vector3Int back;
 
-    int operator[](int index) const {
-        switch (index) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        default:
-            throw System::IndexOutOfRangeException("Invalid Vector3Int index addressed: " + std::to_string(index) +
-                                                   "!");
-        }
-    }
+    int operator[](int index) const { return const_cast<Vector3Int&>(*this)[index]; }
     int& operator[](int index) {
         switch (index) {
         case 0: return x;

@@ -32,7 +32,7 @@ enum class LoopType : int { Restart = 0, Yoyo = 1 };
 
 namespace TweenDetail {
 struct Core;
-} // namespace TweenDetail
+}
 
 // A handle to one tween; an empty handle ignores every call.
 class Tween {

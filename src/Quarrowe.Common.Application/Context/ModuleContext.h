@@ -10,7 +10,7 @@
 
 namespace Quarrowe::Common::UpdateScheduler {
 class Scheduler;
-} // namespace Quarrowe::Common::UpdateScheduler
+}
 
 namespace Quarrowe::Common {
 

@@ -26,7 +26,7 @@ namespace Quarrowe::Common {
 
 namespace Detail {
 struct BusAccess;
-} // namespace Detail
+}
 
 class EventAggregator {
 public:

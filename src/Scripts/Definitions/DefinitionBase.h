@@ -26,7 +26,7 @@
 
 namespace Quarrowe::Common::Backend {
 class IJsonParser;
-} // namespace Quarrowe::Common::Backend
+}
 
 namespace Definitions {
 

@@ -13,7 +13,7 @@
 
 namespace Quarrowe::Common::Localization {
 class ILocalizationProvider;
-} // namespace Quarrowe::Common::Localization
+}
 
 namespace Definitions {
 

@@ -16,7 +16,7 @@
 
 namespace Game::Model::Message {
 struct MessageData;
-} // namespace Game::Model::Message
+}
 
 namespace Definitions {
 

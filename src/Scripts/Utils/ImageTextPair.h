@@ -11,7 +11,7 @@
 
 namespace Game::Presentation {
 class PresentationContext;
-} // namespace Game::Presentation
+}
 
 namespace Utils {
 

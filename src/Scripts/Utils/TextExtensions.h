@@ -6,7 +6,7 @@
 
 namespace Game::Presentation {
 class StylizedText;
-} // namespace Game::Presentation
+}
 
 namespace Utils {
 

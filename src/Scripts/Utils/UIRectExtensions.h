@@ -6,7 +6,7 @@
 
 namespace Engine {
 class UIRect;
-} // namespace Engine
+}
 
 namespace Utils {
 

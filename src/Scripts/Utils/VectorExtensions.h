@@ -9,7 +9,7 @@
 
 namespace Engine {
 class Mesh;
-} // namespace Engine
+}
 
 namespace Utils {
 

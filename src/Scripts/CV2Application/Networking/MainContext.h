@@ -9,10 +9,10 @@
 
 namespace Quarrowe {
 class CorvaleApplication;
-} // namespace Quarrowe
+}
 namespace Game::Model {
 class GameModelContext;
-} // namespace Game::Model
+}
 
 namespace CV2Application::Networking {
 

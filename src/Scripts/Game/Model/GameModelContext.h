@@ -29,10 +29,10 @@
 
 namespace Quarrowe {
 class CorvaleApplication;
-} // namespace Quarrowe
+}
 namespace CV2Application::Networking {
 class MainContext;
-} // namespace CV2Application::Networking
+}
 
 namespace Game::Model {
 

@@ -12,7 +12,7 @@
 
 namespace Definitions {
 class GameDefinitions;
-} // namespace Definitions
+}
 
 namespace Game::Model {
 

@@ -17,10 +17,10 @@
 
 namespace Definitions {
 class GameDefinitions;
-} // namespace Definitions
+}
 namespace Quarrowe::Common::UpdateScheduler {
 class Scheduler;
-} // namespace Quarrowe::Common::UpdateScheduler
+}
 
 namespace Game::Model {
 

@@ -12,10 +12,10 @@
 
 namespace Quarrowe {
 class CorvaleApplication;
-} // namespace Quarrowe
+}
 namespace Game::Model {
 class GameModelContext;
-} // namespace Game::Model
+}
 
 namespace Game::Presentation {
 

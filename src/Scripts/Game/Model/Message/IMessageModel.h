@@ -10,7 +10,7 @@
 
 namespace Definitions {
 class MessageDefinition;
-} // namespace Definitions
+}
 
 namespace Game::Model::Message {
 

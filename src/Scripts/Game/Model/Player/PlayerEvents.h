@@ -8,7 +8,7 @@
 
 namespace Game::Model::ValueObjects {
 class ItemCollectionVO;
-} // namespace Game::Model::ValueObjects
+}
 
 namespace Game::Model::Player {
 

@@ -15,7 +15,7 @@
 
 namespace Quarrowe::Common::Backend {
 class BackendFacade;
-} // namespace Quarrowe::Common::Backend
+}
 
 namespace Game::Model::Player {
 

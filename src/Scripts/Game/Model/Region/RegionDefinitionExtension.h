@@ -9,7 +9,7 @@
 
 namespace Definitions {
 class GameDefinitions;
-} // namespace Definitions
+}
 
 namespace Game::Model::Region {
 

@@ -6,7 +6,7 @@
 
 namespace Engine {
 class Transform;
-} // namespace Engine
+}
 
 namespace Game::Model::Train {
 

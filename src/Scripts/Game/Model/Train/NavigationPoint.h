@@ -13,7 +13,7 @@
 
 namespace Game::Model::Trainyard {
 class RailPoint;
-} // namespace Game::Model::Trainyard
+}
 
 namespace Game::Model::Train {
 

@@ -6,7 +6,7 @@
 
 namespace Game::Model {
 class IGameModelContext;
-} // namespace Game::Model
+}
 
 namespace Game::Model::ValueObjects {
 
