@@ -111,6 +111,9 @@ TEST_F(DwhEventTrackingTest, EventsQueuedBeforeTheUrlGoOutInOrderAfterItWithTheC
 
 TEST_F(DwhEventTrackingTest, OneRequestIsInFlightAtATime) {
     Service().SetEndpointUrl(Server().Url("dwh_events"));
+    // The first answer is held back a moment: an answer that came before the sender awaits it
+    // would let the next event go at once.
+    Server().SetFault("dwh_events", TestBackend::Fault::Delay(0.2), 1);
     for (int i = 0; i < 3; ++i) Tracking().Send(std::make_shared<GameStartedEvent>(i));
 
     // The first left the queue at once; the others wait for its answer on the main thread.

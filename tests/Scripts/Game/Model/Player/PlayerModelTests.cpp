@@ -179,6 +179,8 @@ TEST_F(PlayerModelTest, TheNameChangeFollowsTheBackendsAnswer) {
         SCOPED_TRACE(c.Name);
         PlayerModel& player = Online();
         const std::size_t handled = Handler->Handled.size();
+        // The answer is held back a moment, so that it cannot arrive before the check below.
+        Server().SetFault("command_processing", TestBackend::Fault::Delay(0.2), 1);
         context->CommandProcessor().Process(PlayerNameSetInput{c.Name});
         EXPECT_EQ(player.GetData().Name, "Old Rail Co"); // nothing before the answer
         Drive([&] { return !events.Names.empty(); });
