@@ -1,0 +1,76 @@
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Scripts/Game/Model/Locomotive/LocomotiveUtils.h"
+
+namespace Game::Model::Locomotive {
+namespace {
+
+TEST(LocomotiveUtilsTest, TravelTimeIsComputedInSinglePrecision) {
+    // 2 / (15 x 1000 / 3600): the double formula rounded to float gives 0x1.eb851ep-2.
+    const float time = LocomotiveUtils::TravelTimeInSeconds(1, 15);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(time), std::bit_cast<std::uint32_t>(0x1.eb852p-2f));
+    const double inDouble = 2.0 / (15 * 1000.0 / 3600.0);
+    EXPECT_NE(std::bit_cast<std::uint32_t>(time), std::bit_cast<std::uint32_t>(static_cast<float>(inDouble)));
+}
+
+TEST(LocomotiveUtilsTest, RoundedTravelTimes) {
+    struct Case {
+        std::int32_t Distance;
+        std::int32_t Speed;
+        std::int32_t Expected;
+    };
+    const std::vector<Case> cases = {
+        {100, 60, 12}, // 200 / 16.666...
+        {0, 60, 0},
+        {1, 15, 0},   // 0.48 + 0.51 stays below 1
+        {50, 36, 10}, // 100 / 10
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(std::to_string(testCase.Distance) + " at " + std::to_string(testCase.Speed));
+        EXPECT_EQ(LocomotiveUtils::RoundedTravelTimeInSeconds(testCase.Distance, testCase.Speed), testCase.Expected);
+    }
+}
+
+TEST(LocomotiveUtilsTest, AZeroSpeedNeverReachesAnUndefinedConversion) {
+    EXPECT_TRUE(std::isinf(LocomotiveUtils::TravelTimeInSeconds(100, 0)));
+    EXPECT_TRUE(std::isnan(LocomotiveUtils::TravelTimeInSeconds(0, 0)));
+    EXPECT_EQ(LocomotiveUtils::RoundedTravelTimeInSeconds(100, 0), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(LocomotiveUtils::RoundedTravelTimeInSeconds(0, 0), std::numeric_limits<std::int32_t>::min());
+    // The doubled distance of the largest distance does not overflow.
+    EXPECT_GT(LocomotiveUtils::TravelTimeInSeconds(std::numeric_limits<std::int32_t>::max(), 3600), 0.0f);
+}
+
+TEST(LocomotiveUtilsTest, BasicUpgradesAreMaxedOutOnlyWhenEveryStatReachedTheBasicMaximum) {
+    Definitions::LocomotiveStatDefinition row;
+    row.UpgradesBasic = 3;
+    LocomotiveStatData stats;
+    stats.Power.Level = 4;
+    stats.Durability.Level = 4;
+    stats.Speed.Level = 4;
+    stats.FuelEfficiency.Level = 4;
+    EXPECT_TRUE(LocomotiveUtils::AreLocomotiveBasicUpgradesMaxedOut(row, stats));
+    stats.Power.Level = 6;
+    EXPECT_TRUE(LocomotiveUtils::AreLocomotiveBasicUpgradesMaxedOut(row, stats));
+    auto lowered = stats;
+    lowered.Power.Level = 3;
+    EXPECT_FALSE(LocomotiveUtils::AreLocomotiveBasicUpgradesMaxedOut(row, lowered));
+    lowered = stats;
+    lowered.Speed.Level = 3;
+    EXPECT_FALSE(LocomotiveUtils::AreLocomotiveBasicUpgradesMaxedOut(row, lowered));
+    lowered = stats;
+    lowered.FuelEfficiency.Level = 3;
+    EXPECT_FALSE(LocomotiveUtils::AreLocomotiveBasicUpgradesMaxedOut(row, lowered));
+    lowered = stats;
+    lowered.Durability.Level = 1;
+    EXPECT_FALSE(LocomotiveUtils::AreLocomotiveBasicUpgradesMaxedOut(row, lowered));
+}
+
+} // namespace
+} // namespace Game::Model::Locomotive
