@@ -1,6 +1,9 @@
 #include "Scripts/Game/Model/Locomotive/LocomotiveUtils.h"
 
+#include <algorithm>
+
 #include "Scripts/Utils/MathfExtensions.h"
+#include "System/Convert.h"
 
 namespace Game::Model::Locomotive {
 
@@ -10,6 +13,24 @@ bool LocomotiveUtils::AreLocomotiveBasicUpgradesMaxedOut(const Definitions::Loco
     const std::int64_t maxLevel = static_cast<std::int64_t>(statDefinition.UpgradesBasic) + 1;
     return stats.FuelEfficiency.Level >= maxLevel && stats.Power.Level >= maxLevel &&
            stats.Durability.Level >= maxLevel && stats.Speed.Level >= maxLevel;
+}
+
+DurabilityRegenerationStep LocomotiveUtils::GetDurabilityRegenerationStep(float secondsPerPoint,
+                                                                          double elapsedSeconds) {
+    DurabilityRegenerationStep step;
+    if (elapsedSeconds >= secondsPerPoint) {
+        // A NaN or out-of-range ratio ends as the runtime's cast does, never as undefined behaviour.
+        step.Points = std::max(System::Convert::CastToInt32(elapsedSeconds / secondsPerPoint), 0);
+        step.ClockAdvanceSeconds = secondsPerPoint * static_cast<float>(step.Points);
+    }
+    step.NextPointInSeconds = static_cast<double>(step.ClockAdvanceSeconds) + secondsPerPoint - elapsedSeconds;
+    return step;
+}
+
+std::int32_t LocomotiveUtils::AddDurability(std::int32_t durability, std::int32_t points, std::int32_t maxDurability) {
+    if (durability >= maxDurability) return durability;
+    const std::int64_t sum = static_cast<std::int64_t>(durability) + points;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(sum, maxDurability));
 }
 
 float LocomotiveUtils::TravelTimeInSeconds(std::int32_t distance, std::int32_t speed) {

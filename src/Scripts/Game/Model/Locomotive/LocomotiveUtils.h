@@ -7,6 +7,16 @@
 
 namespace Game::Model::Locomotive {
 
+// What one regeneration run does to a locomotive that is regenerating.
+struct DurabilityRegenerationStep {
+    // Whole points earned; the clock moves by these only, a partial point carries over.
+    std::int32_t Points = 0;
+    // How far the regeneration clock moves: secondsPerPoint x Points, in single precision.
+    float ClockAdvanceSeconds = 0;
+    // Seconds from now until the next point.
+    double NextPointInSeconds = 0;
+};
+
 class LocomotiveUtils {
 public:
     LocomotiveUtils() = delete;
@@ -17,6 +27,13 @@ public:
     // Each of the four stats at level upgrades_basic + 1 or beyond.
     static bool AreLocomotiveBasicUpgradesMaxedOut(const Definitions::LocomotiveStatDefinition& statDefinition,
                                                    const LocomotiveStatData& stats);
+
+    // elapsedSeconds is the time from the locomotive's regeneration clock to now; secondsPerPoint
+    // is positive (a depot that regenerates nothing is handled before this is asked).
+    static DurabilityRegenerationStep GetDurabilityRegenerationStep(float secondsPerPoint, double elapsedSeconds);
+    // durability + points, but never beyond maxDurability and never lowering a durability that
+    // is already above it.
+    static std::int32_t AddDurability(std::int32_t durability, std::int32_t points, std::int32_t maxDurability);
 
     // 2 x distance / (speed x 1000 / 3600) seconds, every step in single precision as the backend
     // computes it. A speed of 0 gives an infinity (or NaN for a distance of 0 too); callers that

@@ -47,6 +47,43 @@ TEST(LocomotiveUtilsTest, AZeroSpeedNeverReachesAnUndefinedConversion) {
     EXPECT_GT(LocomotiveUtils::TravelTimeInSeconds(std::numeric_limits<std::int32_t>::max(), 3600), 0.0f);
 }
 
+TEST(LocomotiveUtilsTest, DurabilityRegenerationMovesTheClockByWholePointsOnly) {
+    struct Case {
+        float SecondsPerPoint;
+        double Elapsed;
+        std::int32_t Points;
+        float Advance;
+        double Next;
+    };
+    // 10 points per hour: 1000 s give 2 points, the clock moves 720 s and the next point is 80 s away.
+    const std::vector<Case> cases = {
+        {360.0f, 1000.0, 2, 720.0f, 80.0},
+        {360.0f, 360.0, 1, 360.0f, 360.0},
+        {360.0f, 359.0, 0, 0.0f, 1.0},
+        {360.0f, 0.0, 0, 0.0f, 360.0},
+        // A clock ahead of now (the trip still running) earns nothing.
+        {360.0f, -600.0, 0, 0.0f, 960.0},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.Elapsed);
+        const auto step = LocomotiveUtils::GetDurabilityRegenerationStep(testCase.SecondsPerPoint, testCase.Elapsed);
+        EXPECT_EQ(step.Points, testCase.Points);
+        EXPECT_EQ(step.ClockAdvanceSeconds, testCase.Advance);
+        EXPECT_DOUBLE_EQ(step.NextPointInSeconds, testCase.Next);
+    }
+    // An infinite elapsed time gives no undefined cast and no negative points.
+    const auto huge = LocomotiveUtils::GetDurabilityRegenerationStep(360.0f, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(huge.Points, 0);
+}
+
+TEST(LocomotiveUtilsTest, RegeneratedDurabilityStopsAtTheMaximumAndNeverLowersItsExcess) {
+    EXPECT_EQ(LocomotiveUtils::AddDurability(10, 2, 20), 12);
+    EXPECT_EQ(LocomotiveUtils::AddDurability(19, 2, 20), 20);
+    EXPECT_EQ(LocomotiveUtils::AddDurability(25, 2, 20), 25);
+    EXPECT_EQ(LocomotiveUtils::AddDurability(-5, 3, 20), -2);
+    EXPECT_EQ(LocomotiveUtils::AddDurability(10, std::numeric_limits<std::int32_t>::max(), 20), 20);
+}
+
 TEST(LocomotiveUtilsTest, BasicUpgradesAreMaxedOutOnlyWhenEveryStatReachedTheBasicMaximum) {
     Definitions::LocomotiveStatDefinition row;
     row.UpgradesBasic = 3;
