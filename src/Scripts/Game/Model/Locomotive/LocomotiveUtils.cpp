@@ -1,6 +1,7 @@
 #include "Scripts/Game/Model/Locomotive/LocomotiveUtils.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Scripts/Utils/MathfExtensions.h"
 #include "System/Convert.h"
@@ -25,6 +26,14 @@ DurabilityRegenerationStep LocomotiveUtils::GetDurabilityRegenerationStep(float 
     }
     step.NextPointInSeconds = static_cast<double>(step.ClockAdvanceSeconds) + secondsPerPoint - elapsedSeconds;
     return step;
+}
+
+std::int32_t LocomotiveUtils::GetSecondsToRegenerate(float secondsPerPoint, std::int32_t durability,
+                                                     std::int32_t target, double elapsedSeconds) {
+    const float missing = static_cast<float>(static_cast<std::int64_t>(target) - durability);
+    const double seconds = static_cast<double>(secondsPerPoint * missing) - elapsedSeconds;
+    if (!(seconds >= 0.0) || std::isinf(seconds)) return 0;
+    return System::Convert::CastToInt32(seconds);
 }
 
 std::int32_t LocomotiveUtils::AddDurability(std::int32_t durability, std::int32_t points, std::int32_t maxDurability) {

@@ -31,6 +31,11 @@ public:
     // elapsedSeconds is the time from the locomotive's regeneration clock to now; secondsPerPoint
     // is positive (a depot that regenerates nothing is handled before this is asked).
     static DurabilityRegenerationStep GetDurabilityRegenerationStep(float secondsPerPoint, double elapsedSeconds);
+    // Whole seconds until durability reaches target: secondsPerPoint x (target - durability) in
+    // single precision, minus elapsedSeconds (negative while the locomotive travels, so the rest of
+    // the trip counts), truncated toward zero; 0 when that is negative, infinite or NaN.
+    static std::int32_t GetSecondsToRegenerate(float secondsPerPoint, std::int32_t durability, std::int32_t target,
+                                               double elapsedSeconds);
     // durability + points, but never beyond maxDurability and never lowering a durability that
     // is already above it.
     static std::int32_t AddDurability(std::int32_t durability, std::int32_t points, std::int32_t maxDurability);

@@ -76,6 +76,31 @@ TEST(LocomotiveUtilsTest, DurabilityRegenerationMovesTheClockByWholePointsOnly) 
     EXPECT_EQ(huge.Points, 0);
 }
 
+TEST(LocomotiveUtilsTest, SecondsToRegenerate) {
+    struct Case {
+        float SecondsPerPoint;
+        std::int32_t Durability;
+        std::int32_t Target;
+        double Elapsed;
+        std::int32_t Expected;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<Case> cases = {
+        {360.0f, 8, 10, 100.0, 620},   {360.0f, 8, 10, 100.5, 619}, // truncated toward zero
+        {360.0f, 8, 10, -600.0, 1320},                              // the rest of the trip counts
+        {360.0f, 10, 10, 100.0, 0},                                 // negative
+        {360.0f, 12, 10, 0.0, 0},      {inf, 8, 10, 0.0, 0},        // a depot that regenerates nothing
+        {inf, 10, 10, 0.0, 0},                                      // inf x 0 is NaN
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(std::to_string(testCase.Durability) + " -> " + std::to_string(testCase.Target) + " after " +
+                     std::to_string(testCase.Elapsed));
+        EXPECT_EQ(LocomotiveUtils::GetSecondsToRegenerate(testCase.SecondsPerPoint, testCase.Durability,
+                                                          testCase.Target, testCase.Elapsed),
+                  testCase.Expected);
+    }
+}
+
 TEST(LocomotiveUtilsTest, RegeneratedDurabilityStopsAtTheMaximumAndNeverLowersItsExcess) {
     EXPECT_EQ(LocomotiveUtils::AddDurability(10, 2, 20), 12);
     EXPECT_EQ(LocomotiveUtils::AddDurability(19, 2, 20), 20);
