@@ -183,3 +183,47 @@ INSERT INTO passenger_train (id, era_id, asset_name, name_loca_key, engine_type,
     ('pt_steam_1', 'era_1', 'pt_steam_asset', 'pt_steam_name', 'steam', 'coach_a;coach_b;coach_c', 2, 5,
      'offer_pt_steam', 4, 2.5, 'probe_day'),
     ('pt_diesel_1', 'era_2', 'pt_diesel_asset', 'pt_diesel_name', 'diesel', '', 1, 3, NULL, 3.5, 1.5, 'probe_night');
+
+INSERT INTO locomotive (id, asset_name, name_loca_key, engine_type, era_id, regular_content_offer_id, accelerate_time,
+                        brake_time, reflection_probe) VALUES
+    ('loco_event_1', 'loco_event_asset', 'loco_event_name', 'steam', 'era_1', NULL, 2, 1, 'probe_day');
+
+INSERT INTO locomotive_stat (id, era_id, category, base_upgrade_id, upgrades_basic, upgrades_advanced, power_base,
+                             power_growth, fuel_efficiency_base, fuel_efficiency_growth, durability_base,
+                             durability_growth, speed_base, speed_growth) VALUES
+    ('stat_era_1_1', 'era_1', 1, 100, 3, 2, 4, 1, 2, 1, 10, 5, 40, 10),
+    ('stat_era_2_1', 'era_2', 1, 200, 2, 0, 6, 2, 3, 2, 20, 10, 60, 15);
+
+INSERT INTO passenger_train_stat (id, era_id, category, base_upgrade_id, upgrades_basic, upgrades_advanced,
+                                  capacity_base, capacity_growth, fuel_efficiency_base, fuel_efficiency_growth,
+                                  durability_base, durability_growth, speed_base, speed_growth) VALUES
+    ('pt_stat_era_1_1', 'era_1', 1, 300, 2, 3, 50, 10, 1, 1, 12, 4, 30, 5);
+
+INSERT INTO locomotive_upgrade_price (id, power_price, fuel_efficiency_price, durability_price, speed_price,
+                                      advanced_power_price) VALUES
+    (101, '{"Items":[{"Id":1,"Value":"money","Amount":100,"IsDoubleable":"0","Weight":0}]}',
+     '{"Items":[{"Id":1,"Value":"money","Amount":110,"IsDoubleable":"0","Weight":0}]}',
+     '{"Items":[{"Id":1,"Value":"money","Amount":120,"IsDoubleable":"0","Weight":0}]}',
+     '{"Items":[{"Id":1,"Value":"money","Amount":130,"IsDoubleable":"0","Weight":0}]}', ''),
+    (102, '{"Items":[{"Id":1,"Value":"money","Amount":200,"IsDoubleable":"0","Weight":0}]}',
+     '{"Items":[{"Id":1,"Value":"money","Amount":210,"IsDoubleable":"0","Weight":0}]}',
+     '{"Items":[{"Id":1,"Value":"money","Amount":220,"IsDoubleable":"0","Weight":0}]}',
+     '{"Items":[{"Id":1,"Value":"money","Amount":230,"IsDoubleable":"0","Weight":0}]}', ''),
+    (103, '{"Items":[{"Id":1,"Value":"money","Amount":300,"IsDoubleable":"0","Weight":0}]}',
+     '{"Items":[{"Id":1,"Value":"money","Amount":310,"IsDoubleable":"0","Weight":0}]}',
+     '{"Items":[{"Id":1,"Value":"money","Amount":320,"IsDoubleable":"0","Weight":0}]}',
+     '{"Items":[{"Id":1,"Value":"money","Amount":330,"IsDoubleable":"0","Weight":0}]}', NULL),
+    (104, '', '', '', '',
+     '{"Items":[{"Id":1,"Value":"money","Amount":400,"IsDoubleable":"0","Weight":0},{"Id":1,"Value":"coal","Amount":5,"IsDoubleable":"0","Weight":0}]}'),
+    (105, '', '', '', '', '{"Items":[{"Id":1,"Value":"money","Amount":500,"IsDoubleable":"0","Weight":0}]}');
+
+INSERT INTO locomotive_info (locomotive_id, build_date, country, engine, whyte, length, weight, tractive_effort,
+                             power_units) VALUES
+    ('loco_steam_1', '1904', 'Nordland', 'Two-cylinder', '4-6-2', '21.3 m', '96 t', '140 kN', '1');
+
+INSERT INTO locomotive_durability_consumable (id, material_id, durability_amount) VALUES
+    ('repair_kit', 'coal', 5);
+
+INSERT INTO event_run (id, locomotive_ids) VALUES
+    ('event_run_1', 'loco_event_1;;'),
+    ('event_run_2', '');

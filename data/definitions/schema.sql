@@ -226,3 +226,69 @@ CREATE TABLE passenger_train (
     brake_time REAL NOT NULL DEFAULT 0,
     reflection_probe TEXT
 );
+
+CREATE TABLE locomotive_stat (
+    id TEXT PRIMARY KEY,
+    era_id TEXT,
+    category INTEGER NOT NULL DEFAULT 0,
+    base_upgrade_id INTEGER NOT NULL DEFAULT 0,
+    upgrades_basic INTEGER NOT NULL DEFAULT 0,
+    upgrades_advanced INTEGER NOT NULL DEFAULT 0,
+    power_base INTEGER NOT NULL DEFAULT 0,
+    power_growth INTEGER NOT NULL DEFAULT 0,
+    fuel_efficiency_base INTEGER NOT NULL DEFAULT 0,
+    fuel_efficiency_growth INTEGER NOT NULL DEFAULT 0,
+    durability_base INTEGER NOT NULL DEFAULT 0,
+    durability_growth INTEGER NOT NULL DEFAULT 0,
+    speed_base INTEGER NOT NULL DEFAULT 0,
+    speed_growth INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE passenger_train_stat (
+    id TEXT PRIMARY KEY,
+    era_id TEXT,
+    category INTEGER NOT NULL DEFAULT 0,
+    base_upgrade_id INTEGER NOT NULL DEFAULT 0,
+    upgrades_basic INTEGER NOT NULL DEFAULT 0,
+    upgrades_advanced INTEGER NOT NULL DEFAULT 0,
+    capacity_base INTEGER NOT NULL DEFAULT 0,
+    capacity_growth INTEGER NOT NULL DEFAULT 0,
+    fuel_efficiency_base INTEGER NOT NULL DEFAULT 0,
+    fuel_efficiency_growth INTEGER NOT NULL DEFAULT 0,
+    durability_base INTEGER NOT NULL DEFAULT 0,
+    durability_growth INTEGER NOT NULL DEFAULT 0,
+    speed_base INTEGER NOT NULL DEFAULT 0,
+    speed_growth INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE locomotive_upgrade_price (
+    id INTEGER PRIMARY KEY,
+    power_price TEXT,
+    fuel_efficiency_price TEXT,
+    durability_price TEXT,
+    speed_price TEXT,
+    advanced_power_price TEXT
+);
+
+CREATE TABLE locomotive_info (
+    locomotive_id TEXT PRIMARY KEY,
+    build_date TEXT,
+    country TEXT,
+    engine TEXT,
+    whyte TEXT,
+    length TEXT,
+    weight TEXT,
+    tractive_effort TEXT,
+    power_units TEXT
+);
+
+CREATE TABLE locomotive_durability_consumable (
+    id TEXT PRIMARY KEY,
+    material_id TEXT,
+    durability_amount INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE event_run (
+    id TEXT PRIMARY KEY,
+    locomotive_ids TEXT
+);

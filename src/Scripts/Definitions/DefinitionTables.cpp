@@ -2,6 +2,7 @@
 
 #include "Scripts/Definitions/CharacterDefinition.h"
 #include "Scripts/Definitions/ErrorToAllowDefinition.h"
+#include "Scripts/Definitions/EventRunDefinition.h"
 #include "Scripts/Definitions/ProfanityDefinition.h"
 #include "Scripts/Definitions/GameSettingDefinition.h"
 #include "Scripts/Definitions/GenericAudioClipDefinition.h"
@@ -10,6 +11,9 @@
 #include "Scripts/Definitions/LanguageDefinition.h"
 #include "Scripts/Definitions/LocationDefinition.h"
 #include "Scripts/Definitions/LocomotiveDefinition.h"
+#include "Scripts/Definitions/LocomotiveInfoDefinition.h"
+#include "Scripts/Definitions/LocomotiveStatDefinition.h"
+#include "Scripts/Definitions/LocomotiveUpgradePriceDefinition.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Definitions/MessageDefinition.h"
 #include "Scripts/Definitions/MusicTrackDefinition.h"
@@ -33,7 +37,9 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         StatusCodeDefinition, InAppPurchaseDefinition, UnlockKeyDefinition, EraDefinition, FactoryDefinition,
         LocomotiveMegaJobDefinition, CargoAutomationLineDefinition, PassengerAutomationLineDefinition,
         SupplyDepotDefinition, ErrorToAllowDefinition, ProfanityDefinition, LocomotiveDefinition,
-        PassengerTrainDefinition>();
+        PassengerTrainDefinition, LocomotiveStatDefinition, PassengerTrainStatDefinition,
+        LocomotiveUpgradePriceDefinition, LocomotiveInfoDefinition, LocomotiveDurabilityConsumableDefinition,
+        EventRunDefinition>();
     return registry;
 }
 

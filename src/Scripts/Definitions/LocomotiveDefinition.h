@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 #include "Scripts/Definitions/DefinitionBase.h"
 #include "Scripts/Definitions/DefinitionColumns.h"
@@ -11,6 +13,8 @@
 #include "Scripts/Game/Model/Trainyard/Rails/TrainEngineTypeEnum.h"
 
 namespace Definitions {
+
+class GameDefinitions;
 
 class LocomotiveDefinition final : public DefinitionBase, public IStringKeyDefinition, public IPreviewSpriteDefinition {
 public:
@@ -54,6 +58,22 @@ private:
     mutable std::optional<Game::Model::Identifiers::LocomotiveId> _id;
     mutable std::optional<Game::Model::Identifiers::EraId> _eraId;
     mutable std::optional<Game::Model::Identifiers::RegularContentOfferId> _regularContentOfferId;
+};
+
+// Queries over the cached locomotive table, in table order.
+class LocomotiveDefinitionExtension {
+public:
+    LocomotiveDefinitionExtension() = delete;
+
+    static std::vector<std::shared_ptr<const LocomotiveDefinition>> GetLocomotiveDefinitions(
+        GameDefinitions& definitions);
+    // The rows of the era, or every row for an absent era; unless withEventLocomotives is set, the
+    // locomotives any event run lists are left out, whatever the run's state.
+    static std::vector<std::shared_ptr<const LocomotiveDefinition>> GetLocomotiveDefinitionsByEra(
+        GameDefinitions& definitions, const Game::Model::Identifiers::EraId& eraId, bool withEventLocomotives);
+    // The first row whose id text is exactly the given text; null when none is.
+    static std::shared_ptr<const LocomotiveDefinition> GetFirstOrDefaultLocomotive(GameDefinitions& definitions,
+                                                                                   std::string_view id);
 };
 
 } // namespace Definitions
