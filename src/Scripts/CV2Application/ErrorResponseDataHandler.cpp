@@ -1,5 +1,7 @@
 #include "Scripts/CV2Application/ErrorResponseDataHandler.h"
 
+#include <functional>
+
 #include "Quarrowe.Common.Backend/Storage/TokenStorage.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/Game/Presentation/Popups/AccountDeletionPopupParameters.h"
@@ -56,14 +58,17 @@ std::string ErrorResponseDataHandler::GetShortRequestId(const std::optional<std:
     return requestId->substr(0, 8);
 }
 
-void ErrorResponseDataHandler::Restart() { _commonApplication.Restart(); }
+std::function<void()> ErrorResponseDataHandler::RestartAction() const {
+    // Bound to the application, not to this handler: a popup may outlive the session context.
+    return [app = &_commonApplication] { app->Restart(); };
+}
 
 void ErrorResponseDataHandler::ShowInfo(std::string_view locaKey) { ShowInfo("SYS016", locaKey); }
 
 void ErrorResponseDataHandler::ShowInfo(std::string_view titleLocaKey, std::string_view messageLocaKey) {
     NewPopups(_commonApplication)
-        .Open(ServerErrorPopupParameters::Info(
-            Translate(titleLocaKey), Translate(messageLocaKey), Translate("SYS002"), [this] { Restart(); }, true));
+        .Open(ServerErrorPopupParameters::Info(Translate(titleLocaKey), Translate(messageLocaKey), Translate("SYS002"),
+                                               RestartAction(), true));
 }
 
 std::string ErrorResponseDataHandler::Translate(std::string_view key, const std::vector<std::string>& args) const {
@@ -120,8 +125,8 @@ void ErrorResponseDataHandler::ProcessError(const ResponseData& responseData) {
     const std::string code = std::to_string(error.Code);
     const std::string message = error.Message.value_or("") + ": " + error.ErrorMessage.value_or("");
     NewPopups(_commonApplication)
-        .Open(ServerErrorPopupParameters::Error(
-            Translate("GUI501", {code}), message, hash, Translate("SYS002"), [this] { Restart(); }, code, true));
+        .Open(ServerErrorPopupParameters::Error(Translate("GUI501", {code}), message, hash, Translate("SYS002"),
+                                                RestartAction(), code, true));
     Log::Error("Hash:" + hash + "  Error:" + error.ErrorMessage.value_or(""), "ServerError");
 }
 
@@ -138,8 +143,8 @@ void ErrorResponseDataHandler::ProcessException(const std::exception& ex, const 
         }
         const std::string title = code.empty() ? Translate("SYS016") : Translate("GUI501", {code});
         NewPopups(_commonApplication)
-            .Open(ServerErrorPopupParameters::Error(
-                title, Translate("SYS010"), hash.value_or(""), Translate("SYS002"), [this] { Restart(); }, code, true));
+            .Open(ServerErrorPopupParameters::Error(title, Translate("SYS010"), hash.value_or(""), Translate("SYS002"),
+                                                    RestartAction(), code, true));
         if (hash) {
             Log::Error("Hash:" + *hash + "  Error:" + what, "ClientError");
         } else {

@@ -4,6 +4,7 @@
 // handles it becomes a client-error popup. Every server-error and info popup offers the restart
 // of the application.
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +47,7 @@ private:
     // Through the presentation context's localization when there is one; until a language is
     // loaded, the key followed by its arguments, so that an error code still shows.
     std::string Translate(std::string_view key, const std::vector<std::string>& args = {}) const;
-    void Restart();
+    std::function<void()> RestartAction() const;
 
     Quarrowe::CorvaleApplication& _commonApplication;
 };
