@@ -1,5 +1,10 @@
+#include <string>
+#include <tuple>
+#include <utility>
+
 #include <gtest/gtest.h>
 
+#include "Scripts/Game/Presentation/UI/Utils/ConversionExtension.h"
 #include "Scripts/Utils/DateTimeUtils.h"
 #include "Scripts/Utils/MathUtils.h"
 #include "Scripts/Utils/NumberExtensions.h"
@@ -50,6 +55,100 @@ TEST(NumberExtensions, GroupsThousandsBySpace) {
         info.NumberGroupSeparator = " ";
         EXPECT_EQ(System::ToString(value, "N0", info), expected);
     }
+}
+
+TEST(NumberExtensions, FloatsRoundHalfAwayFromZeroBeforeGrouping) {
+    const std::pair<float, const char*> cases[] = {
+        {1234.5f, "1 235"}, {2.4f, "2"},   {2.5f, "3"},
+        {-2.5f, "-3"},      {-5.0f, "-5"}, {-1234.0f, "-1 234"},
+        {0.0f, "0"},        {-0.4f, "0"},  {999999.5f, "1 000 000"},
+    };
+    for (const auto& [value, expected] : cases) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(Utils::NumberExtensions::ToCV3Format(value), expected);
+    }
+    EXPECT_EQ(Utils::NumberExtensions::ToCV3Format(-5), "-5");
+}
+
+TEST(NumberExtensions, HumanizeShortensByPowersOfAThousand) {
+    using Utils::HumanizeParameters;
+    using Utils::NumberExtensions;
+    struct Case {
+        float number;
+        HumanizeParameters parameters;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {999.0f, HumanizeParameters::Empty(), "999.00"},
+        {999.999f, HumanizeParameters::Empty(), "1000.00"},
+        {1000.0f, HumanizeParameters::Empty(), "1.00K"},
+        {1234567.0f, HumanizeParameters::Empty(), "1.23M"},
+        {1e12f, HumanizeParameters::Empty(), "1.00T"},
+        {1e27f, HumanizeParameters::Empty(), "1.00a"},
+        {1e30f, HumanizeParameters::Empty(), "1.00b"},
+        {2500.0f, {"0.00", 0, true}, "2.00K"},
+        {1500.0f, {"0.00", 6, false}, "0.00M"},
+        {1500.0f, {"0.00", 4, false}, "1.50K"},
+        {1500.0f, {"0.00", 2, false}, "1.50K"}, // below the smallest forced exponent: ignored
+        {-1234567.0f, HumanizeParameters::Empty(), "-1234567.00"},
+        {12.7f, {"0", 0, true}, "12"},
+        {999999.0f, HumanizeParameters::Empty(), "1000.00K"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(NumberExtensions::Humanize(c.number, c.parameters), c.expected);
+    }
+    EXPECT_EQ(NumberExtensions::Humanize(1000.0f), "1.00K");
+    EXPECT_EQ(NumberExtensions::Humanize(2999, true), "2.00K");
+    EXPECT_EQ(NumberExtensions::Humanize(2999, "0.0", false), "3.0K");
+    EXPECT_EQ(NumberExtensions::Humanize(1234567.0), "1.23M");
+    EXPECT_EQ(NumberExtensions::Humanize(1e27, "0.0"), "1.0a");
+    EXPECT_EQ(NumberExtensions::Humanize(999.5, "0"), "1000");
+    // The extremes stay defined.
+    EXPECT_EQ(NumberExtensions::Humanize(1e38f), "100.00d");
+    EXPECT_FALSE(NumberExtensions::Humanize(1e300).empty());
+    EXPECT_FALSE(NumberExtensions::Humanize(1500.0f, {"0.00", 2147483647, false}).empty());
+}
+
+TEST(NumberExtensions, HumanizeTimeShowsSecondsMinutesAndHours) {
+    const std::pair<float, const char*> cases[] = {
+        {5.5f, "05.500"},     {59.9996f, "60.000"},    {60.0f, "1:00.000"},
+        {75.25f, "1:15.250"}, {3600.0f, "1:0:00.000"}, {3725.5f, "1:2:05.500"},
+        {0.0f, "00.000"},     {3599.0f, "59:59.000"},  {90000.0f, "25:0:00.000"},
+    };
+    for (const auto& [time, expected] : cases) {
+        SCOPED_TRACE(time);
+        EXPECT_EQ(Utils::NumberExtensions::HumanizeTime(time), expected);
+    }
+}
+
+TEST(NumberExtensions, PowTreatsZeroAndNegativeExponentsApart) {
+    const std::tuple<int, int, int> cases[] = {
+        {10, 0, 1}, {10, 1, 10}, {10, -3, 10}, {10, 3, 1000}, {2, 10, 1024}, {-3, 3, -27}, {0, 5, 0},
+    };
+    for (const auto& [base, exponent, expected] : cases) {
+        SCOPED_TRACE(std::to_string(base) + "^" + std::to_string(exponent));
+        EXPECT_EQ(Utils::NumberExtensions::Pow(base, exponent), expected);
+    }
+}
+
+TEST(ConversionExtension, ImperialUnitsRoundUpAndGroup) {
+    using Game::Presentation::ConversionExtension;
+    using Type = ConversionExtension::MeasurementType;
+    const std::tuple<float, Type, const char*> cases[] = {
+        {100.0f, Type::Speed, "63"},
+        {10.0f, Type::Length, "33"},
+        {10.0f, Type::Weight, "23 000"},
+        {100.0f, Type::TractionEffort, "22 500"},
+        {1000.0f, Type::Power, "1 340"},
+        {0.0f, Type::Weight, "0"},
+        {1234.4f, static_cast<Type>(9), "1 234"},
+    };
+    for (const auto& [value, type, expected] : cases) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(ConversionExtension::ToImperialUnit(value, type), expected);
+    }
+    EXPECT_EQ(ConversionExtension::ToImperialUnit(100, Type::Speed), "63");
 }
 
 TEST(DateTimeUtils, MinAndMaxPickByTicksWithTheirTieRules) {

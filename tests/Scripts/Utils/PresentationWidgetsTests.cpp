@@ -44,6 +44,9 @@ public:
                     PopupOptions options) override {
         calls.push_back({popupType, metadata, options});
     }
+    void OpenWithParameters(std::any parameters, PopupOptions options) override {
+        calls.push_back({parameters.type(), nullptr, options});
+    }
     std::vector<Call> calls;
 };
 

@@ -36,6 +36,7 @@ public:
     IAssetManager& Assets() const { return Checked(_assets); }
     void SetAssets(std::shared_ptr<IAssetManager> value) { _assets = std::move(value); }
     Quarrowe::Common::Localization::ILocalizationProvider& Localization() const { return Checked(_localization); }
+    bool HasLocalization() const noexcept { return _localization != nullptr; }
     void SetLocalization(std::shared_ptr<Quarrowe::Common::Localization::ILocalizationProvider> value) {
         _localization = std::move(value);
     }

@@ -1,0 +1,137 @@
+#include "Scripts/CV2Application/AppConfig.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "Engine/Application.h"
+#include "Platform/AndroidBridge.h"
+#include "Quarrowe.Common.EngineTools/RuntimeData.h"
+#include "Quarrowe.Common.Logger/Log.h"
+#include "Scripts/CV2Application/Configuration/ForceDeviceIdConfiguration.h"
+
+namespace CV2Application {
+
+using Quarrowe::Common::EngineTools::RuntimeData;
+
+std::optional<std::string> AppConfig::_cdnUrl;
+std::optional<std::string> AppConfig::_configCdnUrl;
+std::optional<std::string> AppConfig::_apiUrl;
+
+namespace {
+
+// Every text and CDATA below the node, in document order.
+void AppendInnerText(const pugi::xml_node& node, std::string& out) {
+    for (const auto& child : node.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            out += child.value();
+        } else if (child.type() == pugi::node_element) {
+            AppendInnerText(child, out);
+        }
+    }
+}
+
+std::optional<std::string> InnerText(const pugi::xml_node& config, const char* name) {
+    const pugi::xml_node element = config.child(name);
+    if (!element) return std::nullopt;
+    std::string text;
+    AppendInnerText(element, text);
+    return text;
+}
+
+} // namespace
+
+AppConfig::AppConfig(bool loadConfigXml) {
+    if (const auto* data = GameRuntimeData()) {
+        if (const auto* forced = data->GetConfiguration<Configuration::ForceDeviceIdConfiguration>();
+            forced != nullptr && !forced->DeviceId.empty()) {
+            _deviceId = forced->DeviceId;
+            _forceDeviceIdLogin = true;
+        }
+    }
+    if (loadConfigXml) LoadConfigXml();
+}
+
+const Configuration::CV3RuntimeData* AppConfig::GameRuntimeData() {
+    try {
+        return RuntimeData::GetRuntimeDataObject<Configuration::CV3RuntimeData>();
+    } catch (const std::exception&) {
+        // A build without the runtime-data asset forces nothing and has no built-in URLs.
+        return nullptr;
+    }
+}
+
+void AppConfig::LoadConfigXml() {
+    const std::filesystem::path path =
+        std::filesystem::path(Engine::Application::PersistentDataPath()) / ConfigFileName;
+    std::ifstream file(path, std::ios::binary);
+    // No file: nothing to override, the process-wide values stay.
+    if (!file) return;
+    std::ostringstream content;
+    content << file.rdbuf();
+    if (file.bad()) {
+        Log::Warning("Could not read " + path.string() + "; it is ignored.", LogTag);
+        return;
+    }
+    const std::string text = content.str();
+
+    // Escapes of the five predefined entities and character references only: pugixml expands no
+    // other entity and loads nothing external. A document type declaration is refused outright.
+    pugi::xml_document document;
+    const pugi::xml_parse_result result =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
+    if (!result) {
+        Log::Warning("Ignoring malformed " + path.string() + ": " + result.description() + " at offset " +
+                         std::to_string(result.offset),
+                     LogTag);
+        return;
+    }
+    for (const auto& node : document.children()) {
+        if (node.type() == pugi::node_doctype) {
+            Log::Warning("Ignoring " + path.string() + ": a document type declaration is not accepted.", LogTag);
+            return;
+        }
+    }
+    const pugi::xml_node config = document.child("config");
+    _apiUrl = InnerText(config, "apiUrl");
+    if (auto deviceId = InnerText(config, "deviceId")) _deviceId = std::move(*deviceId);
+    if (const auto force = InnerText(config, "forceDeviceIdLogin")) _forceDeviceIdLogin = *force == "true";
+    _configCdnUrl = InnerText(config, "cdnUrl");
+}
+
+std::string AppConfig::CdnUrl() {
+    if (_configCdnUrl) return *_configCdnUrl;
+    const auto* data = GameRuntimeData();
+    if (data != nullptr && _apiUrl && *_apiUrl == data->ApiUrl && _cdnUrl) return *_cdnUrl;
+    return data == nullptr ? std::string() : data->CdnUrl;
+}
+
+void AppConfig::SetCdnUrl(std::optional<std::string> url) { _cdnUrl = std::move(url); }
+
+std::string AppConfig::ClientVersion() const {
+    return Engine::Application::Version() + "." + RuntimeData::BuildNumber().value_or("");
+}
+
+bool AppConfig::IsDevelopment() const { return RuntimeData::IsDevelopment(); }
+
+std::string AppConfig::AppleAppId() const { return RuntimeData::AppleAppId().value_or(""); }
+
+std::string AppConfig::ApiUrl() const {
+    if (_apiUrl) return *_apiUrl;
+    const auto* data = GameRuntimeData();
+    return data == nullptr ? std::string() : data->ApiUrl;
+}
+
+std::string AppConfig::LogUrl() const {
+    const auto* data = GameRuntimeData();
+    return data == nullptr ? std::string() : data->LogUrl;
+}
+
+std::string AppConfig::DeviceId() const {
+    if (_deviceId) return *_deviceId;
+    return Platform::AndroidBridge::Current()->DeviceUniqueIdentifier();
+}
+
+} // namespace CV2Application

@@ -1,0 +1,161 @@
+#include "Scripts/CV2Application/ErrorResponseDataHandler.h"
+
+#include <functional>
+
+#include "Quarrowe.Common.Backend/Storage/TokenStorage.h"
+#include "Quarrowe.Common.Logger/Log.h"
+#include "Scripts/Game/Presentation/Popups/AccountDeletionPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/UpdatePopupParameters.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Quarrowe/CorvaleApplication.h"
+
+namespace CV2Application {
+
+using Game::Presentation::AccountDeletionPopupParameters;
+using Game::Presentation::PresentationContext;
+using Game::Presentation::ServerErrorPopupParameters;
+using Game::Presentation::UpdatePopupParameters;
+using Quarrowe::Common::Backend::ResponseData;
+
+namespace {
+
+Quarrowe::Common::Popups::IPopupManager& NewPopups(Quarrowe::CorvaleApplication& app) {
+    return app.GetContext<PresentationContext>().NewPopups();
+}
+
+// "{0}", "{1}", ... of `text` replaced by the arguments; other text is kept as it stands.
+std::string FormatArgs(std::string text, const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string marker = "{" + std::to_string(i) + "}";
+        for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + args[i].size())) {
+            text.replace(at, marker.size(), args[i]);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+ErrorResponseDataHandler::ErrorResponseDataHandler(Quarrowe::CorvaleApplication& commonApplication)
+    : _commonApplication(commonApplication) {}
+
+void ErrorResponseDataHandler::HandleResponseData(const ResponseData& responseData) {
+    if (!responseData.Success) {
+        ProcessError(responseData);
+        return;
+    }
+    if (!Successor()) return;
+    try {
+        Successor()->HandleResponseData(responseData);
+    } catch (const std::exception& ex) {
+        ProcessException(ex, &responseData);
+    }
+}
+
+std::string ErrorResponseDataHandler::GetShortRequestId(const std::optional<std::string>& requestId) {
+    if (!requestId) return {};
+    return requestId->substr(0, 8);
+}
+
+std::function<void()> ErrorResponseDataHandler::RestartAction() const {
+    // Bound to the application, not to this handler: a popup may outlive the session context.
+    return [app = &_commonApplication] { app->Restart(); };
+}
+
+void ErrorResponseDataHandler::ShowInfo(std::string_view locaKey) { ShowInfo("SYS016", locaKey); }
+
+void ErrorResponseDataHandler::ShowInfo(std::string_view titleLocaKey, std::string_view messageLocaKey) {
+    NewPopups(_commonApplication)
+        .Open(ServerErrorPopupParameters::Info(Translate(titleLocaKey), Translate(messageLocaKey), Translate("SYS002"),
+                                               RestartAction(), true));
+}
+
+std::string ErrorResponseDataHandler::Translate(std::string_view key, const std::vector<std::string>& args) const {
+    auto& presentation = _commonApplication.GetContext<PresentationContext>();
+    if (presentation.HasLocalization()) return FormatArgs(presentation.Localization().Translate(key), args);
+    std::string text(key);
+    for (const auto& arg : args) text += " " + arg;
+    return text;
+}
+
+void ErrorResponseDataHandler::ProcessError(const ResponseData& responseData) {
+    const std::string hash = GetShortRequestId(responseData.RequestId);
+    const auto& error = responseData.Error;
+    switch (error.Code) {
+    case 2:
+        Quarrowe::Common::Backend::RememberMeTokenPreferencesStorage().DeleteToken();
+        ShowInfo("SYS006");
+        return;
+    case 3: ShowInfo("SYS006"); return;
+    case 4:
+        NewPopups(_commonApplication)
+            .Open(UpdatePopupParameters{Translate("SYS031"), Translate("SYS007"), Translate("SYS001")});
+        return;
+    case 5: ShowInfo("SYS008"); return;
+    case 10:
+    case 11:
+    case 12: ShowInfo("SYS032", "SYS033"); return;
+    case 13: {
+        AccountDeletionPopupParameters parameters{&_commonApplication, std::nullopt};
+        // A context of another shape (no deletion time, or not a date) leaves the date empty rather
+        // than failing the popup.
+        if (error.Context.is_object() && error.Context.contains("DeletionTime")) {
+            try {
+                parameters.ValidUntil = error.Context.get<AccountDeletionErrorContext>().DeletionTime;
+            } catch (const std::exception& ex) {
+                Log::Warning(std::string("Unreadable deletion context: ") + ex.what(), "ServerError");
+            }
+        }
+        NewPopups(_commonApplication).Open(std::move(parameters));
+        return;
+    }
+    case 3001:
+        Log::Error("Request timeouted! requestId=" + responseData.RequestId.value_or("") +
+                       " statusCode=" + std::to_string(error.StatusCode),
+                   "ServerTimeout");
+        ShowInfo("SYS009");
+        return;
+    case 3002:
+        Log::Error("Server sent wrong data! error=" + error.ErrorMessage.value_or(""), "ServerParseError");
+        ShowInfo("SYS010");
+        return;
+    default: break;
+    }
+    const std::string code = std::to_string(error.Code);
+    const std::string message = error.Message.value_or("") + ": " + error.ErrorMessage.value_or("");
+    NewPopups(_commonApplication)
+        .Open(ServerErrorPopupParameters::Error(Translate("GUI501", {code}), message, hash, Translate("SYS002"),
+                                                RestartAction(), code, true));
+    Log::Error("Hash:" + hash + "  Error:" + error.ErrorMessage.value_or(""), "ServerError");
+}
+
+void ErrorResponseDataHandler::ProcessException(const std::exception& ex, const ResponseData* responseData) noexcept {
+    try {
+        const std::string what = ex.what();
+        std::optional<std::string> hash;
+        std::string code;
+        if (responseData != nullptr) {
+            hash = GetShortRequestId(responseData->RequestId);
+            code = std::to_string(responseData->Error.Code);
+        } else {
+            hash = what;
+        }
+        const std::string title = code.empty() ? Translate("SYS016") : Translate("GUI501", {code});
+        NewPopups(_commonApplication)
+            .Open(ServerErrorPopupParameters::Error(title, Translate("SYS010"), hash.value_or(""), Translate("SYS002"),
+                                                    RestartAction(), code, true));
+        if (hash) {
+            Log::Error("Hash:" + *hash + "  Error:" + what, "ClientError");
+        } else {
+            Log::Error("Fatal exception! " + what, "ClientError");
+        }
+    } catch (const std::exception& failure) {
+        try {
+            Log::Error(std::string("Could not show the client error: ") + failure.what() + " (" + ex.what() + ")",
+                       "ClientError");
+        } catch (...) {}
+    } catch (...) {}
+}
+
+} // namespace CV2Application

@@ -1,0 +1,55 @@
+#pragma once
+// The head of the session's response chain: a failed answer becomes one of a few popups chosen by
+// its error code, a successful one goes to the successor, and an exception while the successor
+// handles it becomes a client-error popup. Every server-error and info popup offers the restart
+// of the application.
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/ResponseDataHandler.h"
+#include "System/DateTime.h"
+
+namespace Quarrowe {
+class CorvaleApplication;
+} // namespace Quarrowe
+
+namespace CV2Application {
+
+// The backend's context of error 13.
+struct AccountDeletionErrorContext {
+    System::DateTime DeletionTime;
+};
+QUARROWE_BACKEND_JSON(AccountDeletionErrorContext, DeletionTime)
+
+class ErrorResponseDataHandler : public Quarrowe::Common::Backend::ResponseDataHandler {
+public:
+    explicit ErrorResponseDataHandler(Quarrowe::CorvaleApplication& commonApplication);
+
+    void HandleResponseData(const Quarrowe::Common::Backend::ResponseData& responseData) override;
+
+    // The client-error popup; `responseData` may be null. Never throws: a failure to show the
+    // popup is logged.
+    void ProcessException(const std::exception& ex,
+                          const Quarrowe::Common::Backend::ResponseData* responseData) noexcept;
+
+    // The first 8 characters of the id (the whole id when shorter); empty for none.
+    static std::string GetShortRequestId(const std::optional<std::string>& requestId);
+
+private:
+    void ProcessError(const Quarrowe::Common::Backend::ResponseData& responseData);
+    void ShowInfo(std::string_view locaKey);
+    void ShowInfo(std::string_view titleLocaKey, std::string_view messageLocaKey);
+    // Through the presentation context's localization when there is one; until a language is
+    // loaded, the key followed by its arguments, so that an error code still shows.
+    std::string Translate(std::string_view key, const std::vector<std::string>& args = {}) const;
+    std::function<void()> RestartAction() const;
+
+    Quarrowe::CorvaleApplication& _commonApplication;
+};
+
+} // namespace CV2Application

@@ -1,0 +1,191 @@
+#include "Scripts/CV2Application/AppConfig.h"
+
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Application.h"
+#include "Engine/Logger.h"
+#include "Engine/Resources.h"
+#include "Quarrowe.Common.EngineTools/RuntimeData.h"
+#include "Quarrowe.Common.EngineTools/RuntimeDataAsset.h"
+#include "Scripts/CV2Application/Configuration/CV3RuntimeData.h"
+#include "Scripts/CV2Application/Configuration/ForceDeviceIdConfiguration.h"
+#include "TestSupport/EngineTest.h"
+#include "TestSupport/LogCapture.h"
+
+namespace CV2Application {
+namespace {
+
+using Configuration::CV3RuntimeData;
+using Configuration::ForceDeviceIdConfiguration;
+using Quarrowe::Common::EngineTools::RuntimeData;
+using Quarrowe::Common::EngineTools::RuntimeDataAsset;
+
+constexpr const char* BuiltInApi = "https://discovery.example.test/api";
+constexpr const char* BuiltInCdn = "https://cdn.example.test/";
+
+class AppConfigTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RuntimeData::InvalidateCachedData();
+        AppConfig::SetCdnUrl(std::nullopt);
+        // The process-wide URLs of the file start empty.
+        WriteConfig("<config/>");
+        AppConfig reset(true);
+        std::filesystem::remove(ConfigPath());
+    }
+    void TearDown() override {
+        RuntimeData::InvalidateCachedData();
+        AppConfig::SetCdnUrl(std::nullopt);
+        EngineTest::TearDown();
+    }
+
+    CV3RuntimeData* Register(const std::string& forcedDeviceId = {}) {
+        // One runtime-data asset per test; each call gives it new project data.
+        if (asset == nullptr) {
+            asset = Engine::Resources::Create<RuntimeDataAsset>(std::string(RuntimeData::ResourceName));
+        }
+        asset->BuildNumber = "345";
+        auto* data =
+            Engine::Resources::Create<CV3RuntimeData>("Configs/CV3RuntimeData" + std::to_string(++registrations));
+        data->ApiUrl = BuiltInApi;
+        data->CdnUrl = BuiltInCdn;
+        data->LogUrl = "https://log.example.test/";
+        if (!forcedDeviceId.empty()) {
+            auto* forced = Engine::Resources::Create<ForceDeviceIdConfiguration>("Configs/ForceDeviceId" +
+                                                                                 std::to_string(registrations));
+            forced->DeviceId = forcedDeviceId;
+            data->Configs.push_back(forced);
+        }
+        asset->CustomDataObject = data;
+        return data;
+    }
+    std::filesystem::path ConfigPath() const { return DataFolder() / AppConfig::ConfigFileName; }
+    void WriteConfig(const std::string& xml) const { std::ofstream(ConfigPath(), std::ios::binary) << xml; }
+
+    Engine::ConsoleCapture quiet;
+    TestSupport::LogCapture log;
+    int registrations = 0;
+    RuntimeDataAsset* asset = nullptr;
+};
+
+TEST_F(AppConfigTest, WithoutAnOverrideTheBuiltInValuesAndTheDeviceIdentifier) {
+    Register();
+    Engine::Application::SetVersion("1.2");
+    AppConfig config(true);
+    EXPECT_EQ(config.ApiUrl(), BuiltInApi);
+    EXPECT_EQ(AppConfig::CdnUrl(), BuiltInCdn);
+    EXPECT_EQ(config.LogUrl(), "https://log.example.test/");
+    EXPECT_FALSE(config.DeviceId().empty());
+    EXPECT_FALSE(config.ForceDeviceIdLogin());
+    EXPECT_EQ(config.ClientVersion(), "1.2.345");
+    EXPECT_EQ(config.ClientStore(), Quarrowe::Common::Backend::StoreType::google_play);
+    EXPECT_TRUE(log.Records().empty());
+}
+
+TEST_F(AppConfigTest, TheCdnUrlRule) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> xml; // none: no file
+        std::optional<std::string> reported;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, std::nullopt, BuiltInCdn},
+        {"no file, reported", std::nullopt, "https://reported/", BuiltInCdn},
+        {"file cdn", "<config><cdnUrl>https://file-cdn/</cdnUrl></config>", std::nullopt, "https://file-cdn/"},
+        {"file cdn wins over reported", "<config><cdnUrl>https://file-cdn/</cdnUrl></config>", "https://reported/",
+         "https://file-cdn/"},
+        {"built-in api, reported", std::string("<config><apiUrl>") + BuiltInApi + "</apiUrl></config>",
+         "https://reported/", "https://reported/"},
+        {"built-in api, nothing reported", std::string("<config><apiUrl>") + BuiltInApi + "</apiUrl></config>",
+         std::nullopt, BuiltInCdn},
+        {"other api, reported", "<config><apiUrl>https://other/api</apiUrl></config>", "https://reported/", BuiltInCdn},
+        {"api differing in case", "<config><apiUrl>HTTPS://discovery.example.test/api</apiUrl></config>",
+         "https://reported/", BuiltInCdn},
+        {"empty file config", "<config/>", "https://reported/", BuiltInCdn},
+    };
+    Register();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case starts from a file-less state of the process-wide values.
+        WriteConfig("<config/>");
+        AppConfig reset(true);
+        std::filesystem::remove(ConfigPath());
+        if (c.xml) WriteConfig(*c.xml);
+        AppConfig config(true);
+        AppConfig::SetCdnUrl(c.reported);
+        EXPECT_EQ(AppConfig::CdnUrl(), c.expected);
+    }
+}
+
+TEST_F(AppConfigTest, TheFileOverridesDeviceIdAndForcedLogin) {
+    struct Case {
+        const char* name;
+        std::string forced;
+        std::string xml;
+        std::string deviceId;
+        bool forceLogin;
+    };
+    const Case cases[] = {
+        {"forced by the build", "forced-1", "<config/>", "forced-1", true},
+        {"file replaces forced id", "forced-1", "<config><deviceId>file-id</deviceId></config>", "file-id", true},
+        {"True is not true", "", "<config><forceDeviceIdLogin>True</forceDeviceIdLogin></config>", "", false},
+        {"true", "", "<config><forceDeviceIdLogin>true</forceDeviceIdLogin></config>", "", true},
+        {"false undoes the build's", "forced-1", "<config><forceDeviceIdLogin>false</forceDeviceIdLogin></config>",
+         "forced-1", false},
+        {"entity in text", "", "<config><deviceId>a&amp;b</deviceId></config>", "a&b", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RuntimeData::InvalidateCachedData();
+        Register(c.forced);
+        WriteConfig(c.xml);
+        AppConfig config(true);
+        if (!c.deviceId.empty()) {
+            EXPECT_EQ(config.DeviceId(), c.deviceId);
+        }
+        EXPECT_EQ(config.ForceDeviceIdLogin(), c.forceLogin);
+    }
+}
+
+TEST_F(AppConfigTest, AMalformedOrDtdFileIsLoggedAndIgnored) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"not xml", "this is not xml <config"},
+        {"unclosed", "<config><apiUrl>https://evil/</config>"},
+        {"dtd",
+         "<?xml version=\"1.0\"?><!DOCTYPE config [<!ENTITY e \"https://evil/\">]>"
+         "<config><apiUrl>&e;</apiUrl></config>"},
+        {"external entity", "<!DOCTYPE config SYSTEM \"file:///etc/passwd\"><config><apiUrl>x</apiUrl></config>"},
+        {"empty", ""},
+    };
+    Register();
+    for (const auto& [name, xml] : cases) {
+        SCOPED_TRACE(name);
+        log.Clear();
+        WriteConfig(xml);
+        AppConfig config(true);
+        EXPECT_EQ(config.ApiUrl(), BuiltInApi);
+        EXPECT_EQ(AppConfig::CdnUrl(), BuiltInCdn);
+        EXPECT_FALSE(log.Conditions(Engine::LogType::Warning).empty());
+    }
+    // A folder where the file should be is not a crash either.
+    std::filesystem::remove(ConfigPath());
+    std::filesystem::create_directory(ConfigPath());
+    EXPECT_NO_THROW(AppConfig(true));
+}
+
+TEST_F(AppConfigTest, WithoutRuntimeDataNothingIsForcedAndTheUrlsAreEmpty) {
+    AppConfig config(false);
+    EXPECT_EQ(config.ApiUrl(), "");
+    EXPECT_EQ(AppConfig::CdnUrl(), "");
+    EXPECT_FALSE(config.ForceDeviceIdLogin());
+    EXPECT_EQ(config.GetConfiguration<ForceDeviceIdConfiguration>(), nullptr);
+}
+
+} // namespace
+} // namespace CV2Application

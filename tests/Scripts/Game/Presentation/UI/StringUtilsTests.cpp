@@ -1,0 +1,182 @@
+#include "Scripts/Game/Presentation/UI/Utils/StringUtils.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <gtest/gtest.h>
+
+#include "Engine/Logger.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Game/Model/IGameModelContext.h"
+#include "System/Exception.h"
+#include "TestSupport/LogCapture.h"
+#include "TestSupport/TemporaryFolder.h"
+
+namespace Game::Presentation {
+namespace {
+
+// Only the definitions are reached by the text checks.
+class DefinitionsOnlyContext final : public Model::IGameModelContext {
+public:
+    explicit DefinitionsOnlyContext(::Definitions::GameDefinitions* definitions) : _definitions(definitions) {}
+
+    Quarrowe::Common::EventAggregator* EventAggregator() const override { return nullptr; }
+    ::Definitions::GameDefinitions* Definitions() const override { return _definitions; }
+    System::DateTime ServerTime() const override { return {}; }
+    bool IsDebug() const override { return false; }
+    void SetIsDebug(bool) override {}
+
+protected:
+    Quarrowe::Common::CommandProcessor<>& UntypedCommandProcessor() const override {
+        throw System::NullReferenceException();
+    }
+    Model::ModelBase<>* FindModel(std::type_index) const override { return nullptr; }
+    Model::ModelBase<>* FindReadOnly(std::type_index) const override { return nullptr; }
+
+private:
+    ::Definitions::GameDefinitions* _definitions;
+};
+
+class StringUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override { StringUtils::ClearCache(); }
+    void TearDown() override {
+        StringUtils::ClearCache();
+        if (definitions) definitions->Dispose();
+    }
+
+    // A copy of the fixture database whose tables hold exactly these rows.
+    DefinitionsOnlyContext With(const std::vector<std::string>& words, const std::vector<std::string>& errors = {}) {
+        const std::filesystem::path copy = folder.Path() / ("data" + std::to_string(++copies) + ".sqlite");
+        std::filesystem::copy_file(CORVALE_FIXTURE_DEFINITIONS, copy);
+        {
+            SQLite::Database database(copy.string(), SQLite::OPEN_READWRITE);
+            database.exec("DELETE FROM profanity_blacklist; DELETE FROM error_to_allow;");
+            SQLite::Statement word(database, "INSERT INTO profanity_blacklist (word) VALUES (?)");
+            for (const auto& w : words) {
+                word.bind(1, w);
+                word.exec();
+                word.reset();
+            }
+            SQLite::Statement error(database, "INSERT INTO error_to_allow (error_description) VALUES (?)");
+            for (const auto& e : errors) {
+                error.bind(1, e);
+                error.exec();
+                error.reset();
+            }
+        }
+        if (definitions) definitions->Dispose();
+        definitions = std::make_unique<::Definitions::GameDefinitions>("1", copy.string());
+        return DefinitionsOnlyContext(definitions.get());
+    }
+
+    Engine::ConsoleCapture quiet;
+    TestSupport::TemporaryFolder folder;
+    std::unique_ptr<::Definitions::GameDefinitions> definitions;
+    int copies = 0;
+};
+
+TEST_F(StringUtilsTest, StripRemovesWhatTheFilterMatches) {
+    struct Case {
+        std::string text;
+        std::string_view filter;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Caf\xC3\xA9 & Co.!", TextFilter::NotAlphanumericOrSpace, "Caf  Co"},
+        {"a b\tc\nd\r\ne", TextFilter::NotAlphanumericOrSpace, "a b\tc\nd\r\ne"},
+        {"Rail_Way-42", TextFilter::NotAlphanumericOrSpace, "RailWay42"},
+        {"<b>bold</b> a=b", TextFilter::RichTextCharacters, "bboldb ab"},
+        {"", TextFilter::RichTextCharacters, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(StringUtils::Strip(c.text, c.filter), c.expected);
+    }
+}
+
+TEST_F(StringUtilsTest, AnUnknownFilterIsLoggedAndLeavesTheText) {
+    TestSupport::LogCapture log;
+    EXPECT_EQ(StringUtils::Strip("a<b>", "Emoji"), "a<b>");
+    EXPECT_TRUE(log.Contains("Unknown filter type of 'Emoji'."));
+    EXPECT_TRUE(log.Contains("StringUtils"));
+    // Empty text returns before the filter is looked up.
+    log.Clear();
+    EXPECT_EQ(StringUtils::Strip("", "Emoji"), "");
+    EXPECT_TRUE(log.Records().empty());
+}
+
+TEST_F(StringUtilsTest, ProfanityMatchesTheTableWordsLiterallyInAnyCase) {
+    const auto context = With({"badword", "a(b", ".*", "x|y", "c++", "[z]"});
+    const std::pair<std::string, bool> cases[] = {
+        {"SuperBADWORDRail", true}, // upper case, inside a longer word
+        {"bad word", false},
+        {"Ja(bc", true},
+        {"ab", false},
+        {"Rail.*Co", true},
+        {"Anything", false}, // ".*" is not a pattern
+        {"x|y", true},
+        {"x", false},
+        {"Ac++", true},
+        {"Accc", false},
+        {"[z]", true},
+        {"z", false},
+        {"", false},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(StringUtils::ContainsProfanity(context, text), expected);
+    }
+}
+
+TEST_F(StringUtilsTest, AnEmptyTableRejectsNothing) {
+    const auto context = With({});
+    EXPECT_FALSE(StringUtils::ContainsProfanity(context, "Fine Name"));
+    EXPECT_FALSE(StringUtils::ContainsProfanity(context, ""));
+    // Empty rows are skipped, not turned into a match-everything alternative.
+    StringUtils::ClearCache();
+    const auto withEmptyRow = With({"", "badword"});
+    EXPECT_FALSE(StringUtils::ContainsProfanity(withEmptyRow, "Fine Name"));
+    EXPECT_TRUE(StringUtils::ContainsProfanity(withEmptyRow, "badword"));
+}
+
+TEST_F(StringUtilsTest, TheTablePatternIsKeptForTheProcess) {
+    const auto first = With({"badword"});
+    EXPECT_TRUE(StringUtils::ContainsProfanity(first, "badword"));
+    const auto second = With({"other"});
+    EXPECT_TRUE(StringUtils::ContainsProfanity(second, "badword"));
+    EXPECT_FALSE(StringUtils::ContainsProfanity(second, "other"));
+}
+
+TEST_F(StringUtilsTest, WithoutDefinitionsTheBuiltInListIsUsedAndNotKept) {
+    const DefinitionsOnlyContext none(nullptr);
+    EXPECT_TRUE(StringUtils::ContainsProfanity(none, "HITLERrail"));
+    EXPECT_FALSE(StringUtils::ContainsProfanity(none, "Northern Rail"));
+    const auto loaded = With({"northern"});
+    EXPECT_TRUE(StringUtils::ContainsProfanity(loaded, "Northern Rail"));
+    EXPECT_FALSE(StringUtils::ContainsProfanity(loaded, "HITLERrail"));
+}
+
+TEST_F(StringUtilsTest, AllowedErrorsMatchExactly) {
+    const DefinitionsOnlyContext none(nullptr);
+    EXPECT_TRUE(StringUtils::ContainsErrorToAllow(none, "anything at all"));
+
+    const auto context = With({}, {"Request timeout", "a(b"});
+    const std::pair<std::string, bool> cases[] = {
+        {"Request timeout", true}, {"request timeout", false}, {"Request timeout ", false}, {"a(b", true}, {"", false},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(StringUtils::ContainsErrorToAllow(context, text), expected);
+    }
+    const auto empty = With({}, {});
+    EXPECT_FALSE(StringUtils::ContainsErrorToAllow(empty, "Request timeout"));
+}
+
+} // namespace
+} // namespace Game::Presentation
