@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Engine/Logger.h"
+#include "Quarrowe.Common.Localization/GlobalVariableSource.h"
 #include "Quarrowe.Common.Localization/LanguageFile.h"
 #include "Quarrowe.Common.Localization/LocalizationProvider.h"
 #include "Quarrowe.Common.Localization/LocalizationUtils.h"
@@ -103,8 +104,8 @@ std::string Localization::SmartTranslate(std::string_view translationCode, const
         LogWarning("Translation doesn't exist. ID=\"" + std::string(translationCode) + "\"");
         return std::string(translationCode);
     }
-    // Until the smart formatter exists, positional items are the template syntax.
-    return FormatArgs(file->GetValue(translationCode), args);
+    static const System::FormatValues none;
+    return GlobalVariableSource::Formatter().Format(file->GetValue(translationCode), args != nullptr ? *args : none);
 }
 
 void Localization::OverrideKey(const std::string& key, const std::string& value) {

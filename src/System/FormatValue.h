@@ -21,6 +21,14 @@ public:
         : _box(std::make_shared<Box<std::decay_t<T>>>(std::forward<T>(value))) {}
 
     bool HasValue() const noexcept { return _box != nullptr; }
+    // The value when it is a T, else nullptr.
+    template <class T>
+    const T* As() const noexcept {
+        const auto* box = dynamic_cast<const Box<T>*>(_box.get());
+        return box != nullptr ? &box->value : nullptr;
+    }
+    // The same boxed value (not merely an equal one).
+    bool SameAs(const FormatValue& other) const noexcept { return _box != nullptr && _box == other._box; }
     // The text String::Format writes for the value; empty for none.
     std::string ToString() const { return ToString({}); }
     std::string ToString(std::string_view format) const {

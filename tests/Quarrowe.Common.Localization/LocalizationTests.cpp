@@ -7,7 +7,9 @@
 
 #include "Engine/Application.h"
 #include "Engine/Resources.h"
+#include "Engine/Localization/SmartFormatter.h"
 #include "Quarrowe.Common.Localization/CsvDictionaryLoader.h"
+#include "Quarrowe.Common.Localization/GlobalVariableSource.h"
 #include "Quarrowe.Common.Localization/LanguageFile.h"
 #include "Quarrowe.Common.Localization/Localization.h"
 #include "Quarrowe.Common.Localization/LocalizationProvider.h"
@@ -213,6 +215,32 @@ TEST_F(LocalizationTest, ProviderForwardsToTheActiveInstanceAndExternalTranslati
     LocalizationProvider::ChangeLanguage(file, true);
     EXPECT_EQ(LocalizationProvider::Translate("SYS002"), "Restart");
     EXPECT_EQ(LocalizationProvider::GetCurrentLanguageFilePath(), "Languages/en");
+}
+
+} // namespace
+} // namespace LocalizationTests
+
+namespace LocalizationTests {
+namespace {
+
+using Quarrowe::Common::Localization::GlobalVariableSource;
+
+TEST_F(LocalizationTest, SmartTranslateReadsGlobalVariablesByExactName) {
+    Engine::SmartFormatter formatter;
+    GlobalVariableSource& source =
+        static_cast<GlobalVariableSource&>(formatter.AddSource(std::make_unique<GlobalVariableSource>(formatter)));
+    source.GlobalVariables()["Gems"] = 5;
+    source.GlobalVariables()["level"] = 9;
+    const System::FormatValues none;
+    EXPECT_EQ(formatter.Format("{global.Gems} gems", none), "5 gems");
+    EXPECT_THROW(formatter.Format("{global.Level}", none), System::FormatException);
+
+    GlobalVariableSource::Default().GlobalVariables()["Bonus"] = 50;
+    Localization localization(nullptr, false);
+    localization.OverrideKey("SMART001", "+{global.Bonus} gems, {0}");
+    const System::FormatValues args{std::string("Ada")};
+    EXPECT_EQ(localization.SmartTranslate("SMART001", &args), "+50 gems, Ada");
+    GlobalVariableSource::Default().GlobalVariables().erase("Bonus");
 }
 
 } // namespace
