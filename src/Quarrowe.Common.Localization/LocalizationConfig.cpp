@@ -1,6 +1,7 @@
 #include "Quarrowe.Common.Localization/LocalizationConfig.h"
 
 #include "Engine/Resources.h"
+#include "Quarrowe.Common.Localization/EngineLocalization.h"
 #include "Quarrowe.Common.Localization/LanguageFile.h"
 #include "System/Exception.h"
 
@@ -10,6 +11,10 @@ LocalizationConfig::LocalizationConfig() : _localizationConfigDef(LoadConfigDefi
 
 LocalizationConfigDefinition* LocalizationConfig::LoadConfigDefinition() {
     return Engine::Resources::Load<LocalizationConfigDefinition>("Configs/Localization");
+}
+
+std::unique_ptr<ILocalization> LocalizationConfig::CreateLocalization(Engine::LocalizationSettings& settings) const {
+    return std::make_unique<EngineLocalization>(settings);
 }
 
 const LocalizationConfigDefinition& LocalizationConfig::LocalizationConfigDef() const {

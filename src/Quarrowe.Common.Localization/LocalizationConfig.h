@@ -8,8 +8,13 @@
 
 #include "Quarrowe.Common.Localization/LocalizationConfigDefinition.h"
 
+namespace Engine {
+class LocalizationSettings;
+} // namespace Engine
+
 namespace Quarrowe::Common::Localization {
 
+class ILocalization;
 class LanguageFile;
 
 class LocalizationConfig {
@@ -18,6 +23,9 @@ public:
     LocalizationConfig();
 
     static LocalizationConfigDefinition* LoadConfigDefinition();
+
+    // The string-table service over settings, made the provider's active instance.
+    std::unique_ptr<ILocalization> CreateLocalization(Engine::LocalizationSettings& settings) const;
 
     const LocalizationConfigDefinition& LocalizationConfigDef() const;
     // Every entry's locale, in entry order, duplicates kept.
