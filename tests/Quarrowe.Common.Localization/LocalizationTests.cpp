@@ -15,6 +15,7 @@
 #include "Quarrowe.Common.Localization/LocalizationProvider.h"
 #include "Quarrowe.Common.Localization/LocalizationResources.h"
 #include "Quarrowe.Common.Localization/LocalizationUtils.h"
+#include "Quarrowe.Common.Localization/StringExtensions.h"
 #include "System/Exception.h"
 #include "System/Task.h"
 #include "TestSupport/EngineTest.h"
@@ -200,6 +201,7 @@ TEST_F(LocalizationTest, ProviderForwardsToTheActiveInstanceAndExternalTranslati
         const Localization active(nullptr, true);
         EXPECT_EQ(LocalizationProvider::GetActiveInstance(), &active);
         EXPECT_EQ(LocalizationProvider::Translate("SYS002"), "Neu starten");
+        EXPECT_EQ(Quarrowe::Common::Localization::StringExtensions::Translate("SYS001"), "OK");
 
         Engine::Resources::Create<Engine::TextAsset>("External/en", std::string("SYS002*#*Reboot"));
         EXPECT_EQ(LocalizationProvider::TranslateExternal("External/en", "en", std::make_shared<CsvDictionaryLoader>(),
