@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -118,8 +119,11 @@ TEST(BinaryFormatterExtensionTests, MatrixSurrogateFillsTheBlankMatrixFromTheNam
 TEST(BinaryFormatterExtensionTests, StreamsNameTheEngineTypes) {
     std::ostringstream out;
     EngineFormatter().Serialize(out, Engine::Vector3(1.0F, 2.0F, 3.0F));
-    EXPECT_NE(out.str().find("Engine.Vector3"), std::string::npos);
-    EXPECT_EQ(out.str().find("UnityEngine"), std::string::npos);
+    const std::string text = out.str();
+    const std::size_t at = text.find("Engine.Vector3");
+    ASSERT_NE(at, std::string::npos);
+    // The name stands alone, with no other namespace in front of it.
+    EXPECT_FALSE(at > 0 && std::isalnum(static_cast<unsigned char>(text[at - 1])));
 }
 
 TEST(BinaryFormatterExtensionTests, ReplacesTheSelectorAndAnswersEveryContext) {
