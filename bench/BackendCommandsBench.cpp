@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include "AllocationCounter.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +54,7 @@ struct SenderParts {
 void CloseAndSerialiseCollection(benchmark::State& state) {
     static SenderParts parts;
     std::size_t bytes = 0;
+    Bench::AllocationCounter allocations(state);
     for (auto _ : state) {
         // No URL: nothing is posted, the closed collection stays queued.
         auto sender =
@@ -75,6 +78,7 @@ BENCHMARK(CloseAndSerialiseCollection);
 // The same collection built directly as a JSON value and written.
 void RawCollectionJson(benchmark::State& state) {
     std::size_t bytes = 0;
+    Bench::AllocationCounter allocations(state);
     for (auto _ : state) {
         Json commands = Json::array();
         for (int i = 0; i < 20; ++i) {
@@ -137,6 +141,7 @@ void ParseCommandAnswer(benchmark::State& state) {
                    CommandDataConverter::TypeOf<CommandDataEnvelopeOf<ScheduleData>>());
     parts.requests->SetCommandDataConverter(converter);
     const RequestResult result = RequestResult::Ok(AnswerText());
+    Bench::AllocationCounter allocations(state);
     for (auto _ : state) {
         CommandResponseData answer = parts.requests->ProcessResult<CommandResponseData>(result);
         if (!answer.Success || answer.Data->Commands->size() != 20) state.SkipWithError("the answer did not read");
@@ -147,6 +152,7 @@ void ParseCommandAnswer(benchmark::State& state) {
 BENCHMARK(ParseCommandAnswer);
 
 void RawParseCommandAnswer(benchmark::State& state) {
+    Bench::AllocationCounter allocations(state);
     for (auto _ : state) {
         Json parsed = Json::parse(AnswerText());
         benchmark::DoNotOptimize(parsed);
@@ -240,6 +246,7 @@ void InitialDataTypedRead(benchmark::State& state) {
     static SenderParts parts;
     RegisterInitialDataTypes();
     const RequestResult result = RequestResult::Ok(InitialDataText());
+    Bench::AllocationCounter allocations(state);
     for (auto _ : state) {
         InitialDataResponse answer = parts.requests->ProcessResult<InitialDataResponse>(result);
         if (!answer.Success || !answer.Data->front()->InitialData()) state.SkipWithError("the answer did not read");
@@ -250,6 +257,7 @@ void InitialDataTypedRead(benchmark::State& state) {
 BENCHMARK(InitialDataTypedRead)->Unit(benchmark::kMillisecond);
 
 void InitialDataRawParse(benchmark::State& state) {
+    Bench::AllocationCounter allocations(state);
     for (auto _ : state) {
         Json parsed = Json::parse(InitialDataText());
         benchmark::DoNotOptimize(parsed);
@@ -259,6 +267,7 @@ void InitialDataRawParse(benchmark::State& state) {
 BENCHMARK(InitialDataRawParse)->Unit(benchmark::kMillisecond);
 
 void InitialDataRawParseUnordered(benchmark::State& state) {
+    Bench::AllocationCounter allocations(state);
     for (auto _ : state) {
         nlohmann::json parsed = nlohmann::json::parse(InitialDataText());
         benchmark::DoNotOptimize(parsed);
@@ -270,6 +279,7 @@ BENCHMARK(InitialDataRawParseUnordered)->Unit(benchmark::kMillisecond);
 void InitialDataSimdjsonParse(benchmark::State& state) {
     simdjson::dom::parser parser;
     const simdjson::padded_string text(InitialDataText());
+    Bench::AllocationCounter allocations(state);
     for (auto _ : state) {
         simdjson::dom::element parsed;
         if (parser.parse(text).get(parsed) != simdjson::SUCCESS) state.SkipWithError("simdjson failed");

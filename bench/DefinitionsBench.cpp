@@ -1,6 +1,6 @@
 // The definitions database against SQLite's own reading of the same data, in the same run:
 // - the first whole-table read of a 10,000-row table (open, typed read of every row, dispose)
-//   against sqlite3's "SELECT *" stepping and copying every column;
+//   against sqlite3's "SELECT *" stepping and copying every column into a reserved vector;
 // - a keyed Get once the key dictionary exists;
 // - GetSetting (one bound query on a reused statement) against the bare prepared statement.
 #include <filesystem>
@@ -10,6 +10,8 @@
 #include <SQLiteCpp/Database.h>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include "AllocationCounter.h"
 #include <unistd.h>
 
 #include "Scripts/Definitions/DefinitionExtensions.h"
@@ -81,6 +83,7 @@ const std::string& DatabasePath() {
 }
 
 void BM_FirstWholeTableRead_GameDefinitions(benchmark::State& state) {
+    Bench::AllocationCounter allocations(state);
     for (auto _ : state) {
         Definitions::GameDefinitions definitions("1", DatabasePath());
         auto rows = definitions.Get<BenchRow>();
@@ -92,12 +95,14 @@ void BM_FirstWholeTableRead_GameDefinitions(benchmark::State& state) {
 BENCHMARK(BM_FirstWholeTableRead_GameDefinitions)->Unit(benchmark::kMillisecond);
 
 void BM_FirstWholeTableRead_Sqlite3SelectAll(benchmark::State& state) {
+    Bench::AllocationCounter allocations(state);
     for (auto _ : state) {
         sqlite3* db = nullptr;
         sqlite3_open_v2(DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db, "SELECT * FROM bench_row", -1, &statement, nullptr);
         std::vector<PlainRow> rows;
+        rows.reserve(RowCount);
         while (sqlite3_step(statement) == SQLITE_ROW) {
             auto text = [&](int i) {
                 const auto* p = sqlite3_column_text(statement, i);
@@ -120,6 +125,7 @@ void BM_KeyedGetAfterCaching(benchmark::State& state) {
     Definitions::GameDefinitions definitions("1", DatabasePath());
     definitions.Get<BenchRow>("id_0");
     int i = 0;
+    Bench::AllocationCounter allocations(state);
     for (auto _ : state) {
         auto row = definitions.Get<BenchRow>("id_" + std::to_string(i));
         benchmark::DoNotOptimize(row.get());
@@ -131,6 +137,7 @@ BENCHMARK(BM_KeyedGetAfterCaching);
 
 void BM_GetSetting_ReusedStatement(benchmark::State& state) {
     Definitions::GameDefinitions definitions("1", DatabasePath());
+    Bench::AllocationCounter allocations(state);
     for (auto _ : state) {
         auto setting = Definitions::DefinitionExtensions::GetSetting(definitions, "module_7", "key_107");
         benchmark::DoNotOptimize(setting.get());
@@ -145,6 +152,7 @@ void BM_GetSetting_Sqlite3PreparedStatement(benchmark::State& state) {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, "SELECT module, name, value FROM game_settings WHERE module = ? AND name = ? LIMIT 1", -1,
                        &statement, nullptr);
+    Bench::AllocationCounter allocations(state);
     for (auto _ : state) {
         sqlite3_bind_text(statement, 1, "module_7", -1, SQLITE_STATIC);
         sqlite3_bind_text(statement, 2, "key_107", -1, SQLITE_STATIC);

@@ -1,6 +1,7 @@
-// The event bus beside Boost.Signals2 and libsigc++ on the same workloads: a trigger with 1, 10
-// and 100 handlers of one type, one registration plus its unregistration, and a drain of 1,000
-// queued events. "allocs" counts heap allocations per operation.
+// The event bus beside Boost.Signals2, libsigc++ and a plain loop over std::function on the same
+// workloads: a trigger with 1, 10 and 100 handlers of one type, the same through handlers of an
+// event interface the record implements, one registration plus its unregistration, and a drain of
+// 1,000 queued events. "allocs" counts heap allocations per operation.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <new>
 #include <vector>
@@ -28,9 +30,22 @@ struct Moved {
     float Y{};
 };
 
+struct IMoving {
+    QUARROWE_EVENT_INTERFACE(IMoving, "Bench.IMoving");
+    IMoving() = delete;
+};
+
+struct MovedVia {
+    QUARROWE_VALUE_EVENT(MovedVia, "Bench.MovedVia", IMoving);
+    int Id{};
+    float X{};
+    float Y{};
+};
+
 struct Sink : sigc::trackable {
     long long total = 0;
     void OnMoved(Moved e) { total += e.Id; }
+    void OnMoving(const AnyEvent& e) { total += static_cast<const MovedVia*>(e.Data())->Id; }
 };
 
 void BM_Trigger_Bus(benchmark::State& state) {
@@ -41,6 +56,33 @@ void BM_Trigger_Bus(benchmark::State& state) {
     Bench::AllocationCounter allocs(state);
     for (auto _ : state) {
         bus.Trigger(e);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(sinks.front().total);
+}
+
+// The handlers are registered for the interface; the record's own type has none.
+void BM_TriggerInterface_Bus(benchmark::State& state) {
+    EventAggregator bus;
+    std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
+    for (auto& s : sinks) bus.Register<IMoving>(MakeHandler<IMoving, &Sink::OnMoving>(&s));
+    MovedVia e{1, 2.0f, 3.0f};
+    Bench::AllocationCounter allocs(state);
+    for (auto _ : state) {
+        bus.Trigger(e);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(sinks.front().total);
+}
+
+void BM_Trigger_FunctionLoop(benchmark::State& state) {
+    std::vector<std::function<void(Moved)>> handlers;
+    std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
+    for (auto& s : sinks) handlers.emplace_back([p = &s](Moved e) { p->OnMoved(e); });
+    Moved e{1, 2.0f, 3.0f};
+    Bench::AllocationCounter allocs(state);
+    for (auto _ : state) {
+        for (const auto& handler : handlers) handler(e);
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(sinks.front().total);
@@ -153,6 +195,8 @@ void BM_Drain1000_Sigc(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Trigger_Bus)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(BM_TriggerInterface_Bus)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(BM_Trigger_FunctionLoop)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_Trigger_Signals2)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_Trigger_Sigc)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_RegisterUnregister_Bus);

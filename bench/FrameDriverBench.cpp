@@ -1,25 +1,35 @@
-// The cost of the frame loop itself: an empty frame, and a frame with components that do nothing.
+// The cost of the frame loop itself: an empty frame, and a frame with components that do nothing,
+// beside a plain loop making the same virtual calls (Update, then LateUpdate) over the same
+// objects. "allocs" counts heap allocations per frame.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <memory>
+#include <vector>
 
 #include "Engine/Component.h"
 #include "Engine/EngineReset.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/SceneObject.h"
 
-namespace {
-
+// Outside the anonymous namespace, so the peer's calls cannot be devirtualised away.
 class IdleBehaviour : public Engine::Cloneable<IdleBehaviour> {
-protected:
+public:
     void Update() override {}
     void LateUpdate() override {}
 };
 
+namespace {
+
 void BM_EmptyFrame(benchmark::State& state) {
     Engine::ResetForTests();
     Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
-    for (auto _ : state) driver.RunFrame(1.0 / 60.0);
+    driver.RunFrame(1.0 / 60.0);
+    {
+        Bench::AllocationCounter allocations(state);
+        for (auto _ : state) driver.RunFrame(1.0 / 60.0);
+    }
     Engine::ResetForTests();
 }
 BENCHMARK(BM_EmptyFrame);
@@ -31,11 +41,37 @@ void BM_FrameWithIdleComponents(benchmark::State& state) {
         Engine::SceneObject::Create("Idle")->AddComponent<IdleBehaviour>();
     }
     driver.RunFrame(1.0 / 60.0);
-    for (auto _ : state) driver.RunFrame(1.0 / 60.0);
+    {
+        Bench::AllocationCounter allocations(state);
+        for (auto _ : state) driver.RunFrame(1.0 / 60.0);
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Engine::ResetForTests();
 }
 BENCHMARK(BM_FrameWithIdleComponents)->Arg(100)->Arg(1000);
+
+// The peer: the same components, each called through its vtable for Update and LateUpdate.
+void BM_VirtualCallLoop(benchmark::State& state) {
+    Engine::ResetForTests();
+    Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
+    std::vector<IdleBehaviour*> objects;
+    for (int i = 0; i < state.range(0); ++i) {
+        objects.push_back(Engine::SceneObject::Create("Idle")->AddComponent<IdleBehaviour>());
+    }
+    driver.RunFrame(1.0 / 60.0);
+    {
+        Bench::AllocationCounter allocations(state);
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(objects.data());
+            for (IdleBehaviour* o : objects) o->Update();
+            for (IdleBehaviour* o : objects) o->LateUpdate();
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Engine::ResetForTests();
+}
+BENCHMARK(BM_VirtualCallLoop)->Arg(100)->Arg(1000);
 
 } // namespace
 

@@ -1,11 +1,11 @@
 // The update scheduler beside a plain std::priority_queue timer queue: one tick over 10,000
 // periodic entries of which 10 are due (each run re-arms its entry), and scheduling plus
-// unscheduling one callback next to a store of 0 or 10,000 entries. The tick runs with one period
-// for all entries (/0: re-armed entries go to the back of the store) and with periods spread over
-// 20 to 100 s (/1: re-armed entries land anywhere, and the tick length is set so that 10 entries
-// are due per tick on average). Time comes from a simulated
-// clock that only the benchmark moves, so every tick finds exactly 10 due entries and the budget
-// never cuts one short. "allocs" counts heap allocations per operation.
+// unscheduling one callback next to a store of 0 or 10,000 entries (beside a multimap indexed by
+// callback). The tick runs with one period for all entries (/0: re-armed entries go to the back
+// of the store) and with periods spread over 20 to 100 s (/1: re-armed entries land anywhere, and
+// the tick length is set so that 10 entries are due per tick on average). Time comes from a
+// simulated clock that only the benchmark moves, so every tick finds exactly 10 due entries and
+// the budget never cuts one short. "allocs" counts heap allocations per operation.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -13,8 +13,10 @@
 #include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <new>
 #include <queue>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Clock.h"
@@ -160,6 +162,50 @@ void BM_ScheduleUnschedule(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScheduleUnschedule)->Arg(0)->Arg(EntryCount);
+
+// The peer: a multimap by due time with an index by callback, so both steps are lookups.
+void BM_ScheduleUnschedule_IndexedMultimap(benchmark::State& state) {
+    using Store = std::multimap<double, ScheduledUpdate>;
+    struct Key {
+        const void* target;
+        const void* method;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const noexcept {
+            return std::hash<const void*>{}(k.target) ^ (std::hash<const void*>{}(k.method) << 1);
+        }
+    };
+    const auto stored = static_cast<std::size_t>(state.range(0));
+    std::vector<Target> targets(stored + 1);
+    Store store;
+    std::unordered_map<Key, Store::iterator, KeyHash> index;
+    const auto schedule = [&](const ScheduledUpdate& update, double due) {
+        const Key key{update.Target(), update.Method()};
+        if (auto found = index.find(key); found != index.end()) {
+            store.erase(found->second);
+            index.erase(found);
+        }
+        index.emplace(key, store.emplace(due, update));
+    };
+    const auto unschedule = [&](const ScheduledUpdate& update) {
+        if (auto found = index.find(Key{update.Target(), update.Method()}); found != index.end()) {
+            store.erase(found->second);
+            index.erase(found);
+        }
+    };
+    for (std::size_t i = 0; i < stored; ++i) {
+        schedule(ScheduledUpdate::Bind<&Target::Fire>(&targets[i]), 1.0 + static_cast<double>(i));
+    }
+    Target& probe = targets[stored];
+    Bench::AllocationCounter allocations(state);
+    for (auto _ : state) {
+        schedule(ScheduledUpdate::Bind<&Target::Fire>(&probe), 0.5);
+        unschedule(ScheduledUpdate::Bind<&Target::Fire>(&probe));
+    }
+    benchmark::DoNotOptimize(store.size());
+}
+BENCHMARK(BM_ScheduleUnschedule_IndexedMultimap)->Arg(0)->Arg(EntryCount);
 
 } // namespace
 

@@ -83,7 +83,10 @@ void EngineCore::Reset() {
     if (!old) return;
     // Mark every object dead before any memory goes, so no handle reads a half-freed tree.
     for (auto& [id, object] : old->objects) {
-        for (auto& component : object->_components) MarkObjectDead(component.get());
+        for (auto& component : object->_components) {
+            component->_destroyed = true;
+            MarkObjectDead(component.get());
+        }
         MarkObjectDead(object.get());
     }
     old.reset();
@@ -160,7 +163,7 @@ SceneObject* EngineCore::NewCopy(const SceneObject& original) {
 void EngineCore::RegisterComponent(Component* component) {
     EngineState& state = State();
     state.components.emplace(component->InstanceId(), component);
-    if (component->_frameHooks) state.frameComponents.emplace(component->InstanceId(), component);
+    if (component->_frameHooks) state.frameComponents.Add(component);
 }
 
 void EngineCore::AttachCopy(SceneObject* object, std::unique_ptr<Component> component) {
@@ -286,7 +289,9 @@ void EngineCore::FinalizeObject(SceneObject* object) {
     for (SceneObject* o : tree) {
         for (auto& c : o->_components) {
             EraseKey(state.components, c->InstanceId());
-            EraseKey(state.frameComponents, c->InstanceId());
+            state.frameComponents.Remove(c->InstanceId());
+            // A component added by a hook above was not flagged yet; every dead one is.
+            c->_destroyed = true;
             MarkObjectDead(c.get());
         }
         MarkObjectDead(o);
@@ -311,7 +316,7 @@ void EngineCore::FinalizeComponent(Component* c) {
     if (!c->IsAlive()) return; // its object went with it inside a hook
     EngineState& state = State();
     EraseKey(state.components, c->InstanceId());
-    EraseKey(state.frameComponents, c->InstanceId());
+    state.frameComponents.Remove(c->InstanceId());
     MarkObjectDead(c);
     auto& list = c->_owner->_components;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
@@ -377,25 +382,117 @@ void EngineCore::RunStarts() {
     }
 }
 
-namespace {
-std::vector<Component*> FrameSnapshot() {
-    std::vector<Component*> snapshot;
-    const auto& map = EngineCore::State().frameComponents;
-    snapshot.reserve(map.size());
-    for (const auto& entry : map) snapshot.push_back(entry.second);
-    return snapshot;
+void FrameComponentList::Add(Component* component) {
+    if (_walking > 0) {
+        _pending.push_back(component);
+        return;
+    }
+    Insert(component);
 }
+
+void FrameComponentList::Insert(Component* component) {
+    const std::int32_t id = component->InstanceId();
+    if (_ids.empty() || _ids.back() < id) {
+        _ids.push_back(id);
+        _components.push_back(component);
+        return;
+    }
+    const auto it = std::lower_bound(_ids.begin(), _ids.end(), id);
+    const auto index = it - _ids.begin();
+    if (it != _ids.end() && *it == id) {
+        if (_components[static_cast<std::size_t>(index)] == nullptr) --_holes;
+        _components[static_cast<std::size_t>(index)] = component;
+        return;
+    }
+    _ids.insert(it, id);
+    _components.insert(_components.begin() + index, component);
+}
+
+void FrameComponentList::Remove(std::int32_t id) {
+    const auto it = std::lower_bound(_ids.begin(), _ids.end(), id);
+    if (it == _ids.end() || *it != id) {
+        std::erase_if(_pending, [id](const Component* c) { return c->InstanceId() == id; });
+        return;
+    }
+    Component*& slot = _components[static_cast<std::size_t>(it - _ids.begin())];
+    if (slot == nullptr) return;
+    slot = nullptr;
+    ++_holes;
+}
+
+void FrameComponentList::EndWalk() {
+    if (--_walking != 0) return;
+    if (_pending.empty()) return;
+    std::vector<Component*> pending;
+    pending.swap(_pending);
+    for (Component* c : pending) Insert(c);
+    pending.clear();
+    if (pending.capacity() > _pending.capacity()) pending.swap(_pending);
+}
+
+void FrameComponentList::Snapshot(std::vector<Component*>& out) {
+    if (_holes != 0 && _walking == 0) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < _components.size(); ++i) {
+            if (_components[i] == nullptr) continue;
+            _ids[kept] = _ids[i];
+            _components[kept] = _components[i];
+            ++kept;
+        }
+        _ids.resize(kept);
+        _components.resize(kept);
+        _holes = 0;
+    }
+    out.clear();
+    out.reserve(_components.size() + _pending.size());
+    for (Component* c : _components) {
+        if (c != nullptr) out.push_back(c);
+    }
+    // Added during a walk: after every listed entry, in their own id order.
+    const auto firstPending = static_cast<std::ptrdiff_t>(out.size());
+    out.insert(out.end(), _pending.begin(), _pending.end());
+    std::sort(out.begin() + firstPending, out.end(),
+              [](const Component* a, const Component* b) { return a->InstanceId() < b->InstanceId(); });
+}
+
+namespace {
+// A snapshot of the frame components in creation order, since a hook may add or destroy some.
+// It borrows the state's scratch list and gives it back when done.
+class FrameSnapshot {
+public:
+    FrameSnapshot() {
+        _list.swap(EngineCore::State().frameScratch);
+        EngineCore::State().frameComponents.Snapshot(_list);
+    }
+    ~FrameSnapshot() {
+        _list.clear();
+        std::vector<Component*>& scratch = EngineCore::State().frameScratch;
+        if (_list.capacity() > scratch.capacity()) _list.swap(scratch);
+    }
+    FrameSnapshot(const FrameSnapshot&) = delete;
+    FrameSnapshot& operator=(const FrameSnapshot&) = delete;
+
+    auto begin() const { return _list.begin(); }
+    auto end() const { return _list.end(); }
+
+private:
+    std::vector<Component*> _list;
+};
 } // namespace
 
 void EngineCore::RunUpdates(bool late) {
-    for (Component* c : FrameSnapshot()) {
-        if (!c->IsAlive() || !c->_enabledInEffect || !c->_started || c->_destroyed) continue;
+    // A walk over the list itself, not a copy: only the components present when it starts run, and
+    // one removed by a hook drops out.
+    State().frameComponents.ForEach([late](Component* c) {
+        // Every dead component is flagged destroyed (its memory stays until the frame ends), so the
+        // flag alone answers liveness here without reading the shared life block.
+        if (c->_destroyed || !c->_enabledInEffect || !c->_started) return;
         if (late) {
             CallHook(c, Component::Hook::LateUpdate, [c] { c->LateUpdate(); });
         } else {
             CallHook(c, Component::Hook::Update, [c] { c->Update(); });
         }
-    }
+    });
 }
 
 void EngineCore::DeliverFocus(bool hasFocus) {

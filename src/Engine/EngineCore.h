@@ -30,13 +30,65 @@ struct DelayedDestroy {
     Ref<Object> target;
 };
 
+// The components that receive frame hooks, in instance-id (creation) order. A removal leaves a
+// hole that a later snapshot or walk closes, so destroying many components costs no shifting per
+// removal.
+class FrameComponentList {
+public:
+    void Add(Component* component);
+    void Remove(std::int32_t id);
+    // Copies the live entries into out (cleared first), closing the holes on the way.
+    void Snapshot(std::vector<Component*>& out);
+    // Calls visit for each entry present when the walk began and not removed since, in order,
+    // without copying them: additions during the walk wait until the outermost walk ends.
+    template <class F>
+    void ForEach(F&& visit);
+
+private:
+    class WalkScope;
+    void Insert(Component* component);
+    void EndWalk();
+
+    // Side by side, so that a snapshot is one copy: ids ascending, and the component of each id or
+    // nullptr once removed.
+    std::vector<std::int32_t> _ids;
+    std::vector<Component*> _components;
+    std::vector<Component*> _pending; // added during a walk
+    std::size_t _holes = 0;
+    int _walking = 0;
+};
+
+class FrameComponentList::WalkScope {
+public:
+    explicit WalkScope(FrameComponentList& list) : _list(list) { ++_list._walking; }
+    ~WalkScope() { _list.EndWalk(); }
+    WalkScope(const WalkScope&) = delete;
+    WalkScope& operator=(const WalkScope&) = delete;
+
+private:
+    FrameComponentList& _list;
+};
+
+template <class F>
+void FrameComponentList::ForEach(F&& visit) {
+    WalkScope scope(*this);
+    // Nothing moves an entry while a walk is on, so indices stay put.
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* c = _components[i]) visit(c);
+    }
+}
+
 struct EngineState {
     // Every scene object (prototypes included), keyed by instance id: creation order.
     std::map<std::int32_t, std::unique_ptr<SceneObject>> objects;
     // Every attached component, keyed by instance id; owned by their objects.
     std::map<std::int32_t, Component*> components;
     // Components that receive frame hooks (all but transforms).
-    std::map<std::int32_t, Component*> frameComponents;
+    FrameComponentList frameComponents;
+    // Reused by the frame's walks over frameComponents so a frame allocates nothing; a nested walk
+    // takes a list of its own.
+    std::vector<Component*> frameScratch;
     std::vector<Ref<Component>> pendingStart;
     std::vector<Ref<Object>> pendingDestroy;
     std::vector<DelayedDestroy> delayedDestroys;

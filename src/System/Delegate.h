@@ -123,6 +123,10 @@ public:
         return _thunk(*this, std::forward<A>(args)...);
     }
 
+    // Calls a non-empty delegate its caller has just found alive (TargetIsGone false), without
+    // checking again.
+    R CallAlive(A... args) const { return _thunk(*this, std::forward<A>(args)...); }
+
     // The normalised target address, nullptr for free functions.
     const void* Target() const noexcept { return _target; }
     const void* Method() const noexcept { return _method; }

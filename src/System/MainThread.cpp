@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <deque>
 #include <exception>
 #include <map>
 #include <mutex>
@@ -22,7 +21,11 @@ struct State {
     std::mutex mutex;
     Runtime::ClockFunction clock;
     std::thread::id mainThread;
-    std::deque<std::function<void()>> posts;
+    std::vector<std::function<void()>> posts;
+    // Lists RunPending borrows while it runs work, so a frame with nothing or little to run
+    // allocates nothing; a nested RunPending takes lists of its own.
+    std::vector<std::function<void()>> dueScratch;
+    std::vector<std::function<void()>> postScratch;
     // due time -> callbacks in adding order
     std::multimap<double, std::function<void()>> timers;
 };
@@ -110,17 +113,30 @@ void MainThread::RunPending() {
     {
         std::lock_guard lock(s.mutex);
         auto end = s.timers.upper_bound(now);
-        for (auto it = s.timers.begin(); it != end; ++it) due.push_back(std::move(it->second));
-        s.timers.erase(s.timers.begin(), end);
+        if (end != s.timers.begin()) {
+            due.swap(s.dueScratch);
+            for (auto it = s.timers.begin(); it != end; ++it) due.push_back(std::move(it->second));
+            s.timers.erase(s.timers.begin(), end);
+        }
     }
-    for (auto& callback : due) RunReporting(callback);
-    due.clear();
-    std::deque<std::function<void()>> posts;
+    if (!due.empty()) {
+        for (auto& callback : due) RunReporting(callback);
+        due.clear();
+        std::lock_guard lock(s.mutex);
+        if (due.capacity() > s.dueScratch.capacity()) due.swap(s.dueScratch);
+    }
+    std::vector<std::function<void()>> posts;
     {
         std::lock_guard lock(s.mutex);
+        if (s.posts.empty()) return;
+        // The emptied scratch list becomes the queue, so posting keeps its capacity.
         posts.swap(s.posts);
+        s.posts.swap(s.postScratch);
     }
     for (auto& work : posts) RunReporting(work);
+    posts.clear();
+    std::lock_guard lock(s.mutex);
+    if (posts.capacity() > s.postScratch.capacity()) posts.swap(s.postScratch);
 }
 
 std::size_t MainThread::PendingCount() {
@@ -138,7 +154,7 @@ std::size_t MainThread::PendingPostCount() {
 void MainThread::Reset() {
     auto& s = GetState();
     for (;;) {
-        std::deque<std::function<void()>> posts;
+        std::vector<std::function<void()>> posts;
         std::multimap<double, std::function<void()>> timers;
         {
             std::lock_guard lock(s.mutex);

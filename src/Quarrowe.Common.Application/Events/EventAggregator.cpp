@@ -11,28 +11,41 @@ void EventAggregator::Trigger(const AnyEvent& evt) {
 
 void EventAggregator::TriggerChecked(const AnyEvent& evt) {
     const EventTypeInfo& concrete = *evt.Type();
-    if (Trigger_Internal(evt, concrete, concrete)) return;
+    PropagationFlags* concreteFlags = nullptr;
+    if (Trigger_Internal(evt, concrete, concrete, concreteFlags)) return;
     for (EventTypeGetter eventInterface : concrete.Interfaces) {
-        if (Trigger_Internal(evt, eventInterface(), concrete)) return;
+        if (Trigger_Internal(evt, eventInterface(), concrete, concreteFlags)) return;
     }
 }
 
 void EventAggregator::Trigger(const EventTypeInfo& eventType) { Trigger(GetEmptyEventInstance(eventType)); }
 
+EventAggregator::TypeEntry* EventAggregator::FindEntry(const EventTypeInfo& type) {
+    if (&type == _lastType) return _lastEntry;
+    auto it = _handlersDictionary.find(&type);
+    if (it == _handlersDictionary.end()) return nullptr;
+    _lastType = &type;
+    _lastEntry = &it->second;
+    return _lastEntry;
+}
+
 bool EventAggregator::Trigger_Internal(const AnyEvent& evt, const EventTypeInfo& triggerType,
-                                       const EventTypeInfo& concreteType) {
-    auto it = _handlersDictionary.find(&triggerType);
-    if (it == _handlersDictionary.end()) return false;
-    TypeEntry& entry = it->second;
+                                       const EventTypeInfo& concreteType, PropagationFlags*& concreteFlags) {
+    TypeEntry* found = FindEntry(triggerType);
+    if (found == nullptr) return false;
+    TypeEntry& entry = *found;
     if (entry.Flags == nullptr) entry.Flags = &GetCurrentPropagationForType(triggerType);
     PropagationFlags& flags = *entry.Flags;
     flags = PropagationFlags{};
-    const PropagationFlags& concreteFlags =
-        &triggerType == &concreteType ? flags : GetCurrentPropagationForType(concreteType);
+    if (&triggerType == &concreteType) {
+        concreteFlags = &flags;
+    } else if (concreteFlags == nullptr) {
+        concreteFlags = &GetCurrentPropagationForType(concreteType);
+    }
     // Map iterators survive insertion, so a group added during the dispatch at a higher order is
     // still reached by it.
     for (auto& [order, group] : entry.Groups) {
-        const bool stoppedImmediately = group->Trigger(evt, concreteFlags);
+        const bool stoppedImmediately = group->Trigger(evt, *concreteFlags);
         if (_onEventTriggered) {
             // Held for the call: the callback may replace itself.
             std::shared_ptr<const EventTriggeredCallback> callback = _onEventTriggered;

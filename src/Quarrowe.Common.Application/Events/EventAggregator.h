@@ -122,7 +122,9 @@ private:
     [[noreturn]] static void ThrowNotAssignable(const EventTypeInfo& handlerType, const EventTypeInfo& eventType);
     void TriggerChecked(const AnyEvent& evt);
     // Returns true when an immediate stop ended the whole trigger.
-    bool Trigger_Internal(const AnyEvent& evt, const EventTypeInfo& triggerType, const EventTypeInfo& concreteType);
+    // concreteFlags is the concrete type's entry in _propagationFlags, found on first need.
+    bool Trigger_Internal(const AnyEvent& evt, const EventTypeInfo& triggerType, const EventTypeInfo& concreteType,
+                          PropagationFlags*& concreteFlags);
     EventHandlers& GetGroup(const EventTypeInfo& eventType, std::int32_t order);
     PropagationFlags& GetCurrentPropagationForType(const EventTypeInfo& type);
     const AnyEvent& GetEmptyEventInstance(const EventTypeInfo& eventType);
@@ -132,7 +134,11 @@ private:
         SortedHandlers Groups;
         PropagationFlags* Flags = nullptr; // the type's entry in _propagationFlags, once it has one
     };
+    TypeEntry* FindEntry(const EventTypeInfo& type);
     std::unordered_map<const EventTypeInfo*, TypeEntry> _handlersDictionary;
+    // The entry the last lookup found; entries are never erased and their nodes never move.
+    const EventTypeInfo* _lastType = nullptr;
+    TypeEntry* _lastEntry = nullptr;
     std::unordered_map<const EventTypeInfo*, PropagationFlags> _propagationFlags;
     std::unordered_map<const EventTypeInfo*, AnyEvent> _emptyEventInstancePool;
     std::deque<AnyEvent> _asyncEventQueue;

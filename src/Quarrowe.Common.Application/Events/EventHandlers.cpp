@@ -63,7 +63,9 @@ void EventHandlers::AddToTypeHandler(TypeSet& set, std::unique_ptr<ITypeHandler>
     ++set.Count;
 }
 
-void EventHandlers::DisposeHandlers(TypeSet& set) {
+void EventHandlers::LeaveWalk(TypeSet& set) {
+    if (--set.Walking != 0 || !set.Marked) return;
+    set.Marked = false;
     RemoveWhere(set, [](const ITypeHandler& d) { return d.IsDisposable(); });
 }
 
@@ -113,16 +115,17 @@ bool EventHandlers::Trigger_Internal(const AnyEvent& evt, const PropagationFlags
                 }
                 handler->Invoke(evt);
                 if (handler->_invokeOnce) handler->_isDisposable = true;
+                if (handler->_isDisposable) set.Marked = true;
                 if (concreteFlags.StoppedImmediately) {
                     stopped = true;
                     break;
                 }
             }
         } catch (...) {
-            if (--set.Walking == 0) DisposeHandlers(set);
+            LeaveWalk(set);
             throw;
         }
-        if (--set.Walking == 0) DisposeHandlers(set);
+        LeaveWalk(set);
         if (stopped) return true;
     }
     return false;

@@ -92,16 +92,17 @@ public:
                 SetIsDisposable(true);
                 return;
             }
+            // The handler is non-empty (registration refuses an empty one) and was just found alive.
             try {
                 if constexpr (ValueEvent<T>) {
                     if (!evt) throw System::NullReferenceException();
                     if (evt.Type() != &TypeOf<T>()) throw System::InvalidCastException();
-                    _handler(*static_cast<const T*>(evt.Data()));
+                    _handler.CallAlive(*static_cast<const T*>(evt.Data()));
                 } else if constexpr (ObjectEvent<T>) {
-                    _handler(evt.template As<T>());
+                    _handler.CallAlive(evt.template As<T>());
                 } else {
                     if (evt && !evt.template Is<T>()) throw System::InvalidCastException();
-                    _handler(evt);
+                    _handler.CallAlive(evt);
                 }
             } catch (...) {
                 Detail::LogHandlerFailure(TypeOf<T>().FullName, std::current_exception());
@@ -135,7 +136,10 @@ public:
         TypeSet& set = GetTypeHandlers(TypeOf<T>());
         if (set.Walking > 0) {
             for (auto& slot : set.Slots) {
-                if (slot && slot->template CompareHandler<T>(handler)) slot->SetIsDisposable(true);
+                if (slot && slot->template CompareHandler<T>(handler)) {
+                    slot->SetIsDisposable(true);
+                    set.Marked = true;
+                }
             }
             return;
         }
@@ -159,12 +163,15 @@ private:
         std::vector<std::uint32_t> Free;                  // vacated slots, most recent last
         std::size_t Count = 0;
         int Walking = 0;
+        // A decorator was marked since the last sweep; a set with none marked needs no sweep.
+        bool Marked = false;
     };
 
     TypeSet& GetTypeHandlers(const EventTypeInfo& type);
     TypeSet* FindTypeHandlers(const EventTypeInfo& type) const noexcept;
     static void AddToTypeHandler(TypeSet& set, std::unique_ptr<ITypeHandler> decorator);
-    static void DisposeHandlers(TypeSet& set);
+    // Sweeps the marked decorators once the set's last walker has left.
+    static void LeaveWalk(TypeSet& set);
     template <class Pred>
     static void RemoveWhere(TypeSet& set, Pred pred);
     void AddEnqueuedHandlers();
