@@ -545,7 +545,7 @@ namespace {
 // A step may still be walking the modules a reset destroys.
 void RefuseInsideAFrame() {
     const FrameDriver* driver = FrameDriver::Current();
-    if (driver != nullptr && driver->CurrentPhase() != 0) {
+    if (driver != nullptr && driver->InFrame()) {
         throw System::InvalidOperationException("The engine cannot be reset inside a frame.");
     }
 }

@@ -75,7 +75,7 @@ FrameDriver::~FrameDriver() {
 FrameDriver* FrameDriver::Current() noexcept { return g_current; }
 
 void FrameDriver::RebuildRuntime() {
-    if (_currentPhase != 0) throw System::InvalidOperationException("The engine cannot be reset inside a frame.");
+    if (_inFrame) throw System::InvalidOperationException("The engine cannot be reset inside a frame.");
     // The old modules go first, so that nothing their teardown does lands in the new ones.
     _runtime.reset();
     _runtime = std::make_unique<Engine::Runtime>();
@@ -236,12 +236,14 @@ std::span<const FrameStep> FrameDriver::Steps() noexcept { return Table; }
 
 void FrameDriver::RunOneFrame(double rawDelta) {
     Time::BeginFrame(rawDelta);
+    _inFrame = true;
     DeliverSignals();
     for (const FrameStep& step : Table) {
         _currentPhase = static_cast<int>(step.phase);
         EngineCore::Guard([this, &step] { step.run(*this); });
     }
     _currentPhase = 0;
+    _inFrame = false;
     EngineCore::ReleaseDead();
 }
 

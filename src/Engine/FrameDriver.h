@@ -106,6 +106,9 @@ public:
 
     // The phase running now, or 0 between frames.
     int CurrentPhase() const noexcept { return _currentPhase; }
+    // True from the delivery of the frame's signals to the end of its last step: an engine reset
+    // is refused then, since hooks and steps may be walking the lists it would free.
+    bool InFrame() const noexcept { return _inFrame; }
 
 private:
     enum class Signal { Focus, Unfocus, Pause, Resume, Quit };
@@ -132,6 +135,7 @@ private:
     bool _paused = false;
     bool _quitDelivered = false;
     int _currentPhase = 0;
+    bool _inFrame = false;
     System::Event<bool> _focusChanged;
     System::Event<bool> _pauseChanged;
     System::Event<> _quitting;

@@ -134,6 +134,24 @@ TEST_F(FrameTableTest, AResetInsideAFrameIsRefusedAndLeavesTheEngineAsItWas) {
     EXPECT_EQ(Engine::Tweens::ActiveCount(), 1);
 }
 
+// The focus, pause and quit hooks run before the first step, over a snapshot of the components.
+TEST_F(FrameTableTest, AResetFromASignalDeliveredAtTheStartOfAFrameIsRefused) {
+    Engine::SceneObject* object = Engine::SceneObject::Create("Kept");
+    bool refused = false;
+    const auto reset = [&](bool) {
+        try {
+            Engine::ResetForTests();
+        } catch (const System::InvalidOperationException&) {
+            refused = true;
+        }
+    };
+    Driver().FocusChanged() += System::Delegate<void(bool)>::FromCallable(reset);
+    Driver().InjectFocus(false);
+    RunFrame();
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(object->IsAlive());
+}
+
 TEST(FrameTableWithoutDriverTest, ModulesAreRefusedWhileNoFrameDriverRuns) {
     ASSERT_EQ(Engine::FrameDriver::Current(), nullptr);
     EXPECT_EQ(Engine::Runtime::Current(), nullptr);
