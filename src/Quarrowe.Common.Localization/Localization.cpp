@@ -79,31 +79,31 @@ const LanguageFile* Localization::FileWith(std::string_view translationCode) con
     return nullptr;
 }
 
-std::string Localization::Translate(std::string_view translationCode, const System::FormatValues* args) const {
+std::optional<std::string> Localization::ShownWithoutLookup(std::string_view translationCode) const {
     if (translationCode.empty()) {
         LogWarning("Can't translate null or empty string!");
-        return {};
+        return std::string();
     }
     if (_showTranslationCodes) return std::string(translationCode);
+    return std::nullopt;
+}
+
+const LanguageFile* Localization::FileWithOrWarn(std::string_view translationCode) const {
     const LanguageFile* file = FileWith(translationCode);
-    if (file == nullptr) {
-        LogWarning("Translation doesn't exist. ID=\"" + std::string(translationCode) + "\"");
-        return FormatArgs(std::string(translationCode), args);
-    }
-    return FormatArgs(file->GetValue(translationCode), args);
+    if (file == nullptr) LogWarning("Translation doesn't exist. ID=\"" + std::string(translationCode) + "\"");
+    return file;
+}
+
+std::string Localization::Translate(std::string_view translationCode, const System::FormatValues* args) const {
+    if (auto shown = ShownWithoutLookup(translationCode)) return *shown;
+    const LanguageFile* file = FileWithOrWarn(translationCode);
+    return FormatArgs(file != nullptr ? file->GetValue(translationCode) : std::string(translationCode), args);
 }
 
 std::string Localization::SmartTranslate(std::string_view translationCode, const System::FormatValues* args) const {
-    if (translationCode.empty()) {
-        LogWarning("Can't translate null or empty string!");
-        return {};
-    }
-    if (_showTranslationCodes) return std::string(translationCode);
-    const LanguageFile* file = FileWith(translationCode);
-    if (file == nullptr) {
-        LogWarning("Translation doesn't exist. ID=\"" + std::string(translationCode) + "\"");
-        return std::string(translationCode);
-    }
+    if (auto shown = ShownWithoutLookup(translationCode)) return *shown;
+    const LanguageFile* file = FileWithOrWarn(translationCode);
+    if (file == nullptr) return std::string(translationCode);
     static const System::FormatValues none;
     return GlobalVariableSource::Formatter().Format(file->GetValue(translationCode), args != nullptr ? *args : none);
 }

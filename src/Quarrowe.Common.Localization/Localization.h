@@ -3,6 +3,7 @@
 // current language's first, then the fallback language's. It needs no start-up, so it also stands
 // by for texts shown before the string-table service is ready.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Quarrowe.Common.Localization/ILocalization.h"
@@ -52,6 +53,11 @@ private:
     void ChangeLanguage(std::shared_ptr<LanguageFile> file);
     // The file holding code (current first), or none; a warning for an empty code is the caller's.
     const LanguageFile* FileWith(std::string_view translationCode) const;
+    // What to show instead of looking the code up: nothing for an empty code (warned), the code
+    // itself while codes are shown; none when the code is to be looked up.
+    std::optional<std::string> ShownWithoutLookup(std::string_view translationCode) const;
+    // The file holding the code, or nullptr with a warning.
+    const LanguageFile* FileWithOrWarn(std::string_view translationCode) const;
 
     System::Event<> OnLanguageChanged;
     std::shared_ptr<LanguageFile> _fallbackLanguageFile;

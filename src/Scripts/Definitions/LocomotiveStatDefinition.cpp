@@ -1,14 +1,24 @@
 #include "Scripts/Definitions/LocomotiveStatDefinition.h"
 
+#include "Scripts/Game/Model/ValueObjects/Material.h"
+
 namespace Definitions {
 
 using namespace Game::Model::Identifiers;
 
 namespace {
 
-// The largest value of a stat after `upgrades` upgrades of `growth` each.
+using Game::Model::ValueObjects::Detail::WrappingAdd;
+using Game::Model::ValueObjects::Detail::WrappingMultiply;
+
+// The largest value of a stat after `upgrades` upgrades of `growth` each; rows out of range wrap.
 std::int32_t MaxValue(std::int32_t base, std::int32_t growth, std::int32_t upgrades) {
-    return base + growth * upgrades;
+    return WrappingAdd(base, WrappingMultiply(growth, upgrades));
+}
+
+// Each basic upgrade has four steps, each advanced one a single step, and level 1 is the start.
+std::int32_t MaxLevel(std::int32_t basic, std::int32_t advanced) {
+    return WrappingAdd(WrappingAdd(advanced, WrappingMultiply(4, basic)), 1);
 }
 
 } // namespace
@@ -29,7 +39,7 @@ const LocomotiveUpgradePriceId& LocomotiveStatDefinition::BaseUpgradeId() const 
 }
 
 std::int32_t LocomotiveStatDefinition::GetLocomotiveMaxLevel() const {
-    return UpgradesAdvanced + 4 * UpgradesBasic + 1;
+    return MaxLevel(UpgradesBasic, UpgradesAdvanced);
 }
 
 std::int32_t LocomotiveStatDefinition::GetLocomotiveMaxPowerBasic() const {
@@ -67,7 +77,9 @@ const LocomotiveUpgradePriceId& PassengerTrainStatDefinition::BaseUpgradeId() co
     return *_baseUpgradeId;
 }
 
-std::int32_t PassengerTrainStatDefinition::GetTrainMaxLevel() const { return UpgradesAdvanced + 4 * UpgradesBasic + 1; }
+std::int32_t PassengerTrainStatDefinition::GetTrainMaxLevel() const {
+    return MaxLevel(UpgradesBasic, UpgradesAdvanced);
+}
 
 std::int32_t PassengerTrainStatDefinition::GetTrainMaxCapacityBasic() const {
     return MaxValue(CapacityBase, CapacityGrowth, UpgradesBasic);

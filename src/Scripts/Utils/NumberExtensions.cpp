@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "System/String.h"
+
 namespace Utils {
 
 namespace {
@@ -16,24 +18,9 @@ std::string Suffix(std::int64_t k) {
         return std::string(NumberExtensions::SI_SYMBOLS[static_cast<std::size_t>(k)]);
     }
     std::int64_t code = 'a' + (k - 9);
-    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
+    if (code > 0x10FFFF) code = 0xFFFD;
     std::string out;
-    const auto c = static_cast<std::uint32_t>(code);
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    System::String::AppendUtf8(out, static_cast<char32_t>(code));
     return out;
 }
 
