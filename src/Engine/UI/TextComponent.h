@@ -23,6 +23,9 @@
 // characters' quads (zero for none). A change of the text, the font size or the wrapping marks
 // the UI rect dirty for the layout pass; the layout is redone on the next read after one of
 // them or after the rect itself changed.
+//
+// The font and the auto-size fields (sizing the text container to the text, the smallest and
+// largest font size) are recorded only: the metric does not depend on them.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -30,6 +33,7 @@
 #include <vector>
 
 #include "Engine/Component.h"
+#include "Engine/Font.h"
 #include "Engine/Math/Color32.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Math/Vector2.h"
@@ -66,6 +70,17 @@ public:
     void SetText(std::string text);
     float FontSize() const noexcept { return _fontSize; }
     void SetFontSize(float size);
+    // None by default; the handle reads as none once the font is gone.
+    Engine::Font* Font() const noexcept { return _font.Get(); }
+    void SetFont(Engine::Font* font) { _font = font; }
+    // Off by default.
+    bool AutoSizeTextContainer() const noexcept { return _autoSizeTextContainer; }
+    void SetAutoSizeTextContainer(bool value) noexcept { _autoSizeTextContainer = value; }
+    // 18 and 72 by default.
+    float FontSizeMin() const noexcept { return _fontSizeMin; }
+    void SetFontSizeMin(float size) noexcept { _fontSizeMin = size; }
+    float FontSizeMax() const noexcept { return _fontSizeMax; }
+    void SetFontSizeMax(float size) noexcept { _fontSizeMax = size; }
     // Off by default: templates that wrap turn it on.
     bool WordWrapping() const noexcept { return _wordWrapping; }
     void SetWordWrapping(bool value);
@@ -122,6 +137,10 @@ private:
 
     std::string _text;
     float _fontSize = 36.0F;
+    Ref<Engine::Font> _font;
+    bool _autoSizeTextContainer = false;
+    float _fontSizeMin = 18.0F;
+    float _fontSizeMax = 72.0F;
     bool _wordWrapping = false;
     Color32 _color{255, 255, 255, 255};
     int _maxVisibleCharacters = 99999;

@@ -13,6 +13,7 @@
 #include "Scripts/Game/Model/Survey/SurveyCommands.h"
 #include "Scripts/Game/Model/Message/MessageReadCommand.h"
 #include "Scripts/Game/Model/Region/RegionUnlockCommand.h"
+#include "Scripts/Game/Other/AutomaticGameReloaderCommands.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 #include "System/String.h"
@@ -35,7 +36,8 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         Player::PlayerNameSetCommand, Player::PlayerChangeHeadquartersLogoCommand, Player::PlayerLevelUpCommand,
         Player::PlayerLevelUpAddRewardsCommand, Player::PlayerAnswerDemographicSurveyCommand, Survey::SurveyReadCommand,
         RateBox::RateBoxAcceptCommand, RateBox::RateBoxPostponeCommand, RateBox::RateBoxRejectCommand,
-        SocialInvite::SocialInviteGenerateLinkCommand, MaterialAvailability::MaterialAvailabilityUnlockCommand>();
+        SocialInvite::SocialInviteGenerateLinkCommand, MaterialAvailability::MaterialAvailabilityUnlockCommand,
+        Other::GameSleepCommand, Other::GameWakeUpCommand>();
     return registry;
 }
 
