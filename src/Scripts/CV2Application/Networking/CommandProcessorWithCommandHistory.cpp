@@ -176,13 +176,14 @@ void CommandProcessorWithCommandHistory::AddPastCommandData(std::shared_ptr<cons
         history.pastCommands.pop_front();
 }
 
+std::vector<std::shared_ptr<const CommandDumpAbstract>> CommandProcessorWithCommandHistory::SnapshotHistory() {
+    History& history = SharedHistory();
+    std::lock_guard lock(history.mutex);
+    return {history.pastCommands.begin(), history.pastCommands.end()};
+}
+
 std::string CommandProcessorWithCommandHistory::DumpHistory() {
-    std::vector<std::shared_ptr<const CommandDumpAbstract>> entries;
-    {
-        History& history = SharedHistory();
-        std::lock_guard lock(history.mutex);
-        entries.assign(history.pastCommands.begin(), history.pastCommands.end());
-    }
+    const auto entries = SnapshotHistory();
     // Newest first; built back to front in one pass instead of prepending each entry.
     std::size_t length = 0;
     for (const auto& entry : entries) length += entry->ToString().size() + 1;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "Quarrowe.Common.Application/Commands/CommandAttribute.h"
 #include "Quarrowe.Common.Application/Commands/ICommandInputData.h"
@@ -85,6 +86,8 @@ public:
     // The history, newest entry first, each entry followed by "\n". Any thread.
     std::string GetProcessedPastCommands() const { return DumpHistory(); }
     static std::string DumpHistory();
+    // The entries, oldest first: the copy the dump is built from, taken under the history's lock.
+    static std::vector<std::shared_ptr<const CommandDumpAbstract>> SnapshotHistory();
 
     std::int32_t MaxCommandStack() const noexcept { return _maxCommandStack; }
     static std::int32_t GameInitCount();

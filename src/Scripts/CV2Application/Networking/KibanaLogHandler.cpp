@@ -37,21 +37,24 @@ bool IsDomainChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) |
 
 } // namespace
 
-void to_json(Json& json, const KibanaLogData& data) {
-    json = Json::object();
-    json["logType"] = data.logType;
-    json["tag"] = data.tag;
-    json["message"] = data.message;
-    json["stack"] = data.stack;
-    json["clientStore"] = data.clientStore;
-    json["clientVersion"] = data.clientVersion;
-    json["clientTime"] = data.clientTime;
-    json["deviceId"] = data.deviceId;
-    json["deviceInfo"] = data.deviceInfo;
-    json["operatingSystem"] = data.operatingSystem;
-    json["playerId"] = data.playerId;
-    json["gameAccessToken"] = data.gameAccessToken;
-    json["actions"] = data.actions;
+void to_json(Json& json, const KibanaLogData& data) { json = ToJson(KibanaLogData(data)); }
+
+Json ToJson(KibanaLogData&& data) {
+    Json json = Json::object();
+    json["logType"] = std::move(data.logType);
+    json["tag"] = std::move(data.tag);
+    json["message"] = std::move(data.message);
+    json["stack"] = std::move(data.stack);
+    json["clientStore"] = std::move(data.clientStore);
+    json["clientVersion"] = std::move(data.clientVersion);
+    json["clientTime"] = std::move(data.clientTime);
+    json["deviceId"] = std::move(data.deviceId);
+    json["deviceInfo"] = std::move(data.deviceInfo);
+    json["operatingSystem"] = std::move(data.operatingSystem);
+    json["playerId"] = std::move(data.playerId);
+    json["gameAccessToken"] = std::move(data.gameAccessToken);
+    json["actions"] = std::move(data.actions);
+    return json;
 }
 
 KibanaLogHandler::KibanaLogHandler(Quarrowe::Common::Logger::LogLevel logLevel,
@@ -107,7 +110,9 @@ void KibanaLogHandler::ResetAlreadyLoggedErrorsForTests() {
     errors.keys.clear();
 }
 
-std::string KibanaLogHandler::MaskEmailAddresses(std::string_view text) {
+std::string KibanaLogHandler::MaskEmailAddresses(std::string owned) {
+    if (owned.find('@') == std::string::npos) return owned;
+    const std::string_view text = owned;
     std::string out;
     std::size_t copied = 0;
     for (std::size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1)) {
@@ -125,7 +130,7 @@ std::string KibanaLogHandler::MaskEmailAddresses(std::string_view text) {
         copied = end;
         at = end - 1;
     }
-    if (copied == 0) return std::string(text);
+    if (copied == 0) return owned;
     out.append(text.substr(copied));
     return out;
 }
@@ -134,9 +139,9 @@ KibanaLogData KibanaLogHandler::BuildRecord(std::string_view tag, std::string_vi
                                             std::string_view stackTrace, Engine::LogType type) {
     KibanaLogData data;
     data.logType = Engine::ToString(type);
-    data.tag = MaskEmailAddresses(tag);
-    data.message = MaskEmailAddresses(description);
-    data.stack = MaskEmailAddresses(stackTrace);
+    data.tag = MaskEmailAddresses(std::string(tag));
+    data.message = MaskEmailAddresses(std::string(description));
+    data.stack = MaskEmailAddresses(std::string(stackTrace));
     data.clientStore = _clientStore;
     data.clientVersion = _clientVersion;
     data.clientTime = GetClientTime();
@@ -159,9 +164,7 @@ void KibanaLogHandler::WriteLogMessage(std::string_view tag, std::string_view de
         // The error-to-allow look-up of the description is left out: it would read the definitions
         // from this thread, and nothing here depends on its answer.
     }
-    Json record;
-    to_json(record, BuildRecord(tag, description, stackTrace, type));
-    _backend.SendLogAsync(std::move(record));
+    _backend.SendLogAsync(ToJson(BuildRecord(tag, description, stackTrace, type)));
 }
 
 } // namespace CV2Application::Networking

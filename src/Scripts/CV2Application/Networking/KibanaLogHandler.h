@@ -46,6 +46,8 @@ struct KibanaLogData {
     std::string actions;
 };
 void to_json(Quarrowe::Common::Backend::Json& json, const KibanaLogData& data);
+// The same, taking the texts over instead of copying them.
+Quarrowe::Common::Backend::Json ToJson(KibanaLogData&& data);
 
 class KibanaLogHandler final : public Quarrowe::Common::Logger::Writer {
 public:
@@ -78,7 +80,7 @@ public:
     Game::Model::IGameModelContext& GameModelContext() const noexcept { return _gameModelContext; }
 
     // Every e-mail address in text replaced by "***".
-    static std::string MaskEmailAddresses(std::string_view text);
+    static std::string MaskEmailAddresses(std::string text);
 
 protected:
     using Writer::WriteLogMessage;
