@@ -402,6 +402,23 @@ TEST_F(RemoteLogTest, ASecondSessionInTheSameProcessAppendsGameInit2ToTheSameHis
     EXPECT_EQ(CommandProcessorWithCommandHistory::GameInitCount(), 2);
 }
 
+TEST_F(RemoteLogTest, AnUnhandledExceptionIsLoggedAsAnErrorWithItsStack) {
+    ASSERT_TRUE(Discover());
+    Handler();
+    System::InvalidOperationException failure("queue broken");
+    failure.SetStackTrace("Game.Queue:Pop () (at Queue.cpp:9)");
+    KibanaLogHandler::LogException(std::make_exception_ptr(failure));
+    bool found = false;
+    for (const auto& record : Received()) {
+        const std::string message = record["message"];
+        if (message.rfind("Unhandled exception: ", 0) != 0) continue;
+        found = true;
+        EXPECT_EQ(record["logType"], "Error");
+        EXPECT_NE(message.find("queue broken\nGame.Queue:Pop () (at Queue.cpp:9)"), std::string::npos) << message;
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST(KibanaLogHandlerText, EmailAddressesAreMaskedWhereverTheyStand) {
     struct Case {
         const char* text;

@@ -252,6 +252,20 @@ TEST_F(GameTelemetryTest, EveryRecordTypeGoesOutUnderItsWireNameWithItsKeys) {
     EXPECT_EQ(events[14].BodyJson()["Action"], "presented");
 }
 
+// Only the shop-open variants share a name; every listed class carries one.
+TEST_F(GameTelemetryTest, TheGamesRecordListRegistersEveryClassUnderItsAnnotation) {
+    for (const auto& fault : Tracking().Events().Faults()) {
+        SCOPED_TRACE(std::string(fault.Type.ClassName));
+        EXPECT_EQ(fault.Kind, Quarrowe::Common::Utils::RegistrationFaultKind::SameName);
+        EXPECT_EQ(fault.Name, "shop_open");
+    }
+    std::string name;
+    EXPECT_TRUE(Tracking().TryGetEventName<LoadTimeEvent>(false, name));
+    EXPECT_EQ(name, "load_time");
+    EXPECT_TRUE(Tracking().TryGetEventName<Quarrowe::Common::EventTracking::AdvertisingIdEvent>(false, name));
+    EXPECT_EQ(name, "device_ad_id_obtained");
+}
+
 TEST_F(GameTelemetryTest, TutorialTriggerIdsGiveTypeIndexAndStep) {
     struct Case {
         const char* id;
