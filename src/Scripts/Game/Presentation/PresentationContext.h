@@ -142,6 +142,9 @@ public:
     }
     Managers::ManagerBase<>& ManagerAt(std::size_t index) const { return *_managers.at(index).Manager; }
     void SetManagerStepListener(ManagerStepListener listener) { _managerStepListener = std::move(listener); }
+    // Creates every module's managers, in list order, after making this the managers' context
+    // (Init does it with the game's list); nothing, and an error, for no list.
+    void CreateManagers(const std::vector<const Managers::ManagerRegistry*>* modules);
 
     // The game model's read-only view of type T; null when there is none.
     template <class T>
@@ -256,8 +259,6 @@ private:
     Game::Model::GameModelContext& RequireGameModel() const;
     Quarrowe::Common::UpdateScheduler::Scheduler& RequireScheduler() const;
 
-    // Every module's managers, in list order; none (and an error) for a null list.
-    void CreateManagers(const std::vector<const Managers::ManagerRegistry*>* modules);
     void CreateManagers(const Managers::ManagerRegistry& module);
     void OnInitialized(Game::Model::GameModelContext::OnInitialized evt);
     void LateInit();
