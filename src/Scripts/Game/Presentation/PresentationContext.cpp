@@ -67,13 +67,16 @@ void PresentationContext::CreateManagers(const ManagerRegistry& module) {
 }
 
 void PresentationContext::OnInitialized(Game::Model::GameModelContext::OnInitialized) {
-    if (_gameModel != nullptr) {
-        if (Quarrowe::Common::EventAggregator* bus = _gameModel->EventAggregator()) {
-            bus->Unregister<Game::Model::GameModelContext::OnInitialized>(
-                Quarrowe::Common::MakeHandler<&PresentationContext::OnInitialized>(this));
-        }
-    }
+    UnregisterOnInitialized();
     LateInit();
+}
+
+void PresentationContext::UnregisterOnInitialized() {
+    if (_gameModel == nullptr) return;
+    if (Quarrowe::Common::EventAggregator* bus = _gameModel->EventAggregator()) {
+        bus->Unregister<Game::Model::GameModelContext::OnInitialized>(
+            Quarrowe::Common::MakeHandler<&PresentationContext::OnInitialized>(this));
+    }
 }
 
 void PresentationContext::LateInit() {
@@ -106,6 +109,8 @@ void PresentationContext::Dispose() {
         } catch (...) {}
     }
     Log::Debug("Disposed", LogTag);
+    // The bus may outlive this context.
+    UnregisterOnInitialized();
     if (PresentationContextNonComponent::Context() == this) PresentationContextNonComponent::Inject(nullptr);
     if (ManagerBase<>::Context() == this) ManagerBase<>::Inject(nullptr);
     _gameModel = nullptr;

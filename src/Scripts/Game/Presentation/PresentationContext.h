@@ -261,6 +261,7 @@ private:
 
     void CreateManagers(const Managers::ManagerRegistry& module);
     void OnInitialized(Game::Model::GameModelContext::OnInitialized evt);
+    void UnregisterOnInitialized();
     void LateInit();
     void Notify(ManagerStep step, const RegisteredManager& manager) const;
 
