@@ -145,9 +145,18 @@ TEST_F(GameScenesTest, TheGameSceneHoldsEveryManagerBehaviourWithTheScreenManage
     const auto roots = game.GetRootSceneObjects();
     ASSERT_EQ(roots.size(), 42u);
     EXPECT_NE(roots.front()->GetComponent<Game::Presentation::Managers::ScreenManagerBehaviour>(), nullptr);
+    // Every manager that takes a behaviour holds the one of this scene.
+    int withBehaviour = 0;
+    for (std::size_t i = 0; i < context->ManagerCount(); ++i) {
+        SCOPED_TRACE(std::string(context->ManagerEntryAt(i).ClassName));
+        const auto& manager = context->ManagerAt(i);
+        if (!manager.TakesBehaviour()) continue;
+        ++withBehaviour;
+        ASSERT_NE(manager.RegisteredBehaviour(), nullptr);
+        EXPECT_EQ(manager.RegisteredBehaviour()->SceneObject()->Scene(), game);
+    }
+    EXPECT_EQ(withBehaviour, 42);
     EXPECT_NE(Screens().ActiveBehaviour(), nullptr);
-    EXPECT_NE(context->Markers()->ActiveBehaviour(), nullptr);
-    EXPECT_NE(context->GameNotificationsManager()->ActiveBehaviour(), nullptr);
     EXPECT_FALSE(log.Contains("Failed to register behaviour"));
     EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded(UIScenePath));
     EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded(WorldScenePath));

@@ -11,6 +11,7 @@
 // it constructs the first manager and clears at its disposal.
 #include <utility>
 
+#include "Engine/Component.h"
 #include "Engine/Ref.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Quarrowe.Common.Application/Events/EventSubscriber.h"
@@ -56,6 +57,12 @@ public:
     virtual void Init() {}
     virtual void PostInit() {}
     virtual void Dispose() {}
+
+    // The scene behaviour it holds, for diagnostics: null for a manager without one and until one
+    // registers.
+    virtual Engine::Component* RegisteredBehaviour() const noexcept { return nullptr; }
+    // Whether it takes a scene behaviour at all.
+    virtual bool TakesBehaviour() const noexcept { return false; }
 
     // The context's bus; null without a context.
     static Quarrowe::Common::EventAggregator* SubscriptionEventAggregator() noexcept;
@@ -116,6 +123,8 @@ public:
 
     // Defined with ManagerBehaviourBase, which every manager with a behaviour includes.
     void Register(ManagerBehaviourBase<>* behavior) override;
+    Engine::Component* RegisteredBehaviour() const noexcept override;
+    bool TakesBehaviour() const noexcept override { return true; }
 
 protected:
     ManagerBase() = default;

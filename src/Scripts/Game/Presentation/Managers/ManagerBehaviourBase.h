@@ -41,4 +41,9 @@ void ManagerBase<TManagerBehaviour>::Register(ManagerBehaviourBase<>* behavior) 
     _activeBehaviour = Engine::Ref<TManagerBehaviour>(dynamic_cast<TManagerBehaviour*>(behavior));
 }
 
+template <class TManagerBehaviour>
+Engine::Component* ManagerBase<TManagerBehaviour>::RegisteredBehaviour() const noexcept {
+    return _activeBehaviour.Get();
+}
+
 } // namespace Game::Presentation::Managers
