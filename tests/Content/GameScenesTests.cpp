@@ -12,11 +12,13 @@
 #include "Engine/SceneObject.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
+#include "Quarrowe.Common.Localization/ILocalizationProvider.h"
 #include "Quarrowe.Common.Popups/IPopupManager.h"
 #include "Scripts/CV2Application/Presentation/Preloader.h"
 #include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Popups/ScreenTransitionPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Screens/RegionScreenBehaviour.h"
@@ -41,6 +43,11 @@ public:
     void OpenByType(const std::type_index&, const Quarrowe::Common::Popups::PopupMetadata*, PopupOptions) override {}
     void OpenWithParameters(std::any parameters, PopupOptions) override { opened.push_back(std::move(parameters)); }
     std::vector<std::any> opened;
+};
+
+class BracketLocalization final : public Quarrowe::Common::Localization::ILocalizationProvider {
+public:
+    std::string Translate(std::string_view key) const override { return "[" + std::string(key) + "]"; }
 };
 
 struct ScreenEventsRecorder {
@@ -243,10 +250,15 @@ TEST_F(GameScenesTest, ARemoteScreenWhoseCheckAnswersFalseNeverPassesHalfAndIsSw
     auto parameters =
         std::make_shared<Screens::RegionScreenInitParameters>(Game::Model::Identifiers::RegionId("region_1"), nullptr);
     parameters->RemoteScreenAddress = RegionScenePath;
+    parameters->TransitionLocaKey = "GUI_TRANSITION";
     parameters->CheckFunctions = {[&] { return allowed; }};
+    context->SetLocalization(std::make_shared<BracketLocalization>());
     Screens().ShowScreen(ScreenEnum::Region, {parameters});
-    // The popup was asked for with the transition text (the key, with no localization here).
+    // The popup was asked for with the translated transition text.
     ASSERT_EQ(popups->opened.size(), 1u);
+    const auto* popup = std::any_cast<Game::Presentation::ScreenTransitionPopupParameters>(&popups->opened[0]);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Text, "[GUI_TRANSITION]");
     ASSERT_TRUE(transition.check);
     ASSERT_EQ(transition.transition.size(), 1u);
 

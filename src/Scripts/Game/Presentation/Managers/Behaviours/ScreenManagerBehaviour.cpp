@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
+#include "Scripts/Game/Presentation/Popups/ScreenTransitionPopupParameters.h"
 #include "Scripts/Game/Presentation/Screens/RemoteScreenBaseBehaviour.h"
 #include "System/Exception.h"
 
@@ -14,15 +15,6 @@ using Screens::RemoteScreenBaseBehaviour;
 using Screens::RemoteScreenInitParameters;
 using Screens::ScreenDetails;
 using Screens::ScreenInitParameters;
-
-namespace {
-
-// The transition popup shows this text; it is found by its parameters' type.
-struct ScreenTransitionPopupParameters {
-    std::string Text;
-};
-
-} // namespace
 
 ScreenManagerBehaviour::ScreenManagerBehaviour(const ScreenManagerBehaviour& other)
     : Cloneable(other), _activeScreen(other._activeScreen) {}
@@ -69,7 +61,7 @@ void ScreenManagerBehaviour::ShowScreen(ScreenEnum screenEnum, const ScreenDetai
         const std::string text = context->HasLocalization()
                                      ? context->Localization().Translate(first->TransitionLocaKey)
                                      : first->TransitionLocaKey;
-        context->NewPopups().Open(ScreenTransitionPopupParameters{text});
+        context->NewPopups().Open(ScreenTransitionPopupParameters(text));
         if (const auto& lookup = context->Screens()->TransitionPopup()) handler = lookup();
     }
     if (handler == nullptr) {
