@@ -522,10 +522,11 @@ protected:
         EngineTest::TearDown();
     }
 
-    // Runs the scheduler each tenth of a simulated second until `seconds` from now.
+    // Runs the scheduler every eighth of a simulated second (a step that adds up exactly) until
+    // `seconds` since start-up.
     void AdvanceTo(double seconds) {
-        while (Engine::Time::RealtimeSinceStartup() + 1e-9 < seconds) {
-            Clock().AdvanceRealTime(0.1);
+        while (Engine::Time::RealtimeSinceStartup() < seconds) {
+            Clock().AdvanceRealTime(0.125);
             scheduler.Tick();
         }
     }
