@@ -61,6 +61,11 @@ std::int32_t GemAmount(const Game::Model::ValueObjects::ItemCollectionVO& price)
 // One building's row of the routine: how its model is read, its texts and images, what its
 // popups are and which commands its offer sends. Every read goes to the model anew.
 struct AutoPopupManager::BuildingRoutine {
+    explicit BuildingRoutine(Ids::TrainYardBuildingId buildingId)
+        : BuildingIdText(buildingId.ToString()), BuildingId(std::move(buildingId)) {}
+    BuildingRoutine(Ids::FactoryId factoryId, std::string definitionIdText)
+        : BuildingIdText(std::move(definitionIdText)), FactoryId(std::move(factoryId)) {}
+
     std::function<bool()> CanFinishUpgrade;
     std::function<std::int32_t()> Level;
     std::function<std::optional<BuildingNextLevelDefinition>()> NextLevelDefinition;
@@ -256,9 +261,7 @@ std::function<void()> Opener(const PresentationServices& services, TParameters p
 
 void AutoPopupManager::OpenWarehouse() {
     namespace M = Game::Model::Trainyard;
-    BuildingRoutine routine;
-    routine.BuildingId = TrainYardBuildingIds::Warehouse;
-    routine.BuildingIdText = routine.BuildingId.ToString();
+    BuildingRoutine routine(TrainYardBuildingIds::Warehouse);
     routine.BuildCompleteImage = UISprites::WarehouseBuildingIconId.Id();
     routine.OfferImage = UISprites::AttributeSpeedId.Id();
     routine.NameKey = "BLD004";
@@ -275,9 +278,7 @@ void AutoPopupManager::OpenWarehouse() {
 
 void AutoPopupManager::OpenLocoDepot(const EraId& selectedEra) {
     namespace M = Game::Model::Trainyard;
-    BuildingRoutine routine;
-    routine.BuildingId = TrainYardBuildingIds::LocomotiveDepot;
-    routine.BuildingIdText = routine.BuildingId.ToString();
+    BuildingRoutine routine(TrainYardBuildingIds::LocomotiveDepot);
     routine.BuildCompleteImage = UISprites::LocoDepotBuildingId.Id();
     routine.OfferImage = UISprites::DepotAllLocomotivesId.Id();
     routine.NameKey = "BLD006";
@@ -297,9 +298,7 @@ void AutoPopupManager::OpenLocoDepot(const EraId& selectedEra) {
 
 void AutoPopupManager::OpenWagonDepot(const WagonCategoryId& wagonCategoryId) {
     namespace M = Game::Model::Trainyard;
-    BuildingRoutine routine;
-    routine.BuildingId = TrainYardBuildingIds::WagonDepot;
-    routine.BuildingIdText = routine.BuildingId.ToString();
+    BuildingRoutine routine(TrainYardBuildingIds::WagonDepot);
     routine.BuildCompleteImage = UISprites::DepotAllId.Id();
     routine.OfferImage = UISprites::DepotAllId.Id();
     routine.NameKey = "BLD007";
@@ -319,9 +318,7 @@ void AutoPopupManager::OpenWagonDepot(const WagonCategoryId& wagonCategoryId) {
 
 void AutoPopupManager::OpenFuelStationPopup() {
     namespace M = Game::Model::Trainyard;
-    BuildingRoutine routine;
-    routine.BuildingId = TrainYardBuildingIds::FuelingStation;
-    routine.BuildingIdText = routine.BuildingId.ToString();
+    BuildingRoutine routine(TrainYardBuildingIds::FuelingStation);
     routine.BuildCompleteImage = UISprites::FuelStationDeliveryId.Id();
     routine.OfferImage = UISprites::FuelStationDeliveryId.Id();
     routine.NameKey = "BLD003";
@@ -338,9 +335,7 @@ void AutoPopupManager::OpenFuelStationPopup() {
 
 void AutoPopupManager::OpenCargoCranePopup() {
     namespace M = Game::Model::Trainyard;
-    BuildingRoutine routine;
-    routine.BuildingId = TrainYardBuildingIds::CargoCrane;
-    routine.BuildingIdText = routine.BuildingId.ToString();
+    BuildingRoutine routine(TrainYardBuildingIds::CargoCrane);
     routine.BuildCompleteImage = UISprites::AttributeSpeedId.Id();
     routine.OfferImage = UISprites::AttributeSpeedId.Id();
     routine.NameKey = "BLD001";
@@ -357,9 +352,7 @@ void AutoPopupManager::OpenCargoCranePopup() {
 
 void AutoPopupManager::OpenSupplyDepotPopup() {
     namespace M = Game::Model::Trainyard;
-    BuildingRoutine routine;
-    routine.BuildingId = TrainYardBuildingIds::SupplyDepot;
-    routine.BuildingIdText = routine.BuildingId.ToString();
+    BuildingRoutine routine(TrainYardBuildingIds::SupplyDepot);
     routine.BuildCompleteImage = UISprites::AutomatizationBuildingId.Id();
     routine.OfferImage = UISprites::AttributeSpeedId.Id();
     routine.NameKey = "GUI017";
@@ -389,9 +382,7 @@ void AutoPopupManager::OpenPassengerStation(const JobId& jobId, bool claimIncome
             return;
         }
     }
-    BuildingRoutine routine;
-    routine.BuildingId = TrainYardBuildingIds::PassengerStation;
-    routine.BuildingIdText = routine.BuildingId.ToString();
+    BuildingRoutine routine(TrainYardBuildingIds::PassengerStation);
     routine.BuildCompleteImage = UISprites::PassengerStationBuildingId.Id();
     routine.OfferImage = UISprites::PassengerStationBuildingId.Id();
     routine.NameKey = "BLD005";
@@ -424,9 +415,7 @@ void AutoPopupManager::OpenFactory(const FactoryId& factoryId) {
     const auto& factoryDefinitions = Require(_services.FactoryDefinitions);
     const auto names = factoryDefinitions.GetFactoryNames(data.DefinitionId);
 
-    BuildingRoutine routine;
-    routine.FactoryId = factoryId;
-    routine.BuildingIdText = data.DefinitionId.ToString();
+    BuildingRoutine routine(factoryId, data.DefinitionId.ToString());
     routine.BuildCompleteImage = UISprites::AttributeSpeedId.Id();
     routine.OfferImage = UISprites::AttributeSpeedId.Id();
     routine.NameKey = names.NameLocaKey;
