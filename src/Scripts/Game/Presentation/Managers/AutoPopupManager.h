@@ -11,8 +11,8 @@
 // The manager also hands a newly bought train over to the depot (one hand-off at a time) and ends
 // the follow of an open train-follow popup when the camera starts following something else.
 //
-// Callbacks handed to the navigator and to popups hold the manager weakly: after Dispose (or once
-// the manager is gone) they do nothing.
+// Callbacks handed to the navigator (and the build offer's way to the gem market) hold the manager
+// weakly: after Dispose, or once the manager is gone, they do nothing.
 #include <functional>
 #include <memory>
 #include <optional>

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "System/DateTime.h"
+#include "System/Exception.h"
 
 namespace Definitions {
 class GameDefinitions;
@@ -147,19 +148,14 @@ struct PresentationServices {
 
 // The service or NullReferenceException, for the managers' reads of a service they cannot do without.
 template <class T>
-T& Require(T* service);
-
-} // namespace Game::Presentation
-
-#include "System/Exception.h"
-
-template <class T>
-T& Game::Presentation::Require(T* service) {
+T& Require(T* service) {
     if (service == nullptr) throw System::NullReferenceException();
     return *service;
 }
 
-inline System::DateTime Game::Presentation::PresentationServices::ServerNow() const {
+inline System::DateTime PresentationServices::ServerNow() const {
     if (!ServerTime) throw System::NullReferenceException();
     return ServerTime();
 }
+
+} // namespace Game::Presentation

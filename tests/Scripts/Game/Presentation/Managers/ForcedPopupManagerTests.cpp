@@ -242,6 +242,16 @@ TEST_F(ForcedPopupManagerTest, NothingMayOpenOffTheIdleStation) {
     }
 }
 
+TEST_F(ForcedPopupManagerTest, ADisposedManagerLeavesNoScheduledEntryAndHearsNoMoreEvents) {
+    bus.Trigger(AppStateManagerEvents::GameStartedEvent{});
+    manager->Dispose();
+    EXPECT_EQ(ScheduledEntries(), 0u);
+    bus.Trigger(Game::Model::Gifts::GiftsEvents::GiftChangedEvent{Ids::GiftReferenceId("gift_1")});
+    AdvanceTo(12.0);
+    EXPECT_THAT(gifts.asked, IsEmpty());
+    EXPECT_EQ(manager->QueuedCount(), 0u);
+}
+
 TEST_F(ForcedPopupManagerTest, TheRateBoxRequestIsQueuedAsAnyOtherAction) {
     int opened = 0;
     manager->AddForcedPopup([&] { ++opened; }, System::TimeSpan::FromSeconds(1.0));
