@@ -227,3 +227,7 @@ INSERT INTO locomotive_durability_consumable (id, material_id, durability_amount
 INSERT INTO event_run (id, locomotive_ids) VALUES
     ('event_run_1', 'loco_event_1;;'),
     ('event_run_2', '');
+
+INSERT INTO boost (id, category, operation, sprite_id, value, affected) VALUES
+    ('boost_fuel_1', 'job_fuel_cost', 'multiply', 'icon_boost_fuel', 0.9, '{"Type":"job","Affected":[]}'),
+    ('boost_speed_1', 'train_speed', 'addition', 'icon_boost_speed', 5, '{"Type":"locomotive","Affected":[]}');

@@ -292,3 +292,12 @@ CREATE TABLE event_run (
     id TEXT PRIMARY KEY,
     locomotive_ids TEXT
 );
+
+CREATE TABLE boost (
+    id TEXT PRIMARY KEY,
+    category TEXT,
+    operation TEXT,
+    sprite_id TEXT,
+    value REAL NOT NULL DEFAULT 0,
+    affected TEXT
+);

@@ -1,5 +1,6 @@
 #include "Scripts/Definitions/DefinitionTables.h"
 
+#include "Scripts/Definitions/BoostDefinition.h"
 #include "Scripts/Definitions/CharacterDefinition.h"
 #include "Scripts/Definitions/ErrorToAllowDefinition.h"
 #include "Scripts/Definitions/EventRunDefinition.h"
@@ -39,7 +40,7 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         SupplyDepotDefinition, ErrorToAllowDefinition, ProfanityDefinition, LocomotiveDefinition,
         PassengerTrainDefinition, LocomotiveStatDefinition, PassengerTrainStatDefinition,
         LocomotiveUpgradePriceDefinition, LocomotiveInfoDefinition, LocomotiveDurabilityConsumableDefinition,
-        EventRunDefinition>();
+        EventRunDefinition, BoostDefinition>();
     return registry;
 }
 

@@ -185,6 +185,12 @@ public:
     }
     std::int32_t GetJobFuelCost(const JobId&) const override { return jobFuelCost; }
     std::string GetJobTypeName(const JobId&) const override { return "Cargo"; }
+    std::optional<Job::JobData> GetJobData(const JobId&) const override { return std::nullopt; }
+    Job::JobTypeEnum GetJobDefinitionType(const JobId&) const override { return Job::JobTypeEnum::cargo; }
+    std::optional<Train::LocomotiveSessionData::LocomotiveData> GetLocomotiveData(
+        const LocomotiveReferenceId&) const override {
+        return std::nullopt;
+    }
 
 private:
     void Record(std::string call) { calls.push_back(std::move(call)); }

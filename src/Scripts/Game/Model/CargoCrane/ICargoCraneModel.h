@@ -1,5 +1,5 @@
 #pragma once
-// What the trainyard's rails need of the cargo crane: its level and the crane rails it has.
+// What the trainyard's rails and the presentation need of the cargo crane: its level and its rails.
 #include <optional>
 
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
@@ -18,6 +18,9 @@ public:
     // The crane rail whose id text equals railId, if any.
     virtual std::optional<Identifiers::RailId> GetCraneRail(const std::string& railId) const = 0;
     virtual int Level() const = 0;
+    // The cargo rail of that locomotive's train; none when it has none.
+    virtual std::optional<Identifiers::RailId> GetCargoRailIdByReferenceId(
+        const Identifiers::LocomotiveReferenceId& reference) const = 0;
 };
 
 } // namespace Game::Model::CargoCrane

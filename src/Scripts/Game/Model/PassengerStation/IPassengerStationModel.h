@@ -1,5 +1,5 @@
 #pragma once
-// What the trainyard's rails need of the passenger station: the platform rails it has.
+// What the trainyard's rails and the presentation need of the passenger station: its platform rails.
 #include <optional>
 
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
@@ -14,6 +14,9 @@ public:
     // True when a new rail was made for the id.
     virtual bool CreatePassengerRail(const std::string& railId) = 0;
     virtual std::optional<Identifiers::RailId> GetPassengerRail(const std::string& railId) const = 0;
+    // The passenger rail of that train; none when it has none.
+    virtual std::optional<Identifiers::RailId> GetPassengerRailIdByReference(
+        const Identifiers::PassengerTrainReferenceId& reference) const = 0;
 };
 
 } // namespace Game::Model::PassengerStation

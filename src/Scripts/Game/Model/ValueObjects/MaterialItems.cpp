@@ -100,4 +100,23 @@ void MaterialItems::Remove(const Material& itemToRemove) {
     found->Amount = remaining;
 }
 
+void to_json(Quarrowe::Common::Backend::Json& j, const MaterialItems& items) {
+    j = Quarrowe::Common::Backend::Json::object();
+    if (!items.Items) {
+        j["Items"] = nullptr;
+        return;
+    }
+    auto& list = j["Items"] = Quarrowe::Common::Backend::Json::array();
+    for (const Material& material : *items.Items) {
+        Quarrowe::Common::Backend::Json entry = Quarrowe::Common::Backend::Json::object();
+        if (material.DefinitionId) {
+            entry["DefinitionId"] = material.DefinitionId.Id();
+        } else {
+            entry["DefinitionId"] = nullptr;
+        }
+        entry["Amount"] = material.Amount;
+        list.push_back(std::move(entry));
+    }
+}
+
 } // namespace Game::Model::ValueObjects

@@ -31,6 +31,10 @@ struct Crane : Game::Model::CargoCrane::ICargoCraneModel {
         return RailId(id);
     }
     int Level() const override { return level; }
+    std::optional<RailId> GetCargoRailIdByReferenceId(
+        const Game::Model::Identifiers::LocomotiveReferenceId&) const override {
+        return std::nullopt;
+    }
 };
 
 struct Station : Game::Model::PassengerStation::IPassengerStationModel {
@@ -43,6 +47,10 @@ struct Station : Game::Model::PassengerStation::IPassengerStationModel {
         return true;
     }
     std::optional<RailId> GetPassengerRail(const std::string& id) const override { return RailId(id); }
+    std::optional<RailId> GetPassengerRailIdByReference(
+        const Game::Model::Identifiers::PassengerTrainReferenceId&) const override {
+        return std::nullopt;
+    }
 };
 
 struct Fuel : Game::Model::FuelStation::IFuelStationModel {
