@@ -1,6 +1,7 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 
 #include "Quarrowe.Common.Logger/Log.h"
+#include "Quarrowe.Common.Popups/Popup.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
@@ -16,6 +17,8 @@ void PresentationContext::Init() {
 
 void PresentationContext::Dispose() {
     Log::Debug("Disposed", LogTag);
+    Quarrowe::Common::Popups::Popup<PresentationContext>::ReleaseContext(this);
+    Quarrowe::Common::Popups::PopupMetadataHandler<PresentationContext>::ReleaseContext(this);
     _gameModel = nullptr;
     _newPopups.reset();
     _notifications.reset();
