@@ -134,6 +134,7 @@ struct Server::State {
     mutable std::condition_variable Changed; // a request was recorded, or the server is stopping
     bool Stopping = false;
     std::vector<RecordedRequest> Records;
+    double Handling = 0; // seconds
     std::map<std::string, ArmedFault> Faults;
     std::map<std::string, Handler> Handlers;
     std::map<std::string, Encoding> Encodings;
@@ -442,6 +443,11 @@ std::size_t Server::RequestCount(std::string_view endpoint) const {
 void Server::ClearRequests() {
     std::lock_guard lock(_state->Mutex);
     _state->Records.clear();
+    _state->Handling = 0;
+}
+double Server::HandlingSeconds() const {
+    std::lock_guard lock(_state->Mutex);
+    return _state->Handling;
 }
 bool Server::WaitForRequests(std::string_view endpoint, std::size_t count, double seconds) const {
     std::unique_lock lock(_state->Mutex);
@@ -487,6 +493,16 @@ Json Server::ErrorEnvelope(std::int64_t code, const std::string& message, const 
 // ---- Serving ----------------------------------------------------------------------------------
 
 void Server::State::Serve(const httplib::Request& request, httplib::Response& response) {
+    const auto started = std::chrono::steady_clock::now();
+    struct Timed {
+        State& Owner;
+        std::chrono::steady_clock::time_point Started;
+        ~Timed() {
+            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - Started;
+            std::lock_guard lock(Owner.Mutex);
+            Owner.Handling += spent.count();
+        }
+    } timed{*this, started};
     RecordedRequest record;
     record.Method = request.method;
     record.Path = request.path;

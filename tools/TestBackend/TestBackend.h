@@ -175,6 +175,9 @@ public:
     std::vector<RecordedRequest> RequestsTo(std::string_view endpoint) const;
     std::size_t RequestCount(std::string_view endpoint) const;
     void ClearRequests();
+    // Seconds of real time spent answering requests (from the record to the answer made) since the
+    // start or ClearRequests: the server's share of a client's wall time.
+    double HandlingSeconds() const;
     // Blocks until the endpoint has recorded count requests in all, or seconds of real time pass.
     bool WaitForRequests(std::string_view endpoint, std::size_t count, double seconds = 5.0) const;
 

@@ -5,6 +5,7 @@
 
 #include "Engine/Application.h"
 #include "Quarrowe.Common.Backend/Login/Login.h"
+#include "Quarrowe.Common.Backend/Storage/TokenStorage.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "System/Exception.h"
 #include "System/String.h"
@@ -29,6 +30,19 @@ bool IsSchemeChar(char c, bool first) {
     if (std::isalpha(u)) return true;
     return !first && (std::isdigit(u) || c == '+' || c == '-' || c == '.');
 }
+
+// Where the tokens of a login that must leave no trace go: kept for the session only.
+class SessionTokenStorage final : public Quarrowe::Common::Backend::ITokenStorage {
+public:
+    std::optional<std::string> GetToken() override { return _token; }
+    void SaveToken(const std::optional<std::string>& token) override {
+        if (token && !token->empty()) _token = token;
+    }
+    void DeleteToken() override { _token.reset(); }
+
+private:
+    std::optional<std::string> _token;
+};
 
 } // namespace
 
@@ -146,6 +160,9 @@ System::Task<LoginResponse> LoginContext::Login() {
     if (std::optional<std::string> link = std::exchange(ImpersonateLink(), std::nullopt); link && !link->empty()) {
         TryProcessImpersonateLink(*link);
     }
+    // The client stores every token a login answers; a forced or impersonated one keeps the
+    // device's own player.
+    if (_fakeLogin) _backend->Login().OverrideTokenStorage(std::make_shared<SessionTokenStorage>());
     LoginResponse response = co_await LoginByChoice();
     if (!_fakeLogin && response.Success) {
         _backend->Login().TokenStorage().SaveToken(response.Data ? response.Data->RememberMeToken : std::nullopt);

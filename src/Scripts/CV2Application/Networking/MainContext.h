@@ -76,7 +76,7 @@ public:
     Quarrowe::Common::Backend::BackendFacade* Backend() const noexcept { return _backend.get(); }
     // For work that may outlive the context (a request whose answer comes after a restart).
     const std::shared_ptr<Quarrowe::Common::Backend::BackendFacade>& SharedBackend() const noexcept { return _backend; }
-    LoginContext* Login() const noexcept { return _loginContext.get(); }
+    LoginContext* GetLoginContext() const noexcept { return _loginContext.get(); }
     Quarrowe::Common::EventTracking::DwhService* DwhService() const noexcept { return _dwhService.get(); }
     const std::shared_ptr<ErrorResponseDataHandler>& ResponseDataHandler() const noexcept {
         return _responseDataHandler;
