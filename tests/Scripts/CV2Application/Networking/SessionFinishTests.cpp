@@ -67,6 +67,15 @@ TEST_F(SessionFinishTest, FirstStartDownloadsTheDefinitionsAndBuildsEveryModelFr
     EXPECT_TRUE(initialized);
 }
 
+TEST(InitialDataFilesTest, EveryRegisteredModelHasItsBlockFile) {
+    for (const auto& entry : Game::Model::GameModels().Types()) {
+        ASSERT_TRUE(entry.Annotation.Attribute.has_value()) << entry.FullName;
+        const std::string name(entry.Annotation.Attribute->DataName);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(CORVALE_INITIAL_DATA) / (name + ".json")))
+            << "no data/initial_data/" << name << ".json for " << entry.FullName;
+    }
+}
+
 TEST_F(SessionFinishTest, AMatchingFileIsNotDownloadedAgain) {
     std::filesystem::copy_file(CORVALE_FIXTURE_DEFINITIONS, DefinitionsPath());
     Start();
