@@ -9,7 +9,9 @@
 #include "Engine/Application.h"
 #include "Engine/Preferences.h"
 #include "Quarrowe.Common.Backend/Storage/TokenStorage.h"
+#include "Scripts/CV2Application/Networking/LoginHandler.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
+#include "System/Exception.h"
 
 namespace CV2Application::Networking::Testing {
 namespace {
@@ -232,6 +234,43 @@ TEST(ApplicationLinkTest, SegmentsKeepTheirSlashes) {
     EXPECT_EQ(link->Segments(), (std::vector<std::string>{"/", "impersonate/", "tok/", "x"}));
     EXPECT_FALSE(ApplicationLink::Parse("no scheme here").has_value());
     EXPECT_FALSE(ApplicationLink::Parse("https://host:12ab/").has_value());
+}
+
+} // namespace
+} // namespace CV2Application::Networking::Testing
+
+namespace CV2Application::Networking::Testing {
+namespace {
+
+TEST(LoginHandlerTest, AnAccountIsConnectedOnlyThroughGoogleHere) {
+    EXPECT_FALSE(LoginHandler::IsAccountConnected(std::nullopt));
+    EXPECT_FALSE(LoginHandler::IsAccountConnected(std::vector<std::string>{}));
+    EXPECT_TRUE(LoginHandler::IsAccountConnected(std::vector<std::string>{"device_id", "google"}));
+    EXPECT_FALSE(LoginHandler::IsAccountConnected(std::vector<std::string>{"iOs", "ios_team"}));
+}
+
+class LoginHandlerGameCenterTest : public TestSupport::EngineTest {
+protected:
+    Engine::ConsoleCapture quiet;
+    TestSupport::LogCapture log;
+};
+
+TEST_F(LoginHandlerGameCenterTest, AGameCenterLoginFailsAtOnceAsAWarningWhenSilent) {
+    for (const bool silent : {false, true}) {
+        SCOPED_TRACE(silent);
+        log.Clear();
+        LoginHandler handler;
+        handler.LoginAsync(silent);
+        auto task = handler.LoginIOSGameCenter();
+        ASSERT_TRUE(task.IsFaulted());
+        EXPECT_THROW(task.GetResult(), System::Exception);
+        const auto& lines = log.Conditions(silent ? Engine::LogType::Warning : Engine::LogType::Error);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], "[LoginHandler] GameCenter Login failed! error=Game Center is not available code=-1000");
+        // Nothing stays pending: the next login runs again.
+        EXPECT_TRUE(handler.LoginIOSGameCenter().IsFaulted());
+        EXPECT_FALSE(log.Contains("Login already running!"));
+    }
 }
 
 } // namespace
