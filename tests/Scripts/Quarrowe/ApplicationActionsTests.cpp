@@ -149,11 +149,7 @@ TEST_P(OpenSupportTest, AsksForThePageAndOpensItsUrl) {
     ASSERT_TRUE(Await(Session().GetEndpoints()).Success);
     const std::size_t before = Engine::Application::OpenedUrls().size();
     app->OpenSupport(c.From);
-    ASSERT_TRUE(Server().WaitForRequests("support_url", 1));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (Engine::Application::OpenedUrls().size() == before && std::chrono::steady_clock::now() < deadline) {
-        RunFrame(0.0);
-    }
+    ASSERT_TRUE(DriveUntil([before] { return Engine::Application::OpenedUrls().size() > before; }));
     EXPECT_EQ(Server().RequestsTo("support_url").at(0).Query, c.ExpectedQuery);
     ASSERT_EQ(Engine::Application::OpenedUrls().size(), before + 1);
     EXPECT_EQ(Engine::Application::OpenedUrls().back(), "https://support.example.invalid/page");
@@ -172,7 +168,7 @@ TEST_F(OpenSupportTest, AFailedAnswerOpensNothing) {
     ASSERT_TRUE(Await(Session().GetEndpoints()).Success);
     const std::size_t before = Engine::Application::OpenedUrls().size();
     app->OpenSupport("RateBox");
-    ASSERT_TRUE(Server().WaitForRequests("support_url", 1));
+    ASSERT_TRUE(DriveUntil([this] { return Server().RequestCount("support_url") >= 1; }));
     Settle();
     EXPECT_EQ(Engine::Application::OpenedUrls().size(), before);
 }

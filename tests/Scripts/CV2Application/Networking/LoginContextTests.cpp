@@ -185,7 +185,7 @@ TEST_P(LoginOrderTest, SendsTheChosenLoginAndStoresWhatItShould) {
     EXPECT_EQ(identity, c.ExpectedIdentity.empty() ? Session().Backend()->DeviceId() : c.ExpectedIdentity);
 
     if (c.ExpectDeviceUpdate) {
-        EXPECT_TRUE(Server().WaitForRequests("update_device_id", 1));
+        EXPECT_TRUE(DriveUntil([this] { return Server().RequestCount("update_device_id") >= 1; }));
     }
     Settle();
     EXPECT_EQ(Server().RequestCount("update_device_id"), c.ExpectDeviceUpdate ? 1u : 0u);

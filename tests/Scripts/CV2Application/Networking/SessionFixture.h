@@ -93,6 +93,13 @@ protected:
         EXPECT_TRUE(task.IsCompleted()) << "the task did not finish";
         return task.GetResult();
     }
+    // Frames until done() holds, or 30 s of real time; whether it holds.
+    template <class Done>
+    bool DriveUntil(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < deadline) Step();
+        return done();
+    }
     // Frames until no work or timer is left on the main thread (fire-and-forget requests end).
     void Settle() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
