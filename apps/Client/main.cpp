@@ -19,6 +19,7 @@
 #include "Engine/Random.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Time.h"
+#include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
 #include "System/Exception.h"
 #include "System/NumberFormat.h"
 
@@ -36,15 +37,17 @@ struct Options {
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
     std::string dataDir = "build/data";
+    std::string caFile;
     bool help = false;
 };
 
 constexpr const char* Usage =
-    "Usage: Client [--frames N] [--seconds S] [--data-dir PATH] [--help]\n"
+    "Usage: Client [--frames N] [--seconds S] [--data-dir PATH] [--ca-file PATH] [--help]\n"
     "Runs the headless game client at 60 frames per second.\n"
     "  --frames N      stop after N frames (N >= 1)\n"
     "  --seconds S     stop after S seconds of real time (S > 0)\n"
     "  --data-dir PATH the persistent data folder (default: build/data)\n"
+    "  --ca-file PATH  also trust the certificate authorities in this PEM file (a local backend's)\n"
     "  --help          show this text\n"
     "Without a limit it runs until SIGINT or SIGTERM, or until the game quits.\n";
 
@@ -88,6 +91,11 @@ Options Parse(int argc, char** argv) {
             auto text = valueFor(arg);
             if (text.empty()) throw OptionError{"--data-dir needs a folder"};
             options.dataDir = std::string(text);
+        } else if (arg == "--ca-file") {
+            auto text = valueFor(arg);
+            if (text.empty() || !std::filesystem::is_regular_file(std::string(text)))
+                throw OptionError{"--ca-file needs a readable file, not '" + std::string(text) + "'"};
+            options.caFile = std::string(text);
         } else {
             throw OptionError{"unknown option '" + std::string(argv[i]) + "'"};
         }
@@ -119,6 +127,9 @@ int main(int argc, char** argv) {
     }
     auto dataDir = std::filesystem::absolute(options.dataDir, ec).lexically_normal().string();
     Engine::Application::SetPersistentDataPath(dataDir);
+    // Added to the system's trust store, never in its place.
+    if (!options.caFile.empty())
+        Quarrowe::Common::Backend::HttpClientSendBehaviour::SetAdditionalCaFile(options.caFile);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
