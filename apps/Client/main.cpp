@@ -20,6 +20,7 @@
 #include "Engine/Random.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Time.h"
+#include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
 #include "System/Exception.h"
 #include "System/NumberFormat.h"
 
@@ -38,17 +39,19 @@ struct Options {
     std::optional<double> seconds;
     std::string dataDir = "build/data";
     std::optional<Engine::SystemLanguage> language;
+    std::string caFile;
     bool help = false;
 };
 
 constexpr const char* Usage =
-    "Usage: Client [--frames N] [--seconds S] [--data-dir PATH] [--language NAME] [--help]\n"
+    "Usage: Client [--frames N] [--seconds S] [--data-dir PATH] [--language NAME] [--ca-file PATH] [--help]\n"
     "Runs the headless game client at 60 frames per second.\n"
     "  --frames N      stop after N frames (N >= 1)\n"
     "  --seconds S     stop after S seconds of real time (S > 0)\n"
     "  --data-dir PATH the persistent data folder (default: build/data)\n"
     "  --language NAME the device language, e.g. German (default: the line \"language = NAME\"\n"
     "                  of device.cfg in the data folder, else English)\n"
+    "  --ca-file PATH  also trust the certificate authorities in this PEM file (a local backend's)\n"
     "  --help          show this text\n"
     "Without a limit it runs until SIGINT or SIGTERM, or until the game quits.\n";
 
@@ -98,6 +101,11 @@ Options Parse(int argc, char** argv) {
             if (!options.language)
                 throw OptionError{"--language needs a language name such as English or German, not '" +
                                   std::string(text) + "'"};
+        } else if (arg == "--ca-file") {
+            auto text = valueFor(arg);
+            if (text.empty() || !std::filesystem::is_regular_file(std::string(text)))
+                throw OptionError{"--ca-file needs a readable file, not '" + std::string(text) + "'"};
+            options.caFile = std::string(text);
         } else {
             throw OptionError{"unknown option '" + std::string(argv[i]) + "'"};
         }
@@ -131,6 +139,9 @@ int main(int argc, char** argv) {
     Engine::Application::SetPersistentDataPath(dataDir);
     const Engine::SystemLanguage language = Engine::DeviceSettings::ApplyLanguage(
         options.language, std::filesystem::path(dataDir) / Engine::DeviceSettings::FileName);
+    // Added to the system's trust store, never in its place.
+    if (!options.caFile.empty())
+        Quarrowe::Common::Backend::HttpClientSendBehaviour::SetAdditionalCaFile(options.caFile);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

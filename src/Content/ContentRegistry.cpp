@@ -15,6 +15,7 @@ namespace Content {
 
 void RegisterAll() {
     Engine::Templates::Register(Templates::ApplicationContextKey, &Templates::BuildApplicationContext);
+    Engine::Templates::Register(Templates::InGameConsoleKey, &Templates::BuildInGameConsole);
     Engine::SceneManager::RegisterScene(AppScenePath, &Scenes::BuildAppScene);
     Engine::SceneManager::RegisterScene(DebugScenePath, &Scenes::BuildDebugScene);
     Engine::SceneManager::RegisterScene(StartScenePath, &Scenes::BuildStartScene);

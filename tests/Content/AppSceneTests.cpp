@@ -50,6 +50,18 @@ TEST_F(AppSceneTest, BootSceneHoldsTheBootComponentWithTheHostTemplate) {
     EXPECT_EQ(initializers[0]->ApplicationContextTemplate.Get(), prototype);
 }
 
+TEST_F(AppSceneTest, TheBootMakesAnInactiveConsoleOutsideDevelopmentAndDropsItsGraphicsAfterASecond) {
+    Engine::SceneManager::LoadScene("AppScene");
+    RunFrames(2);
+    auto initializers = Engine::Object::FindObjectsOfType<Quarrowe::AppInitializer>();
+    ASSERT_EQ(initializers.size(), 1u);
+    ASSERT_TRUE(initializers[0]->InGameConsole());
+    EXPECT_FALSE(initializers[0]->InGameConsole()->ActiveSelf());
+    EXPECT_NE(Engine::SceneObject::Find("BootGraphics"), nullptr);
+    RunFrames(70);
+    EXPECT_EQ(Engine::SceneObject::Find("BootGraphics"), nullptr);
+}
+
 TEST_F(AppSceneTest, LoadingTheBootSceneStartsTheApplicationAndTicksIt) {
     Engine::SceneManager::LoadScene("AppScene");
     RunFrames(4);

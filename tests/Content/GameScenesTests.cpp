@@ -14,6 +14,7 @@
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Quarrowe.Common.Localization/ILocalizationProvider.h"
 #include "Quarrowe.Common.Popups/IPopupManager.h"
+#include "Quarrowe.Common.Popups/RecordingPopupManager.h"
 #include "Scripts/CV2Application/Presentation/Preloader.h"
 #include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
@@ -38,12 +39,7 @@ using Game::Presentation::Managers::ScreenManager;
 using Quarrowe::Common::Popups::PopupOptions;
 namespace Screens = Game::Presentation::Screens;
 
-class RecordingPopups final : public Quarrowe::Common::Popups::IPopupManager {
-public:
-    void OpenByType(const std::type_index&, const Quarrowe::Common::Popups::PopupMetadata*, PopupOptions) override {}
-    void OpenWithParameters(std::any parameters, PopupOptions) override { opened.push_back(std::move(parameters)); }
-    std::vector<std::any> opened;
-};
+using RecordingPopups = Quarrowe::Common::Popups::RecordingPopupManager;
 
 class BracketLocalization final : public Quarrowe::Common::Localization::ILocalizationProvider {
 public:
@@ -255,8 +251,9 @@ TEST_F(GameScenesTest, ARemoteScreenWhoseCheckAnswersFalseNeverPassesHalfAndIsSw
     context->SetLocalization(std::make_shared<BracketLocalization>());
     Screens().ShowScreen(ScreenEnum::Region, {parameters});
     // The popup was asked for with the translated transition text.
-    ASSERT_EQ(popups->opened.size(), 1u);
-    const auto* popup = std::any_cast<Game::Presentation::ScreenTransitionPopupParameters>(&popups->opened[0]);
+    ASSERT_EQ(popups->Requests().size(), 1u);
+    const auto* popup =
+        std::any_cast<Game::Presentation::ScreenTransitionPopupParameters>(&popups->Requests()[0].Parameters);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Text, "[GUI_TRANSITION]");
     ASSERT_TRUE(transition.check);
@@ -304,8 +301,9 @@ TEST_F(GameScenesTest, ARemoteScreenThatFailsToLoadOpensTheServerErrorWithAResta
     EXPECT_TRUE(recorder.changes.empty());
     EXPECT_FALSE(afterRan);
     EXPECT_EQ(Screens().ActiveScreen(), ScreenEnum::Station);
-    ASSERT_EQ(popups->opened.size(), 1u);
-    const auto* error = std::any_cast<Game::Presentation::ServerErrorPopupParameters>(&popups->opened[0]);
+    ASSERT_EQ(popups->Requests().size(), 1u);
+    const auto* error =
+        std::any_cast<Game::Presentation::ServerErrorPopupParameters>(&popups->Requests()[0].Parameters);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->Title, "SYS016");
     EXPECT_EQ(error->Message, "Failed to load scene");

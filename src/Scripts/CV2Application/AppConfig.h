@@ -59,6 +59,7 @@ public:
 private:
     // The game's runtime data; null when the build has none (or the asset is missing).
     static const Configuration::CV3RuntimeData* GameRuntimeData();
+    static bool HasRuntimeData();
     void LoadConfigXml();
 
     static std::optional<std::string> _cdnUrl;

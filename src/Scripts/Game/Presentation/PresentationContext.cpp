@@ -10,6 +10,8 @@
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/PresentationContextNonComponent.h"
+#include "Quarrowe.Common.Popups/Popup.h"
+#include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 
 namespace Game::Presentation {
@@ -113,6 +115,8 @@ void PresentationContext::Dispose() {
     UnregisterOnInitialized();
     if (PresentationContextNonComponent::Context() == this) PresentationContextNonComponent::Inject(nullptr);
     if (ManagerBase<>::Context() == this) ManagerBase<>::Inject(nullptr);
+    Quarrowe::Common::Popups::Popup<PresentationContext>::ReleaseContext(this);
+    Quarrowe::Common::Popups::PopupMetadataHandler<PresentationContext>::ReleaseContext(this);
     _gameModel = nullptr;
     _definitions = nullptr;
     _newPopups.reset();
