@@ -4,6 +4,7 @@
 
 #include "Engine/SceneObject.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
+#include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 
 namespace Content::Scenes {

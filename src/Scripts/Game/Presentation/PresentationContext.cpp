@@ -6,6 +6,9 @@
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
 #include "Scripts/Game/Model/Player/IPlayerModel.h"
+#include "Scripts/Game/Presentation/Managers/ActionQueue.h"
+#include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
+#include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/InitManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
@@ -81,8 +84,21 @@ void PresentationContext::UnregisterOnInitialized() {
     }
 }
 
+void PresentationContext::FillServices() {
+    Game::Model::GameModelContext& model = RequireGameModel();
+    _services.EventAggregator = model.EventAggregator();
+    _services.Scheduler = Scheduler();
+    _services.CommandProcessor = &static_cast<const Game::Model::IGameModelContext&>(model).CommandProcessor();
+    _services.Definitions = _definitions;
+    _services.ServerTime = [this] { return ServerTime(); };
+    _services.NewPopups = _newPopups.get();
+    _services.Localization = _localization.get();
+    _services.Notifications = _notifications.get();
+}
+
 void PresentationContext::LateInit() {
     _definitions = RequireGameModel().Definitions();
+    FillServices();
     const ManagerBase<>* settings = Settings();
     // A throwing Init or PostInit ends the walk: the later managers stay as they are.
     for (const RegisteredManager& registered : _managers) {
@@ -117,6 +133,7 @@ void PresentationContext::Dispose() {
     if (ManagerBase<>::Context() == this) ManagerBase<>::Inject(nullptr);
     Quarrowe::Common::Popups::Popup<PresentationContext>::ReleaseContext(this);
     Quarrowe::Common::Popups::PopupMetadataHandler<PresentationContext>::ReleaseContext(this);
+    _services = PresentationServices{};
     _gameModel = nullptr;
     _definitions = nullptr;
     _newPopups.reset();

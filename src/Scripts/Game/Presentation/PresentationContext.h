@@ -29,6 +29,7 @@
 #include "Scripts/Game/Presentation/Managers/INotificationManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/ManagerRegistry.h"
+#include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "System/DateTime.h"
 #include "System/Exception.h"
 #include "System/TimeSpan.h"
@@ -95,6 +96,10 @@ namespace Game::Presentation {
 
 class PresentationContext : public Quarrowe::Common::ModuleContext<Quarrowe::CorvaleApplication> {
 public:
+    // The services record of the managers that take their services as one record; filled before
+    // the managers' Init, cleared at Dispose.
+    PresentationServices& Services() noexcept { return _services; }
+
     static constexpr std::string_view LogTag = "PresentationContext";
     using ScheduledUpdate = Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
     using AnnonymousDisposablePtr = Quarrowe::Common::UpdateScheduler::AnnonymousDisposablePtr;
@@ -244,6 +249,8 @@ protected:
     void Init() override;
 
 private:
+    void FillServices();
+    PresentationServices _services;
     struct RegisteredManager {
         const Managers::ManagerRegistry::Entry* Entry;
         std::unique_ptr<Managers::ManagerBase<>> Manager;

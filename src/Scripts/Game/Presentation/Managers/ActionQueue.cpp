@@ -9,6 +9,7 @@
 #include "Quarrowe.Common.Popups/IPopupManager.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
 
 namespace Game::Presentation::Managers {
 
@@ -31,6 +32,8 @@ AnnonymousDisposablePtr ActionQueue::Add(const Action& action) {
 }
 
 void ActionQueue::Clear() { _queue->clear(); }
+
+ActionQueue::ActionQueue() : ActionQueue(ContextServices()) {}
 
 void ActionQueue::Init() {
     Require(_services.Scheduler).Schedule(ScheduledUpdate::Bind<&ActionQueue::Tick>(this), 1.0, 1.0);

@@ -9,16 +9,21 @@
 #include <vector>
 
 #include "Quarrowe.Common.UpdateScheduler/AnnonymousDisposable.h"
+#include "Quarrowe.Common.Utils/TypeName.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "System/Delegate.h"
 
 namespace Game::Presentation::Managers {
 
-class ActionQueue {
+class ActionQueue final : public ManagerBase<> {
 public:
+    QUARROWE_TYPE_NAME(ActionQueue, "Game.Presentation.Managers.ActionQueue");
     static constexpr std::string_view LogTag = "ActionQueue";
     using Action = System::Delegate<void()>;
 
+    // In the manager list: over the presentation context's services.
+    ActionQueue();
     explicit ActionQueue(const PresentationServices& services) : _services(services) {}
 
     // Null, changing nothing, when an equal action is queued; otherwise a handle whose disposal
@@ -28,9 +33,9 @@ public:
     std::size_t Count() const noexcept { return _queue->size(); }
 
     // Starts the tick: first after 1 s, then every 1 s.
-    void Init();
+    void Init() override;
     // Ends the tick, so that the scheduler never calls a queue that is gone.
-    void Dispose();
+    void Dispose() override;
 
     // Runs the first action when it is safe to open a popup; an action that throws is logged and
     // dropped.

@@ -23,6 +23,7 @@
 #include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Managers/INotificationManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
@@ -99,6 +100,8 @@ struct AutoPopupManager::BuildingRoutine {
     std::function<void()> ProcessSpeedUp;
     std::function<void()> ProcessGemUpgrade;
 };
+
+AutoPopupManager::AutoPopupManager() : AutoPopupManager(ContextServices()) {}
 
 AutoPopupManager::AutoPopupManager(const PresentationServices& services)
     : _services(services), _self(std::make_shared<AutoPopupManager*>(this)) {}

@@ -26,19 +26,24 @@
 #include "Scripts/Game/Model/Locomotive/LocomotiveModelEvents.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainModelEvents.h"
 #include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
+#include "Quarrowe.Common.Utils/TypeName.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
 
 namespace Game::Presentation::Managers {
 
-class AutoPopupManager {
+class AutoPopupManager final : public ManagerBase<> {
 public:
+    QUARROWE_TYPE_NAME(AutoPopupManager, "Game.Presentation.Managers.AutoPopupManager");
     static constexpr std::string_view LogTag = "AutoPopupManager";
     using EraId = Game::Model::Identifiers::EraId;
     using FactoryId = Game::Model::Identifiers::FactoryId;
     using JobId = Game::Model::Identifiers::JobId;
     using WagonCategoryId = Game::Model::Identifiers::WagonCategoryId;
 
+    // In the manager list: over the presentation context's services.
+    AutoPopupManager();
     explicit AutoPopupManager(const PresentationServices& services);
     AutoPopupManager(const AutoPopupManager&) = delete;
     AutoPopupManager& operator=(const AutoPopupManager&) = delete;
@@ -48,8 +53,8 @@ public:
     bool DepotTrainLoaded = false;
 
     // Registers the assign-id and camera-follow handlers; Dispose removes them.
-    void Init();
-    void Dispose();
+    void Init() override;
+    void Dispose() override;
     // Called by the scene component every 29th frame; nothing to do.
     void UpdateOncePerSecond() {}
 

@@ -1,5 +1,7 @@
 #include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
 
+#include "Scripts/Game/Presentation/PresentationContext.h"
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -20,6 +22,8 @@ using Game::Model::SpecialOffer::SpecialOfferData;
 using Game::Model::SpecialOffer::SpecialOfferDefinition;
 using Quarrowe::Common::MakeHandler;
 using Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
+
+ForcedPopupManager::ForcedPopupManager() : ForcedPopupManager(ContextServices()) {}
 
 void ForcedPopupManager::PostInit() {
     _clientStorageDataModel = _services.ClientStorage;

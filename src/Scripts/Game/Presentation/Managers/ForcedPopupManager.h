@@ -15,26 +15,38 @@
 #include "Scripts/Game/Model/Gifts/IGiftsModel.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/SpecialOffer/ISpecialOfferModel.h"
+#include "Engine/Component.h"
+#include "Quarrowe.Common.Utils/TypeName.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBase.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/UI/Common/CinematicEvents.h"
 #include "System/TimeSpan.h"
 
 namespace Game::Presentation::Managers {
 
-class ForcedPopupManager {
+class ForcedPopupManager;
+// Its scene behaviour in the game scene; it does nothing of its own.
+class ForcedPopupManagerBehaviour final
+    : public Engine::Cloneable<ForcedPopupManagerBehaviour, ManagerBehaviourBase<ForcedPopupManager>> {};
+
+class ForcedPopupManager final : public ManagerBase<ForcedPopupManagerBehaviour> {
 public:
+    QUARROWE_TYPE_NAME(ForcedPopupManager, "Game.Presentation.Managers.ForcedPopupManager");
     static constexpr std::string_view LogTag = "ForcedPopupManager";
     static constexpr double GameStartDelaySeconds = 10.0;
     static constexpr double QueuedRequestDelaySeconds = 1.0;
 
+    // In the manager list: over the presentation context's services.
+    ForcedPopupManager();
     explicit ForcedPopupManager(const PresentationServices& services) : _services(services) {}
     ForcedPopupManager(const ForcedPopupManager&) = delete;
     ForcedPopupManager& operator=(const ForcedPopupManager&) = delete;
 
     // Takes the client storage model and registers the game-start, offer, gift and cinematic
     // handlers; Dispose removes them and the scheduled entry.
-    void PostInit();
-    void Dispose();
+    void PostInit() override;
+    void Dispose() override;
 
     void AddForcedPopup(std::function<void()> action, System::TimeSpan delay);
     // Not in a cinematic, on the station screen, no popup open, the tutorial character silent and

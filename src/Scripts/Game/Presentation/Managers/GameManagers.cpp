@@ -1,3 +1,6 @@
+#include "Scripts/Game/Presentation/Managers/ActionQueue.h"
+#include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
+#include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/InitManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerRegistry.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"

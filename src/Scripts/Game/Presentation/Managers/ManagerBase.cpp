@@ -11,6 +11,8 @@ Quarrowe::Common::EventAggregator* ManagerBase<void>::SubscriptionEventAggregato
     return s_context != nullptr ? s_context->EventAggregator() : nullptr;
 }
 
+PresentationServices& ManagerBase<void>::ContextServices() { return CheckedContext().Services(); }
+
 PresentationContext& ManagerBase<void>::CheckedContext() {
     if (s_context == nullptr) throw System::NullReferenceException();
     return *s_context;

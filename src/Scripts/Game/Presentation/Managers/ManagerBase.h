@@ -28,7 +28,8 @@ class Scheduler;
 
 namespace Game::Presentation {
 class PresentationContext;
-}
+struct PresentationServices;
+} // namespace Game::Presentation
 
 namespace Game::Presentation::Managers {
 
@@ -69,6 +70,9 @@ public:
 
 protected:
     ManagerBase() = default;
+    // The context's services record, for a manager that takes its services as one record; the
+    // context fills it before the first Init. NullReferenceException without a context.
+    static PresentationServices& ContextServices();
 
     using EventSubscriber<ManagerBase<void>>::RegisterEvent;
     using EventSubscriber<ManagerBase<void>>::UnregisterEvent;
