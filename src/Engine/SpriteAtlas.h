@@ -41,4 +41,15 @@ private:
     std::map<std::string, std::shared_ptr<const Sprite>> _sprites;
 };
 
+// One sprite as a resource (a sprite stored by path in the resource store).
+class SpriteResource final : public DataObject {
+public:
+    explicit SpriteResource(std::shared_ptr<const Engine::Sprite> sprite) : _sprite(std::move(sprite)) {}
+    const std::shared_ptr<const Engine::Sprite>& Sprite() const noexcept { return _sprite; }
+    std::string TypeName() const override { return "Sprite"; }
+
+private:
+    std::shared_ptr<const Engine::Sprite> _sprite;
+};
+
 } // namespace Engine
