@@ -478,7 +478,8 @@ OperationPtr HeadlessCatalogLoader::ClearDependencyCacheForAllCatalogs() {
 bool HeadlessCatalogLoader::ShouldRetryDownloadError(const RemoteProviderException& error) const {
     const auto& result = error.WebRequestResult();
     if (!result) return false;
-    return result->Error == CannotConnect || result->Error == "Request timeout" || result->ResponseCode >= 500;
+    return result->Error == CannotConnect || result->Error == NoInternet || result->Error == "Request timeout" ||
+           result->ResponseCode >= 500;
 }
 
 std::vector<std::string> HeadlessCatalogLoader::LoadedBundleNames() const {

@@ -18,7 +18,8 @@
 // Remote failures fail the load with a RemoteProviderException carrying the answer: no answer
 // reads "Cannot connect to destination host" ("SSL CA certificate error" for a certificate
 // refusal), a device without a network "No Internet Connection", an HTTP error status its
-// status line. Connection failures, time-outs and 5xx answers are worth retrying.
+// status line. Connection failures, a missing network, time-outs and 5xx answers are worth
+// retrying.
 //
 // Loads complete in the catalog step of the next frame (remote ones in the first catalog step
 // after the answer came). A loaded asset keeps its bundle loaded until its operation is released.
