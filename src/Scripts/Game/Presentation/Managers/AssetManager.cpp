@@ -6,6 +6,7 @@
 #include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Definitions/UISpriteDefinition.h"
 #include "Scripts/CV2Application/ManagedImage.h"
+#include "Scripts/Game/Presentation/Managers/Behaviours/AssetManagerBehaviour.h"
 
 namespace Game::Presentation {
 
@@ -145,6 +146,13 @@ void AssetManager::ReloadImages() {
 std::shared_ptr<Engine::AsyncOperation> AssetManager::UnloadUnusedAssets() {
     return Engine::Resources::UnloadUnusedAssets();
 }
+
+void AssetManager::Register(AssetManagerBehaviour* behaviour) {
+    _behaviour = behaviour;
+    if (behaviour != nullptr) behaviour->SetAssetManager(this);
+}
+
+AssetManagerBehaviour* AssetManager::Behaviour() const { return _behaviour.Get(); }
 
 void AssetManager::Dispose() {
     if (_disposed) return;

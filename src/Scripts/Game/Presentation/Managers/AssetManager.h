@@ -27,6 +27,7 @@ class GameDefinitions;
 namespace Game::Presentation {
 
 class ManagedImage;
+class AssetManagerBehaviour;
 
 class AssetManager final : public IAssetManager {
 public:
@@ -112,6 +113,10 @@ public:
 
     void Dispose();
 
+    // The scene component that holds the fallback templates and the precache list.
+    void Register(AssetManagerBehaviour* behaviour);
+    AssetManagerBehaviour* Behaviour() const;
+
 private:
     void LoadSpriteInternal(Engine::Image* image, const std::string& spriteId, const SpritePtr& missingSprite,
                             bool setNativeSize);
@@ -124,6 +129,7 @@ private:
     SpritePtr _missingSprite;
     SpritePtr _missingMaterial;
     std::vector<Engine::Ref<ManagedImage>> _reloadImages;
+    Engine::Ref<AssetManagerBehaviour> _behaviour;
     std::function<ItemVisualData(const Game::Model::ValueObjects::Item&)> _itemVisuals;
     bool _disposed = false;
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);

@@ -13,6 +13,8 @@
 #include "Engine/UI/UIRect.h"
 #include "Scripts/CV2Application/ManagedImage.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
+#include "Scripts/Game/Presentation/Managers/Behaviours/AssetManagerBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/MaterialSpriteManager.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/LogCapture.h"
 
@@ -175,6 +177,64 @@ TEST_F(AssetManagerTest, DisposeReleasesTheProvidersHandles) {
     assets->Dispose();
     EXPECT_EQ(assets->CatalogProvider().ActiveHandleCount(), 0U);
     EXPECT_EQ(loader->HeldOperations(), 0);
+}
+
+TEST_F(AssetManagerTest, BuildingFallbacksByKindAndFootprint) {
+    auto* behaviour = Engine::SceneObject::Create("Assets")->AddComponent<Game::Presentation::AssetManagerBehaviour>();
+    auto make = [](const char* name) { return Engine::SceneObject::CreatePrototype(name); };
+    behaviour->_residentialBuilding2x2FallbackTemplate = make("r2x2");
+    behaviour->_residentialBuilding2x3FallbackTemplate = make("r2x3");
+    behaviour->_residentialBuilding3x2FallbackTemplate = make("r3x2");
+    behaviour->_serviceBuilding2x2FallbackTemplate = make("s2x2");
+    behaviour->_serviceBuilding2x3FallbackTemplate = make("s2x3");
+    behaviour->_serviceBuilding3x2FallbackTemplate = make("s3x2");
+    struct Case {
+        bool residential;
+        int x, y;
+        const char* name;
+    };
+    const Case cases[] = {{true, 2, 2, "r2x2"},  {true, 2, 3, "r2x3"},  {true, 3, 2, "r3x2"},  {true, 3, 3, "s2x2"},
+                          {false, 2, 2, "s2x2"}, {false, 2, 3, "s2x3"}, {false, 3, 2, "s3x2"}, {false, 1, 9, "s2x2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.residential ? " residential" : " service"));
+        EXPECT_EQ(behaviour->GetBuildingFallbackTemplate(c.residential, c.x, c.y)->Name(), c.name);
+    }
+    behaviour->_locomotiveFallbackTemplate = make("Loco");
+    Engine::SceneObject* parent = Engine::SceneObject::Create("Parent");
+    Engine::SceneObject* loco = behaviour->InstantiateLocomotiveFallback(parent->Transform());
+    ASSERT_NE(loco, nullptr);
+    EXPECT_EQ(loco->Transform()->Parent(), parent->Transform());
+    EXPECT_EQ(behaviour->InstantiateWagonFallback(parent->Transform()), nullptr);
+}
+
+TEST_F(AssetManagerTest, PrecachedAssetsLiveFromStartToDestruction) {
+    auto* behaviour = Engine::SceneObject::Create("Assets")->AddComponent<Game::Presentation::AssetManagerBehaviour>();
+    behaviour->_precacheAssetReferences = {
+        std::make_shared<Quarrowe::Common::AssetProvider::AssetReference>("Music/0"),
+        std::make_shared<Quarrowe::Common::AssetProvider::AssetReference>("Sfx/click")};
+    assets->Register(behaviour);
+    RunFrames(2);
+    ASSERT_EQ(behaviour->PrecacheHandles().size(), 2U);
+    EXPECT_TRUE(behaviour->PrecacheHandles()[0]->IsLoaded());
+    EXPECT_EQ(assets->CatalogProvider().ActiveHandleCount(), 2U);
+    Engine::Object::Destroy(behaviour->SceneObject());
+    RunFrame();
+    EXPECT_EQ(assets->CatalogProvider().ActiveHandleCount(), 0U);
+}
+
+TEST_F(AssetManagerTest, AMaterialSpriteIsLoadedOnceAndCachedAsShown) {
+    Game::Presentation::MaterialSpriteManager materials(*assets);
+    const Game::Model::Identifiers::MaterialId money("money");
+    EXPECT_EQ(materials.GetMaterialSprite(money), nullptr);
+    auto* behaviour =
+        Engine::SceneObject::Create("Materials")->AddComponent<Game::Presentation::MaterialSpriteManagerBehaviour>();
+    behaviour->TempImage = behaviour->SceneObject()->AddComponent<Engine::Image>();
+    materials.Register(behaviour);
+    auto first = materials.GetMaterialSprite(money);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name, "material_unknown");
+    EXPECT_EQ(materials.GetMaterialSprite(money), first);
+    EXPECT_EQ(log.Conditions(Engine::LogType::Error).size(), 1U);
 }
 
 class ManagedImageTest : public AssetManagerTest {
