@@ -1,5 +1,7 @@
 #include "TestBackend/TestBackend.h"
 
+#include "TestBackend/SpriteRoutes.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -183,6 +185,7 @@ struct Server::State {
     Reply HandleAccountHubConfig(const RecordedRequest& request) { return Account.HandleHubConfig(*Owner, request); }
     DefinitionsEndpoints Definitions;
     Reply HandleDefinitions(const RecordedRequest& request) { return Definitions.Handle(*Owner, request); }
+    Reply HandleSprites(const RecordedRequest& request) { return SpriteEndpoints::Handle(*Owner, request); }
 
     Json ProfileJson(const Player& player) const;
     Json TokenError() const;
@@ -216,6 +219,7 @@ const std::vector<Route>& Routes() {
         {AccountEndpoints::ConfigKey, {"GET"}, &Server::State::HandleAccountConfig},
         {AccountEndpoints::HubConfigKey, {"GET"}, &Server::State::HandleAccountHubConfig},
         {DefinitionsEndpoints::Key, {"GET"}, &Server::State::HandleDefinitions},
+        {SpriteEndpoints::Key, {"GET"}, &Server::State::HandleSprites},
     };
     return routes;
 }
@@ -518,7 +522,7 @@ void Server::State::Serve(const httplib::Request& request, httplib::Response& re
     std::string first = request.path.size() > 1 ? request.path.substr(1) : std::string();
     first = first.substr(0, first.find('/'));
     const auto& keys = EndpointKeys();
-    if (first == "discovery" || first == InitialDataEndpoints::Key ||
+    if (first == "discovery" || first == InitialDataEndpoints::Key || first == SpriteEndpoints::Key ||
         std::find(keys.begin(), keys.end(), first) != keys.end()) {
         record.Endpoint = first;
     }

@@ -1,6 +1,7 @@
 #include "Scripts/Game/Model/GameModelContext.h"
 
 #include "Quarrowe.Common.Logger/Log.h"
+#include "Scripts/CV2Application/LogCommandInput.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataStoreCommand.h"
@@ -37,7 +38,7 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         Player::PlayerLevelUpAddRewardsCommand, Player::PlayerAnswerDemographicSurveyCommand, Survey::SurveyReadCommand,
         RateBox::RateBoxAcceptCommand, RateBox::RateBoxPostponeCommand, RateBox::RateBoxRejectCommand,
         SocialInvite::SocialInviteGenerateLinkCommand, MaterialAvailability::MaterialAvailabilityUnlockCommand,
-        Other::GameSleepCommand, Other::GameWakeUpCommand>();
+        Other::GameSleepCommand, Other::GameWakeUpCommand, CV2Application::LogCommand>();
     return registry;
 }
 
