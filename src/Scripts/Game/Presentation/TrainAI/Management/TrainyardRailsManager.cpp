@@ -70,7 +70,10 @@ void TrainyardRailsManager::InitializeCranes() {
     }
     for (int i = 0; i < count; ++i) {
         RailPoint* point = cargo[static_cast<std::size_t>(i)];
-        if (auto rail = _cargoCraneModel.GetCraneRail(point->RailId)) point->SetCargoCraneRailId(*rail);
+        // A point whose rail the model does not know keeps no id and no record.
+        const std::optional<Model::Identifiers::RailId> rail = _cargoCraneModel.GetCraneRail(point->RailId);
+        point->SetCargoCraneRailId(rail.value_or(Model::Identifiers::RailId{}));
+        point->SetCargoCraneRailData(rail ? _cargoCraneModel.GetCraneRailData(*rail) : nullptr);
     }
     UnlockCategoryRailPointsTo(RailPointCategoryEnum::Cargo, max);
     UnlockStartPoints(_cargoCraneModel.Level());
@@ -89,7 +92,9 @@ void TrainyardRailsManager::InitializePassengerRails() {
     }
     for (int i = 0; i < count; ++i) {
         RailPoint* point = passenger[static_cast<std::size_t>(i)];
-        if (auto rail = _passengerStationModel.GetPassengerRail(point->RailId)) point->SetPassengerRailId(*rail);
+        const std::optional<Model::Identifiers::RailId> rail = _passengerStationModel.GetPassengerRail(point->RailId);
+        point->SetPassengerRailId(rail.value_or(Model::Identifiers::RailId{}));
+        point->SetPassengerRailData(rail ? _passengerStationModel.GetPassengerRailDataById(*rail) : nullptr);
     }
     UnlockCategoryRailPointsTo(RailPointCategoryEnum::Passenger, max);
 }

@@ -18,17 +18,27 @@ using Game::Presentation::TrainAI::TrainyardRailsManager;
 struct Crane : Game::Model::CargoCrane::ICargoCraneModel {
     int level = 0, craneRails = 0, mainRails = 0;
     std::vector<std::string> rails;
+    std::vector<std::shared_ptr<Game::Model::CargoCrane::CargoCraneRailData>> data;
     int GetMaxAvailableCraneRails() const override { return craneRails; }
     int GetMaxAvailableMainRails() const override { return mainRails; }
     int GetCraneRailCount() const override { return static_cast<int>(rails.size()); }
     bool CreateCraneRail(const std::string& id) override {
         if (std::find(rails.begin(), rails.end(), id) != rails.end()) return false;
         rails.push_back(id);
+        data.push_back(std::make_shared<Game::Model::CargoCrane::CargoCraneRailData>());
+        data.back()->Id = RailId(id);
         return true;
     }
     std::optional<RailId> GetCraneRail(const std::string& id) const override {
         if (std::find(rails.begin(), rails.end(), id) == rails.end()) return std::nullopt;
         return RailId(id);
+    }
+    std::shared_ptr<const Game::Model::CargoCrane::CargoCraneRailData> GetCraneRailData(
+        const RailId& id) const override {
+        for (const auto& rail : data) {
+            if (rail->Id == id) return rail;
+        }
+        return nullptr;
     }
     int Level() const override { return level; }
 };
@@ -43,6 +53,12 @@ struct Station : Game::Model::PassengerStation::IPassengerStationModel {
         return true;
     }
     std::optional<RailId> GetPassengerRail(const std::string& id) const override { return RailId(id); }
+    std::shared_ptr<const Game::Model::PassengerStation::PassengerStationRailData> GetPassengerRailDataById(
+        const RailId& id) const override {
+        auto rail = std::make_shared<Game::Model::PassengerStation::PassengerStationRailData>();
+        rail->Id = id;
+        return rail;
+    }
 };
 
 struct Fuel : Game::Model::FuelStation::IFuelStationModel {
@@ -153,6 +169,12 @@ TEST_F(TrainyardRailsManagerTests, CranesMainRailsAndTheFuelRailFollowTheirBuild
     EXPECT_EQ(crane.rails, (std::vector<std::string>{"1", "2"}));
     EXPECT_TRUE(Unlocked("u_c1"));
     EXPECT_EQ(layout->GetRailPoint("u_c2")->GetAssignedRailId(), RailId("2"));
+    // The point holds the model's own record: a train the model puts on the rail shows there.
+    ASSERT_EQ(layout->GetRailPoint("u_c2")->GetCargoCraneRailData(), crane.data[1]);
+    crane.data[1]->Train =
+        Game::Model::CargoCrane::CargoCraneTrainData{Game::Model::Identifiers::LocomotiveReferenceId("loco"), {}, {}};
+    EXPECT_EQ(layout->GetRailPoint("u_c2")->GetCargoCraneRailData()->Train->LocomotiveReference.ToString(), "loco");
+    EXPECT_EQ(layout->GetRailPoint("u_p1")->GetPassengerStationRailData(), nullptr) << "no platform rail yet";
     EXPECT_EQ(manager->GetUnloadPointByCraneRailId(RailId("2"), RailPointCategoryEnum::Cargo),
               layout->GetRailPoint("u_c2"));
     EXPECT_TRUE(Unlocked("u_m0"));
@@ -165,6 +187,8 @@ TEST_F(TrainyardRailsManagerTests, CranesMainRailsAndTheFuelRailFollowTheirBuild
     manager->OnPassengerStationUpgraded(1);
     EXPECT_TRUE(Unlocked("u_f"));
     EXPECT_TRUE(Unlocked("u_p1"));
+    ASSERT_NE(layout->GetRailPoint("u_p1")->GetPassengerStationRailData(), nullptr);
+    EXPECT_EQ(layout->GetRailPoint("u_p1")->GetPassengerStationRailData()->Id, RailId("1"));
     EXPECT_EQ(manager->GetFuelUnloadPoint(), layout->GetRailPoint("u_f"));
     EXPECT_FALSE(manager->GetRailPoints(RailPointTypeEnum::LoopToStart, false).has_value());
 }
