@@ -108,12 +108,25 @@ TrainyardDescription Yard() {
     return yard;
 }
 
+Game::Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradedEvent CraneUpgraded(int level) {
+    Game::Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradedEvent evt;
+    evt.Level = level;
+    return evt;
+}
+
+Game::Model::PassengerStation::PassengerStationEvents::PassengerStationUpgradedEvent StationUpgraded(int level) {
+    Game::Model::PassengerStation::PassengerStationEvents::PassengerStationUpgradedEvent evt;
+    evt.Level = level;
+    return evt;
+}
+
 class TrainyardRailsManagerTests : public ::testing::Test {
 protected:
     void SetUp() override {
         layout = TrainyardLayout::Build(Yard());
-        manager = std::make_unique<TrainyardRailsManager>(layout->StartPoints, layout->UnloadPoints, layout->EndPoints,
-                                                          layout->PathfindingManager(), crane, station, fuel, maps);
+        manager =
+            std::make_unique<TrainyardRailsManager>(layout->StartPoints, layout->UnloadPoints, layout->EndPoints,
+                                                    layout->PathfindingManager(), crane, station, fuel, maps, bus);
     }
     bool Unlocked(const char* id) { return !layout->GetRailPoint(id)->LockedByBuildingLevel(); }
 
@@ -121,6 +134,7 @@ protected:
     Station station;
     Fuel fuel;
     RailUnlockMaps maps;
+    Quarrowe::Common::EventAggregator bus;
     std::unique_ptr<TrainyardLayout> layout;
     std::unique_ptr<TrainyardRailsManager> manager;
 };
@@ -183,14 +197,34 @@ TEST_F(TrainyardRailsManagerTests, CranesMainRailsAndTheFuelRailFollowTheirBuild
     EXPECT_FALSE(Unlocked("u_p1"));
     fuel.level = 1;
     station.max = 1;
-    manager->OnCargoCraneUpgraded(1);
-    manager->OnPassengerStationUpgraded(1);
+    // The upgrades reach the manager through the bus.
+    bus.Trigger(CraneUpgraded(1));
+    bus.Trigger(StationUpgraded(1));
     EXPECT_TRUE(Unlocked("u_f"));
     EXPECT_TRUE(Unlocked("u_p1"));
     ASSERT_NE(layout->GetRailPoint("u_p1")->GetPassengerStationRailData(), nullptr);
     EXPECT_EQ(layout->GetRailPoint("u_p1")->GetPassengerStationRailData()->Id, RailId("1"));
     EXPECT_EQ(manager->GetFuelUnloadPoint(), layout->GetRailPoint("u_f"));
     EXPECT_FALSE(manager->GetRailPoints(RailPointTypeEnum::LoopToStart, false).has_value());
+}
+
+TEST_F(TrainyardRailsManagerTests, NoUpgradeReachesTheManagerAfterItIsDisposed) {
+    crane.craneRails = 1;
+    station.max = 1;
+    manager->Dispose();
+    manager->Dispose();
+    bus.Trigger(CraneUpgraded(1));
+    bus.Trigger(StationUpgraded(1));
+    EXPECT_TRUE(crane.rails.empty());
+    EXPECT_TRUE(station.rails.empty());
+    EXPECT_FALSE(Unlocked("u_c2"));
+    EXPECT_FALSE(Unlocked("u_p1"));
+    // A manager destroyed without Dispose leaves nothing behind on the bus either.
+    manager = std::make_unique<TrainyardRailsManager>(layout->StartPoints, layout->UnloadPoints, layout->EndPoints,
+                                                      layout->PathfindingManager(), crane, station, fuel, maps, bus);
+    manager.reset();
+    bus.Trigger(CraneUpgraded(2));
+    EXPECT_TRUE(crane.rails.empty());
 }
 
 TEST_F(TrainyardRailsManagerTests, TheEndPointChoiceIsRoundRobinOverReachablePoints) {
