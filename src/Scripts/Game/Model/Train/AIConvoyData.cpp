@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "Engine/Random.h"
+#include "Engine/SceneObject.h"
 #include "System/Exception.h"
 
 namespace Game::Model::Train {
@@ -198,6 +199,12 @@ void AIConvoyData::SetSmokesStatus(bool isEnabled) {
 
 void AIConvoyData::RefreshTrainSmokes() {
     for (IRailroadVehicle* vehicle : _vehicles) vehicle->SetSmokesStatus(_smokeIsEnabled);
+}
+
+void AIConvoyData::SetActive(bool active) {
+    for (IRailroadVehicle* vehicle : _vehicles) {
+        if (Engine::Transform* transform = vehicle->Transform()) transform->SceneObject()->SetActive(active);
+    }
 }
 
 } // namespace Game::Model::Train

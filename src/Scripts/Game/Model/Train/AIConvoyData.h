@@ -94,6 +94,8 @@ public:
     void ReverseVehicle(int index, bool isReversed);
     void ReverseAllVehicles();
     void ReverseVehiclesOrder();
+    // Activates or deactivates the object of every vehicle view.
+    void SetActive(bool active);
     IRailroadVehicle* LeadingVehicle() const { return _vehicles.empty() ? nullptr : _vehicles.front(); }
     void SetSmokesStatus(bool isEnabled);
     void ToggleSmokes() { SetSmokesStatus(!_smokeIsEnabled); }
