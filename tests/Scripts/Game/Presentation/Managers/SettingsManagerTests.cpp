@@ -8,6 +8,7 @@
 #include "Engine/Logger.h"
 #include "Engine/QualitySettings.h"
 #include "Engine/Time.h"
+#include "Quarrowe.Common.Backend/BackendFacade.h"
 #include "Scripts/Game/Presentation/Events/FpsQualityEvents.h"
 #include "Scripts/Game/Presentation/Managers/SettingsEvents.h"
 #include "ClientStorageSession.h"
@@ -233,11 +234,43 @@ TEST_F(SettingsManagerTest, BatterySaverIsStoredButTheFrameRateStaysSixty) {
     EXPECT_EQ(tracked[0].NotificationCategory, 1);
 }
 
+TEST_F(SettingsManagerTest, ALanguageChoiceGoesToTheLocalizationAndTheClientInformationHeader) {
+    Quarrowe::Common::Backend::BackendFacade backend(
+        "http://127.0.0.1:1/default-logs",
+        Quarrowe::Common::Backend::ClientInformation("test_store", "1.2.3", std::nullopt), nullptr, nullptr);
+    std::string locale = "en";
+    SettingsManager::Environment environment;
+    environment.SelectedLocale = [&] { return locale; };
+    environment.SelectLocale = [&](const std::string& code) {
+        if (code != "xx") locale = code;
+    };
+    environment.Backend = [&] { return &backend; };
+    SettingsManager manager(environment);
+    manager.SetLanguage("fr");
+    EXPECT_EQ(backend.ClientInformation().Language, "fr");
+    manager.SetLanguage("xx");
+    EXPECT_EQ(backend.ClientInformation().Language, "fr") << "a refused locale leaves the selected one";
+
+    SettingsManager::Environment noBackend;
+    noBackend.SelectLocale = [&](const std::string& code) { locale = code; };
+    SettingsManager lone(noBackend);
+    lone.SetLanguage("de");
+    EXPECT_EQ(locale, "de");
+}
+
 TEST_F(SettingsManagerTest, LockedRegionVisitModeNeedsADevelopmentBuild) {
     Open();
     settings->Init();
     settings->SetLockedRegionVisitMode(true);
     EXPECT_FALSE(settings->LockedRegionVisitMode());
+
+    SettingsManager::Environment development;
+    development.IsDevelopment = [] { return true; };
+    SettingsManager developer(development);
+    developer.Init();
+    EXPECT_TRUE(developer.LockedRegionVisitMode());
+    developer.SetLockedRegionVisitMode(false);
+    EXPECT_FALSE(developer.LockedRegionVisitMode());
 }
 
 } // namespace
