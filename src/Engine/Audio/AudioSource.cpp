@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-// A copy takes the settings, not what the original is playing.
+// A copy takes the settings, not the playback of the source it was copied from.
 AudioSource::AudioSource(const AudioSource& other)
     : Cloneable<AudioSource>(other), _clip(other._clip), _output(other._output), _volume(other._volume),
       _loop(other._loop), _mute(other._mute) {}
