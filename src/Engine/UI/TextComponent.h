@@ -29,6 +29,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,9 @@
 #include "Engine/Font.h"
 #include "Engine/Math/Color32.h"
 #include "Engine/Math/Rect.h"
+#include "Engine/Material.h"
 #include "Engine/Math/Vector2.h"
+#include "Engine/UI/TextColorGradient.h"
 #include "Engine/UI/LayoutInterfaces.h"
 
 namespace Engine {
@@ -90,6 +93,18 @@ public:
     // How many characters are shown from the start (the typewriter effect); recorded only, the
     // character quads are not affected. Everything by default; negative values are kept as given.
     int MaxVisibleCharacters() const noexcept { return _maxVisibleCharacters; }
+    // The font material shared with other texts; none by default. Recorded only.
+    Engine::Material* SharedMaterial() const noexcept { return _sharedMaterial.Get(); }
+    void SetSharedMaterial(Engine::Material* material) { _sharedMaterial = material; }
+    // The vertex colour gradient switch and its preset; off and none by default. Recorded only.
+    bool EnableVertexGradient() const noexcept { return _enableVertexGradient; }
+    void SetEnableVertexGradient(bool value) noexcept { _enableVertexGradient = value; }
+    const std::shared_ptr<const TextColorGradient>& ColorGradientPreset() const noexcept {
+        return _colorGradientPreset;
+    }
+    void SetColorGradientPreset(std::shared_ptr<const TextColorGradient> preset) {
+        _colorGradientPreset = std::move(preset);
+    }
     void SetMaxVisibleCharacters(int count) noexcept { _maxVisibleCharacters = count; }
 
     const std::vector<LinkInfo>& Links() const;
@@ -144,6 +159,9 @@ private:
     bool _wordWrapping = false;
     Color32 _color{255, 255, 255, 255};
     int _maxVisibleCharacters = 99999;
+    Ref<Engine::Material> _sharedMaterial;
+    bool _enableVertexGradient = false;
+    std::shared_ptr<const TextColorGradient> _colorGradientPreset;
     int _vertexPushes = 0;
 
     mutable bool _layoutDirty = true;

@@ -62,7 +62,11 @@ public:
     void ShowFloatingText(std::string_view text, float duration) override {
         shown.emplace_back(std::string(text), duration);
     }
+    void ShowFloatingTextHere(std::string_view text, float duration) override {
+        shownHere.emplace_back(std::string(text), duration);
+    }
     std::vector<std::pair<std::string, float>> shown;
+    std::vector<std::pair<std::string, float>> shownHere;
 };
 
 class FakeLocalization : public Quarrowe::Common::Localization::ILocalizationProvider {
