@@ -1,5 +1,7 @@
 #include "Scripts/Game/Model/GameModelContext.h"
 
+#include "Quarrowe.Common.Backend/Commands/CommandDataConverter.h"
+#include "Quarrowe.Common.Backend/Commands/CommandsExecutor.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/CV2Application/LogCommandInput.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"

@@ -20,7 +20,6 @@
 #include "Quarrowe.Common.Application/Context/ModuleContext.h"
 #include "Quarrowe.Common.Application/Events/IEvent.h"
 #include "Quarrowe.Common.Backend/Commands/BackendCommand.h"
-#include "Quarrowe.Common.Backend/Commands/CommandsExecutor.h"
 #include "Quarrowe.Common.Utils/CommandRegistry.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
 #include "Scripts/Game/Model/ModelBase.h"
@@ -29,6 +28,9 @@
 
 namespace Quarrowe {
 class CorvaleApplication;
+}
+namespace Quarrowe::Common::Backend {
+class CommandsExecutor;
 }
 namespace CV2Application::Networking {
 class MainContext;

@@ -1,5 +1,6 @@
 #include "Scripts/Game/Model/ModelRegistry.h"
 
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataModel.h"
 #include "Scripts/Game/Model/Message/MessageModel.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
