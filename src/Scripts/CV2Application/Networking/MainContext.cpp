@@ -7,6 +7,7 @@
 #include "Engine/Application.h"
 #include "Engine/Preferences.h"
 #include "Engine/Time.h"
+#include "Quarrowe.Common.Backend/Commands/CommandsExecutor.h"
 #include "Quarrowe.Common.Backend/Http/CommonRequestHeaders.h"
 #include "Quarrowe.Common.EventTracking/DwhService.h"
 #include "Quarrowe.Common.Logger/Log.h"

@@ -1,5 +1,6 @@
 #include "Scripts/Game/Presentation/Managers/PaymentConfirmationManager.h"
 
+#include <functional>
 #include <any>
 #include <string>
 #include <vector>
@@ -32,6 +33,13 @@ public:
                     Quarrowe::Common::Popups::PopupOptions) override {}
     void OpenWithParameters(std::any parameters, Quarrowe::Common::Popups::PopupOptions) override {
         Opened.push_back(std::any_cast<ConfirmationPopupParameters>(std::move(parameters)));
+    }
+    Quarrowe::Common::Popups::IPopup* Peek() const override { return nullptr; }
+    bool IsEmpty() const override { return true; }
+    bool IsVisible(std::string_view, int) const override { return false; }
+    Quarrowe::Common::Popups::IPopup* Find(const std::function<bool(const Quarrowe::Common::Popups::IPopup&)>&,
+                                           int) const override {
+        return nullptr;
     }
     std::vector<ConfirmationPopupParameters> Opened;
 };

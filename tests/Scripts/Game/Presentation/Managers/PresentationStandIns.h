@@ -86,6 +86,9 @@ public:
     void ShowFloatingText(std::string_view text, float duration) override {
         shown.emplace_back(std::string(text), duration);
     }
+    void ShowFloatingTextHere(std::string_view text, float duration) override {
+        shown.emplace_back(std::string(text), duration);
+    }
     std::vector<std::pair<std::string, float>> shown;
 };
 
@@ -421,6 +424,14 @@ struct RollingStock final : Game::Model::Locomotive::ILocomotiveModel,
     int GetCraneRailCount() const override { return 0; }
     bool CreateCraneRail(const std::string&) override { return false; }
     std::optional<Ids::RailId> GetCraneRail(const std::string&) const override { return std::nullopt; }
+    std::shared_ptr<const Game::Model::CargoCrane::CargoCraneRailData> GetCraneRailData(
+        const Ids::RailId&) const override {
+        return nullptr;
+    }
+    std::shared_ptr<const Game::Model::PassengerStation::PassengerStationRailData> GetPassengerRailDataById(
+        const Ids::RailId&) const override {
+        return nullptr;
+    }
     int Level() const override { return 1; }
     std::optional<Ids::RailId> GetCargoRailIdByReferenceId(const Ids::LocomotiveReferenceId& r) const override {
         const auto found = cargoRails.find(r.Id());
