@@ -146,7 +146,8 @@ TEST_F(GameScenesTest, TheGameSceneHoldsEveryManagerBehaviourWithTheScreenManage
     Engine::Scene game = Engine::SceneManager::GetSceneByName("GameScene");
     ASSERT_TRUE(game.IsValid());
     const auto roots = game.GetRootSceneObjects();
-    ASSERT_EQ(roots.size(), 42u);
+    // The 42 behaviours of managers that take one, and the building routing's frame component.
+    ASSERT_EQ(roots.size(), 43u);
     EXPECT_NE(roots.front()->GetComponent<Game::Presentation::Managers::ScreenManagerBehaviour>(), nullptr);
     // Every manager that takes a behaviour holds the one of this scene.
     int withBehaviour = 0;

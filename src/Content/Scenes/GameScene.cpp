@@ -4,6 +4,7 @@
 
 #include "Engine/SceneObject.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
+#include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 
@@ -29,6 +30,7 @@ void BuildGameScene(Engine::Scene) {
     Add<Managers::AssetManagerBehaviour>("AssetManagerBehaviour");
     Add<Managers::TutorialBehaviour>("TutorialBehaviour");
     Add<Managers::AutomaticGameReloaderManagerBehaviour>("AutomaticGameReloaderManagerBehaviour");
+    Add<Managers::AutoPopupManagerBehaviour>("AutoPopupManagerBehaviour");
     Add<Managers::CameraManagerBehaviour>("CameraManagerBehaviour");
     Add<Managers::CarManagerBehaviour>("CarManagerBehaviour");
     Add<Managers::CityManagerBehaviour>("CityManagerBehaviour");

@@ -10,6 +10,7 @@
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Quarrowe.Common.Localization/ILocalizationProvider.h"
 #include "Quarrowe.Common.Popups/IPopupManager.h"
+#include "Quarrowe.Common.Utils/UpdateState.h"
 #include "Scripts/Definitions/DefinitionExtensions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/UISpriteIds.h"
@@ -100,6 +101,14 @@ struct AutoPopupManager::BuildingRoutine {
     std::function<void()> ProcessSpeedUp;
     std::function<void()> ProcessGemUpgrade;
 };
+
+void AutoPopupManagerBehaviour::Update() {
+    if (!Quarrowe::Common::Utils::UpdateState::LowPriorityPrimeUpdate()) return;
+    PresentationContext* context = ManagerBase<>::Context();
+    if (AutoPopupManager* manager = context != nullptr ? context->AutoPopupManager() : nullptr) {
+        manager->UpdateOncePerSecond();
+    }
+}
 
 AutoPopupManager::AutoPopupManager() : AutoPopupManager(ContextServices()) {}
 

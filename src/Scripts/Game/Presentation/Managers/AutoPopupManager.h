@@ -28,10 +28,20 @@
 #include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
 #include "Quarrowe.Common.Utils/TypeName.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
 
 namespace Game::Presentation::Managers {
+
+class AutoPopupManager;
+// Its scene component in the game scene: every 29th frame it calls the context's manager's
+// UpdateOncePerSecond. The manager takes no behaviour, so registering it changes nothing.
+class AutoPopupManagerBehaviour final
+    : public Engine::Cloneable<AutoPopupManagerBehaviour, ManagerBehaviourBase<AutoPopupManager>> {
+public:
+    void Update() override;
+};
 
 class AutoPopupManager final : public ManagerBase<> {
 public:
