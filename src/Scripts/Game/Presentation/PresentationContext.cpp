@@ -10,6 +10,8 @@
 #include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/InitManager.h"
+#include "Scripts/Game/Presentation/Managers/Logo/LogoManager.h"
+#include "Scripts/Game/Presentation/Managers/LowMemory/LowMemoryManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/PresentationContextNonComponent.h"
@@ -94,6 +96,7 @@ void PresentationContext::FillServices() {
     _services.NewPopups = _newPopups.get();
     _services.Localization = _localization.get();
     _services.Notifications = _notifications.get();
+    _services.LowMemoryManager = LowMemoryManager();
 }
 
 void PresentationContext::LateInit() {

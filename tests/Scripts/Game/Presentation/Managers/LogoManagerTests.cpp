@@ -9,8 +9,8 @@
 namespace ScriptsTests {
 namespace {
 
-using Game::Presentation::LogoManager;
-using Game::Presentation::LogoManagerBehaviour;
+using Game::Presentation::Managers::LogoManager;
+using Game::Presentation::Managers::LogoManagerBehaviour;
 
 class LogoManagerTest : public TestSupport::EngineTest {
 protected:

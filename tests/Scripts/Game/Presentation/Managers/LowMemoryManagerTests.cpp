@@ -20,7 +20,7 @@ namespace ScriptsTests {
 namespace {
 
 using Engine::ApplicationMemoryUsage;
-using Game::Presentation::LowMemoryManager;
+using Game::Presentation::Managers::LowMemoryManager;
 
 struct RamCase {
     int memory;
@@ -82,8 +82,8 @@ TEST_F(LowMemoryManagerTest, AMissingOrMalformedTunableMakesNoDeviceLow) {
 TEST_F(LowMemoryManagerTest, OnlyCriticalUsageAndEveryLowMemorySignalUnload) {
     TestSupport::LogCapture log;
     manager = std::make_unique<LowMemoryManager>(Definitions());
-    auto* behaviour =
-        Engine::SceneObject::Create("LowMemory")->AddComponent<Game::Presentation::LowMemoryManagerBehaviour>();
+    auto* behaviour = Engine::SceneObject::Create("LowMemory")
+                          ->AddComponent<Game::Presentation::Managers::LowMemoryManagerBehaviour>();
     manager->RegisterBehaviour(behaviour);
     manager->Init();
     Engine::SystemInfo::SetSystemMemorySize(2048);

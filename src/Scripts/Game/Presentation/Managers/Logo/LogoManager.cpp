@@ -2,7 +2,7 @@
 
 #include "System/Exception.h"
 
-namespace Game::Presentation {
+namespace Game::Presentation::Managers {
 
 namespace {
 
@@ -22,9 +22,10 @@ std::vector<LogoSpriteDefinition> Sprites(const std::vector<CompanyLogoPopupSett
 
 } // namespace
 
-void LogoManager::Register(LogoManagerBehaviour* behaviour) {
+void LogoManager::Register(ManagerBehaviourBase<>* registered) {
+    auto* behaviour = dynamic_cast<LogoManagerBehaviour*>(registered);
     if (behaviour == nullptr) throw System::ArgumentNullException::ForParameter("behaviour");
-    _behaviour = Engine::Ref<LogoManagerBehaviour>(behaviour);
+    ManagerBase<LogoManagerBehaviour>::Register(behaviour);
     const CompanyLogoPopupSettings& settings = behaviour->Settings;
     _logoColors = Colors(settings);
     _decorationColors = Colors(settings);
@@ -34,4 +35,4 @@ void LogoManager::Register(LogoManagerBehaviour* behaviour) {
     _backgroundSprites = Sprites(settings.BackgroundSprites);
 }
 
-} // namespace Game::Presentation
+} // namespace Game::Presentation::Managers

@@ -10,8 +10,11 @@
 #include "Engine/Component.h"
 #include "Engine/Ref.h"
 #include "Engine/UI/Sprite.h"
+#include "Quarrowe.Common.Utils/TypeName.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBase.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 
-namespace Game::Presentation {
+namespace Game::Presentation::Managers {
 
 struct LogoColorDefinition {
     int Id = 0;
@@ -42,16 +45,20 @@ struct CompanyLogoPopupSettings {
     std::vector<SpriteChoice> BackgroundSprites;
 };
 
-class LogoManagerBehaviour : public Engine::Cloneable<LogoManagerBehaviour, Engine::Behaviour> {
+class LogoManager;
+
+class LogoManagerBehaviour final : public Engine::Cloneable<LogoManagerBehaviour, ManagerBehaviourBase<LogoManager>> {
 public:
     CompanyLogoPopupSettings Settings;
-    std::string TypeName() const override { return "LogoManagerBehaviour"; }
 };
 
-class LogoManager {
+class LogoManager final : public ManagerBase<LogoManagerBehaviour> {
 public:
-    // Stores the behaviour and builds the six lists from its settings.
-    void Register(LogoManagerBehaviour* behaviour);
+    QUARROWE_TYPE_NAME(LogoManager, "Game.Presentation.Managers.LogoManager");
+
+    // Stores the behaviour (a logo behaviour; ArgumentNullException otherwise) and builds the six
+    // lists from its settings.
+    void Register(ManagerBehaviourBase<>* behaviour) override;
 
     const std::vector<LogoColorDefinition>& GetLogoColorDefinitions() const noexcept { return _logoColors; }
     const std::vector<LogoColorDefinition>& GetDecorationColorDefinitions() const noexcept { return _decorationColors; }
@@ -90,7 +97,6 @@ private:
         return list.front();
     }
 
-    Engine::Ref<LogoManagerBehaviour> _behaviour;
     std::vector<LogoColorDefinition> _logoColors;
     std::vector<LogoColorDefinition> _decorationColors;
     std::vector<LogoColorDefinition> _backgroundColors;
@@ -99,4 +105,4 @@ private:
     std::vector<LogoSpriteDefinition> _backgroundSprites;
 };
 
-} // namespace Game::Presentation
+} // namespace Game::Presentation::Managers

@@ -6,8 +6,9 @@
 #include "Engine/SystemInfo.h"
 #include "Scripts/Definitions/DefinitionExtensions.h"
 #include "Scripts/Definitions/GameSettingNames.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
 
-namespace Game::Presentation {
+namespace Game::Presentation::Managers {
 
 namespace {
 
@@ -20,6 +21,13 @@ void Warn(const char* prefix) {
 }
 
 } // namespace
+
+LowMemoryManager::LowMemoryManager() : _services(&ContextServices()) {}
+
+::Definitions::GameDefinitions* LowMemoryManager::CurrentDefinitions() const noexcept {
+    if (_definitions != nullptr) return _definitions;
+    return _services != nullptr ? _services->Definitions : nullptr;
+}
 
 void LowMemoryManager::Init() {
     if (_subscribed) return;
@@ -36,8 +44,11 @@ void LowMemoryManager::Dispose() {
 }
 
 bool LowMemoryManager::IsLowMemoryDevice() const {
+    ::Definitions::GameDefinitions* definitions = CurrentDefinitions();
+    // Before the context has its definitions there is no tunable, and no device is low.
+    if (definitions == nullptr) return false;
     const std::int32_t threshold =
-        Definitions::DefinitionExtensions::GetSetting(_definitions, Definitions::GameSettingModule::Game, RamSizeKey)
+        Definitions::DefinitionExtensions::GetSetting(*definitions, Definitions::GameSettingModule::Game, RamSizeKey)
             ->ToInt();
     return IsLowMemoryDevice(Engine::SystemInfo::SystemMemorySize(), threshold);
 }
@@ -54,10 +65,10 @@ void LowMemoryManager::OnMemoryUsageChanged(Engine::ApplicationMemoryUsage usage
 }
 
 void LowMemoryManager::ClearMemory() {
-    if (LowMemoryManagerBehaviour* behaviour = _behaviour.Get()) behaviour->ClearTestMemoryAllocations();
+    if (LowMemoryManagerBehaviour* behaviour = ActiveBehaviour()) behaviour->ClearTestMemoryAllocations();
     // The engine finishes the unload on a later frame; nothing waits for it.
     Engine::Resources::UnloadUnusedAssets();
     ++_unloadRequests;
 }
 
-} // namespace Game::Presentation
+} // namespace Game::Presentation::Managers
