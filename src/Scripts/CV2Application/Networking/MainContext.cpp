@@ -11,11 +11,16 @@
 #include "Quarrowe.Common.Backend/Http/CommonRequestHeaders.h"
 #include "Quarrowe.Common.EventTracking/DwhService.h"
 #include "Quarrowe.Common.Logger/Log.h"
+#include "Quarrowe.Common.Logger/Writer.h"
 #include "Quarrowe.Common.Utils/FileUtils.h"
 #include "Scripts/CV2Application/AppConfig.h"
 #include "Scripts/CV2Application/ErrorResponseDataHandler.h"
+#include "Scripts/CV2Application/Networking/CommandProcessorWithCommandHistory.h"
+#include "Scripts/CV2Application/Networking/ConsentStep.h"
+#include "Scripts/CV2Application/Networking/KibanaLogHandler.h"
 #include "Scripts/CV2Application/Networking/LoginContext.h"
 #include "Scripts/CV2Application/Networking/StartGameException.h"
+#include "Scripts/CV2Application/Services/Cv3DwhEventTracking.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
@@ -30,6 +35,8 @@ using Quarrowe::Common::Utils::FileUtils;
 namespace {
 
 constexpr const char* ImpersonateEditorKey = "impersonate_editor";
+// Commands the remote log's history keeps.
+constexpr std::int32_t NetworkCommandMemory = 50;
 
 std::string DescribeFailure(const std::exception& ex) {
     std::string text = ex.what();
@@ -68,11 +75,18 @@ void MainContext::Init() {
     _backend->Configuration().LogMode = LogMode::None;
     _gameModelContext->SetServerTimeSource([this] { return ServerTime(); });
 
-    _dwhService = std::make_unique<Quarrowe::Common::EventTracking::DwhService>(
+    _dwhService = std::make_shared<Quarrowe::Common::EventTracking::DwhService>(
         std::nullopt, std::make_shared<CommonHeadersHandler>(_backend->SharedCommonHeaders()));
+    // Registers the game's own record classes.
+    _eventTracking = std::make_unique<Services::Cv3DwhEventTracking>(_dwhService);
 
     _loginContext = std::make_unique<LoginContext>(_backend);
     if (config.ForceDeviceIdLogin()) _loginContext->ForceDeviceId();
+
+    const auto level = config.IsDevelopment() ? Quarrowe::Common::Logger::LogLevel::Debug
+                                              : Quarrowe::Common::Logger::LogLevel::Warning;
+    _kibanaLogHandler = Quarrowe::Common::Logger::Writer::Create<Networking::KibanaLogHandler>(
+        level, *_backend, *_gameModelContext, [application] { application->Restart(); });
 
     ProcessApplicationUrl(GetApplicationUrl());
     Log::Debug("Initialised", LogTag);
@@ -222,14 +236,17 @@ System::Task<> MainContext::LoadInitialData(std::shared_ptr<Game::Model::Initial
 }
 
 void MainContext::InitCMP() {
-    EventAggregator()->TriggerAsync(std::make_shared<Game::Model::GameModelContext::OnCMPInitialized>());
-    EventAggregator()->TriggerAsync(Game::Model::GameModelContext::OnInitialized{_gameModelContext});
+    if (_consentStep) _consentStep->Dispose();
+    _consentStep = std::make_unique<Networking::ConsentStep>(*_gameModelContext, CommonApplication()->AppConfig(),
+                                                             _eventTracking.get());
+    _consentStep->InitCMP(Networking::ConsentStep::RequiredBy(_sessionInfo.LoginData));
 }
 
 void MainContext::InjectNetworkProcessor() {
     if (_isNetworkProcessorInjected) return;
     _isNetworkProcessorInjected = true;
-    _networkProcessor = std::make_unique<CommandsProcessor>(*_backend);
+    _networkProcessor = std::make_unique<CommandProcessorWithCommandHistory>(*_backend, NetworkCommandMemory);
+    if (_kibanaLogHandler) _kibanaLogHandler->InjectComaCommandProcessorWithHistory(_networkProcessor.get());
     _gameModelContext->CommandProcessor().InjectNetworkProcessor(_networkProcessor.get());
 }
 
@@ -262,7 +279,19 @@ void MainContext::Dispose() {
     if (_isNetworkProcessorInjected && _gameModelContext != nullptr) {
         _gameModelContext->CommandProcessor().InjectNetworkProcessor(nullptr);
     }
+    // Unsubscribed before the backend goes, so no record of a later message reaches a closed sender.
+    if (_kibanaLogHandler) {
+        _kibanaLogHandler->InjectComaCommandProcessorWithHistory(nullptr);
+        _kibanaLogHandler->Dispose();
+        _kibanaLogHandler.reset();
+    }
     if (_backend) _backend->Dispose();
+    if (_consentStep) {
+        _consentStep->Dispose();
+        _consentStep.reset();
+    }
+    _eventTracking.reset();
+    _networkProcessor.reset();
     _isNetworkProcessorInjected = false;
     _gameModelContext = nullptr;
 }

@@ -8,6 +8,10 @@
 // same time; the initial data; the command senders; the network command processor; the models;
 // the commands; the consent step, which ends by queueing GameModelContext::OnInitialized.
 //
+// The session owns the remote log handler and the telemetry tracker from Init, the history-keeping
+// network processor from its injection and the consent step from its start; Dispose takes them all
+// away, so nothing of an ended session still sends after a restart.
+//
 // Main thread; the client's requests run on the worker pool and continue here.
 #include <cstdint>
 #include <memory>
@@ -35,11 +39,17 @@ class InitialData;
 } // namespace Game::Model
 namespace CV2Application {
 class ErrorResponseDataHandler;
+namespace Services {
+class Cv3DwhEventTracking;
 }
+} // namespace CV2Application
 
 namespace CV2Application::Networking {
 
 class LoginContext;
+class KibanaLogHandler;
+class CommandProcessorWithCommandHistory;
+class ConsentStep;
 
 // What the running session knows of the player and of its definitions.
 struct SessionInfo {
@@ -78,6 +88,13 @@ public:
     const std::shared_ptr<Quarrowe::Common::Backend::BackendFacade>& SharedBackend() const noexcept { return _backend; }
     LoginContext* GetLoginContext() const noexcept { return _loginContext.get(); }
     Quarrowe::Common::EventTracking::DwhService* DwhService() const noexcept { return _dwhService.get(); }
+    // Null before Init and after Dispose.
+    Services::Cv3DwhEventTracking* EventTracking() const noexcept { return _eventTracking.get(); }
+    Networking::KibanaLogHandler* KibanaLogHandler() const noexcept { return _kibanaLogHandler.get(); }
+    // Null until the injection and after Dispose.
+    CommandProcessorWithCommandHistory* NetworkProcessor() const noexcept { return _networkProcessor.get(); }
+    // Null until the consent step started and after Dispose.
+    Networking::ConsentStep* ConsentStep() const noexcept { return _consentStep.get(); }
     const std::shared_ptr<ErrorResponseDataHandler>& ResponseDataHandler() const noexcept {
         return _responseDataHandler;
     }
@@ -104,9 +121,11 @@ public:
     // models).
     System::Task<> LoadInitialData(std::shared_ptr<Game::Model::InitialData> initialData);
 
-    // No consent tool exists here: queues OnCMPInitialized, then GameModelContext::OnInitialized.
+    // Starts the consent step for the last login (whether its answer asks for consent); the step
+    // ends by queueing OnCMPInitialized, then GameModelContext::OnInitialized.
     void InitCMP();
-    // Once per context: the backend's command processor becomes the model's network processor.
+    // Once per context: a history-keeping processor over the backend (memory 50) becomes the
+    // model's network processor and the remote log's source of the command history.
     void InjectNetworkProcessor();
     bool IsNetworkProcessorInjected() const noexcept { return _isNetworkProcessorInjected; }
     void PostStartInitialization();
@@ -132,9 +151,12 @@ private:
     Game::Model::GameModelContext* _gameModelContext = nullptr;
     Networking::SessionInfo _sessionInfo;
     std::shared_ptr<Quarrowe::Common::Backend::BackendFacade> _backend;
-    std::unique_ptr<Quarrowe::Common::EventTracking::DwhService> _dwhService;
+    std::shared_ptr<Quarrowe::Common::EventTracking::DwhService> _dwhService;
+    std::unique_ptr<Services::Cv3DwhEventTracking> _eventTracking;
     std::shared_ptr<ErrorResponseDataHandler> _responseDataHandler;
-    std::unique_ptr<Quarrowe::Common::Backend::CommandsProcessor> _networkProcessor;
+    std::shared_ptr<Networking::KibanaLogHandler> _kibanaLogHandler;
+    std::unique_ptr<CommandProcessorWithCommandHistory> _networkProcessor;
+    std::unique_ptr<Networking::ConsentStep> _consentStep;
     bool _isNetworkProcessorInjected = false;
     std::unique_ptr<LoginContext> _loginContext;
     std::int64_t _tickCount = 0;
