@@ -191,27 +191,32 @@ void CatalogFailedHandleRetryerBehaviour::LateUpdate() {
     }
 }
 
+// Runs a release step without a caller to wait for it: a step that fails or is cancelled before
+// it reports its end reports it here, with the reason.
+System::Task<> CatalogFailedHandleRetryerBehaviour::RunDetached(CatalogFailedHandleRetryerBehaviour* self,
+                                                                std::shared_ptr<bool> alive, Step step, Report report) {
+    std::string reason;
+    bool failed = false;
+    try {
+        co_await (self->*step)(System::CancellationToken::None());
+    } catch (const System::OperationCanceledException&) {
+        failed = true;
+        reason = "Canceled!";
+    } catch (const std::exception& error) {
+        failed = true;
+        reason = error.what();
+    }
+    if (failed && *alive) (self->*report)(false, reason);
+}
+
 // ---- Memory release ----------------------------------------------------------------------------
 
 void CatalogFailedHandleRetryerBehaviour::RequestMemoryRelease() {
     if (_memoryReleaseStatus != Status::Available) return;
     _memoryReleaseStatus = Status::InProgress;
     Warn("Memory release was requested!");
-    auto alive = _alive;
-    System::Forget([](CatalogFailedHandleRetryerBehaviour* self, std::shared_ptr<bool> alive) -> System::Task<> {
-        std::string reason;
-        bool failed = false;
-        try {
-            co_await self->MemoryRelease(System::CancellationToken::None());
-        } catch (const System::OperationCanceledException&) {
-            failed = true;
-            reason = "Canceled!";
-        } catch (const std::exception& error) {
-            failed = true;
-            reason = error.what();
-        }
-        if (failed && *alive) self->MemoryReleased(false, reason);
-    }(this, alive));
+    System::Forget(RunDetached(this, _alive, &CatalogFailedHandleRetryerBehaviour::MemoryRelease,
+                               &CatalogFailedHandleRetryerBehaviour::MemoryReleased));
 }
 
 System::Task<> CatalogFailedHandleRetryerBehaviour::MemoryRelease(System::CancellationToken cancellationToken) {
@@ -251,21 +256,8 @@ void CatalogFailedHandleRetryerBehaviour::RequestStorageCleanup() {
     if (_storageCleanupStatus != Status::Available) return;
     _storageCleanupStatus = Status::InProgress;
     Warn("Storage cleanup was requested!");
-    auto alive = _alive;
-    System::Forget([](CatalogFailedHandleRetryerBehaviour* self, std::shared_ptr<bool> alive) -> System::Task<> {
-        std::string reason;
-        bool failed = false;
-        try {
-            co_await self->StorageCleanup(System::CancellationToken::None());
-        } catch (const System::OperationCanceledException&) {
-            failed = true;
-            reason = "Canceled!";
-        } catch (const std::exception& error) {
-            failed = true;
-            reason = error.what();
-        }
-        if (failed && *alive) self->StorageCleanedUp(false, reason);
-    }(this, alive));
+    System::Forget(RunDetached(this, _alive, &CatalogFailedHandleRetryerBehaviour::StorageCleanup,
+                               &CatalogFailedHandleRetryerBehaviour::StorageCleanedUp));
 }
 
 System::Task<> CatalogFailedHandleRetryerBehaviour::StorageCleanup(System::CancellationToken cancellationToken) {

@@ -60,6 +60,10 @@ private:
     using HandleList = std::vector<std::shared_ptr<BaseHandle>>;
 
     void InternetReconnected();
+    using Step = System::Task<> (CatalogFailedHandleRetryerBehaviour::*)(System::CancellationToken);
+    using Report = void (CatalogFailedHandleRetryerBehaviour::*)(bool, const std::string&);
+    static System::Task<> RunDetached(CatalogFailedHandleRetryerBehaviour* self, std::shared_ptr<bool> alive, Step step,
+                                      Report report);
     void RequestMemoryRelease();
     System::Task<> MemoryRelease(System::CancellationToken cancellationToken);
     void MemoryReleased(bool success, const std::string& failReason);

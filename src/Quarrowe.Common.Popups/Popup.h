@@ -4,8 +4,11 @@
 // context clears its own entry when it is disposed, so no popup reaches a disposed context.
 namespace Quarrowe::Common::Popups {
 
-template <class TContext>
-class Popup {
+namespace Detail {
+
+// One context entry per Owner class.
+template <class Owner, class TContext>
+class ContextEntry {
 public:
     // Null before injection and after the context released itself.
     static TContext* Context() noexcept { return _context; }
@@ -19,17 +22,12 @@ private:
     static inline TContext* _context = nullptr;
 };
 
-template <class TContext>
-class PopupMetadataHandler {
-public:
-    static TContext* Context() noexcept { return _context; }
-    static void InjectContext(TContext* context) noexcept { _context = context; }
-    static void ReleaseContext(const TContext* context) noexcept {
-        if (_context == context) _context = nullptr;
-    }
+} // namespace Detail
 
-private:
-    static inline TContext* _context = nullptr;
-};
+template <class TContext>
+class Popup : public Detail::ContextEntry<Popup<TContext>, TContext> {};
+
+template <class TContext>
+class PopupMetadataHandler : public Detail::ContextEntry<PopupMetadataHandler<TContext>, TContext> {};
 
 } // namespace Quarrowe::Common::Popups
