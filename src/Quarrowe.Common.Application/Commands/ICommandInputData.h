@@ -31,6 +31,7 @@
 #include <boost/preprocessor/variadic/to_seq.hpp>
 #include <nlohmann/json.hpp>
 
+#include "System/DateTime.h"
 #include "System/Exception.h"
 #include "System/TypeTraits.h"
 
@@ -83,6 +84,11 @@ void WriteInputMember(nlohmann::ordered_json& json, const char* name, const V& v
         if (value) WriteInputMember(json, name, *value);
     } else if constexpr (std::is_same_v<V, nlohmann::ordered_json>) {
         if (!value.is_null()) json[name] = value;
+    } else if constexpr (std::is_same_v<V, System::DateTime>) {
+        // The backend's text form, in UTC (an unspecified time is taken as UTC already).
+        System::DateTime utc = value.Kind() == System::DateTimeKind::Local ? value.ToUniversalTime() : value;
+        json[name] =
+            System::DateTime::SpecifyKind(utc, System::DateTimeKind::Utc).ToString("yyyy'-'MM'-'dd'T'HH':'mm':'ssK");
     } else {
         nlohmann::ordered_json member = value;
         if (!member.is_null()) json[name] = std::move(member);

@@ -9,6 +9,7 @@
 #include "Scripts/Definitions/InAppPurchaseDefinition.h"
 #include "Scripts/Definitions/InfoPopupDefinition.h"
 #include "Scripts/Definitions/LanguageDefinition.h"
+#include "Scripts/Definitions/JobDefinition.h"
 #include "Scripts/Definitions/LocationDefinition.h"
 #include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Definitions/LocomotiveInfoDefinition.h"
@@ -26,6 +27,7 @@
 #include "Scripts/Definitions/UISpriteDefinition.h"
 #include "Scripts/Definitions/UnlockKeyDefinition.h"
 #include "Scripts/Definitions/UnlockableContentDefinitions.h"
+#include "Scripts/Definitions/WagonDefinitions.h"
 
 namespace Definitions {
 
@@ -39,7 +41,8 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         SupplyDepotDefinition, ErrorToAllowDefinition, ProfanityDefinition, LocomotiveDefinition,
         PassengerTrainDefinition, LocomotiveStatDefinition, PassengerTrainStatDefinition,
         LocomotiveUpgradePriceDefinition, LocomotiveInfoDefinition, LocomotiveDurabilityConsumableDefinition,
-        EventRunDefinition>();
+        EventRunDefinition, JobDefinition, JobLineDefinition, JobTypeDefinition, WagonDefinition,
+        WagonCategoryDefinition, WagonDefaultLevelDefinition, WagonDepotLevelDefinition>();
     return registry;
 }
 

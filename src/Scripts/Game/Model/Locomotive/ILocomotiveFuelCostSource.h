@@ -7,7 +7,7 @@
 
 namespace Game::Model::Locomotive {
 
-class ILocomotiveModel : public virtual IReadOnlyModel {
+class ILocomotiveFuelCostSource : public virtual IReadOnlyModel {
 public:
     // Of the owned locomotive's record; the model's own failure for an unknown reference.
     virtual Identifiers::LocomotiveId GetLocomotiveDefinitionId(

@@ -8,7 +8,7 @@
 
 namespace Game::Model::Job {
 
-class IJobModel : public virtual IReadOnlyModel {
+class IJobFuelCostSource : public virtual IReadOnlyModel {
 public:
     // The open job's session FuelCost; the model's own failure for an unknown job.
     virtual std::int32_t GetJobFuelCost(const Identifiers::JobId& jobId) const = 0;
