@@ -369,6 +369,23 @@ void LocomotiveModel::RegenerateDurability() {
     if (scheduler != nullptr) scheduler->Schedule(callback, due, 1.0);
 }
 
+System::TimeSpan LocomotiveModel::GetMaxDurabilityRegeneration() const {
+    const auto* depot = Context()->GetReadOnly<RollingStock::ILocomotiveDepotRegeneration>();
+    if (depot == nullptr || depot->RegeneratedDurabilityPerHour() <= 0) return System::TimeSpan::Zero;
+    const float secondsPerPoint = depot->GetSecondsToGenerateOneDurability();
+    const System::DateTime now = Context()->ServerTime();
+    double longest = 0;
+    for (const LocomotiveData& locomotive : Data().Locomotives) {
+        if (!locomotive.DurabilityRegeneratedAt || !IsLocomotiveRegeneratingDurability(locomotive)) continue;
+        const float missing = static_cast<float>(
+            static_cast<std::int64_t>(BoostedStats::GetStatDurability(*Context(), locomotive)) - locomotive.Durability);
+        const double seconds =
+            static_cast<double>(secondsPerPoint * missing) - SecondsBetween(*locomotive.DurabilityRegeneratedAt, now);
+        if (seconds > longest) longest = seconds;
+    }
+    return SecondsToTimeSpan(longest).value_or(System::TimeSpan::Zero);
+}
+
 void LocomotiveModel::SetDurabilityRegenerationAt(const LocomotiveReferenceId& reference, System::DateTime time) {
     RequireLocomotive(reference).DurabilityRegeneratedAt = time;
     RegenerateDurability();

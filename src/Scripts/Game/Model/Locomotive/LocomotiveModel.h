@@ -162,6 +162,10 @@ public:
                                    const Identifiers::LocomotiveStatId& locomotiveStatDefinitionId,
                                    const Identifiers::EventId& eventId);
 
+    // The longest wait until a regenerating locomotive is fully repaired, at least zero; zero while
+    // the depot regenerates nothing (or there is no depot).
+    System::TimeSpan GetMaxDurabilityRegeneration() const;
+
     // The earliest next point of any regenerating locomotive, as of the last run.
     const std::optional<System::DateTime>& ClosestDurabilityRegenerationTime() const noexcept {
         return _closestDurabilityRegenerationTime;

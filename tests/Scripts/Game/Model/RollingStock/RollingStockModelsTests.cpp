@@ -244,6 +244,7 @@ TEST_F(RollingStockTest, DurabilityRegeneratesByWholePointsOnTheServerClock) {
     ASSERT_TRUE(Locomotives().ClosestDurabilityRegenerationTime().has_value());
     EXPECT_EQ(*Locomotives().ClosestDurabilityRegenerationTime(), Start() + TimeSpan::FromSeconds(80));
     EXPECT_EQ(Locomotives().GetTimeToFullyRegenerateDurability(LocomotiveReferenceId("loco_ref_1")), 360 * 2 + 80);
+    EXPECT_EQ(Locomotives().GetMaxDurabilityRegeneration(), TimeSpan::FromSeconds(360 * 2 + 80));
 
     // The scheduler entry runs the next pass 80 s later.
     Advance(TimeSpan::FromSeconds(79));
