@@ -231,3 +231,55 @@ INSERT INTO event_run (id, locomotive_ids) VALUES
 INSERT INTO boost (id, category, operation, sprite_id, value, affected) VALUES
     ('boost_fuel_1', 'job_fuel_cost', 'multiply', 'icon_boost_fuel', 0.9, '{"Type":"job","Affected":[]}'),
     ('boost_speed_1', 'train_speed', 'addition', 'icon_boost_speed', 5, '{"Type":"locomotive","Affected":[]}');
+
+-- The cargo road: a hopper job at location_start (distance 100) and a story job at location_a.
+UPDATE location SET distance = 100, rail_max_visual_index = 3, name_loca_key = 'location_start_name',
+                    sprite_id = 'location_start_sprite' WHERE id = 'location_start';
+UPDATE location SET distance = 50, speech_group_id = 'speech_location_a' WHERE id = 'location_a';
+UPDATE location SET distance = 80, show_new_cinematic = 1 WHERE id = 'location_c';
+
+INSERT INTO job_line (id, era_id) VALUES
+    ('line_1', 'era_1');
+
+INSERT INTO job_type (type, background_color) VALUES
+    ('passenger', 255),
+    ('cargo', 65280),
+    ('raw_material', 16711680);
+
+INSERT INTO job (id, type, location_id, job_line_id, level, train_condition, time_limit, name_loca_key, sprite_id,
+                 speech_group_id) VALUES
+    ('job_coal_1', 'Cargo', 'location_start', NULL, 1,
+     '[{"type":1,"stat_name":"Speed","amount":40},{"type":0,"engine_type":"steam"}]', 0, 'job_coal_1_name', 'job_coal', NULL),
+    ('job_story_1', 'cargo', 'location_a', 'line_1', 2, '', 0, 'job_story_1_name', 'job_story', 'speech_story_1'),
+    ('job_ore_raw', 'raw_material', 'location_start', NULL, 1, '[]', 0, 'job_ore_raw_name', 'job_ore', ''),
+    ('job_passengers', 'passenger', 'location_c', NULL, 1, NULL, 0, 'job_passengers_name', 'job_passengers', NULL),
+    ('job_b_cargo', 'cargo', 'location_c', '', 1, NULL, 0, 'job_b_cargo_name', 'job_b', NULL),
+    ('job_exchange_1', 'exchange', 'location_c', NULL, 1, NULL, 0, 'job_exchange_1_name', 'job_exchange', NULL);
+
+INSERT INTO wagon_category (id, materials, name_loca_key, sorting) VALUES
+    ('hopper', 'coal;ore', 'wagon_category_hopper', 1),
+    ('boxcar', 'money', 'wagon_category_boxcar', 2);
+
+INSERT INTO wagon (id, asset_name, name_loca_key, category_id, type, capacity, era_id, regular_content_offer_id, length) VALUES
+    ('hopper_basic_1', 'hopper_basic_1_asset', 'hopper_basic_1_name', 'hopper', 'hopper_basic', 10, 'era_1', NULL, 12.5),
+    ('hopper_basic_2', 'hopper_basic_2_asset', 'hopper_basic_2_name', 'hopper', 'hopper_basic', 12, 'era_1', NULL, 12.5),
+    ('hopper_large', 'hopper_large_asset', 'hopper_large_name', 'hopper', 'hopper_large', 30, 'era_1', 'offer_hopper', 14),
+    ('hopper_medium_a', 'hopper_medium_a_asset', 'hopper_medium_a_name', 'hopper', 'hopper_medium', 20, 'era_1', NULL, 13),
+    ('hopper_medium_b', 'hopper_medium_b_asset', 'hopper_medium_b_name', 'hopper', 'hopper_medium', 20, 'era_2', NULL, 13),
+    ('boxcar_basic_1', 'boxcar_basic_1_asset', 'boxcar_basic_1_name', 'boxcar', 'boxcar_basic', 8, 'era_1', NULL, 11);
+
+INSERT INTO wagon_default_level (id, level, category_id, wagon_id) VALUES
+    ('hopper_level_1', 1, 'hopper', 'hopper_basic_1'),
+    ('hopper_level_2', 2, 'hopper', 'hopper_basic_2'),
+    ('boxcar_level_1', 1, 'boxcar', 'boxcar_basic_1'),
+    ('boxcar_level_2', 2, 'boxcar', 'boxcar_basic_1');
+
+INSERT INTO wagon_depot_level (level, capacity, upgrade_cooldown, price, req_era_year, gem_req_era_year, gem_price,
+                               upgrade_categories, building_visual_index, rails_visual_index, rails_count,
+                               wagon_capacity_diff) VALUES
+    (1, 10, 0, '', '', '', '', 0, 1, 1, 1, ''),
+    (2, 20, 600, '{"Items":[{"Id":1,"Value":"money","Amount":100,"IsDoubleable":"0","Weight":0}]}', 'year_1', 'year_1',
+     '{"Items":[{"Id":1,"Value":"gem","Amount":7,"IsDoubleable":"0","Weight":0}]}', 1, 2, 2, 2,
+     '{"boxcar":0,"container_car":0,"flatcar":0,"hopper_closed":0,"livestock_car":0,"tank_car":0}'),
+    (3, 30, 1200, '{"Items":[{"Id":1,"Value":"money","Amount":300,"IsDoubleable":"0","Weight":0}]}', 'year_2', 'year_1',
+     '{"Items":[{"Id":1,"Value":"gem","Amount":20,"IsDoubleable":"0","Weight":0}]}', 0, 3, 2, 3, '');

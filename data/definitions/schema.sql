@@ -63,7 +63,13 @@ CREATE TABLE location (
     region_id TEXT,
     unlock_by_keys TEXT,
     lock_by_keys TEXT,
-    unlock_on_tap INTEGER NOT NULL DEFAULT 0
+    unlock_on_tap INTEGER NOT NULL DEFAULT 0,
+    rail_max_visual_index INTEGER NOT NULL DEFAULT 0,
+    distance INTEGER NOT NULL DEFAULT 0,
+    show_new_cinematic INTEGER NOT NULL DEFAULT 0,
+    name_loca_key TEXT,
+    speech_group_id TEXT,
+    sprite_id TEXT
 );
 
 CREATE TABLE message (
@@ -300,4 +306,68 @@ CREATE TABLE boost (
     sprite_id TEXT,
     value REAL NOT NULL DEFAULT 0,
     affected TEXT
+);
+
+CREATE TABLE job (
+    id TEXT PRIMARY KEY,
+    type TEXT,
+    location_id TEXT,
+    job_line_id TEXT,
+    level INTEGER NOT NULL DEFAULT 0,
+    train_condition TEXT,
+    time_limit INTEGER NOT NULL DEFAULT 0,
+    name_loca_key TEXT,
+    sprite_id TEXT,
+    speech_group_id TEXT
+);
+
+CREATE TABLE job_line (
+    id TEXT PRIMARY KEY,
+    era_id TEXT
+);
+
+CREATE TABLE job_type (
+    type TEXT PRIMARY KEY,
+    background_color INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE wagon (
+    id TEXT PRIMARY KEY,
+    asset_name TEXT,
+    name_loca_key TEXT,
+    category_id TEXT,
+    type TEXT,
+    capacity INTEGER NOT NULL DEFAULT 0,
+    era_id TEXT,
+    regular_content_offer_id TEXT,
+    length REAL NOT NULL DEFAULT 0
+);
+
+CREATE TABLE wagon_category (
+    id TEXT PRIMARY KEY,
+    materials TEXT,
+    name_loca_key TEXT,
+    sorting INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE wagon_default_level (
+    id TEXT PRIMARY KEY,
+    level INTEGER NOT NULL DEFAULT 0,
+    category_id TEXT,
+    wagon_id TEXT
+);
+
+CREATE TABLE wagon_depot_level (
+    level INTEGER PRIMARY KEY,
+    capacity INTEGER NOT NULL DEFAULT 0,
+    upgrade_cooldown INTEGER NOT NULL DEFAULT 0,
+    price TEXT,
+    req_era_year TEXT,
+    gem_req_era_year TEXT,
+    gem_price TEXT,
+    upgrade_categories INTEGER NOT NULL DEFAULT 0,
+    building_visual_index INTEGER NOT NULL DEFAULT 0,
+    rails_visual_index INTEGER NOT NULL DEFAULT 0,
+    rails_count INTEGER NOT NULL DEFAULT 0,
+    wagon_capacity_diff TEXT
 );

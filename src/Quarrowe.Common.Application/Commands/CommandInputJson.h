@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Quarrowe.Common.Application/Commands/CommandInput.h"
+#include "System/DateTime.h"
 #include "System/TypeTraits.h"
 
 namespace Quarrowe::Common::Detail {
@@ -31,6 +32,11 @@ void WriteInputMember(nlohmann::ordered_json& json, const char* name, const V& v
         if (value) WriteInputMember(json, name, *value);
     } else if constexpr (std::is_same_v<V, nlohmann::ordered_json>) {
         if (!value.is_null()) json[name] = value;
+    } else if constexpr (std::is_same_v<V, System::DateTime>) {
+        // The backend's text form, in UTC (an unspecified time is taken as UTC already).
+        System::DateTime utc = value.Kind() == System::DateTimeKind::Local ? value.ToUniversalTime() : value;
+        json[name] =
+            System::DateTime::SpecifyKind(utc, System::DateTimeKind::Utc).ToString("yyyy'-'MM'-'dd'T'HH':'mm':'ssK");
     } else {
         nlohmann::ordered_json member = value;
         if (!member.is_null()) json[name] = std::move(member);

@@ -10,6 +10,7 @@
 #include "Scripts/Definitions/InAppPurchaseDefinition.h"
 #include "Scripts/Definitions/InfoPopupDefinition.h"
 #include "Scripts/Definitions/LanguageDefinition.h"
+#include "Scripts/Definitions/JobDefinition.h"
 #include "Scripts/Definitions/LocationDefinition.h"
 #include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Definitions/LocomotiveInfoDefinition.h"
@@ -27,6 +28,7 @@
 #include "Scripts/Definitions/UISpriteDefinition.h"
 #include "Scripts/Definitions/UnlockKeyDefinition.h"
 #include "Scripts/Definitions/UnlockableContentDefinitions.h"
+#include "Scripts/Definitions/WagonDefinitions.h"
 
 namespace Definitions {
 
@@ -40,7 +42,8 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         SupplyDepotDefinition, ErrorToAllowDefinition, ProfanityDefinition, LocomotiveDefinition,
         PassengerTrainDefinition, LocomotiveStatDefinition, PassengerTrainStatDefinition,
         LocomotiveUpgradePriceDefinition, LocomotiveInfoDefinition, LocomotiveDurabilityConsumableDefinition,
-        EventRunDefinition, BoostDefinition>();
+        EventRunDefinition, BoostDefinition, JobDefinition, JobLineDefinition, JobTypeDefinition, WagonDefinition,
+        WagonCategoryDefinition, WagonDefaultLevelDefinition, WagonDepotLevelDefinition>();
     return registry;
 }
 

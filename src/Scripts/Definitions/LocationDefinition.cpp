@@ -57,3 +57,16 @@ std::shared_ptr<const LocationDefinition> LocationDefinitionExtension::GetLocati
 }
 
 } // namespace Definitions
+
+namespace Definitions {
+
+const Game::Model::Identifiers::SpeechGroupId& LocationDefinition::SpeechGroupId() const {
+    if (!_speechGroupId) {
+        _speechGroupId = SpeechGroupIdRaw && !SpeechGroupIdRaw->empty()
+                             ? Game::Model::Identifiers::SpeechGroupId(*SpeechGroupIdRaw)
+                             : Game::Model::Identifiers::SpeechGroupId();
+    }
+    return *_speechGroupId;
+}
+
+} // namespace Definitions

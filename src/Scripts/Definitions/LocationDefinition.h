@@ -1,6 +1,7 @@
 #pragma once
-// A row of the table "location": the columns the unlock engine and the regions read. The
-// rolling-stock and jobs model adds its own when it is built.
+// A row of the table "location": a destination on the region map, with its region, its distance
+// from the station and the keys that unlock and disable it.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +26,13 @@ public:
                           MapColumn("region_id", &LocationDefinition::RegionIdRaw),
                           MapColumn("unlock_by_keys", &LocationDefinition::UnlockByKeysRaw),
                           MapColumn("lock_by_keys", &LocationDefinition::LockByKeysRaw),
-                          MapColumn("unlock_on_tap", &LocationDefinition::UnlockOnTap)};
+                          MapColumn("unlock_on_tap", &LocationDefinition::UnlockOnTap),
+                          MapColumn("rail_max_visual_index", &LocationDefinition::RailMaxVisualIndex),
+                          MapColumn("distance", &LocationDefinition::Distance),
+                          MapColumn("show_new_cinematic", &LocationDefinition::ShowNewCinematic),
+                          MapColumn("name_loca_key", &LocationDefinition::NameLocaKey),
+                          MapColumn("speech_group_id", &LocationDefinition::SpeechGroupIdRaw),
+                          MapColumn("sprite_id", &LocationDefinition::SpriteId)};
     }
 
     std::string IdRaw;
@@ -33,6 +40,13 @@ public:
     std::string UnlockByKeysRaw;
     std::string LockByKeysRaw;
     bool UnlockOnTap = false;
+    std::int32_t RailMaxVisualIndex = 0;
+    // Trips to the location take their travel time from it.
+    std::int32_t Distance = 0;
+    bool ShowNewCinematic = false;
+    std::string NameLocaKey;
+    std::optional<std::string> SpeechGroupIdRaw;
+    std::string SpriteId;
 
     const Game::Model::Identifiers::LocationId& Id() const;
     const Game::Model::Identifiers::RegionId& RegionId() const;
@@ -40,9 +54,14 @@ public:
     const std::vector<Game::Model::Identifiers::UnlockKeyId>& UnlockByKeys() const;
     const std::vector<Game::Model::Identifiers::UnlockKeyId>& LockByKeys() const;
 
+    // Absent for a null or empty column.
+    const Game::Model::Identifiers::SpeechGroupId& SpeechGroupId() const;
+    const std::string& PreviewSpriteId() const noexcept { return SpriteId; }
+
     std::string Key() const override { return IdRaw; }
 
 private:
+    mutable std::optional<Game::Model::Identifiers::SpeechGroupId> _speechGroupId;
     mutable std::optional<Game::Model::Identifiers::LocationId> _id;
     mutable std::optional<Game::Model::Identifiers::RegionId> _regionId;
     mutable std::optional<std::vector<Game::Model::Identifiers::UnlockKeyId>> _unlockByKeys;

@@ -12,6 +12,7 @@
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/Trainyard/Rails/TrainEngineTypeEnum.h"
 #include "Scripts/Game/Model/ValueObjects/LocomotiveStats.h"
+#include "System/Enum.h"
 
 namespace Definitions {
 
@@ -42,16 +43,17 @@ private:
 };
 
 using Game::Model::Trainyard::TrainEngineTypeEnum;
-// The wagon categories, as far as their UI sprite goes.
+// The wagon categories; a "wagon_category" row's id names one.
 enum class WagonCategoryTypeEnum : int {
     hopper = 0,
-    hopper_closed = 1,
-    flatcar = 2,
-    boxcar = 3,
-    tank_car = 4,
-    livestock_car = 5,
+    flatcar = 1,
+    boxcar = 2,
+    tank_car = 3,
+    livestock_car = 4,
+    hopper_closed = 5,
     container_car = 6
 };
+SYSTEM_ENUM(WagonCategoryTypeEnum, hopper, flatcar, boxcar, tank_car, livestock_car, hopper_closed, container_car)
 
 // A well-known id missing from the table is DefinitionNotFoundException; a value without a
 // sprite gives none.

@@ -6,7 +6,15 @@
 #include "Scripts/CV2Application/LogCommandInput.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Game/Model/CargoCrane/Commands/LocomotiveReassembleTrainCommand.h"
+#include "Scripts/Game/Model/CargoJobDispatchingWizard/CargoJobDispatchingWizardCommands.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataStoreCommand.h"
+#include "Scripts/Game/Model/Job/JobCommands.h"
+#include "Scripts/Game/Model/Location/LocationCommands.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveCommands.h"
+#include "Scripts/Game/Model/TrainCargo/TrainCargoCommands.h"
+#include "Scripts/Game/Model/TrainRoute/TrainRouteCommands.h"
+#include "Scripts/Game/Model/WagonDepot/WagonDepotCommands.h"
 #include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Game/Model/Player/PlayerLevelCommands.h"
 #include "Scripts/Game/Model/Player/PlayerProfileCommands.h"
@@ -40,15 +48,29 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         Player::PlayerLevelUpAddRewardsCommand, Player::PlayerAnswerDemographicSurveyCommand, Survey::SurveyReadCommand,
         RateBox::RateBoxAcceptCommand, RateBox::RateBoxPostponeCommand, RateBox::RateBoxRejectCommand,
         SocialInvite::SocialInviteGenerateLinkCommand, MaterialAvailability::MaterialAvailabilityUnlockCommand,
-        Other::GameSleepCommand, Other::GameWakeUpCommand, CV2Application::LogCommand>();
+        Other::GameSleepCommand, Other::GameWakeUpCommand, CV2Application::LogCommand,
+        TrainRoute::TrainRouteScheduleClientCommand, TrainCargo::TrainCargoUnloadCommand,
+        CargoJobDispatchingWizard::CargoJobDispatchingWizardSetupJobDefinitionCommand,
+        CargoJobDispatchingWizard::CargoJobDispatchingWizardSetupRailCommand,
+        CargoJobDispatchingWizard::CargoJobDispatchingWizardSetupTrainCommand,
+        CargoJobDispatchingWizard::CargoJobDispatchingWizardCompleteCommand, Job::JobCompleteCommand,
+        Job::JobForceCompleteCommand, Job::JobDispatchTrainCommand, Locomotive::LocomotiveSpeedUpCommand,
+        Locomotive::LocomotiveUpgradePowerStatCommand, Locomotive::LocomotiveUpgradeSpeedStatCommand,
+        Locomotive::LocomotiveUpgradeFuelEfficiencyStatCommand, Locomotive::LocomotiveUpgradeDurabilityStatCommand,
+        Locomotive::LocomotiveUseDurabilityConsumableCommand, Locomotive::LocomotiveDisassembleTrainCommand,
+        CargoCrane::Commands::LocomotiveReassembleTrainCommand, WagonDepot::WagonDepotUpgradeCommand,
+        WagonDepot::WagonDepotUpgradeForGemsCommand, WagonDepot::WagonDepotSpeedUpUpgradeCommand,
+        WagonDepot::WagonDepotFinishUpgradeCommand, Location::LocationUnlockCommand, Location::LocationDisableCommand,
+        Location::LocationIncrementVisualIndexCommand>();
     return registry;
 }
 
 const Backend::BackendCommandRegistry<GameModelContext>& GameModelContext::BackendCommands() {
     // One class per server command.
-    static const auto registry =
-        Backend::BackendCommandRegistry<GameModelContext>::Of<Survey::SurveyTriggerCommand, RateBox::RateBoxOpenCommand,
-                                                              SocialInvite::SocialInviteShareLinkCommand>();
+    static const auto registry = Backend::BackendCommandRegistry<GameModelContext>::Of<
+        Survey::SurveyTriggerCommand, RateBox::RateBoxOpenCommand, SocialInvite::SocialInviteShareLinkCommand,
+        TrainRoute::TrainRouteScheduleCommand, TrainCargo::TrainCargoLoadCommand, Job::JobCreateCommand,
+        Locomotive::LocomotiveAssignReferenceCommand>();
     return registry;
 }
 

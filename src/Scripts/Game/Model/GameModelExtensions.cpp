@@ -7,8 +7,8 @@
 #include "Scripts/Definitions/GameSettingNames.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Game/Model/Boost/IBoostModel.h"
-#include "Scripts/Game/Model/Job/IJobModel.h"
-#include "Scripts/Game/Model/Locomotive/ILocomotiveModel.h"
+#include "Scripts/Game/Model/Job/IJobFuelCostSource.h"
+#include "Scripts/Game/Model/Locomotive/ILocomotiveFuelCostSource.h"
 #include "Scripts/Game/Model/PassengerTrain/IPassengerTrainModel.h"
 #include "Scripts/Game/Model/RewardTargets.h"
 #include "Scripts/Game/Model/UnlockKey/IUnlockKeyModel.h"
@@ -80,7 +80,7 @@ RewardContent AddUnlockKey(GameModelContext& context, const Item& item) {
 }
 
 std::int32_t FuelCost(const IGameModelContext& context, const JobId& jobId, std::int32_t trainFigure) {
-    auto& jobs = context.Require<Job::IJobModel>();
+    auto& jobs = context.Require<Job::IJobFuelCostSource>();
     bool isBoosted = false;
     const std::int32_t jobFigure = context.Require<Boost::IBoostModel>().GetBoostedValue(
         JobFuelCostBoost, Boost::BoostAffectionFactory::CreateAffectedJob(jobs.GetJobTypeName(jobId)),
@@ -171,7 +171,7 @@ std::int32_t GameModelExtensions::GetMaterialAmount(const IGameModelContext& con
 
 std::int32_t GameModelExtensions::CalculateFuelCost(const IGameModelContext& context, const JobId& jobId,
                                                     const LocomotiveReferenceId& locomotiveReferenceId) {
-    const auto& locomotives = context.Require<Locomotive::ILocomotiveModel>();
+    const auto& locomotives = context.Require<Locomotive::ILocomotiveFuelCostSource>();
     bool isBoosted = false;
     const std::int32_t trainFigure = context.Require<Boost::IBoostModel>().GetBoostedValue(
         LocomotiveFuelCostBoost,

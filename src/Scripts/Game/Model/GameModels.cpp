@@ -2,6 +2,9 @@
 
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataModel.h"
+#include "Scripts/Game/Model/Job/JobModel.h"
+#include "Scripts/Game/Model/Location/LocationModel.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/Message/MessageModel.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
 #include "Scripts/Game/Model/Player/PlayerModel.h"
@@ -9,7 +12,10 @@
 #include "Scripts/Game/Model/Region/RegionModel.h"
 #include "Scripts/Game/Model/SocialInvite/SocialInviteModel.h"
 #include "Scripts/Game/Model/Survey/SurveyModel.h"
+#include "Scripts/Game/Model/TrainCargo/TrainCargoModel.h"
+#include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModel.h"
+#include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
 
 namespace Game::Model {
 
@@ -17,9 +23,11 @@ const ModelRegistry& GameModels() {
     // One class per line, in the order of the data-name table: "weekly_task" first,
     // "ad_setting" last. A new model goes in at its place in that table.
     static const ModelRegistry registry =
-        ModelRegistry::Of<UnlockKey::UnlockKeyModel, Survey::SurveyModel, SocialInvite::SocialInviteModel,
+        ModelRegistry::Of<WagonDepot::WagonDepotModel, UnlockKey::UnlockKeyModel, TrainRoute::TrainRouteModel,
+                          TrainCargo::TrainCargoModel, Survey::SurveyModel, SocialInvite::SocialInviteModel,
                           Region::RegionModel, RateBox::RateBoxModel, Player::PlayerModel, Message::MessageModel,
-                          MaterialAvailability::MaterialAvailabilityModel, ClientStorageData::ClientStorageDataModel>();
+                          MaterialAvailability::MaterialAvailabilityModel, Locomotive::LocomotiveModel,
+                          Location::LocationModel, Job::JobModel, ClientStorageData::ClientStorageDataModel>();
     return registry;
 }
 

@@ -5,7 +5,10 @@
 
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Scripts/Game/Model/Job/JobModel.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/Player/IPlayerModel.h"
+#include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/Game/Presentation/Managers/ActionQueue.h"
 #include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
@@ -97,6 +100,10 @@ void PresentationContext::FillServices() {
     _services.Localization = _localization.get();
     _services.Notifications = _notifications.get();
     _services.LowMemoryManager = LowMemoryManager();
+    const Game::Model::IGameModelContext& models = model;
+    _services.JobModel = models.GetReadOnly<Game::Model::Job::IJobModel>();
+    _services.TrainRouteModel = models.GetReadOnly<Game::Model::TrainRoute::ITrainRouteModel>();
+    _services.LocomotiveModel = models.GetReadOnly<Game::Model::Locomotive::ILocomotiveModel>();
 }
 
 void PresentationContext::LateInit() {

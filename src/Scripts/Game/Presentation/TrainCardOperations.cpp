@@ -4,9 +4,9 @@
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.Popups/IPopupManager.h"
-#include "Scripts/Game/Model/Job/IJobModel.h"
+#include "Scripts/Definitions/JobDefinition.h"
 #include "Scripts/Game/Model/Train/TrainSpeedUpInputs.h"
-#include "Scripts/Game/Model/TrainRoute/ITrainRouteModel.h"
+#include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
@@ -71,7 +71,7 @@ void TrainCardOperations::ViewTrain(TrainAI::ITrainyardTrain* trainyardTrain,
 
 TrainCardOperations::TrainState TrainCardOperations::UpdateTrainState(
     const TrainAI::ITrainyardStation& trainyardStation, const Game::Model::Identifiers::TrainReference& trainReference,
-    const Game::Model::Train::LocomotiveSessionData::LocomotiveData* locomotiveData,
+    const Game::Model::Locomotive::LocomotiveData* locomotiveData,
     const Game::Model::Train::PassengerTrainSessionData::PassengerTrainData* passengerTrainData, int durationLeft,
     const StateNames& names) {
     TrainAI::ITrainyardTrain* train = trainyardStation.GetTrainByReference(trainReference);
@@ -79,8 +79,9 @@ TrainCardOperations::TrainState TrainCardOperations::UpdateTrainState(
     const bool buildingAnimation = train != nullptr && train->ConvoyState() == VehicleState::TrainInBuildingAnimation;
     const bool loadingTimer = train != nullptr && train->IsLoadingTimerActive();
     const bool rawMaterialJob = locomotiveData != nullptr && locomotiveData->JobDefinitionId &&
-                                Require(_services.JobModel).GetJobDefinitionType(locomotiveData->JobDefinitionId) ==
-                                    Game::Model::Job::JobTypeEnum::raw_material;
+                                ::Definitions::JobDefinitionExtension::GetJobType(Require(_services.Definitions),
+                                                                                  locomotiveData->JobDefinitionId) ==
+                                    ::Definitions::JobTypeEnum::raw_material;
     const bool leaving = train != nullptr && train->IsTrainLeavingStation();
     const bool waitingForRail = trainyardStation.IsTrainWaitingForRail(trainReference);
     const bool arriving = trainyardStation.IsTrainArrivingOnStation(trainReference);

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveSessionData.h"
 #include "Scripts/Game/Model/Train/TrainSessionData.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 
@@ -58,7 +59,7 @@ public:
     TrainState UpdateTrainState(
         const TrainAI::ITrainyardStation& trainyardStation,
         const Game::Model::Identifiers::TrainReference& trainReference,
-        const Game::Model::Train::LocomotiveSessionData::LocomotiveData* locomotiveData,
+        const Game::Model::Locomotive::LocomotiveData* locomotiveData,
         const Game::Model::Train::PassengerTrainSessionData::PassengerTrainData* passengerTrainData, int durationLeft,
         const StateNames& names);
 

@@ -11,8 +11,8 @@
 #include "Engine/Logger.h"
 #include "Scripts/Game/Model/Boost/IBoostModel.h"
 #include "Scripts/Game/Model/InitialData.h"
-#include "Scripts/Game/Model/Job/IJobModel.h"
-#include "Scripts/Game/Model/Locomotive/ILocomotiveModel.h"
+#include "Scripts/Game/Model/Job/IJobFuelCostSource.h"
+#include "Scripts/Game/Model/Locomotive/ILocomotiveFuelCostSource.h"
 #include "Scripts/Game/Model/RewardTargets.h"
 #include "Scripts/Game/Model/UnlockKey/IUnlockKeyModel.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
@@ -55,8 +55,8 @@ class FakeEconomyModel final : public ModelBase<EconomySessionData>,
                                public IEraPassRewardTarget,
                                public IUnlockKeyRewardTarget,
                                public UnlockKey::IUnlockKeyModel,
-                               public Locomotive::ILocomotiveModel,
-                               public Job::IJobModel {
+                               public Locomotive::ILocomotiveFuelCostSource,
+                               public Job::IJobFuelCostSource {
 public:
     QUARROWE_TYPE_NAME(FakeEconomyModel, "Tests.FakeEconomyModel");
     static constexpr ModelAttribute Model{"test_economy"};
@@ -64,8 +64,8 @@ public:
         TypeList<Warehouse::IWarehouseModel, IWarehouseRewardTarget, Boost::IBoostModel, IBoostRewardTarget,
                  IEraRewardTarget, ICompanyRewardTarget, ILocomotiveRewardTarget, IPassengerTrainRewardTarget,
                  IWagonDepotRewardTarget, ICityRewardTarget, ILocationVisualUpgradeRewardTarget, IEventPassRewardTarget,
-                 IEraPassRewardTarget, IUnlockKeyRewardTarget, UnlockKey::IUnlockKeyModel, Locomotive::ILocomotiveModel,
-                 Job::IJobModel>;
+                 IEraPassRewardTarget, IUnlockKeyRewardTarget, UnlockKey::IUnlockKeyModel,
+                 Locomotive::ILocomotiveFuelCostSource, Job::IJobFuelCostSource>;
 
     std::vector<std::string> calls;
     // Multiplying boost percentages by category.
@@ -185,12 +185,6 @@ public:
     }
     std::int32_t GetJobFuelCost(const JobId&) const override { return jobFuelCost; }
     std::string GetJobTypeName(const JobId&) const override { return "Cargo"; }
-    std::optional<Job::JobData> GetJobData(const JobId&) const override { return std::nullopt; }
-    Job::JobTypeEnum GetJobDefinitionType(const JobId&) const override { return Job::JobTypeEnum::cargo; }
-    std::optional<Train::LocomotiveSessionData::LocomotiveData> GetLocomotiveData(
-        const LocomotiveReferenceId&) const override {
-        return std::nullopt;
-    }
 
 private:
     void Record(std::string call) { calls.push_back(std::move(call)); }

@@ -14,8 +14,7 @@
 namespace {
 
 using namespace PresentationStandIns;
-using Game::Model::Job::JobTypeEnum;
-using Game::Model::Train::LocomotiveSessionData;
+using Game::Model::Locomotive::LocomotiveData;
 using Game::Model::Train::PassengerTrainSessionData;
 using Game::Model::Train::VehicleState;
 using Game::Presentation::TrainCardOperations;
@@ -31,10 +30,9 @@ protected:
     void SetUp() override {
         PresentationTest::SetUp();
         station.trains["loco_ref"] = &train;
-        jobs.types = {{"job_raw", JobTypeEnum::raw_material}, {"job_cargo", JobTypeEnum::cargo}};
         locomotive.DefinitionId = Ids::LocomotiveId("loco_steam_1");
     }
-    TrainCardOperations::TrainState State(int durationLeft, const LocomotiveSessionData::LocomotiveData* loco) {
+    TrainCardOperations::TrainState State(int durationLeft, const LocomotiveData* loco) {
         return operations.UpdateTrainState(station, reference, loco, nullptr, durationLeft, Names);
     }
 
@@ -42,7 +40,7 @@ public:
     TrainCardOperations operations{s};
     Train train;
     Ids::TrainReference reference{"loco_ref", Ids::TrainTypeEnum::Cargo};
-    LocomotiveSessionData::LocomotiveData locomotive;
+    LocomotiveData locomotive;
 };
 
 TEST_F(TrainCardOperationsTest, TheCardStateFollowsTheFirstRuleThatApplies) {
@@ -67,13 +65,13 @@ TEST_F(TrainCardOperationsTest, TheCardStateFollowsTheFirstRuleThatApplies) {
         {"1 building animation without a raw-material job",
          [](auto& t) {
              t.train.state = VehicleState::TrainInBuildingAnimation;
-             t.locomotive.JobDefinitionId = Ids::JobId("job_cargo");
+             t.locomotive.JobDefinitionId = Ids::JobId("job_b_cargo");
          },
          5, "loading"},
         {"2 building animation with a raw-material job",
          [](auto& t) {
              t.train.state = VehicleState::TrainInBuildingAnimation;
-             t.locomotive.JobDefinitionId = Ids::JobId("job_raw");
+             t.locomotive.JobDefinitionId = Ids::JobId("job_ore_raw");
          },
          5, "departing"},
         {"2 leaving", [](auto& t) { t.train.leaving = true; }, 0, "p_departing"},

@@ -3,6 +3,8 @@
 // train by its own.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "Scripts/Utils/StronglyTypedId.h"
 #include "System/Enum.h"
 
@@ -43,5 +45,11 @@ private:
     Identifiers::LocomotiveReferenceId _locomotiveReferenceId;
     Identifiers::PassengerTrainReferenceId _passengerTrainReferenceId;
 };
+
+// JSON: an object of the members in order ("Reference", "Type", "TrainTypeEnum" and the reference
+// of the kind), the absent reference left out. Read from such an object (the kind from
+// "TrainTypeEnum", else from "Type"), or from a bare text, which names a cargo train.
+void to_json(nlohmann::ordered_json& j, const TrainReference& value);
+void from_json(const nlohmann::ordered_json& j, TrainReference& value);
 
 } // namespace Game::Model::Identifiers

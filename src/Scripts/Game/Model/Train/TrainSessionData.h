@@ -1,19 +1,9 @@
 #pragma once
-// The records of one owned locomotive and one owned passenger train as the presentation reads them.
+// The record of one owned passenger train as the presentation reads it (a locomotive's is the
+// locomotive model's LocomotiveData).
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 
 namespace Game::Model::Train {
-
-struct LocomotiveSessionData {
-    LocomotiveSessionData() = delete;
-    struct LocomotiveData {
-        Identifiers::LocomotiveId DefinitionId;
-        Identifiers::LocomotiveStatId StatDefinitionId;
-        // None while the locomotive is on no job.
-        Identifiers::JobId JobDefinitionId;
-        bool WasSpedUp = false;
-    };
-};
 
 struct PassengerTrainSessionData {
     PassengerTrainSessionData() = delete;

@@ -8,6 +8,7 @@ struct MaterialIds {
     MaterialIds() = delete;
     static inline const Identifiers::MaterialId Gems{"gem"};
     static inline const Identifiers::MaterialId Money{"money"};
+    static inline const Identifiers::MaterialId Fuel{"train_fuel"};
     static inline const Identifiers::MaterialId LevelPoint{"level_point"};
     static inline const Identifiers::MaterialId EraCompanyValuePoint{"era_company_value_point"};
     static inline const Identifiers::MaterialId BonusCompanyValuePoint{"bonus_company_value_point"};

@@ -17,7 +17,7 @@
 #include "Scripts/Game/Model/ClientStorage/IClientStorageDataModel.h"
 #include "Scripts/Game/Model/Era/IEraModel.h"
 #include "Scripts/Game/Model/Factory/IFactoryModel.h"
-#include "Scripts/Game/Model/Job/IJobModel.h"
+#include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/PassengerAutomation/IPassengerAutomationDepotModel.h"
 #include "Scripts/Game/Model/Trainyard/BuildingUpgradeInputs.h"
 #include "Scripts/Game/Model/Trainyard/IUpgradableBuildingModel.h"
@@ -407,7 +407,9 @@ void AutoPopupManager::OpenPassengerStation(const JobId& jobId, bool claimIncome
         Opener(_services, Popups::PassengerStationUpgradeCompletePopupParameters{routine.BuildingId});
     routine.OpenOwnPopup = [this, jobId] {
         std::optional<Game::Model::Job::JobData> jobData;
-        if (jobId) jobData = Require(_services.JobModel).GetJobData(jobId);
+        if (jobId) {
+            if (const Game::Model::Job::JobData* open = Require(_services.JobModel).GetJobData(jobId)) jobData = *open;
+        }
         Require(_services.EventAggregator)
             .Trigger(TrainBuilder::PassengerTrainBuilderEvents::OnPassengerTrainDispatchStartEvent{std::move(jobData)});
     };

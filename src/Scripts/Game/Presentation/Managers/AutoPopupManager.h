@@ -22,7 +22,6 @@
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
-#include "Scripts/Game/Model/Job/JobData.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModelEvents.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainModelEvents.h"
 #include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
@@ -31,6 +30,10 @@
 #include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
+
+namespace Definitions {
+enum class JobTypeEnum : int;
+}
 
 namespace Game::Presentation::Managers {
 
@@ -89,7 +92,7 @@ public:
     void OpenFactoryWithIdInStation(const FactoryId& factoryId);
     // jobId none: the dispatch of fallbackJobType for no particular job.
     void OpenJob(const JobId& jobId, const std::string& preselectedFilterItemId,
-                 Game::Model::Job::JobTypeEnum fallbackJobType);
+                 ::Definitions::JobTypeEnum fallbackJobType);
     void OpenTrainList(int initialTab);
     void OpenEraPass(const EraId& eraId);
     void OpenCargoAutomation();

@@ -7,17 +7,18 @@
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.Popups/IPopupManager.h"
 #include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/JobDefinition.h"
 #include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Definitions/LocomotiveStatDefinition.h"
 #include "Scripts/Definitions/PassengerTrainDefinition.h"
 #include "Scripts/Game/Model/CargoCrane/ICargoCraneModel.h"
 #include "Scripts/Game/Model/Era/IEraModel.h"
-#include "Scripts/Game/Model/Job/IJobModel.h"
-#include "Scripts/Game/Model/Locomotive/ILocomotiveModel.h"
+#include "Scripts/Game/Model/Job/JobModel.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobEvents.h"
 #include "Scripts/Game/Model/PassengerStation/IPassengerStationModel.h"
 #include "Scripts/Game/Model/PassengerTrain/IPassengerTrainModel.h"
-#include "Scripts/Game/Model/TrainRoute/ITrainRouteModel.h"
+#include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/Game/Model/Trainyard/IUpgradableBuildingModel.h"
 #include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
@@ -30,7 +31,7 @@
 namespace Game::Presentation::Managers {
 
 namespace Ids = Game::Model::Identifiers;
-using Game::Model::Job::JobTypeEnum;
+using ::Definitions::JobTypeEnum;
 using Game::Model::Trainyard::RailPointCategoryEnum;
 using Game::Model::Trainyard::RailPointTypeEnum;
 using Quarrowe::Common::Popups::PopupOptions;
@@ -80,8 +81,9 @@ void AutoPopupManager::OpenJob(const JobId& jobId, const std::string& preselecte
                                JobTypeEnum fallbackJobType) {
     std::optional<Game::Model::Job::JobData> jobData;
     if (jobId) {
-        jobData = Require(_services.JobModel).GetJobData(jobId);
-        if (!jobData) return;
+        const Game::Model::Job::JobData* open = Require(_services.JobModel).GetJobData(jobId);
+        if (open == nullptr) return;
+        jobData = *open;
     }
     if (!IsStationScreenActive()) {
         NavigateFirst(Guarded([jobId, preselectedFilterItemId, fallbackJobType](AutoPopupManager& self) {
@@ -89,8 +91,9 @@ void AutoPopupManager::OpenJob(const JobId& jobId, const std::string& preselecte
         }));
         return;
     }
-    const JobTypeEnum type =
-        jobData ? Require(_services.JobModel).GetJobDefinitionType(jobData->DefinitionId) : fallbackJobType;
+    const JobTypeEnum type = jobData ? ::Definitions::JobDefinitionExtension::GetJobType(Require(_services.Definitions),
+                                                                                         jobData->DefinitionId)
+                                     : fallbackJobType;
     switch (type) {
     case JobTypeEnum::cargo:
     case JobTypeEnum::raw_material:
@@ -135,7 +138,7 @@ void AutoPopupManager::OpenPassengerAutomation() {
 
 void AutoPopupManager::ShowArrivedTrainOrTrainList(const JobId& jobId, int initialTab) {
     std::function<void()> show = Guarded([initialTab](AutoPopupManager& self) { self.OpenTrainList(initialTab); });
-    const std::optional<Game::Model::TrainRoute::TrainRouteData> route =
+    const Game::Model::TrainRoute::TrainRouteData* route =
         Require(_services.TrainRouteModel).GetTrainRouteByJobId(jobId);
     if (!route) {
         Log::Error("[AutoPopupManager.ShowArrivedTrainOrTrainList] trainRouteData is null, JobDefinitionId: " +
@@ -204,7 +207,8 @@ void AutoPopupManager::OnLocomotiveAssignId(
         .Trigger(Game::Model::Era::EraGoalEvents::EraGoalSetAchievementsEnabledEvent{false});
     if (Require(_services.ScreenManager).ActiveScreen() == ScreenEnum::Depot || _goingToDepotCinematic) return;
     auto& definitions = Require(_services.Definitions);
-    const auto data = Require(_services.LocomotiveModel).GetLocomotiveData(evt.LocomotiveReferenceId);
+    const Game::Model::Locomotive::LocomotiveData* data =
+        Require(_services.LocomotiveModel).GetLocomotiveData(evt.LocomotiveReferenceId);
     if (!data) throw System::NullReferenceException();
     Popups::LocomotiveDetailData detail;
     detail.LocomotiveReferenceId = evt.LocomotiveReferenceId;

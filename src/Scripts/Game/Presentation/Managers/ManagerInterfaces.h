@@ -12,11 +12,13 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/UIRect.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
-#include "Scripts/Game/Model/Job/JobData.h"
 #include "Scripts/Game/Presentation/Managers/ScreenEnum.h"
 #include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
 
+namespace Game::Model::Job {
+struct JobData;
+}
 namespace Game::Presentation::TrainAI {
 class ITrainyardStation;
 }

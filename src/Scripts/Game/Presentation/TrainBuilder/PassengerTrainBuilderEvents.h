@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "Quarrowe.Common.Application/Events/IEvent.h"
-#include "Scripts/Game/Model/Job/JobData.h"
+#include "Scripts/Game/Model/Job/JobSessionData.h"
 
 namespace Game::Presentation::TrainBuilder {
 

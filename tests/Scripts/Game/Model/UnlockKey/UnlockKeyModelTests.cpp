@@ -13,6 +13,7 @@
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/GameModelExtensions.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
+#include "Scripts/Game/Model/Location/LocationModel.h"
 #include "Scripts/Game/Model/Region/RegionModel.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockCommandInputs.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModelEvents.h"
@@ -55,7 +56,7 @@ public:
 const ModelRegistry& UnlockModels() {
     static const ModelRegistry registry =
         ModelRegistry::Of<UnlockKeyModel, Region::RegionModel, MaterialAvailability::MaterialAvailabilityModel,
-                          FakeEraAndEvents>();
+                          Location::LocationModel, FakeEraAndEvents>();
     return registry;
 }
 

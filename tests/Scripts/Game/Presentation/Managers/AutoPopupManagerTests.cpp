@@ -23,7 +23,7 @@ namespace {
 
 using namespace PresentationStandIns;
 using namespace Game::Presentation::Popups;
-using Game::Model::Job::JobTypeEnum;
+using ::Definitions::JobTypeEnum;
 using Game::Presentation::Managers::AutoPopupManager;
 using Game::Presentation::Managers::ScreenEnum;
 using Quarrowe::Common::Popups::PopupOptions;
@@ -508,11 +508,8 @@ TEST_F(AutoPopupManagerTest, AHandOffWhoseTrainIsUnknownFailsWithoutBlockingTheN
 }
 
 TEST_F(AutoPopupManagerTest, OpenJobRoutesByTheJobsTypeAfterReachingTheStation) {
-    jobs.open = {"job_cargo", "job_raw", "job_pass", "job_exchange"};
-    jobs.types = {{"job_cargo", JobTypeEnum::cargo},
-                  {"job_raw", JobTypeEnum::raw_material},
-                  {"job_pass", JobTypeEnum::passenger},
-                  {"job_exchange", JobTypeEnum::exchange}};
+    // The fixture's job rows: a cargo, a raw-material, a passenger and an exchange job.
+    jobs.open = {"job_b_cargo", "job_ore_raw", "job_passengers", "job_exchange_1"};
     passengerStationBuilding.level = {1, 1};
 
     screens.active = ScreenEnum::Map;
@@ -522,21 +519,21 @@ TEST_F(AutoPopupManagerTest, OpenJobRoutesByTheJobsTypeAfterReachingTheStation) 
     EXPECT_THAT(Outcome(), ElementsAre("navigate station", "dispatch none"));
 
     events.clear();
-    manager->OpenJob(Ids::JobId("job_pass"), "", JobTypeEnum::cargo);
-    EXPECT_THAT(events, ElementsAre("dispatch job_pass"));
+    manager->OpenJob(Ids::JobId("job_passengers"), "", JobTypeEnum::cargo);
+    EXPECT_THAT(events, ElementsAre("dispatch job_passengers"));
 
-    manager->OpenJob(Ids::JobId("job_cargo"), "coal", JobTypeEnum::passenger);
-    manager->OpenJob(Ids::JobId("job_raw"), "", JobTypeEnum::passenger);
+    manager->OpenJob(Ids::JobId("job_b_cargo"), "coal", JobTypeEnum::passenger);
+    manager->OpenJob(Ids::JobId("job_ore_raw"), "", JobTypeEnum::passenger);
     manager->OpenJob(Ids::JobId(), "diesel", JobTypeEnum::raw_material);
-    manager->OpenJob(Ids::JobId("job_exchange"), "", JobTypeEnum::cargo);
+    manager->OpenJob(Ids::JobId("job_exchange_1"), "", JobTypeEnum::cargo);
     manager->OpenJob(Ids::JobId(), "", JobTypeEnum::exchange);
     ASSERT_EQ(trainBuilder.started.size(), 3u);
-    EXPECT_EQ(trainBuilder.started[0].first->DefinitionId.Id(), "job_cargo");
+    EXPECT_EQ(trainBuilder.started[0].first->DefinitionId.Id(), "job_b_cargo");
     EXPECT_EQ(trainBuilder.started[0].second, "coal");
-    EXPECT_EQ(trainBuilder.started[1].first->DefinitionId.Id(), "job_raw");
+    EXPECT_EQ(trainBuilder.started[1].first->DefinitionId.Id(), "job_ore_raw");
     EXPECT_FALSE(trainBuilder.started[2].first);
     EXPECT_EQ(trainBuilder.started[2].second, "diesel");
-    EXPECT_THAT(events, ElementsAre("dispatch job_pass"));
+    EXPECT_THAT(events, ElementsAre("dispatch job_passengers"));
 
     // A job id that names no job does nothing, not even navigate.
     navigator.journal.clear();

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <typeindex>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -28,13 +29,13 @@
 #include "Scripts/Game/Model/Era/IEraModel.h"
 #include "Scripts/Game/Model/Factory/IFactoryModel.h"
 #include "Scripts/Game/Model/Gifts/IGiftsModel.h"
-#include "Scripts/Game/Model/Job/IJobModel.h"
-#include "Scripts/Game/Model/Locomotive/ILocomotiveModel.h"
+#include "Scripts/Game/Model/Job/JobModel.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/PassengerAutomation/IPassengerAutomationDepotModel.h"
 #include "Scripts/Game/Model/PassengerStation/IPassengerStationModel.h"
 #include "Scripts/Game/Model/PassengerTrain/IPassengerTrainModel.h"
 #include "Scripts/Game/Model/SpecialOffer/ISpecialOfferModel.h"
-#include "Scripts/Game/Model/TrainRoute/ITrainRouteModel.h"
+#include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/Game/Model/Trainyard/IUpgradableBuildingModel.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Presentation/Managers/INotificationManager.h"
@@ -358,23 +359,31 @@ struct Era final : Game::Model::Era::IEraModel {
     Ids::EraYearId GetCurrentEraYear() const override { return Ids::EraYearId("1930"); }
 };
 
-// Open jobs by id with their definitions' types.
+// Open jobs by id; their types are those of the definitions file's job rows.
 struct Jobs final : Game::Model::Job::IJobModel {
-    std::map<std::string, Game::Model::Job::JobTypeEnum> types;
+    using JobData = Game::Model::Job::JobData;
     std::set<std::string> open;
-    std::int32_t GetJobFuelCost(const Ids::JobId&) const override { return 0; }
-    std::string GetJobTypeName(const Ids::JobId&) const override { return {}; }
-    std::optional<Game::Model::Job::JobData> GetJobData(const Ids::JobId& id) const override {
-        if (!id || !open.contains(id.Id())) return std::nullopt;
-        return Game::Model::Job::JobData{id};
+    const JobData* GetJobData(const Ids::JobId& id) const override {
+        if (!id || !open.contains(id.Id())) return nullptr;
+        JobData& record = records[id.Id()];
+        record.DefinitionId = id;
+        return &record;
     }
-    Game::Model::Job::JobTypeEnum GetJobDefinitionType(const Ids::JobId& id) const override {
-        const auto found = types.find(id.Id());
-        return found == types.end() ? Game::Model::Job::JobTypeEnum::undefined : found->second;
-    }
+    const std::vector<JobData>& GetJobs() const override { return none; }
+    std::vector<JobData> GetJobsInEra(const Ids::EraId&) const override { return {}; }
+    std::vector<JobData> GetJobsInRegion(const Ids::RegionId&) const override { return {}; }
+    std::vector<JobData> GetJobsInLocation(const Ids::LocationId&) const override { return {}; }
+    std::vector<JobData> GetJobsInLocations(const std::unordered_set<Ids::LocationId>&) const override { return {}; }
+    const JobData* GetRawMaterialJobData(const Ids::MaterialId&) const override { return nullptr; }
+    bool SortJobsByTypeThenOrder(const JobData&, const JobData&) const override { return false; }
+
+private:
+    mutable std::map<std::string, JobData> records;
+    std::vector<JobData> none;
 };
 
 struct Routes final : Game::Model::TrainRoute::ITrainRouteModel {
+    using TrainRouteData = Game::Model::TrainRoute::TrainRouteData;
     std::map<std::string, Ids::TrainReference> byJob;
     Game::Model::ValueObjects::Material price{Ids::MaterialId("fuel"), 30};
     Game::Model::ValueObjects::Material CalculateTrainSpeedUpCost(const Ids::LocomotiveReferenceId&,
@@ -385,11 +394,35 @@ struct Routes final : Game::Model::TrainRoute::ITrainRouteModel {
                                                                   System::DateTime) const override {
         return price;
     }
-    std::optional<Game::Model::TrainRoute::TrainRouteData> GetTrainRouteByJobId(const Ids::JobId& id) const override {
+    const TrainRouteData* GetTrainRouteByJobId(const Ids::JobId& id) const override {
         const auto found = byJob.find(id.Id());
-        if (found == byJob.end()) return std::nullopt;
-        return Game::Model::TrainRoute::TrainRouteData{found->second};
+        if (found == byJob.end()) return nullptr;
+        TrainRouteData& record = records[id.Id()];
+        record.TrainReference = found->second;
+        record.JobDefinitionId = id;
+        return &record;
     }
+    const TrainRouteData* GetTrainRouteByTrainReference(const Ids::LocomotiveReferenceId&) const override {
+        return nullptr;
+    }
+    const TrainRouteData* GetTrainRouteByTrainReference(const Ids::PassengerTrainReferenceId&) const override {
+        return nullptr;
+    }
+    void AddTrainRoute(const TrainRouteData&) override {}
+    bool TrainIsAtTheStation(const Ids::LocomotiveReferenceId&) const override { return false; }
+    bool TrainIsInUse(const Ids::LocomotiveReferenceId&) const override { return false; }
+    bool IsAnyTrainOnJob(const Ids::JobId&) const override { return false; }
+    bool TrainIsLoading(const Ids::LocomotiveReferenceId&) const override { return false; }
+    void RemoveTrainRoute(const Ids::PassengerTrainReferenceId&) override {}
+    void RemoveTrainRoute(const Ids::LocomotiveReferenceId&) override {}
+    bool IsAnyPassengerTrainOnRoute() const override { return false; }
+    bool IsAnyLocomotiveOnRoute() const override { return false; }
+    std::vector<TrainRouteData> GetTrainRoutesInRegion(const Ids::RegionId&) const override { return {}; }
+    const std::vector<TrainRouteData>& GetTrainRoutes() const override { return none; }
+
+private:
+    mutable std::map<std::string, TrainRouteData> records;
+    std::vector<TrainRouteData> none;
 };
 
 // Every owned train has the fixture's first stat row.
@@ -399,15 +432,60 @@ struct RollingStock final : Game::Model::Locomotive::ILocomotiveModel,
                             Game::Model::PassengerStation::IPassengerStationModel {
     std::set<std::string> owned;
     std::map<std::string, std::string> cargoRails, passengerRails;
-    Ids::LocomotiveId GetLocomotiveDefinitionId(const Ids::LocomotiveReferenceId&) const override { return {}; }
-    std::int32_t GetLocomotiveFuelEfficiency(const Ids::LocomotiveReferenceId&) const override { return 0; }
-    std::optional<Game::Model::Train::LocomotiveSessionData::LocomotiveData> GetLocomotiveData(
-        const Ids::LocomotiveReferenceId& r) const override {
-        if (!owned.contains(r.Id())) return std::nullopt;
-        Game::Model::Train::LocomotiveSessionData::LocomotiveData data;
-        data.StatDefinitionId = Ids::LocomotiveStatId("stat_era_1_1");
-        return data;
+    using LocomotiveData = Game::Model::Locomotive::LocomotiveData;
+    using LocomotiveList = std::vector<LocomotiveData>;
+    using TrainConditions = std::vector<::Definitions::TrainCondition>;
+    using StatDefinition = ::Definitions::LocomotiveStatDefinition;
+    const LocomotiveData* GetLocomotiveData(const Ids::LocomotiveReferenceId& r) const override {
+        if (!owned.contains(r.Id())) return nullptr;
+        LocomotiveData& record = locomotives[r.Id()];
+        record.Reference = r;
+        record.StatDefinitionId = Ids::LocomotiveStatId("stat_era_1_1");
+        return &record;
     }
+    const LocomotiveList& GetLocomotives() const override { return noLocomotives; }
+    LocomotiveList GetLocomotivesToDispatchAndIncludeEnRoute(const TrainConditions*) const override { return {}; }
+    LocomotiveList GetLocomotivesToDispatch(const TrainConditions*) const override { return {}; }
+    const LocomotiveData* GetLocomotiveDataByLocomotiveId(const Ids::LocomotiveId&) const override { return nullptr; }
+    std::vector<std::string> GetNamesOfOwnedLocomotives() const override { return {}; }
+    bool IsTrain(const LocomotiveData&) const override { return false; }
+    std::int32_t CalculateLocomotiveMaxDurabilityForNextLevel(const Ids::LocomotiveReferenceId&) const override {
+        return 0;
+    }
+    double GetTravelTimeInSeconds(std::int32_t, const Ids::LocomotiveReferenceId&) const override { return 0; }
+    std::int32_t GetTravelTimeInSeconds(std::int32_t, std::int32_t) const override { return 0; }
+    std::int32_t GetLocomotivePower(const Ids::LocomotiveReferenceId&) const override { return 0; }
+    LocomotiveList GetLocomotivesInUse() const override { return {}; }
+    const Game::Model::ValueObjects::IPrice* GetStatUpgradePricePower(const StatDefinition&,
+                                                                      std::int32_t) const override {
+        return nullptr;
+    }
+    std::shared_ptr<const ::Definitions::LocomotiveUpgradePriceDefinition> GetStatUpgradeDefinition(
+        const StatDefinition&, std::int32_t) const override {
+        return nullptr;
+    }
+    std::int32_t GetAdvancedWagonsCountUsedInAllLocomotives(const Ids::WagonId&) const override { return 0; }
+    std::int32_t GetTimeToFullyRegenerateDurability(const Ids::LocomotiveReferenceId&) const override { return 0; }
+    std::int32_t GetTimeToRegenerateToDurability(const Ids::LocomotiveReferenceId&, std::int32_t) const override {
+        return 0;
+    }
+    bool CanUpgradeLocomotive(const Ids::LocomotiveReferenceId&) const override { return false; }
+    bool DidTrainCompleteJob(const Ids::LocomotiveReferenceId&, const Ids::JobId&) const override { return false; }
+    bool HasLevelToUpgradeAdvancedStat(std::int32_t, const StatDefinition&) const override { return false; }
+    bool IsLocomotiveRegeneratingDurability(const LocomotiveData&) const override { return false; }
+    bool OwnsLocomotive(const Ids::LocomotiveId&) const override { return false; }
+    std::shared_ptr<const StatDefinition> GetLocomotiveStatDefinition(
+        const Ids::LocomotiveReferenceId&) const override {
+        return nullptr;
+    }
+    std::shared_ptr<const StatDefinition> GetLocomotiveStatDefinition(const Ids::EraId&, std::int32_t) const override {
+        return nullptr;
+    }
+    std::shared_ptr<const ::Definitions::LocomotiveDefinition> GetLocomotiveDefinitionByReference(
+        std::string_view) const override {
+        return nullptr;
+    }
+    LocomotiveList GetLocomotivesReceivedInEra(const Ids::EraId*) const override { return {}; }
     Ids::PassengerTrainId GetPassengerTrainDefinitionId(const Ids::PassengerTrainReferenceId&) const override {
         return {};
     }
@@ -448,6 +526,10 @@ struct RollingStock final : Game::Model::Locomotive::ILocomotiveModel,
         return Ids::RailId(found->second);
     }
     std::string passengerStat;
+
+private:
+    mutable std::map<std::string, LocomotiveData> locomotives;
+    LocomotiveList noLocomotives;
 };
 
 struct Gifts final : Game::Model::Gifts::IGiftsModel {

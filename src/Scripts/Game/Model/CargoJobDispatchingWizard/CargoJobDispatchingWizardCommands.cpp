@@ -1,0 +1,86 @@
+#include "Scripts/Game/Model/CargoJobDispatchingWizard/CargoJobDispatchingWizardCommands.h"
+
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/JobDefinition.h"
+#include "Scripts/Definitions/LocationDefinition.h"
+#include "Scripts/Definitions/WagonDefinitions.h"
+#include "Scripts/Game/Model/Boost/IBoostModel.h"
+#include "Scripts/Game/Model/CommandOutput.h"
+#include "Scripts/Game/Model/GameModelExtensions.h"
+#include "Scripts/Game/Model/Job/JobModel.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveModelEvents.h"
+#include "Scripts/Game/Model/RewardTargets.h"
+#include "Scripts/Game/Model/RollingStockServices.h"
+#include "Scripts/Game/Model/TrainRoute/TrainRouteCommands.h"
+#include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
+
+namespace Game::Model::CargoJobDispatchingWizard {
+
+using Quarrowe::Common::ICommandOutputData;
+
+const ICommandOutputData* CargoJobDispatchingWizardSetupJobDefinitionCommand::Execute(
+    CargoJobDispatchingWizardSetupJobDefinitionInput) {
+    return CommandOutput::Server();
+}
+
+const ICommandOutputData* CargoJobDispatchingWizardSetupRailCommand::Execute(CargoJobDispatchingWizardSetupRailInput) {
+    return CommandOutput::Server();
+}
+
+const ICommandOutputData* CargoJobDispatchingWizardSetupTrainCommand::Execute(
+    CargoJobDispatchingWizardSetupTrainInput) {
+    return CommandOutput::Server();
+}
+
+const ICommandOutputData* CargoJobDispatchingWizardCompleteCommand::Execute(
+    CargoJobDispatchingWizardCompleteInput data) {
+    GameModelContext& context = *Context();
+    auto& definitions = context.RequireDefinitions();
+    auto& jobs = context.Require<Job::JobModel>();
+    const auto job = definitions.Get<::Definitions::JobDefinition>(data.JobDefinitionId.Id());
+    const auto location = definitions.Get<::Definitions::LocationDefinition>(job->LocationId().Id());
+    const Job::JobData* open = jobs.GetJobData(data.JobDefinitionId);
+    if (open == nullptr) return nullptr;
+    const std::int32_t durabilityCost = open->DurabilityCost;
+
+    auto& locomotives = context.Require<Locomotive::LocomotiveModel>();
+    Locomotive::LocomotiveData& locomotive = locomotives.RequireLocomotive(data.LocomotiveReference);
+
+    context.Require<RollingStock::IFuelPayment>().PayFuel(
+        GameModelExtensions::CalculateFuelCost(context, data.JobDefinitionId, data.LocomotiveReference));
+
+    if (data.Material.IsValid()) {
+        context.Require<Rewards::IWarehouseRewardTarget>().Remove(data.Material.DefinitionId, data.Material.Amount);
+    }
+    jobs.AddMaterialsToJob(data.JobDefinitionId, data.Material);
+
+    bool isBoosted = false;
+    const std::int32_t wear = context.Require<Boost::IBoostModel>().GetBoostedValue(
+        "job_durability_cost", Boost::BoostAffectionFactory::CreateAffectedJob(System::Enum::ToString(job->JobType())),
+        context.ServerTime(), static_cast<float>(durabilityCost), isBoosted);
+    const double tripSeconds = locomotives.GetTravelTimeInSeconds(location->Distance, data.LocomotiveReference);
+    locomotives.AdjustDurabilityAndRegeneration(locomotive, wear, tripSeconds);
+    context.EventAggregator()->Trigger(
+        Locomotive::LocomotiveModelEvents::LocomotiveStatChangedEvent{data.LocomotiveReference});
+
+    auto& depot = context.Require<WagonDepot::WagonDepotModel>();
+    depot.RemoveWagonsToDepot(data.WagonsData);
+    const std::int32_t power = Locomotive::BoostedStats::GetStatPower(context, locomotive);
+    locomotive.Wagons = data.WagonsData;
+    locomotive.BasicWagonLevelDefinitionId = data.WagonDefaultLevelId;
+    const auto level = definitions.Get<::Definitions::WagonDefaultLevelDefinition>(data.WagonDefaultLevelId.Id());
+    locomotive.WagonCapacity = depot.GetWagonCapacityForLocomotive(power, data.WagonsData, level->CategoryId());
+
+    locomotive.JobDefinitionId = data.JobDefinitionId;
+    locomotive.WagonsCount = power;
+    locomotive.MaterialResourceAmount = data.Material;
+
+    context.CommandProcessor().Process(TrainRoute::TrainRouteScheduleClientCommandInput{
+        data.LocomotiveReference, Identifiers::PassengerTrainReferenceId(), data.JobDefinitionId, location->Distance});
+
+    context.EventAggregator()->Trigger(Locomotive::LocomotiveModelEvents::TrainAssembleEvent{data.LocomotiveReference});
+    return CommandOutput::Server();
+}
+
+} // namespace Game::Model::CargoJobDispatchingWizard

@@ -1,0 +1,76 @@
+#include "Scripts/Game/Model/WagonDepot/WagonDepotCommands.h"
+
+#include <cmath>
+
+#include "Quarrowe.Common.Logger/Log.h"
+#include "Scripts/Definitions/DefinitionExtensions.h"
+#include "Scripts/Game/Model/CommandOutput.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
+#include "Scripts/Game/Model/RewardTargets.h"
+#include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
+#include "Scripts/Game/Model/Warehouse/MaterialIds.h"
+
+namespace Game::Model::WagonDepot {
+
+namespace {
+
+void RemoveItems(GameModelContext& context, const ValueObjects::IPrice& price) {
+    if (!price.Items()) return;
+    auto& warehouse = context.Require<Rewards::IWarehouseRewardTarget>();
+    for (const ValueObjects::Item& item : *price.Items()) {
+        if (item.Id != ::Definitions::ItemCategoryEnum::material) continue;
+        warehouse.Remove(Identifiers::MaterialId(item.Value), item.Amount);
+    }
+}
+
+} // namespace
+
+const Quarrowe::Common::ICommandOutputData* WagonDepotUpgradeCommand::Execute(WagonDepotUpgradeInput) {
+    auto& depot = Context()->Require<WagonDepotModel>();
+    const auto next = depot.NextLevelDefinition();
+    if (!next) return nullptr;
+    RemoveItems(*Context(), next->UpgradePrice());
+    depot.BeginUpgrade();
+    return CommandOutput::Server();
+}
+
+const Quarrowe::Common::ICommandOutputData* WagonDepotUpgradeForGemsCommand::Execute(WagonDepotUpgradeForGemsInput) {
+    auto& depot = Context()->Require<WagonDepotModel>();
+    const auto next = depot.NextLevelDefinition();
+    if (!next) return nullptr;
+    RemoveItems(*Context(), next->GemPrice());
+    depot.BeginUpgrade();
+    return CommandOutput::Server();
+}
+
+const Quarrowe::Common::ICommandOutputData* WagonDepotSpeedUpUpgradeCommand::Execute(WagonDepotSpeedUpUpgradeInput) {
+    auto& depot = Context()->Require<WagonDepotModel>();
+    // Whole seconds left, the fraction cut off (a span in ticks, so this never leaves 32 bits for
+    // any real timer).
+    const auto left = depot.UpgradeFinishedAt() - Context()->ServerTime();
+    const std::int64_t seconds = left.Ticks() / System::TimeSpan::TicksPerSecond;
+    const std::int32_t wholeSeconds = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        seconds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    const std::int32_t gems =
+        ::Definitions::DefinitionExtensions::GetGemSpeedUpCost(Context()->RequireDefinitions(), wholeSeconds);
+    Context()->Require<Rewards::IWarehouseRewardTarget>().Remove(Warehouse::MaterialIds::Gems, gems);
+    depot.SpeedUpUpgrade();
+    return CommandOutput::Server();
+}
+
+const Quarrowe::Common::ICommandOutputData* WagonDepotFinishUpgradeCommand::Execute(WagonDepotFinishUpgradeInput) {
+    auto& depot = Context()->Require<WagonDepotModel>();
+    const auto next = depot.GetNextDepotLevelDefinition();
+    if (!next) {
+        Log::Error("There is no more wagon depot level!", "WagonDepotFinishUpgradeCommand");
+        return nullptr;
+    }
+    if (next->UpgradeCategories) {
+        depot.UpgradeBasicWagons();
+        Context()->Require<Locomotive::LocomotiveModel>().SetReassemblyAvailableToAllLocomotives();
+    }
+    depot.LevelUpBuilding();
+    return CommandOutput::Server();
+}
+
+} // namespace Game::Model::WagonDepot
