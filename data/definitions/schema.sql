@@ -63,7 +63,8 @@ CREATE TABLE location (
     region_id TEXT,
     unlock_by_keys TEXT,
     lock_by_keys TEXT,
-    unlock_on_tap INTEGER NOT NULL DEFAULT 0
+    unlock_on_tap INTEGER NOT NULL DEFAULT 0,
+    show_new_cinematic INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE message (

@@ -25,7 +25,8 @@ public:
                           MapColumn("region_id", &LocationDefinition::RegionIdRaw),
                           MapColumn("unlock_by_keys", &LocationDefinition::UnlockByKeysRaw),
                           MapColumn("lock_by_keys", &LocationDefinition::LockByKeysRaw),
-                          MapColumn("unlock_on_tap", &LocationDefinition::UnlockOnTap)};
+                          MapColumn("unlock_on_tap", &LocationDefinition::UnlockOnTap),
+                          MapColumn("show_new_cinematic", &LocationDefinition::ShowNewCinematic)};
     }
 
     std::string IdRaw;
@@ -33,6 +34,8 @@ public:
     std::string UnlockByKeysRaw;
     std::string LockByKeysRaw;
     bool UnlockOnTap = false;
+    // The region plays the new-location cinematic when the location unlocks on tap.
+    bool ShowNewCinematic = false;
 
     const Game::Model::Identifiers::LocationId& Id() const;
     const Game::Model::Identifiers::RegionId& RegionId() const;
