@@ -5,6 +5,13 @@
 #include <vector>
 
 #include "Engine/Object.h"
+#include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
+#include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Game/Model/InitialData.h"
+#include "Scripts/Game/Model/ModelRegistry.h"
+#include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
+#include "Scripts/Game/Presentation/Managers/ScreenManager.h"
+#include "Scripts/Game/Presentation/Managers/TooltipManager.h"
 #include "Engine/SceneObject.h"
 #include "PresentationStandIns.h"
 #include "Scripts/Game/Model/Factory/FactoryModelEvents.h"
@@ -225,6 +232,28 @@ TEST_F(SceneRegistryComponentsTest, TheSlotHolderHandsItsSlotsOverWhenStarted) {
     RunFrame();
     ASSERT_TRUE(presentation->IndustrialZone()->Slots().has_value());
     EXPECT_EQ(presentation->IndustrialZone()->GetFactoryIndustrialSlot(Ids::FactoryId("mill")), slot);
+}
+
+TEST_F(SceneRegistryComponentsTest, OnceTheModelIsReadyTheManagersReachEachOtherThroughTheContext) {
+    auto& model = app->GetContext<Game::Model::GameModelContext>();
+    model.SetServerTimeSource([] { return System::DateTime(2026, 5, 1, 12, 0, 0, System::DateTimeKind::Utc); });
+    model.LoadDefinitions("1", CORVALE_FIXTURE_DEFINITIONS);
+    Game::Model::InitialData data(Game::Model::GameModels());
+    data.ParseData(Quarrowe::Common::Backend::Json::parse(R"({"Success": true, "Data": []})")
+                       .get<Quarrowe::Common::Backend::InitialDataResponse>());
+    ASSERT_TRUE(model.LoadData(data));
+    model.EventAggregator()->TriggerAsync(Game::Model::GameModelContext::OnInitialized{&model});
+    app->TickUpdate();
+
+    const Game::Presentation::PresentationServices& services = presentation->Services();
+    EXPECT_EQ(services.IndustrialZoneManager, presentation->IndustrialZone());
+    EXPECT_EQ(services.ScreenManager, presentation->Screens());
+    EXPECT_EQ(services.AutoPopupManager, presentation->AutoPopupManager());
+    EXPECT_EQ(services.TooltipManager, presentation->GetManager<Game::Presentation::Managers::TooltipManager>());
+
+    // The region manager hears the model's announcements on the application's bus.
+    model.EventAggregator()->Trigger(RegionManagerEvents::LocationToShowNewEvent{Ids::LocationId("location_b")});
+    EXPECT_TRUE(presentation->RegionManager()->IsLocationToShowNew(Ids::LocationId("location_b")));
 }
 
 } // namespace
