@@ -14,6 +14,7 @@
 #include "Scripts/Game/Presentation/Managers/LowMemory/LowMemoryManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/AutomaticGameReloaderManager.h"
 #include "Scripts/Game/Presentation/Managers/PoolManager.h"
 #include "Scripts/Game/Presentation/Managers/SceneRegistries/CityManager.h"
 #include "Scripts/Game/Presentation/Managers/SceneRegistries/IndustrialZoneManager.h"

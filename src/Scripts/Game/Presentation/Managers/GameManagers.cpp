@@ -12,6 +12,7 @@
 #include "Scripts/Game/Presentation/Managers/SceneRegistries/RegionManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/AutomaticGameReloaderManager.h"
 #include "Scripts/Game/Presentation/Managers/TestTrackManager.h"
 #include "Scripts/Game/Presentation/Managers/TooltipManager.h"
 
