@@ -7,6 +7,7 @@
 
 #include "Engine/Component.h"
 #include "Engine/Ref.h"
+#include "Engine/UI/PointerEvents.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
@@ -14,7 +15,8 @@
 namespace Game::Presentation::IndustrialZone {
 
 class IndustrialZoneSlot
-    : public Engine::Cloneable<IndustrialZoneSlot, Quarrowe::Common::NuvoEngineBehavior<PresentationContext>> {
+    : public Engine::Cloneable<IndustrialZoneSlot, Quarrowe::Common::NuvoEngineBehavior<PresentationContext>>,
+      public Engine::IPointerClickHandler {
 public:
     IndustrialZoneSlot() = default;
     IndustrialZoneSlot(const IndustrialZoneSlot&) = default;
@@ -29,6 +31,10 @@ public:
     int Builds() const noexcept { return _builds; }
     // A tap on the slot or its marker: the industrial zone manager focuses and opens the factory.
     void OnTap();
+    void OnPointerClick(const Engine::PointerEventData& eventData) override {
+        (void)eventData;
+        OnTap();
+    }
 
     void RemapReferences(const Engine::ReferenceMap& map) override { map(Building); }
     std::string TypeName() const override { return "IndustrialZoneSlot"; }

@@ -232,6 +232,16 @@ TEST_F(SceneRegistryComponentsTest, TheSlotHolderHandsItsSlotsOverWhenStarted) {
     RunFrame();
     ASSERT_TRUE(presentation->IndustrialZone()->Slots().has_value());
     EXPECT_EQ(presentation->IndustrialZone()->GetFactoryIndustrialSlot(Ids::FactoryId("mill")), slot);
+
+    // A tap on the slot goes to the manager, which focuses the slot through the camera manager.
+    PresentationStandIns::Flags camera;
+    PresentationStandIns::FactoryPopups routing;
+    presentation->Services().CameraManager = &camera;
+    presentation->Services().AutoPopupManager = &routing;
+    EXPECT_EQ(Engine::ExecutePointerClick(*slot->SceneObject(), Engine::PointerEventData()), 1);
+    ASSERT_EQ(camera.presets.size(), 1U);
+    EXPECT_EQ(camera.presets[0].Parent, slot->Transform());
+    EXPECT_EQ(routing.opened, std::vector<std::string>{"mill"});
 }
 
 TEST_F(SceneRegistryComponentsTest, OnceTheModelIsReadyTheManagersReachEachOtherThroughTheContext) {
