@@ -175,5 +175,11 @@ TEST_F(ItemVisualsTest, RewardVisualsKeepASkippedMaterialsSlotAndHideTheImagesBe
     EXPECT_FALSE(ItemExtensions::HasPopulation(Item(ItemCategoryEnum::material, "fuel", 1), *presentation));
 }
 
+TEST_F(ItemVisualsTest, GetVisualsAsksTheItemPresenterOverTheDefinitions) {
+    const auto visuals = ItemExtensions::GetVisuals(Item(ItemCategoryEnum::material, "fuel", 3), *presentation);
+    EXPECT_EQ(visuals.Name, "material_fuel");
+    EXPECT_EQ(visuals.SpriteId, "icon_fuel");
+}
+
 } // namespace
 } // namespace ScriptsTests
