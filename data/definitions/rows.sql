@@ -59,6 +59,7 @@ INSERT INTO location (id, region_id, unlock_by_keys, lock_by_keys, unlock_on_tap
     ('location_b', 'region_1', 'key_location_b;key_location_b2', '', 1),
     ('location_c', 'region_2', 'key_location_c', 'key_lock_location_c', 0),
     ('location_d', 'region_3', 'key_location_d', '', 0);
+UPDATE location SET show_new_cinematic = 1 WHERE id = 'location_b';
 
 INSERT INTO message (id, available_from, available_to, duration, title_loca_key, body_loca_key, thumbnail_sprite,
                      message_sprite, type, button_url, video_sprite, video_url) VALUES

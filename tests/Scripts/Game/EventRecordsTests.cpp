@@ -7,6 +7,7 @@
 #include "Quarrowe.Common.Application/EventsLogger/EventsLogger.h"
 #include "Scripts/Game/Model/CargoCrane/CargoCraneModelEvent.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataEvents.h"
+#include "Scripts/Game/Model/Factory/FactoryModelEvents.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Message/MessagesEvents.h"
 #include "Scripts/Game/Model/PassengerStation/PassengerStationEvents.h"
@@ -15,6 +16,7 @@
 #include "Scripts/Game/Model/Survey/SurveyEvents.h"
 #include "Scripts/Game/Model/Trainyard/Station/MainTrains/TrainyardMainRailEvents.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModelEvents.h"
+#include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
 #include "Scripts/Game/Presentation/Managers/RegionManagerEvents.h"
 
 namespace {
@@ -56,6 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "Game.Model.CargoCrane.CargoCraneModelEvent+CargoCraneUpgradedEvent", Value},
         RecordRow{&TypeOf<Game::Model::PassengerStation::PassengerStationEvents::PassengerStationUpgradedEvent>(),
                   "Game.Model.PassengerStation.PassengerStationEvents+PassengerStationUpgradedEvent", Value},
+        RecordRow{&TypeOf<Game::Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradeEndEvent>(),
+                  "Game.Model.CargoCrane.CargoCraneModelEvent+CargoCraneUpgradeEndEvent", Value},
+        RecordRow{&TypeOf<Game::Model::PassengerStation::PassengerStationEvents::PassengerStationUpgradeEndEvent>(),
+                  "Game.Model.PassengerStation.PassengerStationEvents+PassengerStationUpgradeEndEvent", Value},
+        RecordRow{&TypeOf<Game::Model::PassengerStation::PassengerStationEvents::PassengerChangedEvent>(),
+                  "Game.Model.PassengerStation.PassengerStationEvents+PassengerChangedEvent", Value},
+        RecordRow{
+            &TypeOf<
+                Game::Model::Trainyard::Station::MainTrains::TrainyardMainRailEvents::FuelTrainArrivedAtStationEvent>(),
+            "Game.Model.Trainyard.Station.MainTrains.TrainyardMainRailEvents+FuelTrainArrivedAtStationEvent", Value},
+        RecordRow{&TypeOf<Game::Model::Factory::FactoryModelEvents::FactoryBuildEvent>(),
+                  "Game.Model.Factory.FactoryModelEvents+FactoryBuildEvent", Value},
+        RecordRow{&TypeOf<Game::Presentation::Camera::WorldCameraEvents::CameraStoppedFollowEvent>(),
+                  "Game.Presentation.Camera.WorldCameraEvents+CameraStoppedFollowEvent", Value},
         RecordRow{
             &TypeOf<Game::Model::Trainyard::Station::MainTrains::TrainyardMainRailEvents::StationRailOccupiedEvent>(),
             "Game.Model.Trainyard.Station.MainTrains.TrainyardMainRailEvents+StationRailOccupiedEvent", Value},

@@ -17,6 +17,14 @@
 #include "Scripts/Game/Presentation/Managers/LowMemory/LowMemoryManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/AutomaticGameReloaderManager.h"
+#include "Scripts/Game/Presentation/Managers/PoolManager.h"
+#include "Scripts/Game/Presentation/Managers/SceneRegistries/CityManager.h"
+#include "Scripts/Game/Presentation/Managers/SceneRegistries/IndustrialZoneManager.h"
+#include "Scripts/Game/Presentation/Managers/SceneRegistries/MapManager.h"
+#include "Scripts/Game/Presentation/Managers/SceneRegistries/RegionManager.h"
+#include "Scripts/Game/Presentation/Managers/TestTrackManager.h"
+#include "Scripts/Game/Presentation/Managers/TooltipManager.h"
 #include "Scripts/Game/Presentation/PresentationContextNonComponent.h"
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Scripts/Game/Model/GameModelContext.h"
@@ -104,6 +112,10 @@ void PresentationContext::FillServices() {
     _services.JobModel = models.GetReadOnly<Game::Model::Job::IJobModel>();
     _services.TrainRouteModel = models.GetReadOnly<Game::Model::TrainRoute::ITrainRouteModel>();
     _services.LocomotiveModel = models.GetReadOnly<Game::Model::Locomotive::ILocomotiveModel>();
+    _services.ScreenManager = Screens();
+    _services.IndustrialZoneManager = IndustrialZone();
+    _services.TooltipManager = GetManager<Managers::TooltipManager>();
+    _services.AutoPopupManager = AutoPopupManager();
 }
 
 void PresentationContext::LateInit() {

@@ -236,6 +236,7 @@ public:
     INotificationManager& Notifications() const { return Checked(_notifications); }
     void SetNotifications(std::shared_ptr<INotificationManager> value) { _notifications = std::move(value); }
     IAssetManager& Assets() const { return Checked(_assets); }
+    bool HasAssets() const noexcept { return _assets != nullptr; }
     void SetAssets(std::shared_ptr<IAssetManager> value) { _assets = std::move(value); }
     Quarrowe::Common::Localization::ILocalizationProvider& Localization() const { return Checked(_localization); }
     bool HasLocalization() const noexcept { return _localization != nullptr; }

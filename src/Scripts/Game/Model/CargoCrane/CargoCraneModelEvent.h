@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "Quarrowe.Common.Application/Events/IEvent.h"
 
 namespace Game::Model::CargoCrane {
@@ -6,6 +8,12 @@ namespace Game::Model::CargoCrane {
 struct CargoCraneModelEvent {
     CargoCraneModelEvent() = delete;
 
+    // The upgrade time ran out or was sped up; the level is always left empty.
+    struct CargoCraneUpgradeEndEvent {
+        QUARROWE_VALUE_EVENT(CargoCraneUpgradeEndEvent,
+                             "Game.Model.CargoCrane.CargoCraneModelEvent+CargoCraneUpgradeEndEvent");
+        std::optional<int> Level;
+    };
     // A claimed upgrade was applied; the trainyard's rails follow the new level.
     struct CargoCraneUpgradedEvent {
         QUARROWE_VALUE_EVENT(CargoCraneUpgradedEvent,

@@ -18,6 +18,8 @@ struct FactoryData {
 class IFactoryModel {
 public:
     virtual ~IFactoryModel() = default;
+    // The player's factories, in the model's order.
+    virtual std::vector<FactoryData> GetFactories() const = 0;
     // None when the player has no such factory.
     virtual std::optional<FactoryData> GetFactory(const Identifiers::FactoryId& factoryId) const = 0;
     virtual bool CanFinishUpgrade(const FactoryData& data) const = 0;

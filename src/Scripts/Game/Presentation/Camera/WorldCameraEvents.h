@@ -36,6 +36,11 @@ struct WorldCameraEvents {
         float ScreenOffsetY = 0.0f;
         std::optional<float> ZoomDistance;
     };
+    // The world camera stopped following its target.
+    struct CameraStoppedFollowEvent {
+        QUARROWE_VALUE_EVENT(CameraStoppedFollowEvent,
+                             "Game.Presentation.Camera.WorldCameraEvents+CameraStoppedFollowEvent");
+    };
 };
 
 } // namespace Game::Presentation::Camera

@@ -28,6 +28,7 @@
 #include "Quarrowe.Common.Utils/TypeName.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
+#include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
 
@@ -46,7 +47,7 @@ public:
     void Update() override;
 };
 
-class AutoPopupManager final : public ManagerBase<> {
+class AutoPopupManager final : public ManagerBase<>, public IAutoPopupManager {
 public:
     QUARROWE_TYPE_NAME(AutoPopupManager, "Game.Presentation.Managers.AutoPopupManager");
     static constexpr std::string_view LogTag = "AutoPopupManager";
@@ -75,7 +76,7 @@ public:
     void OpenWarehouse();
     // selectedEra none: the depot popup's default era.
     void OpenLocoDepot(const EraId& selectedEra);
-    void OpenFactory(const FactoryId& factoryId);
+    void OpenFactory(const FactoryId& factoryId) override;
     void OpenWagonDepot(const WagonCategoryId& wagonCategoryId);
     void OpenFuelStationPopup();
     void OpenCargoCranePopup();

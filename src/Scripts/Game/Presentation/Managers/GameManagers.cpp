@@ -5,8 +5,16 @@
 #include "Scripts/Game/Presentation/Managers/Logo/LogoManager.h"
 #include "Scripts/Game/Presentation/Managers/LowMemory/LowMemoryManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerRegistry.h"
+#include "Scripts/Game/Presentation/Managers/PoolManager.h"
+#include "Scripts/Game/Presentation/Managers/SceneRegistries/CityManager.h"
+#include "Scripts/Game/Presentation/Managers/SceneRegistries/IndustrialZoneManager.h"
+#include "Scripts/Game/Presentation/Managers/SceneRegistries/MapManager.h"
+#include "Scripts/Game/Presentation/Managers/SceneRegistries/RegionManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/AutomaticGameReloaderManager.h"
+#include "Scripts/Game/Presentation/Managers/TestTrackManager.h"
+#include "Scripts/Game/Presentation/Managers/TooltipManager.h"
 
 namespace Game::Presentation::Managers {
 

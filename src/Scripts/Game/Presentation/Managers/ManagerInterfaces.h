@@ -9,8 +9,10 @@
 #include <typeindex>
 
 #include "Engine/Component.h"
+#include "Engine/Math/Vector3.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/UIRect.h"
+#include "Quarrowe.Common.UxLibrary/Tooltip/UXLibTooltip.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Presentation/Managers/ScreenEnum.h"
 #include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"
@@ -30,6 +32,8 @@ public:
     virtual ~IScreenManager() = default;
     // None while no screen behaviour is registered.
     virtual std::optional<ScreenEnum> ActiveScreen() const = 0;
+    // The region the region screen shows; none while it shows none (or there is no such screen).
+    virtual std::optional<Game::Model::Identifiers::RegionId> ActiveRegionId() const = 0;
 };
 
 class IScreenNavigatorManager {
@@ -45,10 +49,18 @@ public:
                                  bool DEBUG_FAKE_DEPOT) = 0;
 };
 
+// The world camera's presets around a transform.
+enum class CameraPresetTypeEnum : int { building = 0 };
+// A controller's own settings for a preset; none of the callers here passes any.
+struct CameraControllerData;
+
 class ICameraManager {
 public:
     virtual ~ICameraManager() = default;
     virtual bool IsInTrainBuyCinematic() const = 0;
+    // Moves the world camera to the preset around parent, blended unless isInstantBlend.
+    virtual void ActivatePreset(CameraPresetTypeEnum preset, Engine::Transform* parent, Engine::Vector3 focusOffset,
+                                const CameraControllerData* controllerData, bool isInstantBlend) = 0;
 };
 
 class ITutorialManager {
@@ -84,6 +96,13 @@ public:
     virtual void OpenFactoryWithId(const Game::Model::Identifiers::FactoryId& factoryId) = 0;
 };
 
+// The building popup routing's entry for a factory.
+class IAutoPopupManager {
+public:
+    virtual ~IAutoPopupManager() = default;
+    virtual void OpenFactory(const Game::Model::Identifiers::FactoryId& factoryId) = 0;
+};
+
 class ICollectManager {
 public:
     virtual ~ICollectManager() = default;
@@ -106,25 +125,8 @@ public:
     virtual std::vector<Popups::ShopCategoryItem> GetDefaultCategories() const = 0;
 };
 
-enum class TooltipTypeId : int {
-    TypeId01 = 0,
-    TypeId02,
-    TypeId03,
-    TypeId04,
-    TypeId05,
-    TypeId06,
-    TypeId07,
-    TypeId08,
-    TypeId09,
-    TypeId10,
-    TypeId11,
-    TypeId12,
-    TypeId13,
-    TypeId14,
-    TypeId15,
-    TypeId16
-};
-enum class TooltipLocation : int { Auto = 0, AutoTRBL = 1, Top = 2, Bottom = 3, Left = 4, Right = 5 };
+using TooltipTypeId = Quarrowe::Common::UxLibrary::TooltipTypeId;
+using TooltipLocation = Quarrowe::Common::UxLibrary::TooltipLocation;
 
 class ITooltipManager {
 public:

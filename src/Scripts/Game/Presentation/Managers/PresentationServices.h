@@ -87,6 +87,7 @@ class ISplinesManager;
 class ILowMemoryManager;
 class ITrainBuilderManager;
 class IIndustrialZoneManager;
+class IAutoPopupManager;
 class ICollectManager;
 class ITrainyardManager;
 class IShopCategories;
@@ -118,6 +119,7 @@ struct PresentationServices {
     Managers::ITrainyardManager* TrainyardManager = nullptr;
     Managers::IShopCategories* ShopCategories = nullptr;
     Managers::ITooltipManager* TooltipManager = nullptr;
+    Managers::IAutoPopupManager* AutoPopupManager = nullptr;
 
     // The trainyard buildings' upgrade views (the game model's read-only views of those models).
     const Game::Model::Trainyard::IUpgradableBuildingModel* WarehouseBuilding = nullptr;

@@ -1,5 +1,6 @@
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 
+#include "Scripts/Game/Presentation/Screens/RegionScreenBehaviour.h"
 #include "System/Exception.h"
 
 namespace Game::Presentation::Managers {
@@ -8,6 +9,13 @@ std::optional<ScreenEnum> ScreenManager::ActiveScreen() const {
     const ScreenManagerBehaviour* behaviour = ActiveBehaviour();
     if (behaviour == nullptr) return std::nullopt;
     return behaviour->ActiveScreen();
+}
+
+std::optional<Game::Model::Identifiers::RegionId> ScreenManager::ActiveRegionId() const {
+    if (ActiveBehaviour() == nullptr) return std::nullopt;
+    const auto* region = GetSpecificScreen<Screens::RegionScreenBehaviour>();
+    if (region == nullptr) return std::nullopt;
+    return region->ActiveRegionId();
 }
 
 ScreenManagerBehaviour& ScreenManager::RequireBehaviour() const {

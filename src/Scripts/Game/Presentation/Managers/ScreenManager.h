@@ -9,6 +9,7 @@
 
 #include "Quarrowe.Common.Utils/TypeName.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
+#include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Managers/ScreenEnum.h"
 #include "Scripts/Game/Presentation/Screens/IScreenTransitionHandler.h"
 #include "Scripts/Game/Presentation/Screens/ScreenInitParameters.h"
@@ -21,7 +22,7 @@ namespace Game::Presentation::Managers {
 
 class ScreenManagerBehaviour;
 
-class ScreenManager final : public ManagerBase<ScreenManagerBehaviour> {
+class ScreenManager final : public ManagerBase<ScreenManagerBehaviour>, public IScreenManager {
 public:
     QUARROWE_TYPE_NAME(ScreenManager, "Game.Presentation.Managers.ScreenManager");
 
@@ -30,7 +31,9 @@ public:
     using TransitionPopupLookup = std::function<Screens::IScreenTransitionHandler*()>;
 
     // None while no behaviour is registered (or the registered one is gone).
-    std::optional<ScreenEnum> ActiveScreen() const;
+    std::optional<ScreenEnum> ActiveScreen() const override;
+    // None also while no behaviour is registered.
+    std::optional<Game::Model::Identifiers::RegionId> ActiveRegionId() const override;
     static constexpr ScreenEnum InitialScreen() noexcept { return ScreenEnum::Station; }
 
     void RegisterBehaviourAdditive(Screens::ScreensBaseBehaviour* screenBehaviour);

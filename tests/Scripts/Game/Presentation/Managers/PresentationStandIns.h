@@ -96,6 +96,8 @@ public:
 struct Screens final : Managers::IScreenManager {
     std::optional<Managers::ScreenEnum> active = Managers::ScreenEnum::Station;
     std::optional<Managers::ScreenEnum> ActiveScreen() const override { return active; }
+    std::optional<Ids::RegionId> activeRegion;
+    std::optional<Ids::RegionId> ActiveRegionId() const override { return activeRegion; }
 };
 
 // Closes the popups at once and switches screens when the test finishes the transition.
@@ -136,6 +138,18 @@ struct Flags final : Managers::ICameraManager,
     bool trainBuyCinematic = false, talking = false, cameraFly = false, lowMemory = false;
     mutable std::vector<double> lowMemoryAsked;
     bool IsInTrainBuyCinematic() const override { return trainBuyCinematic; }
+    struct Preset {
+        Managers::CameraPresetTypeEnum Type;
+        Engine::Transform* Parent;
+        Engine::Vector3 FocusOffset;
+        bool Instant;
+    };
+    std::vector<Preset> presets;
+    void ActivatePreset(Managers::CameraPresetTypeEnum type, Engine::Transform* parent, Engine::Vector3 focusOffset,
+                        const Managers::CameraControllerData* data, bool instant) override {
+        EXPECT_EQ(data, nullptr);
+        presets.push_back({type, parent, focusOffset, instant});
+    }
     bool IsCharacterTalking() const override { return talking; }
     bool InCameraFly() const override { return cameraFly; }
     bool IsLowMemoryDevice() const override {
@@ -154,6 +168,11 @@ struct TrainBuilder final : Managers::ITrainBuilderManager {
 struct IndustrialZone final : Managers::IIndustrialZoneManager {
     std::vector<std::string> opened;
     void OpenFactoryWithId(const Ids::FactoryId& id) override { opened.push_back(id.Id()); }
+};
+
+struct FactoryPopups final : Managers::IAutoPopupManager {
+    std::vector<std::string> opened;
+    void OpenFactory(const Ids::FactoryId& id) override { opened.push_back(id.Id()); }
 };
 
 struct Collect final : Managers::ICollectManager {
@@ -253,6 +272,11 @@ struct Building final : Game::Model::Trainyard::IUpgradableBuildingModel {
 struct Factories final : Game::Model::Factory::IFactoryModel, Game::Model::Factory::IFactoryDefinitions {
     Building building;
     std::set<std::string> owned;
+    std::vector<Game::Model::Factory::FactoryData> GetFactories() const override {
+        std::vector<Game::Model::Factory::FactoryData> factories;
+        for (const std::string& id : owned) factories.push_back({Ids::FactoryId(id)});
+        return factories;
+    }
     std::optional<Game::Model::Factory::FactoryData> GetFactory(const Ids::FactoryId& id) const override {
         if (!owned.contains(id.Id())) return std::nullopt;
         return Game::Model::Factory::FactoryData{id};
@@ -584,6 +608,7 @@ protected:
         s.TrainBuilderManager = &trainBuilder;
         s.IndustrialZoneManager = &industrialZone;
         s.CollectManager = &collect;
+        s.AutoPopupManager = &factoryPopups;
         s.TrainyardManager = &station;
         s.ShopCategories = &shopCategories;
         s.WarehouseBuilding = &warehouseBuilding;
@@ -639,6 +664,7 @@ public:
     TrainBuilder trainBuilder;
     IndustrialZone industrialZone;
     Collect collect;
+    FactoryPopups factoryPopups;
     Trainyard station;
     ShopCategories shopCategories;
     Building warehouseBuilding, locoDepotBuilding, wagonDepotBuilding, fuelStationBuilding, cargoCraneBuilding,

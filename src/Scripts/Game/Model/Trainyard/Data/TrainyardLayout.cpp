@@ -1,17 +1,33 @@
 #include "Scripts/Game/Model/Trainyard/Data/TrainyardLayout.h"
 
+#include "Engine/SceneObject.h"
 #include "System/Exception.h"
 
 namespace Game::Model::Trainyard {
 
 std::unique_ptr<TrainyardLayout> TrainyardLayout::Build(const TrainyardDescription& description,
                                                         TrainyardPathfindingManager::Mode mode) {
+    return Build(description, mode, nullptr);
+}
+
+std::unique_ptr<TrainyardLayout> TrainyardLayout::BuildInScene(const TrainyardDescription& description,
+                                                               Engine::Transform& parent,
+                                                               TrainyardPathfindingManager::Mode mode) {
+    return Build(description, mode, &parent);
+}
+
+std::unique_ptr<TrainyardLayout> TrainyardLayout::Build(const TrainyardDescription& description,
+                                                        TrainyardPathfindingManager::Mode mode,
+                                                        Engine::Transform* parent) {
     std::unique_ptr<TrainyardLayout> layout(new TrainyardLayout());
-    layout->_pathfinding = std::make_unique<TrainyardPathfindingManager>(mode);
+    // The graph is built unattached first, so that a description off the rails leaves no objects.
+    auto pathfinding = std::make_unique<TrainyardPathfindingManager>(mode);
     if (!description.RailroadScenePaths.empty()) {
-        layout->_pathfinding->SetupPoints(description.RailroadScenePaths);
-        layout->_pathfinding->RefreshPathfinding();
+        pathfinding->SetupPoints(description.RailroadScenePaths);
+        pathfinding->RefreshPathfinding();
     }
+    layout->_ownedPathfinding = std::move(pathfinding);
+    layout->_pathfinding = layout->_ownedPathfinding.get();
 
     std::string offRails;
     for (const RailPointDescription& point : description.RailPoints) {
@@ -31,21 +47,43 @@ std::unique_ptr<TrainyardLayout> TrainyardLayout::Build(const TrainyardDescripti
     }
     if (!offRails.empty()) throw System::FormatException("Trainyard description: off the rails:" + offRails);
 
+    // In a scene each point's object stays inactive until its fields are set, so that the engine's
+    // Awake sees them; the objects are woken once every point is linked.
+    std::vector<Engine::SceneObject*> pointObjects;
+    if (parent != nullptr) {
+        const Engine::Ref<Engine::Transform> parentRef(parent);
+        Engine::SceneObject* holder = Engine::SceneObject::Create("PathfindingManager", parentRef);
+        layout->_pathfinding = holder->AddComponent<TrainyardPathfindingManager>(*layout->_ownedPathfinding);
+        layout->_ownedPathfinding.reset();
+    }
     for (const RailPointDescription& point : description.RailPoints) {
-        auto railPoint = std::make_unique<RailPoint>();
+        RailPoint* railPoint = nullptr;
+        if (parent != nullptr) {
+            Engine::SceneObject* object = Engine::SceneObject::Create(point.Id, Engine::Ref<Engine::Transform>(parent));
+            object->SetActive(false);
+            object->Transform()->SetPosition(point.Position);
+            railPoint = object->AddComponent<RailPoint>();
+            pointObjects.push_back(object);
+        } else {
+            layout->_ownedRailPoints.push_back(std::make_unique<RailPoint>());
+            railPoint = layout->_ownedRailPoints.back().get();
+        }
         railPoint->RailPointType = point.RailPointType;
         railPoint->RailPointCategory = point.RailPointCategory;
         railPoint->RailId = point.RailId;
         railPoint->Position = point.Position;
         railPoint->UIForceDisable = point.UIForceDisable;
-        layout->_byId.emplace(point.Id, railPoint.get());
-        layout->_railPoints.push_back(std::move(railPoint));
+        layout->_byId.emplace(point.Id, railPoint);
+        layout->_railPoints.push_back(railPoint);
     }
     for (std::size_t i = 0; i < description.RailPoints.size(); ++i) {
         const std::string& connected = description.RailPoints[i].ConnectedActionRailPoint;
-        if (!connected.empty()) layout->_railPoints[i]->ConnectedActionRailPoint = layout->GetRailPoint(connected);
-        layout->_railPoints[i]->Awake();
+        if (!connected.empty()) {
+            layout->_railPoints[i]->ConnectedActionRailPoint = Engine::Ref<RailPoint>(layout->GetRailPoint(connected));
+        }
+        if (parent == nullptr) layout->_railPoints[i]->Awake();
     }
+    for (Engine::SceneObject* object : pointObjects) object->SetActive(true);
     auto resolve = [&](const std::vector<std::string>& ids) {
         std::vector<RailPoint*> points;
         for (const std::string& id : ids) points.push_back(layout->GetRailPoint(id));

@@ -3,12 +3,19 @@
 // paths, the rail points with the station's lists, and the semaphore groups set up on their graph
 // points. Every rail point and semaphore must stand on a rail vertex (by the vertex lookup's rule);
 // Build checks them all first and reports each one that does not, with its position.
+//
+// Built outside a scene, the layout owns its path finder and rail points (unattached components,
+// given their Awake here). Built into a scene, they are components of child objects of the given
+// parent: the path finder on "PathfindingManager", each rail point on an object named after its id
+// at its position, which the engine wakes; the scene owns them, so the layout must not outlive the
+// parent object.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Transform.h"
 #include "Scripts/Game/Model/Trainyard/Data/TrainyardDescription.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
 #include "Scripts/Game/Model/Trainyard/Rails/TrainyardPathfindingManager.h"
@@ -22,6 +29,11 @@ public:
     static std::unique_ptr<TrainyardLayout> Build(
         const TrainyardDescription& description,
         TrainyardPathfindingManager::Mode mode = TrainyardPathfindingManager::Mode::Indexed);
+    // The same, into the scene under parent (which must be alive); the same errors, before any
+    // object is made.
+    static std::unique_ptr<TrainyardLayout> BuildInScene(
+        const TrainyardDescription& description, Engine::Transform& parent,
+        TrainyardPathfindingManager::Mode mode = TrainyardPathfindingManager::Mode::Indexed);
 
     TrainyardLayout(const TrainyardLayout&) = delete;
     TrainyardLayout& operator=(const TrainyardLayout&) = delete;
@@ -29,7 +41,7 @@ public:
     TrainyardPathfindingManager& PathfindingManager() { return *_pathfinding; }
     // Null for an unknown id.
     RailPoint* GetRailPoint(std::string_view id) const;
-    const std::vector<std::unique_ptr<RailPoint>>& RailPoints() const { return _railPoints; }
+    const std::vector<RailPoint*>& RailPoints() const { return _railPoints; }
     // Gives every rail point the bus its occupancy event goes to.
     void SetEventAggregator(Quarrowe::Common::EventAggregator* eventAggregator) {
         for (const auto& point : _railPoints) point->SetEventAggregator(eventAggregator);
@@ -44,9 +56,14 @@ public:
 
 private:
     TrainyardLayout() = default;
+    static std::unique_ptr<TrainyardLayout> Build(const TrainyardDescription& description,
+                                                  TrainyardPathfindingManager::Mode mode, Engine::Transform* parent);
 
-    std::unique_ptr<TrainyardPathfindingManager> _pathfinding;
-    std::vector<std::unique_ptr<RailPoint>> _railPoints;
+    // Only outside a scene.
+    std::unique_ptr<TrainyardPathfindingManager> _ownedPathfinding;
+    std::vector<std::unique_ptr<RailPoint>> _ownedRailPoints;
+    TrainyardPathfindingManager* _pathfinding = nullptr;
+    std::vector<RailPoint*> _railPoints;
     std::unordered_map<std::string, RailPoint*> _byId;
 };
 

@@ -8,6 +8,12 @@
 
 namespace Game::Model::Trainyard {
 
+RailPoint::RailPoint(const RailPoint& other)
+    : Cloneable(other), RailPointType(other.RailPointType), RailPointCategory(other.RailPointCategory),
+      RailId(other.RailId), LastIsOccupied(other.LastIsOccupied), LastPosition(other.LastPosition),
+      Position(other.Position), ConnectedActionRailPoint(other.ConnectedActionRailPoint),
+      UIForceDisable(other.UIForceDisable), TrafficLight(other.TrafficLight) {}
+
 void RailPoint::Awake() {
     LastIsOccupied = IsOccupied();
     LastPosition = Position;

@@ -7,12 +7,19 @@
 // event bus at every OccupyBy and Unoccupy (a point given no bus raises nothing).
 //
 // Callbacks and the event run synchronously inside OccupyBy and Unoccupy.
+//
+// A scene component: the engine runs Awake when the point's object is first active. A point built
+// outside a scene (a layout without one, a test) is not attached to any object and is given its
+// Awake by whoever builds it. A copy takes the fields set in the scene, not the occupancy, locks,
+// callbacks or rail records.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Engine/Component.h"
 #include "Engine/Math/Vector3.h"
+#include "Engine/Ref.h"
 #include "Scripts/Game/Model/CargoCrane/CargoCraneRailData.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/PassengerStation/PassengerStationRailData.h"
@@ -30,18 +37,18 @@ class NavigationPoint;
 
 namespace Game::Model::Trainyard {
 
-class RailPoint {
+class RailPoint : public Engine::Cloneable<RailPoint, Engine::Behaviour> {
 public:
     using OccupiedCallback = std::function<void(RailPoint*, const std::string&)>;
     using UnoccupiedCallback = std::function<void(RailPoint*)>;
 
     RailPoint() = default;
-    RailPoint(const RailPoint&) = delete;
+    RailPoint(const RailPoint& other);
     RailPoint& operator=(const RailPoint&) = delete;
 
     // The point's creation in the trainyard: remembers its state and locks every category but
     // Utility by building level, unless SetLockedByBuildingLevel came first.
-    void Awake();
+    void Awake() override;
 
     RailPointTypeEnum RailPointType = RailPointTypeEnum::Start;
     RailPointCategoryEnum RailPointCategory = RailPointCategoryEnum::Cargo;
@@ -49,7 +56,7 @@ public:
     bool LastIsOccupied = false;
     Engine::Vector3 LastPosition;
     Engine::Vector3 Position;
-    RailPoint* ConnectedActionRailPoint = nullptr;
+    Engine::Ref<RailPoint> ConnectedActionRailPoint;
     Train::NavigationPoint* AssignedNavigationPoint = nullptr;
     bool UIForceDisable = false;
     ITrafficLight* TrafficLight = nullptr;
@@ -95,6 +102,9 @@ public:
 
     // The bus the occupancy event goes to; it must outlive the point.
     void SetEventAggregator(Quarrowe::Common::EventAggregator* eventAggregator) { _eventAggregator = eventAggregator; }
+
+    void RemapReferences(const Engine::ReferenceMap& map) override { map(ConnectedActionRailPoint); }
+    std::string TypeName() const override { return "RailPoint"; }
 
 private:
     std::vector<std::string> _occupiedBy;

@@ -2,11 +2,13 @@
 // The path finder over a scene's rail paths: every baked position becomes a navigation point,
 // points that share a position join in one vertex of a rail graph, and path requests give the
 // navigation points from one position to another for one convoy, honouring or ignoring the locks.
-// The trainyard and the region map each have an implementation.
+// The trainyard and the region map each have an implementation. A scene component, set up by the
+// scene's marker manager; a path finder outside a scene (a test, a tool) is an unattached one.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Engine/Component.h"
 #include "Engine/Math/Vector3.h"
 #include "Scripts/Game/Model/Train/NavigationPoint.h"
 #include "Scripts/Game/Model/Train/TrainEdge.h"
@@ -17,13 +19,13 @@
 
 namespace Game::Model::Trainyard {
 
-class TrainPathfindingManager {
+class TrainPathfindingManager : public Engine::Behaviour {
 public:
     using PointList = std::vector<Train::NavigationPoint*>;
     using RailGraph = Utils::Graph::Graph<Train::TrainVertex*, std::shared_ptr<Train::TrainEdge>>;
     using RailFloodFill = Utils::Graph::FloodFill<Train::TrainVertex, Train::TrainEdge>;
 
-    virtual ~TrainPathfindingManager() = default;
+    ~TrainPathfindingManager() override = default;
 
     virtual void RefreshPathfinding() = 0;
     // A new list from the vertex at from to the vertex at to, both included; empty without a path.
@@ -41,6 +43,9 @@ public:
     bool DebugLog = false;
 
 protected:
+    TrainPathfindingManager() = default;
+    TrainPathfindingManager(const TrainPathfindingManager&) = default;
+
     virtual void BuildGraph() = 0;
     virtual const PointList& GetPath(Train::TrainVertex* fromVertex, Train::TrainVertex* toVertex,
                                      RailFloodFill& floodFill) = 0;

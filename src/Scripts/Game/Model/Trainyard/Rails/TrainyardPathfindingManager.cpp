@@ -18,6 +18,14 @@ using Train::TrainVertex;
 
 TrainyardPathfindingManager::TrainyardPathfindingManager(Mode mode) : _mode(mode) { _path.reserve(ResultCapacity); }
 
+TrainyardPathfindingManager::TrainyardPathfindingManager(const TrainyardPathfindingManager& other)
+    : Cloneable(other), _mode(other._mode) {
+    _path.reserve(ResultCapacity);
+    if (other._scenePaths.empty() && other._railroadNavigationPathsPoints.empty()) return;
+    SetupPoints(other._scenePaths);
+    if (other._graph) RefreshPathfinding();
+}
+
 std::size_t TrainyardPathfindingManager::CellKeyHash::operator()(const CellKey& key) const noexcept {
     std::size_t h = static_cast<std::size_t>(key.x);
     h = h * 1000003u ^ static_cast<std::size_t>(key.y);
@@ -51,6 +59,7 @@ TrainyardPathfindingManager::PositionKey TrainyardPathfindingManager::KeyOf(cons
 }
 
 void TrainyardPathfindingManager::SetupPoints(const std::vector<RailroadScenePath>& railGridNodePaths) {
+    if (&railGridNodePaths != &_scenePaths) _scenePaths = railGridNodePaths;
     if (!_railroadNavigationPathsPoints.empty()) _retiredPoints.push_back(std::move(_railroadNavigationPathsPoints));
     _railroadNavigationPathsPoints.clear();
     _railroadNavigationPathsPoints.reserve(512);

@@ -11,6 +11,9 @@
 // Rebuilding (SetupPoints and RefreshPathfinding again, as the bake does) replaces points and
 // vertices and makes a fresh search object; the points of earlier builds stay alive, so paths that
 // convoys hold keep valid points.
+//
+// A copy (Instantiate) shares nothing with the original: it takes the mode and the rail paths last
+// set up, and builds its own points and graph when the original had built one.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -23,7 +26,7 @@
 
 namespace Game::Model::Trainyard {
 
-class TrainyardPathfindingManager : public TrainPathfindingManager {
+class TrainyardPathfindingManager : public Engine::Cloneable<TrainyardPathfindingManager, TrainPathfindingManager> {
 public:
     static constexpr int MaxPathfindingSteps = 1000;
     static constexpr std::size_t ResultCapacity = 5099;
@@ -31,6 +34,12 @@ public:
     enum class Mode { Indexed, Reference };
 
     explicit TrainyardPathfindingManager(Mode mode = Mode::Indexed);
+    TrainyardPathfindingManager(const TrainyardPathfindingManager& other);
+    TrainyardPathfindingManager& operator=(const TrainyardPathfindingManager&) = delete;
+
+    Mode PathfindingMode() const noexcept { return _mode; }
+    void SetMode(Mode mode) noexcept { _mode = mode; }
+    std::string TypeName() const override { return "TrainyardPathfindingManager"; }
 
     void RefreshPathfinding() override;
     PointList GetPath(const Engine::Vector3& from, const Engine::Vector3& to, const std::string* convoyHash,
@@ -93,6 +102,8 @@ private:
     const PointList& WalkBack(Train::TrainVertex* fromVertex, Train::TrainVertex* toVertex, const Fill& floodFill);
 
     Mode _mode;
+    // The rail paths last set up, for copies.
+    std::vector<RailroadScenePath> _scenePaths;
     std::unique_ptr<RailFloodFill> _floodFill;
     std::unique_ptr<Utils::Graph::ReferenceFloodFill<Train::TrainVertex, Train::TrainEdge>> _referenceFloodFill;
     // Insertion indices of the distinct positions by the lattice point of their ceiling and

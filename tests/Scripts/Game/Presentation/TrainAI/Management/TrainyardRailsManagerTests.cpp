@@ -5,8 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Logger.h"
+#include "Engine/Object.h"
+#include "Engine/SceneObject.h"
 #include "Scripts/Game/Model/Trainyard/Data/TrainyardLayout.h"
+#include "Scripts/Game/Model/Trainyard/Station/MainTrains/TrainyardMainRailEvents.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/TrainAI/Management/TrainyardRailsManager.h"
+#include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
+#include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "TestSupport/EngineTest.h"
+#include "TestSupport/LogCapture.h"
 
 namespace {
 
@@ -266,6 +275,91 @@ TEST_F(TrainyardRailsManagerTests, AStartIsPairedWithTheFirstReachableFreeUnload
     EXPECT_EQ(locked[1], layout->GetRailPoint("u_c1"));
     EXPECT_EQ(manager->FindStartPointToUnloadPoint(layout->GetRailPoint("u_c1")), layout->GetRailPoint("s_c2"));
     EXPECT_EQ(manager->GetStartPointToRailPoint(layout->GetRailPoint("u_f")).size(), 2u);
+}
+
+// --- The station's rails in the running presentation --------------------------------------------
+
+using Game::Presentation::TrainAI::TrainyardStation;
+using RailOccupied = Game::Model::Trainyard::Station::MainTrains::TrainyardMainRailEvents::StationRailOccupiedEvent;
+
+class TrainyardStationRailsTest : public TestSupport::EngineTest {
+public:
+    void OnRailOccupied(const RailOccupied& evt) { heard.push_back(evt); }
+
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        app = std::make_unique<Quarrowe::CorvaleApplication>();
+        bus = app->GetContext<Game::Presentation::PresentationContext>().EventAggregator();
+        bus->Register<RailOccupied>(Quarrowe::Common::MakeHandler<&TrainyardStationRailsTest::OnRailOccupied>(this), 0);
+    }
+    void TearDown() override {
+        bus->Unregister<RailOccupied>(Quarrowe::Common::MakeHandler<&TrainyardStationRailsTest::OnRailOccupied>(this));
+        app->Dispose();
+        app.reset();
+        EngineTest::TearDown();
+    }
+    // The station as the scene's builder sets it up: inactive while its fields are set.
+    TrainyardStation* MakeStation(bool withModels) {
+        auto* object = Engine::SceneObject::Create("TrainyardStation");
+        object->SetActive(false);
+        auto* station = object->AddComponent<TrainyardStation>();
+        station->SetDescription(Yard());
+        if (withModels) station->SetModels(&crane, &passengers, &fuel);
+        object->SetActive(true);
+        return station;
+    }
+
+    Engine::ConsoleCapture quiet;
+    TestSupport::LogCapture log;
+    std::unique_ptr<Quarrowe::CorvaleApplication> app;
+    Quarrowe::Common::EventAggregator* bus = nullptr;
+    Crane crane;
+    Station passengers;
+    Fuel fuel;
+    std::vector<RailOccupied> heard;
+};
+
+TEST_F(TrainyardStationRailsTest, TheStationMakesItsRailsManagerWhenCreatedAndInitialisesTheRailsWhenStarted) {
+    crane.level = 1;
+    crane.craneRails = 2;
+    TrainyardStation* station = MakeStation(true);
+    ASSERT_NE(station->RailsManager(), nullptr);
+    TrainyardLayout& layout = *station->Layout();
+    EXPECT_TRUE(layout.GetRailPoint("u_c2")->LockedByBuildingLevel()) << "not before the scene starts";
+    RunFrame();
+    EXPECT_EQ(crane.rails, (std::vector<std::string>{"1", "2"}));
+    EXPECT_FALSE(layout.GetRailPoint("u_c2")->LockedByBuildingLevel());
+    EXPECT_FALSE(layout.GetRailPoint("s_c1")->LockedByBuildingLevel());
+    EXPECT_EQ(station->GetRailPointTransform(RailPointCategoryEnum::Cargo, RailId("2"), RailPointTypeEnum::Unload),
+              layout.GetRailPoint("u_c2")->Transform());
+
+    // The rail points raise their occupancy on the presentation's bus; the upgrades reach the
+    // rails manager through it.
+    layout.GetRailPoint("u_c2")->OccupyBy("4711");
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_TRUE(heard[0].IsOccupied);
+    EXPECT_EQ(heard[0].RailId, RailId("2"));
+    fuel.level = 1;
+    bus->Trigger(CraneUpgraded(1));
+    EXPECT_FALSE(layout.GetRailPoint("u_f")->LockedByBuildingLevel());
+
+    Engine::Object::Destroy(station->SceneObject());
+    RunFrame();
+    crane.craneRails = 3;
+    bus->Trigger(CraneUpgraded(2));
+    EXPECT_EQ(crane.rails.size(), 2U) << "a destroyed station's rails manager hears nothing";
+}
+
+TEST_F(TrainyardStationRailsTest, WithoutTheBuildingModelsTheStationHasRailsButNoRailsManager) {
+    TrainyardStation* station = MakeStation(false);
+    EXPECT_EQ(station->RailsManager(), nullptr);
+    ASSERT_NE(station->Layout(), nullptr);
+    EXPECT_EQ(station->Layout()->RailPoints().size(), Yard().RailPoints.size());
+    EXPECT_EQ(station->GetRailPointTransform(RailPointCategoryEnum::Cargo, RailId("1"), RailPointTypeEnum::Start),
+              nullptr);
+    RunFrame();
+    EXPECT_TRUE(log.Contains("no rails manager"));
 }
 
 } // namespace

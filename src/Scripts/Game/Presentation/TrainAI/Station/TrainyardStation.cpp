@@ -1,0 +1,81 @@
+#include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
+
+#include "Quarrowe.Common.Logger/Log.h"
+#include "Scripts/Definitions/DefinitionExtensions.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/GameSettingDefinition.h"
+#include "Scripts/Definitions/GameSettingNames.h"
+
+namespace Game::Presentation::TrainAI {
+
+TrainyardStation::TrainyardStation(const TrainyardStation& other)
+    : Cloneable(other), _description(other._description), _cargoCraneModel(other._cargoCraneModel),
+      _passengerStationModel(other._passengerStationModel), _fuelStationModel(other._fuelStationModel) {}
+
+void TrainyardStation::Awake() {
+    if (!_description) {
+        Log::Warning("No trainyard description: the station has no rails", LogTag);
+        return;
+    }
+    // A description off the rails throws here, before any object is made.
+    _layout = Model::Trainyard::TrainyardLayout::BuildInScene(*_description, *Transform());
+    PresentationContext* context = Context();
+    Quarrowe::Common::EventAggregator* bus = context != nullptr ? context->EventAggregator() : nullptr;
+    _layout->SetEventAggregator(bus);
+    TakeModelsFromTheGameModel();
+    if (_cargoCraneModel == nullptr || _passengerStationModel == nullptr || _fuelStationModel == nullptr ||
+        bus == nullptr) {
+        Log::Warning(
+            "The cargo crane, passenger station or fuel station model or the event bus is missing: the "
+            "station has no rails manager",
+            LogTag);
+        return;
+    }
+    ReadUnlockMaps();
+    _railsManager = std::make_unique<TrainyardRailsManager>(
+        _layout->StartPoints, _layout->UnloadPoints, _layout->EndPoints, _layout->PathfindingManager(),
+        *_cargoCraneModel, *_passengerStationModel, *_fuelStationModel, _unlockMaps, *bus);
+}
+
+void TrainyardStation::Start() {
+    if (_railsManager) _railsManager->InitializeRails();
+}
+
+void TrainyardStation::OnDestroy() {
+    if (_railsManager) _railsManager->Dispose();
+    _railsManager.reset();
+    // The rail points are children of this object and go with it.
+    _layout.reset();
+}
+
+void TrainyardStation::TakeModelsFromTheGameModel() {
+    PresentationContext* context = Context();
+    if (context == nullptr || context->GameModel() == nullptr) return;
+    if (_cargoCraneModel == nullptr) _cargoCraneModel = context->GetModel<Model::CargoCrane::ICargoCraneModel>();
+    if (_passengerStationModel == nullptr) {
+        _passengerStationModel = context->GetModel<Model::PassengerStation::IPassengerStationModel>();
+    }
+    if (_fuelStationModel == nullptr) _fuelStationModel = context->GetModel<Model::FuelStation::IFuelStationModel>();
+}
+
+void TrainyardStation::ReadUnlockMaps() {
+    PresentationContext* context = Context();
+    ::Definitions::GameDefinitions* definitions = context != nullptr ? context->Definitions() : nullptr;
+    if (definitions == nullptr) return;
+    using Names = ::Definitions::GameSettingKey;
+    const auto start = ::Definitions::DefinitionExtensions::GetSetting(*definitions, "trainyard",
+                                                                       Names::UnlockStartPointsOnCargoLevel);
+    const auto end =
+        ::Definitions::DefinitionExtensions::GetSetting(*definitions, "trainyard", Names::UnlockEndPointsOnCargoLevel);
+    _unlockMaps.ApplySettings(start->Value, end->Value);
+}
+
+Engine::Transform* TrainyardStation::GetRailPointTransform(Model::Trainyard::RailPointCategoryEnum category,
+                                                           const Model::Identifiers::RailId& railId,
+                                                           Model::Trainyard::RailPointTypeEnum type) const {
+    if (!_railsManager) return nullptr;
+    Model::Trainyard::RailPoint* point = _railsManager->GetRailOfTypeWithId(category, railId, type);
+    return point != nullptr ? point->Transform() : nullptr;
+}
+
+} // namespace Game::Presentation::TrainAI

@@ -1,0 +1,94 @@
+#pragma once
+// The root scene component of the trainyard, so far its rail part: when the engine creates it,
+// it builds the trainyard's rails from its description into the scene under its own object (the
+// path finder and the rail points with the station's lists and semaphore groups), gives every rail
+// point the presentation's bus, and makes the rails manager over the crane, passenger station and
+// fuel station models; when the scene starts it lets the rails manager initialise the rails; when
+// it is destroyed it disposes of the rails manager.
+//
+// The models are the game model's, unless the builder of the scene hands in others before the
+// component is created. Without one of them (or without a description) no rails manager is made
+// and a warning says why. The train managers are not part of it yet: every train query answers
+// false and every train lookup none, as before the scene starts.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Engine/Component.h"
+#include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Scripts/Game/Model/Trainyard/Data/TrainyardDescription.h"
+#include "Scripts/Game/Model/Trainyard/Data/TrainyardLayout.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/TrainAI/Management/RailUnlockMaps.h"
+#include "Scripts/Game/Presentation/TrainAI/Management/TrainyardRailsManager.h"
+#include "Scripts/Game/Presentation/TrainAI/Station/ITrainyardStation.h"
+
+namespace Game::Presentation::TrainAI {
+
+class TrainyardStation
+    : public Engine::Cloneable<TrainyardStation, Quarrowe::Common::NuvoEngineBehavior<PresentationContext>>,
+      public ITrainyardStation {
+public:
+    static constexpr const char* LogTag = "TrainyardStation";
+
+    TrainyardStation() = default;
+    // A copy takes the description and the handed-in models, not the built rails.
+    TrainyardStation(const TrainyardStation& other);
+    TrainyardStation& operator=(const TrainyardStation&) = delete;
+
+    // Set by the scene's builder before the engine creates the component.
+    void SetDescription(Model::Trainyard::TrainyardDescription description) { _description = std::move(description); }
+    // Models that replace the game model's; each must outlive the component.
+    void SetModels(Model::CargoCrane::ICargoCraneModel* cargoCraneModel,
+                   Model::PassengerStation::IPassengerStationModel* passengerStationModel,
+                   Model::FuelStation::IFuelStationModel* fuelStationModel) {
+        _cargoCraneModel = cargoCraneModel;
+        _passengerStationModel = passengerStationModel;
+        _fuelStationModel = fuelStationModel;
+    }
+
+    // Null before the component is created, without models, and once it is destroyed.
+    TrainyardRailsManager* RailsManager() const noexcept { return _railsManager.get(); }
+    // Null before the component is created and once it is destroyed.
+    Model::Trainyard::TrainyardLayout* Layout() const noexcept { return _layout.get(); }
+    const RailUnlockMaps& UnlockMaps() const noexcept { return _unlockMaps; }
+
+    ITrainyardTrain* GetTrainByReference(const Model::Identifiers::TrainReference&) const override { return nullptr; }
+    bool IsTrainWaitingForRail(const Model::Identifiers::TrainReference&) const override { return false; }
+    bool IsTrainArrivingOnStation(const Model::Identifiers::TrainReference&) const override { return false; }
+    bool IsTrainAtUnloadPoint(const Model::Identifiers::TrainReference&) const override { return false; }
+    bool IsTrainWaitingForUnload(const Model::Identifiers::TrainReference&) const override { return false; }
+    // The rail point's own transform; null without a rails manager or such a point.
+    Engine::Transform* GetRailPointTransform(Model::Trainyard::RailPointCategoryEnum category,
+                                             const Model::Identifiers::RailId& railId,
+                                             Model::Trainyard::RailPointTypeEnum type) const override;
+    ITrainyardTrain* GetCargoTrainByLocomotiveReferenceId(
+        const Model::Identifiers::LocomotiveReferenceId&) const override {
+        return nullptr;
+    }
+    ITrainyardTrain* GetPassengerTrainByLocomotiveReferenceId(
+        const Model::Identifiers::PassengerTrainReferenceId&) const override {
+        return nullptr;
+    }
+
+    std::string TypeName() const override { return "TrainyardStation"; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void TakeModelsFromTheGameModel();
+    void ReadUnlockMaps();
+
+    std::optional<Model::Trainyard::TrainyardDescription> _description;
+    Model::CargoCrane::ICargoCraneModel* _cargoCraneModel = nullptr;
+    Model::PassengerStation::IPassengerStationModel* _passengerStationModel = nullptr;
+    Model::FuelStation::IFuelStationModel* _fuelStationModel = nullptr;
+    RailUnlockMaps _unlockMaps;
+    std::unique_ptr<Model::Trainyard::TrainyardLayout> _layout;
+    std::unique_ptr<TrainyardRailsManager> _railsManager;
+};
+
+} // namespace Game::Presentation::TrainAI
