@@ -14,8 +14,11 @@
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/InitialData.h"
+#include "Scripts/Game/Model/Job/JobModel.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/ModelRegistry.h"
 #include "Scripts/Game/Model/Player/PlayerModel.h"
+#include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/Game/Presentation/Managers/ManagerRegistry.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
@@ -189,6 +192,20 @@ TEST_F(ManagerFrameworkTest, InitReachesEveryManagerButSettingsThenPostInitReach
     app->TickUpdate();
     EXPECT_TRUE(inits.empty());
     EXPECT_TRUE(postInits.empty());
+}
+
+TEST_F(ManagerFrameworkTest, TheServicesRecordHoldsTheGameModelsJobRouteAndLocomotiveModels) {
+    InitializeModel();
+    const PresentationServices& services = presentation->Services();
+    const auto* jobs = model->Get<Game::Model::Job::JobModel>();
+    const auto* routes = model->Get<Game::Model::TrainRoute::TrainRouteModel>();
+    const auto* locomotives = model->Get<Game::Model::Locomotive::LocomotiveModel>();
+    ASSERT_NE(jobs, nullptr);
+    ASSERT_NE(routes, nullptr);
+    ASSERT_NE(locomotives, nullptr);
+    EXPECT_EQ(services.JobModel, static_cast<const Game::Model::Job::IJobModel*>(jobs));
+    EXPECT_EQ(services.TrainRouteModel, static_cast<const Game::Model::TrainRoute::ITrainRouteModel*>(routes));
+    EXPECT_EQ(services.LocomotiveModel, static_cast<const Game::Model::Locomotive::ILocomotiveModel*>(locomotives));
 }
 
 TEST_F(ManagerFrameworkTest, AManagersInitThatThrowsEndsTheWalkThere) {
