@@ -16,10 +16,13 @@
 #include "Quarrowe.Common.Backend/BackendFacade.h"
 #include "Quarrowe.Common.Backend/Commands/CommandsSender.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Engine/CatalogLoader/FakeCatalogLoader.h"
+#include "Scripts/CV2Application/AppConfig.h"
 #include "Scripts/CV2Application/AppStateManager.h"
 #include "Scripts/CV2Application/AppStateManagerEvents.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
 #include "Scripts/CV2Application/Presentation/Preloader.h"
+#include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
@@ -45,6 +48,9 @@ protected:
             [this](CV2Application::Networking::MainContext& session, PresentationContext& presentation) {
                 presentation.SetNewPopups(popups);
                 if (withoutLocalization) presentation.SetLocalization(nullptr);
+                if (withAssets)
+                    presentation.SetAssets(std::make_shared<Game::Presentation::AssetManager>(
+                        CV2Application::AppConfig::CdnUrl(), nullptr, assetLoader));
                 presentation.SetManagerStepListener(
                     [this](ManagerStep step, const auto&) { ++managerSteps[static_cast<int>(step)]; });
                 presentation.EventAggregator()->Register<GameStartedEvent>(
@@ -109,6 +115,9 @@ protected:
     }
 
     bool withoutLocalization = false;
+    bool withAssets = false;
+    // None: the engine's catalog loader (the shipped data's headless one).
+    std::shared_ptr<Engine::Catalog::ICatalogLoader> assetLoader;
     std::vector<BootState> states;
     std::vector<float> targetsAtEntry;
     std::vector<float> targets;
@@ -142,6 +151,33 @@ TEST_F(BootTest, TheBootRunsFromTheBootSceneToTheRunningGame) {
     EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("StartScene"));
     EXPECT_EQ(states.size(), 5u);
     EXPECT_EQ(gameStarted, 1);
+}
+
+TEST_F(BootTest, AnAssetProviderThatCannotStartIsOnlyAWarningAndTheBootGoesOn) {
+    struct Case {
+        const char* name;
+        bool failInitialization;
+    };
+    for (const Case c : {Case{"the shipped catalog", false}, Case{"a loader that cannot start", true}}) {
+        SCOPED_TRACE(c.name);
+        withAssets = true;
+        if (c.failInitialization) {
+            auto fake = std::make_shared<Engine::Catalog::FakeCatalogLoader>();
+            fake->FailInitialization("no catalog today");
+            assetLoader = fake;
+        }
+        log.Clear();
+        states.clear();
+        Boot();
+        EXPECT_TRUE(Reached(BootState::GameSceneLoaded));
+        EXPECT_FALSE(log.Contains("No asset manager"));
+        EXPECT_EQ(log.Contains("AssetProvider.Initialize failed with exception"), c.failInitialization);
+        EXPECT_TRUE(popups->Requests().empty());
+        // The next case boots anew in the same process.
+        Engine::Object::Destroy(
+            Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>().front()->SceneObject());
+        RunFrames(2);
+    }
 }
 
 TEST_F(BootTest, LoadTimeRecordsArriveInAValidOrderWithOnlyTheStartOfTheGameFinal) {
