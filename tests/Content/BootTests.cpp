@@ -57,6 +57,10 @@ protected:
                     Quarrowe::Common::EventHandler<GameStartedEvent>::FromCallable(
                         [this](GameStartedEvent) { ++gameStarted; }));
                 return CV2Application::AppStateManager::Factory([this](BootState state) {
+                    if (state == BootState::LoadScenes && otherSceneFirst)
+                        Engine::SceneManager::LoadSceneAsync("DebugScene", Engine::LoadSceneMode::Additive);
+                    if (state == BootState::StartSceneLoaded)
+                        activeAtStartScene = Engine::SceneManager::GetActiveScene().Name();
                     states.push_back(state);
                     targetsAtEntry.push_back(Preloader::Target());
                 })(session, presentation);
@@ -116,6 +120,9 @@ protected:
 
     bool withoutLocalization = false;
     bool withAssets = false;
+    // Another scene requested just before the start scene, so it finishes loading first.
+    bool otherSceneFirst = false;
+    std::string activeAtStartScene;
     // None: the engine's catalog loader (the shipped data's headless one).
     std::shared_ptr<Engine::Catalog::ICatalogLoader> assetLoader;
     std::vector<BootState> states;
@@ -178,6 +185,15 @@ TEST_F(BootTest, AnAssetProviderThatCannotStartIsOnlyAWarningAndTheBootGoesOn) {
             Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>().front()->SceneObject());
         RunFrames(2);
     }
+}
+
+TEST_F(BootTest, AnotherSceneLoadedWhileWaitingForTheStartSceneIsIgnored) {
+    otherSceneFirst = true;
+    Boot();
+    EXPECT_TRUE(Reached(BootState::GameSceneLoaded));
+    EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded("DebugScene"));
+    EXPECT_EQ(activeAtStartScene, "StartScene");
+    EXPECT_EQ(std::count(states.begin(), states.end(), BootState::StartSceneLoaded), 1);
 }
 
 TEST_F(BootTest, LoadTimeRecordsArriveInAValidOrderWithOnlyTheStartOfTheGameFinal) {
