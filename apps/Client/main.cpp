@@ -1,5 +1,7 @@
 // The headless client: runs the engine stand-in on the real clock, loads the boot scene and ticks
-// frames until its limit, a quit request, or SIGINT/SIGTERM.
+// frames until its limit, a quit request, or SIGINT/SIGTERM. The boot plays against the backend
+// of config.xml in the data folder (--backend writes it there); the console names each boot
+// state, the loading bar's target, every popup, and then a status line every few seconds.
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <string_view>
 
 #include "Content/ContentRegistry.h"
+#include "Engine/Object.h"
 #include "Engine/Application.h"
 #include "Engine/DeviceSettings.h"
 #include "Engine/EngineReset.h"
@@ -20,7 +23,18 @@
 #include "Engine/Random.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Time.h"
+#include "Quarrowe.Common.Backend/BackendFacade.h"
+#include "Quarrowe.Common.Backend/Commands/CommandsSender.h"
 #include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
+#include "Quarrowe.Common.Popups/RecordingPopupManager.h"
+#include "Scripts/CV2Application/AppConfig.h"
+#include "Scripts/CV2Application/AppStateManager.h"
+#include "Scripts/CV2Application/Networking/MainContext.h"
+#include "Scripts/CV2Application/Presentation/Preloader.h"
+#include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Quarrowe/ApplicationContextComponent.h"
+#include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 #include "System/NumberFormat.h"
 
@@ -40,17 +54,21 @@ struct Options {
     std::string dataDir = "build/data";
     std::optional<Engine::SystemLanguage> language;
     std::string caFile;
+    std::string backend;
     bool help = false;
 };
 
 constexpr const char* Usage =
-    "Usage: Client [--frames N] [--seconds S] [--data-dir PATH] [--language NAME] [--ca-file PATH] [--help]\n"
+    "Usage: Client [--frames N] [--seconds S] [--data-dir PATH] [--language NAME] [--backend URL]\n"
+    "              [--ca-file PATH] [--help]\n"
     "Runs the headless game client at 60 frames per second.\n"
     "  --frames N      stop after N frames (N >= 1)\n"
     "  --seconds S     stop after S seconds of real time (S > 0)\n"
     "  --data-dir PATH the persistent data folder (default: build/data)\n"
     "  --language NAME the device language, e.g. German (default: the line \"language = NAME\"\n"
     "                  of device.cfg in the data folder, else English)\n"
+    "  --backend URL   the backend's endpoint-discovery URL, written into config.xml in the data folder\n"
+    "                  (default: the URL config.xml names)\n"
     "  --ca-file PATH  also trust the certificate authorities in this PEM file (a local backend's)\n"
     "  --help          show this text\n"
     "Without a limit it runs until SIGINT or SIGTERM, or until the game quits.\n";
@@ -106,12 +124,100 @@ Options Parse(int argc, char** argv) {
             if (text.empty() || !std::filesystem::is_regular_file(std::string(text)))
                 throw OptionError{"--ca-file needs a readable file, not '" + std::string(text) + "'"};
             options.caFile = std::string(text);
+        } else if (arg == "--backend") {
+            auto text = valueFor(arg);
+            if (!text.starts_with("https://") && !text.starts_with("http://"))
+                throw OptionError{"--backend needs an http or https URL, not '" + std::string(text) + "'"};
+            options.backend = std::string(text);
         } else {
             throw OptionError{"unknown option '" + std::string(argv[i]) + "'"};
         }
     }
     return options;
 }
+
+// What the console shows of the running client: the loading bar's target as it moves, each popup
+// opened, and every few seconds the session's state.
+class Console {
+public:
+    static constexpr double StatusInterval = 5.0;
+
+    void OnBootState(CV2Application::AppStateManager::BootState state) {
+        std::printf("Client: boot state %s\n", CV2Application::AppStateManager::ToString(state));
+        std::fflush(stdout);
+        _booted = state == CV2Application::AppStateManager::BootState::GameSceneLoaded;
+    }
+
+    // Popups have no framework here: they are recorded and printed.
+    void Attach(Game::Presentation::PresentationContext& presentation) {
+        _popups = std::make_shared<Quarrowe::Common::Popups::RecordingPopupManager>();
+        _shownPopups = 0;
+        presentation.SetNewPopups(_popups);
+    }
+
+    void EndOfFrame(double now) {
+        const float target = CV2Application::Presentation::Preloader::Target();
+        if (target != _lastTarget) {
+            _lastTarget = target;
+            std::printf("Client: loading bar %.3f (showing %.3f)\n", static_cast<double>(target),
+                        static_cast<double>(CV2Application::Presentation::Preloader::Progress()));
+        }
+        PrintPopups();
+        if (now < _nextStatus) return;
+        _nextStatus = now + StatusInterval;
+        PrintStatus();
+    }
+
+private:
+    void PrintPopups() {
+        if (!_popups) return;
+        const auto& requests = _popups->Requests();
+        for (; _shownPopups < requests.size(); ++_shownPopups) {
+            const auto& request = requests[_shownPopups];
+            using Game::Presentation::ServerErrorPopupParameters;
+            if (const auto* error = std::any_cast<ServerErrorPopupParameters>(&request.Parameters)) {
+                std::printf("Client: popup \"%s\": %s\n", error->Title.c_str(), error->Message.c_str());
+            } else {
+                std::printf("Client: popup of type %s\n", request.Type.name());
+            }
+        }
+    }
+
+    static CV2Application::Networking::MainContext* Session() {
+        for (auto* host : Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>()) {
+            if (auto* application = host->Application()) {
+                try {
+                    return &application->GetContext<CV2Application::Networking::MainContext>();
+                } catch (const std::exception&) {}
+            }
+        }
+        return nullptr;
+    }
+
+    void PrintStatus() const {
+        std::printf("Client: frame %d, %.1f s of game time", Engine::Time::FrameCount(),
+                    static_cast<double>(Engine::Time::GameTime()));
+        auto* session = _booted ? Session() : nullptr;
+        const auto* backend = session != nullptr ? session->Backend() : nullptr;
+        const auto* sender = backend != nullptr ? backend->GetCommandsSender() : nullptr;
+        if (sender != nullptr) {
+            std::printf("; server time %s; commands sent %lld in %lld collections, heartbeats %lld%s",
+                        session->ServerTime().ToString("yyyy'-'MM'-'dd' 'HH':'mm':'ss").c_str(),
+                        static_cast<long long>(sender->ConfirmedCommands()),
+                        static_cast<long long>(sender->ConfirmedCollections()),
+                        static_cast<long long>(sender->ConfirmedHeartbeats()),
+                        sender->IsStopped() ? " (sender stopped)" : "");
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+
+    std::shared_ptr<Quarrowe::Common::Popups::RecordingPopupManager> _popups;
+    std::size_t _shownPopups = 0;
+    float _lastTarget = -1.0F;
+    double _nextStatus = 0.0;
+    bool _booted = false;
+};
 
 } // namespace
 
@@ -139,6 +245,11 @@ int main(int argc, char** argv) {
     Engine::Application::SetPersistentDataPath(dataDir);
     const Engine::SystemLanguage language = Engine::DeviceSettings::ApplyLanguage(
         options.language, std::filesystem::path(dataDir) / Engine::DeviceSettings::FileName);
+    if (!options.backend.empty() && !CV2Application::AppConfig::WriteApiUrlOverride(dataDir, options.backend)) {
+        std::fprintf(stderr, "Client: cannot write the backend into %s/%s\n", dataDir.c_str(),
+                     CV2Application::AppConfig::ConfigFileName);
+        return 1;
+    }
     // Added to the system's trust store, never in its place.
     if (!options.caFile.empty())
         Quarrowe::Common::Backend::HttpClientSendBehaviour::SetAdditionalCaFile(options.caFile);
@@ -155,18 +266,27 @@ int main(int argc, char** argv) {
         Engine::Random::SeedFromClock();
 
         Content::RegisterAll();
+        try {
+            Content::RegisterShippedData(CORVALE_SHIPPED_DATA);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "Client: cannot read the shipped data in %s: %s\n", CORVALE_SHIPPED_DATA, e.what());
+            return 1;
+        }
+        Console console;
+        Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
+            [&console](CV2Application::Networking::MainContext& session,
+                       Game::Presentation::PresentationContext& presentation) {
+                console.Attach(presentation);
+                return CV2Application::AppStateManager::Factory(
+                    [&console](CV2Application::AppStateManager::BootState state) { console.OnBootState(state); })(
+                    session, presentation);
+            });
         Engine::SceneManager::SceneLoaded() +=
             System::Event<Engine::Scene, Engine::LoadSceneMode>::Handler::From<&OnSceneLoaded>();
         std::printf("Client: loading scene \"AppScene\"\n");
         Engine::SceneManager::LoadScene("AppScene");
-        // A line a second, so a long run shows it is alive.
-        double nextStatus = driver.Clock().Now() + 1.0;
-        const auto statusLine = driver.AddPhaseCallback(Engine::FramePhase::EndOfFrameRoutines, [&driver, &nextStatus] {
-            if (driver.Clock().Now() < nextStatus) return;
-            nextStatus += 1.0;
-            std::printf("Client: frame %d, %.1f s of game time\n", Engine::Time::FrameCount(),
-                        static_cast<double>(Engine::Time::GameTime()));
-        });
+        const auto statusLine = driver.AddPhaseCallback(
+            Engine::FramePhase::EndOfFrameRoutines, [&driver, &console] { console.EndOfFrame(driver.Clock().Now()); });
 
         const double start = driver.Clock().Now();
         auto keepRunning = [&] {
@@ -196,6 +316,7 @@ int main(int argc, char** argv) {
         }
         Engine::Preferences::Save();
         Engine::ResetEngine();
+        Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
     }
     std::printf("Client: stopped\n");
     return exitCode;

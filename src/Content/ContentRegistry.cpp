@@ -1,12 +1,17 @@
 #include "Content/ContentRegistry.h"
 
+#include <filesystem>
+
 #include "Content/Scenes/AppScene.h"
 #include "Content/Scenes/DebugScene.h"
 #include "Content/Scenes/GameScene.h"
 #include "Content/Scenes/GameScenes.h"
 #include "Content/Scenes/StartScene.h"
 #include "Content/Templates/ApplicationContext.h"
+#include "Engine/Application.h"
 #include "Engine/SceneManager.h"
+#include "Quarrowe.Common.Localization/LocalizationResources.h"
+#include "Scripts/CV2Application/AssetCatalogSetup.h"
 #include "Content/UIGraphAnswers.h"
 #include "Engine/Templates.h"
 #include "Engine/UIGraph/GraphSystem.h"
@@ -23,6 +28,13 @@ void RegisterAll() {
     Engine::SceneManager::RegisterScene(UIScenePath, &Scenes::BuildUIScene);
     Engine::SceneManager::RegisterScene(WorldScenePath, &Scenes::BuildWorldScene);
     Engine::UIGraph::GraphSystem::SetDefaultAnswers(UIGraphDefaultAnswers());
+}
+
+void RegisterShippedData(const std::string& dataFolder) {
+    Engine::Application::SetDataPath(dataFolder);
+    Quarrowe::Common::Localization::LocalizationResources::RegisterFolder(std::filesystem::path(dataFolder) /
+                                                                          "Localization");
+    CV2Application::AssetCatalogSetup::InstallHeadlessCatalogLoader();
 }
 
 } // namespace Content

@@ -1,5 +1,6 @@
 #pragma once
 // The game's content as the engine finds it: scenes, templates and built-in resources, registered by code.
+#include <string>
 
 namespace Content {
 
@@ -17,5 +18,10 @@ inline constexpr const char* DebugScenePath = "Assets/Scenes/DebugScene.scene";
 // Registers every scene, template and resource. Call it once per fresh engine (an engine reset
 // forgets registrations); calling it again replaces the same entries.
 void RegisterAll();
+
+// The package's own files, from the shipped data folder (the repository's data/): it becomes the
+// application's data path, its language data goes into the resource store and the catalog loader
+// reads its catalog manifest. Call it after RegisterAll, once per fresh engine.
+void RegisterShippedData(const std::string& dataFolder);
 
 } // namespace Content

@@ -9,6 +9,9 @@ import time
 
 client = sys.argv[1]
 case = sys.argv[2]
+# For the boot: the test backend program and the data folder it serves.
+backend = sys.argv[3] if len(sys.argv) > 3 else None
+backend_data = sys.argv[4] if len(sys.argv) > 4 else None
 
 
 def run(args, **kw):
@@ -63,6 +66,35 @@ with tempfile.TemporaryDirectory() as data:
         r = run(["--frames", "1", "--data-dir", data])
         expect(r.returncode == 0 and "device language English" in r.stdout and "Klingon" in r.stdout + r.stderr,
                "a bad device file is warned about and the default kept", r)
+    elif case == "boot":
+        # The client against the test backend over loopback: the boot reaches the running game and
+        # the session lives on until the client stops.
+        server = subprocess.Popen([backend, "--data-dir", backend_data, "--https"], stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        try:
+            url = server.stdout.readline().strip().removeprefix("Test backend at ")
+            ca = server.stdout.readline().strip().removeprefix("CA file: ")
+            expect(url.startswith("https://127.0.0.1:") and os.path.isfile(ca), "the backend starts: %s %s" % (url, ca))
+            r = run(["--seconds", "8", "--data-dir", data, "--backend", url, "--ca-file", ca])
+        finally:
+            server.stdin.close()
+            server.wait(timeout=30)
+        expect(r.returncode == 0, "exit code 0", r)
+        out = r.stdout
+        order = ["boot state WaitingForInit", "boot state LoadScenes", "boot state StartSceneLoaded",
+                 "boot state LoadInGame", "loading bar 1.000", "boot state GameSceneLoaded", "commands sent",
+                 "stopping after", "[MainContext] Disposed", "Client: stopped"]
+        positions = [out.find(line) for line in order]
+        expect(all(p >= 0 for p in positions) and positions == sorted(positions),
+               "the boot's states in order, then the session's status: " + str(list(zip(order, positions))), r)
+        expect("FatalError" not in out and "popup" not in out, "no fatal state and no popup", r)
+        with open(os.path.join(data, "config.xml")) as f:
+            expect(url in f.read(), "config.xml names the backend")
+        # A backend that refuses the connection: the popup shows and the boot stops in FatalError.
+        r = run(["--seconds", "4", "--data-dir", data, "--backend", "https://127.0.0.1:9/discovery"])
+        expect(r.returncode == 0 and "boot state FatalError" in r.stdout and "popup" in r.stdout,
+               "an unreachable backend ends in FatalError behind a popup", r)
+        expect("boot state LoadInGame" not in r.stdout, "no game scenes without a backend", r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

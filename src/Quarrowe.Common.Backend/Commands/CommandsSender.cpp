@@ -99,6 +99,11 @@ System::Task<> CommandsSender::SendCollection() {
             _sending = false;
             co_return;
         }
+        ++_confirmedCollections;
+        for (const CommandData& command : _queue.front().Commands) {
+            ++_confirmedCommands;
+            if (command.Command == HeartbeatCommandName) ++_confirmedHeartbeats;
+        }
         _queue.pop_front();
     }
     if (_currentCollection.AsapFlag) _lastAutoSendTime = 0.0f;

@@ -63,8 +63,16 @@ public:
     // Closed collections not yet answered successfully, the one being sent first.
     const std::deque<CommandCollection>& Queue() const noexcept { return _queue; }
     const CommandCollection& OpenCollection() const noexcept { return _currentCollection; }
+    // What the backend has confirmed so far: collections, the commands in them, and of those the
+    // heartbeats.
+    std::int64_t ConfirmedCollections() const noexcept { return _confirmedCollections; }
+    std::int64_t ConfirmedCommands() const noexcept { return _confirmedCommands; }
+    std::int64_t ConfirmedHeartbeats() const noexcept { return _confirmedHeartbeats; }
 
 private:
+    // The heartbeat's wire name, counted apart in the confirmed commands.
+    static constexpr const char* HeartbeatCommandName = "Game:Heartbeat";
+
     void TryFinishCollection(bool fromAutoSend);
     void CreateNewCollection();
     System::Task<> SendCollection();
@@ -78,6 +86,9 @@ private:
     std::shared_ptr<NuvoRequestSender> _requestSender;
     LostConnectionWarningCallback _lostConnectionWarningCallback;
     bool _stopped = false;
+    std::int64_t _confirmedCollections = 0;
+    std::int64_t _confirmedCommands = 0;
+    std::int64_t _confirmedHeartbeats = 0;
     bool _sending = false;
     std::int32_t _nextCollectionId = 1;
     float _lastAutoSendTime = 0.0f;

@@ -110,6 +110,25 @@ std::string AppConfig::CdnUrl() {
 
 void AppConfig::SetCdnUrl(std::optional<std::string> url) { _cdnUrl = std::move(url); }
 
+bool AppConfig::WriteApiUrlOverride(const std::string& folder, const std::string& url) {
+    const std::filesystem::path path = std::filesystem::path(folder) / ConfigFileName;
+    pugi::xml_document document;
+    // A malformed or doctype-carrying file is replaced: the reader would ignore it anyway.
+    if (!document.load_file(path.c_str(), pugi::parse_default, pugi::encoding_utf8) || !document.child("config")) {
+        document.reset();
+        document.append_child("config");
+    }
+    pugi::xml_node config = document.child("config");
+    pugi::xml_node apiUrl = config.child("apiUrl");
+    if (!apiUrl) apiUrl = config.append_child("apiUrl");
+    apiUrl.text().set(url.c_str());
+    if (!document.save_file(path.c_str(), "  ", pugi::format_default, pugi::encoding_utf8)) {
+        Log::Warning("Could not write " + path.string() + ".", LogTag);
+        return false;
+    }
+    return true;
+}
+
 // A build without the runtime-data asset has no build number, is no development build and has no
 // store application id.
 std::string AppConfig::ClientVersion() const {

@@ -30,6 +30,10 @@ public:
     static std::string CdnUrl();
     // The URL the backend reported under "cdn_url".
     static void SetCdnUrl(std::optional<std::string> url);
+    // Writes url as the override file's API URL in folder's override file, keeping its other
+    // elements (a new file when there is none or it is unreadable). False, with a warning, when the
+    // file cannot be written.
+    static bool WriteApiUrlOverride(const std::string& folder, const std::string& url);
 
     // The engine's application version, ".", the build number ("1.2" and "345" give "1.2.345").
     std::string ClientVersion() const;

@@ -4,6 +4,8 @@
 
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Quarrowe.Common.Backend/Storage/TokenStorage.h"
+#include "Quarrowe.Common.Localization/Localization.h"
+#include "Quarrowe.Common.Localization/LocalizationConfig.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/Game/Presentation/Popups/AccountDeletionPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
@@ -41,6 +43,8 @@ std::string FormatArgs(std::string text, const std::vector<std::string>& args) {
 ErrorResponseDataHandler::ErrorResponseDataHandler(Quarrowe::CorvaleApplication& commonApplication)
     : _commonApplication(commonApplication) {}
 
+ErrorResponseDataHandler::~ErrorResponseDataHandler() = default;
+
 void ErrorResponseDataHandler::HandleResponseData(const ResponseData& responseData) {
     if (!responseData.Success) {
         ProcessError(responseData);
@@ -74,10 +78,30 @@ void ErrorResponseDataHandler::ShowInfo(std::string_view titleLocaKey, std::stri
 
 std::string ErrorResponseDataHandler::Translate(std::string_view key, const std::vector<std::string>& args) const {
     auto& presentation = _commonApplication.GetContext<PresentationContext>();
-    if (presentation.HasLocalization()) return FormatArgs(presentation.Localization().Translate(key), args);
+    if (presentation.HasLocalization()) {
+        // A bare translator (no start-up of its own) counts as ready.
+        const auto* service = presentation.LocalizationService();
+        if (service == nullptr || service->IsInitialized())
+            return FormatArgs(presentation.Localization().Translate(key), args);
+    }
+    if (const auto* standBy = StandByLocalization()) return FormatArgs(standBy->Translate(key), args);
     std::string text(key);
     for (const auto& arg : args) text += " " + arg;
     return text;
+}
+
+const Quarrowe::Common::Localization::ILocalization* ErrorResponseDataHandler::StandByLocalization() const {
+    if (!_standByTried) {
+        _standByTried = true;
+        if (Quarrowe::Common::Localization::LocalizationConfig::LoadConfigDefinition() != nullptr) {
+            try {
+                _standByLocalization = std::make_unique<Quarrowe::Common::Localization::Localization>(nullptr, false);
+            } catch (const std::exception& ex) {
+                Log::Warning(std::string("The stand-by localization could not be made: ") + ex.what(), "ServerError");
+            }
+        }
+    }
+    return _standByLocalization.get();
 }
 
 void ErrorResponseDataHandler::ProcessError(const ResponseData& responseData) {

@@ -5,6 +5,7 @@
 // of the application.
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@
 namespace Quarrowe {
 class CorvaleApplication;
 } // namespace Quarrowe
+namespace Quarrowe::Common::Localization {
+class ILocalization;
+}
 
 namespace CV2Application {
 
@@ -29,6 +33,7 @@ QUARROWE_BACKEND_JSON_DECLARE(AccountDeletionErrorContext);
 class ErrorResponseDataHandler : public Quarrowe::Common::Backend::ResponseDataHandler {
 public:
     explicit ErrorResponseDataHandler(Quarrowe::CorvaleApplication& commonApplication);
+    ~ErrorResponseDataHandler() override;
 
     void HandleResponseData(const Quarrowe::Common::Backend::ResponseData& responseData) override;
 
@@ -44,12 +49,16 @@ private:
     void ProcessError(const Quarrowe::Common::Backend::ResponseData& responseData);
     void ShowInfo(std::string_view locaKey);
     void ShowInfo(std::string_view titleLocaKey, std::string_view messageLocaKey);
-    // Through the presentation context's localization when there is one; until a language is
-    // loaded, the key followed by its arguments, so that an error code still shows.
+    // Through the presentation context's localization once it is ready; before that through a
+    // stand-by file-based localization made on first need (never the active one). Without any
+    // language data, the key followed by its arguments, so that an error code still shows.
     std::string Translate(std::string_view key, const std::vector<std::string>& args = {}) const;
+    const Quarrowe::Common::Localization::ILocalization* StandByLocalization() const;
     std::function<void()> RestartAction() const;
 
     Quarrowe::CorvaleApplication& _commonApplication;
+    mutable std::unique_ptr<Quarrowe::Common::Localization::ILocalization> _standByLocalization;
+    mutable bool _standByTried = false;
 };
 
 } // namespace CV2Application

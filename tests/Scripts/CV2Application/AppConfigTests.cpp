@@ -187,5 +187,31 @@ TEST_F(AppConfigTest, WithoutRuntimeDataNothingIsForcedAndTheUrlsAreEmpty) {
     EXPECT_EQ(config.GetConfiguration<ForceDeviceIdConfiguration>(), nullptr);
 }
 
+TEST_F(AppConfigTest, WritingTheApiUrlKeepsTheFilesOtherElementsAndReplacesAnUnreadableOne) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> before;
+        std::string deviceId;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, ""},
+        {"other elements kept", "<config><deviceId>kept-id</deviceId><apiUrl>https://old/</apiUrl></config>",
+         "kept-id"},
+        {"malformed file replaced", "<config><deviceId>", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(ConfigPath());
+        if (c.before) WriteConfig(*c.before);
+        ASSERT_TRUE(AppConfig::WriteApiUrlOverride(DataFolder().string(), "https://127.0.0.1:4443/discovery?a=1&b=2"));
+        AppConfig config(true);
+        EXPECT_EQ(config.ApiUrl(), "https://127.0.0.1:4443/discovery?a=1&b=2");
+        if (!c.deviceId.empty()) {
+            EXPECT_EQ(config.DeviceId(), c.deviceId);
+        }
+    }
+    EXPECT_FALSE(AppConfig::WriteApiUrlOverride((DataFolder() / "missing" / "folder").string(), "https://x/"));
+}
+
 } // namespace
 } // namespace CV2Application

@@ -31,6 +31,7 @@ namespace CV2Application::Networking {
 
 using namespace Quarrowe::Common::Backend;
 using Quarrowe::Common::Utils::FileUtils;
+using Services::Events::LoadStep;
 
 namespace {
 
@@ -116,14 +117,18 @@ void MainContext::TickUpdate() {
 }
 
 System::Task<ResponseData> MainContext::GetEndpoints() {
+    ReportLoadStep(LoadStep::GetEndpointsStarted);
     const std::string apiUrl = CommonApplication()->AppConfig().ApiUrl();
     ResponseData response = co_await _backend->GetEndpointsAsync(apiUrl);
+    ReportLoadStep(LoadStep::GetEndpointsFinished);
     co_return response;
 }
 
 System::Task<LoginResponse> MainContext::Login() {
+    ReportLoadStep(LoadStep::LoginStarted);
     LoginResponse response = co_await _loginContext->Login();
     _sessionInfo.LoginData = response.Success ? response.Data : std::nullopt;
+    ReportLoadStep(LoadStep::LoginFinished);
     co_return response;
 }
 
@@ -168,6 +173,7 @@ System::Task<> MainContext::FinishSteps() {
 }
 
 System::Task<> MainContext::LoadAndWriteDefinitions() {
+    ReportLoadStep(LoadStep::LoadDefinitionsStarted);
     const std::string path = FileUtils::GetPersistentPath(DefinitionsFileName);
     DefinitionsResponse response = co_await _backend->LoadDefinitionsVersionAsync();
     if (!response.Success) {
@@ -187,6 +193,7 @@ System::Task<> MainContext::LoadAndWriteDefinitions() {
         }
     }
     _gameModelContext->LoadDefinitions(data.Version.value_or(""), path);
+    ReportLoadStep(LoadStep::LoadDefinitionsFinished);
 }
 
 bool MainContext::WriteVerified(const std::string& path, const std::vector<std::uint8_t>& bytes,
@@ -226,13 +233,21 @@ bool MainContext::WriteVerified(const std::string& path, const std::vector<std::
 }
 
 System::Task<ResponseData> MainContext::StartGame() {
+    ReportLoadStep(LoadStep::StartGameStarted);
     ResponseData response = co_await _backend->StartGameAsync();
     if (!response.Success) throw StartGameException("Game could not start!");
+    ReportLoadStep(LoadStep::StartGameFinished);
     co_return response;
 }
 
 System::Task<> MainContext::LoadInitialData(std::shared_ptr<Game::Model::InitialData> initialData) {
+    ReportLoadStep(LoadStep::LoadInitialDataStarted);
     co_await _backend->LoadInitialData(std::move(initialData));
+    ReportLoadStep(LoadStep::LoadInitialDataFinished);
+}
+
+void MainContext::ReportLoadStep(Services::Events::LoadStep step) {
+    if (_eventTracking) _eventTracking->SendLoadTimeEvent(Services::Events::LoadAction::Preloader, step);
 }
 
 void MainContext::InitCMP() {

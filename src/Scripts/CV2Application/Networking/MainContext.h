@@ -41,7 +41,10 @@ namespace CV2Application {
 class ErrorResponseDataHandler;
 namespace Services {
 class Cv3DwhEventTracking;
+namespace Events {
+enum class LoadStep : int;
 }
+} // namespace Services
 } // namespace CV2Application
 
 namespace CV2Application::Networking {
@@ -143,6 +146,8 @@ protected:
 
 private:
     System::Task<> FinishSteps();
+    // One load-time record of the boot; nothing without a tracker.
+    void ReportLoadStep(Services::Events::LoadStep step);
     // The bytes into a temporary file beside path, its SHA-1 against checksum, then renamed over
     // path. False (the temporary file removed, path untouched) when any of it fails.
     static bool WriteVerified(const std::string& path, const std::vector<std::uint8_t>& bytes,

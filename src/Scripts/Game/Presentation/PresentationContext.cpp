@@ -3,12 +3,20 @@
 #include <exception>
 #include <string>
 
+#include "Engine/Localization/LocalizationSettings.h"
+#include "Quarrowe.Common.Localization/EngineLocalization.h"
+#include "Quarrowe.Common.Localization/ILocalization.h"
+#include "Quarrowe.Common.Localization/LocalizationConfig.h"
+#include "Quarrowe.Common.Localization/LocalizationUtils.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/Player/IPlayerModel.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
+#include "Scripts/CV2Application/Networking/MainContext.h"
+#include "Scripts/Game/Model/RateBox/RateBoxModel.h"
+#include "Scripts/Game/Presentation/TrainCardOperations.h"
 #include "Scripts/Game/Presentation/Managers/ActionQueue.h"
 #include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
@@ -36,9 +44,52 @@ using Managers::ManagerBase;
 using Managers::ManagerRegistry;
 using SchedulerType = Quarrowe::Common::UpdateScheduler::Scheduler;
 
-PresentationContext::PresentationContext() { PresentationContextNonComponent::Inject(this); }
+// Forwards the rate box's requests: its prompt waits in the forced-popup queue.
+class PresentationContext::RateBoxPresentation final : public Game::Model::RateBox::IRateBoxPresentation {
+public:
+    explicit RateBoxPresentation(PresentationContext& context) : _context(context) {}
+    void AddForcedPopup(std::function<void()> open, double delaySeconds) override {
+        Managers::ForcedPopupManager* forced = _context.ForcedPopupManager();
+        if (forced == nullptr) throw System::NullReferenceException();
+        forced->AddForcedPopup(std::move(open), System::TimeSpan::FromSeconds(delaySeconds));
+    }
+    // Popups by name need the popup framework's registry, which this client does not have yet.
+    void OpenPopup(std::string_view popupName) override {
+        Log::Warning("No popup can be opened by its name here: " + std::string(popupName), LogTag);
+    }
+
+private:
+    PresentationContext& _context;
+};
+
+PresentationContext::PresentationContext()
+    : _rateBoxPresentation(std::make_unique<RateBoxPresentation>(*this)),
+      _trainCardOperations(std::make_unique<Game::Presentation::TrainCardOperations>(_services)) {
+    CreateLocalization();
+    PresentationContextNonComponent::Inject(this);
+}
+
+void PresentationContext::CreateLocalization() {
+    using namespace Quarrowe::Common::Localization;
+    // Without the shipped configuration (a program that registered no language data) the context
+    // has no localization of its own.
+    if (LocalizationConfig::LoadConfigDefinition() == nullptr) return;
+    const LocalizationConfig config;
+    _localizationSettings = std::make_unique<Engine::LocalizationSettings>(
+        EngineLocalization::LanguageFileSource(), config.GetLocales(), std::string(DefaultLocale),
+        LocalizationUtils::GetLanguageByDevice());
+    _ownLocalization = config.CreateLocalization(*_localizationSettings);
+    _localization = _ownLocalization;
+}
+
+Quarrowe::Common::Localization::ILocalization* PresentationContext::LocalizationService() const noexcept {
+    return dynamic_cast<Quarrowe::Common::Localization::ILocalization*>(_localization.get());
+}
 
 PresentationContext::~PresentationContext() {
+    // The service goes before the settings it listens to.
+    _localization.reset();
+    _ownLocalization.reset();
     if (PresentationContextNonComponent::Context() == this) PresentationContextNonComponent::Inject(nullptr);
     if (ManagerBase<>::Context() == this) ManagerBase<>::Inject(nullptr);
 }
@@ -133,9 +184,40 @@ void PresentationContext::LateInit() {
         registered.Manager->PostInit();
     }
     if (Managers::IAdManager* ads = Ads()) ads->Init();
+    if (auto* rateBox = RequireGameModel().Get<Game::Model::RateBox::RateBoxModel>())
+        rateBox->SetPresentation(_rateBoxPresentation.get());
+}
+
+PresentationContext::AnnonymousDisposablePtr PresentationContext::EnqueueAction(
+    const System::Delegate<void()>& action) {
+    Managers::ActionQueue* queue = GetManager<Managers::ActionQueue>();
+    return queue == nullptr ? nullptr : queue->Add(action);
+}
+
+const CV2Application::Networking::SessionInfo& PresentationContext::SessionInfo() const {
+    const Quarrowe::CorvaleApplication* application = CommonApplication();
+    if (application == nullptr) throw System::NullReferenceException();
+    return application->GetContext<CV2Application::Networking::MainContext>().SessionInfo();
+}
+
+CV2Application::Services::Cv3DwhEventTracking* PresentationContext::EventTracking() const {
+    const Quarrowe::CorvaleApplication* application = CommonApplication();
+    if (application == nullptr) throw System::NullReferenceException();
+    return application->GetContext<CV2Application::Networking::MainContext>().EventTracking();
+}
+
+const CV2Application::AppConfig& PresentationContext::AppConfig() const {
+    const Quarrowe::CorvaleApplication* application = CommonApplication();
+    if (application == nullptr) throw System::NullReferenceException();
+    return application->AppConfig();
 }
 
 void PresentationContext::Dispose() {
+    if (_ownLocalization) {
+        try {
+            _ownLocalization->Dispose();
+        } catch (...) {}
+    }
     if (Managers::IAdManager* ads = Ads()) {
         try {
             ads->Dispose();
@@ -151,6 +233,9 @@ void PresentationContext::Dispose() {
     Log::Debug("Disposed", LogTag);
     // The bus may outlive this context.
     UnregisterOnInitialized();
+    if (_gameModel != nullptr) {
+        if (auto* rateBox = _gameModel->Get<Game::Model::RateBox::RateBoxModel>()) rateBox->SetPresentation(nullptr);
+    }
     if (PresentationContextNonComponent::Context() == this) PresentationContextNonComponent::Inject(nullptr);
     if (ManagerBase<>::Context() == this) ManagerBase<>::Inject(nullptr);
     Quarrowe::Common::Popups::Popup<PresentationContext>::ReleaseContext(this);

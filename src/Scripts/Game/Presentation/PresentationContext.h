@@ -4,7 +4,8 @@
 // the registry through which managers, scene components and popups reach each other, and hands
 // presentation code the game model, the definitions and the server time.
 //
-// Life: constructed (registry empty, plain presentation objects' static context set) -> Init
+// Life: constructed (registry empty, the string-table localization made when the localization
+// configuration is present, plain presentation objects' static context set) -> Init
 // (managers created, settings initialised, waiting for the game model) -> LateInit on the game
 // model's OnInitialized (every other manager's Init, then every manager's PostInit, then the ads)
 // -> Dispose (every manager, a failing one not stopping the rest; static contexts cleared).
@@ -40,6 +41,21 @@ class CorvaleApplication;
 namespace Definitions {
 class GameDefinitions;
 }
+namespace Engine {
+class LocalizationSettings;
+}
+namespace Quarrowe::Common::Localization {
+class ILocalization;
+}
+namespace CV2Application {
+class AppConfig;
+namespace Networking {
+struct SessionInfo;
+}
+namespace Services {
+class Cv3DwhEventTracking;
+}
+} // namespace CV2Application
 
 namespace Game::Presentation::Managers {
 class IAdManager;
@@ -93,6 +109,8 @@ class VisualFeedbackManager;
 } // namespace Game::Presentation::Managers
 
 namespace Game::Presentation {
+
+class TrainCardOperations;
 
 class PresentationContext : public Quarrowe::Common::ModuleContext<Quarrowe::CorvaleApplication> {
 public:
@@ -175,6 +193,20 @@ public:
     // Nothing when the application has no scheduler.
     void Unschedule(const ScheduledUpdate& update);
 
+    // On the action queue: none when the same action is queued already (or there is no queue),
+    // else a handle whose disposal removes it.
+    AnnonymousDisposablePtr EnqueueAction(const System::Delegate<void()>& action);
+    // The train cards' shared operations (speed-ups, viewing a train, a card's state), over the
+    // services record.
+    Game::Presentation::TrainCardOperations& TrainCards() const { return *_trainCardOperations; }
+
+    // The session's: its login data and definitions version, its telemetry (null before the
+    // session's Init and after its Dispose); and the application's configuration.
+    // NullReferenceException without an application or session.
+    const CV2Application::Networking::SessionInfo& SessionInfo() const;
+    CV2Application::Services::Cv3DwhEventTracking* EventTracking() const;
+    const CV2Application::AppConfig& AppConfig() const;
+
     // A debug suffix for UI texts: empty unless the player is a tester with debug texts on.
     std::string AddDebugText(std::string_view text, bool useNewLine) const;
 
@@ -243,6 +275,9 @@ public:
     void SetLocalization(std::shared_ptr<Quarrowe::Common::Localization::ILocalizationProvider> value) {
         _localization = std::move(value);
     }
+    // The localization as a whole service (start-up, languages); null when there is none or the
+    // one handed in only translates.
+    Quarrowe::Common::Localization::ILocalization* LocalizationService() const noexcept;
 
     void Dispose() override;
 
@@ -250,6 +285,9 @@ protected:
     void Init() override;
 
 private:
+    // The project locale of the string tables.
+    static constexpr const char* DefaultLocale = "en";
+    void CreateLocalization();
     void FillServices();
     PresentationServices _services;
     struct RegisteredManager {
@@ -283,6 +321,13 @@ private:
     std::shared_ptr<INotificationManager> _notifications;
     std::shared_ptr<IAssetManager> _assets;
     std::shared_ptr<Quarrowe::Common::Localization::ILocalizationProvider> _localization;
+    // What the rate-box model asks of the presentation, handed to it in LateInit.
+    class RateBoxPresentation;
+    std::unique_ptr<RateBoxPresentation> _rateBoxPresentation;
+    std::unique_ptr<Game::Presentation::TrainCardOperations> _trainCardOperations;
+    // The string-table service made by the constructor over its own settings, which outlive it.
+    std::unique_ptr<Engine::LocalizationSettings> _localizationSettings;
+    std::shared_ptr<Quarrowe::Common::Localization::ILocalization> _ownLocalization;
 };
 
 } // namespace Game::Presentation

@@ -19,6 +19,14 @@
 #include "Scripts/Game/Model/ModelRegistry.h"
 #include "Scripts/Game/Model/Player/PlayerModel.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
+#include "Scripts/Game/Model/RateBox/RateBoxModel.h"
+#include "Scripts/Game/Presentation/Managers/ActionQueue.h"
+#include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
+#include "Scripts/CV2Application/Networking/MainContext.h"
+#include "Quarrowe.Common.Localization/ILocalization.h"
+#include "Quarrowe.Common.Localization/LocalizationProvider.h"
+#include "Quarrowe.Common.Localization/LocalizationResources.h"
+#include "Engine/Resources.h"
 #include "Scripts/Game/Presentation/Managers/ManagerRegistry.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
@@ -372,6 +380,53 @@ TEST_F(ManagerFrameworkTest, NoModuleListCreatesNothingAndLogsTheError) {
     EXPECT_EQ(
         log.Conditions(Engine::LogType::Error),
         (std::vector<std::string>{"[PresentationContext] Error constructing managers: no assemblies were specified"}));
+}
+
+TEST_F(ManagerFrameworkTest, AfterLateInitTheContextQueuesActionsAndForwardsTheRateBoxToTheForcedPopups) {
+    InitializeModel();
+    int runs = 0;
+    auto action = System::Delegate<void()>::FromCallable([&runs] { ++runs; });
+    auto handle = presentation->EnqueueAction(action);
+    EXPECT_NE(handle, nullptr);
+    // The same action again is refused.
+    EXPECT_EQ(presentation->EnqueueAction(action), nullptr);
+
+    auto* rateBox = model->Get<Game::Model::RateBox::RateBoxModel>();
+    ASSERT_NE(rateBox, nullptr);
+    const std::size_t queued = presentation->ForcedPopupManager()->QueuedCount();
+    rateBox->OnRateBoxOpenRequestedFromServer();
+    EXPECT_EQ(presentation->ForcedPopupManager()->QueuedCount(), queued + 1);
+    EXPECT_FALSE(log.Contains("No presentation to open the rate box"));
+}
+
+TEST_F(ManagerFrameworkTest, TheContextReachesTheSessionsRecordsAndTheApplicationsConfiguration) {
+    auto& session = app->GetContext<CV2Application::Networking::MainContext>();
+    EXPECT_EQ(&presentation->SessionInfo(), &session.SessionInfo());
+    EXPECT_EQ(presentation->EventTracking(), session.EventTracking());
+    EXPECT_NE(presentation->EventTracking(), nullptr);
+    EXPECT_EQ(&presentation->AppConfig(), &app->AppConfig());
+    EXPECT_FALSE(presentation->SessionInfo().LoginData.has_value());
+}
+
+TEST_F(ManagerFrameworkTest, WithTheShippedLanguageDataTheContextMakesTheStringTableServiceAtConstruction) {
+    // Without the configuration (this fixture's application) there is none.
+    EXPECT_FALSE(presentation->HasLocalization());
+    EXPECT_EQ(presentation->LocalizationService(), nullptr);
+
+    Quarrowe::Common::Localization::LocalizationResources::RegisterFolder(std::string(CORVALE_SOURCE_DATA) +
+                                                                          "/Localization");
+    auto second = std::make_unique<Quarrowe::CorvaleApplication>();
+    auto& context = second->GetContext<PresentationContext>();
+    Quarrowe::Common::Localization::ILocalization* service = context.LocalizationService();
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(Quarrowe::Common::Localization::LocalizationProvider::GetActiveInstance(), service);
+    // Made, not started: the boot starts it.
+    EXPECT_FALSE(service->IsInitialized());
+    EXPECT_EQ(context.Localization().Translate("SYS008"), "SYS008");
+    // Disposing the application disposes the service and forgets it as the active instance.
+    second->Dispose();
+    second.reset();
+    EXPECT_EQ(Quarrowe::Common::Localization::LocalizationProvider::GetActiveInstance(), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,124 @@
+// The whole boot against the local test backend over loopback HTTPS: the boot scene loaded on a
+// fresh engine, its host's application and boot state machine, up to GameSceneLoaded; then the
+// engine reset. Warm: the definitions file on disk matches the backend's checksum; cold: there is
+// none, so it is downloaded. Reported as the client's own time (the wall time less the time the
+// server spent answering) beside the total. Frames run back to back on a simulated clock, moved
+// on only while a timer waits, so no frame pacing is counted.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "Content/ContentRegistry.h"
+#include "Engine/Application.h"
+#include "Engine/EngineReset.h"
+#include "Engine/FrameDriver.h"
+#include "Engine/Logger.h"
+#include "Engine/Preferences.h"
+#include "Engine/SceneManager.h"
+#include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
+#include "Scripts/CV2Application/AppStateManager.h"
+#include "Scripts/CV2Application/Networking/MainContext.h"
+#include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "System/MainThread.h"
+#include "TestBackend/TestBackend.h"
+
+namespace {
+
+using BootState = CV2Application::AppStateManager::BootState;
+
+struct Setup {
+    Setup() : server(Options()) {
+        folder = std::filesystem::temp_directory_path() / "corvale-boot-bench";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Engine::Application::SetPersistentDataPath(folder.string());
+        Quarrowe::Common::Backend::HttpClientSendBehaviour::SetAdditionalCaFile(
+            TestBackend::TestCertificates::Instance().CaFile());
+        std::ofstream(folder / "config.xml") << "<config><apiUrl>" << server.DiscoveryUrl() << "</apiUrl></config>";
+        Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
+            CV2Application::AppStateManager::Factory([this](BootState entered) { state = entered; }));
+    }
+    ~Setup() {
+        Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
+        std::filesystem::remove_all(folder);
+    }
+    static TestBackend::Options Options() {
+        TestBackend::Options options;
+        options.Https = true;
+        options.DefinitionsFile = CORVALE_FIXTURE_DEFINITIONS;
+        options.InitialDataFolder = CORVALE_INITIAL_DATA;
+        return options;
+    }
+
+    // One boot on a fresh engine; whether it reached the running game.
+    bool Boot() {
+        state = BootState::WaitingForInit;
+        bool reached = false;
+        {
+            Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
+            // Only errors reach the console while measuring.
+            Engine::Debug::DefaultLogger().SetFilterLogType(Engine::LogType::Error);
+            Content::RegisterAll();
+            Content::RegisterShippedData(CORVALE_SOURCE_DATA);
+            Engine::SceneManager::LoadScene("AppScene");
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (state != BootState::GameSceneLoaded && state != BootState::FatalError &&
+                   std::chrono::steady_clock::now() < deadline) {
+                driver.RunFrame(
+                    System::MainThread::PendingPostCount() == 0 && System::MainThread::PendingCount() > 0 ? 0.5 : 0.0);
+            }
+            reached = state == BootState::GameSceneLoaded;
+            driver.RequestQuit();
+            driver.RunFrame();
+            Engine::ResetEngine();
+        }
+        Engine::Preferences::ResetForTests();
+        return reached;
+    }
+
+    TestBackend::Server server;
+    std::filesystem::path folder;
+    BootState state = BootState::WaitingForInit;
+};
+
+Setup& Shared() {
+    static Setup setup;
+    return setup;
+}
+
+void Boot(benchmark::State& state, bool warm) {
+    auto& setup = Shared();
+    const auto definitions = setup.folder / CV2Application::Networking::MainContext::DefinitionsFileName;
+    double total = 0;
+    double serverTime = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(definitions);
+        if (warm) std::filesystem::copy_file(CORVALE_FIXTURE_DEFINITIONS, definitions);
+        setup.server.ClearRequests();
+        state.ResumeTiming();
+        const auto started = std::chrono::steady_clock::now();
+        const bool ok = setup.Boot();
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+        if (!ok) state.SkipWithError("the boot did not reach the running game");
+        total += spent.count();
+        serverTime += setup.server.HandlingSeconds();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["total_ms"] = total / n * 1e3;
+    state.counters["server_ms"] = serverTime / n * 1e3;
+    state.counters["client_ms"] = (total - serverTime) / n * 1e3;
+}
+
+void WarmBoot(benchmark::State& state) { Boot(state, true); }
+void ColdBoot(benchmark::State& state) { Boot(state, false); }
+BENCHMARK(WarmBoot)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ColdBoot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,324 @@
+// The whole boot against the test backend over HTTPS: the boot scene's host builds the
+// application, whose boot state machine runs from "AppScene" to the running game.
+#include <algorithm>
+#include <any>
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Content/ContentRegistry.h"
+#include "Engine/Object.h"
+#include "Engine/SceneManager.h"
+#include "Engine/Time.h"
+#include "Quarrowe.Common.Backend/BackendFacade.h"
+#include "Quarrowe.Common.Backend/Commands/CommandsSender.h"
+#include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Engine/CatalogLoader/FakeCatalogLoader.h"
+#include "Scripts/CV2Application/AppConfig.h"
+#include "Scripts/CV2Application/AppStateManager.h"
+#include "Scripts/CV2Application/AppStateManagerEvents.h"
+#include "Scripts/CV2Application/Networking/SessionFixture.h"
+#include "Scripts/CV2Application/Presentation/Preloader.h"
+#include "Scripts/Game/Presentation/Managers/AssetManager.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBase.h"
+#include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Quarrowe/ApplicationContextComponent.h"
+#include "Scripts/Quarrowe/CorvaleApplication.h"
+
+namespace Content {
+namespace {
+
+using BootState = CV2Application::AppStateManager::BootState;
+using CV2Application::Presentation::Preloader;
+using Game::Presentation::PresentationContext;
+using GameStartedEvent = CV2Application::AppStateManagerEvents::GameStartedEvent;
+using ManagerStep = PresentationContext::ManagerStep;
+
+class BootTest : public CV2Application::Networking::Testing::SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        RegisterAll();
+        RegisterShippedData(CORVALE_SOURCE_DATA);
+        Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
+            [this](CV2Application::Networking::MainContext& session, PresentationContext& presentation) {
+                presentation.SetNewPopups(popups);
+                if (withoutLocalization) presentation.SetLocalization(nullptr);
+                if (withAssets)
+                    presentation.SetAssets(std::make_shared<Game::Presentation::AssetManager>(
+                        CV2Application::AppConfig::CdnUrl(), nullptr, assetLoader));
+                presentation.SetManagerStepListener(
+                    [this](ManagerStep step, const auto&) { ++managerSteps[static_cast<int>(step)]; });
+                presentation.EventAggregator()->Register<GameStartedEvent>(
+                    Quarrowe::Common::EventHandler<GameStartedEvent>::FromCallable(
+                        [this](GameStartedEvent) { ++gameStarted; }));
+                return CV2Application::AppStateManager::Factory([this](BootState state) {
+                    if (state == BootState::LoadScenes && otherSceneFirst)
+                        Engine::SceneManager::LoadSceneAsync("DebugScene", Engine::LoadSceneMode::Additive);
+                    if (state == BootState::StartSceneLoaded)
+                        activeAtStartScene = Engine::SceneManager::GetActiveScene().Name();
+                    states.push_back(state);
+                    targetsAtEntry.push_back(Preloader::Target());
+                })(session, presentation);
+            });
+    }
+    void TearDown() override {
+        Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
+        SessionTest::TearDown();
+    }
+
+    // The application of the boot scene's host; null before it exists.
+    static Quarrowe::CorvaleApplication* Application() {
+        auto hosts = Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>();
+        return hosts.empty() ? nullptr : hosts.front()->Application();
+    }
+    // Frames of one second of game time until done() holds, or 60 s of real time. The clock stands
+    // still while a collection is on its way, so that what the backend receives keeps to game time.
+    template <class Done>
+    bool PlayUntil(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            const auto* backend = Application()->GetContext<CV2Application::Networking::MainContext>().Backend();
+            const auto* sender = backend != nullptr ? backend->GetCommandsSender() : nullptr;
+            RunFrame(sender != nullptr && sender->IsSending() ? 0.0 : 1.0);
+        }
+        return done();
+    }
+    bool Reached(BootState state) const { return !states.empty() && states.back() == state; }
+
+    void Boot() {
+        WriteConfig();
+        Engine::SceneManager::LoadScene("AppScene");
+        targets.clear();
+        ASSERT_TRUE(DriveUntil([this] {
+            const float target = Preloader::Target();
+            if (!states.empty() && (targets.empty() || targets.back() != target)) targets.push_back(target);
+            return Reached(BootState::GameSceneLoaded) || Reached(BootState::FatalError);
+        })) << "the boot ended nowhere";
+    }
+
+    std::vector<std::string> LoadTimeSteps() {
+        std::vector<std::string> steps;
+        for (const auto& event : Server().Telemetry().Events()) {
+            if (event.Name == "load_time") steps.push_back(event.BodyJson().value("StepName", std::string("?")));
+        }
+        return steps;
+    }
+    std::size_t HeartbeatsReceived() {
+        std::size_t count = 0;
+        for (const auto& collection : Server().Commands().Received("command_processing_collection")) {
+            for (const auto& command : collection.value("Commands", nlohmann::ordered_json::array())) {
+                if (command.value("Command", std::string()) == "Game:Heartbeat") ++count;
+            }
+        }
+        return count;
+    }
+
+    bool withoutLocalization = false;
+    bool withAssets = false;
+    // Another scene requested just before the start scene, so it finishes loading first.
+    bool otherSceneFirst = false;
+    std::string activeAtStartScene;
+    // None: the engine's catalog loader (the shipped data's headless one).
+    std::shared_ptr<Engine::Catalog::ICatalogLoader> assetLoader;
+    std::vector<BootState> states;
+    std::vector<float> targetsAtEntry;
+    std::vector<float> targets;
+    std::map<int, int> managerSteps;
+    int gameStarted = 0;
+};
+
+TEST_F(BootTest, TheBootRunsFromTheBootSceneToTheRunningGame) {
+    Boot();
+    EXPECT_EQ(states,
+              (std::vector<BootState>{BootState::WaitingForInit, BootState::LoadScenes, BootState::StartSceneLoaded,
+                                      BootState::LoadInGame, BootState::GameSceneLoaded}));
+    EXPECT_EQ(gameStarted, 1);
+    EXPECT_EQ(managerSteps[static_cast<int>(ManagerStep::Init)], 57);
+    EXPECT_EQ(managerSteps[static_cast<int>(ManagerStep::PostInit)], 58);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name(), "WorldScene");
+    EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded("GameScene"));
+    EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded("UIScene"));
+    // The loading bar's targets as frames saw them: nothing done, the start scene, then full once
+    // the game scenes are on their way, which happens in the frame the session's start-up stage
+    // is added: the game scenes are requested only after it.
+    EXPECT_EQ(targets, (std::vector<float>{0.0F, 5.0F / 10.5F, 1.0F}));
+    ASSERT_EQ(targetsAtEntry.size(), 5u);
+    EXPECT_FLOAT_EQ(targetsAtEntry[2], 0.0F);
+    EXPECT_FLOAT_EQ(targetsAtEntry[3], 9.0F / 10.5F);
+    EXPECT_FLOAT_EQ(targetsAtEntry[4], 1.0F);
+    EXPECT_TRUE(popups->Requests().empty());
+
+    // The start scene goes once the game runs; the game goes on without further states.
+    RunFrames(3);
+    EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("StartScene"));
+    EXPECT_EQ(states.size(), 5u);
+    EXPECT_EQ(gameStarted, 1);
+}
+
+TEST_F(BootTest, AnAssetProviderThatCannotStartIsOnlyAWarningAndTheBootGoesOn) {
+    struct Case {
+        const char* name;
+        bool failInitialization;
+    };
+    for (const Case c : {Case{"the shipped catalog", false}, Case{"a loader that cannot start", true}}) {
+        SCOPED_TRACE(c.name);
+        withAssets = true;
+        if (c.failInitialization) {
+            auto fake = std::make_shared<Engine::Catalog::FakeCatalogLoader>();
+            fake->FailInitialization("no catalog today");
+            assetLoader = fake;
+        }
+        log.Clear();
+        states.clear();
+        Boot();
+        EXPECT_TRUE(Reached(BootState::GameSceneLoaded));
+        EXPECT_FALSE(log.Contains("No asset manager"));
+        EXPECT_EQ(log.Contains("AssetProvider.Initialize failed with exception"), c.failInitialization);
+        EXPECT_TRUE(popups->Requests().empty());
+        // The next case boots anew in the same process.
+        Engine::Object::Destroy(
+            Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>().front()->SceneObject());
+        RunFrames(2);
+    }
+}
+
+TEST_F(BootTest, AnotherSceneLoadedWhileWaitingForTheStartSceneIsIgnored) {
+    otherSceneFirst = true;
+    Boot();
+    EXPECT_TRUE(Reached(BootState::GameSceneLoaded));
+    EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded("DebugScene"));
+    EXPECT_EQ(activeAtStartScene, "StartScene");
+    EXPECT_EQ(std::count(states.begin(), states.end(), BootState::StartSceneLoaded), 1);
+}
+
+TEST_F(BootTest, LoadTimeRecordsArriveInAValidOrderWithOnlyTheStartOfTheGameFinal) {
+    Boot();
+    ASSERT_TRUE(DriveUntil([this] { return LoadTimeSteps().size() >= 16; })) << LoadTimeSteps().size();
+    const std::vector<std::string> steps = LoadTimeSteps();
+    ASSERT_EQ(steps.size(), 16u);
+    auto at = [&steps](const std::string& name) {
+        const auto found = std::find(steps.begin(), steps.end(), name);
+        EXPECT_NE(found, steps.end()) << name;
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), name), 1) << name;
+        return found - steps.begin();
+    };
+    // The init sequence starts inside the first state, so its first record may come before the
+    // end of the first frame's back-dated pair, never anything else.
+    const auto initStarted = at("ApplicationInitStarted");
+    EXPECT_LE(initStarted, at("GetEndpointsStarted") + 1);
+    EXPECT_EQ(at("ApplicationInitFinished"), initStarted + 1);
+    // Each pair in order; the init sequence beside the start scene; definitions beside the start
+    // of the game; then the initial data; the game scenes last.
+    for (const char* pair : {"ApplicationInit", "LoadStartScene", "GetEndpoints", "Login", "LoadDefinitions",
+                             "StartGame", "LoadInitialData", "LoadGameScene"}) {
+        EXPECT_LT(at(std::string(pair) + "Started"), at(std::string(pair) + "Finished")) << pair;
+    }
+    EXPECT_LT(at("GetEndpointsFinished"), at("LoginStarted"));
+    EXPECT_LT(at("LoginFinished"), at("LoadDefinitionsStarted"));
+    EXPECT_LT(at("LoginFinished"), at("StartGameStarted"));
+    EXPECT_LT(at("LoadStartSceneFinished"), at("LoadDefinitionsStarted"));
+    EXPECT_LT(at("LoadDefinitionsFinished"), at("LoadInitialDataStarted"));
+    EXPECT_LT(at("StartGameFinished"), at("LoadInitialDataStarted"));
+    EXPECT_LT(at("LoadInitialDataFinished"), at("LoadGameSceneStarted"));
+    for (const auto& event : Server().Telemetry().Events()) {
+        if (event.Name != "load_time") continue;
+        const auto body = event.BodyJson();
+        EXPECT_EQ(body.value("IsFinal", false), body.value("StepName", std::string()) == "StartGameFinished")
+            << body.dump();
+        EXPECT_EQ(body.value("Action", std::string()), "Preloader");
+    }
+}
+
+TEST_F(BootTest, TheRunningGameSendsAHeartbeatEverySixtySecondsOfGameTime) {
+    Boot();
+    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+    const auto* backend = Application()->GetContext<CV2Application::Networking::MainContext>().Backend();
+    ASSERT_NE(backend, nullptr);
+    const auto* sender = backend->GetCommandsSender();
+    ASSERT_NE(sender, nullptr);
+    // Heartbeats made so far: confirmed, waiting in closed collections, or in the open one.
+    auto made = [sender] {
+        auto count = static_cast<std::size_t>(sender->ConfirmedHeartbeats());
+        auto inCollection = [&count](const auto& collection) {
+            for (const auto& command : collection.Commands) count += command.Command == "Game:Heartbeat" ? 1 : 0;
+        };
+        for (const auto& collection : sender->Queue()) inCollection(collection);
+        inCollection(sender->OpenCollection());
+        return count;
+    };
+    // The sender looks at the clock every 60th frame: in frames of a second, one look a minute.
+    std::vector<float> madeAt;
+    for (std::size_t seen = made(); madeAt.size() < 3 && Engine::Time::GameTime() < 400.0F;) {
+        RunFrame(1.0);
+        for (; seen < made(); ++seen) madeAt.push_back(Engine::Time::GameTime());
+    }
+    ASSERT_EQ(madeAt.size(), 3u);
+    EXPECT_FLOAT_EQ(madeAt[1] - madeAt[0], 60.0F);
+    EXPECT_FLOAT_EQ(madeAt[2] - madeAt[1], 60.0F);
+    // And the backend hears each of them.
+    EXPECT_TRUE(PlayUntil([&] { return HeartbeatsReceived() == made(); })) << HeartbeatsReceived();
+    EXPECT_GE(HeartbeatsReceived(), 4u);
+}
+
+TEST_F(BootTest, ALoginRefusedWithCodeFiveStopsOnTheStartSceneBehindTheTranslatedPopup) {
+    Server().SetLoginError("device_id", 5);
+    Boot();
+    EXPECT_EQ(states, (std::vector<BootState>{BootState::WaitingForInit, BootState::LoadScenes,
+                                              BootState::StartSceneLoaded, BootState::FatalError}));
+    RunFrames(5);
+    EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded("StartScene"));
+    EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("GameScene"));
+    EXPECT_EQ(Engine::SceneManager::PendingCount(), 0);
+    EXPECT_EQ(gameStarted, 0);
+    const auto shown = popups->OpenedWith<Game::Presentation::ServerErrorPopupParameters>();
+    ASSERT_EQ(shown.size(), 1u);
+    // The string tables are not up yet: the stand-by language file's texts.
+    EXPECT_EQ(shown[0].Message, "Login failed. Please try again.");
+    EXPECT_EQ(shown[0].Title, "An unexpected error occurred.");
+}
+
+TEST_F(BootTest, AFaultInTheDetachedLocalizationStepShowsTheClientErrorPopupInsteadOfHanging) {
+    withoutLocalization = true;
+    WriteConfig();
+    Engine::SceneManager::LoadScene("AppScene");
+    ASSERT_TRUE(DriveUntil([this] { return !popups->Requests().empty(); }));
+    RunFrames(5);
+    EXPECT_TRUE(Reached(BootState::StartSceneLoaded));
+    EXPECT_EQ(popups->Requests().size(), 1u);
+    EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("GameScene"));
+}
+
+TEST_F(BootTest, RestartDuringTheGameBootsAgainWithNothingOfTheLastSessionLeft) {
+    Boot();
+    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+    const std::size_t sceneHandlers = Engine::SceneManager::SceneLoaded().Count();
+    const int scheduled = Application()->Scheduler()->Count();
+    for (int restart = 1; restart <= 3; ++restart) {
+        SCOPED_TRACE(restart);
+        Quarrowe::CorvaleApplication* previous = Application();
+        EXPECT_NE(previous, nullptr);
+        states.clear();
+        gameStarted = 0;
+        managerSteps.clear();
+        previous->Restart();
+        ASSERT_TRUE(
+            DriveUntil([this] { return Reached(BootState::GameSceneLoaded) || Reached(BootState::FatalError); }));
+        ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+        EXPECT_EQ(gameStarted, 1);
+        EXPECT_EQ(managerSteps[static_cast<int>(ManagerStep::Init)], 57);
+        EXPECT_EQ(Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>().size(), 1u);
+        auto& presentation = Application()->GetContext<PresentationContext>();
+        EXPECT_EQ(Game::Presentation::Managers::ManagerBase<>::Context(), &presentation);
+        EXPECT_EQ(Engine::SceneManager::SceneLoaded().Count(), sceneHandlers);
+        EXPECT_EQ(Application()->Scheduler()->Count(), scheduled);
+    }
+    EXPECT_TRUE(popups->Requests().empty());
+}
+
+} // namespace
+} // namespace Content
