@@ -154,6 +154,8 @@ int main(int argc, char** argv) {
         Engine::Time::SetTargetFrameRate(60);
         Engine::Random::SeedFromClock();
 
+        // The shipped data (sprite atlases, catalog, languages) from the source tree's data folder.
+        Engine::Application::SetDataPath(CORVALE_APP_DATA);
         Content::RegisterAll();
         Engine::SceneManager::SceneLoaded() +=
             System::Event<Engine::Scene, Engine::LoadSceneMode>::Handler::From<&OnSceneLoaded>();

@@ -6,6 +6,7 @@
 #include "Engine/Logger.h"
 #include "Engine/SceneObject.h"
 #include "Quarrowe.Common.Utils/ListExtensions.h"
+#include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/MusicManager.h"
 
 namespace Game::Presentation {
@@ -16,7 +17,15 @@ void MusicManagerBehaviour::Awake() {
 }
 
 void MusicManagerBehaviour::Start() {
-    if (_manager != nullptr) _manager->Register(this);
+    if (_manager != nullptr || Context() == nullptr) {
+        BaseHookRan(Hook::Start);
+        if (_manager != nullptr) _manager->Register(this);
+    } else {
+        ManagerBehaviourBase::Start();
+    }
+    if (_loader == nullptr) {
+        if (PresentationContext* context = Context()) _loader = context->AssetManager();
+    }
     _tracks.clear();
     Engine::AudioSource* source = GetComponent<Engine::AudioSource>();
     if (source == nullptr) source = SceneObject()->AddComponent<Engine::AudioSource>();

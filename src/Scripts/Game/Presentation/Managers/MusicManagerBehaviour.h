@@ -16,13 +16,15 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Component.h"
 #include "Engine/Ref.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 #include "Scripts/Game/Presentation/Managers/IAudioClipLoader.h"
 
 namespace Game::Presentation {
 
 class MusicManager;
 
-class MusicManagerBehaviour : public Engine::Cloneable<MusicManagerBehaviour> {
+class MusicManagerBehaviour
+    : public Engine::Cloneable<MusicManagerBehaviour, Managers::ManagerBehaviourBase<MusicManager>> {
 public:
     static constexpr std::string_view LogTag = "MusicManager";
     static constexpr const char* VolumePropertyName = "BgMusicVolume";
@@ -30,9 +32,15 @@ public:
     static constexpr float MuteVolumeValue = -80.0F;
 
     // Scene set-up: the catalog keys of the tracks (index 0 plays first), the music group of the
-    // mixer, the manager to register with and the loader of the clips.
+    // mixer, the manager to register with and the loader of the clips. Without a manager the
+    // component registers with the context's; without a loader it loads through the context's
+    // asset manager.
     std::vector<std::string> AudioClips;
-    void SetMixerGroup(Engine::AudioMixerGroupPtr group) { _mixerGroup = std::move(group); }
+    // The component keeps the group's mixer alive (the scene's mixer asset).
+    void SetMixerGroup(Engine::AudioMixerGroupPtr group) {
+        _mixer = group != nullptr ? group->Mixer() : nullptr;
+        _mixerGroup = std::move(group);
+    }
     void SetManager(MusicManager* manager) noexcept { _manager = manager; }
     void SetClipLoader(IAudioClipLoader* loader) noexcept { _loader = loader; }
 
@@ -64,6 +72,7 @@ private:
 
     MusicManager* _manager = nullptr;
     IAudioClipLoader* _loader = nullptr;
+    Engine::AudioMixerPtr _mixer;
     Engine::AudioMixerGroupPtr _mixerGroup;
     Engine::Ref<Engine::AudioSource> _audioSource;
     std::deque<int> _clipIdsTrack;
