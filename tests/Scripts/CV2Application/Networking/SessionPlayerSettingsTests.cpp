@@ -1,11 +1,15 @@
-// The settings' telemetry of a running session: once the game model is initialised the settings
-// manager reports the player's settings, which the application sends as "player_settings".
+// The presentation managers in a running session: once the game model is initialised the settings
+// manager reports the player's settings, which the application sends as "player_settings"; the
+// preferences are salted with the logged-in player's id.
 #include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
+#include "Scripts/Game/Presentation/Managers/PreferencesManager.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "System/Exception.h"
 
 namespace CV2Application::Networking::Testing {
 namespace {
@@ -38,6 +42,17 @@ TEST_F(SessionPlayerSettingsTest, TheSettingsRecordLeavesOnceTheModelIsInitialis
     EXPECT_EQ(
         std::count_if(events.begin(), events.end(), [](const auto& event) { return event.Name == "player_settings"; }),
         1);
+}
+
+TEST_F(SessionPlayerSettingsTest, PreferencesAreSaltedWithTheLoggedInPlayersIdAndRefusedBefore) {
+    Start();
+    auto* preferences = app->GetContext<Game::Presentation::PresentationContext>().Preferences();
+    ASSERT_NE(preferences, nullptr);
+    EXPECT_THROW(preferences->SetInt("volume", 3), System::InvalidOperationException);
+    LogIn();
+    EXPECT_EQ(preferences->SaltWithPid("volume"), "volume, Pid: player-1");
+    preferences->SetInt("volume", 3);
+    EXPECT_EQ(preferences->GetInt("volume", 0), 3);
 }
 
 } // namespace

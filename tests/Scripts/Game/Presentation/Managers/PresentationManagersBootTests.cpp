@@ -144,7 +144,9 @@ TEST_F(PresentationManagersBootTest, TheContextMakesTheRealManagersAndReachesThe
     EXPECT_EQ(presentation->Storage(), presentation->Preferences());
     EXPECT_EQ(&presentation->Assets(), presentation->AssetManager());
     EXPECT_NE(dynamic_cast<NotificationManager*>(&presentation->Notifications()), nullptr);
-    // The asset manager took its missing sprites from the main atlas when the context made it.
+    // The asset manager took the configuration's content server and its missing sprites from the
+    // main atlas when the context made it.
+    EXPECT_EQ(presentation->AssetManager()->CdnUrl(), Quarrowe::CorvaleApplication::ContentServerUrl() + "/Sprites");
     ASSERT_NE(presentation->AssetManager()->MissingSprite(), nullptr);
     EXPECT_EQ(presentation->AssetManager()->MissingSprite()->name, "missing");
     EXPECT_EQ(presentation->AssetManager()->MissingMaterial()->name, "material_unknown");
