@@ -265,13 +265,14 @@ int main(int argc, char** argv) {
         Engine::Time::SetTargetFrameRate(60);
         Engine::Random::SeedFromClock();
 
-        Content::RegisterAll();
+        // The shipped data (sprite atlases, catalog, languages) from the source tree's data folder.
         try {
             Content::RegisterShippedData(CORVALE_SHIPPED_DATA);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "Client: cannot read the shipped data in %s: %s\n", CORVALE_SHIPPED_DATA, e.what());
             return 1;
         }
+        Content::RegisterAll();
         Console console;
         Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
             [&console](CV2Application::Networking::MainContext& session,

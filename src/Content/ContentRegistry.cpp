@@ -13,10 +13,30 @@
 #include "Quarrowe.Common.Localization/LocalizationResources.h"
 #include "Scripts/CV2Application/AssetCatalogSetup.h"
 #include "Content/UIGraphAnswers.h"
+#include "Engine/Application.h"
+#include "Engine/Resources.h"
+#include "Engine/SpriteAtlas.h"
 #include "Engine/Templates.h"
 #include "Engine/UIGraph/GraphSystem.h"
+#include "Scripts/Game/Presentation/Managers/AssetManager.h"
+
+#include <filesystem>
+#include <string>
 
 namespace Content {
+
+namespace {
+
+// The main sprite atlas, from the application's installed data when it holds one.
+void RegisterMainSpriteAtlas() {
+    const std::string description = Engine::Application::DataPath() + "/SpriteAtlases/MainSpriteAtlas.json";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(description, error)) return;
+    Engine::Resources::Register(Game::Presentation::AssetManager::MainSpriteAtlasDir,
+                                Engine::SpriteAtlas::LoadFromFile(description));
+}
+
+} // namespace
 
 void RegisterAll() {
     Engine::Templates::Register(Templates::ApplicationContextKey, &Templates::BuildApplicationContext);
@@ -28,6 +48,7 @@ void RegisterAll() {
     Engine::SceneManager::RegisterScene(UIScenePath, &Scenes::BuildUIScene);
     Engine::SceneManager::RegisterScene(WorldScenePath, &Scenes::BuildWorldScene);
     Engine::UIGraph::GraphSystem::SetDefaultAnswers(UIGraphDefaultAnswers());
+    RegisterMainSpriteAtlas();
 }
 
 void RegisterShippedData(const std::string& dataFolder) {

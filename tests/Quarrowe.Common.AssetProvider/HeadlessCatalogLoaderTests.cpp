@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AssetProviderTestSupport.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/CatalogLoader/HeadlessCatalogLoader.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
@@ -85,6 +86,25 @@ TEST_F(HeadlessCatalogLoaderTest, LoadsTextsAndTemplates) {
     EXPECT_EQ(text->Asset()->Text(), "Made by the Corvale team.\n");
     ASSERT_TRUE(prototype->IsLoaded());
     EXPECT_EQ(prototype->Asset()->Name(), "Station");
+}
+
+TEST_F(HeadlessCatalogLoaderTest, AudioClipsHaveTheirLengthAndBackgroundFlagAndNeedNoContent) {
+    Initialize();
+    auto click = provider->LoadAsset<Engine::AudioClip>(std::string("ui_click"));
+    auto music = provider->LoadAsset<Engine::AudioClip>(std::string("Music/Theme0"));
+    EXPECT_FALSE(provider->Exists<Engine::AudioClip>(std::string("Icons/coin")));
+    RunFrame();
+    ASSERT_TRUE(click->IsLoaded());
+    EXPECT_EQ(click->Asset()->Name(), "ui_click");
+    EXPECT_FLOAT_EQ(click->Asset()->Length(), 0.3F);
+    EXPECT_FALSE(click->Asset()->LoadInBackground());
+    ASSERT_TRUE(music->IsLoaded());
+    EXPECT_FLOAT_EQ(music->Asset()->Length(), 150.0F);
+    EXPECT_TRUE(music->Asset()->LoadInBackground());
+    EXPECT_EQ(loader->LoadedBundleNames().size(), 2U);
+    click->Release();
+    music->Release();
+    EXPECT_TRUE(loader->LoadedBundleNames().empty());
 }
 
 TEST_F(HeadlessCatalogLoaderTest, AnEntryNamingAFileOutsideTheCatalogIsIgnored) {

@@ -8,6 +8,15 @@
 #include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/Logo/LogoManager.h"
 #include "Scripts/Game/Presentation/Managers/LowMemory/LowMemoryManager.h"
+#include "Scripts/Game/Presentation/Managers/AssetManager.h"
+#include "Scripts/Game/Presentation/Managers/Behaviours/AssetManagerBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/MaterialSpriteManager.h"
+#include "Scripts/Game/Presentation/Managers/MusicManager.h"
+#include "Scripts/Game/Presentation/Managers/MusicManagerBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/PreferencesManager.h"
+#include "Scripts/Game/Presentation/Managers/PreferencesManagerBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/SoundManager.h"
+#include "Scripts/Game/Presentation/Managers/SoundManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/Managers/AutomaticGameReloaderManager.h"
 #include "Scripts/Game/Presentation/Managers/PoolManager.h"
@@ -29,15 +38,53 @@ void Add(std::string name) {
     Engine::SceneObject::Create(std::move(name))->AddComponent<TBehaviour>();
 }
 
+// The game's audio mixer: an effects and a music group, each with its exposed volume at 0 dB.
+Engine::AudioMixerPtr MakeMixer() {
+    Engine::AudioMixerPtr mixer = Engine::AudioMixer::Create("MainMixer");
+    mixer->ExposeParameter(Game::Presentation::SoundManagerBehaviour::VolumePropertyName, 0.0F);
+    mixer->ExposeParameter(Game::Presentation::MusicManagerBehaviour::VolumePropertyName, 0.0F);
+    mixer->AddGroup("SFX");
+    mixer->AddGroup("Music");
+    return mixer;
+}
+
+void AddSoundManagerBehaviour(const Engine::AudioMixerPtr& mixer) {
+    // Inactive while it is set up, so that it reads the mixer when it wakes.
+    Engine::SceneObject* object = Engine::SceneObject::Create("SoundManagerBehaviour");
+    object->SetActive(false);
+    auto* behaviour = object->AddComponent<Game::Presentation::SoundManagerBehaviour>();
+    auto* source = object->AddComponent<Engine::AudioSource>();
+    source->SetOutputAudioMixerGroup(mixer->FindGroup("SFX"));
+    behaviour->SetMixerGroup(mixer->FindGroup("SFX"));
+    behaviour->SetAudioSource(source);
+    object->SetActive(true);
+}
+
+void AddMusicManagerBehaviour(const Engine::AudioMixerPtr& mixer) {
+    Engine::SceneObject* object = Engine::SceneObject::Create("MusicManagerBehaviour");
+    object->SetActive(false);
+    auto* behaviour = object->AddComponent<Game::Presentation::MusicManagerBehaviour>();
+    behaviour->AudioClips = {"Music/Theme0", "Music/Theme1"};
+    behaviour->SetMixerGroup(mixer->FindGroup("Music"));
+    object->SetActive(true);
+}
+
+void AddMaterialSpriteManagerBehaviour() {
+    Engine::SceneObject* object = Engine::SceneObject::Create("MaterialSpriteManagerBehaviour");
+    auto* behaviour = object->AddComponent<Game::Presentation::MaterialSpriteManagerBehaviour>();
+    behaviour->TempImage = object->AddComponent<Engine::Image>();
+}
+
 } // namespace
 
 void BuildGameScene(Engine::Scene) {
+    const Engine::AudioMixerPtr mixer = MakeMixer();
     // The screen manager's behaviour first: it starts before any screen container, which
     // registers with it when it starts. The others follow the manager list's order.
     Add<Managers::ScreenManagerBehaviour>("ScreenManagerBehaviour");
     Add<Managers::MarkerManagerBehaviour>("MarkerManagerBehaviour");
-    Add<Managers::PreferencesManagerBehaviour>("PreferencesManagerBehaviour");
-    Add<Managers::AssetManagerBehaviour>("AssetManagerBehaviour");
+    Add<Game::Presentation::PreferencesManagerBehaviour>("PreferencesManagerBehaviour");
+    Add<Game::Presentation::AssetManagerBehaviour>("AssetManagerBehaviour");
     Add<Managers::TutorialBehaviour>("TutorialBehaviour");
     Add<Managers::AutomaticGameReloaderManagerBehaviour>("AutomaticGameReloaderManagerBehaviour");
     Add<Managers::AutoPopupManagerBehaviour>("AutoPopupManagerBehaviour");
@@ -56,8 +103,8 @@ void BuildGameScene(Engine::Scene) {
     Add<Managers::LogoManagerBehaviour>("LogoManagerBehaviour");
     Add<Managers::LowMemoryManagerBehaviour>("LowMemoryManagerBehaviour");
     Add<Managers::MapManagerBehaviour>("MapManagerBehaviour");
-    Add<Managers::MaterialSpriteManagerBehaviour>("MaterialSpriteManagerBehaviour");
-    Add<Managers::MusicManagerBehaviour>("MusicManagerBehaviour");
+    AddMaterialSpriteManagerBehaviour();
+    AddMusicManagerBehaviour(mixer);
     Add<Managers::PassengerTrainBuilderManagerBehaviour>("PassengerTrainBuilderManagerBehaviour");
     Add<Managers::PathFindingManagerBehaviour>("PathFindingManagerBehaviour");
     Add<Managers::PaymentManagerBehaviour>("PaymentManagerBehaviour");
@@ -67,7 +114,7 @@ void BuildGameScene(Engine::Scene) {
     Add<Managers::RenderTextureManagerBehaviour>("RenderTextureManagerBehaviour");
     Add<Managers::RewardManagerBehaviour>("RewardManagerBehaviour");
     Add<Managers::SharedMaterialManagerBehaviour>("SharedMaterialManagerBehaviour");
-    Add<Managers::SoundManagerBehaviour>("SoundManagerBehaviour");
+    AddSoundManagerBehaviour(mixer);
     Add<Managers::SplinesManagerBehaviour>("SplinesManagerBehaviour");
     Add<Managers::TestTrackManagerBehaviour>("TestTrackManagerBehaviour");
     Add<Managers::TooltipManagerBehaviour>("TooltipManagerBehaviour");

@@ -21,6 +21,7 @@
 #include "System/Exception.h"
 
 namespace Engine {
+class AudioClip;
 class SceneObject;
 class TextAsset;
 struct Sprite;
@@ -38,6 +39,10 @@ struct AssetType<Engine::Sprite> {
 template <>
 struct AssetType<Engine::TextAsset> {
     static constexpr const char* Name = "TextAsset";
+};
+template <>
+struct AssetType<Engine::AudioClip> {
+    static constexpr const char* Name = "AudioClip";
 };
 // A template: its result is a Ref to the prototype (copy it with Instantiate).
 template <>
@@ -124,7 +129,8 @@ public:
     virtual OperationPtr LoadContentCatalog(const std::string& uri, const std::string& providerSuffix) = 0;
     // Whether a catalog holds key as an asset of typeName ("Any" for every type).
     virtual bool Locate(const std::string& key, const std::string& typeName) const = 0;
-    // Result by type: Sprite std::shared_ptr<Sprite>; TextAsset; Template Ref<SceneObject>; Bytes.
+    // Result by type: Sprite std::shared_ptr<Sprite>; TextAsset; AudioClip; Template Ref<SceneObject>;
+    // Bytes.
     virtual OperationPtr LoadAsset(const std::string& key, const std::string& typeName) = 0;
     // Result: Engine::Scene, once loaded.
     virtual OperationPtr LoadScene(const std::string& key, LoadSceneMode mode, bool activateOnLoad, int priority) = 0;

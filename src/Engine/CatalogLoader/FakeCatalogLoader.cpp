@@ -1,5 +1,6 @@
 #include "Engine/CatalogLoader/FakeCatalogLoader.h"
 
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Ref.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
@@ -138,13 +139,16 @@ OperationPtr FakeCatalogLoader::LoadAsset(const std::string& key, const std::str
     auto operation = Track(std::make_shared<LoaderOperation>());
     operation->SetDebugName(key);
     std::weak_ptr<LoaderOperation> weak = operation;
-    Finish(operation, key, [weak, key, typeName] {
+    const AudioClipScript clip = _clips.count(key) != 0 ? _clips.at(key) : AudioClipScript{};
+    Finish(operation, key, [weak, key, typeName, clip] {
         auto op = weak.lock();
         if (!op) return;
         if (typeName == AssetType<Sprite>::Name) {
             auto sprite = Sprite::Create(std::make_shared<Texture2D>(4, 4), Rect(0, 0, 4, 4), Vector2(0.5F, 0.5F));
             sprite->name = key;
             op->Succeed(std::move(sprite));
+        } else if (typeName == AssetType<AudioClip>::Name) {
+            op->Succeed(std::make_shared<AudioClip>(key, clip.Length, clip.Background));
         } else if (typeName == AssetType<SceneObject>::Name) {
             SceneObject* prototype = Templates::Get(key);
             if (prototype == nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 // A scriptable catalog loader for tests and benchmarks. By default every key loads, in the
-// catalog step of the next frame, as a 4 x 4 sprite (for "Sprite"), a text asset holding the key
+// catalog step of the next frame, as a 4 x 4 sprite (for "Sprite"), a clip of 1 s (for
+// "AudioClip", or as scripted), a text asset holding the key
 // (for "TextAsset" and "Any"), or the template registered under the key (for "Template").
 //
 // Scripts: per key, the frames until completion (0: before the load call returns) and failures by
@@ -55,6 +56,9 @@ public:
     }
     // Keys that Locate does not find and that fail to load (a missing entry).
     void SetMissing(const std::string& key, bool missing = true);
+    void SetAudioClip(const std::string& key, float length, bool loadInBackground) {
+        _clips[key] = {length, loadInBackground};
+    }
     void SetCatalogUpdates(std::vector<std::string> ids) { _catalogUpdates = std::move(ids); }
     void FailInitialization(std::string message) { _initializationError = std::move(message); }
     // Bundles loaded until realtime (Time::RealtimeSinceStartup); a negative time: for good.
@@ -120,6 +124,11 @@ private:
     std::map<std::string, double> _bundles;
     BundleCache _cache{true, true, "", true};
     bool _cleanResult = true;
+    struct AudioClipScript {
+        float Length = 1.0F;
+        bool Background = false;
+    };
+    std::map<std::string, AudioClipScript> _clips;
     std::optional<std::string> _cleanError;
     int _cleanCount = 0;
     bool _shouldRetry = false;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Application.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/ImageConversion.h"
 #include "Engine/Logger.h"
 #include "Engine/Networking/WebRequest.h"
@@ -99,6 +100,12 @@ void HeadlessCatalogLoader::ReadManifest(const std::string& path, const std::str
         entry.Bundle = text_of(item, "bundle");
         if (auto size = item.find("size"); size != item.end() && size->is_number_integer()) {
             entry.Size = size->get<std::int64_t>();
+        }
+        if (auto length = item.find("length"); length != item.end() && length->is_number()) {
+            entry.Length = length->get<float>();
+        }
+        if (auto background = item.find("background"); background != item.end() && background->is_boolean()) {
+            entry.Background = background->get<bool>();
         }
         if (entry.Key.empty() || entry.Type.empty()) continue;
         if (!entry.File.empty() && !IsSafeRelative(entry.File)) {
@@ -340,6 +347,15 @@ OperationPtr HeadlessCatalogLoader::LoadAsset(const std::string& key, const std:
             }
             if (auto loader = self.lock()) loader->Retain(operation, bundle);
             operation->Succeed(std::make_shared<Ref<SceneObject>>(prototype));
+        });
+        return operation;
+    }
+    if (entry.Type == AssetType<AudioClip>::Name) {
+        std::weak_ptr<HeadlessCatalogLoader> self = weak_from_this();
+        CatalogLoader::Schedule([self, operation, entry] {
+            if (!operation->IsValid()) return;
+            if (auto loader = self.lock()) loader->Retain(operation, entry.Bundle);
+            operation->Succeed(std::make_shared<AudioClip>(entry.Key, entry.Length, entry.Background));
         });
         return operation;
     }

@@ -6,13 +6,16 @@
 //       { "key": "Icons/coin", "type": "Sprite", "file": "Sprites/coin.png", "size": 120, "bundle": "icons" },
 //       { "key": "Banners/spring", "type": "Sprite", "url": "{CdnUrl}/Sprites/spring.png", "size": 4096 },
 //       { "key": "Fallbacks/Station", "type": "Template", "factory": "Fallbacks/Station" },
+//       { "key": "ui_click", "type": "AudioClip", "length": 0.4, "background": false },
 //       { "key": "DepotScene", "type": "Scene", "factory": "DepotScene" } ] }
 //
 // "file" is read from disk, relative to the manifest's folder (a path that leaves that folder is
 // refused); "url" is fetched over HTTP(S) with every "{Name}" replaced by the runtime property
 // Name (the properties set through the loader, else the built-in ones of the options); "factory"
 // names a registered template or scene. Sprites decode from PNG (pivot at the centre, 100 pixels
-// per unit); TextAsset entries read as text; Bytes as raw bytes. A missing or malformed manifest
+// per unit); TextAsset entries read as text; Bytes as raw bytes; an AudioClip entry is a clip of
+// its "length" in seconds (no content: the headless engine plays nothing), "background" marking
+// a clip that loads in the background. A missing or malformed manifest
 // is an empty catalog (logged once, as a warning, for a malformed one).
 //
 // Remote failures fail the load with a RemoteProviderException carrying the answer: no answer
@@ -55,6 +58,9 @@ public:
         std::string Factory;
         std::int64_t Size = 0;
         std::string Bundle;
+        // Audio clips only.
+        float Length = 0.0F;
+        bool Background = false;
     };
 
     HeadlessCatalogLoader();

@@ -1,5 +1,9 @@
 #include "Scripts/Definitions/MaterialDefinition.h"
 
+#include <utility>
+
+#include "System/String.h"
+
 #include "Scripts/Definitions/DefinitionUtils.h"
 
 namespace Definitions {
@@ -47,6 +51,15 @@ MaterialPopupAction MaterialDefinition::PopupAction() const {
     if (PopupActionRaw == "no_action") return MaterialPopupAction::no_action;
     if (PopupActionRaw == "material_popup") return MaterialPopupAction::material_popup;
     return MaterialPopupAction::market;
+}
+
+MaterialTypeEnum MaterialDefinition::MaterialType() const {
+    for (const auto& [name, type] :
+         {std::pair{"currency", MaterialTypeEnum::currency}, std::pair{"resource", MaterialTypeEnum::resource},
+          std::pair{"consumable", MaterialTypeEnum::consumable}}) {
+        if (System::String::EqualsIgnoreCase(TypeRaw, name)) return type;
+    }
+    return MaterialTypeEnum::undefined;
 }
 
 } // namespace Definitions

@@ -17,6 +17,7 @@ namespace Definitions {
 
 // What a tap on the material's icon opens.
 enum class MaterialPopupAction : int { no_action = 0, material_popup = 1, market = 2 };
+enum class MaterialTypeEnum : int { undefined = 0, currency = 1, resource = 2, consumable = 3 };
 SYSTEM_ENUM(MaterialPopupAction, no_action, material_popup, market)
 
 class MaterialDefinition final : public DefinitionBase, public IStringKeyDefinition, public IPreviewSpriteDefinition {
@@ -25,6 +26,7 @@ public:
     static constexpr std::string_view TableName = "material";
     static constexpr auto Columns() {
         return std::tuple{PrimaryKeyColumn("id", &MaterialDefinition::IdRaw),
+                          MapColumn("type", &MaterialDefinition::TypeRaw),
                           MapColumn("name_loca_key", &MaterialDefinition::NameLocaKey),
                           MapColumn("description_loca_key", &MaterialDefinition::DescriptionLocaKey),
                           MapColumn("sprite_id", &MaterialDefinition::SpriteId),
@@ -39,6 +41,7 @@ public:
     }
 
     std::string IdRaw;
+    std::string TypeRaw;
     std::string NameLocaKey;
     std::string DescriptionLocaKey;
     std::string SpriteId;
@@ -61,6 +64,8 @@ public:
     const std::vector<Game::Model::Identifiers::UnlockKeyId>& UnlockByKeys() const;
     // The column read as a member name (exact case); any other text, the empty one too, is market.
     MaterialPopupAction PopupAction() const;
+    // The type column by member name, ignoring case; undefined for any other text.
+    MaterialTypeEnum MaterialType() const;
 
     std::string Key() const override { return IdRaw; }
     std::string PreviewSpriteId() const override { return SpriteId; }

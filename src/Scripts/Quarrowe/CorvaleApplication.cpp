@@ -9,7 +9,10 @@
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Scripts/CV2Application/AppConfig.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
+#include "Scripts/CV2Application/Services/Cv3DwhEventTracking.h"
+#include "Scripts/CV2Application/Services/Events/GameDwhEvents.h"
 #include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Game/Presentation/Managers/SettingsManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "System/Task.h"
 
@@ -23,6 +26,24 @@ CV2Application::AppStateManagerFactory& Factory() {
 }
 
 } // namespace
+
+void CorvaleApplication::SendPlayerSettings(const Game::Presentation::PlayerSettingsValues& values) const {
+    CV2Application::Services::Cv3DwhEventTracking* tracking = nullptr;
+    try {
+        tracking = GetContext<CV2Application::Networking::MainContext>().EventTracking();
+    } catch (const System::KeyNotFoundException&) {}
+    if (tracking == nullptr) return;
+    auto record = std::make_shared<CV2Application::Services::Events::PlayerSettingsEvent>();
+    record->GemsConfirm = values.GemsConfirm;
+    record->Sound = values.Sound;
+    record->Music = values.Music;
+    record->BatterySaver = values.BatterySaver;
+    record->Language = values.Language;
+    record->DefinitionVersion = values.DefinitionVersion;
+    record->NotificationsAllowed = values.NotificationsAllowed;
+    record->NotificationCategory = values.NotificationCategory;
+    tracking->Send(std::move(record));
+}
 
 CorvaleApplication::CorvaleApplication() { Init(); }
 
@@ -38,11 +59,18 @@ void CorvaleApplication::Init() {
     AddContext<Game::Model::GameModelContext>();
     auto& mainContext = AddContext<CV2Application::Networking::MainContext>();
     auto& presentation = AddContext<Game::Presentation::PresentationContext>();
+    presentation.Services().TrackPlayerSettings = [this](const Game::Presentation::PlayerSettingsValues& values) {
+        SendPlayerSettings(values);
+    };
     Common::Popups::Popup<Game::Presentation::PresentationContext>::InjectContext(&presentation);
     Common::Popups::PopupMetadataHandler<Game::Presentation::PresentationContext>::InjectContext(&presentation);
     if (const auto& factory = Factory()) _appStateManager = factory(mainContext, presentation);
     Log::Debug("Started", LogTag);
 }
+
+std::string CorvaleApplication::ContentServerUrl() { return CV2Application::AppConfig::CdnUrl(); }
+
+bool CorvaleApplication::IsDevelopmentBuild() const { return _appConfig != nullptr && _appConfig->IsDevelopment(); }
 
 Quarrowe::Common::Backend::BackendFacade* CorvaleApplication::Backend() const {
     try {

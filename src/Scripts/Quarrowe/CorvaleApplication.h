@@ -17,6 +17,9 @@ class AppConfig;
 namespace Quarrowe::Common::Backend {
 class BackendFacade;
 }
+namespace Game::Presentation {
+struct PlayerSettingsValues;
+}
 
 namespace Quarrowe {
 
@@ -37,6 +40,10 @@ public:
 
     const CV2Application::AppConfig& AppConfig() const noexcept { return *_appConfig; }
     CV2Application::AppConfig& AppConfig() noexcept { return *_appConfig; }
+    // The configuration's content server (AppConfig::CdnUrl) and development flag, for the layers
+    // that do not reach the configuration's own header.
+    static std::string ContentServerUrl();
+    bool IsDevelopmentBuild() const;
     // The session's backend client; null without a session context.
     Quarrowe::Common::Backend::BackendFacade* Backend() const;
     // Null when no factory was set.
@@ -51,6 +58,10 @@ public:
     // Fire-and-forget: asks the backend for the support page ("from" added as a parameter when
     // given) and opens the answer's URL in the browser. Nothing shows when anything fails.
     void OpenSupport(std::string from);
+
+    // The settings' telemetry as the "player_settings" record, through the session's tracker;
+    // nothing without one.
+    void SendPlayerSettings(const Game::Presentation::PlayerSettingsValues& values) const;
 
 private:
     void Init();

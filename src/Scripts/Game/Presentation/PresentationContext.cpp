@@ -18,12 +18,20 @@
 #include "Scripts/Game/Model/RateBox/RateBoxModel.h"
 #include "Scripts/Game/Presentation/TrainCardOperations.h"
 #include "Scripts/Game/Presentation/Managers/ActionQueue.h"
+#include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/InitManager.h"
 #include "Scripts/Game/Presentation/Managers/Logo/LogoManager.h"
 #include "Scripts/Game/Presentation/Managers/LowMemory/LowMemoryManager.h"
+#include "Scripts/Game/Presentation/Managers/MaterialSpriteManager.h"
+#include "Scripts/Game/Presentation/Managers/MusicManager.h"
+#include "Scripts/Game/Presentation/Managers/NotificationManager.h"
+#include "Scripts/Game/Presentation/Managers/PaymentConfirmationManager.h"
+#include "Scripts/Game/Presentation/Managers/PreferencesManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
+#include "Scripts/Game/Presentation/Managers/SettingsManager.h"
+#include "Scripts/Game/Presentation/Managers/SoundManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/Managers/AutomaticGameReloaderManager.h"
 #include "Scripts/Game/Presentation/Managers/PoolManager.h"
@@ -100,7 +108,8 @@ void PresentationContext::Init() {
     _gameModel = &application->GetContext<Game::Model::GameModelContext>();
     const std::vector<const ManagerRegistry*> modules{&Managers::GameManagers()};
     CreateManagers(&modules);
-    if (Managers::SettingsManager* settings = Settings()) settings->Init();
+    _storage = Preferences();
+    if (Game::Presentation::SettingsManager* settings = Settings()) settings->Init();
     if (Quarrowe::Common::EventAggregator* bus = _gameModel->EventAggregator()) {
         bus->Register<Game::Model::GameModelContext::OnInitialized>(
             Quarrowe::Common::MakeHandler<&PresentationContext::OnInitialized>(this), 0);
@@ -157,7 +166,8 @@ void PresentationContext::FillServices() {
     _services.ServerTime = [this] { return ServerTime(); };
     _services.NewPopups = _newPopups.get();
     _services.Localization = _localization.get();
-    _services.Notifications = _notifications.get();
+    _services.Notifications =
+        _notifications != nullptr ? _notifications.get() : GetManager<Game::Presentation::NotificationManager>();
     _services.LowMemoryManager = LowMemoryManager();
     const Game::Model::IGameModelContext& models = model;
     _services.JobModel = models.GetReadOnly<Game::Model::Job::IJobModel>();
@@ -243,6 +253,7 @@ void PresentationContext::Dispose() {
     _services = PresentationServices{};
     _gameModel = nullptr;
     _definitions = nullptr;
+    _storage = nullptr;
     _newPopups.reset();
     _notifications.reset();
     _assets.reset();
@@ -310,17 +321,23 @@ void PresentationContext::LogMissingManager(std::string_view managerName) {
 
 void PresentationContext::ThrowMissingService() { throw System::NullReferenceException(); }
 
-Managers::SettingsManager* PresentationContext::Settings() const { return GetManager<Managers::SettingsManager>(); }
+Game::Presentation::SettingsManager* PresentationContext::Settings() const {
+    return GetManager<Game::Presentation::SettingsManager>();
+}
 Managers::ScreenManager* PresentationContext::Screens() const { return GetManager<Managers::ScreenManager>(); }
 Managers::MarkerManager* PresentationContext::Markers() const { return GetManager<Managers::MarkerManager>(); }
 Managers::IndustrialZoneManager* PresentationContext::IndustrialZone() const {
     return GetManager<Managers::IndustrialZoneManager>();
 }
-Managers::SoundManager* PresentationContext::Sounds() const { return GetManager<Managers::SoundManager>(); }
-Managers::MusicManager* PresentationContext::Music() const { return GetManager<Managers::MusicManager>(); }
+Game::Presentation::SoundManager* PresentationContext::Sounds() const {
+    return GetManager<Game::Presentation::SoundManager>();
+}
+Game::Presentation::MusicManager* PresentationContext::Music() const {
+    return GetManager<Game::Presentation::MusicManager>();
+}
 Managers::MapManager* PresentationContext::Map() const { return GetManager<Managers::MapManager>(); }
-Managers::PreferencesManager* PresentationContext::Preferences() const {
-    return GetManager<Managers::PreferencesManager>();
+Game::Presentation::PreferencesManager* PresentationContext::Preferences() const {
+    return GetManager<Game::Presentation::PreferencesManager>();
 }
 Managers::PoolManager* PresentationContext::Pool() const { return GetManager<Managers::PoolManager>(); }
 Managers::SplinesManager* PresentationContext::Splines() const { return GetManager<Managers::SplinesManager>(); }
@@ -351,8 +368,8 @@ Managers::PlayerPresenter* PresentationContext::Player() const { return GetManag
 Managers::TutorialManager* PresentationContext::TutorialManager() const {
     return GetManager<Managers::TutorialManager>();
 }
-Managers::MaterialSpriteManager* PresentationContext::MaterialSpriteManager() const {
-    return GetManager<Managers::MaterialSpriteManager>();
+Game::Presentation::MaterialSpriteManager* PresentationContext::MaterialSpriteManager() const {
+    return GetManager<Game::Presentation::MaterialSpriteManager>();
 }
 Managers::TrainyardManager* PresentationContext::TrainyardManager() const {
     return GetManager<Managers::TrainyardManager>();
@@ -399,9 +416,25 @@ Managers::ForcedPopupManager* PresentationContext::ForcedPopupManager() const {
 Managers::LowMemoryManager* PresentationContext::LowMemoryManager() const {
     return GetManager<Managers::LowMemoryManager>();
 }
-Managers::PaymentConfirmationManager* PresentationContext::PaymentConfirmationManager() const {
-    return GetManager<Managers::PaymentConfirmationManager>();
+Game::Presentation::PaymentConfirmationManager* PresentationContext::PaymentConfirmationManager() const {
+    return GetManager<Game::Presentation::PaymentConfirmationManager>();
 }
+INotificationManager& PresentationContext::Notifications() const {
+    if (_notifications != nullptr) return *_notifications;
+    if (auto* manager = GetManager<Game::Presentation::NotificationManager>()) return *manager;
+    ThrowMissingService();
+}
+
+IAssetManager& PresentationContext::Assets() const {
+    if (_assets != nullptr) return *_assets;
+    if (auto* manager = AssetManager()) return *manager;
+    ThrowMissingService();
+}
+
+Game::Presentation::AssetManager* PresentationContext::AssetManager() const {
+    return GetManager<Game::Presentation::AssetManager>();
+}
+
 Managers::IInputGestureProducer* PresentationContext::Gestures() const {
     return GetManager<Managers::InputGestureManager>();
 }

@@ -28,6 +28,7 @@
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Presentation/Managers/IAssetManager.h"
 #include "Scripts/Game/Presentation/Managers/INotificationManager.h"
+#include "Scripts/Game/Presentation/Managers/IStorage.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/ManagerRegistry.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
@@ -80,24 +81,18 @@ class LogoManager;
 class LowMemoryManager;
 class MapManager;
 class MarkerManager;
-class MaterialSpriteManager;
-class MusicManager;
 class PassengerTrainBuilderManager;
 class PathFindingManager;
 class PathRegulationManager;
-class PaymentConfirmationManager;
 class PaymentsManager;
 class PlayerPresenter;
 class PoolManager;
 class PostProcessingManager;
-class PreferencesManager;
 class RegionManager;
 class RenderTextureManager;
 class ScreenManager;
 class ScreenNavigatorManager;
-class SettingsManager;
 class SharedMaterialManager;
-class SoundManager;
 class SplinesManager;
 class TestTrackManager;
 class TrackingAuthorizationManager;
@@ -111,6 +106,14 @@ class VisualFeedbackManager;
 namespace Game::Presentation {
 
 class TrainCardOperations;
+class AssetManager;
+class MaterialSpriteManager;
+class MusicManager;
+class NotificationManager;
+class PaymentConfirmationManager;
+class PreferencesManager;
+class SettingsManager;
+class SoundManager;
 
 class PresentationContext : public Quarrowe::Common::ModuleContext<Quarrowe::CorvaleApplication> {
 public:
@@ -136,6 +139,8 @@ public:
     // The game model's server time (the session's clock); NullReferenceException without a game
     // model, InvalidOperationException while no session clock is installed.
     System::DateTime ServerTime() const;
+    // The player's device-local store (the preferences manager), set in Init; null before.
+    IStorage* Storage() const noexcept { return _storage; }
     // The game model's debug flag; false without a game model.
     bool IsDebug() const;
 
@@ -211,14 +216,14 @@ public:
     std::string AddDebugText(std::string_view text, bool useNewLine) const;
 
     // The managers by role; each null while its class is not registered.
-    Managers::SettingsManager* Settings() const;
+    Game::Presentation::SettingsManager* Settings() const;
     Managers::ScreenManager* Screens() const;
     Managers::MarkerManager* Markers() const;
     Managers::IndustrialZoneManager* IndustrialZone() const;
-    Managers::SoundManager* Sounds() const;
-    Managers::MusicManager* Music() const;
+    Game::Presentation::SoundManager* Sounds() const;
+    Game::Presentation::MusicManager* Music() const;
     Managers::MapManager* Map() const;
-    Managers::PreferencesManager* Preferences() const;
+    Game::Presentation::PreferencesManager* Preferences() const;
     Managers::PoolManager* Pool() const;
     Managers::SplinesManager* Splines() const;
     Managers::InputManager* Input() const;
@@ -234,7 +239,7 @@ public:
     Managers::TestTrackManager* TestTrack() const;
     Managers::PlayerPresenter* Player() const;
     Managers::TutorialManager* TutorialManager() const;
-    Managers::MaterialSpriteManager* MaterialSpriteManager() const;
+    Game::Presentation::MaterialSpriteManager* MaterialSpriteManager() const;
     Managers::TrainyardManager* TrainyardManager() const;
     Managers::VfxManager* VfxManager() const;
     Managers::InitManager* InitManager() const;
@@ -256,19 +261,21 @@ public:
     Managers::AutomaticGameReloaderManager* AutomaticGameReloaderManager() const;
     Managers::ForcedPopupManager* ForcedPopupManager() const;
     Managers::LowMemoryManager* LowMemoryManager() const;
-    Managers::PaymentConfirmationManager* PaymentConfirmationManager() const;
+    Game::Presentation::PaymentConfirmationManager* PaymentConfirmationManager() const;
     Managers::IInputGestureProducer* Gestures() const;
     Managers::IAdManager* Ads() const;
 
-    // The services scene widgets reach through the context, handed in by whoever builds them
-    // until their managers are built. Reading one that is not set fails with
-    // NullReferenceException; Dispose drops them.
+    // The services scene widgets reach through the context: the ones handed in (tests, or services
+    // whose managers are not built yet), else the registered managers (notifications, assets).
+    // Reading one that is neither fails with NullReferenceException; Dispose drops the handed-in ones.
     Quarrowe::Common::Popups::IPopupManager& NewPopups() const { return Checked(_newPopups); }
     void SetNewPopups(std::shared_ptr<Quarrowe::Common::Popups::IPopupManager> value) { _newPopups = std::move(value); }
-    INotificationManager& Notifications() const { return Checked(_notifications); }
+    INotificationManager& Notifications() const;
     void SetNotifications(std::shared_ptr<INotificationManager> value) { _notifications = std::move(value); }
-    IAssetManager& Assets() const { return Checked(_assets); }
-    bool HasAssets() const noexcept { return _assets != nullptr; }
+    IAssetManager& Assets() const;
+    bool HasAssets() const { return _assets != nullptr || AssetManager() != nullptr; }
+    // The registered asset manager; null when there is none.
+    Game::Presentation::AssetManager* AssetManager() const;
     void SetAssets(std::shared_ptr<IAssetManager> value) { _assets = std::move(value); }
     Quarrowe::Common::Localization::ILocalizationProvider& Localization() const { return Checked(_localization); }
     bool HasLocalization() const noexcept { return _localization != nullptr; }
@@ -316,6 +323,7 @@ private:
     std::unordered_map<std::type_index, std::size_t> _managerIndex;
     Game::Model::GameModelContext* _gameModel = nullptr;
     ::Definitions::GameDefinitions* _definitions = nullptr;
+    IStorage* _storage = nullptr;
     ManagerStepListener _managerStepListener;
     std::shared_ptr<Quarrowe::Common::Popups::IPopupManager> _newPopups;
     std::shared_ptr<INotificationManager> _notifications;

@@ -1,12 +1,22 @@
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 
 #include "Engine/Texture2D.h"
+#include "Quarrowe.Common.Localization/LocalizationProvider.h"
+#include "Quarrowe.Common.UxLibrary/UXLibBasicComponent.h"
+#include "Scripts/Definitions/ItemCategoryEnum.h"
+#include "Scripts/Definitions/LocomotiveDefinition.h"
+#include "Scripts/Definitions/PassengerTrainDefinition.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Definitions/UISpriteDefinition.h"
 #include "Scripts/CV2Application/ManagedImage.h"
+#include "Scripts/Game/Presentation/Items/ItemPresenter.h"
 #include "Scripts/Game/Presentation/Managers/Behaviours/AssetManagerBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
+#include "Scripts/Game/Presentation/Managers/PresentationServices.h"
+#include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "System/Exception.h"
 
 namespace Game::Presentation {
 
@@ -20,7 +30,36 @@ AssetManager::SpritePtr MakeLoadingSprite() {
     return sprite;
 }
 
+// An audio clip load over an asset handle of the provider. Its completion is reported from the
+// catalog step at the earliest, never inside the load call.
+class CatalogAudioClipHandle final : public IAudioClipHandle {
+public:
+    using AssetHandle = Quarrowe::Common::AssetProvider::IAssetHandle<Engine::AudioClip>;
+
+    explicit CatalogAudioClipHandle(std::string key) : _key(std::move(key)) {}
+
+    void Attach(std::shared_ptr<AssetHandle> handle) { _handle = std::move(handle); }
+    const std::string& Key() const override { return _key; }
+    bool IsDone() const override { return _handle == nullptr || !_handle->IsLoading(); }
+    bool Succeeded() const override { return _handle != nullptr && _handle->IsLoaded() && !_handle->IsFailed(); }
+    Engine::AudioClipPtr Result() const override { return Succeeded() ? _handle->Asset() : nullptr; }
+    void Release() override {
+        if (_handle == nullptr) return;
+        std::shared_ptr<AssetHandle> handle;
+        handle.swap(_handle);
+        handle->Release();
+    }
+
+private:
+    std::string _key;
+    std::shared_ptr<AssetHandle> _handle;
+};
+
 } // namespace
+
+AssetManager::AssetManager() : AssetManager(Quarrowe::CorvaleApplication::ContentServerUrl(), nullptr, nullptr) {
+    _services = &ContextServices();
+}
 
 AssetManager::AssetManager(std::string cdnBaseUrl, Definitions::GameDefinitions* definitions,
                            std::shared_ptr<Engine::Catalog::ICatalogLoader> loader)
@@ -64,17 +103,24 @@ void AssetManager::LoadSprite(Engine::Image* image, const Definitions::IPreviewS
 
 void AssetManager::LoadSprite(Engine::Image* image, const Game::Model::Identifiers::UISpriteId& spriteId,
                               bool setNativeSize) {
-    if (_definitions == nullptr) {
+    Definitions::GameDefinitions* definitions = GetDefinitions();
+    if (definitions == nullptr) {
         LoadSpriteInternal(image, std::string(), _missingSprite, setNativeSize);
         return;
     }
-    auto definition = Definitions::UISpriteDefinitionExtension::GetUISpriteDef(*_definitions, spriteId);
+    auto definition = Definitions::UISpriteDefinitionExtension::GetUISpriteDef(*definitions, spriteId);
     LoadSprite(image, *definition, setNativeSize);
 }
 
 void AssetManager::LoadSprite(Engine::Image* image, const Game::Model::ValueObjects::Item& item,
                               ItemVisualData& visualData) {
-    visualData = _itemVisuals ? _itemVisuals(item) : ItemVisualData{};
+    if (_itemVisuals) {
+        visualData = _itemVisuals(item);
+    } else if (_services != nullptr) {
+        visualData = Items::ItemPresenter(*_services).GetVisuals(item);
+    } else {
+        visualData = ItemVisualData{};
+    }
     if (visualData.SpriteId) {
         const bool material = item.Id == Definitions::ItemCategoryEnum::material;
         LoadSpriteInternal(image, *visualData.SpriteId, material ? _missingMaterial : _missingSprite, false);
@@ -104,7 +150,9 @@ void AssetManager::LoadSpriteOrDefault(Engine::Image* image, const std::string& 
 
 void AssetManager::LoadMaterialSprite(Engine::Image* image, const Game::Model::Identifiers::MaterialId& materialId) {
     std::shared_ptr<const Definitions::MaterialDefinition> definition;
-    if (_definitions != nullptr) definition = _definitions->Find<Definitions::MaterialDefinition>(materialId.Id());
+    if (Definitions::GameDefinitions* definitions = GetDefinitions()) {
+        definition = definitions->Find<Definitions::MaterialDefinition>(materialId.Id());
+    }
     if (definition) {
         LoadSpriteInternal(image, definition->SpriteId, _missingMaterial, false);
         return;
@@ -130,6 +178,57 @@ void AssetManager::RegisterSpriteDownloadErrorCallback(const SpritePtr& referenc
     _mainSpriteProvider.RegisterSpriteDownloadErrorCallback(referenceSprite, std::move(onDownloadErrorOccurred));
 }
 
+void AssetManager::LoadItem(Quarrowe::Common::UxLibrary::UXLibBasicComponent* component,
+                            const Game::Model::ValueObjects::Item& item, bool align) {
+    using ::Definitions::ItemCategoryEnum;
+    using Quarrowe::Common::Localization::LocalizationProvider;
+    if (component == nullptr) throw System::NullReferenceException();
+    Engine::Image* image = component->Image.Get();
+    Engine::TextComponent* text = component->Text.Get();
+    if (text == nullptr) throw System::NullReferenceException();
+    auto definitions = [this]() -> ::Definitions::GameDefinitions& { return Require(GetDefinitions()); };
+    switch (item.Id) {
+    case ItemCategoryEnum::material: {
+        LoadSprite(image, item);
+        const auto material = definitions().Get<::Definitions::MaterialDefinition>(item.Value);
+        const bool consumable = material->MaterialType() == ::Definitions::MaterialTypeEnum::consumable;
+        text->SetText(item.GetItemAmountText() + (consumable ? "x" : ""));
+        break;
+    }
+    case ItemCategoryEnum::locomotive: {
+        const auto locomotive = definitions().Get<::Definitions::LocomotiveDefinition>(item.Value);
+        LoadSprite(image, *locomotive, false);
+        text->SetText(LocalizationProvider::Translate(locomotive->NameLocaKey));
+        break;
+    }
+    case ItemCategoryEnum::passenger_train: {
+        const auto train = definitions().Get<::Definitions::PassengerTrainDefinition>(item.Value);
+        LoadSprite(image, *train, false);
+        text->SetText(LocalizationProvider::Translate(train->NameLocaKey));
+        break;
+    }
+    case ItemCategoryEnum::wagon:
+    case ItemCategoryEnum::wagon_scaled:
+    case ItemCategoryEnum::residential_building:
+    case ItemCategoryEnum::service_building: return;
+    case ItemCategoryEnum::event_pass:
+        LoadSprite(image, item);
+        text->SetText(LocalizationProvider::Translate("GUI313"));
+        break;
+    case ItemCategoryEnum::era_pass:
+        LoadSprite(image, item);
+        text->SetText(LocalizationProvider::Translate("GUI320"));
+        break;
+    default:
+        LoadSprite(image, item);
+        text->SetText(item.GetItemAmountText());
+        break;
+    }
+    if (align) {
+        if (Quarrowe::Common::UxLibrary::BaseUXLibLayout* layout = component->Layout.Get()) layout->Align();
+    }
+}
+
 void AssetManager::AddToReload(ManagedImage* managedImage) {
     if (managedImage != nullptr) _reloadImages.emplace_back(managedImage);
 }
@@ -147,7 +246,44 @@ std::shared_ptr<Engine::AsyncOperation> AssetManager::UnloadUnusedAssets() {
     return Engine::Resources::UnloadUnusedAssets();
 }
 
+Definitions::GameDefinitions* AssetManager::GetDefinitions() const noexcept {
+    if (_definitions != nullptr) return _definitions;
+    return _services != nullptr ? _services->Definitions : nullptr;
+}
+
+AudioClipHandlePtr AssetManager::LoadAudioClip(const std::string& key,
+                                               std::function<void(const AudioClipHandlePtr&)> onCompleted) {
+    auto clip = std::make_shared<CatalogAudioClipHandle>(key);
+    std::weak_ptr<CatalogAudioClipHandle> weak = clip;
+    // Set after the provider's call has returned: a completion inside that call is held back and
+    // reported on the next frame, so the caller has its handle before it hears of it.
+    auto returned = std::make_shared<bool>(false);
+    auto report = [weak, onCompleted] {
+        auto alive = weak.lock();
+        if (alive && onCompleted) onCompleted(alive);
+    };
+    clip->Attach(_assetProvider->LoadAsset<Engine::AudioClip>(
+        key, [returned, report](Quarrowe::Common::AssetProvider::IAssetHandle<Engine::AudioClip>&) {
+            if (*returned) {
+                report();
+            } else {
+                Engine::Catalog::CatalogLoader::Schedule(report);
+            }
+        }));
+    *returned = true;
+    return clip;
+}
+
+void AssetManager::Register(Managers::ManagerBehaviourBase<>* behaviour) {
+    if (auto* typed = dynamic_cast<AssetManagerBehaviour*>(behaviour)) {
+        Register(typed);
+    } else {
+        Managers::ManagerBase<AssetManagerBehaviour>::Register(behaviour);
+    }
+}
+
 void AssetManager::Register(AssetManagerBehaviour* behaviour) {
+    Managers::ManagerBase<AssetManagerBehaviour>::Register(behaviour);
     _behaviour = behaviour;
     if (behaviour != nullptr) behaviour->SetAssetManager(this);
 }

@@ -17,11 +17,17 @@
 #include "Quarrowe.Common.AssetProvider/CatalogAssetProvider.h"
 #include "Scripts/Definitions/DefinitionBase.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Quarrowe.Common.Utils/TypeName.h"
 #include "Scripts/Game/Presentation/Managers/AssetManagers/SpriteProvider.h"
 #include "Scripts/Game/Presentation/Managers/IAssetManager.h"
+#include "Scripts/Game/Presentation/Managers/IAudioClipLoader.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 
 namespace Definitions {
 class GameDefinitions;
+}
+namespace Quarrowe::Common::UxLibrary {
+class UXLibBasicComponent;
 }
 
 namespace Game::Presentation {
@@ -29,8 +35,11 @@ namespace Game::Presentation {
 class ManagedImage;
 class AssetManagerBehaviour;
 
-class AssetManager final : public IAssetManager {
+class AssetManager final : public Managers::ManagerBase<AssetManagerBehaviour>,
+                           public IAssetManager,
+                           public IAudioClipLoader {
 public:
+    QUARROWE_TYPE_NAME(AssetManager, "Game.Presentation.Managers.AssetManager");
     using SpritePtr = std::shared_ptr<const Engine::Sprite>;
     static constexpr const char* RootDir = "DynamicTemplates/";
     static constexpr const char* MainSpriteAtlasDir = "SpriteAtlases/MainSpriteAtlas";
@@ -39,6 +48,10 @@ public:
     // The content server's sprite folder below its base URL.
     static constexpr const char* SpritesPath = "/Sprites";
 
+    // In the manager list: the configuration's content server, the context's definitions (once it
+    // has them) and the item presenter over the context's services, with the engine's current
+    // catalog loader.
+    AssetManager();
     // cdnBaseUrl: the content server (the application's CDN URL); definitions: for definition,
     // UI-sprite and material lookups (none: those fall back to the missing sprites). loader: none
     // for the engine's current catalog loader.
@@ -53,7 +66,8 @@ public:
     const SpritePtr& LoadingSprite() const noexcept { return _loadingSprite; }
     const SpritePtr& MissingSprite() const noexcept { return _missingSprite; }
     const SpritePtr& MissingMaterial() const noexcept { return _missingMaterial; }
-    Definitions::GameDefinitions* GetDefinitions() const noexcept { return _definitions; }
+    // The definitions given, else the context's; null before the context has them.
+    Definitions::GameDefinitions* GetDefinitions() const noexcept;
     // Expires when the asset manager is destroyed.
     std::weak_ptr<const bool> AliveToken() const noexcept { return _alive; }
 
@@ -63,7 +77,7 @@ public:
                     bool setNativeSize = false);
     void LoadSprite(Engine::Image* image, const Game::Model::Identifiers::UISpriteId& spriteId,
                     bool setNativeSize = false);
-    // The item's visual data comes from the item visuals source (SetItemVisuals).
+    // The item's visual data comes from the item presenter (or the source SetItemVisuals gave).
     void LoadSprite(Engine::Image* image, const Game::Model::ValueObjects::Item& item,
                     ItemVisualData& visualData) override;
     void LoadSprite(Engine::Image* image, const Game::Model::ValueObjects::Item& item);
@@ -74,13 +88,20 @@ public:
     SpritePtr GetSpriteOrDefault(const std::string& spriteId, SpritePtr defaultSprite);
     void RegisterSpriteDownloadErrorCallback(const SpritePtr& referenceSprite,
                                              std::function<void()> onDownloadErrorOccurred);
-    // Who computes an item's visual data (the item presenter); none gives empty visual data.
+    // Fills the component's image and text for the item by its category; with align, re-aligns
+    // the component's layout afterwards. Wagons, scaled wagons and city buildings have no
+    // definitions in this client yet: their items leave the component as it is. A component
+    // without its image or text, or a definition row that is missing, fails as the lookup does.
+    void LoadItem(Quarrowe::Common::UxLibrary::UXLibBasicComponent* component,
+                  const Game::Model::ValueObjects::Item& item, bool align);
+    // Who computes an item's visual data in place of the item presenter; none gives empty visual
+    // data when the manager was not made by the context.
     void SetItemVisuals(std::function<ItemVisualData(const Game::Model::ValueObjects::Item&)> visuals) {
         _itemVisuals = std::move(visuals);
     }
 
-    // Managed images queued for a reload; ReloadImages drains the queue (the owner calls it once a
-    // frame). A queued image destroyed meanwhile is skipped.
+    // Managed images queued for a reload; ReloadImages drains the queue (the scene component calls
+    // it once a frame). A queued image destroyed meanwhile is skipped.
     void AddToReload(ManagedImage* managedImage);
     void ReloadImages();
     std::size_t PendingReloads() const noexcept { return _reloadImages.size(); }
@@ -111,9 +132,15 @@ public:
     // Unloads every asset nothing references (done on a later frame).
     static std::shared_ptr<Engine::AsyncOperation> UnloadUnusedAssets();
 
-    void Dispose();
+    // Audio clips by catalog key, for the sound and music managers: the completion runs on the main
+    // thread, never inside this call (a load that completes at once is reported on the next frame).
+    AudioClipHandlePtr LoadAudioClip(const std::string& key,
+                                     std::function<void(const AudioClipHandlePtr&)> onCompleted) override;
+
+    void Dispose() override;
 
     // The scene component that holds the fallback templates and the precache list.
+    void Register(Managers::ManagerBehaviourBase<>* behaviour) override;
     void Register(AssetManagerBehaviour* behaviour);
     AssetManagerBehaviour* Behaviour() const;
 
@@ -123,6 +150,8 @@ private:
 
     std::string _cdnUrl;
     Definitions::GameDefinitions* _definitions;
+    // The context's services, for a manager made by the context.
+    const PresentationServices* _services = nullptr;
     SpriteProvider _mainSpriteProvider;
     std::unique_ptr<Quarrowe::Common::AssetProvider::CatalogAssetProvider> _assetProvider;
     SpritePtr _loadingSprite;

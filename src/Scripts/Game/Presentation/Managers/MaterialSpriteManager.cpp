@@ -2,15 +2,22 @@
 
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 
+#include "Scripts/Game/Presentation/PresentationContext.h"
+
 namespace Game::Presentation {
+
+MaterialSpriteManager::MaterialSpriteManager() {
+    PresentationContext* context = Context();
+    if (context != nullptr) _assets = context->GetManager<AssetManager>();
+}
 
 MaterialSpriteManager::SpritePtr MaterialSpriteManager::GetMaterialSprite(
     const Game::Model::Identifiers::MaterialId& materialId) {
     if (auto found = _materialSprites.find(materialId.Id()); found != _materialSprites.end()) return found->second;
     MaterialSpriteManagerBehaviour* behaviour = _behaviour.Get();
     Engine::Image* image = behaviour != nullptr ? behaviour->TempImage.Get() : nullptr;
-    if (image == nullptr) return nullptr;
-    _assets.LoadMaterialSprite(image, materialId);
+    if (image == nullptr || _assets == nullptr) return nullptr;
+    _assets->LoadMaterialSprite(image, materialId);
     SpritePtr sprite = image->Sprite();
     _materialSprites[materialId.Id()] = sprite;
     return sprite;

@@ -11,31 +11,55 @@
 #include "Engine/Ref.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/Image.h"
+#include "Quarrowe.Common.Utils/TypeName.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 
 namespace Game::Presentation {
 
 class AssetManager;
+class MaterialSpriteManager;
 
-class MaterialSpriteManagerBehaviour : public Engine::Cloneable<MaterialSpriteManagerBehaviour> {
+// Registers with the context's manager when it starts (a component outside a context registers
+// with nothing).
+class MaterialSpriteManagerBehaviour
+    : public Engine::Cloneable<MaterialSpriteManagerBehaviour, Managers::ManagerBehaviourBase<MaterialSpriteManager>> {
 public:
     Engine::Ref<Engine::Image> TempImage;
     void RemapReferences(const Engine::ReferenceMap& map) override { map(TempImage); }
     std::string TypeName() const override { return "MaterialSpriteManagerBehaviour"; }
+
+protected:
+    void Start() override {
+        if (Context() != nullptr) {
+            ManagerBehaviourBase::Start();
+        } else {
+            BaseHookRan(Hook::Start);
+        }
+    }
 };
 
-class MaterialSpriteManager {
+class MaterialSpriteManager final : public Managers::ManagerBase<MaterialSpriteManagerBehaviour> {
 public:
+    QUARROWE_TYPE_NAME(MaterialSpriteManager, "Game.Presentation.Managers.MaterialSpriteManager");
     using SpritePtr = std::shared_ptr<const Engine::Sprite>;
 
-    explicit MaterialSpriteManager(AssetManager& assets) : _assets(assets) {}
+    // In the manager list: over the context's asset manager, made before it.
+    MaterialSpriteManager();
+    explicit MaterialSpriteManager(AssetManager& assets) : _assets(&assets) {}
 
-    void Register(MaterialSpriteManagerBehaviour* behaviour) { _behaviour = behaviour; }
+    void Register(Managers::ManagerBehaviourBase<>* behaviour) override {
+        Register(dynamic_cast<MaterialSpriteManagerBehaviour*>(behaviour));
+    }
+    void Register(MaterialSpriteManagerBehaviour* behaviour) {
+        Managers::ManagerBase<MaterialSpriteManagerBehaviour>::Register(behaviour);
+        _behaviour = behaviour;
+    }
     // Null for a material not yet cached while no scene component is registered.
     SpritePtr GetMaterialSprite(const Game::Model::Identifiers::MaterialId& materialId);
 
 private:
-    AssetManager& _assets;
+    AssetManager* _assets = nullptr;
     Engine::Ref<MaterialSpriteManagerBehaviour> _behaviour;
     std::map<std::string, SpritePtr> _materialSprites;
 };

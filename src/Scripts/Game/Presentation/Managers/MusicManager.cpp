@@ -1,12 +1,26 @@
 #include "Scripts/Game/Presentation/Managers/MusicManager.h"
 
 #include "Scripts/Game/Presentation/Managers/MusicManagerBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
+#include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/SettingsManager.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
 
 namespace Game::Presentation {
 
+MusicManager::MusicManager() : _events(Require(Require(Managers::ManagerBase<>::Context()).EventAggregator())) {}
+
 MusicManager::MusicManager(SettingsManager& settings, Quarrowe::Common::EventAggregator& events)
-    : _settings(settings), _events(events) {}
+    : _settings(&settings), _events(events) {}
+
+bool MusicManager::IsMusicOn() const {
+    SettingsManager* settings = _settings;
+    if (settings == nullptr) {
+        PresentationContext* context = Managers::ManagerBase<>::Context();
+        settings = context != nullptr ? context->Settings() : nullptr;
+    }
+    return Require(settings).IsMusicOn();
+}
 
 void MusicManager::Init() {
     if (_subscribed) return;
@@ -22,9 +36,14 @@ void MusicManager::Dispose() {
     _subscribed = false;
 }
 
+void MusicManager::Register(Managers::ManagerBehaviourBase<>* behaviour) {
+    Register(dynamic_cast<MusicManagerBehaviour*>(behaviour));
+}
+
 void MusicManager::Register(MusicManagerBehaviour* behaviour) {
+    Managers::ManagerBase<MusicManagerBehaviour>::Register(behaviour);
     _behaviour = Engine::Ref<MusicManagerBehaviour>(behaviour);
-    if (behaviour != nullptr) behaviour->SetMusicActive(_settings.IsMusicOn());
+    if (behaviour != nullptr) behaviour->SetMusicActive(IsMusicOn());
 }
 
 MusicManagerBehaviour* MusicManager::Behaviour() const { return _behaviour.Get(); }
@@ -38,7 +57,7 @@ void MusicManager::SetTutorialMute(bool value) {
 }
 
 void MusicManager::OnMusicSettingChanged(const Game::Presentation::OnMusicSettingChanged&) {
-    if (MusicManagerBehaviour* behaviour = _behaviour.Get()) behaviour->SetMusicActive(_settings.IsMusicOn());
+    if (MusicManagerBehaviour* behaviour = _behaviour.Get()) behaviour->SetMusicActive(IsMusicOn());
 }
 
 } // namespace Game::Presentation

@@ -3,6 +3,8 @@
 // component is registered.
 #include "Engine/Ref.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
+#include "Quarrowe.Common.Utils/TypeName.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/SettingsEvents.h"
 
 namespace Game::Presentation {
@@ -10,12 +12,18 @@ namespace Game::Presentation {
 class MusicManagerBehaviour;
 class SettingsManager;
 
-class MusicManager {
+class MusicManager final : public Managers::ManagerBase<MusicManagerBehaviour> {
 public:
+    QUARROWE_TYPE_NAME(MusicManager, "Game.Presentation.Managers.MusicManager");
+
+    // In the manager list: the context's bus, and its settings manager (made after this one, so
+    // looked up when needed).
+    MusicManager();
     MusicManager(SettingsManager& settings, Quarrowe::Common::EventAggregator& events);
 
-    void Init();
-    void Dispose();
+    void Init() override;
+    void Dispose() override;
+    void Register(Managers::ManagerBehaviourBase<>* behaviour) override;
     void Register(MusicManagerBehaviour* behaviour);
     MusicManagerBehaviour* Behaviour() const;
 
@@ -25,7 +33,10 @@ public:
 private:
     void OnMusicSettingChanged(const Game::Presentation::OnMusicSettingChanged& evt);
 
-    SettingsManager& _settings;
+    // NullReferenceException without a settings manager.
+    bool IsMusicOn() const;
+
+    SettingsManager* _settings = nullptr;
     Quarrowe::Common::EventAggregator& _events;
     Engine::Ref<MusicManagerBehaviour> _behaviour;
     bool _subscribed = false;

@@ -1,11 +1,14 @@
 #include "Scripts/Game/Presentation/Managers/MusicManagerBehaviour.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "Engine/Input/Input.h"
 #include "Engine/Logger.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Time.h"
 #include "Quarrowe.Common.Utils/ListExtensions.h"
+#include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/MusicManager.h"
 
 namespace Game::Presentation {
@@ -16,7 +19,15 @@ void MusicManagerBehaviour::Awake() {
 }
 
 void MusicManagerBehaviour::Start() {
-    if (_manager != nullptr) _manager->Register(this);
+    if (_manager != nullptr || Context() == nullptr) {
+        BaseHookRan(Hook::Start);
+        if (_manager != nullptr) _manager->Register(this);
+    } else {
+        ManagerBehaviourBase::Start();
+    }
+    if (_loader == nullptr) {
+        if (PresentationContext* context = Context()) _loader = context->AssetManager();
+    }
     _tracks.clear();
     Engine::AudioSource* source = GetComponent<Engine::AudioSource>();
     if (source == nullptr) source = SceneObject()->AddComponent<Engine::AudioSource>();
@@ -86,8 +97,19 @@ void MusicManagerBehaviour::PrepareNextTrack(bool firstInit) {
     _clipIdsTrack.insert(_clipIdsTrack.end(), order.begin(), order.end());
 }
 
+bool MusicManagerBehaviour::IsWaitingAfterFailure(const std::string& key) const {
+    auto failed = _failedAt.find(key);
+    return failed != _failedAt.end() && Engine::Time::RealtimeSinceStartup() - failed->second < RetryFailedTrackAfter;
+}
+
 void MusicManagerBehaviour::PlayNext(bool firstInit) {
     if (_clipLoading || _tracks.empty()) return;
+    // Every track waits after a failure: nothing to start yet.
+    if (_failedAt.size() == _tracks.size() && std::all_of(_tracks.begin(), _tracks.end(), [this](const auto& track) {
+            return IsWaitingAfterFailure(track.second);
+        })) {
+        return;
+    }
     if (_clipIdsTrack.empty()) {
         PrepareNextTrack(firstInit);
         return;
@@ -102,6 +124,7 @@ void MusicManagerBehaviour::PlayNext(bool firstInit) {
         source->Play();
         return;
     }
+    if (IsWaitingAfterFailure(key)) return;
     if (_loader == nullptr) {
         Engine::Debug::DefaultLogger().LogError(LogTag, "No clip loader for the music; track '" + key + "' is skipped");
         return;
@@ -128,8 +151,10 @@ void MusicManagerBehaviour::OnTrackLoaded(const std::string& key, const AudioCli
     if (handle == nullptr || !handle->Succeeded() || handle->Result() == nullptr) {
         // Leaving the loading state here lets the next track start on a later frame.
         Engine::Debug::DefaultLogger().LogWarning(LogTag, "Music track '" + key + "' failed to load and is skipped");
+        _failedAt[key] = Engine::Time::RealtimeSinceStartup();
         return;
     }
+    _failedAt.erase(key);
     _audioClips[key] = handle->Result();
     if (Engine::AudioSource* source = _audioSource.Get()) {
         source->SetClip(handle->Result());

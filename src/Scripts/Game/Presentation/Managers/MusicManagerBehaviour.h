@@ -6,7 +6,9 @@
 // tutorial mutes); the track runs on underneath, and while the setting is off no next track starts.
 //
 // A track whose clip fails to load is skipped: the next one starts on a later frame, and the failed
-// one is loaded again when its turn comes round. Main thread only.
+// one is loaded again when its turn comes round, but not before RetryFailedTrackAfter seconds of
+// real time have passed (so a catalog that cannot deliver the music is not asked, and no warning
+// logged, every frame). Main thread only.
 #include <deque>
 #include <map>
 #include <string>
@@ -16,23 +18,32 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Component.h"
 #include "Engine/Ref.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 #include "Scripts/Game/Presentation/Managers/IAudioClipLoader.h"
 
 namespace Game::Presentation {
 
 class MusicManager;
 
-class MusicManagerBehaviour : public Engine::Cloneable<MusicManagerBehaviour> {
+class MusicManagerBehaviour
+    : public Engine::Cloneable<MusicManagerBehaviour, Managers::ManagerBehaviourBase<MusicManager>> {
 public:
     static constexpr std::string_view LogTag = "MusicManager";
     static constexpr const char* VolumePropertyName = "BgMusicVolume";
     static constexpr float DefaultVolumeValue = 0.0F;
     static constexpr float MuteVolumeValue = -80.0F;
+    static constexpr double RetryFailedTrackAfter = 60.0;
 
     // Scene set-up: the catalog keys of the tracks (index 0 plays first), the music group of the
-    // mixer, the manager to register with and the loader of the clips.
+    // mixer, the manager to register with and the loader of the clips. Without a manager the
+    // component registers with the context's; without a loader it loads through the context's
+    // asset manager.
     std::vector<std::string> AudioClips;
-    void SetMixerGroup(Engine::AudioMixerGroupPtr group) { _mixerGroup = std::move(group); }
+    // The component keeps the group's mixer alive (the scene's mixer asset).
+    void SetMixerGroup(Engine::AudioMixerGroupPtr group) {
+        _mixer = group != nullptr ? group->Mixer() : nullptr;
+        _mixerGroup = std::move(group);
+    }
     void SetManager(MusicManager* manager) noexcept { _manager = manager; }
     void SetClipLoader(IAudioClipLoader* loader) noexcept { _loader = loader; }
 
@@ -61,15 +72,19 @@ private:
     void PlayNext(bool firstInit);
     void OnTrackLoaded(const std::string& key, const AudioClipHandlePtr& handle);
     void UpdateMixerVolume();
+    bool IsWaitingAfterFailure(const std::string& key) const;
 
     MusicManager* _manager = nullptr;
     IAudioClipLoader* _loader = nullptr;
+    Engine::AudioMixerPtr _mixer;
     Engine::AudioMixerGroupPtr _mixerGroup;
     Engine::Ref<Engine::AudioSource> _audioSource;
     std::deque<int> _clipIdsTrack;
     std::map<int, std::string> _tracks;
     std::unordered_map<std::string, AudioClipHandlePtr> _audioHandles;
     std::unordered_map<std::string, Engine::AudioClipPtr> _audioClips;
+    // Real time of each track's last failed load.
+    std::unordered_map<std::string, double> _failedAt;
     bool _clipLoading = false;
     bool _isMusicActive = false;
     bool _videoRewardMute = false;

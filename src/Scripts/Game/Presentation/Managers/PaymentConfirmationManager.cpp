@@ -5,7 +5,9 @@
 #include "Engine/Logger.h"
 #include "Quarrowe.Common.Popups/ConfirmationPopupParameters.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
+#include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/SettingsManager.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
 #include "System/Exception.h"
 
 namespace Game::Presentation {
@@ -18,8 +20,25 @@ using Quarrowe::Common::Popups::GemsConfirmationStrategy;
 PaymentConfirmationManager::PaymentConfirmationManager(
     const SettingsManager& settings, Quarrowe::Common::Popups::IPopupManager& popups,
     const Quarrowe::Common::Localization::ILocalizationProvider& localization, MissingMaterialsCheck missingMaterials)
-    : _settings(settings), _popups(popups), _localization(localization),
+    : _settings(&settings), _popups(&popups), _localization(&localization),
       _missingMaterials(std::move(missingMaterials)) {}
+
+PaymentConfirmationManager::PaymentConfirmationManager() = default;
+
+const SettingsManager& PaymentConfirmationManager::Settings() const {
+    if (_settings != nullptr) return *_settings;
+    return Require(Require(Context()).Settings());
+}
+
+Quarrowe::Common::Popups::IPopupManager& PaymentConfirmationManager::Popups() const {
+    if (_popups != nullptr) return *_popups;
+    return Require(ContextServices().NewPopups);
+}
+
+const Quarrowe::Common::Localization::ILocalizationProvider& PaymentConfirmationManager::Localization() const {
+    if (_localization != nullptr) return *_localization;
+    return Require(ContextServices().Localization);
+}
 
 void PaymentConfirmationManager::PayWithGems(std::int32_t gemPrice, Action successAction,
                                              std::optional<std::string> customConfirmationText) {
@@ -32,11 +51,11 @@ void PaymentConfirmationManager::PayWithGems(std::int32_t gemPrice, Action succe
 PaymentConfirmationManager::Action PaymentConfirmationManager::WrapGemPaymentConfirmation(
     std::int32_t gemAmount, Action successAction, std::optional<std::string> customConfirmationText,
     bool ignoreConfirmationSetting) const {
-    if (!ignoreConfirmationSetting && !_settings.PaymentGemConfirmationEnabled()) return successAction;
+    if (!ignoreConfirmationSetting && !Settings().PaymentGemConfirmationEnabled()) return successAction;
     std::string description =
-        customConfirmationText ? std::move(*customConfirmationText) : _localization.Translate(DefaultConfirmationKey);
+        customConfirmationText ? std::move(*customConfirmationText) : Localization().Translate(DefaultConfirmationKey);
     auto strategy = std::make_shared<const GemsConfirmationStrategy>(std::move(description), gemAmount);
-    Quarrowe::Common::Popups::IPopupManager* popups = &_popups;
+    Quarrowe::Common::Popups::IPopupManager* popups = &Popups();
     return [popups, strategy, successAction]() {
         popups->Open(ConfirmationPopupParameters{strategy, successAction, nullptr});
     };

@@ -10,16 +10,19 @@
 
 #include "Quarrowe.Common.Localization/ILocalizationProvider.h"
 #include "Quarrowe.Common.Popups/IPopupManager.h"
+#include "Quarrowe.Common.Utils/TypeName.h"
 #include "Scripts/Game/Model/Production/MissingMaterials.h"
 #include "Scripts/Game/Model/ValueObjects/Material.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "System/DateTime.h"
 
 namespace Game::Presentation {
 
 class SettingsManager;
 
-class PaymentConfirmationManager {
+class PaymentConfirmationManager final : public Managers::ManagerBase<> {
 public:
+    QUARROWE_TYPE_NAME(PaymentConfirmationManager, "Game.Presentation.Managers.PaymentConfirmationManager");
     static constexpr std::string_view LogTag = "PaymentConfirmation";
     static constexpr std::string_view DefaultConfirmationKey = "SYS020";
 
@@ -27,6 +30,10 @@ public:
     using MissingMaterialsCheck = std::function<std::optional<Game::Model::Production::MissingMaterials>(
         const std::vector<Game::Model::ValueObjects::Material>&)>;
 
+    // In the manager list: the context's settings manager, popups and localization, looked up when
+    // a payment needs them (NullReferenceException while one is missing). No missing-materials
+    // check: the warehouse model has none yet.
+    PaymentConfirmationManager();
     // missingMaterials is the warehouse model's missing purchasable materials check.
     PaymentConfirmationManager(const SettingsManager& settings, Quarrowe::Common::Popups::IPopupManager& popups,
                                const Quarrowe::Common::Localization::ILocalizationProvider& localization,
@@ -55,9 +62,13 @@ public:
                                       bool ignoreConfirmationSetting) const;
 
 private:
-    const SettingsManager& _settings;
-    Quarrowe::Common::Popups::IPopupManager& _popups;
-    const Quarrowe::Common::Localization::ILocalizationProvider& _localization;
+    const SettingsManager& Settings() const;
+    Quarrowe::Common::Popups::IPopupManager& Popups() const;
+    const Quarrowe::Common::Localization::ILocalizationProvider& Localization() const;
+
+    const SettingsManager* _settings = nullptr;
+    Quarrowe::Common::Popups::IPopupManager* _popups = nullptr;
+    const Quarrowe::Common::Localization::ILocalizationProvider* _localization = nullptr;
     MissingMaterialsCheck _missingMaterials;
 };
 

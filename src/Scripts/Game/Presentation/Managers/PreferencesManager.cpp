@@ -2,13 +2,32 @@
 
 #include "Engine/Preferences.h"
 #include "Quarrowe.Common.Utils/PreferencesExt.h"
+#include "Quarrowe.Common.Backend/BackendFacade.h"
+#include "Quarrowe.Common.Backend/Login/Login.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 #include "Scripts/Game/Presentation/Managers/PreferencesManagerBehaviour.h"
+#include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 #include "System/String.h"
 
 namespace Game::Presentation {
 
 using Quarrowe::Common::Utils::PreferencesExt;
+
+namespace {
+
+std::optional<std::string> SessionPlayerId() {
+    PresentationContext* context = Managers::ManagerBase<>::Context();
+    Quarrowe::CorvaleApplication* application = context != nullptr ? context->CommonApplication() : nullptr;
+    Quarrowe::Common::Backend::BackendFacade* backend = application != nullptr ? application->Backend() : nullptr;
+    if (backend == nullptr) return std::nullopt;
+    const auto& profile = backend->Login().Profile();
+    return profile ? profile->PlayerId : std::nullopt;
+}
+
+} // namespace
+
+PreferencesManager::PreferencesManager() : _playerId(&SessionPlayerId) {}
 
 PreferencesManager::PreferencesManager(PlayerIdSource playerId) : _playerId(std::move(playerId)) {}
 
@@ -47,7 +66,12 @@ void PreferencesManager::SetString(const std::string& keyRaw, const std::string&
 
 void PreferencesManager::Delete(const std::string& keyRaw) { Engine::Preferences::DeleteKey(SaltWithPid(keyRaw)); }
 
+void PreferencesManager::Register(Managers::ManagerBehaviourBase<>* behaviour) {
+    Register(dynamic_cast<PreferencesManagerBehaviour*>(behaviour));
+}
+
 void PreferencesManager::Register(PreferencesManagerBehaviour* behaviour) {
+    Managers::ManagerBase<PreferencesManagerBehaviour>::Register(behaviour);
     _behaviour = Engine::Ref<PreferencesManagerBehaviour>(behaviour);
 }
 

@@ -13,20 +13,25 @@
 #include <string>
 
 #include "Engine/Ref.h"
+#include "Quarrowe.Common.Utils/TypeName.h"
 #include "Quarrowe.Common.Utils/JsonUtils.h"
 #include "Scripts/Game/Presentation/Managers/IStorage.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 
 namespace Game::Presentation {
 
 class PreferencesManagerBehaviour;
 
-class PreferencesManager : public IStorage {
+class PreferencesManager final : public Managers::ManagerBase<PreferencesManagerBehaviour>, public IStorage {
 public:
+    QUARROWE_TYPE_NAME(PreferencesManager, "Game.Presentation.Managers.PreferencesManager");
     static constexpr std::string_view SaltFormat = "{0}, Pid: {1}";
 
     // Gives the logged-in player's id; none before login.
     using PlayerIdSource = std::function<std::optional<std::string>()>;
 
+    // In the manager list: the player id of the session's login profile.
+    PreferencesManager();
     explicit PreferencesManager(PlayerIdSource playerId);
 
     std::string SaltWithPid(const std::string& key) const;
@@ -66,6 +71,7 @@ public:
     }
 
     // The scene component, once the engine has started it; absent before and after it is gone.
+    void Register(Managers::ManagerBehaviourBase<>* behaviour) override;
     void Register(PreferencesManagerBehaviour* behaviour);
     PreferencesManagerBehaviour* Behaviour() const;
 

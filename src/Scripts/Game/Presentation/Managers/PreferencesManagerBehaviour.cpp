@@ -15,7 +15,12 @@ Engine::Routine RunAfter(std::function<void()> action, float seconds) {
 } // namespace
 
 void PreferencesManagerBehaviour::Start() {
-    if (_manager != nullptr) _manager->Register(this);
+    if (_manager != nullptr || Context() == nullptr) {
+        BaseHookRan(Hook::Start);
+        if (_manager != nullptr) _manager->Register(this);
+    } else {
+        ManagerBehaviourBase::Start();
+    }
 }
 
 void PreferencesManagerBehaviour::ExecuteAfter(std::function<void()> action, int second) {

@@ -5,14 +5,16 @@
 #include <functional>
 
 #include "Engine/Component.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 
 namespace Game::Presentation {
 
 class PreferencesManager;
 
-class PreferencesManagerBehaviour : public Engine::Cloneable<PreferencesManagerBehaviour> {
+class PreferencesManagerBehaviour
+    : public Engine::Cloneable<PreferencesManagerBehaviour, Managers::ManagerBehaviourBase<PreferencesManager>> {
 public:
-    // The manager to register with at Start; it outlives the component.
+    // The manager to register with at Start (it outlives the component); none: the context's.
     void SetManager(PreferencesManager* manager) noexcept { _manager = manager; }
 
     // Runs action once after second seconds of scaled game time, dropping any action still waiting.

@@ -6,6 +6,7 @@
 // stay null where a test does not need the service; the owner keeps them alive while the managers
 // run.
 #include <functional>
+#include <string>
 
 #include "System/DateTime.h"
 #include "System/Exception.h"
@@ -77,6 +78,7 @@ class ISpecialOfferModel;
 namespace Game::Presentation {
 
 class INotificationManager;
+struct PlayerSettingsValues;
 
 namespace Managers {
 class IScreenManager;
@@ -106,6 +108,8 @@ struct PresentationServices {
     INotificationManager* Notifications = nullptr;
     // The session context's backend facade.
     Quarrowe::Common::Backend::BackendFacade* Backend = nullptr;
+    // Sends the settings' telemetry record (the application root maps it); empty: nothing is sent.
+    std::function<void(const PlayerSettingsValues&)> TrackPlayerSettings;
 
     Managers::IScreenManager* ScreenManager = nullptr;
     Managers::IScreenNavigatorManager* ScreenNavigatorManager = nullptr;

@@ -7,12 +7,70 @@
 #include "Quarrowe.Common.Backend/BackendFacade.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataIds.h"
 #include "Scripts/Game/Presentation/Events/FpsQualityEvents.h"
+#include "Quarrowe.Common.Localization/LocalizationProvider.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/SettingsEvents.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Quarrowe/CorvaleApplication.h"
 
 namespace Game::Presentation {
 
 using Ids = Game::Model::ClientStorageData::ClientStorageDataIds;
 using Game::Model::ClientStorageData::IClientStorageDataModel;
+
+namespace {
+
+Quarrowe::CorvaleApplication* Application() {
+    PresentationContext* context = Managers::ManagerBase<>::Context();
+    return context != nullptr ? context->CommonApplication() : nullptr;
+}
+
+Game::Model::GameModelContext* GameModel() {
+    PresentationContext* context = Managers::ManagerBase<>::Context();
+    return context != nullptr ? context->GameModel() : nullptr;
+}
+
+SettingsManager::Environment ContextEnvironment() {
+    SettingsManager::Environment environment;
+    environment.ClientStorage = []() -> IClientStorageDataModel* {
+        Game::Model::GameModelContext* model = GameModel();
+        return model != nullptr ? model->GetReadOnly<IClientStorageDataModel>() : nullptr;
+    };
+    environment.Events = Managers::ManagerBase<>::SubscriptionEventAggregator();
+    environment.IsDevelopment = [] {
+        Quarrowe::CorvaleApplication* application = Application();
+        return application != nullptr && application->IsDevelopmentBuild();
+    };
+    environment.SelectedLocale = [] {
+        auto* localization = Quarrowe::Common::Localization::LocalizationProvider::GetActiveInstance();
+        return localization != nullptr ? localization->SelectedLocale().value_or(std::string()) : std::string();
+    };
+    environment.SelectLocale = [](const std::string& code) {
+        if (auto* localization = Quarrowe::Common::Localization::LocalizationProvider::GetActiveInstance()) {
+            localization->SetSelectedLocale(code);
+        }
+    };
+    environment.Backend = []() -> Quarrowe::Common::Backend::BackendFacade* {
+        Quarrowe::CorvaleApplication* application = Application();
+        return application != nullptr ? application->Backend() : nullptr;
+    };
+    environment.DefinitionVersion = [] {
+        Game::Model::GameModelContext* model = GameModel();
+        ::Definitions::GameDefinitions* definitions = model != nullptr ? model->Definitions() : nullptr;
+        return definitions != nullptr ? definitions->Version() : std::string();
+    };
+    environment.TrackPlayerSettings = [](const PlayerSettingsValues& values) {
+        PresentationContext* context = Managers::ManagerBase<>::Context();
+        if (context != nullptr && context->Services().TrackPlayerSettings)
+            context->Services().TrackPlayerSettings(values);
+    };
+    return environment;
+}
+
+} // namespace
+
+SettingsManager::SettingsManager() : SettingsManager(ContextEnvironment()) {}
 
 SettingsManager::SettingsManager(Environment environment) : _environment(std::move(environment)) {}
 

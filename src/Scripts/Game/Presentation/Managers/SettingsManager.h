@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
+#include "Quarrowe.Common.Utils/TypeName.h"
 #include "Scripts/Game/Model/ClientStorage/IClientStorageDataModel.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 
 namespace Quarrowe::Common::Backend {
 class BackendFacade;
@@ -33,8 +35,9 @@ struct PlayerSettingsValues {
     std::int32_t NotificationCategory = 0;
 };
 
-class SettingsManager {
+class SettingsManager final : public Managers::ManagerBase<> {
 public:
+    QUARROWE_TYPE_NAME(SettingsManager, "Game.Presentation.Managers.SettingsManager");
     static constexpr int TargetFrameRate = 60;
 
     // The services the settings reach; any of them may be left empty (then that step does nothing,
@@ -58,10 +61,13 @@ public:
         std::function<void(const PlayerSettingsValues&)> TrackPlayerSettings;
     };
 
+    // In the manager list: the context's game model, bus and localization, the application's
+    // configuration and session, and the telemetry hook of the context's services.
+    SettingsManager();
     explicit SettingsManager(Environment environment);
 
-    void Init();
-    void PostInit();
+    void Init() override;
+    void PostInit() override;
     void LoadSavedValues();
 
     bool IsMusicOn() const;

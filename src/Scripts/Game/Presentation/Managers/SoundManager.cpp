@@ -4,7 +4,11 @@
 
 #include "Engine/Time.h"
 #include "Scripts/Game/Presentation/Managers/SettingsManager.h"
+#include "Scripts/Game/Presentation/Managers/AssetManager.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
+#include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/SoundManagerBehaviour.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
 
 namespace Game::Presentation {
 
@@ -12,7 +16,13 @@ namespace {
 
 float Now() { return Engine::Time::RealtimeSinceStartupAsFloat(); }
 
+PresentationContext& RequireContext() { return Require(Managers::ManagerBase<>::Context()); }
+
 } // namespace
+
+SoundManager::SoundManager()
+    : SoundManager(Require(RequireContext().Settings()), Require(RequireContext().EventAggregator()),
+                   Require(RequireContext().Scheduler()), Require(RequireContext().AssetManager())) {}
 
 SoundManager::SoundManager(SettingsManager& settings, Quarrowe::Common::EventAggregator& events,
                            Quarrowe::Common::UpdateScheduler::Scheduler& scheduler, IAudioClipLoader& loader)
@@ -44,7 +54,12 @@ void SoundManager::Dispose() {
     if (Engine::UIGraph::GraphAudio::AudioManager() == this) Engine::UIGraph::GraphAudio::SetAudioManager(nullptr);
 }
 
+void SoundManager::Register(Managers::ManagerBehaviourBase<>* behaviour) {
+    Register(dynamic_cast<SoundManagerBehaviour*>(behaviour));
+}
+
 void SoundManager::Register(SoundManagerBehaviour* behaviour) {
+    Managers::ManagerBase<SoundManagerBehaviour>::Register(behaviour);
     _behaviour = Engine::Ref<SoundManagerBehaviour>(behaviour);
     if (behaviour != nullptr) behaviour->SetSoundsActive(_settings.IsSoundOn());
 }

@@ -12,7 +12,9 @@
 #include "Engine/UIGraph/GraphAudio.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Quarrowe.Common.Utils/TypeName.h"
 #include "Scripts/Game/Presentation/Managers/IAudioClipLoader.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/SettingsEvents.h"
 #include "Scripts/Game/Presentation/Managers/SoundEffects.h"
 
@@ -26,15 +28,22 @@ struct PlayOnLoadData {
     bool SetLooping = false;
 };
 
-class SoundManager : public Engine::UIGraph::IGraphAudioManager {
+class SoundManager final : public Managers::ManagerBase<SoundManagerBehaviour>,
+                           public Engine::UIGraph::IGraphAudioManager {
 public:
+    QUARROWE_TYPE_NAME(SoundManager, "Game.Presentation.Managers.SoundManager");
+
+    // In the manager list: the context's settings manager, bus and scheduler, and the asset
+    // manager as the clip loader (all made before it).
+    SoundManager();
     SoundManager(SettingsManager& settings, Quarrowe::Common::EventAggregator& events,
                  Quarrowe::Common::UpdateScheduler::Scheduler& scheduler, IAudioClipLoader& loader);
     ~SoundManager() override;
 
-    void Init();
-    void Dispose();
+    void Init() override;
+    void Dispose() override;
     // The scene component, once the engine has started it; pushes the sound setting to it.
+    void Register(Managers::ManagerBehaviourBase<>* behaviour) override;
     void Register(SoundManagerBehaviour* behaviour);
     SoundManagerBehaviour* Behaviour() const;
 

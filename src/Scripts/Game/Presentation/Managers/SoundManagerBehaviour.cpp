@@ -10,7 +10,12 @@ void SoundManagerBehaviour::Awake() {
 }
 
 void SoundManagerBehaviour::Start() {
-    if (_manager != nullptr) _manager->Register(this);
+    if (_manager != nullptr || Context() == nullptr) {
+        BaseHookRan(Hook::Start);
+        if (_manager != nullptr) _manager->Register(this);
+    } else {
+        ManagerBehaviourBase::Start();
+    }
 }
 
 void SoundManagerBehaviour::OnApplicationFocus(bool hasFocus) {

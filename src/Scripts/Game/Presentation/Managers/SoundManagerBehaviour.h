@@ -5,20 +5,26 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Component.h"
 #include "Engine/Ref.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 
 namespace Game::Presentation {
 
 class SoundManager;
 
-class SoundManagerBehaviour : public Engine::Cloneable<SoundManagerBehaviour> {
+class SoundManagerBehaviour
+    : public Engine::Cloneable<SoundManagerBehaviour, Managers::ManagerBehaviourBase<SoundManager>> {
 public:
     static constexpr const char* VolumePropertyName = "SoundFXVolume";
     static constexpr float DefaultVolumeValue = 0.0F;
     static constexpr float MuteVolumeValue = -80.0F;
 
-    // Scene set-up.
+    // Scene set-up; without a manager the component registers with the context's when it starts.
     void SetManager(SoundManager* manager) noexcept { _manager = manager; }
-    void SetMixerGroup(Engine::AudioMixerGroupPtr group) { _mixerGroup = std::move(group); }
+    // The component keeps the group's mixer alive (the scene's mixer asset).
+    void SetMixerGroup(Engine::AudioMixerGroupPtr group) {
+        _mixer = group != nullptr ? group->Mixer() : nullptr;
+        _mixerGroup = std::move(group);
+    }
     void SetAudioSource(Engine::AudioSource* source) { _audioSource = Engine::Ref<Engine::AudioSource>(source); }
     Engine::AudioSource* AudioSource() const { return _audioSource.Get(); }
 
@@ -40,6 +46,7 @@ private:
     void UpdateMixerVolume();
 
     SoundManager* _manager = nullptr;
+    Engine::AudioMixerPtr _mixer;
     Engine::AudioMixerGroupPtr _mixerGroup;
     Engine::Ref<Engine::AudioSource> _audioSource;
     bool _isSoundActive = false;

@@ -28,11 +28,7 @@
 namespace Game::Presentation::Managers {
 
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(MarkerManager, MarkerManagerBehaviour);
-CORVALE_STANDIN_MANAGER(NotificationManager);
-CORVALE_STANDIN_MANAGER(PaymentConfirmationManager);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PreferencesManager, PreferencesManagerBehaviour);
 CORVALE_STANDIN_MANAGER(VfxManager);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(AssetManager, AssetManagerBehaviour);
 CORVALE_STANDIN_MANAGER(PlayerPresenter);
 CORVALE_STANDIN_MANAGER(ScreenNavigatorManager);
 CORVALE_STANDIN_MANAGER(ItemPresenter);
@@ -49,8 +45,6 @@ CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(GrayscaleManager, GrayscaleManagerBehavio
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(HUDManager, HUDManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(InputManager, InputManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(ItemAnimatorManager, ItemAnimatorManagerBehaviour);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(MaterialSpriteManager, MaterialSpriteManagerBehaviour);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(MusicManager, MusicManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PassengerTrainBuilderManager, PassengerTrainBuilderManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PathFindingManager, PathFindingManagerBehaviour);
 CORVALE_STANDIN_MANAGER(PathRegulationManager);
@@ -58,9 +52,7 @@ CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PaymentsManager, PaymentManagerBehaviour)
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PostProcessingManager, PostProcessingBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(RenderTextureManager, RenderTextureManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(RewardManager, RewardManagerBehaviour);
-CORVALE_STANDIN_MANAGER(SettingsManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(SharedMaterialManager, SharedMaterialManagerBehaviour);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(SoundManager, SoundManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(SplinesManager, SplinesManagerBehaviour);
 CORVALE_STANDIN_MANAGER(TrackingAuthorizationManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(TrainBuilderManager, TrainBuilderManagerBehaviour);

@@ -1,17 +1,27 @@
 #include <gtest/gtest.h>
+#include <SQLiteCpp/Database.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/CatalogLoader/FakeCatalogLoader.h"
+#include "Engine/UI/TextComponent.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/SpriteAtlas.h"
 #include "Engine/Texture2D.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UIRect.h"
+#include "Quarrowe.Common.Localization/ILocalization.h"
+#include "Quarrowe.Common.Localization/LocalizationProvider.h"
+#include "Quarrowe.Common.UxLibrary/UXLibBasicComponent.h"
 #include "Scripts/CV2Application/ManagedImage.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/ItemCategoryEnum.h"
+#include "System/Task.h"
+#include "TestSupport/TemporaryFolder.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/Behaviours/AssetManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/MaterialSpriteManager.h"
@@ -291,6 +301,197 @@ TEST_F(ManagedImageTest, AnImageThatOutlivesTheAssetManagerDoesNotReachIt) {
     Engine::Object::Destroy(image->SceneObject());
     RunFrame();
     SUCCEED();
+}
+
+TEST_F(ManagedImageTest, TheSceneComponentReloadsQueuedImagesEveryFrame) {
+    auto* behaviour = Engine::SceneObject::Create("Assets")->AddComponent<Game::Presentation::AssetManagerBehaviour>();
+    assets->Register(behaviour);
+    ManagedImage* managed = Managed("Icons/coin");
+    image->SceneObject()->SetActive(false);
+    managed->UnloadSprite();
+    image->SceneObject()->SetActive(true);
+    EXPECT_EQ(assets->PendingReloads(), 1U);
+    RunFrame();
+    EXPECT_EQ(assets->PendingReloads(), 0U);
+    RunFrame();
+    EXPECT_EQ(image->Sprite()->name, "Icons/coin");
+}
+
+// Clips load through the asset manager for the sound and music managers; their completion is
+// reported on the main thread after the load call has returned, also when the catalog finishes
+// inside it.
+TEST_F(AssetManagerTest, AClipLoadReportsItsCompletionOnlyAfterTheLoadCallReturned) {
+    struct Case {
+        const char* name;
+        int frames;
+        bool fails;
+    };
+    const Case cases[] = {{"at once", 0, false}, {"next frame", 1, false}, {"failing at once", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string key = std::string("Sfx/") + c.name;
+        loader->SetCompletionFrames(key, c.frames);
+        loader->SetAudioClip(key, 2.5F, true);
+        if (c.fails) loader->FailAlways(key, {Engine::Catalog::FakeCatalogLoader::FailureKind::Other, "broken"});
+        int reports = 0;
+        Game::Presentation::AudioClipHandlePtr reported;
+        auto handle = assets->LoadAudioClip(key, [&](const Game::Presentation::AudioClipHandlePtr& done) {
+            ++reports;
+            reported = done;
+        });
+        EXPECT_EQ(reports, 0);
+        ASSERT_NE(handle, nullptr);
+        EXPECT_EQ(handle->Key(), key);
+        RunFrames(2);
+        EXPECT_EQ(reports, 1);
+        EXPECT_EQ(reported, handle);
+        EXPECT_TRUE(handle->IsDone());
+        EXPECT_EQ(handle->Succeeded(), !c.fails);
+        if (!c.fails) {
+            ASSERT_NE(handle->Result(), nullptr);
+            EXPECT_FLOAT_EQ(handle->Result()->Length(), 2.5F);
+            EXPECT_TRUE(handle->Result()->LoadInBackground());
+        }
+        handle->Release();
+        handle->Release();
+        EXPECT_FALSE(handle->Succeeded());
+        EXPECT_EQ(handle->Result(), nullptr);
+    }
+    EXPECT_EQ(assets->CatalogProvider().ActiveHandleCount(), 0U);
+}
+
+// A language that shows each key in brackets.
+class BracketLanguage final : public Quarrowe::Common::Localization::ILocalization {
+public:
+    bool IsInitialized() const override { return true; }
+    System::Task<void> Initialize() override { co_return; }
+    const std::vector<std::string>& AvailableLocales() const override { return _locales; }
+    std::optional<std::string> SelectedLocale() const override { return "en"; }
+    bool SetSelectedLocale(const std::string&) override { return false; }
+    void RegisterLanguageChangedEvent(const LanguageChanged&) override {}
+    void UnregisterLanguageChangedEvent(const LanguageChanged&) override {}
+    std::string GetCurrentLanguageFilePath() const override { return {}; }
+    std::string GetFallbackLanguageFilePath() const override { return {}; }
+    Engine::Font* GetCurrentLanguageDefaultFont() const override { return nullptr; }
+    std::optional<std::string> InverseTranslate(std::string_view) const override { return std::nullopt; }
+    std::string Translate(std::string_view key) const override { return "[" + std::string(key) + "]"; }
+    std::string Translate(std::string_view key, const System::FormatValues*) const override { return Translate(key); }
+    std::string SmartTranslate(std::string_view key, const System::FormatValues*) const override {
+        return Translate(key);
+    }
+    void OverrideKey(const std::string&, const std::string&) override {}
+    void OverrideFallbackKey(const std::string&, const std::string&) override {}
+    bool ShowTranslationCodes() const override { return false; }
+    void SetShowTranslationCodes(bool) override {}
+    void Dispose() override {}
+
+private:
+    std::vector<std::string> _locales{"en"};
+};
+
+class LoadItemTest : public AssetManagerTest {
+protected:
+    void SetUp() override {
+        AssetManagerTest::SetUp();
+        // A copy of the definitions with one consumable material, which the fixture lacks.
+        const std::string copy = (folder.Path() / "data.sqlite").string();
+        std::filesystem::copy_file(CORVALE_FIXTURE_DEFINITIONS, copy);
+        {
+            SQLite::Database database(copy, SQLite::OPEN_READWRITE);
+            database.exec(
+                "INSERT INTO material (id, type, name_loca_key, sprite_id, hidden, max_gem_price) "
+                "VALUES ('wrench', 'Consumable', 'material_wrench', 'icon_wrench', 0, 0)");
+        }
+        definitions = std::make_unique<Definitions::GameDefinitions>("1", copy);
+        assets = std::make_unique<AssetManager>("http://127.0.0.1:9", definitions.get(), loader);
+        assets->AssetProvider().Initialize();
+        assets->SetItemVisuals([](const Game::Model::ValueObjects::Item& item) {
+            Game::Presentation::ItemVisualData visuals;
+            visuals.SpriteId = "Icons/" + item.Value;
+            return visuals;
+        });
+        RunFrame();
+        auto* object = Engine::SceneObject::Create("Item");
+        component = object->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
+        component->Image = object->AddComponent<Engine::Image>();
+        component->Text = Engine::SceneObject::Create("Label")->AddComponent<Engine::TextComponent>();
+        component->Layout = object->AddComponent<Quarrowe::Common::UxLibrary::BaseUXLibLayout>();
+        Quarrowe::Common::Localization::LocalizationProvider::SetActiveInstance(&language);
+    }
+    void TearDown() override {
+        Quarrowe::Common::Localization::LocalizationProvider::ForgetInstance(&language);
+        assets.reset();
+        definitions.reset();
+        AssetManagerTest::TearDown();
+    }
+
+    TestSupport::TemporaryFolder folder;
+    BracketLanguage language;
+    std::unique_ptr<Definitions::GameDefinitions> definitions;
+    Quarrowe::Common::UxLibrary::UXLibBasicComponent* component = nullptr;
+};
+
+TEST_F(LoadItemTest, TheImageAndTextFollowTheItemsCategory) {
+    using Category = ::Definitions::ItemCategoryEnum;
+    struct Case {
+        Category category;
+        const char* value;
+        std::int32_t amount;
+        const char* sprite;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Category::material, "coal", 1500, "Icons/coal", "1 500"},
+        {Category::material, "wrench", 5, "Icons/wrench", "5x"},
+        {Category::locomotive, "loco_steam_1", 3, "loco_steam_asset", "[loco_steam_name]"},
+        {Category::passenger_train, "pt_steam_1", 1, "pt_steam_asset", "[pt_steam_name]"},
+        {Category::event_pass, "pass", 1, "Icons/pass", "[GUI313]"},
+        {Category::era_pass, "pass", 1, "Icons/pass", "[GUI320]"},
+        {Category::boost, "", 7, "Icons/", nullptr},
+    };
+    int alignments = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " of category " + std::to_string(static_cast<int>(c.category)));
+        Game::Model::ValueObjects::Item item;
+        item.Id = c.category;
+        item.Value = c.value;
+        item.Amount = c.amount;
+        assets->LoadItem(component, item, true);
+        RunFrames(2);
+        ASSERT_NE(component->Image->Sprite(), nullptr);
+        EXPECT_EQ(component->Image->Sprite()->name, c.sprite);
+        EXPECT_EQ(component->Text->Text(), c.text != nullptr ? std::string(c.text) : item.GetItemAmountText());
+        EXPECT_EQ(component->Layout->AlignCount(), ++alignments);
+    }
+}
+
+// With definitions, a material and a UI sprite id show the sprite their row names (here through
+// the catalog, since the atlas lacks them).
+TEST_F(LoadItemTest, MaterialAndUISpriteLookupsShowTheirRowsSprite) {
+    Engine::Image* image = component->Image.Get();
+    assets->LoadMaterialSprite(image, Game::Model::Identifiers::MaterialId("coal"));
+    EXPECT_EQ(image->Sprite(), assets->LoadingSprite());
+    RunFrames(2);
+    ASSERT_NE(image->Sprite(), nullptr);
+    EXPECT_EQ(image->Sprite()->name, "icon_coal");
+    assets->LoadSprite(image, Game::Model::Identifiers::UISpriteId("attribute_speed"));
+    RunFrames(2);
+    ASSERT_NE(image->Sprite(), nullptr);
+    EXPECT_EQ(image->Sprite()->name, "sprite_speed");
+    EXPECT_EQ(log.Conditions(Engine::LogType::Error).size(), 0U);
+}
+
+TEST_F(LoadItemTest, WithoutAlignTheLayoutStaysAndAComponentWithoutTextIsRefused) {
+    Game::Model::ValueObjects::Item item;
+    item.Id = ::Definitions::ItemCategoryEnum::material;
+    item.Value = "coal";
+    item.Amount = 2;
+    assets->LoadItem(component, item, false);
+    EXPECT_EQ(component->Layout->AlignCount(), 0);
+    EXPECT_EQ(component->Text->Text(), "2");
+    component->Text = Engine::Ref<Engine::TextComponent>();
+    EXPECT_THROW(assets->LoadItem(component, item, true), System::NullReferenceException);
+    EXPECT_THROW(assets->LoadItem(nullptr, item, true), System::NullReferenceException);
 }
 
 } // namespace

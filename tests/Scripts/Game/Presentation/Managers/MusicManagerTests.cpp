@@ -198,6 +198,21 @@ TEST_F(MusicManagerTest, AFailedTrackLoadIsSkippedAndLaterTracksStillPlay) {
     EXPECT_TRUE(log.Contains("track_0")) << "the failure is logged";
 }
 
+TEST_F(MusicManagerTest, TracksThatFailedAreNotAskedForAgainBeforeTheirWait) {
+    AddBehaviour(2);
+    loader.Fail("track_0");
+    RunFrame();
+    loader.Fail("track_1");
+    RunFrames(30, 0.1);
+    // One attempt each and one warning each, not one a frame.
+    EXPECT_EQ(loader.Loads.size(), 2U);
+    EXPECT_EQ(log.Conditions(Engine::LogType::Warning).size(), 2U);
+    RunFrames(2, MusicManagerBehaviour::RetryFailedTrackAfter);
+    ASSERT_EQ(loader.Loads.size(), 3U);
+    FinishLoad();
+    EXPECT_TRUE(behaviour->AudioSource()->IsPlaying());
+}
+
 TEST_F(MusicManagerTest, TheKeyMFlipsTheSourcesOwnMute) {
     AddBehaviour(1);
     Engine::Input::PressKey(Engine::KeyCode::M);

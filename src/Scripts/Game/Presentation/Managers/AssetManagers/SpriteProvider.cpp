@@ -10,6 +10,8 @@ namespace Game::Presentation {
 SpriteProvider::SpriteProvider(const std::string& mainAtlas, const std::string& cdnUrl,
                                const std::vector<std::string>& loaderPaths)
     : _spriteAtlas(Engine::Resources::Load<Engine::SpriteAtlas>(mainAtlas)), _spriteDownloadManager(cdnUrl) {
+    // A build without the atlas resource shows every atlas id through the catalog path instead.
+    if (!_spriteAtlas) Log::Debug("No sprite atlas at " + mainAtlas, LogTag);
     for (const auto& path : loaderPaths) {
         const auto slash = path.find('/');
         if (slash == std::string::npos) {
@@ -45,7 +47,7 @@ SpriteProvider::SpritePtr SpriteProvider::GetSprite(const std::string& spriteId)
     } else {
         Engine::SpriteAtlas* atlas = _spriteAtlas.Get();
         sprite = atlas != nullptr ? atlas->GetSprite(spriteId) : nullptr;
-        if (sprite == nullptr) {
+        if (sprite == nullptr && atlas != nullptr) {
             Engine::Debug::DefaultLogger().Log(
                 Engine::LogType::Warning,
                 "SpriteProvider.FetchSpriteFromSources error: MainSpriteAtlas is missing sprite: " + spriteId);

@@ -26,7 +26,14 @@ AssetManagerBehaviour::AssetManagerBehaviour(const AssetManagerBehaviour& other)
       CityHighlightFlatBuildingResidential(other.CityHighlightFlatBuildingResidential),
       CityHighlightFlatBuildingService(other.CityHighlightFlatBuildingService),
       AchievementOffscreenIndicatorTemplate(other.AchievementOffscreenIndicatorTemplate),
-      _assetManager(other._assetManager) {}
+      _assetManager(other._assetManager), _assetManagerAlive(other._assetManagerAlive) {}
+
+void AssetManagerBehaviour::SetAssetManager(AssetManager* assetManager) {
+    _assetManager = assetManager;
+    _assetManagerAlive = assetManager != nullptr ? assetManager->AliveToken() : std::weak_ptr<const bool>();
+}
+
+AssetManager* AssetManagerBehaviour::Manager() const { return _assetManagerAlive.expired() ? nullptr : _assetManager; }
 
 Engine::SceneObject* AssetManagerBehaviour::InstantiateUnder(const Template& prototype,
                                                              const Engine::Ref<Engine::Transform>& parent) {
@@ -68,11 +75,21 @@ Engine::SceneObject* AssetManagerBehaviour::GetBuildingFallbackTemplate(bool isR
 }
 
 void AssetManagerBehaviour::Start() {
-    if (_assetManager == nullptr) return;
+    if (_assetManager == nullptr && Context() != nullptr) {
+        ManagerBehaviourBase::Start();
+    } else {
+        BaseHookRan(Hook::Start);
+    }
+    AssetManager* manager = Manager();
+    if (manager == nullptr) return;
     for (const auto& reference : _precacheAssetReferences) {
-        _precacheHandles.push_back(_assetManager->AssetProvider().LoadAsset<Engine::Catalog::AnyAsset>(
+        _precacheHandles.push_back(manager->AssetProvider().LoadAsset<Engine::Catalog::AnyAsset>(
             Quarrowe::Common::AssetProvider::KeyOrEvaluator(reference)));
     }
+}
+
+void AssetManagerBehaviour::Update() {
+    if (AssetManager* manager = Manager()) manager->ReloadImages();
 }
 
 void AssetManagerBehaviour::OnDestroy() {

@@ -2,7 +2,8 @@
 // The asset manager's scene component: the fallback templates shown when a locomotive, wagon,
 // factory or city building model cannot be loaded, the city highlight tiles and the achievement
 // indicator template, and catalog assets precached for the component's whole life (loaded when it
-// starts, released when it is destroyed).
+// starts, released when it is destroyed). Once a frame it has the manager reload the managed images
+// queued since the last frame.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,12 +15,14 @@
 #include "Engine/Transform.h"
 #include "Quarrowe.Common.AssetProvider/IAssetHandles.h"
 #include "Quarrowe.Common.AssetProvider/KeyEvaluator.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 
 namespace Game::Presentation {
 
 class AssetManager;
 
-class AssetManagerBehaviour : public Engine::Cloneable<AssetManagerBehaviour> {
+class AssetManagerBehaviour
+    : public Engine::Cloneable<AssetManagerBehaviour, Managers::ManagerBehaviourBase<AssetManager>> {
 public:
     using Template = Engine::Ref<Engine::SceneObject>;
     using PrecacheHandle = std::shared_ptr<Quarrowe::Common::AssetProvider::IAssetHandle<Engine::Catalog::AnyAsset>>;
@@ -51,8 +54,9 @@ public:
     // A copy holds no precache handles of its own.
     AssetManagerBehaviour(const AssetManagerBehaviour& other);
 
-    // The manager this component belongs to (the manager's registration); precaching needs it.
-    void SetAssetManager(AssetManager* assetManager) { _assetManager = assetManager; }
+    // The manager this component belongs to (the manager's registration); precaching needs it. A
+    // component given none registers with the context's manager when it starts.
+    void SetAssetManager(AssetManager* assetManager);
 
     Engine::SceneObject* InstantiateLocomotiveFallback(const Engine::Ref<Engine::Transform>& parent);
     Engine::SceneObject* InstantiateWagonFallback(const Engine::Ref<Engine::Transform>& parent);
@@ -66,13 +70,18 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     static Engine::SceneObject* InstantiateUnder(const Template& prototype,
                                                  const Engine::Ref<Engine::Transform>& parent);
 
+    // The manager while it lives (its token expires with it).
+    AssetManager* Manager() const;
+
     AssetManager* _assetManager = nullptr;
+    std::weak_ptr<const bool> _assetManagerAlive;
     std::vector<PrecacheHandle> _precacheHandles;
 };
 
