@@ -159,7 +159,7 @@ TEST_F(SmallManagersTest, ThePoolManagerMakesBothPoolsWithTheManager) {
     EXPECT_FALSE(parent->SceneObject()->ActiveSelf());
     EXPECT_EQ(parent->SceneObject()->Scene(), Engine::Scene::DontDestroyOnLoadScene());
     EXPECT_TRUE(pools.GetConvoyPool().Vehicles().empty());
-    EXPECT_EQ(pools.GetConvoyPool().AssetManager(), nullptr) << "no asset manager is set on this context";
+    EXPECT_EQ(pools.GetConvoyPool().AssetManager(), &presentation->Assets()) << "the context's asset manager";
     const auto& parked = pools.GetSceneObjectPool().PoolParent();
     ASSERT_TRUE(parked);
     EXPECT_EQ(parked->SceneObject()->HideFlags(), Engine::HideFlags::HideInHierarchy);
