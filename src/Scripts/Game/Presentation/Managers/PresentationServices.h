@@ -5,7 +5,9 @@
 // and hands it to those managers; tests fill it with stand-ins. Pointers are non-owning and may
 // stay null where a test does not need the service; the owner keeps them alive while the managers
 // run.
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "System/DateTime.h"
 #include "System/Exception.h"
@@ -77,6 +79,7 @@ class ISpecialOfferModel;
 namespace Game::Presentation {
 
 class INotificationManager;
+class SettingsManager;
 
 namespace Managers {
 class IScreenManager;
@@ -105,6 +108,10 @@ struct PresentationServices {
     INotificationManager* Notifications = nullptr;
     // The session context's backend facade.
     Quarrowe::Common::Backend::BackendFacade* Backend = nullptr;
+    // The player's settings, which own the graphics quality level.
+    SettingsManager* Settings = nullptr;
+    // Sends the frame-rate telemetry record ("fps_counter": scene, fps, quality level).
+    std::function<void(const std::string& scene, float fps, std::int32_t settings)> TrackFps;
 
     Managers::IScreenManager* ScreenManager = nullptr;
     Managers::IScreenNavigatorManager* ScreenNavigatorManager = nullptr;
