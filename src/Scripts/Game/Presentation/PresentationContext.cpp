@@ -15,6 +15,7 @@
 #include "Scripts/Game/Presentation/Managers/RenderTexture/RenderTextureManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/Vfx/VfxManager.h"
 #include "Scripts/Game/Presentation/PresentationContextNonComponent.h"
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Scripts/Game/Model/GameModelContext.h"

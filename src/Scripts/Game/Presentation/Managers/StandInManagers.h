@@ -31,7 +31,6 @@ CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(MarkerManager, MarkerManagerBehaviour);
 CORVALE_STANDIN_MANAGER(NotificationManager);
 CORVALE_STANDIN_MANAGER(PaymentConfirmationManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PreferencesManager, PreferencesManagerBehaviour);
-CORVALE_STANDIN_MANAGER(VfxManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(AssetManager, AssetManagerBehaviour);
 CORVALE_STANDIN_MANAGER(PlayerPresenter);
 CORVALE_STANDIN_MANAGER(ScreenNavigatorManager);
