@@ -10,6 +10,9 @@
 #include "Scripts/Game/Presentation/Managers/LowMemory/LowMemoryManager.h"
 #include "Scripts/Game/Presentation/Managers/RenderTexture/RenderTextureManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/GrayscaleManager.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/PostProcessingManager.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/SharedMaterialManager.h"
 
 namespace Content::Scenes {
 

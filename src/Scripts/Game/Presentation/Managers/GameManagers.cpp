@@ -8,6 +8,9 @@
 #include "Scripts/Game/Presentation/Managers/RenderTexture/RenderTextureManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/GrayscaleManager.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/PostProcessingManager.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/SharedMaterialManager.h"
 #include "Scripts/Game/Presentation/Managers/Vfx/VfxManager.h"
 
 namespace Game::Presentation::Managers {
