@@ -6,13 +6,13 @@
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/GrayscaleManager.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/PostProcessingManager.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/SharedMaterialManager.h"
 #include "Scripts/Game/Presentation/Managers/Logo/LogoManager.h"
 #include "Scripts/Game/Presentation/Managers/LowMemory/LowMemoryManager.h"
 #include "Scripts/Game/Presentation/Managers/RenderTexture/RenderTextureManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
-#include "Scripts/Game/Presentation/Managers/Grayscale/GrayscaleManager.h"
-#include "Scripts/Game/Presentation/Managers/Grayscale/PostProcessingManager.h"
-#include "Scripts/Game/Presentation/Managers/Grayscale/SharedMaterialManager.h"
 
 namespace Content::Scenes {
 

@@ -1,6 +1,9 @@
 #include "Scripts/Game/Presentation/Managers/ActionQueue.h"
 #include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/GrayscaleManager.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/PostProcessingManager.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/SharedMaterialManager.h"
 #include "Scripts/Game/Presentation/Managers/InitManager.h"
 #include "Scripts/Game/Presentation/Managers/Logo/LogoManager.h"
 #include "Scripts/Game/Presentation/Managers/LowMemory/LowMemoryManager.h"
@@ -8,9 +11,6 @@
 #include "Scripts/Game/Presentation/Managers/RenderTexture/RenderTextureManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
-#include "Scripts/Game/Presentation/Managers/Grayscale/GrayscaleManager.h"
-#include "Scripts/Game/Presentation/Managers/Grayscale/PostProcessingManager.h"
-#include "Scripts/Game/Presentation/Managers/Grayscale/SharedMaterialManager.h"
 #include "Scripts/Game/Presentation/Managers/Vfx/VfxManager.h"
 
 namespace Game::Presentation::Managers {
