@@ -45,7 +45,6 @@ CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CarManager, CarManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CityManager, CityManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CollectManager, CollectManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CrateManager, CrateManagerBehaviour);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(FontManager, FontManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(HUDManager, HUDManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(IndustrialZoneManager, IndustrialZoneManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(InputManager, InputManagerBehaviour);
