@@ -1,5 +1,10 @@
 #include "Engine/Material.h"
 
+#include <deque>
+#include <unordered_map>
+
+#include "System/Exception.h"
+
 namespace Engine {
 
 namespace {
@@ -17,6 +22,38 @@ const ShaderProperty* Shader::FindProperty(const std::string& name) const noexce
         if (property.Name == name) return &property;
     }
     return nullptr;
+}
+
+namespace {
+
+// Names by id - 1; a deque, so handed-out references stay valid as it grows.
+struct PropertyIds {
+    std::deque<std::string> names;
+    std::unordered_map<std::string, int> ids;
+};
+
+PropertyIds& Ids() {
+    static PropertyIds ids;
+    return ids;
+}
+
+} // namespace
+
+int Shader::PropertyToID(std::string_view name) {
+    PropertyIds& ids = Ids();
+    std::string key(name);
+    if (auto it = ids.ids.find(key); it != ids.ids.end()) return it->second;
+    ids.names.push_back(key);
+    const int id = static_cast<int>(ids.names.size());
+    ids.ids.emplace(std::move(key), id);
+    return id;
+}
+
+const std::string& Shader::PropertyName(int id) {
+    const PropertyIds& ids = Ids();
+    if (id < 1 || static_cast<std::size_t>(id) > ids.names.size())
+        throw System::ArgumentOutOfRangeException("Not a shader property id: " + std::to_string(id));
+    return ids.names[static_cast<std::size_t>(id) - 1];
 }
 
 float Material::GetFloat(const std::string& name) const { return ValueOr(_floats, name, 0.0F); }

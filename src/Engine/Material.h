@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,12 @@ public:
     // The declared property named name, or nullptr.
     const ShaderProperty* FindProperty(const std::string& name) const noexcept;
 
+    // One stable id per property name for the life of the process (the first name asked gets 1,
+    // the next 2, ...); the same name always gives the same id. Main thread only.
+    static int PropertyToID(std::string_view name);
+    // The name of an id PropertyToID gave; ArgumentOutOfRangeException for any other.
+    static const std::string& PropertyName(int id);
+
 private:
     std::string _name;
     std::vector<ShaderProperty> _properties;
@@ -64,6 +71,13 @@ public:
     void SetColor(const std::string& name, const Engine::Color& value) { _colors[name] = value; }
     Vector4 GetVector(const std::string& name) const;
     void SetVector(const std::string& name, const Vector4& value) { _vectors[name] = value; }
+    // The same by property id (Shader::PropertyToID).
+    float GetFloat(int id) const { return GetFloat(Shader::PropertyName(id)); }
+    void SetFloat(int id, float value) { SetFloat(Shader::PropertyName(id), value); }
+    Engine::Color GetColor(int id) const { return GetColor(Shader::PropertyName(id)); }
+    void SetColor(int id, const Engine::Color& value) { SetColor(Shader::PropertyName(id), value); }
+    Vector4 GetVector(int id) const { return GetVector(Shader::PropertyName(id)); }
+    void SetVector(int id, const Vector4& value) { SetVector(Shader::PropertyName(id), value); }
     const std::shared_ptr<Engine::Texture>& GetTexture(const std::string& name) const;
     void SetTexture(const std::string& name, std::shared_ptr<Engine::Texture> value) {
         _textures[name] = std::move(value);

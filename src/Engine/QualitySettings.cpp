@@ -1,9 +1,12 @@
 #include "Engine/QualitySettings.h"
 
 #include "Engine/EngineReset.h"
+#include <array>
 #include <string>
 
 #include "Engine/Logger.h"
+#include "Engine/RenderPipeline.h"
+#include "System/Exception.h"
 
 namespace Engine {
 
@@ -18,7 +21,29 @@ int& Level() {
     return level;
 }
 
+using Pipelines = std::array<std::shared_ptr<RenderPipelineAsset>, QualitySettings::LevelCount>;
+
+Pipelines& PipelineAssets() {
+    static Pipelines& assets = []() -> Pipelines& {
+        static Pipelines value;
+        RegisterResetHook("Engine.QualitySettings.Pipelines", [] { value = Pipelines(); });
+        return value;
+    }();
+    return assets;
+}
+
 } // namespace
+
+std::shared_ptr<RenderPipelineAsset> QualitySettings::GetRenderPipelineAssetAt(int level) {
+    if (level < 0 || level >= LevelCount) return nullptr;
+    return PipelineAssets()[static_cast<std::size_t>(level)];
+}
+
+void QualitySettings::SetRenderPipelineAssetAt(int level, std::shared_ptr<RenderPipelineAsset> asset) {
+    if (level < 0 || level >= LevelCount)
+        throw System::ArgumentOutOfRangeException("No quality level " + std::to_string(level));
+    PipelineAssets()[static_cast<std::size_t>(level)] = std::move(asset);
+}
 
 int QualitySettings::GetQualityLevel() { return Level(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // An off-screen render target, recorded: its size, depth buffer, colour format, anti-aliasing
 // and filtering as set. Nothing is allocated or drawn; a camera that renders into it records that.
+#include <memory>
 #include <string>
 
 #include "Engine/Texture.h"
@@ -30,9 +31,27 @@ public:
     int AntiAliasing() const noexcept { return _antiAliasing; }
     void SetAntiAliasing(int samples) noexcept { _antiAliasing = samples; }
 
+    // Whether it has been created on the device: Create makes it so, Release undoes it.
+    bool IsCreated() const noexcept { return _created; }
+    bool Create() noexcept {
+        _created = true;
+        return true;
+    }
+    void Release() noexcept { _created = false; }
+
+    // A created texture from the shared set of temporaries, to be handed back with
+    // ReleaseTemporary; headless a new one each time. Main thread only.
+    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depthBits,
+                                                       Engine::GraphicsFormat format);
+    // Nothing for null or a texture that is not a held temporary.
+    static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
+    // How many temporaries are held (got and not yet released); an engine reset forgets them.
+    static int TemporaryCount();
+
     std::string TypeName() const override { return "RenderTexture"; }
 
 private:
+    bool _created = false;
     int _depth;
     Engine::GraphicsFormat _format;
     int _antiAliasing = 1;

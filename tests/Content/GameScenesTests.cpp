@@ -16,6 +16,8 @@
 #include "Quarrowe.Common.Popups/IPopupManager.h"
 #include "Quarrowe.Common.Popups/RecordingPopupManager.h"
 #include "Scripts/CV2Application/Presentation/Preloader.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/GrayscaleManager.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/SharedMaterialManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
@@ -164,6 +166,14 @@ TEST_F(GameScenesTest, TheGameSceneHoldsEveryManagerBehaviourWithTheScreenManage
     EXPECT_FALSE(log.Contains("Failed to register behaviour"));
     EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded(UIScenePath));
     EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded(WorldScenePath));
+}
+
+TEST_F(GameScenesTest, TheGameSceneSetsUpTheGreyPassesAndTheSharedMaterials) {
+    LoadGameScenes();
+    EXPECT_EQ(context->GrayscaleManager()->NonGrayscaleLayer(), 1 << 8);
+    EXPECT_FALSE(log.Contains("is missing"));
+    EXPECT_FALSE(log.Contains("GrayscaleRendererFeature is null"));
+    EXPECT_NE(context->SharedMaterials()->GrayscaleUIMaterial(), nullptr);
 }
 
 TEST_F(GameScenesTest, ContainersStartOnTheStationByThemselves) {

@@ -1,11 +1,22 @@
 #include "Content/Scenes/GameScene.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "Engine/Material.h"
+#include "Engine/QualitySettings.h"
+#include "Engine/RenderPipeline.h"
+#include "Engine/RenderTexture.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Texture2D.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
+#include "Scripts/Game/Presentation/Managers/Fonts/FontManager.h"
 #include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/GrayscaleManager.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/PostProcessingManager.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/SharedMaterialManager.h"
 #include "Scripts/Game/Presentation/Managers/Logo/LogoManager.h"
 #include "Scripts/Game/Presentation/Managers/LowMemory/LowMemoryManager.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
@@ -17,6 +28,7 @@
 #include "Scripts/Game/Presentation/Managers/PreferencesManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/SoundManager.h"
 #include "Scripts/Game/Presentation/Managers/SoundManagerBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/RenderTexture/RenderTextureManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/Managers/AutomaticGameReloaderManager.h"
 #include "Scripts/Game/Presentation/Managers/PoolManager.h"
@@ -34,8 +46,35 @@ namespace Managers = Game::Presentation::Managers;
 namespace {
 
 template <class TBehaviour>
-void Add(std::string name) {
-    Engine::SceneObject::Create(std::move(name))->AddComponent<TBehaviour>();
+TBehaviour* Add(std::string name) {
+    return Engine::SceneObject::Create(std::move(name))->AddComponent<TBehaviour>();
+}
+
+// The layer that the world's grey leaves in colour.
+constexpr int NonGrayscaleLayer = 8;
+
+// Every quality level renders through the same pipeline, with the two grayscale passes (off until
+// the world turns grey); a level that already has a pipeline keeps it.
+void InstallRenderPipelines() {
+    for (int level = 0; level < Engine::QualitySettings::LevelCount; ++level) {
+        if (Engine::QualitySettings::GetRenderPipelineAssetAt(level)) continue;
+        auto renderer = std::make_shared<Engine::UniversalRendererData>();
+        auto grey = std::make_shared<Engine::ScriptableRendererFeature>("Grayscale1");
+        grey->SetActive(false);
+        auto colour = std::make_shared<Engine::RenderObjects>("Grayscale2", 1 << NonGrayscaleLayer);
+        colour->SetActive(false);
+        renderer->RendererFeatures = {grey, colour};
+        auto pipeline = std::make_shared<Engine::UniversalRenderPipelineAsset>();
+        pipeline->RendererDataList.push_back(renderer);
+        Engine::QualitySettings::SetRenderPipelineAssetAt(level, pipeline);
+    }
+}
+
+std::shared_ptr<Engine::Material> MakeMaterial(const std::string& name, const std::string& shader,
+                                               std::vector<Engine::ShaderProperty> properties) {
+    auto material = std::make_shared<Engine::Material>(Engine::Shader(shader, std::move(properties)));
+    material->SetName(name);
+    return material;
 }
 
 // The game's audio mixer: an effects and a music group, each with its exposed volume at 0 dB.
@@ -95,7 +134,11 @@ void BuildGameScene(Engine::Scene) {
     Add<Managers::CrateManagerBehaviour>("CrateManagerBehaviour");
     Add<Managers::FontManagerBehaviour>("FontManagerBehaviour");
     Add<Managers::ForcedPopupManagerBehaviour>("ForcedPopupManagerBehaviour");
-    Add<Managers::GrayscaleManagerBehaviour>("GrayscaleManagerBehaviour");
+    InstallRenderPipelines();
+    auto* grayscale = Add<Managers::GrayscaleManagerBehaviour>("GrayscaleManagerBehaviour");
+    grayscale->TransitionDuration = 0.5F;
+    grayscale->GrayScaleMaterial =
+        MakeMaterial("Grayscale", "Custom/Grayscale", {{"_Value", Engine::ShaderPropertyType::Float}});
     Add<Managers::HUDManagerBehaviour>("HUDManagerBehaviour");
     Add<Managers::IndustrialZoneManagerBehaviour>("IndustrialZoneManagerBehaviour");
     Add<Managers::InputManagerBehaviour>("InputManagerBehaviour");
@@ -109,11 +152,23 @@ void BuildGameScene(Engine::Scene) {
     Add<Managers::PathFindingManagerBehaviour>("PathFindingManagerBehaviour");
     Add<Managers::PaymentManagerBehaviour>("PaymentManagerBehaviour");
     Add<Managers::PoolManagerBehaviour>("PoolManagerBehaviour");
-    Add<Managers::PostProcessingBehaviour>("PostProcessingBehaviour");
+    auto* postProcessing = Add<Managers::PostProcessingBehaviour>("PostProcessingBehaviour");
+    postProcessing->SetBlurMaterial(MakeMaterial(
+        "Blur", "Custom/Blur",
+        {{"_ScreenSize", Engine::ShaderPropertyType::Vector}, {"_BlurSize", Engine::ShaderPropertyType::Float}}));
+    postProcessing->SetBlurSpriteBgMaterial(
+        MakeMaterial("BlurBackground", "Custom/BlurBackground", {{"_Alpha", Engine::ShaderPropertyType::Float}}));
+    postProcessing->SetTextureBlurFallback(std::make_shared<Engine::Texture2D>(4, 4));
+    // A quarter of the reference resolution is enough for a blurred picture.
+    auto capture = std::make_shared<Engine::RenderTexture>(480, 270, 16, Engine::GraphicsFormat::R8G8B8A8_UNorm);
+    capture->SetName("PopupBlurCapture");
+    capture->Create();
+    postProcessing->SetRenderTextureSource(capture);
     Add<Managers::RegionManagerBehaviour>("RegionManagerBehaviour");
     Add<Managers::RenderTextureManagerBehaviour>("RenderTextureManagerBehaviour");
     Add<Managers::RewardManagerBehaviour>("RewardManagerBehaviour");
-    Add<Managers::SharedMaterialManagerBehaviour>("SharedMaterialManagerBehaviour");
+    Add<Managers::SharedMaterialManagerBehaviour>("SharedMaterialManagerBehaviour")
+        ->SetGrayscaleUIMaterial(MakeMaterial("GrayscaleUI", "UI/Grayscale", {}));
     AddSoundManagerBehaviour(mixer);
     Add<Managers::SplinesManagerBehaviour>("SplinesManagerBehaviour");
     Add<Managers::TestTrackManagerBehaviour>("TestTrackManagerBehaviour");

@@ -23,7 +23,19 @@ std::vector<Press>& Presses() {
     return presses;
 }
 
+bool& Gyro() {
+    static bool& enabled = []() -> bool& {
+        static bool value = false;
+        RegisterResetHook("Engine.Input.Gyro", [] { value = false; });
+        return value;
+    }();
+    return enabled;
+}
+
 } // namespace
+
+bool Input::GyroEnabled() { return Gyro(); }
+void Input::SetGyroEnabled(bool enabled) { Gyro() = enabled; }
 
 bool Input::GetKeyDown(KeyCode key) {
     const std::int32_t frame = Time::FrameCount();

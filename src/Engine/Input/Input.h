@@ -1,7 +1,7 @@
 #pragma once
 // Keyboard keys as game code reads them. The headless client has no keyboard: a test (or a
 // console) presses a key with PressKey, and GetKeyDown reports it during the next frame only.
-// Main thread only; an engine reset forgets pressed keys.
+// Main thread only; an engine reset forgets pressed keys and switches the gyroscope off.
 #include <cstdint>
 
 namespace Engine {
@@ -23,6 +23,10 @@ public:
     // The key goes down in the next frame (the frame after the current one when called inside a
     // frame).
     static void PressKey(KeyCode key);
+
+    // The gyroscope's enabled switch (Input.gyro.enabled): recorded, no sensor is read. Off at start.
+    static bool GyroEnabled();
+    static void SetGyroEnabled(bool enabled);
 };
 
 } // namespace Engine

@@ -123,6 +123,13 @@ void Image::OnPopulateMesh(VertexHelper& vertices) {
 
 void RawImage::SetTexture(std::string texture) {
     _texture = std::move(texture);
+    _textureObject.reset();
+    SetMaterialDirty();
+}
+
+void RawImage::SetTexture(std::shared_ptr<Engine::Texture> texture) {
+    _texture = texture ? texture->Name() : std::string();
+    _textureObject = std::move(texture);
     SetMaterialDirty();
 }
 

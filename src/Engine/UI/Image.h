@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Texture.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/LayoutInterfaces.h"
 #include "Engine/UI/Sprite.h"
@@ -67,13 +68,17 @@ private:
     bool _preserveAspect = false;
 };
 
-// A UI image of a whole texture (recorded by name) with a uv rect.
+// A UI image of a whole texture (recorded by name, or held) with a uv rect.
 class RawImage : public Cloneable<RawImage, Graphic> {
 public:
     RawImage() = default;
 
+    // The texture's name; empty for none.
     const std::string& Texture() const noexcept { return _texture; }
     void SetTexture(std::string texture);
+    // The texture shown, when it was given as an object; the name follows it (empty for null).
+    const std::shared_ptr<Engine::Texture>& TextureObject() const noexcept { return _textureObject; }
+    void SetTexture(std::shared_ptr<Engine::Texture> texture);
     Engine::Rect UvRect() const noexcept { return _uvRect; }
     void SetUvRect(const Engine::Rect& uvRect);
 
@@ -84,6 +89,7 @@ protected:
 
 private:
     std::string _texture;
+    std::shared_ptr<Engine::Texture> _textureObject;
     Engine::Rect _uvRect{0.0F, 0.0F, 1.0F, 1.0F};
 };
 

@@ -2,7 +2,11 @@
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/Behaviours/AssetManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
+#include "Scripts/Game/Presentation/Managers/Fonts/FontManager.h"
 #include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/GrayscaleManager.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/PostProcessingManager.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/SharedMaterialManager.h"
 #include "Scripts/Game/Presentation/Managers/InitManager.h"
 #include "Scripts/Game/Presentation/Managers/Logo/LogoManager.h"
 #include "Scripts/Game/Presentation/Managers/LowMemory/LowMemoryManager.h"
@@ -19,6 +23,7 @@
 #include "Scripts/Game/Presentation/Managers/PaymentConfirmationManager.h"
 #include "Scripts/Game/Presentation/Managers/PreferencesManager.h"
 #include "Scripts/Game/Presentation/Managers/PreferencesManagerBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/RenderTexture/RenderTextureManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/SettingsManager.h"
 #include "Scripts/Game/Presentation/Managers/SoundManager.h"
@@ -27,6 +32,7 @@
 #include "Scripts/Game/Presentation/Managers/AutomaticGameReloaderManager.h"
 #include "Scripts/Game/Presentation/Managers/TestTrackManager.h"
 #include "Scripts/Game/Presentation/Managers/TooltipManager.h"
+#include "Scripts/Game/Presentation/Managers/Vfx/VfxManager.h"
 
 namespace Game::Presentation::Managers {
 

@@ -5,6 +5,7 @@
 // and hands it to those managers; tests fill it with stand-ins. Pointers are non-owning and may
 // stay null where a test does not need the service; the owner keeps them alive while the managers
 // run.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -79,6 +80,7 @@ namespace Game::Presentation {
 
 class INotificationManager;
 struct PlayerSettingsValues;
+class SettingsManager;
 
 namespace Managers {
 class IScreenManager;
@@ -110,6 +112,10 @@ struct PresentationServices {
     Quarrowe::Common::Backend::BackendFacade* Backend = nullptr;
     // Sends the settings' telemetry record (the application root maps it); empty: nothing is sent.
     std::function<void(const PlayerSettingsValues&)> TrackPlayerSettings;
+    // The player's settings, which own the graphics quality level.
+    SettingsManager* Settings = nullptr;
+    // Sends the frame-rate telemetry record ("fps_counter": scene, fps, quality level).
+    std::function<void(const std::string& scene, float fps, std::int32_t settings)> TrackFps;
 
     Managers::IScreenManager* ScreenManager = nullptr;
     Managers::IScreenNavigatorManager* ScreenNavigatorManager = nullptr;

@@ -28,7 +28,6 @@
 namespace Game::Presentation::Managers {
 
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(MarkerManager, MarkerManagerBehaviour);
-CORVALE_STANDIN_MANAGER(VfxManager);
 CORVALE_STANDIN_MANAGER(PlayerPresenter);
 CORVALE_STANDIN_MANAGER(ScreenNavigatorManager);
 CORVALE_STANDIN_MANAGER(ItemPresenter);
@@ -40,8 +39,6 @@ CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CameraManager, CameraManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CarManager, CarManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CollectManager, CollectManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CrateManager, CrateManagerBehaviour);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(FontManager, FontManagerBehaviour);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(GrayscaleManager, GrayscaleManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(HUDManager, HUDManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(InputManager, InputManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(ItemAnimatorManager, ItemAnimatorManagerBehaviour);
@@ -49,10 +46,7 @@ CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PassengerTrainBuilderManager, PassengerTr
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PathFindingManager, PathFindingManagerBehaviour);
 CORVALE_STANDIN_MANAGER(PathRegulationManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PaymentsManager, PaymentManagerBehaviour);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PostProcessingManager, PostProcessingBehaviour);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(RenderTextureManager, RenderTextureManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(RewardManager, RewardManagerBehaviour);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(SharedMaterialManager, SharedMaterialManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(SplinesManager, SplinesManagerBehaviour);
 CORVALE_STANDIN_MANAGER(TrackingAuthorizationManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(TrainBuilderManager, TrainBuilderManagerBehaviour);

@@ -1,0 +1,62 @@
+#include "Engine/Graphics.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "Engine/EngineReset.h"
+#include "Engine/Material.h"
+#include "Engine/RenderTexture.h"
+
+namespace Engine {
+
+namespace {
+
+std::vector<Graphics::BlitRecord>& Records() {
+    static std::vector<Graphics::BlitRecord>& records = []() -> std::vector<Graphics::BlitRecord>& {
+        static std::vector<Graphics::BlitRecord> list;
+        RegisterResetHook("Engine.Graphics", [] { list.clear(); });
+        return list;
+    }();
+    return records;
+}
+
+std::vector<std::shared_ptr<RenderTexture>>& Temporaries() {
+    static std::vector<std::shared_ptr<RenderTexture>>& held = []() -> std::vector<std::shared_ptr<RenderTexture>>& {
+        static std::vector<std::shared_ptr<RenderTexture>> list;
+        RegisterResetHook("Engine.RenderTexture.Temporaries", [] { list.clear(); });
+        return list;
+    }();
+    return held;
+}
+
+} // namespace
+
+void Graphics::Blit(const Texture& source, RenderTexture& destination, const Engine::Material* material) {
+    Records().push_back({source.InstanceId(), destination.InstanceId(), material ? material->InstanceId() : 0,
+                         material ? material->Name() : std::string()});
+}
+
+const std::vector<Graphics::BlitRecord>& Graphics::Blits() { return Records(); }
+
+void Graphics::ClearBlits() { Records().clear(); }
+
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,
+                                                           Engine::GraphicsFormat format) {
+    auto texture = std::make_shared<RenderTexture>(width, height, depthBits, format);
+    texture->SetName("TempBuffer");
+    texture->Create();
+    Temporaries().push_back(texture);
+    return texture;
+}
+
+void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {
+    auto& held = Temporaries();
+    auto it = std::find(held.begin(), held.end(), texture);
+    if (texture == nullptr || it == held.end()) return;
+    texture->Release();
+    held.erase(it);
+}
+
+int RenderTexture::TemporaryCount() { return static_cast<int>(Temporaries().size()); }
+
+} // namespace Engine

@@ -1,0 +1,37 @@
+#include "Scripts/Game/Presentation/Rendering/BaseRenderContainer.h"
+
+namespace Game::Presentation::Rendering {
+
+BaseRenderContainer::BaseRenderContainer(const BaseRenderContainer& other)
+    : NuvoEngineBehavior<Game::Presentation::PresentationContext>(other), Camera(other.Camera),
+      Resolution(other.Resolution) {}
+
+void BaseRenderContainer::RemapReferences(const Engine::ReferenceMap& map) { map(Camera); }
+
+void BaseRenderContainer::Awake() {
+    _renderTexture = std::make_shared<Engine::RenderTexture>(Resolution.Width, Resolution.Height, 24,
+                                                             Engine::GraphicsFormat::R8G8B8A8_UNorm);
+    _renderTexture->SetName(SceneObject()->Name());
+    _renderTexture->Create();
+    if (Engine::Camera* camera = Camera.Get()) camera->SetTargetTexture(_renderTexture);
+}
+
+void BaseRenderContainer::OnDestroy() {
+    if (_renderTexture) _renderTexture->Release();
+}
+
+void BaseRenderContainer::SetTargetRawImage(Engine::RawImage* rawImage) {
+    _rawImage = rawImage;
+    if (rawImage == nullptr) throw System::NullReferenceException();
+    rawImage->SetTexture(std::shared_ptr<Engine::Texture>(_renderTexture));
+    rawImage->SetColor(Engine::Color(1.0F, 1.0F, 1.0F, 1.0F));
+}
+
+void BaseRenderContainer::Release() {
+    Engine::RawImage* image = _rawImage.Get();
+    if (image == nullptr) return;
+    image->SetTexture(std::shared_ptr<Engine::Texture>());
+    image->SetColor(Engine::Color(0.0F, 0.0F, 0.0F, 0.0F));
+}
+
+} // namespace Game::Presentation::Rendering
