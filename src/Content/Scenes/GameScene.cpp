@@ -9,6 +9,7 @@
 #include "Scripts/Game/Presentation/Managers/Logo/LogoManager.h"
 #include "Scripts/Game/Presentation/Managers/LowMemory/LowMemoryManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Other/AutomaticGameReloaderManager.h"
 
 namespace Content::Scenes {
 

@@ -17,6 +17,7 @@
 #include "Scripts/Game/Model/Message/MessageReadCommand.h"
 #include "Scripts/Game/Model/Region/RegionUnlockCommand.h"
 #include "Scripts/Game/Other/AutomaticGameReloaderCommands.h"
+#include "Scripts/Game/Services/RequestNuvoIdNotificationsUpdate.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 #include "System/String.h"
@@ -40,7 +41,8 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         Player::PlayerLevelUpAddRewardsCommand, Player::PlayerAnswerDemographicSurveyCommand, Survey::SurveyReadCommand,
         RateBox::RateBoxAcceptCommand, RateBox::RateBoxPostponeCommand, RateBox::RateBoxRejectCommand,
         SocialInvite::SocialInviteGenerateLinkCommand, MaterialAvailability::MaterialAvailabilityUnlockCommand,
-        Other::GameSleepCommand, Other::GameWakeUpCommand, CV2Application::LogCommand>();
+        Other::GameSleepCommand, Other::GameWakeUpCommand, CV2Application::LogCommand,
+        Services::RequestNuvoIdNotificationsUpdate>();
     return registry;
 }
 

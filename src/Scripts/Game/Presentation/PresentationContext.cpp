@@ -13,6 +13,7 @@
 #include "Scripts/Game/Presentation/Managers/Logo/LogoManager.h"
 #include "Scripts/Game/Presentation/Managers/LowMemory/LowMemoryManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
+#include "Scripts/Game/Other/AutomaticGameReloaderManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/PresentationContextNonComponent.h"
 #include "Quarrowe.Common.Popups/Popup.h"

@@ -1,3 +1,4 @@
+#include "Scripts/Game/Other/AutomaticGameReloaderManager.h"
 #include "Scripts/Game/Presentation/Managers/ActionQueue.h"
 #include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"

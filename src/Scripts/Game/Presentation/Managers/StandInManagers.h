@@ -39,7 +39,6 @@ CORVALE_STANDIN_MANAGER(ItemPresenter);
 CORVALE_STANDIN_MANAGER(DebugPresenter);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(TutorialManager, TutorialBehaviour);
 CORVALE_STANDIN_MANAGER(AppsFlyerManager);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(AutomaticGameReloaderManager, AutomaticGameReloaderManagerBehaviour);
 CORVALE_STANDIN_MANAGER(BonusCoinsManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CameraManager, CameraManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CarManager, CarManagerBehaviour);
