@@ -17,6 +17,7 @@ struct ScreenState {
     std::optional<Rect> safeArea;
     float dpi = Screen::DefaultDpi;
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+    int sleepTimeout = SleepTimeout::SystemSetting;
 };
 
 ScreenState& State() {
@@ -70,5 +71,8 @@ void Screen::SetDpi(float dpi) { State().dpi = dpi; }
 
 ScreenOrientation Screen::Orientation() { return State().orientation; }
 void Screen::SetOrientation(ScreenOrientation orientation) { State().orientation = orientation; }
+
+int Screen::SleepTimeout() { return State().sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { State().sleepTimeout = timeout; }
 
 } // namespace Engine

@@ -15,6 +15,13 @@ enum class ScreenOrientation : int {
 };
 const char* ToString(ScreenOrientation orientation) noexcept;
 
+// Idle time before the device dims and sleeps, in seconds, or one of these.
+struct SleepTimeout {
+    SleepTimeout() = delete;
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+};
+
 class Screen {
 public:
     static constexpr int DefaultWidth = 1920;
@@ -42,6 +49,10 @@ public:
 
     static ScreenOrientation Orientation();
     static void SetOrientation(ScreenOrientation orientation);
+
+    // Default SleepTimeout::SystemSetting.
+    static int SleepTimeout();
+    static void SetSleepTimeout(int timeout);
 };
 
 } // namespace Engine

@@ -122,6 +122,11 @@ public:
     // Do nothing while no heartbeat sender exists.
     void SetHeartbeatAutoSendTimeCallback(HeartbeatAutoSendTimeCallback callback) override;
     void ForceHeartbeat();
+    // The heartbeat interval in force; none before InitSenders.
+    std::optional<System::TimeSpan> HeartbeatInterval() const {
+        if (!_heartbeatSender) return std::nullopt;
+        return _heartbeatSender->AutoSendInterval();
+    }
     bool IsCommandSenderActive() const noexcept { return _commandsSender && !_commandsSender->IsStopped(); }
     bool IsLostConnectionWarningSet() const noexcept {
         return _commandsSender && _commandsSender->IsLostConnectionWarningSet();

@@ -1,33 +1,10 @@
 #include "Quarrowe.Common.EventTracking/BasicAuthHandler.h"
 
+#include "System/Convert.h"
+
 namespace Quarrowe::Common::EventTracking {
 
 namespace {
-std::string Base64(const std::string& bytes) {
-    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) |
-                           (static_cast<unsigned char>(bytes[i + 1]) << 8) | static_cast<unsigned char>(bytes[i + 2]);
-        out += Alphabet[(v >> 18) & 63];
-        out += Alphabet[(v >> 12) & 63];
-        out += Alphabet[(v >> 6) & 63];
-        out += Alphabet[v & 63];
-    }
-    const std::size_t rest = bytes.size() - i;
-    if (rest > 0) {
-        unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
-        if (rest == 2) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-        out += Alphabet[(v >> 18) & 63];
-        out += Alphabet[(v >> 12) & 63];
-        out += rest == 2 ? Alphabet[(v >> 6) & 63] : '=';
-        out += '=';
-    }
-    return out;
-}
-
 // The credentials go out as ASCII: each UTF-16 unit outside it becomes "?".
 std::string Ascii(const std::string& text) {
     std::string out;
@@ -46,7 +23,7 @@ std::string Ascii(const std::string& text) {
 } // namespace
 
 BasicAuthHandler::BasicAuthHandler(const std::string& username, const std::string& password)
-    : _headerValue("Basic " + Base64(Ascii(username + ":" + password))) {}
+    : _headerValue("Basic " + System::Convert::ToBase64String(Ascii(username + ":" + password))) {}
 
 BasicAuthHandler::BasicAuthHandler(const std::string& username, const std::string& password,
                                    std::shared_ptr<System::Net::Http::HttpMessageHandler> innerHandler)

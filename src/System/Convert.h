@@ -3,6 +3,7 @@
 // invariant culture. Code never casts a floating value to an integer directly: the cast is
 // undefined in C++ for NaN and out-of-range values, and these helpers define a result for them.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace System {
@@ -10,6 +11,9 @@ namespace System {
 class Convert {
 public:
     Convert() = delete;
+
+    // Standard Base64 (RFC 4648, "+/" and "=" fill) of the bytes.
+    static std::string ToBase64String(std::string_view bytes);
 
     // The runtime's (int)x / (long)x: truncation toward zero; NaN, the infinities and values whose
     // truncation is out of range give the smallest value (int.MinValue / long.MinValue).

@@ -178,11 +178,16 @@ struct Server::State {
     LogEndpoints Logs;
     TelemetryEndpoints Telemetry;
     AccountEndpoints Account;
+    GameServiceEndpoints GameServices;
     Reply HandleLogs(const RecordedRequest& request) { return Logs.Handle(*Owner, request); }
     Reply HandleTelemetry(const RecordedRequest& request) { return Telemetry.Handle(*Owner, request); }
     Reply HandleAccountUpdate(const RecordedRequest& request) { return Account.HandleUpdate(*Owner, request); }
     Reply HandleAccountConfig(const RecordedRequest& request) { return Account.HandleConfig(*Owner, request); }
     Reply HandleAccountHubConfig(const RecordedRequest& request) { return Account.HandleHubConfig(*Owner, request); }
+    Reply HandleNotifications(const RecordedRequest& request) {
+        return GameServices.HandleNotifications(*Owner, request);
+    }
+    Reply HandlePayment(const RecordedRequest& request) { return GameServices.HandlePayment(*Owner, request); }
     DefinitionsEndpoints Definitions;
     Reply HandleDefinitions(const RecordedRequest& request) { return Definitions.Handle(*Owner, request); }
     Reply HandleSprites(const RecordedRequest& request) { return SpriteEndpoints::Handle(*Owner, request); }
@@ -218,6 +223,8 @@ const std::vector<Route>& Routes() {
         {AccountEndpoints::UpdateKey, {"POST"}, &Server::State::HandleAccountUpdate},
         {AccountEndpoints::ConfigKey, {"GET"}, &Server::State::HandleAccountConfig},
         {AccountEndpoints::HubConfigKey, {"GET"}, &Server::State::HandleAccountHubConfig},
+        {GameServiceEndpoints::NotificationsKey, {"GET"}, &Server::State::HandleNotifications},
+        {GameServiceEndpoints::PaymentKey, {"POST"}, &Server::State::HandlePayment},
         {DefinitionsEndpoints::Key, {"GET"}, &Server::State::HandleDefinitions},
         {SpriteEndpoints::Key, {"GET"}, &Server::State::HandleSprites},
     };
@@ -469,6 +476,7 @@ PlayerEndpoints& Server::Players() { return _state->Profile; }
 LogEndpoints& Server::Logs() { return _state->Logs; }
 TelemetryEndpoints& Server::Telemetry() { return _state->Telemetry; }
 AccountEndpoints& Server::Account() { return _state->Account; }
+GameServiceEndpoints& Server::GameServices() { return _state->GameServices; }
 DefinitionsEndpoints& Server::Definitions() { return _state->Definitions; }
 std::string Server::InitialDataUrl(std::string_view part) const {
     return BaseUrl() + "/" + InitialDataEndpoints::Key + "/" + std::string(part);
@@ -700,7 +708,8 @@ Reply Server::State::HandleRestore(const RecordedRequest& request) {
         gameData = RestoreGameData;
     }
     if (Text(body, "CurrentRememberMeToken") != player.RememberMeToken) return Reply::Of(TokenError());
-    Json data = {{"Result", result}, {"RememberMeToken", player.RememberMeToken}, {"Profile", ProfileJson(player)}};
+    const std::string token = GameServices.RestoreRememberMeToken().value_or(player.RememberMeToken);
+    Json data = {{"Result", result}, {"RememberMeToken", token}, {"Profile", ProfileJson(player)}};
     if (result == "conflict") {
         Json restored = {{"RememberMeToken", "restored-" + player.RememberMeToken},
                          {"Profile", {{"PlayerId", "restored-" + player.PlayerId}, {"LoginTypes", Json::array()}}},

@@ -35,6 +35,7 @@
 #include "TestBackend/AccountRoutes.h"
 #include "TestBackend/CommandRoutes.h"
 #include "TestBackend/DefinitionsRoutes.h"
+#include "TestBackend/GameServiceRoutes.h"
 #include "TestBackend/InitialDataRoutes.h"
 #include "TestBackend/LogRoutes.h"
 #include "TestBackend/PlayerRoutes.h"
@@ -196,6 +197,8 @@ public:
     LogEndpoints& Logs();
     TelemetryEndpoints& Telemetry();
     AccountEndpoints& Account();
+    // The game services' and the payments service's endpoints (GameServiceRoutes.h).
+    GameServiceEndpoints& GameServices();
     // The definitions version and file (DefinitionsRoutes.h).
     DefinitionsEndpoints& Definitions();
     // "<base>/initial_data/<part>".

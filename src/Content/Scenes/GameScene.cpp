@@ -30,7 +30,6 @@
 #include "Scripts/Game/Presentation/Managers/SoundManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/RenderTexture/RenderTextureManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
-#include "Scripts/Game/Presentation/Managers/AutomaticGameReloaderManager.h"
 #include "Scripts/Game/Presentation/Managers/PoolManager.h"
 #include "Scripts/Game/Presentation/Managers/SceneRegistries/CityManager.h"
 #include "Scripts/Game/Presentation/Managers/SceneRegistries/IndustrialZoneManager.h"
@@ -38,6 +37,7 @@
 #include "Scripts/Game/Presentation/Managers/SceneRegistries/RegionManager.h"
 #include "Scripts/Game/Presentation/Managers/TestTrackManager.h"
 #include "Scripts/Game/Presentation/Managers/TooltipManager.h"
+#include "Scripts/Game/Other/AutomaticGameReloaderManager.h"
 
 namespace Content::Scenes {
 

@@ -11,12 +11,17 @@ HeartbeatSender::HeartbeatSender(std::shared_ptr<CommandsSender> commandsSender)
     SendHeartbeat();
 }
 
-void HeartbeatSender::Update(float) {
+System::TimeSpan HeartbeatSender::AutoSendInterval() const {
     System::TimeSpan interval = MaxAutoSendTime();
     if (_autoSendTimeCallback) {
         const System::TimeSpan requested = _autoSendTimeCallback();
         if (requested > System::TimeSpan::Zero && requested < interval) interval = requested;
     }
+    return interval;
+}
+
+void HeartbeatSender::Update(float) {
+    const System::TimeSpan interval = AutoSendInterval();
     if (Engine::Time::GameTime() >= _lastHeartbeatTime + static_cast<float>(interval.TotalSeconds())) SendHeartbeat();
 }
 

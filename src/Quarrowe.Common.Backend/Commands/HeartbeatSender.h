@@ -25,6 +25,8 @@ public:
     // Null restores the default interval.
     void SetAutoSendCallback(AutoSendTimeCallback autoSendTimeCallback);
     void SendHeartbeat();
+    // The interval in force: 60 s, or the callback's shorter positive span.
+    System::TimeSpan AutoSendInterval() const;
 
 private:
     std::shared_ptr<CommandsSender> _commandsSender;

@@ -1,6 +1,7 @@
 #pragma once
-// The platform login of account restore. This platform has no Game Center: a Game Center login
-// fails at once, as the bridge answers every request with code -1000.
+// The platform login of account restore, through the Game Center bridge. Where the bridge has no
+// Game Center (every platform here, unless a test installs a fake plug-in), each request fails at
+// once with -1000, "Not supported on this platform!".
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,21 +19,31 @@ public:
     // The bridge's answer to every request on a platform without Game Center.
     static constexpr int NotAvailableCode = -1000;
 
+    LoginHandler();
+    ~LoginHandler();
+    LoginHandler(const LoginHandler&) = delete;
+    LoginHandler& operator=(const LoginHandler&) = delete;
+
     // False for none; true when it holds "google"; otherwise what Game Center says (no here).
     static bool IsAccountConnected(const std::optional<std::vector<std::string>>& loginTypes);
 
-    // Keeps `silent`; there is no platform login to run here, so no task.
-    void LoginAsync(bool silent) { _silent = silent; }
-    // Fails with "GameCenter Login failed! error={0} code={1}"; a second call while one is pending
-    // fails with "Login already running!".
+    // Keeps `silent`. The Game Center login where the plug-in has Game Center; none otherwise
+    // (there is no platform login to run).
+    std::optional<System::Task<Quarrowe::Common::Backend::LoginRequestData>> LoginAsync(bool silent);
+    // Fails with "GameCenter Login failed! error={0} code={1}" or "GameCenter identity failed:
+    // {0} code={1}"; a second call while one is pending fails with "Login already running!".
     System::Task<Quarrowe::Common::Backend::LoginRequestData> LoginIOSGameCenter();
-    void Dispose() {}
+    void Dispose();
 
 private:
     void GameCenterAuthCallback(bool success, const std::string& data, int errorCode);
+    void GameCenterIdentityCallback(bool success, const std::string& data, int errorCode);
+    void Fail(const std::string& message);
 
     std::shared_ptr<System::TaskCompletionSource<Quarrowe::Common::Backend::LoginRequestData>> _tcs;
     bool _silent = false;
+    // Cleared when the handler goes: a late bridge answer finds nothing.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace CV2Application::Networking

@@ -1,11 +1,13 @@
 #include "Scripts/CV2Application/Networking/MainContext.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
 #include "Engine/Application.h"
 #include "Engine/Preferences.h"
+#include "Engine/Screen.h"
 #include "Engine/Time.h"
 #include "Quarrowe.Common.Backend/Commands/CommandsExecutor.h"
 #include "Quarrowe.Common.Backend/Http/CommonRequestHeaders.h"
@@ -21,6 +23,13 @@
 #include "Scripts/CV2Application/Networking/LoginContext.h"
 #include "Scripts/CV2Application/Networking/StartGameException.h"
 #include "Scripts/CV2Application/Services/Cv3DwhEventTracking.h"
+#include "Scripts/CV2Application/Services/InAppPurchasesService.h"
+#include "Scripts/Game/Firebase/NuvoFirebase.h"
+#include "Scripts/Game/Notifications/NotificationsService.h"
+#include "Scripts/Game/Presentation/Popups/ConnectionLostWarningEvent.h"
+#include "Scripts/Game/Services/ServiceProvider.h"
+#include "Scripts/Utils/NumberExtensions.h"
+#include "Scripts/Utils/UXLibFormatSettings.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
@@ -62,24 +71,43 @@ void MainContext::Init() {
     // Added after the game model context, so it is there already.
     Quarrowe::CorvaleApplication* application = CommonApplication();
     if (application == nullptr) throw System::NullReferenceException();
+    // The screen never sleeps while the client runs.
+    Engine::Screen::SetSleepTimeout(Engine::SleepTimeout::NeverSleep);
     _gameModelContext = &application->GetContext<Game::Model::GameModelContext>();
     const AppConfig& config = application->AppConfig();
 
     _responseDataHandler = std::make_shared<ErrorResponseDataHandler>(*application);
     _responseDataHandler->SetSuccessor(_gameModelContext->CommandsExecutor());
 
-    _backend = std::make_shared<BackendFacade>(config.LogUrl(), CreateClientInformation(), _responseDataHandler,
-                                               [](System::DateTime) { Log::Warning("Connection lost", LogTag); });
+    // Reward lists and colours are read and written by their own converters (RewardConverter,
+    // ColorConverter), bound to their types at compile time: there is no list to install.
+    Quarrowe::Common::EventAggregator* bus = EventAggregator();
+    std::weak_ptr<bool> alive = _alive;
+    _backend = std::make_shared<BackendFacade>(
+        config.LogUrl(), CreateClientInformation(), _responseDataHandler, [bus, alive](System::DateTime time) {
+            const auto living = alive.lock();
+            if (!living || !*living || bus == nullptr) return;
+            bus->Trigger(Game::Presentation::Popups::ConnectionLostWarningBehaviour::ConnectionLostWarningEvent{time});
+        });
     // The executor reads the server commands of every answer through this converter.
     _backend->RequestSender().SetCommandDataConverter(_gameModelContext->CommandsExecutor()->Converter());
     _backend->SetDeviceId(config.DeviceId());
     _backend->Configuration().LogMode = LogMode::None;
     _gameModelContext->SetServerTimeSource([this] { return ServerTime(); });
+    _services = std::make_unique<Game::Services::ServiceProvider>();
+    _gameModelContext->SetServices(_services.get());
 
     _dwhService = std::make_shared<Quarrowe::Common::EventTracking::DwhService>(
         std::nullopt, std::make_shared<CommonHeadersHandler>(_backend->SharedCommonHeaders()));
     // Registers the game's own record classes.
     _eventTracking = std::make_unique<Services::Cv3DwhEventTracking>(_dwhService);
+
+    // The session goes on without analytics when they cannot be made.
+    try {
+        _firebase = std::make_unique<Plugins::Quarrowe::Firebase::NuvoFirebase>(*_backend, _eventTracking.get());
+        _firebaseAnalytics =
+            std::make_unique<Game::Firebase::Implementation::FirebaseAnalyticsManager>(*_firebase, EventAggregator());
+    } catch (const std::exception&) {}
 
     _loginContext = std::make_unique<LoginContext>(_backend);
     if (config.ForceDeviceIdLogin()) _loginContext->ForceDeviceId();
@@ -88,6 +116,11 @@ void MainContext::Init() {
                                               : Quarrowe::Common::Logger::LogLevel::Warning;
     _kibanaLogHandler = Quarrowe::Common::Logger::Writer::Create<Networking::KibanaLogHandler>(
         level, *_backend, *_gameModelContext, [application] { application->Restart(); });
+
+    _notificationsService = std::make_unique<Game::Notifications::NotificationsService>(
+        _gameModelContext, _eventTracking.get(), _backend.get());
+    _inAppPurchasesService = std::make_unique<Services::InAppPurchasesService>(*this, *_gameModelContext);
+    ::Utils::UXLibFormatSettings::SetProjectFormat({"n", &::Utils::NumberExtensions::CV3NumberFormatInfo()});
 
     ProcessApplicationUrl(GetApplicationUrl());
     Log::Debug("Initialised", LogTag);
@@ -146,6 +179,15 @@ System::Task<bool> MainContext::Finish() {
 
 System::Task<> MainContext::FinishSteps() {
     _dwhService->SetEndpointUrl(_backend->GetUrl(NuvoEndpoints::DwhEvents));
+    try {
+        if (_firebase) {
+            const auto& login = _sessionInfo.LoginData;
+            if (!login || !login->Profile) throw System::NullReferenceException();
+            _firebase->Init(login->Profile->PlayerId.value_or(""), login->GameAccessToken.value_or(""));
+        }
+    } catch (const std::exception& ex) {
+        Log::Error(System::String::Format("Firebase initialization failed! ex={0}", ex.what()), LogTag);
+    }
 
     // Both run at once; when both fail, the definitions step's failure is the one reported.
     System::Task<> definitions = LoadAndWriteDefinitions();
@@ -163,6 +205,8 @@ System::Task<> MainContext::FinishSteps() {
     }
     if (failure) std::rethrow_exception(failure);
 
+    const std::array<const Game::Services::ServiceRegistry*, 1> services{&Game::Services::GameServices()};
+    _services->CreateServices(services, _backend);
     auto initialData = std::make_shared<Game::Model::InitialData>(Game::Model::GameModels());
     co_await LoadInitialData(initialData);
     _backend->InitSenders();
@@ -265,7 +309,13 @@ void MainContext::InjectNetworkProcessor() {
     _gameModelContext->CommandProcessor().InjectNetworkProcessor(_networkProcessor.get());
 }
 
-void MainContext::PostStartInitialization() {}
+void MainContext::PostStartInitialization() {
+    if (_notificationsService) _notificationsService->Initialize();
+    if (_eventTracking) {
+        _eventTracking->SendAdvertisingIdentifier();
+        _eventTracking->SendCapabilities();
+    }
+}
 
 std::string MainContext::GetApplicationUrl() {
     if (Engine::Preferences::HasKey(ImpersonateEditorKey)) {
@@ -291,6 +341,8 @@ void MainContext::ProcessApplicationUrl(const std::string& urlString) {
 
 void MainContext::Dispose() {
     Log::Debug(System::String::Format("Disposed after {0} ticks", _tickCount), LogTag);
+    *_alive = false;
+    if (_notificationsService) _notificationsService->Dispose();
     if (_isNetworkProcessorInjected && _gameModelContext != nullptr) {
         _gameModelContext->CommandProcessor().InjectNetworkProcessor(nullptr);
     }
@@ -300,11 +352,21 @@ void MainContext::Dispose() {
         _kibanaLogHandler->Dispose();
         _kibanaLogHandler.reset();
     }
+    if (_inAppPurchasesService) _inAppPurchasesService->Dispose();
     if (_backend) _backend->Dispose();
+    if (_firebaseAnalytics) _firebaseAnalytics->Dispose();
     if (_consentStep) {
         _consentStep->Dispose();
         _consentStep.reset();
     }
+    _inAppPurchasesService.reset();
+    _notificationsService.reset();
+    _firebaseAnalytics.reset();
+    _firebase.reset();
+    if (_gameModelContext != nullptr && _gameModelContext->Services() == _services.get()) {
+        _gameModelContext->SetServices(nullptr);
+    }
+    _services.reset();
     _eventTracking.reset();
     _networkProcessor.reset();
     _isNetworkProcessorInjected = false;

@@ -4,8 +4,8 @@
 // sender), ticks the client every frame, and runs the start-up steps the boot calls in order:
 // GetEndpoints, Login, Finish, and PostStartInitialization once the game scenes are loaded.
 //
-// Finish: the telemetry endpoint; the definitions step and the backend's start of the game at the
-// same time; the initial data; the command senders; the network command processor; the models;
+// Finish: the telemetry endpoint; the analytics' crash labels; the definitions step and the backend's start of the game at the
+// same time; the game services; the initial data; the command senders; the network command processor; the models;
 // the commands; the consent step, which ends by queueing GameModelContext::OnInitialized.
 //
 // The session owns the remote log handler and the telemetry tracker from Init, the history-keeping
@@ -37,6 +37,18 @@ namespace Game::Model {
 class GameModelContext;
 class InitialData;
 } // namespace Game::Model
+namespace Game::Services {
+class ServiceProvider;
+}
+namespace Game::Notifications {
+class NotificationsService;
+}
+namespace Plugins::Quarrowe::Firebase {
+class NuvoFirebase;
+}
+namespace Game::Firebase::Implementation {
+class FirebaseAnalyticsManager;
+}
 namespace CV2Application {
 class ErrorResponseDataHandler;
 namespace Services {
@@ -44,6 +56,7 @@ class Cv3DwhEventTracking;
 namespace Events {
 enum class LoadStep : int;
 }
+class InAppPurchasesService;
 } // namespace Services
 } // namespace CV2Application
 
@@ -91,6 +104,23 @@ public:
     const std::shared_ptr<Quarrowe::Common::Backend::BackendFacade>& SharedBackend() const noexcept { return _backend; }
     LoginContext* GetLoginContext() const noexcept { return _loginContext.get(); }
     Quarrowe::Common::EventTracking::DwhService* DwhService() const noexcept { return _dwhService.get(); }
+    const std::shared_ptr<Quarrowe::Common::EventTracking::DwhService>& SharedDwhService() const noexcept {
+        return _dwhService;
+    }
+    // The game's request services; empty until Finish fills it. Null after Dispose.
+    Game::Services::ServiceProvider* Services() const noexcept { return _services.get(); }
+    // True until Dispose: work that outlives a wait checks it before it touches the session.
+    std::weak_ptr<bool> AliveToken() const noexcept { return _alive; }
+    // Null before Init and after Dispose.
+    Game::Notifications::NotificationsService* NotificationsService() const noexcept {
+        return _notificationsService.get();
+    }
+    Services::InAppPurchasesService* InAppPurchasesService() const noexcept { return _inAppPurchasesService.get(); }
+    // Either may be null: a failure to make them is swallowed.
+    Plugins::Quarrowe::Firebase::NuvoFirebase* Firebase() const noexcept { return _firebase.get(); }
+    Game::Firebase::Implementation::FirebaseAnalyticsManager* FirebaseAnalytics() const noexcept {
+        return _firebaseAnalytics.get();
+    }
     // Null before Init and after Dispose.
     Services::Cv3DwhEventTracking* EventTracking() const noexcept { return _eventTracking.get(); }
     Networking::KibanaLogHandler* KibanaLogHandler() const noexcept { return _kibanaLogHandler.get(); }
@@ -131,6 +161,8 @@ public:
     // model's network processor and the remote log's source of the command history.
     void InjectNetworkProcessor();
     bool IsNetworkProcessorInjected() const noexcept { return _isNetworkProcessorInjected; }
+    // Once the game scenes are loaded: the local notifications' set-up, the advertising
+    // identifier and the device's capabilities for telemetry.
     void PostStartInitialization();
 
     // The text of "impersonate_editor" (the key is deleted), else the launch URL.
@@ -164,6 +196,13 @@ private:
     std::unique_ptr<Networking::ConsentStep> _consentStep;
     bool _isNetworkProcessorInjected = false;
     std::unique_ptr<LoginContext> _loginContext;
+    std::unique_ptr<Game::Services::ServiceProvider> _services;
+    std::unique_ptr<Game::Notifications::NotificationsService> _notificationsService;
+    std::unique_ptr<Services::InAppPurchasesService> _inAppPurchasesService;
+    std::unique_ptr<Plugins::Quarrowe::Firebase::NuvoFirebase> _firebase;
+    std::unique_ptr<Game::Firebase::Implementation::FirebaseAnalyticsManager> _firebaseAnalytics;
+    // Cleared by Dispose, so the backend's lost-connection callback raises nothing afterwards.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::int64_t _tickCount = 0;
 };
 

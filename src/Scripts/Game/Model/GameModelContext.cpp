@@ -25,6 +25,7 @@
 #include "Scripts/Game/Model/Message/MessageReadCommand.h"
 #include "Scripts/Game/Model/Region/RegionUnlockCommand.h"
 #include "Scripts/Game/Other/AutomaticGameReloaderCommands.h"
+#include "Scripts/Game/Services/RequestNuvoIdNotificationsUpdate.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 #include "System/String.h"
@@ -61,7 +62,8 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         CargoCrane::Commands::LocomotiveReassembleTrainCommand, WagonDepot::WagonDepotUpgradeCommand,
         WagonDepot::WagonDepotUpgradeForGemsCommand, WagonDepot::WagonDepotSpeedUpUpgradeCommand,
         WagonDepot::WagonDepotFinishUpgradeCommand, Location::LocationUnlockCommand, Location::LocationDisableCommand,
-        Location::LocationIncrementVisualIndexCommand>();
+        Location::LocationIncrementVisualIndexCommand,
+        Services::RequestNuvoIdNotificationsUpdate>();
     return registry;
 }
 

@@ -17,7 +17,7 @@ struct GameSleepInputData {
 struct GameWakeUpInputData {
     QUARROWE_COMMAND_INPUT(GameWakeUpInputData, "Game.Other.AutomaticGameReloaderManagerBehaviour+GameWakeUpInputData",
                            SecondsAfterCameBack);
-    // Whole seconds away; negative when the game had not lost the focus before.
+    // Whole seconds away; 0 when the game had not lost the focus before.
     float SecondsAfterCameBack{};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The game's backend request services: each owns one endpoint of the backend. The session makes
 // one of each listed class per session and finds it by its class.
+#include <memory>
 #include <optional>
 
 #include "Quarrowe.Common.Utils/TypeRegistry.h"
@@ -16,6 +17,9 @@ public:
     virtual ~ServiceBase() = default;
     // Called once, right after the service is made, with the session's backend client.
     virtual void Init(Quarrowe::Common::Backend::BackendFacade& backend) = 0;
+    // After Init, when the session hands its client shared: a service whose requests may still be
+    // out when the session ends keeps it.
+    virtual void ShareBackend(const std::shared_ptr<Quarrowe::Common::Backend::BackendFacade>&) {}
 };
 
 // Every concrete class derived from ServiceBase is a member; there is nothing to annotate.

@@ -24,6 +24,9 @@ public:
     // before it stay.
     void CreateServices(std::span<const ServiceRegistry* const> assemblies,
                         Quarrowe::Common::Backend::BackendFacade& backend);
+    // The same, each service also given the client shared (ServiceBase::ShareBackend).
+    void CreateServices(std::span<const ServiceRegistry* const> assemblies,
+                        const std::shared_ptr<Quarrowe::Common::Backend::BackendFacade>& backend);
 
     // The service registered under exactly the class T; null when there is none.
     template <class T>
@@ -33,6 +36,9 @@ public:
     }
 
 private:
+    void Create(std::span<const ServiceRegistry* const> assemblies, Quarrowe::Common::Backend::BackendFacade& backend,
+                const std::shared_ptr<Quarrowe::Common::Backend::BackendFacade>* shared);
+
     std::unordered_map<std::type_index, std::unique_ptr<ServiceBase>> _services;
 };
 

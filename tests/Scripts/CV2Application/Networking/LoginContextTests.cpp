@@ -266,7 +266,7 @@ TEST_F(LoginHandlerGameCenterTest, AGameCenterLoginFailsAtOnceAsAWarningWhenSile
         EXPECT_THROW(task.GetResult(), System::Exception);
         const auto& lines = log.Conditions(silent ? Engine::LogType::Warning : Engine::LogType::Error);
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0], "[LoginHandler] GameCenter Login failed! error=Game Center is not available code=-1000");
+        EXPECT_EQ(lines[0], "[LoginHandler] GameCenter Login failed! error=Not supported on this platform! code=-1000");
         // Nothing stays pending: the next login runs again.
         EXPECT_TRUE(handler.LoginIOSGameCenter().IsFaulted());
         EXPECT_FALSE(log.Contains("Login already running!"));

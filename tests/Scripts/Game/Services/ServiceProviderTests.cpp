@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "Quarrowe.Common.Backend/BackendTestFixture.h"
+#include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Game/Services/NuvoIdNotificationsService.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 
@@ -88,7 +90,11 @@ TEST_F(ServiceProviderTest, TheModelContextHandsOutTheRegistryTheSessionInstalle
     Quarrowe::CorvaleApplication app;
     auto& context = app.GetContext<Model::GameModelContext>();
     const Model::IGameModelContext& view = context;
-    EXPECT_EQ(view.Services(), nullptr);
+    // The session's registry from its Init, empty until Finish fills it.
+    auto& session = app.GetContext<CV2Application::Networking::MainContext>();
+    ASSERT_NE(view.Services(), nullptr);
+    EXPECT_EQ(view.Services(), session.Services());
+    EXPECT_EQ(view.Services()->Get<NuvoIdNotificationsService>(), nullptr);
     ServiceProvider services;
     context.SetServices(&services);
     EXPECT_EQ(view.Services(), &services);

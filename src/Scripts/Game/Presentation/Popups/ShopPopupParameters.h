@@ -1,5 +1,6 @@
 #pragma once
 // Parameters of the market and the special-offers popups, and the shop's category list.
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,12 @@ struct MarketPopupParameters {
 struct SpecialOffersPopupParameters {
     static constexpr std::string_view PopupId = "special_offers";
     Game::Model::Identifiers::SpecialOfferId OfferToForce;
+};
+
+// A store purchase failed; the try-again button calls the callback.
+struct PaymentFailedPopupParameters {
+    static constexpr std::string_view PopupId = "payment_failed";
+    std::function<void()> TryAgainCallback;
 };
 
 } // namespace Game::Presentation::Popups

@@ -1,0 +1,114 @@
+#pragma once
+// One account-restore attempt: the platform login's identity and the current remember-me token go
+// to the backend's restore endpoint. "auto_restored" stores the answer's token and restarts the
+// application (silent or not); "conflict" opens the player-restore popup unless silent; "ok"
+// stores a non-empty token, copies the answer's login types into the current profile and forces
+// a heartbeat. Only one attempt runs at a time in the process: a second one while the first waits
+// is refused, so two answers never race on the stored token or on the restart.
+//
+// RestoreAccountBehaviour is the restore button: enabled exactly while the account is not
+// connected, "SYS004" / "SYS005" as its text.
+//
+// Main thread. An attempt keeps the backend client shared until its answer is in.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Engine/Component.h"
+#include "Engine/Ref.h"
+#include "Engine/UI/Button.h"
+#include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
+#include "Quarrowe.Common.Backend/Login/LoginData.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "System/DateTime.h"
+#include "System/Task.h"
+
+namespace Quarrowe {
+class CorvaleApplication;
+}
+
+namespace CV2Application::Networking {
+
+struct CV3RestoreGameData {
+    std::int32_t Gems = 0;
+    std::optional<std::string> EraYear;
+    std::optional<std::string> Logo;
+    std::optional<std::string> Name;
+    System::DateTime LastLogin;
+};
+QUARROWE_BACKEND_JSON_DECLARE(CV3RestoreGameData);
+
+using RestoreResponse = Quarrowe::Common::Backend::RestoreResponseOf<CV3RestoreGameData>;
+using RestorePlayer = Quarrowe::Common::Backend::RestorePlayerData<CV3RestoreGameData>;
+
+// The conflict popup: both players' data; the player keeps one, whose remember-me token is stored.
+struct PlayerRestorePopupParameters {
+    RestorePlayer CurrentPlayer;
+    RestorePlayer RestoredPlayer;
+    // Called with "cancel" when the popup is closed without a choice; may be empty.
+    std::function<void(const std::string&)> ConflictResolvedCallback;
+};
+
+class RestoreAccountController {
+public:
+    static constexpr const char* LogTag = "RestoreAccountController";
+
+    explicit RestoreAccountController(Quarrowe::CorvaleApplication& commonApplication);
+
+    // Whether the current login has an account of the maker's account service.
+    bool HasNuvoId() const;
+    // Starts one attempt without blocking; false (a warning, nothing else) while another attempt
+    // of this process is under way. finishAction, when given, runs when the attempt has ended.
+    bool Init(bool silent, std::function<void()> finishAction);
+    // The request itself; fails (the task) without a remember-me token.
+    System::Task<RestoreResponse> RestoreAccount(bool silent, Quarrowe::Common::Backend::LoginRequestData loginData);
+
+    static bool IsAttemptRunning() noexcept { return AttemptRunning(); }
+    // The attempt's completion, for whoever waits on it (tests); empty before Init.
+    const System::Task<>& Attempt() const noexcept { return _attempt; }
+
+    // Replaces the application's restart (tests count restarts with it); empty = the application's.
+    std::function<void()> RestartAction;
+
+private:
+    static bool& AttemptRunning() noexcept {
+        static bool running = false;
+        return running;
+    }
+    System::Task<> RunAttempt(bool silent, std::function<void()> finishAction);
+    static System::Task<RestoreResponse> Restore(Quarrowe::CorvaleApplication* application,
+                                                 std::function<void()> restart, bool silent,
+                                                 Quarrowe::Common::Backend::LoginRequestData loginData);
+
+    Quarrowe::CorvaleApplication* _commonApplication;
+    System::Task<> _attempt;
+};
+
+class RestoreAccountBehaviour final
+    : public Engine::Cloneable<RestoreAccountBehaviour,
+                               Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>> {
+public:
+    // The restore button (set in the scene).
+    Engine::Ref<Engine::Button> RestoreButton;
+
+    void RemapReferences(const Engine::ReferenceMap& map) override { map(RestoreButton); }
+    void Start() override;
+    bool IsAccountConnected() const;
+    void UpdateButtonState();
+    void OnRestoreClick();
+    // The last text the button was given.
+    const std::string& ButtonText() const noexcept { return _buttonText; }
+    bool ButtonEnabled() const noexcept { return _buttonEnabled; }
+    // The controller of the last click's attempt; null before one.
+    RestoreAccountController* LastController() const noexcept { return _controller.get(); }
+
+private:
+    std::shared_ptr<RestoreAccountController> _controller;
+    std::string _buttonText;
+    bool _buttonEnabled = false;
+};
+
+} // namespace CV2Application::Networking

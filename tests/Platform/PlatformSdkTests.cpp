@@ -1,0 +1,93 @@
+// The headless SDKs answer as a device without them; the process-wide slots swap and restore.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Platform/CrashReporter.h"
+#include "Platform/FacebookSdk.h"
+#include "Platform/GameCenterPlugin.h"
+#include "Platform/NotificationCenter.h"
+#include "Platform/PaymentsStore.h"
+
+namespace Platform {
+namespace {
+
+TEST(HeadlessSdkTest, EachAnswersAsADeviceWithoutIt) {
+    EXPECT_FALSE(GameCenterPlugin::Current()->IsSupported());
+
+    bool completed = false;
+    auto facebook = FacebookSdk::Current();
+    facebook->Init([&completed] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(facebook->IsInitialized());
+
+    HeadlessPaymentsStore store;
+    bool initialized = false;
+    std::vector<PaymentResult> results;
+    store.AddPaymentFinishedListener([&results](const PaymentResult& result) { results.push_back(result); });
+    store.Initialize(
+        {"player", "https://example.invalid/payment", {}, nullptr, {{"1", "store.gems", true}}},
+        [&initialized] { initialized = true; }, nullptr);
+    EXPECT_TRUE(initialized);
+    EXPECT_TRUE(store.IsInitialized());
+    EXPECT_EQ(store.GetProductData("1"), std::nullopt);
+    EXPECT_FALSE(store.IsAnyProductPending());
+    store.Buy("1", "payload", "");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0].Success);
+    EXPECT_EQ(results[0].ProductId, "1");
+
+    auto center = NotificationCenterFactory::Create();
+    center->AskForNotificationsPermissionRespectfully();
+    EXPECT_TRUE(center->Initialize(true, nullptr, nullptr, nullptr, false));
+    center->ScheduleNotification({"Title", "Body", System::DateTime(2026, 3, 1), "ref;x", "icon", ""});
+    auto& recorded = dynamic_cast<HeadlessNotificationCenter&>(*center);
+    ASSERT_EQ(recorded.Pending().size(), 1u);
+    EXPECT_EQ(recorded.Pending()[0].Data, "ref;x");
+    EXPECT_EQ(recorded.PermissionRequests(), 1);
+    center->CancelAllNotifications();
+    EXPECT_TRUE(recorded.Pending().empty());
+}
+
+TEST(HeadlessSdkTest, InstallingSwapsTheSlotAndNullPutsAHeadlessOneBack) {
+    auto fake = std::make_shared<FakeGameCenterPlugin>();
+    const auto previous = GameCenterPlugin::Install(fake);
+    EXPECT_EQ(GameCenterPlugin::Current(), fake);
+    EXPECT_TRUE(GameCenterPlugin::Current()->IsSupported());
+    GameCenterPlugin::Install(nullptr);
+    EXPECT_NE(GameCenterPlugin::Current(), fake);
+    EXPECT_FALSE(GameCenterPlugin::Current()->IsSupported());
+    (void)previous;
+
+    int made = 0;
+    NotificationCenterFactory::Install([&made] {
+        ++made;
+        return std::make_shared<FakeNotificationCenter>();
+    });
+    EXPECT_NE(dynamic_cast<FakeNotificationCenter*>(NotificationCenterFactory::Create().get()), nullptr);
+    NotificationCenterFactory::Install(nullptr);
+    EXPECT_EQ(dynamic_cast<FakeNotificationCenter*>(NotificationCenterFactory::Create().get()), nullptr);
+    EXPECT_EQ(made, 1);
+}
+
+TEST(FakePaymentsStoreTest, AListenerRemovedDuringANotificationIsNotCalledAfterwards) {
+    FakePaymentsStore store;
+    store.Initialize({}, nullptr, nullptr);
+    std::vector<std::string> heard;
+    IPaymentsStore::ListenerId second = 0;
+    store.AddPaymentChangedListener([&](const std::string&, PaymentState) {
+        heard.push_back("first");
+        store.RemoveListener(second);
+    });
+    second = store.AddPaymentChangedListener([&](const std::string&, PaymentState) { heard.push_back("second"); });
+    store.Buy("1", "", "");
+    EXPECT_EQ(heard, std::vector<std::string>{"first"});
+    EXPECT_TRUE(store.IsProductPending("1"));
+    store.Finish("1", true);
+    EXPECT_FALSE(store.IsAnyProductPending());
+}
+
+} // namespace
+} // namespace Platform

@@ -1,0 +1,187 @@
+// What the session builds beside its start-up steps: the game services filled by Finish, the
+// analytics' crash labels, the post-start steps, the connection-lost event, the UI kit's number
+// format, the social SDK's start after the consent step, and the colour form of the JSON.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Engine/SceneObject.h"
+#include "Engine/Screen.h"
+#include "Platform/CrashReporter.h"
+#include "Platform/FacebookSdk.h"
+#include "Platform/NotificationCenter.h"
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Scripts/CV2Application/Facebook/FacebookBehaviour.h"
+#include "Scripts/CV2Application/Networking/SessionFixture.h"
+#include "Scripts/CV2Application/Serialization/ColorConverter.h"
+#include "Scripts/Game/Firebase/NuvoFirebase.h"
+#include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Game/Notifications/NotificationsService.h"
+#include "Scripts/Game/Presentation/Popups/ConnectionLostWarningEvent.h"
+#include "Scripts/Game/Services/NuvoIdNotificationsService.h"
+#include "Scripts/Game/Services/ServiceProvider.h"
+#include "Scripts/Utils/UXLibFormatSettings.h"
+#include "System/Exception.h"
+
+namespace CV2Application::Networking::Testing {
+namespace {
+
+class SessionServicesTest : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        reporter = std::make_shared<Platform::RecordingCrashReporter>();
+        Platform::CrashReporter::Install(reporter);
+    }
+    void TearDown() override {
+        SessionTest::TearDown();
+        Platform::CrashReporter::Install(nullptr);
+        Platform::FacebookSdk::Install(nullptr);
+        ::Utils::UXLibFormatSettings::ResetForTests();
+    }
+    std::size_t TelemetryTo(const std::string& name) {
+        std::size_t count = 0;
+        for (const auto& request : Server().RequestsTo("dwh_events")) {
+            if (request.Path.find(name) != std::string::npos) ++count;
+        }
+        return count;
+    }
+    std::shared_ptr<Platform::RecordingCrashReporter> reporter;
+};
+
+TEST_F(SessionServicesTest, FinishFillsTheGameServicesAndLabelsTheCrashReports) {
+    Start();
+    ASSERT_NE(Session().Services(), nullptr);
+    EXPECT_EQ(Session().Services()->Get<Game::Services::NuvoIdNotificationsService>(), nullptr);
+    ASSERT_NE(Session().Firebase(), nullptr);
+    ASSERT_NE(Session().FirebaseAnalytics(), nullptr);
+    LogIn();
+    ASSERT_TRUE(Await(Session().Finish()));
+    EXPECT_NE(Session().Services()->Get<Game::Services::NuvoIdNotificationsService>(), nullptr);
+    EXPECT_EQ(app->GetContext<Game::Model::GameModelContext>().Services(), Session().Services());
+    EXPECT_EQ(reporter->UserId(), Server().CurrentPlayer().PlayerId);
+    EXPECT_EQ(reporter->CustomKeys().at("deviceId"), Session().Backend()->DeviceId());
+    EXPECT_TRUE(log.Contains("CRASHLYTICS deviceId=" + Session().Backend()->DeviceId() +
+                             ", playerId=" + Server().CurrentPlayer().PlayerId));
+    EXPECT_FALSE(log.Contains(Server().CurrentPlayer().GameAccessToken));
+}
+
+TEST_F(SessionServicesTest, ThePostStartStepsSetUpTheNotificationsAndSendTheCapabilities) {
+    std::shared_ptr<Platform::FakeNotificationCenter> center;
+    Platform::NotificationCenterFactory::Install([&center] {
+        center = std::make_shared<Platform::FakeNotificationCenter>();
+        return center;
+    });
+    Start();
+    LogIn();
+    ASSERT_TRUE(Await(Session().Finish()));
+    ASSERT_NE(center, nullptr);
+    EXPECT_FALSE(center->IsInitialized());
+    Session().PostStartInitialization();
+    EXPECT_TRUE(center->IsInitialized());
+    EXPECT_EQ(Session().NotificationsService()->NightTimeFromHour(), 23);
+    EXPECT_EQ(Session().NotificationsService()->MinNotificationsScheduleDelayInSeconds(), 3600);
+    // Once only.
+    Session().PostStartInitialization();
+    EXPECT_EQ(center->InitializeCalls(), 1);
+    EXPECT_TRUE(DriveUntil([&] { return TelemetryTo("capabilities") == 1; }));
+    Platform::NotificationCenterFactory::Install(nullptr);
+}
+
+TEST_F(SessionServicesTest, AnUnansweredCollectionRaisesTheConnectionLostWarningEvent) {
+    using Event = Game::Presentation::Popups::ConnectionLostWarningBehaviour::ConnectionLostWarningEvent;
+    std::vector<System::DateTime> warnings;
+    Start();
+    app->EventAggregator().Register<Event>(Quarrowe::Common::EventHandler<Event>::FromCallable(
+        [&warnings](const Event& evt) { warnings.push_back(evt.LostConnectionWarningTime); }));
+    LogIn();
+    Server().Commands().HoldAnswers("command_processing_collection", 1);
+    ASSERT_TRUE(Await(Session().Finish()));
+    for (int i = 0; i < 60 && warnings.empty(); ++i) {
+        RunFrame(1.0);
+        app->TickUpdate();
+    }
+    Server().Commands().Release();
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(SessionServicesTest, TheSessionKeepsTheScreenAwakeAndTheUiKitFormatsNumbersTheGamesWay) {
+    ::Utils::UXLibFormatSettings::ResetForTests();
+    EXPECT_EQ(::Utils::UXLibFormatSettings::ProjectFormat().Apply(1234567), "1,234,567.00");
+    EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::SleepTimeout::SystemSetting);
+    Start();
+    EXPECT_EQ(::Utils::UXLibFormatSettings::ProjectFormat().Apply(1234567), "1 234 567");
+    EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::SleepTimeout::NeverSleep);
+}
+
+TEST_F(SessionServicesTest, TheSocialSdkStartsOnlyAfterTheConsentStepAndOnce) {
+    auto sdk = std::make_shared<Platform::FakeFacebookSdk>();
+    Platform::FacebookSdk::Install(sdk);
+    Start();
+    auto* object = Engine::SceneObject::Create("Facebook");
+    object->AddComponent<Facebook::FacebookBehaviour>();
+    RunFrame();
+    EXPECT_EQ(sdk->InitCalls, 0);
+    using Done = Game::Model::GameModelContext::OnCMPInitialized;
+    app->EventAggregator().Trigger(std::make_shared<Done>());
+    app->EventAggregator().Trigger(std::make_shared<Done>());
+    EXPECT_EQ(sdk->InitCalls, 1);
+    EXPECT_TRUE(sdk->AutoLogAppEvents);
+    EXPECT_EQ(sdk->Activations, 1);
+    EXPECT_EQ(sdk->DeferredAppLinkRequests, 1);
+    EXPECT_TRUE(log.Contains("[FACEBOOK] Init Facebook SDK"));
+    Engine::Object::DestroyImmediate(object);
+}
+
+TEST_F(SessionServicesTest, AFailedSocialSdkStartOnlyLogs) {
+    auto sdk = std::make_shared<Platform::FakeFacebookSdk>();
+    sdk->InitSucceeds = false;
+    Platform::FacebookSdk::Install(sdk);
+    Start();
+    auto* object = Engine::SceneObject::Create("Facebook");
+    auto* behaviour = object->AddComponent<Facebook::FacebookBehaviour>();
+    RunFrame();
+    behaviour->InitSDK();
+    EXPECT_TRUE(log.Contains("Failed to Initialize the Facebook SDK"));
+    EXPECT_EQ(sdk->Activations, 0);
+    Engine::Object::DestroyImmediate(object);
+}
+
+TEST(ColorConverterTest, ColoursAreWrittenAsHexTextAndReadInEveryAcceptedForm) {
+    using Serialization::ColorConverter;
+    using Json = Quarrowe::Common::Backend::Json;
+    EXPECT_EQ(ColorConverter::WriteJson(Engine::Color(1.0f, 0.0f, 0.0f, 1.0f)), Json("#FF0000FF"));
+    EXPECT_EQ(ColorConverter::WriteJson(Engine::Color(0.0f, 0.5f, 1.0f, 0.0f)), Json("#0080FF00"));
+    struct Case {
+        Json Input;
+        Engine::Color Expected;
+    };
+    const std::vector<Case> cases = {
+        {Json("#FF0000FF"), Engine::Color(1, 0, 0, 1)},
+        {Json("00FF00"), Engine::Color(0, 1, 0, 1)},
+        {Json("#00F8"), Engine::Color(0, 0, 1, static_cast<float>(0x88) / 255.0f)},
+        {Json::parse(R"({"R":0.25,"g":0.5,"b":1})"), Engine::Color(0.25f, 0.5f, 1.0f, 1.0f)},
+        {Json::parse(R"({"r":0,"g":0,"b":0,"a":0.5})"), Engine::Color(0, 0, 0, 0.5f)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Input.dump());
+        const Engine::Color read = ColorConverter::ReadJson(c.Input);
+        EXPECT_NEAR(read.r, c.Expected.r, 1e-6);
+        EXPECT_NEAR(read.g, c.Expected.g, 1e-6);
+        EXPECT_NEAR(read.b, c.Expected.b, 1e-6);
+        EXPECT_NEAR(read.a, c.Expected.a, 1e-6);
+    }
+    for (const char* bad : {R"("red")", R"("#12345")", "12", "null", R"({"r":1,"g":1})", R"({"r":"1","g":1,"b":1})"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(ColorConverter::ReadJson(Json::parse(bad)), System::FormatException);
+    }
+    // Written text reads back to the same bytes.
+    const Engine::Color color(0.2f, 0.4f, 0.6f, 0.8f);
+    EXPECT_EQ(ColorConverter::WriteJson(ColorConverter::ReadJson(ColorConverter::WriteJson(color))),
+              ColorConverter::WriteJson(color));
+}
+
+} // namespace
+} // namespace CV2Application::Networking::Testing
