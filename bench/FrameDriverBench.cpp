@@ -13,11 +13,13 @@
 #include "Engine/FrameDriver.h"
 #include "Engine/SceneObject.h"
 
-// Outside the anonymous namespace, so the peer's calls cannot be devirtualised away.
+// The hooks are opaque to the optimiser (noipa), so the peer loop makes a real call for each hook
+// as the engine does: seeing the type, the compiler would otherwise test the vtable slot against
+// the empty body and call nothing at all.
 class IdleBehaviour : public Engine::Cloneable<IdleBehaviour> {
 public:
-    void Update() override {}
-    void LateUpdate() override {}
+    [[gnu::noipa]] void Update() override {}
+    [[gnu::noipa]] void LateUpdate() override {}
 };
 
 namespace {

@@ -1,9 +1,11 @@
 // Per-frame text of timers and numbers, and definition-column enum reads, against the plain C
-// ways of producing the same results. The number texts report their heap allocations per call
+// and C++ ways of producing the same results (snprintf, and std::to_chars, which neither parses a
+// format nor consults a locale). The number texts report their heap allocations per call
 // ("allocs"): a short result fits the string's own buffer and allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -74,6 +76,42 @@ void BM_AutoFormat_Snprintf(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoFormat_Snprintf);
 
+// Appends the value and its unit letter; returns the new end.
+char* PutPart(char* out, char* end, int value, char unit) {
+    out = std::to_chars(out, end, value).ptr;
+    *out++ = unit;
+    return out;
+}
+
+void BM_AutoFormat_ToChars(benchmark::State& state) {
+    const auto spans = Spans();
+    char buffer[32];
+    char* const end = buffer + sizeof buffer;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto s = spans[i++ & 7];
+        char* out = buffer;
+        if (s.Days() >= 1) {
+            out = PutPart(out, end, s.Days(), 'd');
+            *out++ = ' ';
+            out = PutPart(out, end, s.Hours(), 'h');
+        } else if (s.Hours() >= 1) {
+            out = PutPart(out, end, s.Hours(), 'h');
+            *out++ = ' ';
+            out = PutPart(out, end, s.Minutes(), 'm');
+        } else if (s.Minutes() >= 1) {
+            out = PutPart(out, end, s.Minutes(), 'm');
+            *out++ = ' ';
+            out = PutPart(out, end, s.Seconds(), 's');
+        } else {
+            out = PutPart(out, end, s.Seconds() >= 1 ? s.Seconds() : 0, 's');
+        }
+        *out = '\0';
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+BENCHMARK(BM_AutoFormat_ToChars);
+
 constexpr std::array<int, 8> kNumbers{7, 1234, -56789, 1234567, 999, 100000, -2147483647, 42424242};
 
 void BM_CV3Format_ReusedBuffer(benchmark::State& state) {
@@ -127,6 +165,21 @@ void GroupedSnprintf(char (&out)[32], long long value) {
     out[o] = '\0';
 }
 
+// The same with std::to_chars for the digits.
+void GroupedToChars(char (&out)[32], long long value) {
+    char digits[24];
+    const unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    const int count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    int o = 0;
+    if (value < 0) out[o++] = '-';
+    for (int d = 0; d < count; ++d) {
+        if (d > 0 && (count - d) % 3 == 0) out[o++] = ' ';
+        out[o++] = digits[d];
+    }
+    out[o] = '\0';
+}
+
 void BM_CV3Format_Snprintf(benchmark::State& state) {
     char buffer[32];
     std::size_t i = 0;
@@ -137,6 +190,17 @@ void BM_CV3Format_Snprintf(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CV3Format_Snprintf);
+
+void BM_CV3Format_ToChars(benchmark::State& state) {
+    char buffer[32];
+    std::size_t i = 0;
+    Bench::AllocationCounter allocations(state);
+    for (auto _ : state) {
+        GroupedToChars(buffer, kNumbers[i++ & 7]);
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+BENCHMARK(BM_CV3Format_ToChars);
 
 void BM_CV3Format_Float_Snprintf(benchmark::State& state) {
     char buffer[32];
@@ -150,6 +214,18 @@ void BM_CV3Format_Float_Snprintf(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CV3Format_Float_Snprintf);
+
+void BM_CV3Format_Float_ToChars(benchmark::State& state) {
+    char buffer[32];
+    std::size_t i = 0;
+    Bench::AllocationCounter allocations(state);
+    for (auto _ : state) {
+        const float value = kFloats[i++ & 7];
+        GroupedToChars(buffer, std::llround(static_cast<double>(value)));
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+BENCHMARK(BM_CV3Format_Float_ToChars);
 
 constexpr std::array<int, 8> kHumanizedInts{7, 1234, 56789, 1234567, 999, 100000, 2000000000, 42424242};
 constexpr std::array<float, 8> kHumanized{7.0F, 1234.0F, 56789.0F, 1234567.0F, 999.0F, 100000.0F, 2.0e9F, 42424242.0F};
@@ -196,6 +272,29 @@ void BM_Humanize_Snprintf(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Humanize_Snprintf);
+
+// The same with std::to_chars in fixed notation with two decimals.
+void BM_Humanize_ToChars(benchmark::State& state) {
+    static constexpr std::string_view suffixes[] = {"", "K", "M", "G", "T", "P", "E", "Z", "Y"};
+    char buffer[64];
+    std::size_t i = 0;
+    Bench::AllocationCounter allocations(state);
+    for (auto _ : state) {
+        double value = kHumanized[i++ & 7];
+        int k = 0;
+        while (value >= 1000.0 && k < 8) {
+            value /= 1000.0;
+            ++k;
+        }
+        char* out = std::to_chars(buffer, buffer + 40, value, std::chars_format::fixed, 2).ptr;
+        while (out > buffer && out[-1] == '0') --out;
+        if (out > buffer && out[-1] == '.') --out;
+        for (char c : suffixes[k]) *out++ = c;
+        *out = '\0';
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+BENCHMARK(BM_Humanize_ToChars);
 
 constexpr std::array<std::string_view, 8> kNames{"Cargo",     "Passenger", "Mail",    "Fuel",
                                                  "Livestock", "Tanker",    "Special", "Cargo"};

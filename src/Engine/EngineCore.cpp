@@ -482,19 +482,39 @@ private:
 };
 } // namespace
 
+namespace {
+void LogHookFailure(const std::exception_ptr& failure) {
+    EngineCore::Guard([&failure] { std::rethrow_exception(failure); });
+}
+} // namespace
+
+template <Component::Hook H>
+void EngineCore::RunUpdateHook() {
+    constexpr auto bit = static_cast<std::uint16_t>(H);
+    State().frameComponents.ForEach(
+        [](Component* c) {
+            // Every dead component is flagged destroyed (its memory stays until the frame ends), so
+            // the flag alone answers liveness here without reading the shared life block.
+            if (c->_destroyed || !c->_enabledInEffect || !c->_started) return;
+            if ((c->_requiredBaseHooks & bit) != 0) {
+                CallHook(c, H, [c] { H == Component::Hook::LateUpdate ? c->LateUpdate() : c->Update(); });
+            } else if constexpr (H == Component::Hook::LateUpdate) {
+                c->LateUpdate();
+            } else {
+                c->Update();
+            }
+        },
+        LogHookFailure);
+}
+
 void EngineCore::RunUpdates(bool late) {
     // A walk over the list itself, not a copy: only the components present when it starts run, and
     // one removed by a hook drops out.
-    State().frameComponents.ForEach([late](Component* c) {
-        // Every dead component is flagged destroyed (its memory stays until the frame ends), so the
-        // flag alone answers liveness here without reading the shared life block.
-        if (c->_destroyed || !c->_enabledInEffect || !c->_started) return;
-        if (late) {
-            CallHook(c, Component::Hook::LateUpdate, [c] { c->LateUpdate(); });
-        } else {
-            CallHook(c, Component::Hook::Update, [c] { c->Update(); });
-        }
-    });
+    if (late) {
+        RunUpdateHook<Component::Hook::LateUpdate>();
+    } else {
+        RunUpdateHook<Component::Hook::Update>();
+    }
 }
 
 void EngineCore::DeliverFocus(bool hasFocus) {

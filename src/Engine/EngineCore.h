@@ -2,6 +2,7 @@
 // Internal to the engine: the object registry, the scene table and the lifecycle rules the
 // public types share. Game code never includes this.
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,9 +41,10 @@ public:
     // Copies the live entries into out (cleared first), closing the holes on the way.
     void Snapshot(std::vector<Component*>& out);
     // Calls visit for each entry present when the walk began and not removed since, in order,
-    // without copying them: additions during the walk wait until the outermost walk ends.
-    template <class F>
-    void ForEach(F&& visit);
+    // without copying them: additions during the walk wait until the outermost walk ends. An
+    // exception out of visit goes to failed, and the walk goes on with the next entry.
+    template <class F, class G>
+    void ForEach(F&& visit, G&& failed);
 
 private:
     class WalkScope;
@@ -69,13 +71,24 @@ private:
     FrameComponentList& _list;
 };
 
-template <class F>
-void FrameComponentList::ForEach(F&& visit) {
+template <class F, class G>
+void FrameComponentList::ForEach(F&& visit, G&& failed) {
     WalkScope scope(*this);
-    // Nothing moves an entry while a walk is on, so indices stay put.
+    // Nothing inserts, compacts or reallocates while a walk is on (additions wait in _pending, a
+    // removal only clears its slot), so the array and its indices stay put. One try block for the
+    // whole walk keeps the loop free of a call frame per entry.
+    Component* const* const entries = _components.data();
     const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Component* c = _components[i]) visit(c);
+    std::size_t i = 0;
+    while (i < count) {
+        try {
+            for (; i < count; ++i) {
+                if (Component* c = entries[i]) visit(c);
+            }
+        } catch (...) {
+            ++i;
+            failed(std::current_exception());
+        }
     }
 }
 
@@ -161,6 +174,8 @@ public:
     // Frame phases the engine itself runs.
     static void RunStarts();
     static void RunUpdates(bool late);
+    template <Component::Hook H>
+    static void RunUpdateHook();
     static void DeliverFocus(bool hasFocus);
     static void DeliverPause(bool paused);
     static void DeliverQuit();

@@ -2,6 +2,7 @@
 // The one parse of JSON text that comes from outside the process: backend answers, stored files,
 // definitions, tokens. Nesting deeper than MaxDepth is refused like any other malformed text, so
 // no later walk over the value (a copy, a dump, the log masking) can recurse without bound.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,12 @@ public:
     // MaxDepth, and its out_of_range for a number beyond a double's range ("1e400").
     template <class JsonT = nlohmann::ordered_json>
     static JsonT Parse(std::string_view text) {
-        return JsonT::parse(text.begin(), text.end(), DepthLimit<JsonT>(), true);
+        // The library's own DOM builder with a depth count: the same value and the same errors as
+        // a parse with a depth callback, without the callback's copy of every key and value.
+        JsonT result;
+        DepthLimitedBuilder<JsonT> builder(result);
+        JsonT::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json, true, false);
+        return result;
     }
 
     // The same reading; a discarded value (is_discarded()) for any of those failures.
@@ -35,6 +41,44 @@ public:
     }
 
 private:
+    [[noreturn]] static void ThrowTooDeep() {
+        throw nlohmann::json::parse_error::create(101, 0, "nesting deeper than " + std::to_string(MaxDepth) + " levels",
+                                                  nullptr);
+    }
+
+    // Builds the value as the library's parse does, refusing the container that would be the
+    // (MaxDepth + 1)th open one.
+    template <class JsonT>
+    class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<JsonT> {
+        using Base = nlohmann::detail::json_sax_dom_parser<JsonT>;
+
+    public:
+        explicit DepthLimitedBuilder(JsonT& result) : Base(result, true) {}
+        bool start_object(std::size_t length) {
+            Enter();
+            return Base::start_object(length);
+        }
+        bool end_object() {
+            --_open;
+            return Base::end_object();
+        }
+        bool start_array(std::size_t length) {
+            Enter();
+            return Base::start_array(length);
+        }
+        bool end_array() {
+            --_open;
+            return Base::end_array();
+        }
+
+    private:
+        void Enter() {
+            if (_open >= MaxDepth) ThrowTooDeep();
+            ++_open;
+        }
+        int _open = 0;
+    };
+
     // The parser reports each container's start with the number of containers already open.
     template <class JsonT>
     static typename JsonT::parser_callback_t DepthLimit() {

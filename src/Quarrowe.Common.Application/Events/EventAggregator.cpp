@@ -1,5 +1,6 @@
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Quarrowe::Common {
@@ -12,49 +13,26 @@ void EventAggregator::Trigger(const AnyEvent& evt) {
 void EventAggregator::TriggerChecked(const AnyEvent& evt) {
     const EventTypeInfo& concrete = *evt.Type();
     PropagationFlags* concreteFlags = nullptr;
-    if (Trigger_Internal(evt, concrete, concrete, concreteFlags)) return;
+    if (Trigger_Internal(evt, concrete, concrete, concreteFlags, EventHandlers::AnyInvoker{evt})) return;
+    TriggerInterfaces(evt, concreteFlags);
+}
+
+void EventAggregator::TriggerInterfaces(const AnyEvent& evt, PropagationFlags*& concreteFlags) {
+    const EventTypeInfo& concrete = *evt.Type();
     for (EventTypeGetter eventInterface : concrete.Interfaces) {
-        if (Trigger_Internal(evt, eventInterface(), concrete, concreteFlags)) return;
+        if (Trigger_Internal(evt, eventInterface(), concrete, concreteFlags, EventHandlers::AnyInvoker{evt})) return;
     }
 }
 
 void EventAggregator::Trigger(const EventTypeInfo& eventType) { Trigger(GetEmptyEventInstance(eventType)); }
 
 EventAggregator::TypeEntry* EventAggregator::FindEntry(const EventTypeInfo& type) {
-    if (&type == _lastType) return _lastEntry;
+    Lookup& lookup = _lookups[(reinterpret_cast<std::uintptr_t>(&type) / alignof(EventTypeInfo)) % LookupSlots];
+    if (lookup.Type == &type) return lookup.Entry;
     auto it = _handlersDictionary.find(&type);
-    if (it == _handlersDictionary.end()) return nullptr;
-    _lastType = &type;
-    _lastEntry = &it->second;
-    return _lastEntry;
-}
-
-bool EventAggregator::Trigger_Internal(const AnyEvent& evt, const EventTypeInfo& triggerType,
-                                       const EventTypeInfo& concreteType, PropagationFlags*& concreteFlags) {
-    TypeEntry* found = FindEntry(triggerType);
-    if (found == nullptr) return false;
-    TypeEntry& entry = *found;
-    if (entry.Flags == nullptr) entry.Flags = &GetCurrentPropagationForType(triggerType);
-    PropagationFlags& flags = *entry.Flags;
-    flags = PropagationFlags{};
-    if (&triggerType == &concreteType) {
-        concreteFlags = &flags;
-    } else if (concreteFlags == nullptr) {
-        concreteFlags = &GetCurrentPropagationForType(concreteType);
-    }
-    // Map iterators survive insertion, so a group added during the dispatch at a higher order is
-    // still reached by it.
-    for (auto& [order, group] : entry.Groups) {
-        const bool stoppedImmediately = group->Trigger(evt, *concreteFlags);
-        if (_onEventTriggered) {
-            // Held for the call: the callback may replace itself.
-            std::shared_ptr<const EventTriggeredCallback> callback = _onEventTriggered;
-            (*callback)(evt);
-        }
-        if (stoppedImmediately) return true;
-        if (flags.Stopped) break;
-    }
-    return false;
+    lookup.Type = &type;
+    lookup.Entry = it == _handlersDictionary.end() ? nullptr : &it->second;
+    return lookup.Entry;
 }
 
 void EventAggregator::TriggerAsync(AnyEvent evt) { _asyncEventQueue.push_back(std::move(evt)); }
@@ -88,7 +66,9 @@ void EventAggregator::ThrowNotAssignable(const EventTypeInfo& handlerType, const
 }
 
 EventHandlers& EventAggregator::GetGroup(const EventTypeInfo& eventType, std::int32_t order) {
-    SortedHandlers& sorted = _handlersDictionary[&eventType].Groups;
+    auto [it, made] = _handlersDictionary.try_emplace(&eventType);
+    if (made) _lookups.fill(Lookup{});
+    SortedHandlers& sorted = it->second.Groups;
     std::unique_ptr<EventHandlers>& group = sorted[order];
     if (!group) group = std::make_unique<EventHandlers>();
     return *group;

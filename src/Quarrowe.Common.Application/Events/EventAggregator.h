@@ -7,6 +7,7 @@
 // the very type being dispatched (see EventHandlers for how a running pass stays sound).
 // An immediate stop ends the running pass; the group still runs its deferred additions and the
 // after-group callback, and the whole trigger ends there (no later group, no interface dispatch).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -41,7 +42,13 @@ public:
     // Dispatches at once. A value record is copied once here; each handler gets its own copy.
     template <ValueEvent T>
     void Trigger(T evt) {
-        TriggerChecked(AnyEvent::View(evt));
+        const AnyEvent view = AnyEvent::View(evt);
+        const EventTypeInfo& concrete = TypeOf<T>();
+        PropagationFlags* concreteFlags = nullptr;
+        if (Trigger_Internal(view, concrete, concrete, concreteFlags, EventHandlers::RecordInvoker<T>{view, evt})) {
+            return;
+        }
+        TriggerInterfaces(view, concreteFlags);
     }
     template <ObjectEvent T>
     void Trigger(const std::shared_ptr<T>& evt) {
@@ -121,10 +128,13 @@ private:
 
     [[noreturn]] static void ThrowNotAssignable(const EventTypeInfo& handlerType, const EventTypeInfo& eventType);
     void TriggerChecked(const AnyEvent& evt);
+    // The dispatch to the handlers of each event interface of the event's type, after its own.
+    void TriggerInterfaces(const AnyEvent& evt, PropagationFlags*& concreteFlags);
     // Returns true when an immediate stop ended the whole trigger.
     // concreteFlags is the concrete type's entry in _propagationFlags, found on first need.
+    template <class Invoker>
     bool Trigger_Internal(const AnyEvent& evt, const EventTypeInfo& triggerType, const EventTypeInfo& concreteType,
-                          PropagationFlags*& concreteFlags);
+                          PropagationFlags*& concreteFlags, const Invoker& invoke);
     EventHandlers& GetGroup(const EventTypeInfo& eventType, std::int32_t order);
     PropagationFlags& GetCurrentPropagationForType(const EventTypeInfo& type);
     const AnyEvent& GetEmptyEventInstance(const EventTypeInfo& eventType);
@@ -136,14 +146,50 @@ private:
     };
     TypeEntry* FindEntry(const EventTypeInfo& type);
     std::unordered_map<const EventTypeInfo*, TypeEntry> _handlersDictionary;
-    // The entry the last lookup found; entries are never erased and their nodes never move.
-    const EventTypeInfo* _lastType = nullptr;
-    TypeEntry* _lastEntry = nullptr;
+    // Recent lookups, found or not (null), by the type's address: entries are never erased and
+    // their nodes never move, so only a new entry makes a remembered answer stale, and making one
+    // forgets them all. A trigger looks up its type and each of its interfaces.
+    struct Lookup {
+        const EventTypeInfo* Type = nullptr;
+        TypeEntry* Entry = nullptr;
+    };
+    static constexpr std::size_t LookupSlots = 16;
+    std::array<Lookup, LookupSlots> _lookups{};
     std::unordered_map<const EventTypeInfo*, PropagationFlags> _propagationFlags;
     std::unordered_map<const EventTypeInfo*, AnyEvent> _emptyEventInstancePool;
     std::deque<AnyEvent> _asyncEventQueue;
     std::shared_ptr<const EventTriggeredCallback> _onEventTriggered;
 };
+
+template <class Invoker>
+bool EventAggregator::Trigger_Internal(const AnyEvent& evt, const EventTypeInfo& triggerType,
+                                       const EventTypeInfo& concreteType, PropagationFlags*& concreteFlags,
+                                       const Invoker& invoke) {
+    TypeEntry* found = FindEntry(triggerType);
+    if (found == nullptr) return false;
+    TypeEntry& entry = *found;
+    if (entry.Flags == nullptr) entry.Flags = &GetCurrentPropagationForType(triggerType);
+    PropagationFlags& flags = *entry.Flags;
+    flags = PropagationFlags{};
+    if (&triggerType == &concreteType) {
+        concreteFlags = &flags;
+    } else if (concreteFlags == nullptr) {
+        concreteFlags = &GetCurrentPropagationForType(concreteType);
+    }
+    // Map iterators survive insertion, so a group added during the dispatch at a higher order is
+    // still reached by it.
+    for (auto& [order, group] : entry.Groups) {
+        const bool stoppedImmediately = group->Trigger(evt, *concreteFlags, invoke);
+        if (_onEventTriggered) {
+            // Held for the call: the callback may replace itself.
+            std::shared_ptr<const EventTriggeredCallback> callback = _onEventTriggered;
+            (*callback)(evt);
+        }
+        if (stoppedImmediately) return true;
+        if (flags.Stopped) break;
+    }
+    return false;
+}
 
 namespace Detail {
 // Registration of a prepared decorator, for the run-time typed helpers.

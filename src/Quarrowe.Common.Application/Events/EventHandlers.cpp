@@ -82,55 +82,6 @@ void EventHandlers::AddEnqueuedHandlers() {
     }
 }
 
-bool EventHandlers::Trigger(const AnyEvent& evt, const PropagationFlags& concreteFlags) {
-    ++_depth;
-    bool stopped = false;
-    try {
-        stopped = Trigger_Internal(evt, concreteFlags);
-    } catch (...) {
-        if (--_depth == 0) AddEnqueuedHandlers();
-        throw;
-    }
-    if (--_depth == 0) AddEnqueuedHandlers();
-    return stopped;
-}
-
-bool EventHandlers::Trigger_Internal(const AnyEvent& evt, const PropagationFlags& concreteFlags) {
-    const EventTypeInfo& concrete = *evt.Type();
-    // Sets added during the pass (a new handler type) are not visited by it.
-    const std::size_t setCount = _items.size();
-    for (std::size_t i = 0; i < setCount; ++i) {
-        TypeSet& set = *_items[i];
-        if (!set.HandlerType->IsAssignableFrom(concrete)) continue;
-        bool stopped = false;
-        ++set.Walking;
-        try {
-            // Nothing can add to or vacate a slot of a walked set, so the slots stay put.
-            for (std::size_t slot = 0; slot < set.Slots.size(); ++slot) {
-                ITypeHandler* handler = set.Slots[slot].get();
-                if (handler == nullptr) continue;
-                if (handler->_invokeOnce) {
-                    if (handler->_called) continue;
-                    handler->_called = true;
-                }
-                handler->Invoke(evt);
-                if (handler->_invokeOnce) handler->_isDisposable = true;
-                if (handler->_isDisposable) set.Marked = true;
-                if (concreteFlags.StoppedImmediately) {
-                    stopped = true;
-                    break;
-                }
-            }
-        } catch (...) {
-            LeaveWalk(set);
-            throw;
-        }
-        LeaveWalk(set);
-        if (stopped) return true;
-    }
-    return false;
-}
-
 std::size_t EventHandlers::Count(const EventTypeInfo& handlerType) const noexcept {
     const TypeSet* set = FindTypeHandlers(handlerType);
     return set == nullptr ? 0 : set->Count;

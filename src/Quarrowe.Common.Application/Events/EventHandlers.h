@@ -71,6 +71,11 @@ public:
 
     private:
         friend class EventHandlers;
+        template <EventOrInterface T>
+        friend class HandlerProperties;
+        // Set only by HandlerProperties<T> of a value record T: a trigger that knows the record's
+        // type calls such a decorator without the type-erased Invoke.
+        const EventTypeInfo* _valueHandlerOf = nullptr;
         const EventTypeInfo* _handlerType;
         const void* _target;
         const void* _method;
@@ -85,7 +90,9 @@ public:
     public:
         HandlerProperties(EventHandler<T> handler, bool invokeOnce, bool disposeIfTargetIsNull)
             : ITypeHandler(TypeOf<T>(), handler.Target(), handler.Method(), handler.Hash(), invokeOnce),
-              _handler(std::move(handler)), _disposeIfTargetIsNull(disposeIfTargetIsNull) {}
+              _handler(std::move(handler)), _disposeIfTargetIsNull(disposeIfTargetIsNull) {
+            if constexpr (ValueEvent<T>) _valueHandlerOf = &TypeOf<T>();
+        }
 
         void Invoke(const AnyEvent& evt) override {
             if (_handler.TargetIsGone() || (_disposeIfTargetIsNull && _handler.Target() == nullptr)) {
@@ -109,9 +116,42 @@ public:
             }
         }
 
+        // Invoke for a record already known to be a T: the same checks and failure logging.
+        void InvokeRecord(const T& record) requires ValueEvent<T> {
+            if (_handler.TargetIsGone() || (_disposeIfTargetIsNull && _handler.Target() == nullptr)) {
+                SetIsDisposable(true);
+                return;
+            }
+            try {
+                _handler.CallAlive(record);
+            } catch (...) {
+                Detail::LogHandlerFailure(TypeOf<T>().FullName, std::current_exception());
+            }
+        }
+
     private:
         EventHandler<T> _handler;
         bool _disposeIfTargetIsNull;
+    };
+
+    // How a pass calls a decorator: through Invoke, whatever the event.
+    struct AnyInvoker {
+        const AnyEvent& Event;
+        void operator()(ITypeHandler& handler) const { handler.Invoke(Event); }
+    };
+    // The same for a trigger of a value record of type T, which calls the decorators of T's own
+    // handlers directly (one indirect call per handler instead of two).
+    template <ValueEvent T>
+    struct RecordInvoker {
+        const AnyEvent& Event;
+        const T& Record;
+        void operator()(ITypeHandler& handler) const {
+            if (handler._valueHandlerOf == &TypeOf<T>()) {
+                static_cast<HandlerProperties<T>&>(handler).InvokeRecord(Record);
+            } else {
+                handler.Invoke(Event);
+            }
+        }
     };
 
     EventHandlers() = default;
@@ -149,7 +189,12 @@ public:
     // The group's dispatch of one event: the passes over every set that accepts it, each closed by
     // its sweep, then the deferred additions. Returns true when an immediate stop of the event's
     // concrete type (read from `concreteFlags`) ended it.
-    bool Trigger(const AnyEvent& evt, const PropagationFlags& concreteFlags);
+    bool Trigger(const AnyEvent& evt, const PropagationFlags& concreteFlags) {
+        return Trigger(evt, concreteFlags, AnyInvoker{evt});
+    }
+    // The same, calling each decorator through `invoke` (AnyInvoker or RecordInvoker for evt).
+    template <class Invoker>
+    bool Trigger(const AnyEvent& evt, const PropagationFlags& concreteFlags, const Invoker& invoke);
 
     // Inspection: the live decorators of a handler type, in visiting order.
     std::size_t Count(const EventTypeInfo& handlerType) const noexcept;
@@ -175,12 +220,67 @@ private:
     template <class Pred>
     static void RemoveWhere(TypeSet& set, Pred pred);
     void AddEnqueuedHandlers();
-    bool Trigger_Internal(const AnyEvent& evt, const PropagationFlags& concreteFlags);
+    template <class Invoker>
+    bool Trigger_Internal(const AnyEvent& evt, const PropagationFlags& concreteFlags, const Invoker& invoke);
 
     std::vector<std::unique_ptr<TypeSet>> _items;
     std::deque<std::pair<TypeSet*, std::unique_ptr<ITypeHandler>>> _addActionQueue;
     int _depth = 0;
 };
+
+template <class Invoker>
+bool EventHandlers::Trigger(const AnyEvent& evt, const PropagationFlags& concreteFlags, const Invoker& invoke) {
+    ++_depth;
+    bool stopped = false;
+    try {
+        stopped = Trigger_Internal(evt, concreteFlags, invoke);
+    } catch (...) {
+        if (--_depth == 0) AddEnqueuedHandlers();
+        throw;
+    }
+    if (--_depth == 0 && !_addActionQueue.empty()) AddEnqueuedHandlers();
+    return stopped;
+}
+
+template <class Invoker>
+bool EventHandlers::Trigger_Internal(const AnyEvent& evt, const PropagationFlags& concreteFlags,
+                                     const Invoker& invoke) {
+    const EventTypeInfo& concrete = *evt.Type();
+    // Sets added during the pass (a new handler type) are not visited by it.
+    const std::size_t setCount = _items.size();
+    for (std::size_t i = 0; i < setCount; ++i) {
+        TypeSet& set = *_items[i];
+        if (!set.HandlerType->IsAssignableFrom(concrete)) continue;
+        bool stopped = false;
+        ++set.Walking;
+        try {
+            // Nothing can add to or vacate a slot of a walked set, so the slots stay put.
+            const std::unique_ptr<ITypeHandler>* const slots = set.Slots.data();
+            const std::size_t slotCount = set.Slots.size();
+            for (std::size_t slot = 0; slot < slotCount; ++slot) {
+                ITypeHandler* handler = slots[slot].get();
+                if (handler == nullptr) continue;
+                if (handler->_invokeOnce) {
+                    if (handler->_called) continue;
+                    handler->_called = true;
+                }
+                invoke(*handler);
+                if (handler->_invokeOnce) handler->_isDisposable = true;
+                if (handler->_isDisposable) set.Marked = true;
+                if (concreteFlags.StoppedImmediately) {
+                    stopped = true;
+                    break;
+                }
+            }
+        } catch (...) {
+            LeaveWalk(set);
+            throw;
+        }
+        LeaveWalk(set);
+        if (stopped) return true;
+    }
+    return false;
+}
 
 template <class Pred>
 void EventHandlers::RemoveWhere(TypeSet& set, Pred pred) {

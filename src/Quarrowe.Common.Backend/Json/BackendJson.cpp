@@ -6,10 +6,13 @@ namespace Quarrowe::Common::Backend {
 
 const Json* BackendJson::Find(const Json& j, std::string_view name) {
     if (!j.is_object()) return nullptr;
-    const auto exact = j.find(std::string(name));
-    if (exact != j.end()) return &*exact;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        if (System::String::EqualsIgnoreCase(it.key(), name)) return &it.value();
+    // The members in their order, compared in place: no key is copied for the lookup.
+    const auto& members = j.get_ref<const Json::object_t&>();
+    for (const auto& [key, value] : members) {
+        if (key == name) return &value;
+    }
+    for (const auto& [key, value] : members) {
+        if (System::String::EqualsIgnoreCase(key, name)) return &value;
     }
     return nullptr;
 }

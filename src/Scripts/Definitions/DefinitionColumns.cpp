@@ -15,16 +15,20 @@ namespace {
                                   value.getString() + "', not " + std::string(kind) + ".");
 }
 
+// One type test per value: each test is a call into SQLite.
 std::int64_t ReadInteger(const SQLite::Column& value, std::string_view table, std::string_view column) {
-    if (value.isNull()) return 0;
-    if (value.isInteger()) return value.getInt64();
+    const int type = value.getType();
+    if (type == SQLITE_NULL) return 0;
+    if (type == SQLITE_INTEGER) return value.getInt64();
     Fail(value, "a whole number", table, column);
 }
 
 } // namespace
 
 void ReadValue(const SQLite::Column& value, std::string& member, std::string_view, std::string_view) {
-    member = value.isNull() ? std::string() : value.getString();
+    // NULL reads as an empty text here; the text comes before its length, as SQLite asks.
+    const char* text = value.getText();
+    member.assign(text, static_cast<std::size_t>(value.getBytes()));
 }
 
 void ReadValue(const SQLite::Column& value, std::optional<std::string>& member, std::string_view, std::string_view) {
@@ -50,9 +54,10 @@ void ReadValue(const SQLite::Column& value, bool& member, std::string_view table
 }
 
 void ReadValue(const SQLite::Column& value, double& member, std::string_view table, std::string_view column) {
-    if (value.isNull()) {
+    const int type = value.getType();
+    if (type == SQLITE_NULL) {
         member = 0;
-    } else if (value.isInteger() || value.isFloat()) {
+    } else if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
         member = value.getDouble();
     } else {
         Fail(value, "a number", table, column);
@@ -66,11 +71,13 @@ void ReadValue(const SQLite::Column& value, float& member, std::string_view tabl
 }
 
 void ReadValue(const SQLite::Column& value, System::DateTime& member, std::string_view table, std::string_view column) {
-    if (value.isNull()) {
+    const int type = value.getType();
+    if (type == SQLITE_NULL) {
         member = System::DateTime::MinValue;
         return;
     }
-    if (!value.isText() || !Quarrowe::Common::Utils::FormatExtensions::TryParseDateTime(value.getString(), member)) {
+    if (type != SQLITE_TEXT ||
+        !Quarrowe::Common::Utils::FormatExtensions::TryParseDateTime(value.getString(), member)) {
         Fail(value, "a date-time", table, column);
     }
 }

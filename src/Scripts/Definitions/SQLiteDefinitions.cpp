@@ -20,7 +20,9 @@ const Quarrowe::Common::Backend::IJsonParser& JsonParser() {
 SQLiteDefinitions::SQLiteDefinitions(std::string version, const std::string& databasePath)
     : _version(std::move(version)) {
     const auto& parser = JsonParser();
-    _connection = std::make_unique<SQLite::Database>(databasePath, SQLite::OPEN_READONLY);
+    // No connection mutex: the database is used from the main thread only (see the header), and
+    // the mutex costs a lock per column read.
+    _connection = std::make_unique<SQLite::Database>(databasePath, SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
     DefinitionBase::Inject(this, &parser);
 }
 

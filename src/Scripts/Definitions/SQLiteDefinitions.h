@@ -10,13 +10,17 @@
 // - Find/Get with a Where run one query with bound values each time (the statement is prepared
 //   once and reused); a failure is logged with tag "SQLite" and gives none.
 // Main thread only; nothing here is locked.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <SQLiteCpp/Database.h>
@@ -94,14 +98,23 @@ protected:
 
 private:
     template <DefinitionTable T>
-    static std::shared_ptr<T> ReadRow(SQLite::Statement& statement) {
+    static constexpr std::size_t ColumnCount = std::tuple_size_v<decltype(T::Columns())>;
+
+    // One column object per mapped member, made once per read: a column reads the statement's
+    // current row each time it is asked.
+    template <std::size_t... I>
+    static std::array<SQLite::Column, sizeof...(I)> ResultColumns(SQLite::Statement& statement,
+                                                                  std::index_sequence<I...>) {
+        return {statement.getColumn(static_cast<int>(I))...};
+    }
+
+    template <DefinitionTable T>
+    static std::shared_ptr<T> ReadRow(const std::array<SQLite::Column, ColumnCount<T>>& columns) {
         auto row = std::make_shared<T>();
-        int index = 0;
+        std::size_t index = 0;
         std::apply(
             [&](const auto&... column) {
-                ((Detail::ReadValue(statement.getColumn(index), (*row).*(column.Field), T::TableName, column.Name),
-                  ++index),
-                 ...);
+                ((Detail::ReadValue(columns[index], (*row).*(column.Field), T::TableName, column.Name), ++index), ...);
             },
             T::Columns());
         return row;
@@ -115,10 +128,12 @@ private:
         StatementReset reset{statement};
         if (values) BindAll(statement, *values);
         auto rows = std::make_shared<DefinitionList<T>>();
-        while (statement.executeStep()) {
-            rows->push_back(ReadRow<T>(statement));
+        if (!statement.executeStep()) return rows;
+        const auto columns = ResultColumns(statement, std::make_index_sequence<ColumnCount<T>>{});
+        do {
+            rows->push_back(ReadRow<T>(columns));
             if (firstOnly) break;
-        }
+        } while (statement.executeStep());
         return rows;
     }
 

@@ -89,6 +89,24 @@ TEST_F(EventAggregatorTest, PlayerEventReachesItsTypeThenPlayerInterfaceThenIEve
     EXPECT_EQ(log.calls, (std::vector<std::string>{"a:Any BusTests.Ping"}));
 }
 
+// Lookups that found no handlers are remembered, so a registration for such a type must still be
+// seen: between triggers, and by the rest of the trigger during which a handler made it.
+TEST_F(EventAggregatorTest, HandlersOfATypeFoundEmptyBeforeAreReachedOnceRegistered) {
+    struct Registrar {
+        EventAggregator& bus;
+        Listener& listener;
+        void OnPing(Ping) { bus.Register<IEvent>(MakeHandler<IEvent, &Listener::OnAny>(&listener)); }
+    } registrar{bus, c};
+    bus.Register<Ping>(MakeHandler<&Listener::OnPing>(&a));
+    bus.Trigger(Ping{1});
+    bus.Trigger(PlayerEvents::PlayerLeveledUpEvent{});
+    bus.Register<PlayerEvents::IPlayerEvent>(MakeHandler<PlayerEvents::IPlayerEvent, &Listener::OnPlayer>(&b));
+    bus.Trigger(PlayerEvents::PlayerLeveledUpEvent{});
+    bus.Register<Ping>(MakeHandler<&Registrar::OnPing>(&registrar));
+    bus.Trigger(Ping{2});
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"a:Ping1", "b:Player", "a:Ping2", "c:Any BusTests.Ping"}));
+}
+
 TEST_F(EventAggregatorTest, EveryPlayerEventReachesThePlayerInterfaceHandler) {
     bus.Register<PlayerEvents::IPlayerEvent>(MakeHandler<PlayerEvents::IPlayerEvent, &Listener::OnPlayer>(&b));
     bus.Trigger(PlayerEvents::PlayerNameChangedEvent{});
