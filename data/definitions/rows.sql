@@ -159,7 +159,20 @@ INSERT INTO passenger_automation_line (id, unlock_by_keys) VALUES
     ('passenger_line_1', 'key_passenger_line');
 
 INSERT INTO supply_depot (id, unlock_by_keys) VALUES
-    ('supply_depot_1', 'key_supply_depot');
+    ('supply_depot_1', 'key_supply_depot'),
+    ('supply_depot_2', NULL);
+
+-- The lowest level of the table is neither its first row nor a row of the first depot.
+INSERT INTO supply_depot_level (id, supply_depot_id, level, upgrade_cooldown, price, req_player_level, req_era_year,
+                                gem_price, gem_req_player_level, gem_req_era_year, building_visual_index) VALUES
+    ('sd2_l5', 'supply_depot_2', 5, 10, NULL, NULL, 'year_1', NULL, NULL, 'year_1', 5),
+    ('sd1_l1', 'supply_depot_1', 1, 600,
+     '{"Items": [{"Id": 1, "Value": "coal", "Amount": 40, "IsDoubleable": false, "Weight": 0}]}', 'year_1', 'year_1',
+     '{"Items": [{"Id": 1, "Value": "gem", "Amount": 12, "IsDoubleable": false, "Weight": 0}]}', 'year_1', 'year_1', 1),
+    ('sd1_l2', 'supply_depot_1', 2, 1200,
+     '{"Items": [{"Id": 1, "Value": "coal", "Amount": 80, "IsDoubleable": false, "Weight": 0}]}', 'year_1', 'year_2',
+     '{"Items": [{"Id": 1, "Value": "gem", "Amount": 30, "IsDoubleable": false, "Weight": 0}]}', 'year_1', 'year_1', 2),
+    ('sd1_l0', 'supply_depot_1', 0, 0, NULL, NULL, 'year_1', NULL, NULL, 'year_1', 0);
 
 INSERT INTO game_settings (module, name, value) VALUES
     ('player', 'demographic_survey_gem_reward_amount', '15');
@@ -278,3 +291,9 @@ INSERT INTO wagon_depot_level (level, capacity, upgrade_cooldown, price, req_era
      '{"boxcar":0,"container_car":0,"flatcar":0,"hopper_closed":0,"livestock_car":0,"tank_car":0}'),
     (3, 30, 1200, '{"Items":[{"Id":1,"Value":"money","Amount":300,"IsDoubleable":"0","Weight":0}]}', 'year_2', 'year_1',
      '{"Items":[{"Id":1,"Value":"gem","Amount":20,"IsDoubleable":"0","Weight":0}]}', 0, 3, 2, 3, '');
+
+-- A row without a material is never found by a material id.
+INSERT INTO consumable (id, material_id, type, amount) VALUES
+    ('consumable_none', NULL, 'boost', 1),
+    ('consumable_fuel', 'fuel', 'fuel', 10),
+    ('consumable_fuel_2', 'fuel', 'fuel', 20);

@@ -198,6 +198,20 @@ CREATE TABLE supply_depot (
     unlock_by_keys TEXT
 );
 
+CREATE TABLE supply_depot_level (
+    id TEXT PRIMARY KEY,
+    supply_depot_id TEXT,
+    level INTEGER NOT NULL DEFAULT 0,
+    upgrade_cooldown INTEGER NOT NULL DEFAULT 0,
+    price TEXT,
+    req_player_level TEXT,
+    req_era_year TEXT,
+    gem_price TEXT,
+    gem_req_player_level TEXT,
+    gem_req_era_year TEXT,
+    building_visual_index INTEGER NOT NULL DEFAULT 0
+);
+
 CREATE TABLE error_to_allow (
     error_description TEXT PRIMARY KEY
 );
@@ -361,4 +375,11 @@ CREATE TABLE wagon_depot_level (
     rails_visual_index INTEGER NOT NULL DEFAULT 0,
     rails_count INTEGER NOT NULL DEFAULT 0,
     wagon_capacity_diff TEXT
+);
+
+CREATE TABLE consumable (
+    id TEXT PRIMARY KEY,
+    material_id TEXT,
+    type TEXT,
+    amount INTEGER NOT NULL DEFAULT 0
 );

@@ -1,6 +1,7 @@
 #include "Scripts/Definitions/DefinitionTables.h"
 
 #include "Scripts/Definitions/CharacterDefinition.h"
+#include "Scripts/Definitions/ConsumableDefinition.h"
 #include "Scripts/Definitions/ErrorToAllowDefinition.h"
 #include "Scripts/Definitions/EventRunDefinition.h"
 #include "Scripts/Definitions/ProfanityDefinition.h"
@@ -23,6 +24,7 @@
 #include "Scripts/Definitions/PlayerLevelDefinition.h"
 #include "Scripts/Definitions/RegionDefinition.h"
 #include "Scripts/Definitions/StatusCodeDefinition.h"
+#include "Scripts/Definitions/SupplyDepotLevelDefinition.h"
 #include "Scripts/Definitions/SurveyDefinition.h"
 #include "Scripts/Definitions/UISpriteDefinition.h"
 #include "Scripts/Definitions/UnlockKeyDefinition.h"
@@ -42,7 +44,8 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         PassengerTrainDefinition, LocomotiveStatDefinition, PassengerTrainStatDefinition,
         LocomotiveUpgradePriceDefinition, LocomotiveInfoDefinition, LocomotiveDurabilityConsumableDefinition,
         EventRunDefinition, JobDefinition, JobLineDefinition, JobTypeDefinition, WagonDefinition,
-        WagonCategoryDefinition, WagonDefaultLevelDefinition, WagonDepotLevelDefinition>();
+        WagonCategoryDefinition, WagonDefaultLevelDefinition, WagonDepotLevelDefinition,
+        SupplyDepotLevelDefinition, ConsumableDefinition>();
     return registry;
 }
 

@@ -10,9 +10,11 @@
 #include "Scripts/Game/Model/Location/LocationCommands.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveCommands.h"
 #include "Scripts/Game/Model/LogCommand.h"
+#include "Scripts/Game/Model/SupplyDepot/SupplyDepotCommands.h"
 #include "Scripts/Game/Model/TrainCargo/TrainCargoCommands.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteCommands.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotCommands.h"
+#include "Scripts/Game/Model/Game/GameModel.h"
 #include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Game/Model/Player/PlayerLevelCommands.h"
 #include "Scripts/Game/Model/Player/PlayerProfileCommands.h"
@@ -57,7 +59,9 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         CargoCrane::Commands::LocomotiveReassembleTrainCommand, WagonDepot::WagonDepotUpgradeCommand,
         WagonDepot::WagonDepotUpgradeForGemsCommand, WagonDepot::WagonDepotSpeedUpUpgradeCommand,
         WagonDepot::WagonDepotFinishUpgradeCommand, Location::LocationUnlockCommand, Location::LocationDisableCommand,
-        Location::LocationIncrementVisualIndexCommand>();
+        Location::LocationIncrementVisualIndexCommand, SupplyDepot::SupplyDepotUnlockCommand,
+        SupplyDepot::SupplyDepotUpgradeCommand, SupplyDepot::SupplyDepotUpgradeForGemsCommand,
+        SupplyDepot::SupplyDepotSpeedUpUpgradeCommand, SupplyDepot::SupplyDepotFinishUpgradeCommand>();
     return registry;
 }
 
@@ -66,7 +70,7 @@ const Backend::BackendCommandRegistry<GameModelContext>& GameModelContext::Backe
     static const auto registry = Backend::BackendCommandRegistry<GameModelContext>::Of<
         Survey::SurveyTriggerCommand, RateBox::RateBoxOpenCommand, SocialInvite::SocialInviteShareLinkCommand,
         TrainRoute::TrainRouteScheduleCommand, TrainCargo::TrainCargoLoadCommand, Job::JobCreateCommand,
-        Locomotive::LocomotiveAssignReferenceCommand>();
+        Locomotive::LocomotiveAssignReferenceCommand, Game::NuvoIdUpdated>();
     return registry;
 }
 

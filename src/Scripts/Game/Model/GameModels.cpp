@@ -1,6 +1,8 @@
 #include "Scripts/Game/Model/ModelRegistry.h"
 
+#include "Scripts/Game/Model/Ad/AdSettingModel.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataModel.h"
+#include "Scripts/Game/Model/Game/GameModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Location/LocationModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
@@ -10,6 +12,7 @@
 #include "Scripts/Game/Model/RateBox/RateBoxModel.h"
 #include "Scripts/Game/Model/Region/RegionModel.h"
 #include "Scripts/Game/Model/SocialInvite/SocialInviteModel.h"
+#include "Scripts/Game/Model/SupplyDepot/SupplyDepotModel.h"
 #include "Scripts/Game/Model/Survey/SurveyModel.h"
 #include "Scripts/Game/Model/TrainCargo/TrainCargoModel.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
@@ -23,10 +26,12 @@ const ModelRegistry& GameModels() {
     // "ad_setting" last. A new model goes in at its place in that table.
     static const ModelRegistry registry =
         ModelRegistry::Of<WagonDepot::WagonDepotModel, UnlockKey::UnlockKeyModel, TrainRoute::TrainRouteModel,
-                          TrainCargo::TrainCargoModel, Survey::SurveyModel, SocialInvite::SocialInviteModel,
+                          TrainCargo::TrainCargoModel, Survey::SurveyModel, SupplyDepot::SupplyDepotModel,
+                          SocialInvite::SocialInviteModel,
                           Region::RegionModel, RateBox::RateBoxModel, Player::PlayerModel, Message::MessageModel,
                           MaterialAvailability::MaterialAvailabilityModel, Locomotive::LocomotiveModel,
-                          Location::LocationModel, Job::JobModel, ClientStorageData::ClientStorageDataModel>();
+                          Location::LocationModel, Job::JobModel, Game::GameModel,
+                          ClientStorageData::ClientStorageDataModel, Ad::AdSettingModel>();
     return registry;
 }
 
