@@ -297,3 +297,7 @@ INSERT INTO consumable (id, material_id, type, amount) VALUES
     ('consumable_none', NULL, 'boost', 1),
     ('consumable_fuel', 'fuel', 'fuel', 10),
     ('consumable_fuel_2', 'fuel', 'fuel', 20);
+
+INSERT INTO game_settings (module, name, value) VALUES
+    ('ad_crate', 'spawn_durations', '[60,120,300]'),
+    ('ad_crate', 'reset_duration', '86400');

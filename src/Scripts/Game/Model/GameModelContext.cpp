@@ -6,6 +6,7 @@
 #include "Scripts/Game/Model/CargoCrane/Commands/LocomotiveReassembleTrainCommand.h"
 #include "Scripts/Game/Model/CargoJobDispatchingWizard/CargoJobDispatchingWizardCommands.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataStoreCommand.h"
+#include "Scripts/Game/Model/CrateAd/CrateCommands.h"
 #include "Scripts/Game/Model/Job/JobCommands.h"
 #include "Scripts/Game/Model/Location/LocationCommands.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveCommands.h"
@@ -61,7 +62,9 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         WagonDepot::WagonDepotFinishUpgradeCommand, Location::LocationUnlockCommand, Location::LocationDisableCommand,
         Location::LocationIncrementVisualIndexCommand, SupplyDepot::SupplyDepotUnlockCommand,
         SupplyDepot::SupplyDepotUpgradeCommand, SupplyDepot::SupplyDepotUpgradeForGemsCommand,
-        SupplyDepot::SupplyDepotSpeedUpUpgradeCommand, SupplyDepot::SupplyDepotFinishUpgradeCommand>();
+        SupplyDepot::SupplyDepotSpeedUpUpgradeCommand, SupplyDepot::SupplyDepotFinishUpgradeCommand,
+        CrateAd::AdCrateSpawnCommand, CrateAd::AdCrateClaimCommand, CrateAd::AdCrateResetLimitsCommand,
+        CrateAd::AdCrateSetOnRailCommand, CrateAd::CrateSpawnCommand, CrateAd::CrateClaimCommand>();
     return registry;
 }
 
@@ -70,7 +73,8 @@ const Backend::BackendCommandRegistry<GameModelContext>& GameModelContext::Backe
     static const auto registry = Backend::BackendCommandRegistry<GameModelContext>::Of<
         Survey::SurveyTriggerCommand, RateBox::RateBoxOpenCommand, SocialInvite::SocialInviteShareLinkCommand,
         TrainRoute::TrainRouteScheduleCommand, TrainCargo::TrainCargoLoadCommand, Job::JobCreateCommand,
-        Locomotive::LocomotiveAssignReferenceCommand, Game::NuvoIdUpdated>();
+        Locomotive::LocomotiveAssignReferenceCommand, Game::NuvoIdUpdated, CrateAd::AdCrateSpawnBackendCommand,
+        CrateAd::CrateSpawnBackendCommand>();
     return registry;
 }
 

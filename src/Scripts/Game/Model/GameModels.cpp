@@ -2,6 +2,8 @@
 
 #include "Scripts/Game/Model/Ad/AdSettingModel.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataModel.h"
+#include "Scripts/Game/Model/CrateAd/CrateAdModel.h"
+#include "Scripts/Game/Model/CrateAd/CrateModel.h"
 #include "Scripts/Game/Model/Game/GameModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Location/LocationModel.h"
@@ -30,7 +32,7 @@ const ModelRegistry& GameModels() {
                           SocialInvite::SocialInviteModel,
                           Region::RegionModel, RateBox::RateBoxModel, Player::PlayerModel, Message::MessageModel,
                           MaterialAvailability::MaterialAvailabilityModel, Locomotive::LocomotiveModel,
-                          Location::LocationModel, Job::JobModel, Game::GameModel,
+                          Location::LocationModel, Job::JobModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
                           ClientStorageData::ClientStorageDataModel, Ad::AdSettingModel>();
     return registry;
 }

@@ -12,6 +12,8 @@
 #include "Quarrowe.Common.Backend/Commands/CommandDataConverter.h"
 #include "Quarrowe.Common.Backend/Commands/CommandsExecutor.h"
 #include "Scripts/Game/Model/Ad/AdSettingModel.h"
+#include "Scripts/Game/Model/CrateAd/CrateAdModel.h"
+#include "Scripts/Game/Model/CrateAd/CrateModel.h"
 #include "Scripts/Game/Model/Game/GameModel.h"
 #include "Scripts/Game/Model/RollingStock/RollingStockFixture.h"
 #include "Scripts/Game/Model/SupplyDepot/SupplyDepotModel.h"
@@ -22,8 +24,8 @@ inline const ModelRegistry& SecondHalfModels() {
     static const ModelRegistry registry =
         ModelRegistry::Of<WagonDepot::WagonDepotModel, TrainRoute::TrainRouteModel, TrainCargo::TrainCargoModel,
                           SupplyDepot::SupplyDepotModel, Region::RegionModel, Locomotive::LocomotiveModel,
-                          Location::LocationModel, Job::JobModel, Game::GameModel, Ad::AdSettingModel,
-                          EconomyStandIn>();
+                          Location::LocationModel, Job::JobModel, CrateAd::CrateAdModel, CrateAd::CrateModel,
+                          Game::GameModel, Ad::AdSettingModel, EconomyStandIn>();
     return registry;
 }
 
