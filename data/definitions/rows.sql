@@ -149,8 +149,33 @@ INSERT INTO era (id, unlock_by_keys) VALUES
 INSERT INTO factory (id, unlock_by_keys) VALUES
     ('factory_1', 'key_factory_a;key_factory_b');
 
-INSERT INTO mega_job_locomotive (id, unlock_by_keys) VALUES
-    ('mega_job_1', 'key_mega_job_1');
+INSERT INTO mega_job_locomotive (id, distance, fuel_cost_per_slot, speed_up_fuel_cost_per_slot, durability_cost,
+                                 era_id, era_order, min_power, reward, contract_partner_asset, name_loca_key,
+                                 story_loca_key, speech_group_id, wagon_ids, cargo_asset_id, location_id,
+                                 unlock_by_keys) VALUES
+    ('mega_job_1', 1500, 99, 99, 99, 'era_1', 1, 99,
+     '{"Items": [{"Id": 1, "Value": "money", "Amount": 300, "IsDoubleable": false, "Weight": 0}]}', 'partner_a',
+     'mega_job_1_name', 'mega_job_1_story', 'speech_mega_1', 'hopper_large;;hopper_large', 'coal', 'location_start',
+     'key_mega_job_1'),
+    ('mega_job_2', 800, 0, 0, 0, 'era_1', 2, 0, NULL, NULL, 'mega_job_2_name', NULL, '', '', 'coal', 'location_c', ''),
+    ('mega_job_3', 800, 0, 0, 0, 'era_2', 1, 0, NULL, NULL, 'mega_job_3_name', NULL, NULL, NULL, 'coal', 'location_a',
+     '');
+
+-- Slots of mega_job_1 in table order b, A, c (sorted by id without case: A, b, c).
+INSERT INTO mega_job_locomotive_slot (id, mega_job_id, train_condition) VALUES
+    ('slot_b', 'mega_job_1', '[{"type": 0, "engine_type": "steam"}]'),
+    ('slot_A', 'mega_job_1', ''),
+    ('slot_other', 'mega_job_2', NULL),
+    ('slot_c', 'mega_job_1', '[{"type": 1, "stat_name": "Power", "amount": 3}]');
+
+INSERT INTO mega_job_wagon (id, travel_time, fuel_cost, speed_up_fuel_cost, era_id, era_order, min_capacity, reward,
+                            name_loca_key, story_loca_key, locomotive_ids, location_id, unlock_by_keys) VALUES
+    ('wagon_job_1', 600, 10, 20, 'era_1', 1, 30,
+     '{"Items": [{"Id": 1, "Value": "money", "Amount": 50, "IsDoubleable": false, "Weight": 0}]}', 'wagon_job_1_name',
+     'wagon_job_1_story', 'loco_steam_1;loco_diesel_1', 'location_start', 'key_wagon_job');
+
+INSERT INTO mega_job_wagon_slot (id, mega_job_id, wagon_category_id, wagon_max_amount) VALUES
+    ('wagon_slot_1', 'wagon_job_1', 'hopper', 4);
 
 INSERT INTO cargo_automation_line (id, unlock_by_keys) VALUES
     ('cargo_line_1', 'key_cargo_line');

@@ -180,7 +180,51 @@ CREATE TABLE factory (
 
 CREATE TABLE mega_job_locomotive (
     id TEXT PRIMARY KEY,
+    distance INTEGER NOT NULL DEFAULT 0,
+    fuel_cost_per_slot INTEGER NOT NULL DEFAULT 0,
+    speed_up_fuel_cost_per_slot INTEGER NOT NULL DEFAULT 0,
+    durability_cost INTEGER NOT NULL DEFAULT 0,
+    era_id TEXT,
+    era_order INTEGER NOT NULL DEFAULT 0,
+    min_power INTEGER NOT NULL DEFAULT 0,
+    reward TEXT,
+    contract_partner_asset TEXT,
+    name_loca_key TEXT,
+    story_loca_key TEXT,
+    speech_group_id TEXT,
+    wagon_ids TEXT,
+    cargo_asset_id TEXT,
+    location_id TEXT,
     unlock_by_keys TEXT
+);
+
+CREATE TABLE mega_job_locomotive_slot (
+    id TEXT PRIMARY KEY,
+    mega_job_id TEXT,
+    train_condition TEXT
+);
+
+CREATE TABLE mega_job_wagon (
+    id TEXT PRIMARY KEY,
+    travel_time INTEGER NOT NULL DEFAULT 0,
+    fuel_cost INTEGER NOT NULL DEFAULT 0,
+    speed_up_fuel_cost INTEGER NOT NULL DEFAULT 0,
+    era_id TEXT,
+    era_order INTEGER NOT NULL DEFAULT 0,
+    min_capacity INTEGER NOT NULL DEFAULT 0,
+    reward TEXT,
+    name_loca_key TEXT,
+    story_loca_key TEXT,
+    locomotive_ids TEXT,
+    location_id TEXT,
+    unlock_by_keys TEXT
+);
+
+CREATE TABLE mega_job_wagon_slot (
+    id TEXT PRIMARY KEY,
+    mega_job_id TEXT,
+    wagon_category_id TEXT,
+    wagon_max_amount INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE cargo_automation_line (

@@ -17,6 +17,7 @@
 #include "Scripts/Definitions/LocomotiveStatDefinition.h"
 #include "Scripts/Definitions/LocomotiveUpgradePriceDefinition.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
+#include "Scripts/Definitions/MegaJobDefinitions.h"
 #include "Scripts/Definitions/MessageDefinition.h"
 #include "Scripts/Definitions/MusicTrackDefinition.h"
 #include "Scripts/Definitions/NotificationDefinition.h"
@@ -45,7 +46,8 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         LocomotiveUpgradePriceDefinition, LocomotiveInfoDefinition, LocomotiveDurabilityConsumableDefinition,
         EventRunDefinition, JobDefinition, JobLineDefinition, JobTypeDefinition, WagonDefinition,
         WagonCategoryDefinition, WagonDefaultLevelDefinition, WagonDepotLevelDefinition,
-        SupplyDepotLevelDefinition, ConsumableDefinition>();
+        SupplyDepotLevelDefinition, ConsumableDefinition, MegaJobLocomotiveSlotDefinition, MegaJobWagonDefinition,
+        MegaJobWagonSlotDefinition>();
     return registry;
 }
 

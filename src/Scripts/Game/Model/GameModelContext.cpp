@@ -23,6 +23,7 @@
 #include "Scripts/Game/Model/RateBox/RateBoxCommands.h"
 #include "Scripts/Game/Model/SocialInvite/SocialInviteCommands.h"
 #include "Scripts/Game/Model/Survey/SurveyCommands.h"
+#include "Scripts/Game/Model/MegaJob/MegaJobCommands.h"
 #include "Scripts/Game/Model/Message/MessageReadCommand.h"
 #include "Scripts/Game/Model/Region/RegionUnlockCommand.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
@@ -64,7 +65,12 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         SupplyDepot::SupplyDepotUpgradeCommand, SupplyDepot::SupplyDepotUpgradeForGemsCommand,
         SupplyDepot::SupplyDepotSpeedUpUpgradeCommand, SupplyDepot::SupplyDepotFinishUpgradeCommand,
         CrateAd::AdCrateSpawnCommand, CrateAd::AdCrateClaimCommand, CrateAd::AdCrateResetLimitsCommand,
-        CrateAd::AdCrateSetOnRailCommand, CrateAd::CrateSpawnCommand, CrateAd::CrateClaimCommand>();
+        CrateAd::AdCrateSetOnRailCommand, CrateAd::CrateSpawnCommand, CrateAd::CrateClaimCommand,
+        MegaJob::LocomotiveMegaJobDispatchCommand, MegaJob::LocomotiveMegaJobSpeedUpCommand,
+        MegaJob::LocomotiveMegaJobCollectCommand, MegaJob::LocomotiveMegaJobForceCollectCommand,
+        MegaJob::LocomotiveMegaJobUnlockCommand, MegaJob::LocomotiveMegaJobSpeedUpWithVideoAdCommand,
+        MegaJob::WagonMegaJobCollectCommand, MegaJob::WagonMegaJobDispatchCommand, MegaJob::WagonMegaJobSpeedUpCommand,
+        MegaJob::WagonMegaJobUnlockCommand>();
     return registry;
 }
 
@@ -74,7 +80,7 @@ const Backend::BackendCommandRegistry<GameModelContext>& GameModelContext::Backe
         Survey::SurveyTriggerCommand, RateBox::RateBoxOpenCommand, SocialInvite::SocialInviteShareLinkCommand,
         TrainRoute::TrainRouteScheduleCommand, TrainCargo::TrainCargoLoadCommand, Job::JobCreateCommand,
         Locomotive::LocomotiveAssignReferenceCommand, Game::NuvoIdUpdated, CrateAd::AdCrateSpawnBackendCommand,
-        CrateAd::CrateSpawnBackendCommand>();
+        CrateAd::CrateSpawnBackendCommand, MegaJob::LocomotiveMegaJobUnlockCommandServer>();
     return registry;
 }
 

@@ -10,6 +10,7 @@
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/Message/MessageModel.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
+#include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
 #include "Scripts/Game/Model/Player/PlayerModel.h"
 #include "Scripts/Game/Model/RateBox/RateBoxModel.h"
 #include "Scripts/Game/Model/Region/RegionModel.h"
@@ -31,6 +32,7 @@ const ModelRegistry& GameModels() {
                           TrainCargo::TrainCargoModel, Survey::SurveyModel, SupplyDepot::SupplyDepotModel,
                           SocialInvite::SocialInviteModel,
                           Region::RegionModel, RateBox::RateBoxModel, Player::PlayerModel, Message::MessageModel,
+                          MegaJob::WagonMegaJobModel, MegaJob::LocomotiveMegaJobModel,
                           MaterialAvailability::MaterialAvailabilityModel, Locomotive::LocomotiveModel,
                           Location::LocationModel, Job::JobModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
                           ClientStorageData::ClientStorageDataModel, Ad::AdSettingModel>();

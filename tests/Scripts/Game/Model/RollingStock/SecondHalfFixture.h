@@ -15,6 +15,7 @@
 #include "Scripts/Game/Model/CrateAd/CrateAdModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateModel.h"
 #include "Scripts/Game/Model/Game/GameModel.h"
+#include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
 #include "Scripts/Game/Model/RollingStock/RollingStockFixture.h"
 #include "Scripts/Game/Model/SupplyDepot/SupplyDepotModel.h"
 
@@ -23,9 +24,10 @@ namespace Game::Model::Testing {
 inline const ModelRegistry& SecondHalfModels() {
     static const ModelRegistry registry =
         ModelRegistry::Of<WagonDepot::WagonDepotModel, TrainRoute::TrainRouteModel, TrainCargo::TrainCargoModel,
-                          SupplyDepot::SupplyDepotModel, Region::RegionModel, Locomotive::LocomotiveModel,
-                          Location::LocationModel, Job::JobModel, CrateAd::CrateAdModel, CrateAd::CrateModel,
-                          Game::GameModel, Ad::AdSettingModel, EconomyStandIn>();
+                          SupplyDepot::SupplyDepotModel, Region::RegionModel, MegaJob::WagonMegaJobModel,
+                          MegaJob::LocomotiveMegaJobModel, Locomotive::LocomotiveModel, Location::LocationModel,
+                          Job::JobModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
+                          Ad::AdSettingModel, EconomyStandIn>();
     return registry;
 }
 
