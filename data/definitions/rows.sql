@@ -326,3 +326,24 @@ INSERT INTO consumable (id, material_id, type, amount) VALUES
 INSERT INTO game_settings (module, name, value) VALUES
     ('ad_crate', 'spawn_durations', '[60,120,300]'),
     ('ad_crate', 'reset_duration', '86400');
+
+-- Price rows 301.. of the passenger stat row pt_stat_era_1_1 (base 300).
+INSERT INTO passenger_train_upgrade_price (id, capacity_price, fuel_efficiency_price, durability_price, speed_price,
+                                           advanced_capacity_price) VALUES
+    (301, '{"Items": [{"Id": 1, "Value": "money", "Amount": 10, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 11, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 12, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 13, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 100, "IsDoubleable": false, "Weight": 0}]}'),
+    (302, '{"Items": [{"Id": 1, "Value": "money", "Amount": 20, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 22, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 24, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 26, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 200, "IsDoubleable": false, "Weight": 0}]}'),
+    (303, '{"Items": [{"Id": 1, "Value": "money", "Amount": 30, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 33, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 36, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 39, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 300, "IsDoubleable": false, "Weight": 0}]}'),
+    (304, '{"Items": [{"Id": 1, "Value": "money", "Amount": 40, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 44, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 48, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 52, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 400, "IsDoubleable": false, "Weight": 0}]}'),
+    (305, '{"Items": [{"Id": 1, "Value": "money", "Amount": 50, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 55, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 60, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 65, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 500, "IsDoubleable": false, "Weight": 0}]}'),
+    (306, '{"Items": [{"Id": 1, "Value": "money", "Amount": 60, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 66, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 72, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 78, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 600, "IsDoubleable": false, "Weight": 0}]}');
+
+INSERT INTO passenger_train_info (passenger_train_id, build_date, country, engine, whyte, length, weight,
+                                  tractive_effort, power_units) VALUES
+    ('pt_steam_1', '1925', 'Nowhere', 'steam', '4-6-2', '21 m', '150 t', '140 kN', '1');
+
+-- Level 1 unloads 60 passengers per 100 s; level 2 unloads 8.
+INSERT INTO passenger_station_level (level, unload_rails_count, unloaded_passengers_count_per_hundred_seconds, capacity,
+                                     warehouse_limit, upgrade_cooldown, price, req_era_year, gem_req_era_year, gem_price,
+                                     building_visual_index, rails_visual_index) VALUES
+    (1, 2, 60, 100, 0, 0, NULL, 'year_1', 'year_1', NULL, 1, 1),
+    (2, 3, 8, 150, 0, 300, '{"Items": [{"Id": 1, "Value": "money", "Amount": 50, "IsDoubleable": false, "Weight": 0}]}', 'year_1', 'year_1', '{"Items": [{"Id": 1, "Value": "gem", "Amount": 9, "IsDoubleable": false, "Weight": 0}]}', 2, 2);

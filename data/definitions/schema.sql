@@ -427,3 +427,39 @@ CREATE TABLE consumable (
     type TEXT,
     amount INTEGER NOT NULL DEFAULT 0
 );
+
+CREATE TABLE passenger_train_upgrade_price (
+    id INTEGER PRIMARY KEY,
+    capacity_price TEXT,
+    fuel_efficiency_price TEXT,
+    durability_price TEXT,
+    speed_price TEXT,
+    advanced_capacity_price TEXT
+);
+
+CREATE TABLE passenger_train_info (
+    passenger_train_id TEXT PRIMARY KEY,
+    build_date TEXT,
+    country TEXT,
+    engine TEXT,
+    whyte TEXT,
+    length TEXT,
+    weight TEXT,
+    tractive_effort TEXT,
+    power_units TEXT
+);
+
+CREATE TABLE passenger_station_level (
+    level INTEGER PRIMARY KEY,
+    unload_rails_count INTEGER NOT NULL DEFAULT 0,
+    unloaded_passengers_count_per_hundred_seconds INTEGER NOT NULL DEFAULT 0,
+    capacity INTEGER NOT NULL DEFAULT 0,
+    warehouse_limit INTEGER NOT NULL DEFAULT 0,
+    upgrade_cooldown INTEGER NOT NULL DEFAULT 0,
+    price TEXT,
+    req_era_year TEXT,
+    gem_req_era_year TEXT,
+    gem_price TEXT,
+    building_visual_index INTEGER NOT NULL DEFAULT 0,
+    rails_visual_index INTEGER NOT NULL DEFAULT 0
+);

@@ -21,7 +21,9 @@
 #include "Scripts/Definitions/MessageDefinition.h"
 #include "Scripts/Definitions/MusicTrackDefinition.h"
 #include "Scripts/Definitions/NotificationDefinition.h"
+#include "Scripts/Definitions/PassengerStationLevelDefinition.h"
 #include "Scripts/Definitions/PassengerTrainDefinition.h"
+#include "Scripts/Definitions/PassengerTrainUpgradePriceDefinition.h"
 #include "Scripts/Definitions/PlayerLevelDefinition.h"
 #include "Scripts/Definitions/RegionDefinition.h"
 #include "Scripts/Definitions/StatusCodeDefinition.h"
@@ -47,7 +49,8 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         EventRunDefinition, JobDefinition, JobLineDefinition, JobTypeDefinition, WagonDefinition,
         WagonCategoryDefinition, WagonDefaultLevelDefinition, WagonDepotLevelDefinition,
         SupplyDepotLevelDefinition, ConsumableDefinition, MegaJobLocomotiveSlotDefinition, MegaJobWagonDefinition,
-        MegaJobWagonSlotDefinition>();
+        MegaJobWagonSlotDefinition, PassengerTrainUpgradePriceDefinition, PassengerTrainInfoDefinition,
+        PassengerStationLevelDefinition>();
     return registry;
 }
 

@@ -17,6 +17,8 @@
 #include "Scripts/Game/Model/WagonDepot/WagonDepotCommands.h"
 #include "Scripts/Game/Model/Game/GameModel.h"
 #include "Scripts/Game/Model/InitialData.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationCommands.h"
+#include "Scripts/Game/Model/PassengerTrain/PassengerTrainCommands.h"
 #include "Scripts/Game/Model/Player/PlayerLevelCommands.h"
 #include "Scripts/Game/Model/Player/PlayerProfileCommands.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
@@ -70,7 +72,18 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         MegaJob::LocomotiveMegaJobCollectCommand, MegaJob::LocomotiveMegaJobForceCollectCommand,
         MegaJob::LocomotiveMegaJobUnlockCommand, MegaJob::LocomotiveMegaJobSpeedUpWithVideoAdCommand,
         MegaJob::WagonMegaJobCollectCommand, MegaJob::WagonMegaJobDispatchCommand, MegaJob::WagonMegaJobSpeedUpCommand,
-        MegaJob::WagonMegaJobUnlockCommand>();
+        MegaJob::WagonMegaJobUnlockCommand, PassengerTrain::PassengerTrainParkToDepotCommand,
+        PassengerTrain::PassengerTrainSpeedUpCommand, PassengerTrain::PassengerTrainUpgradeCapacityStatCommand,
+        PassengerTrain::PassengerTrainUpgradeDurabilityStatCommand,
+        PassengerTrain::PassengerTrainUpgradeFuelEfficiencyStatCommand, PassengerTrain::PassengerTrainUpgradeSpeedStatCommand,
+        PassengerTrain::PassengerTrainUseDurabilityConsumableCommand, PassengerStation::PassengerStationUpgradeCommand,
+        PassengerStation::PassengerStationUpgradeForGemsCommand, PassengerStation::PassengerStationSpeedUpUpgradeCommand,
+        PassengerStation::PassengerStationFinishUpgradeCommand, PassengerStation::PassengerStationReserveRailCommand,
+        PassengerStation::PassengerStationRegeneratePassengerCommand,
+        PassengerStation::PassengerJobDispatchingWizardSetupJobDefinitionCommand,
+        PassengerStation::PassengerJobDispatchingWizardSetupRailCommand,
+        PassengerStation::PassengerJobDispatchingWizardSetupTrainCommand,
+        PassengerStation::PassengerJobDispatchingWizardCompleteCommand>();
     return registry;
 }
 
@@ -80,7 +93,8 @@ const Backend::BackendCommandRegistry<GameModelContext>& GameModelContext::Backe
         Survey::SurveyTriggerCommand, RateBox::RateBoxOpenCommand, SocialInvite::SocialInviteShareLinkCommand,
         TrainRoute::TrainRouteScheduleCommand, TrainCargo::TrainCargoLoadCommand, Job::JobCreateCommand,
         Locomotive::LocomotiveAssignReferenceCommand, Game::NuvoIdUpdated, CrateAd::AdCrateSpawnBackendCommand,
-        CrateAd::CrateSpawnBackendCommand, MegaJob::LocomotiveMegaJobUnlockCommandServer>();
+        CrateAd::CrateSpawnBackendCommand, MegaJob::LocomotiveMegaJobUnlockCommandServer,
+        PassengerTrain::PassengerTrainAssignReferenceCommand>();
     return registry;
 }
 

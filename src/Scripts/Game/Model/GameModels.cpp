@@ -11,6 +11,8 @@
 #include "Scripts/Game/Model/Message/MessageModel.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationModel.h"
+#include "Scripts/Game/Model/PassengerTrain/PassengerTrainModel.h"
 #include "Scripts/Game/Model/Player/PlayerModel.h"
 #include "Scripts/Game/Model/RateBox/RateBoxModel.h"
 #include "Scripts/Game/Model/Region/RegionModel.h"
@@ -31,7 +33,8 @@ const ModelRegistry& GameModels() {
         ModelRegistry::Of<WagonDepot::WagonDepotModel, UnlockKey::UnlockKeyModel, TrainRoute::TrainRouteModel,
                           TrainCargo::TrainCargoModel, Survey::SurveyModel, SupplyDepot::SupplyDepotModel,
                           SocialInvite::SocialInviteModel,
-                          Region::RegionModel, RateBox::RateBoxModel, Player::PlayerModel, Message::MessageModel,
+                          Region::RegionModel, RateBox::RateBoxModel, Player::PlayerModel, PassengerTrain::PassengerTrainModel,
+                          PassengerStation::PassengerStationModel, Message::MessageModel,
                           MegaJob::WagonMegaJobModel, MegaJob::LocomotiveMegaJobModel,
                           MaterialAvailability::MaterialAvailabilityModel, Locomotive::LocomotiveModel,
                           Location::LocationModel, Job::JobModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,

@@ -1,8 +1,10 @@
 #pragma once
-// What the trainyard's rails need of the passenger station: the platform rails it has.
+// What the trainyard's rails and the presentation need of the passenger station: its platform rails.
+#include <memory>
 #include <optional>
 
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationRailData.h"
 
 namespace Game::Model::PassengerStation {
 
@@ -14,6 +16,12 @@ public:
     // True when a new rail was made for the id.
     virtual bool CreatePassengerRail(const std::string& railId) = 0;
     virtual std::optional<Identifiers::RailId> GetPassengerRail(const std::string& railId) const = 0;
+    // The passenger rail of that train; none when it has none.
+    virtual std::optional<Identifiers::RailId> GetPassengerRailIdByReference(
+        const Identifiers::PassengerTrainReferenceId& reference) const = 0;
+    // The record of that rail, shared with the model; null when the station has no such rail.
+    virtual std::shared_ptr<const PassengerStationRailData> GetPassengerRailDataById(
+        const Identifiers::RailId& railId) const = 0;
 };
 
 } // namespace Game::Model::PassengerStation

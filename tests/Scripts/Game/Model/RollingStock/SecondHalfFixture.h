@@ -16,18 +16,43 @@
 #include "Scripts/Game/Model/CrateAd/CrateModel.h"
 #include "Scripts/Game/Model/Game/GameModel.h"
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationModel.h"
+#include "Scripts/Game/Model/PassengerTrain/PassengerTrainModel.h"
 #include "Scripts/Game/Model/RollingStock/RollingStockFixture.h"
 #include "Scripts/Game/Model/SupplyDepot/SupplyDepotModel.h"
 
 namespace Game::Model::Testing {
 
+// The city's passenger supply and the passenger automation depot.
+class PassengerEconomyStandIn final : public ModelBase<StandInSessionData>,
+                                      public RollingStock::ICityPassengerSupply,
+                                      public RollingStock::IPassengerAutomationUpkeep {
+public:
+    QUARROWE_TYPE_NAME(PassengerEconomyStandIn, "Tests.PassengerEconomyStandIn");
+    static constexpr ModelAttribute Model{"test_passenger_economy"};
+    using RegistryBases =
+        Quarrowe::Common::Utils::TypeList<RollingStock::ICityPassengerSupply, RollingStock::IPassengerAutomationUpkeep>;
+
+    std::int32_t perHour = 0;
+    std::int32_t usedByLines = 0;
+    std::vector<std::string> calls;
+
+    std::int32_t GetCurrentPassengersPerHour() const override { return perHour; }
+    std::int32_t UsedPassengersAmount() const override { return usedByLines; }
+    void RecalculateCurrentIncome() override { calls.push_back("RecalculateCurrentIncome"); }
+    void RecalculateCurrentMilestone(const Identifiers::PassengerAutomationLineId& line) override {
+        calls.push_back("RecalculateCurrentMilestone " + line.Id());
+    }
+};
+
 inline const ModelRegistry& SecondHalfModels() {
     static const ModelRegistry registry =
         ModelRegistry::Of<WagonDepot::WagonDepotModel, TrainRoute::TrainRouteModel, TrainCargo::TrainCargoModel,
-                          SupplyDepot::SupplyDepotModel, Region::RegionModel, MegaJob::WagonMegaJobModel,
+                          SupplyDepot::SupplyDepotModel, Region::RegionModel, PassengerTrain::PassengerTrainModel,
+                          PassengerStation::PassengerStationModel, MegaJob::WagonMegaJobModel,
                           MegaJob::LocomotiveMegaJobModel, Locomotive::LocomotiveModel, Location::LocationModel,
                           Job::JobModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
-                          Ad::AdSettingModel, EconomyStandIn>();
+                          Ad::AdSettingModel, EconomyStandIn, PassengerEconomyStandIn>();
     return registry;
 }
 
@@ -109,6 +134,13 @@ protected:
         std::vector<TEvent> seen;
     };
 
+    PassengerEconomyStandIn& City() { return *context->Get<PassengerEconomyStandIn>(); }
+    PassengerTrain::PassengerTrainModel& PassengerTrains() {
+        return *context->Get<PassengerTrain::PassengerTrainModel>();
+    }
+    PassengerStation::PassengerStationModel& Station() {
+        return *context->Get<PassengerStation::PassengerStationModel>();
+    }
     SupplyDepot::SupplyDepotModel& SupplyDepots() { return *context->Get<SupplyDepot::SupplyDepotModel>(); }
 
     std::vector<std::string> events;

@@ -43,6 +43,16 @@ struct Station : Game::Model::PassengerStation::IPassengerStationModel {
         return true;
     }
     std::optional<RailId> GetPassengerRail(const std::string& id) const override { return RailId(id); }
+    std::optional<RailId> GetPassengerRailIdByReference(
+        const Game::Model::Identifiers::PassengerTrainReferenceId&) const override {
+        return std::nullopt;
+    }
+    std::shared_ptr<const Game::Model::PassengerStation::PassengerStationRailData> GetPassengerRailDataById(
+        const RailId& id) const override {
+        auto rail = std::make_shared<Game::Model::PassengerStation::PassengerStationRailData>();
+        rail->Id = id;
+        return rail;
+    }
 };
 
 struct Fuel : Game::Model::FuelStation::IFuelStationModel {
