@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Quarrowe.Common.Application/Commands/ICommandInputData.h"
 #include "Quarrowe.Common.Backend/Commands/CommandDataConverter.h"
 #include "Quarrowe.Common.Backend/Commands/CommandResponseData.h"
 #include "Quarrowe.Common.Backend/Commands/CommandsSender.h"

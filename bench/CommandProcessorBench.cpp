@@ -11,6 +11,8 @@
 #include <new>
 #include <vector>
 
+#include "Quarrowe.Common.Application/Commands/CommandBase.h"
+#include "Quarrowe.Common.Application/Commands/ICommandInputData.h"
 #include "Quarrowe.Common.Application/Commands/CommandProcessor.h"
 #include "Quarrowe.Common.Application/Context/ModuleContext.h"
 #include "Quarrowe.Common.Utils/CommandRegistry.h"

@@ -144,7 +144,7 @@ void BM_Tick_PriorityQueue(benchmark::State& state) {
 }
 BENCHMARK(BM_Tick_PriorityQueue)->Arg(0)->Arg(1);
 
-// Schedule and unschedule of one callback, each found by a linear search of the store.
+// Schedule and unschedule of one callback, each found through the store's index by callback.
 void BM_ScheduleUnschedule(benchmark::State& state) {
     ClockScope clock;
     const auto stored = static_cast<std::size_t>(state.range(0));

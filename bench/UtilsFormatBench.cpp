@@ -1,12 +1,15 @@
 // Per-frame text of timers and numbers, and definition-column enum reads, against the plain C
-// ways of producing the same results.
+// ways of producing the same results. The number texts report their heap allocations per call
+// ("allocs"): a short result fits the string's own buffer and allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "AllocationCounter.h"
 #include "Quarrowe.Common.Utils/EnumUtils.h"
 #include "Scripts/Utils/NumberExtensions.h"
 #include "Scripts/Utils/TimeSpanUtils.h"
@@ -77,6 +80,7 @@ void BM_CV3Format_ReusedBuffer(benchmark::State& state) {
     std::string buffer;
     buffer.reserve(32);
     std::size_t i = 0;
+    Bench::AllocationCounter allocations(state);
     for (auto _ : state) {
         buffer.clear();
         Utils::NumberExtensions::AppendCV3Format(buffer, kNumbers[i++ & 7]);
@@ -85,28 +89,113 @@ void BM_CV3Format_ReusedBuffer(benchmark::State& state) {
 }
 BENCHMARK(BM_CV3Format_ReusedBuffer);
 
+// The text as callers take it, a new string per call.
+void BM_ToCV3Format_Int(benchmark::State& state) {
+    std::size_t i = 0;
+    Bench::AllocationCounter allocations(state);
+    for (auto _ : state) {
+        auto text = Utils::NumberExtensions::ToCV3Format(kNumbers[i++ & 7]);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_ToCV3Format_Int);
+
+constexpr std::array<float, 8> kFloats{7.4F, 1234.5F, -56789.2F, 1234567.0F, 999.5F, 100000.0F, -2.5F, 42424242.0F};
+
+void BM_ToCV3Format_Float(benchmark::State& state) {
+    std::size_t i = 0;
+    Bench::AllocationCounter allocations(state);
+    for (auto _ : state) {
+        auto text = Utils::NumberExtensions::ToCV3Format(kFloats[i++ & 7]);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_ToCV3Format_Float);
+
+// snprintf of the digits, then the groups put in by hand.
+void GroupedSnprintf(char (&out)[32], long long value) {
+    char digits[24];
+    const unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    const int count = std::snprintf(digits, sizeof digits, "%llu", magnitude);
+    int o = 0;
+    if (value < 0) out[o++] = '-';
+    for (int d = 0; d < count; ++d) {
+        if (d > 0 && (count - d) % 3 == 0) out[o++] = ' ';
+        out[o++] = digits[d];
+    }
+    out[o] = '\0';
+}
+
 void BM_CV3Format_Snprintf(benchmark::State& state) {
     char buffer[32];
     std::size_t i = 0;
+    Bench::AllocationCounter allocations(state);
     for (auto _ : state) {
-        const int value = kNumbers[i++ & 7];
-        const long long v = value;
-        const unsigned long long m = v < 0 ? static_cast<unsigned long long>(-v) : static_cast<unsigned long long>(v);
-        const char* sign = v < 0 ? "-" : "";
-        if (m >= 1000000000ULL) {
-            std::snprintf(buffer, sizeof buffer, "%s%llu %03llu %03llu %03llu", sign, m / 1000000000ULL,
-                          m / 1000000 % 1000, m / 1000 % 1000, m % 1000);
-        } else if (m >= 1000000ULL) {
-            std::snprintf(buffer, sizeof buffer, "%s%llu %03llu %03llu", sign, m / 1000000, m / 1000 % 1000, m % 1000);
-        } else if (m >= 1000ULL) {
-            std::snprintf(buffer, sizeof buffer, "%s%llu %03llu", sign, m / 1000, m % 1000);
-        } else {
-            std::snprintf(buffer, sizeof buffer, "%s%llu", sign, m);
-        }
+        GroupedSnprintf(buffer, kNumbers[i++ & 7]);
         benchmark::DoNotOptimize(buffer);
     }
 }
 BENCHMARK(BM_CV3Format_Snprintf);
+
+void BM_CV3Format_Float_Snprintf(benchmark::State& state) {
+    char buffer[32];
+    std::size_t i = 0;
+    Bench::AllocationCounter allocations(state);
+    for (auto _ : state) {
+        const float value = kFloats[i++ & 7];
+        // Halves away from zero, as the game's format rounds.
+        GroupedSnprintf(buffer, std::llround(static_cast<double>(value)));
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+BENCHMARK(BM_CV3Format_Float_Snprintf);
+
+constexpr std::array<int, 8> kHumanizedInts{7, 1234, 56789, 1234567, 999, 100000, 2000000000, 42424242};
+constexpr std::array<float, 8> kHumanized{7.0F, 1234.0F, 56789.0F, 1234567.0F, 999.0F, 100000.0F, 2.0e9F, 42424242.0F};
+
+void BM_Humanize_Float(benchmark::State& state) {
+    std::size_t i = 0;
+    Bench::AllocationCounter allocations(state);
+    for (auto _ : state) {
+        auto text = Utils::NumberExtensions::Humanize(kHumanized[i++ & 7]);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_Humanize_Float);
+
+void BM_Humanize_Int(benchmark::State& state) {
+    std::size_t i = 0;
+    Bench::AllocationCounter allocations(state);
+    for (auto _ : state) {
+        auto text = Utils::NumberExtensions::Humanize(kHumanizedInts[i++ & 7], false);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_Humanize_Int);
+
+// The peer: the power of 1000 by comparisons, "%.2f" and the suffix, trailing zeros of the
+// pattern "0.00" trimmed by hand.
+void BM_Humanize_Snprintf(benchmark::State& state) {
+    static constexpr const char* suffixes[] = {"", "K", "M", "G", "T", "P", "E", "Z", "Y"};
+    char buffer[32];
+    std::size_t i = 0;
+    Bench::AllocationCounter allocations(state);
+    for (auto _ : state) {
+        double value = kHumanized[i++ & 7];
+        int k = 0;
+        while (value >= 1000.0 && k < 8) {
+            value /= 1000.0;
+            ++k;
+        }
+        int n = std::snprintf(buffer, sizeof buffer, "%.2f", value);
+        while (n > 0 && buffer[n - 1] == '0') --n;
+        if (n > 0 && buffer[n - 1] == '.') --n;
+        std::snprintf(buffer + n, sizeof buffer - static_cast<std::size_t>(n), "%s", suffixes[k]);
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+BENCHMARK(BM_Humanize_Snprintf);
 
 constexpr std::array<std::string_view, 8> kNames{"Cargo",     "Passenger", "Mail",    "Fuel",
                                                  "Livestock", "Tanker",    "Special", "Cargo"};

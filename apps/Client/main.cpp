@@ -12,6 +12,7 @@
 
 #include "Content/ContentRegistry.h"
 #include "Engine/Application.h"
+#include "Engine/DeviceSettings.h"
 #include "Engine/EngineReset.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
@@ -19,6 +20,7 @@
 #include "Engine/Random.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Time.h"
+#include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
 #include "System/Exception.h"
 #include "System/NumberFormat.h"
 
@@ -36,15 +38,20 @@ struct Options {
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
     std::string dataDir = "build/data";
+    std::optional<Engine::SystemLanguage> language;
+    std::string caFile;
     bool help = false;
 };
 
 constexpr const char* Usage =
-    "Usage: Client [--frames N] [--seconds S] [--data-dir PATH] [--help]\n"
+    "Usage: Client [--frames N] [--seconds S] [--data-dir PATH] [--language NAME] [--ca-file PATH] [--help]\n"
     "Runs the headless game client at 60 frames per second.\n"
     "  --frames N      stop after N frames (N >= 1)\n"
     "  --seconds S     stop after S seconds of real time (S > 0)\n"
     "  --data-dir PATH the persistent data folder (default: build/data)\n"
+    "  --language NAME the device language, e.g. German (default: the line \"language = NAME\"\n"
+    "                  of device.cfg in the data folder, else English)\n"
+    "  --ca-file PATH  also trust the certificate authorities in this PEM file (a local backend's)\n"
     "  --help          show this text\n"
     "Without a limit it runs until SIGINT or SIGTERM, or until the game quits.\n";
 
@@ -88,6 +95,17 @@ Options Parse(int argc, char** argv) {
             auto text = valueFor(arg);
             if (text.empty()) throw OptionError{"--data-dir needs a folder"};
             options.dataDir = std::string(text);
+        } else if (arg == "--language") {
+            auto text = valueFor(arg);
+            options.language = Engine::DeviceSettings::ParseLanguage(text);
+            if (!options.language)
+                throw OptionError{"--language needs a language name such as English or German, not '" +
+                                  std::string(text) + "'"};
+        } else if (arg == "--ca-file") {
+            auto text = valueFor(arg);
+            if (text.empty() || !std::filesystem::is_regular_file(std::string(text)))
+                throw OptionError{"--ca-file needs a readable file, not '" + std::string(text) + "'"};
+            options.caFile = std::string(text);
         } else {
             throw OptionError{"unknown option '" + std::string(argv[i]) + "'"};
         }
@@ -119,11 +137,17 @@ int main(int argc, char** argv) {
     }
     auto dataDir = std::filesystem::absolute(options.dataDir, ec).lexically_normal().string();
     Engine::Application::SetPersistentDataPath(dataDir);
+    const Engine::SystemLanguage language = Engine::DeviceSettings::ApplyLanguage(
+        options.language, std::filesystem::path(dataDir) / Engine::DeviceSettings::FileName);
+    // Added to the system's trust store, never in its place.
+    if (!options.caFile.empty())
+        Quarrowe::Common::Backend::HttpClientSendBehaviour::SetAdditionalCaFile(options.caFile);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
     std::printf("Client: data folder %s\n", Engine::Application::PersistentDataPath().c_str());
+    std::printf("Client: device language %s\n", Engine::ToString(language));
     int exitCode = 0;
     {
         Engine::FrameDriver driver(std::make_unique<Engine::RealClock>());

@@ -266,6 +266,10 @@ INSERT INTO event_run (id, locomotive_ids) VALUES
     ('event_run_1', 'loco_event_1;;'),
     ('event_run_2', '');
 
+INSERT INTO boost (id, category, operation, sprite_id, value, affected) VALUES
+    ('boost_fuel_1', 'job_fuel_cost', 'multiply', 'icon_boost_fuel', 0.9, '{"Type":"job","Affected":[]}'),
+    ('boost_speed_1', 'train_speed', 'addition', 'icon_boost_speed', 5, '{"Type":"locomotive","Affected":[]}');
+
 -- The cargo road: a hopper job at location_start (distance 100) and a story job at location_a.
 UPDATE location SET distance = 100, rail_max_visual_index = 3, name_loca_key = 'location_start_name',
                     sprite_id = 'location_start_sprite' WHERE id = 'location_start';
@@ -287,7 +291,8 @@ INSERT INTO job (id, type, location_id, job_line_id, level, train_condition, tim
     ('job_story_1', 'cargo', 'location_a', 'line_1', 2, '', 0, 'job_story_1_name', 'job_story', 'speech_story_1'),
     ('job_ore_raw', 'raw_material', 'location_start', NULL, 1, '[]', 0, 'job_ore_raw_name', 'job_ore', ''),
     ('job_passengers', 'passenger', 'location_c', NULL, 1, NULL, 0, 'job_passengers_name', 'job_passengers', NULL),
-    ('job_b_cargo', 'cargo', 'location_c', '', 1, NULL, 0, 'job_b_cargo_name', 'job_b', NULL);
+    ('job_b_cargo', 'cargo', 'location_c', '', 1, NULL, 0, 'job_b_cargo_name', 'job_b', NULL),
+    ('job_exchange_1', 'exchange', 'location_c', NULL, 1, NULL, 0, 'job_exchange_1_name', 'job_exchange', NULL);
 
 INSERT INTO wagon_category (id, materials, name_loca_key, sorting) VALUES
     ('hopper', 'coal;ore', 'wagon_category_hopper', 1),

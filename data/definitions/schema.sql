@@ -357,6 +357,15 @@ CREATE TABLE event_run (
     locomotive_ids TEXT
 );
 
+CREATE TABLE boost (
+    id TEXT PRIMARY KEY,
+    category TEXT,
+    operation TEXT,
+    sprite_id TEXT,
+    value REAL NOT NULL DEFAULT 0,
+    affected TEXT
+);
+
 CREATE TABLE job (
     id TEXT PRIMARY KEY,
     type TEXT,

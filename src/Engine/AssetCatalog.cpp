@@ -2,8 +2,11 @@
 
 #include <deque>
 #include <exception>
+#include <map>
 #include <mutex>
 
+#include "Engine/CatalogLoader/CatalogLoader.h"
+#include "Engine/CatalogLoader/HeadlessCatalogLoader.h"
 #include "Engine/Instantiate.h"
 #include "Engine/Logger.h"
 #include "Engine/Runtime.h"
@@ -30,6 +33,9 @@ struct AssetCatalogState {
     std::mutex mutex; // guards catalog only: the queue is main-thread state
     std::shared_ptr<IAssetCatalog> catalog = std::make_shared<HeadlessAssetCatalog>();
     std::deque<PendingInstantiation> pending;
+    // The catalog loader and the completions it scheduled, by frame (in scheduling order within one).
+    std::shared_ptr<Catalog::ICatalogLoader> loader;
+    std::multimap<std::int32_t, std::function<void()>> scheduled;
 };
 
 template <>
@@ -76,6 +82,17 @@ void Run(PendingInstantiation& item) {
 
 void CompleteCatalogInstantiations(AssetCatalogState& state) {
     const std::int32_t frame = Time::FrameCount();
+    // Loader completions first: a template instantiated this frame may have been loaded by one.
+    // Work scheduled while this runs lands in a later frame.
+    while (!state.scheduled.empty() && state.scheduled.begin()->first <= frame) {
+        std::function<void()> work = std::move(state.scheduled.begin()->second);
+        state.scheduled.erase(state.scheduled.begin());
+        try {
+            work();
+        } catch (...) {
+            Debug::DefaultLogger().LogException(std::current_exception());
+        }
+    }
     while (!state.pending.empty() && state.pending.front().frame < frame) {
         PendingInstantiation item = std::move(state.pending.front());
         state.pending.pop_front();
@@ -145,6 +162,32 @@ std::shared_ptr<IAssetCatalog> AssetCatalog::Install(std::shared_ptr<IAssetCatal
     std::swap(state.catalog, catalog);
     return catalog;
 }
+
+namespace Catalog {
+
+std::shared_ptr<ICatalogLoader> CatalogLoader::Current() {
+    State& state = GetState();
+    if (!state.loader) state.loader = std::make_shared<HeadlessCatalogLoader>();
+    return state.loader;
+}
+
+std::shared_ptr<ICatalogLoader> CatalogLoader::Install(std::shared_ptr<ICatalogLoader> loader) {
+    State& state = GetState();
+    if (!loader) loader = std::make_shared<HeadlessCatalogLoader>();
+    std::swap(state.loader, loader);
+    return loader;
+}
+
+void CatalogLoader::Schedule(std::function<void()> work, int framesFromNow) {
+    if (!work) return;
+    State& state = GetState();
+    const std::int32_t due = Time::FrameCount() + (framesFromNow < 1 ? 1 : framesFromNow);
+    state.scheduled.emplace(due, std::move(work));
+}
+
+std::size_t CatalogLoader::PendingWork() { return GetState().scheduled.size(); }
+
+} // namespace Catalog
 
 std::shared_ptr<CatalogOperation> HeadlessAssetCatalog::InstantiateAsync(const std::string& key,
                                                                          const Ref<Transform>& parent,

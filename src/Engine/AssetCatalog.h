@@ -11,6 +11,9 @@
 // frame after the request (after that phase's scene loads), in request order. A completion
 // handler added to an operation that is already done runs at once, before OnCompleted returns;
 // otherwise handlers run on completion, in the order added, each exception logged.
+//
+// The same module holds the catalog loader (CatalogLoader/CatalogLoader.h): its scheduled
+// completions run in the same step, before the instantiations.
 #include <functional>
 #include <memory>
 #include <string>

@@ -7,6 +7,7 @@
 
 #include "Engine/EngineReset.h"
 #include "Engine/FrameDriver.h"
+#include "Engine/HierarchyVersion.h"
 #include "Engine/Logger.h"
 #include "Engine/Time.h"
 #include "System/Exception.h"
@@ -161,6 +162,7 @@ SceneObject* EngineCore::NewCopy(const SceneObject& original) {
 }
 
 void EngineCore::RegisterComponent(Component* component) {
+    Detail::BumpHierarchyVersion();
     EngineState& state = State();
     state.components.emplace(component->InstanceId(), component);
     if (component->_frameHooks) state.frameComponents.Add(component);
@@ -517,6 +519,7 @@ void EngineCore::DeliverQuit() {
 }
 
 void EngineCore::Unlink(Transform* transform) {
+    Detail::BumpHierarchyVersion();
     transform->OnUnlinking();
     std::vector<Transform*>* list = transform->SiblingList();
     if (list != nullptr) {
@@ -528,6 +531,7 @@ void EngineCore::Unlink(Transform* transform) {
 }
 
 void EngineCore::Link(Transform* transform, Transform* parent, int sceneHandle) {
+    Detail::BumpHierarchyVersion();
     if (parent != nullptr) {
         transform->_parent = parent;
         transform->SceneObject()->_sceneHandle = 0;

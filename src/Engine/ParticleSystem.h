@@ -4,8 +4,10 @@
 // playing at once; StopEmitting leaves the emitted particles alive (AliveAfterStop), StopAndClear
 // and Clear remove them.
 #include <string>
+#include <vector>
 
 #include "Engine/Component.h"
+#include "Engine/ParticleModules.h"
 
 namespace Engine {
 
@@ -36,6 +38,18 @@ public:
     bool EmissionEnabled() const noexcept { return _emissionEnabled; }
     void SetEmissionEnabled(bool value) noexcept { _emissionEnabled = value; }
 
+    // The main module's start values, the emission shape and the emission bursts; only recorded.
+    ParticleSystemScalingMode ScalingMode() const noexcept { return _scalingMode; }
+    void SetScalingMode(ParticleSystemScalingMode mode) noexcept { _scalingMode = mode; }
+    MinMaxCurve& StartSize() noexcept { return _startSize; }
+    const MinMaxCurve& StartSize() const noexcept { return _startSize; }
+    MinMaxCurve& StartSpeed() noexcept { return _startSpeed; }
+    const MinMaxCurve& StartSpeed() const noexcept { return _startSpeed; }
+    ParticleShapeModule& Shape() noexcept { return _shape; }
+    const ParticleShapeModule& Shape() const noexcept { return _shape; }
+    std::vector<ParticleBurst>& Bursts() noexcept { return _bursts; }
+    const std::vector<ParticleBurst>& Bursts() const noexcept { return _bursts; }
+
     // How often Play and Stop reached this system (directly or through a parent).
     int PlayCount() const noexcept { return _playCount; }
     int StopCount() const noexcept { return _stopCount; }
@@ -57,6 +71,11 @@ private:
     bool _liveParticles = false;
     int _playCount = 0;
     int _stopCount = 0;
+    ParticleSystemScalingMode _scalingMode = ParticleSystemScalingMode::Local;
+    MinMaxCurve _startSize{1.0F};
+    MinMaxCurve _startSpeed{5.0F};
+    ParticleShapeModule _shape;
+    std::vector<ParticleBurst> _bursts;
 };
 
 } // namespace Engine

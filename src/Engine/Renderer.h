@@ -16,6 +16,9 @@ public:
     Renderer() = default;
     Renderer(const Renderer&) = default;
 
+    bool Enabled() const noexcept { return EnabledFlag(); }
+    void SetEnabled(bool enabled) { SetEnabledFlag(enabled); }
+
     // Default: centre (0, 0, 0), size 0.
     Engine::Bounds LocalBounds() const noexcept { return _localBounds; }
     void SetLocalBounds(const Engine::Bounds& bounds) noexcept { _localBounds = bounds; }

@@ -102,8 +102,9 @@ private:
 };
 
 SecretStore& Secrets() {
-    static SecretStore store;
-    return store;
+    // Never destroyed: an upload on a worker thread may still log while the process exits.
+    static SecretStore* const store = new SecretStore();
+    return *store;
 }
 
 void ReplaceSecrets(std::string& text) {

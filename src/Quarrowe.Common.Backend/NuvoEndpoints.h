@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 
 namespace Quarrowe::Common::Backend {
 
@@ -56,7 +56,7 @@ struct AuthorizedUrlRequestParamData {
     std::optional<std::string> Name;
     std::optional<std::string> Value;
 };
-QUARROWE_BACKEND_JSON(AuthorizedUrlRequestParamData, Name, Value)
+QUARROWE_BACKEND_JSON_DECLARE(AuthorizedUrlRequestParamData);
 
 struct AuthorizedUrlRequestData {
     AuthorizedUrlRequestData() = default;
@@ -77,12 +77,12 @@ struct AuthorizedUrlRequestData {
         return params;
     }
 };
-QUARROWE_BACKEND_JSON(AuthorizedUrlRequestData, RememberMeToken, Target, Params)
+QUARROWE_BACKEND_JSON_DECLARE(AuthorizedUrlRequestData);
 
 struct StoreNotificationTokenRequestData {
     std::optional<std::string> Token;
 };
-QUARROWE_BACKEND_JSON(StoreNotificationTokenRequestData, Token)
+QUARROWE_BACKEND_JSON_DECLARE(StoreNotificationTokenRequestData);
 
 class UriUtils {
 public:

@@ -1,7 +1,10 @@
 #pragma once
 // Turns a language file in the resource store into a map from key to text. One loader serves every
 // language file of a configuration, so loaders keep no state of their own.
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include <tsl/ordered_map.h>
 
@@ -11,8 +14,15 @@ class TextAsset;
 
 namespace Quarrowe::Common::Localization {
 
+// Hashes a key the same way whether it comes as a string or a view, so that a lookup by view
+// makes no copy of the key.
+struct LanguageKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+};
+
 // Key to text, in the order the entries were first added (a reverse search walks that order).
-using LanguageDictionary = tsl::ordered_map<std::string, std::string>;
+using LanguageDictionary = tsl::ordered_map<std::string, std::string, LanguageKeyHash, std::equal_to<>>;
 
 class DictionaryLoaderBase {
 public:

@@ -42,7 +42,8 @@ Engine::LocalizationSettings::TableSource EngineLocalization::LanguageFileSource
         std::shared_ptr<LanguageFile> file = config.GetLanguageFileByLocale(localeCode);
         if (!file) return std::nullopt;
         file->LoadDictionary();
-        return *file->Dictionary();
+        const LanguageDictionary& dictionary = *file->Dictionary();
+        return tsl::ordered_map<std::string, std::string>(dictionary.begin(), dictionary.end());
     };
 }
 

@@ -22,12 +22,12 @@ LanguageDictionary& LanguageFile::Loaded() { return const_cast<LanguageDictionar
 
 bool LanguageFile::ContainsKey(std::string_view key) const {
     const LanguageDictionary& dictionary = Loaded();
-    return dictionary.find(std::string(key)) != dictionary.end();
+    return dictionary.find(key) != dictionary.end();
 }
 
 const std::string& LanguageFile::GetValue(std::string_view key) const {
     const LanguageDictionary& dictionary = Loaded();
-    const auto found = dictionary.find(std::string(key));
+    const auto found = dictionary.find(key);
     if (found == dictionary.end()) {
         throw System::KeyNotFoundException("The given key '" + std::string(key) +
                                            "' was not present in the dictionary.");

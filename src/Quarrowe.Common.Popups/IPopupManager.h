@@ -1,11 +1,14 @@
 #pragma once
-// What scene components and the session ask of the popup manager: opening a popup by its
-// parameters type, or with a parameters record.
-// The popup framework's manager implements it; until then tests hand in a fake.
+// What scene components, managers and the session ask of the popup manager: opening a popup by its
+// parameters type or with a parameters record, and the queries on the popup stack.
+// The popup framework's manager implements it; until then RecordingPopupManager stands in.
 #include <any>
+#include <functional>
+#include <string_view>
 #include <typeindex>
 #include <utility>
 
+#include "Quarrowe.Common.Popups/IPopup.h"
 #include "Quarrowe.Common.Popups/PopupOptions.h"
 
 namespace Quarrowe::Common::Popups {
@@ -28,6 +31,21 @@ public:
     }
     // The record is held by value in `parameters`; its type selects the popup.
     virtual void OpenWithParameters(std::any parameters, PopupOptions options) = 0;
+
+    // The popup on top of the stack; null when the stack is empty.
+    virtual IPopup* Peek() const = 0;
+    // No popup in the stack.
+    virtual bool IsEmpty() const = 0;
+    virtual bool IsVisible(std::string_view popupId, int instanceId) const = 0;
+    // The open popup of that instance nearest the top that `matches` accepts; null when none does.
+    virtual IPopup* Find(const std::function<bool(const IPopup&)>& matches, int instanceId) const = 0;
+
+    // The open popup of that class (or of a class derived from it) and instance; null when none.
+    template <class TPopup>
+    TPopup* Get(int instanceId = 0) const {
+        return dynamic_cast<TPopup*>(
+            Find([](const IPopup& popup) { return dynamic_cast<const TPopup*>(&popup) != nullptr; }, instanceId));
+    }
 };
 
 } // namespace Quarrowe::Common::Popups

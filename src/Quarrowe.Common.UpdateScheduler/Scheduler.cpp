@@ -24,7 +24,7 @@ void LogCallbackFailure(const std::string& message) {
 } // namespace
 
 Scheduler::Scheduler(double timePerFrame, Options options)
-    : _storage(StorageCapacity, ScheduledEntryComparison{}, ScheduledEntryComparer{}), _timePerFrame(timePerFrame),
+    : _storage(StorageCapacity), _timePerFrame(timePerFrame),
       _skipInactiveComponents((options & Options::SkipInactiveComponents) == Options::SkipInactiveComponents),
       _skipEmptyTargets((options & Options::SkipEmptyTargets) == Options::SkipEmptyTargets),
       _anchor(std::make_shared<Anchor>(Anchor{this})) {
@@ -44,7 +44,6 @@ AnnonymousDisposablePtr Scheduler::Schedule(const ScheduledUpdate& update, doubl
     if (period > 0 && period < _timePerFrame) period = _timePerFrame;
 
     ScheduledEntry entry{update, Now() + dueTime, period};
-    _storage.Remove(entry);
     _storage.Add(std::move(entry));
 
     std::weak_ptr<Anchor> anchor = _anchor;
@@ -68,7 +67,7 @@ AnnonymousDisposablePtr Scheduler::ScheduleOnce(const ScheduledUpdate& update, S
 
 void Scheduler::Unschedule(const ScheduledUpdate& update) {
     if (!update || _disposed) return;
-    _storage.Remove(ScheduledEntry{update, 0.0, 0.0});
+    _storage.Remove(update);
 }
 
 void Scheduler::Tick() {
@@ -124,7 +123,7 @@ void Scheduler::TickInternal(double executionStartedAt, const std::shared_ptr<An
         }
         if (anchor->scheduler == nullptr) return;
         // Removes the entry the callback has now: the re-armed copy, or one it scheduled itself.
-        if (failed || drop) _storage.Remove(entry);
+        if (failed || drop) _storage.Remove(entry.Callback);
 
         if (Now() - executionStartedAt >= _timePerFrame) _inProgress = false;
     }
@@ -148,7 +147,7 @@ void Scheduler::Clear() {
 void Scheduler::Dispose() {
     _disposed = true;
     _inProgress = false;
-    _storage.Release();
+    _storage.ReleaseMemory();
 }
 
 int Scheduler::Count() const noexcept { return _storage.Count(); }

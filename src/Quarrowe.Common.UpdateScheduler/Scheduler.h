@@ -4,8 +4,9 @@
 // Times are seconds of real time since start-up (Engine::Time::RealtimeSinceStartup), read afresh
 // each time they are needed. Due times and periods are raised to the budget, so nothing scheduled
 // runs in the tick that scheduled it. One tick sorts the store once, then runs due entries oldest
-// first until the first entry that is not due, or until the budget is used up (tested after each
-// callback, so at least one due entry runs per tick).
+// first (equal due times in the order they were stored) until the first entry that is not due, or
+// until the budget is used up (tested after each callback, so at least one due entry runs per
+// tick).
 //
 // During a tick, callbacks may Schedule, Unschedule, Clear and dispose handles; removals take
 // effect at once. A nested Tick from inside a callback does nothing. Dispose (or destroying the
@@ -21,7 +22,7 @@
 
 #include "Quarrowe.Common.UpdateScheduler/AnnonymousDisposable.h"
 #include "Quarrowe.Common.UpdateScheduler/ScheduledEntry.h"
-#include "Quarrowe.Common.UpdateScheduler/SortedSet.h"
+#include "Quarrowe.Common.UpdateScheduler/ScheduleStore.h"
 #include "System/Enum.h"
 #include "System/TimeSpan.h"
 
@@ -59,6 +60,7 @@ public:
 
     // For the library and its tests: the stored entries, due or not, in stored order.
     int Count() const noexcept;
+    // Throws like the runtime's list copy when the room after arrayIndex is too small.
     void CopyTo(std::vector<ScheduledEntry>& array, int arrayIndex) const;
 
 private:
@@ -71,7 +73,7 @@ private:
     bool IsInactiveComponent(const ScheduledUpdate& update) const;
     void ThrowIfDisposed() const;
 
-    SortedSet<ScheduledEntry, ScheduledEntryComparison, ScheduledEntryComparer> _storage;
+    ScheduleStore _storage;
     double _lastUpdatedAt = 0.0;
     double _timePerFrame;
     bool _inProgress = false;

@@ -44,9 +44,28 @@ with tempfile.TemporaryDirectory() as data:
         expect("--frames" in r.stderr and "Usage" in r.stderr, "names the option and shows usage", r)
         r = run(["--no-such-option"])
         expect(r.returncode != 0 and "unknown option" in r.stderr, "unknown option exits non-zero", r)
+        r = run(["--ca-file", os.path.join(data, "missing.pem")])
+        expect(r.returncode != 0 and "--ca-file" in r.stderr, "a missing CA file exits non-zero", r)
+    elif case == "language":
+        # Default, then the device file, then the command line over the file.
+        r = run(["--frames", "1", "--data-dir", data])
+        expect(r.returncode == 0 and "device language English" in r.stdout, "English by default", r)
+        with open(os.path.join(data, "device.cfg"), "w") as f:
+            f.write("# the pinned device\nlanguage = German\n")
+        r = run(["--frames", "1", "--data-dir", data])
+        expect("device language German" in r.stdout, "the device file's language", r)
+        r = run(["--frames", "1", "--data-dir", data, "--language", "Japanese"])
+        expect("device language Japanese" in r.stdout, "the command line over the file", r)
+        r = run(["--frames", "1", "--data-dir", data, "--language", "Klingon"])
+        expect(r.returncode != 0 and "--language" in r.stderr, "an unknown language is refused", r)
+        with open(os.path.join(data, "device.cfg"), "w") as f:
+            f.write("language = Klingon\n")
+        r = run(["--frames", "1", "--data-dir", data])
+        expect(r.returncode == 0 and "device language English" in r.stdout and "Klingon" in r.stdout + r.stderr,
+               "a bad device file is warned about and the default kept", r)
     elif case == "help":
         r = run(["--help"])
-        expect(r.returncode == 0 and "--data-dir" in r.stdout, "help lists the options", r)
+        expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)
     elif case == "sigterm":
         p = subprocess.Popen([client, "--data-dir", data], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                              text=True)

@@ -14,7 +14,10 @@
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/PresentationContextNonComponent.h"
+#include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "Scripts/Quarrowe/AppInitializer.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "TestSupport/EngineTest.h"
@@ -47,6 +50,18 @@ TEST_F(AppSceneTest, BootSceneHoldsTheBootComponentWithTheHostTemplate) {
     EXPECT_EQ(initializers[0]->ApplicationContextTemplate.Get(), prototype);
 }
 
+TEST_F(AppSceneTest, TheBootMakesAnInactiveConsoleOutsideDevelopmentAndDropsItsGraphicsAfterASecond) {
+    Engine::SceneManager::LoadScene("AppScene");
+    RunFrames(2);
+    auto initializers = Engine::Object::FindObjectsOfType<Quarrowe::AppInitializer>();
+    ASSERT_EQ(initializers.size(), 1u);
+    ASSERT_TRUE(initializers[0]->InGameConsole());
+    EXPECT_FALSE(initializers[0]->InGameConsole()->ActiveSelf());
+    EXPECT_NE(Engine::SceneObject::Find("BootGraphics"), nullptr);
+    RunFrames(70);
+    EXPECT_EQ(Engine::SceneObject::Find("BootGraphics"), nullptr);
+}
+
 TEST_F(AppSceneTest, LoadingTheBootSceneStartsTheApplicationAndTicksIt) {
     Engine::SceneManager::LoadScene("AppScene");
     RunFrames(4);
@@ -71,6 +86,29 @@ TEST_F(AppSceneTest, EngineShutdownDisposesTheContextsInOrder) {
                                                   "[PresentationContext] Disposed"}));
     EXPECT_EQ(Quarrowe::Common::NuvoEngineBehavior<Game::Model::GameModelContext>::Context(), nullptr);
     EXPECT_EQ(Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Context(), nullptr);
+}
+
+TEST_F(AppSceneTest, ARestartDisposesEveryManagerAndTheNewApplicationOwnsTheStaticContexts) {
+    using Game::Presentation::PresentationContext;
+    Engine::SceneManager::LoadScene("AppScene");
+    RunFrames(2);
+    for (int restart = 0; restart < 3; ++restart) {
+        SCOPED_TRACE(restart);
+        PresentationContext* presentation = Quarrowe::Common::NuvoEngineBehavior<PresentationContext>::Context();
+        ASSERT_NE(presentation, nullptr);
+        EXPECT_EQ(presentation->ManagerCount(), 58u);
+        EXPECT_EQ(Game::Presentation::Managers::ManagerBase<>::Context(), presentation);
+        EXPECT_EQ(Game::Presentation::PresentationContextNonComponent::Context(), presentation);
+        int disposed = 0;
+        presentation->SetManagerStepListener([&disposed](PresentationContext::ManagerStep step, const auto&) {
+            if (step == PresentationContext::ManagerStep::Dispose) ++disposed;
+        });
+
+        presentation->CommonApplication()->Restart();
+        RunFrames(3);
+        EXPECT_EQ(disposed, 58);
+        EXPECT_EQ(Engine::Object::FindObjectsOfType<ApplicationContextComponent>().size(), 1u);
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "CommandsTestSupport.h"
@@ -328,21 +329,41 @@ TEST_F(CommandsSenderTest, ATransactionIsClosedOnlyByItsEnd) {
 }
 
 TEST_F(CommandsSenderTest, AnIdleClientSendsOneHeartbeatAboutEveryMinute) {
+    // Measured on game time, the heartbeat's own clock: backend time also moves with each
+    // answer's resynchronisation, by however long the answer took.
+    std::vector<float> madeAt;
+    bool heartbeatOpen = false;
+    const auto watch = [&] {
+        const auto& open = Sender().OpenCollection().Commands;
+        const bool nowOpen =
+            std::any_of(open.begin(), open.end(), [](const CommandData& c) { return c.Command == "Game:Heartbeat"; });
+        if (nowOpen && !heartbeatOpen) madeAt.push_back(Engine::Time::GameTime());
+        heartbeatOpen = nowOpen;
+    };
     StartSession();
-    Advance(200.0);
+    watch();
+    while (Engine::Time::GameTime() < 200.0f) {
+        Step(0.25);
+        watch();
+        Until(
+            [&] {
+                watch();
+                return !Sender().IsSending();
+            },
+            true);
+    }
     const auto received = Server().Commands().Received(Collections);
     ASSERT_GE(received.size(), 3u);
-    std::vector<System::DateTime> times;
     for (const auto& collection : received) {
         ASSERT_EQ(collection.at("Commands").size(), 1u);
         EXPECT_EQ(collection.at("Commands")[0].at("Command"), "Game:Heartbeat");
-        times.push_back(BackendJson::ReadDate(collection.at("Commands")[0].at("Time")));
     }
-    for (std::size_t i = 1; i < times.size(); ++i) {
-        const double gap = (times[i] - times[i - 1]).TotalSeconds();
-        EXPECT_GE(gap, 60.0);
-        // Checked on every 60th frame (15 s of frames here), then sent with the next automatic send.
-        EXPECT_LE(gap, 60.0 + 15.0 + 3.0 + 5.0);
+    ASSERT_GE(madeAt.size(), received.size());
+    for (std::size_t i = 1; i < madeAt.size(); ++i) {
+        const double gap = madeAt[i] - madeAt[i - 1];
+        EXPECT_GE(gap, 60.0 - 1e-3);
+        // Checked on every 60th frame: at most 20 s of game time at the maximum delta time.
+        EXPECT_LE(gap, 60.0 + 20.0 + 1.0);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "Scripts/Definitions/DefinitionTables.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/ModelRegistry.h"
+#include "Scripts/Game/Presentation/Managers/ManagerRegistry.h"
 
 namespace {
 
@@ -110,6 +111,9 @@ std::vector<std::string> TelemetryProblems() {
     return FaultsOf(tracking.Events());
 }
 
+// The presentation managers, found by their class name.
+std::vector<std::string> ManagerProblems() { return FaultsOf(Game::Presentation::Managers::GameManagers()); }
+
 struct RegistryCase {
     const char* Name;
     std::function<std::vector<std::string>()> Problems;
@@ -128,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(EveryGameRegistry, GameRegistryTest,
                          ::testing::Values(RegistryCase{"Commands", CommandProblems},
                                            RegistryCase{"ServerCommands", ServerCommandProblems},
                                            RegistryCase{"Models", ModelProblems}, RegistryCase{"Tables", TableProblems},
-                                           RegistryCase{"Telemetry", TelemetryProblems}),
+                                           RegistryCase{"Telemetry", TelemetryProblems},
+                                           RegistryCase{"Managers", ManagerProblems}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

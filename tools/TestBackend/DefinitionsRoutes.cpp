@@ -21,7 +21,9 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return bytes;
 }
 
-std::string Sha1Hex(const std::string& bytes) {
+} // namespace
+
+std::string DefinitionsEndpoints::Sha1Hex(const std::string& bytes) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha1(), nullptr) != 1) {
@@ -35,8 +37,6 @@ std::string Sha1Hex(const std::string& bytes) {
     }
     return text;
 }
-
-} // namespace
 
 void DefinitionsEndpoints::SetFile(std::string path, std::string version) {
     std::lock_guard lock(_mutex);
@@ -54,10 +54,20 @@ std::string DefinitionsEndpoints::Version() const {
     return _version;
 }
 
+void DefinitionsEndpoints::SetFileFault(FileFault fault) {
+    std::lock_guard lock(_mutex);
+    _fault = fault;
+}
+
 std::string DefinitionsEndpoints::FileUrl(const Server& server) { return server.BaseUrl() + FilePath; }
 
 Reply DefinitionsEndpoints::Handle(Server& server, const RecordedRequest& request) {
     const std::string file = File();
+    FileFault fault;
+    {
+        std::lock_guard lock(_mutex);
+        fault = _fault;
+    }
     const bool version = request.Path == "/definitions";
     if (!version && request.Path != FilePath) {
         return Reply::Of(server.ErrorEnvelope(404, "No such definitions path: " + request.Path), 404);
@@ -68,9 +78,23 @@ Reply DefinitionsEndpoints::Handle(Server& server, const RecordedRequest& reques
     }
     const auto bytes = ReadFile(file);
     if (!bytes) return Reply::Of(server.ErrorEnvelope(500, "The definitions file cannot be read: " + file), 500);
-    if (!version) return Reply{200, *bytes, "application/octet-stream", {}};
-    return Reply::Of(
-        server.Envelope(Json{{"Version", Version()}, {"Checksum", Sha1Hex(*bytes)}, {"Url", FileUrl(server)}}));
+    if (!version) {
+        switch (fault) {
+        case FileFault::Truncated: {
+            Reply cut{200, *bytes, "application/octet-stream", {}};
+            cut.SendOnly = bytes->size() / 2;
+            return cut;
+        }
+        case FileFault::HtmlPage:
+            return Reply{200, "<!DOCTYPE html><html><body><h1>Maintenance</h1></body></html>", "text/html", {}};
+        case FileFault::Failed: return Reply::Of(server.ErrorEnvelope(500, "Download failed"), 500);
+        case FileFault::None:
+        case FileFault::WrongChecksum: break;
+        }
+        return Reply{200, *bytes, "application/octet-stream", {}};
+    }
+    const std::string checksum = fault == FileFault::WrongChecksum ? Sha1Hex(*bytes + "x") : Sha1Hex(*bytes);
+    return Reply::Of(server.Envelope(Json{{"Version", Version()}, {"Checksum", checksum}, {"Url", FileUrl(server)}}));
 }
 
 } // namespace TestBackend

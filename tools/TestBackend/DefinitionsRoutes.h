@@ -3,6 +3,8 @@
 // "Url"}} for the file set here: the checksum is the lower-case SHA-1 of its bytes as they are at
 // the time of the request, and "/definitions/data.sqlite" (the reported Url) serves those bytes.
 // Without a file the version call answers a plain success envelope and the file URL answers 404.
+// A file fault damages what is served: the file cut off mid-answer, an HTML page with status 200
+// in its place, a checksum that is not the file's, or a failed download (HTTP 500).
 //
 // Safe from any thread.
 #include <mutex>
@@ -16,6 +18,8 @@ struct Reply;
 
 class DefinitionsEndpoints {
 public:
+    enum class FileFault { None, Truncated, HtmlPage, WrongChecksum, Failed };
+
     static constexpr const char* Key = "definitions";
     static constexpr const char* FilePath = "/definitions/data.sqlite";
 
@@ -23,6 +27,9 @@ public:
     void SetFile(std::string path, std::string version = "1");
     std::string File() const;
     std::string Version() const;
+    void SetFileFault(FileFault fault);
+    // The lower-case SHA-1 of the bytes.
+    static std::string Sha1Hex(const std::string& bytes);
     // "<base>/definitions/data.sqlite".
     static std::string FileUrl(const Server& server);
 
@@ -32,6 +39,7 @@ private:
     mutable std::mutex _mutex;
     std::string _file;
     std::string _version = "1";
+    FileFault _fault = FileFault::None;
 };
 
 } // namespace TestBackend

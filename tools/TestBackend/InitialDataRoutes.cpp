@@ -1,6 +1,10 @@
 #include "TestBackend/InitialDataRoutes.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <chrono>
 #include <optional>
 
@@ -18,6 +22,27 @@ void InitialDataEndpoints::SetPart(const std::string& part, std::vector<Json> en
     std::lock_guard lock(_mutex);
     _parts[part] = std::move(envelopes);
     _rawParts.erase(part);
+}
+
+std::vector<InitialDataEndpoints::Json> InitialDataEndpoints::BlocksFromFolder(const std::string& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<Json> blocks;
+    for (const auto& file : files) {
+        std::ifstream input(file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+        Json data = Json::parse(text, nullptr, false);
+        if (!input || data.is_discarded()) throw std::runtime_error("test backend: not a JSON block: " + file.string());
+        blocks.push_back(Block(file.stem().string(), std::move(data)));
+    }
+    return blocks;
+}
+
+void InitialDataEndpoints::SetPartFromFolder(const std::string& part, const std::string& folder) {
+    SetPart(part, BlocksFromFolder(folder));
 }
 
 void InitialDataEndpoints::SetRawPart(const std::string& part, std::string body) {

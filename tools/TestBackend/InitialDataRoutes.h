@@ -28,6 +28,12 @@ public:
 
     static Json Block(std::string type, Json data);
     void SetPart(const std::string& part, std::vector<Json> envelopes);
+    // The part's blocks from a folder of "<data name>.json" files, one block per file, in file-name
+    // order (each model's block lives in one file, so a new model adds a file). A file that is not
+    // JSON throws std::runtime_error naming it.
+    void SetPartFromFolder(const std::string& part, const std::string& folder);
+    // The blocks of such a folder.
+    static std::vector<Json> BlocksFromFolder(const std::string& folder);
     // The part's whole answer body, as given (for malformed answers).
     void SetRawPart(const std::string& part, std::string body);
     void FailPart(const std::string& part, bool fail = true);

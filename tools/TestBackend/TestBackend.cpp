@@ -1,10 +1,13 @@
 #include "TestBackend/TestBackend.h"
 
+#include "TestBackend/SpriteRoutes.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -133,6 +136,7 @@ struct Server::State {
     mutable std::condition_variable Changed; // a request was recorded, or the server is stopping
     bool Stopping = false;
     std::vector<RecordedRequest> Records;
+    double Handling = 0; // seconds
     std::map<std::string, ArmedFault> Faults;
     std::map<std::string, Handler> Handlers;
     std::map<std::string, Encoding> Encodings;
@@ -145,6 +149,7 @@ struct Server::State {
     std::vector<std::string> Duplicated;
     std::vector<std::string> Removed;
     std::map<std::string, std::string> UrlOverrides;
+    std::map<std::string, std::pair<std::int64_t, int>> LoginErrors; // type -> (code, remaining)
 
     void Serve(const httplib::Request& request, httplib::Response& response);
     std::optional<Fault> TakeFault(const std::string& endpoint);
@@ -180,6 +185,7 @@ struct Server::State {
     Reply HandleAccountHubConfig(const RecordedRequest& request) { return Account.HandleHubConfig(*Owner, request); }
     DefinitionsEndpoints Definitions;
     Reply HandleDefinitions(const RecordedRequest& request) { return Definitions.Handle(*Owner, request); }
+    Reply HandleSprites(const RecordedRequest& request) { return SpriteEndpoints::Handle(*Owner, request); }
 
     Json ProfileJson(const Player& player) const;
     Json TokenError() const;
@@ -213,6 +219,7 @@ const std::vector<Route>& Routes() {
         {AccountEndpoints::ConfigKey, {"GET"}, &Server::State::HandleAccountConfig},
         {AccountEndpoints::HubConfigKey, {"GET"}, &Server::State::HandleAccountHubConfig},
         {DefinitionsEndpoints::Key, {"GET"}, &Server::State::HandleDefinitions},
+        {SpriteEndpoints::Key, {"GET"}, &Server::State::HandleSprites},
     };
     return routes;
 }
@@ -261,6 +268,7 @@ Server::Server(Options options) : _state(std::make_unique<State>()) {
     state.Owner = this;
     state.Settings = options;
     if (!options.DefinitionsFile.empty()) state.Definitions.SetFile(options.DefinitionsFile);
+    if (!options.InitialDataFolder.empty()) state.InitialData.SetPartFromFolder("1", options.InitialDataFolder);
     if (options.Https) {
         const CertificateAndKey& pair = TestCertificates::Instance().For(options.Certificate);
         const TlsVersion tls = options.Tls;
@@ -353,6 +361,18 @@ void Server::SetServerTime(std::string time) {
     std::lock_guard lock(_state->Mutex);
     _state->ServerTime = std::move(time);
 }
+void Server::SetLoginError(const std::string& loginType, std::int64_t code, int times) {
+    std::lock_guard lock(_state->Mutex);
+    if (times == 0) {
+        _state->LoginErrors.erase(loginType);
+        return;
+    }
+    _state->LoginErrors[loginType] = {code, times < 0 ? Always : times};
+}
+void Server::ClearLoginErrors() {
+    std::lock_guard lock(_state->Mutex);
+    _state->LoginErrors.clear();
+}
 void Server::SetImpersonationTokens(std::vector<std::string> tokens) {
     std::lock_guard lock(_state->Mutex);
     _state->ImpersonationTokens = std::move(tokens);
@@ -427,6 +447,11 @@ std::size_t Server::RequestCount(std::string_view endpoint) const {
 void Server::ClearRequests() {
     std::lock_guard lock(_state->Mutex);
     _state->Records.clear();
+    _state->Handling = 0;
+}
+double Server::HandlingSeconds() const {
+    std::lock_guard lock(_state->Mutex);
+    return _state->Handling;
 }
 bool Server::WaitForRequests(std::string_view endpoint, std::size_t count, double seconds) const {
     std::unique_lock lock(_state->Mutex);
@@ -472,6 +497,16 @@ Json Server::ErrorEnvelope(std::int64_t code, const std::string& message, const 
 // ---- Serving ----------------------------------------------------------------------------------
 
 void Server::State::Serve(const httplib::Request& request, httplib::Response& response) {
+    const auto started = std::chrono::steady_clock::now();
+    struct Timed {
+        State& Owner;
+        std::chrono::steady_clock::time_point Started;
+        ~Timed() {
+            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - Started;
+            std::lock_guard lock(Owner.Mutex);
+            Owner.Handling += spent.count();
+        }
+    } timed{*this, started};
     RecordedRequest record;
     record.Method = request.method;
     record.Path = request.path;
@@ -487,7 +522,7 @@ void Server::State::Serve(const httplib::Request& request, httplib::Response& re
     std::string first = request.path.size() > 1 ? request.path.substr(1) : std::string();
     first = first.substr(0, first.find('/'));
     const auto& keys = EndpointKeys();
-    if (first == "discovery" || first == InitialDataEndpoints::Key ||
+    if (first == "discovery" || first == InitialDataEndpoints::Key || first == SpriteEndpoints::Key ||
         std::find(keys.begin(), keys.end(), first) != keys.end()) {
         record.Endpoint = first;
     }
@@ -555,6 +590,17 @@ void Server::State::Answer(const std::string& endpoint, const RecordedRequest& r
     }
     response.status = reply.Status;
     for (const auto& [name, value] : reply.Headers) response.set_header(name, value);
+    if (reply.SendOnly) {
+        // The length of the whole body is promised; the connection closes after the first part.
+        auto body = std::make_shared<std::string>(std::move(reply.Body));
+        const std::size_t sendOnly = std::min(*reply.SendOnly, body->size());
+        response.set_content_provider(body->size(), reply.ContentType.c_str(),
+                                      [body, sendOnly](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                          if (offset >= sendOnly) return false;
+                                          return sink.write(body->data() + offset, sendOnly - offset);
+                                      });
+        return;
+    }
     if (encoding != Encoding::None && !reply.Body.empty()) {
         response.set_header("Content-Encoding", encoding == Encoding::Gzip ? "gzip" : "deflate");
         reply.Body = Compress(reply.Body, encoding);
@@ -615,11 +661,17 @@ Reply Server::State::HandleLogin(const RecordedRequest& request) {
     std::string identity = Text(body, "Identity");
     Player player;
     std::vector<std::string> impersonation;
+    std::optional<std::int64_t> scripted;
     {
         std::lock_guard lock(Mutex);
         player = CurrentPlayer;
         impersonation = ImpersonationTokens;
+        if (auto found = LoginErrors.find(type); found != LoginErrors.end()) {
+            scripted = found->second.first;
+            if (found->second.second != Always && --found->second.second <= 0) LoginErrors.erase(found);
+        }
     }
+    if (scripted) return Reply::Of(Owner->ErrorEnvelope(*scripted, "Scripted login error for " + type));
     if (type == "remember_me_token") {
         if (identity.empty() || identity != player.RememberMeToken) return Reply::Of(TokenError());
     } else if (type == "impersonate") {

@@ -65,6 +65,9 @@ struct Reply {
     std::string Body;
     std::string ContentType = "application/json; charset=utf-8";
     std::vector<std::pair<std::string, std::string>> Headers;
+    // The headers promise the whole body, but only this many bytes are sent before the
+    // connection closes; none = the whole body.
+    std::optional<std::size_t> SendOnly;
 
     static Reply Of(const Json& body, int status = 200) { return {status, body.dump()}; }
 };
@@ -114,6 +117,9 @@ struct Options {
     CertificateKind Certificate = CertificateKind::Trusted;
     int Port = 0;                // 0 = chosen by the system
     std::string DefinitionsFile; // served by "definitions" (DefinitionsRoutes.h); empty = none
+    // One JSON file per model block, "<data name>.json", served as the initial-data part "1"
+    // (InitialDataRoutes.h); empty = none.
+    std::string InitialDataFolder;
     TlsVersion Tls = TlsVersion::Any;
 };
 
@@ -143,6 +149,9 @@ public:
     Player CurrentPlayer() const;
     // The "Time" of every envelope; empty = the real UTC time, whole seconds.
     void SetServerTime(std::string time);
+    // The next `times` logins of this type (Always = until cleared) answer this error code.
+    void SetLoginError(const std::string& loginType, std::int64_t code, int times = Always);
+    void ClearLoginErrors();
     // Impersonation tokens the login accepts.
     void SetImpersonationTokens(std::vector<std::string> tokens);
     // The "Result" of restore and load-progress answers: "ok" (default), "auto_restored", "conflict".
@@ -166,6 +175,9 @@ public:
     std::vector<RecordedRequest> RequestsTo(std::string_view endpoint) const;
     std::size_t RequestCount(std::string_view endpoint) const;
     void ClearRequests();
+    // Seconds of real time spent answering requests (from the record to the answer made) since the
+    // start or ClearRequests: the server's share of a client's wall time.
+    double HandlingSeconds() const;
     // Blocks until the endpoint has recorded count requests in all, or seconds of real time pass.
     bool WaitForRequests(std::string_view endpoint, std::size_t count, double seconds = 5.0) const;
 

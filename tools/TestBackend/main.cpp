@@ -1,9 +1,14 @@
 // Runs the local test backend by hand:
-//   TestBackend [--port N] [--https] [--certificate trusted|self-signed|other-host] [--print-port]
-// Serves until standard input closes or the process is interrupted. With --https it prints the path
-// of the test CA file, for a client's extra CA setting.
+//   TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host]
+//               [--print-port]
+// --data-dir serves DIR/data.sqlite as the definitions and DIR/initial_data/*.json as the player's
+// blocks (a build's data folder, build/<preset>/data, holds both). Prints the discovery URL to
+// point a client at (its config.xml apiUrl), and serves until standard input closes or the process
+// is interrupted. With --https it prints the path of the test CA file, for a client's extra CA
+// setting.
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -19,7 +24,8 @@ void OnSignal(int) { g_stop = 1; }
 
 int Usage() {
     std::cerr
-        << "usage: TestBackend [--port N] [--https] [--certificate trusted|self-signed|other-host] [--print-port]\n";
+        << "usage: TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host] "
+           "[--print-port]\n";
     return 2;
 }
 
@@ -37,6 +43,18 @@ int main(int argc, char** argv) {
                 return Usage();
             }
             if (options.Port < 0 || options.Port > 65535) return Usage();
+        } else if (arg == "--data-dir" && i + 1 < argc) {
+            const std::filesystem::path dir = argv[++i];
+            if (!std::filesystem::is_directory(dir)) {
+                std::cerr << "TestBackend: no such folder: " << dir.string() << "\n";
+                return Usage();
+            }
+            if (std::filesystem::is_regular_file(dir / "data.sqlite")) {
+                options.DefinitionsFile = (dir / "data.sqlite").string();
+            }
+            if (std::filesystem::is_directory(dir / "initial_data")) {
+                options.InitialDataFolder = (dir / "initial_data").string();
+            }
         } else if (arg == "--https") {
             options.Https = true;
         } else if (arg == "--certificate" && i + 1 < argc) {

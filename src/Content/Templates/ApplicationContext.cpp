@@ -8,4 +8,7 @@ void BuildApplicationContext(Engine::SceneObject& root) {
     root.AddComponent<Quarrowe::Common::ApplicationContextComponent>();
 }
 
+// The console is a platform component: headless, only its object exists.
+void BuildInGameConsole(Engine::SceneObject& root) { root.SetName("InGameConsole"); }
+
 } // namespace Content::Templates

@@ -8,4 +8,9 @@ inline constexpr const char* ApplicationContextKey = "Assets/Prefabs/Application
 
 void BuildApplicationContext(Engine::SceneObject& root);
 
+// The in-game debug console's template, instantiated by the boot component.
+inline constexpr const char* InGameConsoleKey = "Assets/Prefabs/InGameConsole";
+
+void BuildInGameConsole(Engine::SceneObject& root);
+
 } // namespace Content::Templates

@@ -17,6 +17,15 @@ float RaiseScale(float factor) {
     return std::isnan(factor) || factor < Canvas::MinimumScaleFactor ? Canvas::MinimumScaleFactor : factor;
 }
 
+// Each rect setter records and restores the anchored positions of the whole subtree; a canvas is
+// placed every frame, so it sets only the values that changed.
+void PlaceRect(UIRect& rect, const Vector2& pivot, const Vector2& size) {
+    if (!rect.AnchorMin().Equals(Vector2::zero)) rect.SetAnchorMin(Vector2::zero);
+    if (!rect.AnchorMax().Equals(Vector2::zero)) rect.SetAnchorMax(Vector2::zero);
+    if (!rect.Pivot().Equals(pivot)) rect.SetPivot(pivot);
+    if (!rect.SizeDelta().Equals(size)) rect.SetSizeDelta(size);
+}
+
 void SetWorldScale(Transform& t, float scale) {
     Vector3 local(scale, scale, scale);
     if (const Transform* parent = t.Parent()) {
@@ -110,10 +119,7 @@ void Canvas::Place() {
     if (camera == nullptr) {
         const auto width = static_cast<float>(Screen::Width());
         const auto height = static_cast<float>(Screen::Height());
-        rect->SetAnchorMin(Vector2::zero);
-        rect->SetAnchorMax(Vector2::zero);
-        rect->SetPivot(Vector2(0.5F, 0.5F));
-        rect->SetSizeDelta(Vector2(width / _scaleFactor, height / _scaleFactor));
+        PlaceRect(*rect, Vector2(0.5F, 0.5F), Vector2(width / _scaleFactor, height / _scaleFactor));
         rect->SetPosition(Vector3(width * 0.5F, height * 0.5F, 0.0F));
         rect->SetRotation(Quaternion::identity);
         SetWorldScale(*rect, _scaleFactor);
@@ -125,10 +131,7 @@ void Canvas::Place() {
     const float viewHeight = camera->Orthographic()
                                  ? 2.0F * camera->OrthographicSize()
                                  : 2.0F * _planeDistance * Mathf::Tan(camera->FieldOfView() * Mathf::Deg2Rad * 0.5F);
-    rect->SetAnchorMin(Vector2::zero);
-    rect->SetAnchorMax(Vector2::zero);
-    rect->SetPivot(Vector2(0.5F, 0.5F));
-    rect->SetSizeDelta(Vector2(pixels.width / _scaleFactor, pixels.height / _scaleFactor));
+    PlaceRect(*rect, Vector2(0.5F, 0.5F), Vector2(pixels.width / _scaleFactor, pixels.height / _scaleFactor));
     rect->SetPosition(eye->Position() + eye->Forward() * _planeDistance);
     rect->SetRotation(eye->Rotation());
     SetWorldScale(*rect, viewHeight / pixels.height * _scaleFactor);

@@ -23,16 +23,23 @@
 // characters' quads (zero for none). A change of the text, the font size or the wrapping marks
 // the UI rect dirty for the layout pass; the layout is redone on the next read after one of
 // them or after the rect itself changed.
+//
+// The font and the auto-size fields (sizing the text container to the text, the smallest and
+// largest font size) are recorded only: the metric does not depend on them.
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/Component.h"
+#include "Engine/Font.h"
 #include "Engine/Math/Color32.h"
 #include "Engine/Math/Rect.h"
+#include "Engine/Material.h"
 #include "Engine/Math/Vector2.h"
+#include "Engine/UI/TextColorGradient.h"
 #include "Engine/UI/LayoutInterfaces.h"
 
 namespace Engine {
@@ -66,6 +73,17 @@ public:
     void SetText(std::string text);
     float FontSize() const noexcept { return _fontSize; }
     void SetFontSize(float size);
+    // None by default; the handle reads as none once the font is gone.
+    Engine::Font* Font() const noexcept { return _font.Get(); }
+    void SetFont(Engine::Font* font) { _font = font; }
+    // Off by default.
+    bool AutoSizeTextContainer() const noexcept { return _autoSizeTextContainer; }
+    void SetAutoSizeTextContainer(bool value) noexcept { _autoSizeTextContainer = value; }
+    // 18 and 72 by default.
+    float FontSizeMin() const noexcept { return _fontSizeMin; }
+    void SetFontSizeMin(float size) noexcept { _fontSizeMin = size; }
+    float FontSizeMax() const noexcept { return _fontSizeMax; }
+    void SetFontSizeMax(float size) noexcept { _fontSizeMax = size; }
     // Off by default: templates that wrap turn it on.
     bool WordWrapping() const noexcept { return _wordWrapping; }
     void SetWordWrapping(bool value);
@@ -75,6 +93,18 @@ public:
     // How many characters are shown from the start (the typewriter effect); recorded only, the
     // character quads are not affected. Everything by default; negative values are kept as given.
     int MaxVisibleCharacters() const noexcept { return _maxVisibleCharacters; }
+    // The font material shared with other texts; none by default. Recorded only.
+    Engine::Material* SharedMaterial() const noexcept { return _sharedMaterial.Get(); }
+    void SetSharedMaterial(Engine::Material* material) { _sharedMaterial = material; }
+    // The vertex colour gradient switch and its preset; off and none by default. Recorded only.
+    bool EnableVertexGradient() const noexcept { return _enableVertexGradient; }
+    void SetEnableVertexGradient(bool value) noexcept { _enableVertexGradient = value; }
+    const std::shared_ptr<const TextColorGradient>& ColorGradientPreset() const noexcept {
+        return _colorGradientPreset;
+    }
+    void SetColorGradientPreset(std::shared_ptr<const TextColorGradient> preset) {
+        _colorGradientPreset = std::move(preset);
+    }
     void SetMaxVisibleCharacters(int count) noexcept { _maxVisibleCharacters = count; }
 
     const std::vector<LinkInfo>& Links() const;
@@ -122,9 +152,16 @@ private:
 
     std::string _text;
     float _fontSize = 36.0F;
+    Ref<Engine::Font> _font;
+    bool _autoSizeTextContainer = false;
+    float _fontSizeMin = 18.0F;
+    float _fontSizeMax = 72.0F;
     bool _wordWrapping = false;
     Color32 _color{255, 255, 255, 255};
     int _maxVisibleCharacters = 99999;
+    Ref<Engine::Material> _sharedMaterial;
+    bool _enableVertexGradient = false;
+    std::shared_ptr<const TextColorGradient> _colorGradientPreset;
     int _vertexPushes = 0;
 
     mutable bool _layoutDirty = true;

@@ -10,7 +10,7 @@
 // is not registered. QUARROWE_COMMAND_CLASS names a command class without an attribute.
 #include <string_view>
 
-#include "Quarrowe.Common.Application/Commands/ICommandInputData.h"
+#include "Quarrowe.Common.Application/Commands/CommandInput.h"
 
 namespace Quarrowe::Common {
 

@@ -10,6 +10,8 @@
 #include <type_traits>
 
 #include "Quarrowe.Common.Application/Commands/ICommand.h"
+// The input records with their JSON form, not only CommandInput.h: a command header that writes its
+// input in the inline form reaches that form through this include.
 #include "Quarrowe.Common.Application/Commands/ICommandInputData.h"
 #include "Quarrowe.Common.Application/Commands/ValidationResult.h"
 #include "System/Exception.h"

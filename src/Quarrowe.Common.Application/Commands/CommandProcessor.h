@@ -24,15 +24,19 @@
 #include <vector>
 
 #include "Quarrowe.Common.Application/Commands/CommandAttribute.h"
-#include "Quarrowe.Common.Application/Commands/CommandBase.h"
+#include "Quarrowe.Common.Application/Commands/CommandInput.h"
 #include "Quarrowe.Common.Application/Commands/ICommand.h"
-#include "Quarrowe.Common.Application/Commands/ICommandInputData.h"
 #include "Quarrowe.Common.Application/Commands/ICommandOutputData.h"
 #include "Quarrowe.Common.Application/Commands/Network/INetworkCommandProcessor.h"
 #include "Quarrowe.Common.Application/Commands/ValidationResult.h"
 #include "System/Exception.h"
 
 namespace Quarrowe::Common {
+
+// Registration reads a command's CommandBase where the command class is complete (the registry's
+// source); the pipeline itself needs only its name.
+template <ModuleContextType TModuleContext, CommandInputRecord TInputData>
+class CommandBase;
 
 namespace Detail {
 

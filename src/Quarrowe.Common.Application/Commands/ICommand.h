@@ -1,7 +1,7 @@
 #pragma once
 #include <concepts>
 
-#include "Quarrowe.Common.Application/Commands/ICommandInputData.h"
+#include "Quarrowe.Common.Application/Commands/CommandInput.h"
 #include "Quarrowe.Common.Application/Commands/ICommandOutputData.h"
 #include "Quarrowe.Common.Application/Commands/ValidationResult.h"
 #include "Quarrowe.Common.Application/Context/ModuleContext.h"

@@ -23,25 +23,31 @@
 #include <type_traits>
 #include <typeindex>
 
-#include "Quarrowe.Common.Backend/Commands/CommandDataConverter.h"
+#include "Quarrowe.Common.Backend/Commands/CommandDataEnvelope.h"
+#include "Quarrowe.Common.Backend/Json/SubTypeInfo.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.Utils/TypeRegistry.h"
 #include "System/Exception.h"
 
 namespace Quarrowe::Common::Backend {
 
+class CommandDataConverter;
+
 // A server command's data record type, with the envelope that reads it.
 struct CommandDataTypeInfo {
     std::type_index Type = typeid(void);
     std::string Name;
-    const CommandDataConverter::EnvelopeType* EnvelopeType = nullptr;
+    // The converter's envelope type (CommandDataConverter::EnvelopeType).
+    const SubTypeInfo<CommandDataEnvelope>* EnvelopeType = nullptr;
 };
 
-template <class TData>
+// The converter is a parameter so that this header needs only its name: whoever asks for a data
+// type (a registry's source) includes CommandDataConverter.h, or this does not compile.
+template <class TData, class Converter = CommandDataConverter>
 const CommandDataTypeInfo& CommandDataTypeOf() {
     static_assert(std::is_base_of_v<ICommandData, TData>, "server-command data records derive from ICommandData");
     static const CommandDataTypeInfo info{typeid(TData), PrintableTypeName<TData>(false),
-                                          &CommandDataConverter::TypeOf<CommandDataEnvelopeOf<TData>>()};
+                                          &Converter::template TypeOf<CommandDataEnvelopeOf<TData>>()};
     return info;
 }
 

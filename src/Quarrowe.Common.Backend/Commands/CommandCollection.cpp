@@ -1,5 +1,6 @@
 #include "Quarrowe.Common.Backend/Commands/CommandCollection.h"
 
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "System/Exception.h"
 
 namespace Quarrowe::Common::Backend {

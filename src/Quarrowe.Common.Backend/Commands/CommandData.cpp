@@ -1,5 +1,8 @@
 #include "Quarrowe.Common.Backend/Commands/CommandData.h"
 
+#include "Quarrowe.Common.Application/Commands/CommandInputJson.h"
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+
 namespace Quarrowe::Common::Backend {
 
 void to_json(Json& j, const CommandData& value) {
@@ -20,5 +23,8 @@ void to_json(Json& j, const CommandData& value) {
     }
     BackendJson::Write(j, "Debug", value.Debug);
 }
+
+QUARROWE_BACKEND_JSON_DEFINE(CommandDebugData, CollectionsInQueue, CollectionsInQueueIds)
+QUARROWE_COMMAND_INPUT_DEFINE(HeartbeatParameters);
 
 } // namespace Quarrowe::Common::Backend

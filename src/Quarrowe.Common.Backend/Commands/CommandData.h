@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Quarrowe.Common.Application/Commands/ICommandInputData.h"
+#include "Quarrowe.Common.Application/Commands/CommandInput.h"
 #include "Quarrowe.Common.Application/EventsLogger/IEventLog.h"
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "System/DateTime.h"
 
 namespace Quarrowe::Common::Backend {
@@ -19,7 +19,7 @@ struct CommandDebugData {
     // "id-count" per queued collection, joined by ",": "7-3,8-1".
     std::string CollectionsInQueueIds;
 };
-QUARROWE_BACKEND_JSON(CommandDebugData, CollectionsInQueue, CollectionsInQueueIds)
+QUARROWE_BACKEND_JSON_DECLARE(CommandDebugData);
 
 // An input record asks the transport for timing data with the trait
 // `static constexpr bool IncludeDebugData = true;` (CommandInput::IncludeDebugData reads it).
@@ -39,7 +39,7 @@ void to_json(Json& j, const CommandData& value);
 
 // The parameters of the heartbeat: written as {}.
 struct HeartbeatParameters {
-    QUARROWE_COMMAND_INPUT(HeartbeatParameters, "Quarrowe.Common.Backend.HeartbeatParameters");
+    QUARROWE_COMMAND_INPUT_DECLARE(HeartbeatParameters, "Quarrowe.Common.Backend.HeartbeatParameters");
 };
 
 } // namespace Quarrowe::Common::Backend

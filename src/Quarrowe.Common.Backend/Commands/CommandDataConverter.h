@@ -14,6 +14,8 @@
 #include <utility>
 
 #include "Quarrowe.Common.Backend/Commands/CommandDataEnvelope.h"
+// The envelopes' readers, which TypeOf instantiates.
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Quarrowe.Common.Backend/Json/SubTypeInfo.h"
 
 namespace Quarrowe::Common::Backend {

@@ -6,10 +6,12 @@
 #include <string>
 #include <type_traits>
 
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
-#include "Quarrowe.Common.Backend/Responses/ResponseData.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 
 namespace Quarrowe::Common::Backend {
+
+class BackendJson;
+class DebugData;
 
 // The base of every server command's data record.
 class ICommandData {
@@ -50,10 +52,12 @@ public:
     std::shared_ptr<T> Data;
     std::shared_ptr<ICommandData> CommandData() const override { return Data; }
 };
-template <class T>
+// The reader is a parameter so that this header needs only its name: the file that reads an
+// envelope (where the converter's types are made) includes BackendJson.h, or this does not compile.
+template <class T, class Reader = BackendJson>
 void from_json(const Json& j, CommandDataEnvelopeOf<T>& value) {
     from_json(j, static_cast<CommandDataEnvelope&>(value));
-    BackendJson::Read(j, "Data", value.Data);
+    Reader::Read(j, "Data", value.Data);
 }
 
 } // namespace Quarrowe::Common::Backend

@@ -4,6 +4,7 @@
 #include <shared_mutex>
 
 #include "Quarrowe.Common.Backend/BackendLog.h"
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "System/Exception.h"
 
 namespace Quarrowe::Common::Backend {

@@ -7,9 +7,11 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 
 namespace Quarrowe::Common::Backend {
+
+class BackendJson;
 
 class InitialDataEnvelope {
 public:
@@ -42,10 +44,12 @@ public:
     std::shared_ptr<void> InitialData() const override { return Data; }
     std::type_index InitialDataType() const override { return typeid(T); }
 };
-template <class T>
+// The reader is a parameter so that this header needs only its name: the file that reads an
+// envelope (where the converter's types are made) includes BackendJson.h, or this does not compile.
+template <class T, class Reader = BackendJson>
 void from_json(const Json& j, InitialDataEnvelopeOf<T>& value) {
     from_json(j, static_cast<InitialDataEnvelope&>(value));
-    BackendJson::Read(j, "Data", value.Data);
+    Reader::Read(j, "Data", value.Data);
 }
 
 } // namespace Quarrowe::Common::Backend

@@ -108,17 +108,24 @@ private:
 
 } // namespace Quarrowe::Common::Backend
 
-// One line per record: its to_json and from_json over the listed members, in the order given.
 #define QUARROWE_DETAIL_JSON_WRITE_MEMBER(r, data, member) \
     ::Quarrowe::Common::Backend::BackendJson::Write(j, BOOST_PP_STRINGIZE(member), value.member);
 #define QUARROWE_DETAIL_JSON_READ_MEMBER(r, data, member) \
     ::Quarrowe::Common::Backend::BackendJson::Read(j, BOOST_PP_STRINGIZE(member), value.member);
-#define QUARROWE_BACKEND_JSON(Type, ...)                                                                   \
-    inline void to_json(::Quarrowe::Common::Backend::Json& j, const Type& value) {                         \
+#define QUARROWE_DETAIL_BACKEND_JSON(Specifier, Type, ...)                                                 \
+    Specifier void to_json(::Quarrowe::Common::Backend::Json& j, const Type& value) {                      \
         j = ::Quarrowe::Common::Backend::Json::object();                                                   \
         BOOST_PP_SEQ_FOR_EACH(QUARROWE_DETAIL_JSON_WRITE_MEMBER, _, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)) \
     }                                                                                                      \
-    inline void from_json(const ::Quarrowe::Common::Backend::Json& j, Type& value) {                       \
+    Specifier void from_json(const ::Quarrowe::Common::Backend::Json& j, Type& value) {                    \
         if (!j.is_object()) throw ::System::FormatException("Expected a JSON object for " #Type ".");      \
         BOOST_PP_SEQ_FOR_EACH(QUARROWE_DETAIL_JSON_READ_MEMBER, _, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))  \
     }
+
+// The conversions that QUARROWE_BACKEND_JSON_DECLARE (JsonFwd.h) declared, over the listed members
+// in the order given: one line in one source file, in the record's namespace.
+#define QUARROWE_BACKEND_JSON_DEFINE(Type, ...) QUARROWE_DETAIL_BACKEND_JSON(, Type, __VA_ARGS__)
+
+// Declares and defines both conversions inline at once, for a record whose header may carry the
+// whole JSON library.
+#define QUARROWE_BACKEND_JSON(Type, ...) QUARROWE_DETAIL_BACKEND_JSON(inline, Type, __VA_ARGS__)

@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Quarrowe.Common.Utils/TypeName.h"
 
 namespace Quarrowe::Common::Backend {

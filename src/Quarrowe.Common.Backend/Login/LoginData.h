@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Quarrowe.Common.Backend/Responses/ResponseData.h"
 
 namespace Quarrowe::Common::Backend {
@@ -55,12 +56,12 @@ struct LoginRequestData {
     // The account service's login adds its context here (absent otherwise).
     Json Context;
 };
-QUARROWE_BACKEND_JSON(LoginRequestData, LoginType, Identity, Credentials, Language, Context)
+QUARROWE_BACKEND_JSON_DECLARE(LoginRequestData);
 
 struct ConsentManagementData {
     bool Required = false;
 };
-QUARROWE_BACKEND_JSON(ConsentManagementData, Required)
+QUARROWE_BACKEND_JSON_DECLARE(ConsentManagementData);
 
 struct Profile {
     std::optional<std::string> PlayerId;
@@ -69,7 +70,7 @@ struct Profile {
     Json NuvoIdProfile;
     std::optional<std::vector<std::string>> LoginTypes;
 };
-QUARROWE_BACKEND_JSON(Profile, PlayerId, Email, NuvoIdProfile, LoginTypes)
+QUARROWE_BACKEND_JSON_DECLARE(Profile);
 
 // What every answer that changes the login identity carries.
 struct UpdateProfileData {
@@ -84,13 +85,13 @@ struct LoginResponseData {
     std::optional<ConsentManagementData> ConsentManagement;
     UpdateProfileData ProfileData() const { return {RememberMeToken, Profile}; }
 };
-QUARROWE_BACKEND_JSON(LoginResponseData, GameAccessToken, RememberMeToken, Profile, ConsentManagement)
+QUARROWE_BACKEND_JSON_DECLARE(LoginResponseData);
 
 struct RestoreRequestData {
     std::optional<std::string> CurrentRememberMeToken;
     std::optional<LoginRequestData> RestoreWith;
 };
-QUARROWE_BACKEND_JSON(RestoreRequestData, CurrentRememberMeToken, RestoreWith)
+QUARROWE_BACKEND_JSON_DECLARE(RestoreRequestData);
 
 template <class T>
 struct RestorePlayerData {
@@ -123,7 +124,7 @@ struct RestoreResponseData {
     std::optional<Backend::Profile> Profile;
     UpdateProfileData ProfileData() const { return {RememberMeToken, Profile}; }
 };
-QUARROWE_BACKEND_JSON(RestoreResponseData, Result, RememberMeToken, Profile)
+QUARROWE_BACKEND_JSON_DECLARE(RestoreResponseData);
 
 // With the two players the player chooses between on "conflict".
 template <class T>
@@ -149,7 +150,7 @@ struct RestoreActionRequestData {
     std::optional<std::string> RestoredRememberMeToken;
     std::optional<std::string> Action;
 };
-QUARROWE_BACKEND_JSON(RestoreActionRequestData, CurrentRememberMeToken, RestoredRememberMeToken, Action)
+QUARROWE_BACKEND_JSON_DECLARE(RestoreActionRequestData);
 
 struct RestoreActionResponseData {
     std::optional<std::string> RememberMeToken;
@@ -157,26 +158,26 @@ struct RestoreActionResponseData {
     std::optional<std::vector<std::string>> LoginTypes;
     UpdateProfileData ProfileData() const { return {RememberMeToken, Profile}; }
 };
-QUARROWE_BACKEND_JSON(RestoreActionResponseData, RememberMeToken, Profile, LoginTypes)
+QUARROWE_BACKEND_JSON_DECLARE(RestoreActionResponseData);
 
 struct UpdateDeviceIdRequestData {
     std::optional<std::string> RememberMeToken;
     std::optional<std::string> DeviceId;
 };
-QUARROWE_BACKEND_JSON(UpdateDeviceIdRequestData, RememberMeToken, DeviceId)
+QUARROWE_BACKEND_JSON_DECLARE(UpdateDeviceIdRequestData);
 
 struct DisconnectDeviceIdRequestData {
     std::optional<std::string> RememberMeToken;
     std::optional<std::string> DeviceId;
 };
-QUARROWE_BACKEND_JSON(DisconnectDeviceIdRequestData, RememberMeToken, DeviceId)
+QUARROWE_BACKEND_JSON_DECLARE(DisconnectDeviceIdRequestData);
 
 struct UpdateProfileResponseData {
     std::optional<std::string> RememberMeToken;
     std::optional<Backend::Profile> Profile;
     UpdateProfileData ProfileData() const { return {RememberMeToken, Profile}; }
 };
-QUARROWE_BACKEND_JSON(UpdateProfileResponseData, RememberMeToken, Profile)
+QUARROWE_BACKEND_JSON_DECLARE(UpdateProfileResponseData);
 
 struct DisconnectIdResponseData {};
 inline void to_json(Json& j, const DisconnectIdResponseData&) { j = Json::object(); }
@@ -203,6 +204,6 @@ public:
     std::optional<std::string> AppId;
     std::optional<std::string> Language = std::string("en");
 };
-QUARROWE_BACKEND_JSON(ClientInformation, Store, Version, Identifier, AppId, Language)
+QUARROWE_BACKEND_JSON_DECLARE(ClientInformation);
 
 } // namespace Quarrowe::Common::Backend

@@ -1,5 +1,7 @@
 #include "Quarrowe.Common.Backend/NuvoId/NuvoIdData.h"
 
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+
 namespace Quarrowe::Common::Backend {
 
 namespace {
@@ -56,5 +58,21 @@ std::optional<NuvoIdProfile> NuvoIdProfile::From(const Profile& profile) {
         return std::nullopt;
     }
 }
+
+QUARROWE_BACKEND_JSON_DEFINE(NuvoIdLoginRequestContext, HasAllowedMarketing, Country, AuthCode, EmailType)
+QUARROWE_BACKEND_JSON_DEFINE(AvatarData, Id, Color)
+QUARROWE_BACKEND_JSON_DEFINE(MarketingCategoryData, Name, Allowed)
+QUARROWE_BACKEND_JSON_DEFINE(NuvoIdProfile, Username, Avatar, AvatarData, AvatarUrl, HasAllowedMarketing, Version,
+                             MarketingCategories)
+QUARROWE_BACKEND_JSON_DEFINE(UpdateNuvoIdRequestData, RememberMeToken, NuvoIdProfile)
+QUARROWE_BACKEND_JSON_DEFINE(AvatarImageData, name, url)
+QUARROWE_BACKEND_JSON_DEFINE(AvatarColorData, name, value)
+QUARROWE_BACKEND_JSON_DEFINE(AvatarConfigData, images, colors)
+QUARROWE_BACKEND_JSON_DEFINE(MarketingCategoryConfigData, name, loca)
+QUARROWE_BACKEND_JSON_DEFINE(MarketingConfigData, categories)
+QUARROWE_BACKEND_JSON_DEFINE(NuvoIdConfig, avatar, marketing)
+QUARROWE_BACKEND_JSON_DEFINE(NuvoHubRewardData, name, allow, priority)
+QUARROWE_BACKEND_JSON_DEFINE(NuvoHubProjectRewardsData, project, allows)
+QUARROWE_BACKEND_JSON_DEFINE(NuvoHubConfig, hub)
 
 } // namespace Quarrowe::Common::Backend

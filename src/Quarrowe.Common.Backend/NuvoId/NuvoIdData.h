@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Quarrowe.Common.Backend/Login/LoginData.h"
 
 namespace Quarrowe::Common::Backend {
@@ -18,7 +18,7 @@ struct NuvoIdLoginRequestContext {
     bool AuthCode = true;
     std::string EmailType = "direct_link_with_auth_code";
 };
-QUARROWE_BACKEND_JSON(NuvoIdLoginRequestContext, HasAllowedMarketing, Country, AuthCode, EmailType)
+QUARROWE_BACKEND_JSON_DECLARE(NuvoIdLoginRequestContext);
 
 // A LoginRequestData whose Context is the account service's; made by the two forms below.
 struct NuvoIdLoginRequestData {
@@ -45,7 +45,7 @@ struct AvatarData {
     std::optional<std::string> Id;
     std::optional<std::string> Color;
 };
-QUARROWE_BACKEND_JSON(AvatarData, Id, Color)
+QUARROWE_BACKEND_JSON_DECLARE(AvatarData);
 
 struct MarketingCategoryData {
     MarketingCategoryData() = default;
@@ -53,7 +53,7 @@ struct MarketingCategoryData {
     std::optional<std::string> Name;
     bool Allowed = false;
 };
-QUARROWE_BACKEND_JSON(MarketingCategoryData, Name, Allowed)
+QUARROWE_BACKEND_JSON_DECLARE(MarketingCategoryData);
 
 struct NuvoIdProfile {
     std::optional<std::string> Username;
@@ -68,66 +68,65 @@ struct NuvoIdProfile {
     // member does not read as a profile).
     static std::optional<NuvoIdProfile> From(const Profile& profile);
 };
-QUARROWE_BACKEND_JSON(NuvoIdProfile, Username, Avatar, AvatarData, AvatarUrl, HasAllowedMarketing, Version,
-                      MarketingCategories)
+QUARROWE_BACKEND_JSON_DECLARE(NuvoIdProfile);
 
 struct UpdateNuvoIdRequestData {
     std::optional<std::string> RememberMeToken;
     std::optional<Backend::NuvoIdProfile> NuvoIdProfile;
 };
-QUARROWE_BACKEND_JSON(UpdateNuvoIdRequestData, RememberMeToken, NuvoIdProfile)
+QUARROWE_BACKEND_JSON_DECLARE(UpdateNuvoIdRequestData);
 
 struct AvatarImageData {
     std::optional<std::string> name;
     std::optional<std::string> url;
 };
-QUARROWE_BACKEND_JSON(AvatarImageData, name, url)
+QUARROWE_BACKEND_JSON_DECLARE(AvatarImageData);
 
 struct AvatarColorData {
     std::optional<std::string> name;
     std::optional<std::string> value;
 };
-QUARROWE_BACKEND_JSON(AvatarColorData, name, value)
+QUARROWE_BACKEND_JSON_DECLARE(AvatarColorData);
 
 struct AvatarConfigData {
     std::optional<std::vector<AvatarImageData>> images;
     std::optional<std::vector<AvatarColorData>> colors;
 };
-QUARROWE_BACKEND_JSON(AvatarConfigData, images, colors)
+QUARROWE_BACKEND_JSON_DECLARE(AvatarConfigData);
 
 struct MarketingCategoryConfigData {
     std::optional<std::string> name;
     std::optional<std::string> loca;
 };
-QUARROWE_BACKEND_JSON(MarketingCategoryConfigData, name, loca)
+QUARROWE_BACKEND_JSON_DECLARE(MarketingCategoryConfigData);
 
 struct MarketingConfigData {
     std::optional<std::vector<MarketingCategoryConfigData>> categories;
 };
-QUARROWE_BACKEND_JSON(MarketingConfigData, categories)
+QUARROWE_BACKEND_JSON_DECLARE(MarketingConfigData);
 
 struct NuvoIdConfig {
     std::optional<AvatarConfigData> avatar;
     std::optional<MarketingConfigData> marketing;
 };
-QUARROWE_BACKEND_JSON(NuvoIdConfig, avatar, marketing)
+QUARROWE_BACKEND_JSON_DECLARE(NuvoIdConfig);
 
 struct NuvoHubRewardData {
     std::optional<std::string> name;
     bool allow = false;
     std::int32_t priority = 0;
 };
-QUARROWE_BACKEND_JSON(NuvoHubRewardData, name, allow, priority)
+QUARROWE_BACKEND_JSON_DECLARE(NuvoHubRewardData);
 
 struct NuvoHubProjectRewardsData {
     std::optional<std::string> project;
     std::optional<std::vector<NuvoHubRewardData>> allows;
 };
-QUARROWE_BACKEND_JSON(NuvoHubProjectRewardsData, project, allows)
+QUARROWE_BACKEND_JSON_DECLARE(NuvoHubProjectRewardsData);
 
 struct NuvoHubConfig {
     std::optional<std::vector<NuvoHubProjectRewardsData>> hub;
 };
-QUARROWE_BACKEND_JSON(NuvoHubConfig, hub)
+QUARROWE_BACKEND_JSON_DECLARE(NuvoHubConfig);
 
 } // namespace Quarrowe::Common::Backend

@@ -1,5 +1,7 @@
 #include "Quarrowe.Common.Backend/Responses/ResponseData.h"
 
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+
 #include "System/String.h"
 
 namespace Quarrowe::Common::Backend {
@@ -56,5 +58,13 @@ void ReadEnvelope(const Json& j, ResponseData& value) {
     BackendJson::Read(j, "RequestId", value.RequestId);
     BackendJson::Read(j, "DebugData", value.DebugData);
 }
+
+QUARROWE_BACKEND_JSON_DEFINE(ErrorData, Message, ErrorMessage, Code, Trace, StatusCode, Context)
+QUARROWE_BACKEND_JSON_DEFINE(EndpointData, Name, Url)
+QUARROWE_BACKEND_JSON_DEFINE(EndpointsData, Endpoints, InitialDataUrls)
+QUARROWE_BACKEND_JSON_DEFINE(DefinitionsResponseData, Version, Checksum, Url)
+QUARROWE_BACKEND_JSON_DEFINE(FirebaseAuthTokenResponseData, Uid, Token, Env)
+QUARROWE_BACKEND_JSON_DEFINE(SupportUrlData, Url)
+QUARROWE_BACKEND_JSON_DEFINE(WebUrlData, Url)
 
 } // namespace Quarrowe::Common::Backend

@@ -48,7 +48,7 @@ struct ErrorData {
     // "Message: …, ErrorMessage: …, Code: …, Trace: …".
     std::string ToString() const;
 };
-QUARROWE_BACKEND_JSON(ErrorData, Message, ErrorMessage, Code, Trace, StatusCode, Context)
+QUARROWE_BACKEND_JSON_DECLARE(ErrorData);
 
 // The timing of one request. The stopwatch starts when the record is made.
 class DebugData {
@@ -109,37 +109,37 @@ struct EndpointData {
     std::optional<std::string> Name;
     std::optional<std::string> Url;
 };
-QUARROWE_BACKEND_JSON(EndpointData, Name, Url)
+QUARROWE_BACKEND_JSON_DECLARE(EndpointData);
 
 struct EndpointsData {
     std::optional<std::vector<EndpointData>> Endpoints;
     std::optional<std::vector<std::vector<std::string>>> InitialDataUrls;
 };
-QUARROWE_BACKEND_JSON(EndpointsData, Endpoints, InitialDataUrls)
+QUARROWE_BACKEND_JSON_DECLARE(EndpointsData);
 
 struct DefinitionsResponseData {
     std::optional<std::string> Version;
     std::optional<std::string> Checksum;
     std::optional<std::string> Url;
 };
-QUARROWE_BACKEND_JSON(DefinitionsResponseData, Version, Checksum, Url)
+QUARROWE_BACKEND_JSON_DECLARE(DefinitionsResponseData);
 
 struct FirebaseAuthTokenResponseData {
     std::optional<std::string> Uid;
     std::optional<std::string> Token;
     std::optional<std::string> Env;
 };
-QUARROWE_BACKEND_JSON(FirebaseAuthTokenResponseData, Uid, Token, Env)
+QUARROWE_BACKEND_JSON_DECLARE(FirebaseAuthTokenResponseData);
 
 struct SupportUrlData {
     std::optional<std::string> Url;
 };
-QUARROWE_BACKEND_JSON(SupportUrlData, Url)
+QUARROWE_BACKEND_JSON_DECLARE(SupportUrlData);
 
 struct WebUrlData {
     std::optional<std::string> Url;
 };
-QUARROWE_BACKEND_JSON(WebUrlData, Url)
+QUARROWE_BACKEND_JSON_DECLARE(WebUrlData);
 
 class EndpointsResponseData : public ResponseDataOf<EndpointsData> {};
 class DefinitionsResponse : public ResponseDataOf<DefinitionsResponseData> {};

@@ -6,6 +6,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/Logger.h"
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.Utils/BinaryFormatterExtension.h"
 #include "System/Exception.h"
@@ -160,5 +161,8 @@ void LoginTokenStorage::SaveLoginToken(std::optional<std::string> loginToken) {
     _data.LoginToken = std::move(loginToken);
     Backend::SaveJson(*_fileStorage, FILENAME, _data);
 }
+
+QUARROWE_BACKEND_JSON_DEFINE(DeviceIdStorageData, DeviceId)
+QUARROWE_BACKEND_JSON_DEFINE(LoginTokenStorageData, LoginToken)
 
 } // namespace Quarrowe::Common::Backend

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Quarrowe.Common.Backend/Json/JsonParserPolymorph.h"
 #include "System/Runtime/Serialization/BinaryFormatter.h"
 
@@ -113,7 +114,7 @@ private:
 struct DeviceIdStorageData {
     std::optional<std::string> DeviceId = std::string();
 };
-QUARROWE_BACKEND_JSON(DeviceIdStorageData, DeviceId)
+QUARROWE_BACKEND_JSON_DECLARE(DeviceIdStorageData);
 
 class IDeviceIdStorage {
 public:
@@ -140,7 +141,7 @@ private:
 struct LoginTokenStorageData {
     std::optional<std::string> LoginToken = std::string();
 };
-QUARROWE_BACKEND_JSON(LoginTokenStorageData, LoginToken)
+QUARROWE_BACKEND_JSON_DECLARE(LoginTokenStorageData);
 
 class ILoginTokenStorage {
 public:

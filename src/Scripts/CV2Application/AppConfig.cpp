@@ -110,13 +110,28 @@ std::string AppConfig::CdnUrl() {
 
 void AppConfig::SetCdnUrl(std::optional<std::string> url) { _cdnUrl = std::move(url); }
 
+// A build without the runtime-data asset has no build number, is no development build and has no
+// store application id.
 std::string AppConfig::ClientVersion() const {
-    return Engine::Application::Version() + "." + RuntimeData::BuildNumber().value_or("");
+    std::string build;
+    if (HasRuntimeData()) build = RuntimeData::BuildNumber().value_or("");
+    return Engine::Application::Version() + "." + build;
 }
 
-bool AppConfig::IsDevelopment() const { return RuntimeData::IsDevelopment(); }
+bool AppConfig::IsDevelopment() const { return HasRuntimeData() && RuntimeData::IsDevelopment(); }
 
-std::string AppConfig::AppleAppId() const { return RuntimeData::AppleAppId().value_or(""); }
+std::string AppConfig::AppleAppId() const {
+    return HasRuntimeData() ? RuntimeData::AppleAppId().value_or("") : std::string();
+}
+
+bool AppConfig::HasRuntimeData() {
+    try {
+        RuntimeData::BuildNumber();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 std::string AppConfig::ApiUrl() const {
     if (_apiUrl) return *_apiUrl;

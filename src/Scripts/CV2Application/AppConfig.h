@@ -7,7 +7,9 @@
 // they survive a restart of the application. Main thread only.
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Platform/ConsentSdk.h"
 #include "Quarrowe.Common.Backend/Login/StoreType.h"
 #include "Scripts/CV2Application/Configuration/CV3RuntimeData.h"
 
@@ -50,10 +52,14 @@ public:
     }
     bool RequireConsent() const noexcept { return _requireConsent; }
     void SetRequireConsent(bool value) noexcept { _requireConsent = value; }
+    // The consents the consent step last heard of.
+    const std::vector<Platform::ConsentServiceConsent>& Consents() const noexcept { return _consents; }
+    void SetConsents(std::vector<Platform::ConsentServiceConsent> consents) { _consents = std::move(consents); }
 
 private:
     // The game's runtime data; null when the build has none (or the asset is missing).
     static const Configuration::CV3RuntimeData* GameRuntimeData();
+    static bool HasRuntimeData();
     void LoadConfigXml();
 
     static std::optional<std::string> _cdnUrl;
@@ -62,6 +68,7 @@ private:
     std::optional<std::string> _deviceId;
     bool _forceDeviceIdLogin = false;
     bool _requireConsent = false;
+    std::vector<Platform::ConsentServiceConsent> _consents;
 };
 
 } // namespace CV2Application

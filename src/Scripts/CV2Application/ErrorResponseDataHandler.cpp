@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Quarrowe.Common.Backend/Storage/TokenStorage.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/Game/Presentation/Popups/AccountDeletionPopupParameters.h"
@@ -157,5 +158,7 @@ void ErrorResponseDataHandler::ProcessException(const std::exception& ex, const 
         } catch (...) {}
     } catch (...) {}
 }
+
+QUARROWE_BACKEND_JSON_DEFINE(AccountDeletionErrorContext, DeletionTime)
 
 } // namespace CV2Application

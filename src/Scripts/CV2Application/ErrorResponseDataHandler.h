@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Quarrowe.Common.Backend/ResponseDataHandler.h"
 #include "System/DateTime.h"
 
@@ -24,7 +24,7 @@ namespace CV2Application {
 struct AccountDeletionErrorContext {
     System::DateTime DeletionTime;
 };
-QUARROWE_BACKEND_JSON(AccountDeletionErrorContext, DeletionTime)
+QUARROWE_BACKEND_JSON_DECLARE(AccountDeletionErrorContext);
 
 class ErrorResponseDataHandler : public Quarrowe::Common::Backend::ResponseDataHandler {
 public:

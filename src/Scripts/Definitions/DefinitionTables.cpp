@@ -1,5 +1,6 @@
 #include "Scripts/Definitions/DefinitionTables.h"
 
+#include "Scripts/Definitions/BoostDefinition.h"
 #include "Scripts/Definitions/CharacterDefinition.h"
 #include "Scripts/Definitions/ConsumableDefinition.h"
 #include "Scripts/Definitions/ErrorToAllowDefinition.h"
@@ -46,11 +47,10 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         SupplyDepotDefinition, ErrorToAllowDefinition, ProfanityDefinition, LocomotiveDefinition,
         PassengerTrainDefinition, LocomotiveStatDefinition, PassengerTrainStatDefinition,
         LocomotiveUpgradePriceDefinition, LocomotiveInfoDefinition, LocomotiveDurabilityConsumableDefinition,
-        EventRunDefinition, JobDefinition, JobLineDefinition, JobTypeDefinition, WagonDefinition,
-        WagonCategoryDefinition, WagonDefaultLevelDefinition, WagonDepotLevelDefinition,
-        SupplyDepotLevelDefinition, ConsumableDefinition, MegaJobLocomotiveSlotDefinition, MegaJobWagonDefinition,
-        MegaJobWagonSlotDefinition, PassengerTrainUpgradePriceDefinition, PassengerTrainInfoDefinition,
-        PassengerStationLevelDefinition>();
+        EventRunDefinition, BoostDefinition, JobDefinition, JobLineDefinition, JobTypeDefinition, WagonDefinition,
+        WagonCategoryDefinition, WagonDefaultLevelDefinition, WagonDepotLevelDefinition, SupplyDepotLevelDefinition,
+        ConsumableDefinition, MegaJobLocomotiveSlotDefinition, MegaJobWagonDefinition, MegaJobWagonSlotDefinition,
+        PassengerTrainUpgradePriceDefinition, PassengerTrainInfoDefinition, PassengerStationLevelDefinition>();
     return registry;
 }
 

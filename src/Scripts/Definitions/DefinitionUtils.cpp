@@ -1,5 +1,8 @@
 #include "Scripts/Definitions/DefinitionUtils.h"
 
+#include <utility>
+
+#include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
 #include "System/NumberFormat.h"
 
 namespace Definitions {
@@ -58,6 +61,17 @@ std::vector<Game::Model::ValueObjects::Material> DefinitionUtils::ParseMaterials
     materials.reserve(materialIds.size());
     for (std::size_t i = 0; i < materialIds.size(); ++i) materials.emplace_back(materialIds[i], materialAmounts[i]);
     return materials;
+}
+
+const Game::Model::ValueObjects::IPrice& DefinitionUtils::ParsePrice(
+    std::optional<Game::Model::ValueObjects::ItemCollectionVO>& cache, const std::string& json) {
+    using Game::Model::ValueObjects::ItemCollectionVO;
+    if (!cache) {
+        std::optional<ItemCollectionVO> parsed;
+        if (!json.empty()) parsed = DeserializeObject<ItemCollectionVO>(json);
+        cache = parsed ? std::move(*parsed) : ItemCollectionVO(std::vector<Game::Model::ValueObjects::Item>{});
+    }
+    return *cache;
 }
 
 bool DefinitionUtils::ReadBoolean(const Quarrowe::Common::Backend::Json& value) {

@@ -12,6 +12,11 @@
 #include "Scripts/Game/Model/ValueObjects/Material.h"
 #include "System/Exception.h"
 
+namespace Game::Model::ValueObjects {
+class IPrice;
+class ItemCollectionVO;
+} // namespace Game::Model::ValueObjects
+
 namespace Definitions {
 
 class DefinitionUtils {
@@ -47,6 +52,11 @@ public:
         from_json(json, result);
         return result;
     }
+
+    // The price a JSON item-list column holds, read into cache on the first call and kept there:
+    // empty text (a NULL column) is the price without items.
+    static const Game::Model::ValueObjects::IPrice& ParsePrice(
+        std::optional<Game::Model::ValueObjects::ItemCollectionVO>& cache, const std::string& json);
 
     // The definitions' boolean rule: a JSON boolean or number directly (0 false, anything else
     // true), a JSON string converted to a number first; FormatException otherwise.

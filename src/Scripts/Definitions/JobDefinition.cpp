@@ -142,4 +142,9 @@ std::shared_ptr<const JobLineDefinition> JobDefinitionExtension::GetJobLineDefin
     return nullptr;
 }
 
+JobTypeEnum JobDefinitionExtension::GetJobType(GameDefinitions& definitions, const JobId& jobId) {
+    const auto row = definitions.Find<JobDefinition>(jobId.Id());
+    return row ? row->JobType() : JobTypeEnum::undefined;
+}
+
 } // namespace Definitions

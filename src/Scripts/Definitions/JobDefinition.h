@@ -161,6 +161,8 @@ public:
     // Null when the era has no line.
     static std::shared_ptr<const JobLineDefinition> GetJobLineDefinitionByEra(
         GameDefinitions& definitions, const Game::Model::Identifiers::EraId& eraId);
+    // The JobType of the job's row; undefined when no row has the id.
+    static JobTypeEnum GetJobType(GameDefinitions& definitions, const Game::Model::Identifiers::JobId& jobId);
 };
 
 } // namespace Definitions

@@ -43,4 +43,10 @@ const std::vector<UnlockKeyId>& MaterialDefinition::UnlockByKeys() const {
     return *_unlockByKeys;
 }
 
+MaterialPopupAction MaterialDefinition::PopupAction() const {
+    if (PopupActionRaw == "no_action") return MaterialPopupAction::no_action;
+    if (PopupActionRaw == "material_popup") return MaterialPopupAction::material_popup;
+    return MaterialPopupAction::market;
+}
+
 } // namespace Definitions

@@ -1,6 +1,6 @@
 #pragma once
-// A row of the table "material": the columns the game model core reads. The production economy
-// adds its own (type, gem price, popup action) when it is built.
+// A row of the table "material": the columns the game model core and the presentation read. The
+// production economy adds its own (type, gem price) when it is built.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,8 +11,13 @@
 #include "Scripts/Definitions/DefinitionBase.h"
 #include "Scripts/Definitions/DefinitionColumns.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "System/Enum.h"
 
 namespace Definitions {
+
+// What a tap on the material's icon opens.
+enum class MaterialPopupAction : int { no_action = 0, material_popup = 1, market = 2 };
+SYSTEM_ENUM(MaterialPopupAction, no_action, material_popup, market)
 
 class MaterialDefinition final : public DefinitionBase, public IStringKeyDefinition, public IPreviewSpriteDefinition {
 public:
@@ -29,7 +34,8 @@ public:
                           MapColumn("max_gem_price", &MaterialDefinition::MaxGemPrice),
                           MapColumn("event_id", &MaterialDefinition::EventIdRaw),
                           MapColumn("tags", &MaterialDefinition::TagsRaw),
-                          MapColumn("unlock_by_keys", &MaterialDefinition::UnlockByKeysRaw)};
+                          MapColumn("unlock_by_keys", &MaterialDefinition::UnlockByKeysRaw),
+                          MapColumn("popup_action", &MaterialDefinition::PopupActionRaw)};
     }
 
     std::string IdRaw;
@@ -43,6 +49,7 @@ public:
     std::string EventIdRaw;
     std::string TagsRaw;
     std::string UnlockByKeysRaw;
+    std::string PopupActionRaw;
 
     const Game::Model::Identifiers::MaterialId& Id() const;
     // Absent when the column is empty.
@@ -52,6 +59,8 @@ public:
     const Game::Model::Identifiers::EventId& EventId() const;
     const std::vector<std::string>& Tags() const;
     const std::vector<Game::Model::Identifiers::UnlockKeyId>& UnlockByKeys() const;
+    // The column read as a member name (exact case); any other text, the empty one too, is market.
+    MaterialPopupAction PopupAction() const;
 
     std::string Key() const override { return IdRaw; }
     std::string PreviewSpriteId() const override { return SpriteId; }

@@ -10,23 +10,12 @@ namespace Definitions {
 
 using namespace Game::Model::Identifiers;
 using Game::Model::ValueObjects::IPrice;
-using Game::Model::ValueObjects::Item;
-using Game::Model::ValueObjects::ItemCollectionVO;
 
 namespace {
 
 template <class Id>
 const Id& Cached(std::optional<Id>& cache, const std::string& raw) {
     if (!cache) cache = Id(raw);
-    return *cache;
-}
-
-const IPrice& ParsePrice(std::optional<ItemCollectionVO>& cache, const std::string& json) {
-    if (!cache) {
-        std::optional<ItemCollectionVO> parsed;
-        if (!json.empty()) parsed = DefinitionUtils::DeserializeObject<ItemCollectionVO>(json);
-        cache = parsed ? std::move(*parsed) : ItemCollectionVO(std::vector<Item>{});
-    }
     return *cache;
 }
 
@@ -57,8 +46,12 @@ const WagonDefaultLevelId& WagonDefaultLevelDefinition::Id() const { return Cach
 const WagonCategoryId& WagonDefaultLevelDefinition::CategoryId() const { return Cached(_categoryId, CategoryIdRaw); }
 const WagonId& WagonDefaultLevelDefinition::WagonId() const { return Cached(_wagonId, WagonIdRaw); }
 
-const IPrice& WagonDepotLevelDefinition::UpgradePrice() const { return ParsePrice(_upgradePrice, PricesJson); }
-const IPrice& WagonDepotLevelDefinition::GemPrice() const { return ParsePrice(_gemPrice, GemPricesJson); }
+const IPrice& WagonDepotLevelDefinition::UpgradePrice() const {
+    return DefinitionUtils::ParsePrice(_upgradePrice, PricesJson);
+}
+const IPrice& WagonDepotLevelDefinition::GemPrice() const {
+    return DefinitionUtils::ParsePrice(_gemPrice, GemPricesJson);
+}
 const EraYearId& WagonDepotLevelDefinition::RequiredEraYear() const {
     return Cached(_requiredEraYear, RequiredEraYearRaw);
 }

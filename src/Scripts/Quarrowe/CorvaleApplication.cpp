@@ -4,21 +4,52 @@
 #include "Engine/Object.h"
 #include "Engine/Preferences.h"
 #include "Engine/SceneManager.h"
+#include "Quarrowe.Common.Backend/BackendFacade.h"
 #include "Quarrowe.Common.Logger/Log.h"
+#include "Quarrowe.Common.Popups/Popup.h"
+#include "Scripts/CV2Application/AppConfig.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "System/Task.h"
 
 namespace Quarrowe {
 
+namespace {
+
+CV2Application::AppStateManagerFactory& Factory() {
+    static CV2Application::AppStateManagerFactory factory;
+    return factory;
+}
+
+} // namespace
+
 CorvaleApplication::CorvaleApplication() { Init(); }
+
+CorvaleApplication::~CorvaleApplication() = default;
+
+void CorvaleApplication::SetAppStateManagerFactory(CV2Application::AppStateManagerFactory factory) {
+    Factory() = std::move(factory);
+}
 
 void CorvaleApplication::Init() {
     Log::Debug("Starting", LogTag);
+    _appConfig = std::make_unique<CV2Application::AppConfig>(true);
     AddContext<Game::Model::GameModelContext>();
-    AddContext<CV2Application::Networking::MainContext>();
-    AddContext<Game::Presentation::PresentationContext>();
+    auto& mainContext = AddContext<CV2Application::Networking::MainContext>();
+    auto& presentation = AddContext<Game::Presentation::PresentationContext>();
+    Common::Popups::Popup<Game::Presentation::PresentationContext>::InjectContext(&presentation);
+    Common::Popups::PopupMetadataHandler<Game::Presentation::PresentationContext>::InjectContext(&presentation);
+    if (const auto& factory = Factory()) _appStateManager = factory(mainContext, presentation);
     Log::Debug("Started", LogTag);
+}
+
+Quarrowe::Common::Backend::BackendFacade* CorvaleApplication::Backend() const {
+    try {
+        return GetContext<CV2Application::Networking::MainContext>().Backend();
+    } catch (const System::KeyNotFoundException&) {
+        return nullptr;
+    }
 }
 
 void CorvaleApplication::Restart() {
@@ -29,6 +60,23 @@ void CorvaleApplication::Restart() {
 void CorvaleApplication::Quit() {
     Engine::Preferences::Save();
     Engine::Application::Quit();
+}
+
+void CorvaleApplication::OpenSupport(std::string from) { System::Forget(OpenSupportAsync(std::move(from))); }
+
+System::Task<> CorvaleApplication::OpenSupportAsync(std::string from) {
+    // Shared until the answer is in: a restart may dispose the session meanwhile.
+    std::shared_ptr<Quarrowe::Common::Backend::BackendFacade> backend;
+    try {
+        backend = GetContext<CV2Application::Networking::MainContext>().SharedBackend();
+    } catch (const System::KeyNotFoundException&) {}
+    if (backend == nullptr) co_return;
+    std::string url = backend->GetUrl(SupportUrlKey);
+    if (url.empty()) co_return;
+    if (!from.empty()) url += (url.find('?') != std::string::npos ? "&from=" : "?from=") + from;
+    const auto response =
+        co_await backend->RequestSender().SendGetAsync<Quarrowe::Common::Backend::SupportUrlResponse>(url, 1, false);
+    if (response.Success && response.Data && response.Data->Url) Engine::Application::OpenURL(*response.Data->Url);
 }
 
 } // namespace Quarrowe

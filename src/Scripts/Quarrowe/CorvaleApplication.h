@@ -1,11 +1,22 @@
 #pragma once
-// The game's application object: adds the game model, session and presentation contexts, in
-// that order, each running its Init during its own addition; the same order is the order they
-// tick in. The application configuration, the popup framework's context and the boot state
-// machine join it later.
+// The game's application object. Init builds the application configuration (with the override
+// file), adds the game model, session and presentation contexts in that order (each running its
+// Init during its own addition; the same order is the order they tick in), makes the presentation
+// context the popups' context and creates the boot state machine, which enters its first state.
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "Quarrowe.Common.Application/CommonApplication.h"
+#include "Scripts/CV2Application/IAppStateManager.h"
+#include "System/TaskFwd.h"
+
+namespace CV2Application {
+class AppConfig;
+}
+namespace Quarrowe::Common::Backend {
+class BackendFacade;
+}
 
 namespace Quarrowe {
 
@@ -14,17 +25,39 @@ public:
     static constexpr std::string_view LogTag = "CorvaleApplication";
     // The boot scene, loaded again by Restart.
     static constexpr const char* AppSceneName = "AppScene";
+    // The support page's endpoint key.
+    static constexpr const char* SupportUrlKey = "support_url";
 
     CorvaleApplication();
+    ~CorvaleApplication() override;
+
+    // How every application of this process makes its boot state machine (process-wide, so it
+    // holds across Restart); without one, no boot runs. Empty = none.
+    static void SetAppStateManagerFactory(CV2Application::AppStateManagerFactory factory);
+
+    const CV2Application::AppConfig& AppConfig() const noexcept { return *_appConfig; }
+    CV2Application::AppConfig& AppConfig() noexcept { return *_appConfig; }
+    // The session's backend client; null without a session context.
+    Quarrowe::Common::Backend::BackendFacade* Backend() const;
+    // Null when no factory was set.
+    CV2Application::IAppStateManager* AppStateManager() const noexcept { return _appStateManager.get(); }
 
     // Destroys the host's scene object (its destruction disposes the application) and loads the
-    // boot scene in single mode, which starts everything anew.
+    // boot scene in single mode, which starts everything anew. Only what is on disk and the
+    // process-wide configuration survive.
     void Restart();
     // Saves the preferences and asks the engine to quit.
     void Quit();
+    // Fire-and-forget: asks the backend for the support page ("from" added as a parameter when
+    // given) and opens the answer's URL in the browser. Nothing shows when anything fails.
+    void OpenSupport(std::string from);
 
 private:
     void Init();
+    System::Task<> OpenSupportAsync(std::string from);
+
+    std::unique_ptr<CV2Application::AppConfig> _appConfig;
+    std::unique_ptr<CV2Application::IAppStateManager> _appStateManager;
 };
 
 } // namespace Quarrowe

@@ -1,6 +1,8 @@
 #include "Scripts/Utils/NumberExtensions.h"
 
 #include <charconv>
+#include <cstddef>
+#include <vector>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +11,116 @@
 namespace Utils {
 
 namespace {
+
+// A float's exact decimal digits in a fixed buffer: value = 0.d1d2...dn x 10^scale, no trailing
+// zeros, zero has no digits. The same digits, and the same rounding, as the runtime's general
+// formatter uses, without its heap work: on-screen numbers are formatted every frame.
+struct FloatDigits {
+    std::array<char, 48> digits{};
+    int count = 0;
+    int scale = 0;
+    bool negative = false;
+};
+
+void StripTrailingZeros(FloatDigits& d) {
+    while (d.count > 0 && d.digits[static_cast<std::size_t>(d.count - 1)] == '0') --d.count;
+    if (d.count == 0) d.scale = 0;
+}
+
+// The digits of a finite float, when its exact value has few enough of them (every float of at
+// least about 1e-6, and every float above); false otherwise.
+bool ExactDigits(float value, FloatDigits& out) {
+    out = FloatDigits{};
+    out.negative = std::signbit(value);
+    if (value == 0.0f) return true;
+    int exponent = 0;
+    const float fraction = std::frexp(std::fabs(value), &exponent);
+    // value = mantissa x 2^shift, the mantissa a whole number of at most 24 bits.
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
+    int shift = exponent - 24;
+    while (shift < 0 && (mantissa & 1u) == 0) {
+        mantissa >>= 1;
+        ++shift;
+    }
+    unsigned __int128 whole = mantissa;
+    int decimals = 0;
+    if (shift >= 0) {
+        whole <<= shift; // below 2^128: a float is below 2^128
+    } else {
+        // mantissa / 2^k = mantissa x 5^k / 10^k, exact while mantissa x 5^k stays below 2^128.
+        if (-shift > 44) return false;
+        for (int i = 0; i < -shift; ++i) whole *= 5u;
+        decimals = -shift;
+    }
+    std::array<char, 48> reversed{};
+    int count = 0;
+    while (whole != 0) {
+        reversed[static_cast<std::size_t>(count++)] = static_cast<char>('0' + static_cast<int>(whole % 10u));
+        whole /= 10u;
+    }
+    for (int i = 0; i < count; ++i)
+        out.digits[static_cast<std::size_t>(i)] = reversed[static_cast<std::size_t>(count - 1 - i)];
+    out.count = count;
+    out.scale = count - decimals;
+    StripTrailingZeros(out);
+    return true;
+}
+
+// Keeps the first pos digits, rounding half away from zero on what is cut (the digits are exact,
+// so a '5' at the cut is at least a tie); a cut before the first digit leaves zero.
+void RoundDigits(FloatDigits& d, int pos) {
+    if (pos < 0) {
+        d.count = 0;
+        d.scale = 0;
+        return;
+    }
+    if (pos >= d.count) return;
+    const bool up = d.digits[static_cast<std::size_t>(pos)] >= '5';
+    d.count = pos;
+    if (up) {
+        int i = d.count;
+        while (i > 0 && d.digits[static_cast<std::size_t>(i - 1)] == '9') --i;
+        if (i == 0) {
+            d.digits[0] = '1';
+            d.count = 1;
+            ++d.scale;
+        } else {
+            d.count = i;
+            ++d.digits[static_cast<std::size_t>(i - 1)];
+        }
+    }
+    StripTrailingZeros(d);
+}
+
+char DigitAt(const FloatDigits& d, int index) {
+    return index >= 0 && index < d.count ? d.digits[static_cast<std::size_t>(index)] : '0';
+}
+
+// The whole part, "0" for none, with a separator between groups of three when one is given.
+void AppendWholePart(std::string& out, const FloatDigits& d, std::string_view separator) {
+    if (d.scale <= 0) {
+        out += '0';
+        return;
+    }
+    for (int i = 0; i < d.scale; ++i) {
+        if (!separator.empty() && i > 0 && (d.scale - i) % 3 == 0) out += separator;
+        out += DigitAt(d, i);
+    }
+}
+
+// The float's text in the pattern "0.00" (seven significant digits first, then two decimals).
+bool AppendTwoDecimals(std::string& out, float value) {
+    FloatDigits d;
+    if (!std::isfinite(value) || !ExactDigits(value, d)) return false;
+    RoundDigits(d, 7);
+    RoundDigits(d, d.scale + 2);
+    if (d.negative && d.count > 0) out += '-';
+    AppendWholePart(out, d, {});
+    out += '.';
+    out += DigitAt(d, d.scale);
+    out += DigitAt(d, d.scale + 1);
+    return true;
+}
 
 // The suffix of the k-th power of 1000: the SI symbols, then one letter from "a" on. A letter
 // past the last code point is shown as the replacement character.
@@ -28,13 +140,18 @@ std::string Suffix(std::int64_t k) {
 // power of 1000 in T, so that 1000, 10^6, 10^12 ... (as stored in T) start their suffix.
 template <class T>
 std::int64_t ThousandsIndex(T number) {
+    // 10^3, 10^6, ... as stored in T, as far as T reaches; made once.
+    static const std::vector<T> thresholds = [] {
+        std::vector<T> values;
+        for (std::int64_t k = 0;; ++k) {
+            const long double threshold = std::pow(10.0L, static_cast<long double>(3 * (k + 1)));
+            if (threshold > static_cast<long double>(std::numeric_limits<T>::max())) break;
+            values.push_back(static_cast<T>(threshold));
+        }
+        return values;
+    }();
     std::int64_t k = 0;
-    while (true) {
-        const long double threshold = std::pow(10.0L, static_cast<long double>(3 * (k + 1)));
-        if (threshold > static_cast<long double>(std::numeric_limits<T>::max())) break;
-        if (!(number >= static_cast<T>(threshold))) break;
-        ++k;
-    }
+    while (static_cast<std::size_t>(k) < thresholds.size() && number >= thresholds[static_cast<std::size_t>(k)]) ++k;
     return k;
 }
 
@@ -76,13 +193,25 @@ std::string NumberExtensions::ToCV3Format(std::int32_t value) {
     return out;
 }
 
-std::string NumberExtensions::ToCV3Format(float value) { return System::ToString(value, "n", CV3NumberFormatInfo()); }
+std::string NumberExtensions::ToCV3Format(float value) {
+    FloatDigits d;
+    if (!std::isfinite(value) || !ExactDigits(value, d)) return System::ToString(value, "n", CV3NumberFormatInfo());
+    RoundDigits(d, 7);
+    RoundDigits(d, d.scale);
+    std::string out;
+    if (d.negative && d.count > 0) out += '-';
+    AppendWholePart(out, d, " ");
+    return out;
+}
 
 std::string NumberExtensions::Humanize(float number) { return Humanize(number, HumanizeParameters::Empty()); }
 
 std::string NumberExtensions::Humanize(float number, const HumanizeParameters& parameters) {
+    const bool twoDecimals = parameters.Format == "0.00";
     if (number < 1000.0f) {
         if (parameters.FloorResult) number = std::floor(number);
+        std::string out;
+        if (twoDecimals && AppendTwoDecimals(out, number)) return out;
         return System::ToString(number, parameters.Format);
     }
     const std::int64_t k =
@@ -90,7 +219,10 @@ std::string NumberExtensions::Humanize(float number, const HumanizeParameters& p
     const float divisor = static_cast<float>(std::pow(10.0, static_cast<double>(3 * k)));
     float shown = number / divisor;
     if (parameters.FloorResult) shown = std::floor(shown);
-    return System::ToString(shown, parameters.Format) + Suffix(k);
+    std::string out;
+    if (!twoDecimals || !AppendTwoDecimals(out, shown)) out = System::ToString(shown, parameters.Format);
+    out += Suffix(k);
+    return out;
 }
 
 std::string NumberExtensions::Humanize(std::int32_t number, std::string_view format, bool floorResult) {

@@ -41,6 +41,27 @@ struct TimedInput {
     static constexpr bool IncludeDebugData = true;
 };
 
+// Records declared in the class and defined apart, as headers of the game declare theirs.
+struct DeclaredInput {
+    QUARROWE_COMMAND_INPUT_DECLARE(DeclaredInput, "Game.Model.DeclaredInput");
+    std::optional<int> Missing;
+    std::vector<int> Tags;
+};
+QUARROWE_COMMAND_INPUT_DEFINE(DeclaredInput, Tags, Missing);
+
+class DeclaredBase : public ICommandInputData {
+public:
+    QUARROWE_COMMAND_REFERENCE_INPUT_DECLARE(DeclaredBase, "Game.Model.DeclaredBase");
+    std::string Answer;
+};
+class DeclaredDerived : public DeclaredBase {
+public:
+    QUARROWE_COMMAND_REFERENCE_INPUT_DECLARE(DeclaredDerived, "Game.Model.DeclaredDerived");
+    std::string Detail;
+};
+QUARROWE_COMMAND_INPUT_DEFINE(DeclaredBase, Answer);
+QUARROWE_COMMAND_INPUT_DEFINE(DeclaredDerived, Answer, Detail);
+
 TEST(CommandInputTest, JsonWritesMembersInTheOrderGivenAndLeavesNullsOut) {
     SurveyAnswerInput input{.Zeta = 3, .Answers = {.Age = "25-34"}, .Alpha = 0.5, .Tags = {1, 2}};
     EXPECT_EQ(CommandInput::View(input).ToJson().dump(),
@@ -50,6 +71,24 @@ TEST(CommandInputTest, JsonWritesMembersInTheOrderGivenAndLeavesNullsOut) {
     input.Shared = std::make_shared<std::string>("s");
     EXPECT_EQ(CommandInput::View(input).ToJson().dump(),
               R"({"Zeta":3,"Answers":{"Age":"25-34"},"Missing":0,"Alpha":0.5,"Shared":"s","Tags":[1,2]})");
+}
+
+TEST(CommandInputTest, ADeclaredRecordWritesAndDescribesItselfAsAnInlineOne) {
+    DeclaredInput value{.Tags = {1, 2}};
+    EXPECT_EQ(CommandInput::View(value).ToJson().dump(), R"({"Tags":[1,2]})");
+    value.Missing = 0;
+    EXPECT_EQ(CommandInput::Box(value).ToJson().dump(), R"({"Tags":[1,2],"Missing":0})");
+    EXPECT_EQ(InputTypeOf<DeclaredInput>.Name, "DeclaredInput");
+    EXPECT_TRUE(InputTypeOf<DeclaredInput>.IsValueRecord);
+
+    auto derived = std::make_shared<DeclaredDerived>();
+    derived->Answer = "yes";
+    derived->Detail = "often";
+    CommandInput reference = std::shared_ptr<DeclaredBase>(derived);
+    EXPECT_EQ(reference.Type(), &InputTypeOf<DeclaredDerived>);
+    EXPECT_FALSE(reference.Type()->IsValueRecord);
+    EXPECT_EQ(reference.ToJson().dump(), R"({"Answer":"yes","Detail":"often"})");
+    EXPECT_EQ(CommandInput(std::make_shared<DeclaredBase>()).ToJson().dump(), R"({"Answer":""})");
 }
 
 TEST(CommandInputTest, ARecordWithoutMembersIsAnEmptyObjectAndTheAbsentInputIsNull) {

@@ -1,6 +1,7 @@
 #include "Scripts/CV2Application/ErrorResponseDataHandler.h"
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -37,6 +38,13 @@ public:
     void OpenWithParameters(std::any parameters, PopupOptions) override {
         if (fail) throw std::runtime_error("popup failed");
         opened.push_back(std::move(parameters));
+    }
+    Quarrowe::Common::Popups::IPopup* Peek() const override { return nullptr; }
+    bool IsEmpty() const override { return true; }
+    bool IsVisible(std::string_view, int) const override { return false; }
+    Quarrowe::Common::Popups::IPopup* Find(const std::function<bool(const Quarrowe::Common::Popups::IPopup&)>&,
+                                           int) const override {
+        return nullptr;
     }
     std::vector<std::any> opened;
     bool fail = false;

@@ -5,12 +5,15 @@
 
 #include "Quarrowe.Common.Application/Events/IEvent.h"
 #include "Quarrowe.Common.Application/EventsLogger/EventsLogger.h"
+#include "Scripts/Game/Model/CargoCrane/CargoCraneModelEvent.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataEvents.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Message/MessagesEvents.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationEvents.h"
 #include "Scripts/Game/Model/Region/RegionModelEvents.h"
 #include "Scripts/Game/Model/SocialInvite/SocialInviteEvents.h"
 #include "Scripts/Game/Model/Survey/SurveyEvents.h"
+#include "Scripts/Game/Model/Trainyard/Station/MainTrains/TrainyardMainRailEvents.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModelEvents.h"
 #include "Scripts/Game/Presentation/Managers/RegionManagerEvents.h"
 
@@ -49,6 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
         RecordRow{&TypeOf<GameModelContext::OnCMPStarted>(), "Game.Model.GameModelContext+OnCMPStarted", Object},
         RecordRow{&TypeOf<GameModelContext::OnCMPInitialized>(), "Game.Model.GameModelContext+OnCMPInitialized",
                   Object},
+        RecordRow{&TypeOf<Game::Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradedEvent>(),
+                  "Game.Model.CargoCrane.CargoCraneModelEvent+CargoCraneUpgradedEvent", Value},
+        RecordRow{&TypeOf<Game::Model::PassengerStation::PassengerStationEvents::PassengerStationUpgradedEvent>(),
+                  "Game.Model.PassengerStation.PassengerStationEvents+PassengerStationUpgradedEvent", Value},
+        RecordRow{
+            &TypeOf<Game::Model::Trainyard::Station::MainTrains::TrainyardMainRailEvents::StationRailOccupiedEvent>(),
+            "Game.Model.Trainyard.Station.MainTrains.TrainyardMainRailEvents+StationRailOccupiedEvent", Value},
         RecordRow{&TypeOf<Game::Model::Message::MessagesEvents::MessagesReadStatusChangesEvent>(),
                   "Game.Model.News.MessagesEvents+MessagesReadStatusChangesEvent", Value},
         RecordRow{&TypeOf<Game::Model::ClientStorageData::ClientStorageDataEvents::ClientStorageDataChangedEvent>(),

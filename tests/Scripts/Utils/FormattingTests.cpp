@@ -1,5 +1,10 @@
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 #include <tuple>
+#include <vector>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -68,6 +73,34 @@ TEST(NumberExtensions, FloatsRoundHalfAwayFromZeroBeforeGrouping) {
         EXPECT_EQ(Utils::NumberExtensions::ToCV3Format(value), expected);
     }
     EXPECT_EQ(Utils::NumberExtensions::ToCV3Format(-5), "-5");
+}
+
+// The grouped and the two-decimal texts of floats are written without the general formatter;
+// they must give its text for every float, ties and double roundings included.
+TEST(NumberExtensions, FloatTextsMatchTheGeneralFormatter) {
+    std::vector<float> values{0.0f,        -0.0f,      0.5f,       1.5f,        2.5f,         -2.5f,
+                              0.49999997f, 0.995f,     0.005f,     -0.004f,     -0.005f,      999.995f,
+                              1234566.5f,  1234567.5f, 9999999.5f, 16777217.0f, 123456789.0f, 1e-6f,
+                              1e-8f,       1e-30f,     1e30f,      3.4e38f,     -3.4e38f,     1.17549435e-38f,
+                              1.4e-45f,    0.125f,     0.375f,     99.995f,     -99.995f,     7.0f};
+    std::mt19937 random(20260401);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    std::uniform_real_distribution<float> small(-1000.0f, 1000.0f);
+    while (values.size() < 3000) {
+        const std::uint32_t raw = bits(random);
+        float value = 0.0f;
+        std::memcpy(&value, &raw, sizeof value);
+        if (std::isfinite(value)) values.push_back(value);
+        values.push_back(small(random));
+    }
+    for (const float value : values) {
+        SCOPED_TRACE(System::ToString(value, "R"));
+        EXPECT_EQ(Utils::NumberExtensions::ToCV3Format(value),
+                  System::ToString(value, "n", Utils::NumberExtensions::CV3NumberFormatInfo()));
+        if (value < 1000.0f) {
+            EXPECT_EQ(Utils::NumberExtensions::Humanize(value), System::ToString(value, "0.00"));
+        }
+    }
 }
 
 TEST(NumberExtensions, HumanizeShortensByPowersOfAThousand) {

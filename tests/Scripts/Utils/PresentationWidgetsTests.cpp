@@ -47,6 +47,13 @@ public:
     void OpenWithParameters(std::any parameters, PopupOptions options) override {
         calls.push_back({parameters.type(), nullptr, options});
     }
+    Quarrowe::Common::Popups::IPopup* Peek() const override { return nullptr; }
+    bool IsEmpty() const override { return true; }
+    bool IsVisible(std::string_view, int) const override { return false; }
+    Quarrowe::Common::Popups::IPopup* Find(const std::function<bool(const Quarrowe::Common::Popups::IPopup&)>&,
+                                           int) const override {
+        return nullptr;
+    }
     std::vector<Call> calls;
 };
 
@@ -55,7 +62,11 @@ public:
     void ShowFloatingText(std::string_view text, float duration) override {
         shown.emplace_back(std::string(text), duration);
     }
+    void ShowFloatingTextHere(std::string_view text, float duration) override {
+        shownHere.emplace_back(std::string(text), duration);
+    }
     std::vector<std::pair<std::string, float>> shown;
+    std::vector<std::pair<std::string, float>> shownHere;
 };
 
 class FakeLocalization : public Quarrowe::Common::Localization::ILocalizationProvider {

@@ -1,6 +1,6 @@
 #pragma once
 #include "Quarrowe.Common.Application/Commands/CommandAttribute.h"
-#include "Quarrowe.Common.Application/Commands/ICommandInputData.h"
+#include "Quarrowe.Common.Application/Commands/CommandInput.h"
 #include "Quarrowe.Common.Application/Commands/ICommandOutputData.h"
 
 namespace Quarrowe::Common {

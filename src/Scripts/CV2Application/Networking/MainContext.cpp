@@ -1,28 +1,299 @@
 #include "Scripts/CV2Application/Networking/MainContext.h"
 
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "Engine/Application.h"
+#include "Engine/Preferences.h"
+#include "Engine/Time.h"
+#include "Quarrowe.Common.Backend/Commands/CommandsExecutor.h"
+#include "Quarrowe.Common.Backend/Http/CommonRequestHeaders.h"
+#include "Quarrowe.Common.EventTracking/DwhService.h"
 #include "Quarrowe.Common.Logger/Log.h"
+#include "Quarrowe.Common.Logger/Writer.h"
+#include "Quarrowe.Common.Utils/FileUtils.h"
+#include "Scripts/CV2Application/AppConfig.h"
+#include "Scripts/CV2Application/ErrorResponseDataHandler.h"
+#include "Scripts/CV2Application/Networking/CommandProcessorWithCommandHistory.h"
+#include "Scripts/CV2Application/Networking/ConsentStep.h"
+#include "Scripts/CV2Application/Networking/KibanaLogHandler.h"
+#include "Scripts/CV2Application/Networking/LoginContext.h"
+#include "Scripts/CV2Application/Networking/StartGameException.h"
+#include "Scripts/CV2Application/Services/Cv3DwhEventTracking.h"
 #include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 #include "System/String.h"
 
 namespace CV2Application::Networking {
 
+using namespace Quarrowe::Common::Backend;
+using Quarrowe::Common::Utils::FileUtils;
+
+namespace {
+
+constexpr const char* ImpersonateEditorKey = "impersonate_editor";
+// Commands the remote log's history keeps.
+constexpr std::int32_t NetworkCommandMemory = 50;
+
+std::string DescribeFailure(const std::exception& ex) {
+    std::string text = ex.what();
+    if (const auto* managed = dynamic_cast<const System::Exception*>(&ex)) text += "\n" + managed->StackTrace();
+    return text;
+}
+
+} // namespace
+
+const std::vector<std::string>& MainContext::ValidUrls() {
+    static const std::vector<std::string> urls = {
+        "https://corvale.quarrowe.com", "com.quarrowe.corvale://",   "corvale://",
+        "https://corvale.app.link",     "https://corvale.page.link",
+    };
+    return urls;
+}
+
+MainContext::MainContext() = default;
+MainContext::~MainContext() = default;
+
 void MainContext::Init() {
     // Added after the game model context, so it is there already.
     Quarrowe::CorvaleApplication* application = CommonApplication();
     if (application == nullptr) throw System::NullReferenceException();
-    _gameModel = &application->GetContext<Game::Model::GameModelContext>();
+    _gameModelContext = &application->GetContext<Game::Model::GameModelContext>();
+    const AppConfig& config = application->AppConfig();
+
+    _responseDataHandler = std::make_shared<ErrorResponseDataHandler>(*application);
+    _responseDataHandler->SetSuccessor(_gameModelContext->CommandsExecutor());
+
+    _backend = std::make_shared<BackendFacade>(config.LogUrl(), CreateClientInformation(), _responseDataHandler,
+                                               [](System::DateTime) { Log::Warning("Connection lost", LogTag); });
+    // The executor reads the server commands of every answer through this converter.
+    _backend->RequestSender().SetCommandDataConverter(_gameModelContext->CommandsExecutor()->Converter());
+    _backend->SetDeviceId(config.DeviceId());
+    _backend->Configuration().LogMode = LogMode::None;
+    _gameModelContext->SetServerTimeSource([this] { return ServerTime(); });
+
+    _dwhService = std::make_shared<Quarrowe::Common::EventTracking::DwhService>(
+        std::nullopt, std::make_shared<CommonHeadersHandler>(_backend->SharedCommonHeaders()));
+    // Registers the game's own record classes.
+    _eventTracking = std::make_unique<Services::Cv3DwhEventTracking>(_dwhService);
+
+    _loginContext = std::make_unique<LoginContext>(_backend);
+    if (config.ForceDeviceIdLogin()) _loginContext->ForceDeviceId();
+
+    const auto level = config.IsDevelopment() ? Quarrowe::Common::Logger::LogLevel::Debug
+                                              : Quarrowe::Common::Logger::LogLevel::Warning;
+    _kibanaLogHandler = Quarrowe::Common::Logger::Writer::Create<Networking::KibanaLogHandler>(
+        level, *_backend, *_gameModelContext, [application] { application->Restart(); });
+
+    ProcessApplicationUrl(GetApplicationUrl());
     Log::Debug("Initialised", LogTag);
+}
+
+ClientInformation MainContext::CreateClientInformation() const {
+    const Quarrowe::CorvaleApplication* application = CommonApplication();
+    const std::string version = application != nullptr ? application->AppConfig().ClientVersion() : std::string();
+    // The only store this client is published in.
+    return ClientInformation(std::string("google_play"), version,
+                             Engine::Application::IsEditor() ? std::optional<std::string>("editor") : std::nullopt);
+}
+
+System::DateTime MainContext::ServerTimeMilliseconds() const {
+    if (!_backend) throw System::NullReferenceException();
+    return _backend->GetTime();
+}
+
+System::DateTime MainContext::ServerTime() const {
+    const System::DateTime time = ServerTimeMilliseconds();
+    return System::DateTime(time.Ticks() - time.Ticks() % System::TimeSpan::TicksPerSecond, time.Kind());
 }
 
 void MainContext::TickUpdate() {
     if (++_tickCount == 1) Log::Debug("First tick", LogTag);
+    if (_backend) _backend->Update(Engine::Time::DeltaTime());
+}
+
+System::Task<ResponseData> MainContext::GetEndpoints() {
+    const std::string apiUrl = CommonApplication()->AppConfig().ApiUrl();
+    ResponseData response = co_await _backend->GetEndpointsAsync(apiUrl);
+    co_return response;
+}
+
+System::Task<LoginResponse> MainContext::Login() {
+    LoginResponse response = co_await _loginContext->Login();
+    _sessionInfo.LoginData = response.Success ? response.Data : std::nullopt;
+    co_return response;
+}
+
+System::Task<bool> MainContext::Finish() {
+    try {
+        co_await FinishSteps();
+    } catch (const StartGameException&) {
+        co_return false;
+    } catch (const std::exception& ex) {
+        Log::Error("Error occurred at MainContext.Login: " + DescribeFailure(ex), LogTag);
+        co_return false;
+    }
+    co_return true;
+}
+
+System::Task<> MainContext::FinishSteps() {
+    _dwhService->SetEndpointUrl(_backend->GetUrl(NuvoEndpoints::DwhEvents));
+
+    // Both run at once; when both fail, the definitions step's failure is the one reported.
+    System::Task<> definitions = LoadAndWriteDefinitions();
+    System::Task<ResponseData> startGame = StartGame();
+    std::exception_ptr failure;
+    try {
+        co_await definitions;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        co_await startGame;
+    } catch (...) {
+        if (!failure) failure = std::current_exception();
+    }
+    if (failure) std::rethrow_exception(failure);
+
+    auto initialData = std::make_shared<Game::Model::InitialData>(Game::Model::GameModels());
+    co_await LoadInitialData(initialData);
+    _backend->InitSenders();
+    InjectNetworkProcessor();
+    if (!_gameModelContext->LoadData(*initialData)) throw System::Exception("Model initialization failed!");
+    _gameModelContext->CommandProcessor().InitializeCommands();
+    InitCMP();
+}
+
+System::Task<> MainContext::LoadAndWriteDefinitions() {
+    const std::string path = FileUtils::GetPersistentPath(DefinitionsFileName);
+    DefinitionsResponse response = co_await _backend->LoadDefinitionsVersionAsync();
+    if (!response.Success) {
+        _responseDataHandler->HandleResponseData(response);
+        throw System::Exception("Can't get definitions version!");
+    }
+    _sessionInfo.DefinitionsData = response.Data;
+    const DefinitionsResponseData data = response.Data.value_or(DefinitionsResponseData{});
+    const std::string checksum = data.Checksum.value_or("");
+    const std::optional<std::string> local = FileUtils::SHA1Checksum(path);
+    if (!local || *local != checksum) {
+        const std::string url = data.Url.value_or("");
+        Log::Debug("Checksum is different! Downloading definitions from server. url=" + url, LogTag);
+        RequestResult result = co_await _backend->DownloadDefinitionsAsync(url);
+        if (!result.Success || !WriteVerified(path, result.Bytes.value_or(std::vector<std::uint8_t>{}), checksum)) {
+            throw System::Exception("Can't download definitions!");
+        }
+    }
+    _gameModelContext->LoadDefinitions(data.Version.value_or(""), path);
+}
+
+bool MainContext::WriteVerified(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                const std::string& checksum) {
+    const std::string temporary = path + ".download";
+    std::error_code ec;
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        file.close();
+        if (!file) {
+            Log::Warning("Could not write the downloaded definitions.", LogTag);
+            std::filesystem::remove(temporary, ec);
+            return false;
+        }
+    }
+    std::optional<std::string> written;
+    try {
+        written = FileUtils::SHA1Checksum(temporary);
+    } catch (const std::exception&) {
+        written.reset();
+    }
+    if (!written || checksum.empty() || *written != checksum) {
+        Log::Warning(
+            "The downloaded definitions do not match the checksum " + checksum + "; the file is kept as it was.",
+            LogTag);
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        Log::Warning("Could not replace the definitions file: " + ec.message(), LogTag);
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+System::Task<ResponseData> MainContext::StartGame() {
+    ResponseData response = co_await _backend->StartGameAsync();
+    if (!response.Success) throw StartGameException("Game could not start!");
+    co_return response;
+}
+
+System::Task<> MainContext::LoadInitialData(std::shared_ptr<Game::Model::InitialData> initialData) {
+    co_await _backend->LoadInitialData(std::move(initialData));
+}
+
+void MainContext::InitCMP() {
+    if (_consentStep) _consentStep->Dispose();
+    _consentStep = std::make_unique<Networking::ConsentStep>(*_gameModelContext, CommonApplication()->AppConfig(),
+                                                             _eventTracking.get());
+    _consentStep->InitCMP(Networking::ConsentStep::RequiredBy(_sessionInfo.LoginData));
+}
+
+void MainContext::InjectNetworkProcessor() {
+    if (_isNetworkProcessorInjected) return;
+    _isNetworkProcessorInjected = true;
+    _networkProcessor = std::make_unique<CommandProcessorWithCommandHistory>(*_backend, NetworkCommandMemory);
+    if (_kibanaLogHandler) _kibanaLogHandler->InjectComaCommandProcessorWithHistory(_networkProcessor.get());
+    _gameModelContext->CommandProcessor().InjectNetworkProcessor(_networkProcessor.get());
+}
+
+void MainContext::PostStartInitialization() {}
+
+std::string MainContext::GetApplicationUrl() {
+    if (Engine::Preferences::HasKey(ImpersonateEditorKey)) {
+        std::string url = Engine::Preferences::GetString(ImpersonateEditorKey);
+        Engine::Preferences::DeleteKey(ImpersonateEditorKey);
+        return url;
+    }
+    return Engine::Application::AbsoluteURL();
+}
+
+void MainContext::ProcessApplicationUrl(const std::string& urlString) {
+    if (urlString.empty()) return;
+    const std::optional<ApplicationLink> link = ApplicationLink::Parse(urlString);
+    if (!link) return;
+    for (const std::string& valid : ValidUrls()) {
+        const std::optional<ApplicationLink> prefix = ApplicationLink::Parse(valid);
+        if (prefix && link->IsUnder(*prefix)) {
+            _loginContext->TryProcessImpersonateLink(urlString);
+            return;
+        }
+    }
 }
 
 void MainContext::Dispose() {
     Log::Debug(System::String::Format("Disposed after {0} ticks", _tickCount), LogTag);
-    _gameModel = nullptr;
+    if (_isNetworkProcessorInjected && _gameModelContext != nullptr) {
+        _gameModelContext->CommandProcessor().InjectNetworkProcessor(nullptr);
+    }
+    // Unsubscribed before the backend goes, so no record of a later message reaches a closed sender.
+    if (_kibanaLogHandler) {
+        _kibanaLogHandler->InjectComaCommandProcessorWithHistory(nullptr);
+        _kibanaLogHandler->Dispose();
+        _kibanaLogHandler.reset();
+    }
+    if (_backend) _backend->Dispose();
+    if (_consentStep) {
+        _consentStep->Dispose();
+        _consentStep.reset();
+    }
+    _eventTracking.reset();
+    _networkProcessor.reset();
+    _isNetworkProcessorInjected = false;
+    _gameModelContext = nullptr;
 }
 
 } // namespace CV2Application::Networking

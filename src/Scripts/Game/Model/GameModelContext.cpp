@@ -1,6 +1,9 @@
 #include "Scripts/Game/Model/GameModelContext.h"
 
+#include "Quarrowe.Common.Backend/Commands/CommandDataConverter.h"
+#include "Quarrowe.Common.Backend/Commands/CommandsExecutor.h"
 #include "Quarrowe.Common.Logger/Log.h"
+#include "Scripts/CV2Application/LogCommandInput.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/CargoCrane/Commands/LocomotiveReassembleTrainCommand.h"
@@ -10,7 +13,6 @@
 #include "Scripts/Game/Model/Job/JobCommands.h"
 #include "Scripts/Game/Model/Location/LocationCommands.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveCommands.h"
-#include "Scripts/Game/Model/LogCommand.h"
 #include "Scripts/Game/Model/SupplyDepot/SupplyDepotCommands.h"
 #include "Scripts/Game/Model/TrainCargo/TrainCargoCommands.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteCommands.h"
@@ -28,6 +30,7 @@
 #include "Scripts/Game/Model/MegaJob/MegaJobCommands.h"
 #include "Scripts/Game/Model/Message/MessageReadCommand.h"
 #include "Scripts/Game/Model/Region/RegionUnlockCommand.h"
+#include "Scripts/Game/Other/AutomaticGameReloaderCommands.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 #include "System/String.h"
@@ -51,7 +54,8 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         Player::PlayerLevelUpAddRewardsCommand, Player::PlayerAnswerDemographicSurveyCommand, Survey::SurveyReadCommand,
         RateBox::RateBoxAcceptCommand, RateBox::RateBoxPostponeCommand, RateBox::RateBoxRejectCommand,
         SocialInvite::SocialInviteGenerateLinkCommand, MaterialAvailability::MaterialAvailabilityUnlockCommand,
-        LogCommand, TrainRoute::TrainRouteScheduleClientCommand, TrainCargo::TrainCargoUnloadCommand,
+        Other::GameSleepCommand, Other::GameWakeUpCommand, CV2Application::LogCommand,
+        TrainRoute::TrainRouteScheduleClientCommand, TrainCargo::TrainCargoUnloadCommand,
         CargoJobDispatchingWizard::CargoJobDispatchingWizardSetupJobDefinitionCommand,
         CargoJobDispatchingWizard::CargoJobDispatchingWizardSetupRailCommand,
         CargoJobDispatchingWizard::CargoJobDispatchingWizardSetupTrainCommand,

@@ -20,7 +20,6 @@
 #include "Quarrowe.Common.Application/Context/ModuleContext.h"
 #include "Quarrowe.Common.Application/Events/IEvent.h"
 #include "Quarrowe.Common.Backend/Commands/BackendCommand.h"
-#include "Quarrowe.Common.Backend/Commands/CommandsExecutor.h"
 #include "Quarrowe.Common.Utils/CommandRegistry.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
 #include "Scripts/Game/Model/ModelBase.h"
@@ -29,6 +28,9 @@
 
 namespace Quarrowe {
 class CorvaleApplication;
+}
+namespace Quarrowe::Common::Backend {
+class CommandsExecutor;
 }
 namespace CV2Application::Networking {
 class MainContext;
@@ -97,6 +99,9 @@ public:
     System::DateTime ServerTime() const override;
     // The session installs its clock (the backend's time with milliseconds dropped).
     void SetServerTimeSource(std::function<System::DateTime()> serverTime) { _serverTime = std::move(serverTime); }
+    Game::Services::ServiceProvider* Services() const override { return _services; }
+    // The session installs its registry, which outlives this context's use of it.
+    void SetServices(Game::Services::ServiceProvider* services) noexcept { _services = services; }
     // The session context, looked up by LoadData; null before.
     CV2Application::Networking::MainContext* SessionContext() const noexcept { return _mainContext; }
 
@@ -132,6 +137,7 @@ private:
     bool _isDebug = false;
     CV2Application::Networking::MainContext* _mainContext = nullptr;
     std::function<System::DateTime()> _serverTime;
+    Game::Services::ServiceProvider* _services = nullptr;
 
     // The model registry in registration order (a class registered again keeps its place), with
     // its index by concrete class, and the read-only registry by interface.

@@ -169,6 +169,15 @@ std::int32_t GameModelExtensions::GetMaterialAmount(const IGameModelContext& con
     return context.Require<Warehouse::IWarehouseModel>().GetAmount(materialId);
 }
 
+void GameModelExtensions::RemoveMaterials(GameModelContext& context, const ValueObjects::IPrice& price) {
+    if (!price.Items()) return;
+    auto& warehouse = context.Require<IWarehouseRewardTarget>();
+    for (const Item& item : *price.Items()) {
+        if (item.Id != ItemCategoryEnum::material) continue;
+        warehouse.Remove(MaterialId(item.Value), item.Amount);
+    }
+}
+
 std::int32_t GameModelExtensions::CalculateFuelCost(const IGameModelContext& context, const JobId& jobId,
                                                     const LocomotiveReferenceId& locomotiveReferenceId) {
     const auto& locomotives = context.Require<Locomotive::ILocomotiveFuelCostSource>();

@@ -11,6 +11,7 @@
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/RewardOptions.h"
+#include "Scripts/Game/Model/ValueObjects/IReward.h"
 #include "Scripts/Game/Model/ValueObjects/Item.h"
 #include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
 #include "Scripts/Game/Model/ValueObjects/Material.h"
@@ -35,6 +36,9 @@ public:
     static bool HasEnoughMaterials(const IGameModelContext& context, const ValueObjects::Item& item);
     static bool HasEnoughMaterials(const IGameModelContext& context, const std::vector<ValueObjects::Item>& items);
     static std::int32_t GetMaterialAmount(const IGameModelContext& context, const Identifiers::MaterialId& materialId);
+    // Takes each material item of the price from the warehouse; items of other categories are not
+    // paid this way and stay untouched. Nothing for a price without items.
+    static void RemoveMaterials(GameModelContext& context, const ValueObjects::IPrice& price);
 
     // Fuel to send the train on the job; never below 1.
     static std::int32_t CalculateFuelCost(const IGameModelContext& context, const Identifiers::JobId& jobId,

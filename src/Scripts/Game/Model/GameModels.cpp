@@ -1,5 +1,6 @@
 #include "Scripts/Game/Model/ModelRegistry.h"
 
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Scripts/Game/Model/Ad/AdSettingModel.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateAdModel.h"

@@ -13,6 +13,9 @@
 namespace Definitions {
 class GameDefinitions;
 }
+namespace Game::Services {
+class ServiceProvider;
+}
 
 namespace Game::Model {
 
@@ -27,6 +30,8 @@ public:
     Quarrowe::Common::CommandProcessor<>& CommandProcessor() const { return UntypedCommandProcessor(); }
     // The backend's clock with milliseconds dropped; every model timer compares against it.
     virtual System::DateTime ServerTime() const = 0;
+    // The session's registry of the game's request services; null while no session installed one.
+    virtual Game::Services::ServiceProvider* Services() const = 0;
     virtual bool IsDebug() const = 0;
     virtual void SetIsDebug(bool value) = 0;
 

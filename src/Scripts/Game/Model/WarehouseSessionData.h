@@ -2,7 +2,7 @@
 // The data of the "warehouse" block; its meaning belongs to the warehouse model.
 #include <vector>
 
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/ValueObjects/Material.h"
 #include "System/DateTime.h"
@@ -16,6 +16,6 @@ struct WarehouseSessionData {
     System::DateTime UpgradeFinishedAt;
 };
 
-QUARROWE_BACKEND_JSON(WarehouseSessionData, LevelDefinitionId, Materials, NextRefuelAt, UpgradeFinishedAt)
+QUARROWE_BACKEND_JSON_DECLARE(WarehouseSessionData);
 
 } // namespace Game::Model

@@ -1,28 +1,313 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 
+#include <exception>
+#include <string>
+
 #include "Quarrowe.Common.Logger/Log.h"
+#include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Scripts/Game/Model/Job/JobModel.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
+#include "Scripts/Game/Model/Player/IPlayerModel.h"
+#include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
+#include "Scripts/Game/Presentation/Managers/ActionQueue.h"
+#include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
+#include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
+#include "Scripts/Game/Presentation/Managers/InitManager.h"
+#include "Scripts/Game/Presentation/Managers/Logo/LogoManager.h"
+#include "Scripts/Game/Presentation/Managers/LowMemory/LowMemoryManager.h"
+#include "Scripts/Game/Presentation/Managers/ScreenManager.h"
+#include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/PresentationContextNonComponent.h"
+#include "Quarrowe.Common.Popups/Popup.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
-#include "System/Exception.h"
 
 namespace Game::Presentation {
+
+using Managers::ManagerBase;
+using Managers::ManagerRegistry;
+using SchedulerType = Quarrowe::Common::UpdateScheduler::Scheduler;
+
+PresentationContext::PresentationContext() { PresentationContextNonComponent::Inject(this); }
+
+PresentationContext::~PresentationContext() {
+    if (PresentationContextNonComponent::Context() == this) PresentationContextNonComponent::Inject(nullptr);
+    if (ManagerBase<>::Context() == this) ManagerBase<>::Inject(nullptr);
+}
 
 void PresentationContext::Init() {
     Quarrowe::CorvaleApplication* application = CommonApplication();
     if (application == nullptr) throw System::NullReferenceException();
     _gameModel = &application->GetContext<Game::Model::GameModelContext>();
+    const std::vector<const ManagerRegistry*> modules{&Managers::GameManagers()};
+    CreateManagers(&modules);
+    if (Managers::SettingsManager* settings = Settings()) settings->Init();
+    if (Quarrowe::Common::EventAggregator* bus = _gameModel->EventAggregator()) {
+        bus->Register<Game::Model::GameModelContext::OnInitialized>(
+            Quarrowe::Common::MakeHandler<&PresentationContext::OnInitialized>(this), 0);
+    }
     Log::Debug("Initialised", LogTag);
 }
 
+void PresentationContext::CreateManagers(const std::vector<const ManagerRegistry*>* modules) {
+    if (modules == nullptr) {
+        Log::Error("Error constructing managers: no assemblies were specified", LogTag);
+        return;
+    }
+    // Before the first constructor, which may reach the context and the managers made before it.
+    ManagerBase<>::Inject(this);
+    for (const ManagerRegistry* module : *modules) {
+        if (module != nullptr) CreateManagers(*module);
+    }
+}
+
+void PresentationContext::CreateManagers(const ManagerRegistry& module) {
+    for (const ManagerRegistry::Entry& entry : module.Types()) {
+        if (entry.Create == nullptr) continue;
+        std::unique_ptr<ManagerBase<>> manager = entry.Create();
+        const auto [slot, added] = _managerIndex.try_emplace(entry.Type, _managers.size());
+        if (added) {
+            _managers.push_back({&entry, std::move(manager)});
+        } else {
+            // A class listed by two modules: the later instance takes the first one's place.
+            _managers[slot->second] = {&entry, std::move(manager)};
+        }
+        Notify(ManagerStep::Created, _managers[slot->second]);
+    }
+}
+
+void PresentationContext::OnInitialized(Game::Model::GameModelContext::OnInitialized) {
+    UnregisterOnInitialized();
+    LateInit();
+}
+
+void PresentationContext::UnregisterOnInitialized() {
+    if (_gameModel == nullptr) return;
+    if (Quarrowe::Common::EventAggregator* bus = _gameModel->EventAggregator()) {
+        bus->Unregister<Game::Model::GameModelContext::OnInitialized>(
+            Quarrowe::Common::MakeHandler<&PresentationContext::OnInitialized>(this));
+    }
+}
+
+void PresentationContext::FillServices() {
+    Game::Model::GameModelContext& model = RequireGameModel();
+    _services.EventAggregator = model.EventAggregator();
+    _services.Scheduler = Scheduler();
+    _services.CommandProcessor = &static_cast<const Game::Model::IGameModelContext&>(model).CommandProcessor();
+    _services.Definitions = _definitions;
+    _services.ServerTime = [this] { return ServerTime(); };
+    _services.NewPopups = _newPopups.get();
+    _services.Localization = _localization.get();
+    _services.Notifications = _notifications.get();
+    _services.LowMemoryManager = LowMemoryManager();
+    const Game::Model::IGameModelContext& models = model;
+    _services.JobModel = models.GetReadOnly<Game::Model::Job::IJobModel>();
+    _services.TrainRouteModel = models.GetReadOnly<Game::Model::TrainRoute::ITrainRouteModel>();
+    _services.LocomotiveModel = models.GetReadOnly<Game::Model::Locomotive::ILocomotiveModel>();
+}
+
+void PresentationContext::LateInit() {
+    _definitions = RequireGameModel().Definitions();
+    FillServices();
+    const ManagerBase<>* settings = Settings();
+    // A throwing Init or PostInit ends the walk: the later managers stay as they are.
+    for (const RegisteredManager& registered : _managers) {
+        if (registered.Manager.get() == settings) continue;
+        Notify(ManagerStep::Init, registered);
+        registered.Manager->Init();
+    }
+    for (const RegisteredManager& registered : _managers) {
+        Notify(ManagerStep::PostInit, registered);
+        registered.Manager->PostInit();
+    }
+    if (Managers::IAdManager* ads = Ads()) ads->Init();
+}
+
 void PresentationContext::Dispose() {
+    if (Managers::IAdManager* ads = Ads()) {
+        try {
+            ads->Dispose();
+        } catch (...) {}
+    }
+    for (const RegisteredManager& registered : _managers) {
+        Notify(ManagerStep::Dispose, registered);
+        // Dropped without a log: one manager's failure must not keep the rest undisposed.
+        try {
+            registered.Manager->Dispose();
+        } catch (...) {}
+    }
     Log::Debug("Disposed", LogTag);
+    // The bus may outlive this context.
+    UnregisterOnInitialized();
+    if (PresentationContextNonComponent::Context() == this) PresentationContextNonComponent::Inject(nullptr);
+    if (ManagerBase<>::Context() == this) ManagerBase<>::Inject(nullptr);
+    Quarrowe::Common::Popups::Popup<PresentationContext>::ReleaseContext(this);
+    Quarrowe::Common::Popups::PopupMetadataHandler<PresentationContext>::ReleaseContext(this);
+    _services = PresentationServices{};
     _gameModel = nullptr;
+    _definitions = nullptr;
     _newPopups.reset();
     _notifications.reset();
     _assets.reset();
     _localization.reset();
 }
 
+void PresentationContext::Notify(ManagerStep step, const RegisteredManager& manager) const {
+    if (_managerStepListener) _managerStepListener(step, *manager.Entry);
+}
+
+System::DateTime PresentationContext::ServerTime() const { return RequireGameModel().ServerTime(); }
+
+bool PresentationContext::IsDebug() const { return _gameModel != nullptr && _gameModel->IsDebug(); }
+
+Game::Model::GameModelContext& PresentationContext::RequireGameModel() const {
+    if (_gameModel == nullptr) throw System::NullReferenceException();
+    return *_gameModel;
+}
+
+SchedulerType& PresentationContext::RequireScheduler() const {
+    SchedulerType* scheduler = Scheduler();
+    if (scheduler == nullptr) throw System::NullReferenceException();
+    return *scheduler;
+}
+
+PresentationContext::AnnonymousDisposablePtr PresentationContext::ScheduleOnce(const ScheduledUpdate& update,
+                                                                               System::TimeSpan dueTime) {
+    return RequireScheduler().ScheduleOnce(update, dueTime);
+}
+
+PresentationContext::AnnonymousDisposablePtr PresentationContext::ScheduleOnce(const ScheduledUpdate& update,
+                                                                               double dueTime) {
+    return RequireScheduler().ScheduleOnce(update, dueTime);
+}
+
+PresentationContext::AnnonymousDisposablePtr PresentationContext::Schedule(const ScheduledUpdate& update,
+                                                                           System::TimeSpan dueTime,
+                                                                           System::TimeSpan period) {
+    return RequireScheduler().Schedule(update, dueTime, period);
+}
+
+PresentationContext::AnnonymousDisposablePtr PresentationContext::Schedule(const ScheduledUpdate& update,
+                                                                           double dueTime, double period) {
+    return RequireScheduler().Schedule(update, dueTime, period);
+}
+
+void PresentationContext::Unschedule(const ScheduledUpdate& update) {
+    if (SchedulerType* scheduler = Scheduler()) scheduler->Unschedule(update);
+}
+
+std::string PresentationContext::AddDebugText(std::string_view text, bool useNewLine) const {
+    const auto* player = GetModel<Game::Model::Player::IPlayerModel>();
+    if (player == nullptr) throw System::NullReferenceException();
+    if (!player->IsTester(true) || !player->ShowDebugTexts()) return {};
+    std::string suffix = useNewLine ? "\n" : "";
+    suffix += "<color=#ff00ffff>[";
+    suffix += text;
+    suffix += "]</color>";
+    return suffix;
+}
+
+void PresentationContext::LogMissingManager(std::string_view managerName) {
+    Log::Error("Failed to register behaviour to " + std::string(managerName) + ". Manager not found!", LogTag);
+}
+
 void PresentationContext::ThrowMissingService() { throw System::NullReferenceException(); }
+
+Managers::SettingsManager* PresentationContext::Settings() const { return GetManager<Managers::SettingsManager>(); }
+Managers::ScreenManager* PresentationContext::Screens() const { return GetManager<Managers::ScreenManager>(); }
+Managers::MarkerManager* PresentationContext::Markers() const { return GetManager<Managers::MarkerManager>(); }
+Managers::IndustrialZoneManager* PresentationContext::IndustrialZone() const {
+    return GetManager<Managers::IndustrialZoneManager>();
+}
+Managers::SoundManager* PresentationContext::Sounds() const { return GetManager<Managers::SoundManager>(); }
+Managers::MusicManager* PresentationContext::Music() const { return GetManager<Managers::MusicManager>(); }
+Managers::MapManager* PresentationContext::Map() const { return GetManager<Managers::MapManager>(); }
+Managers::PreferencesManager* PresentationContext::Preferences() const {
+    return GetManager<Managers::PreferencesManager>();
+}
+Managers::PoolManager* PresentationContext::Pool() const { return GetManager<Managers::PoolManager>(); }
+Managers::SplinesManager* PresentationContext::Splines() const { return GetManager<Managers::SplinesManager>(); }
+Managers::InputManager* PresentationContext::Input() const { return GetManager<Managers::InputManager>(); }
+Managers::ScreenNavigatorManager* PresentationContext::ScreenNavigator() const {
+    return GetManager<Managers::ScreenNavigatorManager>();
+}
+Managers::FontManager* PresentationContext::SharedFonts() const { return GetManager<Managers::FontManager>(); }
+Managers::TrainBuilderManager* PresentationContext::TrainBuildingManager() const {
+    return GetManager<Managers::TrainBuilderManager>();
+}
+Managers::PassengerTrainBuilderManager* PresentationContext::PassengerTrainBuildingManager() const {
+    return GetManager<Managers::PassengerTrainBuilderManager>();
+}
+Managers::ItemAnimatorManager* PresentationContext::ItemAnimator() const {
+    return GetManager<Managers::ItemAnimatorManager>();
+}
+Managers::PaymentsManager* PresentationContext::Payments() const { return GetManager<Managers::PaymentsManager>(); }
+Managers::CityManager* PresentationContext::City() const { return GetManager<Managers::CityManager>(); }
+Managers::TrackingAuthorizationManager* PresentationContext::TrackingAuthorization() const {
+    return GetManager<Managers::TrackingAuthorizationManager>();
+}
+Managers::SharedMaterialManager* PresentationContext::SharedMaterials() const {
+    return GetManager<Managers::SharedMaterialManager>();
+}
+Managers::TestTrackManager* PresentationContext::TestTrack() const { return GetManager<Managers::TestTrackManager>(); }
+Managers::PlayerPresenter* PresentationContext::Player() const { return GetManager<Managers::PlayerPresenter>(); }
+Managers::TutorialManager* PresentationContext::TutorialManager() const {
+    return GetManager<Managers::TutorialManager>();
+}
+Managers::MaterialSpriteManager* PresentationContext::MaterialSpriteManager() const {
+    return GetManager<Managers::MaterialSpriteManager>();
+}
+Managers::TrainyardManager* PresentationContext::TrainyardManager() const {
+    return GetManager<Managers::TrainyardManager>();
+}
+Managers::VfxManager* PresentationContext::VfxManager() const { return GetManager<Managers::VfxManager>(); }
+Managers::InitManager* PresentationContext::InitManager() const { return GetManager<Managers::InitManager>(); }
+Managers::AutoPopupManager* PresentationContext::AutoPopupManager() const {
+    return GetManager<Managers::AutoPopupManager>();
+}
+Managers::GrayscaleManager* PresentationContext::GrayscaleManager() const {
+    return GetManager<Managers::GrayscaleManager>();
+}
+Managers::PostProcessingManager* PresentationContext::PostProcessingManager() const {
+    return GetManager<Managers::PostProcessingManager>();
+}
+Managers::HUDManager* PresentationContext::HUDManager() const { return GetManager<Managers::HUDManager>(); }
+Managers::CollectManager* PresentationContext::CollectManager() const { return GetManager<Managers::CollectManager>(); }
+Managers::VisualFeedbackManager* PresentationContext::VisualFeedbackManager() const {
+    return GetManager<Managers::VisualFeedbackManager>();
+}
+Managers::CameraManager* PresentationContext::CameraManager() const { return GetManager<Managers::CameraManager>(); }
+Managers::GameNotificationsManager* PresentationContext::GameNotificationsManager() const {
+    return GetManager<Managers::GameNotificationsManager>();
+}
+Managers::LogoManager* PresentationContext::LogoManager() const { return GetManager<Managers::LogoManager>(); }
+Managers::RegionManager* PresentationContext::RegionManager() const { return GetManager<Managers::RegionManager>(); }
+Managers::PathFindingManager* PresentationContext::PathFindingManager() const {
+    return GetManager<Managers::PathFindingManager>();
+}
+Managers::RenderTextureManager* PresentationContext::RenderTextureManager() const {
+    return GetManager<Managers::RenderTextureManager>();
+}
+Managers::CrateManager* PresentationContext::CrateManager() const { return GetManager<Managers::CrateManager>(); }
+Managers::PathRegulationManager* PresentationContext::PathRegulationManager() const {
+    return GetManager<Managers::PathRegulationManager>();
+}
+Managers::CarManager* PresentationContext::CarManager() const { return GetManager<Managers::CarManager>(); }
+Managers::AutomaticGameReloaderManager* PresentationContext::AutomaticGameReloaderManager() const {
+    return GetManager<Managers::AutomaticGameReloaderManager>();
+}
+Managers::ForcedPopupManager* PresentationContext::ForcedPopupManager() const {
+    return GetManager<Managers::ForcedPopupManager>();
+}
+Managers::LowMemoryManager* PresentationContext::LowMemoryManager() const {
+    return GetManager<Managers::LowMemoryManager>();
+}
+Managers::PaymentConfirmationManager* PresentationContext::PaymentConfirmationManager() const {
+    return GetManager<Managers::PaymentConfirmationManager>();
+}
+Managers::IInputGestureProducer* PresentationContext::Gestures() const {
+    return GetManager<Managers::InputGestureManager>();
+}
+Managers::IAdManager* PresentationContext::Ads() const { return GetManager<Managers::AdManager>(); }
 
 } // namespace Game::Presentation

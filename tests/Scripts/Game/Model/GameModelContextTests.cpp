@@ -238,6 +238,8 @@ TEST_F(GameModelContextTest, DebugFlagServerTimeAndEventsOfTheContext) {
     context->SetIsDebug(true);
     EXPECT_TRUE(static_cast<IGameModelContext*>(context)->IsDebug());
 
+    // The session installs its clock when it is added; without one the time is refused.
+    context->SetServerTimeSource({});
     EXPECT_THROW(context->ServerTime(), System::InvalidOperationException);
     const System::DateTime now(2024, 5, 1, 12, 0, 0, System::DateTimeKind::Utc);
     context->SetServerTimeSource([now] { return now; });

@@ -71,10 +71,11 @@ public:
     struct Sent {
         std::string Name;
         Quarrowe::Common::Backend::Json Parameters;
+        bool SendImmediately = false;
     };
     void Process(const Quarrowe::Common::CommandInput& input, const Quarrowe::Common::ICommandOutputData&,
                  const Quarrowe::Common::CommandAttribute& attribute) override {
-        sent.push_back({std::string(attribute.CommandName()), input.ToJson()});
+        sent.push_back({std::string(attribute.CommandName()), input.ToJson(), attribute.SendImmediately()});
     }
     // "<wire name> <parameters>" per command.
     std::vector<std::string> Lines() const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+
 namespace Game::Model::ClientStorageData {
 
 bool StorageData::IsDataExist(std::string_view value) const {
@@ -35,5 +37,7 @@ void from_json(const Quarrowe::Common::Backend::Json& j, StorageData& value) {
     Quarrowe::Common::Backend::BackendJson::Read(j, "Data", data);
     value.SetData(std::move(data));
 }
+
+QUARROWE_BACKEND_JSON_DEFINE(ClientStorageDataSessionData, ClientData)
 
 } // namespace Game::Model::ClientStorageData

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 
 namespace Game::Model::ClientStorageData {
 
@@ -36,6 +36,6 @@ void from_json(const Quarrowe::Common::Backend::Json& j, StorageData& value);
 struct ClientStorageDataSessionData {
     std::vector<StorageData> ClientData;
 };
-QUARROWE_BACKEND_JSON(ClientStorageDataSessionData, ClientData)
+QUARROWE_BACKEND_JSON_DECLARE(ClientStorageDataSessionData);
 
 } // namespace Game::Model::ClientStorageData

@@ -3,14 +3,14 @@
 
 #include "Quarrowe.Common.Application/Commands/CommandAttribute.h"
 #include "Quarrowe.Common.Application/Commands/CommandBase.h"
-#include "Quarrowe.Common.Application/Commands/ICommandInputData.h"
+#include "Quarrowe.Common.Application/Commands/CommandInput.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 
 namespace Game::Model::ClientStorageData {
 
 struct ClientStorageDataStoreInput {
-    QUARROWE_COMMAND_INPUT(ClientStorageDataStoreInput, "Game.Model.ClientStorageData.ClientStorageDataStoreInput", Key,
-                           Data);
+    QUARROWE_COMMAND_INPUT_DECLARE(ClientStorageDataStoreInput,
+                                   "Game.Model.ClientStorageData.ClientStorageDataStoreInput");
     ClientStorageDataStoreInput() = default;
     ClientStorageDataStoreInput(std::string key, std::string data) : Key(std::move(key)), Data(std::move(data)) {}
     std::string Key;

@@ -6,6 +6,7 @@
 #include "Quarrowe.Common.Application/Commands/CommandAttribute.h"
 #include "Quarrowe.Common.Application/Commands/CommandBase.h"
 #include "Quarrowe.Common.Backend/Commands/BackendCommand.h"
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Job/JobSessionData.h"
 #include "Scripts/Game/Model/ValueObjects/Material.h"

@@ -21,19 +21,6 @@ using ::Definitions::LocomotiveUpgradePriceDefinition;
 using Quarrowe::Common::ICommandOutputData;
 using ValueObjects::Detail::WrappingAdd;
 
-namespace {
-
-void RemovePrice(GameModelContext& context, const ValueObjects::IPrice& price) {
-    if (!price.Items()) return;
-    auto& warehouse = context.Require<Rewards::IWarehouseRewardTarget>();
-    for (const ValueObjects::Item& item : *price.Items()) {
-        if (item.Id != ::Definitions::ItemCategoryEnum::material) continue;
-        warehouse.Remove(Identifiers::MaterialId(item.Value), item.Amount);
-    }
-}
-
-} // namespace
-
 template <class TInput, LocomotiveStat Stat>
 const ICommandOutputData* LocomotiveUpgradeStatCommand<TInput, Stat>::Execute(TInput data) {
     GameModelContext& context = *this->Context();
@@ -91,7 +78,7 @@ const ICommandOutputData* LocomotiveUpgradeStatCommand<TInput, Stat>::Execute(TI
             Log::Debug("not enough materials to buy", "LocomotiveUpgradeDurabilityStatCommand");
         return nullptr;
     }
-    RemovePrice(context, *price);
+    GameModelExtensions::RemoveMaterials(context, *price);
     locomotive.Level = WrappingAdd(locomotive.Level, 1);
     *level = WrappingAdd(*level, 1);
     *value = WrappingAdd(*value, growth);

@@ -11,6 +11,7 @@
 #include "Quarrowe.Common.Application/Commands/CommandAttribute.h"
 #include "Quarrowe.Common.Application/Commands/CommandBase.h"
 #include "Quarrowe.Common.Backend/Commands/BackendCommand.h"
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 

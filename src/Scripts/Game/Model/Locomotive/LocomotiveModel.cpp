@@ -14,7 +14,7 @@
 #include "Scripts/Game/Model/Job/TrainConditionExtensions.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModelEvents.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveUtils.h"
-#include "Scripts/Game/Model/LogCommand.h"
+#include "Scripts/CV2Application/LogCommandInput.h"
 #include "Scripts/Game/Model/RollingStockServices.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "System/Exception.h"
@@ -260,7 +260,7 @@ bool LocomotiveModel::DidTrainCompleteJob(const LocomotiveReferenceId& reference
         "DidTrainCompleteJob ({0}) : LocomotiveTrainReference: {1} == {2} | {3};", answer,
         reference ? reference.Id() : std::string(), chosen ? chosen->TrainReference.Reference() : std::string(),
         chosen ? chosen->Schedule.ArrivalAt.ToString() : std::string());
-    Context()->CommandProcessor().Process(LogCommandInput{message});
+    Context()->CommandProcessor().Process(CV2Application::LogCommandInput{message});
     return answer;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The four stats of an owned locomotive, each a value with its upgrade level.
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Scripts/Game/Model/ValueObjects/LocomotiveStats.h"
 
 namespace Game::Model::Locomotive {
@@ -14,6 +14,6 @@ struct LocomotiveStatData {
 
     friend bool operator==(const LocomotiveStatData&, const LocomotiveStatData&) = default;
 };
-QUARROWE_BACKEND_JSON(LocomotiveStatData, Power, Durability, Speed, FuelEfficiency)
+QUARROWE_BACKEND_JSON_DECLARE(LocomotiveStatData);
 
 } // namespace Game::Model::Locomotive

@@ -3,8 +3,8 @@
 // "MaterialAvailability:Unlock".
 #include <vector>
 
-#include "Quarrowe.Common.Application/Commands/ICommandInputData.h"
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Application/Commands/CommandInput.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 
 namespace Game::Model::MaterialAvailability {
@@ -13,11 +13,11 @@ struct MaterialAvailabilitySessionData {
     // Newest first.
     std::vector<Identifiers::MaterialId> Materials;
 };
-QUARROWE_BACKEND_JSON(MaterialAvailabilitySessionData, Materials)
+QUARROWE_BACKEND_JSON_DECLARE(MaterialAvailabilitySessionData);
 
 struct MaterialAvailabilityUnlockInput {
-    QUARROWE_COMMAND_INPUT(MaterialAvailabilityUnlockInput,
-                           "Game.Model.MaterialAvailability.MaterialAvailabilityUnlockInput", MaterialDefinitionId);
+    QUARROWE_COMMAND_INPUT_DECLARE(MaterialAvailabilityUnlockInput,
+                                   "Game.Model.MaterialAvailability.MaterialAvailabilityUnlockInput");
     Identifiers::MaterialId MaterialDefinitionId;
 };
 

@@ -1,5 +1,7 @@
 #include "Scripts/Game/Model/Message/MessageReadCommand.h"
 
+#include "Quarrowe.Common.Application/Commands/CommandInputJson.h"
+
 #include "Scripts/Game/Model/CommandOutput.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Message/IMessageModel.h"
@@ -13,5 +15,7 @@ const Quarrowe::Common::ICommandOutputData* MessageReadCommand::Execute(MessageR
     Context()->EventAggregator()->Trigger(MessagesEvents::MessagesReadStatusChangesEvent{});
     return CommandOutput::Server();
 }
+
+QUARROWE_COMMAND_INPUT_DEFINE(MessageReadCommandInput, MessageDefinitionId);
 
 } // namespace Game::Model::Message

@@ -2,13 +2,14 @@
 // "Message:Read": the player opened an unread message on the news board.
 #include "Quarrowe.Common.Application/Commands/CommandAttribute.h"
 #include "Quarrowe.Common.Application/Commands/CommandBase.h"
+#include "Quarrowe.Common.Application/Commands/CommandInput.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 
 namespace Game::Model::Message {
 
 struct MessageReadCommandInput {
-    QUARROWE_COMMAND_INPUT(MessageReadCommandInput, "Game.Model.Message.MessageReadCommandInput", MessageDefinitionId);
+    QUARROWE_COMMAND_INPUT_DECLARE(MessageReadCommandInput, "Game.Model.Message.MessageReadCommandInput");
     Identifiers::NewsMessageId MessageDefinitionId;
 };
 

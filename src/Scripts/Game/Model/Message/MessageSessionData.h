@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "System/DateTime.h"
 
@@ -20,12 +20,12 @@ struct MessageData {
     bool IsUnread() const noexcept { return !ReadAt.has_value(); }
 };
 
-QUARROWE_BACKEND_JSON(MessageData, DefinitionId, ExpireAt, ReadAt, GeneratedAt)
+QUARROWE_BACKEND_JSON_DECLARE(MessageData);
 
 struct MessageSessionData {
     std::vector<MessageData> Messages;
 };
 
-QUARROWE_BACKEND_JSON(MessageSessionData, Messages)
+QUARROWE_BACKEND_JSON_DECLARE(MessageSessionData);
 
 } // namespace Game::Model::Message

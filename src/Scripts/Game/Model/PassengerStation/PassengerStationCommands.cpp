@@ -93,7 +93,7 @@ const ICommandOutputData* PassengerStationReserveRailCommand::Execute(PassengerS
             Context()->RequireDefinitions().Find<::Definitions::JobDefinition>(data.TrainJobData->DefinitionId.Id());
         if (job && job->JobType() == ::Definitions::JobTypeEnum::passenger) {
             auto& trains = Context()->Require<PassengerTrain::PassengerTrainModel>();
-            if (auto* train = trains.GetPassengerTrainData(data.PassengerTrainReference)) train->WasSpedUp = false;
+            if (auto* train = trains.FindPassengerTrain(data.PassengerTrainReference)) train->WasSpedUp = false;
         }
     }
     if (Trainyard::RailPoint* point = data.RailPoint.Point()) point->SetIsReserved(true);
@@ -131,7 +131,7 @@ const ICommandOutputData* PassengerJobDispatchingWizardCompleteCommand::Execute(
     const auto location = definitions.Get<::Definitions::LocationDefinition>(job->LocationId().Id());
     const Job::JobData* open = jobs.GetJobData(data.JobDefinitionId);
     auto& trains = context.Require<PassengerTrain::PassengerTrainModel>();
-    PassengerTrain::PassengerTrainData* train = trains.GetPassengerTrainData(data.PassengerTrainReference);
+    PassengerTrain::PassengerTrainData* train = trains.FindPassengerTrain(data.PassengerTrainReference);
     if (open == nullptr || train == nullptr) {
         Log::Error("Passenger dispatch without an open job or an owned train", LogTag);
         return nullptr;

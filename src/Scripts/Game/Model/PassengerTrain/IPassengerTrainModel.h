@@ -1,9 +1,11 @@
 #pragma once
 // What the fuel cost reads of the player's passenger trains; the rolling-stock model implements it.
 #include <cstdint>
+#include <optional>
 
 #include "Scripts/Game/Model/IReadOnlyModel.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Model/Train/TrainSessionData.h"
 
 namespace Game::Model::PassengerTrain {
 
@@ -13,6 +15,9 @@ public:
     virtual Identifiers::PassengerTrainId GetPassengerTrainDefinitionId(
         const Identifiers::PassengerTrainReferenceId& reference) const = 0;
     virtual std::int32_t GetPassengerTrainFuelEfficiency(
+        const Identifiers::PassengerTrainReferenceId& reference) const = 0;
+    // None for a reference the player does not own.
+    virtual std::optional<Train::PassengerTrainSessionData::PassengerTrainData> GetPassengerTrainData(
         const Identifiers::PassengerTrainReferenceId& reference) const = 0;
 };
 

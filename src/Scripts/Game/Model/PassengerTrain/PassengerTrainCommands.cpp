@@ -44,7 +44,7 @@ template <class TInput, PassengerTrainStat Stat>
 const ICommandOutputData* PassengerTrainUpgradeStatCommand<TInput, Stat>::Execute(TInput data) {
     GameModelContext& context = *this->Context();
     auto& model = context.template Require<PassengerTrainModel>();
-    PassengerTrainData* train = model.GetPassengerTrainData(data.PassengerTrainReference);
+    PassengerTrainData* train = model.FindPassengerTrain(data.PassengerTrainReference);
     if (train == nullptr) return nullptr;
     const auto stat = model.GetPassengerTrainStatDefinition(data.PassengerTrainReference);
     const bool basicsMaxed = BasicUpgradesMaxedOut(*stat, train->Stats);
@@ -117,7 +117,7 @@ template class PassengerTrainUpgradeStatCommand<PassengerTrainUpgradeSpeedStatIn
 
 const ICommandOutputData* PassengerTrainParkToDepotCommand::Execute(PassengerTrainParkToDepotInput data) {
     auto& model = Context()->Require<PassengerTrainModel>();
-    if (PassengerTrainData* train = model.GetPassengerTrainData(data.PassengerTrainReference)) train->WasSpedUp = false;
+    if (PassengerTrainData* train = model.FindPassengerTrain(data.PassengerTrainReference)) train->WasSpedUp = false;
     Context()->Require<TrainRoute::TrainRouteModel>().RemoveTrainRoute(data.PassengerTrainReference);
     if (auto* station = Context()->Get<PassengerStation::PassengerStationModel>()) station->ReleaseRail(data.RailId);
     Context()->EventAggregator()->Trigger(
@@ -130,7 +130,7 @@ const ICommandOutputData* PassengerTrainParkToDepotCommand::Execute(PassengerTra
 const ICommandOutputData* PassengerTrainSpeedUpCommand::Execute(PassengerTrainSpeedUpInput data) {
     auto& routes = Context()->Require<TrainRoute::TrainRouteModel>();
     auto& model = Context()->Require<PassengerTrainModel>();
-    PassengerTrainData* train = model.GetPassengerTrainData(data.PassengerTrainReference);
+    PassengerTrainData* train = model.FindPassengerTrain(data.PassengerTrainReference);
     TrainRoute::TrainRouteData* route = nullptr;
     for (auto& candidate : routes.Data().TrainRoutes) {
         if (candidate.TrainReference.Reference() == data.PassengerTrainReference.Id()) {
@@ -152,7 +152,7 @@ const ICommandOutputData* PassengerTrainSpeedUpCommand::Execute(PassengerTrainSp
 const ICommandOutputData* PassengerTrainUseDurabilityConsumableCommand::Execute(
     PassengerTrainUseDurabilityConsumableInput data) {
     auto& model = Context()->Require<PassengerTrainModel>();
-    PassengerTrainData* train = model.GetPassengerTrainData(data.PassengerTrainReference);
+    PassengerTrainData* train = model.FindPassengerTrain(data.PassengerTrainReference);
     if (train == nullptr) return nullptr;
     const auto consumable =
         Context()->RequireDefinitions().Get<::Definitions::LocomotiveDurabilityConsumableDefinition>(

@@ -70,19 +70,27 @@ void PassengerTrainModel::Dispose() {
     }
 }
 
-PassengerTrainData* PassengerTrainModel::GetPassengerTrainData(const PassengerTrainReferenceId& reference) {
+PassengerTrainData* PassengerTrainModel::FindPassengerTrain(const PassengerTrainReferenceId& reference) {
     for (PassengerTrainData& train : Data().PassengerTrains) {
         if (train.Reference == reference) return &train;
     }
     return nullptr;
 }
 
-const PassengerTrainData* PassengerTrainModel::GetPassengerTrainData(const PassengerTrainReferenceId& reference) const {
-    return const_cast<PassengerTrainModel*>(this)->GetPassengerTrainData(reference);
+const PassengerTrainData* PassengerTrainModel::FindPassengerTrain(const PassengerTrainReferenceId& reference) const {
+    return const_cast<PassengerTrainModel*>(this)->FindPassengerTrain(reference);
+}
+
+std::optional<Train::PassengerTrainSessionData::PassengerTrainData> PassengerTrainModel::GetPassengerTrainData(
+    const PassengerTrainReferenceId& reference) const {
+    const PassengerTrainData* train = FindPassengerTrain(reference);
+    if (train == nullptr) return std::nullopt;
+    return Train::PassengerTrainSessionData::PassengerTrainData{train->DefinitionId, train->StatDefinitionId,
+                                                                train->WasSpedUp};
 }
 
 PassengerTrainData& PassengerTrainModel::RequirePassengerTrain(const PassengerTrainReferenceId& reference) {
-    if (PassengerTrainData* train = GetPassengerTrainData(reference)) return *train;
+    if (PassengerTrainData* train = FindPassengerTrain(reference)) return *train;
     throw System::ArgumentOutOfRangeException("No owned passenger train has the reference " +
                                               (reference ? reference.Id() : std::string("(none)")));
 }
@@ -159,7 +167,7 @@ bool PassengerTrainModel::HasLevelToUpgradeAdvancedStat(std::int32_t level,
 }
 
 bool PassengerTrainModel::CanUpgradeLocomotive(const PassengerTrainReferenceId& reference) const {
-    const PassengerTrainData* train = GetPassengerTrainData(reference);
+    const PassengerTrainData* train = FindPassengerTrain(reference);
     if (train == nullptr) return false;
     const StatRow stat = GetPassengerTrainStatDefinition(reference);
     if (!stat) return false;
@@ -250,7 +258,7 @@ bool PassengerTrainModel::DidTrainCompleteJob(const PassengerTrainReferenceId& r
 }
 
 void PassengerTrainModel::RemoveJobFrom(const PassengerTrainReferenceId& reference) {
-    if (PassengerTrainData* train = GetPassengerTrainData(reference)) train->JobDefinitionId = JobId();
+    if (PassengerTrainData* train = FindPassengerTrain(reference)) train->JobDefinitionId = JobId();
 }
 
 PassengerTrainModel::StatRow PassengerTrainModel::GetPassengerTrainStatDefinition(

@@ -51,6 +51,10 @@ public:
     std::int32_t GetPassengerTrainFuelEfficiency(
         const Identifiers::PassengerTrainReferenceId& reference) const override;
 
+    // The presentation's copy of the identified train's record.
+    std::optional<Train::PassengerTrainSessionData::PassengerTrainData> GetPassengerTrainData(
+        const Identifiers::PassengerTrainReferenceId& reference) const override;
+
     bool OwnsPassengerTrainId(const Identifiers::PassengerTrainId& passengerTrainId) const;
     const std::vector<PassengerTrainData>& GetPassengerTrains() const { return Data().PassengerTrains; }
     std::vector<PassengerTrainData> GetLocomotivesToDispatchAndIncludeEnRoute(
@@ -58,8 +62,8 @@ public:
     std::vector<PassengerTrainData> GetPassengerTrainsInUse() const;
     std::vector<PassengerTrainData> GetPassengerTrainsToDispatch() const;
     // Null when no identified train has it.
-    PassengerTrainData* GetPassengerTrainData(const Identifiers::PassengerTrainReferenceId& reference);
-    const PassengerTrainData* GetPassengerTrainData(const Identifiers::PassengerTrainReferenceId& reference) const;
+    PassengerTrainData* FindPassengerTrain(const Identifiers::PassengerTrainReferenceId& reference);
+    const PassengerTrainData* FindPassengerTrain(const Identifiers::PassengerTrainReferenceId& reference) const;
     const PassengerTrainData* GetPassengerTrainDataByPassengerTrainId(const Identifiers::PassengerTrainId& id) const;
     // System::ArgumentOutOfRangeException for a reference no identified train has.
     PassengerTrainData& RequirePassengerTrain(const Identifiers::PassengerTrainReferenceId& reference);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "Quarrowe.Common.Application/Commands/CommandInputJson.h"
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Scripts/Definitions/DefinitionExtensions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/GameSettingNames.h"
@@ -71,5 +73,10 @@ const Quarrowe::Common::ICommandOutputData* PlayerAnswerDemographicSurveyCommand
     context.EventAggregator()->Trigger(PlayerEvents::PlayerDemographicSurveyCompleteEvent{});
     return CommandOutput::Server();
 }
+
+QUARROWE_COMMAND_INPUT_DEFINE(PlayerLevelUpInput);
+QUARROWE_COMMAND_INPUT_DEFINE(PlayerLevelUpAddRewardsInput, Level);
+QUARROWE_BACKEND_JSON_DEFINE(DemoSurveyAnswers, Age, Gender)
+QUARROWE_COMMAND_INPUT_DEFINE(PlayerAnswerDemographicSurveyInput, Answers);
 
 } // namespace Game::Model::Player

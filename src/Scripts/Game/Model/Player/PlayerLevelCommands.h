@@ -5,14 +5,14 @@
 
 #include "Quarrowe.Common.Application/Commands/CommandAttribute.h"
 #include "Quarrowe.Common.Application/Commands/CommandBase.h"
-#include "Quarrowe.Common.Application/Commands/ICommandInputData.h"
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Application/Commands/CommandInput.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 
 namespace Game::Model::Player {
 
 struct PlayerLevelUpInput {
-    QUARROWE_COMMAND_INPUT(PlayerLevelUpInput, "Game.Model.Player.PlayerLevelUpInput");
+    QUARROWE_COMMAND_INPUT_DECLARE(PlayerLevelUpInput, "Game.Model.Player.PlayerLevelUpInput");
 };
 
 // Pays the next level's level points and the new level's material rewards. Without the points,
@@ -27,7 +27,7 @@ protected:
 };
 
 struct PlayerLevelUpAddRewardsInput {
-    QUARROWE_COMMAND_INPUT(PlayerLevelUpAddRewardsInput, "Game.Model.Player.PlayerLevelUpAddRewardsInput", Level);
+    QUARROWE_COMMAND_INPUT_DECLARE(PlayerLevelUpAddRewardsInput, "Game.Model.Player.PlayerLevelUpAddRewardsInput");
     std::int32_t Level = 0;
 };
 
@@ -47,11 +47,11 @@ struct DemoSurveyAnswers {
     std::string Gender;
     friend bool operator==(const DemoSurveyAnswers&, const DemoSurveyAnswers&) = default;
 };
-QUARROWE_BACKEND_JSON(DemoSurveyAnswers, Age, Gender)
+QUARROWE_BACKEND_JSON_DECLARE(DemoSurveyAnswers);
 
 struct PlayerAnswerDemographicSurveyInput {
-    QUARROWE_COMMAND_INPUT(PlayerAnswerDemographicSurveyInput, "Game.Model.Player.PlayerAnswerDemographicSurveyInput",
-                           Answers);
+    QUARROWE_COMMAND_INPUT_DECLARE(PlayerAnswerDemographicSurveyInput,
+                                   "Game.Model.Player.PlayerAnswerDemographicSurveyInput");
     DemoSurveyAnswers Answers;
 };
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Quarrowe.Common.Application/Commands/CommandInputJson.h"
 #include "Quarrowe.Common.Backend/BackendFacade.h"
 #include "Quarrowe.Common.Backend/Commands/CommandResponseData.h"
 #include "Quarrowe.Common.Logger/Log.h"
@@ -106,5 +107,8 @@ System::Task<> PlayerChangeHeadquartersLogoCommand::ChangeLogoAsync(PlayerModel*
     }
     HandOn(model, answer);
 }
+
+QUARROWE_COMMAND_INPUT_DEFINE(PlayerNameSetInput, Name);
+QUARROWE_COMMAND_INPUT_DEFINE(PlayerChangeHeadquartersLogoCommandInput, Logo);
 
 } // namespace Game::Model::Player

@@ -6,7 +6,7 @@
 
 #include "Quarrowe.Common.Application/Commands/CommandAttribute.h"
 #include "Quarrowe.Common.Application/Commands/CommandBase.h"
-#include "Quarrowe.Common.Application/Commands/ICommandInputData.h"
+#include "Quarrowe.Common.Application/Commands/CommandInput.h"
 #include "Quarrowe.Common.Backend/Commands/BackendCommand.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "System/Task.h"
@@ -16,14 +16,14 @@ namespace Game::Model::Player {
 class PlayerModel;
 
 struct PlayerNameSetInput {
-    QUARROWE_COMMAND_INPUT(PlayerNameSetInput, "Game.Model.Player.PlayerNameSetInput", Name);
+    QUARROWE_COMMAND_INPUT_DECLARE(PlayerNameSetInput, "Game.Model.Player.PlayerNameSetInput");
     static constexpr Quarrowe::Common::Backend::AsyncCommandAttribute AsyncCommand{"Player:ChangeName"};
     std::string Name;
 };
 
 struct PlayerChangeHeadquartersLogoCommandInput {
-    QUARROWE_COMMAND_INPUT(PlayerChangeHeadquartersLogoCommandInput,
-                           "Game.Model.Player.PlayerChangeHeadquartersLogoCommandInput", Logo);
+    QUARROWE_COMMAND_INPUT_DECLARE(PlayerChangeHeadquartersLogoCommandInput,
+                                   "Game.Model.Player.PlayerChangeHeadquartersLogoCommandInput");
     static constexpr Quarrowe::Common::Backend::AsyncCommandAttribute AsyncCommand{"Player:ChangeHeadquartersLogo"};
     std::string Logo;
 };

@@ -1,5 +1,7 @@
 #include "Scripts/Game/Model/Player/PlayerSessionData.h"
 
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+
 #include "Scripts/Game/Presentation/Tutorial/Utils/ParseUtils.h"
 #include "System/Exception.h"
 #include "System/String.h"
@@ -16,5 +18,8 @@ std::string CompanyLogoData::ToString() const {
     return System::String::Format("{0};{1};{2};{3};{4};{5}", LogoSpriteId, LogoColorId, DecorationSpriteId,
                                   DecorationColorId, BackgroundSpriteId, BackgroundColorId);
 }
+
+QUARROWE_BACKEND_JSON_DEFINE(PlayerSessionData, Id, Level, Name, TimeOffset, IsTester, DemographicSurveyAnsweredAt,
+                             EventsAvailableFrom, HeadquartersLogo, IsPayer)
 
 } // namespace Game::Model::Player

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "System/DateTime.h"
 
 namespace Game::Model::Player {
@@ -20,8 +20,7 @@ struct PlayerSessionData {
     std::string HeadquartersLogo;
     bool IsPayer = false;
 };
-QUARROWE_BACKEND_JSON(PlayerSessionData, Id, Level, Name, TimeOffset, IsTester, DemographicSurveyAnsweredAt,
-                      EventsAvailableFrom, HeadquartersLogo, IsPayer)
+QUARROWE_BACKEND_JSON_DECLARE(PlayerSessionData);
 
 // The headquarters logo; its text form is the stored block value and the command parameter.
 struct CompanyLogoData {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "System/DateTime.h"
 
@@ -25,12 +25,12 @@ struct RegionData {
     }
 };
 
-QUARROWE_BACKEND_JSON(RegionData, DefinitionId, UnlockedAt, CompletedStoryJobCount, CompletedLocomotiveMegaJobCount)
+QUARROWE_BACKEND_JSON_DECLARE(RegionData);
 
 struct RegionSessionData {
     std::vector<RegionData> Regions;
 };
 
-QUARROWE_BACKEND_JSON(RegionSessionData, Regions)
+QUARROWE_BACKEND_JSON_DECLARE(RegionSessionData);
 
 } // namespace Game::Model::Region

@@ -1,5 +1,7 @@
 #include "Scripts/Game/Model/Region/RegionUnlockCommand.h"
 
+#include "Quarrowe.Common.Application/Commands/CommandInputJson.h"
+
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/RegionDefinition.h"
 #include "Scripts/Game/Model/CommandOutput.h"
@@ -21,5 +23,7 @@ const Quarrowe::Common::ICommandOutputData* RegionUnlockCommand::Execute(RegionU
     Context()->Require<RegionModel>().UnlockRegion(data.RegionDefinitionId);
     return CommandOutput::Server();
 }
+
+QUARROWE_COMMAND_INPUT_DEFINE(RegionUnlockInput, RegionDefinitionId);
 
 } // namespace Game::Model::Region

@@ -3,6 +3,7 @@
 // region's reward and records the region.
 #include "Quarrowe.Common.Application/Commands/CommandAttribute.h"
 #include "Quarrowe.Common.Application/Commands/CommandBase.h"
+#include "Quarrowe.Common.Application/Commands/CommandInput.h"
 #include "Quarrowe.Common.Application/Commands/ValidationResult.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
@@ -10,7 +11,7 @@
 namespace Game::Model::Region {
 
 struct RegionUnlockInput {
-    QUARROWE_COMMAND_INPUT(RegionUnlockInput, "Game.Model.Region.RegionUnlockInput", RegionDefinitionId);
+    QUARROWE_COMMAND_INPUT_DECLARE(RegionUnlockInput, "Game.Model.Region.RegionUnlockInput");
     Identifiers::RegionId RegionDefinitionId;
 };
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "Quarrowe.Common.Application/Commands/ICommandInputData.h"
+#include "Quarrowe.Common.Application/Commands/CommandInput.h"
 #include "Quarrowe.Common.Backend/Commands/CommandDataEnvelope.h"
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
 #include "System/DateTime.h"
 
@@ -16,7 +16,7 @@ struct SocialInviteSessionData {
     // When the last share that was eligible for a reward happened.
     System::DateTime LastLinkWithRewardsGeneratedAt;
 };
-QUARROWE_BACKEND_JSON(SocialInviteSessionData, LastLinkWithRewardsGeneratedAt)
+QUARROWE_BACKEND_JSON_DECLARE(SocialInviteSessionData);
 
 struct SocialInviteShareLink : Quarrowe::Common::Backend::ICommandData {
     std::string Link;
@@ -24,10 +24,11 @@ struct SocialInviteShareLink : Quarrowe::Common::Backend::ICommandData {
     // send null here, which reads as no value.
     std::optional<ValueObjects::ItemCollectionVO> Rewards;
 };
-QUARROWE_BACKEND_JSON(SocialInviteShareLink, Link, Rewards)
+QUARROWE_BACKEND_JSON_DECLARE(SocialInviteShareLink);
 
 struct SocialInviteGenerateLinkInput {
-    QUARROWE_COMMAND_INPUT(SocialInviteGenerateLinkInput, "Game.Model.SocialInvite.SocialInviteGenerateLinkInput");
+    QUARROWE_COMMAND_INPUT_DECLARE(SocialInviteGenerateLinkInput,
+                                   "Game.Model.SocialInvite.SocialInviteGenerateLinkInput");
 };
 
 } // namespace Game::Model::SocialInvite

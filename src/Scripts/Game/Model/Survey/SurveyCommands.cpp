@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Quarrowe.Common.Application/Commands/CommandInputJson.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/SurveyDefinition.h"
@@ -38,5 +39,7 @@ void SurveyTriggerCommand::Execute(const std::shared_ptr<SurveyTrigger>& data) {
     Context()->Require<SurveyModel>().AddSurvey(data->Survey);
     Context()->EventAggregator()->Trigger(SurveyEvents::SurveyAddedEvent{data->Survey});
 }
+
+QUARROWE_COMMAND_INPUT_DEFINE(SurveyReadInput, DefinitionId);
 
 } // namespace Game::Model::Survey

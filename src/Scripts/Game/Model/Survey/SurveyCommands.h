@@ -3,6 +3,7 @@
 
 #include "Quarrowe.Common.Application/Commands/CommandAttribute.h"
 #include "Quarrowe.Common.Application/Commands/CommandBase.h"
+#include "Quarrowe.Common.Application/Commands/CommandInput.h"
 #include "Quarrowe.Common.Backend/Commands/BackendCommand.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
@@ -11,7 +12,7 @@
 namespace Game::Model::Survey {
 
 struct SurveyReadInput {
-    QUARROWE_COMMAND_INPUT(SurveyReadInput, "Game.Model.Survey.SurveyReadInput", DefinitionId);
+    QUARROWE_COMMAND_INPUT_DECLARE(SurveyReadInput, "Game.Model.Survey.SurveyReadInput");
     Identifiers::SurveyId DefinitionId;
 };
 

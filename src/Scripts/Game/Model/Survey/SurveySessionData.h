@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Quarrowe.Common.Backend/Commands/CommandDataEnvelope.h"
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "System/DateTime.h"
 
@@ -20,13 +20,13 @@ struct SurveySessionData {
     std::vector<SurveyData> Surveys;
 };
 
-QUARROWE_BACKEND_JSON(SurveySessionData::SurveyData, DefinitionId, ExpireAt, Link)
-QUARROWE_BACKEND_JSON(SurveySessionData, Surveys)
+QUARROWE_BACKEND_JSON_DECLARE(SurveySessionData::SurveyData);
+QUARROWE_BACKEND_JSON_DECLARE(SurveySessionData);
 
 struct SurveyTrigger : Quarrowe::Common::Backend::ICommandData {
     SurveySessionData::SurveyData Survey;
 };
 
-QUARROWE_BACKEND_JSON(SurveyTrigger, Survey)
+QUARROWE_BACKEND_JSON_DECLARE(SurveyTrigger);
 
 } // namespace Game::Model::Survey

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "Engine/Random.h"
+#include "Engine/SceneObject.h"
 #include "System/Exception.h"
 
 namespace Game::Model::Train {
@@ -198,6 +199,189 @@ void AIConvoyData::SetSmokesStatus(bool isEnabled) {
 
 void AIConvoyData::RefreshTrainSmokes() {
     for (IRailroadVehicle* vehicle : _vehicles) vehicle->SetSmokesStatus(_smokeIsEnabled);
+}
+
+void AIConvoyData::SetActive(bool active) {
+    for (IRailroadVehicle* vehicle : _vehicles) {
+        if (Engine::Transform* transform = vehicle->Transform()) transform->SceneObject()->SetActive(active);
+    }
+}
+
+void AIConvoyData::CreateVehicles(const std::vector<Engine::SceneObject*>& vehicles,
+                                  std::vector<std::vector<IRailroadVehicle*>> railroadVehicleGroups) {
+    VehiclesSceneObjects.insert(VehiclesSceneObjects.end(), vehicles.begin(), vehicles.end());
+    CreateVehicles(std::move(railroadVehicleGroups));
+}
+
+std::vector<std::vector<IRailroadVehicle*>> AIConvoyData::GetRailroadVehicles(
+    const std::vector<Engine::SceneObject*>& vehicleObjects) {
+    std::vector<std::vector<IRailroadVehicle*>> groups;
+    groups.reserve(vehicleObjects.size());
+    for (Engine::SceneObject* object : vehicleObjects) {
+        std::vector<IRailroadVehicle*> views;
+        if (object != nullptr) {
+            for (Engine::Component* component : object->GetComponentsInChildren<Engine::Component>(true)) {
+                if (auto* view = dynamic_cast<IRailroadVehicle*>(component)) views.push_back(view);
+            }
+        }
+        groups.push_back(std::move(views));
+    }
+    return groups;
+}
+
+void AIConvoyData::CreateVehiclesInConvoy(const std::vector<Engine::SceneObject*>& vehicles,
+                                          Engine::SceneObject* trainObject,
+                                          std::optional<VehicleState> onSpawnedState) {
+    auto groups = GetRailroadVehicles(vehicles);
+    VehicleAssetsReversed.clear();
+    CreateVehicles(vehicles, std::move(groups));
+    OnConvoyChangeRefresh(trainObject, onSpawnedState);
+}
+
+void AIConvoyData::AddVehiclesToConvoy(const std::vector<Engine::SceneObject*>& vehicles,
+                                       const std::vector<std::shared_ptr<RailroadVehicleAssetData>>& assetData,
+                                       Engine::SceneObject* trainObject, int insertIndex,
+                                       std::optional<VehicleState> onSpawnedState) {
+    AddVehicles(vehicles, assetData, GetRailroadVehicles(vehicles), insertIndex);
+    OnConvoyChangeRefresh(trainObject, onSpawnedState);
+}
+
+void AIConvoyData::AddVehicles(const std::vector<Engine::SceneObject*>& vehicles,
+                               const std::vector<std::shared_ptr<RailroadVehicleAssetData>>& vehicleAssetData,
+                               std::vector<std::vector<IRailroadVehicle*>> railroadVehicleGroups, int index) {
+    // Every list takes the new entries at the same index, so each must reach it.
+    const auto within = [index](std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) <= size; };
+    if (!within(VehiclesSceneObjects.size()) || !within(RailroadVehicleGroups.size()) ||
+        !within(VehiclesAssetData.size()) || !within(VehicleAssetsReversed.size())) {
+        throw System::ArgumentOutOfRangeException("index");
+    }
+    const auto at = static_cast<std::ptrdiff_t>(index);
+    VehiclesSceneObjects.insert(VehiclesSceneObjects.begin() + at, vehicles.begin(), vehicles.end());
+    VehiclesAssetData.insert(VehiclesAssetData.begin() + at, vehicleAssetData.begin(), vehicleAssetData.end());
+    VehicleAssetsReversed.insert(VehicleAssetsReversed.begin() + at, railroadVehicleGroups.size(), false);
+    for (const auto& group : railroadVehicleGroups) {
+        for (IRailroadVehicle* view : group) {
+            if (view->IsCargoWagon()) Cargo->push_back(view->RelativeLoad());
+        }
+    }
+    RailroadVehicleGroups.insert(RailroadVehicleGroups.begin() + at,
+                                 std::make_move_iterator(railroadVehicleGroups.begin()),
+                                 std::make_move_iterator(railroadVehicleGroups.end()));
+    RefreshVehicles();
+    ReloadVehiclesConnections();
+}
+
+void AIConvoyData::OnConvoyChangeRefresh(Engine::SceneObject* trainObject, std::optional<VehicleState> onSpawnedState) {
+    if (trainObject != nullptr) SetVehiclesParent(trainObject->Transform());
+    if (onSpawnedState) SetState(*onSpawnedState);
+    // A wagon without a fill of its own keeps the one it shows.
+    for (std::size_t i = 0; i < Wagons.size() && i < Cargo->size(); ++i) Wagons[i]->SetRelativeLoad((*Cargo)[i]);
+    if (AudioSources != nullptr) AudioSources->SetupAudioSources(*this);
+    SetActive(true);
+}
+
+Engine::SceneObject* AIConvoyData::RemoveVehicle(const std::shared_ptr<RailroadVehicleAssetData>& vehicleAssetData) {
+    auto it = std::find(VehiclesAssetData.begin(), VehiclesAssetData.end(), vehicleAssetData);
+    if (it == VehiclesAssetData.end()) return nullptr;
+    return RemoveVehicleAssetAtIndex(static_cast<int>(it - VehiclesAssetData.begin()));
+}
+
+namespace {
+template <class T>
+void EraseAt(std::vector<T>& list, std::size_t index) {
+    if (index < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+}
+} // namespace
+
+Engine::SceneObject* AIConvoyData::RemoveVehicleAssetAtIndex(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= VehiclesAssetData.size()) {
+        throw System::ArgumentOutOfRangeException("index");
+    }
+    const auto i = static_cast<std::size_t>(index);
+    Engine::SceneObject* removed = i < VehiclesSceneObjects.size() ? VehiclesSceneObjects[i].Get() : nullptr;
+    EraseAt(VehiclesSceneObjects, i);
+    EraseAt(VehiclesAssetData, i);
+    EraseAt(RailroadVehicleGroups, i);
+    EraseAt(VehicleAssetsReversed, i);
+    TrainTransform = nullptr;
+    RefreshVehicles();
+    ReloadVehiclesConnections();
+    return removed;
+}
+
+std::pair<std::vector<Engine::SceneObject*>, std::vector<std::shared_ptr<RailroadVehicleAssetData>>>
+AIConvoyData::RemoveCargoWagons() {
+    std::vector<Engine::SceneObject*> objects;
+    for (std::size_t g = 0; g < RailroadVehicleGroups.size();) {
+        const auto& group = RailroadVehicleGroups[g];
+        if (group.empty() || !group.front()->IsCargoWagon()) {
+            ++g;
+            continue;
+        }
+        objects.push_back(g < VehiclesSceneObjects.size() ? VehiclesSceneObjects[g].Get() : nullptr);
+        EraseAt(RailroadVehicleGroups, g);
+        EraseAt(VehiclesSceneObjects, g);
+        EraseAt(VehiclesReversed, g);
+        if (!Cargo->empty()) Cargo->erase(Cargo->begin());
+    }
+    std::vector<std::shared_ptr<RailroadVehicleAssetData>> assets;
+    for (std::size_t a = 0; a < VehiclesAssetData.size();) {
+        if (VehiclesAssetData[a] == nullptr || VehiclesAssetData[a]->Type != RailroadVehicleTypeEnum::CargoWagon) {
+            ++a;
+            continue;
+        }
+        assets.push_back(VehiclesAssetData[a]);
+        EraseAt(VehiclesAssetData, a);
+        EraseAt(VehicleAssetsReversed, a);
+    }
+    std::reverse(assets.begin(), assets.end());
+    TrainTransform = nullptr;
+    _vehiclesOffset = 0;
+    RefreshVehicles();
+    ReloadVehiclesConnections();
+    return {std::move(objects), std::move(assets)};
+}
+
+void AIConvoyData::MergeWithConvoyData(AIConvoyData& other, int vehicleOffset) {
+    // Taking over its own vehicles would empty the convoy.
+    if (&other == this) return;
+    VehiclesAssetData.insert(VehiclesAssetData.end(), other.VehiclesAssetData.begin(), other.VehiclesAssetData.end());
+    const std::vector<float> fills = *other.Cargo; // the two may share one list
+    Cargo->insert(Cargo->end(), fills.begin(), fills.end());
+    _vehicles.insert(_vehicles.end(), other._vehicles.begin(), other._vehicles.end());
+    Wagons.insert(Wagons.end(), other.Wagons.begin(), other.Wagons.end());
+    WagonsCapacity.insert(WagonsCapacity.end(), other.WagonsCapacity.begin(), other.WagonsCapacity.end());
+    VehiclesSceneObjects.insert(VehiclesSceneObjects.end(), other.VehiclesSceneObjects.begin(),
+                                other.VehiclesSceneObjects.end());
+    VehiclesReversed.insert(VehiclesReversed.end(), other.VehiclesReversed.begin(), other.VehiclesReversed.end());
+    MaterialId = other.MaterialId;
+    ReloadVehiclesConnections();
+    other.VehiclesAssetData.clear();
+    if (other.Cargo == Cargo) {
+        other.Cargo = std::make_shared<std::vector<float>>();
+    } else {
+        other.Cargo->clear();
+    }
+    other._vehicles.clear();
+    other.Wagons.clear();
+    other.WagonsCapacity.clear();
+    other.VehiclesSceneObjects.clear();
+    _vehiclesOffset = vehicleOffset;
+    RecalculateVehiclesOffset();
+}
+
+void AIConvoyData::SetVehiclesParent(Engine::Transform* trainTransform) {
+    for (const auto& object : VehiclesSceneObjects) {
+        if (Engine::SceneObject* vehicle = object.Get()) vehicle->Transform()->SetParent(trainTransform, false);
+    }
+}
+
+void AIConvoyData::InitSounds(Trainyard::TrainEngineTypeEnum engineType) {
+    for (IRailroadVehicle* vehicle : _vehicles) vehicle->InitSounds(engineType);
+}
+
+void AIConvoyData::UpdateSounds(bool isDispatch, bool isMoving, bool isBraking, float speedRatio) {
+    for (IRailroadVehicle* vehicle : _vehicles) vehicle->UpdateSounds(isDispatch, isMoving, isBraking, speedRatio);
 }
 
 } // namespace Game::Model::Train

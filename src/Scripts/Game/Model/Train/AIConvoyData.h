@@ -18,7 +18,18 @@
 #include "Scripts/Game/Model/Train/RailroadVehicleAssetData.h"
 #include "Scripts/Game/Model/Train/VehicleState.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Game::Model::Train {
+
+// Sets up the sound sources of a convoy whose vehicles changed (the trainyard's manager does).
+class ITrainAudioSources {
+public:
+    virtual ~ITrainAudioSources() = default;
+    virtual void SetupAudioSources(class AIConvoyData& convoy) = 0;
+};
 
 class AIConvoyData {
 public:
@@ -59,10 +70,15 @@ public:
     // The views of each vehicle object, one group per asset.
     std::vector<std::vector<IRailroadVehicle*>> RailroadVehicleGroups;
     const std::vector<IRailroadVehicle*>& Vehicles() const { return _vehicles; }
+    // One loaded vehicle object per asset; a destroyed object reads as null.
+    std::vector<Engine::Ref<Engine::SceneObject>> VehiclesSceneObjects;
     std::vector<IRailroadVehicle*> Wagons;
     std::vector<int> WagonsCapacity;
     bool HasSpawnedAtUnloadPoint = false;
     Engine::Ref<Engine::Transform> TrainTransform;
+    Engine::Ref<Engine::SceneObject> HornAudioSceneObject;
+    // Told after every change of the vehicles; none: nothing is set up.
+    ITrainAudioSources* AudioSources = nullptr;
     std::string ConvoyHash;
     bool IsSpedUp = false;
     float VehiclesOffsetLength = 0.0f;
@@ -79,6 +95,39 @@ public:
     // Appends the groups (one per vehicle object) with a false asset-reversed flag each, then
     // rebuilds the derived lists.
     void CreateVehicles(std::vector<std::vector<IRailroadVehicle*>> railroadVehicleGroups);
+    void CreateVehicles(const std::vector<Engine::SceneObject*>& vehicles,
+                        std::vector<std::vector<IRailroadVehicle*>> railroadVehicleGroups);
+
+    // The vehicle views on each object and its children (inactive ones too: pooled vehicles
+    // join a train before they are shown), one list per object.
+    static std::vector<std::vector<IRailroadVehicle*>> GetRailroadVehicles(
+        const std::vector<Engine::SceneObject*>& vehicleObjects);
+    // First load of the convoy's vehicle objects, one per asset, in travel order.
+    void CreateVehiclesInConvoy(const std::vector<Engine::SceneObject*>& vehicles, Engine::SceneObject* trainObject,
+                                std::optional<VehicleState> onSpawnedState);
+    // Inserts objects with their assets at the index (at most the number of vehicle objects;
+    // beyond it fails with ArgumentOutOfRangeException and changes nothing).
+    void AddVehiclesToConvoy(const std::vector<Engine::SceneObject*>& vehicles,
+                             const std::vector<std::shared_ptr<RailroadVehicleAssetData>>& assetData,
+                             Engine::SceneObject* trainObject, int insertIndex,
+                             std::optional<VehicleState> onSpawnedState);
+    void AddVehicles(const std::vector<Engine::SceneObject*>& vehicles,
+                     const std::vector<std::shared_ptr<RailroadVehicleAssetData>>& vehicleAssetData,
+                     std::vector<std::vector<IRailroadVehicle*>> railroadVehicleGroups, int index);
+    // Parents the vehicle objects to the train, sets the state when given, shows each wagon's fill,
+    // sets up the sounds and shows every view.
+    void OnConvoyChangeRefresh(Engine::SceneObject* trainObject, std::optional<VehicleState> onSpawnedState);
+    // The removed vehicle object; null when the asset is not in the convoy.
+    Engine::SceneObject* RemoveVehicle(const std::shared_ptr<RailroadVehicleAssetData>& vehicleAssetData);
+    Engine::SceneObject* RemoveVehicleAssetAtIndex(int index);
+    // Splits the cargo wagons off: (their objects, their assets in reverse order).
+    std::pair<std::vector<Engine::SceneObject*>, std::vector<std::shared_ptr<RailroadVehicleAssetData>>>
+    RemoveCargoWagons();
+    // Takes over another convoy's vehicles (not its groups and asset flags); the other is emptied.
+    void MergeWithConvoyData(AIConvoyData& wagonsTrainConvoyData, int vehicleOffset);
+    void SetVehiclesParent(Engine::Transform* trainTransform);
+    void InitSounds(Trainyard::TrainEngineTypeEnum engineType);
+    void UpdateSounds(bool isDispatch, bool isMoving, bool isBraking, float speedRatio);
     void RefreshVehicles();
     void ReloadVehiclesConnections();
     void RecalculateVehiclesOffset();
@@ -94,6 +143,8 @@ public:
     void ReverseVehicle(int index, bool isReversed);
     void ReverseAllVehicles();
     void ReverseVehiclesOrder();
+    // Activates or deactivates the object of every vehicle view.
+    void SetActive(bool active);
     IRailroadVehicle* LeadingVehicle() const { return _vehicles.empty() ? nullptr : _vehicles.front(); }
     void SetSmokesStatus(bool isEnabled);
     void ToggleSmokes() { SetSmokesStatus(!_smokeIsEnabled); }

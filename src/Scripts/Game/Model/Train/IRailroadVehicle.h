@@ -3,6 +3,7 @@
 // its lengths, its articulation along a path, and the per-move speed, smoke and sound hooks.
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
+#include "Scripts/Game/Model/Trainyard/Rails/TrainEngineTypeEnum.h"
 
 namespace Engine {
 class Transform;
@@ -38,6 +39,11 @@ public:
     virtual void HideBrakingParticles() = 0;
     // The ride sound's volume, when the view has an audio source (null otherwise).
     virtual float* RideVolume() = 0;
+    // The sounds of the engine kind; nothing on a view without an engine.
+    virtual void InitSounds(Trainyard::TrainEngineTypeEnum engineType) { (void)engineType; }
+    // A cargo wagon view's shown fill (0 empty, 1 full); other views show none.
+    virtual float RelativeLoad() const { return 0.0f; }
+    virtual void SetRelativeLoad(float relativeLoad) { (void)relativeLoad; }
 };
 
 } // namespace Game::Model::Train

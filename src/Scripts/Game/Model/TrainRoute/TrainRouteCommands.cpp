@@ -4,7 +4,7 @@
 
 #include "Scripts/Game/Model/CommandOutput.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
-#include "Scripts/Game/Model/LogCommand.h"
+#include "Scripts/CV2Application/LogCommandInput.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainModel.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteEvents.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
@@ -54,7 +54,7 @@ void TrainRouteScheduleCommand::Execute(const std::shared_ptr<TrainRouteSchedule
         System::String::Format("JobDefinitionId: {0}, ", route ? text(route->JobDefinitionId) : "") +
         System::String::Format("DepartureAt: {0}, ", route ? route->Schedule.DepartureAt.ToString() : "") +
         System::String::Format("ArrivalAt: {0}", route ? route->Schedule.ArrivalAt.ToString() : "");
-    Context()->CommandProcessor().Process(LogCommandInput{message});
+    Context()->CommandProcessor().Process(CV2Application::LogCommandInput{message});
     if (route == nullptr) return;
     Context()->Require<TrainRouteModel>().AddTrainRoute(*route);
     Context()->EventAggregator()->Trigger(TrainRouteEvents::TrainRouteChangedEvent{*route, false});

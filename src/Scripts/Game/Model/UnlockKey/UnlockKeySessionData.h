@@ -2,7 +2,7 @@
 // The unlock-key block of the player's data: the keys the player owns, in the order received.
 #include <vector>
 
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "System/DateTime.h"
 
@@ -19,11 +19,11 @@ struct UnlockKeyData {
     // Spent by the running check pass; the pass removes it at its end.
     bool IsUsed = false;
 };
-QUARROWE_BACKEND_JSON(UnlockKeyData, DefinitionId, ValidFrom, IsUsed)
+QUARROWE_BACKEND_JSON_DECLARE(UnlockKeyData);
 
 struct UnlockKeySessionData {
     std::vector<UnlockKeyData> UnlockKeys;
 };
-QUARROWE_BACKEND_JSON(UnlockKeySessionData, UnlockKeys)
+QUARROWE_BACKEND_JSON_DECLARE(UnlockKeySessionData);
 
 } // namespace Game::Model::UnlockKey

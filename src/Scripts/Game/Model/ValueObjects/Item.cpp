@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Scripts/Utils/NumberExtensions.h"
 #include "Scripts/Utils/TimeSpanUtils.h"
 #include "System/Exception.h"

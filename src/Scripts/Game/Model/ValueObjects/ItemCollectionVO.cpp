@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "System/Convert.h"
 #include "System/Exception.h"
 

@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Scripts/Game/Model/ValueObjects/IReward.h"
 
 namespace Game::Model::ValueObjects {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "System/Enum.h"
 
 namespace Game::Model::ValueObjects {
@@ -29,7 +29,7 @@ SYSTEM_ENUM(PassengerTrainStatEnum, PassengerCapacity, Durability, Speed, FuelEf
         std::string ToString() const { return Label; }                \
         friend bool operator==(const Name&, const Name&) = default;   \
     };                                                                \
-    QUARROWE_BACKEND_JSON(Name, Field, Level)
+    QUARROWE_BACKEND_JSON_DECLARE(Name);
 
 QUARROWE_LOCOMOTIVE_STAT(LocomotiveStatPower, Power, "Power")
 QUARROWE_LOCOMOTIVE_STAT(LocomotiveStatDurability, Durability, "Durability")

@@ -1,5 +1,7 @@
 #include "Scripts/Game/Model/ValueObjects/Material.h"
 
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+
 #include "System/Exception.h"
 #include "System/String.h"
 
@@ -27,5 +29,7 @@ std::string Material::ToString() const {
     // An absent id prints as empty text.
     return System::String::Format("{0}x Material/{1}", Amount, DefinitionId ? DefinitionId.Id() : std::string());
 }
+
+QUARROWE_BACKEND_JSON_DEFINE(Material, DefinitionId, Amount)
 
 } // namespace Game::Model::ValueObjects

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 
 namespace Game::Model::ValueObjects {
@@ -33,7 +33,7 @@ struct Material {
     std::string ToString() const;
 };
 
-QUARROWE_BACKEND_JSON(Material, DefinitionId, Amount)
+QUARROWE_BACKEND_JSON_DECLARE(Material);
 
 namespace Detail {
 // Unchecked 32-bit arithmetic: results wrap, without undefined behaviour.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "System/Convert.h"
 #include "System/Exception.h"
 
@@ -98,6 +99,25 @@ void MaterialItems::Remove(const Material& itemToRemove) {
     const std::int32_t remaining = Detail::WrappingSubtract(found->Amount, itemToRemove.Amount);
     if (remaining < 0) throw System::Exception("ItemCollectionVO, YOU CANT HAVE AMOUNT LESS THAN 0!");
     found->Amount = remaining;
+}
+
+void to_json(Quarrowe::Common::Backend::Json& j, const MaterialItems& items) {
+    j = Quarrowe::Common::Backend::Json::object();
+    if (!items.Items) {
+        j["Items"] = nullptr;
+        return;
+    }
+    auto& list = j["Items"] = Quarrowe::Common::Backend::Json::array();
+    for (const Material& material : *items.Items) {
+        Quarrowe::Common::Backend::Json entry = Quarrowe::Common::Backend::Json::object();
+        if (material.DefinitionId) {
+            entry["DefinitionId"] = material.DefinitionId.Id();
+        } else {
+            entry["DefinitionId"] = nullptr;
+        }
+        entry["Amount"] = material.Amount;
+        list.push_back(std::move(entry));
+    }
 }
 
 } // namespace Game::Model::ValueObjects

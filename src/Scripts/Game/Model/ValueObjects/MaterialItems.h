@@ -50,4 +50,7 @@ public:
     void Remove(const Material& itemToRemove);
 };
 
+// {"Items": [{"DefinitionId": id, "Amount": n}, ...]}, an absent list as null; an absent id as null.
+void to_json(Quarrowe::Common::Backend::Json& j, const MaterialItems& items);
+
 } // namespace Game::Model::ValueObjects

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "System/String.h"
 
@@ -27,6 +27,6 @@ struct MaterialProgress {
     friend bool operator==(const MaterialProgress&, const MaterialProgress&) = default;
 };
 
-QUARROWE_BACKEND_JSON(MaterialProgress, DefinitionId, TotalAmount, CurrentAmount)
+QUARROWE_BACKEND_JSON_DECLARE(MaterialProgress);
 
 } // namespace Game::Model::ValueObjects

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 
 namespace Game::Model::ValueObjects {
 
@@ -20,7 +20,7 @@ struct SegmentedMaterialVO {
     std::vector<SegmentedMaterial> Items;
 };
 
-QUARROWE_BACKEND_JSON(SegmentedMaterial, Type, Amount, Value)
-QUARROWE_BACKEND_JSON(SegmentedMaterialVO, Items)
+QUARROWE_BACKEND_JSON_DECLARE(SegmentedMaterial);
+QUARROWE_BACKEND_JSON_DECLARE(SegmentedMaterialVO);
 
 } // namespace Game::Model::ValueObjects

@@ -5,6 +5,7 @@
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/Definitions/DefinitionExtensions.h"
 #include "Scripts/Game/Model/CommandOutput.h"
+#include "Scripts/Game/Model/GameModelExtensions.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/RewardTargets.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
@@ -12,24 +13,11 @@
 
 namespace Game::Model::WagonDepot {
 
-namespace {
-
-void RemoveItems(GameModelContext& context, const ValueObjects::IPrice& price) {
-    if (!price.Items()) return;
-    auto& warehouse = context.Require<Rewards::IWarehouseRewardTarget>();
-    for (const ValueObjects::Item& item : *price.Items()) {
-        if (item.Id != ::Definitions::ItemCategoryEnum::material) continue;
-        warehouse.Remove(Identifiers::MaterialId(item.Value), item.Amount);
-    }
-}
-
-} // namespace
-
 const Quarrowe::Common::ICommandOutputData* WagonDepotUpgradeCommand::Execute(WagonDepotUpgradeInput) {
     auto& depot = Context()->Require<WagonDepotModel>();
     const auto next = depot.NextLevelDefinition();
     if (!next) return nullptr;
-    RemoveItems(*Context(), next->UpgradePrice());
+    GameModelExtensions::RemoveMaterials(*Context(), next->UpgradePrice());
     depot.BeginUpgrade();
     return CommandOutput::Server();
 }
@@ -38,7 +26,7 @@ const Quarrowe::Common::ICommandOutputData* WagonDepotUpgradeForGemsCommand::Exe
     auto& depot = Context()->Require<WagonDepotModel>();
     const auto next = depot.NextLevelDefinition();
     if (!next) return nullptr;
-    RemoveItems(*Context(), next->GemPrice());
+    GameModelExtensions::RemoveMaterials(*Context(), next->GemPrice());
     depot.BeginUpgrade();
     return CommandOutput::Server();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// What scene components ask of the notification manager: a floating text at the screen centre.
+// What scene components ask of the notification manager: a floating text at the screen centre or at
+// the pointer.
 // The notification manager of the presentation layer implements it; until then tests hand in a
 // fake.
 #include <string_view>
@@ -12,6 +13,8 @@ public:
 
     // Shows the text for duration seconds.
     virtual void ShowFloatingText(std::string_view text, float duration) = 0;
+    // Shows the text at the pointer, kept inside the screen.
+    virtual void ShowFloatingTextHere(std::string_view text, float duration) = 0;
 };
 
 } // namespace Game::Presentation

@@ -12,6 +12,7 @@
 #include "Engine/Preferences.h"
 #include "Quarrowe.Common.Backend/BackendFacade.h"
 #include "Quarrowe.Common.Backend/BackendLog.h"
+#include "Quarrowe.Common.Backend/Commands/CommandsExecutor.h"
 #include "Quarrowe.Common.Backend/Commands/CommandsProcessor.h"
 #include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
 #include "Quarrowe.Common.Backend/Login/Login.h"

@@ -9,6 +9,7 @@
 #include "Engine/SceneObject.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Model/Train/AIVehicleLogicStatic.h"
+#include "Scripts/Game/Presentation/Train/TrainBehaviour.h"
 #include "TestSupport/EngineTest.h"
 
 namespace {
@@ -169,29 +170,13 @@ TEST_F(ConvoyMotionTests, MovePlacesEveryVehicleBehindTheHead) {
     EXPECT_FLOAT_EQ(loco.volume, 0.2f);
 }
 
-// The running step of the per-frame driver, as the trainyard drives a convoy: let it run as far
-// as it may, brake for the stop at the full braking rate, move and stop 0.5 before the stop.
-void RunningStep(AIConvoyData& c, float dt) {
+// The navigation's part of a frame, as the trainyard drives a convoy: let it run as far as its
+// locks allow and send it on when it has arrived.
+void LetRunAsFarAsAllowed(AIConvoyData& c) {
     if (NavigationPoint* next = c.Path->GetNextFurthestPointOnPath(c.ConvoyHash, c.DistanceFromPathStart, nullptr)) {
         c.NextPointOn = next;
-        c.SetNextStopFromPathStart(c.GetNextDistanceToPoint(next, c.DistanceFromPathStart));
+        AIVehicleLogicStatic::Go(c, c.GetNextDistanceToPoint(next, c.DistanceFromPathStart));
     }
-    auto braking = [&](float wanted) {
-        if (c.CurrentSpeed < wanted) return 0.0f;
-        const float b = c.MaxSpeedExternal / c.BrakeTime;
-        const float t = (c.CurrentSpeed - wanted) / b;
-        return c.CurrentSpeed * t - b * t * t / 2.0f;
-    };
-    const float head = c.DistanceFromPathStart;
-    const auto [limitDistance, limitSpeed] = AIVehicleLogicStatic::CalculateDistanceToNearestSpeedLimit(c, head);
-    AIVehicleLogicStatic::UpdateSpeed(c, dt, braking(limitSpeed.value_or(1.0f)), limitDistance,
-                                      limitSpeed.value_or(1.0f), braking(1.0f),
-                                      AIVehicleLogicStatic::CalculateDistanceToNextStop(c, head), 1.0f);
-    float move = c.CurrentSpeed * dt;
-    const float stop = c.NextStopFromPathStart();
-    if (head + move >= stop - 0.5f) move = std::max(0.0f, stop - 0.5f - head);
-    AIVehicleLogicStatic::Move(&c, move);
-    c.Path->UpdatePosition(c.DistanceFromPathStart, nullptr);
 }
 
 TEST_F(ConvoyMotionTests, ASecondConvoyStopsBeforeTheFirstOnesLocksAndGoesOnAfterTheirRelease) {
@@ -208,7 +193,10 @@ TEST_F(ConvoyMotionTests, ASecondConvoyStopsBeforeTheFirstOnesLocksAndGoesOnAfte
     second->Path->SetNavigationPath(second->ConvoyHash, std::make_shared<NavigationPath::PointList>(*list), 0.5f);
     AIVehicleLogicStatic::Move(first.get(), 100.0f); // the first stands with its head at 100
     first->Path->UpdatePosition(first->DistanceFromPathStart, nullptr);
-    AIVehicleLogicStatic::Move(second.get(), 0.0f);
+    // The second is driven by its per-frame driver, as a spawned train is.
+    auto* driver = Engine::SceneObject::Create("train")->AddComponent<Game::Presentation::Train::TrainBehaviour>();
+    driver->Init(second.get());
+    second->SetState(VehicleState::WaitingForStart);
 
     auto firstLockedDistance = [&]() {
         for (const auto& p : points) {
@@ -230,7 +218,9 @@ TEST_F(ConvoyMotionTests, ASecondConvoyStopsBeforeTheFirstOnesLocksAndGoesOnAfte
     float stoppedAt = -1.0f;
     for (int frame = 0; frame < 900; ++frame) {
         if (!released) AIVehicleLogicStatic::Move(first.get(), 0.0f);
-        RunningStep(*second, 0.05f);
+        LetRunAsFarAsAllowed(*second);
+        driver->TrainUpdate(0.05f);
+        second->Path->UpdatePosition(second->DistanceFromPathStart, nullptr);
         checkTrace(frame);
         if (!released) {
             ASSERT_LE(second->DistanceFromPathStart + 21.0f, firstLockedDistance()) << "frame " << frame;

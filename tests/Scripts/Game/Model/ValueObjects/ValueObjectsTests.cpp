@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Game/Model/MaterialData.h"
 #include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"

@@ -28,6 +28,7 @@ public:
     Quarrowe::Common::EventAggregator* EventAggregator() const override { return nullptr; }
     ::Definitions::GameDefinitions* Definitions() const override { return _definitions; }
     System::DateTime ServerTime() const override { return {}; }
+    Game::Services::ServiceProvider* Services() const override { return nullptr; }
     bool IsDebug() const override { return false; }
     void SetIsDebug(bool) override {}
 

@@ -30,6 +30,10 @@ public:
     // Null for an unknown id.
     RailPoint* GetRailPoint(std::string_view id) const;
     const std::vector<std::unique_ptr<RailPoint>>& RailPoints() const { return _railPoints; }
+    // Gives every rail point the bus its occupancy event goes to.
+    void SetEventAggregator(Quarrowe::Common::EventAggregator* eventAggregator) {
+        for (const auto& point : _railPoints) point->SetEventAggregator(eventAggregator);
+    }
 
     std::vector<RailPoint*> StartPoints;
     std::vector<RailPoint*> UnloadPoints;

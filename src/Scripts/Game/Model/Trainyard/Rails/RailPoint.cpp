@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
+#include "Scripts/Game/Model/Trainyard/Station/MainTrains/TrainyardMainRailEvents.h"
 
 namespace Game::Model::Trainyard {
 
@@ -25,7 +27,7 @@ void RailPoint::OccupyBy(const std::string& convoyHash) {
     _occupiedBy.push_back(convoyHash);
     if (TrafficLight != nullptr) TrafficLight->SetLights(false);
     if (_occupiedBy.size() == 1 && _onRailPointOccupied) _onRailPointOccupied(this, convoyHash);
-    if (!RailId.empty() && OnStationRailOccupied) OnStationRailOccupied(Identifiers::RailId(RailId), true);
+    RaiseStationRailOccupied(true);
 }
 
 void RailPoint::Unoccupy(const std::string& convoyHash) {
@@ -38,7 +40,15 @@ void RailPoint::Unoccupy(const std::string& convoyHash) {
         if (_onRailPointUnoccupied) _onRailPointUnoccupied(this);
         if (TrafficLight != nullptr) TrafficLight->SetLights(true);
     }
-    if (!RailId.empty() && OnStationRailOccupied) OnStationRailOccupied(Identifiers::RailId(RailId), false);
+    RaiseStationRailOccupied(false);
+}
+
+void RailPoint::RaiseStationRailOccupied(bool isOccupied) {
+    if (RailId.empty() || _eventAggregator == nullptr) return;
+    Station::MainTrains::TrainyardMainRailEvents::StationRailOccupiedEvent evt;
+    evt.IsOccupied = isOccupied;
+    evt.RailId = Identifiers::RailId(RailId);
+    _eventAggregator->Trigger(evt);
 }
 
 bool RailPoint::HasEnoughSpaceForTrain(const Train::AIConvoyData& trainToSpawn) const {

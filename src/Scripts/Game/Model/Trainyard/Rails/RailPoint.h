@@ -3,18 +3,25 @@
 // despawn. It records which convoys occupy it (each hash once) and whether it is reserved, locked
 // by building level or force-disabled, each of which counts as occupied. The first occupant and the
 // last one to leave call the semaphore group's callbacks and switch the traffic light; a point of a
-// crane, platform or main rail (non-empty RailId) also reports every change of occupancy.
+// crane, platform or main rail (non-empty RailId) also raises StationRailOccupiedEvent on the game's
+// event bus at every OccupyBy and Unoccupy (a point given no bus raises nothing).
 //
-// Callbacks run synchronously inside OccupyBy and Unoccupy.
+// Callbacks and the event run synchronously inside OccupyBy and Unoccupy.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/Math/Vector3.h"
+#include "Scripts/Game/Model/CargoCrane/CargoCraneRailData.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationRailData.h"
 #include "Scripts/Game/Model/Trainyard/Rails/ITrafficLight.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPointTypeEnum.h"
+
+namespace Quarrowe::Common {
+class EventAggregator;
+}
 
 namespace Game::Model::Train {
 class AIConvoyData;
@@ -27,8 +34,6 @@ class RailPoint {
 public:
     using OccupiedCallback = std::function<void(RailPoint*, const std::string&)>;
     using UnoccupiedCallback = std::function<void(RailPoint*)>;
-    // (rail id, occupied): raised for a point with a RailId on every OccupyBy and Unoccupy.
-    using StationRailOccupiedCallback = std::function<void(const Identifiers::RailId&, bool)>;
 
     RailPoint() = default;
     RailPoint(const RailPoint&) = delete;
@@ -48,7 +53,6 @@ public:
     Train::NavigationPoint* AssignedNavigationPoint = nullptr;
     bool UIForceDisable = false;
     ITrafficLight* TrafficLight = nullptr;
-    StationRailOccupiedCallback OnStationRailOccupied;
 
     const std::string& GetRailId() const { return RailId; }
     bool IsOccupied() const;
@@ -74,10 +78,29 @@ public:
     void SetCargoCraneRailId(const Identifiers::RailId& railId) { _railId = railId; }
     void SetPassengerRailId(const Identifiers::RailId& passengerRailId) { _railId = passengerRailId; }
     const Identifiers::RailId& GetAssignedRailId() const { return _railId; }
+    // The building model's own records, shared: the point sees their train change. Null until
+    // the rails manager maps a rail to the point.
+    void SetCargoCraneRailData(std::shared_ptr<const CargoCrane::CargoCraneRailData> data) {
+        _cargoCraneRailData = std::move(data);
+    }
+    const std::shared_ptr<const CargoCrane::CargoCraneRailData>& GetCargoCraneRailData() const {
+        return _cargoCraneRailData;
+    }
+    void SetPassengerRailData(std::shared_ptr<const PassengerStation::PassengerStationRailData> data) {
+        _passengerStationRailData = std::move(data);
+    }
+    const std::shared_ptr<const PassengerStation::PassengerStationRailData>& GetPassengerStationRailData() const {
+        return _passengerStationRailData;
+    }
+
+    // The bus the occupancy event goes to; it must outlive the point.
+    void SetEventAggregator(Quarrowe::Common::EventAggregator* eventAggregator) { _eventAggregator = eventAggregator; }
 
 private:
     std::vector<std::string> _occupiedBy;
     Identifiers::RailId _railId;
+    std::shared_ptr<const CargoCrane::CargoCraneRailData> _cargoCraneRailData;
+    std::shared_ptr<const PassengerStation::PassengerStationRailData> _passengerStationRailData;
     bool _lockedByBuildingLevel = false;
     OccupiedCallback _onRailPointOccupied;
     UnoccupiedCallback _onRailPointUnoccupied;
@@ -85,6 +108,9 @@ private:
     std::weak_ptr<Train::AIConvoyData> _lastTrainedSpawnedData;
     bool _wasLockSet = false;
     bool _isReserved = false;
+    Quarrowe::Common::EventAggregator* _eventAggregator = nullptr;
+
+    void RaiseStationRailOccupied(bool isOccupied);
 };
 
 } // namespace Game::Model::Trainyard

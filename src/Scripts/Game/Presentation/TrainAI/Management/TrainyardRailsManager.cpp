@@ -27,10 +27,30 @@ TrainyardRailsManager::TrainyardRailsManager(Points& startPoints, Points& unload
                                              Model::CargoCrane::ICargoCraneModel& cargoCraneModel,
                                              Model::PassengerStation::IPassengerStationModel& passengerStationModel,
                                              Model::FuelStation::IFuelStationModel& fuelStationModel,
-                                             const RailUnlockMaps& unlockMaps)
+                                             const RailUnlockMaps& unlockMaps,
+                                             Quarrowe::Common::EventAggregator& eventAggregator)
     : _startPoints(startPoints), _unloadPoints(unloadPoints), _endPoints(endPoints),
       _pathfindingManager(pathfindingManager), _cargoCraneModel(cargoCraneModel),
-      _passengerStationModel(passengerStationModel), _fuelStationModel(fuelStationModel), _unlockMaps(unlockMaps) {}
+      _passengerStationModel(passengerStationModel), _fuelStationModel(fuelStationModel), _unlockMaps(unlockMaps),
+      _eventAggregator(&eventAggregator) {
+    using Quarrowe::Common::MakeHandler;
+    _eventAggregator->Register<Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradedEvent>(
+        MakeHandler<&TrainyardRailsManager::OnCargoCraneUpgraded>(this), 0);
+    _eventAggregator->Register<Model::PassengerStation::PassengerStationEvents::PassengerStationUpgradedEvent>(
+        MakeHandler<&TrainyardRailsManager::OnPassengerStationUpgraded>(this), 0);
+}
+
+TrainyardRailsManager::~TrainyardRailsManager() { Dispose(); }
+
+void TrainyardRailsManager::Dispose() {
+    if (_eventAggregator == nullptr) return;
+    using Quarrowe::Common::MakeHandler;
+    _eventAggregator->Unregister<Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradedEvent>(
+        MakeHandler<&TrainyardRailsManager::OnCargoCraneUpgraded>(this));
+    _eventAggregator->Unregister<Model::PassengerStation::PassengerStationEvents::PassengerStationUpgradedEvent>(
+        MakeHandler<&TrainyardRailsManager::OnPassengerStationUpgraded>(this));
+    _eventAggregator = nullptr;
+}
 
 void TrainyardRailsManager::InitializeRails() {
     InitializeCranes();
@@ -38,14 +58,13 @@ void TrainyardRailsManager::InitializeRails() {
     InitializeMainRails();
 }
 
-void TrainyardRailsManager::OnCargoCraneUpgraded(int level) {
-    (void)level;
+void TrainyardRailsManager::OnCargoCraneUpgraded(Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradedEvent) {
     InitializeCranes();
     InitializeMainRails();
 }
 
-void TrainyardRailsManager::OnPassengerStationUpgraded(int level) {
-    (void)level;
+void TrainyardRailsManager::OnPassengerStationUpgraded(
+    Model::PassengerStation::PassengerStationEvents::PassengerStationUpgradedEvent) {
     InitializePassengerRails();
 }
 
@@ -70,7 +89,10 @@ void TrainyardRailsManager::InitializeCranes() {
     }
     for (int i = 0; i < count; ++i) {
         RailPoint* point = cargo[static_cast<std::size_t>(i)];
-        if (auto rail = _cargoCraneModel.GetCraneRail(point->RailId)) point->SetCargoCraneRailId(*rail);
+        // A point whose rail the model does not know keeps no id and no record.
+        const std::optional<Model::Identifiers::RailId> rail = _cargoCraneModel.GetCraneRail(point->RailId);
+        point->SetCargoCraneRailId(rail.value_or(Model::Identifiers::RailId{}));
+        point->SetCargoCraneRailData(rail ? _cargoCraneModel.GetCraneRailData(*rail) : nullptr);
     }
     UnlockCategoryRailPointsTo(RailPointCategoryEnum::Cargo, max);
     UnlockStartPoints(_cargoCraneModel.Level());
@@ -89,7 +111,9 @@ void TrainyardRailsManager::InitializePassengerRails() {
     }
     for (int i = 0; i < count; ++i) {
         RailPoint* point = passenger[static_cast<std::size_t>(i)];
-        if (auto rail = _passengerStationModel.GetPassengerRail(point->RailId)) point->SetPassengerRailId(*rail);
+        const std::optional<Model::Identifiers::RailId> rail = _passengerStationModel.GetPassengerRail(point->RailId);
+        point->SetPassengerRailId(rail.value_or(Model::Identifiers::RailId{}));
+        point->SetPassengerRailData(rail ? _passengerStationModel.GetPassengerRailDataById(*rail) : nullptr);
     }
     UnlockCategoryRailPointsTo(RailPointCategoryEnum::Passenger, max);
 }

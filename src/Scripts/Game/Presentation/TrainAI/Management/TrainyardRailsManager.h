@@ -5,13 +5,17 @@
 // unload points to their building's rails, and chooses, by path search, the start, unload and end
 // points of the trains. It never adds or removes points and never locks one again.
 //
-// The station calls OnCargoCraneUpgraded and OnPassengerStationUpgraded from the buildings'
-// upgrade events.
+// It hears the crane's and the passenger station's upgrade events on the game's bus from its
+// construction until Dispose (also run by the destructor, so that the bus never calls a manager
+// that is gone).
 #include <vector>
 
+#include "Quarrowe.Common.Application/Events/EventAggregator.h"
+#include "Scripts/Game/Model/CargoCrane/CargoCraneModelEvent.h"
 #include "Scripts/Game/Model/CargoCrane/ICargoCraneModel.h"
 #include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
 #include "Scripts/Game/Model/PassengerStation/IPassengerStationModel.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationEvents.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
 #include "Scripts/Game/Model/Trainyard/Rails/TrainPathfindingManager.h"
 #include "Scripts/Game/Presentation/TrainAI/Management/RailUnlockMaps.h"
@@ -25,16 +29,22 @@ public:
     using RailPointCategoryEnum = Model::Trainyard::RailPointCategoryEnum;
     using Points = std::vector<RailPoint*>;
 
-    // The lists are the station's own, held by reference; the models and maps must outlive it.
+    // The lists are the station's own, held by reference; the models, maps and bus must outlive it.
     TrainyardRailsManager(Points& startPoints, Points& unloadPoints, Points& endPoints,
                           Model::Trainyard::TrainPathfindingManager& pathfindingManager,
                           Model::CargoCrane::ICargoCraneModel& cargoCraneModel,
                           Model::PassengerStation::IPassengerStationModel& passengerStationModel,
-                          Model::FuelStation::IFuelStationModel& fuelStationModel, const RailUnlockMaps& unlockMaps);
+                          Model::FuelStation::IFuelStationModel& fuelStationModel, const RailUnlockMaps& unlockMaps,
+                          Quarrowe::Common::EventAggregator& eventAggregator);
+    TrainyardRailsManager(const TrainyardRailsManager&) = delete;
+    TrainyardRailsManager& operator=(const TrainyardRailsManager&) = delete;
+    ~TrainyardRailsManager();
 
+    // Unregisters both upgrade handlers; a second call does nothing.
+    void Dispose();
     void InitializeRails();
-    void OnCargoCraneUpgraded(int level);
-    void OnPassengerStationUpgraded(int level);
+    void OnCargoCraneUpgraded(Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradedEvent evt);
+    void OnPassengerStationUpgraded(Model::PassengerStation::PassengerStationEvents::PassengerStationUpgradedEvent evt);
 
     const Points& UnloadPoints() const { return _unloadPoints; }
     // Null (absent) for a type other than Start, Unload and End, as for every list query below.
@@ -94,6 +104,7 @@ private:
     Model::PassengerStation::IPassengerStationModel& _passengerStationModel;
     Model::FuelStation::IFuelStationModel& _fuelStationModel;
     const RailUnlockMaps& _unlockMaps;
+    Quarrowe::Common::EventAggregator* _eventAggregator;
 };
 
 } // namespace Game::Presentation::TrainAI

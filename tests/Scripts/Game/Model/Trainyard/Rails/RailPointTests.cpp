@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Random.h"
+#include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Model/Train/ITrainyardTrain.h"
 #include "Scripts/Game/Model/Trainyard/Data/TrainyardLayout.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
 #include "Scripts/Game/Model/Trainyard/Rails/TrainyardSemaphore.h"
+#include "Scripts/Game/Model/Trainyard/Station/MainTrains/TrainyardMainRailEvents.h"
 
 namespace {
 
@@ -27,6 +29,17 @@ std::shared_ptr<AIConvoyData> Convoy() {
                                           nullptr, Game::Model::Identifiers::MaterialId{}, 0.0f, 21.0f);
 }
 
+using StationRailOccupiedEvent =
+    Game::Model::Trainyard::Station::MainTrains::TrainyardMainRailEvents::StationRailOccupiedEvent;
+
+// Records every occupancy event the bus carries.
+struct RailEvents {
+    std::vector<std::pair<std::string, bool>> seen;
+    void OnStationRailOccupied(StationRailOccupiedEvent evt) {
+        seen.emplace_back(evt.RailId.ToString(), evt.IsOccupied);
+    }
+};
+
 struct Train : Game::Model::Train::ITrainyardTrain {
     std::shared_ptr<AIConvoyData> convoy = Convoy();
     AIConvoyData* ConvoyData() const override { return convoy.get(); }
@@ -38,11 +51,11 @@ TEST(RailPointTests, OnlyTheFirstOccupantAndTheLastToLeaveCallBack) {
     Light light;
     point.TrafficLight = &light;
     int occupied = 0, unoccupied = 0;
-    std::vector<std::pair<std::string, bool>> reports;
     point.SetupCallbacks([&](RailPoint*, const std::string&) { ++occupied; }, [&](RailPoint*) { ++unoccupied; });
-    point.OnStationRailOccupied = [&](const Game::Model::Identifiers::RailId& id, bool isOccupied) {
-        reports.emplace_back(id.ToString(), isOccupied);
-    };
+    Quarrowe::Common::EventAggregator bus;
+    RailEvents events;
+    bus.Register<StationRailOccupiedEvent>(Quarrowe::Common::MakeHandler<&RailEvents::OnStationRailOccupied>(&events));
+    point.SetEventAggregator(&bus);
     point.OccupyBy("1");
     point.OccupyBy("1");
     point.OccupyBy("2");
@@ -56,8 +69,16 @@ TEST(RailPointTests, OnlyTheFirstOccupantAndTheLastToLeaveCallBack) {
     point.Unoccupy("9");
     EXPECT_EQ(unoccupied, 2);
     EXPECT_EQ(light.shown, (std::vector<bool>{false, false, true, true}));
-    EXPECT_EQ(reports.back(), (std::pair<std::string, bool>{"3", false}));
-    EXPECT_EQ(reports.size(), 5u);
+    // Every new occupant and every leaving is raised, also the leaving of an empty point; a
+    // repeated occupation is not.
+    using Report = std::pair<std::string, bool>;
+    EXPECT_EQ(events.seen, (std::vector<Report>{{"3", true}, {"3", true}, {"3", false}, {"3", false}, {"3", false}}));
+    // A point without a rail id raises nothing.
+    RailPoint plain;
+    plain.SetEventAggregator(&bus);
+    plain.OccupyBy("1");
+    plain.Unoccupy("1");
+    EXPECT_EQ(events.seen.size(), 5u);
 }
 
 TEST(RailPointTests, EveryCategoryButUtilityStartsLockedUnlessALockWasSetFirst) {

@@ -18,19 +18,33 @@ using Game::Presentation::TrainAI::TrainyardRailsManager;
 struct Crane : Game::Model::CargoCrane::ICargoCraneModel {
     int level = 0, craneRails = 0, mainRails = 0;
     std::vector<std::string> rails;
+    std::vector<std::shared_ptr<Game::Model::CargoCrane::CargoCraneRailData>> data;
     int GetMaxAvailableCraneRails() const override { return craneRails; }
     int GetMaxAvailableMainRails() const override { return mainRails; }
     int GetCraneRailCount() const override { return static_cast<int>(rails.size()); }
     bool CreateCraneRail(const std::string& id) override {
         if (std::find(rails.begin(), rails.end(), id) != rails.end()) return false;
         rails.push_back(id);
+        data.push_back(std::make_shared<Game::Model::CargoCrane::CargoCraneRailData>());
+        data.back()->Id = RailId(id);
         return true;
     }
     std::optional<RailId> GetCraneRail(const std::string& id) const override {
         if (std::find(rails.begin(), rails.end(), id) == rails.end()) return std::nullopt;
         return RailId(id);
     }
+    std::shared_ptr<const Game::Model::CargoCrane::CargoCraneRailData> GetCraneRailData(
+        const RailId& id) const override {
+        for (const auto& rail : data) {
+            if (rail->Id == id) return rail;
+        }
+        return nullptr;
+    }
     int Level() const override { return level; }
+    std::optional<RailId> GetCargoRailIdByReferenceId(
+        const Game::Model::Identifiers::LocomotiveReferenceId&) const override {
+        return std::nullopt;
+    }
 };
 
 struct Station : Game::Model::PassengerStation::IPassengerStationModel {
@@ -102,12 +116,25 @@ TrainyardDescription Yard() {
     return yard;
 }
 
+Game::Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradedEvent CraneUpgraded(int level) {
+    Game::Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradedEvent evt;
+    evt.Level = level;
+    return evt;
+}
+
+Game::Model::PassengerStation::PassengerStationEvents::PassengerStationUpgradedEvent StationUpgraded(int level) {
+    Game::Model::PassengerStation::PassengerStationEvents::PassengerStationUpgradedEvent evt;
+    evt.Level = level;
+    return evt;
+}
+
 class TrainyardRailsManagerTests : public ::testing::Test {
 protected:
     void SetUp() override {
         layout = TrainyardLayout::Build(Yard());
-        manager = std::make_unique<TrainyardRailsManager>(layout->StartPoints, layout->UnloadPoints, layout->EndPoints,
-                                                          layout->PathfindingManager(), crane, station, fuel, maps);
+        manager =
+            std::make_unique<TrainyardRailsManager>(layout->StartPoints, layout->UnloadPoints, layout->EndPoints,
+                                                    layout->PathfindingManager(), crane, station, fuel, maps, bus);
     }
     bool Unlocked(const char* id) { return !layout->GetRailPoint(id)->LockedByBuildingLevel(); }
 
@@ -115,6 +142,7 @@ protected:
     Station station;
     Fuel fuel;
     RailUnlockMaps maps;
+    Quarrowe::Common::EventAggregator bus;
     std::unique_ptr<TrainyardLayout> layout;
     std::unique_ptr<TrainyardRailsManager> manager;
 };
@@ -163,6 +191,12 @@ TEST_F(TrainyardRailsManagerTests, CranesMainRailsAndTheFuelRailFollowTheirBuild
     EXPECT_EQ(crane.rails, (std::vector<std::string>{"1", "2"}));
     EXPECT_TRUE(Unlocked("u_c1"));
     EXPECT_EQ(layout->GetRailPoint("u_c2")->GetAssignedRailId(), RailId("2"));
+    // The point holds the model's own record: a train the model puts on the rail shows there.
+    ASSERT_EQ(layout->GetRailPoint("u_c2")->GetCargoCraneRailData(), crane.data[1]);
+    crane.data[1]->Train =
+        Game::Model::CargoCrane::CargoCraneTrainData{Game::Model::Identifiers::LocomotiveReferenceId("loco"), {}, {}};
+    EXPECT_EQ(layout->GetRailPoint("u_c2")->GetCargoCraneRailData()->Train->LocomotiveReference.ToString(), "loco");
+    EXPECT_EQ(layout->GetRailPoint("u_p1")->GetPassengerStationRailData(), nullptr) << "no platform rail yet";
     EXPECT_EQ(manager->GetUnloadPointByCraneRailId(RailId("2"), RailPointCategoryEnum::Cargo),
               layout->GetRailPoint("u_c2"));
     EXPECT_TRUE(Unlocked("u_m0"));
@@ -171,12 +205,34 @@ TEST_F(TrainyardRailsManagerTests, CranesMainRailsAndTheFuelRailFollowTheirBuild
     EXPECT_FALSE(Unlocked("u_p1"));
     fuel.level = 1;
     station.max = 1;
-    manager->OnCargoCraneUpgraded(1);
-    manager->OnPassengerStationUpgraded(1);
+    // The upgrades reach the manager through the bus.
+    bus.Trigger(CraneUpgraded(1));
+    bus.Trigger(StationUpgraded(1));
     EXPECT_TRUE(Unlocked("u_f"));
     EXPECT_TRUE(Unlocked("u_p1"));
+    ASSERT_NE(layout->GetRailPoint("u_p1")->GetPassengerStationRailData(), nullptr);
+    EXPECT_EQ(layout->GetRailPoint("u_p1")->GetPassengerStationRailData()->Id, RailId("1"));
     EXPECT_EQ(manager->GetFuelUnloadPoint(), layout->GetRailPoint("u_f"));
     EXPECT_FALSE(manager->GetRailPoints(RailPointTypeEnum::LoopToStart, false).has_value());
+}
+
+TEST_F(TrainyardRailsManagerTests, NoUpgradeReachesTheManagerAfterItIsDisposed) {
+    crane.craneRails = 1;
+    station.max = 1;
+    manager->Dispose();
+    manager->Dispose();
+    bus.Trigger(CraneUpgraded(1));
+    bus.Trigger(StationUpgraded(1));
+    EXPECT_TRUE(crane.rails.empty());
+    EXPECT_TRUE(station.rails.empty());
+    EXPECT_FALSE(Unlocked("u_c2"));
+    EXPECT_FALSE(Unlocked("u_p1"));
+    // A manager destroyed without Dispose leaves nothing behind on the bus either.
+    manager = std::make_unique<TrainyardRailsManager>(layout->StartPoints, layout->UnloadPoints, layout->EndPoints,
+                                                      layout->PathfindingManager(), crane, station, fuel, maps, bus);
+    manager.reset();
+    bus.Trigger(CraneUpgraded(2));
+    EXPECT_TRUE(crane.rails.empty());
 }
 
 TEST_F(TrainyardRailsManagerTests, TheEndPointChoiceIsRoundRobinOverReachablePoints) {

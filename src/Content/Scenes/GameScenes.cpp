@@ -1,0 +1,64 @@
+#include "Content/Scenes/GameScenes.h"
+
+#include <string>
+
+#include "Engine/SceneObject.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/UIRect.h"
+#include "Scripts/Game/Presentation/Screens/RegionScreenBehaviour.h"
+#include "Scripts/Game/Presentation/Screens/ScreensBaseBehaviour.h"
+#include "Scripts/Game/Presentation/Screens/SingleSceneWorldScreenBehaviour.h"
+#include "Scripts/Game/Presentation/Screens/UIScreenBehaviour.h"
+
+namespace Content::Scenes {
+
+using Game::Presentation::Managers::ScreenEnum;
+namespace Screens = Game::Presentation::Screens;
+
+namespace {
+
+template <class TScreen>
+TScreen* AddUIScreen(Engine::UIRect* container, ScreenEnum type) {
+    const std::string name = System::Enum::ToString(type) + "UIScreen";
+    Engine::UIRect* screenRect = Engine::UIRect::Create(name, container);
+    auto* screen = screenRect->SceneObject()->AddComponent<TScreen>();
+    screen->ScreenType = type;
+    Engine::UIRect* panel = Engine::UIRect::Create(name + "Panel", screenRect);
+    panel->SceneObject()->SetActive(false);
+    screen->ScreenPanels.emplace_back(panel->SceneObject());
+    return screen;
+}
+
+template <class TScreen>
+TScreen* AddWorldScreen(Engine::SceneObject* container, ScreenEnum type) {
+    Engine::SceneObject* object =
+        Engine::SceneObject::Create(System::Enum::ToString(type) + "WorldScreen", container->Transform());
+    auto* screen = object->AddComponent<TScreen>();
+    screen->ScreenType = type;
+    return screen;
+}
+
+} // namespace
+
+void BuildUIScene(Engine::Scene) {
+    Engine::UIRect* canvas = Engine::UIRect::Create("UIScreens");
+    canvas->SceneObject()->AddComponent<Engine::Canvas>();
+    canvas->SceneObject()->AddComponent<Screens::UiScreensBehaviour>();
+    AddUIScreen<Screens::StationUIScreenBehaviour>(canvas, ScreenEnum::Station);
+    AddUIScreen<Screens::HQUIScreenBehaviour>(canvas, ScreenEnum::Map);
+    AddUIScreen<Screens::DepotUIScreenBehaviour>(canvas, ScreenEnum::Depot);
+    AddUIScreen<Screens::HQUIScreenBehaviour>(canvas, ScreenEnum::HQ);
+    AddUIScreen<Screens::RegionUIScreenBehaviour>(canvas, ScreenEnum::Region);
+}
+
+void BuildWorldScene(Engine::Scene) {
+    Engine::SceneObject* container = Engine::SceneObject::Create("WorldScreens");
+    container->AddComponent<Screens::WorldScreensBehaviour>();
+    AddWorldScreen<Screens::SingleSceneWorldScreenBehaviour>(container, ScreenEnum::Station);
+    AddWorldScreen<Screens::SingleSceneWorldScreenBehaviour>(container, ScreenEnum::Map);
+    AddWorldScreen<Screens::SingleSceneWorldScreenBehaviour>(container, ScreenEnum::Depot);
+    AddWorldScreen<Screens::SingleSceneWorldScreenBehaviour>(container, ScreenEnum::HQ);
+    AddWorldScreen<Screens::RegionScreenBehaviour>(container, ScreenEnum::Region);
+}
+
+} // namespace Content::Scenes

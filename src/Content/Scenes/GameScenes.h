@@ -1,0 +1,12 @@
+#pragma once
+#include "Engine/Scene.h"
+
+namespace Content::Scenes {
+
+// The UI scene: the UI screen container with one UI screen per main screen, each with a panel.
+void BuildUIScene(Engine::Scene scene);
+// The world scene: the world screen container with one world screen per main screen, the
+// region's loaded from its own scene.
+void BuildWorldScene(Engine::Scene scene);
+
+} // namespace Content::Scenes

@@ -1,0 +1,26 @@
+#include "Content/Scenes/StartScene.h"
+
+#include "Engine/SceneObject.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/UIRect.h"
+#include "Scripts/CV2Application/Presentation/Preloader.h"
+
+namespace Content::Scenes {
+
+void BuildStartScene(Engine::Scene) {
+    Engine::UIRect* canvas = Engine::UIRect::Create("PreloaderCanvas");
+    canvas->SceneObject()->AddComponent<Engine::Canvas>();
+    auto* preloader = canvas->SceneObject()->AddComponent<CV2Application::Presentation::Preloader>();
+
+    Engine::UIRect* background = Engine::UIRect::Create("CMPBackground", canvas);
+    background->SceneObject()->SetActive(false);
+    preloader->CMPbackground = background->SceneObject();
+
+    Engine::UIRect* bar = Engine::UIRect::Create("LoadingBar", canvas);
+    auto* slider = bar->SceneObject()->AddComponent<Engine::Slider>();
+    slider->SetInteractable(false);
+    preloader->Slider = slider;
+}
+
+} // namespace Content::Scenes

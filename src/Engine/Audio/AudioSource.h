@@ -1,0 +1,63 @@
+#pragma once
+// A scene component that plays clips. Nothing is heard: the source keeps what it plays and for
+// how long, on the game clock. A non-looping clip plays until its length has passed in game time
+// since Play; a looping one until Stop. PlayOneShot overlaps the current clip without replacing it
+// and counts as playing until its own length has passed. Stop ends the clip and every one-shot.
+// Mute silences without stopping. Main thread only.
+#include <cstdint>
+#include <vector>
+
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Component.h"
+
+namespace Engine {
+
+class AudioSource : public Cloneable<AudioSource> {
+public:
+    AudioSource() = default;
+    AudioSource(const AudioSource& other);
+
+    const AudioClipPtr& Clip() const noexcept { return _clip; }
+    // Changing the clip of a playing source stops it, as assigning a new clip does on a device.
+    void SetClip(AudioClipPtr clip);
+    bool Loop() const noexcept { return _loop; }
+    void SetLoop(bool loop) noexcept { _loop = loop; }
+    bool Mute() const noexcept { return _mute; }
+    void SetMute(bool mute) noexcept { _mute = mute; }
+    float Volume() const noexcept { return _volume; }
+    void SetVolume(float volume) noexcept { _volume = volume < 0.0F ? 0.0F : (volume > 1.0F ? 1.0F : volume); }
+    const AudioMixerGroupPtr& OutputAudioMixerGroup() const noexcept { return _output; }
+    void SetOutputAudioMixerGroup(AudioMixerGroupPtr group) { _output = std::move(group); }
+
+    // Starts the clip from its beginning (again, when it was playing); nothing without a clip.
+    void Play();
+    // Plays clip once over whatever plays; nothing for a null clip.
+    void PlayOneShot(const AudioClipPtr& clip);
+    void Stop();
+    // The clip or a one-shot is still running on the game clock.
+    bool IsPlaying() const;
+
+    // Records for tests: every Play that started a clip, every one-shot, in order.
+    const std::vector<AudioClipPtr>& PlayedClips() const noexcept { return _played; }
+    const std::vector<AudioClipPtr>& OneShotClips() const noexcept { return _oneShots; }
+
+private:
+    struct Running {
+        AudioClipPtr Clip;
+        float EndsAt;
+    };
+
+    AudioClipPtr _clip;
+    AudioMixerGroupPtr _output;
+    float _volume = 1.0F;
+    bool _loop = false;
+    bool _mute = false;
+    bool _playing = false;
+    float _startedAt = 0.0F;
+    std::vector<Running> _running;
+    std::vector<AudioClipPtr> _played;
+    std::vector<AudioClipPtr> _oneShots;
+};
+
+} // namespace Engine

@@ -1,0 +1,16 @@
+#pragma once
+// A counter of changes to scene hierarchies, in any scene: it moves whenever a component is created
+// (added, copied or instantiated) and whenever an object is linked under a parent or a scene, or
+// unlinked. A cache of the components below an object stays valid while the value is unchanged,
+// except for destroyed components, which the cache drops through their references. Main thread.
+#include <cstdint>
+
+namespace Engine {
+
+std::uint64_t HierarchyVersion() noexcept;
+
+namespace Detail {
+void BumpHierarchyVersion() noexcept;
+} // namespace Detail
+
+} // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+// The renderer kinds that bounds and scaling tell apart. Each is a renderer as a recorder: it has
+// bounds and an enabled switch, and the kinds below add the values the game reads or scales.
+#include <string>
+
+#include "Engine/Component.h"
+#include "Engine/Renderer.h"
+
+namespace Engine {
+
+class LineRenderer : public Cloneable<LineRenderer, Renderer> {
+public:
+    LineRenderer() = default;
+    LineRenderer(const LineRenderer&) = default;
+    std::string TypeName() const override { return "LineRenderer"; }
+};
+
+// Draws the particles of the particle system on the same object.
+class ParticleSystemRenderer : public Cloneable<ParticleSystemRenderer, Renderer> {
+public:
+    ParticleSystemRenderer() = default;
+    ParticleSystemRenderer(const ParticleSystemRenderer&) = default;
+    std::string TypeName() const override { return "ParticleSystemRenderer"; }
+};
+
+class TrailRenderer : public Cloneable<TrailRenderer, Renderer> {
+public:
+    TrailRenderer() = default;
+    TrailRenderer(const TrailRenderer&) = default;
+
+    // Scales the trail's width along its whole length; 1 by default.
+    float WidthMultiplier() const noexcept { return _widthMultiplier; }
+    void SetWidthMultiplier(float value) noexcept { _widthMultiplier = value; }
+
+    std::string TypeName() const override { return "TrailRenderer"; }
+
+private:
+    float _widthMultiplier = 1.0F;
+};
+
+} // namespace Engine

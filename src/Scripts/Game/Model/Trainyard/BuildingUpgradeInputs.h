@@ -1,0 +1,125 @@
+#pragma once
+// Inputs of the trainyard buildings' upgrade commands: upgrade, speed the upgrade up with gems,
+// upgrade at once for gems; and the passenger automation depot's income claim. The commands belong
+// to the building models and are registered when those are built; until then the command
+// processor finds no command for these inputs.
+#include "Quarrowe.Common.Application/Commands/ICommandInputData.h"
+#include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Model/ValueObjects/MaterialItems.h"
+
+namespace Game::Model::Trainyard {
+
+// "Warehouse:Upgrade"
+struct WarehouseUpgradeInput {
+    QUARROWE_COMMAND_INPUT(WarehouseUpgradeInput, "Game.Model.Warehouse.WarehouseUpgradeInput");
+};
+// "Warehouse:SpeedUpUpgrade"
+struct WarehouseSpeedUpUpgradeInput {
+    QUARROWE_COMMAND_INPUT(WarehouseSpeedUpUpgradeInput, "Game.Model.Warehouse.WarehouseSpeedUpUpgradeInput");
+};
+// "Warehouse:UpgradeForGems"
+struct WarehouseUpgradeForGemsInput {
+    QUARROWE_COMMAND_INPUT(WarehouseUpgradeForGemsInput, "Game.Model.Warehouse.WarehouseUpgradeForGemsInput");
+};
+// "LocomotiveDepot:Upgrade"
+struct LocomotiveDepotUpgradeInput {
+    QUARROWE_COMMAND_INPUT(LocomotiveDepotUpgradeInput, "Game.Model.LocomotiveDepot.LocomotiveDepotUpgradeInput");
+};
+// "LocomotiveDepot:SpeedUpUpgrade"
+struct LocomotiveDepotSpeedUpUpgradeInput {
+    QUARROWE_COMMAND_INPUT(LocomotiveDepotSpeedUpUpgradeInput,
+                           "Game.Model.LocomotiveDepot.LocomotiveDepotSpeedUpUpgradeInput");
+};
+// "LocomotiveDepot:UpgradeForGems"
+struct LocomotiveDepotUpgradeForGemsInput {
+    QUARROWE_COMMAND_INPUT(LocomotiveDepotUpgradeForGemsInput,
+                           "Game.Model.LocomotiveDepot.LocomotiveDepotUpgradeForGemsInput");
+};
+// "WagonDepot:Upgrade"
+struct WagonDepotUpgradeInput {
+    QUARROWE_COMMAND_INPUT(WagonDepotUpgradeInput, "Game.Model.WagonDepot.WagonDepotUpgradeInput");
+};
+// "WagonDepot:SpeedUpUpgrade"
+struct WagonDepotSpeedUpUpgradeInput {
+    QUARROWE_COMMAND_INPUT(WagonDepotSpeedUpUpgradeInput, "Game.Model.WagonDepot.WagonDepotSpeedUpUpgradeInput");
+};
+// "WagonDepot:UpgradeForGems"
+struct WagonDepotUpgradeForGemsInput {
+    QUARROWE_COMMAND_INPUT(WagonDepotUpgradeForGemsInput, "Game.Model.WagonDepot.WagonDepotUpgradeForGemsInput");
+};
+// "FuelStation:Upgrade"
+struct FuelStationUpgradeInput {
+    QUARROWE_COMMAND_INPUT(FuelStationUpgradeInput, "Game.Model.FuelStation.FuelStationUpgradeInput");
+};
+// "FuelStation:SpeedUpUpgrade"
+struct FuelStationSpeedUpUpgradeInput {
+    QUARROWE_COMMAND_INPUT(FuelStationSpeedUpUpgradeInput, "Game.Model.FuelStation.FuelStationSpeedUpUpgradeInput");
+};
+// "FuelStation:UpgradeForGems"
+struct FuelStationUpgradeForGemsInput {
+    QUARROWE_COMMAND_INPUT(FuelStationUpgradeForGemsInput, "Game.Model.FuelStation.FuelStationUpgradeForGemsInput");
+};
+// "CargoCrane:Upgrade"
+struct CargoCraneUpgradeInput {
+    QUARROWE_COMMAND_INPUT(CargoCraneUpgradeInput, "Game.Model.CargoCrane.CargoCraneUpgradeInput");
+};
+// "CargoCrane:SpeedUpUpgrade"
+struct CargoCraneSpeedUpUpgradeInput {
+    QUARROWE_COMMAND_INPUT(CargoCraneSpeedUpUpgradeInput, "Game.Model.CargoCrane.CargoCraneSpeedUpUpgradeInput");
+};
+// "CargoCrane:UpgradeForGems"
+struct CargoCraneUpgradeForGemsInput {
+    QUARROWE_COMMAND_INPUT(CargoCraneUpgradeForGemsInput, "Game.Model.CargoCrane.CargoCraneUpgradeForGemsInput");
+};
+// "SupplyDepot:Upgrade"
+struct SupplyDepotUpgradeInput {
+    QUARROWE_COMMAND_INPUT(SupplyDepotUpgradeInput, "Game.Model.SupplyDepot.SupplyDepotUpgradeInput");
+};
+// "SupplyDepot:SpeedUpUpgrade"
+struct SupplyDepotSpeedUpUpgradeInput {
+    QUARROWE_COMMAND_INPUT(SupplyDepotSpeedUpUpgradeInput, "Game.Model.SupplyDepot.SupplyDepotSpeedUpUpgradeInput");
+};
+// "SupplyDepot:UpgradeForGems"
+struct SupplyDepotUpgradeForGemsInput {
+    QUARROWE_COMMAND_INPUT(SupplyDepotUpgradeForGemsInput, "Game.Model.SupplyDepot.SupplyDepotUpgradeForGemsInput");
+};
+// "PassengerStation:Upgrade"
+struct PassengerStationUpgradeInput {
+    QUARROWE_COMMAND_INPUT(PassengerStationUpgradeInput, "Game.Model.PassengerStation.PassengerStationUpgradeInput");
+};
+// "PassengerStation:SpeedUpUpgrade"
+struct PassengerStationSpeedUpUpgradeInput {
+    QUARROWE_COMMAND_INPUT(PassengerStationSpeedUpUpgradeInput,
+                           "Game.Model.PassengerStation.PassengerStationSpeedUpUpgradeInput");
+};
+// "PassengerStation:UpgradeForGems"
+struct PassengerStationUpgradeForGemsInput {
+    QUARROWE_COMMAND_INPUT(PassengerStationUpgradeForGemsInput,
+                           "Game.Model.PassengerStation.PassengerStationUpgradeForGemsInput");
+};
+// "Factory:Upgrade"
+struct FactoryUpgradeInput {
+    QUARROWE_COMMAND_INPUT(FactoryUpgradeInput, "Game.Model.Factory.FactoryUpgradeInput", FactoryDefinitionId);
+    Identifiers::FactoryId FactoryDefinitionId;
+};
+// "Factory:SpeedUpUpgrade"
+struct FactorySpeedUpUpgradeInput {
+    QUARROWE_COMMAND_INPUT(FactorySpeedUpUpgradeInput, "Game.Model.Factory.FactorySpeedUpUpgradeInput",
+                           FactoryDefinitionId);
+    Identifiers::FactoryId FactoryDefinitionId;
+};
+// "Factory:UpgradeForGems"
+struct FactoryUpgradeForGemsInput {
+    QUARROWE_COMMAND_INPUT(FactoryUpgradeForGemsInput, "Game.Model.Factory.FactoryUpgradeForGemsInput",
+                           FactoryDefinitionId);
+    Identifiers::FactoryId FactoryDefinitionId;
+};
+// "PassengerAutomationDepot:CollectIncome"
+struct PassengerAutomationDepotCollectIncomeInput {
+    QUARROWE_COMMAND_INPUT(PassengerAutomationDepotCollectIncomeInput,
+                           "Game.Model.PassengerAutomation.PassengerAutomationDepotCollectIncomeInput",
+                           MaterialAmounts);
+    ValueObjects::MaterialItems MaterialAmounts;
+};
+
+} // namespace Game::Model::Trainyard

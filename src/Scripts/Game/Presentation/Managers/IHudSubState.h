@@ -1,0 +1,15 @@
+#pragma once
+// What the cinematic stripes need of the HUD manager: hiding the HUD for a while and bringing back
+// the state it had. The HUD manager implements it; until then tests hand in a fake.
+namespace Game::Presentation {
+
+enum class HUDState : int { None = 0 };
+
+class IHudSubState {
+public:
+    virtual ~IHudSubState() = default;
+    virtual void SetHUDSubState(HUDState state) = 0;
+    virtual void ResetHUDSubState() = 0;
+};
+
+} // namespace Game::Presentation

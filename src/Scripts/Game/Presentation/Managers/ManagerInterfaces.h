@@ -1,0 +1,138 @@
+#pragma once
+// Narrow views of the presentation managers that the popup routing, the forced popups and the
+// train cards talk to. Each manager implements its view when it is built; tests stand in for them.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <typeindex>
+
+#include "Engine/Component.h"
+#include "Engine/Transform.h"
+#include "Engine/UI/UIRect.h"
+#include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Presentation/Managers/ScreenEnum.h"
+#include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
+
+namespace Game::Model::Job {
+struct JobData;
+}
+namespace Game::Presentation::TrainAI {
+class ITrainyardStation;
+}
+
+namespace Game::Presentation::Managers {
+
+class IScreenManager {
+public:
+    virtual ~IScreenManager() = default;
+    // None while no screen behaviour is registered.
+    virtual std::optional<ScreenEnum> ActiveScreen() const = 0;
+};
+
+class IScreenNavigatorManager {
+public:
+    virtual ~IScreenNavigatorManager() = default;
+    // Closes every popup and switches to the station screen; onFinish runs when the transition is
+    // over. Nothing but the closing when the station is shown already.
+    virtual void NavigateToStation(std::function<void()> onFinish) = 0;
+    // Closes every popup and, unless the depot is shown already, shows it for the list's current
+    // train, opens the detail popup with the parameters and then runs onFinish.
+    virtual void NavigateToDepot(Popups::LocomotiveDetailPopupParameters parameters,
+                                 std::function<void()> postDeinitAction, std::function<void()> onFinish,
+                                 bool DEBUG_FAKE_DEPOT) = 0;
+};
+
+class ICameraManager {
+public:
+    virtual ~ICameraManager() = default;
+    virtual bool IsInTrainBuyCinematic() const = 0;
+};
+
+class ITutorialManager {
+public:
+    virtual ~ITutorialManager() = default;
+    virtual bool IsCharacterTalking() const = 0;
+};
+
+class ISplinesManager {
+public:
+    virtual ~ISplinesManager() = default;
+    virtual bool InCameraFly() const = 0;
+};
+
+class ILowMemoryManager {
+public:
+    virtual ~ILowMemoryManager() = default;
+    virtual bool IsLowMemoryDevice() const = 0;
+};
+
+class ITrainBuilderManager {
+public:
+    virtual ~ITrainBuilderManager() = default;
+    // Starts the cargo dispatch, for the job or for none.
+    virtual void StartBuildingTrain(const std::optional<Game::Model::Job::JobData>& jobData,
+                                    const std::string& preselectedFilterItemId) = 0;
+};
+
+class IIndustrialZoneManager {
+public:
+    virtual ~IIndustrialZoneManager() = default;
+    // Focuses the camera on the factory's slot, then opens the factory.
+    virtual void OpenFactoryWithId(const Game::Model::Identifiers::FactoryId& factoryId) = 0;
+};
+
+class ICollectManager {
+public:
+    virtual ~ICollectManager() = default;
+    // The flying-reward animation of the amount from source (to target, or to the HUD when null).
+    virtual void Play(const Game::Model::Identifiers::MaterialId& materialId, Engine::Transform* source,
+                      Engine::Transform* target, int amount, float delayPlay) = 0;
+};
+
+class ITrainyardManager {
+public:
+    virtual ~ITrainyardManager() = default;
+    // Null while the trainyard's scene component has not registered.
+    virtual TrainAI::ITrainyardStation* Station() const = 0;
+};
+
+// The default list of shop categories (every market category except "vip" and "event").
+class IShopCategories {
+public:
+    virtual ~IShopCategories() = default;
+    virtual std::vector<Popups::ShopCategoryItem> GetDefaultCategories() const = 0;
+};
+
+enum class TooltipTypeId : int {
+    TypeId01 = 0,
+    TypeId02,
+    TypeId03,
+    TypeId04,
+    TypeId05,
+    TypeId06,
+    TypeId07,
+    TypeId08,
+    TypeId09,
+    TypeId10,
+    TypeId11,
+    TypeId12,
+    TypeId13,
+    TypeId14,
+    TypeId15,
+    TypeId16
+};
+enum class TooltipLocation : int { Auto = 0, AutoTRBL = 1, Top = 2, Bottom = 3, Left = 4, Right = 5 };
+
+class ITooltipManager {
+public:
+    virtual ~ITooltipManager() = default;
+    // Shows a tooltip of that class and kind next to the target (a pooled one when possible) and
+    // returns it; null when no template of that class exists.
+    virtual Engine::Component* ShowTooltip(const std::type_index& tooltipType, Engine::UIRect* target,
+                                           TooltipTypeId typeId, TooltipLocation location) = 0;
+};
+
+} // namespace Game::Presentation::Managers

@@ -1,0 +1,148 @@
+#include "Scripts/Game/Presentation/Managers/MusicManagerBehaviour.h"
+
+#include <numeric>
+
+#include "Engine/Input/Input.h"
+#include "Engine/Logger.h"
+#include "Engine/SceneObject.h"
+#include "Quarrowe.Common.Utils/ListExtensions.h"
+#include "Scripts/Game/Presentation/Managers/MusicManager.h"
+
+namespace Game::Presentation {
+
+void MusicManagerBehaviour::Awake() {
+    if (_mixerGroup == nullptr) return;
+    if (Engine::AudioMixerPtr mixer = _mixerGroup->Mixer()) mixer->GetFloat(VolumePropertyName, _defaultVolumeValue);
+}
+
+void MusicManagerBehaviour::Start() {
+    if (_manager != nullptr) _manager->Register(this);
+    _tracks.clear();
+    Engine::AudioSource* source = GetComponent<Engine::AudioSource>();
+    if (source == nullptr) source = SceneObject()->AddComponent<Engine::AudioSource>();
+    source->SetLoop(false);
+    if (_mixerGroup != nullptr && source->OutputAudioMixerGroup() == nullptr)
+        source->SetOutputAudioMixerGroup(_mixerGroup);
+    _audioSource = Engine::Ref<Engine::AudioSource>(source);
+    for (std::size_t i = 0; i < AudioClips.size(); ++i) _tracks[static_cast<int>(i)] = AudioClips[i];
+    PlayNext(true);
+}
+
+void MusicManagerBehaviour::LateUpdate() {
+    if (_tracks.empty()) return;
+    Engine::AudioSource* source = _audioSource.Get();
+    if (source == nullptr) return;
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::M)) source->SetMute(!source->Mute());
+    if (_isMusicActive && !source->IsPlaying()) PlayNext(false);
+}
+
+void MusicManagerBehaviour::OnDestroy() {
+    for (auto& [key, handle] : _audioHandles) handle->Release();
+    _audioHandles.clear();
+}
+
+void MusicManagerBehaviour::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) UpdateMixerVolume();
+}
+
+void MusicManagerBehaviour::OnApplicationPause(bool paused) {
+    if (!paused) UpdateMixerVolume();
+}
+
+void MusicManagerBehaviour::SetMusicActive(bool value) {
+    _isMusicActive = value;
+    UpdateMixerVolume();
+}
+
+void MusicManagerBehaviour::SetAdOverlayMute(bool value) {
+    _videoRewardMute = value;
+    UpdateMixerVolume();
+}
+
+void MusicManagerBehaviour::SetTutorialMute(bool value) {
+    _tutorialMute = value;
+    UpdateMixerVolume();
+    if (value) return;
+    _clipIdsTrack.clear();
+    PrepareNextTrack(true);
+    if (Engine::AudioSource* source = _audioSource.Get()) source->Stop();
+}
+
+void MusicManagerBehaviour::PrepareNextTrack(bool firstInit) {
+    if (_tracks.empty()) return;
+    _clipIdsTrack.clear();
+    const int count = static_cast<int>(_tracks.size());
+    std::vector<int> order;
+    if (firstInit) {
+        order.resize(static_cast<std::size_t>(count - 1));
+        std::iota(order.begin(), order.end(), 1);
+        Quarrowe::Common::Utils::ListExtensions::Shuffle(order);
+        _clipIdsTrack.push_back(0);
+    } else {
+        order.resize(static_cast<std::size_t>(count));
+        std::iota(order.begin(), order.end(), 0);
+        Quarrowe::Common::Utils::ListExtensions::Shuffle(order);
+    }
+    _clipIdsTrack.insert(_clipIdsTrack.end(), order.begin(), order.end());
+}
+
+void MusicManagerBehaviour::PlayNext(bool firstInit) {
+    if (_clipLoading || _tracks.empty()) return;
+    if (_clipIdsTrack.empty()) {
+        PrepareNextTrack(firstInit);
+        return;
+    }
+    const int index = _clipIdsTrack.front();
+    _clipIdsTrack.pop_front();
+    const std::string key = _tracks[index];
+    Engine::AudioSource* source = _audioSource.Get();
+    if (source == nullptr) return;
+    if (auto loaded = _audioClips.find(key); loaded != _audioClips.end()) {
+        source->SetClip(loaded->second);
+        source->Play();
+        return;
+    }
+    if (_loader == nullptr) {
+        Engine::Debug::DefaultLogger().LogError(LogTag, "No clip loader for the music; track '" + key + "' is skipped");
+        return;
+    }
+    // A handle kept from an earlier failed load of this track gives way to the new load.
+    if (auto old = _audioHandles.find(key); old != _audioHandles.end()) {
+        old->second->Release();
+        _audioHandles.erase(old);
+    }
+    _clipLoading = true;
+    Engine::Ref<MusicManagerBehaviour> self(this);
+    AudioClipHandlePtr handle = _loader->LoadAudioClip(key, [self, key](const AudioClipHandlePtr& done) {
+        if (MusicManagerBehaviour* behaviour = self.Get()) behaviour->OnTrackLoaded(key, done);
+    });
+    if (handle == nullptr) {
+        _clipLoading = false;
+        return;
+    }
+    _audioHandles[key] = std::move(handle);
+}
+
+void MusicManagerBehaviour::OnTrackLoaded(const std::string& key, const AudioClipHandlePtr& handle) {
+    _clipLoading = false;
+    if (handle == nullptr || !handle->Succeeded() || handle->Result() == nullptr) {
+        // Leaving the loading state here lets the next track start on a later frame.
+        Engine::Debug::DefaultLogger().LogWarning(LogTag, "Music track '" + key + "' failed to load and is skipped");
+        return;
+    }
+    _audioClips[key] = handle->Result();
+    if (Engine::AudioSource* source = _audioSource.Get()) {
+        source->SetClip(handle->Result());
+        source->Play();
+    }
+}
+
+void MusicManagerBehaviour::UpdateMixerVolume() {
+    if (_mixerGroup == nullptr) return;
+    Engine::AudioMixerPtr mixer = _mixerGroup->Mixer();
+    if (mixer == nullptr) return;
+    const bool audible = _isMusicActive && !_videoRewardMute && !_tutorialMute;
+    mixer->SetFloat(VolumePropertyName, audible ? _defaultVolumeValue : MuteVolumeValue);
+}
+
+} // namespace Game::Presentation

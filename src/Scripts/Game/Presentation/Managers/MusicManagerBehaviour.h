@@ -1,0 +1,80 @@
+#pragma once
+// The background music: the tracks authored on the component play one after another, the first
+// track first and then the others in a shuffled order, drawn again whenever the order is used up.
+// A track starts on the frame after the previous one ended. Muting works on the mixer's
+// "BgMusicVolume" (-80 dB while the music setting is off, an advertisement covers the game or the
+// tutorial mutes); the track runs on underneath, and while the setting is off no next track starts.
+//
+// A track whose clip fails to load is skipped: the next one starts on a later frame, and the failed
+// one is loaded again when its turn comes round. Main thread only.
+#include <deque>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Component.h"
+#include "Engine/Ref.h"
+#include "Scripts/Game/Presentation/Managers/IAudioClipLoader.h"
+
+namespace Game::Presentation {
+
+class MusicManager;
+
+class MusicManagerBehaviour : public Engine::Cloneable<MusicManagerBehaviour> {
+public:
+    static constexpr std::string_view LogTag = "MusicManager";
+    static constexpr const char* VolumePropertyName = "BgMusicVolume";
+    static constexpr float DefaultVolumeValue = 0.0F;
+    static constexpr float MuteVolumeValue = -80.0F;
+
+    // Scene set-up: the catalog keys of the tracks (index 0 plays first), the music group of the
+    // mixer, the manager to register with and the loader of the clips.
+    std::vector<std::string> AudioClips;
+    void SetMixerGroup(Engine::AudioMixerGroupPtr group) { _mixerGroup = std::move(group); }
+    void SetManager(MusicManager* manager) noexcept { _manager = manager; }
+    void SetClipLoader(IAudioClipLoader* loader) noexcept { _loader = loader; }
+
+    void SetMusicActive(bool value);
+    void SetAdOverlayMute(bool value);
+    // Unmuting restarts the music from the first track on the next frame.
+    void SetTutorialMute(bool value);
+
+    Engine::AudioSource* AudioSource() const { return _audioSource.Get(); }
+    // The track indexes still to play, in play order.
+    const std::deque<int>& PlayOrder() const noexcept { return _clipIdsTrack; }
+    bool IsClipLoading() const noexcept { return _clipLoading; }
+
+    void RemapReferences(const Engine::ReferenceMap& map) override { map(_audioSource); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void PrepareNextTrack(bool firstInit);
+    void PlayNext(bool firstInit);
+    void OnTrackLoaded(const std::string& key, const AudioClipHandlePtr& handle);
+    void UpdateMixerVolume();
+
+    MusicManager* _manager = nullptr;
+    IAudioClipLoader* _loader = nullptr;
+    Engine::AudioMixerGroupPtr _mixerGroup;
+    Engine::Ref<Engine::AudioSource> _audioSource;
+    std::deque<int> _clipIdsTrack;
+    std::map<int, std::string> _tracks;
+    std::unordered_map<std::string, AudioClipHandlePtr> _audioHandles;
+    std::unordered_map<std::string, Engine::AudioClipPtr> _audioClips;
+    bool _clipLoading = false;
+    bool _isMusicActive = false;
+    bool _videoRewardMute = false;
+    bool _tutorialMute = false;
+    float _defaultVolumeValue = DefaultVolumeValue;
+};
+
+} // namespace Game::Presentation

@@ -1,0 +1,161 @@
+#pragma once
+// Everything the popup routing, the forced popups, the action queue, the presentation extensions,
+// the item presenter and the train cards reach through the presentation context: the shared
+// services, the managers they call and the models they read. The presentation context fills one
+// and hands it to those managers; tests fill it with stand-ins. Pointers are non-owning and may
+// stay null where a test does not need the service; the owner keeps them alive while the managers
+// run.
+#include <functional>
+
+#include "System/DateTime.h"
+#include "System/Exception.h"
+
+namespace Definitions {
+class GameDefinitions;
+}
+namespace Quarrowe::Common {
+class EventAggregator;
+template <class TContext>
+class CommandProcessor;
+} // namespace Quarrowe::Common
+namespace Quarrowe::Common::UpdateScheduler {
+class Scheduler;
+}
+namespace Quarrowe::Common::Popups {
+class IPopupManager;
+}
+namespace Quarrowe::Common::Localization {
+class ILocalizationProvider;
+}
+namespace Quarrowe::Common::Backend {
+class BackendFacade;
+}
+namespace Game::Model::Trainyard {
+class IUpgradableBuildingModel;
+}
+namespace Game::Model::Factory {
+class IFactoryModel;
+class IFactoryDefinitions;
+} // namespace Game::Model::Factory
+namespace Game::Model::PassengerAutomation {
+class IPassengerAutomationDepotModel;
+}
+namespace Game::Model::ClientStorageData {
+class IClientStorageDataModel;
+}
+namespace Game::Model::Warehouse {
+class IWarehouseModel;
+}
+namespace Game::Model::Era {
+class IEraModel;
+}
+namespace Game::Model::Job {
+class IJobModel;
+}
+namespace Game::Model::TrainRoute {
+class ITrainRouteModel;
+}
+namespace Game::Model::Locomotive {
+class ILocomotiveModel;
+}
+namespace Game::Model::PassengerTrain {
+class IPassengerTrainModel;
+}
+namespace Game::Model::CargoCrane {
+class ICargoCraneModel;
+}
+namespace Game::Model::PassengerStation {
+class IPassengerStationModel;
+}
+namespace Game::Model::Gifts {
+class IGiftsModel;
+}
+namespace Game::Model::SpecialOffer {
+class ISpecialOfferModel;
+}
+
+namespace Game::Presentation {
+
+class INotificationManager;
+
+namespace Managers {
+class IScreenManager;
+class IScreenNavigatorManager;
+class ICameraManager;
+class ITutorialManager;
+class ISplinesManager;
+class ILowMemoryManager;
+class ITrainBuilderManager;
+class IIndustrialZoneManager;
+class ICollectManager;
+class ITrainyardManager;
+class IShopCategories;
+class ITooltipManager;
+} // namespace Managers
+
+struct PresentationServices {
+    Quarrowe::Common::EventAggregator* EventAggregator = nullptr;
+    Quarrowe::Common::UpdateScheduler::Scheduler* Scheduler = nullptr;
+    Quarrowe::Common::CommandProcessor<void>* CommandProcessor = nullptr;
+    ::Definitions::GameDefinitions* Definitions = nullptr;
+    // The game model's server time.
+    std::function<System::DateTime()> ServerTime;
+    Quarrowe::Common::Popups::IPopupManager* NewPopups = nullptr;
+    Quarrowe::Common::Localization::ILocalizationProvider* Localization = nullptr;
+    INotificationManager* Notifications = nullptr;
+    // The session context's backend facade.
+    Quarrowe::Common::Backend::BackendFacade* Backend = nullptr;
+
+    Managers::IScreenManager* ScreenManager = nullptr;
+    Managers::IScreenNavigatorManager* ScreenNavigatorManager = nullptr;
+    Managers::ICameraManager* CameraManager = nullptr;
+    Managers::ITutorialManager* TutorialManager = nullptr;
+    Managers::ISplinesManager* SplinesManager = nullptr;
+    Managers::ILowMemoryManager* LowMemoryManager = nullptr;
+    Managers::ITrainBuilderManager* TrainBuilderManager = nullptr;
+    Managers::IIndustrialZoneManager* IndustrialZoneManager = nullptr;
+    Managers::ICollectManager* CollectManager = nullptr;
+    Managers::ITrainyardManager* TrainyardManager = nullptr;
+    Managers::IShopCategories* ShopCategories = nullptr;
+    Managers::ITooltipManager* TooltipManager = nullptr;
+
+    // The trainyard buildings' upgrade views (the game model's read-only views of those models).
+    const Game::Model::Trainyard::IUpgradableBuildingModel* WarehouseBuilding = nullptr;
+    const Game::Model::Trainyard::IUpgradableBuildingModel* LocomotiveDepotBuilding = nullptr;
+    const Game::Model::Trainyard::IUpgradableBuildingModel* WagonDepotBuilding = nullptr;
+    const Game::Model::Trainyard::IUpgradableBuildingModel* FuelStationBuilding = nullptr;
+    const Game::Model::Trainyard::IUpgradableBuildingModel* CargoCraneBuilding = nullptr;
+    const Game::Model::Trainyard::IUpgradableBuildingModel* SupplyDepotBuilding = nullptr;
+    const Game::Model::Trainyard::IUpgradableBuildingModel* PassengerStationBuilding = nullptr;
+    const Game::Model::Factory::IFactoryModel* FactoryModel = nullptr;
+    const Game::Model::Factory::IFactoryDefinitions* FactoryDefinitions = nullptr;
+    const Game::Model::PassengerAutomation::IPassengerAutomationDepotModel* PassengerAutomationDepotModel = nullptr;
+    Game::Model::ClientStorageData::IClientStorageDataModel* ClientStorage = nullptr;
+    const Game::Model::Warehouse::IWarehouseModel* WarehouseModel = nullptr;
+    const Game::Model::Era::IEraModel* EraModel = nullptr;
+    const Game::Model::Job::IJobModel* JobModel = nullptr;
+    const Game::Model::TrainRoute::ITrainRouteModel* TrainRouteModel = nullptr;
+    const Game::Model::Locomotive::ILocomotiveModel* LocomotiveModel = nullptr;
+    const Game::Model::PassengerTrain::IPassengerTrainModel* PassengerTrainModel = nullptr;
+    const Game::Model::CargoCrane::ICargoCraneModel* CargoCraneModel = nullptr;
+    const Game::Model::PassengerStation::IPassengerStationModel* PassengerStationModel = nullptr;
+    const Game::Model::Gifts::IGiftsModel* GiftsModel = nullptr;
+    const Game::Model::SpecialOffer::ISpecialOfferModel* SpecialOfferModel = nullptr;
+
+    // ServerTime's answer; NullReferenceException while none is set.
+    System::DateTime ServerNow() const;
+};
+
+// The service or NullReferenceException, for the managers' reads of a service they cannot do without.
+template <class T>
+T& Require(T* service) {
+    if (service == nullptr) throw System::NullReferenceException();
+    return *service;
+}
+
+inline System::DateTime PresentationServices::ServerNow() const {
+    if (!ServerTime) throw System::NullReferenceException();
+    return ServerTime();
+}
+
+} // namespace Game::Presentation

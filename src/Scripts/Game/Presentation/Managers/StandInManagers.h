@@ -1,0 +1,96 @@
+#pragma once
+// Stand-ins for the managers (and their scene behaviours) whose areas are not built yet: each is
+// the bare manager of its place in the manager list, doing nothing in any step. The area that
+// owns one replaces its line here with a header of its own.
+#include "Engine/Component.h"
+#include "Quarrowe.Common.Utils/TypeName.h"
+#include "Scripts/Game/Presentation/Managers/IAdManager.h"
+#include "Scripts/Game/Presentation/Managers/IInputGestureProducer.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBase.h"
+#include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
+
+// A manager without a scene behaviour.
+#define CORVALE_STANDIN_MANAGER(Name)                                  \
+    class Name final : public ManagerBase<> {                          \
+    public:                                                            \
+        QUARROWE_TYPE_NAME(Name, "Game.Presentation.Managers." #Name); \
+    }
+
+// A manager with its scene behaviour.
+#define CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(Name, Behaviour)                                 \
+    class Name;                                                                                 \
+    class Behaviour final : public Engine::Cloneable<Behaviour, ManagerBehaviourBase<Name>> {}; \
+    class Name final : public ManagerBase<Behaviour> {                                          \
+    public:                                                                                     \
+        QUARROWE_TYPE_NAME(Name, "Game.Presentation.Managers." #Name);                          \
+    }
+
+namespace Game::Presentation::Managers {
+
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(MarkerManager, MarkerManagerBehaviour);
+CORVALE_STANDIN_MANAGER(NotificationManager);
+CORVALE_STANDIN_MANAGER(PaymentConfirmationManager);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PreferencesManager, PreferencesManagerBehaviour);
+CORVALE_STANDIN_MANAGER(VfxManager);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(AssetManager, AssetManagerBehaviour);
+CORVALE_STANDIN_MANAGER(PlayerPresenter);
+CORVALE_STANDIN_MANAGER(ScreenNavigatorManager);
+CORVALE_STANDIN_MANAGER(ItemPresenter);
+CORVALE_STANDIN_MANAGER(DebugPresenter);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(TutorialManager, TutorialBehaviour);
+CORVALE_STANDIN_MANAGER(AppsFlyerManager);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(AutomaticGameReloaderManager, AutomaticGameReloaderManagerBehaviour);
+CORVALE_STANDIN_MANAGER(BonusCoinsManager);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CameraManager, CameraManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CarManager, CarManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CityManager, CityManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CollectManager, CollectManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CrateManager, CrateManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(FontManager, FontManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(GrayscaleManager, GrayscaleManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(HUDManager, HUDManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(IndustrialZoneManager, IndustrialZoneManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(InputManager, InputManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(ItemAnimatorManager, ItemAnimatorManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(MapManager, MapManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(MaterialSpriteManager, MaterialSpriteManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(MusicManager, MusicManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PassengerTrainBuilderManager, PassengerTrainBuilderManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PathFindingManager, PathFindingManagerBehaviour);
+CORVALE_STANDIN_MANAGER(PathRegulationManager);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PaymentsManager, PaymentManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PoolManager, PoolManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PostProcessingManager, PostProcessingBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(RegionManager, RegionManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(RenderTextureManager, RenderTextureManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(RewardManager, RewardManagerBehaviour);
+CORVALE_STANDIN_MANAGER(SettingsManager);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(SharedMaterialManager, SharedMaterialManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(SoundManager, SoundManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(SplinesManager, SplinesManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(TestTrackManager, TestTrackManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(TooltipManager, TooltipManagerBehaviour);
+CORVALE_STANDIN_MANAGER(TrackingAuthorizationManager);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(TrainBuilderManager, TrainBuilderManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(TrainyardManager, TrainyardManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(VisualFeedbackManager, VisualFeedbackManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(VisualUpgradeManager, VisualUpgradeManagerBehaviour);
+CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(GameNotificationsManager, GameNotificationsManagerBehaviour);
+
+// The rewarded-ads manager, started once more by the context after every manager's PostInit.
+class AdManager final : public ManagerBase<>, public IAdManager {
+public:
+    QUARROWE_TYPE_NAME(AdManager, "Game.Presentation.Managers.AdManager");
+    void Init() override {}
+    void Dispose() override {}
+};
+
+class InputGestureManager;
+class InputGestureBehaviour final
+    : public Engine::Cloneable<InputGestureBehaviour, ManagerBehaviourBase<InputGestureManager>> {};
+class InputGestureManager final : public ManagerBase<InputGestureBehaviour>, public IInputGestureProducer {
+public:
+    QUARROWE_TYPE_NAME(InputGestureManager, "Game.Presentation.Managers.InputGestureManager");
+};
+
+} // namespace Game::Presentation::Managers

@@ -1,0 +1,362 @@
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Content/ContentRegistry.h"
+#include "Engine/Logger.h"
+#include "Engine/Object.h"
+#include "Engine/SceneManager.h"
+#include "Engine/SceneObject.h"
+#include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Quarrowe.Common.Application/Events/EventHandler.h"
+#include "Quarrowe.Common.Localization/ILocalizationProvider.h"
+#include "Quarrowe.Common.Popups/IPopupManager.h"
+#include "Quarrowe.Common.Popups/RecordingPopupManager.h"
+#include "Scripts/CV2Application/Presentation/Preloader.h"
+#include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
+#include "Scripts/Game/Presentation/Managers/ScreenManager.h"
+#include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Popups/ScreenTransitionPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/Screens/RegionScreenBehaviour.h"
+#include "Scripts/Game/Presentation/Screens/ScreensBaseBehaviour.h"
+#include "Scripts/Game/Presentation/Screens/UIScreenBehaviour.h"
+#include "TestSupport/EngineTest.h"
+#include "TestSupport/LogCapture.h"
+
+namespace Content {
+namespace {
+
+using Game::Behaviour::OnScreenChangedAndLoadedEvent;
+using Game::Behaviour::OnScreenChangedEvent;
+using Game::Presentation::PresentationContext;
+using Game::Presentation::Managers::ScreenEnum;
+using Game::Presentation::Managers::ScreenManager;
+using Quarrowe::Common::Popups::PopupOptions;
+namespace Screens = Game::Presentation::Screens;
+
+using RecordingPopups = Quarrowe::Common::Popups::RecordingPopupManager;
+
+class BracketLocalization final : public Quarrowe::Common::Localization::ILocalizationProvider {
+public:
+    std::string Translate(std::string_view key) const override { return "[" + std::string(key) + "]"; }
+};
+
+struct ScreenEventsRecorder {
+    void OnChanged(OnScreenChangedEvent evt) { changes.push_back(evt); }
+    void OnLoaded(OnScreenChangedAndLoadedEvent) { ++loaded; }
+    std::vector<OnScreenChangedEvent> changes;
+    int loaded = 0;
+};
+
+// A handler that only collects what the screen manager attaches, for the test to drive.
+class ScriptedTransition final : public Screens::IScreenTransitionHandler {
+public:
+    void WaitUntil(Screens::CheckProgress checkProgress) override { check = std::move(checkProgress); }
+    void AddTransitionAction(std::function<void()> action) override { transition.push_back(std::move(action)); }
+    void AddAfterTransitionAction(std::function<void()> action) override { after.push_back(std::move(action)); }
+
+    struct Poll {
+        bool done = false;
+        std::string label;
+        float progress = -1.0F;
+        bool isError = false;
+        std::string errorText;
+    };
+    Poll RunCheck() {
+        Poll poll;
+        poll.done = check(poll.label, poll.progress, poll.isError, poll.errorText);
+        return poll;
+    }
+
+    Screens::CheckProgress check;
+    std::vector<std::function<void()>> transition;
+    std::vector<std::function<void()>> after;
+};
+
+// A remote screen's parameters without the transition popup.
+class PlainRemoteParameters final : public Screens::RemoteScreenInitParameters {};
+
+constexpr const char* RegionScenePath = "Assets/Scenes/TestRegion.scene";
+
+// The boot scene with its application, then the game scene and the two game scenes by path, as
+// the boot loads them.
+class GameScenesTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterAll();
+        Engine::SceneManager::RegisterScene(RegionScenePath,
+                                            [](Engine::Scene) { Engine::SceneObject::Create("RegionContent"); });
+        Engine::SceneManager::LoadScene("AppScene");
+        RunFrames(2);
+        context = Quarrowe::Common::NuvoEngineBehavior<PresentationContext>::Context();
+        ASSERT_NE(context, nullptr);
+        context->SetNewPopups(popups);
+        auto* bus = context->EventAggregator();
+        bus->Register<OnScreenChangedEvent>(Quarrowe::Common::MakeHandler<&ScreenEventsRecorder::OnChanged>(&recorder));
+        bus->Register<OnScreenChangedAndLoadedEvent>(
+            Quarrowe::Common::MakeHandler<&ScreenEventsRecorder::OnLoaded>(&recorder));
+    }
+
+    void LoadGameScenes() {
+        Engine::SceneManager::LoadSceneAsync("GameScene", Engine::LoadSceneMode::Additive);
+        Engine::SceneManager::LoadSceneAsync(UIScenePath, Engine::LoadSceneMode::Additive);
+        Engine::SceneManager::LoadSceneAsync(WorldScenePath, Engine::LoadSceneMode::Additive);
+        RunFrames(3);
+        recorder = {};
+    }
+
+    ScreenManager& Screens() { return *context->Screens(); }
+    template <class T>
+    T* Container() {
+        auto found = Engine::Object::FindObjectsOfType<T>();
+        return found.size() == 1 ? found[0] : nullptr;
+    }
+    // Each container's shown screen type.
+    std::vector<ScreenEnum> Shown() {
+        std::vector<ScreenEnum> shown;
+        for (Screens::ScreensBaseBehaviour* container :
+             {static_cast<Screens::ScreensBaseBehaviour*>(Container<Screens::UiScreensBehaviour>()),
+              static_cast<Screens::ScreensBaseBehaviour*>(Container<Screens::WorldScreensBehaviour>())}) {
+            Screens::ScreenBaseBehaviour* screen = nullptr;
+            if (container != nullptr && container->TryGetActiveScreen(screen)) shown.push_back(screen->ScreenType);
+        }
+        return shown;
+    }
+    void Switch(ScreenEnum screen) {
+        Screens().ShowScreen(screen, {nullptr});
+        RunFrames(3);
+        recorder = {};
+    }
+
+    Engine::ConsoleCapture quiet;
+    TestSupport::LogCapture log;
+    PresentationContext* context = nullptr;
+    std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>();
+    ScreenEventsRecorder recorder;
+};
+
+TEST_F(GameScenesTest, TheGameSceneHoldsEveryManagerBehaviourWithTheScreenManagersFirst) {
+    LoadGameScenes();
+    Engine::Scene game = Engine::SceneManager::GetSceneByName("GameScene");
+    ASSERT_TRUE(game.IsValid());
+    const auto roots = game.GetRootSceneObjects();
+    // The 42 behaviours of managers that take one, and the building routing's frame component.
+    ASSERT_EQ(roots.size(), 43u);
+    EXPECT_NE(roots.front()->GetComponent<Game::Presentation::Managers::ScreenManagerBehaviour>(), nullptr);
+    // Every manager that takes a behaviour holds the one of this scene.
+    int withBehaviour = 0;
+    for (std::size_t i = 0; i < context->ManagerCount(); ++i) {
+        SCOPED_TRACE(std::string(context->ManagerEntryAt(i).ClassName));
+        const auto& manager = context->ManagerAt(i);
+        if (!manager.TakesBehaviour()) continue;
+        ++withBehaviour;
+        ASSERT_NE(manager.RegisteredBehaviour(), nullptr);
+        EXPECT_EQ(manager.RegisteredBehaviour()->SceneObject()->Scene(), game);
+    }
+    EXPECT_EQ(withBehaviour, 42);
+    EXPECT_NE(Screens().ActiveBehaviour(), nullptr);
+    EXPECT_FALSE(log.Contains("Failed to register behaviour"));
+    EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded(UIScenePath));
+    EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded(WorldScenePath));
+}
+
+TEST_F(GameScenesTest, ContainersStartOnTheStationByThemselves) {
+    LoadGameScenes();
+    EXPECT_EQ(Shown(), (std::vector<ScreenEnum>{ScreenEnum::Station, ScreenEnum::Station}));
+    EXPECT_EQ(Screens().ActiveScreen(), ScreenEnum::Station);
+    EXPECT_TRUE(Screens().IsScreenActive(ScreenEnum::Station));
+    // The local show raised no switch.
+    EXPECT_TRUE(recorder.changes.empty());
+    auto* station = Screens().GetSpecificScreen<Screens::StationUIScreenBehaviour>();
+    ASSERT_NE(station, nullptr);
+    EXPECT_TRUE(station->IsLoaded());
+    EXPECT_TRUE(station->IsActiveAny());
+    // Every other screen is hidden.
+    auto* hq = Screens().GetSpecificScreen<Screens::HQUIScreenBehaviour>();
+    ASSERT_NE(hq, nullptr);
+    EXPECT_FALSE(hq->SceneObject()->ActiveSelf());
+    EXPECT_EQ(Screens().GetActiveScreens<Screens::UIScreenBehaviour>(),
+              (std::vector<Screens::UIScreenBehaviour*>{station}));
+}
+
+TEST_F(GameScenesTest, ShowingTheStationFromTheMapSwitchesAtTheNextSchedulerRunAndRaisesTheChangeOnce) {
+    LoadGameScenes();
+    Switch(ScreenEnum::Map);
+    ASSERT_EQ(Screens().ActiveScreen(), ScreenEnum::Map);
+
+    Screens().ShowScreen(ScreenEnum::Station, {nullptr});
+    // Never inside ShowScreen.
+    EXPECT_EQ(Screens().ActiveScreen(), ScreenEnum::Map);
+    EXPECT_TRUE(recorder.changes.empty());
+
+    RunFrame();
+    EXPECT_EQ(Screens().ActiveScreen(), ScreenEnum::Station);
+    EXPECT_EQ(Shown(), (std::vector<ScreenEnum>{ScreenEnum::Station, ScreenEnum::Station}));
+    ASSERT_EQ(recorder.changes.size(), 1u);
+    EXPECT_EQ(recorder.changes[0].FromScreen, ScreenEnum::Map);
+    EXPECT_EQ(recorder.changes[0].ToScreen, ScreenEnum::Station);
+    EXPECT_EQ(recorder.changes[0].RegionId, 0);
+    EXPECT_EQ(recorder.loaded, 0);
+
+    RunFrames(4);
+    EXPECT_EQ(recorder.changes.size(), 1u);
+    // One per container, once each screen's Load has ended.
+    EXPECT_EQ(recorder.loaded, 2);
+}
+
+TEST_F(GameScenesTest, ShowingTheActiveScreenKeepsItAndRunsItsShowAgain) {
+    LoadGameScenes();
+    auto* station = Screens().GetSpecificScreen<Screens::StationUIScreenBehaviour>();
+    Screens().ShowScreen(ScreenEnum::Station, {nullptr});
+    RunFrame();
+    EXPECT_TRUE(station->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(station->IsLoaded());
+    ASSERT_EQ(recorder.changes.size(), 1u);
+    EXPECT_EQ(recorder.changes[0].FromScreen, ScreenEnum::Station);
+    RunFrames(3);
+    EXPECT_TRUE(station->IsLoaded());
+    EXPECT_EQ(recorder.loaded, 2);
+}
+
+TEST_F(GameScenesTest, ParametersActionsRunWithTheSwitchAndAfterIt) {
+    LoadGameScenes();
+    std::vector<std::string> order;
+    auto parameters = std::make_shared<Screens::ScreenInitParameters>(
+        Screens::UseTransition::No, "", false,
+        [&] { order.push_back("transition at " + System::Enum::ToString(*Screens().ActiveScreen())); },
+        [&] { order.push_back("after"); });
+    Screens().ShowScreen(ScreenEnum::HQ, {parameters});
+    EXPECT_TRUE(order.empty());
+    RunFrame();
+    EXPECT_EQ(order, (std::vector<std::string>{"transition at HQ", "after"}));
+    RunFrames(3);
+    EXPECT_EQ(order.size(), 2u);
+}
+
+TEST_F(GameScenesTest, ARemoteScreenWhoseCheckAnswersFalseNeverPassesHalfAndIsSwitchedOnce) {
+    LoadGameScenes();
+    ScriptedTransition transition;
+    Screens().SetTransitionPopup([&]() -> Screens::IScreenTransitionHandler* { return &transition; });
+    bool allowed = false;
+    auto parameters =
+        std::make_shared<Screens::RegionScreenInitParameters>(Game::Model::Identifiers::RegionId("region_1"), nullptr);
+    parameters->RemoteScreenAddress = RegionScenePath;
+    parameters->TransitionLocaKey = "GUI_TRANSITION";
+    parameters->CheckFunctions = {[&] { return allowed; }};
+    context->SetLocalization(std::make_shared<BracketLocalization>());
+    Screens().ShowScreen(ScreenEnum::Region, {parameters});
+    // The popup was asked for with the translated transition text.
+    ASSERT_EQ(popups->Requests().size(), 1u);
+    const auto* popup =
+        std::any_cast<Game::Presentation::ScreenTransitionPopupParameters>(&popups->Requests()[0].Parameters);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Text, "[GUI_TRANSITION]");
+    ASSERT_TRUE(transition.check);
+    ASSERT_EQ(transition.transition.size(), 1u);
+
+    float highest = 0.0F;
+    for (int frame = 0; frame < 10; ++frame) {
+        const auto poll = transition.RunCheck();
+        EXPECT_FALSE(poll.done);
+        EXPECT_FALSE(poll.isError);
+        EXPECT_EQ(poll.label, "Loading...");
+        EXPECT_GE(poll.progress, 0.1F);
+        highest = std::max(highest, poll.progress);
+        RunFrame();
+    }
+    EXPECT_LE(highest, 0.5F);
+    EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded(RegionScenePath));
+    // Switched once, when the scene had loaded; never again while the check holds it back.
+    ASSERT_EQ(recorder.changes.size(), 1u);
+    EXPECT_EQ(recorder.changes[0].ToScreen, ScreenEnum::Region);
+    auto* region = Container<Screens::WorldScreensBehaviour>();
+    ASSERT_NE(region, nullptr);
+    Screens::RegionScreenBehaviour* regionScreen = nullptr;
+    ASSERT_TRUE(region->TryGetScreenByType(regionScreen));
+    EXPECT_EQ(regionScreen->ActiveRegionId(), Game::Model::Identifiers::RegionId("region_1"));
+
+    allowed = true;
+    const auto poll = transition.RunCheck();
+    EXPECT_TRUE(poll.done);
+    EXPECT_FLOAT_EQ(poll.progress, 1.0F);
+    transition.transition.front()();
+    ASSERT_EQ(recorder.changes.size(), 2u);
+    EXPECT_EQ(recorder.changes[1].FromScreen, ScreenEnum::Region);
+    EXPECT_EQ(recorder.changes[1].ToScreen, ScreenEnum::Region);
+}
+
+TEST_F(GameScenesTest, ARemoteScreenThatFailsToLoadOpensTheServerErrorWithARestartAndNeverSwitches) {
+    LoadGameScenes();
+    auto parameters = std::make_shared<PlainRemoteParameters>();
+    parameters->RemoteScreenAddress = "Assets/Scenes/Missing.scene";
+    bool afterRan = false;
+    parameters->AfterTransitionAction = [&] { afterRan = true; };
+    Screens().ShowScreen(ScreenEnum::Region, {parameters});
+    RunFrames(3);
+    EXPECT_TRUE(recorder.changes.empty());
+    EXPECT_FALSE(afterRan);
+    EXPECT_EQ(Screens().ActiveScreen(), ScreenEnum::Station);
+    ASSERT_EQ(popups->Requests().size(), 1u);
+    const auto* error =
+        std::any_cast<Game::Presentation::ServerErrorPopupParameters>(&popups->Requests()[0].Parameters);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->Title, "SYS016");
+    EXPECT_EQ(error->Message, "Failed to load scene");
+    EXPECT_EQ(error->ActionName, "Restart");
+    EXPECT_TRUE(error->ShowRestart);
+    EXPECT_TRUE(static_cast<bool>(error->Action));
+}
+
+TEST_F(GameScenesTest, WithoutItsBehaviourTheScreenManagerRefusesAndNoScreenIsActive) {
+    ScreenManager& screens = Screens();
+    EXPECT_EQ(screens.ActiveScreen(), std::nullopt);
+    for (ScreenEnum type : {ScreenEnum::Station, ScreenEnum::Map, ScreenEnum::Depot, ScreenEnum::DebugDepot,
+                            ScreenEnum::HQ, ScreenEnum::Region}) {
+        EXPECT_FALSE(screens.IsScreenActive(type));
+    }
+    try {
+        screens.ShowScreen(ScreenEnum::Map, {nullptr});
+        FAIL() << "no error";
+    } catch (const System::NullReferenceException& e) {
+        EXPECT_STREQ(e.what(), "Screen Manager Behaviour does not exist");
+    }
+    EXPECT_THROW(screens.GetSpecificScreen<Screens::StationUIScreenBehaviour>(), System::NullReferenceException);
+}
+
+TEST_F(GameScenesTest, ASwitchWithoutDetailsIsRefusedBeforeAnyChange) {
+    LoadGameScenes();
+    EXPECT_THROW(Screens().ShowScreen(ScreenEnum::Map, {}), System::ArgumentException);
+    RunFrames(2);
+    EXPECT_EQ(Screens().ActiveScreen(), ScreenEnum::Station);
+    EXPECT_TRUE(recorder.changes.empty());
+}
+
+TEST_F(GameScenesTest, AScreenTypeAContainerLacksIsLoggedAndLeavesItsScreen) {
+    LoadGameScenes();
+    Screens().ShowScreen(ScreenEnum::DebugDepot, {nullptr});
+    RunFrame();
+    EXPECT_TRUE(log.Contains("[ScreensBaseBehaviour] Screen of type DebugDepot was not found!"));
+    EXPECT_EQ(Shown(), (std::vector<ScreenEnum>{ScreenEnum::Station, ScreenEnum::Station}));
+    EXPECT_EQ(Screens().ActiveScreen(), ScreenEnum::DebugDepot);
+}
+
+TEST_F(GameScenesTest, TheRegionScreenWithoutRegionParametersStaysUnloaded) {
+    LoadGameScenes();
+    Screens().ShowScreen(ScreenEnum::Region, {nullptr});
+    RunFrames(3);
+    Screens::RegionScreenBehaviour* region = nullptr;
+    ASSERT_TRUE(Container<Screens::WorldScreensBehaviour>()->TryGetScreenByType(region));
+    EXPECT_FALSE(region->IsLoaded());
+    EXPECT_TRUE(log.Contains("RegionId parameter is missing"));
+    // The UI half loaded.
+    EXPECT_EQ(recorder.loaded, 1);
+}
+
+} // namespace
+} // namespace Content

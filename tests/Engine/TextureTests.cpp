@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Engine/ImageConversion.h"
+#include "Engine/SpriteAtlas.h"
+#include "Engine/Texture2D.h"
+#include "Engine/UI/Sprite.h"
+#include "System/Exception.h"
+#include "TestSupport/TemporaryFolder.h"
+
+namespace EngineTests {
+namespace {
+
+using Engine::Color32;
+using Engine::ImageConversion;
+using Engine::Texture2D;
+
+Texture2D Checker(int width, int height) {
+    Texture2D texture(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            texture.SetPixel(x, y,
+                             Color32(static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 40),
+                                     (x + y) % 2 == 0 ? 255 : 0, static_cast<std::uint8_t>(255 - x - y)));
+        }
+    }
+    return texture;
+}
+
+void Write(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+void Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(TextureTest, ANewTextureIsTransparentBlackAndChecksItsTexels) {
+    Texture2D texture(4, 3);
+    EXPECT_EQ(texture.Format(), Engine::TextureFormat::RGBA32);
+    EXPECT_EQ(texture.RawData().size(), 48U);
+    for (const auto& texel : texture.GetPixels32()) EXPECT_EQ(texel, Color32(0, 0, 0, 0));
+    EXPECT_THROW(texture.GetPixel(4, 0), System::ArgumentOutOfRangeException);
+    EXPECT_THROW(texture.SetPixel(0, -1, Color32()), System::ArgumentOutOfRangeException);
+    EXPECT_THROW(Texture2D(0, 1), System::ArgumentOutOfRangeException);
+    EXPECT_THROW(texture.SetPixels32(std::vector<Color32>(11)), System::ArgumentException);
+}
+
+TEST(TextureTest, PngRoundTripsEveryTexel) {
+    const Texture2D original = Checker(5, 3);
+    const std::vector<std::uint8_t> png = ImageConversion::EncodeToPNG(original);
+    ASSERT_TRUE(ImageConversion::IsPng(png));
+    Texture2D decoded(1, 1);
+    ASSERT_TRUE(ImageConversion::LoadImage(decoded, png));
+    EXPECT_EQ(decoded.Width(), 5);
+    EXPECT_EQ(decoded.Height(), 3);
+    EXPECT_EQ(decoded.RawData(), original.RawData());
+}
+
+TEST(TextureTest, BytesThatAreNotAWholePngLeaveTheTextureUnchanged) {
+    const std::vector<std::uint8_t> png = ImageConversion::EncodeToPNG(Checker(4, 4));
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<std::uint8_t> corrupt = png;
+    corrupt[corrupt.size() / 2] ^= 0xFF;
+    const std::vector<Case> cases = {
+        {"empty", {}},
+        {"html", {'<', 'h', 't', 'm', 'l', '>', ' ', ' ', ' ', ' '}},
+        {"signature only", std::vector<std::uint8_t>(png.begin(), png.begin() + 8)},
+        {"truncated", std::vector<std::uint8_t>(png.begin(), png.end() - 20)},
+        {"corrupt", corrupt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Texture2D texture(2, 2);
+        texture.SetPixel(0, 0, Color32(1, 2, 3, 4));
+        EXPECT_FALSE(ImageConversion::LoadImage(texture, c.bytes));
+        EXPECT_EQ(texture.Width(), 2);
+        EXPECT_EQ(texture.GetPixel(0, 0), Color32(1, 2, 3, 4));
+    }
+}
+
+TEST(TextureTest, ASpriteTakesARectangleInsideItsTexture) {
+    auto texture = std::make_shared<Texture2D>(8, 8);
+    auto sprite = Engine::Sprite::Create(texture, Engine::Rect(2, 2, 4, 6), Engine::Vector2(0.5F, 0.5F));
+    EXPECT_EQ(sprite->size.x, 4.0F);
+    EXPECT_EQ(sprite->size.y, 6.0F);
+    EXPECT_EQ(sprite->pixelsPerUnit, 100.0F);
+    EXPECT_NE(sprite->instanceId, 0);
+    EXPECT_NE(Engine::Sprite::Create(texture, Engine::Rect(0, 0, 1, 1), {})->instanceId, sprite->instanceId);
+    EXPECT_THROW(Engine::Sprite::Create(texture, Engine::Rect(6, 0, 4, 4), {}), System::ArgumentException);
+    EXPECT_THROW(Engine::Sprite::Create(nullptr, Engine::Rect(0, 0, 1, 1), {}), System::ArgumentNullException);
+}
+
+TEST(SpriteAtlasTest, ReadsItsSpritesFromADescription) {
+    TestSupport::TemporaryFolder folder;
+    Write(folder.Path() / "atlas.png", ImageConversion::EncodeToPNG(Checker(16, 16)));
+    Write(folder.Path() / "Main.json", R"({"texture": "atlas.png", "sprites": [
+        {"name": "missing", "rect": [0, 8, 8, 8]},
+        {"name": "frame", "rect": [8, 0, 8, 8], "pivot": [0, 1], "border": [2, 2, 2, 2]}]})");
+    auto atlas = Engine::SpriteAtlas::LoadFromFile((folder.Path() / "Main.json").string());
+    EXPECT_EQ(atlas->Name(), "Main");
+    EXPECT_EQ(atlas->SpriteCount(), 2U);
+    auto frame = atlas->GetSprite("frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->name, "frame");
+    EXPECT_TRUE(frame->HasBorder());
+    EXPECT_EQ(frame->pivot.y, 1.0F);
+    EXPECT_EQ(frame->texture, atlas->Texture());
+    EXPECT_EQ(atlas->GetSprite("missing")->pivot.x, 0.5F);
+    EXPECT_EQ(atlas->GetSprite("nothing"), nullptr);
+}
+
+TEST(SpriteAtlasTest, RefusesMalformedDescriptions) {
+    TestSupport::TemporaryFolder folder;
+    Write(folder.Path() / "atlas.png", ImageConversion::EncodeToPNG(Checker(8, 8)));
+    Write(folder.Path() / "fake.png", std::string("not a picture"));
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"not json", "{"},
+        {"no texture", R"({"sprites": []})"},
+        {"texture elsewhere", R"({"texture": "../atlas.png", "sprites": []})"},
+        {"texture not png", R"({"texture": "fake.png", "sprites": []})"},
+        {"sprite outside", R"({"texture": "atlas.png", "sprites": [{"name": "a", "rect": [4, 4, 8, 8]}]})"},
+        {"sprite without rect", R"({"texture": "atlas.png", "sprites": [{"name": "a"}]})"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        Write(folder.Path() / "bad.json", text);
+        EXPECT_THROW(Engine::SpriteAtlas::LoadFromFile((folder.Path() / "bad.json").string()),
+                     System::InvalidOperationException);
+    }
+    EXPECT_THROW(Engine::SpriteAtlas::LoadFromFile((folder.Path() / "none.json").string()),
+                 System::InvalidOperationException);
+}
+
+} // namespace
+} // namespace EngineTests

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AssetProviderTestSupport.h"
+#include "Engine/CatalogLoader/HeadlessCatalogLoader.h"
+#include "Engine/Resources.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Templates.h"
+#include "Engine/Texture2D.h"
+#include "Engine/UI/Sprite.h"
+#include "TestBackend/TestBackend.h"
+
+namespace AssetProviderTests {
+namespace {
+
+using Engine::Catalog::HeadlessCatalogLoader;
+
+class HeadlessCatalogLoaderTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        HeadlessCatalogLoader::Options options;
+        options.ManifestPath = std::string(CORVALE_SOURCE_DATA) + "/Catalog/catalog.json";
+        options.BuiltInProperties = {{"CdnUrl", server.BaseUrl()}};
+        options.RemoteTimeout = 10.0;
+        loader = std::make_shared<HeadlessCatalogLoader>(options);
+        Engine::Catalog::CatalogLoader::Install(loader);
+        provider = std::make_unique<CatalogAssetProvider>();
+    }
+    void TearDown() override {
+        provider.reset();
+        Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        EngineTest::TearDown();
+    }
+    void Initialize(std::map<std::string, std::string> properties = {}) {
+        AssetProviderConfiguration configuration;
+        configuration.RuntimePropertyValues = std::move(properties);
+        provider->Initialize(configuration);
+        RunFrame();
+    }
+    template <class H>
+    bool RunUntilSettled(const H& handle) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (handle->IsLoading() && std::chrono::steady_clock::now() < deadline) RunFrame(0.0);
+        return !handle->IsLoading();
+    }
+    std::shared_ptr<IAssetHandle<Engine::Sprite>> LoadSprite(const std::string& key) {
+        return provider->LoadAsset<Engine::Sprite>(key, [](IAssetHandle<Engine::Sprite>& h) { h.AllowRetry(true); });
+    }
+
+    TestBackend::Server server;
+    TestSupport::LogCapture log;
+    std::shared_ptr<HeadlessCatalogLoader> loader;
+    std::unique_ptr<CatalogAssetProvider> provider;
+};
+
+TEST_F(HeadlessCatalogLoaderTest, LoadsASpriteFromDiskAndKeepsItsBundleUntilReleased) {
+    Initialize();
+    EXPECT_TRUE(provider->Exists<Engine::Sprite>(std::string("Icons/coin")));
+    EXPECT_FALSE(provider->Exists<Engine::TextAsset>(std::string("Icons/coin")));
+    auto handle = LoadSprite("Icons/coin");
+    EXPECT_TRUE(handle->IsLoading());
+    RunFrame();
+    ASSERT_TRUE(handle->IsLoaded());
+    ASSERT_NE(handle->Asset(), nullptr);
+    EXPECT_EQ(handle->Asset()->size.x, 6.0F);
+    EXPECT_EQ(handle->Asset()->texture->GetPixel(0, 0), Engine::Color32(250, 200, 0, 255));
+    EXPECT_EQ(loader->LoadedBundleNames(), (std::vector<std::string>{"icons"}));
+    handle->Release();
+    EXPECT_TRUE(loader->LoadedBundleNames().empty());
+}
+
+TEST_F(HeadlessCatalogLoaderTest, LoadsTextsAndTemplates) {
+    Engine::Templates::Register("Fallbacks/Station", [](Engine::SceneObject& root) { root.SetName("Station"); });
+    Initialize();
+    auto text = provider->LoadAsset<Engine::TextAsset>(std::string("Texts/credits"));
+    auto prototype = provider->LoadAsset<Engine::SceneObject>(std::string("Fallbacks/Station"));
+    RunFrame();
+    ASSERT_TRUE(text->IsLoaded());
+    EXPECT_EQ(text->Asset()->Text(), "Made by the Corvale team.\n");
+    ASSERT_TRUE(prototype->IsLoaded());
+    EXPECT_EQ(prototype->Asset()->Name(), "Station");
+}
+
+TEST_F(HeadlessCatalogLoaderTest, AnEntryNamingAFileOutsideTheCatalogIsIgnored) {
+    Initialize();
+    EXPECT_FALSE(provider->Exists<Engine::TextAsset>(std::string("Escapes/secret")));
+    auto handle = provider->LoadAsset<Engine::TextAsset>(std::string("Escapes/secret"));
+    RunFrame();
+    EXPECT_TRUE(handle->IsFailed());
+}
+
+TEST_F(HeadlessCatalogLoaderTest, LoadsRemoteContentFromTheContentServer) {
+    Initialize();
+    auto handle = LoadSprite("Offers/spring");
+    ASSERT_TRUE(RunUntilSettled(handle));
+    ASSERT_TRUE(handle->IsLoaded());
+    EXPECT_EQ(handle->Asset()->size.x, 8.0F);
+    ASSERT_EQ(server.RequestsTo("Sprites").size(), 1U);
+    EXPECT_EQ(server.RequestsTo("Sprites")[0].Path, "/Sprites/offer_spring.png");
+}
+
+TEST_F(HeadlessCatalogLoaderTest, AMissingRemoteFileIsAFinalFailure) {
+    Initialize();
+    auto handle = LoadSprite("Offers/missing");
+    ASSERT_TRUE(RunUntilSettled(handle));
+    EXPECT_TRUE(handle->IsFailed());
+    EXPECT_EQ(handle->RetryStatus(), RetryFlags::NotAvailable);
+    EXPECT_TRUE(log.Contains("AssetHandle Offers/missing failed. RetryNo: 0. Retry: NotAvailable."));
+    EXPECT_TRUE(log.Contains("HTTP/1.1 404"));
+}
+
+TEST_F(HeadlessCatalogLoaderTest, AnUnreachableServerIsRetriedAfterTime) {
+    // The runtime property replaces the built-in content server with a closed port.
+    Initialize({{"CdnUrl", "http://127.0.0.1:1"}});
+    auto handle = LoadSprite("Offers/spring");
+    ASSERT_TRUE(RunUntilSettled(handle));
+    EXPECT_TRUE(handle->IsFailed());
+    EXPECT_EQ(handle->RetryStatus(), RetryFlags::RetryAfterTime);
+    EXPECT_EQ(provider->Retryer()->WaitingCount(), 1U);
+    EXPECT_FALSE(log.Contains("failed. RetryNo"));
+}
+
+TEST_F(HeadlessCatalogLoaderTest, WithoutANetworkTheLoadWaitsForReconnection) {
+    Initialize();
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    auto handle = LoadSprite("Offers/spring");
+    ASSERT_TRUE(RunUntilSettled(handle));
+    EXPECT_EQ(handle->RetryStatus(), RetryFlags::RetryAfterInternetConnectionIsRestored);
+    EXPECT_TRUE(server.RequestsTo("Sprites").empty());
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    RunFrames(70);
+    ASSERT_TRUE(RunUntilSettled(handle));
+    EXPECT_TRUE(handle->IsLoaded());
+}
+
+TEST_F(HeadlessCatalogLoaderTest, DownloadsDependenciesOnceAndThenHasNothingToDownload) {
+    Initialize();
+    auto size = provider->CalculateDownloadSize(std::vector<Quarrowe::Common::AssetProvider::KeyOrEvaluator>{
+        std::string("Offers/spring"), std::string("Icons/coin")});
+    RunFrame();
+    std::int64_t bytes = 0;
+    EXPECT_TRUE(size->TryGetDownloadSize(bytes));
+    EXPECT_EQ(bytes, 200);
+    auto download = provider->DownloadAsset(std::string("Offers/spring"));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (provider->ActiveHandleCount() > 1 && std::chrono::steady_clock::now() < deadline) RunFrame(0.0);
+    EXPECT_EQ(provider->ActiveHandleCount(), 1U);
+    auto again = provider->CalculateDownloadSize(std::string("Offers/spring"), nullptr);
+    RunFrame();
+    EXPECT_FALSE(again->TryGetDownloadSize(bytes));
+    EXPECT_EQ(bytes, 0);
+}
+
+TEST_F(HeadlessCatalogLoaderTest, AMissingManifestIsAnEmptyCatalog) {
+    HeadlessCatalogLoader::Options options;
+    options.ManifestPath = "/nonexistent/catalog.json";
+    HeadlessCatalogLoader empty(options);
+    EXPECT_TRUE(empty.Entries().empty());
+    EXPECT_FALSE(empty.Locate("Icons/coin", "Sprite"));
+}
+
+} // namespace
+} // namespace AssetProviderTests
