@@ -150,8 +150,33 @@ INSERT INTO era (id, unlock_by_keys) VALUES
 INSERT INTO factory (id, unlock_by_keys) VALUES
     ('factory_1', 'key_factory_a;key_factory_b');
 
-INSERT INTO mega_job_locomotive (id, unlock_by_keys) VALUES
-    ('mega_job_1', 'key_mega_job_1');
+INSERT INTO mega_job_locomotive (id, distance, fuel_cost_per_slot, speed_up_fuel_cost_per_slot, durability_cost,
+                                 era_id, era_order, min_power, reward, contract_partner_asset, name_loca_key,
+                                 story_loca_key, speech_group_id, wagon_ids, cargo_asset_id, location_id,
+                                 unlock_by_keys) VALUES
+    ('mega_job_1', 1500, 99, 99, 99, 'era_1', 1, 99,
+     '{"Items": [{"Id": 1, "Value": "money", "Amount": 300, "IsDoubleable": false, "Weight": 0}]}', 'partner_a',
+     'mega_job_1_name', 'mega_job_1_story', 'speech_mega_1', 'hopper_large;;hopper_large', 'coal', 'location_start',
+     'key_mega_job_1'),
+    ('mega_job_2', 800, 0, 0, 0, 'era_1', 2, 0, NULL, NULL, 'mega_job_2_name', NULL, '', '', 'coal', 'location_c', ''),
+    ('mega_job_3', 800, 0, 0, 0, 'era_2', 1, 0, NULL, NULL, 'mega_job_3_name', NULL, NULL, NULL, 'coal', 'location_a',
+     '');
+
+-- Slots of mega_job_1 in table order b, A, c (sorted by id without case: A, b, c).
+INSERT INTO mega_job_locomotive_slot (id, mega_job_id, train_condition) VALUES
+    ('slot_b', 'mega_job_1', '[{"type": 0, "engine_type": "steam"}]'),
+    ('slot_A', 'mega_job_1', ''),
+    ('slot_other', 'mega_job_2', NULL),
+    ('slot_c', 'mega_job_1', '[{"type": 1, "stat_name": "Power", "amount": 3}]');
+
+INSERT INTO mega_job_wagon (id, travel_time, fuel_cost, speed_up_fuel_cost, era_id, era_order, min_capacity, reward,
+                            name_loca_key, story_loca_key, locomotive_ids, location_id, unlock_by_keys) VALUES
+    ('wagon_job_1', 600, 10, 20, 'era_1', 1, 30,
+     '{"Items": [{"Id": 1, "Value": "money", "Amount": 50, "IsDoubleable": false, "Weight": 0}]}', 'wagon_job_1_name',
+     'wagon_job_1_story', 'loco_steam_1;loco_diesel_1', 'location_start', 'key_wagon_job');
+
+INSERT INTO mega_job_wagon_slot (id, mega_job_id, wagon_category_id, wagon_max_amount) VALUES
+    ('wagon_slot_1', 'wagon_job_1', 'hopper', 4);
 
 INSERT INTO cargo_automation_line (id, unlock_by_keys) VALUES
     ('cargo_line_1', 'key_cargo_line');
@@ -160,7 +185,20 @@ INSERT INTO passenger_automation_line (id, unlock_by_keys) VALUES
     ('passenger_line_1', 'key_passenger_line');
 
 INSERT INTO supply_depot (id, unlock_by_keys) VALUES
-    ('supply_depot_1', 'key_supply_depot');
+    ('supply_depot_1', 'key_supply_depot'),
+    ('supply_depot_2', NULL);
+
+-- The lowest level of the table is neither its first row nor a row of the first depot.
+INSERT INTO supply_depot_level (id, supply_depot_id, level, upgrade_cooldown, price, req_player_level, req_era_year,
+                                gem_price, gem_req_player_level, gem_req_era_year, building_visual_index) VALUES
+    ('sd2_l5', 'supply_depot_2', 5, 10, NULL, NULL, 'year_1', NULL, NULL, 'year_1', 5),
+    ('sd1_l1', 'supply_depot_1', 1, 600,
+     '{"Items": [{"Id": 1, "Value": "coal", "Amount": 40, "IsDoubleable": false, "Weight": 0}]}', 'year_1', 'year_1',
+     '{"Items": [{"Id": 1, "Value": "gem", "Amount": 12, "IsDoubleable": false, "Weight": 0}]}', 'year_1', 'year_1', 1),
+    ('sd1_l2', 'supply_depot_1', 2, 1200,
+     '{"Items": [{"Id": 1, "Value": "coal", "Amount": 80, "IsDoubleable": false, "Weight": 0}]}', 'year_1', 'year_2',
+     '{"Items": [{"Id": 1, "Value": "gem", "Amount": 30, "IsDoubleable": false, "Weight": 0}]}', 'year_1', 'year_1', 2),
+    ('sd1_l0', 'supply_depot_1', 0, 0, NULL, NULL, 'year_1', NULL, NULL, 'year_1', 0);
 
 INSERT INTO game_settings (module, name, value) VALUES
     ('player', 'demographic_survey_gem_reward_amount', '15');
@@ -284,3 +322,34 @@ INSERT INTO wagon_depot_level (level, capacity, upgrade_cooldown, price, req_era
      '{"boxcar":0,"container_car":0,"flatcar":0,"hopper_closed":0,"livestock_car":0,"tank_car":0}'),
     (3, 30, 1200, '{"Items":[{"Id":1,"Value":"money","Amount":300,"IsDoubleable":"0","Weight":0}]}', 'year_2', 'year_1',
      '{"Items":[{"Id":1,"Value":"gem","Amount":20,"IsDoubleable":"0","Weight":0}]}', 0, 3, 2, 3, '');
+
+-- A row without a material is never found by a material id.
+INSERT INTO consumable (id, material_id, type, amount) VALUES
+    ('consumable_none', NULL, 'boost', 1),
+    ('consumable_fuel', 'fuel', 'fuel', 10),
+    ('consumable_fuel_2', 'fuel', 'fuel', 20);
+
+INSERT INTO game_settings (module, name, value) VALUES
+    ('ad_crate', 'spawn_durations', '[60,120,300]'),
+    ('ad_crate', 'reset_duration', '86400');
+
+-- Price rows 301.. of the passenger stat row pt_stat_era_1_1 (base 300).
+INSERT INTO passenger_train_upgrade_price (id, capacity_price, fuel_efficiency_price, durability_price, speed_price,
+                                           advanced_capacity_price) VALUES
+    (301, '{"Items": [{"Id": 1, "Value": "money", "Amount": 10, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 11, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 12, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 13, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 100, "IsDoubleable": false, "Weight": 0}]}'),
+    (302, '{"Items": [{"Id": 1, "Value": "money", "Amount": 20, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 22, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 24, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 26, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 200, "IsDoubleable": false, "Weight": 0}]}'),
+    (303, '{"Items": [{"Id": 1, "Value": "money", "Amount": 30, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 33, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 36, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 39, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 300, "IsDoubleable": false, "Weight": 0}]}'),
+    (304, '{"Items": [{"Id": 1, "Value": "money", "Amount": 40, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 44, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 48, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 52, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 400, "IsDoubleable": false, "Weight": 0}]}'),
+    (305, '{"Items": [{"Id": 1, "Value": "money", "Amount": 50, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 55, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 60, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 65, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 500, "IsDoubleable": false, "Weight": 0}]}'),
+    (306, '{"Items": [{"Id": 1, "Value": "money", "Amount": 60, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 66, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 72, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 78, "IsDoubleable": false, "Weight": 0}]}', '{"Items": [{"Id": 1, "Value": "money", "Amount": 600, "IsDoubleable": false, "Weight": 0}]}');
+
+INSERT INTO passenger_train_info (passenger_train_id, build_date, country, engine, whyte, length, weight,
+                                  tractive_effort, power_units) VALUES
+    ('pt_steam_1', '1925', 'Nowhere', 'steam', '4-6-2', '21 m', '150 t', '140 kN', '1');
+
+-- Level 1 unloads 60 passengers per 100 s; level 2 unloads 8.
+INSERT INTO passenger_station_level (level, unload_rails_count, unloaded_passengers_count_per_hundred_seconds, capacity,
+                                     warehouse_limit, upgrade_cooldown, price, req_era_year, gem_req_era_year, gem_price,
+                                     building_visual_index, rails_visual_index) VALUES
+    (1, 2, 60, 100, 0, 0, NULL, 'year_1', 'year_1', NULL, 1, 1),
+    (2, 3, 8, 150, 0, 300, '{"Items": [{"Id": 1, "Value": "money", "Amount": 50, "IsDoubleable": false, "Weight": 0}]}', 'year_1', 'year_1', '{"Items": [{"Id": 1, "Value": "gem", "Amount": 9, "IsDoubleable": false, "Weight": 0}]}', 2, 2);

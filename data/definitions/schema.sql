@@ -180,7 +180,51 @@ CREATE TABLE factory (
 
 CREATE TABLE mega_job_locomotive (
     id TEXT PRIMARY KEY,
+    distance INTEGER NOT NULL DEFAULT 0,
+    fuel_cost_per_slot INTEGER NOT NULL DEFAULT 0,
+    speed_up_fuel_cost_per_slot INTEGER NOT NULL DEFAULT 0,
+    durability_cost INTEGER NOT NULL DEFAULT 0,
+    era_id TEXT,
+    era_order INTEGER NOT NULL DEFAULT 0,
+    min_power INTEGER NOT NULL DEFAULT 0,
+    reward TEXT,
+    contract_partner_asset TEXT,
+    name_loca_key TEXT,
+    story_loca_key TEXT,
+    speech_group_id TEXT,
+    wagon_ids TEXT,
+    cargo_asset_id TEXT,
+    location_id TEXT,
     unlock_by_keys TEXT
+);
+
+CREATE TABLE mega_job_locomotive_slot (
+    id TEXT PRIMARY KEY,
+    mega_job_id TEXT,
+    train_condition TEXT
+);
+
+CREATE TABLE mega_job_wagon (
+    id TEXT PRIMARY KEY,
+    travel_time INTEGER NOT NULL DEFAULT 0,
+    fuel_cost INTEGER NOT NULL DEFAULT 0,
+    speed_up_fuel_cost INTEGER NOT NULL DEFAULT 0,
+    era_id TEXT,
+    era_order INTEGER NOT NULL DEFAULT 0,
+    min_capacity INTEGER NOT NULL DEFAULT 0,
+    reward TEXT,
+    name_loca_key TEXT,
+    story_loca_key TEXT,
+    locomotive_ids TEXT,
+    location_id TEXT,
+    unlock_by_keys TEXT
+);
+
+CREATE TABLE mega_job_wagon_slot (
+    id TEXT PRIMARY KEY,
+    mega_job_id TEXT,
+    wagon_category_id TEXT,
+    wagon_max_amount INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE cargo_automation_line (
@@ -196,6 +240,20 @@ CREATE TABLE passenger_automation_line (
 CREATE TABLE supply_depot (
     id TEXT PRIMARY KEY,
     unlock_by_keys TEXT
+);
+
+CREATE TABLE supply_depot_level (
+    id TEXT PRIMARY KEY,
+    supply_depot_id TEXT,
+    level INTEGER NOT NULL DEFAULT 0,
+    upgrade_cooldown INTEGER NOT NULL DEFAULT 0,
+    price TEXT,
+    req_player_level TEXT,
+    req_era_year TEXT,
+    gem_price TEXT,
+    gem_req_player_level TEXT,
+    gem_req_era_year TEXT,
+    building_visual_index INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE error_to_allow (
@@ -370,4 +428,47 @@ CREATE TABLE wagon_depot_level (
     rails_visual_index INTEGER NOT NULL DEFAULT 0,
     rails_count INTEGER NOT NULL DEFAULT 0,
     wagon_capacity_diff TEXT
+);
+
+CREATE TABLE consumable (
+    id TEXT PRIMARY KEY,
+    material_id TEXT,
+    type TEXT,
+    amount INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE passenger_train_upgrade_price (
+    id INTEGER PRIMARY KEY,
+    capacity_price TEXT,
+    fuel_efficiency_price TEXT,
+    durability_price TEXT,
+    speed_price TEXT,
+    advanced_capacity_price TEXT
+);
+
+CREATE TABLE passenger_train_info (
+    passenger_train_id TEXT PRIMARY KEY,
+    build_date TEXT,
+    country TEXT,
+    engine TEXT,
+    whyte TEXT,
+    length TEXT,
+    weight TEXT,
+    tractive_effort TEXT,
+    power_units TEXT
+);
+
+CREATE TABLE passenger_station_level (
+    level INTEGER PRIMARY KEY,
+    unload_rails_count INTEGER NOT NULL DEFAULT 0,
+    unloaded_passengers_count_per_hundred_seconds INTEGER NOT NULL DEFAULT 0,
+    capacity INTEGER NOT NULL DEFAULT 0,
+    warehouse_limit INTEGER NOT NULL DEFAULT 0,
+    upgrade_cooldown INTEGER NOT NULL DEFAULT 0,
+    price TEXT,
+    req_era_year TEXT,
+    gem_req_era_year TEXT,
+    gem_price TEXT,
+    building_visual_index INTEGER NOT NULL DEFAULT 0,
+    rails_visual_index INTEGER NOT NULL DEFAULT 0
 );

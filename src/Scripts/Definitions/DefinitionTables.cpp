@@ -2,6 +2,7 @@
 
 #include "Scripts/Definitions/BoostDefinition.h"
 #include "Scripts/Definitions/CharacterDefinition.h"
+#include "Scripts/Definitions/ConsumableDefinition.h"
 #include "Scripts/Definitions/ErrorToAllowDefinition.h"
 #include "Scripts/Definitions/EventRunDefinition.h"
 #include "Scripts/Definitions/ProfanityDefinition.h"
@@ -17,13 +18,17 @@
 #include "Scripts/Definitions/LocomotiveStatDefinition.h"
 #include "Scripts/Definitions/LocomotiveUpgradePriceDefinition.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
+#include "Scripts/Definitions/MegaJobDefinitions.h"
 #include "Scripts/Definitions/MessageDefinition.h"
 #include "Scripts/Definitions/MusicTrackDefinition.h"
 #include "Scripts/Definitions/NotificationDefinition.h"
+#include "Scripts/Definitions/PassengerStationLevelDefinition.h"
 #include "Scripts/Definitions/PassengerTrainDefinition.h"
+#include "Scripts/Definitions/PassengerTrainUpgradePriceDefinition.h"
 #include "Scripts/Definitions/PlayerLevelDefinition.h"
 #include "Scripts/Definitions/RegionDefinition.h"
 #include "Scripts/Definitions/StatusCodeDefinition.h"
+#include "Scripts/Definitions/SupplyDepotLevelDefinition.h"
 #include "Scripts/Definitions/SurveyDefinition.h"
 #include "Scripts/Definitions/UISpriteDefinition.h"
 #include "Scripts/Definitions/UnlockKeyDefinition.h"
@@ -43,7 +48,9 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         PassengerTrainDefinition, LocomotiveStatDefinition, PassengerTrainStatDefinition,
         LocomotiveUpgradePriceDefinition, LocomotiveInfoDefinition, LocomotiveDurabilityConsumableDefinition,
         EventRunDefinition, BoostDefinition, JobDefinition, JobLineDefinition, JobTypeDefinition, WagonDefinition,
-        WagonCategoryDefinition, WagonDefaultLevelDefinition, WagonDepotLevelDefinition>();
+        WagonCategoryDefinition, WagonDefaultLevelDefinition, WagonDepotLevelDefinition, SupplyDepotLevelDefinition,
+        ConsumableDefinition, MegaJobLocomotiveSlotDefinition, MegaJobWagonDefinition, MegaJobWagonSlotDefinition,
+        PassengerTrainUpgradePriceDefinition, PassengerTrainInfoDefinition, PassengerStationLevelDefinition>();
     return registry;
 }
 

@@ -1,5 +1,6 @@
 #include "Scripts/Definitions/UnlockableContentDefinitions.h"
 
+#include "Scripts/Definitions/DefinitionCachedColumns.h"
 #include "Scripts/Definitions/DefinitionUtils.h"
 
 namespace Definitions {
@@ -34,6 +35,39 @@ const MegaJobIdentifiers::LocomotiveMegaJobId& LocomotiveMegaJobDefinition::Id()
 const std::vector<UnlockKeyId>& LocomotiveMegaJobDefinition::UnlockByKeys() const {
     if (!_unlockByKeys) _unlockByKeys = DefinitionUtils::ParseUnlockKeys(UnlockByKeysRaw);
     return *_unlockByKeys;
+}
+
+const EraId& LocomotiveMegaJobDefinition::EraId() const { return CachedColumns::CachedId(_eraId, EraIdRaw); }
+
+const Game::Model::ValueObjects::ItemCollectionVO& LocomotiveMegaJobDefinition::Rewards() const {
+    CachedColumns::CachedPrice(_rewards, RewardsJson);
+    return *_rewards;
+}
+
+const SpeechGroupId& LocomotiveMegaJobDefinition::SpeechGroupId() const {
+    if (!_speechGroupId) {
+        _speechGroupId = SpeechGroupIdRaw && !SpeechGroupIdRaw->empty()
+                             ? Game::Model::Identifiers::SpeechGroupId(*SpeechGroupIdRaw)
+                             : Game::Model::Identifiers::SpeechGroupId();
+    }
+    return *_speechGroupId;
+}
+
+const std::vector<WagonId>& LocomotiveMegaJobDefinition::WagonIds() const {
+    if (!_wagonIds) {
+        std::vector<WagonId> ids;
+        for (const std::string& id : DefinitionUtils::ParseStrings(WagonIdsRaw, ';')) ids.emplace_back(id);
+        _wagonIds = std::move(ids);
+    }
+    return *_wagonIds;
+}
+
+const MaterialId& LocomotiveMegaJobDefinition::CargoAssetId() const {
+    return CachedColumns::CachedId(_cargoAssetId, CargoAssetIdRaw);
+}
+
+const LocationId& LocomotiveMegaJobDefinition::LocationId() const {
+    return CachedColumns::CachedId(_locationId, LocationIdRaw);
 }
 
 const CargoAutomationLineId& CargoAutomationLineDefinition::Id() const {

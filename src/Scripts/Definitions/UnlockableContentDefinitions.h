@@ -1,6 +1,7 @@
 #pragma once
 // Rows of the lockable tables whose owners are not built yet: only the id and the key list the
 // unlock engine reads. Each owner adds its own columns to its row when it is built.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "Scripts/Definitions/DefinitionBase.h"
 #include "Scripts/Definitions/DefinitionColumns.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
 
 namespace Definitions {
 
@@ -59,19 +61,60 @@ private:
     mutable std::optional<std::vector<Game::Model::Identifiers::UnlockKeyId>> _unlockByKeys;
 };
 
+// A row of "mega_job_locomotive". The per-slot costs, the durability cost and the minimum power of
+// a held mega job are the backend's (the held record's); the client never reads these columns.
 class LocomotiveMegaJobDefinition final : public DefinitionBase, public IStringKeyDefinition {
 public:
     QUARROWE_TYPE_NAME(LocomotiveMegaJobDefinition, "Definitions.LocomotiveMegaJobDefinition");
     static constexpr std::string_view TableName = "mega_job_locomotive";
     static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("id", &LocomotiveMegaJobDefinition::IdRaw),
-                          MapColumn("unlock_by_keys", &LocomotiveMegaJobDefinition::UnlockByKeysRaw)};
+        return std::tuple{
+            PrimaryKeyColumn("id", &LocomotiveMegaJobDefinition::IdRaw),
+            MapColumn("distance", &LocomotiveMegaJobDefinition::Distance),
+            MapColumn("fuel_cost_per_slot", &LocomotiveMegaJobDefinition::FuelCostPerSlot),
+            MapColumn("speed_up_fuel_cost_per_slot", &LocomotiveMegaJobDefinition::SpeedUpFuelCostPerSlot),
+            MapColumn("durability_cost", &LocomotiveMegaJobDefinition::DurabilityCost),
+            MapColumn("era_id", &LocomotiveMegaJobDefinition::EraIdRaw),
+            MapColumn("era_order", &LocomotiveMegaJobDefinition::EraOrder),
+            MapColumn("min_power", &LocomotiveMegaJobDefinition::MinPower),
+            MapColumn("reward", &LocomotiveMegaJobDefinition::RewardsJson),
+            MapColumn("contract_partner_asset", &LocomotiveMegaJobDefinition::ContractPartnerAssetRaw),
+            MapColumn("name_loca_key", &LocomotiveMegaJobDefinition::NameLocaKey),
+            MapColumn("story_loca_key", &LocomotiveMegaJobDefinition::StoryLocaKey),
+            MapColumn("speech_group_id", &LocomotiveMegaJobDefinition::SpeechGroupIdRaw),
+            MapColumn("wagon_ids", &LocomotiveMegaJobDefinition::WagonIdsRaw),
+            MapColumn("cargo_asset_id", &LocomotiveMegaJobDefinition::CargoAssetIdRaw),
+            MapColumn("location_id", &LocomotiveMegaJobDefinition::LocationIdRaw),
+            MapColumn("unlock_by_keys", &LocomotiveMegaJobDefinition::UnlockByKeysRaw)};
     }
 
     std::string IdRaw;
+    std::int32_t Distance = 0;
+    std::int32_t FuelCostPerSlot = 0;
+    std::int32_t SpeedUpFuelCostPerSlot = 0;
+    std::int32_t DurabilityCost = 0;
+    std::string EraIdRaw;
+    std::int32_t EraOrder = 0;
+    std::int32_t MinPower = 0;
+    std::string RewardsJson;
+    std::string ContractPartnerAssetRaw;
+    std::string NameLocaKey;
+    std::string StoryLocaKey;
+    std::optional<std::string> SpeechGroupIdRaw;
+    std::string WagonIdsRaw;
+    std::string CargoAssetIdRaw;
+    std::string LocationIdRaw;
     std::string UnlockByKeysRaw;
 
     const Game::Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId& Id() const;
+    const Game::Model::Identifiers::EraId& EraId() const;
+    // Parsed once; an empty column is an empty list.
+    const Game::Model::ValueObjects::ItemCollectionVO& Rewards() const;
+    // None when the column is empty or NULL.
+    const Game::Model::Identifiers::SpeechGroupId& SpeechGroupId() const;
+    const std::vector<Game::Model::Identifiers::WagonId>& WagonIds() const;
+    const Game::Model::Identifiers::MaterialId& CargoAssetId() const;
+    const Game::Model::Identifiers::LocationId& LocationId() const;
     // Empty for an empty column.
     const std::vector<Game::Model::Identifiers::UnlockKeyId>& UnlockByKeys() const;
 
@@ -79,8 +122,15 @@ public:
 
 private:
     mutable std::optional<Game::Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId> _id;
+    mutable std::optional<Game::Model::Identifiers::EraId> _eraId;
+    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _rewards;
+    mutable std::optional<Game::Model::Identifiers::SpeechGroupId> _speechGroupId;
+    mutable std::optional<std::vector<Game::Model::Identifiers::WagonId>> _wagonIds;
+    mutable std::optional<Game::Model::Identifiers::MaterialId> _cargoAssetId;
+    mutable std::optional<Game::Model::Identifiers::LocationId> _locationId;
     mutable std::optional<std::vector<Game::Model::Identifiers::UnlockKeyId>> _unlockByKeys;
 };
+using MegaJobLocomotiveDefinition = LocomotiveMegaJobDefinition;
 
 class CargoAutomationLineDefinition final : public DefinitionBase, public IStringKeyDefinition {
 public:

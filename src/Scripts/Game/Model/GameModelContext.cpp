@@ -9,19 +9,25 @@
 #include "Scripts/Game/Model/CargoCrane/Commands/LocomotiveReassembleTrainCommand.h"
 #include "Scripts/Game/Model/CargoJobDispatchingWizard/CargoJobDispatchingWizardCommands.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataStoreCommand.h"
+#include "Scripts/Game/Model/CrateAd/CrateCommands.h"
 #include "Scripts/Game/Model/Job/JobCommands.h"
 #include "Scripts/Game/Model/Location/LocationCommands.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveCommands.h"
+#include "Scripts/Game/Model/SupplyDepot/SupplyDepotCommands.h"
 #include "Scripts/Game/Model/TrainCargo/TrainCargoCommands.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteCommands.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotCommands.h"
+#include "Scripts/Game/Model/Game/GameModel.h"
 #include "Scripts/Game/Model/InitialData.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationCommands.h"
+#include "Scripts/Game/Model/PassengerTrain/PassengerTrainCommands.h"
 #include "Scripts/Game/Model/Player/PlayerLevelCommands.h"
 #include "Scripts/Game/Model/Player/PlayerProfileCommands.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
 #include "Scripts/Game/Model/RateBox/RateBoxCommands.h"
 #include "Scripts/Game/Model/SocialInvite/SocialInviteCommands.h"
 #include "Scripts/Game/Model/Survey/SurveyCommands.h"
+#include "Scripts/Game/Model/MegaJob/MegaJobCommands.h"
 #include "Scripts/Game/Model/Message/MessageReadCommand.h"
 #include "Scripts/Game/Model/Region/RegionUnlockCommand.h"
 #include "Scripts/Game/Other/AutomaticGameReloaderCommands.h"
@@ -62,8 +68,27 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         CargoCrane::Commands::LocomotiveReassembleTrainCommand, WagonDepot::WagonDepotUpgradeCommand,
         WagonDepot::WagonDepotUpgradeForGemsCommand, WagonDepot::WagonDepotSpeedUpUpgradeCommand,
         WagonDepot::WagonDepotFinishUpgradeCommand, Location::LocationUnlockCommand, Location::LocationDisableCommand,
-        Location::LocationIncrementVisualIndexCommand,
-        Services::RequestNuvoIdNotificationsUpdate>();
+        Location::LocationIncrementVisualIndexCommand, SupplyDepot::SupplyDepotUnlockCommand,
+        SupplyDepot::SupplyDepotUpgradeCommand, SupplyDepot::SupplyDepotUpgradeForGemsCommand,
+        SupplyDepot::SupplyDepotSpeedUpUpgradeCommand, SupplyDepot::SupplyDepotFinishUpgradeCommand,
+        CrateAd::AdCrateSpawnCommand, CrateAd::AdCrateClaimCommand, CrateAd::AdCrateResetLimitsCommand,
+        CrateAd::AdCrateSetOnRailCommand, CrateAd::CrateSpawnCommand, CrateAd::CrateClaimCommand,
+        MegaJob::LocomotiveMegaJobDispatchCommand, MegaJob::LocomotiveMegaJobSpeedUpCommand,
+        MegaJob::LocomotiveMegaJobCollectCommand, MegaJob::LocomotiveMegaJobForceCollectCommand,
+        MegaJob::LocomotiveMegaJobUnlockCommand, MegaJob::LocomotiveMegaJobSpeedUpWithVideoAdCommand,
+        MegaJob::WagonMegaJobCollectCommand, MegaJob::WagonMegaJobDispatchCommand, MegaJob::WagonMegaJobSpeedUpCommand,
+        MegaJob::WagonMegaJobUnlockCommand, PassengerTrain::PassengerTrainParkToDepotCommand,
+        PassengerTrain::PassengerTrainSpeedUpCommand, PassengerTrain::PassengerTrainUpgradeCapacityStatCommand,
+        PassengerTrain::PassengerTrainUpgradeDurabilityStatCommand,
+        PassengerTrain::PassengerTrainUpgradeFuelEfficiencyStatCommand, PassengerTrain::PassengerTrainUpgradeSpeedStatCommand,
+        PassengerTrain::PassengerTrainUseDurabilityConsumableCommand, PassengerStation::PassengerStationUpgradeCommand,
+        PassengerStation::PassengerStationUpgradeForGemsCommand, PassengerStation::PassengerStationSpeedUpUpgradeCommand,
+        PassengerStation::PassengerStationFinishUpgradeCommand, PassengerStation::PassengerStationReserveRailCommand,
+        PassengerStation::PassengerStationRegeneratePassengerCommand,
+        PassengerStation::PassengerJobDispatchingWizardSetupJobDefinitionCommand,
+        PassengerStation::PassengerJobDispatchingWizardSetupRailCommand,
+        PassengerStation::PassengerJobDispatchingWizardSetupTrainCommand,
+        PassengerStation::PassengerJobDispatchingWizardCompleteCommand, Services::RequestNuvoIdNotificationsUpdate>();
     return registry;
 }
 
@@ -72,7 +97,9 @@ const Backend::BackendCommandRegistry<GameModelContext>& GameModelContext::Backe
     static const auto registry = Backend::BackendCommandRegistry<GameModelContext>::Of<
         Survey::SurveyTriggerCommand, RateBox::RateBoxOpenCommand, SocialInvite::SocialInviteShareLinkCommand,
         TrainRoute::TrainRouteScheduleCommand, TrainCargo::TrainCargoLoadCommand, Job::JobCreateCommand,
-        Locomotive::LocomotiveAssignReferenceCommand>();
+        Locomotive::LocomotiveAssignReferenceCommand, Game::NuvoIdUpdated, CrateAd::AdCrateSpawnBackendCommand,
+        CrateAd::CrateSpawnBackendCommand, MegaJob::LocomotiveMegaJobUnlockCommandServer,
+        PassengerTrain::PassengerTrainAssignReferenceCommand>();
     return registry;
 }
 

@@ -1,16 +1,24 @@
 #include "Scripts/Game/Model/ModelRegistry.h"
 
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Scripts/Game/Model/Ad/AdSettingModel.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataModel.h"
+#include "Scripts/Game/Model/CrateAd/CrateAdModel.h"
+#include "Scripts/Game/Model/CrateAd/CrateModel.h"
+#include "Scripts/Game/Model/Game/GameModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Location/LocationModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/Message/MessageModel.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
+#include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationModel.h"
+#include "Scripts/Game/Model/PassengerTrain/PassengerTrainModel.h"
 #include "Scripts/Game/Model/Player/PlayerModel.h"
 #include "Scripts/Game/Model/RateBox/RateBoxModel.h"
 #include "Scripts/Game/Model/Region/RegionModel.h"
 #include "Scripts/Game/Model/SocialInvite/SocialInviteModel.h"
+#include "Scripts/Game/Model/SupplyDepot/SupplyDepotModel.h"
 #include "Scripts/Game/Model/Survey/SurveyModel.h"
 #include "Scripts/Game/Model/TrainCargo/TrainCargoModel.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
@@ -24,10 +32,14 @@ const ModelRegistry& GameModels() {
     // "ad_setting" last. A new model goes in at its place in that table.
     static const ModelRegistry registry =
         ModelRegistry::Of<WagonDepot::WagonDepotModel, UnlockKey::UnlockKeyModel, TrainRoute::TrainRouteModel,
-                          TrainCargo::TrainCargoModel, Survey::SurveyModel, SocialInvite::SocialInviteModel,
-                          Region::RegionModel, RateBox::RateBoxModel, Player::PlayerModel, Message::MessageModel,
+                          TrainCargo::TrainCargoModel, Survey::SurveyModel, SupplyDepot::SupplyDepotModel,
+                          SocialInvite::SocialInviteModel,
+                          Region::RegionModel, RateBox::RateBoxModel, Player::PlayerModel, PassengerTrain::PassengerTrainModel,
+                          PassengerStation::PassengerStationModel, Message::MessageModel,
+                          MegaJob::WagonMegaJobModel, MegaJob::LocomotiveMegaJobModel,
                           MaterialAvailability::MaterialAvailabilityModel, Locomotive::LocomotiveModel,
-                          Location::LocationModel, Job::JobModel, ClientStorageData::ClientStorageDataModel>();
+                          Location::LocationModel, Job::JobModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
+                          ClientStorageData::ClientStorageDataModel, Ad::AdSettingModel>();
     return registry;
 }
 

@@ -82,4 +82,20 @@ public:
     virtual bool IsLocomotiveInMegaJob(const Identifiers::LocomotiveReferenceId& reference) const = 0;
 };
 
+// City model: the passengers per hour of its current population milestone.
+class ICityPassengerSupply : public virtual IReadOnlyModel {
+public:
+    virtual std::int32_t GetCurrentPassengersPerHour() const = 0;
+};
+
+// Passenger automation depot model; optional: without it no passenger train serves a line and the
+// lines use no passengers.
+class IPassengerAutomationUpkeep : public virtual IReadOnlyModel {
+public:
+    virtual std::int32_t UsedPassengersAmount() const = 0;
+    // Books the income earned so far, before a capacity change.
+    virtual void RecalculateCurrentIncome() = 0;
+    virtual void RecalculateCurrentMilestone(const Identifiers::PassengerAutomationLineId& lineId) = 0;
+};
+
 } // namespace Game::Model::RollingStock

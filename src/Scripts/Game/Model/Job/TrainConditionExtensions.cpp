@@ -26,28 +26,54 @@ bool MeetsStat(const TrainCondition& condition, const Locomotive::LocomotiveData
     return value >= condition.amount;
 }
 
-} // namespace
+bool MeetsStat(const TrainCondition& condition, const PassengerTrain::PassengerTrainData& train) {
+    const std::string name = condition.stat_name.value_or(std::string());
+    std::int32_t value = 0;
+    if (name == "PassengerCapacity") {
+        value = train.Stats.PassengerCapacity.Capacity;
+    } else if (name == "Durability") {
+        value = train.Stats.Durability.Durability;
+    } else if (name == "FuelEfficiency") {
+        value = train.Stats.FuelEfficiency.FuelEfficiency;
+    } else if (name == "Speed") {
+        value = train.Stats.Speed.Speed;
+    } else {
+        return true;
+    }
+    return value >= condition.amount;
+}
 
-bool TrainConditionExtensions::IsTrainConditionValid(const std::vector<TrainCondition>& trainConditions,
-                                                     const Locomotive::LocomotiveData& locomotiveData,
-                                                     const ::Definitions::LocomotiveDefinition& locomotiveDefinition) {
+template <class TTrain>
+bool AllMet(const std::vector<TrainCondition>& trainConditions, const TTrain& train, const std::string& engineType) {
     for (const TrainCondition& condition : trainConditions) {
         switch (condition.type) {
         case TrainConditionTypeEnum::engine_type:
-            if (locomotiveDefinition.EngineTypeRaw != condition.engine_type.value_or(std::string())) return false;
+            if (engineType != condition.engine_type.value_or(std::string())) return false;
             break;
         case TrainConditionTypeEnum::stat:
-            if (!MeetsStat(condition, locomotiveData)) return false;
+            if (!MeetsStat(condition, train)) return false;
             break;
         case TrainConditionTypeEnum::event_train:
-            if (!locomotiveData.EventId || locomotiveData.EventId.Id() != condition.event_id.value_or(std::string())) {
-                return false;
-            }
+            if (!train.EventId || train.EventId.Id() != condition.event_id.value_or(std::string())) return false;
             break;
         default: break;
         }
     }
     return true;
+}
+
+} // namespace
+
+bool TrainConditionExtensions::IsTrainConditionValid(const std::vector<TrainCondition>& trainConditions,
+                                                     const PassengerTrain::PassengerTrainData& passengerTrainData,
+                                                     const ::Definitions::PassengerTrainDefinition& definition) {
+    return AllMet(trainConditions, passengerTrainData, definition.EngineTypeRaw);
+}
+
+bool TrainConditionExtensions::IsTrainConditionValid(const std::vector<TrainCondition>& trainConditions,
+                                                     const Locomotive::LocomotiveData& locomotiveData,
+                                                     const ::Definitions::LocomotiveDefinition& locomotiveDefinition) {
+    return AllMet(trainConditions, locomotiveData, locomotiveDefinition.EngineTypeRaw);
 }
 
 std::string TrainConditionExtensions::GetStatNameSprite(std::string_view statName) {

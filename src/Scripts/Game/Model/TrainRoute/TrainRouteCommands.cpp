@@ -5,6 +5,7 @@
 #include "Scripts/Game/Model/CommandOutput.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/CV2Application/LogCommandInput.h"
+#include "Scripts/Game/Model/PassengerTrain/PassengerTrainModel.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteEvents.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "System/String.h"
@@ -30,8 +31,10 @@ const Quarrowe::Common::ICommandOutputData* TrainRouteScheduleClientCommand::Exe
         travelSeconds = Context()->Require<Locomotive::ILocomotiveModel>().GetTravelTimeInSeconds(
             data.Distance, data.LocomotiveReference);
     } else if (data.PassengerTrainReference) {
-        // Passenger trains have no model here yet: their trips are scheduled by the backend alone.
-        return nullptr;
+        route.TrainReference = TrainReference(data.PassengerTrainReference.Id(), TrainTypeEnum::Passenger);
+        travelSeconds =
+            static_cast<double>(Context()->Require<PassengerTrain::PassengerTrainModel>().GetTravelTimeInSeconds(
+                data.Distance, data.PassengerTrainReference));
     } else {
         return nullptr;
     }

@@ -14,6 +14,8 @@ struct MaterialIds {
     static inline const Identifiers::MaterialId BonusCompanyValuePoint{"bonus_company_value_point"};
     static inline const Identifiers::MaterialId VideoReward{"16"};
     static inline const Identifiers::MaterialId Free{"17"};
+    static inline const Identifiers::MaterialId Passenger{"passenger"};
+    static inline const Identifiers::MaterialId CV2CrosspromoDecoration{"cv2_crosspromo_decoration"};
 };
 
 } // namespace Game::Model::Warehouse

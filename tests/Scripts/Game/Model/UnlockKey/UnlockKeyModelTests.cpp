@@ -15,6 +15,7 @@
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
 #include "Scripts/Game/Model/Location/LocationModel.h"
 #include "Scripts/Game/Model/Region/RegionModel.h"
+#include "Scripts/Game/Model/SupplyDepot/SupplyDepotModel.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockCommandInputs.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModelEvents.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyServices.h"
@@ -56,7 +57,7 @@ public:
 const ModelRegistry& UnlockModels() {
     static const ModelRegistry registry =
         ModelRegistry::Of<UnlockKeyModel, Region::RegionModel, MaterialAvailability::MaterialAvailabilityModel,
-                          Location::LocationModel, FakeEraAndEvents>();
+                          Location::LocationModel, SupplyDepot::SupplyDepotModel, FakeEraAndEvents>();
     return registry;
 }
 
