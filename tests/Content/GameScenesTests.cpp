@@ -15,6 +15,7 @@
 #include "Quarrowe.Common.Localization/ILocalizationProvider.h"
 #include "Quarrowe.Common.Popups/IPopupManager.h"
 #include "Quarrowe.Common.Popups/RecordingPopupManager.h"
+#include "Scripts/Game/Presentation/Camera/WorldConfiguration.h"
 #include "Scripts/CV2Application/Presentation/Preloader.h"
 #include "Scripts/Game/Presentation/Managers/Grayscale/GrayscaleManager.h"
 #include "Scripts/Game/Presentation/Managers/Grayscale/SharedMaterialManager.h"
@@ -166,6 +167,30 @@ TEST_F(GameScenesTest, TheGameSceneHoldsEveryManagerBehaviourWithTheScreenManage
     EXPECT_FALSE(log.Contains("Failed to register behaviour"));
     EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded(UIScenePath));
     EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded(WorldScenePath));
+}
+
+TEST_F(GameScenesTest, TheWorldConfigurationHoldsTheWorldCameraUntilItIsDestroyed) {
+    LoadGameScenes();
+    Engine::Scene world = Engine::SceneManager::GetSceneByPath(WorldScenePath);
+    Game::Presentation::Camera::WorldConfiguration* configuration = nullptr;
+    for (Engine::SceneObject* root : world.GetRootSceneObjects()) {
+        if (auto* found = root->GetComponent<Game::Presentation::Camera::WorldConfiguration>()) configuration = found;
+    }
+    ASSERT_NE(configuration, nullptr);
+    Game::Presentation::Camera::WorldCameraBehaviour* camera = configuration->WorldCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->SceneObject()->Transform()->Parent(), configuration->SceneObject()->Transform());
+
+    // The context stores the camera's drag detector as it is handed in, and forgets a destroyed one.
+    EXPECT_EQ(context->MouseDragDetector(), nullptr);
+    auto* detector = camera->SceneObject()->AddComponent<Game::Presentation::Camera::MouseDragDetector>();
+    context->SetMouseDragDetector(detector);
+    EXPECT_EQ(context->MouseDragDetector(), detector);
+
+    Engine::Object::Destroy(camera->SceneObject());
+    RunFrame();
+    EXPECT_EQ(configuration->WorldCamera(), nullptr);
+    EXPECT_EQ(context->MouseDragDetector(), nullptr);
 }
 
 TEST_F(GameScenesTest, TheGameSceneSetsUpTheGreyPassesAndTheSharedMaterials) {

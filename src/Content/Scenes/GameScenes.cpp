@@ -5,6 +5,7 @@
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UIRect.h"
+#include "Scripts/Game/Presentation/Camera/WorldConfiguration.h"
 #include "Scripts/Game/Presentation/Screens/RegionScreenBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/ScreensBaseBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/SingleSceneWorldScreenBehaviour.h"
@@ -59,6 +60,12 @@ void BuildWorldScene(Engine::Scene) {
     AddWorldScreen<Screens::SingleSceneWorldScreenBehaviour>(container, ScreenEnum::Depot);
     AddWorldScreen<Screens::SingleSceneWorldScreenBehaviour>(container, ScreenEnum::HQ);
     AddWorldScreen<Screens::RegionScreenBehaviour>(container, ScreenEnum::Region);
+
+    Engine::SceneObject* configuration = Engine::SceneObject::Create("WorldConfiguration");
+    Engine::SceneObject* camera = Engine::SceneObject::Create("WorldCamera", configuration->Transform());
+    configuration->AddComponent<Game::Presentation::Camera::WorldConfiguration>()->SetWorldCamera(
+        Engine::Ref<Game::Presentation::Camera::WorldCameraBehaviour>(
+            camera->AddComponent<Game::Presentation::Camera::WorldCameraBehaviour>()));
 }
 
 } // namespace Content::Scenes

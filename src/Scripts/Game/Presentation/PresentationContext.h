@@ -26,6 +26,7 @@
 #include "Quarrowe.Common.UpdateScheduler/AnnonymousDisposable.h"
 #include "Quarrowe.Common.UpdateScheduler/ScheduledEntry.h"
 #include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Game/Presentation/Camera/WorldCameraBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/IAssetManager.h"
 #include "Scripts/Game/Presentation/Managers/INotificationManager.h"
 #include "Scripts/Game/Presentation/Managers/IStorage.h"
@@ -263,6 +264,12 @@ public:
     Managers::LowMemoryManager* LowMemoryManager() const;
     Game::Presentation::PaymentConfirmationManager* PaymentConfirmationManager() const;
     Managers::IInputGestureProducer* Gestures() const;
+    // The world camera's drag detector, handed in by the world camera code; the context only stores
+    // it, weakly (a destroyed detector reads as null).
+    Camera::MouseDragDetector* MouseDragDetector() const noexcept { return _mouseDragDetector.Get(); }
+    void SetMouseDragDetector(Camera::MouseDragDetector* value) {
+        _mouseDragDetector = Engine::Ref<Camera::MouseDragDetector>(value);
+    }
     Managers::IAdManager* Ads() const;
 
     // The services scene widgets reach through the context: the ones handed in (tests, or services
@@ -328,6 +335,7 @@ private:
     std::shared_ptr<Quarrowe::Common::Popups::IPopupManager> _newPopups;
     std::shared_ptr<INotificationManager> _notifications;
     std::shared_ptr<IAssetManager> _assets;
+    Engine::Ref<Camera::MouseDragDetector> _mouseDragDetector;
     std::shared_ptr<Quarrowe::Common::Localization::ILocalizationProvider> _localization;
     // What the rate-box model asks of the presentation, handed to it in LateInit.
     class RateBoxPresentation;
