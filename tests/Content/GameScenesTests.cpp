@@ -23,6 +23,8 @@
 #include "Scripts/Game/Presentation/Managers/Quality/AutoQualitySelectorBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/Quality/FpsManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/Quality/InitialQualitySelectorBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/PoolManager.h"
+#include "Scripts/Game/Presentation/Managers/RenderTexture/RenderTextureManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
@@ -211,6 +213,25 @@ TEST_F(GameScenesTest, TheUISceneHoldsTheOverlayCanvasOfTheVisualEffects) {
     Engine::ParticleSystem* instance = vfx->CreateVfxOverlay({1.0F, 2.0F}, "Glow", 0.0F);
     ASSERT_NE(instance, nullptr);
     EXPECT_EQ(instance->Transform()->Parent(), canvas->Transform());
+}
+
+TEST_F(GameScenesTest, TheRunningGameHandsOutRenderContainersFromTheSharedPool) {
+    LoadGameScenes();
+    auto* behaviour = Container<Game::Presentation::Managers::RenderTextureManagerBehaviour>();
+    ASSERT_NE(behaviour, nullptr);
+    auto* prototype = Engine::SceneObject::CreatePrototype("Character")
+                          ->AddComponent<Game::Presentation::Rendering::CharacterRenderContainer>();
+    prototype->Resolution = {64, 64};
+    behaviour->CharacterRenderContainer = prototype;
+    auto* image = Engine::SceneObject::Create("Portrait")->AddComponent<Engine::RawImage>();
+    auto* manager = context->RenderTextureManager();
+    ASSERT_NE(manager, nullptr);
+    auto* container = manager->RequestRenderContainer<Game::Presentation::Rendering::CharacterRenderContainer>(image);
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(image->TextureObject(), container->RenderTexture());
+    // Released, it waits in the pool manager's pool.
+    manager->ReleaseRenderContainer(image);
+    EXPECT_EQ(context->Pool()->GetSceneObjectPool().StackCount(prototype->InstanceId()), 1);
 }
 
 TEST_F(GameScenesTest, ContainersStartOnTheStationByThemselves) {
