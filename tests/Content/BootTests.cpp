@@ -334,6 +334,25 @@ TEST_F(BootTest, AFaultInTheDetachedLocalizationStepShowsTheClientErrorPopupInst
     EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("GameScene"));
 }
 
+TEST_F(BootTest, ARestartWhileTheLoginIsOnItsWayBootsAgainWithANewSession) {
+    // The first login is held at the server (until it stops); the next one answers at once.
+    Server().SetFault("login", TestBackend::Fault::Delay(300.0), 1);
+    WriteConfig();
+    Engine::SceneManager::LoadScene("AppScene");
+    ASSERT_TRUE(DriveUntil([this] { return Server().RequestCount("login") >= 1; }));
+    RunFrames(2);
+    ASSERT_EQ(Server().RequestCount("login"), 1u);
+    states.clear();
+    Application()->Restart();
+    // The old session's login is still held at the server; the new boot runs beside it.
+    ASSERT_TRUE(DriveUntil([this] { return Reached(BootState::GameSceneLoaded) || Reached(BootState::FatalError); }));
+    EXPECT_TRUE(Reached(BootState::GameSceneLoaded));
+    Settle();
+    EXPECT_EQ(gameStarted, 1);
+    EXPECT_EQ(Server().RequestCount("login"), 2u);
+    EXPECT_TRUE(popups->Requests().empty());
+}
+
 TEST_F(BootTest, RestartDuringTheGameBootsAgainWithNothingOfTheLastSessionLeft) {
     Boot();
     ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
