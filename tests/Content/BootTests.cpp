@@ -11,7 +11,9 @@
 
 #include "Content/ContentRegistry.h"
 #include "Engine/Object.h"
+#include "Engine/QualitySettings.h"
 #include "Engine/SceneManager.h"
+#include "Engine/SystemInfo.h"
 #include "Engine/Time.h"
 #include "Quarrowe.Common.Backend/BackendFacade.h"
 #include "Quarrowe.Common.Backend/Commands/CommandsSender.h"
@@ -160,6 +162,45 @@ TEST_F(BootTest, TheBootRunsFromTheBootSceneToTheRunningGame) {
     EXPECT_EQ(gameStarted, 1);
 }
 
+struct DeviceQuality {
+    int systemMb;
+    int graphicsMb;
+    int level;
+    // The level the first frame-rate record carries (see below).
+    int trackedLevel;
+};
+
+class BootQualityTest : public BootTest, public ::testing::WithParamInterface<DeviceQuality> {};
+
+// Nothing is stored for the new player: the level comes from the device's memory (the engine
+// itself starts at the highest level).
+TEST_P(BootQualityTest, TheGameStartsAtTheDevicesQualityLevelAndReportsItsFrameRateWithIt) {
+    const DeviceQuality& device = GetParam();
+    Engine::SystemInfo::SetSystemMemorySize(device.systemMb);
+    Engine::SystemInfo::SetGraphicsMemorySize(device.graphicsMb);
+    Boot();
+    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+    EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), device.level);
+    // The frame rate goes to telemetry every 30 s of game time, with the station as the scene. In
+    // frames of a second the game runs at 1 fps: the first report the automatic selection weighs
+    // (at 20 s) has lowered the level by one before that record.
+    auto fpsRecords = [this] {
+        std::vector<nlohmann::ordered_json> found;
+        for (const auto& event : Server().Telemetry().Events()) {
+            if (event.Name == "fps_counter") found.push_back(event.BodyJson());
+        }
+        return found;
+    };
+    ASSERT_TRUE(PlayUntil([&] { return !fpsRecords().empty(); }));
+    const auto record = fpsRecords().front();
+    EXPECT_EQ(record.value("scene", std::string("?")), "Station") << record.dump();
+    EXPECT_EQ(record.value("settings", -1), device.trackedLevel) << record.dump();
+    EXPECT_GT(record.value("fps", 0.0F), 0.0F) << record.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, BootQualityTest,
+                         ::testing::Values(DeviceQuality{4096, 1024, 0, 0}, DeviceQuality{12288, 3072, 2, 1}));
+
 TEST_F(BootTest, AnAssetProviderThatCannotStartIsOnlyAWarningAndTheBootGoesOn) {
     struct Case {
         const char* name;
@@ -291,6 +332,25 @@ TEST_F(BootTest, AFaultInTheDetachedLocalizationStepShowsTheClientErrorPopupInst
     EXPECT_TRUE(Reached(BootState::StartSceneLoaded));
     EXPECT_EQ(popups->Requests().size(), 1u);
     EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("GameScene"));
+}
+
+TEST_F(BootTest, ARestartWhileTheLoginIsOnItsWayBootsAgainWithANewSession) {
+    // The first login is held at the server (until it stops); the next one answers at once.
+    Server().SetFault("login", TestBackend::Fault::Delay(300.0), 1);
+    WriteConfig();
+    Engine::SceneManager::LoadScene("AppScene");
+    ASSERT_TRUE(DriveUntil([this] { return Server().RequestCount("login") >= 1; }));
+    RunFrames(2);
+    ASSERT_EQ(Server().RequestCount("login"), 1u);
+    states.clear();
+    Application()->Restart();
+    // The old session's login is still held at the server; the new boot runs beside it.
+    ASSERT_TRUE(DriveUntil([this] { return Reached(BootState::GameSceneLoaded) || Reached(BootState::FatalError); }));
+    EXPECT_TRUE(Reached(BootState::GameSceneLoaded));
+    Settle();
+    EXPECT_EQ(gameStarted, 1);
+    EXPECT_EQ(Server().RequestCount("login"), 2u);
+    EXPECT_TRUE(popups->Requests().empty());
 }
 
 TEST_F(BootTest, RestartDuringTheGameBootsAgainWithNothingOfTheLastSessionLeft) {

@@ -17,11 +17,20 @@
 #include "Quarrowe.Common.Popups/RecordingPopupManager.h"
 #include "Scripts/Game/Presentation/Camera/WorldConfiguration.h"
 #include "Scripts/CV2Application/Presentation/Preloader.h"
+#include "Engine/ParticleSystem.h"
+#include "Platform/FpsMonitor.h"
 #include "Scripts/Game/Presentation/Managers/Grayscale/GrayscaleManager.h"
 #include "Scripts/Game/Presentation/Managers/Grayscale/SharedMaterialManager.h"
+#include "Scripts/Game/Presentation/Managers/Quality/AutoQualitySelectorBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/Quality/FpsManagerBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/Quality/InitialQualitySelectorBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/PoolManager.h"
+#include "Scripts/Game/Presentation/Managers/RenderTexture/RenderTextureManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/Vfx/VfxCanvasBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/Vfx/VfxManager.h"
 #include "Scripts/Game/Presentation/Popups/ScreenTransitionPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
@@ -149,8 +158,9 @@ TEST_F(GameScenesTest, TheGameSceneHoldsEveryManagerBehaviourWithTheScreenManage
     Engine::Scene game = Engine::SceneManager::GetSceneByName("GameScene");
     ASSERT_TRUE(game.IsValid());
     const auto roots = game.GetRootSceneObjects();
-    // The 42 behaviours of managers that take one, and the building routing's frame component.
-    ASSERT_EQ(roots.size(), 43u);
+    // The 42 behaviours of managers that take one, the building routing's frame component and the
+    // quality components' object.
+    ASSERT_EQ(roots.size(), 44u);
     EXPECT_NE(roots.front()->GetComponent<Game::Presentation::Managers::ScreenManagerBehaviour>(), nullptr);
     // Every manager that takes a behaviour holds the one of this scene.
     int withBehaviour = 0;
@@ -199,6 +209,54 @@ TEST_F(GameScenesTest, TheGameSceneSetsUpTheGreyPassesAndTheSharedMaterials) {
     EXPECT_FALSE(log.Contains("is missing"));
     EXPECT_FALSE(log.Contains("GrayscaleRendererFeature is null"));
     EXPECT_NE(context->SharedMaterials()->GrayscaleUIMaterial(), nullptr);
+}
+
+TEST_F(GameScenesTest, TheGameSceneSamplesTheFrameRateNextToTheQualitySelectors) {
+    LoadGameScenes();
+    auto* sampler = Container<Game::Presentation::Managers::FpsManagerBehaviour>();
+    ASSERT_NE(sampler, nullptr);
+    Engine::SceneObject* object = sampler->SceneObject();
+    EXPECT_EQ(object->Scene(), Engine::SceneManager::GetSceneByName("GameScene"));
+    // The sampler reads the monitor of its own object.
+    EXPECT_NE(object->GetComponent<Platform::FpsMonitor>(), nullptr);
+    EXPECT_NE(object->GetComponent<Game::Presentation::Managers::InitialQualitySelectorBehaviour>(), nullptr);
+    auto* automatic = object->GetComponent<Game::Presentation::Managers::AutoQualitySelectorBehaviour>();
+    ASSERT_NE(automatic, nullptr);
+    EXPECT_EQ(automatic->LastHint(), "hint_trainyard");
+}
+
+TEST_F(GameScenesTest, TheUISceneHoldsTheOverlayCanvasOfTheVisualEffects) {
+    auto* vfx = context->VfxManager();
+    ASSERT_NE(vfx, nullptr);
+    auto* effect = Engine::SceneObject::Create("Glow")->AddComponent<Engine::ParticleSystem>();
+    vfx->VfxTemplates().emplace_back(effect);
+    EXPECT_THROW(vfx->CreateVfxOverlay({1.0F, 2.0F}, "Glow", 0.0F), System::NullReferenceException);
+    LoadGameScenes();
+    auto* canvas = Container<Game::Presentation::Managers::VfxCanvasBehaviour>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->SceneObject()->Scene(), Engine::SceneManager::GetSceneByPath(UIScenePath));
+    Engine::ParticleSystem* instance = vfx->CreateVfxOverlay({1.0F, 2.0F}, "Glow", 0.0F);
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->Transform()->Parent(), canvas->Transform());
+}
+
+TEST_F(GameScenesTest, TheRunningGameHandsOutRenderContainersFromTheSharedPool) {
+    LoadGameScenes();
+    auto* behaviour = Container<Game::Presentation::Managers::RenderTextureManagerBehaviour>();
+    ASSERT_NE(behaviour, nullptr);
+    auto* prototype = Engine::SceneObject::CreatePrototype("Character")
+                          ->AddComponent<Game::Presentation::Rendering::CharacterRenderContainer>();
+    prototype->Resolution = {64, 64};
+    behaviour->CharacterRenderContainer = prototype;
+    auto* image = Engine::SceneObject::Create("Portrait")->AddComponent<Engine::RawImage>();
+    auto* manager = context->RenderTextureManager();
+    ASSERT_NE(manager, nullptr);
+    auto* container = manager->RequestRenderContainer<Game::Presentation::Rendering::CharacterRenderContainer>(image);
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(image->TextureObject(), container->RenderTexture());
+    // Released, it waits in the pool manager's pool.
+    manager->ReleaseRenderContainer(image);
+    EXPECT_EQ(context->Pool()->GetSceneObjectPool().StackCount(prototype->InstanceId()), 1);
 }
 
 TEST_F(GameScenesTest, ContainersStartOnTheStationByThemselves) {

@@ -10,6 +10,7 @@
 #include "Engine/RenderTexture.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Texture2D.h"
+#include "Platform/FpsMonitor.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/Fonts/FontManager.h"
@@ -26,6 +27,9 @@
 #include "Scripts/Game/Presentation/Managers/MusicManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/PreferencesManager.h"
 #include "Scripts/Game/Presentation/Managers/PreferencesManagerBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/Quality/AutoQualitySelectorBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/Quality/FpsManagerBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/Quality/InitialQualitySelectorBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/SoundManager.h"
 #include "Scripts/Game/Presentation/Managers/SoundManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/RenderTexture/RenderTextureManager.h"
@@ -114,6 +118,16 @@ void AddMaterialSpriteManagerBehaviour() {
     behaviour->TempImage = object->AddComponent<Engine::Image>();
 }
 
+// The quality components: the starting level first, then the frame-rate monitor, which the
+// sampler takes from its own object when it wakes, then the automatic steps.
+void AddQualityBehaviours() {
+    Engine::SceneObject* object = Engine::SceneObject::Create("QualityBehaviours");
+    object->AddComponent<Managers::InitialQualitySelectorBehaviour>();
+    object->AddComponent<Platform::FpsMonitor>();
+    object->AddComponent<Managers::FpsManagerBehaviour>();
+    object->AddComponent<Managers::AutoQualitySelectorBehaviour>();
+}
+
 } // namespace
 
 void BuildGameScene(Engine::Scene) {
@@ -179,6 +193,7 @@ void BuildGameScene(Engine::Scene) {
     Add<Managers::VisualUpgradeManagerBehaviour>("VisualUpgradeManagerBehaviour");
     Add<Managers::InputGestureBehaviour>("InputGestureBehaviour");
     Add<Managers::GameNotificationsManagerBehaviour>("GameNotificationsManagerBehaviour");
+    AddQualityBehaviours();
 }
 
 } // namespace Content::Scenes

@@ -6,6 +6,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UIRect.h"
 #include "Scripts/Game/Presentation/Camera/WorldConfiguration.h"
+#include "Scripts/Game/Presentation/Managers/Vfx/VfxCanvasBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/RegionScreenBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/ScreensBaseBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/SingleSceneWorldScreenBehaviour.h"
@@ -39,6 +40,8 @@ TScreen* AddWorldScreen(Engine::SceneObject* container, ScreenEnum type) {
     return screen;
 }
 
+constexpr int VfxOverlaySortingOrder = 100;
+
 } // namespace
 
 void BuildUIScene(Engine::Scene) {
@@ -50,6 +53,10 @@ void BuildUIScene(Engine::Scene) {
     AddUIScreen<Screens::DepotUIScreenBehaviour>(canvas, ScreenEnum::Depot);
     AddUIScreen<Screens::HQUIScreenBehaviour>(canvas, ScreenEnum::HQ);
     AddUIScreen<Screens::RegionUIScreenBehaviour>(canvas, ScreenEnum::Region);
+    // Overlay effects draw above every screen.
+    Engine::UIRect* overlay = Engine::UIRect::Create("VfxOverlayCanvas");
+    overlay->SceneObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(VfxOverlaySortingOrder);
+    overlay->SceneObject()->AddComponent<Game::Presentation::Managers::VfxCanvasBehaviour>();
 }
 
 void BuildWorldScene(Engine::Scene) {

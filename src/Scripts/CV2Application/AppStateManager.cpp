@@ -146,10 +146,12 @@ Engine::Routine AppStateManager::FinishFirstFrame(std::shared_ptr<bool> alive) {
 }
 
 System::Task<ResponseData> AppStateManager::InitSequence() {
-    // The session context outlives the machine's use of it: both go with the application.
+    // The machine and the session go together with a restart, which may come while a request is
+    // on its way: nothing of either is touched after that (the waiter checks the same flag).
     Networking::MainContext& session = _mainContext;
+    const std::shared_ptr<bool> alive = _alive;
     ResponseData endpoints = co_await session.GetEndpoints();
-    if (!endpoints.Success) co_return endpoints;
+    if (!*alive || !endpoints.Success) co_return endpoints;
     Quarrowe::Common::Backend::LoginResponse login = co_await session.Login();
     if (login.Success) {
         ResponseData success;

@@ -45,6 +45,19 @@ void CorvaleApplication::SendPlayerSettings(const Game::Presentation::PlayerSett
     tracking->Send(std::move(record));
 }
 
+void CorvaleApplication::SendFps(const std::string& scene, float fps, std::int32_t qualityLevel) const {
+    CV2Application::Services::Cv3DwhEventTracking* tracking = nullptr;
+    try {
+        tracking = GetContext<CV2Application::Networking::MainContext>().EventTracking();
+    } catch (const System::KeyNotFoundException&) {}
+    if (tracking == nullptr) return;
+    auto record = std::make_shared<CV2Application::Services::Events::FpsEvent>();
+    record->scene = scene;
+    record->fps = fps;
+    record->settings = qualityLevel;
+    tracking->Send(std::move(record));
+}
+
 CorvaleApplication::CorvaleApplication() { Init(); }
 
 CorvaleApplication::~CorvaleApplication() = default;
@@ -61,6 +74,9 @@ void CorvaleApplication::Init() {
     auto& presentation = AddContext<Game::Presentation::PresentationContext>();
     presentation.Services().TrackPlayerSettings = [this](const Game::Presentation::PlayerSettingsValues& values) {
         SendPlayerSettings(values);
+    };
+    presentation.Services().TrackFps = [this](const std::string& scene, float fps, std::int32_t qualityLevel) {
+        SendFps(scene, fps, qualityLevel);
     };
     Common::Popups::Popup<Game::Presentation::PresentationContext>::InjectContext(&presentation);
     Common::Popups::PopupMetadataHandler<Game::Presentation::PresentationContext>::InjectContext(&presentation);

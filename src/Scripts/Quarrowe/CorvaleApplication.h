@@ -3,6 +3,7 @@
 // file), adds the game model, session and presentation contexts in that order (each running its
 // Init during its own addition; the same order is the order they tick in), makes the presentation
 // context the popups' context and creates the boot state machine, which enters its first state.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,9 @@ public:
     // The settings' telemetry as the "player_settings" record, through the session's tracker;
     // nothing without one.
     void SendPlayerSettings(const Game::Presentation::PlayerSettingsValues& values) const;
+    // The frame rate's telemetry as the "fps_counter" record, through the session's tracker;
+    // nothing without one.
+    void SendFps(const std::string& scene, float fps, std::int32_t qualityLevel) const;
 
 private:
     void Init();

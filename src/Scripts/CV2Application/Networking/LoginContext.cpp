@@ -123,6 +123,8 @@ LoginContext::LoginContext(std::shared_ptr<Quarrowe::Common::Backend::BackendFac
     if (!_backend) throw System::ArgumentNullException::ForParameter("backend");
 }
 
+LoginContext::~LoginContext() { *_alive = false; }
+
 std::optional<std::string>& LoginContext::ImpersonateLink() {
     // Process-wide: a link handed in before a restart is consumed by the next session's login.
     static std::optional<std::string> link;
@@ -163,7 +165,9 @@ System::Task<LoginResponse> LoginContext::Login() {
     // The client stores every token a login answers; a forced or impersonated one keeps the
     // device's own player.
     if (_fakeLogin) _backend->Login().OverrideTokenStorage(std::make_shared<SessionTokenStorage>());
+    const std::shared_ptr<bool> alive = _alive;
     LoginResponse response = co_await LoginByChoice();
+    if (!*alive) co_return response;
     if (!_fakeLogin && response.Success) {
         _backend->Login().TokenStorage().SaveToken(response.Data ? response.Data->RememberMeToken : std::nullopt);
         UpdateDeviceId();
@@ -177,7 +181,9 @@ System::Task<LoginResponse> LoginContext::LoginByChoice() {
         co_return co_await LoginWith(LoginType::Impersonate, *_impersonateToken);
     }
     if (std::optional<std::string> token = _backend->Login().TokenStorage().GetToken(); token && !token->empty()) {
+        const std::shared_ptr<bool> alive = _alive;
         LoginResponse response = co_await LoginWith(LoginType::RememberMeToken, *token);
+        if (!*alive) co_return response;
         if (!response.Success && response.Error.Code == UnknownTokenErrorCode) co_return co_await LoginByDeviceId();
         co_return response;
     }
@@ -189,8 +195,12 @@ System::Task<LoginResponse> LoginContext::LoginByDeviceId() {
 }
 
 System::Task<LoginResponse> LoginContext::LoginWith(const char* loginType, std::string identity) {
-    return _backend->Login().LoginAsync(
-        LoginRequestData{std::string(loginType), std::move(identity), std::nullopt, std::nullopt, {}});
+    // The backend's login runs on after its await: the backend stays until it ends, even when the
+    // session that owns it goes first.
+    const std::shared_ptr<Quarrowe::Common::Backend::BackendFacade> backend = _backend;
+    LoginRequestData request{std::string(loginType), std::move(identity), std::nullopt, std::nullopt, {}};
+    System::Task<LoginResponse> login = backend->Login().LoginAsync(std::move(request));
+    co_return co_await login;
 }
 
 void LoginContext::UpdateDeviceId() { System::Forget(UpdateDeviceIdAsync(_backend)); }

@@ -45,6 +45,7 @@ public:
 
     // The device update shares the facade until it ends, so a restart may drop the session meanwhile.
     explicit LoginContext(std::shared_ptr<Quarrowe::Common::Backend::BackendFacade> backend);
+    ~LoginContext();
 
     // A link for the next login, which consumes it (process-wide).
     static void SetImpersonateLink(std::string impersonateLink);
@@ -74,6 +75,8 @@ private:
     static std::optional<std::string>& ImpersonateLink();
 
     std::shared_ptr<Quarrowe::Common::Backend::BackendFacade> _backend;
+    // False once the context is gone: a login continuing after that touches nothing of it.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _fakeLogin = false;
     bool _forceDeviceId = false;
     std::optional<std::string> _impersonateToken;

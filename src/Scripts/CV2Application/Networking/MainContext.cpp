@@ -65,7 +65,7 @@ const std::vector<std::string>& MainContext::ValidUrls() {
 }
 
 MainContext::MainContext() = default;
-MainContext::~MainContext() = default;
+MainContext::~MainContext() { *_alive = false; }
 
 void MainContext::Init() {
     // Added after the game model context, so it is there already.
@@ -150,16 +150,21 @@ void MainContext::TickUpdate() {
 }
 
 System::Task<ResponseData> MainContext::GetEndpoints() {
+    // The session may go (a restart) while a request is on its way: nothing of it is touched then.
+    const std::shared_ptr<bool> alive = _alive;
     ReportLoadStep(LoadStep::GetEndpointsStarted);
     const std::string apiUrl = CommonApplication()->AppConfig().ApiUrl();
     ResponseData response = co_await _backend->GetEndpointsAsync(apiUrl);
+    if (!*alive) co_return response;
     ReportLoadStep(LoadStep::GetEndpointsFinished);
     co_return response;
 }
 
 System::Task<LoginResponse> MainContext::Login() {
+    const std::shared_ptr<bool> alive = _alive;
     ReportLoadStep(LoadStep::LoginStarted);
     LoginResponse response = co_await _loginContext->Login();
+    if (!*alive) co_return response;
     _sessionInfo.LoginData = response.Success ? response.Data : std::nullopt;
     ReportLoadStep(LoadStep::LoginFinished);
     co_return response;

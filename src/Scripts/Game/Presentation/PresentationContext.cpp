@@ -10,6 +10,7 @@
 #include "Quarrowe.Common.Localization/LocalizationUtils.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Scripts/Game/Model/ClientStorage/IClientStorageDataModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/Player/IPlayerModel.h"
@@ -175,7 +176,9 @@ void PresentationContext::FillServices() {
     _services.Notifications =
         _notifications != nullptr ? _notifications.get() : GetManager<Game::Presentation::NotificationManager>();
     _services.LowMemoryManager = LowMemoryManager();
+    _services.Settings = Settings();
     const Game::Model::IGameModelContext& models = model;
+    _services.ClientStorage = models.GetReadOnly<Game::Model::ClientStorageData::IClientStorageDataModel>();
     _services.JobModel = models.GetReadOnly<Game::Model::Job::IJobModel>();
     _services.TrainRouteModel = models.GetReadOnly<Game::Model::TrainRoute::ITrainRouteModel>();
     _services.LocomotiveModel = models.GetReadOnly<Game::Model::Locomotive::ILocomotiveModel>();

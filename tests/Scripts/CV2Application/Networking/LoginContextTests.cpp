@@ -216,6 +216,25 @@ TEST_F(LoginOrderTest, AHandedInLinkIsConsumedByTheNextLoginOnly) {
     EXPECT_EQ(LoginTypes(), (std::vector<std::string>{"impersonate", "device_id"}));
 }
 
+TEST_F(LoginOrderTest, ASessionGoneWhileItsLoginIsOnItsWayIsNotTouchedByTheAnswer) {
+    // The answer is held at the server until well after the session is gone, as when the game
+    // restarts during the login.
+    Server().SetFault("login", TestBackend::Fault::Delay(1.5), 1);
+    Start();
+    ASSERT_TRUE(Await(Session().GetEndpoints()).Success);
+    System::Task<Quarrowe::Common::Backend::LoginResponse> login = Session().Login();
+    ASSERT_TRUE(Server().WaitForRequests("login", 1));
+    app->Dispose();
+    app.reset();
+    // The answer still arrives; the continuations end without reaching the freed session.
+    ASSERT_TRUE(DriveUntil([&login] { return login.IsCompleted(); }));
+    EXPECT_TRUE(login.GetResult().Success);
+    // A new session logs in as usual (with the token the late answer left, or by device id).
+    Start();
+    LogIn();
+    EXPECT_EQ(LoginTypes().size(), 2u);
+}
+
 TEST_F(LoginOrderTest, TheEditorLinkKeyIsReadOnceAndDeleted) {
     Engine::Application::SetIsDevelopmentBuild(true);
     Engine::Preferences::SetString("impersonate_editor",

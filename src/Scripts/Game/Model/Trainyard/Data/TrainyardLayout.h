@@ -42,6 +42,11 @@ public:
     // Null for an unknown id.
     RailPoint* GetRailPoint(std::string_view id) const;
     const std::vector<RailPoint*>& RailPoints() const { return _railPoints; }
+    // Takes every rail point off its semaphore group, so that an occupancy change after this
+    // reaches no group: called while the points are alive, before the groups go.
+    void DetachRailPointsFromSemaphoreGroups() {
+        for (const auto& point : _railPoints) point->SetupCallbacks(nullptr, nullptr);
+    }
     // Gives every rail point the bus its occupancy event goes to.
     void SetEventAggregator(Quarrowe::Common::EventAggregator* eventAggregator) {
         for (const auto& point : _railPoints) point->SetEventAggregator(eventAggregator);

@@ -4,8 +4,14 @@
 #include "Engine/SceneObject.h"
 #include "Engine/SystemInfo.h"
 #include "Engine/Transform.h"
+#include "Scripts/Game/Presentation/Managers/PoolManager.h"
 
 namespace Game::Presentation::Managers {
+
+void RenderTextureManagerBehaviour::Start() {
+    ManagerBehaviourBase<RenderTextureManager>::Start();
+    if (PoolManager* pools = Context()->Pool()) _pool = &pools->GetSceneObjectPool();
+}
 
 Quarrowe::Common::Utils::SceneObjectPool& RenderTextureManagerBehaviour::Pool() const {
     if (_pool == nullptr) throw System::NullReferenceException("The render texture manager has no scene object pool");

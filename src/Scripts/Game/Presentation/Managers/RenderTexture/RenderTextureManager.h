@@ -4,8 +4,9 @@
 // slot (WorldOffset + ContainerOffset x slot index; a released slot is the first reused), and
 // switches the gyroscope off when the last container using it lets it go.
 //
-// The behaviour takes its containers from the presentation's shared scene-object pool, which it is
-// given with SetPool; without one, asking for a container is a NullReferenceException.
+// The behaviour takes its containers from the presentation's shared scene-object pool: the pool
+// manager's, taken when the engine starts the behaviour (or one given with SetPool). Without one,
+// asking for a container is a NullReferenceException.
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -57,6 +58,11 @@ public:
     const std::vector<bool>& PositionSlots() const noexcept { return _positionSlots; }
 
     std::string TypeName() const override { return "RenderTextureManagerBehaviour"; }
+
+protected:
+    // Registers with the manager, then takes the pool manager's shared pool (a pool already given
+    // is kept when there is no pool manager).
+    void Start() override;
 
 private:
     Quarrowe::Common::Utils::SceneObjectPool& Pool() const;

@@ -44,7 +44,10 @@ void TrainyardStation::Start() {
 void TrainyardStation::OnDestroy() {
     if (_railsManager) _railsManager->Dispose();
     _railsManager.reset();
-    // The rail points are children of this object and go with it.
+    // The rail points are children of this object and go with it, but not before the end of the
+    // frame, and not at all when only this component is destroyed: they must not reach the
+    // semaphore groups, which go now.
+    if (_layout) _layout->DetachRailPointsFromSemaphoreGroups();
     _layout.reset();
 }
 

@@ -362,4 +362,60 @@ TEST_F(TrainyardStationRailsTest, WithoutTheBuildingModelsTheStationHasRailsButN
     EXPECT_TRUE(log.Contains("no rails manager"));
 }
 
+// A component on a rail point's object that takes the point when it is destroyed, as a train
+// leaving the yard with it would.
+class OccupyOnDestroy final : public Engine::Cloneable<OccupyOnDestroy, Engine::Behaviour> {
+public:
+    std::string TypeName() const override { return "OccupyOnDestroy"; }
+
+protected:
+    void OnDestroy() override {
+        if (auto* point = SceneObject()->GetComponent<Game::Model::Trainyard::RailPoint>()) {
+            point->OccupyBy("9");
+            point->Unoccupy("9");
+        }
+    }
+};
+
+TEST_F(TrainyardStationRailsTest, AnOccupancyChangeAfterTheStationIsDestroyedReachesNoSemaphoreGroup) {
+    // One group whose semaphore waits on the crane's second unload point.
+    auto withSemaphore = [] {
+        TrainyardDescription yard = Yard();
+        Game::Model::Trainyard::SemaphoreGroupDescription group;
+        group.Semaphores.push_back({Engine::Vector3(18, 0, 0), {"u_c2"}});
+        yard.SemaphoreGroups.push_back(group);
+        return yard;
+    };
+    for (const bool wholeObject : {false, true}) {
+        SCOPED_TRACE(wholeObject ? "the station's object" : "the station component only");
+        heard.clear();
+        auto* object = Engine::SceneObject::Create("TrainyardStation");
+        object->SetActive(false);
+        auto* station = object->AddComponent<TrainyardStation>();
+        station->SetDescription(withSemaphore());
+        station->SetModels(&crane, &passengers, &fuel);
+        object->SetActive(true);
+        RunFrame();
+        ASSERT_EQ(station->Layout()->SemaphoreGroups.size(), 1U);
+        Game::Model::Trainyard::RailPoint* point = station->Layout()->GetRailPoint("u_c2");
+        ASSERT_NE(point, nullptr);
+        if (wholeObject) {
+            // The point's own object goes in the same pass, after the station's groups.
+            point->SceneObject()->AddComponent<OccupyOnDestroy>();
+            Engine::Object::Destroy(object);
+            RunFrame();
+            EXPECT_EQ(heard.size(), 2U) << "the point still raised its own occupancy";
+        } else {
+            Engine::Object::Destroy(station);
+            RunFrame();
+            // The points outlive the component: they still raise their occupancy on the bus.
+            point->OccupyBy("4711");
+            point->Unoccupy("4711");
+            EXPECT_EQ(heard.size(), 2U);
+            Engine::Object::Destroy(object);
+            RunFrame();
+        }
+    }
+}
+
 } // namespace
