@@ -101,9 +101,16 @@ with tempfile.TemporaryDirectory() as data:
     elif case == "sigterm":
         p = subprocess.Popen([client, "--data-dir", data], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                              text=True)
-        time.sleep(1.0)  # let it start ticking; the client has no limit here
+        # Signal only once the client reports its first boot state (its handlers are in place by
+        # then); a fixed wait loses the race against a slow start under load.
+        seen = []
+        for line in p.stdout:
+            seen.append(line)
+            if "boot state" in line:
+                break
         p.send_signal(signal.SIGTERM)
         out, err = p.communicate(timeout=60)
+        out = "".join(seen) + out
         expect(p.returncode == 0, "SIGTERM ends the client cleanly (code %s)\n%s%s" % (p.returncode, out, err))
         expect("(SIGTERM)" in out and out.strip().endswith("stopped"), "reports the signal and stops:\n" + out)
     else:
