@@ -32,6 +32,11 @@ INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, er
     ('17', 'currency', 'material_free', 'icon_free', '', 1, 'era_1', 0, 0, '', '', '', 'no_action'),
     ('event_coin', 'currency', 'material_event_coin', 'icon_event_coin', '', 0, 'era_1', 0, 0, 'event_tutorial', 'event', '', 'market');
 
+-- The decoration a cross-promotion gift carries straight into the warehouse.
+INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, era_id, gem_price, max_gem_price, event_id,
+                      tags, unlock_by_keys, popup_action) VALUES
+    ('cv2_crosspromo_decoration', 'resource', 'material_cv2_crosspromo_decoration', 'icon_cv2_crosspromo_decoration', '', 1, 'era_1', 0, 0, '', '', '', 'no_action');
+
 INSERT INTO material_scale_coefficient (material_id, era_id, coefficient, pack_coefficient) VALUES
     ('money', 'era_1', 1.0, 1.0),
     ('money', 'era_2', 1.5, 2.0);

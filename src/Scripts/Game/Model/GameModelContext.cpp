@@ -18,6 +18,7 @@
 #include "Scripts/Game/Model/TrainRoute/TrainRouteCommands.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotCommands.h"
 #include "Scripts/Game/Model/Game/GameModel.h"
+#include "Scripts/Game/Model/Gifts/GiftCommands.h"
 #include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Game/Model/PassengerStation/PassengerStationCommands.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainCommands.h"
@@ -88,7 +89,8 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         PassengerStation::PassengerJobDispatchingWizardSetupJobDefinitionCommand,
         PassengerStation::PassengerJobDispatchingWizardSetupRailCommand,
         PassengerStation::PassengerJobDispatchingWizardSetupTrainCommand,
-        PassengerStation::PassengerJobDispatchingWizardCompleteCommand, Services::RequestNuvoIdNotificationsUpdate>();
+        PassengerStation::PassengerJobDispatchingWizardCompleteCommand, Services::RequestNuvoIdNotificationsUpdate,
+        Gifts::GiftClaimCommand>();
     return registry;
 }
 
@@ -99,7 +101,8 @@ const Backend::BackendCommandRegistry<GameModelContext>& GameModelContext::Backe
         TrainRoute::TrainRouteScheduleCommand, TrainCargo::TrainCargoLoadCommand, Job::JobCreateCommand,
         Locomotive::LocomotiveAssignReferenceCommand, Game::NuvoIdUpdated, CrateAd::AdCrateSpawnBackendCommand,
         CrateAd::CrateSpawnBackendCommand, MegaJob::LocomotiveMegaJobUnlockCommandServer,
-        PassengerTrain::PassengerTrainAssignReferenceCommand>();
+        PassengerTrain::PassengerTrainAssignReferenceCommand,
+        Gifts::GiftCreateBackendCommand>();
     return registry;
 }
 

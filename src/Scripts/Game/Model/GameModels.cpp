@@ -6,6 +6,7 @@
 #include "Scripts/Game/Model/CrateAd/CrateAdModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateModel.h"
 #include "Scripts/Game/Model/Game/GameModel.h"
+#include "Scripts/Game/Model/Gifts/GiftsModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Location/LocationModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
@@ -38,7 +39,7 @@ const ModelRegistry& GameModels() {
                           PassengerStation::PassengerStationModel, Message::MessageModel,
                           MegaJob::WagonMegaJobModel, MegaJob::LocomotiveMegaJobModel,
                           MaterialAvailability::MaterialAvailabilityModel, Locomotive::LocomotiveModel,
-                          Location::LocationModel, Job::JobModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
+                          Location::LocationModel, Job::JobModel, Gifts::GiftsModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
                           ClientStorageData::ClientStorageDataModel, Ad::AdSettingModel>();
     return registry;
 }

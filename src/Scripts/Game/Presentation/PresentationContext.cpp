@@ -182,6 +182,7 @@ void PresentationContext::FillServices() {
     _services.JobModel = models.GetReadOnly<Game::Model::Job::IJobModel>();
     _services.TrainRouteModel = models.GetReadOnly<Game::Model::TrainRoute::ITrainRouteModel>();
     _services.LocomotiveModel = models.GetReadOnly<Game::Model::Locomotive::ILocomotiveModel>();
+    _services.GiftsModel = models.GetReadOnly<Game::Model::Gifts::IGiftsModel>();
     _services.ScreenManager = Screens();
     _services.IndustrialZoneManager = IndustrialZone();
     _services.TooltipManager = GetManager<Managers::TooltipManager>();

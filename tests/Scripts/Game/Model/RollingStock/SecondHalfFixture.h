@@ -15,6 +15,7 @@
 #include "Scripts/Game/Model/CrateAd/CrateAdModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateModel.h"
 #include "Scripts/Game/Model/Game/GameModel.h"
+#include "Scripts/Game/Model/Gifts/GiftsModel.h"
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
 #include "Scripts/Game/Model/PassengerStation/PassengerStationModel.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainModel.h"
@@ -51,7 +52,7 @@ inline const ModelRegistry& SecondHalfModels() {
                           SupplyDepot::SupplyDepotModel, Region::RegionModel, PassengerTrain::PassengerTrainModel,
                           PassengerStation::PassengerStationModel, MegaJob::WagonMegaJobModel,
                           MegaJob::LocomotiveMegaJobModel, Locomotive::LocomotiveModel, Location::LocationModel,
-                          Job::JobModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
+                          Job::JobModel, Gifts::GiftsModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
                           Ad::AdSettingModel, EconomyStandIn, PassengerEconomyStandIn>();
     return registry;
 }

@@ -90,7 +90,7 @@ TEST_F(ForcedPopupManagerTest, AnOfferArrivingWhileTheStartChecksWaitQueuesBehin
 }
 
 TEST_F(ForcedPopupManagerTest, AGiftChangeOnAnEmptyQueueOpensTheGiftAfterOneSecond) {
-    gifts.first = Game::Model::Gifts::GiftData{Ids::GiftReferenceId("gift_1"), "GIFT_KEY"};
+    gifts.first = Game::Model::Gifts::GiftData{.Reference = Ids::GiftReferenceId("gift_1"), .LocaKey = "GIFT_KEY"};
     bus.Trigger(Game::Model::Gifts::GiftsEvents::GiftChangedEvent{Ids::GiftReferenceId("gift_1")});
     AdvanceTo(1.5);
     const auto opened = popups.OpenedWith<GiftPopupParameters>();
@@ -101,7 +101,7 @@ TEST_F(ForcedPopupManagerTest, AGiftChangeOnAnEmptyQueueOpensTheGiftAfterOneSeco
 
 TEST_F(ForcedPopupManagerTest, TheGiftCheckOpensNothingWithoutAGiftWithAGiftPopupOpenOrOffTheStation) {
     manager->CheckGifts();
-    gifts.first = Game::Model::Gifts::GiftData{Ids::GiftReferenceId("gift_1"), "GIFT_KEY"};
+    gifts.first = Game::Model::Gifts::GiftData{.Reference = Ids::GiftReferenceId("gift_1"), .LocaKey = "GIFT_KEY"};
     popups.Show(std::make_shared<GiftPopup>());
     manager->CheckGifts();
     popups.CloseAll();

@@ -559,6 +559,10 @@ private:
 struct Gifts final : Game::Model::Gifts::IGiftsModel {
     std::optional<Game::Model::Gifts::GiftData> first;
     mutable std::vector<double> asked;
+    std::optional<Game::Model::Gifts::GiftData> GetGiftData(const Ids::GiftReferenceId& id) const override {
+        if (first && first->Reference == id) return first;
+        return std::nullopt;
+    }
     std::optional<Game::Model::Gifts::GiftData> GetFirstGiftData() const override {
         asked.push_back(Engine::Time::RealtimeSinceStartup());
         return first;
