@@ -1,6 +1,8 @@
 #include "Scripts/Game/Model/GameModelExtensions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Scripts/Definitions/DefinitionExtensions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
@@ -176,6 +178,15 @@ void GameModelExtensions::RemoveMaterials(GameModelContext& context, const Value
         if (item.Id != ItemCategoryEnum::material) continue;
         warehouse.Remove(MaterialId(item.Value), item.Amount);
     }
+}
+
+void GameModelExtensions::PayGemSpeedUp(GameModelContext& context, const System::DateTime& finishedAt) {
+    const std::int64_t seconds = (finishedAt - context.ServerTime()).Ticks() / System::TimeSpan::TicksPerSecond;
+    const auto wholeSeconds = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        seconds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    const std::int32_t gems =
+        ::Definitions::DefinitionExtensions::GetGemSpeedUpCost(context.RequireDefinitions(), wholeSeconds);
+    context.Require<IWarehouseRewardTarget>().Remove(Warehouse::MaterialIds::Gems, gems);
 }
 
 std::int32_t GameModelExtensions::CalculateFuelCost(const IGameModelContext& context, const JobId& jobId,

@@ -15,6 +15,7 @@
 #include "Scripts/Game/Model/ValueObjects/Item.h"
 #include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
 #include "Scripts/Game/Model/ValueObjects/Material.h"
+#include "System/DateTime.h"
 
 namespace Game::Model {
 
@@ -47,6 +48,10 @@ public:
                                           const Identifiers::PassengerTrainReferenceId& passengerTrainReferenceId);
     static std::int32_t CalculateFuelCost(const IGameModelContext& context, const Identifiers::JobId& jobId,
                                           std::int32_t locomotiveFuelEfficiencyCost);
+
+    // Takes from the warehouse the gems that finish a timer ending at finishedAt now: the whole
+    // seconds left (the fraction cut off, clamped to 32 bits) priced by the gem speed-up table.
+    static void PayGemSpeedUp(GameModelContext& context, const System::DateTime& finishedAt);
 
     // Gems to finish a timer at once: 0 up to the free limit of game/speed_up_free_limit.
     static ValueObjects::Material GetSpeedUpPrice(const IGameModelContext& context, double remainingSeconds,

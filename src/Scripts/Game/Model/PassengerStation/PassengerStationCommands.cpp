@@ -65,13 +65,7 @@ const ICommandOutputData* PassengerStationUpgradeForGemsCommand::Execute(Passeng
 
 const ICommandOutputData* PassengerStationSpeedUpUpgradeCommand::Execute(PassengerStationSpeedUpUpgradeInput) {
     auto& station = Context()->Require<PassengerStationModel>();
-    const std::int64_t seconds =
-        (station.UpgradeFinishedAt() - Context()->ServerTime()).Ticks() / System::TimeSpan::TicksPerSecond;
-    const auto wholeSeconds = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        seconds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-    const std::int32_t gems =
-        ::Definitions::DefinitionExtensions::GetGemSpeedUpCost(Context()->RequireDefinitions(), wholeSeconds);
-    Context()->Require<Rewards::IWarehouseRewardTarget>().Remove(Warehouse::MaterialIds::Gems, gems);
+    GameModelExtensions::PayGemSpeedUp(*Context(), station.UpgradeFinishedAt());
     station.SpeedUpUpgrade();
     return CommandOutput::Server();
 }

@@ -7,6 +7,7 @@
 #include "Scripts/Definitions/DefinitionExtensions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/CommandOutput.h"
+#include "Scripts/Game/Model/GameModelExtensions.h"
 #include "Scripts/Game/Model/RewardTargets.h"
 #include "Scripts/Game/Model/SupplyDepot/SupplyDepotEvents.h"
 #include "Scripts/Game/Model/SupplyDepot/SupplyDepotModel.h"
@@ -72,14 +73,7 @@ const ICommandOutputData* SupplyDepotUpgradeForGemsCommand::Execute(SupplyDepotU
 
 const ICommandOutputData* SupplyDepotSpeedUpUpgradeCommand::Execute(SupplyDepotSpeedUpUpgradeInput) {
     auto& depot = Context()->Require<SupplyDepotModel>();
-    // Whole seconds left, truncated toward zero.
-    const std::int64_t seconds =
-        (depot.UpgradeFinishedAt() - Context()->ServerTime()).Ticks() / System::TimeSpan::TicksPerSecond;
-    const auto wholeSeconds = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        seconds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-    const std::int32_t gems =
-        ::Definitions::DefinitionExtensions::GetGemSpeedUpCost(Context()->RequireDefinitions(), wholeSeconds);
-    Context()->Require<Rewards::IWarehouseRewardTarget>().Remove(Warehouse::MaterialIds::Gems, gems);
+    GameModelExtensions::PayGemSpeedUp(*Context(), depot.UpgradeFinishedAt());
     depot.SpeedUpUpgrade();
     return CommandOutput::Server();
 }

@@ -33,15 +33,7 @@ const Quarrowe::Common::ICommandOutputData* WagonDepotUpgradeForGemsCommand::Exe
 
 const Quarrowe::Common::ICommandOutputData* WagonDepotSpeedUpUpgradeCommand::Execute(WagonDepotSpeedUpUpgradeInput) {
     auto& depot = Context()->Require<WagonDepotModel>();
-    // Whole seconds left, the fraction cut off (a span in ticks, so this never leaves 32 bits for
-    // any real timer).
-    const auto left = depot.UpgradeFinishedAt() - Context()->ServerTime();
-    const std::int64_t seconds = left.Ticks() / System::TimeSpan::TicksPerSecond;
-    const std::int32_t wholeSeconds = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        seconds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-    const std::int32_t gems =
-        ::Definitions::DefinitionExtensions::GetGemSpeedUpCost(Context()->RequireDefinitions(), wholeSeconds);
-    Context()->Require<Rewards::IWarehouseRewardTarget>().Remove(Warehouse::MaterialIds::Gems, gems);
+    GameModelExtensions::PayGemSpeedUp(*Context(), depot.UpgradeFinishedAt());
     depot.SpeedUpUpgrade();
     return CommandOutput::Server();
 }

@@ -12,8 +12,8 @@
 // vertices and makes a fresh search object; the points of earlier builds stay alive, so paths that
 // convoys hold keep valid points.
 //
-// A copy (Instantiate) shares nothing with the original: it takes the mode and the rail paths last
-// set up, and builds its own points and graph when the original had built one.
+// A copy shares no state with its source: it holds the source's mode and rail paths, and its own
+// points and graph, built when the source had built them.
 #include <cstddef>
 #include <functional>
 #include <memory>

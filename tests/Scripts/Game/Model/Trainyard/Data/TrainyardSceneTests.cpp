@@ -73,7 +73,7 @@ TEST_F(TrainyardSceneTest, ACopiedRailPointTakesTheSceneFieldsAndNotTheOccupancy
     EXPECT_EQ(copiedFirst->RailPointType, RailPointTypeEnum::Unload);
     EXPECT_TRUE(copiedFirst->OccupiedBy().empty());
     EXPECT_FALSE(copiedFirst->IsReserved());
-    EXPECT_TRUE(copiedFirst->LockedByBuildingLevel()) << "woken anew, without the lock set on the original";
+    EXPECT_TRUE(copiedFirst->LockedByBuildingLevel()) << "a copy is woken with its own lock state";
     EXPECT_EQ(copiedFirst->ConnectedActionRailPoint.Get(), points[1]) << "a point of the copied tree is remapped";
     EXPECT_EQ(points[1]->ConnectedActionRailPoint.Get(), outside) << "one outside it stays";
 }
