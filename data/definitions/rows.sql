@@ -183,11 +183,60 @@ INSERT INTO mega_job_wagon (id, travel_time, fuel_cost, speed_up_fuel_cost, era_
 INSERT INTO mega_job_wagon_slot (id, mega_job_id, wagon_category_id, wagon_max_amount) VALUES
     ('wagon_slot_1', 'wagon_job_1', 'hopper', 4);
 
-INSERT INTO cargo_automation_line (id, unlock_by_keys) VALUES
-    ('cargo_line_1', 'key_cargo_line');
+-- Sorted 2, 1, 3 against their table order; the second line's milestones all need power.
+INSERT INTO cargo_automation_line (id, income_material_id, travel_time, base_speed_up_fuel_cost, name_loca_key,
+                                   sprite_id, sort, first_time_reward, unlock_by_keys) VALUES
+    ('cargo_line_1', 'coal', 3600, 100, 'cargo_line_1_name', 'sprite_cargo_line_1', 2, '{"Items": [{"Id": 1, "Value": "gem", "Amount": 5, "IsDoubleable": false, "Weight": 0}]}',
+     'key_cargo_line'),
+    ('cargo_line_2', 'coal', 600, 40, 'cargo_line_2_name', 'sprite_cargo_line_2', 1, NULL, ''),
+    ('cargo_line_3', 'coal', 1200, 10, 'cargo_line_3_name', 'sprite_cargo_line_3', 3, NULL, '');
 
-INSERT INTO passenger_automation_line (id, unlock_by_keys) VALUES
-    ('passenger_line_1', 'key_passenger_line');
+INSERT INTO cargo_automation_line_slot (id, slot_id, line_id, req_era_year, unlock_price, train_condition) VALUES
+    ('cl1_s1', 1, 'cargo_line_1', 'year_1', '', ''),
+    ('cl1_s2', 2, 'cargo_line_1', 'year_1', NULL, '[{"type": 1, "stat_name": "Power", "amount": 3}]'),
+    ('cl1_s3', 3, 'cargo_line_1', 'year_2', '{"Items": [{"Id": 1, "Value": "money", "Amount": 50, "IsDoubleable": false, "Weight": 0}]}', ''),
+    ('cl2_s1', 1, 'cargo_line_2', 'year_1', '', ''),
+    ('cl3_s1', 1, 'cargo_line_3', 'year_1', '', '');
+
+-- The first line's rows need 0, 50, 50 and 120 power, in that order.
+INSERT INTO cargo_automation_line_milestone (id, level, line_id, min_power, income_reward) VALUES
+    ('cl1_m1', 1, 'cargo_line_1', 0, '{"Items": [{"Id": 1, "Value": "coal", "Amount": 40, "IsDoubleable": false, "Weight": 0}]}'),
+    ('cl1_m2', 2, 'cargo_line_1', 50, '{"Items": [{"Id": 1, "Value": "coal", "Amount": 80, "IsDoubleable": false, "Weight": 0}]}'),
+    ('cl1_m3', 3, 'cargo_line_1', 50, '{"Items": [{"Id": 1, "Value": "coal", "Amount": 100, "IsDoubleable": false, "Weight": 0}]}'),
+    ('cl1_m4', 4, 'cargo_line_1', 120, '{"Items": [{"Id": 1, "Value": "coal", "Amount": 200, "IsDoubleable": false, "Weight": 0}]}'),
+    ('cl2_m1', 1, 'cargo_line_2', 10, '{"Items": [{"Id": 1, "Value": "coal", "Amount": 60, "IsDoubleable": false, "Weight": 0}]}'),
+    ('cl2_m2', 2, 'cargo_line_2', 30, '{"Items": [{"Id": 1, "Value": "coal", "Amount": 90, "IsDoubleable": false, "Weight": 0}]}'),
+    ('cl3_m1', 1, 'cargo_line_3', 1, '{"Items": [{"Id": 1, "Value": "coal", "Amount": 30, "IsDoubleable": false, "Weight": 0}, {"Id": 1, "Value": "gem", "Amount": 2, "IsDoubleable": false, "Weight": 0}]}');
+
+INSERT INTO passenger_automation_line (id, name_loca_key, sprite_id, region_id, sort, unlock_by_keys,
+                                       first_time_reward) VALUES
+    ('passenger_line_1', 'passenger_line_1_name', 'sprite_passenger_line_1', 'region_1', 2, 'key_passenger_line',
+     '{"Items": [{"Id": 1, "Value": "gem", "Amount": 3, "IsDoubleable": false, "Weight": 0}]}'),
+    ('passenger_line_2', 'passenger_line_2_name', 'sprite_passenger_line_2', 'region_1', 1, '', NULL),
+    ('passenger_line_3', 'passenger_line_3_name', 'sprite_passenger_line_3', 'region_1', 3, '', NULL);
+
+INSERT INTO passenger_automation_line_slot (id, slot_id, line_id, req_era_year, unlock_price, train_condition) VALUES
+    ('pl1_s1', 1, 'passenger_line_1', 'year_1', '', ''),
+    ('pl1_s2', 2, 'passenger_line_1', 'year_1', '', ''),
+    ('pl1_s3', 3, 'passenger_line_1', 'year_2', '{"Items": [{"Id": 1, "Value": "money", "Amount": 30, "IsDoubleable": false, "Weight": 0}]}', ''),
+    ('pl2_s1', 1, 'passenger_line_2', 'year_1', '', ''),
+    ('pl3_s1', 1, 'passenger_line_3', 'year_1', '', '');
+
+INSERT INTO passenger_automation_line_milestone (id, level, line_id, min_capacity, use_passengers,
+                                                 income_reward) VALUES
+    ('pl1_m1', 1, 'passenger_line_1', 10, 60, '{"Items": [{"Id": 1, "Value": "money", "Amount": 60, "IsDoubleable": false, "Weight": 0}]}'),
+    ('pl1_m2', 2, 'passenger_line_1', 40, 80, '{"Items": [{"Id": 1, "Value": "money", "Amount": 120, "IsDoubleable": false, "Weight": 0}]}'),
+    ('pl2_m1', 1, 'passenger_line_2', 10, 50, '{"Items": [{"Id": 1, "Value": "money", "Amount": 40, "IsDoubleable": false, "Weight": 0}]}'),
+    ('pl3_m1', 1, 'passenger_line_3', 10, 30, '{"Items": [{"Id": 1, "Value": "money", "Amount": 20, "IsDoubleable": false, "Weight": 0}]}');
+
+INSERT INTO car_spawn_rate (id, population_from, population_to, car_amount_from, car_amount_to) VALUES
+    (1, 0, 100, 1, 3),
+    (2, 100, 500, 3, 6);
+
+INSERT INTO game_settings (module, name, value) VALUES
+    ('cargo_automation_line', 'min_speed_up_price_coefficient', '33'),
+    ('cargo_automation_line', 'reward_coefficient_for_ad', '0.5'),
+    ('passenger_automation_depot', 'travel_time', '3600');
 
 INSERT INTO supply_depot (id, unlock_by_keys) VALUES
     ('supply_depot_1', 'key_supply_depot'),

@@ -170,6 +170,7 @@ CREATE TABLE unlock_key (
 
 CREATE TABLE era (
     id TEXT PRIMARY KEY,
+    fuel_cost_coefficient REAL NOT NULL DEFAULT 1,
     unlock_by_keys TEXT
 );
 
@@ -229,12 +230,67 @@ CREATE TABLE mega_job_wagon_slot (
 
 CREATE TABLE cargo_automation_line (
     id TEXT PRIMARY KEY,
+    income_material_id TEXT,
+    travel_time INTEGER NOT NULL DEFAULT 0,
+    base_speed_up_fuel_cost INTEGER NOT NULL DEFAULT 0,
+    name_loca_key TEXT,
+    sprite_id TEXT,
+    sort INTEGER NOT NULL DEFAULT 0,
+    first_time_reward TEXT,
     unlock_by_keys TEXT
+);
+
+CREATE TABLE cargo_automation_line_slot (
+    id TEXT PRIMARY KEY,
+    slot_id INTEGER NOT NULL DEFAULT 0,
+    line_id TEXT,
+    req_era_year TEXT,
+    unlock_price TEXT,
+    train_condition TEXT
+);
+
+CREATE TABLE cargo_automation_line_milestone (
+    id TEXT PRIMARY KEY,
+    level INTEGER NOT NULL DEFAULT 0,
+    line_id TEXT,
+    min_power INTEGER NOT NULL DEFAULT 0,
+    income_reward TEXT
 );
 
 CREATE TABLE passenger_automation_line (
     id TEXT PRIMARY KEY,
-    unlock_by_keys TEXT
+    name_loca_key TEXT,
+    sprite_id TEXT,
+    region_id TEXT,
+    sort INTEGER NOT NULL DEFAULT 0,
+    unlock_by_keys TEXT,
+    first_time_reward TEXT
+);
+
+CREATE TABLE passenger_automation_line_slot (
+    id TEXT PRIMARY KEY,
+    slot_id INTEGER NOT NULL DEFAULT 0,
+    line_id TEXT,
+    req_era_year TEXT,
+    unlock_price TEXT,
+    train_condition TEXT
+);
+
+CREATE TABLE passenger_automation_line_milestone (
+    id TEXT PRIMARY KEY,
+    level INTEGER NOT NULL DEFAULT 0,
+    line_id TEXT,
+    min_capacity INTEGER NOT NULL DEFAULT 0,
+    use_passengers INTEGER NOT NULL DEFAULT 0,
+    income_reward TEXT
+);
+
+CREATE TABLE car_spawn_rate (
+    id INTEGER PRIMARY KEY,
+    population_from INTEGER NOT NULL DEFAULT 0,
+    population_to INTEGER NOT NULL DEFAULT 0,
+    car_amount_from INTEGER NOT NULL DEFAULT 0,
+    car_amount_to INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE supply_depot (

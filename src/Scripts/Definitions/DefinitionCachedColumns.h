@@ -38,4 +38,16 @@ inline const Game::Model::ValueObjects::IPrice& CachedPrice(
     return *cache;
 }
 
+// An empty column is an absent list (no items at all, as opposed to an empty price).
+inline const Game::Model::ValueObjects::ItemCollectionVO& CachedOptionalItems(
+    std::optional<Game::Model::ValueObjects::ItemCollectionVO>& cache, const std::string& json) {
+    if (!cache) {
+        std::optional<Game::Model::ValueObjects::ItemCollectionVO> parsed;
+        if (!json.empty())
+            parsed = DefinitionUtils::DeserializeObject<Game::Model::ValueObjects::ItemCollectionVO>(json);
+        cache = parsed ? std::move(*parsed) : Game::Model::ValueObjects::ItemCollectionVO();
+    }
+    return *cache;
+}
+
 } // namespace Definitions::CachedColumns

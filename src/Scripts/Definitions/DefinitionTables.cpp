@@ -1,5 +1,6 @@
 #include "Scripts/Definitions/DefinitionTables.h"
 
+#include "Scripts/Definitions/AutomationLineDefinitions.h"
 #include "Scripts/Definitions/BoostDefinition.h"
 #include "Scripts/Definitions/CharacterDefinition.h"
 #include "Scripts/Definitions/ConsumableDefinition.h"
@@ -50,7 +51,9 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         EventRunDefinition, BoostDefinition, JobDefinition, JobLineDefinition, JobTypeDefinition, WagonDefinition,
         WagonCategoryDefinition, WagonDefaultLevelDefinition, WagonDepotLevelDefinition, SupplyDepotLevelDefinition,
         ConsumableDefinition, MegaJobLocomotiveSlotDefinition, MegaJobWagonDefinition, MegaJobWagonSlotDefinition,
-        PassengerTrainUpgradePriceDefinition, PassengerTrainInfoDefinition, PassengerStationLevelDefinition>();
+        PassengerTrainUpgradePriceDefinition, PassengerTrainInfoDefinition, PassengerStationLevelDefinition,
+        CargoAutomationLineSlotDefinition, CargoAutomationLineMilestoneDefinition,
+        PassengerAutomationLineSlotDefinition, PassengerAutomationLineMilestoneDefinition, CarSpawnRateDefinition>();
     return registry;
 }
 

@@ -75,6 +75,14 @@ const CargoAutomationLineId& CargoAutomationLineDefinition::Id() const {
     return *_id;
 }
 
+const MaterialId& CargoAutomationLineDefinition::IncomeMaterial() const {
+    return CachedColumns::CachedId(_incomeMaterial, IncomeMaterialRaw);
+}
+
+const Game::Model::ValueObjects::ItemCollectionVO& CargoAutomationLineDefinition::FirstTimeReward() const {
+    return CachedColumns::CachedOptionalItems(_firstTimeReward, FirstTimeRewardRaw);
+}
+
 const std::vector<UnlockKeyId>& CargoAutomationLineDefinition::UnlockByKeys() const {
     if (!_unlockByKeys) _unlockByKeys = DefinitionUtils::ParseUnlockKeys(UnlockByKeysRaw);
     return *_unlockByKeys;
@@ -83,6 +91,14 @@ const std::vector<UnlockKeyId>& CargoAutomationLineDefinition::UnlockByKeys() co
 const PassengerAutomationLineId& PassengerAutomationLineDefinition::Id() const {
     if (!_id) _id = PassengerAutomationLineId(IdRaw);
     return *_id;
+}
+
+const RegionId& PassengerAutomationLineDefinition::RegionId() const {
+    return CachedColumns::CachedId(_regionId, RegionIdRaw);
+}
+
+const Game::Model::ValueObjects::ItemCollectionVO& PassengerAutomationLineDefinition::FirstTimeReward() const {
+    return CachedColumns::CachedOptionalItems(_firstTimeReward, FirstTimeRewardRaw);
 }
 
 const std::vector<UnlockKeyId>& PassengerAutomationLineDefinition::UnlockByKeys() const {

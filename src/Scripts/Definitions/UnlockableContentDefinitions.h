@@ -21,10 +21,13 @@ public:
     static constexpr std::string_view TableName = "era";
     static constexpr auto Columns() {
         return std::tuple{PrimaryKeyColumn("id", &EraDefinition::IdRaw),
+                          MapColumn("fuel_cost_coefficient", &EraDefinition::FuelCostCoefficient),
                           MapColumn("unlock_by_keys", &EraDefinition::UnlockByKeysRaw)};
     }
 
     std::string IdRaw;
+    // Multiplies the fuel price of a cargo automation line's speed-up while the era is current.
+    float FuelCostCoefficient = 1.0f;
     std::string UnlockByKeysRaw;
 
     const Game::Model::Identifiers::EraId& Id() const;
@@ -138,20 +141,42 @@ public:
     static constexpr std::string_view TableName = "cargo_automation_line";
     static constexpr auto Columns() {
         return std::tuple{PrimaryKeyColumn("id", &CargoAutomationLineDefinition::IdRaw),
+                          MapColumn("income_material_id", &CargoAutomationLineDefinition::IncomeMaterialRaw),
+                          MapColumn("travel_time", &CargoAutomationLineDefinition::TravelTime),
+                          MapColumn("base_speed_up_fuel_cost", &CargoAutomationLineDefinition::BaseSpeedUpFuelCost),
+                          MapColumn("name_loca_key", &CargoAutomationLineDefinition::NameLocaKey),
+                          MapColumn("sprite_id", &CargoAutomationLineDefinition::SpriteId),
+                          MapColumn("sort", &CargoAutomationLineDefinition::Sort),
+                          MapColumn("first_time_reward", &CargoAutomationLineDefinition::FirstTimeRewardRaw),
                           MapColumn("unlock_by_keys", &CargoAutomationLineDefinition::UnlockByKeysRaw)};
     }
 
     std::string IdRaw;
+    std::string IncomeMaterialRaw;
+    // Seconds of one cycle.
+    std::int32_t TravelTime = 0;
+    std::int32_t BaseSpeedUpFuelCost = 0;
+    std::string NameLocaKey;
+    std::string SpriteId;
+    // Display and storage order.
+    std::int32_t Sort = 0;
+    std::string FirstTimeRewardRaw;
     std::string UnlockByKeysRaw;
 
     const Game::Model::Identifiers::CargoAutomationLineId& Id() const;
+    const Game::Model::Identifiers::MaterialId& IncomeMaterial() const;
+    // None (an absent list) for an empty column.
+    const Game::Model::ValueObjects::ItemCollectionVO& FirstTimeReward() const;
     // Empty for an empty column.
     const std::vector<Game::Model::Identifiers::UnlockKeyId>& UnlockByKeys() const;
+    const std::string& PreviewSpriteId() const { return SpriteId; }
 
     std::string Key() const override { return IdRaw; }
 
 private:
     mutable std::optional<Game::Model::Identifiers::CargoAutomationLineId> _id;
+    mutable std::optional<Game::Model::Identifiers::MaterialId> _incomeMaterial;
+    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _firstTimeReward;
     mutable std::optional<std::vector<Game::Model::Identifiers::UnlockKeyId>> _unlockByKeys;
 };
 
@@ -161,21 +186,37 @@ public:
     static constexpr std::string_view TableName = "passenger_automation_line";
     static constexpr auto Columns() {
         return std::tuple{PrimaryKeyColumn("id", &PassengerAutomationLineDefinition::IdRaw),
-                          MapColumn("unlock_by_keys", &PassengerAutomationLineDefinition::UnlockByKeysRaw)};
+                          MapColumn("name_loca_key", &PassengerAutomationLineDefinition::NameLocaKey),
+                          MapColumn("sprite_id", &PassengerAutomationLineDefinition::SpriteId),
+                          MapColumn("region_id", &PassengerAutomationLineDefinition::RegionIdRaw),
+                          MapColumn("sort", &PassengerAutomationLineDefinition::Sort),
+                          MapColumn("unlock_by_keys", &PassengerAutomationLineDefinition::UnlockByKeysRaw),
+                          MapColumn("first_time_reward", &PassengerAutomationLineDefinition::FirstTimeRewardRaw)};
     }
 
     std::string IdRaw;
+    std::string NameLocaKey;
+    std::string SpriteId;
+    std::string RegionIdRaw;
+    std::int32_t Sort = 0;
     std::string UnlockByKeysRaw;
+    std::string FirstTimeRewardRaw;
 
     const Game::Model::Identifiers::PassengerAutomationLineId& Id() const;
+    const Game::Model::Identifiers::RegionId& RegionId() const;
     // Empty for an empty column.
     const std::vector<Game::Model::Identifiers::UnlockKeyId>& UnlockByKeys() const;
+    // None (an absent list) for an empty column.
+    const Game::Model::ValueObjects::ItemCollectionVO& FirstTimeReward() const;
+    const std::string& PreviewSpriteId() const { return SpriteId; }
 
     std::string Key() const override { return IdRaw; }
 
 private:
     mutable std::optional<Game::Model::Identifiers::PassengerAutomationLineId> _id;
+    mutable std::optional<Game::Model::Identifiers::RegionId> _regionId;
     mutable std::optional<std::vector<Game::Model::Identifiers::UnlockKeyId>> _unlockByKeys;
+    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _firstTimeReward;
 };
 
 class SupplyDepotDefinition final : public DefinitionBase, public IStringKeyDefinition {

@@ -6,6 +6,7 @@
 #include "Scripts/CV2Application/LogCommandInput.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Game/Model/CargoAutomation/CargoAutomationLineCommands.h"
 #include "Scripts/Game/Model/CargoCrane/Commands/LocomotiveReassembleTrainCommand.h"
 #include "Scripts/Game/Model/CargoJobDispatchingWizard/CargoJobDispatchingWizardCommands.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataStoreCommand.h"
@@ -20,6 +21,7 @@
 #include "Scripts/Game/Model/Game/GameModel.h"
 #include "Scripts/Game/Model/Gifts/GiftCommands.h"
 #include "Scripts/Game/Model/InitialData.h"
+#include "Scripts/Game/Model/PassengerAutomation/PassengerAutomationDepotCommands.h"
 #include "Scripts/Game/Model/PassengerStation/PassengerStationCommands.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainCommands.h"
 #include "Scripts/Game/Model/Player/PlayerLevelCommands.h"
@@ -90,7 +92,14 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         PassengerStation::PassengerJobDispatchingWizardSetupRailCommand,
         PassengerStation::PassengerJobDispatchingWizardSetupTrainCommand,
         PassengerStation::PassengerJobDispatchingWizardCompleteCommand, Services::RequestNuvoIdNotificationsUpdate,
-        Gifts::GiftClaimCommand>();
+        Gifts::GiftClaimCommand,
+        CargoAutomation::CargoAutomationLineUnlockCommand, CargoAutomation::CargoAutomationLineUnlockSlotCommand,
+        CargoAutomation::CargoAutomationDepotSyncCargoLocomotivesOnLineSlotsCommand,
+        CargoAutomation::CargoAutomationLineCollectIncomeCommand, CargoAutomation::CargoAutomationLineSpeedUpCommand,
+        CargoAutomation::CargoAutomationLineClaimAdBonusCommand, PassengerAutomation::PassengerAutomationDepotUnlockCommand,
+        PassengerAutomation::PassengerAutomationDepotUnlockLineSlotCommand,
+        PassengerAutomation::PassengerAutomationDepotSyncPassengerTrainsOnLineSlotsCommand,
+        PassengerAutomation::PassengerAutomationDepotCollectIncomeCommand>();
     return registry;
 }
 

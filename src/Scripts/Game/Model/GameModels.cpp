@@ -2,6 +2,7 @@
 
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Scripts/Game/Model/Ad/AdSettingModel.h"
+#include "Scripts/Game/Model/CargoAutomation/CargoAutomationLineModel.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateAdModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateModel.h"
@@ -11,6 +12,7 @@
 #include "Scripts/Game/Model/Location/LocationModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/Message/MessageModel.h"
+#include "Scripts/Game/Model/PassengerAutomation/PassengerAutomationDepotModel.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
 #include "Scripts/Game/Model/PassengerStation/PassengerStationModel.h"
@@ -40,7 +42,10 @@ const ModelRegistry& GameModels() {
                           MegaJob::WagonMegaJobModel, MegaJob::LocomotiveMegaJobModel,
                           MaterialAvailability::MaterialAvailabilityModel, Locomotive::LocomotiveModel,
                           Location::LocationModel, Job::JobModel, Gifts::GiftsModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
-                          ClientStorageData::ClientStorageDataModel, Ad::AdSettingModel>();
+                          ClientStorageData::ClientStorageDataModel,
+                          CargoAutomation::CargoAutomationLineModel,
+                          PassengerAutomation::PassengerAutomationDepotModel,
+                          Ad::AdSettingModel>();
     return registry;
 }
 

@@ -13,6 +13,7 @@
 #include "Scripts/Game/Model/ClientStorage/IClientStorageDataModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
+#include "Scripts/Game/Model/PassengerAutomation/IPassengerAutomationDepotModel.h"
 #include "Scripts/Game/Model/Player/IPlayerModel.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
@@ -183,6 +184,8 @@ void PresentationContext::FillServices() {
     _services.TrainRouteModel = models.GetReadOnly<Game::Model::TrainRoute::ITrainRouteModel>();
     _services.LocomotiveModel = models.GetReadOnly<Game::Model::Locomotive::ILocomotiveModel>();
     _services.GiftsModel = models.GetReadOnly<Game::Model::Gifts::IGiftsModel>();
+    _services.PassengerAutomationDepotModel =
+        models.GetReadOnly<Game::Model::PassengerAutomation::IPassengerAutomationDepotModel>();
     _services.ScreenManager = Screens();
     _services.IndustrialZoneManager = IndustrialZone();
     _services.TooltipManager = GetManager<Managers::TooltipManager>();

@@ -34,9 +34,9 @@ struct CargoAutomationLineUnlockInput {
     Identifiers::CargoAutomationLineId CargoAutomationLineDefinitionId;
 };
 // "PassengerAutomationDepot:UnlockLine"
-struct PassengerAutomationDepotUnlockLineInput {
-    QUARROWE_COMMAND_INPUT_DECLARE(PassengerAutomationDepotUnlockLineInput,
-                                   "Game.Model.PassengerAutomation.PassengerAutomationDepotUnlockLineInput");
+struct PassengerAutomationDepotUnlockInput {
+    QUARROWE_COMMAND_INPUT_DECLARE(PassengerAutomationDepotUnlockInput,
+                                   "Game.Model.PassengerAutomation.PassengerAutomationDepotUnlockInput");
     Identifiers::PassengerAutomationLineId PassengerAutomationLineDefinitionId;
 };
 // "SupplyDepot:Unlock"

@@ -148,7 +148,7 @@ void UnlockKeyModel::TryUnlock(UnlockKeyTypeEnum type, const ::Definitions::Unlo
     }
     case UnlockKeyTypeEnum::passenger_automation_line: {
         const auto row = definitions.Get<::Definitions::PassengerAutomationLineDefinition>(contentId);
-        unlock(row->UnlockByKeys(), PassengerAutomationDepotUnlockLineInput{row->Id()});
+        unlock(row->UnlockByKeys(), PassengerAutomationDepotUnlockInput{row->Id()});
         break;
     }
     case UnlockKeyTypeEnum::event_run:

@@ -120,4 +120,17 @@ void to_json(Quarrowe::Common::Backend::Json& j, const MaterialItems& items) {
     }
 }
 
+void from_json(const Quarrowe::Common::Backend::Json& j, MaterialItems& items) {
+    using Quarrowe::Common::Backend::BackendJson;
+    const Quarrowe::Common::Backend::Json* member = BackendJson::Find(j, "Items");
+    if (member == nullptr) return;
+    if (member->is_null()) {
+        items.Items = nullptr;
+        return;
+    }
+    std::vector<Material> list;
+    BackendJson::ReadValue(*member, list);
+    items.Items = std::make_shared<std::vector<Material>>(std::move(list));
+}
+
 } // namespace Game::Model::ValueObjects

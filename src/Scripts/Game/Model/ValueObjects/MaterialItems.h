@@ -52,5 +52,7 @@ public:
 
 // {"Items": [{"DefinitionId": id, "Amount": n}, ...]}, an absent list as null; an absent id as null.
 void to_json(Quarrowe::Common::Backend::Json& j, const MaterialItems& items);
+// The same form back; a JSON null list is absent, a missing "Items" key leaves the list as it is.
+void from_json(const Quarrowe::Common::Backend::Json& j, MaterialItems& items);
 
 } // namespace Game::Model::ValueObjects

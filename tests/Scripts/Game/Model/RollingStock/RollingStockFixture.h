@@ -68,9 +68,12 @@ public:
         return true;
     }
     std::int32_t GetAmount(const Identifiers::MaterialId& id) const override { return Amount(id.Id()); }
+    // The share of money taken off money rewards; none unless a test sets one.
+    float moneyReduction = 0.0f;
     std::int32_t ApplyMoneyReduction(std::int32_t amount, bool& isReduced, bool& isMax) const override {
-        isReduced = isMax = false;
-        return amount;
+        isMax = false;
+        isReduced = moneyReduction > 0.0f;
+        return amount - Utils::MathfExtensions::RoundLikePHP(static_cast<float>(amount) * moneyReduction);
     }
     void Add(const Identifiers::MaterialId& id, std::int32_t amount) override { stock[id.Id()] += amount; }
     void Remove(const Identifiers::MaterialId& id, std::int32_t amount) override { stock[id.Id()] -= amount; }

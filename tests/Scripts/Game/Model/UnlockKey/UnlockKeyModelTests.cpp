@@ -9,11 +9,13 @@
 #include "../SmallModelsFixture.h"
 #include "Quarrowe.Common.Application/Commands/Network/INetworkCommandProcessor.h"
 #include "Scripts/Definitions/DefinitionNotFoundException.h"
+#include "Scripts/Game/Model/CargoAutomation/CargoAutomationLineModel.h"
 #include "Scripts/Game/Model/CommandOutput.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/GameModelExtensions.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
 #include "Scripts/Game/Model/Location/LocationModel.h"
+#include "Scripts/Game/Model/PassengerAutomation/PassengerAutomationDepotModel.h"
 #include "Scripts/Game/Model/Region/RegionModel.h"
 #include "Scripts/Game/Model/SupplyDepot/SupplyDepotModel.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockCommandInputs.h"
@@ -57,7 +59,9 @@ public:
 const ModelRegistry& UnlockModels() {
     static const ModelRegistry registry =
         ModelRegistry::Of<UnlockKeyModel, Region::RegionModel, MaterialAvailability::MaterialAvailabilityModel,
-                          Location::LocationModel, SupplyDepot::SupplyDepotModel, FakeEraAndEvents>();
+                          Location::LocationModel, SupplyDepot::SupplyDepotModel,
+                          CargoAutomation::CargoAutomationLineModel, PassengerAutomation::PassengerAutomationDepotModel,
+                          FakeEraAndEvents>();
     return registry;
 }
 
@@ -74,16 +78,14 @@ UNLOCK_TEST_COMMAND(TestLocationDisable, LocationDisableInput, "Location:Disable
 UNLOCK_TEST_COMMAND(TestEraUnlockNext, EraUnlockNextInput, "Era:UnlockNext");
 UNLOCK_TEST_COMMAND(TestFactoryUnlock, FactoryUnlockInput, "Factory:Unlock");
 UNLOCK_TEST_COMMAND(TestMegaJobUnlock, LocomotiveMegaJobUnlockInput, "LocomotiveMegaJob:Unlock");
-UNLOCK_TEST_COMMAND(TestCargoLineUnlock, CargoAutomationLineUnlockInput, "CargoAutomationLine:Unlock");
-UNLOCK_TEST_COMMAND(TestPassengerLineUnlock, PassengerAutomationDepotUnlockLineInput,
-                    "PassengerAutomationDepot:UnlockLine");
 UNLOCK_TEST_COMMAND(TestSupplyDepotUnlock, SupplyDepotUnlockInput, "SupplyDepot:Unlock");
 #undef UNLOCK_TEST_COMMAND
 
 const Quarrowe::Common::CommandRegistry<GameModelContext>& TestCommands() {
-    static const auto registry = Quarrowe::Common::CommandRegistry<GameModelContext>::Of<
-        TestLocationUnlock, TestLocationDisable, TestEraUnlockNext, TestFactoryUnlock, TestMegaJobUnlock,
-        TestCargoLineUnlock, TestPassengerLineUnlock, TestSupplyDepotUnlock>();
+    static const auto registry =
+        Quarrowe::Common::CommandRegistry<GameModelContext>::Of<TestLocationUnlock, TestLocationDisable,
+                                                                TestEraUnlockNext, TestFactoryUnlock, TestMegaJobUnlock,
+                                                                TestSupplyDepotUnlock>();
     return registry;
 }
 

@@ -300,9 +300,29 @@ struct Factories final : Game::Model::Factory::IFactoryModel, Game::Model::Facto
     }
 };
 
+// Only the depot's data is read; the line queries answer as for a depot without lines.
 struct DepotIncome final : Game::Model::PassengerAutomation::IPassengerAutomationDepotModel {
-    Game::Model::PassengerAutomation::PassengerAutomationDepotData data;
-    const Game::Model::PassengerAutomation::PassengerAutomationDepotData& GetData() const override { return data; }
+    using LineId = Game::Model::Identifiers::PassengerAutomationLineId;
+    Game::Model::PassengerAutomation::PassengerAutomationDepotSessionData data;
+    const Game::Model::PassengerAutomation::PassengerAutomationDepotSessionData& GetData() const override {
+        return data;
+    }
+    const Game::Model::PassengerAutomation::PassengerAutomationLineData* GetLineData(const LineId&) const override {
+        return nullptr;
+    }
+    const Game::Model::PassengerAutomation::PassengerAutomationLineSlotData* GetSlotData(const LineId&,
+                                                                                         std::int32_t) const override {
+        return nullptr;
+    }
+    const Game::Model::PassengerAutomation::PassengerAutomationLineSlotData* GetSlotData(
+        const LineId&, const Game::Model::Identifiers::PassengerAutomationLineSlotId&) const override {
+        return nullptr;
+    }
+    std::int32_t GetCurrentIncomeAmountByLine(const LineId&) const override { return 0; }
+    std::int32_t GetTotalIncomeProgressByLineInPercent(const LineId&) const override { return 0; }
+    std::int32_t GetMilestoneProgressInPercent(const LineId&) const override { return 0; }
+    std::int32_t GetPassengerUsedInLine(const LineId&) const override { return 0; }
+    std::int32_t GetActiveLinesCount() const override { return 0; }
 };
 
 // Records the seen marks, the offers seen per recurrence and the warning day.
