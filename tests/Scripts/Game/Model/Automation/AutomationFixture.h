@@ -150,7 +150,7 @@ protected:
             R"(, "Level": 1}, "Durability": {"Durability": 10, "Level": 1}, "Speed": {"Speed": 75,)"
             R"( "Level": 1}, "FuelEfficiency": {"FuelEfficiency": 2, "Level": 1}}, "Durability": 10,)"
             R"( "DurabilityRegeneratedAt": ")" +
-            Iso(Start()) + R"(", "EraDefinitionId": "era_1")";
+            Iso(Start()) + R"(", "EraDefinitionId": "era_1", "StatDefinitionId": "pt_stat_era_1_1")";
         if (!line.empty()) text += R"(, "PassengerAutomationLineDefinitionId": ")" + line + "\"";
         return text + "}";
     }

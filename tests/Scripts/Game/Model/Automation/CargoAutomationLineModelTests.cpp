@@ -7,6 +7,7 @@
 #include "AutomationFixture.h"
 #include "Scripts/Definitions/AutomationLineDefinitions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveCommands.h"
 #include "System/Exception.h"
 
 namespace Game::Model::Testing {
@@ -122,6 +123,23 @@ TEST_F(CargoAutomationLineModelTest, AMilestoneChangeMidCycleAccruesTheOldIncome
     // 25 at the old milestone, then 200 x 0.75.
     EXPECT_EQ(Text(Line("cargo_line_1").UncollectedIncome), "coal 175");
     EXPECT_EQ(events, (std::vector<std::string>{"income cargo_line_1", "changed cargo_line_1", "income cargo_line_1"}));
+}
+
+TEST_F(CargoAutomationLineModelTest, ABetterPowerStatBooksTheIncomeSoFarThenMovesTheMilestone) {
+    CargoLine line{"cargo_line_1", "cl1_m1", {{"cl1_s1", "loco_a"}}};
+    LoadAutomation({{"locomotive", LocomotiveBlock({Locomotive("loco_a", 49, "cargo_line_1")})},
+                    {"cargo_automation_line", CargoLines({line})}});
+    Economy().stock["money"] = 10000;
+    Economy().stock["coal"] = 10;
+    Advance(System::TimeSpan::FromSeconds(900));
+    context->CommandProcessor().Process(Locomotive::LocomotiveUpgradePowerStatInput{LocomotiveReferenceId("loco_a")});
+    ASSERT_EQ(Locomotives().RequireLocomotive(LocomotiveReferenceId("loco_a")).Stats.Power.Power, 50);
+    EXPECT_EQ(Line("cargo_line_1").CurrentMilestoneDefinitionId, CargoAutomationLineMilestoneId("cl1_m3"));
+    EXPECT_EQ(Text(Line("cargo_line_1").CurrentIncome), "coal 10"); // a quarter of 40
+    const std::int32_t coal = Economy().Amount("coal");
+    Advance(System::TimeSpan::FromSeconds(2700));
+    EXPECT_EQ(Text(Line("cargo_line_1").UncollectedIncome), "coal 85"); // 10 + three quarters of 100
+    EXPECT_EQ(Economy().Amount("coal"), coal) << "the income waits in the line";
 }
 
 TEST_F(CargoAutomationLineModelTest, TheEndOfACycleReplacesWhatWasStillUncollected) {

@@ -7,6 +7,7 @@
 #include "Scripts/Definitions/AutomationLineDefinitions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/PassengerAutomation/PassengerAutomationDepotCommands.h"
+#include "Scripts/Game/Model/PassengerTrain/PassengerTrainCommands.h"
 #include "System/Exception.h"
 
 namespace Game::Model::Testing {
@@ -101,6 +102,24 @@ TEST_F(PassengerAutomationDepotTest, TheActiveLinesFillOnePotWhenTheSharedCycleC
     EXPECT_EQ(DepotData().LastRecalculatedAt, now);
     EXPECT_EQ(DepotData().NextCollectAvailableAt, now);
     EXPECT_EQ(events, std::vector<std::string>{"depot income"});
+}
+
+TEST_F(PassengerAutomationDepotTest, ABetterCapacityStatBooksTheIncomeSoFarThenMovesTheMilestone) {
+    LoadDepot(Depot({{"passenger_line_1", "pl1_m1", true, {{"pl1_s1", "pt_a"}}}}),
+              PassengerTrainBlock({PassengerTrain("pt_a", 30, "passenger_line_1")}));
+    City().perHour = 100;
+    Economy().stock["money"] = 1000;
+    Advance(System::TimeSpan::FromSeconds(1800));
+    context->CommandProcessor().Process(
+        PassengerTrain::PassengerTrainUpgradeCapacityStatInput{PassengerTrainReferenceId("pt_a")});
+    ASSERT_EQ(Train("pt_a").Stats.PassengerCapacity.Capacity, 40);
+    const auto& line = PassengerLineData("passenger_line_1");
+    EXPECT_EQ(line.CurrentMilestoneDefinitionId, PassengerAutomationLineMilestoneId("pl1_m2"));
+    EXPECT_TRUE(line.Active);
+    EXPECT_EQ(DepotData().UsedPassengersAmount, 80);
+    EXPECT_EQ(Text(DepotData().CurrentIncome), "money 30"); // half a cycle at 60
+    Advance(System::TimeSpan::FromSeconds(1800));
+    EXPECT_EQ(Text(DepotData().UncollectedIncome), "money 90"); // and half at 120
 }
 
 TEST_F(PassengerAutomationDepotTest, APopulationChangeGivesTheStationsPassengersToTheHeaviestLinesFirst) {
