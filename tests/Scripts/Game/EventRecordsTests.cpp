@@ -5,11 +5,13 @@
 
 #include "Quarrowe.Common.Application/Events/IEvent.h"
 #include "Quarrowe.Common.Application/EventsLogger/EventsLogger.h"
+#include "Scripts/Game/Model/CargoAutomation/CargoAutomationLineEvents.h"
 #include "Scripts/Game/Model/CargoCrane/CargoCraneModelEvent.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataEvents.h"
 #include "Scripts/Game/Model/Factory/FactoryModelEvents.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Message/MessagesEvents.h"
+#include "Scripts/Game/Model/PassengerAutomation/PassengerAutomationDepotEvents.h"
 #include "Scripts/Game/Model/PassengerStation/PassengerStationEvents.h"
 #include "Scripts/Game/Model/Region/RegionModelEvents.h"
 #include "Scripts/Game/Model/SocialInvite/SocialInviteEvents.h"
@@ -18,6 +20,7 @@
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModelEvents.h"
 #include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
 #include "Scripts/Game/Presentation/Managers/RegionManagerEvents.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainEvents.h"
 
 namespace {
 
@@ -93,6 +96,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "Game.Model.Survey.SurveyEvents+SurveyRemovedEvent", Value},
         RecordRow{&TypeOf<Game::Model::UnlockKey::UnlockKeyModelEvents::UnlockKeyModelKedChangedEvent>(),
                   "Game.Model.UnlockKey.UnlockKeyModelEvents+UnlockKeyModelKedChangedEvent", Value},
+        RecordRow{&TypeOf<Game::Model::CargoAutomation::CargoAutomationLineEvents::CargoAutomationLineChangedEvent>(),
+                  "Game.Model.CargoAutomation.CargoAutomationLineEvents+CargoAutomationLineChangedEvent", Value},
+        RecordRow{
+            &TypeOf<Game::Model::CargoAutomation::CargoAutomationLineEvents::CargoAutomationLineIncomeChangedEvent>(),
+            "Game.Model.CargoAutomation.CargoAutomationLineEvents+CargoAutomationLineIncomeChangedEvent", Value},
+        RecordRow{&TypeOf<Game::Model::PassengerAutomation::PassengerAutomationDepotEvents::
+                              PassengerAutomationLineChangedEvent>(),
+                  "Game.Model.PassengerAutomation.PassengerAutomationDepotEvents+PassengerAutomationLineChangedEvent",
+                  Value},
+        RecordRow{&TypeOf<Game::Model::PassengerAutomation::PassengerAutomationDepotEvents::
+                              PassengerAutomationLineIncomeChangedEvent>(),
+                  "Game.Model.PassengerAutomation.PassengerAutomationDepotEvents+"
+                  "PassengerAutomationLineIncomeChangedEvent",
+                  Value},
+        RecordRow{&TypeOf<Game::Presentation::Trainyard::TrainyardCargoTrainEvents::LocomotiveUsedEvent>(),
+                  "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+LocomotiveUsedEvent", Value},
+        RecordRow{&TypeOf<Game::Presentation::Trainyard::TrainyardCargoTrainEvents::LocomotiveMadeAvailableEvent>(),
+                  "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+LocomotiveMadeAvailableEvent", Value},
         RecordRow{&TypeOf<Game::Presentation::Managers::RegionManagerEvents::LocationToShowNewEvent>(),
                   "Game.Presentation.Managers.RegionManagerEvents+LocationToShowNewEvent", Value},
         RecordRow{&TypeOf<Quarrowe::Common::EventsLogger::SaveLogRequestedEvent>(),
