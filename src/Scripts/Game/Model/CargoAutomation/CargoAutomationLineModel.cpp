@@ -346,9 +346,13 @@ void CargoAutomationLineModel::RecalculateCurrentIncome(const CargoAutomationLin
                                                         System::DateTime timeOfRecalculation) {
     const System::DateTime now = Context()->ServerTime();
     for (auto& line : Data().CargoAutomationLines) {
-        if (line.DefinitionId != lineId || !line.IsRunning() || !line.IsActive()) continue;
-        Accrue(line, *CurrentMilestone(line),
-               CycleFraction(line.LastRecalculatedAt, timeOfRecalculation, LineDefinition(lineId)->TravelTime));
+        // A line that stands still keeps its two times equal: moving one would restart its cycle.
+        if (line.DefinitionId != lineId || !line.IsRunning()) continue;
+        if (line.IsActive()) {
+            Accrue(line, *CurrentMilestone(line),
+                   CycleFraction(line.LastRecalculatedAt, timeOfRecalculation, LineDefinition(lineId)->TravelTime));
+        }
+        // An inactive line has earned nothing up to now either.
         line.LastRecalculatedAt = now;
     }
     TriggerEvent(CargoAutomationLineEvents::CargoAutomationLineIncomeChangedEvent{lineId});

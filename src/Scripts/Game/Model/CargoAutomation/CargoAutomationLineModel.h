@@ -68,8 +68,9 @@ public:
     // Closes every due cycle, then arms one scheduler entry for the nearest cycle end at least a
     // second away (none when there is none).
     void ScheduleIncomeAndRecalculate();
-    // Accrues the running cycles of the active lines of that id up to timeOfRecalculation, and
-    // raises the income event for the id (also when nothing accrued).
+    // Accrues the running cycles of the active lines of that id up to timeOfRecalculation and marks
+    // every running line of the id as accrued up to now; raises the income event for the id (also
+    // when nothing accrued).
     void RecalculateCurrentIncome(const Identifiers::CargoAutomationLineId& lineId,
                                   System::DateTime timeOfRecalculation) override;
     // The milestone for the line's summed locomotive power, or none; raises the changed event.

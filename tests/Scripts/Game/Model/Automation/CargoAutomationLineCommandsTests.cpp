@@ -123,6 +123,20 @@ TEST_F(CargoAutomationLineCommandsTest, ASecondSyncThatFillsAnEmptySlotPaysNothi
     EXPECT_EQ(std::count(events.begin(), events.end(), "used loco_c"), 1);
 }
 
+TEST_F(CargoAutomationLineCommandsTest, ALineThatReachesItsMilestoneMidCycleEarnsFromThenOn) {
+    // Running from the start for 600 s with a locomotive too weak for any milestone.
+    CargoLine line{"cargo_line_2", "", {{"cl2_s1", "loco_a"}}};
+    line.NextCollect = 600;
+    LoadAutomation(
+        {{"locomotive", LocomotiveBlock({Locomotive("loco_a", 5, "cargo_line_2"), Locomotive("loco_b", 40)})},
+         {"cargo_automation_line", CargoLines({line})}});
+    Advance(System::TimeSpan::FromSeconds(300));
+    Sync("cargo_line_2", {{1, "loco_b"}}); // 90 a cycle from now
+    EXPECT_EQ(Line("cargo_line_2").LastRecalculatedAt, now);
+    Advance(System::TimeSpan::FromSeconds(300));
+    EXPECT_EQ(Text(Line("cargo_line_2").UncollectedIncome), "coal 45");
+}
+
 TEST_F(CargoAutomationLineCommandsTest, APartCollectRestartsTheLineAndTheNextCycleReplacesTheRest) {
     LoadFleet();
     Unlock("cargo_line_1");
