@@ -72,8 +72,8 @@ public:
         d._object = const_cast<void*>(static_cast<const void*>(t));
         d._target = Detail::NormalizedAddress(t);
         d._method = &Detail::FunctionTag<M>::id;
-        d._thunk = [](const Delegate& self, A... args) -> R {
-            return (static_cast<Class*>(self._object)->*M)(std::forward<A>(args)...);
+        d._thunk = [](void* object, A... args) -> R {
+            return (static_cast<Class*>(object)->*M)(std::forward<A>(args)...);
         };
         if constexpr (std::is_base_of_v<TrackedObject, std::remove_const_t<Class>>) {
             d._life = static_cast<const TrackedObject*>(t)->Life();
@@ -86,7 +86,7 @@ public:
     static Delegate From() {
         Delegate d;
         d._method = &Detail::FunctionTag<F>::id;
-        d._thunk = [](const Delegate&, A... args) -> R { return F(std::forward<A>(args)...); };
+        d._thunk = [](void*, A... args) -> R { return F(std::forward<A>(args)...); };
         return d;
     }
 
@@ -100,9 +100,7 @@ public:
         d._target = box.get();
         d._method = &Detail::CallableTag<Box>::id;
         d._keep = std::move(box);
-        d._thunk = [](const Delegate& self, A... args) -> R {
-            return (*static_cast<Box*>(self._object))(std::forward<A>(args)...);
-        };
+        d._thunk = [](void* object, A... args) -> R { return (*static_cast<Box*>(object))(std::forward<A>(args)...); };
         return d;
     }
 
@@ -120,12 +118,24 @@ public:
     R operator()(A... args) const {
         if (_thunk == nullptr) throw NullReferenceException();
         if (TargetIsGone()) throw MissingReferenceException();
-        return _thunk(*this, std::forward<A>(args)...);
+        return _thunk(_object, std::forward<A>(args)...);
     }
 
     // Calls a non-empty delegate its caller has just found alive (TargetIsGone false), without
     // checking again.
-    R CallAlive(A... args) const { return _thunk(*this, std::forward<A>(args)...); }
+    R CallAlive(A... args) const { return _thunk(_object, std::forward<A>(args)...); }
+
+    // The call of a non-empty delegate as a plain function and its first argument:
+    // Function(Object, args...) is CallAlive(args...). Valid while this delegate lives; a caller
+    // that keeps it checks the target's life itself (LifeState below).
+    struct RawCall {
+        void* Object;
+        R (*Function)(void*, A...);
+    };
+    RawCall Raw() const noexcept { return {_object, _thunk}; }
+    // The shared life state of a tracked target, null for an untracked delegate; it lives as long
+    // as this delegate.
+    const LifeState* Life() const noexcept { return _life.get(); }
 
     // The normalised target address, nullptr for free functions.
     const void* Target() const noexcept { return _target; }
@@ -148,7 +158,7 @@ private:
     void* _object = nullptr;
     const void* _target = nullptr;
     const void* _method = nullptr;
-    R (*_thunk)(const Delegate&, A...) = nullptr;
+    R (*_thunk)(void*, A...) = nullptr;
     std::shared_ptr<void> _keep;
     std::shared_ptr<LifeState> _life;
 };

@@ -14,11 +14,18 @@ void EventAggregator::TriggerChecked(const AnyEvent& evt) {
     const EventTypeInfo& concrete = *evt.Type();
     PropagationFlags* concreteFlags = nullptr;
     if (Trigger_Internal(evt, concrete, concrete, concreteFlags, EventHandlers::AnyInvoker{evt})) return;
-    TriggerInterfaces(evt, concreteFlags);
+    if (FindInterfaceLookup(concrete).AnyEntry) TriggerInterfaces(evt, concreteFlags);
 }
 
 void EventAggregator::TriggerInterfaces(const AnyEvent& evt, PropagationFlags*& concreteFlags) {
     const EventTypeInfo& concrete = *evt.Type();
+    if (concreteFlags == nullptr) {
+        // The concrete type has no entry of its own. An interface of it has one, and its pass
+        // takes the concrete type's flags before anything runs; found here once for every trigger.
+        InterfaceLookup& lookup = FindInterfaceLookup(concrete);
+        if (lookup.ConcreteFlags == nullptr) lookup.ConcreteFlags = &GetCurrentPropagationForType(concrete);
+        concreteFlags = lookup.ConcreteFlags;
+    }
     for (EventTypeGetter eventInterface : concrete.Interfaces) {
         if (Trigger_Internal(evt, eventInterface(), concrete, concreteFlags, EventHandlers::AnyInvoker{evt})) return;
     }
@@ -26,13 +33,24 @@ void EventAggregator::TriggerInterfaces(const AnyEvent& evt, PropagationFlags*& 
 
 void EventAggregator::Trigger(const EventTypeInfo& eventType) { Trigger(GetEmptyEventInstance(eventType)); }
 
-EventAggregator::TypeEntry* EventAggregator::FindEntry(const EventTypeInfo& type) {
-    Lookup& lookup = _lookups[(reinterpret_cast<std::uintptr_t>(&type) / alignof(EventTypeInfo)) % LookupSlots];
-    if (lookup.Type == &type) return lookup.Entry;
+EventAggregator::TypeEntry* EventAggregator::FindEntryUncached(const EventTypeInfo& type, Lookup& lookup) {
     auto it = _handlersDictionary.find(&type);
     lookup.Type = &type;
     lookup.Entry = it == _handlersDictionary.end() ? nullptr : &it->second;
     return lookup.Entry;
+}
+
+EventAggregator::InterfaceLookup& EventAggregator::FillInterfaceLookup(const EventTypeInfo& concrete,
+                                                                       InterfaceLookup& lookup) {
+    bool any = false;
+    for (EventTypeGetter eventInterface : concrete.Interfaces) {
+        if (FindEntry(eventInterface()) != nullptr) {
+            any = true;
+            break;
+        }
+    }
+    lookup = InterfaceLookup{&concrete, any, nullptr};
+    return lookup;
 }
 
 void EventAggregator::TriggerAsync(AnyEvent evt) { _asyncEventQueue.push_back(std::move(evt)); }
@@ -67,7 +85,10 @@ void EventAggregator::ThrowNotAssignable(const EventTypeInfo& handlerType, const
 
 EventHandlers& EventAggregator::GetGroup(const EventTypeInfo& eventType, std::int32_t order) {
     auto [it, made] = _handlersDictionary.try_emplace(&eventType);
-    if (made) _lookups.fill(Lookup{});
+    if (made) {
+        _lookups.fill(Lookup{});
+        _interfaceLookups.fill(InterfaceLookup{});
+    }
     SortedHandlers& sorted = it->second.Groups;
     std::unique_ptr<EventHandlers>& group = sorted[order];
     if (!group) group = std::make_unique<EventHandlers>();

@@ -48,7 +48,7 @@ public:
         if (Trigger_Internal(view, concrete, concrete, concreteFlags, EventHandlers::RecordInvoker<T>{view, evt})) {
             return;
         }
-        TriggerInterfaces(view, concreteFlags);
+        if (FindInterfaceLookup(concrete).AnyEntry) TriggerInterfaces(view, concreteFlags);
     }
     template <ObjectEvent T>
     void Trigger(const std::shared_ptr<T>& evt) {
@@ -144,17 +144,44 @@ private:
         SortedHandlers Groups;
         PropagationFlags* Flags = nullptr; // the type's entry in _propagationFlags, once it has one
     };
-    TypeEntry* FindEntry(const EventTypeInfo& type);
-    std::unordered_map<const EventTypeInfo*, TypeEntry> _handlersDictionary;
-    // Recent lookups, found or not (null), by the type's address: entries are never erased and
-    // their nodes never move, so only a new entry makes a remembered answer stale, and making one
-    // forgets them all. A trigger looks up its type and each of its interfaces.
     struct Lookup {
         const EventTypeInfo* Type = nullptr;
         TypeEntry* Entry = nullptr;
     };
-    static constexpr std::size_t LookupSlots = 16;
+    // What the interface dispatch of a concrete type needs: whether any of its event interfaces
+    // has an entry (without one it would find nothing to do) and, once asked for, the concrete
+    // type's propagation flags (their node never moves).
+    struct InterfaceLookup {
+        const EventTypeInfo* Type = nullptr; // a concrete type
+        bool AnyEntry = false;
+        PropagationFlags* ConcreteFlags = nullptr;
+    };
+    static constexpr int LookupSlotBits = 5;
+    static constexpr std::size_t LookupSlots = std::size_t{1} << LookupSlotBits;
+    // Descriptors sit a few dozen bytes apart and are often aligned beyond their type: a
+    // multiplicative hash spreads nearby addresses over the slots.
+    static std::size_t LookupSlot(const EventTypeInfo& type) noexcept {
+        const std::uint64_t address = reinterpret_cast<std::uintptr_t>(&type) / alignof(EventTypeInfo);
+        return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> (64 - LookupSlotBits));
+    }
+    TypeEntry* FindEntry(const EventTypeInfo& type) {
+        Lookup& lookup = _lookups[LookupSlot(type)];
+        if (lookup.Type == &type) return lookup.Entry;
+        return FindEntryUncached(type, lookup);
+    }
+    TypeEntry* FindEntryUncached(const EventTypeInfo& type, Lookup& lookup);
+    InterfaceLookup& FindInterfaceLookup(const EventTypeInfo& concrete) {
+        InterfaceLookup& lookup = _interfaceLookups[LookupSlot(concrete)];
+        if (lookup.Type == &concrete) return lookup;
+        return FillInterfaceLookup(concrete, lookup);
+    }
+    InterfaceLookup& FillInterfaceLookup(const EventTypeInfo& concrete, InterfaceLookup& lookup);
+    std::unordered_map<const EventTypeInfo*, TypeEntry> _handlersDictionary;
+    // Recent lookups, found or not (null), by the type's address: entries are never erased and
+    // their nodes never move, so only a new entry makes a remembered answer stale, and making one
+    // forgets them all (both tables). A trigger looks up its type and each of its interfaces.
     std::array<Lookup, LookupSlots> _lookups{};
+    std::array<InterfaceLookup, LookupSlots> _interfaceLookups{};
     std::unordered_map<const EventTypeInfo*, PropagationFlags> _propagationFlags;
     std::unordered_map<const EventTypeInfo*, AnyEvent> _emptyEventInstancePool;
     std::deque<AnyEvent> _asyncEventQueue;
@@ -178,8 +205,8 @@ bool EventAggregator::Trigger_Internal(const AnyEvent& evt, const EventTypeInfo&
     }
     // Map iterators survive insertion, so a group added during the dispatch at a higher order is
     // still reached by it.
-    for (auto& [order, group] : entry.Groups) {
-        const bool stoppedImmediately = group->Trigger(evt, *concreteFlags, invoke);
+    for (auto it = entry.Groups.begin(); it != entry.Groups.end(); ++it) {
+        const bool stoppedImmediately = it->second->Trigger(evt, *concreteFlags, invoke);
         if (_onEventTriggered) {
             // Held for the call: the callback may replace itself.
             std::shared_ptr<const EventTriggeredCallback> callback = _onEventTriggered;
@@ -187,6 +214,8 @@ bool EventAggregator::Trigger_Internal(const AnyEvent& evt, const EventTypeInfo&
         }
         if (stoppedImmediately) return true;
         if (flags.Stopped) break;
+        // Groups are never erased: a lone group is the last one, and needs no step to find that out.
+        if (entry.Groups.size() == 1) break;
     }
     return false;
 }

@@ -51,20 +51,31 @@ void EventHandlers::AddDecorator(const EventTypeInfo& setType, std::unique_ptr<I
 
 void EventHandlers::AddToTypeHandler(TypeSet& set, std::unique_ptr<ITypeHandler> decorator) {
     for (const auto& entry : set.Slots) {
-        if (entry && entry->SameHandler(*decorator)) return;
+        if (entry.Handler && entry.Handler->SameHandler(*decorator)) return;
     }
+    Slot filled;
+    const ITypeHandler& d = *decorator;
+    // Called directly only as a handler of the set's own type, whose bare call has that type.
+    if (d._call == nullptr || d._handlerType != set.HandlerType || d._invokeOnce) {
+        filled.Flags = ThroughHandler;
+    } else {
+        filled.Object = d._callObject;
+        filled.Call = d._call;
+        filled.Life = d._life;
+        filled.Flags = d._life != nullptr ? TrackedTarget : 0;
+    }
+    filled.Handler = std::move(decorator);
     if (!set.Free.empty()) {
         const std::uint32_t slot = set.Free.back();
         set.Free.pop_back();
-        set.Slots[slot] = std::move(decorator);
+        set.Slots[slot] = std::move(filled);
     } else {
-        set.Slots.push_back(std::move(decorator));
+        set.Slots.push_back(std::move(filled));
     }
     ++set.Count;
 }
 
-void EventHandlers::LeaveWalk(TypeSet& set) {
-    if (--set.Walking != 0 || !set.Marked) return;
+void EventHandlers::Sweep(TypeSet& set) {
     set.Marked = false;
     RemoveWhere(set, [](const ITypeHandler& d) { return d.IsDisposable(); });
 }

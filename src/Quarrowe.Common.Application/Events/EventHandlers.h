@@ -10,6 +10,10 @@
 //
 // Slot order: a new decorator takes the most recently vacated slot, else the next one after the
 // last used; a set emptied by removals starts again from its first slot.
+//
+// Each slot keeps beside its decorator what a pass needs to call a plain handler (not once-only,
+// of the set's own type) without reading the decorator: the delegate's bare call and the life state
+// of a tracked target. One test of the slot's flags tells such a slot from every other kind.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -21,6 +25,7 @@
 
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Quarrowe.Common.Application/Events/IEvent.h"
+#include "System/TrackedObject.h"
 
 namespace Quarrowe::Common {
 
@@ -76,6 +81,12 @@ public:
         // Set only by HandlerProperties<T> of a value record T: a trigger that knows the record's
         // type calls such a decorator without the type-erased Invoke.
         const EventTypeInfo* _valueHandlerOf = nullptr;
+        // Set only by HandlerProperties<T>: its delegate's bare call, the function pointer stored
+        // as void (*)() and called only as the type it was made with (void (*)(void*, EventArg<T>)).
+        // Null for a decorator that must always be called through Invoke.
+        void* _callObject = nullptr;
+        void (*_call)() = nullptr;
+        const System::LifeState* _life = nullptr;
         const EventTypeInfo* _handlerType;
         const void* _target;
         const void* _method;
@@ -92,6 +103,14 @@ public:
             : ITypeHandler(TypeOf<T>(), handler.Target(), handler.Method(), handler.Hash(), invokeOnce),
               _handler(std::move(handler)), _disposeIfTargetIsNull(disposeIfTargetIsNull) {
             if constexpr (ValueEvent<T>) _valueHandlerOf = &TypeOf<T>();
+            // A free function bound for its target's lifetime is disposed at its first call: only
+            // Invoke does that.
+            if (!(_disposeIfTargetIsNull && _handler.Target() == nullptr)) {
+                const auto raw = _handler.Raw();
+                _callObject = raw.Object;
+                _call = reinterpret_cast<void (*)()>(raw.Function);
+                _life = _handler.Life();
+            }
         }
 
         void Invoke(const AnyEvent& evt) override {
@@ -143,6 +162,7 @@ public:
     // handlers directly (one indirect call per handler instead of two).
     template <ValueEvent T>
     struct RecordInvoker {
+        using RecordType = T;
         const AnyEvent& Event;
         const T& Record;
         void operator()(ITypeHandler& handler) const {
@@ -176,8 +196,8 @@ public:
         TypeSet& set = GetTypeHandlers(TypeOf<T>());
         if (set.Walking > 0) {
             for (auto& slot : set.Slots) {
-                if (slot && slot->template CompareHandler<T>(handler)) {
-                    slot->SetIsDisposable(true);
+                if (slot.Handler && slot.Handler->template CompareHandler<T>(handler)) {
+                    slot.Handler->SetIsDisposable(true);
                     set.Marked = true;
                 }
             }
@@ -202,10 +222,44 @@ public:
     std::size_t QueuedAdditions() const noexcept { return _addActionQueue.size(); }
 
 private:
+    // Slot flags; a slot with none is called directly.
+    static constexpr std::uint8_t TrackedTarget = 1;  // called directly while Life says alive
+    static constexpr std::uint8_t ThroughHandler = 2; // once-only, or no bare call of the set's type
+    static constexpr std::uint8_t Vacant = 4;
+    struct Slot {
+        void* Object = nullptr;
+        void (*Call)() = nullptr;
+        const System::LifeState* Life = nullptr;
+        std::unique_ptr<ITypeHandler> Handler; // null: a vacated slot
+        std::uint8_t Flags = Vacant;
+    };
+    // How a pass calls a slot without its decorator, for each kind of set it can do that for.
+    template <ValueEvent T>
+    struct RecordCall {
+        static constexpr bool Direct = true;
+        const T& Record;
+        void operator()(const Slot& slot) const {
+            reinterpret_cast<void (*)(void*, T)>(slot.Call)(slot.Object, Record);
+        }
+    };
+    struct InterfaceCall {
+        static constexpr bool Direct = true;
+        const AnyEvent& Event;
+        void operator()(const Slot& slot) const {
+            reinterpret_cast<void (*)(void*, const AnyEvent&)>(slot.Call)(slot.Object, Event);
+        }
+    };
+    // A set of a value or object record dispatched without its static type: every slot through its
+    // decorator.
+    struct NoDirectCall {
+        static constexpr bool Direct = false;
+        void operator()(const Slot&) const {}
+    };
+
     struct TypeSet {
         const EventTypeInfo* HandlerType = nullptr;
-        std::vector<std::unique_ptr<ITypeHandler>> Slots; // null: a vacated slot
-        std::vector<std::uint32_t> Free;                  // vacated slots, most recent last
+        std::vector<Slot> Slots;
+        std::vector<std::uint32_t> Free; // vacated slots, most recent last
         std::size_t Count = 0;
         int Walking = 0;
         // A decorator was marked since the last sweep; a set with none marked needs no sweep.
@@ -216,12 +270,21 @@ private:
     TypeSet* FindTypeHandlers(const EventTypeInfo& type) const noexcept;
     static void AddToTypeHandler(TypeSet& set, std::unique_ptr<ITypeHandler> decorator);
     // Sweeps the marked decorators once the set's last walker has left.
-    static void LeaveWalk(TypeSet& set);
+    static void LeaveWalk(TypeSet& set) {
+        if (--set.Walking == 0 && set.Marked) Sweep(set);
+    }
+    static void Sweep(TypeSet& set);
     template <class Pred>
     static void RemoveWhere(TypeSet& set, Pred pred);
     void AddEnqueuedHandlers();
     template <class Invoker>
     bool Trigger_Internal(const AnyEvent& evt, const PropagationFlags& concreteFlags, const Invoker& invoke);
+    // One pass over a set; returns true when an immediate stop ended it.
+    template <class Invoker>
+    static bool Walk(TypeSet& set, const AnyEvent& evt, const PropagationFlags& concreteFlags, const Invoker& invoke);
+    template <class DirectCall, class Invoker>
+    static bool WalkSlots(TypeSet& set, const PropagationFlags& concreteFlags, const DirectCall& direct,
+                          const Invoker& invoke);
 
     std::vector<std::unique_ptr<TypeSet>> _items;
     std::deque<std::pair<TypeSet*, std::unique_ptr<ITypeHandler>>> _addActionQueue;
@@ -254,24 +317,7 @@ bool EventHandlers::Trigger_Internal(const AnyEvent& evt, const PropagationFlags
         bool stopped = false;
         ++set.Walking;
         try {
-            // Nothing can add to or vacate a slot of a walked set, so the slots stay put.
-            const std::unique_ptr<ITypeHandler>* const slots = set.Slots.data();
-            const std::size_t slotCount = set.Slots.size();
-            for (std::size_t slot = 0; slot < slotCount; ++slot) {
-                ITypeHandler* handler = slots[slot].get();
-                if (handler == nullptr) continue;
-                if (handler->_invokeOnce) {
-                    if (handler->_called) continue;
-                    handler->_called = true;
-                }
-                invoke(*handler);
-                if (handler->_invokeOnce) handler->_isDisposable = true;
-                if (handler->_isDisposable) set.Marked = true;
-                if (concreteFlags.StoppedImmediately) {
-                    stopped = true;
-                    break;
-                }
-            }
+            stopped = Walk(set, evt, concreteFlags, invoke);
         } catch (...) {
             LeaveWalk(set);
             throw;
@@ -282,15 +328,61 @@ bool EventHandlers::Trigger_Internal(const AnyEvent& evt, const PropagationFlags
     return false;
 }
 
+template <class Invoker>
+bool EventHandlers::Walk(TypeSet& set, const AnyEvent& evt, const PropagationFlags& concreteFlags,
+                         const Invoker& invoke) {
+    if constexpr (requires { typename Invoker::RecordType; }) {
+        using T = typename Invoker::RecordType;
+        if (set.HandlerType == &TypeOf<T>()) return WalkSlots(set, concreteFlags, RecordCall<T>{invoke.Record}, invoke);
+    }
+    // A set of an interface type has only handlers of that interface, or decorators of their own.
+    if (set.HandlerType->Kind == EventTypeKind::Interface) {
+        return WalkSlots(set, concreteFlags, InterfaceCall{evt}, invoke);
+    }
+    return WalkSlots(set, concreteFlags, NoDirectCall{}, invoke);
+}
+
+template <class DirectCall, class Invoker>
+bool EventHandlers::WalkSlots(TypeSet& set, const PropagationFlags& concreteFlags, const DirectCall& direct,
+                              const Invoker& invoke) {
+    // Nothing can add to or vacate a slot of a walked set, so the slots stay put.
+    const Slot* const slots = set.Slots.data();
+    const std::size_t slotCount = set.Slots.size();
+    for (std::size_t i = 0; i < slotCount; ++i) {
+        const Slot& slot = slots[i];
+        if (DirectCall::Direct && (slot.Flags == 0 || (slot.Flags == TrackedTarget && slot.Life->alive.load()))) {
+            // What the decorator's Invoke does for a live plain handler.
+            try {
+                direct(slot);
+            } catch (...) {
+                Detail::LogHandlerFailure(set.HandlerType->FullName, std::current_exception());
+            }
+        } else {
+            ITypeHandler* handler = slot.Handler.get();
+            if (handler == nullptr) continue;
+            if (handler->_invokeOnce) {
+                if (handler->_called) continue;
+                handler->_called = true;
+            }
+            invoke(*handler);
+            if (handler->_invokeOnce) handler->_isDisposable = true;
+            if (handler->_isDisposable) set.Marked = true;
+        }
+        if (concreteFlags.StoppedImmediately) return true;
+    }
+    return false;
+}
+
 template <class Pred>
 void EventHandlers::RemoveWhere(TypeSet& set, Pred pred) {
     // Removed decorators die after the set is consistent again: their handlers' captures may
     // reach back into the bus when destroyed.
     std::vector<std::unique_ptr<ITypeHandler>> removed;
     for (std::size_t slot = 0; slot < set.Slots.size(); ++slot) {
-        auto& entry = set.Slots[slot];
-        if (!entry || !pred(*entry)) continue;
-        removed.push_back(std::move(entry));
+        Slot& entry = set.Slots[slot];
+        if (!entry.Handler || !pred(*entry.Handler)) continue;
+        removed.push_back(std::move(entry.Handler));
+        entry = Slot{};
         set.Free.push_back(static_cast<std::uint32_t>(slot));
         if (--set.Count == 0) {
             set.Slots.clear();

@@ -409,4 +409,92 @@ TEST(EventHandlersTest, AfterRemovalsNewHandlersRefillTheMostRecentlyVacatedSlot
     EXPECT_EQ(log.calls, (std::vector<std::string>{"B", "C"}));
 }
 
+// A pass calls plain handlers straight from their slots; the cases below are those where a slot's
+// kind, its target's life or its record type must still be honoured there.
+struct Mortal : System::TrackedObject {
+    int calls = 0;
+    void OnPing(Ping) { ++calls; }
+    void OnAny(const AnyEvent&) { ++calls; }
+    void Destroy() { MarkDead(); }
+};
+
+TEST_F(RegistrationTest, ATargetDestroyedEarlierInThePassIsNotCalledLaterInItAndIsSwept) {
+    Mortal typed, viaInterface, survivor;
+    bus.Register<Ping>(EventHandler<Ping>::FromCallable([&](Ping) {
+        typed.Destroy();
+        viaInterface.Destroy();
+    }));
+    bus.Register<Ping>(MakeHandler<&Mortal::OnPing>(&typed));
+    bus.Register<Ping>(MakeHandler<&Mortal::OnPing>(&survivor));
+    bus.Register<IEvent>(MakeHandler<IEvent, &Mortal::OnAny>(&viaInterface));
+    bus.Register<IEvent>(MakeHandler<IEvent, &Mortal::OnAny>(&survivor));
+    LogCapture capture;
+    bus.Trigger(Ping{});
+    EXPECT_EQ(typed.calls, 0);
+    EXPECT_EQ(viaInterface.calls, 0);
+    EXPECT_EQ(survivor.calls, 2);
+    EXPECT_EQ(Count(TypeOf<Ping>(), 0, TypeOf<Ping>()), 2u);
+    EXPECT_EQ(Count(TypeOf<IEvent>(), 0, TypeOf<IEvent>()), 1u);
+    EXPECT_TRUE(capture.records.empty());
+}
+
+TEST_F(RegistrationTest, AVacatedSlotTakesTheKindOfTheHandlerThatRefillsIt) {
+    CallLog log;
+    auto plain = EventHandler<Ping>::FromCallable([&](Ping) { log.Add("plain"); });
+    auto once = EventHandler<Ping>::FromCallable([&](Ping) { log.Add("once"); });
+    auto later = EventHandler<Ping>::FromCallable([&](Ping) { log.Add("later"); });
+    bus.Register<Ping>(plain);
+    bus.Register<Ping>(later);
+    bus.Unregister<Ping>(plain);
+    bus.RegisterOnce<Ping>(once);
+    bus.Trigger(Ping{});
+    bus.Trigger(Ping{});
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"once", "later", "later"}));
+
+    // The once-only handler's slot, swept after its call, is taken by a plain handler again.
+    log.calls.clear();
+    bus.Register<Ping>(plain);
+    bus.Trigger(Ping{});
+    bus.Trigger(Ping{});
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"plain", "later", "plain", "later"}));
+}
+
+TEST_F(RegistrationTest, ManyHandlersRegisteredDuringAPassJoinInOrderAtTheNextEvent) {
+    CallLog log;
+    std::vector<EventHandler<Ping>> added;
+    std::vector<std::string> expected{"r"};
+    for (int i = 0; i < 50; ++i) {
+        added.push_back(EventHandler<Ping>::FromCallable([&log, i](Ping) { log.Add(std::to_string(i)); }));
+        expected.push_back(std::to_string(i));
+    }
+    bool first = true;
+    bus.Register<Ping>(EventHandler<Ping>::FromCallable([&](Ping) {
+        log.Add("r");
+        if (!first) return;
+        first = false;
+        for (const auto& h : added) bus.Register<Ping>(h);
+        // The nested pass walks the same unchanged slots.
+        bus.Trigger(Ping{});
+    }));
+    bus.Trigger(Ping{});
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"r", "r"}));
+    log.calls.clear();
+    bus.Trigger(Ping{});
+    EXPECT_EQ(log.calls, expected);
+}
+
+TEST(EventHandlersTest, AHandlerOfAnotherRecordTypeFiledInASetIsNeverGivenItsRecord) {
+    EventHandlers group;
+    int pongCalls = 0;
+    group.AddDecorator(TypeOf<Ping>(), std::make_unique<EventHandlers::HandlerProperties<Pong>>(
+                                           EventHandler<Pong>::FromCallable([&](Pong) { ++pongCalls; }), false, false));
+    Ping ping{7, "seven"};
+    const AnyEvent view = AnyEvent::View(ping);
+    LogCapture capture;
+    group.Trigger(view, PropagationFlags{}, EventHandlers::RecordInvoker<Ping>{view, ping});
+    EXPECT_EQ(pongCalls, 0);
+    ASSERT_FALSE(capture.records.empty());
+    EXPECT_EQ(capture.records[0].text, "EventAggregator: Exception occurred while aggregating BusTests.Pong event.");
+}
+
 } // namespace
