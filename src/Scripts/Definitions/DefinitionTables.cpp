@@ -1,9 +1,11 @@
 #include "Scripts/Definitions/DefinitionTables.h"
 
 #include "Scripts/Definitions/BoostDefinition.h"
+#include "Scripts/Definitions/BuildingLevelDefinitions.h"
 #include "Scripts/Definitions/CharacterDefinition.h"
 #include "Scripts/Definitions/ConsumableDefinition.h"
 #include "Scripts/Definitions/ErrorToAllowDefinition.h"
+#include "Scripts/Definitions/FactoryDefinitions.h"
 #include "Scripts/Definitions/EventRunDefinition.h"
 #include "Scripts/Definitions/ProfanityDefinition.h"
 #include "Scripts/Definitions/GameSettingDefinition.h"
@@ -50,7 +52,9 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         EventRunDefinition, BoostDefinition, JobDefinition, JobLineDefinition, JobTypeDefinition, WagonDefinition,
         WagonCategoryDefinition, WagonDefaultLevelDefinition, WagonDepotLevelDefinition, SupplyDepotLevelDefinition,
         ConsumableDefinition, MegaJobLocomotiveSlotDefinition, MegaJobWagonDefinition, MegaJobWagonSlotDefinition,
-        PassengerTrainUpgradePriceDefinition, PassengerTrainInfoDefinition, PassengerStationLevelDefinition>();
+        PassengerTrainUpgradePriceDefinition, PassengerTrainInfoDefinition, PassengerStationLevelDefinition, FactoryLevelDefinition,
+        FactoryRecipeDefinition, FactoryWorkerConsumableDefinition, WarehouseMaterialConsumableDefinition,
+        MoneyReductionDefinition, MaterialScaleDefinition, WarehouseLevelDefinition, LocomotiveDepotLevelDefinition>();
     return registry;
 }
 

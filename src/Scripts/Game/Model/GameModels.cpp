@@ -2,6 +2,7 @@
 
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Scripts/Game/Model/Ad/AdSettingModel.h"
+#include "Scripts/Game/Model/Boost/BoostModel.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateAdModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateModel.h"
@@ -10,6 +11,7 @@
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Location/LocationModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
+#include "Scripts/Game/Model/LocomotiveDepot/LocomotiveDepotModel.h"
 #include "Scripts/Game/Model/Message/MessageModel.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
@@ -25,6 +27,7 @@
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModel.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseModel.h"
 
 namespace Game::Model {
 
@@ -39,8 +42,9 @@ const ModelRegistry& GameModels() {
                           PassengerStation::PassengerStationModel, Message::MessageModel,
                           MegaJob::WagonMegaJobModel, MegaJob::LocomotiveMegaJobModel,
                           MaterialAvailability::MaterialAvailabilityModel, Locomotive::LocomotiveModel,
-                          Location::LocationModel, Job::JobModel, Gifts::GiftsModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
-                          ClientStorageData::ClientStorageDataModel, Ad::AdSettingModel>();
+                          Location::LocationModel, Job::JobModel, Gifts::GiftsModel, LocomotiveDepot::LocomotiveDepotModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
+                          ClientStorageData::ClientStorageDataModel, Warehouse::WarehouseModel, Boost::BoostModel,
+                          Ad::AdSettingModel>();
     return registry;
 }
 

@@ -10,6 +10,7 @@
 #include "Quarrowe.Common.Localization/LocalizationUtils.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Model/ClientStorage/IClientStorageDataModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
@@ -183,6 +184,7 @@ void PresentationContext::FillServices() {
     _services.TrainRouteModel = models.GetReadOnly<Game::Model::TrainRoute::ITrainRouteModel>();
     _services.LocomotiveModel = models.GetReadOnly<Game::Model::Locomotive::ILocomotiveModel>();
     _services.GiftsModel = models.GetReadOnly<Game::Model::Gifts::IGiftsModel>();
+    _services.WarehouseModel = models.GetReadOnly<Game::Model::Warehouse::IWarehouseModel>();
     _services.ScreenManager = Screens();
     _services.IndustrialZoneManager = IndustrialZone();
     _services.TooltipManager = GetManager<Managers::TooltipManager>();

@@ -16,6 +16,7 @@
 #include "Scripts/Game/Model/RewardTargets.h"
 #include "Scripts/Game/Model/UnlockKey/IUnlockKeyModel.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
+#include "Scripts/Game/Model/WarehouseViewDefaults.h"
 #include "Scripts/Game/Presentation/Managers/RegionManagerEvents.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "Scripts/Utils/MathfExtensions.h"
@@ -40,7 +41,7 @@ void from_json(const Quarrowe::Common::Backend::Json&, EconomySessionData&) {}
 // One stand-in for every model that owns reward items; it records each call and answers the
 // lookups from its fields, computing boosts and the money reduction as the owners do.
 class FakeEconomyModel final : public ModelBase<EconomySessionData>,
-                               public Warehouse::IWarehouseModel,
+                               public Testing::WarehouseViewDefaults,
                                public IWarehouseRewardTarget,
                                public Boost::IBoostModel,
                                public IBoostRewardTarget,
@@ -114,6 +115,12 @@ public:
     bool HasMaterialScaleDefinition(const MaterialId& id) const override { return coefficients.contains(id.Id()); }
 
     // Boosts.
+    bool IsBoosted(std::string_view, const Boost::BoostAffected&, System::DateTime) const override { return false; }
+    std::int32_t GetBoostValueFactoryWorkers(const ::Definitions::FactoryLevelDefinition&,
+                                             bool& isBoosted) const override {
+        isBoosted = false;
+        return 0;
+    }
     std::int32_t GetBoostedValue(std::string_view category, const Boost::BoostAffected&, System::DateTime, float value,
                                  bool& isBoosted) const override {
         const auto found = multiplyBoosts.find(category);
