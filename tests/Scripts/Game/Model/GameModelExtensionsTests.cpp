@@ -218,10 +218,10 @@ protected:
                 "INSERT INTO game_settings VALUES ('game', 'speed_up_free_limit', '300');"
                 "CREATE TABLE material (id TEXT PRIMARY KEY, name_loca_key TEXT, description_loca_key TEXT, "
                 "sprite_id TEXT, scale_type TEXT, hidden INTEGER, era_id TEXT, max_gem_price INTEGER, event_id TEXT, "
-                "tags TEXT, unlock_by_keys TEXT);"
-                "INSERT INTO material VALUES ('wood', '', '', '', '', 0, 'era_1', 0, '', '', '');"
-                "INSERT INTO material VALUES ('coal_1', '', '', '', 'coal', 0, 'era_1', 0, '', '', '');"
-                "INSERT INTO material VALUES ('steel_1', '', '', '', 'steel', 0, 'era_1', 0, '', '', '');");
+                "tags TEXT, unlock_by_keys TEXT, gem_price NUMERIC);"
+                "INSERT INTO material VALUES ('wood', '', '', '', '', 0, 'era_1', 0, '', '', '', 0);"
+                "INSERT INTO material VALUES ('coal_1', '', '', '', 'coal', 0, 'era_1', 0, '', '', '', 0);"
+                "INSERT INTO material VALUES ('steel_1', '', '', '', 'steel', 0, 'era_1', 0, '', '', '', 0);");
         }
         context->LoadDefinitions("1", path);
 

@@ -13,6 +13,7 @@
 #include "Scripts/Game/Model/ModelAttribute.h"
 #include "Scripts/Game/Model/ModelBase.h"
 #include "Scripts/Game/Model/RollingStockServices.h"
+#include "Scripts/Game/Model/Trainyard/UpgradableBuildingView.h"
 #include "System/DateTime.h"
 
 namespace Game::Model::Warehouse {
@@ -90,6 +91,9 @@ public:
     void SpeedUpUpgrade();
     void LevelUpBuilding();
 
+    // The upgrade members as the presentation reads every trainyard building.
+    const Trainyard::IUpgradableBuildingModel& BuildingView() const { return _buildingView; }
+
 protected:
     // The row of the block's level; none when the table lacks it.
     void Init() override;
@@ -102,6 +106,7 @@ private:
     const Warehouse::IWarehouseModel* _warehouseModel = nullptr;
     std::shared_ptr<const ::Definitions::LocomotiveDepotLevelDefinition> _levelDefinition;
     std::shared_ptr<const ::Definitions::LocomotiveDepotLevelDefinition> _nextLevelDefinition;
+    Trainyard::UpgradableBuildingView<LocomotiveDepotModel> _buildingView{this};
 };
 
 } // namespace Game::Model::LocomotiveDepot

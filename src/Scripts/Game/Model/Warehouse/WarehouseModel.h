@@ -19,6 +19,7 @@
 #include "Scripts/Game/Model/ModelAttribute.h"
 #include "Scripts/Game/Model/ModelBase.h"
 #include "Scripts/Game/Model/RewardTargets.h"
+#include "Scripts/Game/Model/Trainyard/UpgradableBuildingView.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Model/WarehouseSessionData.h"
 
@@ -120,6 +121,9 @@ public:
     void SpeedUpUpgrade();
     void LevelUpBuilding();
 
+    // The upgrade members as the presentation reads every trainyard building.
+    const Trainyard::IUpgradableBuildingModel& BuildingView() const { return _buildingView; }
+
 protected:
     void Init() override;
 
@@ -141,6 +145,7 @@ private:
     std::int32_t _level = 0;
     std::shared_ptr<const ::Definitions::WarehouseLevelDefinition> _levelDefinition;
     std::shared_ptr<const ::Definitions::WarehouseLevelDefinition> _nextLevelDefinition;
+    Trainyard::UpgradableBuildingView<WarehouseModel> _buildingView{this};
 };
 
 } // namespace Game::Model::Warehouse

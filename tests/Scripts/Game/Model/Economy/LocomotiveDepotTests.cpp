@@ -162,5 +162,20 @@ TEST_F(LocomotiveDepotTest, TheUnixEpochIsNoUpgradeLikeTheZeroDate) {
     EXPECT_FALSE(Depot().IsUpgrading());
 }
 
+TEST_F(LocomotiveDepotTest, TheBuildingViewReadsTheModelAnew) {
+    LoadDepot(1);
+    const Trainyard::IUpgradableBuildingModel& view = Depot().BuildingView();
+    EXPECT_EQ(view.LevelDefinition().Level, 1);
+    const auto next = view.NextLevelDefinition();
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->UpgradeDuration, 600);
+    EXPECT_EQ(next->UpgradePrice.GetMaterialAmount(MaterialId("money")), 500);
+    EXPECT_EQ(next->GemPrice.GetMaterialAmount(MaterialId("gem")), 25);
+    context->CommandProcessor().Process(LocomotiveDepot::LocomotiveDepotUpgradeInput{});
+    EXPECT_TRUE(view.IsUpgrading());
+    EXPECT_EQ(view.UpgradeFinishedAt(), Depot().UpgradeFinishedAt());
+    EXPECT_EQ(Stock().BuildingView().LevelDefinition().LevelId, 1);
+}
+
 } // namespace
 } // namespace Game::Model::Testing
