@@ -3,6 +3,7 @@
 // against the same model updates called directly in the same run; and one durability
 // regeneration pass over 100 locomotives. Each road iteration dispatches every locomotive and
 // takes every train apart again, so every iteration sees the same state.
+#include <limits>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/LocationDefinition.h"
 #include "Scripts/Game/Model/Boost/IBoostModel.h"
+#include "Scripts/Game/Model/MaterialData.h"
+#include "Scripts/Game/Model/WarehouseSessionData.h"
 #include "Scripts/Game/Model/CargoJobDispatchingWizard/CargoJobDispatchingWizardCommands.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/GameModelExtensions.h"
@@ -73,6 +76,58 @@ public:
         a = b = false;
         return amount;
     }
+    // The rest of the warehouse view, which the road does not ask.
+    const WarehouseSessionData& GetWarehouseData() const override { return warehouseData; }
+    std::int32_t Occupancy() const override { return 0; }
+    std::int32_t Capacity() const override { return std::numeric_limits<std::int32_t>::max(); }
+    bool IsFull() const override { return false; }
+    bool HasEnough(const std::vector<ValueObjects::Material>&) const override { return true; }
+    std::optional<Production::MissingMaterials> GetMissingPurchasableMaterials(
+        const std::vector<ValueObjects::Material>&) const override {
+        return std::nullopt;
+    }
+    void GetMaterials(std::vector<const MaterialData*>&,
+                      const std::function<bool(const MaterialData&)>&) const override {}
+    std::int32_t GetRemainingCapacity(const MaterialId&) const override {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    bool IsCountedForStorageLimit(const MaterialId&) const override { return false; }
+    std::int32_t Level() const override { return 1; }
+    std::shared_ptr<const ::Definitions::WarehouseLevelDefinition> LevelDefinition() const override { return nullptr; }
+    std::shared_ptr<const ::Definitions::WarehouseLevelDefinition> NextLevelDefinition() const override {
+        return nullptr;
+    }
+    System::DateTime UpgradeFinishedAt() const override { return {}; }
+    bool CanUpgrade() const override { return false; }
+    bool IsUpgrading() const override { return false; }
+    bool CanFinishUpgrade() const override { return false; }
+    void FinishUpgrade() override {}
+    std::int32_t GetMaxAvailableCapacityToFit(const ValueObjects::Material& material) const override {
+        return material.Amount;
+    }
+    bool CanMaterialFitIntoCapacity(const ValueObjects::Material&) const override { return true; }
+    bool HasAnotherLevel() const override { return false; }
+    std::optional<ValueObjects::ItemCollectionVO> FilterObtainableRewards(
+        const ValueObjects::MaterialItems*) const override {
+        return std::nullopt;
+    }
+    ValueObjects::ItemCollectionVO FilterObtainableRewards(const ValueObjects::ItemCollectionVO& rewards) const override {
+        return rewards;
+    }
+    bool IsMaterialThatFillsWarehouse(const ValueObjects::Item&) const override { return false; }
+    std::int32_t GetMoneyReductionIndex() const override { return 0; }
+    bool IsMoneyReductionActive(bool& isMax) const override {
+        isMax = false;
+        return false;
+    }
+    ValueObjects::ItemCollectionVO ScaleItems(const ValueObjects::ItemCollectionVO& rewards, bool) const override {
+        return rewards;
+    }
+    std::vector<ValueObjects::Item> ScaleItems(const std::vector<ValueObjects::Item>& items, bool) const override {
+        return items;
+    }
+    ValueObjects::Item ScaleItem(const ValueObjects::Item& item, bool) const override { return item; }
+    WarehouseSessionData warehouseData;
     void Add(const MaterialId&, std::int32_t) override {}
     void Remove(const MaterialId&, std::int32_t) override {}
     std::shared_ptr<const ::Definitions::MaterialDefinition> GetScaledMaterialDefinition(
@@ -84,6 +139,12 @@ public:
         return std::nullopt;
     }
     bool HasMaterialScaleDefinition(const MaterialId&) const override { return false; }
+    bool IsBoosted(std::string_view, const Boost::BoostAffected&, System::DateTime) const override { return false; }
+    std::int32_t GetBoostValueFactoryWorkers(const ::Definitions::FactoryLevelDefinition&,
+                                             bool& isBoosted) const override {
+        isBoosted = false;
+        return 0;
+    }
     std::int32_t GetBoostedValue(std::string_view, const Boost::BoostAffected&, System::DateTime, float value,
                                  bool& isBoosted) const override {
         isBoosted = false;

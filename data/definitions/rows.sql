@@ -37,6 +37,47 @@ INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, er
                       tags, unlock_by_keys, popup_action) VALUES
     ('cv2_crosspromo_decoration', 'resource', 'material_cv2_crosspromo_decoration', 'icon_cv2_crosspromo_decoration', '', 1, 'era_1', 0, 0, '', '', '', 'no_action');
 
+-- The warehouse's materials: gem prices for the missing-materials checks, a scaled consumable in two
+-- eras, a consumable that opens into planks and an event resource.
+INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, era_id, gem_price, max_gem_price, event_id,
+                      tags, unlock_by_keys, popup_action) VALUES
+    ('plank', 'resource', 'material_plank', 'icon_plank', '', 0, 'era_1', 0.3, 0, '', '', '', 'Material_Popup'),
+    ('brick', 'resource', 'material_brick', 'icon_brick', '', 0, 'era_1', 0.3, 2, '', '', '', 'no_action'),
+    ('nail', 'resource', 'material_nail', 'icon_nail', '', 0, 'era_1', 0.07, 0, '', '', '', 'market'),
+    ('tile', 'resource', 'material_tile', 'icon_tile', '', 0, 'era_1', 2, 3, '', '', '', 'market'),
+    ('voucher_1', 'consumable', 'material_voucher', 'icon_voucher', 'voucher', 0, 'era_1', 0, 0, '', '', '', 'bogus'),
+    ('voucher_3', 'consumable', 'material_voucher', 'icon_voucher', 'voucher', 0, 'era_3', 0, 0, '', '', '', ''),
+    ('plank_crate', 'consumable', 'material_plank_crate', 'icon_plank_crate', '', 0, 'era_1', 2, 0, '', '', '', ''),
+    ('event_ore', 'resource', 'material_event_ore', 'icon_event_ore', '', 0, 'era_1', 1, 0, 'event_harvest', '', '',
+     '');
+
+INSERT INTO warehouse_material_consumable (id, material_id, reward_material_id, reward_material_amount) VALUES
+    ('open_plank_crate', 'plank_crate', 'plank', 25),
+    ('coal_to_fuel', 'coal', 'fuel', 50);
+
+-- Level 2 needs a visited era year, level 3 one still ahead; level 4 ends the chain.
+INSERT INTO warehouse_level (level, capacity, upgrade_cooldown, req_era_year, price, gem_price, building_visual_index,
+                             rails_count, gem_req_era_year) VALUES
+    (1, 500, 0, '', '', '', 1, 2, ''),
+    (2, 800, 600, 'era_1_year_1',
+     '{"Items":[{"Id":"material","Value":"money","Amount":1000,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"material","Value":"gem","Amount":40,"IsDoubleable":false,"Weight":0}]}', 2, 3, 'era_1_year_1'),
+    (3, 1200, 1200, 'era_1_year_3',
+     '{"Items":[{"Id":"material","Value":"money","Amount":2000,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"material","Value":"gem","Amount":80,"IsDoubleable":false,"Weight":0}]}', 3, 4, 'era_1_year_1'),
+    (5, 2000, 1800, '', '', '', 5, 5, '');
+
+INSERT INTO locomotive_depot_level (level, regenerated_durability_per_hour, upgrade_cooldown, req_era_year, price,
+                                    gem_req_era_year, gem_price, rails_count, building_visual_index,
+                                    rails_visual_index) VALUES
+    (1, 0, 0, '', '', '', '', 2, 1, 1),
+    (2, 60, 600, 'era_1_year_1',
+     '{"Items":[{"Id":"material","Value":"money","Amount":500,"IsDoubleable":false,"Weight":0}]}', 'era_1_year_1',
+     '{"Items":[{"Id":"material","Value":"gem","Amount":25,"IsDoubleable":false,"Weight":0}]}', 3, 2, 2),
+    (3, 120, 900, 'era_1_year_3',
+     '{"Items":[{"Id":"material","Value":"money","Amount":900,"IsDoubleable":false,"Weight":0}]}', 'era_1_year_1',
+     '{"Items":[{"Id":"material","Value":"gem","Amount":45,"IsDoubleable":false,"Weight":0}]}', 4, 3, 3);
+
 INSERT INTO material_scale_coefficient (material_id, era_id, coefficient, pack_coefficient) VALUES
     ('money', 'era_1', 1.0, 1.0),
     ('money', 'era_2', 1.5, 2.0);
@@ -44,7 +85,9 @@ INSERT INTO material_scale_coefficient (material_id, era_id, coefficient, pack_c
 INSERT INTO money_reduction (id, era_id, milestone, reduction) VALUES
     ('era_1_a', 'era_1', 10000, 0.25),
     ('era_1_b', 'era_1', 50000, 0.5),
-    ('era_2_a', 'era_2', 100000, 0.25);
+    ('era_2_a', 'era_2', 100000, 0.25),
+    ('era_3_b', 'era_3', 10000, 0.3),
+    ('era_3_a', 'era_3', 1000, 0.1);
 
 INSERT INTO player_level (level, min_level_point, reward, era_id, population, average_passenger_capacity,
                           durability_cost_coef, fuel_cost_coef) VALUES
@@ -152,8 +195,46 @@ INSERT INTO era (id, unlock_by_keys) VALUES
     ('era_1', ''),
     ('era_2', 'key_era_2');
 
-INSERT INTO factory (id, unlock_by_keys) VALUES
-    ('factory_1', 'key_factory_a;key_factory_b');
+INSERT INTO factory (id, default_slot_count, purchased_slot_count, unlock_by_keys, name_loca_key, desc_loca_key,
+                     workers_loca_key, sorting, slot_gem_price_amount) VALUES
+    ('factory_1', 2, 3, 'key_factory_a;key_factory_b', 'factory_1_name', 'factory_1_desc', 'factory_1_workers', 10,
+     '50;100;200'),
+    ('mill', 1, 0, '', 'mill_name', 'mill_desc', 'mill_workers', 20, '');
+
+-- The mill: levels 2 and 1 listed out of order; level 3 adds flour.
+INSERT INTO factory_level (id, level, req_era_year, upgrade_cooldown, factory_id, max_workers, full_workers_regen, diff,
+                           price, gem_price, gem_req_era_year, building_visual_index, unlock_by_keys) VALUES
+    ('2_mill', 2, 'era_1_year_2', 600, 'mill', 8, 3600,
+     '{"Workers":{"From":5,"To":8},"Products":[],"Amounts":[{"DefinitionId":"coal","From":1,"To":2}]}',
+     '{"Items":[{"Id":"material","Value":"money","Amount":300,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"material","Value":"gem","Amount":30,"IsDoubleable":false,"Weight":0}]}', 'era_1_year_1', 2, ''),
+    ('1_mill', 1, '', 0, 'mill', 5, 375, '{"Products":[{"DefinitionId":"coal"}]}', '', '', '', 1, 'key_factory_a'),
+    ('3_mill', 3, 'era_1_year_3', 1200, 'mill', 8, 500, '{"Products":[{"DefinitionId":"diesel"}]}', '', '', '', 3, ''),
+    ('4_mill', 4, 'era_2_year_1', 1800, 'mill', 10, 375, '{"Products":[]}', '', '', '', 4, ''),
+    ('1_factory_1', 1, '', 0, 'factory_1', 4, 100, '', '', '', '', 1, '');
+
+-- Coal is made twice (order ids 2 and 1), diesel twice with equal order ids; recipe_orphan has no factory.
+INSERT INTO factory_recipe (id, price, name_loca_key, product, workers, order_id, duration, view_slot, levels) VALUES
+    ('recipe_coal_slow', '{"Items":[{"Type":"id","Amount":2,"Value":"fuel"}]}', 'recipe_coal_slow_name',
+     '{"Items":[{"Id":"material","Value":"coal","Amount":4,"IsDoubleable":false,"Weight":0}]}', 2, 2, 120, 0,
+     '1_mill;2_mill'),
+    ('recipe_diesel_a', '{"Items":[{"Type":"tag","Amount":3,"Value":"raw"}]}', 'recipe_diesel_a_name',
+     '{"Items":[{"Id":"material","Value":"diesel","Amount":1,"IsDoubleable":false,"Weight":0}]}', 3, 1, 300, 1,
+     '3_mill;4_mill'),
+    ('recipe_coal_fast', '', 'recipe_coal_fast_name',
+     '{"Items":[{"Id":"material","Value":"coal","Amount":2,"IsDoubleable":false,"Weight":0}]}', 1, 1, 60, 0,
+     '2_mill'),
+    ('recipe_diesel_b', '', 'recipe_diesel_b_name',
+     '{"Items":[{"Id":"material","Value":"diesel","Amount":2,"IsDoubleable":false,"Weight":0}]}', 3, 1, 300, 1,
+     '4_mill'),
+    ('recipe_orphan', '', 'recipe_orphan_name', '', 1, 1, 10, 0, 'nolevel'),
+    ('recipe_plain', '', 'recipe_plain_name',
+     '{"Items":[{"Id":"material","Value":"fuel","Amount":1,"IsDoubleable":false,"Weight":0}]}', 1, 1, 10, 0,
+     '1_factory_1');
+
+INSERT INTO factory_worker_consumable (id, material_id, workers_amount) VALUES
+    ('worker_coffee', 'coal', 3),
+    ('worker_tea', 'fuel', 2);
 
 INSERT INTO mega_job_locomotive (id, distance, fuel_cost_per_slot, speed_up_fuel_cost_per_slot, durability_cost,
                                  era_id, era_order, min_power, reward, contract_partner_asset, name_loca_key,
@@ -317,13 +398,27 @@ INSERT INTO locomotive_info (locomotive_id, build_date, country, engine, whyte, 
 INSERT INTO locomotive_durability_consumable (id, material_id, durability_amount) VALUES
     ('repair_kit', 'coal', 5);
 
-INSERT INTO event_run (id, locomotive_ids) VALUES
-    ('event_run_1', 'loco_event_1;;'),
-    ('event_run_2', '');
+INSERT INTO event_run (id, locomotive_ids, event_id, factory_ids) VALUES
+    ('event_run_1', 'loco_event_1;;', 'event_tutorial', 'event_mill'),
+    ('event_run_2', '', 'event_harvest', 'mill;factory_1');
 
 INSERT INTO boost (id, category, operation, sprite_id, value, affected) VALUES
     ('boost_fuel_1', 'job_fuel_cost', 'multiply', 'icon_boost_fuel', 0.9, '{"Type":"job","Affected":[]}'),
-    ('boost_speed_1', 'train_speed', 'addition', 'icon_boost_speed', 5, '{"Type":"locomotive","Affected":[]}');
+    ('boost_speed_1', 'train_speed', 'addition', 'icon_boost_speed', 5, '{"Type":"locomotive","Affected":[]}'),
+    ('speed_20', 'locomotive_speed', 'multiply', 'icon_speed', 20, '{"Type":"no_affected","Affected":[]}'),
+    ('speed_30', 'locomotive_speed', 'multiply', 'icon_speed', 30, '{"Type":"no_affected","Affected":[]}'),
+    ('fuel_80', 'job_fuel_cost', 'multiply', 'icon_fuel', 80, '{"Type":"no_affected","Affected":[]}'),
+    ('fuel_50', 'job_fuel_cost', 'multiply', 'icon_fuel', 50, '{"Type":"no_affected","Affected":[]}'),
+    ('income_plus_5', 'material_income', 'addition', 'icon_income', 5, '{"Type":"no_affected","Affected":[]}'),
+    ('income_times_50', 'material_income', 'multiply', 'icon_income', 50, '{"Type":"no_affected","Affected":[]}'),
+    ('income_coal', 'material_income', 'addition', 'icon_income', 7,
+     '{"Type":"material","Affected":[{"Type":"material_id","Value":"coal"}]}'),
+    ('income_any_material', 'material_income', 'addition', 'icon_income', 11, '{"Type":"material","Affected":[]}'),
+    ('income_two_targets', 'material_income', 'addition', 'icon_income', 13,
+     '{"Type":"material","Affected":[{"Type":"material_id","Value":"coal"},{"Type":"material_id","Value":"fuel"}]}'),
+    ('warehouse_plus_20', 'warehouse_capacity', 'multiply', 'icon_warehouse', 20, '{"Type":"no_affected","Affected":[]}'),
+    ('harvest_workers', 'factory_workers', 'multiply', 'icon_workers', 50,
+     '{"Type":"factory","Affected":[{"Type":"factory_event","Value":"event_harvest"}]}');
 
 -- The cargo road: a hopper job at location_start (distance 100) and a story job at location_a.
 UPDATE location SET distance = 100, rail_max_visual_index = 3, name_loca_key = 'location_start_name',

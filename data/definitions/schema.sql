@@ -25,6 +25,38 @@ CREATE TABLE material (
     popup_action TEXT
 );
 
+CREATE TABLE warehouse_material_consumable (
+    id TEXT PRIMARY KEY,
+    material_id TEXT,
+    reward_material_id TEXT,
+    reward_material_amount INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE warehouse_level (
+    level INTEGER PRIMARY KEY,
+    capacity INTEGER NOT NULL DEFAULT 0,
+    upgrade_cooldown INTEGER NOT NULL DEFAULT 0,
+    req_era_year TEXT,
+    price TEXT,
+    gem_price TEXT,
+    building_visual_index INTEGER NOT NULL DEFAULT 0,
+    rails_count INTEGER NOT NULL DEFAULT 0,
+    gem_req_era_year TEXT
+);
+
+CREATE TABLE locomotive_depot_level (
+    level INTEGER PRIMARY KEY,
+    regenerated_durability_per_hour INTEGER NOT NULL DEFAULT 0,
+    upgrade_cooldown INTEGER NOT NULL DEFAULT 0,
+    req_era_year TEXT,
+    price TEXT,
+    gem_req_era_year TEXT,
+    gem_price TEXT,
+    rails_count INTEGER NOT NULL DEFAULT 0,
+    building_visual_index INTEGER NOT NULL DEFAULT 0,
+    rails_visual_index INTEGER NOT NULL DEFAULT 0
+);
+
 CREATE TABLE material_scale_coefficient (
     material_id TEXT NOT NULL,
     era_id TEXT NOT NULL,
@@ -176,7 +208,48 @@ CREATE TABLE era (
 
 CREATE TABLE factory (
     id TEXT PRIMARY KEY,
+    default_slot_count INTEGER NOT NULL DEFAULT 0,
+    purchased_slot_count INTEGER NOT NULL DEFAULT 0,
+    unlock_by_keys TEXT,
+    name_loca_key TEXT,
+    desc_loca_key TEXT,
+    workers_loca_key TEXT,
+    sorting INTEGER NOT NULL DEFAULT 0,
+    slot_gem_price_amount TEXT
+);
+
+CREATE TABLE factory_level (
+    id TEXT PRIMARY KEY,
+    level INTEGER NOT NULL DEFAULT 0,
+    req_era_year TEXT,
+    upgrade_cooldown INTEGER NOT NULL DEFAULT 0,
+    factory_id TEXT,
+    max_workers INTEGER NOT NULL DEFAULT 0,
+    full_workers_regen INTEGER NOT NULL DEFAULT 0,
+    diff TEXT,
+    price TEXT,
+    gem_price TEXT,
+    gem_req_era_year TEXT,
+    building_visual_index INTEGER NOT NULL DEFAULT 0,
     unlock_by_keys TEXT
+);
+
+CREATE TABLE factory_recipe (
+    id TEXT PRIMARY KEY,
+    price TEXT,
+    name_loca_key TEXT,
+    product TEXT,
+    workers INTEGER NOT NULL DEFAULT 0,
+    order_id INTEGER NOT NULL DEFAULT 0,
+    duration INTEGER NOT NULL DEFAULT 0,
+    view_slot INTEGER NOT NULL DEFAULT 0,
+    levels TEXT
+);
+
+CREATE TABLE factory_worker_consumable (
+    id TEXT PRIMARY KEY,
+    material_id TEXT,
+    workers_amount INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE mega_job_locomotive (
@@ -410,7 +483,9 @@ CREATE TABLE locomotive_durability_consumable (
 
 CREATE TABLE event_run (
     id TEXT PRIMARY KEY,
-    locomotive_ids TEXT
+    locomotive_ids TEXT,
+    event_id TEXT,
+    factory_ids TEXT
 );
 
 CREATE TABLE boost (

@@ -70,6 +70,17 @@ void ReadValue(const SQLite::Column& value, float& member, std::string_view tabl
     member = static_cast<float>(wide);
 }
 
+void ReadValue(const SQLite::Column& value, System::Decimal& member, std::string_view table, std::string_view column) {
+    const int type = value.getType();
+    if (type == SQLITE_NULL) {
+        member = System::Decimal();
+    } else if (type == SQLITE_INTEGER) {
+        member = System::Decimal(static_cast<long long>(value.getInt64()));
+    } else if (!System::Decimal::TryParse(value.getString(), member)) {
+        Fail(value, "a decimal number", table, column);
+    }
+}
+
 void ReadValue(const SQLite::Column& value, System::DateTime& member, std::string_view table, std::string_view column) {
     const int type = value.getType();
     if (type == SQLITE_NULL) {

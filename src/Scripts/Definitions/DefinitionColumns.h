@@ -13,6 +13,7 @@
 
 #include "Quarrowe.Common.Utils/TypeName.h"
 #include "System/DateTime.h"
+#include "System/Decimal.h"
 
 namespace Definitions {
 
@@ -53,6 +54,8 @@ void ReadValue(const SQLite::Column& value, bool& member, std::string_view table
 void ReadValue(const SQLite::Column& value, float& member, std::string_view table, std::string_view column);
 void ReadValue(const SQLite::Column& value, double& member, std::string_view table, std::string_view column);
 void ReadValue(const SQLite::Column& value, System::DateTime& member, std::string_view table, std::string_view column);
+// A REAL is read through SQLite's text of it (15 significant digits), so 0.07 is exactly 0.07.
+void ReadValue(const SQLite::Column& value, System::Decimal& member, std::string_view table, std::string_view column);
 void ReadValue(const SQLite::Column& value, std::optional<System::DateTime>& member, std::string_view table,
                std::string_view column);
 

@@ -2,9 +2,11 @@
 
 #include "Scripts/Definitions/AutomationLineDefinitions.h"
 #include "Scripts/Definitions/BoostDefinition.h"
+#include "Scripts/Definitions/BuildingLevelDefinitions.h"
 #include "Scripts/Definitions/CharacterDefinition.h"
 #include "Scripts/Definitions/ConsumableDefinition.h"
 #include "Scripts/Definitions/ErrorToAllowDefinition.h"
+#include "Scripts/Definitions/FactoryDefinitions.h"
 #include "Scripts/Definitions/EventRunDefinition.h"
 #include "Scripts/Definitions/ProfanityDefinition.h"
 #include "Scripts/Definitions/GameSettingDefinition.h"
@@ -53,7 +55,10 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         ConsumableDefinition, MegaJobLocomotiveSlotDefinition, MegaJobWagonDefinition, MegaJobWagonSlotDefinition,
         PassengerTrainUpgradePriceDefinition, PassengerTrainInfoDefinition, PassengerStationLevelDefinition,
         CargoAutomationLineSlotDefinition, CargoAutomationLineMilestoneDefinition,
-        PassengerAutomationLineSlotDefinition, PassengerAutomationLineMilestoneDefinition, CarSpawnRateDefinition>();
+        PassengerAutomationLineSlotDefinition, PassengerAutomationLineMilestoneDefinition, CarSpawnRateDefinition,
+        FactoryLevelDefinition,
+        FactoryRecipeDefinition, FactoryWorkerConsumableDefinition, WarehouseMaterialConsumableDefinition,
+        MoneyReductionDefinition, MaterialScaleDefinition, WarehouseLevelDefinition, LocomotiveDepotLevelDefinition>();
     return registry;
 }
 

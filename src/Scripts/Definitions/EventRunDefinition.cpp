@@ -22,4 +22,20 @@ const std::unordered_set<LocomotiveId>& EventRunDefinition::LocomotiveIds() cons
     return *_locomotiveIds;
 }
 
+const EventId& EventRunDefinition::EventId() const {
+    if (!_eventId) _eventId = Game::Model::Identifiers::EventId(EventIdRaw);
+    return *_eventId;
+}
+
+const std::unordered_set<FactoryId>& EventRunDefinition::FactoryIds() const {
+    if (!_factoryIds) {
+        std::unordered_set<FactoryId> ids;
+        for (auto& text : DefinitionUtils::ParseStrings(FactoryIdsRaw, ';')) {
+            if (!text.empty()) ids.insert(FactoryId(std::move(text)));
+        }
+        _factoryIds = std::move(ids);
+    }
+    return *_factoryIds;
+}
+
 } // namespace Definitions

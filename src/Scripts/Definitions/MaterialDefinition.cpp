@@ -1,10 +1,16 @@
 #include "Scripts/Definitions/MaterialDefinition.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "System/String.h"
 
+#include "Quarrowe.Common.Utils/EnumUtils.h"
+#include "Scripts/Definitions/DefinitionCachedColumns.h"
 #include "Scripts/Definitions/DefinitionUtils.h"
+#include "Scripts/Definitions/FactoryDefinitions.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/LocomotiveInfoDefinition.h"
 
 namespace Definitions {
 
@@ -48,18 +54,75 @@ const std::vector<UnlockKeyId>& MaterialDefinition::UnlockByKeys() const {
 }
 
 MaterialPopupAction MaterialDefinition::PopupAction() const {
-    if (PopupActionRaw == "no_action") return MaterialPopupAction::no_action;
-    if (PopupActionRaw == "material_popup") return MaterialPopupAction::material_popup;
-    return MaterialPopupAction::market;
+    MaterialPopupAction action = MaterialPopupAction::no_action;
+    if (!Quarrowe::Common::Utils::EnumUtils::TryToEnum(PopupActionRaw, action, MaterialPopupAction::no_action))
+        return MaterialPopupAction::market;
+    return action;
 }
 
 MaterialTypeEnum MaterialDefinition::MaterialType() const {
-    for (const auto& [name, type] :
-         {std::pair{"currency", MaterialTypeEnum::currency}, std::pair{"resource", MaterialTypeEnum::resource},
-          std::pair{"consumable", MaterialTypeEnum::consumable}}) {
-        if (System::String::EqualsIgnoreCase(TypeRaw, name)) return type;
+    if (_materialType == MaterialTypeEnum::undefined)
+        _materialType = Quarrowe::Common::Utils::EnumUtils::ToEnum<MaterialTypeEnum>(TypeRaw, IdRaw);
+    return _materialType;
+}
+
+const WarehouseMaterialConsumableId& WarehouseMaterialConsumableDefinition::Id() const {
+    return CachedColumns::CachedId(_id, IdRaw);
+}
+const MaterialId& WarehouseMaterialConsumableDefinition::MaterialId() const {
+    return CachedColumns::CachedId(_materialId, MaterialIdRaw);
+}
+const MaterialId& WarehouseMaterialConsumableDefinition::RewardMaterialId() const {
+    return CachedColumns::CachedId(_rewardMaterialId, RewardMaterialIdRaw);
+}
+
+const EraId& MoneyReductionDefinition::EraId() const { return CachedColumns::CachedId(_eraId, EraIdRaw); }
+
+const MaterialId& MaterialScaleDefinition::Id() const { return CachedColumns::CachedId(_id, IdRaw); }
+const EraId& MaterialScaleDefinition::EraId() const { return CachedColumns::CachedId(_eraId, EraIdRaw); }
+
+MaterialDefinitionExtension::Materials MaterialDefinitionExtension::GetMaterialDefinitionsByEventId(
+    GameDefinitions& definitions, const Game::Model::Identifiers::EventId& eventId, MaterialTypeEnum materialType) {
+    Materials materials;
+    for (const auto& row : *definitions.Get<MaterialDefinition>()) {
+        if (row->MaterialType() == materialType && row->EventId() == eventId) materials.push_back(row);
     }
-    return MaterialTypeEnum::undefined;
+    return materials;
+}
+
+MaterialDefinitionExtension::Materials MaterialDefinitionExtension::GetMaterialDefinitionsByScalingType(
+    GameDefinitions& definitions, const Game::Model::Identifiers::ScaleTypeId& scaleTypeId) {
+    Materials materials;
+    for (const auto& row : *definitions.Get<MaterialDefinition>()) {
+        if (row->MaterialType() == MaterialTypeEnum::consumable && row->ScaleTypeId() == scaleTypeId)
+            materials.push_back(row);
+    }
+    return materials;
+}
+
+std::vector<std::shared_ptr<const MoneyReductionDefinition>> MaterialDefinitionExtension::GetMoneyReductionsForEra(
+    GameDefinitions& definitions, const Game::Model::Identifiers::EraId& eraId) {
+    std::vector<std::shared_ptr<const MoneyReductionDefinition>> rows;
+    for (const auto& row : *definitions.Get<MoneyReductionDefinition>()) {
+        if (row->EraId() == eraId) rows.push_back(row);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a->Milestone < b->Milestone; });
+    return rows;
+}
+
+std::int32_t MaterialDefinitionExtension::GetConsumableDefinitionAmountByMaterialId(
+    GameDefinitions& definitions, const Game::Model::Identifiers::MaterialId& materialId) {
+    for (const auto& row : *definitions.Get<WarehouseMaterialConsumableDefinition>()) {
+        if (row->MaterialId() == materialId) return row->RewardMaterialAmount;
+    }
+    for (const auto& row : *definitions.Get<LocomotiveDurabilityConsumableDefinition>()) {
+        if (row->MaterialId() == materialId) return row->DurabilityAmount;
+    }
+    for (const auto& row : *definitions.Get<FactoryWorkerConsumableDefinition>()) {
+        if (row->MaterialId() == materialId) return row->WorkersAmount;
+    }
+    return -1;
 }
 
 } // namespace Definitions

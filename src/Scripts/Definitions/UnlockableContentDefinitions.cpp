@@ -17,16 +17,6 @@ const std::vector<UnlockKeyId>& EraDefinition::UnlockByKeys() const {
     return *_unlockByKeys;
 }
 
-const FactoryId& FactoryDefinition::Id() const {
-    if (!_id) _id = FactoryId(IdRaw);
-    return *_id;
-}
-
-const std::vector<UnlockKeyId>& FactoryDefinition::UnlockByKeys() const {
-    if (!_unlockByKeys) _unlockByKeys = DefinitionUtils::ParseUnlockKeys(UnlockByKeysRaw);
-    return *_unlockByKeys;
-}
-
 const MegaJobIdentifiers::LocomotiveMegaJobId& LocomotiveMegaJobDefinition::Id() const {
     if (!_id) _id = MegaJobIdentifiers::LocomotiveMegaJobId(IdRaw);
     return *_id;

@@ -10,6 +10,7 @@
 
 #include "Scripts/Definitions/DefinitionBase.h"
 #include "Scripts/Definitions/DefinitionColumns.h"
+#include "Scripts/Definitions/FactoryDefinitions.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
 
@@ -38,29 +39,6 @@ public:
 
 private:
     mutable std::optional<Game::Model::Identifiers::EraId> _id;
-    mutable std::optional<std::vector<Game::Model::Identifiers::UnlockKeyId>> _unlockByKeys;
-};
-
-class FactoryDefinition final : public DefinitionBase, public IStringKeyDefinition {
-public:
-    QUARROWE_TYPE_NAME(FactoryDefinition, "Definitions.FactoryDefinition");
-    static constexpr std::string_view TableName = "factory";
-    static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("id", &FactoryDefinition::IdRaw),
-                          MapColumn("unlock_by_keys", &FactoryDefinition::UnlockByKeysRaw)};
-    }
-
-    std::string IdRaw;
-    std::string UnlockByKeysRaw;
-
-    const Game::Model::Identifiers::FactoryId& Id() const;
-    // Empty for an empty column.
-    const std::vector<Game::Model::Identifiers::UnlockKeyId>& UnlockByKeys() const;
-
-    std::string Key() const override { return IdRaw; }
-
-private:
-    mutable std::optional<Game::Model::Identifiers::FactoryId> _id;
     mutable std::optional<std::vector<Game::Model::Identifiers::UnlockKeyId>> _unlockByKeys;
 };
 

@@ -18,10 +18,12 @@
 #include "Scripts/Game/Model/TrainCargo/TrainCargoCommands.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteCommands.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotCommands.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseCommands.h"
 #include "Scripts/Game/Model/Game/GameModel.h"
 #include "Scripts/Game/Model/Gifts/GiftCommands.h"
 #include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Game/Model/PassengerAutomation/PassengerAutomationDepotCommands.h"
+#include "Scripts/Game/Model/LocomotiveDepot/LocomotiveDepotCommands.h"
 #include "Scripts/Game/Model/PassengerStation/PassengerStationCommands.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainCommands.h"
 #include "Scripts/Game/Model/Player/PlayerLevelCommands.h"
@@ -99,7 +101,13 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         CargoAutomation::CargoAutomationLineClaimAdBonusCommand, PassengerAutomation::PassengerAutomationDepotUnlockCommand,
         PassengerAutomation::PassengerAutomationDepotUnlockLineSlotCommand,
         PassengerAutomation::PassengerAutomationDepotSyncPassengerTrainsOnLineSlotsCommand,
-        PassengerAutomation::PassengerAutomationDepotCollectIncomeCommand>();
+        PassengerAutomation::PassengerAutomationDepotCollectIncomeCommand,
+        Warehouse::WarehouseUpgradeCommand, Warehouse::WarehouseUpgradeForGemsCommand,
+        Warehouse::WarehouseSpeedUpUpgradeCommand, Warehouse::WarehouseUpgradeFinishCommand,
+        Warehouse::UseMaterialConsumableCommand, Warehouse::WarehouseRemoveMaterialCommand,
+        Warehouse::WarehouseForceAddMaterialsCommand, LocomotiveDepot::LocomotiveDepotUpgradeCommand,
+        LocomotiveDepot::LocomotiveDepotUpgradeForGemsCommand, LocomotiveDepot::LocomotiveDepotSpeedUpUpgradeCommand,
+        LocomotiveDepot::LocomotiveDepotFinishUpgradeCommand>();
     return registry;
 }
 

@@ -3,6 +3,7 @@
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Scripts/Game/Model/Ad/AdSettingModel.h"
 #include "Scripts/Game/Model/CargoAutomation/CargoAutomationLineModel.h"
+#include "Scripts/Game/Model/Boost/BoostModel.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateAdModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateModel.h"
@@ -11,6 +12,7 @@
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Location/LocationModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
+#include "Scripts/Game/Model/LocomotiveDepot/LocomotiveDepotModel.h"
 #include "Scripts/Game/Model/Message/MessageModel.h"
 #include "Scripts/Game/Model/PassengerAutomation/PassengerAutomationDepotModel.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
@@ -27,6 +29,7 @@
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModel.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseModel.h"
 
 namespace Game::Model {
 
@@ -41,8 +44,8 @@ const ModelRegistry& GameModels() {
                           PassengerStation::PassengerStationModel, Message::MessageModel,
                           MegaJob::WagonMegaJobModel, MegaJob::LocomotiveMegaJobModel,
                           MaterialAvailability::MaterialAvailabilityModel, Locomotive::LocomotiveModel,
-                          Location::LocationModel, Job::JobModel, Gifts::GiftsModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
-                          ClientStorageData::ClientStorageDataModel,
+                          Location::LocationModel, Job::JobModel, Gifts::GiftsModel, LocomotiveDepot::LocomotiveDepotModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
+                          ClientStorageData::ClientStorageDataModel, Warehouse::WarehouseModel, Boost::BoostModel,
                           CargoAutomation::CargoAutomationLineModel,
                           PassengerAutomation::PassengerAutomationDepotModel,
                           Ad::AdSettingModel>();

@@ -42,7 +42,8 @@ public:
 // Boost model.
 class IBoostRewardTarget : public virtual IReadOnlyModel {
 public:
-    // Starts (or restarts) the boost for that many seconds; an unknown boost does nothing.
+    // Starts (or restarts) the boost for that many seconds; an unknown boost fails as a definitions
+    // Get does, before anything changes.
     virtual void Add(const Identifiers::BoostId& definitionId, std::int32_t durationInSeconds) = 0;
 };
 

@@ -10,6 +10,8 @@
 #include "Quarrowe.Common.Localization/LocalizationUtils.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Scripts/Game/Model/LocomotiveDepot/LocomotiveDepotModel.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseModel.h"
 #include "Scripts/Game/Model/ClientStorage/IClientStorageDataModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
@@ -186,6 +188,11 @@ void PresentationContext::FillServices() {
     _services.GiftsModel = models.GetReadOnly<Game::Model::Gifts::IGiftsModel>();
     _services.PassengerAutomationDepotModel =
         models.GetReadOnly<Game::Model::PassengerAutomation::IPassengerAutomationDepotModel>();
+    _services.WarehouseModel = models.GetReadOnly<Game::Model::Warehouse::IWarehouseModel>();
+    if (const auto* warehouse = model.Get<Game::Model::Warehouse::WarehouseModel>())
+        _services.WarehouseBuilding = &warehouse->BuildingView();
+    if (const auto* depot = model.Get<Game::Model::LocomotiveDepot::LocomotiveDepotModel>())
+        _services.LocomotiveDepotBuilding = &depot->BuildingView();
     _services.ScreenManager = Screens();
     _services.IndustrialZoneManager = IndustrialZone();
     _services.TooltipManager = GetManager<Managers::TooltipManager>();

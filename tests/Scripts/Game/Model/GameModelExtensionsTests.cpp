@@ -16,6 +16,7 @@
 #include "Scripts/Game/Model/RewardTargets.h"
 #include "Scripts/Game/Model/UnlockKey/IUnlockKeyModel.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
+#include "Scripts/Game/Model/WarehouseViewDefaults.h"
 #include "Scripts/Game/Presentation/Managers/RegionManagerEvents.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "Scripts/Utils/MathfExtensions.h"
@@ -40,7 +41,7 @@ void from_json(const Quarrowe::Common::Backend::Json&, EconomySessionData&) {}
 // One stand-in for every model that owns reward items; it records each call and answers the
 // lookups from its fields, computing boosts and the money reduction as the owners do.
 class FakeEconomyModel final : public ModelBase<EconomySessionData>,
-                               public Warehouse::IWarehouseModel,
+                               public Testing::WarehouseViewDefaults,
                                public IWarehouseRewardTarget,
                                public Boost::IBoostModel,
                                public IBoostRewardTarget,
@@ -114,6 +115,12 @@ public:
     bool HasMaterialScaleDefinition(const MaterialId& id) const override { return coefficients.contains(id.Id()); }
 
     // Boosts.
+    bool IsBoosted(std::string_view, const Boost::BoostAffected&, System::DateTime) const override { return false; }
+    std::int32_t GetBoostValueFactoryWorkers(const ::Definitions::FactoryLevelDefinition&,
+                                             bool& isBoosted) const override {
+        isBoosted = false;
+        return 0;
+    }
     std::int32_t GetBoostedValue(std::string_view category, const Boost::BoostAffected&, System::DateTime, float value,
                                  bool& isBoosted) const override {
         const auto found = multiplyBoosts.find(category);
@@ -211,10 +218,10 @@ protected:
                 "INSERT INTO game_settings VALUES ('game', 'speed_up_free_limit', '300');"
                 "CREATE TABLE material (id TEXT PRIMARY KEY, name_loca_key TEXT, description_loca_key TEXT, "
                 "sprite_id TEXT, scale_type TEXT, hidden INTEGER, era_id TEXT, max_gem_price INTEGER, event_id TEXT, "
-                "tags TEXT, unlock_by_keys TEXT);"
-                "INSERT INTO material VALUES ('wood', '', '', '', '', 0, 'era_1', 0, '', '', '');"
-                "INSERT INTO material VALUES ('coal_1', '', '', '', 'coal', 0, 'era_1', 0, '', '', '');"
-                "INSERT INTO material VALUES ('steel_1', '', '', '', 'steel', 0, 'era_1', 0, '', '', '');");
+                "tags TEXT, unlock_by_keys TEXT, gem_price NUMERIC);"
+                "INSERT INTO material VALUES ('wood', '', '', '', '', 0, 'era_1', 0, '', '', '', 0);"
+                "INSERT INTO material VALUES ('coal_1', '', '', '', 'coal', 0, 'era_1', 0, '', '', '', 0);"
+                "INSERT INTO material VALUES ('steel_1', '', '', '', 'steel', 0, 'era_1', 0, '', '', '', 0);");
         }
         context->LoadDefinitions("1", path);
 

@@ -21,6 +21,10 @@ struct WarehouseSpeedUpUpgradeInput {
 struct WarehouseUpgradeForGemsInput {
     QUARROWE_COMMAND_INPUT(WarehouseUpgradeForGemsInput, "Game.Model.Warehouse.WarehouseUpgradeForGemsInput");
 };
+// "Warehouse:FinishUpgrade"
+struct WarehouseFinishUpgradeInput {
+    QUARROWE_COMMAND_INPUT(WarehouseFinishUpgradeInput, "Game.Model.Warehouse.WarehouseFinishUpgradeInput");
+};
 // "LocomotiveDepot:Upgrade"
 struct LocomotiveDepotUpgradeInput {
     QUARROWE_COMMAND_INPUT(LocomotiveDepotUpgradeInput, "Game.Model.LocomotiveDepot.LocomotiveDepotUpgradeInput");
@@ -34,6 +38,11 @@ struct LocomotiveDepotSpeedUpUpgradeInput {
 struct LocomotiveDepotUpgradeForGemsInput {
     QUARROWE_COMMAND_INPUT(LocomotiveDepotUpgradeForGemsInput,
                            "Game.Model.LocomotiveDepot.LocomotiveDepotUpgradeForGemsInput");
+};
+// "LocomotiveDepot:FinishUpgrade"
+struct LocomotiveDepotFinishUpgradeInput {
+    QUARROWE_COMMAND_INPUT(LocomotiveDepotFinishUpgradeInput,
+                           "Game.Model.LocomotiveDepot.LocomotiveDepotFinishUpgradeInput");
 };
 // "WagonDepot:Upgrade"
 struct WagonDepotUpgradeInput {

@@ -21,6 +21,7 @@
 #include "Scripts/Game/Model/RewardTargets.h"
 #include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
+#include "Scripts/Game/Model/WarehouseViewDefaults.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/LogCapture.h"
@@ -41,7 +42,7 @@ inline void from_json(const Json&, StockSessionData&) {}
 // A warehouse with real stock, as far as the player's commands use it: the real one belongs to
 // the production economy.
 class StockWarehouse final : public ModelBase<StockSessionData>,
-                             public Warehouse::IWarehouseModel,
+                             public Testing::WarehouseViewDefaults,
                              public Rewards::IWarehouseRewardTarget {
 public:
     QUARROWE_TYPE_NAME(StockWarehouse, "Tests.StockWarehouse");

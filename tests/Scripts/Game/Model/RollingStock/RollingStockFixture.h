@@ -21,13 +21,14 @@
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
+#include "Scripts/Game/Model/WarehouseViewDefaults.h"
 #include "Scripts/Utils/MathfExtensions.h"
 #include "TestBackend/RollingStockBlocks.h"
 
 namespace Game::Model::Testing {
 
 class EconomyStandIn final : public ModelBase<StandInSessionData>,
-                             public Warehouse::IWarehouseModel,
+                             public WarehouseViewDefaults,
                              public Rewards::IWarehouseRewardTarget,
                              public Rewards::IEraRewardTarget,
                              public Boost::IBoostModel,
@@ -95,6 +96,12 @@ public:
     }
     bool VisitedEraYear(const Identifiers::EraYearId& year) const override { return year.Id() != "year_2"; }
 
+    bool IsBoosted(std::string_view, const Boost::BoostAffected&, System::DateTime) const override { return false; }
+    std::int32_t GetBoostValueFactoryWorkers(const ::Definitions::FactoryLevelDefinition&,
+                                             bool& isBoosted) const override {
+        isBoosted = false;
+        return 0;
+    }
     std::int32_t GetBoostedValue(std::string_view category, const Boost::BoostAffected&, System::DateTime, float value,
                                  bool& isBoosted) const override {
         const auto found = boostAddends.find(category);

@@ -38,6 +38,7 @@
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/Game/Model/Trainyard/IUpgradableBuildingModel.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
+#include "Scripts/Game/Model/WarehouseViewDefaults.h"
 #include "Scripts/Game/Presentation/Managers/INotificationManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
@@ -381,7 +382,7 @@ struct ClientStorage final : Game::Model::ClientStorageData::IClientStorageDataM
 };
 
 // Stock by material id; a material without stock has none.
-struct Warehouse final : Game::Model::Warehouse::IWarehouseModel {
+struct Warehouse final : Game::Model::Testing::WarehouseViewDefaults {
     std::map<std::string, std::int32_t> stock;
     bool CanAdd(const Game::Model::ValueObjects::Material&, bool) const override { return true; }
     bool HasEnough(const Game::Model::ValueObjects::Material& m) const override {

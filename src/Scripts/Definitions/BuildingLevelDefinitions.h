@@ -1,0 +1,111 @@
+#pragma once
+// The level rows of the trainyard buildings that follow the upgrade pattern with an int level key:
+// the row of level N holds the price, era-year requirements and duration of the upgrade from N - 1
+// to N. Prices and era-year ids are parsed on first use and kept on the row.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "Scripts/Definitions/DefinitionBase.h"
+#include "Scripts/Definitions/DefinitionColumns.h"
+#include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
+
+namespace Definitions {
+
+class WarehouseLevelDefinition final : public DefinitionBase, public ISingleKeyDefinition {
+public:
+    QUARROWE_TYPE_NAME(WarehouseLevelDefinition, "Definitions.WarehouseLevelDefinition");
+    static constexpr std::string_view TableName = "warehouse_level";
+    static constexpr auto Columns() {
+        return std::tuple{PrimaryKeyColumn("level", &WarehouseLevelDefinition::Level),
+                          MapColumn("capacity", &WarehouseLevelDefinition::Capacity),
+                          MapColumn("upgrade_cooldown", &WarehouseLevelDefinition::UpgradeDuration),
+                          MapColumn("req_era_year", &WarehouseLevelDefinition::RequiredEraYearRaw),
+                          MapColumn("price", &WarehouseLevelDefinition::PricesJson),
+                          MapColumn("gem_price", &WarehouseLevelDefinition::GemPricesJson),
+                          MapColumn("building_visual_index", &WarehouseLevelDefinition::BuildingVisualIndex),
+                          MapColumn("rails_count", &WarehouseLevelDefinition::RailsCount),
+                          MapColumn("gem_req_era_year", &WarehouseLevelDefinition::GemRequiredEraYearRaw)};
+    }
+
+    std::int32_t Level = 0;
+    // Room for the materials that count against the storage limit.
+    std::int32_t Capacity = 0;
+    // Seconds.
+    std::int32_t UpgradeDuration = 0;
+    std::string RequiredEraYearRaw;
+    std::string PricesJson;
+    std::string GemPricesJson;
+    std::int32_t BuildingVisualIndex = 0;
+    std::int32_t RailsCount = 0;
+    std::string GemRequiredEraYearRaw;
+
+    const Game::Model::Identifiers::WarehouseLevelId& LevelId() const;
+    const Game::Model::Identifiers::EraYearId& RequiredEraYear() const;
+    const Game::Model::Identifiers::EraYearId& GemRequiredEraYear() const;
+    // An empty column is a price without items.
+    const Game::Model::ValueObjects::IPrice& UpgradePrice() const;
+    const Game::Model::ValueObjects::IPrice& GemPrice() const;
+
+    std::int32_t Key() const override { return Level; }
+
+private:
+    mutable std::optional<Game::Model::Identifiers::WarehouseLevelId> _levelId;
+    mutable std::optional<Game::Model::Identifiers::EraYearId> _requiredEraYear;
+    mutable std::optional<Game::Model::Identifiers::EraYearId> _gemRequiredEraYear;
+    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _upgradePrice;
+    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _gemPrice;
+};
+
+class LocomotiveDepotLevelDefinition final : public DefinitionBase, public ISingleKeyDefinition {
+public:
+    QUARROWE_TYPE_NAME(LocomotiveDepotLevelDefinition, "Definitions.LocomotiveDepotLevelDefinition");
+    static constexpr std::string_view TableName = "locomotive_depot_level";
+    static constexpr auto Columns() {
+        return std::tuple{
+            PrimaryKeyColumn("level", &LocomotiveDepotLevelDefinition::Level),
+            MapColumn("regenerated_durability_per_hour", &LocomotiveDepotLevelDefinition::RegeneratedDurabilityPerHour),
+            MapColumn("upgrade_cooldown", &LocomotiveDepotLevelDefinition::UpgradeDuration),
+            MapColumn("req_era_year", &LocomotiveDepotLevelDefinition::RequiredEraYearRaw),
+            MapColumn("price", &LocomotiveDepotLevelDefinition::PricesJson),
+            MapColumn("gem_req_era_year", &LocomotiveDepotLevelDefinition::GemRequiredEraYearRaw),
+            MapColumn("gem_price", &LocomotiveDepotLevelDefinition::GemPricesJson),
+            MapColumn("rails_count", &LocomotiveDepotLevelDefinition::RailsCount),
+            MapColumn("building_visual_index", &LocomotiveDepotLevelDefinition::BuildingVisualIndex),
+            MapColumn("rails_visual_index", &LocomotiveDepotLevelDefinition::RailsVisualIndex)};
+    }
+
+    std::int32_t Level = 0;
+    // Durability points a vehicle regains per hour at this level.
+    std::int32_t RegeneratedDurabilityPerHour = 0;
+    // Seconds.
+    std::int32_t UpgradeDuration = 0;
+    std::string RequiredEraYearRaw;
+    std::string PricesJson;
+    std::string GemRequiredEraYearRaw;
+    std::string GemPricesJson;
+    std::int32_t RailsCount = 0;
+    std::int32_t BuildingVisualIndex = 0;
+    std::int32_t RailsVisualIndex = 0;
+
+    const Game::Model::Identifiers::EraYearId& RequiredEraYear() const;
+    const Game::Model::Identifiers::EraYearId& GemRequiredEraYear() const;
+    const Game::Model::ValueObjects::IPrice& UpgradePrice() const;
+    const Game::Model::ValueObjects::IPrice& GemPrice() const;
+    // 3600 / RegeneratedDurabilityPerHour in single precision, computed once; infinite for a rate of 0.
+    float GetSecondsToGenerateOneDurability() const;
+
+    std::int32_t Key() const override { return Level; }
+
+private:
+    mutable std::optional<Game::Model::Identifiers::EraYearId> _requiredEraYear;
+    mutable std::optional<Game::Model::Identifiers::EraYearId> _gemRequiredEraYear;
+    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _upgradePrice;
+    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _gemPrice;
+    mutable std::optional<float> _secondsToGenerateOneDurability;
+};
+
+} // namespace Definitions
