@@ -184,6 +184,8 @@ void PresentationContext::FillServices() {
     _services.LocomotiveModel = models.GetReadOnly<Game::Model::Locomotive::ILocomotiveModel>();
     _services.GiftsModel = models.GetReadOnly<Game::Model::Gifts::IGiftsModel>();
     _services.ScreenManager = Screens();
+    _services.ScreenNavigatorManager = ScreenNavigator();
+    _services.InputManager = Input();
     _services.IndustrialZoneManager = IndustrialZone();
     _services.TooltipManager = GetManager<Managers::TooltipManager>();
     _services.AutoPopupManager = AutoPopupManager();
