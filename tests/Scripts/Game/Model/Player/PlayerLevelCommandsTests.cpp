@@ -22,6 +22,7 @@
 #include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "TestSupport/DevelopmentBuild.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/LogCapture.h"
 
@@ -108,6 +109,7 @@ protected:
     }
 
     void NewApplication() {
+        TestSupport::SetDevelopmentBuild(true);
         app = std::make_unique<Quarrowe::CorvaleApplication>();
         context = &app->GetContext<GameModelContext>();
         context->SetServerTimeSource([] { return Now; });
