@@ -21,11 +21,14 @@
 #include "Engine/Logger.h"
 #include "Engine/Preferences.h"
 #include "Engine/Random.h"
+#include "Engine/Resources.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Time.h"
 #include "Quarrowe.Common.Backend/BackendFacade.h"
 #include "Quarrowe.Common.Backend/Commands/CommandsSender.h"
 #include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
+#include "Quarrowe.Common.EngineTools/RuntimeData.h"
+#include "Quarrowe.Common.EngineTools/RuntimeDataAsset.h"
 #include "Quarrowe.Common.Popups/RecordingPopupManager.h"
 #include "Scripts/CV2Application/AppConfig.h"
 #include "Scripts/CV2Application/AppStateManager.h"
@@ -55,12 +58,13 @@ struct Options {
     std::optional<Engine::SystemLanguage> language;
     std::string caFile;
     std::string backend;
+    bool development = false;
     bool help = false;
 };
 
 constexpr const char* Usage =
     "Usage: Client [--frames N] [--seconds S] [--data-dir PATH] [--language NAME] [--backend URL]\n"
-    "              [--ca-file PATH] [--help]\n"
+    "              [--ca-file PATH] [--development] [--help]\n"
     "Runs the headless game client at 60 frames per second.\n"
     "  --frames N      stop after N frames (N >= 1)\n"
     "  --seconds S     stop after S seconds of real time (S > 0)\n"
@@ -70,6 +74,8 @@ constexpr const char* Usage =
     "  --backend URL   the backend's endpoint-discovery URL, written into config.xml in the data folder\n"
     "                  (default: the URL config.xml names)\n"
     "  --ca-file PATH  also trust the certificate authorities in this PEM file (a local backend's)\n"
+    "  --development   run as a development build: warnings and plain log lines reach the console\n"
+    "                  (otherwise only errors do once the session starts), developer features are on\n"
     "  --help          show this text\n"
     "Without a limit it runs until SIGINT or SIGTERM, or until the game quits.\n";
 
@@ -124,6 +130,8 @@ Options Parse(int argc, char** argv) {
             if (text.empty() || !std::filesystem::is_regular_file(std::string(text)))
                 throw OptionError{"--ca-file needs a readable file, not '" + std::string(text) + "'"};
             options.caFile = std::string(text);
+        } else if (arg == "--development" && !inlineValue) {
+            options.development = true;
         } else if (arg == "--backend") {
             auto text = valueFor(arg);
             if (!text.starts_with("https://") && !text.starts_with("http://"))
@@ -273,6 +281,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         Content::RegisterAll();
+        // Without runtime data the client is no development build.
+        if (options.development) {
+            Engine::Application::SetIsDevelopmentBuild(true);
+            Engine::Resources::Create<Quarrowe::Common::EngineTools::RuntimeDataAsset>(
+                std::string(Quarrowe::Common::EngineTools::RuntimeData::ResourceName))
+                ->IsDevelopment = true;
+        }
         Console console;
         Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
             [&console](CV2Application::Networking::MainContext& session,

@@ -573,10 +573,8 @@ void RefuseInsideAFrame() {
         throw System::InvalidOperationException("The engine cannot be reset inside a frame.");
     }
 }
-} // namespace
 
-void ResetForTests() {
-    RefuseInsideAFrame();
+void ResetState() {
     EngineCore::Reset();
     Time::Reset();
     System::MainThread::Reset();
@@ -584,6 +582,14 @@ void ResetForTests() {
     for (const auto& entry : ResetHooks()) {
         if (entry.hook) entry.hook();
     }
+}
+} // namespace
+
+void ResetForTests() {
+    RefuseInsideAFrame();
+    ResetState();
+    // A test's session may have narrowed what is logged.
+    Debug::DefaultLogger().ResetForTests();
 }
 
 void ResetEngine() {
@@ -605,7 +611,7 @@ void ResetEngine() {
     }
     for (auto& prototype : prototypes) Object::DestroyImmediate(prototype.Get());
     EngineCore::ReleaseDead();
-    ResetForTests();
+    ResetState();
 }
 
 void RegisterResetHook(const std::string& key, std::function<void()> hook) {

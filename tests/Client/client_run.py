@@ -28,11 +28,18 @@ def expect(cond, message, result=None):
 
 with tempfile.TemporaryDirectory() as data:
     if case == "frames":
+        # A release build: once the session starts only errors reach the log; the client's own
+        # console lines stay.
         r = run(["--frames", "5", "--data-dir", data])
         expect(r.returncode == 0, "exit code 0 after --frames 5", r)
         expect("stopping after 5 frames" in r.stdout, "stops after exactly 5 frames", r)
         expect("stopped" in r.stdout.splitlines()[-1], "last line says it stopped", r)
-        # The application starts its contexts in order and disposes them in order at the end.
+        expect("[GameModelContext] Initialised" in r.stdout and "[MainContext] Initialised" not in r.stdout
+               and "Disposed" not in r.stdout, "plain log lines stop with the session's start", r)
+        # A development build logs everything: the application starts its contexts in order and
+        # disposes them in order at the end.
+        r = run(["--frames", "5", "--data-dir", data, "--development"])
+        expect(r.returncode == 0, "exit code 0 after --frames 5 --development", r)
         out = r.stdout + r.stderr
         order = ["[CorvaleApplication] Starting", "[GameModelContext] Initialised", "[MainContext] Initialised",
                  "[PresentationContext] Initialised", "[CorvaleApplication] Started", "stopping after 5 frames",
@@ -75,7 +82,7 @@ with tempfile.TemporaryDirectory() as data:
             url = server.stdout.readline().strip().removeprefix("Test backend at ")
             ca = server.stdout.readline().strip().removeprefix("CA file: ")
             expect(url.startswith("https://127.0.0.1:") and os.path.isfile(ca), "the backend starts: %s %s" % (url, ca))
-            r = run(["--seconds", "8", "--data-dir", data, "--backend", url, "--ca-file", ca])
+            r = run(["--seconds", "8", "--data-dir", data, "--backend", url, "--ca-file", ca, "--development"])
         finally:
             server.stdin.close()
             server.wait(timeout=30)

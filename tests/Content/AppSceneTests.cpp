@@ -20,6 +20,7 @@
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "Scripts/Quarrowe/AppInitializer.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
+#include "TestSupport/DevelopmentBuild.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/LogCapture.h"
 
@@ -74,6 +75,8 @@ TEST_F(AppSceneTest, LoadingTheBootSceneStartsTheApplicationAndTicksIt) {
 }
 
 TEST_F(AppSceneTest, EngineShutdownDisposesTheContextsInOrder) {
+    // Plain lines reach the log in a development build only.
+    TestSupport::SetDevelopmentBuild(true);
     Engine::SceneManager::LoadScene("AppScene");
     RunFrames(2);
     log.Clear();

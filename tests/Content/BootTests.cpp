@@ -26,6 +26,7 @@
 #include "Scripts/CV2Application/Presentation/Preloader.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
+#include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
@@ -154,6 +155,10 @@ TEST_F(BootTest, TheBootRunsFromTheBootSceneToTheRunningGame) {
     EXPECT_FLOAT_EQ(targetsAtEntry[3], 9.0F / 10.5F);
     EXPECT_FLOAT_EQ(targetsAtEntry[4], 1.0F);
     EXPECT_TRUE(popups->Requests().empty());
+    // Scene components reach the context's own screen navigator and input manager.
+    auto& presentation = Application()->GetContext<PresentationContext>();
+    EXPECT_EQ(presentation.Services().ScreenNavigatorManager, presentation.ScreenNavigator());
+    EXPECT_EQ(presentation.Services().InputManager, presentation.Input());
 
     // The start scene goes once the game runs; the game goes on without further states.
     RunFrames(3);

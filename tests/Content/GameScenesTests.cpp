@@ -36,7 +36,12 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Screens/RegionScreenBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/ScreensBaseBehaviour.h"
+#include "Scripts/Game/Presentation/Screens/DefaultScreenTransitionHandler.h"
 #include "Scripts/Game/Presentation/Screens/UIScreenBehaviour.h"
+#include "Scripts/Game/Presentation/Train/TrainInstanceBehaviour.h"
+#include "Engine/Instantiate.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/PointerEvents.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/LogCapture.h"
 
@@ -69,6 +74,9 @@ struct ScreenEventsRecorder {
 class ScriptedTransition final : public Screens::IScreenTransitionHandler {
 public:
     void WaitUntil(Screens::CheckProgress checkProgress) override { check = std::move(checkProgress); }
+    void AddTransitionLock(std::shared_ptr<Game::Presentation::Managers::ILock> transitionLock) override {
+        lock = std::move(transitionLock);
+    }
     void AddTransitionAction(std::function<void()> action) override { transition.push_back(std::move(action)); }
     void AddAfterTransitionAction(std::function<void()> action) override { after.push_back(std::move(action)); }
 
@@ -86,8 +94,44 @@ public:
     }
 
     Screens::CheckProgress check;
+    std::shared_ptr<Game::Presentation::Managers::ILock> lock;
     std::vector<std::function<void()>> transition;
     std::vector<std::function<void()>> after;
+};
+
+// A lock its owner holds and releases; counts how often the handler asked it to lock.
+struct HeldLock final : Game::Presentation::Managers::ILock {
+    bool IsLocked() const override { return locked; }
+    bool WasLocked() const override { return wasLocked; }
+    void Lock() override {
+        ++lockCalls;
+        locked = wasLocked = true;
+    }
+    bool locked = false;
+    bool wasLocked = false;
+    int lockCalls = 0;
+};
+
+struct RecordingNavigator final : Game::Presentation::Managers::IScreenNavigatorManager {
+    void NavigateToStation(std::function<void()> onFinish) override {
+        stationCalls.push_back(static_cast<bool>(onFinish));
+    }
+    void NavigateToDepot(Game::Presentation::Popups::LocomotiveDetailPopupParameters, std::function<void()>,
+                         std::function<void()>, bool) override {
+        ++depotCalls;
+    }
+    // Per station request: whether it came with a callback.
+    std::vector<bool> stationCalls;
+    int depotCalls = 0;
+};
+
+struct ScriptedInput final : Game::Presentation::Managers::IInputManager {
+    bool IsWorldObjectSelectable(const Engine::PointerEventData& eventData) const override {
+        asked.push_back(eventData.position);
+        return selectable;
+    }
+    bool selectable = true;
+    mutable std::vector<Engine::Vector2> asked;
 };
 
 // A remote screen's parameters without the transition popup.
@@ -449,6 +493,141 @@ TEST_F(GameScenesTest, TheRegionScreenWithoutRegionParametersStaysUnloaded) {
     EXPECT_TRUE(log.Contains("RegionId parameter is missing"));
     // The UI half loaded.
     EXPECT_EQ(recorder.loaded, 1);
+}
+
+TEST_F(GameScenesTest, TheDepotsStationButtonNavigatesOnceWithoutACallbackHoweverOftenTheDepotLoads) {
+    LoadGameScenes();
+    RecordingNavigator navigator;
+    context->Services().ScreenNavigatorManager = &navigator;
+    auto* depot = Screens().GetSpecificScreen<Screens::DepotUIScreenBehaviour>();
+    ASSERT_NE(depot, nullptr);
+    ASSERT_FALSE(depot->ScreenPanels.empty());
+    for (const bool assigned : {false, true}) {
+        SCOPED_TRACE(assigned ? "assigned" : "not assigned");
+        navigator = {};
+        Engine::SceneObject* object =
+            Engine::SceneObject::Create("GoToStation", depot->ScreenPanels.front().Get()->Transform());
+        auto* button = object->AddComponent<Engine::Button>();
+        depot->TEMP_GoToStation = assigned ? Engine::Ref<Engine::Button>(button) : Engine::Ref<Engine::Button>();
+        // Loaded twice: the click is connected once.
+        Switch(ScreenEnum::Depot);
+        Switch(ScreenEnum::Station);
+        Switch(ScreenEnum::Depot);
+        ASSERT_TRUE(depot->IsLoaded());
+        EXPECT_TRUE(depot->IsActiveAny());
+        EXPECT_EQ(button->OnClick().RuntimeListenerCount(), assigned ? 1 : 0);
+        EXPECT_TRUE(button->Click());
+        EXPECT_EQ(navigator.stationCalls, assigned ? std::vector<bool>{false} : std::vector<bool>{});
+        EXPECT_EQ(navigator.depotCalls, 0);
+        Switch(ScreenEnum::Station);
+    }
+}
+
+TEST_F(GameScenesTest, ATrainClickRunsItsActionOnlyWhenTheInputManagerTakesItAsASelection) {
+    ScriptedInput input;
+    context->Services().InputManager = &input;
+    struct Case {
+        const char* name;
+        bool withAction;
+        bool selectable;
+        int expectedCalls;
+        std::size_t expectedAsks;
+    };
+    const Case cases[] = {
+        {"action, selectable", true, true, 1, 1},
+        {"action, refused", true, false, 0, 1},
+        {"no action: the input manager is not asked", false, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        input.selectable = c.selectable;
+        input.asked.clear();
+        int calls = 0;
+        Engine::SceneObject* train = Engine::SceneObject::Create("Train");
+        auto* behaviour = train->AddComponent<Game::Presentation::Train::TrainInstanceBehaviour>();
+        if (c.withAction) behaviour->Init(System::Delegate<void()>::FromCallable([&calls] { ++calls; }));
+        EXPECT_EQ(Engine::ExecutePointerClick(*train, Engine::PointerEventData{{12.0F, 34.0F}}), 1);
+        EXPECT_EQ(calls, c.expectedCalls);
+        ASSERT_EQ(input.asked.size(), c.expectedAsks);
+        if (c.expectedAsks > 0) {
+            EXPECT_EQ(input.asked[0], Engine::Vector2(12.0F, 34.0F));
+        }
+    }
+
+    // A copy of a train object starts without its action.
+    int calls = 0;
+    input.selectable = true;
+    Engine::SceneObject* train = Engine::SceneObject::Create("Train");
+    train->AddComponent<Game::Presentation::Train::TrainInstanceBehaviour>()->Init(
+        System::Delegate<void()>::FromCallable([&calls] { ++calls; }));
+    Engine::SceneObject* copy = Engine::Instantiate(train);
+    Engine::ExecutePointerClick(*copy, Engine::PointerEventData{});
+    EXPECT_EQ(calls, 0);
+    Engine::ExecutePointerClick(*train, Engine::PointerEventData{});
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GameScenesTest, ATransitionLockHoldsTheActionsBackUntilItIsReleased) {
+    for (const bool lockedByItsOwner : {false, true}) {
+        SCOPED_TRACE(lockedByItsOwner ? "locked by its owner already" : "locked by the handler");
+        auto lock = std::make_shared<HeldLock>();
+        if (lockedByItsOwner) lock->locked = lock->wasLocked = true;
+        int checks = 0;
+        std::vector<std::string> order;
+        Screens::DefaultScreenTransitionHandler handler(*context);
+        handler.AddTransitionLock(lock);
+        handler.WaitUntil([&](std::string&, float& progress, bool&, std::string&) {
+            ++checks;
+            progress = 1.0F;
+            return true;
+        });
+        handler.AddTransitionAction([&] { order.push_back("transition"); });
+        handler.AddAfterTransitionAction([&] { order.push_back("after"); });
+
+        RunFrames(2);
+        // Asked to lock once, unless it was locked already; nothing else while it is held.
+        EXPECT_EQ(lock->lockCalls, lockedByItsOwner ? 0 : 1);
+        EXPECT_EQ(checks, 0);
+        EXPECT_TRUE(order.empty());
+        EXPECT_FALSE(handler.Done());
+
+        lock->locked = false;
+        RunFrame();
+        EXPECT_EQ(checks, 1);
+        EXPECT_EQ(order, (std::vector<std::string>{"transition", "after"}));
+        EXPECT_TRUE(handler.Done());
+        RunFrames(2);
+        EXPECT_EQ(checks, 1);
+        EXPECT_EQ(order.size(), 2u);
+        EXPECT_EQ(lock->lockCalls, lockedByItsOwner ? 0 : 1);
+    }
+}
+
+TEST_F(GameScenesTest, AFailingCheckBehindATransitionLockFailsOnlyOnceTheLockIsReleased) {
+    auto lock = std::make_shared<HeldLock>();
+    bool ran = false;
+    Screens::DefaultScreenTransitionHandler handler(*context);
+    handler.AddTransitionLock(lock);
+    handler.WaitUntil([](std::string&, float&, bool& isError, std::string& errorText) {
+        isError = true;
+        errorText = "Failed to load scene";
+        return false;
+    });
+    handler.AddTransitionAction([&] { ran = true; });
+    handler.AddAfterTransitionAction([&] { ran = true; });
+    RunFrames(2);
+    EXPECT_TRUE(popups->Requests().empty());
+
+    lock->locked = false;
+    RunFrames(2);
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(handler.Done());
+    ASSERT_EQ(popups->Requests().size(), 1u);
+    const auto* error =
+        std::any_cast<Game::Presentation::ServerErrorPopupParameters>(&popups->Requests()[0].Parameters);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->Message, "Failed to load scene");
+    EXPECT_EQ(lock->lockCalls, 1);
 }
 
 } // namespace

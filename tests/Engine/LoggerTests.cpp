@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Application.h"
+#include "Engine/EngineReset.h"
 #include "Engine/Logger.h"
 #include "System/Exception.h"
 
@@ -126,6 +127,16 @@ TEST_F(LoggerTest, StackTextFollowsThePolicyOfTheRecordsType) {
     EXPECT_TRUE(full[0].starts_with("Engine.Logger:"));
     EXPECT_NE(full[1].find("LoggerTests.cpp:"), std::string::npos);
     EXPECT_EQ(Logger().GetStackTraceLogType(LogType::Warning), StackTraceLogType::ScriptOnly);
+}
+
+TEST_F(LoggerTest, TheEngineTestResetReturnsFilterAndStacksToTheirDefaultsAndKeepsTheConsoleSink) {
+    Logger().SetFilterLogType(LogType::Error);
+    Logger().SetStackTraceLogType(LogType::Warning, StackTraceLogType::None);
+    Engine::ResetForTests();
+    EXPECT_EQ(Logger().FilterLogType(), LogType::Log);
+    EXPECT_EQ(Logger().GetStackTraceLogType(LogType::Warning), StackTraceLogType::ScriptOnly);
+    Logger().LogWarning("Tag", "after the reset");
+    EXPECT_EQ(_console.Conditions(), (std::vector<std::string>{"Tag: after the reset"}));
 }
 
 TEST_F(LoggerTest, ExceptionsCarryTheirInnerExceptionsAndStackText) {

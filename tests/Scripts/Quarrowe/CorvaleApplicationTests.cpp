@@ -19,6 +19,7 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Quarrowe/AppInitializer.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
+#include "TestSupport/DevelopmentBuild.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/LogCapture.h"
 
@@ -45,6 +46,10 @@ std::vector<std::string> LifecycleLines(const TestSupport::LogCapture& log) {
 
 class CorvaleApplicationTest : public TestSupport::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        TestSupport::SetDevelopmentBuild(true);
+    }
     Engine::ConsoleCapture quiet;
     TestSupport::LogCapture log;
 };

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "Engine/Application.h"
+#include "Engine/Logger.h"
 #include "Engine/Preferences.h"
 #include "Engine/Screen.h"
 #include "Engine/Time.h"
@@ -71,10 +72,18 @@ void MainContext::Init() {
     // Added after the game model context, so it is there already.
     Quarrowe::CorvaleApplication* application = CommonApplication();
     if (application == nullptr) throw System::NullReferenceException();
+    const AppConfig& config = application->AppConfig();
+    const bool dev = config.IsDevelopment();
+    // Process-wide, as the engine's logger is: it stays so across restarts.
+    Engine::Logger& engineLogger = Engine::Debug::DefaultLogger();
+    const Engine::StackTraceLogType stackType =
+        dev ? Engine::StackTraceLogType::ScriptOnly : Engine::StackTraceLogType::None;
+    engineLogger.SetStackTraceLogType(Engine::LogType::Warning, stackType);
+    engineLogger.SetStackTraceLogType(Engine::LogType::Log, stackType);
+    engineLogger.SetFilterLogType(dev ? Engine::LogType::Log : Engine::LogType::Error);
     // The screen never sleeps while the client runs.
     Engine::Screen::SetSleepTimeout(Engine::SleepTimeout::NeverSleep);
     _gameModelContext = &application->GetContext<Game::Model::GameModelContext>();
-    const AppConfig& config = application->AppConfig();
 
     _responseDataHandler = std::make_shared<ErrorResponseDataHandler>(*application);
     _responseDataHandler->SetSuccessor(_gameModelContext->CommandsExecutor());
@@ -112,8 +121,7 @@ void MainContext::Init() {
     _loginContext = std::make_unique<LoginContext>(_backend);
     if (config.ForceDeviceIdLogin()) _loginContext->ForceDeviceId();
 
-    const auto level = config.IsDevelopment() ? Quarrowe::Common::Logger::LogLevel::Debug
-                                              : Quarrowe::Common::Logger::LogLevel::Warning;
+    const auto level = dev ? Quarrowe::Common::Logger::LogLevel::Debug : Quarrowe::Common::Logger::LogLevel::Warning;
     _kibanaLogHandler = Quarrowe::Common::Logger::Writer::Create<Networking::KibanaLogHandler>(
         level, *_backend, *_gameModelContext, [application] { application->Restart(); });
 

@@ -194,6 +194,8 @@ void PresentationContext::FillServices() {
     if (const auto* depot = model.Get<Game::Model::LocomotiveDepot::LocomotiveDepotModel>())
         _services.LocomotiveDepotBuilding = &depot->BuildingView();
     _services.ScreenManager = Screens();
+    _services.ScreenNavigatorManager = ScreenNavigator();
+    _services.InputManager = Input();
     _services.IndustrialZoneManager = IndustrialZone();
     _services.TooltipManager = GetManager<Managers::TooltipManager>();
     _services.AutoPopupManager = AutoPopupManager();

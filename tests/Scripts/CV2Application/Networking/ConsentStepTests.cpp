@@ -22,6 +22,7 @@
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "TestSupport/DevelopmentBuild.h"
 #include "TestSupport/LogCapture.h"
 #include "TestSupport/TemporaryFolder.h"
 
@@ -35,6 +36,7 @@ class ConsentStepTest : public BackendTests::BackendTest {
 protected:
     void SetUp() override {
         BackendTest::SetUp();
+        TestSupport::SetDevelopmentBuild(true);
         app = std::make_unique<Quarrowe::CorvaleApplication>();
         model = &app->GetContext<GameModelContext>();
         auto* bus = model->EventAggregator();

@@ -26,6 +26,7 @@
 #include "System/MainThread.h"
 #include "System/Task.h"
 #include "TestBackend/TestBackend.h"
+#include "TestSupport/DevelopmentBuild.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/LogCapture.h"
 
@@ -37,6 +38,7 @@ class SessionTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        TestSupport::SetDevelopmentBuild(true);
         Engine::Preferences::ResetForTests();
         Quarrowe::Common::Backend::BackendLog::ResetSecretsForTests();
         LoginContext::ResetImpersonateLinkForTests();

@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Logger.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Screen.h"
 #include "Platform/CrashReporter.h"
 #include "Platform/FacebookSdk.h"
 #include "Platform/NotificationCenter.h"
+#include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Scripts/CV2Application/Facebook/FacebookBehaviour.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
@@ -24,6 +26,7 @@
 #include "Scripts/Game/Services/ServiceProvider.h"
 #include "Scripts/Utils/UXLibFormatSettings.h"
 #include "System/Exception.h"
+#include "TestSupport/DevelopmentBuild.h"
 
 namespace CV2Application::Networking::Testing {
 namespace {
@@ -115,6 +118,51 @@ TEST_F(SessionServicesTest, TheSessionKeepsTheScreenAwakeAndTheUiKitFormatsNumbe
     EXPECT_EQ(::Utils::UXLibFormatSettings::ProjectFormat().Apply(1234567), "1 234 567");
     EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::SleepTimeout::NeverSleep);
 }
+
+struct LogPolicyCase {
+    const char* name;
+    bool development;
+    Engine::LogType filter;
+    Engine::StackTraceLogType stacks;
+};
+
+class SessionLogPolicyTest : public SessionTest, public ::testing::WithParamInterface<LogPolicyCase> {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        TestSupport::SetDevelopmentBuild(GetParam().development);
+    }
+};
+
+TEST_P(SessionLogPolicyTest, TheSessionsInitSetsTheEngineLogFilterAndStacksByTheBuild) {
+    const LogPolicyCase& c = GetParam();
+    Start();
+    const Engine::Logger& engineLogger = Engine::Debug::DefaultLogger();
+    EXPECT_EQ(engineLogger.FilterLogType(), c.filter);
+    EXPECT_EQ(engineLogger.GetStackTraceLogType(Engine::LogType::Warning), c.stacks);
+    EXPECT_EQ(engineLogger.GetStackTraceLogType(Engine::LogType::Log), c.stacks);
+    // The other types keep theirs.
+    EXPECT_EQ(engineLogger.GetStackTraceLogType(Engine::LogType::Error), Engine::StackTraceLogType::ScriptOnly);
+
+    log.Clear();
+    quiet.Clear();
+    Log::Warning("a warning", "Policy");
+    Log::Debug("a plain line", "Policy");
+    Log::Error("an error", "Policy");
+    const std::vector<std::string> expected =
+        c.development ? std::vector<std::string>{"[Policy] a warning", "[Policy] a plain line", "[Policy] an error"}
+                      : std::vector<std::string>{"[Policy] an error"};
+    std::vector<std::string> heard;
+    for (const auto& record : log.Records()) heard.push_back(record.condition);
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(quiet.Conditions(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builds, SessionLogPolicyTest,
+    ::testing::Values(LogPolicyCase{"Development", true, Engine::LogType::Log, Engine::StackTraceLogType::ScriptOnly},
+                      LogPolicyCase{"Release", false, Engine::LogType::Error, Engine::StackTraceLogType::None}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionServicesTest, TheSocialSdkStartsOnlyAfterTheConsentStepAndOnce) {
     auto sdk = std::make_shared<Platform::FakeFacebookSdk>();

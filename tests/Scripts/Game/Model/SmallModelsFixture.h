@@ -25,6 +25,7 @@
 #include "Scripts/Game/Model/Survey/SurveyModel.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/DateTime.h"
+#include "TestSupport/DevelopmentBuild.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/LogCapture.h"
 
@@ -100,6 +101,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
+        TestSupport::SetDevelopmentBuild(true);
         app = std::make_unique<Quarrowe::CorvaleApplication>();
         context = &app->GetContext<GameModelContext>();
         now = StartTime();

@@ -94,8 +94,9 @@ TEST_F(NotificationsServiceTest, ARequestBeforeTheAccessTokenWaitsAndGoesOutFirs
     service.Request(At(10, 5, 0), [&answers](const NuvoIdNotificationsResponseData& r) {
         answers.push_back(r.Success ? "second ok" : "second failed");
     });
-    // One at a time, oldest first.
-    EXPECT_TRUE(service.IsSending());
+    // One at a time, oldest first. An answer that is back before its request is awaited is taken at
+    // once, so on a busy machine both may be in already.
+    EXPECT_TRUE(service.IsSending() || answers.size() == 2);
     ASSERT_TRUE(DriveUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers, (std::vector<std::string>{"first ok", "second ok"}));
     EXPECT_EQ(Server().RequestCount("notifications"), 2u);

@@ -11,6 +11,7 @@
 #include "Engine/Component.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/PointerEvents.h"
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.UxLibrary/Tooltip/UXLibTooltip.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
@@ -47,6 +48,13 @@ public:
     virtual void NavigateToDepot(Popups::LocomotiveDetailPopupParameters parameters,
                                  std::function<void()> postDeinitAction, std::function<void()> onFinish,
                                  bool DEBUG_FAKE_DEPOT) = 0;
+};
+
+class IInputManager {
+public:
+    virtual ~IInputManager() = default;
+    // True when the click may select a world object (it is no drag, and no UI takes it).
+    virtual bool IsWorldObjectSelectable(const Engine::PointerEventData& eventData) const = 0;
 };
 
 // The world camera's presets around a transform.

@@ -85,6 +85,7 @@ class SettingsManager;
 namespace Managers {
 class IScreenManager;
 class IScreenNavigatorManager;
+class IInputManager;
 class ICameraManager;
 class ITutorialManager;
 class ISplinesManager;
@@ -119,6 +120,7 @@ struct PresentationServices {
 
     Managers::IScreenManager* ScreenManager = nullptr;
     Managers::IScreenNavigatorManager* ScreenNavigatorManager = nullptr;
+    Managers::IInputManager* InputManager = nullptr;
     Managers::ICameraManager* CameraManager = nullptr;
     Managers::ITutorialManager* TutorialManager = nullptr;
     Managers::ISplinesManager* SplinesManager = nullptr;

@@ -8,6 +8,7 @@
 #include "Scripts/Game/Presentation/Managers/IInputGestureProducer.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
+#include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 
 // A manager without a scene behaviour.
 #define CORVALE_STANDIN_MANAGER(Name)                                  \
@@ -29,7 +30,6 @@ namespace Game::Presentation::Managers {
 
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(MarkerManager, MarkerManagerBehaviour);
 CORVALE_STANDIN_MANAGER(PlayerPresenter);
-CORVALE_STANDIN_MANAGER(ScreenNavigatorManager);
 CORVALE_STANDIN_MANAGER(ItemPresenter);
 CORVALE_STANDIN_MANAGER(DebugPresenter);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(TutorialManager, TutorialBehaviour);
@@ -40,7 +40,6 @@ CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CarManager, CarManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CollectManager, CollectManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CrateManager, CrateManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(HUDManager, HUDManagerBehaviour);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(InputManager, InputManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(ItemAnimatorManager, ItemAnimatorManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PassengerTrainBuilderManager, PassengerTrainBuilderManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PathFindingManager, PathFindingManagerBehaviour);
@@ -61,6 +60,27 @@ public:
     QUARROWE_TYPE_NAME(AdManager, "Game.Presentation.Managers.AdManager");
     void Init() override {}
     void Dispose() override {}
+};
+
+// Navigation between the main screens is not built yet: every request is taken and dropped, and
+// its callbacks never run.
+class ScreenNavigatorManager final : public ManagerBase<>, public IScreenNavigatorManager {
+public:
+    QUARROWE_TYPE_NAME(ScreenNavigatorManager, "Game.Presentation.Managers.ScreenNavigatorManager");
+    void NavigateToStation(std::function<void()>) override {}
+    void NavigateToDepot(Popups::LocomotiveDetailPopupParameters, std::function<void()>, std::function<void()>,
+                         bool) override {}
+};
+
+// Touch input is not built yet: nothing drags the world and no UI covers it, so every click may
+// select a world object.
+class InputManager;
+class InputManagerBehaviour final
+    : public Engine::Cloneable<InputManagerBehaviour, ManagerBehaviourBase<InputManager>> {};
+class InputManager final : public ManagerBase<InputManagerBehaviour>, public IInputManager {
+public:
+    QUARROWE_TYPE_NAME(InputManager, "Game.Presentation.Managers.InputManager");
+    bool IsWorldObjectSelectable(const Engine::PointerEventData&) const override { return true; }
 };
 
 class InputGestureManager;

@@ -25,6 +25,10 @@ void DefaultScreenTransitionHandler::RunTransition() {
         bool& running;
         ~RunningFlag() { running = false; }
     } flag{_running};
+    if (_transitionLock) {
+        if (!_transitionLock->WasLocked()) _transitionLock->Lock();
+        if (_transitionLock->IsLocked()) return;
+    }
     if (!_checkProgress) {
         Finish();
         return;
@@ -60,6 +64,7 @@ void DefaultScreenTransitionHandler::CleanUp() {
     if (_scheduled) _scheduled->Dispose();
     _onTransition.clear();
     _onAfterTransition.clear();
+    _transitionLock = nullptr;
     _done = true;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// The switch without any UI: polled on every scheduler run from its creation. Without a check it
-// runs both action lists at its first run; with one it polls the check and, once it answers done
-// without error, runs them in the same run. An error drops the actions (neither runs) and opens
-// the server-error popup with a restart.
+// The switch without any UI: polled on every scheduler run from its creation. With a transition
+// lock it first locks it (once, unless it was locked already) and does nothing more while it is
+// locked. Then, without a check it runs both action lists at once; with one it polls the check
+// and, once it answers done without error, runs them in the same run. An error drops the actions
+// (neither runs) and opens the server-error popup with a restart.
 //
 // The owner keeps the handler alive until it is Done; destroying it unschedules it.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,9 @@ public:
     DefaultScreenTransitionHandler& operator=(const DefaultScreenTransitionHandler&) = delete;
 
     void WaitUntil(CheckProgress checkProgress) override { _checkProgress = std::move(checkProgress); }
+    void AddTransitionLock(std::shared_ptr<Managers::ILock> transitionLock) override {
+        _transitionLock = std::move(transitionLock);
+    }
     void AddTransitionAction(std::function<void()> onTransition) override {
         _onTransition.push_back(std::move(onTransition));
     }
@@ -45,6 +50,7 @@ private:
 
     std::vector<std::function<void()>> _onTransition;
     std::vector<std::function<void()>> _onAfterTransition;
+    std::shared_ptr<Managers::ILock> _transitionLock;
     CheckProgress _checkProgress;
     PresentationContext* _context;
     Quarrowe::Common::UpdateScheduler::AnnonymousDisposablePtr _scheduled;

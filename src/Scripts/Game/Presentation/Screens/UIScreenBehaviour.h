@@ -4,6 +4,7 @@
 
 #include "Engine/Ref.h"
 #include "Engine/SceneObject.h"
+#include "Engine/UI/Button.h"
 #include "Scripts/Game/Presentation/Screens/ScreenBaseBehaviour.h"
 
 namespace Game::Presentation::Screens {
@@ -41,7 +42,21 @@ class HQUIScreenBehaviour final : public Engine::Cloneable<HQUIScreenBehaviour, 
 
 class DepotUIScreenBehaviour final : public Engine::Cloneable<DepotUIScreenBehaviour, UIScreenBehaviour> {
 public:
-    Engine::Routine Load(ScreenDetail initParams) override { return LoadWithPanels(std::move(initParams)); }
+    // Set by the scene; optional. A click on it navigates to the station, without a callback.
+    Engine::Ref<Engine::Button> TEMP_GoToStation;
+
+    // Shows every panel and connects the button (once, however often the screen loads), then waits
+    // as the base does.
+    Engine::Routine Load(ScreenDetail initParams) override;
+
+    void RemapReferences(const Engine::ReferenceMap& map) override {
+        UIScreenBehaviour::RemapReferences(map);
+        map(TEMP_GoToStation);
+    }
+
+private:
+    // NullReferenceException without a context or a screen navigator.
+    void GoToStation();
 };
 
 } // namespace Game::Presentation::Screens

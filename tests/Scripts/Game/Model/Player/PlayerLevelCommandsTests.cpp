@@ -23,6 +23,7 @@
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Model/WarehouseViewDefaults.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "TestSupport/DevelopmentBuild.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/LogCapture.h"
 
@@ -109,6 +110,7 @@ protected:
     }
 
     void NewApplication() {
+        TestSupport::SetDevelopmentBuild(true);
         app = std::make_unique<Quarrowe::CorvaleApplication>();
         context = &app->GetContext<GameModelContext>();
         context->SetServerTimeSource([] { return Now; });

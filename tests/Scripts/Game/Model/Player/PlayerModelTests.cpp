@@ -17,6 +17,7 @@
 #include "Scripts/Game/Model/Player/PlayerProfileCommands.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
+#include "TestSupport/DevelopmentBuild.h"
 #include "TestSupport/LogCapture.h"
 
 namespace Game::Model::Player {
@@ -50,6 +51,7 @@ protected:
 
     // `block` is the player's "player" block; none when empty.
     PlayerModel& Load(const std::string& block = {}) {
+        TestSupport::SetDevelopmentBuild(true);
         app = std::make_unique<Quarrowe::CorvaleApplication>();
         context = &app->GetContext<GameModelContext>();
         context->LoadDefinitions("1", CORVALE_FIXTURE_DEFINITIONS);

@@ -13,6 +13,7 @@
 #include "Scripts/Game/Model/ModelRegistry.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
+#include "TestSupport/DevelopmentBuild.h"
 
 namespace Game::Presentation::Testing {
 
@@ -41,6 +42,7 @@ class ClientStorageSession {
 public:
     explicit ClientStorageSession(const std::vector<std::pair<std::string, std::string>>& settings = {}) {
         using Quarrowe::Common::Backend::Json;
+        TestSupport::SetDevelopmentBuild(true);
         app = std::make_unique<Quarrowe::CorvaleApplication>();
         context = &app->GetContext<Game::Model::GameModelContext>();
         context->LoadDefinitions("1", CORVALE_FIXTURE_DEFINITIONS);

@@ -19,6 +19,7 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "TestSupport/DevelopmentBuild.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/LogCapture.h"
 
@@ -58,6 +59,7 @@ class PresentationTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        TestSupport::SetDevelopmentBuild(true);
         app = std::make_unique<Quarrowe::CorvaleApplication>();
     }
     void TearDown() override {

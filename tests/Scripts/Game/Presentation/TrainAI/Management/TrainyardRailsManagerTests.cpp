@@ -14,6 +14,7 @@
 #include "Scripts/Game/Presentation/TrainAI/Management/TrainyardRailsManager.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "TestSupport/DevelopmentBuild.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/LogCapture.h"
 
@@ -289,6 +290,7 @@ public:
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        TestSupport::SetDevelopmentBuild(true);
         app = std::make_unique<Quarrowe::CorvaleApplication>();
         bus = app->GetContext<Game::Presentation::PresentationContext>().EventAggregator();
         bus->Register<RailOccupied>(Quarrowe::Common::MakeHandler<&TrainyardStationRailsTest::OnRailOccupied>(this), 0);
