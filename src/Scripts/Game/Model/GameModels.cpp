@@ -45,9 +45,9 @@ const ModelRegistry& GameModels() {
                           MegaJob::WagonMegaJobModel, MegaJob::LocomotiveMegaJobModel,
                           MaterialAvailability::MaterialAvailabilityModel, Locomotive::LocomotiveModel,
                           Location::LocationModel, Job::JobModel, Gifts::GiftsModel, LocomotiveDepot::LocomotiveDepotModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
-                          ClientStorageData::ClientStorageDataModel, Warehouse::WarehouseModel, Boost::BoostModel,
+                          ClientStorageData::ClientStorageDataModel, Warehouse::WarehouseModel,
                           CargoAutomation::CargoAutomationLineModel,
-                          PassengerAutomation::PassengerAutomationDepotModel,
+                          PassengerAutomation::PassengerAutomationDepotModel, Boost::BoostModel,
                           Ad::AdSettingModel>();
     return registry;
 }
