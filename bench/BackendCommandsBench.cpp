@@ -1,7 +1,7 @@
 // Commands out and in, and the initial data: closing and serialising a collection of 20 commands,
 // reading an answer with 20 server commands, and reading a 2 MB initial-data answer into typed
 // blocks, each beside the JSON library's raw work on the same data (and simdjson's parse of the
-// initial data) in the same run.
+// initial data, and the typed read over the JSON library's value) in the same run.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
@@ -256,6 +256,33 @@ void InitialDataTypedRead(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * InitialDataText().size()));
 }
 BENCHMARK(InitialDataTypedRead)->Unit(benchmark::kMillisecond);
+
+// The same read over the JSON library's value of the whole text, as every answer was read before
+// the read straight from the text (a parser that is not the plain parse turns that read off).
+class UsualParser final : public IJsonParser {
+public:
+    Json Parse(std::string_view text) const override { return JsonParserPolymorph().Parse(text); }
+    std::string Serialize(const Json& value) const override { return JsonParserPolymorph().Serialize(value); }
+};
+
+void InitialDataTypedReadOverTheLibraryValue(benchmark::State& state) {
+    static const auto requests = [] {
+        System::MainThread::Bind();
+        return std::make_shared<NuvoRequestSender>(std::make_shared<CommonRequestHeaders>(),
+                                                   std::make_shared<BackendTime>(), std::make_shared<UsualParser>(),
+                                                   std::make_shared<BackendConfiguration>());
+    }();
+    RegisterInitialDataTypes();
+    const RequestResult result = RequestResult::Ok(InitialDataText());
+    Bench::AllocationCounter allocations(state);
+    for (auto _ : state) {
+        InitialDataResponse answer = requests->ProcessResult<InitialDataResponse>(result);
+        if (!answer.Success || !answer.Data->front()->InitialData()) state.SkipWithError("the answer did not read");
+        benchmark::DoNotOptimize(answer);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * InitialDataText().size()));
+}
+BENCHMARK(InitialDataTypedReadOverTheLibraryValue)->Unit(benchmark::kMillisecond);
 
 void InitialDataRawParse(benchmark::State& state) {
     Bench::AllocationCounter allocations(state);

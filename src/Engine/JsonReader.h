@@ -22,10 +22,17 @@ public:
     // MaxDepth, and its out_of_range for a number beyond a double's range ("1e400").
     template <class JsonT = nlohmann::ordered_json>
     static JsonT Parse(std::string_view text) {
+        return ParseNested<JsonT>(text, 0);
+    }
+
+    // The same reading of a value that stands inside openAround containers of a larger text: the
+    // limit counts those too, so the value is refused exactly when the whole text would be.
+    template <class JsonT = nlohmann::ordered_json>
+    static JsonT ParseNested(std::string_view text, int openAround) {
         // The library's own DOM builder with a depth count: the same value and the same errors as
         // a parse with a depth callback, without the callback's copy of every key and value.
         JsonT result;
-        DepthLimitedBuilder<JsonT> builder(result);
+        DepthLimitedBuilder<JsonT> builder(result, openAround);
         JsonT::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json, true, false);
         return result;
     }
@@ -53,7 +60,7 @@ private:
         using Base = nlohmann::detail::json_sax_dom_parser<JsonT>;
 
     public:
-        explicit DepthLimitedBuilder(JsonT& result) : Base(result, true) {}
+        DepthLimitedBuilder(JsonT& result, int openAround) : Base(result, true), _open(openAround) {}
         bool start_object(std::size_t length) {
             Enter();
             return Base::start_object(length);
@@ -76,7 +83,7 @@ private:
             if (_open >= MaxDepth) ThrowTooDeep();
             ++_open;
         }
-        int _open = 0;
+        int _open;
     };
 
     // The parser reports each container's start with the number of containers already open.

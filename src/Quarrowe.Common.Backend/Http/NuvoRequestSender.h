@@ -17,6 +17,7 @@
 #include "Quarrowe.Common.Backend/Http/CommonRequestHeaders.h"
 #include "Quarrowe.Common.Backend/Http/RequestSender.h"
 #include "Quarrowe.Common.Backend/Json/JsonParserPolymorph.h"
+#include "Quarrowe.Common.Backend/Json/OnDemandJson.h"
 #include "System/String.h"
 
 namespace Quarrowe::Common::Backend {
@@ -132,6 +133,15 @@ private:
             if constexpr (ReadsServerCommands<T>) {
                 parsed = DeserializeObject<T>(*_jsonParser, result.Data, *parts.commandDataConverter.load());
             } else {
+                if constexpr (ReadsOnDemand<T>) {
+                    // Straight from the text when the record can; every answer it does not read
+                    // (malformed ones included) is read below as always, errors and all.
+                    if (_jsonParser->ReadsPlainText() &&
+                        !System::String::IsNullOrWhiteSpace(std::string_view(result.Data))) {
+                        T value{};
+                        if (OnDemandJson::TryRead(result.Data, value)) return value;
+                    }
+                }
                 parsed = DeserializeObject<T>(*_jsonParser, result.Data);
             }
             if (parsed) return std::move(*parsed);

@@ -28,6 +28,12 @@ void from_json(const Json& j, InitialDataEnvelope& value) {
     BackendJson::Read(j, "Type", value.Type);
 }
 
+void ReadPlainEnvelope(OnDemandJson& j, InitialDataEnvelope& value) {
+    static constexpr std::string_view names[] = {"Type"};
+    BackendJson::ReadMembers(
+        j, names, [&value](std::size_t, OnDemandJson& member) { BackendJson::ReadValue(member, value.Type); });
+}
+
 void InitialDataConverter::Add(const std::string& typeName, const EnvelopeType& envelopeType) {
     if (!envelopeType.IsSubType()) {
         BackendLog::Warning("Trying to add wrong type! " + envelopeType.FullName, "Backend");
@@ -67,6 +73,32 @@ std::shared_ptr<InitialDataEnvelope> InitialDataConverter::Read(const Json& j) c
     }
     std::shared_ptr<InitialDataEnvelope> envelope = type->Create();
     type->Read(j, *envelope);
+    return envelope;
+}
+
+std::shared_ptr<InitialDataEnvelope> InitialDataConverter::Read(OnDemandJson& j) const {
+    // The discriminator first (an object that is not, or a "Type" that is neither text nor null,
+    // gives up as Read throws there); the object is then read from its start.
+    const OnDemandJson::Peeked discriminator = j.PeekText(_typeMappingPropertyName);
+    const EnvelopeType* type = nullptr;
+    if (discriminator.Found && !discriminator.Null) {
+        const std::string name(discriminator.Text);
+        std::shared_lock lock(Shared().Mutex);
+        const auto found = Shared().Map.find(name);
+        if (found != Shared().Map.end()) type = found->second;
+    }
+    if (type == nullptr) {
+        auto plain = std::make_shared<InitialDataEnvelope>();
+        read_json(j, *plain);
+        return plain;
+    }
+    std::shared_ptr<InitialDataEnvelope> envelope = type->Create();
+    if (type->ReadOnDemand != nullptr) {
+        type->ReadOnDemand(j, *envelope);
+    } else {
+        const Json fragment = j.ReadFragment();
+        type->Read(fragment, *envelope);
+    }
     return envelope;
 }
 

@@ -44,6 +44,8 @@ public:
 
     // FormatException for a value that is not an object or a "Type" that is not text.
     std::shared_ptr<InitialDataEnvelope> Read(const Json& j) const;
+    // The same straight from the text (OnDemandJson): the same envelope, or the read gives up.
+    std::shared_ptr<InitialDataEnvelope> Read(OnDemandJson& j) const;
 
     static const InitialDataConverter& Default();
 

@@ -1,9 +1,12 @@
 #pragma once
 // One block of the player's initial data: its data name and, in the typed envelope registered for
 // that name, the block read as the model's data record.
+#include <concepts>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
 
@@ -34,6 +37,12 @@ public:
     }
 };
 void from_json(const Json& j, InitialDataEnvelope& value);
+void ReadPlainEnvelope(OnDemandJson& j, InitialDataEnvelope& value);
+// The plain envelope only: a class derived from it reads by its own readers.
+template <std::same_as<InitialDataEnvelope> E>
+void read_json(OnDemandJson& j, E& value) {
+    ReadPlainEnvelope(j, value);
+}
 
 template <class T>
 class InitialDataEnvelopeOf : public InitialDataEnvelope {
@@ -50,6 +59,25 @@ template <class T, class Reader = BackendJson>
 void from_json(const Json& j, InitialDataEnvelopeOf<T>& value) {
     from_json(j, static_cast<InitialDataEnvelope&>(value));
     Reader::Read(j, "Data", value.Data);
+}
+// "Type" and "Data", each left out when absent; for a block record that has a to_json.
+template <class T, class Writer = BackendJson>
+requires requires(Json& j, const T& data) { to_json(j, data); }
+void to_json(Json& j, const InitialDataEnvelopeOf<T>& value) {
+    Writer::StartObject(j);
+    Writer::Write(j, "Type", value.Type);
+    Writer::Write(j, "Data", value.Data);
+}
+template <class T, class Reader = BackendJson>
+void read_json(OnDemandJson& j, InitialDataEnvelopeOf<T>& value) {
+    static constexpr std::string_view names[] = {"Type", "Data"};
+    Reader::ReadMembers(j, names, [&value](std::size_t index, OnDemandJson& member) {
+        if (index == 0) {
+            Reader::ReadValue(member, value.Type);
+        } else {
+            Reader::ReadValue(member, value.Data);
+        }
+    });
 }
 
 } // namespace Quarrowe::Common::Backend

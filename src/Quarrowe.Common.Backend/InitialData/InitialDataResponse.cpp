@@ -20,4 +20,26 @@ void from_json(const Json& j, InitialDataResponse& value) {
     value.Data = std::move(envelopes);
 }
 
+void read_json(OnDemandJson& j, InitialDataResponse& value) {
+    static constexpr std::string_view names[] = {QUARROWE_BACKEND_ENVELOPE_MEMBER_NAMES, "Data"};
+    bool data = false;
+    BackendJson::ReadMembers(j, names, [&value, &data](std::size_t index, OnDemandJson& member) {
+        if (index < EnvelopeMemberCount) {
+            ReadEnvelopeMember(index, member, value);
+            return;
+        }
+        data = true;
+        if (member.IsNull()) {
+            value.Data.reset();
+            return;
+        }
+        std::vector<std::shared_ptr<InitialDataEnvelope>> envelopes;
+        member.ForEachElement([&envelopes](OnDemandJson& item) {
+            envelopes.push_back(item.IsNull() ? nullptr : InitialDataConverter::Default().Read(item));
+        });
+        value.Data = std::move(envelopes);
+    });
+    if (!data) value.Data.reset();
+}
+
 } // namespace Quarrowe::Common::Backend

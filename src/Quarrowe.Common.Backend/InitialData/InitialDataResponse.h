@@ -15,6 +15,7 @@ public:
     std::optional<std::vector<std::shared_ptr<InitialDataEnvelope>>> Data;
 };
 void from_json(const Json& j, InitialDataResponse& value);
+void read_json(OnDemandJson& j, InitialDataResponse& value);
 
 // Receives the successful answers of the download, in order, on the main thread.
 class IDataParser {

@@ -30,4 +30,10 @@ System::DateTime BackendJson::ReadDate(const Json& value) {
                                    System::DateTimeStyles::AdjustToUniversal | System::DateTimeStyles::AssumeUniversal);
 }
 
+System::DateTime BackendJson::ReadDate(OnDemandJson& value) {
+    if (value.Type() != OnDemandJson::Kind::String) OnDemandJson::Abandon();
+    return System::DateTime::Parse(value.GetString(),
+                                   System::DateTimeStyles::AdjustToUniversal | System::DateTimeStyles::AssumeUniversal);
+}
+
 } // namespace Quarrowe::Common::Backend

@@ -2,7 +2,13 @@
 // The backend client's JSON conventions, used by every record's to_json / from_json: members are
 // written under their declared names in declaration order and null members are left out; keys
 // are read without regard to case, absent keys leave members at their defaults; date-times are
-// written "yyyy'-'MM'-'dd'T'HH':'mm':'ssK" as UTC and read from ISO 8601 text as UTC.
+// written "yyyy'-'MM'-'dd'T'HH':'mm':'ssK" as UTC and read from ISO 8601 text as UTC. The same
+// member list also reads a record straight from the text (read_json over OnDemandJson), with the
+// same results or not at all.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,11 +17,13 @@
 #include <vector>
 
 #include <boost/preprocessor/seq/for_each.hpp>
+#include <boost/preprocessor/seq/for_each_i.hpp>
 #include <boost/preprocessor/stringize.hpp>
 #include <boost/preprocessor/variadic/to_seq.hpp>
 #include <nlohmann/json.hpp>
 
 #include "Quarrowe.Common.Backend/Json/JsonFwd.h"
+#include "Quarrowe.Common.Backend/Json/OnDemandJson.h"
 #include "System/DateTime.h"
 #include "System/Exception.h"
 #include "System/TypeTraits.h"
@@ -35,6 +43,10 @@ public:
     static std::string WriteDate(System::DateTime value);
     // FormatException for a text that is not ISO 8601.
     static System::DateTime ReadDate(const Json& value);
+    static System::DateTime ReadDate(OnDemandJson& value);
+
+    // An empty object, for a record written member by member.
+    static void StartObject(Json& j) { j = Json::object(); }
 
     // Writes a member unless it is null (an empty optional or pointer).
     template <class T>
@@ -97,7 +109,101 @@ public:
         }
     }
 
+    // ReadValue straight from the text: the same member afterwards, or the read gives up where
+    // ReadValue over the parsed text would throw (or might differ). A type without a read_json
+    // of its own is read by its from_json from the JSON library's value of its own text.
+    template <class T>
+    static void ReadValue(OnDemandJson& member, T& value) {
+        if constexpr (IsOptional<T>::value) {
+            if (member.IsNull()) {
+                value.reset();
+            } else {
+                typename T::value_type inner{};
+                ReadValue(member, inner);
+                value = std::move(inner);
+            }
+        } else if constexpr (IsSharedPtr<T>::value) {
+            if (member.IsNull()) {
+                value.reset();
+            } else {
+                auto inner = std::make_shared<typename T::element_type>();
+                ReadValue(member, *inner);
+                value = std::move(inner);
+            }
+        } else if constexpr (std::is_same_v<T, System::DateTime>) {
+            value = ReadDate(member);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (member.IsNull()) {
+                value.clear();
+            } else {
+                value = member.GetString();
+            }
+        } else if constexpr (IsVector<T>::value) {
+            value.clear();
+            if (member.IsNull()) return;
+            member.ForEachElement([&value](OnDemandJson& item) {
+                typename T::value_type element{};
+                ReadValue(item, element);
+                value.push_back(std::move(element));
+            });
+        } else if constexpr (std::is_same_v<T, Json>) {
+            value = member.ReadFragment();
+        } else if constexpr (std::is_same_v<T, bool>) {
+            value = member.GetBool();
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            ReadNumber(member, value);
+        } else if constexpr (ReadsOnDemand<T>) {
+            read_json(member, value);
+        } else {
+            const Json fragment = member.ReadFragment();
+            ReadValue(fragment, value);
+        }
+    }
+
+    // Calls read(index, member) for each member whose key is one of names (OnDemandJson::
+    // ForEachMember); gives up on a value that is not an object, as from_json throws there.
+    template <std::size_t N, class F>
+    static void ReadMembers(OnDemandJson& j, const std::string_view (&names)[N], F&& read) {
+        static const bool distinct = OnDemandJson::DistinctIgnoringCase(names);
+        if (!distinct) OnDemandJson::Abandon();
+        std::array<std::uint8_t, N> seen{};
+        j.ForEachMember(names, seen, std::forward<F>(read));
+    }
+
 private:
+    // A number as the JSON library's get_to converts it: a cast from the stored integer or
+    // double, and from a bool too unless the target is one of the library's own number types. A
+    // double beyond the target's range gives up.
+    template <class T>
+    static void ReadNumber(OnDemandJson& member, T& value) {
+        constexpr bool takesBool = !std::is_same_v<T, Json::number_integer_t> &&
+                                   !std::is_same_v<T, Json::number_unsigned_t> &&
+                                   !std::is_same_v<T, Json::number_float_t>;
+        if (member.Type() == OnDemandJson::Kind::Boolean) {
+            if (!takesBool) OnDemandJson::Abandon();
+            value = static_cast<T>(member.GetBool());
+            return;
+        }
+        const OnDemandJson::Number number = member.GetNumber();
+        switch (number.NumberType) {
+        case OnDemandJson::Number::Type::Signed: value = static_cast<T>(number.Signed); return;
+        case OnDemandJson::Number::Type::Unsigned: value = static_cast<T>(number.Unsigned); return;
+        case OnDemandJson::Number::Type::Floating:
+            if constexpr (std::is_integral_v<T> || sizeof(T) < sizeof(double)) {
+                const double low = static_cast<double>(std::numeric_limits<T>::lowest());
+                const double high = static_cast<double>(std::numeric_limits<T>::max());
+                if constexpr (std::is_integral_v<T>) {
+                    if (!(number.Floating > low - 1.0 && number.Floating < high + 1.0)) OnDemandJson::Abandon();
+                } else {
+                    if (!(number.Floating >= low && number.Floating <= high)) OnDemandJson::Abandon();
+                }
+            }
+            value = static_cast<T>(number.Floating);
+            return;
+        }
+        OnDemandJson::Abandon();
+    }
+
     template <class T>
     using IsOptional = System::IsOptional<T>;
     template <class T>
@@ -112,18 +218,36 @@ private:
     ::Quarrowe::Common::Backend::BackendJson::Write(j, BOOST_PP_STRINGIZE(member), value.member);
 #define QUARROWE_DETAIL_JSON_READ_MEMBER(r, data, member) \
     ::Quarrowe::Common::Backend::BackendJson::Read(j, BOOST_PP_STRINGIZE(member), value.member);
-#define QUARROWE_DETAIL_BACKEND_JSON(Specifier, Type, ...)                                                 \
-    Specifier void to_json(::Quarrowe::Common::Backend::Json& j, const Type& value) {                      \
-        j = ::Quarrowe::Common::Backend::Json::object();                                                   \
-        BOOST_PP_SEQ_FOR_EACH(QUARROWE_DETAIL_JSON_WRITE_MEMBER, _, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)) \
-    }                                                                                                      \
-    Specifier void from_json(const ::Quarrowe::Common::Backend::Json& j, Type& value) {                    \
-        if (!j.is_object()) throw ::System::FormatException("Expected a JSON object for " #Type ".");      \
-        BOOST_PP_SEQ_FOR_EACH(QUARROWE_DETAIL_JSON_READ_MEMBER, _, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))  \
+#define QUARROWE_DETAIL_JSON_MEMBER_NAME(r, data, member) std::string_view(BOOST_PP_STRINGIZE(member)),
+#define QUARROWE_DETAIL_JSON_READ_MEMBER_ON_DEMAND(r, data, index, member)                 \
+    case index:                                                                            \
+        ::Quarrowe::Common::Backend::BackendJson::ReadValue(onDemandMember, value.member); \
+        break;
+#define QUARROWE_DETAIL_BACKEND_JSON(Specifier, Type, ...)                                                      \
+    Specifier void to_json(::Quarrowe::Common::Backend::Json& j, const Type& value) {                           \
+        j = ::Quarrowe::Common::Backend::Json::object();                                                        \
+        BOOST_PP_SEQ_FOR_EACH(QUARROWE_DETAIL_JSON_WRITE_MEMBER, _, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))      \
+    }                                                                                                           \
+    Specifier void from_json(const ::Quarrowe::Common::Backend::Json& j, Type& value) {                         \
+        if (!j.is_object()) throw ::System::FormatException("Expected a JSON object for " #Type ".");           \
+        BOOST_PP_SEQ_FOR_EACH(QUARROWE_DETAIL_JSON_READ_MEMBER, _, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))       \
+    }                                                                                                           \
+    Specifier void read_json(::Quarrowe::Common::Backend::OnDemandJson& j, Type& value) {                       \
+        static constexpr std::string_view names[] = {                                                           \
+            BOOST_PP_SEQ_FOR_EACH(QUARROWE_DETAIL_JSON_MEMBER_NAME, _, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))}; \
+        ::Quarrowe::Common::Backend::BackendJson::ReadMembers(                                                  \
+            j, names, [&value](std::size_t index, ::Quarrowe::Common::Backend::OnDemandJson& onDemandMember) {  \
+                switch (index) {                                                                                \
+                    BOOST_PP_SEQ_FOR_EACH_I(QUARROWE_DETAIL_JSON_READ_MEMBER_ON_DEMAND, _,                      \
+                                            BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))                              \
+                default: break;                                                                                 \
+                }                                                                                               \
+            });                                                                                                 \
     }
 
 // The conversions that QUARROWE_BACKEND_JSON_DECLARE (JsonFwd.h) declared, over the listed members
-// in the order given: one line in one source file, in the record's namespace.
+// in the order given (to_json, from_json and read_json): one line in one source file, in the
+// record's namespace.
 #define QUARROWE_BACKEND_JSON_DEFINE(Type, ...) QUARROWE_DETAIL_BACKEND_JSON(, Type, __VA_ARGS__)
 
 // Declares and defines both conversions inline at once, for a record whose header may carry the

@@ -13,6 +13,7 @@ public:
     // Blank text reads as null, as with the polymorph parser; every other refusal of IJsonParser
     // throws System::ArgumentException.
     Json Parse(std::string_view text) const override;
+    bool ReadsPlainText() const noexcept override { return true; }
     std::string Serialize(const Json& value) const override;
 };
 

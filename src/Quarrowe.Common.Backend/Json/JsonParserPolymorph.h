@@ -17,11 +17,15 @@ public:
     // error.
     virtual Json Parse(std::string_view text) const = 0;
     virtual std::string Serialize(const Json& value) const = 0;
+    // True when Parse is the plain depth-limited parse of the text and nothing else, so that a
+    // record may be read straight from the text instead (OnDemandJson) with the same result.
+    virtual bool ReadsPlainText() const noexcept { return false; }
 };
 
 class JsonParserPolymorph final : public IJsonParser {
 public:
     Json Parse(std::string_view text) const override;
+    bool ReadsPlainText() const noexcept override { return true; }
     std::string Serialize(const Json& value) const override;
 };
 

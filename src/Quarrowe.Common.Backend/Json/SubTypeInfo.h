@@ -30,6 +30,11 @@ struct SubTypeInfo {
     // Null when the class does not derive from Base.
     std::shared_ptr<Base> (*Create)() = nullptr;
     void (*Read)(const Json&, Base&) = nullptr;
+    // The same read straight from the text; null when the class has no read_json (it is then
+    // read by Read from the JSON library's value of its text).
+    void (*ReadOnDemand)(OnDemandJson&, Base&) = nullptr;
+    // The class's to_json; null when it has none.
+    void (*Write)(Json&, const Base&) = nullptr;
 
     bool IsSubType() const noexcept { return Create != nullptr; }
 };
@@ -44,6 +49,12 @@ SubTypeInfo<Base> DescribeSubType() {
     if constexpr (std::is_base_of_v<Base, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         info.Create = [] { return std::static_pointer_cast<Base>(std::make_shared<T>()); };
         info.Read = [](const Json& j, Base& value) { from_json(j, static_cast<T&>(value)); };
+        if constexpr (ReadsOnDemand<T>) {
+            info.ReadOnDemand = [](OnDemandJson& j, Base& value) { read_json(j, static_cast<T&>(value)); };
+        }
+        if constexpr (requires(Json & j, const T& value) { to_json(j, value); }) {
+            info.Write = [](Json& j, const Base& value) { to_json(j, static_cast<const T&>(value)); };
+        }
     }
     return info;
 }

@@ -144,6 +144,11 @@ void from_json(const Json& j, RestoreResponseDataOf<T>& value) {
     BackendJson::Read(j, "CurrentPlayer", value.CurrentPlayer);
     BackendJson::Read(j, "RestoredPlayer", value.RestoredPlayer);
 }
+// Read by the from_json above from its own text, not as its base record.
+template <class T>
+void read_json(OnDemandJson& j, RestoreResponseDataOf<T>& value) {
+    from_json(j.ReadFragment(), value);
+}
 
 struct RestoreActionRequestData {
     std::optional<std::string> CurrentRememberMeToken;

@@ -59,6 +59,19 @@ void ReadEnvelope(const Json& j, ResponseData& value) {
     BackendJson::Read(j, "DebugData", value.DebugData);
 }
 
+void ReadEnvelopeMember(std::size_t index, OnDemandJson& member, ResponseData& value) {
+    switch (index) {
+    case 0: BackendJson::ReadValue(member, value.Success); break;
+    case 1: BackendJson::ReadValue(member, value.Time); break;
+    case 2:
+        if (!member.IsNull()) BackendJson::ReadValue(member, value.Error);
+        break;
+    case 3: BackendJson::ReadValue(member, value.RequestId); break;
+    case 4: BackendJson::ReadValue(member, value.DebugData); break;
+    default: break;
+    }
+}
+
 QUARROWE_BACKEND_JSON_DEFINE(ErrorData, Message, ErrorMessage, Code, Trace, StatusCode, Context)
 QUARROWE_BACKEND_JSON_DEFINE(EndpointData, Name, Url)
 QUARROWE_BACKEND_JSON_DEFINE(EndpointsData, Endpoints, InitialDataUrls)

@@ -2,6 +2,8 @@
 // The response envelope of every backend answer, its error record, the error codes and the
 // timing record, with their JSON forms.
 #include <chrono>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -84,6 +86,11 @@ public:
 };
 void WriteEnvelope(Json& j, const ResponseData& value);
 void ReadEnvelope(const Json& j, ResponseData& value);
+// The envelope's members straight from the text, under these names; a reader of an answer lists
+// them first and its own members after them.
+inline constexpr std::size_t EnvelopeMemberCount = 5;
+#define QUARROWE_BACKEND_ENVELOPE_MEMBER_NAMES "Success", "Time", "Error", "RequestId", "DebugData"
+void ReadEnvelopeMember(std::size_t index, OnDemandJson& member, ResponseData& value);
 inline void to_json(Json& j, const ResponseData& value) { WriteEnvelope(j, value); }
 inline void from_json(const Json& j, ResponseData& value) { ReadEnvelope(j, value); }
 
@@ -103,6 +110,20 @@ template <class T>
 void from_json(const Json& j, ResponseDataOf<T>& value) {
     ReadEnvelope(j, value);
     BackendJson::Read(j, "Data", value.Data);
+}
+// Also for a class derived from ResponseDataOf<T> that adds no member (and so reads as its base);
+// one that adds members reads through its own from_json only, unless it declares its own read_json.
+template <class R>
+requires std::derived_from<R, ResponseDataOf<typename R::DataType>> &&
+    (sizeof(R) == sizeof(ResponseDataOf<typename R::DataType>)) void read_json(OnDemandJson& j, R& value) {
+    static constexpr std::string_view names[] = {QUARROWE_BACKEND_ENVELOPE_MEMBER_NAMES, "Data"};
+    BackendJson::ReadMembers(j, names, [&value](std::size_t index, OnDemandJson& member) {
+        if (index < EnvelopeMemberCount) {
+            ReadEnvelopeMember(index, member, value);
+        } else {
+            BackendJson::ReadValue(member, value.Data);
+        }
+    });
 }
 
 struct EndpointData {

@@ -151,6 +151,45 @@ void from_json(const BasicJson& j, T& id) {
     throw System::FormatException(std::string("Unexpected JSON ") + j.type_name() + " for an identifier.");
 }
 
+// The same read straight from the text (the backend's OnDemandJson, named through J so that this
+// header needs none of it): gives up wherever from_json throws. Only for a plain identifier class
+// (one made from its raw value, with no member of its own); one that reads itself otherwise
+// (its own from_json) is read through that.
+template <class J, IsStronglyTypedId T>
+requires requires(J& j) {
+    j.GetNumber();
+} && std::is_constructible_v<T, typename T::ValueType> &&
+    (sizeof(T) == sizeof(StronglyTypedId<typename T::ValueType, T>)) void read_json(J& j, T& id) {
+    using Raw = typename T::ValueType;
+    using Kind = typename J::Kind;
+    using NumberType = typename J::Number::Type;
+    const Kind kind = j.Type();
+    if (kind == Kind::Null) {
+        j.IsNull();
+        id = T();
+        return;
+    }
+    if (kind == Kind::String) {
+        if constexpr (std::is_same_v<Raw, std::string>) {
+            id = T(std::string(j.GetString()));
+        } else {
+            id = StronglyTypedIdTypeConverter<T>::ConvertFrom(j.GetString());
+        }
+        return;
+    }
+    if (kind != Kind::Number) J::Abandon();
+    const auto number = j.GetNumber();
+    if (number.NumberType == NumberType::Floating) J::Abandon();
+    if constexpr (std::is_same_v<Raw, std::string>) {
+        id = T(number.NumberType == NumberType::Signed ? std::to_string(number.Signed)
+                                                       : std::to_string(number.Unsigned));
+    } else {
+        const std::int64_t wide = number.Signed;
+        if (number.NumberType != NumberType::Signed || wide < INT32_MIN || wide > INT32_MAX) J::Abandon();
+        id = T(static_cast<std::int32_t>(wide));
+    }
+}
+
 } // namespace Utils
 
 template <Utils::IsStronglyTypedId T>

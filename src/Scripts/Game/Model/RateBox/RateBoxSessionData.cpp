@@ -7,6 +7,8 @@ namespace Game::Model::RateBox {
 
 // Nothing is read: the block and the command's data carry no members.
 void from_json(const Quarrowe::Common::Backend::Json&, RateBoxSessionData&) {}
+// The block is only checked as JSON (the reader walks what is not read).
+void read_json(Quarrowe::Common::Backend::OnDemandJson&, RateBoxSessionData&) {}
 void to_json(Quarrowe::Common::Backend::Json& j, const RateBoxSessionData&) {
     j = Quarrowe::Common::Backend::Json::object();
 }

@@ -1,0 +1,350 @@
+#include "Quarrowe.Common.Backend/Json/OnDemandJson.h"
+
+#include <cstring>
+#include <new>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <simdjson.h>
+
+#include "Engine/JsonReader.h"
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "System/String.h"
+
+namespace Quarrowe::Common::Backend {
+
+namespace {
+
+namespace OnDemand = simdjson::ondemand;
+
+static_assert(std::is_trivially_copyable_v<OnDemand::value> && std::is_trivially_destructible_v<OnDemand::value>);
+static_assert(std::is_trivially_copyable_v<OnDemand::object> && std::is_trivially_destructible_v<OnDemand::object>);
+
+struct Reader {
+    OnDemand::parser Parser;
+    std::vector<char> Buffer;
+    bool Busy = false;
+};
+
+// One parser per worker thread: its buffers grow to the largest answer read there and are reused.
+Reader& ThreadReader() {
+    thread_local Reader reader;
+    return reader;
+}
+
+struct BusyScope {
+    explicit BusyScope(Reader& reader) : _reader(reader) { _reader.Busy = true; }
+    ~BusyScope() { _reader.Busy = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    Reader& _reader;
+};
+
+// The exception that ends a read that gave up; TryRead alone catches it.
+struct GaveUp {};
+
+// A key as written when it holds no escape (the common case: no copy). A key with one is
+// unescaped when allowed (a key is unescaped at most once per read: the parser's text buffer has
+// room for one copy of the text), or the read gives up.
+std::string_view KeyOf(OnDemand::field& field, bool unescape) {
+    const char* begin = reinterpret_cast<const char*>(field.key().raw());
+    const char* end = begin;
+    // The first stage of the parse found the string's closing quote, so the scan ends inside it.
+    while (*end != '"' && *end != '\\') ++end;
+    if (*end == '"') return std::string_view(begin, static_cast<std::size_t>(end - begin));
+    if (!unescape) OnDemandJson::Abandon();
+    std::string_view key;
+    if (field.unescaped_key().get(key) != simdjson::SUCCESS) OnDemandJson::Abandon();
+    return key;
+}
+
+// The content of a text token when it holds no escape; gives up otherwise.
+std::string_view PlainTextOf(std::string_view token) {
+    if (token.empty() || token.front() != '"') OnDemandJson::Abandon();
+    for (std::size_t i = 1; i < token.size(); ++i) {
+        if (token[i] == '\\') OnDemandJson::Abandon();
+        if (token[i] == '"') return token.substr(1, i - 1);
+    }
+    OnDemandJson::Abandon();
+}
+
+constexpr std::uint8_t SeenExact = 1;
+constexpr std::uint8_t SeenIgnoringCase = 2;
+
+// The index of the name the key reads, or -1 when it reads none.
+std::ptrdiff_t Match(std::span<const std::string_view> names, std::span<std::uint8_t> seen, std::size_t& hint,
+                     std::string_view key) {
+    const std::size_t count = names.size();
+    // Keys mostly come in the order of the names: the one after the last match is tried first.
+    for (std::size_t n = 0; n < count; ++n) {
+        std::size_t i = hint + n;
+        if (i >= count) i -= count;
+        if (names[i] == key) {
+            // Given twice, or after a key equal ignoring case that was already read in its place.
+            if (seen[i] != 0) OnDemandJson::Abandon();
+            seen[i] = SeenExact;
+            hint = i + 1;
+            return static_cast<std::ptrdiff_t>(i);
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!System::String::EqualsIgnoreCase(names[i], key)) continue;
+        if (seen[i] == SeenExact) return -1;
+        if (seen[i] == SeenIgnoringCase) OnDemandJson::Abandon();
+        seen[i] = SeenIgnoringCase;
+        return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+struct OnDemandJson::Access {
+    static OnDemand::value& Value(OnDemandJson& j) {
+        return *std::launder(reinterpret_cast<OnDemand::value*>(j._storage));
+    }
+    static OnDemand::object& Object(OnDemandJson& j) {
+        return *std::launder(reinterpret_cast<OnDemand::object*>(j._storage + ObjectOffset));
+    }
+    static void Set(OnDemandJson& j, const OnDemand::value& value) { new (j._storage) OnDemand::value(value); }
+
+    // A container opened here is the (depth + 1)th open one; the JSON library refuses more.
+    static void CheckDepth(const OnDemandJson& j) {
+        if (j._depth >= Engine::JsonReader::MaxDepth) Abandon();
+    }
+
+    static OnDemand::value& Readable(OnDemandJson& j) {
+        if (j._state != State::Value) Abandon();
+        return Value(j);
+    }
+
+    // The object this value is, entered once; PeekText may have entered it already.
+    static OnDemand::object& EnterObject(OnDemandJson& j) {
+        if (j._state == State::Object) return Object(j);
+        OnDemand::value& value = Readable(j);
+        CheckDepth(j);
+        OnDemand::object object;
+        if (value.get_object().get(object) != simdjson::SUCCESS) Abandon();
+        new (j._storage + ObjectOffset) OnDemand::object(object);
+        j._state = State::Object;
+        return Object(j);
+    }
+
+    static constexpr std::size_t ObjectOffset = 24;
+};
+
+static_assert(sizeof(OnDemand::value) <= 24 && sizeof(OnDemand::object) <= 24);
+
+bool OnDemandJson::TryRead(std::string_view text, void* target, void (*read)(void*, OnDemandJson&)) {
+    Reader& reader = ThreadReader();
+    if (reader.Busy) return false;
+    BusyScope busy(reader);
+    try {
+        reader.Buffer.resize(text.size() + simdjson::SIMDJSON_PADDING);
+        std::memcpy(reader.Buffer.data(), text.data(), text.size());
+        std::memset(reader.Buffer.data() + text.size(), 0, simdjson::SIMDJSON_PADDING);
+        OnDemand::document document;
+        if (reader.Parser.iterate(reader.Buffer.data(), text.size(), reader.Buffer.size()).get(document) !=
+            simdjson::SUCCESS)
+            return false;
+        OnDemand::value rootValue;
+        if (document.get_value().get(rootValue) != simdjson::SUCCESS) return false;
+        OnDemandJson root(0);
+        Access::Set(root, rootValue);
+        read(target, root);
+        if (root._state != State::Done) root.Skip();
+        // Nothing but white space may follow the root value.
+        const auto location = document.current_location();
+        return location.error() == simdjson::OUT_OF_BOUNDS;
+    } catch (...) {
+        // A reader's own exception too: the usual read raises it again, with its own text.
+        return false;
+    }
+}
+
+void OnDemandJson::Abandon() { throw GaveUp{}; }
+
+OnDemandJson::Kind OnDemandJson::Type() {
+    if (_state == State::Object) return Kind::Object;
+    OnDemand::json_type type;
+    if (Access::Readable(*this).type().get(type) != simdjson::SUCCESS) Abandon();
+    switch (type) {
+    case OnDemand::json_type::object: return Kind::Object;
+    case OnDemand::json_type::array: return Kind::Array;
+    case OnDemand::json_type::string: return Kind::String;
+    case OnDemand::json_type::number: return Kind::Number;
+    case OnDemand::json_type::boolean: return Kind::Boolean;
+    case OnDemand::json_type::null: return Kind::Null;
+    }
+    Abandon();
+}
+
+bool OnDemandJson::IsNull() {
+    if (_state == State::Object) return false;
+    bool null = false;
+    if (Access::Readable(*this).is_null().get(null) != simdjson::SUCCESS) Abandon();
+    if (null) _state = State::Done;
+    return null;
+}
+
+bool OnDemandJson::GetBool() {
+    bool value = false;
+    if (Access::Readable(*this).get_bool().get(value) != simdjson::SUCCESS) Abandon();
+    _state = State::Done;
+    return value;
+}
+
+std::string_view OnDemandJson::GetString() {
+    std::string_view value;
+    if (Access::Readable(*this).get_string().get(value) != simdjson::SUCCESS) Abandon();
+    _state = State::Done;
+    return value;
+}
+
+OnDemandJson::Number OnDemandJson::GetNumber() {
+    OnDemand::number number;
+    if (Access::Readable(*this).get_number().get(number) != simdjson::SUCCESS) Abandon();
+    _state = State::Done;
+    Number result;
+    switch (number.get_number_type()) {
+    case OnDemand::number_type::signed_integer:
+        result.NumberType = Number::Type::Signed;
+        result.Signed = number.get_int64();
+        break;
+    case OnDemand::number_type::unsigned_integer:
+        result.NumberType = Number::Type::Unsigned;
+        result.Unsigned = number.get_uint64();
+        break;
+    case OnDemand::number_type::floating_point_number:
+        result.NumberType = Number::Type::Floating;
+        result.Floating = number.get_double();
+        break;
+    default: Abandon();
+    }
+    return result;
+}
+
+Json OnDemandJson::ReadFragment() {
+    std::string_view text;
+    if (_state == State::Object) {
+        if (Access::Object(*this).raw_json().get(text) != simdjson::SUCCESS) Abandon();
+    } else {
+        OnDemand::value& value = Access::Readable(*this);
+        switch (Type()) {
+        case Kind::Object: {
+            OnDemand::object object;
+            if (value.get_object().get(object) != simdjson::SUCCESS || object.raw_json().get(text) != simdjson::SUCCESS)
+                Abandon();
+            break;
+        }
+        case Kind::Array: {
+            OnDemand::array array;
+            if (value.get_array().get(array) != simdjson::SUCCESS || array.raw_json().get(text) != simdjson::SUCCESS)
+                Abandon();
+            break;
+        }
+        default:
+            // A scalar's token (with the white space after it); the parser steps over it next.
+            text = value.raw_json_token();
+            break;
+        }
+    }
+    _state = State::Done;
+    return Engine::JsonReader::ParseNested<Json>(text, _depth);
+}
+
+void OnDemandJson::Skip() {
+    switch (Type()) {
+    case Kind::Object: ForEachMember({}, {}, nullptr, nullptr); break;
+    case Kind::Array: ForEachElement(nullptr, nullptr); break;
+    case Kind::String: GetString(); break;
+    case Kind::Number: GetNumber(); break;
+    case Kind::Boolean: GetBool(); break;
+    case Kind::Null:
+        if (!IsNull()) Abandon();
+        break;
+    }
+}
+
+void OnDemandJson::ForEachElement(void* context, void (*read)(void*, OnDemandJson&)) {
+    OnDemand::value& value = Access::Readable(*this);
+    Access::CheckDepth(*this);
+    OnDemand::array array;
+    if (value.get_array().get(array) != simdjson::SUCCESS) Abandon();
+    _state = State::Done;
+    for (auto element : array) {
+        OnDemand::value itemValue;
+        if (std::move(element).get(itemValue) != simdjson::SUCCESS) Abandon();
+        OnDemandJson item(_depth + 1);
+        Access::Set(item, itemValue);
+        if (read != nullptr) read(context, item);
+        if (item._state != State::Done) item.Skip();
+    }
+}
+
+void OnDemandJson::ForEachMember(std::span<const std::string_view> names, std::span<std::uint8_t> seen, void* context,
+                                 void (*read)(void*, std::size_t, OnDemandJson&)) {
+    OnDemand::object& object = Access::EnterObject(*this);
+    _state = State::Done;
+    std::size_t hint = 0;
+    for (auto entry : object) {
+        OnDemand::field field;
+        if (std::move(entry).get(field) != simdjson::SUCCESS) Abandon();
+        const std::string_view key = KeyOf(field, true);
+        OnDemandJson member(_depth + 1);
+        Access::Set(member, field.value());
+        const std::ptrdiff_t index = Match(names, seen, hint, key);
+        if (index >= 0) read(context, static_cast<std::size_t>(index), member);
+        if (member._state != State::Done) member.Skip();
+    }
+}
+
+OnDemandJson::Peeked OnDemandJson::PeekText(std::string_view name) {
+    OnDemand::object& object = Access::EnterObject(*this);
+    Peeked exact;
+    Peeked ignoringCase;
+    // A member equal ignoring case that is not text counts only when no exact key follows.
+    bool ignoringCaseUnreadable = false;
+    const auto peek = [](OnDemand::value& value, Peeked& into) {
+        OnDemand::json_type type;
+        if (value.type().get(type) != simdjson::SUCCESS) return false;
+        into.Found = true;
+        if (type == OnDemand::json_type::null) {
+            into.Null = true;
+            return true;
+        }
+        if (type != OnDemand::json_type::string) return false;
+        into.Text = PlainTextOf(value.raw_json_token());
+        return true;
+    };
+    for (auto entry : object) {
+        OnDemand::field field;
+        if (std::move(entry).get(field) != simdjson::SUCCESS) Abandon();
+        const std::string_view key = KeyOf(field, false);
+        if (key == name) {
+            if (!peek(field.value(), exact)) Abandon();
+            break;
+        }
+        if (!ignoringCase.Found && !ignoringCaseUnreadable && System::String::EqualsIgnoreCase(key, name)) {
+            if (!peek(field.value(), ignoringCase)) ignoringCaseUnreadable = true;
+        }
+    }
+    if (object.reset().error() != simdjson::SUCCESS) Abandon();
+    if (exact.Found) return exact;
+    if (ignoringCaseUnreadable) Abandon();
+    return ignoringCase;
+}
+
+bool OnDemandJson::DistinctIgnoringCase(std::span<const std::string_view> names) noexcept {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        for (std::size_t j = i + 1; j < names.size(); ++j) {
+            if (System::String::EqualsIgnoreCase(names[i], names[j])) return false;
+        }
+    }
+    return true;
+}
+
+} // namespace Quarrowe::Common::Backend

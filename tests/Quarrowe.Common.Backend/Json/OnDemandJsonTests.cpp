@@ -1,0 +1,305 @@
+// The read straight from the text against the read over the JSON library's value: the same
+// records for every text, and for every text the usual read refuses, the same refusal.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Quarrowe.Common.Backend/BackendTime.h"
+#include "Quarrowe.Common.Backend/Http/BackendConfiguration.h"
+#include "Quarrowe.Common.Backend/Http/CommonRequestHeaders.h"
+#include "Quarrowe.Common.Backend/Http/NuvoRequestSender.h"
+#include "Quarrowe.Common.Backend/InitialData/InitialDataConverter.h"
+#include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.Backend/Json/JsonParserPolymorph.h"
+#include "Quarrowe.Common.Backend/Json/OnDemandJson.h"
+#include "Quarrowe.Common.Backend/Responses/ResponseData.h"
+#include "Quarrowe.Common.Utils/TypeName.h"
+#include "System/DateTime.h"
+#include "System/MainThread.h"
+
+namespace BackendTests {
+
+using Quarrowe::Common::Backend::Json;
+
+struct Wagon {
+    std::string Code;
+    std::int32_t Seats = 0;
+};
+QUARROWE_BACKEND_JSON(Wagon, Code, Seats)
+
+// A member of every kind the reader handles itself, and one (a map) read through its fragment.
+struct Consist {
+    std::optional<std::string> Name = "unnamed";
+    std::string Depot = "north";
+    std::int32_t Length = 7;
+    std::int64_t Mileage = -1;
+    std::uint32_t Serial = 3;
+    double Load = 0.5;
+    bool Active = true;
+    std::vector<Wagon> Wagons{Wagon{"first", 1}};
+    std::shared_ptr<Wagon> Engine = std::make_shared<Wagon>(Wagon{"engine", 2});
+    Wagon Tender{"tender", 4};
+    System::DateTime Built;
+    std::optional<System::DateTime> Serviced;
+    std::map<std::string, std::int32_t> Counts{{"kept", 1}};
+    Json Extra;
+};
+QUARROWE_BACKEND_JSON(Consist, Name, Depot, Length, Mileage, Serial, Load, Active, Wagons, Engine, Tender, Built,
+                      Serviced, Counts, Extra)
+
+namespace {
+
+using namespace Quarrowe::Common::Backend;
+
+std::string Dump(const Consist& value) {
+    Json j;
+    to_json(j, value);
+    return j.dump();
+}
+
+// The usual read: the parse into the JSON library's value, then from_json.
+std::string UsualRead(const std::string& text) {
+    const auto read = DeserializeObject<Consist>(JsonParserPolymorph(), text);
+    return read ? Dump(*read) : "none";
+}
+
+struct ReadCase {
+    const char* name;
+    std::string text;
+    // Whether the text is one the fast read takes on itself (otherwise it gives up, and the
+    // usual read is what counts).
+    bool readsOnDemand;
+};
+
+TEST(OnDemandJsonTest, ReadsEveryRecordAsTheUsualReadDoes) {
+    const std::vector<ReadCase> cases = {
+        {"every member",
+         R"({"Name":"Express","Depot":"south","Length":12,"Mileage":9007199254740993,"Serial":4000000000,
+          "Load":0.1,"Active":false,"Wagons":[{"Code":"a","Seats":40},{"Code":"b"}],"Engine":{"Code":"e9","Seats":1},
+          "Tender":{"Seats":9},"Built":"2024-01-31T08:15:00Z","Serviced":"2024-02-01T10:00:00+02:00",
+          "Counts":{"x":1,"y":2},"Extra":{"deep":[1,{"a":null}],"s":"t"}})",
+         true},
+        {"no members leaves every default", "{}", true},
+        {"keys in another case",
+         R"({"name":"lower","DEPOT":"upper","wagons":[{"code":"c","SEATS":3}],"tender":{"code":"t"}})", true},
+        {"the exact key wins over one equal ignoring case that comes after it", R"({"Length":1,"length":2})", true},
+        {"the exact key wins over one equal ignoring case that comes before it", R"({"length":2,"Length":1})", false},
+        {"a key given twice", R"({"Length":1,"Length":2})", false},
+        {"a nested record given twice", R"({"Tender":{"Code":"x"},"Tender":{"Seats":5}})", false},
+        {"null resets optionals and pointers, reads empty text and clears lists",
+         R"({"Name":null,"Depot":null,"Wagons":null,"Engine":null,"Serviced":null,"Extra":null})", true},
+        {"whole numbers from doubles and booleans, doubles from whole numbers",
+         R"({"Length":true,"Mileage":-12.9,"Serial":-1,"Load":3})", true},
+        {"a flag for one of the library's own number types", R"({"Mileage":true})", false},
+        {"a double beyond the member's range", R"({"Length":1e12})", false},
+        {"unknown keys of every kind are stepped over",
+         R"({"Skip1":{"a":[1,2,{"b":"\u00e9\n"}]},"Skip2":[[]],"Skip3":-0.0,"Skip4":null,"Skip5":true,"Length":5})",
+         true},
+        {"an unknown key holding a number beyond 64 bits", R"({"Big":123456789012345678901234567890,"Length":5})",
+         false},
+        {"escaped keys", R"({"Le\u006egth":8,"\u0044epot":"esc"})", true},
+        {"escaped text", R"({"Depot":"a\"b\\c\u20ac\ud83d\ude82"})", true},
+        {"white space around the value", " \n\t{\"Length\" : 3 }\r\n ", true},
+        {"a date with an offset", R"({"Built":"2024-06-01T23:30:00-05:00"})", true},
+        {"a byte-order mark before the value", "\xEF\xBB\xBF{\"Length\":2}", false},
+        {"null text", "null", false},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Consist fast;
+        const bool readOnDemand = OnDemandJson::TryRead(c.text, fast);
+        EXPECT_EQ(readOnDemand, c.readsOnDemand);
+        if (readOnDemand) {
+            EXPECT_EQ(Dump(fast), UsualRead(c.text));
+        }
+    }
+}
+
+// An answer that carries the record, read by the sender with and without the read straight from
+// the text (a parser that is not the plain parse turns it off).
+class AnswerTest : public ::testing::Test {
+protected:
+    class UsualParser final : public IJsonParser {
+    public:
+        Json Parse(std::string_view text) const override { return JsonParserPolymorph().Parse(text); }
+        std::string Serialize(const Json& value) const override { return JsonParserPolymorph().Serialize(value); }
+    };
+
+    void SetUp() override { System::MainThread::Bind(); }
+
+    static std::shared_ptr<NuvoRequestSender> Sender(std::shared_ptr<const IJsonParser> parser) {
+        return std::make_shared<NuvoRequestSender>(std::make_shared<CommonRequestHeaders>(),
+                                                   std::make_shared<BackendTime>(), std::move(parser),
+                                                   std::make_shared<BackendConfiguration>());
+    }
+
+    template <class T>
+    std::pair<T, T> ReadBothWays(const std::string& text) {
+        const RequestResult result = RequestResult::Ok(text);
+        return {fast->ProcessResult<T>(result), usual->ProcessResult<T>(result)};
+    }
+
+    std::shared_ptr<NuvoRequestSender> fast = Sender(std::make_shared<JsonParserPolymorph>());
+    std::shared_ptr<NuvoRequestSender> usual = Sender(std::make_shared<UsualParser>());
+};
+
+class ConsistResponse : public ResponseDataOf<Consist> {};
+
+std::string Deep(int levels, const std::string& inner) {
+    return std::string(static_cast<std::size_t>(levels), '[') + inner +
+           std::string(static_cast<std::size_t>(levels), ']');
+}
+
+TEST_F(AnswerTest, RefusesWhatTheUsualReadRefusesWithTheSameError) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"truncated", R"({"Success":true,"Data":{"Length":1)"},
+        {"truncated inside a text", R"({"Success":true,"Data":{"Depot":"nor)"},
+        {"trailing garbage", R"({"Success":true,"Data":{}} x)"},
+        {"a second value", R"({"Success":true,"Data":{}}{})"},
+        {"a bad escape in a skipped member", R"({"Success":true,"Unknown":"\x","Data":{}})"},
+        {"a lone surrogate in a skipped member", R"({"Success":true,"Unknown":"\ud800","Data":{}})"},
+        {"a control character in a text", "{\"Success\":true,\"Data\":{\"Depot\":\"a\x01\"}}"},
+        {"mismatched brackets in a skipped member", R"({"Success":true,"Unknown":[1,2},"Data":{}})"},
+        {"a leading zero in a skipped member", R"({"Success":true,"Unknown":01,"Data":{}})"},
+        {"a bad literal in a skipped member", R"({"Success":true,"Unknown":nul,"Data":{}})"},
+        {"a number beyond a double", R"({"Success":true,"Data":{"Load":1e400}})"},
+        {"a missing comma", R"({"Success":true "Data":{}})"},
+        {"a trailing comma", R"({"Success":true,"Data":{"Wagons":[{"Code":"a"},]}})"},
+        {"nested one level too deep in a skipped member", R"({"Success":true,"Unknown":)" + Deep(256, "1") + "}"},
+        {"nested one level too deep in a Json member", R"({"Success":true,"Data":{"Extra":)" + Deep(255, "1") + "}}"},
+        {"text for a whole number", R"({"Success":true,"Data":{"Length":"12"}})"},
+        {"a number for a flag", R"({"Success":true,"Data":{"Active":1}})"},
+        {"a flag for a 64-bit number", R"({"Success":true,"Data":{"Mileage":false}})"},
+        {"an object for a list", R"({"Success":true,"Data":{"Wagons":{}}})"},
+        {"a list for a record", R"({"Success":true,"Data":{"Tender":[]}})"},
+        {"a number for a date", R"({"Success":true,"Data":{"Built":5}})"},
+        {"a text that is no date", R"({"Success":true,"Data":{"Built":"yesterday"}})"},
+        {"a number for a map", R"({"Success":true,"Data":{"Counts":5}})"},
+        {"a list as the answer", "[1,2]"},
+        {"a text as the answer", R"("answer")"},
+        {"null as the answer", "null"},
+        {"blank text", "  \n"},
+        {"empty text", ""},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        ConsistResponse probe;
+        EXPECT_FALSE(OnDemandJson::TryRead(text, probe));
+        const auto [fastAnswer, usualAnswer] = ReadBothWays<ConsistResponse>(text);
+        EXPECT_FALSE(usualAnswer.Success);
+        EXPECT_EQ(usualAnswer.Error.Code, ClientErrorCodes::JsonParseError);
+        EXPECT_EQ(fastAnswer.Success, usualAnswer.Success);
+        EXPECT_EQ(fastAnswer.Error.Code, usualAnswer.Error.Code);
+        EXPECT_EQ(fastAnswer.Error.Message, usualAnswer.Error.Message);
+        EXPECT_EQ(fastAnswer.Error.ErrorMessage, usualAnswer.Error.ErrorMessage);
+    }
+}
+
+TEST_F(AnswerTest, ReadsTheDeepestNestingTheUsualReadTakes) {
+    // The answer, its record and 254 more levels: the 256th open container.
+    const std::string text = R"({"Success":true,"Data":{"Extra":)" + Deep(254, "1") + R"(,"Length":3}})";
+    ConsistResponse answer;
+    EXPECT_TRUE(OnDemandJson::TryRead(text, answer));
+    const auto [fastAnswer, usualAnswer] = ReadBothWays<ConsistResponse>(text);
+    ASSERT_TRUE(usualAnswer.Success);
+    ASSERT_TRUE(fastAnswer.Success);
+    EXPECT_EQ(Dump(*fastAnswer.Data), Dump(*usualAnswer.Data));
+    EXPECT_EQ(fastAnswer.Data->Length, 3);
+}
+
+TEST_F(AnswerTest, ReadsTheEnvelopeAsTheUsualReadDoes) {
+    const std::string text =
+        R"({"success":true,"Time":"2024-01-31T08:15:00Z","Error":{"Message":"m","Code":7,"Context":{"a":[1]}},)"
+        R"("RequestId":"r-1","DebugData":{"RequestTime":"00:00:01"},"Data":{"Length":2}})";
+    ConsistResponse answer;
+    ASSERT_TRUE(OnDemandJson::TryRead(text, answer));
+    const auto [fastAnswer, usualAnswer] = ReadBothWays<ConsistResponse>(text);
+    Json fastJson;
+    Json usualJson;
+    to_json(fastJson, fastAnswer);
+    to_json(usualJson, usualAnswer);
+    EXPECT_EQ(fastJson.dump(), usualJson.dump());
+    EXPECT_TRUE(fastAnswer.Success);
+    EXPECT_EQ(fastAnswer.Error.Code, 7);
+}
+
+struct DepotBlock {
+    QUARROWE_TYPE_NAME(DepotBlock, "Tests.DepotBlock");
+    std::int32_t Level = 0;
+    std::vector<Wagon> Wagons;
+};
+QUARROWE_BACKEND_JSON(DepotBlock, Level, Wagons)
+
+class EnvelopeTest : public AnswerTest {
+protected:
+    void SetUp() override {
+        AnswerTest::SetUp();
+        _saved = InitialDataConverter::CurrentMap();
+        InitialDataConverter::Add("depot", InitialDataConverter::EnvelopeTypeFor<DepotBlock>());
+    }
+    void TearDown() override { InitialDataConverter::SetMap(_saved); }
+
+    // Each envelope's name, record type and record as text.
+    static std::vector<std::string> Describe(const InitialDataResponse& answer) {
+        std::vector<std::string> lines;
+        if (!answer.Data) return {"no data"};
+        for (const auto& envelope : *answer.Data) {
+            if (!envelope) {
+                lines.push_back("null");
+                continue;
+            }
+            std::string line = envelope->Type.value_or("<none>") + " " + envelope->InitialDataType().name();
+            if (auto block = envelope->InitialDataAs<DepotBlock>()) {
+                Json j;
+                to_json(j, *block);
+                line += " " + j.dump();
+            }
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+private:
+    InitialDataConverter::Map _saved;
+};
+
+TEST_F(EnvelopeTest, SelectsTheBlockTypeByTheSameDiscriminatorRules) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"the registered name", R"({"Data":[{"Type":"depot","Data":{"Level":3,"Wagons":[{"Code":"w"}]}}]})"},
+        {"the data before the name", R"({"Data":[{"Data":{"Level":3},"Type":"depot"}]})"},
+        {"the name's key in another case", R"({"Data":[{"type":"depot","Data":{"Level":4}}]})"},
+        {"an exact name after one equal ignoring case", R"({"Data":[{"TYPE":"other","Type":"depot","Data":{}}]})"},
+        {"an unknown name", R"({"Data":[{"Type":"elsewhere","Data":{"Level":3}}]})"},
+        {"no name", R"({"Data":[{"Data":{"Level":3}}]})"},
+        {"a null name", R"({"Data":[{"Type":null,"Data":{"Level":3}}]})"},
+        {"a null block and a null envelope", R"({"Data":[{"Type":"depot","Data":null},null]})"},
+        {"no blocks", R"({"Success":true})"},
+        {"null blocks", R"({"Data":null})"},
+        {"an escaped name", R"({"Data":[{"Type":"dep\u006ft","Data":{"Level":1}}]})"},
+        {"a number for a name", R"({"Data":[{"Type":5,"Data":{}}]})"},
+        {"a number for a name equal ignoring case before the exact one",
+         R"({"Data":[{"type":5,"Type":"depot","Data":{"Level":2}}]})"},
+        {"an envelope that is no object", R"({"Data":[5]})"},
+        {"blocks that are no list", R"({"Data":{"Type":"depot"}})"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        const auto [fastAnswer, usualAnswer] = ReadBothWays<InitialDataResponse>(text);
+        EXPECT_EQ(fastAnswer.Success, usualAnswer.Success);
+        EXPECT_EQ(fastAnswer.Error.Message, usualAnswer.Error.Message);
+        EXPECT_EQ(Describe(fastAnswer), Describe(usualAnswer));
+    }
+    InitialDataResponse answer;
+    EXPECT_TRUE(OnDemandJson::TryRead(cases[0].second, answer));
+    ASSERT_TRUE(answer.Data);
+    ASSERT_EQ(answer.Data->size(), 1U);
+    EXPECT_EQ(answer.Data->front()->InitialDataAs<DepotBlock>()->Level, 3);
+}
+
+} // namespace
+} // namespace BackendTests
