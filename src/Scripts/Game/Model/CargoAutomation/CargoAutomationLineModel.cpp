@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Engine/Logger.h"
+#include "Engine/Math/Mathf.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
 #include "Scripts/Definitions/DefinitionExtensions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
@@ -36,15 +37,8 @@ namespace {
 constexpr std::string_view MinSpeedUpPriceCoefficient = "min_speed_up_price_coefficient";
 constexpr std::string_view RewardCoefficientForAd = "reward_coefficient_for_ad";
 
-// Clamped as the engine's Clamp01 does: NaN stays NaN.
-float Clamp01(float value) {
-    if (value < 0.0f) return 0.0f;
-    if (value > 1.0f) return 1.0f;
-    return value;
-}
-
 float CycleFraction(System::DateTime from, System::DateTime to, std::int32_t travelTime) {
-    return Clamp01(static_cast<float>((to - from).TotalSeconds()) / static_cast<float>(travelTime));
+    return Engine::Mathf::Clamp01(static_cast<float>((to - from).TotalSeconds()) / static_cast<float>(travelTime));
 }
 
 // Whole seconds from one time to another, the fraction cut off, kept within 32 bits.
@@ -248,8 +242,9 @@ std::int32_t CargoAutomationLineModel::CalculateLineSpeedUpCost(const CargoAutom
     const EraId era = Context()->Require<Rewards::IEraRewardTarget>().GetCurrentEra();
     const float coefficient = definitions.Get<::Definitions::EraDefinition>(era.Id())->FuelCostCoefficient;
     const std::int32_t base = System::Convert::RoundToInt32(coefficient * static_cast<float>(row->BaseSpeedUpFuelCost));
-    const float fraction = Clamp01(static_cast<float>(WholeSeconds(serverTime, lineData.NextCollectAvailableAt)) /
-                                   static_cast<float>(row->TravelTime));
+    const float fraction =
+        Engine::Mathf::Clamp01(static_cast<float>(WholeSeconds(serverTime, lineData.NextCollectAvailableAt)) /
+                               static_cast<float>(row->TravelTime));
     const std::int32_t scaled =
         System::Convert::RoundToInt32(std::sqrt(static_cast<double>(fraction)) * static_cast<double>(base));
     const std::int32_t minCoefficient =

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Logger.h"
+#include "Engine/Math/Mathf.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
 #include "Scripts/Definitions/DefinitionExtensions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
@@ -33,18 +34,11 @@ namespace {
 
 constexpr std::string_view TravelTimeSetting = "travel_time";
 
-// Clamped as the engine's Clamp01 does: NaN stays NaN.
-float Clamp01(float value) {
-    if (value < 0.0f) return 0.0f;
-    if (value > 1.0f) return 1.0f;
-    return value;
-}
-
 // The share of a cycle of travelTime seconds between two times. A cycle of no length (the setting
 // missing or 0) has no share to give: nothing accrues.
 float CycleFraction(System::DateTime from, System::DateTime to, std::int32_t travelTime) {
     if (travelTime <= 0) return 0.0f;
-    return Clamp01(static_cast<float>((to - from).TotalSeconds()) / static_cast<float>(travelTime));
+    return Engine::Mathf::Clamp01(static_cast<float>((to - from).TotalSeconds()) / static_cast<float>(travelTime));
 }
 
 std::int32_t WholeSeconds(System::DateTime from, System::DateTime to) {
