@@ -530,7 +530,9 @@ INSERT INTO fuel_station_level (level, capacity, fuel_regen_interval, fuel_regen
     (3, 200, 45, 25, 400, 1800, 'era_1_year_3',
      '{"Items":[{"Id":"material","Value":"money","Amount":1600,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"material","Value":"gem","Amount":80,"IsDoubleable":false,"Weight":0}]}', 'era_1_year_1', 3,
-     'loco_fuel', 'wagon_fuel', 8);
+     'loco_fuel', 'wagon_fuel', 8),
+    -- A broken row: cycles of no length that refill nothing.
+    (9, 100, 0, 0, 200, 0, '', '', '', '', 1, 'loco_fuel', 'wagon_fuel', 0);
 
 -- Boosts of the crane's rate and the fuel station's capacity and warehouse limit.
 INSERT INTO boost (id, category, operation, sprite_id, value, affected) VALUES
@@ -544,3 +546,8 @@ INSERT INTO era_year (id, recipe_coefficient) VALUES
     ('era_1_year_1', 1.3),
     ('era_1_year_2', 1),
     ('era_1_year_3', 1.5);
+
+-- The trains' fuel, which the fuel station makes; it takes no room in the warehouse.
+INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, era_id, gem_price, max_gem_price, event_id,
+                      tags, unlock_by_keys, popup_action) VALUES
+    ('train_fuel', 'currency', 'material_train_fuel', 'icon_train_fuel', '', 0, 'era_1', 0, 0, '', '', '', 'market');

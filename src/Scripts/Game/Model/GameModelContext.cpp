@@ -9,6 +9,7 @@
 #include "Scripts/Game/Model/CargoAutomation/CargoAutomationLineCommands.h"
 #include "Scripts/Game/Model/CargoCrane/CargoCraneCommands.h"
 #include "Scripts/Game/Model/Factory/FactoryCommands.h"
+#include "Scripts/Game/Model/FuelStation/FuelStationCommands.h"
 #include "Scripts/Game/Model/CargoCrane/Commands/LocomotiveReassembleTrainCommand.h"
 #include "Scripts/Game/Model/CargoJobDispatchingWizard/CargoJobDispatchingWizardCommands.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataStoreCommand.h"
@@ -115,7 +116,10 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         Factory::FactoryUnlockCommand, Factory::FactoryScheduleProductProductionCommand,
         Factory::FactoryCollectProductCommand, Factory::FactoryPurchaseSlotCommand,
         Factory::FactoryUseWorkerConsumableCommand, Factory::FactoryUpgradeCommand, Factory::FactoryUpgradeForGemsCommand,
-        Factory::FactorySpeedUpUpgradeCommand, Factory::FactoryFinishUpgradeCommand>();
+        Factory::FactorySpeedUpUpgradeCommand, Factory::FactoryFinishUpgradeCommand,
+        FuelStation::FuelStationCollectCommand, FuelStation::FuelStationUpgradeCommand,
+        FuelStation::FuelStationUpgradeForGemsCommand, FuelStation::FuelStationSpeedUpUpgradeCommand,
+        FuelStation::FuelStationFinishUpgradeCommand>();
     return registry;
 }
 

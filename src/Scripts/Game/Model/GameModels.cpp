@@ -9,6 +9,7 @@
 #include "Scripts/Game/Model/CrateAd/CrateAdModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateModel.h"
 #include "Scripts/Game/Model/Factory/FactoryModel.h"
+#include "Scripts/Game/Model/FuelStation/FuelStationModel.h"
 #include "Scripts/Game/Model/Game/GameModel.h"
 #include "Scripts/Game/Model/Gifts/GiftsModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
@@ -47,7 +48,7 @@ const ModelRegistry& GameModels() {
                           MegaJob::WagonMegaJobModel, MegaJob::LocomotiveMegaJobModel,
                           MaterialAvailability::MaterialAvailabilityModel, Locomotive::LocomotiveModel,
                           Location::LocationModel, Job::JobModel, Gifts::GiftsModel, LocomotiveDepot::LocomotiveDepotModel,
-                          Factory::FactoryModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
+                          FuelStation::FuelStationModel, Factory::FactoryModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
                           ClientStorageData::ClientStorageDataModel, Warehouse::WarehouseModel,
                           CargoCrane::CargoCraneModel,
                           CargoAutomation::CargoAutomationLineModel,

@@ -2,6 +2,7 @@
 
 #include "Scripts/Game/Model/CargoCrane/CargoCraneModel.h"
 #include "Scripts/Game/Model/Factory/FactoryModel.h"
+#include "Scripts/Game/Model/FuelStation/FuelStationModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/LocomotiveDepot/LocomotiveDepotModel.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
@@ -14,7 +15,7 @@ const ModelRegistry& EconomyModels() {
         ModelRegistry::Of<Player::PlayerModel, EraAndEventsStandIn, LocomotiveDepot::LocomotiveDepotModel,
                           Warehouse::WarehouseModel, Boost::BoostModel, CargoCrane::CargoCraneModel,
                           Locomotive::LocomotiveModel, Factory::FactoryModel,
-                          MaterialAvailability::MaterialAvailabilityModel>();
+                          MaterialAvailability::MaterialAvailabilityModel, FuelStation::FuelStationModel>();
     return registry;
 }
 

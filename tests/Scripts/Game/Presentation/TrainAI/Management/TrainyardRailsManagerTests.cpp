@@ -116,6 +116,26 @@ struct Station : Game::Model::PassengerStation::IPassengerStationModel {
 struct Fuel : Game::Model::FuelStation::IFuelStationModel {
     int level = 0;
     int Level() const override { return level; }
+    int StationTotalCapacity() const override { return 0; }
+    int StationAvailableCapacity() const override { return 0; }
+    int WarehouseStoredFuel() const override { return 0; }
+    int WarehouseTotalCapacity() const override { return 0; }
+    LevelRow LevelDefinition() const override { return nullptr; }
+    LevelRow NextLevelDefinition() const override { return nullptr; }
+    System::DateTime NextRefuelAt() const override { return {}; }
+    System::TimeSpan TimeLeftToNextRefuel() const override { return {}; }
+    System::DateTime UpgradeFinishedAt() const override { return {}; }
+    bool CanUpgrade() const override { return false; }
+    bool IsUpgrading() const override { return false; }
+    bool CanFinishUpgrade() const override { return false; }
+    void FinishUpgrade() override {}
+    bool TrainShouldLeaveFuelStation() const override { return false; }
+    void SetTrainLeftFuelStation() override {}
+    float GetSecondsToFullRefuel() const override { return -1; }
+    float GetRefuelIntervalDuration() const override { return 0; }
+    bool HasAnotherLevel() const override { return false; }
+    int GetWagonCount() const override { return 0; }
+    bool StationCapacityIsFull() const override { return false; }
 };
 
 RailPointDescription Point(std::string id, RailPointTypeEnum type, RailPointCategoryEnum category, std::string railId,
