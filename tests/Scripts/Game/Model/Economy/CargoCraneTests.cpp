@@ -1,4 +1,5 @@
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,7 @@ struct SpedUpCase {
     const char* job;
     bool spedUpAfter;
 };
+void PrintTo(const SpedUpCase& c, std::ostream* os) { *os << (*c.job != '\0' ? c.job : "no_job"); }
 class CargoCraneJobTest : public CargoCraneTest, public ::testing::WithParamInterface<SpedUpCase> {};
 
 TEST_P(CargoCraneJobTest, OnlyACargoJobClearsTheSpedUpFlag) {
@@ -196,8 +198,17 @@ TEST_F(CargoCraneTest, AReservationForALocomotiveNobodyOwnsStillHoldsTheRail) {
 TEST_F(CargoCraneTest, TheReservationMarksTheRailPoint) {
     LoadCrane(1, R"([{"Id": "1"}])");
     Trainyard::RailPoint point;
-    Reserve("1", "loco_a", "", &point);
+    point.RailId = "1";
+    Reserve("1", "loco_a", "job_story_1", &point);
     EXPECT_TRUE(point.IsReserved());
+    // Queued, not sent at once; the rail point travels as its rail id only.
+    ASSERT_EQ(network.sent.size(), 1u);
+    EXPECT_FALSE(network.sent[0].SendImmediately);
+    const auto& parameters = network.sent[0].Parameters;
+    EXPECT_EQ(parameters["RailId"], "1");
+    EXPECT_EQ(parameters["LocomotiveReference"], "loco_a");
+    EXPECT_EQ(parameters["JobData"]["DefinitionId"], "job_story_1");
+    EXPECT_EQ(parameters["RailPoint"], "1");
 }
 
 TEST_F(CargoCraneTest, ManipulationTimeFollowsTheRateAndItsBoost) {

@@ -8,6 +8,7 @@
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/Economy/FactoryFixture.h"
 #include "Scripts/Game/Model/Factory/FactoryCommands.h"
+#include "System/Exception.h"
 
 namespace Game::Model::Testing {
 namespace {
@@ -118,6 +119,16 @@ TEST_F(FactoryCommandsTest, SlotsAreBoughtAtTheirListedGemPrices) {
     EXPECT_EQ(Stock().GetAmount(MaterialId("gem")), 350);
     EXPECT_EQ(events, (std::vector<std::string>{"slot - factory_1", "changed factory_1", "slot - factory_1",
                                                 "changed factory_1"}));
+}
+
+TEST_F(FactoryCommandsTest, AFactoryWithoutAPriceForAnotherSlotRefusesToPriceIt) {
+    // Two default slots and three purchased ones: the price list has no fourth entry.
+    LoadFactories({Record("factory_1", 4, "1_factory_1", 0, 5)});
+    EXPECT_THROW(Factories().GetSlotGemPriceAmount(Plant), System::ArgumentOutOfRangeException);
+    EXPECT_THROW(Process(Factory::FactoryPurchaseSlotInput{Plant}), System::ArgumentOutOfRangeException);
+    EXPECT_EQ(Record("factory_1").SlotsCount, 5);
+    EXPECT_EQ(Stock().GetAmount(MaterialId("gem")), 500);
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(FactoryCommandsTest, AWorkerConsumableGoesAboveTheMaximum) {

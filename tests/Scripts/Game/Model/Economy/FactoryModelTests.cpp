@@ -1,4 +1,5 @@
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,7 @@ struct ScalingCase {
     int priceAmount;
     int expectedPrice;
 };
+void PrintTo(const ScalingCase& c, std::ostream* os) { *os << c.name; }
 class FactoryScalingTest : public FactoryTest, public ::testing::WithParamInterface<ScalingCase> {};
 
 TEST_P(FactoryScalingTest, EventFactoriesRoundUpToMultiplesOfFive) {

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,10 @@ struct FullRefuelCase {
     int nextRefuelIn;
     float seconds;
 };
+void PrintTo(const FullRefuelCase& c, std::ostream* os) {
+    *os << "held_" << c.capacity
+        << (c.nextRefuelIn < 0 ? std::string("_refuel_passed") : "_refuel_in_" + std::to_string(c.nextRefuelIn));
+}
 class FuelStationFullTest : public FuelStationTest, public ::testing::WithParamInterface<FullRefuelCase> {};
 
 // The coming cycle is counted; each further one the unboosted capacity needs adds an interval.
