@@ -205,10 +205,12 @@ std::string_view OnDemandJson::GetString() {
     const std::string_view token = readable.raw_json_token();
     if (token.size() >= 2 && token.front() == '"') {
         const char* const begin = token.data() + 1;
-        const auto* quote = static_cast<const char*>(std::memchr(begin, '"', token.size() - 1));
-        if (quote != nullptr && std::memchr(begin, '\\', static_cast<std::size_t>(quote - begin)) == nullptr) {
+        const char* const last = token.data() + token.size();
+        const char* end = begin;
+        while (end != last && *end != '"' && *end != '\\') ++end;
+        if (end != last && *end == '"') {
             _state = State::Done;
-            return std::string_view(begin, static_cast<std::size_t>(quote - begin));
+            return std::string_view(begin, static_cast<std::size_t>(end - begin));
         }
     }
     std::string_view value;
