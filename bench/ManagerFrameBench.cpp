@@ -84,6 +84,8 @@ void BM_RunningGameFrameWithIdleManagers(benchmark::State& state) {
     Engine::ConsoleCapture quiet;
     Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
     Content::RegisterAll();
+    // The shipped catalog, as the client has it: the music and sounds the game scene plays load.
+    Content::RegisterShippedData(CORVALE_SOURCE_DATA);
     Engine::SceneManager::LoadScene("AppScene");
     for (int i = 0; i < 2; ++i) driver.RunFrame(Frame);
     Engine::SceneManager::LoadSceneAsync("GameScene", Engine::LoadSceneMode::Additive);

@@ -1,8 +1,12 @@
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
 
 #include <cmath>
+#include <cstddef>
 #include <exception>
+#include <mutex>
+#include <new>
 #include <string>
+#include <utility>
 
 #include "Engine/Component.h"
 #include "Engine/Logger.h"
@@ -23,11 +27,93 @@ void LogCallbackFailure(const std::string& message) {
 
 } // namespace
 
+// Freed handle blocks of the one size the handles have, kept for the next handle. The scheduler
+// and every handle's allocator share it, so it lives until the last of them is gone; a handle may
+// be released on any thread.
+struct Scheduler::HandlePool {
+    static constexpr std::size_t MaxFree = 256;
+
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+
+    HandlePool() = default;
+    HandlePool(const HandlePool&) = delete;
+    HandlePool& operator=(const HandlePool&) = delete;
+    ~HandlePool() {
+        while (free != nullptr) ::operator delete(std::exchange(free, free->next));
+    }
+
+    void* Allocate(std::size_t size) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (blockSize == 0) blockSize = size;
+            if (size == blockSize && free != nullptr) {
+                --freeCount;
+                return std::exchange(free, free->next);
+            }
+        }
+        return ::operator new(size);
+    }
+
+    void Deallocate(void* block, std::size_t size) noexcept {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (size == blockSize && size >= sizeof(FreeBlock) && freeCount < MaxFree) {
+                free = ::new (block) FreeBlock{free};
+                ++freeCount;
+                return;
+            }
+        }
+        ::operator delete(block);
+    }
+
+    std::mutex mutex;
+    std::size_t blockSize = 0;
+    FreeBlock* free = nullptr;
+    std::size_t freeCount = 0;
+};
+
+template <class T>
+struct Scheduler::HandleAllocator {
+    using value_type = T;
+
+    explicit HandleAllocator(std::shared_ptr<HandlePool> p) noexcept : pool(std::move(p)) {}
+    template <class U>
+    HandleAllocator(const HandleAllocator<U>& other) noexcept : pool(other.pool) {}
+
+    T* allocate(std::size_t n) { return static_cast<T*>(pool->Allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { pool->Deallocate(p, n * sizeof(T)); }
+
+    template <class U>
+    friend bool operator==(const HandleAllocator& a, const HandleAllocator<U>& b) noexcept {
+        return a.pool == b.pool;
+    }
+
+    std::shared_ptr<HandlePool> pool;
+};
+
+// Unschedules its callback on Dispose while the scheduler lives. Its action holds only its own
+// address, which the handle's function keeps without a block of its own.
+class Scheduler::Handle final : public AnnonymousDisposable {
+public:
+    Handle(std::weak_ptr<Anchor> anchor, const ScheduledUpdate& update)
+        : AnnonymousDisposable([this] { Unschedule(); }), _anchor(std::move(anchor)), _update(update) {}
+
+private:
+    void Unschedule() const {
+        if (auto alive = _anchor.lock(); alive && alive->scheduler != nullptr) alive->scheduler->Unschedule(_update);
+    }
+
+    std::weak_ptr<Anchor> _anchor;
+    ScheduledUpdate _update;
+};
+
 Scheduler::Scheduler(double timePerFrame, Options options)
     : _storage(StorageCapacity), _timePerFrame(timePerFrame),
       _skipInactiveComponents((options & Options::SkipInactiveComponents) == Options::SkipInactiveComponents),
       _skipEmptyTargets((options & Options::SkipEmptyTargets) == Options::SkipEmptyTargets),
-      _anchor(std::make_shared<Anchor>(Anchor{this})) {
+      _anchor(std::make_shared<Anchor>(Anchor{this})), _handles(std::make_shared<HandlePool>()) {
     // A NaN budget would become a NaN due time, which no ordering can sort.
     if (std::isnan(timePerFrame)) {
         throw System::ArgumentOutOfRangeException("The time per frame must be a number. (Parameter 'timePerFrame')");
@@ -46,10 +132,7 @@ AnnonymousDisposablePtr Scheduler::Schedule(const ScheduledUpdate& update, doubl
     ScheduledEntry entry{update, Now() + dueTime, period};
     _storage.Add(std::move(entry));
 
-    std::weak_ptr<Anchor> anchor = _anchor;
-    return std::make_shared<AnnonymousDisposable>([anchor, update] {
-        if (auto alive = anchor.lock(); alive && alive->scheduler != nullptr) alive->scheduler->Unschedule(update);
-    });
+    return std::allocate_shared<Handle>(HandleAllocator<Handle>(_handles), std::weak_ptr<Anchor>(_anchor), update);
 }
 
 AnnonymousDisposablePtr Scheduler::Schedule(const ScheduledUpdate& update, System::TimeSpan dueTime,

@@ -17,6 +17,9 @@
 //
 // After Dispose: Schedule, ScheduleOnce (an empty callback included) and Tick throw
 // ObjectDisposedException; Unschedule, Clear, Dispose and the handles do nothing. Handles stay safe after the scheduler is gone.
+//
+// Once the store has grown to its size and the handles of earlier calls are gone, Schedule and
+// Tick allocate nothing.
 #include <memory>
 #include <vector>
 
@@ -68,6 +71,12 @@ private:
     struct Anchor {
         Scheduler* scheduler;
     };
+    // The handles' memory comes from a pool of their own, so a re-arm allocates nothing once a
+    // handle it returned earlier is gone.
+    struct HandlePool;
+    template <class T>
+    struct HandleAllocator;
+    class Handle;
 
     void TickInternal(double executionStartedAt, const std::shared_ptr<Anchor>& anchor);
     bool IsInactiveComponent(const ScheduledUpdate& update) const;
@@ -82,6 +91,7 @@ private:
     bool _disposed = false;
     bool _ticking = false;
     std::shared_ptr<Anchor> _anchor;
+    std::shared_ptr<HandlePool> _handles;
 };
 
 } // namespace Quarrowe::Common::UpdateScheduler

@@ -223,6 +223,38 @@ TEST_F(SchedulerTest, HandlesStaySafeAfterTheSchedulerIsGone) {
     EXPECT_TRUE(handle->IsDisposed());
 }
 
+// A handle dropped at once leaves its memory to the next one: each must still act on its own
+// callback alone, and re-arming from inside a tick keeps the order of what is due.
+TEST_F(SchedulerTest, HandlesMadeFromReusedMemoryActOnTheirOwnCallbacksOnly) {
+    Timer& a = MakeTimer("a");
+    Timer& b = MakeTimer("b");
+    Timer& c = MakeTimer("c");
+    scheduler.ScheduleOnce(a.Callback(), 1.0);
+    AnnonymousDisposablePtr forB = scheduler.ScheduleOnce(b.Callback(), 1.0);
+    AnnonymousDisposablePtr forC = scheduler.ScheduleOnce(c.Callback(), 1.0);
+    forB->Dispose();
+    ASSERT_EQ(Entries().size(), 2U);
+    EXPECT_EQ(Entries()[0].Callback, a.Callback());
+    EXPECT_EQ(Entries()[1].Callback, c.Callback());
+
+    forC.reset();
+    int runs = 0;
+    // As a model re-arms its timer: unschedule, then schedule again, the handle dropped each time.
+    a.hook = [&] {
+        scheduler.Unschedule(a.Callback());
+        if (++runs < 3) scheduler.Schedule(a.Callback(), 0.5, 1.0);
+    };
+    AnnonymousDisposablePtr kept = scheduler.Schedule(c.Callback(), 0.5, 0.5);
+    TakeJournal();
+    for (int i = 0; i < 4; ++i) {
+        Advance(0.5);
+        scheduler.Tick();
+    }
+    EXPECT_THAT(TakeJournal(), ElementsAre("c", "a", "c", "a", "c", "a", "c"));
+    kept->Dispose();
+    EXPECT_EQ(scheduler.Count(), 0);
+}
+
 TEST_F(SchedulerTest, PeriodicEntriesAreReArmedFromTheTickStartBeforeTheirCallback) {
     Timer& timer = MakeTimer("t");
     std::vector<ScheduledEntry> seenInside;

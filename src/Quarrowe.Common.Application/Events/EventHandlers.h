@@ -346,10 +346,9 @@ template <class DirectCall, class Invoker>
 bool EventHandlers::WalkSlots(TypeSet& set, const PropagationFlags& concreteFlags, const DirectCall& direct,
                               const Invoker& invoke) {
     // Nothing can add to or vacate a slot of a walked set, so the slots stay put.
-    const Slot* const slots = set.Slots.data();
-    const std::size_t slotCount = set.Slots.size();
-    for (std::size_t i = 0; i < slotCount; ++i) {
-        const Slot& slot = slots[i];
+    const Slot* const end = set.Slots.data() + set.Slots.size();
+    for (const Slot* next = set.Slots.data(); next != end; ++next) {
+        const Slot& slot = *next;
         if (DirectCall::Direct && (slot.Flags == 0 || (slot.Flags == TrackedTarget && slot.Life->alive.load()))) {
             // What the decorator's Invoke does for a live plain handler.
             try {

@@ -1,5 +1,6 @@
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
 
+#include "Quarrowe.Common.Backend/Json/BackendDate.h"
 #include "System/String.h"
 
 namespace Quarrowe::Common::Backend {
@@ -25,15 +26,12 @@ std::string BackendJson::WriteDate(System::DateTime value) {
 
 System::DateTime BackendJson::ReadDate(const Json& value) {
     if (!value.is_string()) throw System::FormatException("Expected a date-time text.");
-    const auto& text = value.get_ref<const std::string&>();
-    return System::DateTime::Parse(text,
-                                   System::DateTimeStyles::AdjustToUniversal | System::DateTimeStyles::AssumeUniversal);
+    return ParseBackendDate(value.get_ref<const std::string&>());
 }
 
 System::DateTime BackendJson::ReadDate(OnDemandJson& value) {
     if (value.Type() != OnDemandJson::Kind::String) OnDemandJson::Abandon();
-    return System::DateTime::Parse(value.GetString(),
-                                   System::DateTimeStyles::AdjustToUniversal | System::DateTimeStyles::AssumeUniversal);
+    return ParseBackendDate(value.GetString());
 }
 
 } // namespace Quarrowe::Common::Backend

@@ -142,9 +142,14 @@ public:
             value.clear();
             if (member.IsNull()) return;
             member.ForEachElement([&value](OnDemandJson& item) {
-                typename T::value_type element{};
-                ReadValue(item, element);
-                value.push_back(std::move(element));
+                if constexpr (std::is_same_v<typename T::value_type, bool>) {
+                    bool element{};
+                    ReadValue(item, element);
+                    value.push_back(element);
+                } else {
+                    // Read in place: a read that gives up leaves the list unspecified anyway.
+                    ReadValue(item, value.emplace_back());
+                }
             });
         } else if constexpr (std::is_same_v<T, Json>) {
             value = member.ReadFragment();

@@ -198,8 +198,23 @@ bool OnDemandJson::GetBool() {
 }
 
 std::string_view OnDemandJson::GetString() {
+    OnDemand::value& readable = Access::Readable(*this);
+    // A text without an escape is its own content, read in place instead of copied through the
+    // parser's text buffer; the parser steps over it next. The token runs from the opening quote
+    // to the next structural character, so it holds the closing quote.
+    const std::string_view token = readable.raw_json_token();
+    if (token.size() >= 2 && token.front() == '"') {
+        const char* const begin = token.data() + 1;
+        const char* const last = token.data() + token.size();
+        const char* end = begin;
+        while (end != last && *end != '"' && *end != '\\') ++end;
+        if (end != last && *end == '"') {
+            _state = State::Done;
+            return std::string_view(begin, static_cast<std::size_t>(end - begin));
+        }
+    }
     std::string_view value;
-    if (Access::Readable(*this).get_string().get(value) != simdjson::SUCCESS) Abandon();
+    if (readable.get_string().get(value) != simdjson::SUCCESS) Abandon();
     _state = State::Done;
     return value;
 }

@@ -83,18 +83,17 @@ void MusicManagerBehaviour::PrepareNextTrack(bool firstInit) {
     if (_tracks.empty()) return;
     _clipIdsTrack.clear();
     const int count = static_cast<int>(_tracks.size());
-    std::vector<int> order;
     if (firstInit) {
-        order.resize(static_cast<std::size_t>(count - 1));
-        std::iota(order.begin(), order.end(), 1);
-        Quarrowe::Common::Utils::ListExtensions::Shuffle(order);
+        _order.resize(static_cast<std::size_t>(count - 1));
+        std::iota(_order.begin(), _order.end(), 1);
+        Quarrowe::Common::Utils::ListExtensions::Shuffle(_order);
         _clipIdsTrack.push_back(0);
     } else {
-        order.resize(static_cast<std::size_t>(count));
-        std::iota(order.begin(), order.end(), 0);
-        Quarrowe::Common::Utils::ListExtensions::Shuffle(order);
+        _order.resize(static_cast<std::size_t>(count));
+        std::iota(_order.begin(), _order.end(), 0);
+        Quarrowe::Common::Utils::ListExtensions::Shuffle(_order);
     }
-    _clipIdsTrack.insert(_clipIdsTrack.end(), order.begin(), order.end());
+    _clipIdsTrack.insert(_clipIdsTrack.end(), _order.begin(), _order.end());
 }
 
 bool MusicManagerBehaviour::IsWaitingAfterFailure(const std::string& key) const {

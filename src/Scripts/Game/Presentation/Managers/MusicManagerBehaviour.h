@@ -80,6 +80,8 @@ private:
     Engine::AudioMixerGroupPtr _mixerGroup;
     Engine::Ref<Engine::AudioSource> _audioSource;
     std::deque<int> _clipIdsTrack;
+    // The shuffled order being drawn, kept so that drawing again allocates nothing.
+    std::vector<int> _order;
     std::map<int, std::string> _tracks;
     std::unordered_map<std::string, AudioClipHandlePtr> _audioHandles;
     std::unordered_map<std::string, Engine::AudioClipPtr> _audioClips;

@@ -334,5 +334,27 @@ TEST_F(FpsMonitorAverage, TheFramesOfTheLastSecond) {
     EXPECT_NEAR(monitor->AverageFps(), 19.0 / 1.006, 0.01);
 }
 
+// Binary fractions keep every sum exact; the window grows and shrinks across the ring's wrap and
+// grows while its oldest frames sit past the ring's end.
+TEST_F(FpsMonitorAverage, TheWindowKeepsItsFramesAcrossTheRingsWrapAndGrowth) {
+    auto* monitor = Engine::SceneObject::Create("Overlay")->AddComponent<Platform::FpsMonitor>();
+    struct Step {
+        int frames;
+        double dt;
+        float fps;
+    };
+    const Step steps[] = {
+        {200, 1.0 / 64, 64.0F},                     // 64 frames of 1/64 s
+        {64, 1.0 / 256, 112.0F},                    // 64 of 1/256 s and the newest 48 of 1/64 s
+        {600, 1.0 / 256, 256.0F}, {1, 0.5, 129.0F}, // one of 0.5 s and the newest 128 of 1/256 s
+        {1, 0.5, 2.0F},           {1, 0.5, 2.0F},   {100, 1.0 / 64, 64.0F},
+    };
+    for (const Step& step : steps) {
+        for (int i = 0; i < step.frames; ++i) monitor->AddFrame(step.dt);
+        SCOPED_TRACE(step.dt);
+        EXPECT_FLOAT_EQ(monitor->AverageFps(), step.fps);
+    }
+}
+
 } // namespace
 } // namespace Game::Presentation
