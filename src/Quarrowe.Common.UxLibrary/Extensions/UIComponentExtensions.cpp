@@ -9,6 +9,7 @@
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibSubComponent.h"
 #include "Quarrowe.Common.UxLibrary/Format/UXLibFormatSettings.h"
+#include "Quarrowe.Common.UxLibrary/Hud/UXLibHUDComponent.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
 #include "System/Exception.h"
 #include "System/NumberFormat.h"
@@ -57,6 +58,9 @@ void UIComponentExtensions::ActivateObject(const UXLibSubComponent& subComponent
 void UIComponentExtensions::DeactivateObject(const UXLibSubComponent& subComponent) {
     SetActive(Require(subComponent.MainHolder.Get()), false);
 }
+
+void UIComponentExtensions::ActivateObject(UXLibHUDComponent& component) { SetActive(component, true); }
+void UIComponentExtensions::DeactivateObject(UXLibHUDComponent& component) { SetActive(component, false); }
 
 void UIComponentExtensions::ActivateObjectAndRecalculateGroup(Engine::UIRect& rect) { SetActiveAndAlign(rect, true); }
 

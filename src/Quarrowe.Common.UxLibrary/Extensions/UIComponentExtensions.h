@@ -21,6 +21,7 @@ class UIRect;
 namespace Quarrowe::Common::UxLibrary {
 
 struct UXLibSubComponent;
+class UXLibHUDComponent;
 
 class UIComponentExtensions {
 public:
@@ -43,6 +44,8 @@ public:
     // On the sub-part's MainHolder.
     static void ActivateObject(const UXLibSubComponent& subComponent);
     static void DeactivateObject(const UXLibSubComponent& subComponent);
+    static void ActivateObject(UXLibHUDComponent& component);
+    static void DeactivateObject(UXLibHUDComponent& component);
 
     // Shows or hides the rect's object, then aligns the nearest layout on that object or above it
     // (the upward search skips inactive objects), when there is one.
