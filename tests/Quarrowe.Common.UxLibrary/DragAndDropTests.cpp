@@ -160,4 +160,15 @@ TEST_F(DragAndDropTest, WithTheirGraphsTheComponentsSendTheirEventsGlobally) {
                                                "OnEnterDropArea"}));
 }
 
+TEST_F(DragAndDropTest, ComponentsForgetAManagerThatIsGone) {
+    manager->ClearDraggables();
+    manager.reset();
+    Engine::SceneObject* card = holder->ParentRect()->SceneObject();
+    Engine::ExecuteBeginDrag(*card, {});
+    Engine::ExecuteEndDrag(*card, {});
+    areas[0]->OnDrop({});
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(holder->Parent(), card->Transform());
+}
+
 } // namespace

@@ -141,6 +141,26 @@ TEST_F(SelectionButtonsTest, RadioCleanUpRemovesTheListenersAndKeepsTheCurrentCh
     EXPECT_EQ(manager.Count(), 1);
 }
 
+TEST_F(SelectionButtonsTest, ButtonsOfAManagerThatIsGoneStopReporting) {
+    auto* a = Make<UXLibRadioButton>("A");
+    auto* tab = Make<UXLibTabButton>("Tab");
+    auto* filterButton = Make<UXLibButton>("Filter");
+    {
+        UXLibRadioButtonsManager<int> radios;
+        radios.RegisterRadioButton(1, *a);
+        UXLibTabButtonsManager<int> tabs;
+        tabs.RegisterTabButton(1, *tab);
+        UXLibClickFilterManager<int> filter;
+        filter.RegisterFilterButton(*filterButton);
+        filter.RegisterFilterItem(1, "One");
+    }
+    a->Button->Click();
+    tab->Button->Click();
+    filterButton->Button->Click();
+    EXPECT_FALSE(a->IsSelected());
+    EXPECT_FALSE(tab->IsSelected());
+}
+
 TEST_F(SelectionButtonsTest, TabsDrawEveryStateOnTheirOwnGraph) {
     UXLibTabButtonsManager<int> manager;
     Engine::UIRect* bar = AddChild(root, "Bar", Vector2(300, 20));

@@ -20,6 +20,10 @@ public:
     UXLibClickFilterManager() = default;
     UXLibClickFilterManager(const UXLibClickFilterManager&) = delete;
     UXLibClickFilterManager& operator=(const UXLibClickFilterManager&) = delete;
+    // The button stops calling into the manager.
+    ~UXLibClickFilterManager() {
+        if (UXLibButton* button = FilterButton.Get()) button->SetOnClickAction({});
+    }
 
     Engine::Ref<UXLibButton> FilterButton;
     FilterAction OnClickFilterAction;

@@ -5,7 +5,7 @@
 // button); a click on the current one is ignored. SetRadioButton makes a choice without
 // animations or report. Misuse (a duplicate id, a click from an unregistered button) is written to
 // the engine console in red and otherwise ignored. The screen that builds the group owns it and
-// calls CleanUp when it closes; the buttons must not outlive their registration without it.
+// calls CleanUp when it closes; buttons still registered when it goes away stop reporting.
 #include <cstddef>
 #include <functional>
 #include <utility>
@@ -27,6 +27,12 @@ public:
     UXLibRadioButtonsManager() { _entries.reserve(3); }
     UXLibRadioButtonsManager(const UXLibRadioButtonsManager&) = delete;
     UXLibRadioButtonsManager& operator=(const UXLibRadioButtonsManager&) = delete;
+    // Buttons still registered stop calling into the manager.
+    ~UXLibRadioButtonsManager() {
+        for (const Entry& entry : _entries) {
+            if (UXLibRadioButton* button = entry.button.Get()) button->SetOnClickRadioButtonAction({});
+        }
+    }
 
     Engine::Ref<UXLibRadioButton> CurrentUXLibRadioButton;
     T CurrentUXLibRadioButtonId{};

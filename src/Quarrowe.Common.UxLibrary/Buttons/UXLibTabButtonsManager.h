@@ -28,6 +28,12 @@ public:
     UXLibTabButtonsManager() { _entries.reserve(3); }
     UXLibTabButtonsManager(const UXLibTabButtonsManager&) = delete;
     UXLibTabButtonsManager& operator=(const UXLibTabButtonsManager&) = delete;
+    // Tabs still registered stop calling into the manager.
+    ~UXLibTabButtonsManager() {
+        for (const Entry& entry : _entries) {
+            if (UXLibTabButton* tab = entry.tab.Get()) tab->SetOnClickTabAction({});
+        }
+    }
 
     Engine::Ref<UXLibTabButton> CurrentUXLibTabButton;
     T CurrentUXLibTabButtonId{};

@@ -3,7 +3,7 @@
 // areas only while a drag runs, and reports a drag's start, a successful drop and a drag that
 // ended without one (exactly one of the two last per drag). A duplicate draggable id is written to
 // the engine console in red and not registered; a duplicate area id is ignored. The screen owns
-// the manager; the components keep a plain reference to it.
+// the manager; the components keep a plain reference to it, which they forget when it goes away.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -31,6 +31,15 @@ public:
     }
     UXLibDragAndDropManager(const UXLibDragAndDropManager&) = delete;
     UXLibDragAndDropManager& operator=(const UXLibDragAndDropManager&) = delete;
+    // Components that still know the manager forget it.
+    ~UXLibDragAndDropManager() override {
+        for (const auto& ref : _knownDraggables) {
+            if (UXLibDraggable* draggable = ref.Get()) draggable->ForgetManager(this);
+        }
+        for (const auto& ref : _knownDropAreas) {
+            if (UXLibDropArea* area = ref.Get()) area->ForgetManager(this);
+        }
+    }
 
     DragAction OnBeginDragAction;
     DropAction OnDropSuccessfulAction;
@@ -47,8 +56,10 @@ public:
             }
         }
         _draggables.emplace_back(id, Engine::Ref<UXLibDraggable>(&draggable));
+        _knownDraggables.emplace_back(&draggable);
         draggable.RegisterManager(this);
     }
+    // The cleared components keep their reference to the manager.
     void ClearDraggables() { _draggables.clear(); }
 
     void RegisterDropArea(int id, UXLibDropArea& dropArea) {
@@ -56,6 +67,7 @@ public:
             if (known == id) return;
         }
         _dropAreas.emplace_back(id, Engine::Ref<UXLibDropArea>(&dropArea));
+        _knownDropAreas.emplace_back(&dropArea);
         dropArea.RegisterManager(this);
         dropArea.SetIsVisible(false);
     }
@@ -115,6 +127,9 @@ private:
     std::vector<std::pair<T, Engine::Ref<UXLibDraggable>>> _draggables;
     // In insertion order.
     std::vector<std::pair<int, Engine::Ref<UXLibDropArea>>> _dropAreas;
+    // Every component ever given this manager, cleared or not.
+    std::vector<Engine::Ref<UXLibDraggable>> _knownDraggables;
+    std::vector<Engine::Ref<UXLibDropArea>> _knownDropAreas;
     bool _isSuccessDrop = false;
     bool _isDragging = false;
     Engine::Ref<Engine::Transform> _parentForCurrentDraggable;

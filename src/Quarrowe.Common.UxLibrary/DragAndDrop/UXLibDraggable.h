@@ -41,6 +41,10 @@ public:
 
     // Keeps the manager, reads its drag parent once and hides the holder without animation.
     void RegisterManager(IUXLibDraggableManagement* manager);
+    // Drops the reference when it is that manager.
+    void ForgetManager(const IUXLibDraggableManagement* manager) {
+        if (_manager == manager) _manager = nullptr;
+    }
     bool IsVisible() const;
     // Only when the holder's state differs.
     void SetIsVisible(bool visible);

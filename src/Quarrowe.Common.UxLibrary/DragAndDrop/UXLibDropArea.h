@@ -22,6 +22,10 @@ public:
 
     // The manager must outlive its registration.
     void RegisterManager(IUXLibDropAreaManagement* manager) { _manager = manager; }
+    // Drops the reference when it is that manager.
+    void ForgetManager(const IUXLibDropAreaManagement* manager) {
+        if (_manager == manager) _manager = nullptr;
+    }
     bool IsVisible() const;
     // Only on a change.
     void SetIsVisible(bool visible);
