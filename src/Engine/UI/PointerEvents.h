@@ -20,6 +20,13 @@ public:
     virtual void OnPointerClick(const PointerEventData& eventData) = 0;
 };
 
+// Called when the pointer goes down on an object that may be dragged, before any drag begins.
+class IInitializePotentialDragHandler {
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(const PointerEventData& eventData) = 0;
+};
+
 class IBeginDragHandler {
 public:
     virtual ~IBeginDragHandler() = default;
