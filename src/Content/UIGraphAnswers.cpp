@@ -11,6 +11,8 @@ std::vector<std::pair<std::string, std::string>> UIGraphDefaultAnswers() {
         {"OnPlayPopupCloseAnim", "OnCompletePopupCloseAnim"},
         {"OnHideTooltip", "OnCompleteHideTooltip"},
         {"OnPlayExpand", "OnExpandComplete"},
+        {"OnPlayChangeProgressAnim", "OnControlProgress"},
+        {"OnPlayChangeSecondaryAnim", "OnCompleteChangeSecondaryAnim"},
     };
 }
 

@@ -23,6 +23,20 @@ std::vector<Press>& Presses() {
     return presses;
 }
 
+struct Release {
+    int Button;
+    std::int32_t Frame;
+};
+
+std::vector<Release>& Releases() {
+    static std::vector<Release>& releases = []() -> std::vector<Release>& {
+        static std::vector<Release> list;
+        RegisterResetHook("Engine.Input.Pointer", [] { list.clear(); });
+        return list;
+    }();
+    return releases;
+}
+
 bool& Gyro() {
     static bool& enabled = []() -> bool& {
         static bool value = false;
@@ -50,6 +64,21 @@ void Input::PressKey(KeyCode key) {
     const std::int32_t frame = Time::FrameCount();
     std::erase_if(presses, [frame](const Press& press) { return press.Frame < frame; });
     presses.push_back({key, frame + 1});
+}
+
+bool Input::GetMouseButtonUp(int button) {
+    const std::int32_t frame = Time::FrameCount();
+    for (const Release& release : Releases()) {
+        if (release.Button == button && release.Frame == frame) return true;
+    }
+    return false;
+}
+
+void Input::ReleaseMouseButton(int button) {
+    std::vector<Release>& releases = Releases();
+    const std::int32_t frame = Time::FrameCount();
+    std::erase_if(releases, [frame](const Release& release) { return release.Frame < frame; });
+    releases.push_back({button, frame + 1});
 }
 
 } // namespace Engine

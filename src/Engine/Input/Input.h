@@ -1,6 +1,8 @@
 #pragma once
-// Keyboard keys as game code reads them. The headless client has no keyboard: a test (or a
-// console) presses a key with PressKey, and GetKeyDown reports it during the next frame only.
+// Keyboard keys and pointer buttons as game code reads them. The headless client has neither: a
+// test (or a console) presses a key with PressKey or releases a button with ReleaseMouseButton, and
+// GetKeyDown or GetMouseButtonUp reports it during the next frame only (button 0 is the primary
+// pointer, a touch).
 // Main thread only; an engine reset forgets pressed keys and switches the gyroscope off.
 #include <cstdint>
 
@@ -23,6 +25,10 @@ public:
     // The key goes down in the next frame (the frame after the current one when called inside a
     // frame).
     static void PressKey(KeyCode key);
+    // True during the frame in which the button was released.
+    static bool GetMouseButtonUp(int button);
+    // The button comes up in the next frame, as PressKey.
+    static void ReleaseMouseButton(int button);
 
     // The gyroscope's enabled switch (Input.gyro.enabled): recorded, no sensor is read. Off at start.
     static bool GyroEnabled();

@@ -47,6 +47,21 @@ namespace Engine {
 class Camera;
 class UIRect;
 
+// A text's style flags; recorded only, the metric does not change with them.
+enum class FontStyles : int {
+    Normal = 0,
+    Bold = 1,
+    Italic = 2,
+    Underline = 4,
+    LowerCase = 8,
+    UpperCase = 16,
+    SmallCaps = 32,
+    Strikethrough = 64,
+    Superscript = 128,
+    Subscript = 256,
+    Highlight = 512,
+};
+
 class TextComponent : public Cloneable<TextComponent, Behaviour>, public ILayoutElement {
 public:
     static constexpr float AdvanceFactor = 0.5F;
@@ -106,6 +121,9 @@ public:
         _colorGradientPreset = std::move(preset);
     }
     void SetMaxVisibleCharacters(int count) noexcept { _maxVisibleCharacters = count; }
+    // Normal by default.
+    FontStyles FontStyle() const noexcept { return _fontStyle; }
+    void SetFontStyle(FontStyles style) noexcept { _fontStyle = style; }
 
     const std::vector<LinkInfo>& Links() const;
     const std::vector<CharacterInfo>& Characters() const;
@@ -159,6 +177,7 @@ private:
     bool _wordWrapping = false;
     Color32 _color{255, 255, 255, 255};
     int _maxVisibleCharacters = 99999;
+    FontStyles _fontStyle = FontStyles::Normal;
     Ref<Engine::Material> _sharedMaterial;
     bool _enableVertexGradient = false;
     std::shared_ptr<const TextColorGradient> _colorGradientPreset;

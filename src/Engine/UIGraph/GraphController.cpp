@@ -34,6 +34,10 @@ void GraphController::SendEvent(const std::string& eventName, const GraphDataPtr
     }
 }
 
+void GraphController::ReceiveGlobal(const std::string& eventName, const GraphDataPtr& data) {
+    if (_graph && _graph->Handles(eventName)) _graph->Run(*this, eventName, data);
+}
+
 void GraphController::Stop() {
     ++_generation;
     _pendingAnswers = 0;

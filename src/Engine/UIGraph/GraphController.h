@@ -60,6 +60,9 @@ public:
 
 private:
     friend class GraphSystem;
+    // A global event: an execution when the graph handles it, else nothing.
+    void ReceiveGlobal(const std::string& eventName, const GraphDataPtr& data);
+
     struct Entry {
         Listener listener;
         int priority = DefaultPriority;

@@ -27,6 +27,7 @@ struct State {
     std::vector<PendingAnswer> pending;
     std::vector<PendingAnswer> due;
     std::vector<RecordedGraphEvent> recorded;
+    std::vector<Ref<GraphController>> bound;
     bool recording = false;
     // Counts Animation phases; an answer queued after pass n began is first looked at in pass n + 1.
     std::uint64_t pass = 0;
@@ -126,6 +127,44 @@ void GraphSystem::Record(RecordedGraphEvent::Kind kind, GraphController& control
     event.HasData = data != nullptr;
     if (data) event.Data = *data;
     state.recorded.push_back(std::move(event));
+}
+
+void GraphSystem::BindGlobal(GraphController& controller) {
+    if (IsBoundGlobal(controller)) return;
+    State::Get().bound.emplace_back(&controller);
+}
+
+void GraphSystem::UnbindGlobal(GraphController& controller) {
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr) return;
+    std::erase_if(runtime->UIGraphs().bound,
+                  [&](const Ref<GraphController>& ref) { return ref.Get() == nullptr || ref.Get() == &controller; });
+}
+
+bool GraphSystem::IsBoundGlobal(const GraphController& controller) noexcept {
+    for (const Ref<GraphController>& ref : StateOrEmpty().bound) {
+        if (ref.Get() == &controller) return true;
+    }
+    return false;
+}
+
+void GraphSystem::SendGlobalEvent(const std::string& eventName) { SendGlobalEvent(eventName, nullptr); }
+
+void GraphSystem::SendGlobalEvent(const std::string& eventName, const GraphDataPtr& data) {
+    State& state = State::Get();
+    if (state.recording) {
+        RecordedGraphEvent event;
+        event.Direction = RecordedGraphEvent::Kind::Global;
+        event.EventName = eventName;
+        event.HasData = data != nullptr;
+        if (data) event.Data = *data;
+        state.recorded.push_back(std::move(event));
+    }
+    // A handler may bind or unbind controllers: walk a snapshot.
+    const std::vector<Ref<GraphController>> bound = state.bound;
+    for (const Ref<GraphController>& ref : bound) {
+        if (GraphController* controller = ref.Get()) controller->ReceiveGlobal(eventName, data);
+    }
 }
 
 bool GraphSystem::TakeAnswer(GraphController& controller, std::uint32_t generation) {

@@ -9,6 +9,11 @@
 // phase that starts after the send (the graph's mode may add a game-time delay or swallow it), so
 // a caller that adds its listener just after sending still hears it. A controller that is gone,
 // stopped or has lost its graph by then gets nothing.
+//
+// The global core: controllers bound to it hear the events sent globally. A global event starts an
+// execution, inside the send, on every bound controller whose graph handles its name, in the order
+// they were bound; nobody else hears it and it has no default answer. A controller that is gone
+// counts as unbound.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,7 +28,8 @@ namespace Engine::UIGraph {
 class GraphController;
 
 struct RecordedGraphEvent {
-    enum class Kind : int { Sent = 0, Raised = 1 };
+    // Global: sent to the global core (Controller empty).
+    enum class Kind : int { Sent = 0, Raised = 1, Global = 2 };
     Kind Direction = Kind::Sent;
     Ref<GraphController> Controller;
     std::string ObjectName;
@@ -48,6 +54,13 @@ public:
 
     // Default answers still to come, over every controller.
     static int PendingAnswerCount() noexcept;
+
+    // Binding twice keeps one binding; unbinding an unbound controller does nothing.
+    static void BindGlobal(GraphController& controller);
+    static void UnbindGlobal(GraphController& controller);
+    static bool IsBoundGlobal(const GraphController& controller) noexcept;
+    static void SendGlobalEvent(const std::string& eventName);
+    static void SendGlobalEvent(const std::string& eventName, const GraphDataPtr& data);
 
     // Internal to the runtime.
     static bool TakeAnswer(GraphController& controller, std::uint32_t generation);

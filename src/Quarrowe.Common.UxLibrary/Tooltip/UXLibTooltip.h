@@ -1,12 +1,17 @@
 #pragma once
-// The UI kit's tooltip kinds and placements, and the base of its tooltip components: a tooltip
-// shown next to a target UI rectangle, of one kind, at one placement. Laying it out beside the
-// target is the UI kit's own part; here the tooltip keeps what it was shown for.
+// The base of the game's tooltips: a bubble (MainHolder) with up to four arrows that places itself
+// next to a target UI rect, on a given side or automatically inside the screen's safe area, shows
+// and hides itself through its graph ("OnShowTooltip", "OnHideTooltip", completed by
+// "OnCompleteHideTooltip") and starts hiding as soon as the primary pointer is released or Escape
+// is pressed. It is executing from its show until its hiding has finished; only then may it be
+// shown again for another target. Arrows are used only when all four are set.
 #include <string>
 
 #include "Engine/Component.h"
+#include "Engine/Math/Rect.h"
 #include "Engine/Ref.h"
 #include "Engine/UI/UIRect.h"
+#include "Quarrowe.Common.UxLibrary/Animations/UXLibAnimations.h"
 
 namespace Quarrowe::Common::UxLibrary {
 
@@ -33,28 +38,62 @@ enum class TooltipLocation : int { Auto = 0, AutoTRBL = 1, Top = 2, Bottom = 3, 
 class UXLibTooltip : public Engine::Cloneable<UXLibTooltip, Engine::Behaviour> {
 public:
     UXLibTooltip() = default;
-    UXLibTooltip(const UXLibTooltip&) = default;
+    // A copy keeps the configuration and starts idle and uninitialised.
+    UXLibTooltip(const UXLibTooltip& other);
+
+    Engine::Ref<Engine::UIRect> TooltipUIRect;
+    Engine::Ref<Engine::UIRect> MainHolder;
+    Engine::Ref<Engine::UIRect> ArrowTop;
+    Engine::Ref<Engine::UIRect> ArrowBottom;
+    Engine::Ref<Engine::UIRect> ArrowLeft;
+    Engine::Ref<Engine::UIRect> ArrowRight;
+    UXLibAnimations Animations;
+    bool IsExecution = false;
 
     TooltipTypeId TypeId() const noexcept { return _typeId; }
-    Engine::UIRect* Target() const noexcept { return _target.Get(); }
-    TooltipLocation Location() const noexcept { return _location; }
+    // Configuration, as the template's builder sets it.
+    void SetTypeId(TooltipTypeId typeId) noexcept { _typeId = typeId; }
+    TooltipLocation DefaultLocation() const noexcept { return _location; }
+    void SetDefaultLocation(TooltipLocation location) noexcept { _location = location; }
+    void SetHideImmediatelyOnHide(bool value) noexcept { _hideImmediately = value; }
+    float Offset() const noexcept { return _offset; }
+    void SetOffset(float offset) noexcept { _offset = offset; }
+    // The safe area the last automatic placement read.
+    const Engine::Rect& SafeArea() const noexcept { return _safeArea; }
 
-    // Shows the tooltip for the target (activating its object).
-    void Show(Engine::UIRect* target, TooltipTypeId typeId, TooltipLocation location) {
-        _target = Engine::Ref<Engine::UIRect>(target);
-        _typeId = typeId;
-        _location = location;
-        SceneObject()->SetActive(true);
-    }
-    void Hide() { SceneObject()->SetActive(false); }
+    // Lays the tooltip over the target, moves it under the canvas keeping its place and puts the
+    // bubble on the side: location, or the tooltip's own default for Auto (whose Auto places
+    // automatically; AutoTRBL places nothing).
+    void SetLocation(Engine::UIRect& target, Engine::Transform* canvas, TooltipLocation location);
+    bool IsVisible() const;
+    // Shows or hides on every assignment, whatever the current state.
+    void SetIsVisible(bool visible);
+    virtual void ActivateObject();
+    virtual void DeactivateObject();
+    void HideImmediately();
 
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(_target); }
+    void RemapReferences(const Engine::ReferenceMap& map) override;
     std::string TypeName() const override { return "UXLibTooltip"; }
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+    bool _hideImmediately = false;
+
 private:
+    void OnCompleteHideTooltip(const Engine::UIGraph::GraphDataPtr& data);
+    void InternalInitialize();
+    void Place(TooltipLocation side);
+    void PlaceAutomatically();
+    void ShowArrow(const Engine::Ref<Engine::UIRect>& arrow);
+
     TooltipTypeId _typeId = TooltipTypeId::TypeId01;
-    Engine::Ref<Engine::UIRect> _target;
     TooltipLocation _location = TooltipLocation::Auto;
+    float _offset = 0.0F;
+    bool _isInternalInitialize = false;
+    bool _areArrows = false;
+    Engine::Rect _safeArea;
 };
 
 } // namespace Quarrowe::Common::UxLibrary

@@ -1,15 +1,13 @@
 #pragma once
-// Shows the UI kit's tooltips from a list of templates on a hosting canvas. A request for a class
-// takes the first template of exactly that class; a tooltip made for it is kept and shown again
-// (one instance per template), so repeated requests reuse it.
+// Shows the kit's tooltips from templates by class and type id. Tooltips made so far are pooled
+// and a tooltip of the wanted class and type id is reused once it is no longer executing (its
+// hiding has finished); only when every one is executing is a new one made from the first
+// template of that class and type id. Tooltips are never destroyed by the manager.
 #include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
-#include "Engine/Instantiate.h"
 #include "Engine/Ref.h"
-#include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.UxLibrary/Tooltip/UXLibTooltip.h"
@@ -18,38 +16,29 @@ namespace Quarrowe::Common::UxLibrary {
 
 class UXLibTooltipManager {
 public:
+    // The canvas receives every shown tooltip.
     UXLibTooltipManager(std::vector<Engine::Ref<UXLibTooltip>> templates, Engine::Ref<Engine::Transform> canvas)
-        : _templates(std::move(templates)), _canvas(std::move(canvas)) {}
+        : _tooltipTemplates(std::move(templates)), _tooltipCanvas(std::move(canvas)) {}
 
-    // Null when no live template has that class.
+    // The shown tooltip, which also becomes the event system's selected object; null when no
+    // template has that class and type id.
     UXLibTooltip* ShowTooltip(const std::type_index& tooltipType, Engine::UIRect* target, TooltipTypeId typeId,
-                              TooltipLocation location) {
-        UXLibTooltip* templ = FindTemplate(tooltipType);
-        if (templ == nullptr) return nullptr;
-        Engine::Ref<UXLibTooltip>& pooled = _instances[templ->InstanceId()];
-        if (!pooled) {
-            pooled =
-                Engine::Ref<UXLibTooltip>(_canvas ? Engine::Instantiate(templ, _canvas) : Engine::Instantiate(templ));
-        }
-        pooled->Show(target, typeId, location);
-        return pooled.Get();
-    }
+                              TooltipLocation location);
     template <class T>
     T* ShowTooltip(Engine::UIRect* target, TooltipTypeId typeId, TooltipLocation location) {
         return dynamic_cast<T*>(ShowTooltip(typeid(T), target, typeId, location));
     }
 
-private:
-    UXLibTooltip* FindTemplate(const std::type_index& tooltipType) const {
-        for (const Engine::Ref<UXLibTooltip>& templ : _templates) {
-            if (templ && std::type_index(typeid(*templ.Get())) == tooltipType) return templ.Get();
-        }
-        return nullptr;
-    }
+    UXLibTooltip* ActiveTooltip() const noexcept { return _activeTooltip.Get(); }
+    const std::vector<Engine::Ref<UXLibTooltip>>& PoolTooltips() const noexcept { return _poolTooltips; }
 
-    std::vector<Engine::Ref<UXLibTooltip>> _templates;
-    Engine::Ref<Engine::Transform> _canvas;
-    std::unordered_map<int, Engine::Ref<UXLibTooltip>> _instances;
+private:
+    void Show(UXLibTooltip& tooltip, Engine::UIRect& target, TooltipLocation location);
+
+    Engine::Ref<UXLibTooltip> _activeTooltip;
+    std::vector<Engine::Ref<UXLibTooltip>> _tooltipTemplates;
+    Engine::Ref<Engine::Transform> _tooltipCanvas;
+    std::vector<Engine::Ref<UXLibTooltip>> _poolTooltips;
 };
 
 } // namespace Quarrowe::Common::UxLibrary

@@ -121,6 +121,16 @@ TEST_F(AudioTest, AKeyPressedBetweenFramesIsDownDuringTheNextFrameOnly) {
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::M));
 }
 
+TEST_F(AudioTest, APointerReleasedBetweenFramesIsUpDuringTheNextFrameOnly) {
+    Input::ReleaseMouseButton(0);
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    RunFrame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButtonUp(1));
+    RunFrame();
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+}
+
 TEST_F(AudioTest, QualityLevelsOutsideTheDevicesAreRefused) {
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 3);
     QualitySettings::SetQualityLevel(1);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/ColorLog.h"
+#include "Engine/Logger.h"
 #include "Engine/Object.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Tween/Tween.h"
@@ -222,6 +224,69 @@ TEST(GraphDataTest, TypedReadsAndErrors) {
     auto copy = data.Copy();
     data.SetAttribute("n", 6);
     EXPECT_EQ(copy->GetAttribute<int>("n"), 5);
+}
+
+// The global core reaches the bound controllers whose graph handles the name, inside the send, in
+// binding order; unbound, dead or uninterested graphs and default answers play no part.
+TEST_F(GraphControllerTest, GlobalEventsRunOnBoundGraphsThatHandleThem) {
+    std::vector<std::string> runs;
+    auto makeGraph = [&](const std::string& tag) {
+        auto graph = std::make_unique<Graph>();
+        graph->On("OnClick", [&runs, tag](Execution& execution) {
+            runs.push_back(tag + (execution.Data() ? ":data" : ":none"));
+            execution.End();
+        });
+        return graph;
+    };
+    controller->SetGraph(makeGraph("first"));
+    auto* second = Engine::SceneObject::Create("Second")->AddComponent<GraphController>();
+    second->SetGraph(makeGraph("second"));
+    auto* unbound = Engine::SceneObject::Create("Unbound")->AddComponent<GraphController>();
+    unbound->SetGraph(makeGraph("unbound"));
+    auto* deaf = Engine::SceneObject::Create("Deaf")->AddComponent<GraphController>();
+    deaf->SetGraph(std::make_unique<Graph>());
+    GraphSystem::SetDefaultAnswers({{"OnClick", "OnClicked"}});
+    auto* ear = Engine::SceneObject::Create("Ear")->AddComponent<Listener>();
+    deaf->AddListener("OnClicked", ear->Bound());
+
+    GraphSystem::BindGlobal(*second);
+    GraphSystem::BindGlobal(*controller);
+    GraphSystem::BindGlobal(*controller);
+    GraphSystem::BindGlobal(*deaf);
+    GraphSystem::StartRecording();
+    GraphSystem::SendGlobalEvent("OnClick");
+    EXPECT_EQ(runs, (std::vector<std::string>{"second:none", "first:none"}));
+
+    GraphSystem::UnbindGlobal(*second);
+    EXPECT_FALSE(GraphSystem::IsBoundGlobal(*second));
+    GraphSystem::SendGlobalEvent("OnClick", std::make_shared<GraphData>());
+    EXPECT_EQ(runs.back(), "first:data");
+    EXPECT_EQ(runs.size(), 3U);
+
+    Engine::Object::Destroy(object);
+    RunFrame();
+    GraphSystem::SendGlobalEvent("OnClick");
+    EXPECT_EQ(runs.size(), 3U);
+    EXPECT_TRUE(ear->heard.empty());
+
+    const auto& recorded = GraphSystem::Recorded();
+    ASSERT_EQ(recorded.size(), 3U);
+    EXPECT_EQ(recorded[0].Direction, RecordedGraphEvent::Kind::Global);
+    EXPECT_EQ(recorded[0].EventName, "OnClick");
+    EXPECT_FALSE(recorded[0].HasData);
+    EXPECT_TRUE(recorded[1].HasData);
+}
+
+TEST(ColorLogTest, WritesEmphasisedColouredLinesToTheEngineConsole) {
+    Engine::ConsoleCapture console;
+    Engine::ColorLog::Error("UXLibRadioButton with id 3 already exists!");
+    Engine::ColorLog::Debug("pool grew");
+    const auto records = console.Records();
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[0].type, Engine::LogType::Error);
+    EXPECT_EQ(records[0].condition, "<b><color=#FF0000>UXLibRadioButton with id 3 already exists!</color></b>");
+    EXPECT_EQ(records[1].type, Engine::LogType::Log);
+    EXPECT_EQ(records[1].condition, "<b><color=#FFFF00>pool grew</color></b>");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.Logger/Writer.h"
 #include "Quarrowe.Common.Utils/FileUtils.h"
+#include "Quarrowe.Common.UxLibrary/Format/UXLibFormatSettings.h"
 #include "Scripts/CV2Application/AppConfig.h"
 #include "Scripts/CV2Application/ErrorResponseDataHandler.h"
 #include "Scripts/CV2Application/Networking/CommandProcessorWithCommandHistory.h"
@@ -30,7 +31,6 @@
 #include "Scripts/Game/Presentation/Popups/ConnectionLostWarningEvent.h"
 #include "Scripts/Game/Services/ServiceProvider.h"
 #include "Scripts/Utils/NumberExtensions.h"
-#include "Scripts/Utils/UXLibFormatSettings.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
@@ -128,7 +128,8 @@ void MainContext::Init() {
     _notificationsService = std::make_unique<Game::Notifications::NotificationsService>(
         _gameModelContext, _eventTracking.get(), _backend.get());
     _inAppPurchasesService = std::make_unique<Services::InAppPurchasesService>(*this, *_gameModelContext);
-    ::Utils::UXLibFormatSettings::SetProjectFormat({"n", &::Utils::NumberExtensions::CV3NumberFormatInfo()});
+    Quarrowe::Common::UxLibrary::UXLibFormatSettings::SetProjectFormat(
+        {"n", ::Utils::NumberExtensions::CV3NumberFormatInfo()});
 
     ProcessApplicationUrl(GetApplicationUrl());
     Log::Debug("Initialised", LogTag);

@@ -15,6 +15,7 @@
 #include "Platform/NotificationCenter.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.UxLibrary/Format/UXLibFormatSettings.h"
 #include "Scripts/CV2Application/Facebook/FacebookBehaviour.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
 #include "Scripts/CV2Application/Serialization/ColorConverter.h"
@@ -24,7 +25,6 @@
 #include "Scripts/Game/Presentation/Popups/ConnectionLostWarningEvent.h"
 #include "Scripts/Game/Services/NuvoIdNotificationsService.h"
 #include "Scripts/Game/Services/ServiceProvider.h"
-#include "Scripts/Utils/UXLibFormatSettings.h"
 #include "System/Exception.h"
 #include "TestSupport/DevelopmentBuild.h"
 
@@ -42,7 +42,7 @@ protected:
         SessionTest::TearDown();
         Platform::CrashReporter::Install(nullptr);
         Platform::FacebookSdk::Install(nullptr);
-        ::Utils::UXLibFormatSettings::ResetForTests();
+        Quarrowe::Common::UxLibrary::UXLibFormatSettings::ResetForTests();
     }
     std::size_t TelemetryTo(const std::string& name) {
         std::size_t count = 0;
@@ -111,11 +111,11 @@ TEST_F(SessionServicesTest, AnUnansweredCollectionRaisesTheConnectionLostWarning
 }
 
 TEST_F(SessionServicesTest, TheSessionKeepsTheScreenAwakeAndTheUiKitFormatsNumbersTheGamesWay) {
-    ::Utils::UXLibFormatSettings::ResetForTests();
-    EXPECT_EQ(::Utils::UXLibFormatSettings::ProjectFormat().Apply(1234567), "1,234,567.00");
+    Quarrowe::Common::UxLibrary::UXLibFormatSettings::ResetForTests();
+    EXPECT_EQ(Quarrowe::Common::UxLibrary::UXLibFormatSettings::ToProjectFormat(1234567), "1234567");
     EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::SleepTimeout::SystemSetting);
     Start();
-    EXPECT_EQ(::Utils::UXLibFormatSettings::ProjectFormat().Apply(1234567), "1 234 567");
+    EXPECT_EQ(Quarrowe::Common::UxLibrary::UXLibFormatSettings::ToProjectFormat(1234567), "1 234 567");
     EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::SleepTimeout::NeverSleep);
 }
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Texture2D.h"
 #include "Quarrowe.Common.Localization/LocalizationProvider.h"
-#include "Quarrowe.Common.UxLibrary/UXLibBasicComponent.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Scripts/Definitions/ItemCategoryEnum.h"
 #include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Definitions/PassengerTrainDefinition.h"

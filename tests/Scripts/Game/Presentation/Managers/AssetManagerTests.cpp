@@ -16,7 +16,8 @@
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.Localization/ILocalization.h"
 #include "Quarrowe.Common.Localization/LocalizationProvider.h"
-#include "Quarrowe.Common.UxLibrary/UXLibBasicComponent.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Scripts/CV2Application/ManagedImage.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/ItemCategoryEnum.h"
@@ -415,7 +416,8 @@ protected:
         component = object->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
         component->Image = object->AddComponent<Engine::Image>();
         component->Text = Engine::SceneObject::Create("Label")->AddComponent<Engine::TextComponent>();
-        component->Layout = object->AddComponent<Quarrowe::Common::UxLibrary::BaseUXLibLayout>();
+        layout = object->AddComponent<CountingLayout>();
+        component->Layout = layout;
         Quarrowe::Common::Localization::LocalizationProvider::SetActiveInstance(&language);
     }
     void TearDown() override {
@@ -428,7 +430,19 @@ protected:
     TestSupport::TemporaryFolder folder;
     BracketLanguage language;
     std::unique_ptr<Definitions::GameDefinitions> definitions;
+    // A row that counts its alignments.
+    class CountingLayout
+        : public Engine::Cloneable<CountingLayout, Quarrowe::Common::UxLibrary::UXLibHorizontalLayout> {
+    public:
+        void Align() override {
+            ++alignCount;
+            UXLibHorizontalLayout::Align();
+        }
+        int alignCount = 0;
+    };
+
     Quarrowe::Common::UxLibrary::UXLibBasicComponent* component = nullptr;
+    CountingLayout* layout = nullptr;
 };
 
 TEST_F(LoadItemTest, TheImageAndTextFollowTheItemsCategory) {
@@ -461,7 +475,7 @@ TEST_F(LoadItemTest, TheImageAndTextFollowTheItemsCategory) {
         ASSERT_NE(component->Image->Sprite(), nullptr);
         EXPECT_EQ(component->Image->Sprite()->name, c.sprite);
         EXPECT_EQ(component->Text->Text(), c.text != nullptr ? std::string(c.text) : item.GetItemAmountText());
-        EXPECT_EQ(component->Layout->AlignCount(), ++alignments);
+        EXPECT_EQ(layout->alignCount, ++alignments);
     }
 }
 
@@ -487,7 +501,7 @@ TEST_F(LoadItemTest, WithoutAlignTheLayoutStaysAndAComponentWithoutTextIsRefused
     item.Value = "coal";
     item.Amount = 2;
     assets->LoadItem(component, item, false);
-    EXPECT_EQ(component->Layout->AlignCount(), 0);
+    EXPECT_EQ(layout->alignCount, 0);
     EXPECT_EQ(component->Text->Text(), "2");
     component->Text = Engine::Ref<Engine::TextComponent>();
     EXPECT_THROW(assets->LoadItem(component, item, true), System::NullReferenceException);

@@ -179,7 +179,9 @@ TEST_F(SmallManagersTest, TooltipsOfAClassAreShownNextToTheTargetAndReused) {
 
     auto* templates = Engine::SceneObject::Create("Templates");
     templates->SetActive(false);
-    auto* info = Engine::SceneObject::Create("Info", templates->Transform())->AddComponent<InfoTooltip>();
+    auto* info = Engine::UIRect::Create("Info", templates->Transform())->SceneObject()->AddComponent<InfoTooltip>();
+    info->SetTypeId(TooltipTypeId::TypeId02);
+    info->Animations.Enabled = false;
     Engine::UIRect* canvas = Engine::UIRect::Create("Tooltip canvas");
     auto* object = Engine::SceneObject::Create("TooltipManagerBehaviour");
     object->SetActive(false);
@@ -194,12 +196,16 @@ TEST_F(SmallManagersTest, TooltipsOfAClassAreShownNextToTheTargetAndReused) {
     EXPECT_NE(shown, info);
     EXPECT_EQ(shown->Transform()->Parent(), canvas);
     EXPECT_TRUE(shown->SceneObject()->ActiveInHierarchy());
-    EXPECT_EQ(shown->Target(), target);
+    EXPECT_TRUE(shown->IsExecution);
     EXPECT_EQ(shown->TypeId(), TooltipTypeId::TypeId02);
-    EXPECT_EQ(shown->Location(), TooltipLocation::Top);
-    shown->Hide();
-    EXPECT_EQ(tooltips.ShowTooltip<InfoTooltip>(target, TooltipTypeId::TypeId05, TooltipLocation::Left), shown);
+    // Still showing: a second one; once hidden, the first is reused.
+    InfoTooltip* second = tooltips.ShowTooltip<InfoTooltip>(target, TooltipTypeId::TypeId02, TooltipLocation::Left);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, shown);
+    shown->SetIsVisible(false);
+    EXPECT_EQ(tooltips.ShowTooltip<InfoTooltip>(target, TooltipTypeId::TypeId02, TooltipLocation::Left), shown);
     EXPECT_TRUE(shown->SceneObject()->ActiveSelf());
+    EXPECT_EQ(tooltips.ShowTooltip<InfoTooltip>(target, TooltipTypeId::TypeId05, TooltipLocation::Left), nullptr);
     EXPECT_EQ(tooltips.ShowTooltip<PriceTooltip>(target, TooltipTypeId::TypeId01, TooltipLocation::Auto), nullptr);
 }
 
