@@ -75,6 +75,12 @@ class IGiftsModel;
 namespace Game::Model::SpecialOffer {
 class ISpecialOfferModel;
 }
+namespace Game::Model::MegaJob {
+class ILocomotiveMegaJobModel;
+}
+namespace Game::Model::WagonDepot {
+class IWagonDepotModel;
+}
 
 namespace Game::Presentation {
 
@@ -155,6 +161,8 @@ struct PresentationServices {
     const Game::Model::PassengerStation::IPassengerStationModel* PassengerStationModel = nullptr;
     const Game::Model::Gifts::IGiftsModel* GiftsModel = nullptr;
     const Game::Model::SpecialOffer::ISpecialOfferModel* SpecialOfferModel = nullptr;
+    const Game::Model::MegaJob::ILocomotiveMegaJobModel* MegaJobModel = nullptr;
+    const Game::Model::WagonDepot::IWagonDepotModel* WagonDepotModel = nullptr;
 
     // ServerTime's answer; NullReferenceException while none is set.
     System::DateTime ServerNow() const;
