@@ -20,7 +20,7 @@ public:
     System::Action<float, bool> FrameUpdate;
 
     TrainyardManagerBehaviour() = default;
-    // A copy starts with an empty list and unregistered: the callbacks belong to the original.
+    // A copy starts with an empty list and unregistered: the callbacks belong to the copied one.
     TrainyardManagerBehaviour(const TrainyardManagerBehaviour& other) : Cloneable(other) {}
 
     void OnGameGainedFocus(const Game::Other::GlobalGameEvents::GameGainedFocusEvent& evt);
