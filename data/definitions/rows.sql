@@ -503,3 +503,52 @@ INSERT INTO passenger_station_level (level, unload_rails_count, unloaded_passeng
                                      building_visual_index, rails_visual_index) VALUES
     (1, 2, 60, 100, 0, 0, NULL, 'year_1', 'year_1', NULL, 1, 1),
     (2, 3, 8, 150, 0, 300, '{"Items": [{"Id": 1, "Value": "money", "Amount": 50, "IsDoubleable": false, "Weight": 0}]}', 'year_1', 'year_1', '{"Items": [{"Id": 1, "Value": "gem", "Amount": 9, "IsDoubleable": false, "Weight": 0}]}', 2, 2);
+
+-- The cargo crane: 20, 40 and 80 wagons per 100 s; trains detach by themselves below level 2.
+INSERT INTO cargo_crane_level (level, upgrade_cooldown, unload_rails_count, rails_count,
+                               unloaded_wagons_count_per_hundred_seconds, price, req_era_year, gem_price,
+                               gem_req_era_year, building_visual_index, rails_visual_index, peron_length) VALUES
+    (1, 0, 2, 1, 20, '', '', '', '', 1, 1, 40),
+    (2, 600, 3, 2, 40, '{"Items":[{"Id":"material","Value":"money","Amount":1000,"IsDoubleable":false,"Weight":0}]}',
+     'era_1_year_1', '{"Items":[{"Id":"material","Value":"gem","Amount":50,"IsDoubleable":false,"Weight":0}]}',
+     'era_1_year_1', 2, 2, 50),
+    (3, 1200, 4, 3, 80, '{"Items":[{"Id":"material","Value":"money","Amount":2000,"IsDoubleable":false,"Weight":0}]}',
+     'era_1_year_3', '{"Items":[{"Id":"material","Value":"gem","Amount":90,"IsDoubleable":false,"Weight":0}]}',
+     'era_1_year_1', 3, 3, 60.5);
+
+INSERT INTO game_settings (module, name, value) VALUES
+    ('tutorial', 'auto_detach_to_cargo_crane_level', '2');
+
+-- The fuel station: level 1 holds 100 and refills 10 a minute; level 2 holds 150 and refills 25.
+INSERT INTO fuel_station_level (level, capacity, fuel_regen_interval, fuel_regen_amount, warehouse_limit,
+                                upgrade_cooldown, req_era_year, price, gem_price, gem_req_era_year,
+                                building_visual_index, fuel_locomotive_id, fuel_wagon_id, fuel_wagon_amount) VALUES
+    (1, 100, 60, 10, 200, 0, '', '', '', '', 1, 'loco_fuel', 'wagon_fuel', 5),
+    (2, 150, 60, 25, 300, 900, 'era_1_year_1',
+     '{"Items":[{"Id":"material","Value":"money","Amount":800,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"material","Value":"gem","Amount":40,"IsDoubleable":false,"Weight":0}]}', 'era_1_year_1', 2,
+     'loco_fuel', 'wagon_fuel', 6),
+    (3, 200, 45, 25, 400, 1800, 'era_1_year_3',
+     '{"Items":[{"Id":"material","Value":"money","Amount":1600,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"material","Value":"gem","Amount":80,"IsDoubleable":false,"Weight":0}]}', 'era_1_year_1', 3,
+     'loco_fuel', 'wagon_fuel', 8),
+    -- A broken row: cycles of no length that refill nothing.
+    (9, 100, 0, 0, 200, 0, '', '', '', '', 1, 'loco_fuel', 'wagon_fuel', 0);
+
+-- Boosts of the crane's rate and the fuel station's capacity and warehouse limit.
+INSERT INTO boost (id, category, operation, sprite_id, value, affected) VALUES
+    ('crane_double', 'cargo_crane_manipulate', 'multiply', 'icon_crane', 200, '{"Type":"no_affected","Affected":[]}'),
+    ('fuel_capacity_50', 'fuel_station_capacity', 'multiply', 'icon_fuel', 50, '{"Type":"no_affected","Affected":[]}'),
+    ('fuel_limit_plus_100', 'fuel_station_warehouse_limit', 'addition', 'icon_fuel', 100,
+     '{"Type":"no_affected","Affected":[]}');
+
+-- Event-factory recipes are scaled by the current era year's coefficient.
+INSERT INTO era_year (id, recipe_coefficient) VALUES
+    ('era_1_year_1', 1.3),
+    ('era_1_year_2', 1),
+    ('era_1_year_3', 1.5);
+
+-- The trains' fuel, which the fuel station makes; it takes no room in the warehouse.
+INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, era_id, gem_price, max_gem_price, event_id,
+                      tags, unlock_by_keys, popup_action) VALUES
+    ('train_fuel', 'currency', 'material_train_fuel', 'icon_train_fuel', '', 0, 'era_1', 0, 0, '', '', '', 'market');

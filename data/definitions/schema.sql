@@ -603,3 +603,40 @@ CREATE TABLE passenger_station_level (
     building_visual_index INTEGER NOT NULL DEFAULT 0,
     rails_visual_index INTEGER NOT NULL DEFAULT 0
 );
+
+CREATE TABLE cargo_crane_level (
+    level INTEGER PRIMARY KEY,
+    upgrade_cooldown INTEGER NOT NULL DEFAULT 0,
+    unload_rails_count INTEGER NOT NULL DEFAULT 0,
+    rails_count INTEGER NOT NULL DEFAULT 0,
+    unloaded_wagons_count_per_hundred_seconds INTEGER NOT NULL DEFAULT 0,
+    price TEXT,
+    req_era_year TEXT,
+    gem_price TEXT,
+    gem_req_era_year TEXT,
+    building_visual_index INTEGER NOT NULL DEFAULT 0,
+    rails_visual_index INTEGER NOT NULL DEFAULT 0,
+    peron_length REAL NOT NULL DEFAULT 0
+);
+
+CREATE TABLE fuel_station_level (
+    level INTEGER PRIMARY KEY,
+    capacity INTEGER NOT NULL DEFAULT 0,
+    fuel_regen_interval INTEGER NOT NULL DEFAULT 0,
+    fuel_regen_amount INTEGER NOT NULL DEFAULT 0,
+    warehouse_limit INTEGER NOT NULL DEFAULT 0,
+    upgrade_cooldown INTEGER NOT NULL DEFAULT 0,
+    req_era_year TEXT,
+    price TEXT,
+    gem_price TEXT,
+    gem_req_era_year TEXT,
+    building_visual_index INTEGER NOT NULL DEFAULT 0,
+    fuel_locomotive_id TEXT,
+    fuel_wagon_id TEXT,
+    fuel_wagon_amount INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE era_year (
+    id TEXT PRIMARY KEY,
+    recipe_coefficient REAL NOT NULL DEFAULT 1
+);

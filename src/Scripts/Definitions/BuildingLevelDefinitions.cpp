@@ -38,4 +38,30 @@ float LocomotiveDepotLevelDefinition::GetSecondsToGenerateOneDurability() const 
     return *_secondsToGenerateOneDurability;
 }
 
+const CargoCraneLevelId& CargoCraneLevelDefinition::LevelId() const {
+    if (!_levelId) _levelId = CargoCraneLevelId(Level);
+    return *_levelId;
+}
+const EraYearId& CargoCraneLevelDefinition::RequiredEraYear() const {
+    return CachedId(_requiredEraYear, RequiredEraYearRaw);
+}
+const EraYearId& CargoCraneLevelDefinition::GemRequiredEraYear() const {
+    return CachedId(_gemRequiredEraYear, GemRequiredEraYearRaw);
+}
+const IPrice& CargoCraneLevelDefinition::UpgradePrice() const { return CachedPrice(_upgradePrice, PricesJson); }
+const IPrice& CargoCraneLevelDefinition::GemPrice() const { return CachedPrice(_gemPrice, GemPricesJson); }
+
+const FuelStationLevelId& FuelStationLevelDefinition::LevelId() const {
+    if (!_levelId) _levelId = FuelStationLevelId(Level);
+    return *_levelId;
+}
+const EraYearId& FuelStationLevelDefinition::RequiredEraYear() const {
+    return CachedId(_requiredEraYear, RequiredEraYearRaw);
+}
+const EraYearId& FuelStationLevelDefinition::GemRequiredEraYear() const {
+    return CachedId(_gemRequiredEraYear, GemRequiredEraYearRaw);
+}
+const IPrice& FuelStationLevelDefinition::UpgradePrice() const { return CachedPrice(_upgradePrice, PricesJson); }
+const IPrice& FuelStationLevelDefinition::GemPrice() const { return CachedPrice(_gemPrice, GemPricesJson); }
+
 } // namespace Definitions

@@ -108,4 +108,117 @@ private:
     mutable std::optional<float> _secondsToGenerateOneDurability;
 };
 
+class CargoCraneLevelDefinition final : public DefinitionBase, public ISingleKeyDefinition {
+public:
+    QUARROWE_TYPE_NAME(CargoCraneLevelDefinition, "Definitions.CargoCraneLevelDefinition");
+    static constexpr std::string_view TableName = "cargo_crane_level";
+    static constexpr auto Columns() {
+        return std::tuple{PrimaryKeyColumn("level", &CargoCraneLevelDefinition::Level),
+                          MapColumn("upgrade_cooldown", &CargoCraneLevelDefinition::UpgradeDuration),
+                          MapColumn("unload_rails_count", &CargoCraneLevelDefinition::UnloadRailsCount),
+                          MapColumn("rails_count", &CargoCraneLevelDefinition::MainRailsCount),
+                          MapColumn("unloaded_wagons_count_per_hundred_seconds",
+                                    &CargoCraneLevelDefinition::UnloadedWagonsCountPerHundredSeconds),
+                          MapColumn("price", &CargoCraneLevelDefinition::PricesJson),
+                          MapColumn("req_era_year", &CargoCraneLevelDefinition::RequiredEraYearRaw),
+                          MapColumn("gem_price", &CargoCraneLevelDefinition::GemPricesJson),
+                          MapColumn("gem_req_era_year", &CargoCraneLevelDefinition::GemRequiredEraYearRaw),
+                          MapColumn("building_visual_index", &CargoCraneLevelDefinition::BuildingVisualIndex),
+                          MapColumn("rails_visual_index", &CargoCraneLevelDefinition::RailsVisualIndex),
+                          MapColumn("peron_length", &CargoCraneLevelDefinition::PeronLength)};
+    }
+
+    std::int32_t Level = 0;
+    // Seconds.
+    std::int32_t UpgradeDuration = 0;
+    // Crane rails at this level.
+    std::int32_t UnloadRailsCount = 0;
+    // Main (offer) rails of the trainyard unlocked at this level.
+    std::int32_t MainRailsCount = 0;
+    // The crane's speed: wagons handled per 100 seconds.
+    std::int32_t UnloadedWagonsCountPerHundredSeconds = 0;
+    std::string PricesJson;
+    std::string RequiredEraYearRaw;
+    std::string GemPricesJson;
+    std::string GemRequiredEraYearRaw;
+    std::int32_t BuildingVisualIndex = 0;
+    std::int32_t RailsVisualIndex = 0;
+    // Usable length of the loading platform, in world units.
+    float PeronLength = 0;
+
+    const Game::Model::Identifiers::CargoCraneLevelId& LevelId() const;
+    const Game::Model::Identifiers::EraYearId& RequiredEraYear() const;
+    const Game::Model::Identifiers::EraYearId& GemRequiredEraYear() const;
+    const Game::Model::ValueObjects::IPrice& UpgradePrice() const;
+    const Game::Model::ValueObjects::IPrice& GemPrice() const;
+
+    std::int32_t Key() const override { return Level; }
+
+private:
+    mutable std::optional<Game::Model::Identifiers::CargoCraneLevelId> _levelId;
+    mutable std::optional<Game::Model::Identifiers::EraYearId> _requiredEraYear;
+    mutable std::optional<Game::Model::Identifiers::EraYearId> _gemRequiredEraYear;
+    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _upgradePrice;
+    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _gemPrice;
+};
+
+class FuelStationLevelDefinition final : public DefinitionBase, public ISingleKeyDefinition {
+public:
+    QUARROWE_TYPE_NAME(FuelStationLevelDefinition, "Definitions.FuelStationLevelDefinition");
+    static constexpr std::string_view TableName = "fuel_station_level";
+    static constexpr auto Columns() {
+        return std::tuple{PrimaryKeyColumn("level", &FuelStationLevelDefinition::Level),
+                          MapColumn("capacity", &FuelStationLevelDefinition::Capacity),
+                          MapColumn("fuel_regen_interval", &FuelStationLevelDefinition::FuelRegenInterval),
+                          MapColumn("fuel_regen_amount", &FuelStationLevelDefinition::FuelRegenAmount),
+                          MapColumn("warehouse_limit", &FuelStationLevelDefinition::WarehouseLimit),
+                          MapColumn("upgrade_cooldown", &FuelStationLevelDefinition::UpgradeDuration),
+                          MapColumn("req_era_year", &FuelStationLevelDefinition::RequiredEraYearRaw),
+                          MapColumn("price", &FuelStationLevelDefinition::PricesJson),
+                          MapColumn("gem_price", &FuelStationLevelDefinition::GemPricesJson),
+                          MapColumn("gem_req_era_year", &FuelStationLevelDefinition::GemRequiredEraYearRaw),
+                          MapColumn("building_visual_index", &FuelStationLevelDefinition::BuildingVisualIndex),
+                          MapColumn("fuel_locomotive_id", &FuelStationLevelDefinition::FuelLocomotiveId),
+                          MapColumn("fuel_wagon_id", &FuelStationLevelDefinition::FuelWagonId),
+                          MapColumn("fuel_wagon_amount", &FuelStationLevelDefinition::FuelWagonAmount)};
+    }
+
+    std::int32_t Level = 0;
+    // Station capacity before boosts.
+    std::int32_t Capacity = 0;
+    // Seconds between refuel cycles.
+    std::int32_t FuelRegenInterval = 0;
+    // Fuel added per cycle; also the fuel one wagon of the fuel train stands for.
+    std::int32_t FuelRegenAmount = 0;
+    // Most fuel the warehouse may receive from the station, before boosts.
+    std::int32_t WarehouseLimit = 0;
+    // Seconds.
+    std::int32_t UpgradeDuration = 0;
+    std::string RequiredEraYearRaw;
+    std::string PricesJson;
+    std::string GemPricesJson;
+    std::string GemRequiredEraYearRaw;
+    std::int32_t BuildingVisualIndex = 0;
+    // The trainyard fuel train's locomotive and wagon definitions.
+    std::string FuelLocomotiveId;
+    std::string FuelWagonId;
+    // Read into the row; the wagon count comes from the station's content instead.
+    std::int32_t FuelWagonAmount = 0;
+
+    const Game::Model::Identifiers::FuelStationLevelId& LevelId() const;
+    const Game::Model::Identifiers::EraYearId& RequiredEraYear() const;
+    const Game::Model::Identifiers::EraYearId& GemRequiredEraYear() const;
+    const Game::Model::ValueObjects::IPrice& UpgradePrice() const;
+    const Game::Model::ValueObjects::IPrice& GemPrice() const;
+
+    std::int32_t Key() const override { return Level; }
+
+private:
+    mutable std::optional<Game::Model::Identifiers::FuelStationLevelId> _levelId;
+    mutable std::optional<Game::Model::Identifiers::EraYearId> _requiredEraYear;
+    mutable std::optional<Game::Model::Identifiers::EraYearId> _gemRequiredEraYear;
+    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _upgradePrice;
+    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _gemPrice;
+};
+
 } // namespace Definitions

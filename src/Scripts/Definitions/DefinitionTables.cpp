@@ -58,7 +58,8 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         PassengerAutomationLineSlotDefinition, PassengerAutomationLineMilestoneDefinition, CarSpawnRateDefinition,
         FactoryLevelDefinition,
         FactoryRecipeDefinition, FactoryWorkerConsumableDefinition, WarehouseMaterialConsumableDefinition,
-        MoneyReductionDefinition, MaterialScaleDefinition, WarehouseLevelDefinition, LocomotiveDepotLevelDefinition>();
+        MoneyReductionDefinition, MaterialScaleDefinition, WarehouseLevelDefinition, LocomotiveDepotLevelDefinition,
+        CargoCraneLevelDefinition, FuelStationLevelDefinition, EraYearDefinition>();
     return registry;
 }
 

@@ -42,6 +42,23 @@ private:
     mutable std::optional<std::vector<Game::Model::Identifiers::UnlockKeyId>> _unlockByKeys;
 };
 
+// A row of "era_year": the factor applied to event-factory recipe amounts while it is the current
+// era year.
+class EraYearDefinition final : public DefinitionBase, public IStringKeyDefinition {
+public:
+    QUARROWE_TYPE_NAME(EraYearDefinition, "Definitions.EraYearDefinition");
+    static constexpr std::string_view TableName = "era_year";
+    static constexpr auto Columns() {
+        return std::tuple{PrimaryKeyColumn("id", &EraYearDefinition::IdRaw),
+                          MapColumn("recipe_coefficient", &EraYearDefinition::RecipeCoefficient)};
+    }
+
+    std::string IdRaw;
+    float RecipeCoefficient = 1.0f;
+
+    std::string Key() const override { return IdRaw; }
+};
+
 // A row of "mega_job_locomotive". The per-slot costs, the durability cost and the minimum power of
 // a held mega job are the backend's (the held record's); the client never reads these columns.
 class LocomotiveMegaJobDefinition final : public DefinitionBase, public IStringKeyDefinition {

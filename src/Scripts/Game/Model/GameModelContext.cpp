@@ -7,6 +7,9 @@
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/CargoAutomation/CargoAutomationLineCommands.h"
+#include "Scripts/Game/Model/CargoCrane/CargoCraneCommands.h"
+#include "Scripts/Game/Model/Factory/FactoryCommands.h"
+#include "Scripts/Game/Model/FuelStation/FuelStationCommands.h"
 #include "Scripts/Game/Model/CargoCrane/Commands/LocomotiveReassembleTrainCommand.h"
 #include "Scripts/Game/Model/CargoJobDispatchingWizard/CargoJobDispatchingWizardCommands.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataStoreCommand.h"
@@ -107,7 +110,16 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         Warehouse::UseMaterialConsumableCommand, Warehouse::WarehouseRemoveMaterialCommand,
         Warehouse::WarehouseForceAddMaterialsCommand, LocomotiveDepot::LocomotiveDepotUpgradeCommand,
         LocomotiveDepot::LocomotiveDepotUpgradeForGemsCommand, LocomotiveDepot::LocomotiveDepotSpeedUpUpgradeCommand,
-        LocomotiveDepot::LocomotiveDepotFinishUpgradeCommand>();
+        LocomotiveDepot::LocomotiveDepotFinishUpgradeCommand, CargoCrane::CargoCraneReserveRailCommand,
+        CargoCrane::CargoCraneUpgradeCommand, CargoCrane::CargoCraneUpgradeForGemsCommand,
+        CargoCrane::CargoCraneSpeedUpUpgradeCommand, CargoCrane::CargoCraneFinishUpgradeCommand,
+        Factory::FactoryUnlockCommand, Factory::FactoryScheduleProductProductionCommand,
+        Factory::FactoryCollectProductCommand, Factory::FactoryPurchaseSlotCommand,
+        Factory::FactoryUseWorkerConsumableCommand, Factory::FactoryUpgradeCommand, Factory::FactoryUpgradeForGemsCommand,
+        Factory::FactorySpeedUpUpgradeCommand, Factory::FactoryFinishUpgradeCommand,
+        FuelStation::FuelStationCollectCommand, FuelStation::FuelStationUpgradeCommand,
+        FuelStation::FuelStationUpgradeForGemsCommand, FuelStation::FuelStationSpeedUpUpgradeCommand,
+        FuelStation::FuelStationFinishUpgradeCommand>();
     return registry;
 }
 

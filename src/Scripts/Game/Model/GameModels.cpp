@@ -3,10 +3,13 @@
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Scripts/Game/Model/Ad/AdSettingModel.h"
 #include "Scripts/Game/Model/CargoAutomation/CargoAutomationLineModel.h"
+#include "Scripts/Game/Model/CargoCrane/CargoCraneModel.h"
 #include "Scripts/Game/Model/Boost/BoostModel.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateAdModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateModel.h"
+#include "Scripts/Game/Model/Factory/FactoryModel.h"
+#include "Scripts/Game/Model/FuelStation/FuelStationModel.h"
 #include "Scripts/Game/Model/Game/GameModel.h"
 #include "Scripts/Game/Model/Gifts/GiftsModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
@@ -44,8 +47,10 @@ const ModelRegistry& GameModels() {
                           PassengerStation::PassengerStationModel, Message::MessageModel,
                           MegaJob::WagonMegaJobModel, MegaJob::LocomotiveMegaJobModel,
                           MaterialAvailability::MaterialAvailabilityModel, Locomotive::LocomotiveModel,
-                          Location::LocationModel, Job::JobModel, Gifts::GiftsModel, LocomotiveDepot::LocomotiveDepotModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
+                          Location::LocationModel, Job::JobModel, Gifts::GiftsModel, LocomotiveDepot::LocomotiveDepotModel,
+                          FuelStation::FuelStationModel, Factory::FactoryModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
                           ClientStorageData::ClientStorageDataModel, Warehouse::WarehouseModel,
+                          CargoCrane::CargoCraneModel,
                           CargoAutomation::CargoAutomationLineModel,
                           PassengerAutomation::PassengerAutomationDepotModel, Boost::BoostModel,
                           Ad::AdSettingModel>();

@@ -1,7 +1,8 @@
 #pragma once
-#include <optional>
+#include <memory>
 
 #include "Quarrowe.Common.Application/Events/IEvent.h"
+#include "Scripts/Definitions/BuildingLevelDefinitions.h"
 
 namespace Game::Model::CargoCrane {
 
@@ -12,14 +13,14 @@ struct CargoCraneModelEvent {
     struct CargoCraneUpgradeEndEvent {
         QUARROWE_VALUE_EVENT(CargoCraneUpgradeEndEvent,
                              "Game.Model.CargoCrane.CargoCraneModelEvent+CargoCraneUpgradeEndEvent");
-        std::optional<int> Level;
+        std::shared_ptr<const ::Definitions::CargoCraneLevelDefinition> Level;
     };
     // A claimed upgrade was applied; the trainyard's rails follow the new level.
     struct CargoCraneUpgradedEvent {
         QUARROWE_VALUE_EVENT(CargoCraneUpgradedEvent,
                              "Game.Model.CargoCrane.CargoCraneModelEvent+CargoCraneUpgradedEvent");
-        // The new level's number.
-        int Level = 0;
+        // The new current row.
+        std::shared_ptr<const ::Definitions::CargoCraneLevelDefinition> Level;
     };
 };
 

@@ -1,14 +1,14 @@
 #pragma once
-// What the presentation reads of the player's era, and the era-goal achievements switch. The
+// What the presentation and the factories read of the player's era, and the era-goal achievements switch. The
 // live-operations model implements it.
 #include "Quarrowe.Common.Application/Events/IEvent.h"
+#include "Scripts/Game/Model/IReadOnlyModel.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 
 namespace Game::Model::Era {
 
-class IEraModel {
+class IEraModel : public virtual IReadOnlyModel {
 public:
-    virtual ~IEraModel() = default;
     virtual Identifiers::EraYearId GetCurrentEraYear() const = 0;
 };
 

@@ -68,6 +68,10 @@ struct FuelStationSpeedUpUpgradeInput {
 struct FuelStationUpgradeForGemsInput {
     QUARROWE_COMMAND_INPUT(FuelStationUpgradeForGemsInput, "Game.Model.FuelStation.FuelStationUpgradeForGemsInput");
 };
+// "FuelStation:FinishUpgrade"
+struct FuelStationFinishUpgradeInput {
+    QUARROWE_COMMAND_INPUT(FuelStationFinishUpgradeInput, "Game.Model.FuelStation.FuelStationFinishUpgradeInput");
+};
 // "CargoCrane:Upgrade"
 struct CargoCraneUpgradeInput {
     QUARROWE_COMMAND_INPUT(CargoCraneUpgradeInput, "Game.Model.CargoCrane.CargoCraneUpgradeInput");
@@ -79,6 +83,10 @@ struct CargoCraneSpeedUpUpgradeInput {
 // "CargoCrane:UpgradeForGems"
 struct CargoCraneUpgradeForGemsInput {
     QUARROWE_COMMAND_INPUT(CargoCraneUpgradeForGemsInput, "Game.Model.CargoCrane.CargoCraneUpgradeForGemsInput");
+};
+// "CargoCrane:FinishUpgrade"
+struct CargoCraneFinishUpgradeInput {
+    QUARROWE_COMMAND_INPUT(CargoCraneFinishUpgradeInput, "Game.Model.CargoCrane.CargoCraneFinishUpgradeInput");
 };
 // "SupplyDepot:Upgrade"
 struct SupplyDepotUpgradeInput {
@@ -120,6 +128,12 @@ struct FactorySpeedUpUpgradeInput {
 // "Factory:UpgradeForGems"
 struct FactoryUpgradeForGemsInput {
     QUARROWE_COMMAND_INPUT(FactoryUpgradeForGemsInput, "Game.Model.Factory.FactoryUpgradeForGemsInput",
+                           FactoryDefinitionId);
+    Identifiers::FactoryId FactoryDefinitionId;
+};
+// "Factory:FinishUpgrade"
+struct FactoryFinishUpgradeInput {
+    QUARROWE_COMMAND_INPUT(FactoryFinishUpgradeInput, "Game.Model.Factory.FactoryFinishUpgradeInput",
                            FactoryDefinitionId);
     Identifiers::FactoryId FactoryDefinitionId;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Scripts/Game/Model/Boost/BoostModel.h"
+#include "Scripts/Game/Model/Era/IEraModel.h"
 #include "Scripts/Game/Model/Event/IActiveEventRuns.h"
 #include "Scripts/Game/Model/Player/PlayerModel.h"
 #include "Scripts/Game/Model/RewardTargets.h"
@@ -21,21 +22,24 @@ class EraAndEventsStandIn final : public ModelBase<StandInSessionData>,
                                   public RollingStock::IRollingStockEraModel,
                                   public RollingStock::IRollingStockEventModel,
                                   public Rewards::IEraRewardTarget,
-                                  public Event::IActiveEventRuns {
+                                  public Event::IActiveEventRuns,
+                                  public Era::IEraModel {
 public:
     QUARROWE_TYPE_NAME(EraAndEventsStandIn, "Tests.EraAndEventsStandIn");
     static constexpr ModelAttribute Model{"test_era_and_events"};
     using RegistryBases =
         Quarrowe::Common::Utils::TypeList<RollingStock::IRollingStockEraModel, RollingStock::IRollingStockEventModel,
-                                          Rewards::IEraRewardTarget, Event::IActiveEventRuns>;
+                                          Rewards::IEraRewardTarget, Event::IActiveEventRuns, Era::IEraModel>;
 
     std::string era = "era_1";
+    std::string eraYear = "era_1_year_1";
     // The era years not visited yet.
     std::vector<std::string> aheadYears{"era_1_year_3"};
     std::vector<std::string> activeEvents;
     std::vector<std::string> activeRuns;
 
     Identifiers::EraId GetCurrentEra() const override { return Identifiers::EraId(era); }
+    Identifiers::EraYearId GetCurrentEraYear() const override { return Identifiers::EraYearId(eraYear); }
     std::vector<Identifiers::EraId> GetEraAndAllPreviousEras(const Identifiers::EraId& eraId) const override {
         return {eraId};
     }

@@ -11,6 +11,7 @@
 #include "Scripts/Definitions/DefinitionNotFoundException.h"
 #include "Scripts/Game/Model/CargoAutomation/CargoAutomationLineModel.h"
 #include "Scripts/Game/Model/CommandOutput.h"
+#include "Scripts/Game/Model/Factory/FactoryModel.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/GameModelExtensions.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
@@ -61,7 +62,7 @@ const ModelRegistry& UnlockModels() {
         ModelRegistry::Of<UnlockKeyModel, Region::RegionModel, MaterialAvailability::MaterialAvailabilityModel,
                           Location::LocationModel, SupplyDepot::SupplyDepotModel,
                           CargoAutomation::CargoAutomationLineModel, PassengerAutomation::PassengerAutomationDepotModel,
-                          FakeEraAndEvents>();
+                          Factory::FactoryModel, FakeEraAndEvents>();
     return registry;
 }
 
@@ -76,7 +77,6 @@ const ModelRegistry& UnlockModels() {
 UNLOCK_TEST_COMMAND(TestLocationUnlock, LocationUnlockInput, "Location:Unlock");
 UNLOCK_TEST_COMMAND(TestLocationDisable, LocationDisableInput, "Location:Disable");
 UNLOCK_TEST_COMMAND(TestEraUnlockNext, EraUnlockNextInput, "Era:UnlockNext");
-UNLOCK_TEST_COMMAND(TestFactoryUnlock, FactoryUnlockInput, "Factory:Unlock");
 UNLOCK_TEST_COMMAND(TestMegaJobUnlock, LocomotiveMegaJobUnlockInput, "LocomotiveMegaJob:Unlock");
 UNLOCK_TEST_COMMAND(TestSupplyDepotUnlock, SupplyDepotUnlockInput, "SupplyDepot:Unlock");
 #undef UNLOCK_TEST_COMMAND
@@ -84,7 +84,7 @@ UNLOCK_TEST_COMMAND(TestSupplyDepotUnlock, SupplyDepotUnlockInput, "SupplyDepot:
 const Quarrowe::Common::CommandRegistry<GameModelContext>& TestCommands() {
     static const auto registry =
         Quarrowe::Common::CommandRegistry<GameModelContext>::Of<TestLocationUnlock, TestLocationDisable,
-                                                                TestEraUnlockNext, TestFactoryUnlock, TestMegaJobUnlock,
+                                                                TestEraUnlockNext, TestMegaJobUnlock,
                                                                 TestSupplyDepotUnlock>();
     return registry;
 }
@@ -279,12 +279,12 @@ TEST_F(UnlockKeyModelTest, KeysOfARefusedUnlockAreKept) {
 }
 
 TEST_F(UnlockKeyModelTest, AnUnlockNoCommandHandlesKeepsItsKeys) {
+    // The era model is not built, so nothing handles "Era:UnlockNext" without the test commands.
     Load("", "", false);
-    Own("key_factory_a");
-    Own("key_factory_b");
+    Own("key_era_2");
     model->CheckKeys();
     EXPECT_TRUE(Issued().empty());
-    EXPECT_EQ(OwnedIds().size(), 2u);
+    EXPECT_EQ(OwnedIds().size(), 1u);
 }
 
 TEST_F(UnlockKeyModelTest, GrantedKeysCauseOneCheckTwoSecondsAfterTheFirst) {

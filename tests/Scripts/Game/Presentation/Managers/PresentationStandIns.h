@@ -23,6 +23,8 @@
 #include "Quarrowe.Common.Localization/ILocalizationProvider.h"
 #include "Quarrowe.Common.Popups/RecordingPopupManager.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Scripts/Definitions/BuildingLevelDefinitions.h"
+#include "Scripts/Definitions/WagonDefinitions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/CargoCrane/ICargoCraneModel.h"
 #include "Scripts/Game/Model/ClientStorage/IClientStorageDataModel.h"
@@ -294,6 +296,32 @@ struct Factories final : Game::Model::Factory::IFactoryModel, Game::Model::Facto
     System::DateTime UpgradeFinishedAt(const Game::Model::Factory::FactoryData&) const override {
         return building.finishedAt;
     }
+    using Slot = Game::Model::Factory::FactorySlotData;
+    using Data = Game::Model::Factory::FactoryData;
+    std::vector<std::pair<Ids::MaterialId, std::int32_t>> GetFactoryMarkerData(const Ids::FactoryId&) const override {
+        return {};
+    }
+    std::vector<Data> GetFactoriesFromLevelOne() const override { return GetFactories(); }
+    bool IsInProduction(const Ids::FactoryId&) const override { return false; }
+    bool AnyProductInFactory(const Ids::FactoryId&) const override { return false; }
+    const Slot* GetEarliestFinishTimeSlot(const Ids::FactoryId&, System::DateTime) const override { return nullptr; }
+    const Slot* GetLastFinishTimeSlot(const Ids::FactoryId&, System::DateTime) const override { return nullptr; }
+    System::DateTime GetEarliestFinishTime(System::DateTime) const override { return System::DateTime::MinValue; }
+    System::DateTime GetLastFinishTime(System::DateTime) const override { return System::DateTime::MinValue; }
+    const Slot* GetSlot(const Ids::FactoryId&, const Ids::FactorySlotId&) const override { return nullptr; }
+    const Slot* GetSlotByIndex(const Ids::FactoryId&, std::int32_t) const override { return nullptr; }
+    bool HasMaxSlots(const Ids::FactoryId&) const override { return false; }
+    bool CanFactoryFinishUpgrade(const Ids::FactoryId&) const override { return building.canFinish; }
+    std::int32_t GetSlotGemPriceAmount(const Ids::FactoryId&) const override { return 0; }
+    System::DateTime GetNearestTimeToRegenerateWorker(const Ids::FactoryId&) const override { return {}; }
+    std::optional<Ids::FactorySlotId> GetFreeSlotId(const Ids::FactoryId&) const override { return std::nullopt; }
+    bool HasMaxWorkers(const Ids::FactoryId&) const override { return false; }
+    bool CanUpgrade(const Data&) const override { return false; }
+    bool CanGemUpgrade(const Data&) const override { return false; }
+    bool HasAnotherLevel(const Data&) const override { return building.next.has_value(); }
+    void FinishUpgrade(const Ids::FactoryId&) override {}
+    void ApplyEventFactoryScalingCoef(const Ids::FactoryId&, std::int32_t&,
+                                      std::vector<Game::Model::ValueObjects::Item>&) const override {}
     Names GetFactoryNames(const Ids::FactoryId& id) const override { return {id.Id() + "_name", id.Id() + "_desc"}; }
     std::vector<Ids::MaterialId> GetFactoryLevelProducts(const Ids::FactoryId&, int level) const override {
         if (level != 1) return {};
@@ -555,6 +583,39 @@ struct RollingStock final : Game::Model::Locomotive::ILocomotiveModel,
         const Ids::RailId&) const override {
         return nullptr;
     }
+    const std::vector<std::shared_ptr<Game::Model::CargoCrane::CargoCraneRailData>>& GetCraneRails() const override {
+        return noCraneRails;
+    }
+    std::shared_ptr<const Game::Model::CargoCrane::CargoCraneRailData> GetCargoRailDataByReferenceId(
+        const Game::Model::Identifiers::LocomotiveReferenceId&) const override {
+        return nullptr;
+    }
+    Game::Model::Identifiers::CargoCraneLevelId GetCurrentCraneLevelId() const override {
+        return Game::Model::Identifiers::CargoCraneLevelId(Level());
+    }
+    int GetTotalManipulationTimeWithTrain(int) const override { return 0; }
+    float GetTotalManipulationTimeWithTrain(const ::Definitions::CargoCraneLevelDefinition&, int) const override {
+        return 0;
+    }
+    bool CanUpgrade() const override { return false; }
+    bool IsUpgrading() const override { return false; }
+    bool CanFinishUpgrade() const override { return false; }
+    void FinishUpgrade() override {}
+    bool IsLocomotiveOnUnloadPoint(const Game::Model::Identifiers::LocomotiveReferenceId& r) const override {
+        return GetCargoRailIdByReferenceId(r).has_value();
+    }
+    System::DateTime UpgradeFinishedAt() const override { return {}; }
+    LevelRow LevelDefinition() const override { return nullptr; }
+    LevelRow NextLevelDefinition() const override { return nullptr; }
+    bool IsAutoDetachEnabled() const override { return false; }
+    bool HasAnotherLevel() const override { return false; }
+    float GetPeronLenght() const override { return 0; }
+    int GetMaxWagonCountOnPeron(const Game::Model::Identifiers::LocomotiveReferenceId&) const override { return 0; }
+    int GetMaxWagonCountOnPeron(const std::vector<Game::Model::WagonDepot::WagonData>*,
+                                const ::Definitions::WagonDefinition&) const override {
+        return 0;
+    }
+    std::vector<std::shared_ptr<Game::Model::CargoCrane::CargoCraneRailData>> noCraneRails;
     int Level() const override { return 1; }
     std::optional<Ids::RailId> GetCargoRailIdByReferenceId(const Ids::LocomotiveReferenceId& r) const override {
         const auto found = cargoRails.find(r.Id());

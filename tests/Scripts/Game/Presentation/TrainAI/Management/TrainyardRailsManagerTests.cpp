@@ -8,6 +8,8 @@
 #include "Engine/Logger.h"
 #include "Engine/Object.h"
 #include "Engine/SceneObject.h"
+#include "Scripts/Definitions/BuildingLevelDefinitions.h"
+#include "Scripts/Definitions/WagonDefinitions.h"
 #include "Scripts/Game/Model/Trainyard/Data/TrainyardLayout.h"
 #include "Scripts/Game/Model/Trainyard/Station/MainTrains/TrainyardMainRailEvents.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
@@ -55,6 +57,38 @@ struct Crane : Game::Model::CargoCrane::ICargoCraneModel {
         const Game::Model::Identifiers::LocomotiveReferenceId&) const override {
         return std::nullopt;
     }
+    const std::vector<std::shared_ptr<Game::Model::CargoCrane::CargoCraneRailData>>& GetCraneRails() const override {
+        return data;
+    }
+    std::shared_ptr<const Game::Model::CargoCrane::CargoCraneRailData> GetCargoRailDataByReferenceId(
+        const Game::Model::Identifiers::LocomotiveReferenceId&) const override {
+        return nullptr;
+    }
+    Game::Model::Identifiers::CargoCraneLevelId GetCurrentCraneLevelId() const override {
+        return Game::Model::Identifiers::CargoCraneLevelId(Level());
+    }
+    int GetTotalManipulationTimeWithTrain(int) const override { return 0; }
+    float GetTotalManipulationTimeWithTrain(const ::Definitions::CargoCraneLevelDefinition&, int) const override {
+        return 0;
+    }
+    bool CanUpgrade() const override { return false; }
+    bool IsUpgrading() const override { return false; }
+    bool CanFinishUpgrade() const override { return false; }
+    void FinishUpgrade() override {}
+    bool IsLocomotiveOnUnloadPoint(const Game::Model::Identifiers::LocomotiveReferenceId& r) const override {
+        return GetCargoRailIdByReferenceId(r).has_value();
+    }
+    System::DateTime UpgradeFinishedAt() const override { return {}; }
+    LevelRow LevelDefinition() const override { return nullptr; }
+    LevelRow NextLevelDefinition() const override { return nullptr; }
+    bool IsAutoDetachEnabled() const override { return false; }
+    bool HasAnotherLevel() const override { return false; }
+    float GetPeronLenght() const override { return 0; }
+    int GetMaxWagonCountOnPeron(const Game::Model::Identifiers::LocomotiveReferenceId&) const override { return 0; }
+    int GetMaxWagonCountOnPeron(const std::vector<Game::Model::WagonDepot::WagonData>*,
+                                const ::Definitions::WagonDefinition&) const override {
+        return 0;
+    }
 };
 
 struct Station : Game::Model::PassengerStation::IPassengerStationModel {
@@ -82,6 +116,26 @@ struct Station : Game::Model::PassengerStation::IPassengerStationModel {
 struct Fuel : Game::Model::FuelStation::IFuelStationModel {
     int level = 0;
     int Level() const override { return level; }
+    int StationTotalCapacity() const override { return 0; }
+    int StationAvailableCapacity() const override { return 0; }
+    int WarehouseStoredFuel() const override { return 0; }
+    int WarehouseTotalCapacity() const override { return 0; }
+    LevelRow LevelDefinition() const override { return nullptr; }
+    LevelRow NextLevelDefinition() const override { return nullptr; }
+    System::DateTime NextRefuelAt() const override { return {}; }
+    System::TimeSpan TimeLeftToNextRefuel() const override { return {}; }
+    System::DateTime UpgradeFinishedAt() const override { return {}; }
+    bool CanUpgrade() const override { return false; }
+    bool IsUpgrading() const override { return false; }
+    bool CanFinishUpgrade() const override { return false; }
+    void FinishUpgrade() override {}
+    bool TrainShouldLeaveFuelStation() const override { return false; }
+    void SetTrainLeftFuelStation() override {}
+    float GetSecondsToFullRefuel() const override { return -1; }
+    float GetRefuelIntervalDuration() const override { return 0; }
+    bool HasAnotherLevel() const override { return false; }
+    int GetWagonCount() const override { return 0; }
+    bool StationCapacityIsFull() const override { return false; }
 };
 
 RailPointDescription Point(std::string id, RailPointTypeEnum type, RailPointCategoryEnum category, std::string railId,
@@ -128,7 +182,9 @@ TrainyardDescription Yard() {
 
 Game::Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradedEvent CraneUpgraded(int level) {
     Game::Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradedEvent evt;
-    evt.Level = level;
+    auto row = std::make_shared<::Definitions::CargoCraneLevelDefinition>();
+    row->Level = level;
+    evt.Level = row;
     return evt;
 }
 
