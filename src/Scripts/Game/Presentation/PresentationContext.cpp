@@ -21,6 +21,9 @@
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
 #include "Scripts/Game/Model/PassengerTrain/IPassengerTrainModel.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
+#include "Scripts/Game/Model/CargoCrane/ICargoCraneModel.h"
+#include "Scripts/Game/Model/TrainCargo/TrainCargoModel.h"
+#include "Scripts/Game/Model/FuelStation/FuelStationModel.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/Game/Model/RateBox/RateBoxModel.h"
 #include "Scripts/Game/Presentation/TrainCardOperations.h"
@@ -198,6 +201,9 @@ void PresentationContext::FillServices() {
     _services.PassengerAutomationDepotModel =
         models.GetReadOnly<Game::Model::PassengerAutomation::IPassengerAutomationDepotModel>();
     _services.WarehouseModel = models.GetReadOnly<Game::Model::Warehouse::IWarehouseModel>();
+    _services.CargoCraneModel = models.GetReadOnly<Game::Model::CargoCrane::ICargoCraneModel>();
+    _services.TrainCargoModel = models.GetReadOnly<Game::Model::TrainCargo::ITrainCargoModel>();
+    _services.FuelStationModel = model.Get<Game::Model::FuelStation::FuelStationModel>();
     if (const auto* warehouse = model.Get<Game::Model::Warehouse::WarehouseModel>())
         _services.WarehouseBuilding = &warehouse->BuildingView();
     if (const auto* depot = model.Get<Game::Model::LocomotiveDepot::LocomotiveDepotModel>())

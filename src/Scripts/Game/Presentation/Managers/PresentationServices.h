@@ -66,6 +66,12 @@ class IPassengerTrainModel;
 namespace Game::Model::CargoCrane {
 class ICargoCraneModel;
 }
+namespace Game::Model::FuelStation {
+class IFuelStationModel;
+}
+namespace Game::Model::TrainCargo {
+class ITrainCargoModel;
+}
 namespace Game::Model::PassengerStation {
 class IPassengerStationModel;
 }
@@ -158,6 +164,9 @@ struct PresentationServices {
     const Game::Model::Locomotive::ILocomotiveModel* LocomotiveModel = nullptr;
     const Game::Model::PassengerTrain::IPassengerTrainModel* PassengerTrainModel = nullptr;
     const Game::Model::CargoCrane::ICargoCraneModel* CargoCraneModel = nullptr;
+    const Game::Model::TrainCargo::ITrainCargoModel* TrainCargoModel = nullptr;
+    // Writable: the fuel train tells it when it has left.
+    Game::Model::FuelStation::IFuelStationModel* FuelStationModel = nullptr;
     const Game::Model::PassengerStation::IPassengerStationModel* PassengerStationModel = nullptr;
     const Game::Model::Gifts::IGiftsModel* GiftsModel = nullptr;
     const Game::Model::SpecialOffer::ISpecialOfferModel* SpecialOfferModel = nullptr;

@@ -8,10 +8,12 @@
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/Definitions/DefinitionExtensions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/BuildingLevelDefinitions.h"
 #include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Definitions/PassengerTrainDefinition.h"
 #include "Scripts/Definitions/WagonDefinitions.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
+#include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
 #include "Scripts/Game/Model/PassengerTrain/IPassengerTrainModel.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
@@ -284,8 +286,7 @@ TrainyardManager::ConvoyPtr TrainyardManager::CreateConvoyDataForTrain(const Tra
         result = CreateCargoConvoyData(locomotive.DefinitionId, material);
     }
     if (train.PassengerTrainData) result = CreatePassengerConvoyData(train.PassengerTrainData->Reference);
-    // The fuel station's wagons are not readable here: the fuel train gets no convoy of its own.
-    if (train.IsFuelTrain) result = nullptr;
+    if (train.IsFuelTrain) result = CreateFuelConvoyData();
     return result;
 }
 
@@ -312,6 +313,21 @@ TrainyardManager::ConvoyPtr TrainyardManager::CreatePassengerConvoyData(
     }
     return CreateConvoyData(definition->Id().Id(), definition->AssetName, Model::Warehouse::MaterialIds::Passenger,
                             definition->AccelerateTime, definition->BreakTime, wagons);
+}
+
+TrainyardManager::ConvoyPtr TrainyardManager::CreateFuelConvoyData() {
+    const auto* station = Services().FuelStationModel;
+    const auto level = station != nullptr ? station->LevelDefinition() : nullptr;
+    if (!level) return nullptr;
+    auto& definitions = Require(Services().Definitions);
+    const auto locomotive = definitions.Find<::Definitions::LocomotiveDefinition>(level->FuelLocomotiveId);
+    const auto wagon = definitions.Find<::Definitions::WagonDefinition>(level->FuelWagonId);
+    // A level naming vehicles the definitions lack gives no fuel train rather than a broken one.
+    if (!locomotive || !wagon) return nullptr;
+    std::vector<WagonPart> wagons;
+    for (int i = 0; i < station->GetWagonCount(); ++i) wagons.push_back({wagon->Id().Id(), wagon->AssetName, 1.0f});
+    return CreateConvoyData(level->FuelLocomotiveId, locomotive->AssetName, Model::Warehouse::MaterialIds::Fuel,
+                            locomotive->AccelerateTime, locomotive->BrakeTime, wagons);
 }
 
 TrainyardManager::ConvoyPtr TrainyardManager::CreateConvoyData(const std::string& locomotiveId,

@@ -88,12 +88,14 @@ public:
     TrainAI::ITrainyardTrain* GetPassengerTrainByLocomotiveReferenceId(
         const Model::Identifiers::PassengerTrainReferenceId& passengerTrainReference) const;
 
-    // None for a train with nothing to build a convoy from (and for the fuel train, whose
-    // station's wagons are not readable here).
+    // None for a train with nothing to build a convoy from.
     ConvoyPtr CreateConvoyDataForTrain(const Trainyard::TrainyardTrain& train);
     ConvoyPtr CreateCargoConvoyData(const Model::Identifiers::LocomotiveId& locomotiveId,
                                     const Model::Identifiers::MaterialId& materialId, bool smokesEnabled = true);
     ConvoyPtr CreatePassengerConvoyData(const Model::Identifiers::PassengerTrainReferenceId& passengerTrainReference);
+    // The fuel station level's locomotive and as many of its full fuel wagons as the station
+    // counts; none without a fuel station or its level row.
+    ConvoyPtr CreateFuelConvoyData();
     ConvoyPtr CreateConvoyData(const std::string& locomotiveId, const std::string& locomotiveAssetName,
                                const Model::Identifiers::MaterialId& materialId, float accelTime, float brakeTime,
                                const std::optional<std::vector<WagonPart>>& wagons = std::nullopt);

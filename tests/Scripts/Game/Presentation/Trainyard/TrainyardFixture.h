@@ -58,6 +58,9 @@ public:
     void ShowBrakingParticles() override {}
     void HideBrakingParticles() override {}
     float* RideVolume() override { return nullptr; }
+    float RelativeLoad() const override { return load; }
+    void SetRelativeLoad(float value) override { load = value; }
+    float load = 0.0f;
     void InitSounds(Game::Model::Trainyard::TrainEngineTypeEnum engineType) override { sounds.push_back(engineType); }
     std::string TypeName() const override { return "VehicleView"; }
 };

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Scripts/Definitions/BuildingLevelDefinitions.h"
 #include "Scripts/Game/Model/CargoCrane/CargoCraneRailData.h"
+#include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
+#include "Scripts/Game/Model/Warehouse/MaterialIds.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseEvents.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteEvents.h"
 #include "Scripts/Game/Model/Trainyard/Station/MainTrains/TrainyardMainRailEvents.h"
 #include "Scripts/Game/Presentation/Train/TrainBehaviour.h"
@@ -374,6 +378,77 @@ TEST_F(TrainyardTrainTest, ATrainIsOnItsCraneRailWhileTheRailNamesItsLocomotiveA
     }
     TrainyardTrain* plain = NewTrain();
     EXPECT_FALSE(plain->IsLocomotiveOnPoint(Point("unload_1"))) << "neither cargo nor passenger";
+}
+
+// The fuel station as its train reads it: its level's vehicles, its wagons and its stock.
+struct FuelStation final : Game::Model::FuelStation::IFuelStationModel {
+    LevelRow level;
+    int wagons = 3;
+    int available = 10;
+    int leftCount = 0;
+    int Level() const override { return 1; }
+    int StationTotalCapacity() const override { return 100; }
+    int StationAvailableCapacity() const override { return available; }
+    int WarehouseStoredFuel() const override { return 0; }
+    int WarehouseTotalCapacity() const override { return 0; }
+    LevelRow LevelDefinition() const override { return level; }
+    LevelRow NextLevelDefinition() const override { return nullptr; }
+    System::DateTime NextRefuelAt() const override { return {}; }
+    System::TimeSpan TimeLeftToNextRefuel() const override { return {}; }
+    System::DateTime UpgradeFinishedAt() const override { return {}; }
+    bool CanUpgrade() const override { return false; }
+    bool IsUpgrading() const override { return false; }
+    bool CanFinishUpgrade() const override { return false; }
+    void FinishUpgrade() override {}
+    bool TrainShouldLeaveFuelStation() const override { return false; }
+    void SetTrainLeftFuelStation() override { ++leftCount; }
+    float GetSecondsToFullRefuel() const override { return 0.0f; }
+    float GetRefuelIntervalDuration() const override { return 0.0f; }
+    bool HasAnotherLevel() const override { return false; }
+    int GetWagonCount() const override { return wagons; }
+    bool StationCapacityIsFull() const override { return false; }
+};
+
+TEST_F(TrainyardTrainTest, TheFuelTrainTakesItsStationsVehiclesAndLeavesOnlyOnceTheStationHoldsNoFuel) {
+    Road();
+    FuelStation station;
+    auto level = std::make_shared<::Definitions::FuelStationLevelDefinition>();
+    level->FuelLocomotiveId = "loco_steam_1";
+    level->FuelWagonId = "hopper_basic_1";
+    station.level = level;
+    services.FuelStationModel = &station;
+
+    TrainyardTrain* train = NewTrain();
+    train->IsFuelTrain = true;
+    train->AddConvoyData(nullptr);
+    ASSERT_NE(train->ConvoyData(), nullptr);
+    const AIConvoyData& convoy = *train->ConvoyData();
+    ASSERT_EQ(convoy.VehiclesAssetData.size(), 4u);
+    EXPECT_EQ(convoy.VehiclesAssetData[0]->Id, "loco_steam_1");
+    for (std::size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(convoy.VehiclesAssetData[i]->Id, "hopper_basic_1");
+        EXPECT_EQ(convoy.VehiclesAssetData[i]->AssetName, "hopper_basic_1_asset");
+    }
+    EXPECT_EQ(*convoy.Cargo, (std::vector<float>{1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(convoy.MaterialId, Game::Model::Warehouse::MaterialIds::Fuel);
+
+    train->AddPathToTrain({Point("start"), Point("unload_1")});
+    auto& bus = *context->EventAggregator();
+    using Changed = Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent;
+    bus.Trigger(Changed{Game::Model::Warehouse::MaterialIds::Fuel, -5, 5});
+    bus.Trigger(Changed{Ids::MaterialId("coal"), -5, 0});
+    station.available = 0;
+    bus.Trigger(Changed{Ids::MaterialId("coal"), -5, 0});
+    EXPECT_EQ(station.leftCount, 0) << "stock left, or another material";
+    bus.Trigger(Changed{Game::Model::Warehouse::MaterialIds::Fuel, -5, 0});
+    EXPECT_EQ(station.leftCount, 1);
+
+    // Vehicles the definitions lack give no fuel train.
+    level->FuelLocomotiveId = "loco_missing";
+    TrainyardTrain* missing = NewTrain();
+    missing->IsFuelTrain = true;
+    missing->AddConvoyData(nullptr);
+    EXPECT_EQ(missing->ConvoyData(), nullptr);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Definitions/PassengerTrainDefinition.h"
 #include "Scripts/Definitions/WagonDefinitions.h"
+#include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Train/IRailroadVehicle.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
@@ -135,7 +136,8 @@ void TrainyardTrain::AddConvoyData(std::shared_ptr<AIConvoyData> convoyData) {
     if (!convoyData || !_navigationManager) return;
     convoyData->SetSmokesStatus(SmokesEnabledAtStart);
     _navigationManager->SetConvoyData(convoyData);
-    if (IsCargoTrain()) {
+    // A train with passenger data keeps its passenger convoy.
+    if (IsCargoTrain() && !IsPassengerTrain() && !IsFuelTrain) {
         auto [basicWagon, wagons] = GetCargoTrainWagons();
         if (_cargoManager) _cargoManager->DistributeCargoToWagons(basicWagon, wagons, LocomotiveData->WagonCapacity);
         if (IsOnJobOfType(::Definitions::JobTypeEnum::cargo)) convoyData->ForceCargoToValue(0.0f);
@@ -262,9 +264,13 @@ void TrainyardTrain::OnMegaJobRouteChanged(
 }
 
 void TrainyardTrain::OnMaterialChanged(const Model::Warehouse::WarehouseEvents::MaterialChangedEvent& evt) {
-    // The fuel train leaves once the fuel station is empty; the fuel station's stock is not
-    // readable here, so the train stays on its rail.
-    (void)evt;
+    if (!IsFuelTrain || evt.MaterialId != Model::Warehouse::MaterialIds::Fuel) return;
+    const auto* station = Services().FuelStationModel;
+    if (station == nullptr || station->StationAvailableCapacity() > 0) return;
+    // A train already on its way out is not sent again.
+    Model::Trainyard::RailPoint* current = _navigationManager ? _navigationManager->CurrentRailPoint() : nullptr;
+    if (current != nullptr && current->RailPointType == RailPointTypeEnum::End) return;
+    SendFuelTrainFromLoadingPoint();
 }
 
 // ---- Movement ------------------------------------------------------------------------------------
@@ -299,6 +305,15 @@ void TrainyardTrain::SendTrainFromLoadingPoint() {
     if (_markerManager) {
         _markerManager->DestroyOnStationMarker();
         _markerManager->RemoveTimeMarker();
+    }
+}
+
+void TrainyardTrain::SendFuelTrainFromLoadingPoint() {
+    if (_markerManager) _markerManager->RemoveFuelMarker();
+    if (auto* station = Services().FuelStationModel) station->SetTrainLeftFuelStation();
+    if (!_navigationManager) return;
+    if (Model::Trainyard::RailPoint* end = _navigationManager->FindEndRailPoint()) {
+        _navigationManager->AddRailPointAndSendTrain(end, false);
     }
 }
 

@@ -117,6 +117,8 @@ public:
     void SpeedUpTrainMovement();
     void CancelSpeedUp();
     void SendTrainFromLoadingPoint();
+    // The fuel train leaves its station (which hears of it) for the End point after its path.
+    void SendFuelTrainFromLoadingPoint();
 
     // ---- Told by the navigation ----------------------------------------------------------------
     void OnArrivedAtUnloadPoint(bool spawnedAtUnload);
@@ -190,6 +192,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The cargo phases read the train's services, markers, navigation and speed-up.
+    friend class TrainCargoManager;
+
     const PresentationServices& Services() const;
     Managers::TrainyardManager& TrainyardManager() const;
     Quarrowe::Common::EventAggregator* Bus() const;
