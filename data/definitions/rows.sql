@@ -9,6 +9,7 @@ INSERT INTO game_settings (module, name, value) VALUES
     ('train', 'marker_base_position', '1;0;2'),
     ('train', 'marker_offset_per_rail', '0;0;10'),
     ('train', 'train_max_speed', '120'),
+    ('train', 'unoccuppy_rail_point_distance_flat', '0'),
     ('train_route', 'min_speed_up_price_coefficient', '2.5'),
     ('vehicles', 'cars_going_to_city_percent', '0.25'),
     ('nuvo_id', 'support_node_delete', ' '),

@@ -8,8 +8,8 @@ namespace Engine {
 
 // A copy takes the settings, not the playback of the source it was copied from.
 AudioSource::AudioSource(const AudioSource& other)
-    : Cloneable<AudioSource>(other), _clip(other._clip), _output(other._output), _volume(other._volume),
-      _loop(other._loop), _mute(other._mute) {}
+    : Cloneable<AudioSource>(other), _clip(other._clip), _output(other._output), _spatial(other._spatial),
+      _volume(other._volume), _loop(other._loop), _mute(other._mute) {}
 
 void AudioSource::SetClip(AudioClipPtr clip) {
     if (clip == _clip) return;

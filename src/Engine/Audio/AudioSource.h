@@ -13,6 +13,24 @@
 
 namespace Engine {
 
+enum class AudioRolloffMode : int { Logarithmic = 0, Linear = 1, Custom = 2 };
+
+// How a source is placed in space, kept as set: nothing is mixed.
+struct AudioSourceSpatialSettings {
+    bool PlayOnAwake = true;
+    float Pitch = 1.0F;
+    float PanStereo = 0.0F;
+    bool Spatialize = false;
+    // 0 flat, 1 fully positional.
+    float SpatialBlend = 0.0F;
+    float ReverbZoneMix = 1.0F;
+    AudioRolloffMode RolloffMode = AudioRolloffMode::Logarithmic;
+    float Spread = 0.0F;
+    float MinDistance = 1.0F;
+    float MaxDistance = 500.0F;
+    float DopplerLevel = 1.0F;
+};
+
 class AudioSource : public Cloneable<AudioSource> {
 public:
     AudioSource() = default;
@@ -27,6 +45,8 @@ public:
     void SetMute(bool mute) noexcept { _mute = mute; }
     float Volume() const noexcept { return _volume; }
     void SetVolume(float volume) noexcept { _volume = volume < 0.0F ? 0.0F : (volume > 1.0F ? 1.0F : volume); }
+    AudioSourceSpatialSettings& Spatial() noexcept { return _spatial; }
+    const AudioSourceSpatialSettings& Spatial() const noexcept { return _spatial; }
     const AudioMixerGroupPtr& OutputAudioMixerGroup() const noexcept { return _output; }
     void SetOutputAudioMixerGroup(AudioMixerGroupPtr group) { _output = std::move(group); }
 
@@ -50,6 +70,7 @@ private:
 
     AudioClipPtr _clip;
     AudioMixerGroupPtr _output;
+    AudioSourceSpatialSettings _spatial;
     float _volume = 1.0F;
     bool _loop = false;
     bool _mute = false;

@@ -18,6 +18,12 @@
 #include "Scripts/Game/Model/PassengerAutomation/IPassengerAutomationDepotModel.h"
 #include "Scripts/Game/Model/Player/IPlayerModel.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
+#include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
+#include "Scripts/Game/Model/PassengerTrain/IPassengerTrainModel.h"
+#include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
+#include "Scripts/Game/Model/CargoCrane/ICargoCraneModel.h"
+#include "Scripts/Game/Model/TrainCargo/TrainCargoModel.h"
+#include "Scripts/Game/Model/FuelStation/FuelStationModel.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/Game/Model/RateBox/RateBoxModel.h"
 #include "Scripts/Game/Presentation/TrainCardOperations.h"
@@ -43,6 +49,9 @@
 #include "Scripts/Game/Presentation/Managers/SoundManager.h"
 #include "Scripts/Game/Other/AutomaticGameReloaderManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/PassengerTrainBuilderManager.h"
+#include "Scripts/Game/Presentation/Managers/TrainBuilderManager.h"
+#include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 #include "Scripts/Game/Presentation/Managers/PoolManager.h"
 #include "Scripts/Game/Presentation/Managers/SceneRegistries/CityManager.h"
 #include "Scripts/Game/Presentation/Managers/SceneRegistries/IndustrialZoneManager.h"
@@ -185,10 +194,16 @@ void PresentationContext::FillServices() {
     _services.JobModel = models.GetReadOnly<Game::Model::Job::IJobModel>();
     _services.TrainRouteModel = models.GetReadOnly<Game::Model::TrainRoute::ITrainRouteModel>();
     _services.LocomotiveModel = models.GetReadOnly<Game::Model::Locomotive::ILocomotiveModel>();
+    _services.PassengerTrainModel = models.GetReadOnly<Game::Model::PassengerTrain::IPassengerTrainModel>();
+    _services.MegaJobModel = models.GetReadOnly<Game::Model::MegaJob::ILocomotiveMegaJobModel>();
+    _services.WagonDepotModel = models.GetReadOnly<Game::Model::WagonDepot::IWagonDepotModel>();
     _services.GiftsModel = models.GetReadOnly<Game::Model::Gifts::IGiftsModel>();
     _services.PassengerAutomationDepotModel =
         models.GetReadOnly<Game::Model::PassengerAutomation::IPassengerAutomationDepotModel>();
     _services.WarehouseModel = models.GetReadOnly<Game::Model::Warehouse::IWarehouseModel>();
+    _services.CargoCraneModel = models.GetReadOnly<Game::Model::CargoCrane::ICargoCraneModel>();
+    _services.TrainCargoModel = models.GetReadOnly<Game::Model::TrainCargo::ITrainCargoModel>();
+    _services.FuelStationModel = model.Get<Game::Model::FuelStation::FuelStationModel>();
     if (const auto* warehouse = model.Get<Game::Model::Warehouse::WarehouseModel>())
         _services.WarehouseBuilding = &warehouse->BuildingView();
     if (const auto* depot = model.Get<Game::Model::LocomotiveDepot::LocomotiveDepotModel>())
@@ -199,6 +214,8 @@ void PresentationContext::FillServices() {
     _services.IndustrialZoneManager = IndustrialZone();
     _services.TooltipManager = GetManager<Managers::TooltipManager>();
     _services.AutoPopupManager = AutoPopupManager();
+    _services.TrainyardManager = TrainyardManager();
+    _services.TrainBuilderManager = TrainBuildingManager();
 }
 
 void PresentationContext::LateInit() {

@@ -1,6 +1,7 @@
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 
 #include "Engine/Texture2D.h"
+#include "Quarrowe.Common.AssetProvider/BaseHandle.h"
 #include "Quarrowe.Common.Localization/LocalizationProvider.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Scripts/Definitions/ItemCategoryEnum.h"
@@ -289,6 +290,31 @@ void AssetManager::Register(AssetManagerBehaviour* behaviour) {
 }
 
 AssetManagerBehaviour* AssetManager::Behaviour() const { return _behaviour.Get(); }
+
+AssetManager::InstanceHandlePtr AssetManager::InstantiateVehicleAsset(
+    const std::string& assetName, std::function<void(const InstanceHandlePtr&)> onCompleted) {
+    return InstantiateAsset<Engine::SceneObject>(assetName, [onCompleted =
+                                                                 std::move(onCompleted)](InstanceHandle& handle) {
+        if (!onCompleted) return;
+        auto* base = dynamic_cast<Quarrowe::Common::AssetProvider::BaseHandle*>(&handle);
+        onCompleted(base != nullptr ? std::dynamic_pointer_cast<InstanceHandle>(base->shared_from_this()) : nullptr);
+    });
+}
+
+Engine::SceneObject* AssetManager::InstantiateLocomotiveFallback(const Engine::Ref<Engine::Transform>& parent) {
+    AssetManagerBehaviour* behaviour = Behaviour();
+    return behaviour != nullptr ? behaviour->InstantiateLocomotiveFallback(parent) : nullptr;
+}
+
+Engine::SceneObject* AssetManager::InstantiateCargoWagonFallback(const Engine::Ref<Engine::Transform>& parent) {
+    AssetManagerBehaviour* behaviour = Behaviour();
+    return behaviour != nullptr ? behaviour->InstantiateCargoWagonFallback(parent) : nullptr;
+}
+
+Engine::SceneObject* AssetManager::InstantiatePassengerWagonFallback(const Engine::Ref<Engine::Transform>& parent) {
+    AssetManagerBehaviour* behaviour = Behaviour();
+    return behaviour != nullptr ? behaviour->InstantiatePassengerWagonFallback(parent) : nullptr;
+}
 
 void AssetManager::Dispose() {
     if (_disposed) return;

@@ -22,6 +22,7 @@
 #include "Scripts/Game/Presentation/Managers/IAssetManager.h"
 #include "Scripts/Game/Presentation/Managers/IAudioClipLoader.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
+#include "Scripts/Game/Presentation/Train/IVehicleAssets.h"
 
 namespace Definitions {
 class GameDefinitions;
@@ -37,7 +38,8 @@ class AssetManagerBehaviour;
 
 class AssetManager final : public Managers::ManagerBase<AssetManagerBehaviour>,
                            public IAssetManager,
-                           public IAudioClipLoader {
+                           public IAudioClipLoader,
+                           public Train::IVehicleAssets {
 public:
     QUARROWE_TYPE_NAME(AssetManager, "Game.Presentation.Managers.AssetManager");
     using SpritePtr = std::shared_ptr<const Engine::Sprite>;
@@ -124,6 +126,13 @@ public:
         std::function<void(Quarrowe::Common::AssetProvider::IAssetInstanceHandle<T>&)> doInstantiate) {
         return _assetProvider->InstantiateAsset<T>(key, std::move(doInstantiate));
     }
+    // A vehicle template by its asset name, for the vehicle pool to instantiate; the fallbacks come
+    // from the scene component (none while no component has registered).
+    InstanceHandlePtr InstantiateVehicleAsset(const std::string& assetName,
+                                              std::function<void(const InstanceHandlePtr&)> onCompleted) override;
+    Engine::SceneObject* InstantiateLocomotiveFallback(const Engine::Ref<Engine::Transform>& parent) override;
+    Engine::SceneObject* InstantiateCargoWagonFallback(const Engine::Ref<Engine::Transform>& parent) override;
+    Engine::SceneObject* InstantiatePassengerWagonFallback(const Engine::Ref<Engine::Transform>& parent) override;
     // Every built-in resource of type T under RootDir + path.
     template <class T>
     static std::vector<T*> LoadTemplateGroup(const std::string& path) {

@@ -1,19 +1,20 @@
 #include "Scripts/Game/Presentation/Managers/PoolManager.h"
 
+#include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 
 namespace Game::Presentation::Managers {
 
 namespace {
-IAssetManager* ContextAssets() {
+Train::IVehicleAssets* ContextAssets() {
     PresentationContext* context = ManagerBase<>::Context();
-    return context != nullptr && context->HasAssets() ? &context->Assets() : nullptr;
+    return context != nullptr ? context->AssetManager() : nullptr;
 }
 } // namespace
 
 PoolManager::PoolManager() : PoolManager(ContextAssets()) {}
 
-PoolManager::PoolManager(IAssetManager* assetManager)
+PoolManager::PoolManager(Train::IVehicleAssets* assetManager)
     : _sceneObjectPool(std::make_unique<Quarrowe::Common::Utils::SceneObjectPool>(Engine::HideFlags::HideInHierarchy)),
       _convoyPool(std::make_unique<Train::ConvoyPool>()) {
     _convoyPool->Init(assetManager);

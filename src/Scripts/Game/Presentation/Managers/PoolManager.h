@@ -22,7 +22,7 @@ public:
     // In the manager list: the vehicle pool takes the context's asset manager, when one is set.
     PoolManager();
     // The asset manager may be null; it must outlive the manager.
-    explicit PoolManager(IAssetManager* assetManager);
+    explicit PoolManager(Train::IVehicleAssets* assetManager);
 
     Quarrowe::Common::Utils::SceneObjectPool& GetSceneObjectPool() noexcept { return *_sceneObjectPool; }
     Train::ConvoyPool& GetConvoyPool() noexcept { return *_convoyPool; }

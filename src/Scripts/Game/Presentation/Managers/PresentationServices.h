@@ -66,6 +66,12 @@ class IPassengerTrainModel;
 namespace Game::Model::CargoCrane {
 class ICargoCraneModel;
 }
+namespace Game::Model::FuelStation {
+class IFuelStationModel;
+}
+namespace Game::Model::TrainCargo {
+class ITrainCargoModel;
+}
 namespace Game::Model::PassengerStation {
 class IPassengerStationModel;
 }
@@ -74,6 +80,12 @@ class IGiftsModel;
 }
 namespace Game::Model::SpecialOffer {
 class ISpecialOfferModel;
+}
+namespace Game::Model::MegaJob {
+class ILocomotiveMegaJobModel;
+}
+namespace Game::Model::WagonDepot {
+class IWagonDepotModel;
 }
 
 namespace Game::Presentation {
@@ -152,9 +164,14 @@ struct PresentationServices {
     const Game::Model::Locomotive::ILocomotiveModel* LocomotiveModel = nullptr;
     const Game::Model::PassengerTrain::IPassengerTrainModel* PassengerTrainModel = nullptr;
     const Game::Model::CargoCrane::ICargoCraneModel* CargoCraneModel = nullptr;
+    const Game::Model::TrainCargo::ITrainCargoModel* TrainCargoModel = nullptr;
+    // Writable: the fuel train tells it when it has left.
+    Game::Model::FuelStation::IFuelStationModel* FuelStationModel = nullptr;
     const Game::Model::PassengerStation::IPassengerStationModel* PassengerStationModel = nullptr;
     const Game::Model::Gifts::IGiftsModel* GiftsModel = nullptr;
     const Game::Model::SpecialOffer::ISpecialOfferModel* SpecialOfferModel = nullptr;
+    const Game::Model::MegaJob::ILocomotiveMegaJobModel* MegaJobModel = nullptr;
+    const Game::Model::WagonDepot::IWagonDepotModel* WagonDepotModel = nullptr;
 
     // ServerTime's answer; NullReferenceException while none is set.
     System::DateTime ServerNow() const;

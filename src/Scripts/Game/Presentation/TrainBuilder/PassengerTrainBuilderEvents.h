@@ -1,5 +1,5 @@
 #pragma once
-// Starts the passenger dispatch, for a job or for none.
+// The passenger dispatch's events: for a job or for none, and the dispatch flow itself.
 #include <optional>
 
 #include "Quarrowe.Common.Application/Events/IEvent.h"
@@ -14,6 +14,12 @@ struct PassengerTrainBuilderEvents {
             OnPassengerTrainDispatchStartEvent,
             "Game.Presentation.TrainBuilder.PassengerTrainBuilderEvents+OnPassengerTrainDispatchStartEvent");
         std::optional<Game::Model::Job::JobData> JobData;
+    };
+    // Starts the passenger dispatch flow.
+    struct OnPassengerTrainDispatchEvent {
+        QUARROWE_VALUE_EVENT(
+            OnPassengerTrainDispatchEvent,
+            "Game.Presentation.TrainBuilder.PassengerTrainBuilderEvents+OnPassengerTrainDispatchEvent");
     };
 };
 

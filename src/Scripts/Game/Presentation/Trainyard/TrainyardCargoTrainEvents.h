@@ -1,11 +1,18 @@
 #pragma once
-// The cargo trains' trainyard events that the model raises too: an automation line or a mega job
-// took a locomotive, or gave one back. Declared apart so that the models need nothing else of the
-// presentation.
+// The cargo trains' trainyard events. The model raises the first two too (an automation line or a
+// mega job took a locomotive, or gave one back), so this header needs nothing else of the
+// presentation. Train and rail point pointers are valid while the event is handled.
 #include "Quarrowe.Common.Application/Events/IEvent.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Model/TrainRoute/TrainRouteSessionData.h"
+
+namespace Game::Model::Trainyard {
+class RailPoint;
+}
 
 namespace Game::Presentation::Trainyard {
+
+class TrainyardTrain;
 
 struct TrainyardCargoTrainEvents {
     TrainyardCargoTrainEvents() = delete;
@@ -20,6 +27,29 @@ struct TrainyardCargoTrainEvents {
     struct LocomotiveMadeAvailableEvent {
         QUARROWE_VALUE_EVENT(LocomotiveMadeAvailableEvent,
                              "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+LocomotiveMadeAvailableEvent");
+        Game::Model::Identifiers::LocomotiveReferenceId LocomotiveReferenceId;
+    };
+    // The station has placed the trains that had arrived before it started.
+    struct TrainyardInitializedEvent {
+        QUARROWE_VALUE_EVENT(TrainyardInitializedEvent,
+                             "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+TrainyardInitializedEvent");
+    };
+    // The route's arrival time has passed on the server clock.
+    struct TrainArrivedAtStationEvent {
+        QUARROWE_VALUE_EVENT(TrainArrivedAtStationEvent,
+                             "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+TrainArrivedAtStationEvent");
+        Game::Model::TrainRoute::TrainRouteData RouteData;
+    };
+    struct TrainArrivedAtUnloadPointEvent {
+        QUARROWE_VALUE_EVENT(TrainArrivedAtUnloadPointEvent,
+                             "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+TrainArrivedAtUnloadPointEvent");
+        TrainyardTrain* Train = nullptr;
+        Game::Model::Trainyard::RailPoint* UnloadPoint = nullptr;
+    };
+    struct LocomotiveArrivedAtDespawnPointEvent {
+        QUARROWE_VALUE_EVENT(
+            LocomotiveArrivedAtDespawnPointEvent,
+            "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+LocomotiveArrivedAtDespawnPointEvent");
         Game::Model::Identifiers::LocomotiveReferenceId LocomotiveReferenceId;
     };
 };

@@ -12,6 +12,7 @@
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackController.h"
 #include "Scripts/Game/Presentation/Lights/LightBlinkingBehaviour.h"
 #include "Scripts/Game/Presentation/LocalizationExtensions.h"
+#include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/PoolManager.h"
 #include "Scripts/Game/Presentation/Managers/TestTrackManager.h"
 #include "Scripts/Game/Presentation/Managers/TooltipManager.h"
@@ -159,7 +160,9 @@ TEST_F(SmallManagersTest, ThePoolManagerMakesBothPoolsWithTheManager) {
     EXPECT_FALSE(parent->SceneObject()->ActiveSelf());
     EXPECT_EQ(parent->SceneObject()->Scene(), Engine::Scene::DontDestroyOnLoadScene());
     EXPECT_TRUE(pools.GetConvoyPool().Vehicles().empty());
-    EXPECT_EQ(pools.GetConvoyPool().AssetManager(), &presentation->Assets()) << "the context's asset manager";
+    EXPECT_EQ(pools.GetConvoyPool().AssetManager(),
+              static_cast<Game::Presentation::Train::IVehicleAssets*>(presentation->AssetManager()))
+        << "the context's asset manager";
     const auto& parked = pools.GetSceneObjectPool().PoolParent();
     ASSERT_TRUE(parked);
     EXPECT_EQ(parked->SceneObject()->HideFlags(), Engine::HideFlags::HideInHierarchy);

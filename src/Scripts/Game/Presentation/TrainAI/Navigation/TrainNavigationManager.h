@@ -58,6 +58,8 @@ protected:
     void MoveForwardIfAvailable();
     void SetTrainIsAtTheEnd(bool atEnd) { _trainIsAtTheEnd = atEnd; }
     void SetUnloadPointOnPath(RailPoint* point) { _unloadPointOnPath = point; }
+    // Null without a route.
+    std::vector<RailPoint*>* MutableRailPoints() { return _railPoints.get(); }
 
     Model::Trainyard::TrainPathfindingManager* _pathFinder;
 

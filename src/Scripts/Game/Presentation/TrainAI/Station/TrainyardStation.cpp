@@ -1,18 +1,27 @@
 #include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
 
+#include "Engine/SceneObject.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/Definitions/DefinitionExtensions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/GameSettingDefinition.h"
 #include "Scripts/Definitions/GameSettingNames.h"
+#include "Scripts/Game/Presentation/Managers/PassengerTrainBuilderManager.h"
+#include "Scripts/Game/Presentation/Managers/TrainBuilderManager.h"
+#include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 
 namespace Game::Presentation::TrainAI {
 
 TrainyardStation::TrainyardStation(const TrainyardStation& other)
     : Cloneable(other), _description(other._description), _cargoCraneModel(other._cargoCraneModel),
-      _passengerStationModel(other._passengerStationModel), _fuelStationModel(other._fuelStationModel) {}
+      _passengerStationModel(other._passengerStationModel), _fuelStationModel(other._fuelStationModel),
+      _trainyardManager(other._trainyardManager), _trainBuilder(other._trainBuilder) {}
 
 void TrainyardStation::Awake() {
+    Engine::SceneObject* holder = Engine::SceneObject::Create("TrainsHolder");
+    holder->Transform()->SetParent(Engine::Ref<Engine::Transform>(Transform()), false);
+    _trainsHolder = Engine::Ref<Engine::Transform>(holder->Transform());
+    RegisterWithManagers();
     if (!_description) {
         Log::Warning("No trainyard description: the station has no rails", LogTag);
         return;
@@ -49,6 +58,26 @@ void TrainyardStation::OnDestroy() {
     // semaphore groups, which go now.
     if (_layout) _layout->DetachRailPointsFromSemaphoreGroups();
     _layout.reset();
+}
+
+void TrainyardStation::RegisterWithManagers() {
+    PresentationContext* context = Context();
+    Managers::TrainyardManager* trainyard =
+        _trainyardManager != nullptr ? _trainyardManager : (context != nullptr ? context->TrainyardManager() : nullptr);
+    Managers::TrainBuilderManager* builder =
+        _trainBuilder != nullptr ? _trainBuilder : (context != nullptr ? context->TrainBuildingManager() : nullptr);
+    if (trainyard != nullptr) trainyard->SetTrainyardStation(this);
+    if (builder != nullptr) builder->SetTrainyardStation(this);
+    if (context != nullptr) {
+        if (Managers::PassengerTrainBuilderManager* passengers = context->PassengerTrainBuildingManager()) {
+            passengers->SetTrainyardStation(this);
+        }
+    }
+}
+
+void TrainyardStation::OnFrameUpdate(float deltaTime, bool outOfFocus) {
+    (void)deltaTime;
+    (void)outOfFocus;
 }
 
 void TrainyardStation::TakeModelsFromTheGameModel() {

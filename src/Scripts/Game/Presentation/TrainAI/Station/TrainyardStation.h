@@ -8,8 +8,10 @@
 //
 // The models are the game model's, unless the builder of the scene hands in others before the
 // component is created. Without one of them (or without a description) no rails manager is made
-// and a warning says why. The train managers are not part of it yet: every train query answers
-// false and every train lookup none, as before the scene starts.
+// and a warning says why. When it is created it also gives itself to the trainyard manager and the
+// train builder (the context's, unless others are handed in), which tick it every frame and create
+// trains under its TrainsHolder. It holds no train managers yet: its per-frame update reaches none,
+// every train query answers false and every train lookup none.
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +24,11 @@
 #include "Scripts/Game/Presentation/TrainAI/Management/RailUnlockMaps.h"
 #include "Scripts/Game/Presentation/TrainAI/Management/TrainyardRailsManager.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/ITrainyardStation.h"
+
+namespace Game::Presentation::Managers {
+class TrainyardManager;
+class TrainBuilderManager;
+} // namespace Game::Presentation::Managers
 
 namespace Game::Presentation::TrainAI {
 
@@ -47,6 +54,20 @@ public:
         _fuelStationModel = fuelStationModel;
     }
 
+    // The trainyard and train-builder managers to use instead of the context's; each must outlive
+    // the component.
+    void SetManagers(Managers::TrainyardManager* trainyardManager, Managers::TrainBuilderManager* trainBuilder) {
+        _trainyardManager = trainyardManager;
+        _trainBuilder = trainBuilder;
+    }
+    // Passes the frame to the station's train managers.
+    void OnFrameUpdate(float deltaTime, bool outOfFocus);
+    // The parent of the train objects, a child "TrainsHolder" made when the component is created.
+    Engine::Transform* TrainsHolder() const noexcept { return _trainsHolder.Get(); }
+    // Null before the component is created and once it is destroyed.
+    Model::Trainyard::TrainyardPathfindingManager* PathfindingManager() const noexcept {
+        return _layout ? &_layout->PathfindingManager() : nullptr;
+    }
     // Null before the component is created, without models, and once it is destroyed.
     TrainyardRailsManager* RailsManager() const noexcept { return _railsManager.get(); }
     // Null before the component is created and once it is destroyed.
@@ -80,6 +101,7 @@ protected:
 
 private:
     void TakeModelsFromTheGameModel();
+    void RegisterWithManagers();
     void ReadUnlockMaps();
 
     std::optional<Model::Trainyard::TrainyardDescription> _description;
@@ -87,6 +109,9 @@ private:
     Model::PassengerStation::IPassengerStationModel* _passengerStationModel = nullptr;
     Model::FuelStation::IFuelStationModel* _fuelStationModel = nullptr;
     RailUnlockMaps _unlockMaps;
+    Managers::TrainyardManager* _trainyardManager = nullptr;
+    Managers::TrainBuilderManager* _trainBuilder = nullptr;
+    Engine::Ref<Engine::Transform> _trainsHolder;
     std::unique_ptr<Model::Trainyard::TrainyardLayout> _layout;
     std::unique_ptr<TrainyardRailsManager> _railsManager;
 };

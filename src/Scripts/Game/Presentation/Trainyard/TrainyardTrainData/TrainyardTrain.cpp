@@ -1,0 +1,568 @@
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
+
+#include "Engine/Logger.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
+#include "Quarrowe.Common.Application/Events/EventAggregator.h"
+#include "Quarrowe.Common.Logger/Log.h"
+#include "Scripts/Definitions/DefinitionExtensions.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/GameSettingDefinition.h"
+#include "Scripts/Definitions/GameSettingNames.h"
+#include "Scripts/Definitions/JobDefinition.h"
+#include "Scripts/Definitions/LocomotiveDefinition.h"
+#include "Scripts/Definitions/PassengerTrainDefinition.h"
+#include "Scripts/Definitions/WagonDefinitions.h"
+#include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
+#include "Scripts/Game/Model/Job/JobModel.h"
+#include "Scripts/Game/Model/Train/IRailroadVehicle.h"
+#include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
+#include "Scripts/Game/Model/Trainyard/Station/MainTrains/TrainyardMainRailEvents.h"
+#include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
+#include "Scripts/Game/Model/Warehouse/MaterialIds.h"
+#include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
+#include "Scripts/Game/Presentation/Managers/PresentationServices.h"
+#include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
+#include "Scripts/Game/Presentation/Train/TrainBehaviour.h"
+#include "Scripts/Game/Presentation/Train/TrainEvents.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainEvents.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardPassengerTrainEvents.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainCargoManager.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainMarkerManager.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardNavigationManager.h"
+#include "Scripts/Game/Presentation/Trainyard/WagonDepotTrainManagerEvents.h"
+#include "System/Exception.h"
+
+namespace Game::Presentation::Trainyard {
+
+using Model::Train::AIConvoyData;
+using Model::Train::VehicleState;
+using Model::Trainyard::RailPointCategoryEnum;
+using Model::Trainyard::RailPointTypeEnum;
+using Model::Trainyard::TrainEngineTypeEnum;
+
+namespace {
+// Where a marker hangs above a train that is neither a station nor a main-rail train.
+const Engine::Vector3 DefaultMarkerOffset(0.0f, 12.0f, 0.0f);
+} // namespace
+
+TrainyardTrain::TrainyardTrain() = default;
+
+TrainyardTrain::TrainyardTrain(const TrainyardTrain& other)
+    : Cloneable(other), IsFuelTrain(other.IsFuelTrain), SmokesEnabledAtStart(other.SmokesEnabledAtStart) {}
+
+TrainyardTrain::~TrainyardTrain() {
+    try {
+        UnregisterHandlers();
+    } catch (...) {
+        // A bus that cannot be reached holds no handler of this train any more.
+    }
+}
+
+void TrainyardTrain::Bind(const PresentationServices* services, Managers::TrainyardManager* trainyardManager) {
+    _services = services;
+    _trainyardManager = trainyardManager;
+}
+
+const PresentationServices& TrainyardTrain::Services() const {
+    if (_services != nullptr) return *_services;
+    PresentationContext* context = Context();
+    if (context == nullptr) throw System::NullReferenceException();
+    return context->Services();
+}
+
+Managers::TrainyardManager& TrainyardTrain::TrainyardManager() const {
+    if (_trainyardManager != nullptr) return *_trainyardManager;
+    PresentationContext* context = Context();
+    return Require(context != nullptr ? context->TrainyardManager() : nullptr);
+}
+
+Quarrowe::Common::EventAggregator* TrainyardTrain::Bus() const { return Services().EventAggregator; }
+
+// ---- Set-up ------------------------------------------------------------------------------------
+
+void TrainyardTrain::AddNavigationManagers(TrainAI::TrainyardRailsManager* railsManager,
+                                           Model::Trainyard::TrainPathfindingManager* pathfindingManager,
+                                           std::shared_ptr<AIConvoyData> convoyData) {
+    _railsManager = railsManager;
+    _pathFinder = pathfindingManager;
+    _cargoManager = std::make_unique<TrainCargoManager>(this);
+    _markerManager = std::make_unique<TrainMarkerManager>(this, [this] { ClickOnTrain(); });
+    int flatDistance = 0;
+    if (::Definitions::GameDefinitions* definitions = Services().Definitions) {
+        flatDistance = ::Definitions::DefinitionExtensions::GetSetting(
+                           *definitions, "train", ::Definitions::GameSettingKey::UnoccupyRailDistanceFlat)
+                           ->Get(std::int32_t{0});
+    }
+    _navigationManager =
+        std::make_unique<TrainyardNavigationManager>(this, railsManager, pathfindingManager, flatDistance);
+    if (convoyData) AddConvoyData(std::move(convoyData));
+    // On the game's bus, through the context, which knows when that bus has gone.
+    if (Context() != nullptr && !_handlersRegistered) {
+        RegisterEvent<&TrainyardTrain::OnTrainRouteChanged>();
+        RegisterEvent<&TrainyardTrain::OnMegaJobRouteChanged>();
+        RegisterEvent<&TrainyardTrain::OnMaterialChanged>();
+        _handlersRegistered = true;
+    }
+}
+
+void TrainyardTrain::UnregisterHandlers() {
+    if (!_handlersRegistered || Context() == nullptr) return;
+    UnregisterEvent<&TrainyardTrain::OnTrainRouteChanged>();
+    UnregisterEvent<&TrainyardTrain::OnMegaJobRouteChanged>();
+    UnregisterEvent<&TrainyardTrain::OnMaterialChanged>();
+    _handlersRegistered = false;
+}
+
+void TrainyardTrain::OnDestroy() {
+    if (_cargoManager) _cargoManager->Dispose();
+    UnregisterHandlers();
+}
+
+void TrainyardTrain::SetLocomotiveData(const Model::Locomotive::LocomotiveData& locomotiveData) {
+    LocomotiveData = locomotiveData;
+    AddConvoyData(nullptr);
+}
+
+void TrainyardTrain::SetPassengerTrainData(
+    const Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData& passengerTrainData) {
+    PassengerTrainData = passengerTrainData;
+    AddConvoyData(nullptr);
+}
+
+void TrainyardTrain::AddConvoyData(std::shared_ptr<AIConvoyData> convoyData) {
+    if (!convoyData) convoyData = TrainyardManager().CreateConvoyDataForTrain(*this);
+    // A train with nothing to build its convoy from keeps none.
+    if (!convoyData || !_navigationManager) return;
+    convoyData->SetSmokesStatus(SmokesEnabledAtStart);
+    _navigationManager->SetConvoyData(convoyData);
+    // A train with passenger data keeps its passenger convoy.
+    if (IsCargoTrain() && !IsPassengerTrain() && !IsFuelTrain) {
+        auto [basicWagon, wagons] = GetCargoTrainWagons();
+        if (_cargoManager) _cargoManager->DistributeCargoToWagons(basicWagon, wagons, LocomotiveData->WagonCapacity);
+        if (IsOnJobOfType(::Definitions::JobTypeEnum::cargo)) convoyData->ForceCargoToValue(0.0f);
+    }
+    convoyData->SetVehiclesParent(Transform());
+    SceneObject()->SetName(convoyData->ConvoyHash);
+}
+
+void TrainyardTrain::AddPathToTrain(const std::vector<Model::Trainyard::RailPoint*>& railPoints,
+                                    std::shared_ptr<Model::Train::NavigationPath::PointList> overridePath) {
+    if (railPoints.empty() || !_navigationManager) return;
+    _navigationManager->SetTrainsRailPoints(railPoints);
+    if (!overridePath) {
+        _navigationManager->CreateRailPathFromRailPoints();
+    } else if (AIConvoyData* convoy = ConvoyData(); convoy != nullptr && convoy->Path) {
+        convoy->Path->SetNavigationPath(convoy->ConvoyHash, std::move(overridePath), 0.5f);
+    }
+}
+
+void TrainyardTrain::CreateTrainBehaviour() {
+    auto* behaviour = SceneObject()->GetComponent<Train::TrainBehaviour>();
+    if (behaviour == nullptr) behaviour = SceneObject()->AddComponent<Train::TrainBehaviour>();
+    _trainBehaviour = Engine::Ref<Train::TrainBehaviour>(behaviour);
+    if (AIConvoyData* convoy = ConvoyData()) behaviour->Init(convoy);
+}
+
+void TrainyardTrain::SpawnTrainOnRailPath(std::vector<Model::Trainyard::RailPoint*> railPoints,
+                                          std::optional<VehicleState> stateOnSpawn, bool keepOccupied) {
+    if (railPoints.size() == 1 && _railsManager != nullptr) {
+        if (Model::Trainyard::RailPoint* start = _railsManager->FindStartPointToUnloadPoint(railPoints.front())) {
+            railPoints.insert(railPoints.begin(), start);
+        }
+    }
+    AddPathToTrain(railPoints);
+    CreateTrainBehaviour();
+    AIConvoyData* convoy = ConvoyData();
+    if (convoy == nullptr) return;
+    _startPositionPercentage = convoy->StartPositionPercentage;
+    Engine::Ref<TrainyardTrain> self(this);
+    TrainyardManager().CreateTrainWithVehicles(SceneObject(), stateOnSpawn, [self, keepOccupied] {
+        // The train may be gone by the time its vehicles arrive.
+        if (TrainyardTrain* train = self.Get()) train->OnVehiclesReady(keepOccupied);
+    });
+}
+
+void TrainyardTrain::OnVehiclesReady(bool keepOccupied) {
+    AIConvoyData* convoy = ConvoyData();
+    if (convoy == nullptr || !_navigationManager) return;
+    convoy->InitSounds(GetEngineType());
+    _navigationManager->MoveToNextRailPoint(keepOccupied);
+    if ((LocomotiveData && LocomotiveData->WasSpedUp) || (PassengerTrainData && PassengerTrainData->WasSpedUp)) {
+        SpeedUpTrainMovement();
+    }
+    if (_startPositionPercentage != 0.0f) {
+        const float length = convoy->Path ? convoy->Path->GetPathLength() : 0.0f;
+        convoy->DistanceFromPathStart = _startPositionPercentage * length;
+        _navigationManager->CheckIfUnoccupiedStart();
+    } else {
+        convoy->DistanceFromPathStart += convoy->ConvoyLength;
+    }
+    const auto& route = _navigationManager->RailPoints();
+    if (!route.empty() && route.front() != nullptr)
+        route.front()->SetLastSpawnedTrain(_navigationManager->SharedConvoyData());
+    Quarrowe::Common::EventAggregator* bus = Bus();
+    if (bus == nullptr) return;
+    if (IsTutorialTrain()) {
+        bus->Trigger(Train::TrainEvents::TutorialTrainSpawnedEvent{convoy->FakeTrainTrigger});
+    } else {
+        bus->Trigger(Train::TrainEvents::TrainLeadingVehicleSetEvent{convoy});
+    }
+}
+
+void TrainyardTrain::BuildTrain() {
+    if (!BuildingInstance) {
+        Log::Warning("Trying to build train without BuildingInstance!", LogTag);
+        return;
+    }
+    AIConvoyData* convoy = ConvoyData();
+    if (convoy == nullptr) return;
+    convoy->StartPositionPercentage = 1.0f;
+    std::vector<Model::Trainyard::RailPoint*> railPoints;
+    if (Model::Trainyard::RailPoint* point = BuildingInstance->RailPoint.Get()) railPoints.push_back(point);
+    SpawnTrainOnRailPath(railPoints, VehicleState::WaitingForInstantiation, true);
+    if (Train::TrainBehaviour* behaviour = _trainBehaviour.Get()) behaviour->Align();
+}
+
+// ---- Per frame and events -------------------------------------------------------------------------
+
+void TrainyardTrain::OnFrameUpdate(float deltaTime, bool outOfFocus) {
+    if (!_navigationManager) return;
+    if (IsTutorialTrain() && outOfFocus) return;
+    if (Train::TrainBehaviour* behaviour = _trainBehaviour.Get()) behaviour->TrainUpdate(deltaTime);
+    const AIConvoyData* convoy = ConvoyData();
+    if (convoy != nullptr && convoy->State() == VehicleState::ArrivedToNextStop) {
+        _currentRefreshTime += deltaTime;
+        if (_currentRefreshTime < _refreshTimeWhenWaiting) return;
+    }
+    _currentRefreshTime = 0.0f;
+    _navigationManager->UpdatePosition();
+}
+
+void TrainyardTrain::OnTrainRouteChanged(const Model::TrainRoute::TrainRouteEvents::TrainRouteChangedEvent& evt) {
+    const Model::Identifiers::TrainReference& reference = evt.TrainRouteData.TrainReference;
+    bool matches = false;
+    if (IsCargoTrain()) {
+        if (!reference.HasValue() || !LocomotiveData->Reference.HasValue() ||
+            reference.Reference() != LocomotiveData->Reference.Id()) {
+            return;
+        }
+        matches = true;
+    } else if (IsPassengerTrain()) {
+        matches = reference.HasValue() && PassengerTrainData->Reference.HasValue() &&
+                  reference.Reference() == PassengerTrainData->Reference.Id();
+    }
+    if (!matches || !evt.WasSpedUp) return;
+    _trainIsSpedUp = true;
+    SpeedUpTrain();
+}
+
+void TrainyardTrain::OnMegaJobRouteChanged(
+    const Model::MegaJob::LocomotiveMegaJobEvents::MegaJobLocomotiveRouteChangedEvent& evt) {
+    if (!MegaJobData || !evt.MegaJobData || MegaJobData->DefinitionId != evt.MegaJobData->DefinitionId) return;
+    if (AIConvoyData* convoy = ConvoyData()) convoy->IsSpedUp = evt.WasSpedUp;
+}
+
+void TrainyardTrain::OnMaterialChanged(const Model::Warehouse::WarehouseEvents::MaterialChangedEvent& evt) {
+    if (!IsFuelTrain || evt.MaterialId != Model::Warehouse::MaterialIds::Fuel) return;
+    const auto* station = Services().FuelStationModel;
+    if (station == nullptr || station->StationAvailableCapacity() > 0) return;
+    // A train already on its way out is not sent again.
+    Model::Trainyard::RailPoint* current = _navigationManager ? _navigationManager->CurrentRailPoint() : nullptr;
+    if (current != nullptr && current->RailPointType == RailPointTypeEnum::End) return;
+    SendFuelTrainFromLoadingPoint();
+}
+
+// ---- Movement ------------------------------------------------------------------------------------
+
+void TrainyardTrain::SpeedUpTrain() {
+    if (_cargoManager && _cargoManager->IsTrainLoading()) {
+        _cargoManager->SpeedUpLoading();
+        return;
+    }
+    SpeedUpTrainMovement();
+}
+
+void TrainyardTrain::SpeedUpTrainMovement() {
+    if (AIConvoyData* convoy = ConvoyData()) convoy->IsSpedUp = true;
+}
+
+void TrainyardTrain::CancelSpeedUp() {
+    if (AIConvoyData* convoy = ConvoyData()) {
+        convoy->IsSpedUp = false;
+        convoy->InstantMaxSpeed = false;
+    }
+}
+
+void TrainyardTrain::SendTrainFromLoadingPoint() {
+    AIConvoyData* convoy = ConvoyData();
+    if (convoy == nullptr || !_navigationManager) return;
+    convoy->SqueezeAtEnd = Model::Train::SqueezeAtEnd::Yes;
+    if (_cargoManager) _cargoManager->OnLoadingEnded();
+    if (Model::Trainyard::RailPoint* end = _navigationManager->FindEndRailPoint()) {
+        _navigationManager->AddRailPointAndSendTrain(end, true);
+    }
+    if (_markerManager) {
+        _markerManager->DestroyOnStationMarker();
+        _markerManager->RemoveTimeMarker();
+    }
+}
+
+void TrainyardTrain::SendFuelTrainFromLoadingPoint() {
+    if (_markerManager) _markerManager->RemoveFuelMarker();
+    if (auto* station = Services().FuelStationModel) station->SetTrainLeftFuelStation();
+    if (!_navigationManager) return;
+    if (Model::Trainyard::RailPoint* end = _navigationManager->FindEndRailPoint()) {
+        _navigationManager->AddRailPointAndSendTrain(end, false);
+    }
+}
+
+// ---- Told by the navigation --------------------------------------------------------------------------
+
+void TrainyardTrain::SetMarkerOffset(const Engine::Vector3& offset) {
+    if (_markerManager) _markerManager->SetMarkerOffset(offset);
+}
+
+void TrainyardTrain::SendOnArrivedAtUnloadPointEvent() {
+    Model::Trainyard::RailPoint* point = _navigationManager ? _navigationManager->CurrentRailPoint() : nullptr;
+    Quarrowe::Common::EventAggregator* bus = Bus();
+    ::Definitions::GameDefinitions* definitions = Services().Definitions;
+    const std::string railId = point != nullptr ? point->RailId : std::string();
+    if (IsCargoTrain() || IsPassengerTrain()) {
+        if (bus != nullptr) {
+            if (IsCargoTrain()) {
+                bus->Trigger(TrainyardCargoTrainEvents::TrainArrivedAtUnloadPointEvent{this, point});
+            } else {
+                bus->Trigger(TrainyardPassengerTrainEvents::TrainArrivedAtUnloadPointEvent{this, point});
+            }
+        }
+        if (definitions != nullptr) {
+            SetMarkerOffset(::Definitions::GameSettingDefinitionExtension::GetMarkerOffset(*definitions, railId));
+        }
+    } else if (IsMegaJobTrain() || IsSpecialOfferTrain()) {
+        if (bus != nullptr) {
+            bus->Trigger(Model::MegaJob::LocomotiveMegaJobEvents::MegaJobArrivedAtRailPointEvent{this, point});
+            bus->Trigger(Camera::WorldCameraEvents::CameraStopFollowEvent{
+                Engine::Ref<Engine::Transform>(LeadingVehicleTransform())});
+        }
+        if (definitions != nullptr) {
+            SetMarkerOffset(
+                ::Definitions::GameSettingDefinitionExtension::GetMainRailMarkerOffset(*definitions, railId));
+        }
+    } else if (IsFuelTrain) {
+        if (bus != nullptr) {
+            bus->Trigger(
+                Model::Trainyard::Station::MainTrains::TrainyardMainRailEvents::FuelTrainArrivedAtStationEvent{this});
+        }
+        SetMarkerOffset(DefaultMarkerOffset);
+    } else {
+        SetMarkerOffset(DefaultMarkerOffset);
+    }
+}
+
+void TrainyardTrain::OnArrivedAtUnloadPoint(bool spawnedAtUnload) {
+    SendOnArrivedAtUnloadPointEvent();
+    CancelSpeedUp();
+    if (IsFuelTrain) return;
+    if (IsCargoTrain() || IsPassengerTrain()) {
+        if (spawnedAtUnload) {
+            if (AIConvoyData* convoy = ConvoyData()) {
+                convoy->HasSpawnedAtUnloadPoint = true;
+                const auto& route = _navigationManager->RailPoints();
+                if (!route.empty() && route.back() != nullptr) route.back()->OccupyBy(convoy->ConvoyHash);
+            }
+            if (IsCargoTrain() && _cargoManager && !_cargoManager->IsTrainCargoProcessFinished()) return;
+        }
+    }
+    if (_markerManager) _markerManager->ShowTrainMarker();
+}
+
+void TrainyardTrain::OnArrivedAtCargoTeleport() {
+    if (Quarrowe::Common::EventAggregator* bus = Bus())
+        bus->Trigger(WagonDepotTrainManagerEvents::WagonsArrivedAtCargoTeleport{this});
+}
+
+void TrainyardTrain::OnArrivedAtLocomotiveDespawn() {
+    Quarrowe::Common::EventAggregator* bus = Bus();
+    if (bus == nullptr) return;
+    Model::Identifiers::LocomotiveReferenceId reference;
+    if (LocomotiveData) reference = LocomotiveData->Reference;
+    bus->Trigger(TrainyardCargoTrainEvents::LocomotiveArrivedAtDespawnPointEvent{reference});
+}
+
+void TrainyardTrain::OnArrivedAtWagonDepotSplit() {
+    if (Quarrowe::Common::EventAggregator* bus = Bus()) {
+        bus->Trigger(WagonDepotTrainManagerEvents::WagonsArrivedAtDepotSplit{
+            this, _navigationManager ? _navigationManager->CurrentRailPoint() : nullptr});
+    }
+}
+
+// ---- Queries -------------------------------------------------------------------------------------------
+
+bool TrainyardTrain::IsTutorialTrain() const {
+    const AIConvoyData* convoy = ConvoyData();
+    return convoy != nullptr && convoy->IsFakeTrain;
+}
+
+AIConvoyData* TrainyardTrain::ConvoyData() const {
+    return _navigationManager ? _navigationManager->ConvoyData() : nullptr;
+}
+
+std::shared_ptr<AIConvoyData> TrainyardTrain::SharedConvoyData() const {
+    return _navigationManager ? _navigationManager->SharedConvoyData() : nullptr;
+}
+
+const std::vector<Model::Train::IRailroadVehicle*>* TrainyardTrain::GetTrainVehicles() const {
+    const AIConvoyData* convoy = ConvoyData();
+    return convoy != nullptr ? &convoy->Vehicles() : nullptr;
+}
+
+const std::vector<Engine::Ref<Engine::SceneObject>>* TrainyardTrain::GetTrainVehicleObjects() const {
+    const AIConvoyData* convoy = ConvoyData();
+    return convoy != nullptr ? &convoy->VehiclesSceneObjects : nullptr;
+}
+
+Engine::Transform* TrainyardTrain::GetFrontVehicleAnchor() const {
+    const AIConvoyData* convoy = ConvoyData();
+    return convoy != nullptr ? convoy->TrainTransform.Get() : nullptr;
+}
+
+bool TrainyardTrain::ContainsLocomotive() const { return GetNumberOfLocomotives() > 0; }
+
+int TrainyardTrain::GetNumberOfLocomotives() const {
+    const AIConvoyData* convoy = ConvoyData();
+    if (convoy == nullptr) return 0;
+    int count = 0;
+    for (const auto& asset : convoy->VehiclesAssetData) {
+        if (asset && asset->Type == Model::Train::RailroadVehicleTypeEnum::Locomotive) ++count;
+    }
+    return count;
+}
+
+std::string TrainyardTrain::GetTrainId() const {
+    if (IsCargoTrain() && LocomotiveData->DefinitionId.HasValue()) return LocomotiveData->DefinitionId.Id();
+    if (IsPassengerTrain() && PassengerTrainData->DefinitionId.HasValue()) return PassengerTrainData->DefinitionId.Id();
+    const AIConvoyData* convoy = ConvoyData();
+    if (convoy == nullptr || convoy->VehiclesAssetData.empty() || !convoy->VehiclesAssetData.front()) return "";
+    return convoy->VehiclesAssetData.front()->Id;
+}
+
+TrainEngineTypeEnum TrainyardTrain::GetEngineType() const {
+    ::Definitions::GameDefinitions* definitions = Services().Definitions;
+    if (definitions == nullptr) return TrainEngineTypeEnum::steam;
+    if (IsCargoTrain() && LocomotiveData->DefinitionId.HasValue()) {
+        return definitions->Get<::Definitions::LocomotiveDefinition>(LocomotiveData->DefinitionId.Id())->EngineType();
+    }
+    if (IsPassengerTrain() && PassengerTrainData->DefinitionId.HasValue()) {
+        return definitions->Get<::Definitions::PassengerTrainDefinition>(PassengerTrainData->DefinitionId.Id())
+            ->EngineType();
+    }
+    const AIConvoyData* convoy = ConvoyData();
+    const auto locomotive = convoy != nullptr ? convoy->GetFirstLocomotive() : nullptr;
+    if (!locomotive) return TrainEngineTypeEnum::steam;
+    const auto definition = definitions->Find<::Definitions::LocomotiveDefinition>(locomotive->Id);
+    return definition ? definition->EngineType() : TrainEngineTypeEnum::diesel;
+}
+
+std::optional<Model::TrainRoute::TrainRouteData> TrainyardTrain::GetTrainRouteData() const {
+    const auto* routes = Services().TrainRouteModel;
+    if (routes == nullptr) return std::nullopt;
+    const Model::TrainRoute::TrainRouteData* route = nullptr;
+    if (IsCargoTrain()) {
+        route = routes->GetTrainRouteByTrainReference(LocomotiveData->Reference);
+    } else if (IsPassengerTrain()) {
+        route = routes->GetTrainRouteByTrainReference(PassengerTrainData->Reference);
+    }
+    if (route == nullptr) return std::nullopt;
+    return *route;
+}
+
+std::optional<Model::Job::JobData> TrainyardTrain::GetTrainJobData() const {
+    const auto* jobs = Services().JobModel;
+    if (jobs == nullptr) return std::nullopt;
+    std::optional<Model::Job::JobData> result;
+    if (LocomotiveData && LocomotiveData->JobDefinitionId.HasValue()) {
+        if (const auto* job = jobs->GetJobData(LocomotiveData->JobDefinitionId)) result = *job;
+    }
+    if (PassengerTrainData && PassengerTrainData->JobDefinitionId.HasValue()) {
+        const auto* job = jobs->GetJobData(PassengerTrainData->JobDefinitionId);
+        result = job != nullptr ? std::optional<Model::Job::JobData>(*job) : std::nullopt;
+    }
+    return result;
+}
+
+bool TrainyardTrain::IsOnJobOfType(::Definitions::JobTypeEnum jobType) const {
+    const auto job = GetTrainJobData();
+    ::Definitions::GameDefinitions* definitions = Services().Definitions;
+    if (!job || definitions == nullptr || !job->DefinitionId.HasValue()) return false;
+    const auto definition = definitions->Find<::Definitions::JobDefinition>(job->DefinitionId.Id());
+    return definition != nullptr && definition->JobType() == jobType;
+}
+
+std::pair<std::shared_ptr<const ::Definitions::WagonDefaultLevelDefinition>, std::vector<Model::WagonDepot::WagonData>>
+TrainyardTrain::GetCargoTrainWagons() const {
+    if (BuildingInstance) {
+        const auto* depot = Services().WagonDepotModel;
+        return {depot != nullptr ? depot->GetActualDefaultWagonDefinition(BuildingInstance->WagonCategoryId) : nullptr,
+                BuildingInstance->AdvancedWagons};
+    }
+    if (!LocomotiveData) return {};
+    std::shared_ptr<const ::Definitions::WagonDefaultLevelDefinition> row;
+    ::Definitions::GameDefinitions* definitions = Services().Definitions;
+    if (definitions != nullptr && LocomotiveData->BasicWagonLevelDefinitionId.HasValue()) {
+        row = definitions->Find<::Definitions::WagonDefaultLevelDefinition>(
+            LocomotiveData->BasicWagonLevelDefinitionId.Id());
+    }
+    return {row, LocomotiveData->Wagons};
+}
+
+bool TrainyardTrain::IsLocomotiveOnPoint(Model::Trainyard::RailPoint* unloadPoint) {
+    if (unloadPoint == nullptr) return false;
+    RailId = unloadPoint->GetAssignedRailId();
+    RailPoint = Engine::Ref<Model::Trainyard::RailPoint>(unloadPoint);
+    std::optional<System::DateTime> availableFrom;
+    if (IsCargoTrain()) {
+        const auto& rail = unloadPoint->GetCargoCraneRailData();
+        if (!rail || !rail->Train || rail->Train->LocomotiveReference != LocomotiveData->Reference) return false;
+        availableFrom = rail->AvailableFrom;
+    } else if (IsPassengerTrain()) {
+        const auto& rail = unloadPoint->GetPassengerStationRailData();
+        if (!rail || !rail->Train || rail->Train->PassengerTrainReference != PassengerTrainData->Reference) {
+            return false;
+        }
+        availableFrom = rail->AvailableFrom;
+    } else {
+        return false;
+    }
+    return *availableFrom > Services().ServerNow();
+}
+
+// ---- The presentation's view of a train -----------------------------------------------------------------
+
+bool TrainyardTrain::IsDestroyed() const { return !Engine::Ref<TrainyardTrain>(const_cast<TrainyardTrain*>(this)); }
+
+VehicleState TrainyardTrain::ConvoyState() const {
+    const AIConvoyData* convoy = ConvoyData();
+    return convoy != nullptr ? convoy->State() : VehicleState::WaitingForSpawn;
+}
+
+bool TrainyardTrain::HasVehicles() const {
+    const AIConvoyData* convoy = ConvoyData();
+    return convoy != nullptr && !convoy->Vehicles().empty();
+}
+
+Engine::Transform* TrainyardTrain::LeadingVehicleTransform() const {
+    const AIConvoyData* convoy = ConvoyData();
+    Model::Train::IRailroadVehicle* leading = convoy != nullptr ? convoy->LeadingVehicle() : nullptr;
+    return leading != nullptr ? leading->Transform() : nullptr;
+}
+
+std::string TrainyardTrain::TrainDefinitionId() const { return GetTrainId(); }
+
+bool TrainyardTrain::IsLoadingTimerActive() const { return _cargoManager && _cargoManager->IsTrainLoading(); }
+
+bool TrainyardTrain::IsTrainLeavingStation() const {
+    return _navigationManager && _navigationManager->IsTrainLeavingStation();
+}
+
+} // namespace Game::Presentation::Trainyard

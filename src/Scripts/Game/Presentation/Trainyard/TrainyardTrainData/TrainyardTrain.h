@@ -1,0 +1,221 @@
+#pragma once
+// One train in the trainyard: the scene component that carries the model data saying what the
+// train is (a cargo train's locomotive, a passenger train, a mega job, a special offer, the fuel
+// train, or plain vehicles), owns its navigation (and through it the convoy data), its cargo and
+// marker services, and once spawned its movement driver. The station's train managers call its
+// per-frame update; its navigation tells it about the rail points it reaches, which it turns into
+// events for the rest of the game.
+//
+// Its services come from the presentation context, unless the one who creates it binds others
+// first (Bind). It hears route, mega-job route and material changes on the game's bus, through the
+// context, from AddNavigationManagers until it is destroyed.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Component.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Ref.h"
+#include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Scripts/Game/Model/Job/JobSessionData.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveSessionData.h"
+#include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobEvents.h"
+#include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobSessionData.h"
+#include "Scripts/Game/Model/PassengerTrain/PassengerTrainSessionData.h"
+#include "Scripts/Game/Model/Train/AIConvoyData.h"
+#include "Scripts/Game/Model/Train/ITrainyardTrain.h"
+#include "Scripts/Game/Model/TrainRoute/TrainRouteEvents.h"
+#include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
+#include "Scripts/Game/Model/Trainyard/Rails/TrainPathfindingManager.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseEvents.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/TrainAI/Station/ITrainyardStation.h"
+#include "Scripts/Game/Presentation/TrainBuilder/TrainBuildingInstance.h"
+
+namespace Definitions {
+class WagonDefaultLevelDefinition;
+enum class JobTypeEnum : int;
+} // namespace Definitions
+namespace Quarrowe::Common {
+class EventAggregator;
+}
+namespace Game::Presentation {
+struct PresentationServices;
+}
+namespace Game::Presentation::Managers {
+class TrainyardManager;
+}
+namespace Game::Presentation::Train {
+class TrainBehaviour;
+}
+namespace Game::Presentation::TrainAI {
+class TrainyardRailsManager;
+}
+
+namespace Game::Presentation::Trainyard {
+
+class TrainyardNavigationManager;
+class TrainCargoManager;
+class TrainMarkerManager;
+
+class TrainyardTrain
+    : public Engine::Cloneable<TrainyardTrain, Quarrowe::Common::NuvoEngineBehavior<PresentationContext>>,
+      public TrainAI::ITrainyardTrain,
+      public Model::Train::ITrainyardTrain {
+public:
+    static constexpr const char* LogTag = "TrainyardTrain";
+    static constexpr float RefreshTimeWhenWaiting = 1.0f;
+
+    TrainyardTrain();
+    // A copy takes the fields set on the template, not the services, managers or model data.
+    TrainyardTrain(const TrainyardTrain& other);
+    TrainyardTrain& operator=(const TrainyardTrain&) = delete;
+    ~TrainyardTrain() override;
+
+    // The services and the trainyard manager to use instead of the context's; both must outlive
+    // the train.
+    void Bind(const PresentationServices* services, Managers::TrainyardManager* trainyardManager);
+
+    // ---- Set-up ------------------------------------------------------------------------------
+    void AddNavigationManagers(TrainAI::TrainyardRailsManager* railsManager,
+                               Model::Trainyard::TrainPathfindingManager* pathfindingManager,
+                               std::shared_ptr<Model::Train::AIConvoyData> convoyData);
+    void SetLocomotiveData(const Model::Locomotive::LocomotiveData& locomotiveData);
+    void SetPassengerTrainData(
+        const Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData& passengerTrainData);
+    void SetLocomotiveDataInDepot(const Model::Locomotive::LocomotiveData& locomotiveData) {
+        LocomotiveData = locomotiveData;
+    }
+    void SetMegaJobData(std::shared_ptr<Model::MegaJob::LocomotiveMegaJobSessionData::LocomotiveMegaJobData> data) {
+        MegaJobData = std::move(data);
+    }
+    void SetSpecialOfferIds(Model::Identifiers::SpecialOfferId specialOfferId,
+                            Model::Identifiers::SpecialOfferPackId specialOfferPackId) {
+        SpecialOfferId = std::move(specialOfferId);
+        SpecialOfferPackId = std::move(specialOfferPackId);
+    }
+    // None: the trainyard manager builds the convoy data for this train.
+    void AddConvoyData(std::shared_ptr<Model::Train::AIConvoyData> convoyData);
+    // Nothing for an empty list; an override path is set as it is instead of one built from the
+    // rail points.
+    void AddPathToTrain(const std::vector<Model::Trainyard::RailPoint*>& railPoints,
+                        std::shared_ptr<Model::Train::NavigationPath::PointList> overridePath = nullptr);
+    void CreateTrainBehaviour();
+    void SpawnTrainOnRailPath(std::vector<Model::Trainyard::RailPoint*> railPoints,
+                              std::optional<Model::Train::VehicleState> stateOnSpawn, bool keepOccupied);
+    void BuildTrain();
+
+    // ---- Per frame and events ----------------------------------------------------------------
+    void OnFrameUpdate(float deltaTime, bool outOfFocus);
+    void OnTrainRouteChanged(const Model::TrainRoute::TrainRouteEvents::TrainRouteChangedEvent& evt);
+    void OnMegaJobRouteChanged(const Model::MegaJob::LocomotiveMegaJobEvents::MegaJobLocomotiveRouteChangedEvent& evt);
+    void OnMaterialChanged(const Model::Warehouse::WarehouseEvents::MaterialChangedEvent& evt);
+
+    // ---- Movement ----------------------------------------------------------------------------
+    void SpeedUpTrain();
+    void SpeedUpTrainMovement();
+    void CancelSpeedUp();
+    void SendTrainFromLoadingPoint();
+    // The fuel train leaves its station (which hears of it) for the End point after its path.
+    void SendFuelTrainFromLoadingPoint();
+
+    // ---- Told by the navigation ----------------------------------------------------------------
+    void OnArrivedAtUnloadPoint(bool spawnedAtUnload);
+    void OnArrivedAtCargoTeleport();
+    void OnArrivedAtLocomotiveDespawn();
+    void OnArrivedAtWagonDepotSplit();
+
+    // ---- Queries -----------------------------------------------------------------------------
+    bool IsCargoTrain() const override { return LocomotiveData.has_value(); }
+    bool IsPassengerTrain() const { return PassengerTrainData.has_value(); }
+    bool IsMegaJobTrain() const { return MegaJobData != nullptr; }
+    bool IsSpecialOfferTrain() const { return SpecialOfferId.HasValue() && SpecialOfferPackId.HasValue(); }
+    bool IsBeingBuilt() const { return BuildingInstance != nullptr; }
+    bool IsTutorialTrain() const;
+
+    // None before the navigation exists.
+    Model::Train::AIConvoyData* ConvoyData() const override;
+    std::shared_ptr<Model::Train::AIConvoyData> SharedConvoyData() const;
+    TrainCargoManager* CargoManager() const noexcept { return _cargoManager.get(); }
+    TrainyardNavigationManager* NavigationManager() const noexcept { return _navigationManager.get(); }
+    TrainMarkerManager* MarkerManager() const noexcept { return _markerManager.get(); }
+    Train::TrainBehaviour* TrainBehaviour() const { return _trainBehaviour.Get(); }
+    // None without a convoy.
+    const std::vector<Model::Train::IRailroadVehicle*>* GetTrainVehicles() const;
+    const std::vector<Engine::Ref<Engine::SceneObject>>* GetTrainVehicleObjects() const;
+    Engine::Transform* GetFrontVehicleAnchor() const;
+    bool IsTrainSpedUp() const noexcept { return _trainIsSpedUp; }
+    bool ContainsLocomotive() const;
+    int GetNumberOfLocomotives() const;
+    std::string GetTrainId() const;
+    Model::Trainyard::TrainEngineTypeEnum GetEngineType() const;
+    // A copy of the model's route; none without one.
+    std::optional<Model::TrainRoute::TrainRouteData> GetTrainRouteData() const;
+    std::optional<Model::Job::JobData> GetTrainJobData() const;
+    bool IsOnJobOfType(::Definitions::JobTypeEnum jobType) const;
+    // The wagon default-level row and the wagons of a cargo train (being built, or as it travels).
+    std::pair<std::shared_ptr<const ::Definitions::WagonDefaultLevelDefinition>,
+              std::vector<Model::WagonDepot::WagonData>>
+    GetCargoTrainWagons() const;
+    bool IsLocomotiveOnPoint(Model::Trainyard::RailPoint* unloadPoint);
+    float CurrentRefreshTime() const noexcept { return _currentRefreshTime; }
+
+    // ---- The presentation's view of a train ----------------------------------------------------
+    bool IsDestroyed() const override;
+    Model::Train::VehicleState ConvoyState() const override;
+    bool HasVehicles() const override;
+    Engine::Transform* LeadingVehicleTransform() const override;
+    std::string TrainDefinitionId() const override;
+    bool IsLoadingTimerActive() const override;
+    bool IsTrainLeavingStation() const override;
+    // The action of a tap on the train is not built: a tap does nothing.
+    void ClickOnTrain() override {}
+
+    std::string TypeName() const override { return "TrainyardTrain"; }
+
+    // ---- Fields ------------------------------------------------------------------------------
+    std::shared_ptr<TrainBuilder::TrainBuildingInstance> BuildingInstance;
+    bool IsFuelTrain = false;
+    bool SmokesEnabledAtStart = true;
+    std::optional<Model::Locomotive::LocomotiveData> LocomotiveData;
+    std::optional<Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData> PassengerTrainData;
+    std::shared_ptr<Model::MegaJob::LocomotiveMegaJobSessionData::LocomotiveMegaJobData> MegaJobData;
+    Model::Identifiers::SpecialOfferId SpecialOfferId;
+    Model::Identifiers::SpecialOfferPackId SpecialOfferPackId;
+    // The rail of the unload point the train was assigned to; absent for none.
+    Model::Identifiers::RailId RailId;
+    Engine::Ref<Model::Trainyard::RailPoint> RailPoint;
+    Engine::Ref<Model::Trainyard::RailPoint> UnloadPointToSpawnAt;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    // The cargo phases read the train's services, markers, navigation and speed-up.
+    friend class TrainCargoManager;
+
+    const PresentationServices& Services() const;
+    Managers::TrainyardManager& TrainyardManager() const;
+    Quarrowe::Common::EventAggregator* Bus() const;
+    void SendOnArrivedAtUnloadPointEvent();
+    void SetMarkerOffset(const Engine::Vector3& offset);
+    void OnVehiclesReady(bool keepOccupied);
+    void UnregisterHandlers();
+
+    Engine::Ref<Train::TrainBehaviour> _trainBehaviour;
+    Model::Trainyard::TrainPathfindingManager* _pathFinder = nullptr;
+    TrainAI::TrainyardRailsManager* _railsManager = nullptr;
+    std::unique_ptr<TrainyardNavigationManager> _navigationManager;
+    std::unique_ptr<TrainCargoManager> _cargoManager;
+    std::unique_ptr<TrainMarkerManager> _markerManager;
+    float _refreshTimeWhenWaiting = RefreshTimeWhenWaiting;
+    float _currentRefreshTime = 0.0f;
+    bool _trainIsSpedUp = false;
+    float _startPositionPercentage = 0.0f;
+    const PresentationServices* _services = nullptr;
+    Managers::TrainyardManager* _trainyardManager = nullptr;
+    bool _handlersRegistered = false;
+};
+
+} // namespace Game::Presentation::Trainyard
