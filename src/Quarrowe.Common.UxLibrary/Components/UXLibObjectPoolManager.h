@@ -29,8 +29,8 @@ public:
             _poolObjects.emplace_back(copy);
         }
     }
-    // The first object is the original and its parent the pool's; every object is made inactive.
-    // ArgumentException without objects.
+    // Takes the given objects as the pool, each left inactive; later copies are made from the first
+    // and placed under its parent. ArgumentException when there is no first object.
     explicit UXLibObjectPoolManager(std::span<T* const> objects) {
         if (objects.empty() || objects.front() == nullptr)
             throw System::ArgumentException("The pool needs at least one object.");
@@ -45,7 +45,8 @@ public:
     explicit UXLibObjectPoolManager(const std::vector<T*>& objects)
         : UXLibObjectPoolManager(std::span<T* const>(objects.data(), objects.size())) {}
 
-    // The first free object, activated; or a new copy of the original under the parent.
+    // Hands out a free object, now active; when none is free, a new active copy of the original
+    // under the pool's parent, which the pool keeps from then on.
     T* Get(bool isInstantiateLog = false) {
         for (const Engine::Ref<T>& ref : _poolObjects) {
             T* object = ref.Get();

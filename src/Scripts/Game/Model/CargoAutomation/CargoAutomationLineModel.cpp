@@ -12,6 +12,7 @@
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/GameSettingNames.h"
 #include "Scripts/Game/Model/CargoAutomation/CargoAutomationLineEvents.h"
+#include "Scripts/Game/Model/AutomationCycle.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/RewardTargets.h"
@@ -32,27 +33,12 @@ using namespace Identifiers;
 using ValueObjects::Material;
 using ValueObjects::MaterialItems;
 
+using namespace AutomationCycle;
+
 namespace {
 
 constexpr std::string_view MinSpeedUpPriceCoefficient = "min_speed_up_price_coefficient";
 constexpr std::string_view RewardCoefficientForAd = "reward_coefficient_for_ad";
-
-float CycleFraction(System::DateTime from, System::DateTime to, std::int32_t travelTime) {
-    return Engine::Mathf::Clamp01(static_cast<float>((to - from).TotalSeconds()) / static_cast<float>(travelTime));
-}
-
-// Whole seconds from one time to another, the fraction cut off, kept within 32 bits.
-std::int32_t WholeSeconds(System::DateTime from, System::DateTime to) {
-    const std::int64_t seconds = (to - from).Ticks() / System::TimeSpan::TicksPerSecond;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
-bool HasEntries(const MaterialItems& items) { return items.Items && !items.Items->empty(); }
-
-std::vector<Material> Entries(const MaterialItems& items) {
-    return items.Items ? *items.Items : std::vector<Material>{};
-}
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "Scripts/Definitions/DefinitionExtensions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/GameSettingNames.h"
+#include "Scripts/Game/Model/AutomationCycle.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/PassengerAutomation/PassengerAutomationDepotEvents.h"
 #include "Scripts/Game/Model/PassengerStation/PassengerStationModel.h"
@@ -30,28 +31,11 @@ using namespace Identifiers;
 using ValueObjects::Material;
 using ValueObjects::MaterialItems;
 
+using namespace AutomationCycle;
+
 namespace {
 
 constexpr std::string_view TravelTimeSetting = "travel_time";
-
-// The share of a cycle of travelTime seconds between two times. A cycle of no length (the setting
-// missing or 0) has no share to give: nothing accrues.
-float CycleFraction(System::DateTime from, System::DateTime to, std::int32_t travelTime) {
-    if (travelTime <= 0) return 0.0f;
-    return Engine::Mathf::Clamp01(static_cast<float>((to - from).TotalSeconds()) / static_cast<float>(travelTime));
-}
-
-std::int32_t WholeSeconds(System::DateTime from, System::DateTime to) {
-    const std::int64_t seconds = (to - from).Ticks() / System::TimeSpan::TicksPerSecond;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
-bool HasEntries(const MaterialItems& items) { return items.Items && !items.Items->empty(); }
-
-std::vector<Material> Entries(const MaterialItems& items) {
-    return items.Items ? *items.Items : std::vector<Material>{};
-}
 
 } // namespace
 
