@@ -7,13 +7,13 @@
 // Main thread: the queue is plain and the sending loop resumes there after each exchange. The
 // loop keeps the queue and the client alive, so the service may go while a request is in flight.
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "Quarrowe.Common.EventTracking/DwhEvent.h"
 #include "System/Net/Http/HttpClient.h"
+#include "System/RingQueue.h"
 #include "System/TaskFwd.h"
 
 namespace Quarrowe::Common::EventTracking {
@@ -45,7 +45,8 @@ private:
     struct State {
         std::optional<std::string> baseUrl;
         bool sendInProgress = false;
-        std::deque<EventRequestData> sendQueue;
+        // Its ring is reused, so queueing allocates nothing once the queue has been as long before.
+        System::RingQueue<EventRequestData> sendQueue;
         std::shared_ptr<System::Net::Http::HttpClient> httpClient;
     };
     void StartSending();

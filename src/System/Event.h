@@ -2,6 +2,7 @@
 // Multicast delegates: += appends (duplicates allowed), -= removes
 // the last equal entry, and an invocation walks a snapshot taken when it starts, so handlers added
 // or removed during it take effect from the next invocation. Safe to use from several threads.
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -15,12 +16,12 @@ public:
     using Handler = Delegate<void(A...)>;
 
     Event() = default;
-    Event(const Event& other) : _handlers(other.Snapshot()) {}
+    Event(const Event& other) : _handlers(other.Shared()) {}
     Event& operator=(const Event& other) {
         if (this != &other) {
-            auto copy = other.Snapshot();
+            auto shared = other.Shared();
             std::lock_guard lock(_mutex);
-            _handlers = std::move(copy);
+            _handlers = std::move(shared);
         }
         return *this;
     }
@@ -28,15 +29,20 @@ public:
     Event& operator+=(Handler handler) {
         if (!handler) return *this;
         std::lock_guard lock(_mutex);
-        _handlers.push_back(std::move(handler));
+        auto next = _handlers ? std::make_shared<List>(*_handlers) : std::make_shared<List>();
+        next->push_back(std::move(handler));
+        _handlers = std::move(next);
         return *this;
     }
 
     Event& operator-=(const Handler& handler) {
         std::lock_guard lock(_mutex);
-        for (auto it = _handlers.rbegin(); it != _handlers.rend(); ++it) {
+        if (!_handlers) return *this;
+        for (auto it = _handlers->rbegin(); it != _handlers->rend(); ++it) {
             if (*it == handler) {
-                _handlers.erase(std::next(it).base());
+                auto next = std::make_shared<List>(*_handlers);
+                next->erase(next->begin() + (std::distance(it, _handlers->rend()) - 1));
+                _handlers = std::move(next);
                 break;
             }
         }
@@ -46,7 +52,9 @@ public:
     // Calls every handler of the snapshot in order. A handler whose engine target has died is
     // skipped. An exception from a handler stops the walk and propagates.
     void Invoke(A... args) const {
-        for (const auto& handler : Snapshot()) {
+        const std::shared_ptr<const List> snapshot = Shared();
+        if (!snapshot) return;
+        for (const auto& handler : *snapshot) {
             if (handler.TargetIsGone()) continue;
             handler(args...);
         }
@@ -55,24 +63,33 @@ public:
 
     bool Empty() const {
         std::lock_guard lock(_mutex);
-        return _handlers.empty();
+        return !_handlers || _handlers->empty();
     }
     std::size_t Count() const {
         std::lock_guard lock(_mutex);
-        return _handlers.size();
+        return _handlers ? _handlers->size() : 0;
     }
     void Clear() {
         std::lock_guard lock(_mutex);
-        _handlers.clear();
+        _handlers.reset();
     }
     std::vector<Handler> Snapshot() const {
+        const std::shared_ptr<const List> snapshot = Shared();
+        return snapshot ? *snapshot : std::vector<Handler>();
+    }
+
+private:
+    using List = std::vector<Handler>;
+
+    // The list is never changed in place: a change publishes a new list, so a snapshot is the list
+    // itself, shared, and an invocation copies nothing.
+    std::shared_ptr<const List> Shared() const {
         std::lock_guard lock(_mutex);
         return _handlers;
     }
 
-private:
     mutable std::mutex _mutex;
-    std::vector<Handler> _handlers;
+    std::shared_ptr<const List> _handlers;
 };
 
 // Action<T...> is multicast too: the same type as Event.

@@ -14,6 +14,7 @@
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Presentation/Managers/SettingsManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "System/BlockPool.h"
 #include "System/Task.h"
 
 namespace Quarrowe {
@@ -51,14 +52,15 @@ void CorvaleApplication::SendFps(const std::string& scene, float fps, std::int32
         tracking = GetContext<CV2Application::Networking::MainContext>().EventTracking();
     } catch (const System::KeyNotFoundException&) {}
     if (tracking == nullptr) return;
-    auto record = std::make_shared<CV2Application::Services::Events::FpsEvent>();
+    using FpsEvent = CV2Application::Services::Events::FpsEvent;
+    auto record = std::allocate_shared<FpsEvent>(System::BlockPoolAllocator<FpsEvent>(_fpsEvents));
     record->scene = scene;
     record->fps = fps;
     record->settings = qualityLevel;
     tracking->Send(std::move(record));
 }
 
-CorvaleApplication::CorvaleApplication() { Init(); }
+CorvaleApplication::CorvaleApplication() : _fpsEvents(std::make_shared<System::BlockPool>()) { Init(); }
 
 CorvaleApplication::~CorvaleApplication() = default;
 

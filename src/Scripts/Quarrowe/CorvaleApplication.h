@@ -21,6 +21,9 @@ class BackendFacade;
 namespace Game::Presentation {
 struct PlayerSettingsValues;
 }
+namespace System {
+class BlockPool;
+}
 
 namespace Quarrowe {
 
@@ -73,6 +76,9 @@ private:
 
     std::unique_ptr<CV2Application::AppConfig> _appConfig;
     std::unique_ptr<CV2Application::IAppStateManager> _appStateManager;
+    // The frame-rate records, made every 30 seconds while the game runs: once the telemetry queue
+    // has sent one, its block serves the next.
+    std::shared_ptr<System::BlockPool> _fpsEvents;
 };
 
 } // namespace Quarrowe
