@@ -30,7 +30,7 @@ System::DateTime BackendJson::ReadDate(const Json& value) {
 }
 
 System::DateTime BackendJson::ReadDate(OnDemandJson& value) {
-    if (value.Type() != OnDemandJson::Kind::String) OnDemandJson::Abandon();
+    // GetString gives up on any other kind.
     return ParseBackendDate(value.GetString());
 }
 

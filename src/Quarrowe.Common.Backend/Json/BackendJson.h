@@ -133,10 +133,11 @@ public:
         } else if constexpr (std::is_same_v<T, System::DateTime>) {
             value = ReadDate(member);
         } else if constexpr (std::is_same_v<T, std::string>) {
-            if (member.IsNull()) {
-                value.clear();
+            std::string_view text;
+            if (member.GetStringOrNull(text)) {
+                value = text;
             } else {
-                value = member.GetString();
+                value.clear();
             }
         } else if constexpr (IsVector<T>::value) {
             value.clear();
@@ -147,6 +148,9 @@ public:
                     ReadValue(item, element);
                     value.push_back(element);
                 } else {
+                    // Room for four at once saves a list its first two growths (a list of one
+                    // keeps three spare places).
+                    if (value.capacity() == 0) value.reserve(4);
                     // Read in place: a read that gives up leaves the list unspecified anyway.
                     ReadValue(item, value.emplace_back());
                 }
@@ -169,8 +173,8 @@ public:
     // ForEachMember); gives up on a value that is not an object, as from_json throws there.
     template <std::size_t N, class F>
     static void ReadMembers(OnDemandJson& j, const std::string_view (&names)[N], F&& read) {
-        static const bool distinct = OnDemandJson::DistinctIgnoringCase(names);
-        if (!distinct) OnDemandJson::Abandon();
+        static const bool usable = OnDemandJson::DistinctIgnoringCase(names) && OnDemandJson::PlainNames(names);
+        if (!usable) OnDemandJson::Abandon();
         std::array<std::uint8_t, N> seen{};
         j.ForEachMember(names, seen, std::forward<F>(read));
     }
@@ -184,13 +188,12 @@ private:
         constexpr bool takesBool = !std::is_same_v<T, Json::number_integer_t> &&
                                    !std::is_same_v<T, Json::number_unsigned_t> &&
                                    !std::is_same_v<T, Json::number_float_t>;
-        if (member.Type() == OnDemandJson::Kind::Boolean) {
-            if (!takesBool) OnDemandJson::Abandon();
-            value = static_cast<T>(member.GetBool());
-            return;
-        }
-        const OnDemandJson::Number number = member.GetNumber();
+        const OnDemandJson::Number number = member.GetNumberOrBool();
         switch (number.NumberType) {
+        case OnDemandJson::Number::Type::Boolean:
+            if (!takesBool) OnDemandJson::Abandon();
+            value = static_cast<T>(number.Signed != 0);
+            return;
         case OnDemandJson::Number::Type::Signed: value = static_cast<T>(number.Signed); return;
         case OnDemandJson::Number::Type::Unsigned: value = static_cast<T>(number.Unsigned); return;
         case OnDemandJson::Number::Type::Floating:

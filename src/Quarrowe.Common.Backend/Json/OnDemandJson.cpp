@@ -7,6 +7,9 @@
 #include <vector>
 
 #include <simdjson.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Engine/JsonReader.h"
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
@@ -46,14 +49,31 @@ private:
 // The exception that ends a read that gave up; TryRead alone catches it.
 struct GaveUp {};
 
+// The first quote or backslash at or after p, for a p inside a string: the first stage of the
+// parse found the closing quote of every string, so the scan stops there at the latest, and the
+// read buffer's padding covers the 16 bytes its last load may read past it.
+const char* QuoteOrBackslash(const char* p) noexcept {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    for (;; p += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int mask =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)));
+        if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+#else
+    while (*p != '"' && *p != '\\') ++p;
+    return p;
+#endif
+}
+
 // A key as written when it holds no escape (the common case: no copy). A key with one is
 // unescaped when allowed (a key is unescaped at most once per read: the parser's text buffer has
 // room for one copy of the text), or the read gives up.
 std::string_view KeyOf(OnDemand::field& field, bool unescape) {
     const char* begin = reinterpret_cast<const char*>(field.key().raw());
-    const char* end = begin;
-    // The first stage of the parse found the string's closing quote, so the scan ends inside it.
-    while (*end != '"' && *end != '\\') ++end;
+    const char* end = QuoteOrBackslash(begin);
     if (*end == '"') return std::string_view(begin, static_cast<std::size_t>(end - begin));
     if (!unescape) OnDemandJson::Abandon();
     std::string_view key;
@@ -74,6 +94,15 @@ std::string_view PlainTextOf(std::string_view token) {
 constexpr std::uint8_t SeenExact = 1;
 constexpr std::uint8_t SeenIgnoringCase = 2;
 
+// Records an exact match of names[i].
+std::ptrdiff_t TakeExact(std::span<std::uint8_t> seen, std::size_t& hint, std::size_t i) {
+    // Given twice, or after a key equal ignoring case that was already read in its place.
+    if (seen[i] != 0) OnDemandJson::Abandon();
+    seen[i] = SeenExact;
+    hint = i + 1;
+    return static_cast<std::ptrdiff_t>(i);
+}
+
 // The index of the name the key reads, or -1 when it reads none.
 std::ptrdiff_t Match(std::span<const std::string_view> names, std::span<std::uint8_t> seen, std::size_t& hint,
                      std::string_view key) {
@@ -82,13 +111,7 @@ std::ptrdiff_t Match(std::span<const std::string_view> names, std::span<std::uin
     for (std::size_t n = 0; n < count; ++n) {
         std::size_t i = hint + n;
         if (i >= count) i -= count;
-        if (names[i] == key) {
-            // Given twice, or after a key equal ignoring case that was already read in its place.
-            if (seen[i] != 0) OnDemandJson::Abandon();
-            seen[i] = SeenExact;
-            hint = i + 1;
-            return static_cast<std::ptrdiff_t>(i);
-        }
+        if (names[i] == key) return TakeExact(seen, hint, i);
     }
     for (std::size_t i = 0; i < count; ++i) {
         if (!System::String::EqualsIgnoreCase(names[i], key)) continue;
@@ -132,6 +155,9 @@ struct OnDemandJson::Access {
         j._state = State::Object;
         return Object(j);
     }
+
+    static std::string_view ReadString(OnDemandJson& j, OnDemand::value& readable);
+    static Number ReadNumber(OnDemandJson& j, OnDemand::value& readable);
 
     static constexpr std::size_t ObjectOffset = 24;
 };
@@ -197,32 +223,55 @@ bool OnDemandJson::GetBool() {
     return value;
 }
 
-std::string_view OnDemandJson::GetString() {
+std::string_view OnDemandJson::GetString() { return Access::ReadString(*this, Access::Readable(*this)); }
+
+bool OnDemandJson::GetStringOrNull(std::string_view& text) {
     OnDemand::value& readable = Access::Readable(*this);
+    if (*readable.raw_json_token().data() == 'n') {
+        bool null = false;
+        if (readable.is_null().get(null) != simdjson::SUCCESS || !null) Abandon();
+        _state = State::Done;
+        return false;
+    }
+    text = Access::ReadString(*this, readable);
+    return true;
+}
+
+std::string_view OnDemandJson::Access::ReadString(OnDemandJson& j, OnDemand::value& readable) {
     // A text without an escape is its own content, read in place instead of copied through the
     // parser's text buffer; the parser steps over it next. The token runs from the opening quote
     // to the next structural character, so it holds the closing quote.
     const std::string_view token = readable.raw_json_token();
     if (token.size() >= 2 && token.front() == '"') {
         const char* const begin = token.data() + 1;
-        const char* const last = token.data() + token.size();
-        const char* end = begin;
-        while (end != last && *end != '"' && *end != '\\') ++end;
-        if (end != last && *end == '"') {
-            _state = State::Done;
+        const char* const end = QuoteOrBackslash(begin);
+        if (end < token.data() + token.size() && *end == '"') {
+            j._state = State::Done;
             return std::string_view(begin, static_cast<std::size_t>(end - begin));
         }
     }
     std::string_view value;
     if (readable.get_string().get(value) != simdjson::SUCCESS) Abandon();
-    _state = State::Done;
+    j._state = State::Done;
     return value;
 }
 
-OnDemandJson::Number OnDemandJson::GetNumber() {
+OnDemandJson::Number OnDemandJson::GetNumberOrBool() {
+    OnDemand::value& readable = Access::Readable(*this);
+    const char first = *readable.raw_json_token().data();
+    if (first != 't' && first != 'f') return Access::ReadNumber(*this, readable);
+    Number result;
+    result.NumberType = Number::Type::Boolean;
+    result.Signed = GetBool() ? 1 : 0;
+    return result;
+}
+
+OnDemandJson::Number OnDemandJson::GetNumber() { return Access::ReadNumber(*this, Access::Readable(*this)); }
+
+OnDemandJson::Number OnDemandJson::Access::ReadNumber(OnDemandJson& j, OnDemand::value& readable) {
     OnDemand::number number;
-    if (Access::Readable(*this).get_number().get(number) != simdjson::SUCCESS) Abandon();
-    _state = State::Done;
+    if (readable.get_number().get(number) != simdjson::SUCCESS) Abandon();
+    j._state = State::Done;
     Number result;
     switch (number.get_number_type()) {
     case OnDemand::number_type::signed_integer:
@@ -291,10 +340,9 @@ void OnDemandJson::ForEachElement(void* context, void (*read)(void*, OnDemandJso
     if (value.get_array().get(array) != simdjson::SUCCESS) Abandon();
     _state = State::Done;
     for (auto element : array) {
-        OnDemand::value itemValue;
-        if (std::move(element).get(itemValue) != simdjson::SUCCESS) Abandon();
+        if (element.error() != simdjson::SUCCESS) Abandon();
         OnDemandJson item(_depth + 1);
-        Access::Set(item, itemValue);
+        Access::Set(item, std::move(element).value_unsafe());
         if (read != nullptr) read(context, item);
         if (item._state != State::Done) item.Skip();
     }
@@ -304,14 +352,27 @@ void OnDemandJson::ForEachMember(std::span<const std::string_view> names, std::s
                                  void (*read)(void*, std::size_t, OnDemandJson&)) {
     OnDemand::object& object = Access::EnterObject(*this);
     _state = State::Done;
+    const std::size_t count = names.size();
     std::size_t hint = 0;
     for (auto entry : object) {
-        OnDemand::field field;
-        if (std::move(entry).get(field) != simdjson::SUCCESS) Abandon();
-        const std::string_view key = KeyOf(field, true);
+        if (entry.error() != simdjson::SUCCESS) Abandon();
+        // Used where it is: a copy of a field just built stalls on its own stores.
+        auto&& field = std::move(entry).value_unsafe();
+        std::ptrdiff_t index = -1;
+        // The expected key first, compared where it is written: the names hold no quote or
+        // backslash, so the same bytes followed by the closing quote are that key, unescaped. The
+        // padding after the text covers a comparison of a name shorter than it.
+        const std::size_t expected = hint < count ? hint : 0;
+        const char* const raw = reinterpret_cast<const char*>(field.key().raw());
+        if (count != 0 && names[expected].size() < simdjson::SIMDJSON_PADDING &&
+            std::memcmp(raw, names[expected].data(), names[expected].size()) == 0 &&
+            raw[names[expected].size()] == '"') {
+            index = TakeExact(seen, hint, expected);
+        } else {
+            index = Match(names, seen, hint, KeyOf(field, true));
+        }
         OnDemandJson member(_depth + 1);
         Access::Set(member, field.value());
-        const std::ptrdiff_t index = Match(names, seen, hint, key);
         if (index >= 0) read(context, static_cast<std::size_t>(index), member);
         if (member._state != State::Done) member.Skip();
     }
@@ -351,6 +412,13 @@ OnDemandJson::Peeked OnDemandJson::PeekText(std::string_view name) {
     if (exact.Found) return exact;
     if (ignoringCaseUnreadable) Abandon();
     return ignoringCase;
+}
+
+bool OnDemandJson::PlainNames(std::span<const std::string_view> names) noexcept {
+    for (const std::string_view name : names) {
+        if (name.find_first_of("\"\\") != std::string_view::npos) return false;
+    }
+    return true;
 }
 
 bool OnDemandJson::DistinctIgnoringCase(std::span<const std::string_view> names) noexcept {

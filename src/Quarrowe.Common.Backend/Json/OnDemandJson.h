@@ -20,9 +20,10 @@ class OnDemandJson {
 public:
     enum class Kind : std::uint8_t { Object, Array, String, Number, Boolean, Null };
 
-    // A JSON number as the text gives it: a whole number that fits 64 bits, or a double.
+    // A JSON number as the text gives it: a whole number that fits 64 bits, or a double; from
+    // GetNumberOrBool also true or false (Boolean, as Signed 1 or 0).
     struct Number {
-        enum class Type : std::uint8_t { Signed, Unsigned, Floating };
+        enum class Type : std::uint8_t { Signed, Unsigned, Floating, Boolean };
         Type NumberType = Type::Signed;
         std::int64_t Signed = 0;
         std::uint64_t Unsigned = 0;
@@ -58,7 +59,11 @@ public:
     // Each gives up on a value of another kind; a text stays valid until the read ends.
     bool GetBool();
     std::string_view GetString();
+    // GetString, or false for a JSON null (consumed); one look at the value instead of two.
+    bool GetStringOrNull(std::string_view& text);
     Number GetNumber();
+    // GetNumber, or a JSON true or false as a Boolean number; gives up on any other kind.
+    Number GetNumberOrBool();
     // The JSON library's value of this value's text, refused as the whole text would refuse it
     // (the nesting limit counts the containers around it).
     Json ReadFragment();
@@ -77,7 +82,8 @@ public:
     // Calls read(index, member) for each member of an object whose key is one of names, by the
     // backend's key rules: the exact key first, otherwise the first key equal ignoring case. A
     // key given twice, or a key that a later exact key would have to override, gives up. seen
-    // holds one zeroed entry per name; names must differ from each other ignoring case.
+    // holds one zeroed entry per name; names must differ from each other ignoring case and hold
+    // no quote or backslash (PlainNames).
     template <class F>
     void ForEachMember(std::span<const std::string_view> names, std::span<std::uint8_t> seen, F&& read) {
         ForEachMember(names, seen, &read, [](void* context, std::size_t index, OnDemandJson& member) {
@@ -90,6 +96,8 @@ public:
     // is neither text nor null, or when a key or the text holds an escape.
     Peeked PeekText(std::string_view name);
 
+    // True when no name holds a quote or a backslash.
+    static bool PlainNames(std::span<const std::string_view> names) noexcept;
     // True when no two names are equal ignoring case.
     static bool DistinctIgnoringCase(std::span<const std::string_view> names) noexcept;
 
