@@ -8,7 +8,8 @@
 // N) at x = 100, "teleport_N" (the unload point's connected wagon teleport) at x = 140 and "end_N"
 // at x = 200, with the locomotive despawn point "despawn" at x = 170 on the first line; and one
 // passenger line (z = 60): "pstart" at 0, "punload" (rail 1) at 100, its connected "pdespawn" at
-// 150 and "pend" at 200.
+// 150 and "pend" at 200; and two locomotive depot rails (z = 80, 100), "depot_entry_N" at 0 and
+// "depot_end_N" (rail N, connected to its entry) at 120.
 #include <functional>
 #include <map>
 #include <memory>
@@ -233,13 +234,15 @@ protected:
         TrainyardTest::TearDown();
     }
 
-    // Cargo locomotives "loco_ref_1".. that form trains (a basic wagon level), none with a route.
-    static std::string Locomotives(int count) {
+    // Cargo locomotives "loco_ref_1".. that form trains (a basic wagon level) unless idle, none
+    // with a route.
+    static std::string Locomotives(int count, bool idle = false) {
         std::string list;
         for (int i = 1; i <= count; ++i) {
             if (i > 1) list += ",";
             list += R"({"DefinitionId": "loco_steam_1", "Reference": "loco_ref_)" + std::to_string(i) +
-                    R"(", "Level": 1, "Durability": 10, "BasicWagonLevelDefinitionId": "hopper_level_1",
+                    R"(", "Level": 1, "Durability": 10, )" +
+                    (idle ? std::string() : std::string(R"("BasicWagonLevelDefinitionId": "hopper_level_1",)")) + R"(
                     "Stats": {"Power": {"Power": 4, "Level": 1}, "Durability": {"Durability": 10, "Level": 1},
                               "Speed": {"Speed": 75, "Level": 1}, "FuelEfficiency": {"FuelEfficiency": 2, "Level": 1}},
                     "Wagons": [], "WagonCapacity": 0, "EraDefinitionId": "era_1", "WasSpedUp": false,
@@ -298,6 +301,14 @@ protected:
         point("punload", T::Unload, C::Passenger, "1", 100.0f, 60.0f, "pdespawn");
         point("pdespawn", T::PassengerTrainDespawn, C::Utility, "", 150.0f, 60.0f);
         point("pend", T::End, C::Passenger, "1", 200.0f, 60.0f);
+        // Two locomotive depot rails: the entry at x = 0, the inner end at x = 120.
+        for (int n = 1; n <= 2; ++n) {
+            const float z = static_cast<float>(60 + n * 20);
+            const std::string rail = std::to_string(n);
+            line(z);
+            point("depot_entry_" + rail, T::RunThrough, C::Cargo, rail, 0.0f, z);
+            point("depot_end_" + rail, T::LocomotiveDepotRail, C::Cargo, rail, 120.0f, z, "depot_entry_" + rail);
+        }
         yard.StartPoints.push_back("pstart");
         yard.UnloadPoints.push_back("punload");
         yard.EndPoints.push_back("pend");

@@ -10,6 +10,7 @@
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/TrainBuilderManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
+#include "Scripts/Game/Presentation/Trainyard/LocomotiveDepotTrainManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardPassengerTrainManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
@@ -116,6 +117,13 @@ void TrainyardStation::RegisterWithManagers() {
 void TrainyardStation::OnFrameUpdate(float deltaTime, bool outOfFocus) {
     if (_cargoTrainManager) _cargoTrainManager->OnFrameUpdate(deltaTime, outOfFocus);
     if (_passengerTrainManager) _passengerTrainManager->OnFrameUpdate(deltaTime, outOfFocus);
+    if (auto* depot = dynamic_cast<Trainyard::LocomotiveDepotTrainManager*>(_locomotiveDepotTrainManager.Get())) {
+        depot->OnFrameUpdate(deltaTime, outOfFocus);
+    }
+}
+
+void TrainyardStation::SetLocomotiveDepotTrainManager(Trainyard::LocomotiveDepotTrainManager* manager) {
+    _locomotiveDepotTrainManager = Engine::Ref<Engine::Component>(manager);
 }
 
 ITrainyardTrain* TrainyardStation::GetTrainByReference(const Model::Identifiers::TrainReference& reference) const {

@@ -36,6 +36,7 @@ class TrainBuilderManager;
 namespace Game::Presentation::Trainyard {
 class TrainyardCargoTrainManager;
 class TrainyardPassengerTrainManager;
+class LocomotiveDepotTrainManager;
 } // namespace Game::Presentation::Trainyard
 
 namespace Game::Presentation::TrainAI {
@@ -72,6 +73,8 @@ public:
     // The services to use instead of the context's (its bus, scheduler, command processor and
     // models); they must outlive the component.
     void SetServices(const PresentationServices* services) { _services = services; }
+    // The depot's parked trains get the frame after the station's own trains.
+    void SetLocomotiveDepotTrainManager(Trainyard::LocomotiveDepotTrainManager* manager);
     // Passes the frame to the station's train managers.
     void OnFrameUpdate(float deltaTime, bool outOfFocus);
     // The parent of the train objects, a child "TrainsHolder" made when the component is created.
@@ -135,6 +138,7 @@ private:
     Managers::TrainyardManager* _trainyardManager = nullptr;
     Managers::TrainBuilderManager* _trainBuilder = nullptr;
     const PresentationServices* _services = nullptr;
+    Engine::Ref<Engine::Component> _locomotiveDepotTrainManager;
     Engine::Ref<Engine::Transform> _trainsHolder;
     std::unique_ptr<Model::Trainyard::TrainyardLayout> _layout;
     std::unique_ptr<TrainyardRailsManager> _railsManager;
