@@ -56,6 +56,21 @@ const std::string& Shader::PropertyName(int id) {
     return ids.names[static_cast<std::size_t>(id) - 1];
 }
 
+namespace {
+std::map<int, Vector4>& GlobalVectors() {
+    static std::map<int, Vector4> vectors;
+    return vectors;
+}
+} // namespace
+
+void Shader::SetGlobalVector(int id, const Vector4& value) { GlobalVectors()[id] = value; }
+
+Vector4 Shader::GetGlobalVector(int id) {
+    const auto& vectors = GlobalVectors();
+    const auto it = vectors.find(id);
+    return it != vectors.end() ? it->second : Vector4(0.0F, 0.0F, 0.0F, 0.0F);
+}
+
 float Material::GetFloat(const std::string& name) const { return ValueOr(_floats, name, 0.0F); }
 
 Color Material::GetColor(const std::string& name) const {

@@ -46,6 +46,10 @@ public:
     static int PropertyToID(std::string_view name);
     // The name of an id PropertyToID gave; ArgumentOutOfRangeException for any other.
     static const std::string& PropertyName(int id);
+    // The global vectors every shader reads, by property id; process-wide like the ids, main
+    // thread only. One never set reads as zero.
+    static void SetGlobalVector(int id, const Vector4& value);
+    static Vector4 GetGlobalVector(int id);
 
 private:
     std::string _name;

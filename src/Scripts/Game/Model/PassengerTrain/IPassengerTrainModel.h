@@ -2,9 +2,11 @@
 // What the fuel cost reads of the player's passenger trains; the rolling-stock model implements it.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "Scripts/Game/Model/IReadOnlyModel.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Model/PassengerTrain/PassengerTrainSessionData.h"
 #include "Scripts/Game/Model/Train/TrainSessionData.h"
 
 namespace Game::Model::PassengerTrain {
@@ -19,6 +21,8 @@ public:
     // None for a reference the player does not own.
     virtual std::optional<Train::PassengerTrainSessionData::PassengerTrainData> GetPassengerTrainData(
         const Identifiers::PassengerTrainReferenceId& reference) const = 0;
+    // The owned passenger trains on a job, in ownership order.
+    virtual std::vector<PassengerTrainSessionData::PassengerTrainData> GetPassengerTrainsInUse() const = 0;
 };
 
 } // namespace Game::Model::PassengerTrain

@@ -59,7 +59,7 @@ public:
     const std::vector<PassengerTrainData>& GetPassengerTrains() const { return Data().PassengerTrains; }
     std::vector<PassengerTrainData> GetLocomotivesToDispatchAndIncludeEnRoute(
         const std::vector<::Definitions::TrainCondition>* trainConditions) const;
-    std::vector<PassengerTrainData> GetPassengerTrainsInUse() const;
+    std::vector<PassengerTrainData> GetPassengerTrainsInUse() const override;
     std::vector<PassengerTrainData> GetPassengerTrainsToDispatch() const;
     // Null when no identified train has it.
     PassengerTrainData* FindPassengerTrain(const Identifiers::PassengerTrainReferenceId& reference);

@@ -105,6 +105,11 @@ bool TrainRouteModel::TrainIsAtTheStation(const LocomotiveReferenceId& reference
     return TrainIsLoading(reference);
 }
 
+bool TrainRouteModel::TrainIsAtTheStation(const PassengerTrainReferenceId& reference) const {
+    const TrainRouteData* route = GetTrainRouteByTrainReference(reference);
+    return route == nullptr || TrainHasArrivedAtStation(route->Schedule);
+}
+
 bool TrainRouteModel::TrainIsInUse(const LocomotiveReferenceId& reference) const {
     const auto& locomotives = Context()->Require<Locomotive::ILocomotiveModel>();
     const Locomotive::LocomotiveData* locomotive = locomotives.GetLocomotiveData(reference);

@@ -22,6 +22,8 @@ public:
     virtual const TrainRouteData* GetTrainRouteByJobId(const Identifiers::JobId& jobId) const = 0;
     virtual void AddTrainRoute(const TrainRouteData& trainRouteData) = 0;
     virtual bool TrainIsAtTheStation(const Identifiers::LocomotiveReferenceId& locomotiveReferenceId) const = 0;
+    // True unless the passenger train has a route that has not arrived (arrival not before now).
+    virtual bool TrainIsAtTheStation(const Identifiers::PassengerTrainReferenceId& passengerTrainReferenceId) const = 0;
     virtual bool TrainIsInUse(const Identifiers::LocomotiveReferenceId& locomotiveReferenceId) const = 0;
     virtual bool IsAnyTrainOnJob(const Identifiers::JobId& jobId) const = 0;
     virtual bool TrainIsLoading(const Identifiers::LocomotiveReferenceId& locomotiveReferenceId) const = 0;
@@ -54,6 +56,7 @@ public:
     // Replaces the job and schedule of the first route with the same reference text, else appends.
     void AddTrainRoute(const TrainRouteData& trainRouteData) override;
     bool TrainIsAtTheStation(const Identifiers::LocomotiveReferenceId& locomotiveReferenceId) const override;
+    bool TrainIsAtTheStation(const Identifiers::PassengerTrainReferenceId& passengerTrainReferenceId) const override;
     bool TrainIsInUse(const Identifiers::LocomotiveReferenceId& locomotiveReferenceId) const override;
     bool IsAnyTrainOnJob(const Identifiers::JobId& jobId) const override;
     // False without a cargo crane.

@@ -11,11 +11,30 @@ namespace Game::Presentation::Managers {
 
 using Game::Other::GlobalGameEvents;
 
+int TrainyardManagerBehaviour::VisibleAreaPropertyId() {
+    static const int id = Engine::Shader::PropertyToID(VisibleAreaProperty);
+    return id;
+}
+
+void TrainyardManagerBehaviour::Awake() { SetTrainVisibleArea(true); }
+
 void TrainyardManagerBehaviour::Start() {
     ManagerBehaviourBase::Start();
     if (_focusRegistered) return;
     RegisterEvent<&TrainyardManagerBehaviour::OnGameGainedFocus>();
+    RegisterEvent<&TrainyardManagerBehaviour::OnScreenChanged>();
     _focusRegistered = true;
+}
+
+void TrainyardManagerBehaviour::SetTrainVisibleArea(bool isStation) {
+    const Engine::Vector2& x = isStation ? StationVisibleAreaX : RegionVisibleAreaX;
+    const Engine::Vector2& z = isStation ? StationVisibleAreaZ : RegionVisibleAreaZ;
+    CurrentVisibleArea = Engine::Vector4(x.x, x.y, z.x, z.y);
+    Engine::Shader::SetGlobalVector(VisibleAreaPropertyId(), CurrentVisibleArea);
+}
+
+void TrainyardManagerBehaviour::OnScreenChanged(const Game::Behaviour::OnScreenChangedEvent& evt) {
+    SetTrainVisibleArea(evt.ToScreen == ScreenEnum::Station);
 }
 
 void TrainyardManagerBehaviour::Update() { FrameUpdate(Engine::Time::DeltaTime(), false); }
@@ -24,6 +43,7 @@ void TrainyardManagerBehaviour::OnDestroy() {
     // Without a context its bus has gone with it.
     if (!_focusRegistered || Context() == nullptr) return;
     UnregisterEvent<&TrainyardManagerBehaviour::OnGameGainedFocus>();
+    UnregisterEvent<&TrainyardManagerBehaviour::OnScreenChanged>();
     _focusRegistered = false;
 }
 

@@ -4,6 +4,7 @@
 // presentation. Train and rail point pointers are valid while the event is handled.
 #include "Quarrowe.Common.Application/Events/IEvent.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveSessionData.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteSessionData.h"
 
 namespace Game::Model::Trainyard {
@@ -39,6 +40,32 @@ struct TrainyardCargoTrainEvents {
         QUARROWE_VALUE_EVENT(TrainArrivedAtStationEvent,
                              "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+TrainArrivedAtStationEvent");
         Game::Model::TrainRoute::TrainRouteData RouteData;
+    };
+    // A train built for dispatch leaves its held rail.
+    struct TrainBuiltEvent {
+        QUARROWE_VALUE_EVENT(TrainBuiltEvent, "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+TrainBuiltEvent");
+        TrainyardTrain* Train = nullptr;
+    };
+    // A queued train entered the trainyard at a start point.
+    struct TrainSpawnedAtStationEvent {
+        QUARROWE_VALUE_EVENT(TrainSpawnedAtStationEvent,
+                             "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+TrainSpawnedAtStationEvent");
+        TrainyardTrain* Train = nullptr;
+        Game::Model::Identifiers::LocomotiveReferenceId LocomotiveReferenceId;
+    };
+    // A train with a locomotive was removed at the end of its path; its object goes at the end of
+    // the frame.
+    struct TrainDespawnedFromStationEvent {
+        QUARROWE_VALUE_EVENT(TrainDespawnedFromStationEvent,
+                             "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+TrainDespawnedFromStationEvent");
+        TrainyardTrain* Train = nullptr;
+        Game::Model::Identifiers::LocomotiveReferenceId LocomotiveReferenceId;
+    };
+    // A detached locomotive was removed at its despawn point: it parks in its depot.
+    struct LocomotiveDespawnedEvent {
+        QUARROWE_VALUE_EVENT(LocomotiveDespawnedEvent,
+                             "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+LocomotiveDespawnedEvent");
+        Game::Model::Locomotive::LocomotiveData LocomotiveData;
     };
     struct TrainArrivedAtUnloadPointEvent {
         QUARROWE_VALUE_EVENT(TrainArrivedAtUnloadPointEvent,

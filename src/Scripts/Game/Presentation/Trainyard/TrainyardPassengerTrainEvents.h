@@ -2,6 +2,7 @@
 // The passenger trains' trainyard events. Train and rail point pointers are valid while the event
 // is handled.
 #include "Quarrowe.Common.Application/Events/IEvent.h"
+#include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteSessionData.h"
 
 namespace Game::Model::Trainyard {
@@ -20,6 +21,27 @@ struct TrainyardPassengerTrainEvents {
         QUARROWE_VALUE_EVENT(TrainArrivedAtStationEvent,
                              "Game.Presentation.Trainyard.TrainyardPassengerTrainEvents+TrainArrivedAtStationEvent");
         Game::Model::TrainRoute::TrainRouteData RouteData;
+    };
+    // The player sent a passenger train from its held rail.
+    struct TrainBuildEvent {
+        QUARROWE_VALUE_EVENT(TrainBuildEvent,
+                             "Game.Presentation.Trainyard.TrainyardPassengerTrainEvents+TrainBuildEvent");
+        TrainyardTrain* Train = nullptr;
+    };
+    // A queued train entered the trainyard at a start point.
+    struct TrainSpawnedAtStationEvent {
+        QUARROWE_VALUE_EVENT(TrainSpawnedAtStationEvent,
+                             "Game.Presentation.Trainyard.TrainyardPassengerTrainEvents+TrainSpawnedAtStationEvent");
+        TrainyardTrain* Train = nullptr;
+        Game::Model::Identifiers::PassengerTrainReferenceId PassengerTrainReferenceId;
+    };
+    // The train was removed at the end of its path; its object goes at the end of the frame.
+    struct TrainDespawnedFromStationEvent {
+        QUARROWE_VALUE_EVENT(
+            TrainDespawnedFromStationEvent,
+            "Game.Presentation.Trainyard.TrainyardPassengerTrainEvents+TrainDespawnedFromStationEvent");
+        TrainyardTrain* Train = nullptr;
+        Game::Model::Identifiers::PassengerTrainReferenceId PassengerTrainReferenceId;
     };
     struct TrainArrivedAtUnloadPointEvent {
         QUARROWE_VALUE_EVENT(

@@ -483,6 +483,7 @@ struct Routes final : Game::Model::TrainRoute::ITrainRouteModel {
     }
     void AddTrainRoute(const TrainRouteData&) override {}
     bool TrainIsAtTheStation(const Ids::LocomotiveReferenceId&) const override { return false; }
+    bool TrainIsAtTheStation(const Ids::PassengerTrainReferenceId&) const override { return false; }
     bool TrainIsInUse(const Ids::LocomotiveReferenceId&) const override { return false; }
     bool IsAnyTrainOnJob(const Ids::JobId&) const override { return false; }
     bool TrainIsLoading(const Ids::LocomotiveReferenceId&) const override { return false; }
@@ -569,6 +570,10 @@ struct RollingStock final : Game::Model::Locomotive::ILocomotiveModel,
         Game::Model::Train::PassengerTrainSessionData::PassengerTrainData data;
         data.StatDefinitionId = Ids::PassengerTrainStatId(passengerStat);
         return data;
+    }
+    std::vector<Game::Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData> GetPassengerTrainsInUse()
+        const override {
+        return {};
     }
     int GetMaxAvailableCraneRails() const override { return 0; }
     int GetMaxAvailableMainRails() const override { return 0; }

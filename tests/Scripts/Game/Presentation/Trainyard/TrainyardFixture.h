@@ -79,6 +79,12 @@ struct PassengerTrains final : Game::Model::PassengerTrain::IPassengerTrainModel
         if (found == owned.end()) return std::nullopt;
         return found->second;
     }
+    // The owned trains on a job, as a test lists them.
+    std::vector<Game::Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData> inUse;
+    std::vector<Game::Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData> GetPassengerTrainsInUse()
+        const override {
+        return inUse;
+    }
 };
 
 class TrainyardTest : public Game::Model::Testing::RollingStockTest {

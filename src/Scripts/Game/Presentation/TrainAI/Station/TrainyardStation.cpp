@@ -7,15 +7,30 @@
 #include "Scripts/Definitions/GameSettingDefinition.h"
 #include "Scripts/Definitions/GameSettingNames.h"
 #include "Scripts/Game/Presentation/Managers/PassengerTrainBuilderManager.h"
+#include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/TrainBuilderManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
+#include "Scripts/Game/Presentation/Trainyard/LocomotiveDepotTrainManager.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainManager.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardPassengerTrainManager.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
 
 namespace Game::Presentation::TrainAI {
+
+TrainyardStation::TrainyardStation() = default;
 
 TrainyardStation::TrainyardStation(const TrainyardStation& other)
     : Cloneable(other), _description(other._description), _cargoCraneModel(other._cargoCraneModel),
       _passengerStationModel(other._passengerStationModel), _fuelStationModel(other._fuelStationModel),
-      _trainyardManager(other._trainyardManager), _trainBuilder(other._trainBuilder) {}
+      _trainyardManager(other._trainyardManager), _trainBuilder(other._trainBuilder), _services(other._services) {}
+
+TrainyardStation::~TrainyardStation() = default;
+
+const PresentationServices* TrainyardStation::Services() const {
+    if (_services != nullptr) return _services;
+    PresentationContext* context = Context();
+    return context != nullptr ? &context->Services() : nullptr;
+}
 
 void TrainyardStation::Awake() {
     Engine::SceneObject* holder = Engine::SceneObject::Create("TrainsHolder");
@@ -30,6 +45,7 @@ void TrainyardStation::Awake() {
     _layout = Model::Trainyard::TrainyardLayout::BuildInScene(*_description, *Transform());
     PresentationContext* context = Context();
     Quarrowe::Common::EventAggregator* bus = context != nullptr ? context->EventAggregator() : nullptr;
+    if (bus == nullptr && _services != nullptr) bus = _services->EventAggregator;
     _layout->SetEventAggregator(bus);
     TakeModelsFromTheGameModel();
     if (_cargoCraneModel == nullptr || _passengerStationModel == nullptr || _fuelStationModel == nullptr ||
@@ -47,10 +63,33 @@ void TrainyardStation::Awake() {
 }
 
 void TrainyardStation::Start() {
-    if (_railsManager) _railsManager->InitializeRails();
+    if (!_railsManager) return;
+    _railsManager->InitializeRails();
+    CreateTrainManagers();
+}
+
+void TrainyardStation::CreateTrainManagers() {
+    const PresentationServices* services = Services();
+    PresentationContext* context = Context();
+    Managers::TrainyardManager* trainyard =
+        _trainyardManager != nullptr ? _trainyardManager : (context != nullptr ? context->TrainyardManager() : nullptr);
+    Managers::TrainBuilderManager* builder =
+        _trainBuilder != nullptr ? _trainBuilder : (context != nullptr ? context->TrainBuildingManager() : nullptr);
+    if (services == nullptr || trainyard == nullptr || builder == nullptr) {
+        Log::Warning("The services, the trainyard manager or the train builder is missing: the station has no trains",
+                     LogTag);
+        return;
+    }
+    _cargoTrainManager =
+        std::make_unique<Trainyard::TrainyardCargoTrainManager>(*this, *services, *builder, *trainyard);
+    _passengerTrainManager = std::make_unique<Trainyard::TrainyardPassengerTrainManager>(*this, *services, *builder);
 }
 
 void TrainyardStation::OnDestroy() {
+    if (_cargoTrainManager) _cargoTrainManager->Dispose();
+    if (_passengerTrainManager) _passengerTrainManager->Dispose();
+    _cargoTrainManager.reset();
+    _passengerTrainManager.reset();
     if (_railsManager) _railsManager->Dispose();
     _railsManager.reset();
     // The rail points are children of this object and go with it, but not before the end of the
@@ -76,8 +115,81 @@ void TrainyardStation::RegisterWithManagers() {
 }
 
 void TrainyardStation::OnFrameUpdate(float deltaTime, bool outOfFocus) {
-    (void)deltaTime;
-    (void)outOfFocus;
+    if (_cargoTrainManager) _cargoTrainManager->OnFrameUpdate(deltaTime, outOfFocus);
+    if (_passengerTrainManager) _passengerTrainManager->OnFrameUpdate(deltaTime, outOfFocus);
+    if (auto* depot = dynamic_cast<Trainyard::LocomotiveDepotTrainManager*>(_locomotiveDepotTrainManager.Get())) {
+        depot->OnFrameUpdate(deltaTime, outOfFocus);
+    }
+}
+
+void TrainyardStation::SetLocomotiveDepotTrainManager(Trainyard::LocomotiveDepotTrainManager* manager) {
+    _locomotiveDepotTrainManager = Engine::Ref<Engine::Component>(manager);
+}
+
+ITrainyardTrain* TrainyardStation::GetTrainByReference(const Model::Identifiers::TrainReference& reference) const {
+    if (reference.LocomotiveReferenceId().HasValue()) {
+        return _cargoTrainManager ? _cargoTrainManager->GetLocomotiveByReference(reference.LocomotiveReferenceId())
+                                  : nullptr;
+    }
+    if (reference.PassengerTrainReferenceId().HasValue()) {
+        return _passengerTrainManager
+                   ? _passengerTrainManager->GetTrainByReference(reference.PassengerTrainReferenceId())
+                   : nullptr;
+    }
+    return nullptr;
+}
+
+bool TrainyardStation::IsTrainWaitingForRail(const Model::Identifiers::TrainReference& reference) const {
+    if (reference.LocomotiveReferenceId().HasValue()) {
+        return _cargoTrainManager && _cargoTrainManager->IsLocomotiveWaitingForRail(reference.LocomotiveReferenceId());
+    }
+    if (reference.PassengerTrainReferenceId().HasValue()) {
+        return _passengerTrainManager &&
+               _passengerTrainManager->IsTrainWaitingForRail(reference.PassengerTrainReferenceId());
+    }
+    return false;
+}
+
+bool TrainyardStation::IsTrainArrivingOnStation(const Model::Identifiers::TrainReference& reference) const {
+    if (reference.LocomotiveReferenceId().HasValue()) {
+        return _cargoTrainManager &&
+               _cargoTrainManager->IsLocomotiveArrivingOnStation(reference.LocomotiveReferenceId());
+    }
+    if (reference.PassengerTrainReferenceId().HasValue()) {
+        return _passengerTrainManager &&
+               _passengerTrainManager->IsTrainArrivingOnStation(reference.PassengerTrainReferenceId());
+    }
+    return false;
+}
+
+bool TrainyardStation::IsTrainAtUnloadPoint(const Model::Identifiers::TrainReference& reference) const {
+    if (reference.LocomotiveReferenceId().HasValue()) {
+        return _cargoTrainManager && _cargoTrainManager->IsLocomotiveAtUnloadPoint(reference.LocomotiveReferenceId());
+    }
+    if (reference.PassengerTrainReferenceId().HasValue()) {
+        return _passengerTrainManager &&
+               _passengerTrainManager->IsTrainAtUnloadPoint(reference.PassengerTrainReferenceId());
+    }
+    return false;
+}
+
+bool TrainyardStation::IsTrainWaitingForUnload(const Model::Identifiers::TrainReference& reference) const {
+    return reference.LocomotiveReferenceId().HasValue() && _cargoTrainManager &&
+           _cargoTrainManager->IsLocomotiveWaitingForUnload(reference.LocomotiveReferenceId());
+}
+
+bool TrainyardStation::IsAnyTrainGoingToWagonDepot() const {
+    return _cargoTrainManager && _cargoTrainManager->IsAnyTrainGoingToWagonDepot();
+}
+
+ITrainyardTrain* TrainyardStation::GetCargoTrainByLocomotiveReferenceId(
+    const Model::Identifiers::LocomotiveReferenceId& reference) const {
+    return _cargoTrainManager ? _cargoTrainManager->GetTrainByLocomotiveReferenceId(reference) : nullptr;
+}
+
+ITrainyardTrain* TrainyardStation::GetPassengerTrainByLocomotiveReferenceId(
+    const Model::Identifiers::PassengerTrainReferenceId& reference) const {
+    return _passengerTrainManager ? _passengerTrainManager->GetTrainByLocomotiveReferenceId(reference) : nullptr;
 }
 
 void TrainyardStation::TakeModelsFromTheGameModel() {

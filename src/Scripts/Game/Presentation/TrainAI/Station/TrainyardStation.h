@@ -10,8 +10,9 @@
 // component is created. Without one of them (or without a description) no rails manager is made
 // and a warning says why. When it is created it also gives itself to the trainyard manager and the
 // train builder (the context's, unless others are handed in), which tick it every frame and create
-// trains under its TrainsHolder. It holds no train managers yet: its per-frame update reaches none,
-// every train query answers false and every train lookup none.
+// trains under its TrainsHolder. When the scene starts (with a rails manager and both managers) it
+// creates its cargo and passenger train managers, which it drives every frame, asks the train
+// queries of and disposes when it is destroyed; without them every query answers false or none.
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,10 +26,18 @@
 #include "Scripts/Game/Presentation/TrainAI/Management/TrainyardRailsManager.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/ITrainyardStation.h"
 
+namespace Game::Presentation {
+struct PresentationServices;
+}
 namespace Game::Presentation::Managers {
 class TrainyardManager;
 class TrainBuilderManager;
 } // namespace Game::Presentation::Managers
+namespace Game::Presentation::Trainyard {
+class TrainyardCargoTrainManager;
+class TrainyardPassengerTrainManager;
+class LocomotiveDepotTrainManager;
+} // namespace Game::Presentation::Trainyard
 
 namespace Game::Presentation::TrainAI {
 
@@ -38,10 +47,11 @@ class TrainyardStation
 public:
     static constexpr const char* LogTag = "TrainyardStation";
 
-    TrainyardStation() = default;
+    TrainyardStation();
     // A copy takes the description and the handed-in models, not the built rails.
     TrainyardStation(const TrainyardStation& other);
     TrainyardStation& operator=(const TrainyardStation&) = delete;
+    ~TrainyardStation() override;
 
     // Set by the scene's builder before the engine creates the component.
     void SetDescription(Model::Trainyard::TrainyardDescription description) { _description = std::move(description); }
@@ -60,6 +70,11 @@ public:
         _trainyardManager = trainyardManager;
         _trainBuilder = trainBuilder;
     }
+    // The services to use instead of the context's (its bus, scheduler, command processor and
+    // models); they must outlive the component.
+    void SetServices(const PresentationServices* services) { _services = services; }
+    // The depot's parked trains get the frame after the station's own trains.
+    void SetLocomotiveDepotTrainManager(Trainyard::LocomotiveDepotTrainManager* manager);
     // Passes the frame to the station's train managers.
     void OnFrameUpdate(float deltaTime, bool outOfFocus);
     // The parent of the train objects, a child "TrainsHolder" made when the component is created.
@@ -73,24 +88,33 @@ public:
     // Null before the component is created and once it is destroyed.
     Model::Trainyard::TrainyardLayout* Layout() const noexcept { return _layout.get(); }
     const RailUnlockMaps& UnlockMaps() const noexcept { return _unlockMaps; }
+    // The point where detached locomotives leave the trainyard; null without one.
+    Model::Trainyard::RailPoint* LocomotiveDespawnPoint() const noexcept {
+        return _layout ? _layout->LocomotiveDespawnPoint : nullptr;
+    }
+    // Null before the scene starts, without rails or managers, and once the component is destroyed.
+    Trainyard::TrainyardCargoTrainManager* CargoTrainManager() const noexcept { return _cargoTrainManager.get(); }
+    Trainyard::TrainyardPassengerTrainManager* PassengerTrainManager() const noexcept {
+        return _passengerTrainManager.get();
+    }
 
-    ITrainyardTrain* GetTrainByReference(const Model::Identifiers::TrainReference&) const override { return nullptr; }
-    bool IsTrainWaitingForRail(const Model::Identifiers::TrainReference&) const override { return false; }
-    bool IsTrainArrivingOnStation(const Model::Identifiers::TrainReference&) const override { return false; }
-    bool IsTrainAtUnloadPoint(const Model::Identifiers::TrainReference&) const override { return false; }
-    bool IsTrainWaitingForUnload(const Model::Identifiers::TrainReference&) const override { return false; }
+    // A reference with a locomotive goes to the cargo trains, one with a passenger train to the
+    // passenger trains; any other answers false or none.
+    ITrainyardTrain* GetTrainByReference(const Model::Identifiers::TrainReference& reference) const override;
+    bool IsTrainWaitingForRail(const Model::Identifiers::TrainReference& reference) const override;
+    bool IsTrainArrivingOnStation(const Model::Identifiers::TrainReference& reference) const override;
+    bool IsTrainAtUnloadPoint(const Model::Identifiers::TrainReference& reference) const override;
+    // Cargo trains only.
+    bool IsTrainWaitingForUnload(const Model::Identifiers::TrainReference& reference) const override;
+    bool IsAnyTrainGoingToWagonDepot() const;
     // The rail point's own transform; null without a rails manager or such a point.
     Engine::Transform* GetRailPointTransform(Model::Trainyard::RailPointCategoryEnum category,
                                              const Model::Identifiers::RailId& railId,
                                              Model::Trainyard::RailPointTypeEnum type) const override;
     ITrainyardTrain* GetCargoTrainByLocomotiveReferenceId(
-        const Model::Identifiers::LocomotiveReferenceId&) const override {
-        return nullptr;
-    }
+        const Model::Identifiers::LocomotiveReferenceId& reference) const override;
     ITrainyardTrain* GetPassengerTrainByLocomotiveReferenceId(
-        const Model::Identifiers::PassengerTrainReferenceId&) const override {
-        return nullptr;
-    }
+        const Model::Identifiers::PassengerTrainReferenceId& reference) const override;
 
     std::string TypeName() const override { return "TrainyardStation"; }
 
@@ -103,6 +127,8 @@ private:
     void TakeModelsFromTheGameModel();
     void RegisterWithManagers();
     void ReadUnlockMaps();
+    void CreateTrainManagers();
+    const PresentationServices* Services() const;
 
     std::optional<Model::Trainyard::TrainyardDescription> _description;
     Model::CargoCrane::ICargoCraneModel* _cargoCraneModel = nullptr;
@@ -111,9 +137,13 @@ private:
     RailUnlockMaps _unlockMaps;
     Managers::TrainyardManager* _trainyardManager = nullptr;
     Managers::TrainBuilderManager* _trainBuilder = nullptr;
+    const PresentationServices* _services = nullptr;
+    Engine::Ref<Engine::Component> _locomotiveDepotTrainManager;
     Engine::Ref<Engine::Transform> _trainsHolder;
     std::unique_ptr<Model::Trainyard::TrainyardLayout> _layout;
     std::unique_ptr<TrainyardRailsManager> _railsManager;
+    std::unique_ptr<Trainyard::TrainyardCargoTrainManager> _cargoTrainManager;
+    std::unique_ptr<Trainyard::TrainyardPassengerTrainManager> _passengerTrainManager;
 };
 
 } // namespace Game::Presentation::TrainAI
