@@ -552,3 +552,138 @@ INSERT INTO era_year (id, recipe_coefficient) VALUES
 INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, era_id, gem_price, max_gem_price, event_id,
                       tags, unlock_by_keys, popup_action) VALUES
     ('train_fuel', 'currency', 'material_train_fuel', 'icon_train_fuel', '', 0, 'era_1', 0, 0, '', '', '', 'market');
+
+-- The era chain 1930 -> 1950 -> 1970 (the last era is not released yet) with its years, in one
+-- order through all eras; map points count per era.
+INSERT INTO era (id, previous_era_id, next_era_id, name_loca_key, year_loca_key, sprite_id, fuel_cost_coefficient,
+                 unlock_by_keys, rewards, req_map_point, map_asset, is_available, req_cargo_automations,
+                 req_passenger_automations, cars) VALUES
+    ('1930', NULL, '1950', 'era_1930_name', 'era_1930_year', 'icon_era_1930', 1, '', '', 40, 'Map1930', 1, 1, 1,
+     '["car_sedan","car_truck"]'),
+    ('1950', '1930', '1970', 'era_1950_name', 'era_1950_year', 'icon_era_1950', 1.5, 'key_era_1950',
+     '{"Items":[{"Id":"material","Value":"plank","Amount":10,"IsDoubleable":false,"Weight":0}]}', 60, 'Map1950', 1, 2,
+     1, ''),
+    ('1970', '1950', NULL, 'era_1970_name', 'era_1970_year', 'icon_era_1970', 2, 'key_era_1970', '', 80, 'Map1970', 0, 3,
+     2, '[]');
+
+INSERT INTO era_year (id, era_id, name_loca_key, next_id, sorting, recipe_coefficient) VALUES
+    ('1930_1', '1930', 'year_1930_1', '1930_2', 1, 1),
+    ('1930_2', '1930', 'year_1930_2', '1950_1', 2, 1.25),
+    ('1950_2', '1950', 'year_1950_2', '1970_1', 4, 1.5),
+    ('1950_1', '1950', 'year_1950_1', '1950_2', 3, 1.5),
+    ('1950_1b', '1950', 'year_1950_1b', '1950_2', 3, 1.5),
+    ('1970_1', '1970', 'year_1970_1', '', 5, 2);
+
+INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, era_id, gem_price, max_gem_price, event_id,
+                      tags, unlock_by_keys, popup_action) VALUES
+    ('map_point', 'currency', 'material_map_point', 'icon_map_point', '', 0, '1930', 0, 0, '', '', '', 'no_action');
+
+INSERT INTO material_scale_coefficient (material_id, era_id, coefficient, pack_coefficient) VALUES
+    ('plank', '1950', 1.5, 1.0),
+    ('plank', '1970', 1.25, 2.0);
+
+INSERT INTO train_yard_building (id, name_loca_key) VALUES
+    ('passenger_station', 'building_passenger_station'),
+    ('fuel_station', 'building_fuel_station');
+
+-- The live events: the tutorial's and the harvest's runs above, and two runs of the spring event
+-- with their schedule, pass, shop and the things that belong to them. The second spring run has no
+-- region, and two semicolons in its factory list.
+UPDATE event_run SET region_id = 'region_event_tutorial', event_pass_id = 'pass_tutorial' WHERE id = 'event_run_1';
+UPDATE event_run SET region_id = 'region_event_harvest' WHERE id = 'event_run_2';
+INSERT INTO event_run (id, event_id, region_id, prepare_duration, active_duration, expiry_duration, name_loca_key,
+                       desc_loca_key, expiry_desc_loca_key, hub_sprite_id, map_sprite_id, market_ids, rewards,
+                       activate_at, event_pass_id, unlock_by_keys, factory_ids, location_ids, locomotive_ids,
+                       passenger_train_ids, mega_job_locomotive_ids, mega_job_wagon_ids, market_currency) VALUES
+    ('spring_run_1', 'event_spring', 'region_spring', 3600, 86400, 7200, 'spring_name', 'spring_desc',
+     'spring_expiry_desc', 'hub_spring', 'map_spring', 'market_spring;bonus',
+     '{"Items":[{"Id":"material","Value":"gem","Amount":20,"IsDoubleable":false,"Weight":0}]}',
+     '2026-04-01T12:00:00Z', 'pass_spring', 'key_spring_run', 'spring_mill;shared_mill', 'spring_station;spring_farm',
+     'loco_event_1;loco_spring', 'ptrain_spring', 'mjl_spring', 'mjw_spring', 'spring_coin;gem'),
+    ('spring_run_2', 'event_spring', '', 600, 1200, 600, 'spring_2_name', 'spring_2_desc', '', '', '', '', '',
+     '2026-05-01T12:00:00Z', 'pass_spring_2', '', 'shared_mill;;spring_bakery', 'spring_farm;summer_farm', '', '',
+     '', '', '');
+
+INSERT INTO event (id, sprite_id, character_id) VALUES
+    ('event_tutorial', 'icon_event_tutorial', 'character_tutor'),
+    ('event_harvest', 'icon_event_harvest', 'character_farmer'),
+    ('event_spring', 'icon_event_spring', 'character_gardener');
+
+INSERT INTO social_poster (id, sprite_id, description_loca_key, title_loca_key, button_url, "order", disabled) VALUES
+    ('poster_news', 'icon_news', 'poster_news_desc', 'poster_news_title', 'https://example.org/news', 2, 0),
+    ('poster_forum', 'icon_forum', 'poster_forum_desc', 'poster_forum_title', 'https://example.org/forum', 1, 1);
+
+-- The spring event's pass: points are event coins; the free row's 100 milestone comes first in the
+-- table, a milestone of another pass stays out of its list.
+INSERT INTO event_pass (id, progress_duration, expiry_duration, progress_material_id, pack_pass_row_only,
+                        pack_pass_row_booster, pack_pass_booster_only) VALUES
+    ('pass_spring', 86400, 7200, 'event_coin', 301, 302, 303),
+    ('pass_tutorial', 3600, 600, 'event_coin', 0, 0, 0);
+
+INSERT INTO event_pass_row (id, event_pass_id, type) VALUES
+    ('spring_free', 'pass_spring', 'free'),
+    ('spring_premium', 'pass_spring', 'premium'),
+    ('tutorial_free', 'pass_tutorial', 'free');
+
+INSERT INTO event_pass_milestone (id, event_pass_row_id, min_progress, rewards, next_id, endless) VALUES
+    ('spring_free_100', 'spring_free', 100,
+     '{"Items":[{"Id":"material","Value":"gem","Amount":5,"IsDoubleable":true,"Weight":0}]}', 'spring_free_300', 0),
+    ('spring_premium_200', 'spring_premium', 200,
+     '{"Items":[{"Id":"material","Value":"money","Amount":500,"IsDoubleable":false,"Weight":0}]}', '', 0),
+    ('spring_free_300', 'spring_free', 300, '', NULL, 0),
+    ('spring_premium_100', 'spring_premium', 100, '', 'spring_premium_200', 0),
+    ('tutorial_free_50', 'tutorial_free', 50, '', '', 0),
+    ('spring_free_end', 'spring_free', 400,
+     '{"Items":[{"Id":"material","Value":"event_endless_chest","Amount":1,"IsDoubleable":false,"Weight":0}]}', '', 1);
+
+-- Jobs at the spring event's locations, dropped once the event has ended.
+INSERT INTO job (id, type, location_id, job_line_id, level, train_condition, time_limit, name_loca_key, sprite_id,
+                 speech_group_id) VALUES
+    ('job_spring_farm', 'cargo', 'spring_farm', NULL, 1, '', 0, 'job_spring_farm_name', 'job_spring', NULL),
+    ('job_spring_station', 'cargo', 'spring_station', NULL, 1, '', 0, 'job_spring_station_name', 'job_spring', NULL);
+
+-- The 1930 era's pass: free milestones at 10, 20 and 30, premium at 10 and 30; the 20 milestone
+-- moves the year on. The 1950 pass has two free milestones at one threshold.
+INSERT INTO era_pass (id, era_id, total_progress, pack_premium_row) VALUES
+    ('pass_1930', '1930', 30, 401),
+    ('pass_1950', '1950', 50, 402);
+
+INSERT INTO era_pass_row (id, era_pass_id, type) VALUES
+    ('pass_1930_free', 'pass_1930', 'free'),
+    ('pass_1930_premium', 'pass_1930', 'premium'),
+    ('pass_1950_free', 'pass_1950', 'free'),
+    ('pass_1950_premium', 'pass_1950', 'premium');
+
+INSERT INTO era_pass_milestone (id, era_pass_row_id, progress, rewards, name_loca_key, next_id) VALUES
+    ('p1930_free_10', 'pass_1930_free', 10,
+     '{"Items":[{"Id":"material","Value":"gem","Amount":5,"IsDoubleable":true,"Weight":0},{"Id":"material","Value":"money","Amount":100,"IsDoubleable":false,"Weight":0}]}',
+     'milestone_free_10', 'p1930_free_20'),
+    ('p1930_premium_10', 'pass_1930_premium', 10,
+     '{"Items":[{"Id":"material","Value":"gem","Amount":3,"IsDoubleable":false,"Weight":0}]}',
+     'milestone_premium_10', 'p1930_premium_30'),
+    ('p1930_free_20', 'pass_1930_free', 20,
+     '{"Items":[{"Id":"year","Value":"","Amount":1,"IsDoubleable":false,"Weight":0}]}', 'milestone_free_20',
+     'p1930_free_30'),
+    ('p1930_free_30', 'pass_1930_free', 30, '', 'milestone_free_30', ''),
+    ('p1930_premium_30', 'pass_1930_premium', 30, '', 'milestone_premium_30', NULL),
+    ('p1950_free_a', 'pass_1950_free', 50, '', 'milestone_a', 'p1950_free_b'),
+    ('p1950_free_b', 'pass_1950_free', 50, '', 'milestone_b', ''),
+    ('p1950_premium_50', 'pass_1950_premium', 50,
+     '{"Items":[{"Id":"locomotive","Value":"loco_event_1","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     'milestone_premium_50', '');
+
+-- Era goals: the city goal's levels 1 (10), 2 (50) and 3 (100), listed out of order; the fleet goal
+-- has no level 1.
+INSERT INTO completion_type (id) VALUES ('population'), ('locomotives');
+
+INSERT INTO era_goal (id, category_id, completion_type_id, name_loca_key, desc_loca_key, sprite_id) VALUES
+    ('goal_city', 'city_growth', 'population', 'goal_city_name', 'goal_city_desc', 'icon_goal_city'),
+    ('goal_fleet', 'train_fleet', 'locomotives', 'goal_fleet_name', 'goal_fleet_desc', 'icon_goal_fleet');
+
+INSERT INTO era_goal_level (id, goal_id, level, min_completion_progress, reward, next_id) VALUES
+    ('goal_city_2', 'goal_city', 2, 50,
+     '{"Items":[{"Id":"material","Value":"gem","Amount":20,"IsDoubleable":false,"Weight":0}]}', 'goal_city_3'),
+    ('goal_city_1', 'goal_city', 1, 10,
+     '{"Items":[{"Id":"material","Value":"gem","Amount":10,"IsDoubleable":false,"Weight":0}]}', 'goal_city_2'),
+    ('goal_city_3', 'goal_city', 3, 100, '', ''),
+    ('goal_fleet_2', 'goal_fleet', 2, 5, '', '');

@@ -84,6 +84,8 @@ CREATE TABLE player_level (
 
 CREATE TABLE region (
     id TEXT PRIMARY KEY,
+    name_loca_key TEXT,
+    sprite_id TEXT,
     era_id TEXT,
     unlock_by_keys TEXT,
     rewards TEXT,
@@ -202,6 +204,18 @@ CREATE TABLE unlock_key (
 
 CREATE TABLE era (
     id TEXT PRIMARY KEY,
+    previous_era_id TEXT,
+    next_era_id TEXT,
+    name_loca_key TEXT,
+    year_loca_key TEXT,
+    sprite_id TEXT,
+    rewards TEXT,
+    req_map_point INTEGER NOT NULL DEFAULT 0,
+    map_asset TEXT,
+    is_available INTEGER NOT NULL DEFAULT 0,
+    req_cargo_automations INTEGER NOT NULL DEFAULT 0,
+    req_passenger_automations INTEGER NOT NULL DEFAULT 0,
+    cars TEXT,
     fuel_cost_coefficient REAL NOT NULL DEFAULT 1,
     unlock_by_keys TEXT
 );
@@ -483,6 +497,25 @@ CREATE TABLE locomotive_durability_consumable (
 
 CREATE TABLE event_run (
     id TEXT PRIMARY KEY,
+    region_id TEXT,
+    prepare_duration INTEGER NOT NULL DEFAULT 0,
+    active_duration INTEGER NOT NULL DEFAULT 0,
+    expiry_duration INTEGER NOT NULL DEFAULT 0,
+    name_loca_key TEXT,
+    desc_loca_key TEXT,
+    expiry_desc_loca_key TEXT,
+    hub_sprite_id TEXT,
+    map_sprite_id TEXT,
+    market_ids TEXT,
+    rewards TEXT,
+    activate_at TEXT,
+    event_pass_id TEXT,
+    unlock_by_keys TEXT,
+    location_ids TEXT,
+    passenger_train_ids TEXT,
+    mega_job_locomotive_ids TEXT,
+    mega_job_wagon_ids TEXT,
+    market_currency TEXT,
     locomotive_ids TEXT,
     event_id TEXT,
     factory_ids TEXT
@@ -638,5 +671,99 @@ CREATE TABLE fuel_station_level (
 
 CREATE TABLE era_year (
     id TEXT PRIMARY KEY,
+    era_id TEXT,
+    name_loca_key TEXT,
+    next_id TEXT,
+    sorting INTEGER NOT NULL DEFAULT 0,
     recipe_coefficient REAL NOT NULL DEFAULT 1
+);
+
+CREATE TABLE train_yard_building (
+    id TEXT PRIMARY KEY,
+    name_loca_key TEXT
+);
+
+CREATE TABLE event (
+    id TEXT PRIMARY KEY,
+    sprite_id TEXT,
+    character_id TEXT
+);
+
+CREATE TABLE social_poster (
+    id TEXT PRIMARY KEY,
+    sprite_id TEXT,
+    description_loca_key TEXT,
+    title_loca_key TEXT,
+    button_url TEXT,
+    "order" INTEGER NOT NULL DEFAULT 0,
+    disabled INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE event_pass (
+    id TEXT PRIMARY KEY,
+    progress_duration INTEGER NOT NULL DEFAULT 0,
+    expiry_duration INTEGER NOT NULL DEFAULT 0,
+    progress_material_id TEXT,
+    pack_pass_row_only INTEGER NOT NULL DEFAULT 0,
+    pack_pass_row_booster INTEGER NOT NULL DEFAULT 0,
+    pack_pass_booster_only INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE event_pass_row (
+    id TEXT PRIMARY KEY,
+    event_pass_id TEXT,
+    type TEXT
+);
+
+CREATE TABLE event_pass_milestone (
+    id TEXT PRIMARY KEY,
+    event_pass_row_id TEXT,
+    min_progress INTEGER NOT NULL DEFAULT 0,
+    rewards TEXT,
+    next_id TEXT,
+    endless INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE era_pass (
+    id TEXT PRIMARY KEY,
+    era_id TEXT,
+    total_progress INTEGER NOT NULL DEFAULT 0,
+    pack_premium_row INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE era_pass_row (
+    id TEXT PRIMARY KEY,
+    era_pass_id TEXT,
+    type TEXT
+);
+
+CREATE TABLE era_pass_milestone (
+    id TEXT PRIMARY KEY,
+    era_pass_row_id TEXT,
+    progress INTEGER NOT NULL DEFAULT 0,
+    rewards TEXT,
+    name_loca_key TEXT,
+    next_id TEXT
+);
+
+CREATE TABLE era_goal (
+    id TEXT PRIMARY KEY,
+    category_id TEXT,
+    completion_type_id TEXT,
+    name_loca_key TEXT,
+    desc_loca_key TEXT,
+    sprite_id TEXT
+);
+
+CREATE TABLE era_goal_level (
+    id TEXT PRIMARY KEY,
+    goal_id TEXT,
+    level INTEGER NOT NULL DEFAULT 0,
+    min_completion_progress INTEGER NOT NULL DEFAULT 0,
+    reward TEXT,
+    next_id TEXT
+);
+
+CREATE TABLE completion_type (
+    id TEXT PRIMARY KEY
 );

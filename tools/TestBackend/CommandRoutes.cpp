@@ -1,5 +1,7 @@
 #include "TestBackend/CommandRoutes.h"
 
+#include <memory>
+
 #include "TestBackend/TestBackend.h"
 
 namespace TestBackend {
@@ -37,6 +39,25 @@ CommandEndpoints::Json CommandEndpoints::ServerCommand(std::string command, std:
 void CommandEndpoints::QueueServerCommands(const std::string& endpoint, std::vector<Json> commands) {
     std::lock_guard lock(_mutex);
     _scripts[endpoint].push_back(std::move(commands));
+}
+
+void CommandEndpoints::Respond(std::string command, Responder responder) {
+    std::lock_guard lock(_mutex);
+    _responders[std::move(command)] = std::move(responder);
+}
+
+CommandEndpoints::Responder CommandEndpoints::EventStart(std::map<std::string, Json> eventsByRun) {
+    auto answered = std::make_shared<int>(0);
+    return [eventsByRun = std::move(eventsByRun), answered](const Json& parameters) {
+        std::vector<Json> commands;
+        const Json* run = Member(parameters, "EventRunDefinitionId");
+        if (run == nullptr || !run->is_string()) return commands;
+        const auto found = eventsByRun.find(run->get<std::string>());
+        if (found == eventsByRun.end()) return commands;
+        commands.push_back(
+            ServerCommand("Event:Start", "event-start-" + std::to_string(++*answered), Json{{"Event", found->second}}));
+        return commands;
+    };
 }
 
 void CommandEndpoints::LoseAnswers(const std::string& endpoint, int count) {
@@ -128,6 +149,20 @@ Reply CommandEndpoints::Handle(Server& server, const RecordedRequest& request, c
         if (!script.empty()) {
             commands = std::move(script.front());
             script.pop_front();
+        }
+        const auto respond = [&](const Json& command) {
+            const Json* name = Member(command, "Command");
+            if (name == nullptr || !name->is_string()) return;
+            const auto responder = _responders.find(name->get<std::string>());
+            if (responder == _responders.end()) return;
+            const Json* parameters = Member(command, "Parameters");
+            for (Json& answer : responder->second(parameters != nullptr ? *parameters : Json::object()))
+                commands.push_back(std::move(answer));
+        };
+        if (!collection) {
+            respond(body);
+        } else if (const Json* sent = Member(body, "Commands"); sent != nullptr && sent->is_array()) {
+            for (const Json& command : *sent) respond(command);
         }
         Json list = Json::array();
         for (Json& command : commands) list.push_back(std::move(command));

@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -35,6 +36,16 @@ public:
     // {"Command", "Id", "Data"}, sent as given.
     void QueueServerCommands(const std::string& endpoint, std::vector<Json> commands);
     static Json ServerCommand(std::string command, std::string id, Json data = Json::object());
+
+    // Answers each client command of that wire name, in a single request or a collection, with the
+    // server commands the responder makes from its parameters, after the scripted ones. It runs
+    // under the endpoints' lock (it must not call them) and once per request: a retry gets the
+    // answer kept from the first attempt.
+    using Responder = std::function<std::vector<Json>(const Json& parameters)>;
+    void Respond(std::string command, Responder responder);
+    // A responder for "Event:Start": a run it holds is answered with the backend's own "Event:Start"
+    // carrying that run's record; a run it does not hold gets no answer.
+    static Responder EventStart(std::map<std::string, Json> eventsByRun);
 
     // The next count first attempts of new requests are processed (script consumed, answer
     // kept for their retries) but answered with HTTP 500, as if the answer were lost on the way.
@@ -77,6 +88,7 @@ private:
     int _collectionsInFlight = 0;
     int _maxCollectionsInFlight = 0;
     std::map<std::string, std::int64_t> _nextAnswerId;
+    std::map<std::string, Responder> _responders;
 };
 
 } // namespace TestBackend

@@ -37,6 +37,11 @@
 #include "Scripts/Definitions/UnlockKeyDefinition.h"
 #include "Scripts/Definitions/UnlockableContentDefinitions.h"
 #include "Scripts/Definitions/WagonDefinitions.h"
+#include "Scripts/Game/Model/Era/Definitions/TrainYardBuildingDefinition.h"
+#include "Scripts/Game/Model/EraGoal/Definitions/EraGoalDefinitions.h"
+#include "Scripts/Game/Model/EraPass/Definitions/EraPassDefinitions.h"
+#include "Scripts/Game/Model/Event/Definitions/EventDefinition.h"
+#include "Scripts/Game/Model/EventPass/Definitions/EventPassDefinitions.h"
 
 namespace Definitions {
 
@@ -59,7 +64,10 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         FactoryLevelDefinition,
         FactoryRecipeDefinition, FactoryWorkerConsumableDefinition, WarehouseMaterialConsumableDefinition,
         MoneyReductionDefinition, MaterialScaleDefinition, WarehouseLevelDefinition, LocomotiveDepotLevelDefinition,
-        CargoCraneLevelDefinition, FuelStationLevelDefinition, EraYearDefinition>();
+        CargoCraneLevelDefinition, FuelStationLevelDefinition, EraYearDefinition,
+        TrainYardBuildingDefinition, EventDefinition, SocialPosterDefinition, EventPassDefinition,
+        EventPassRowDefinition, EventPassMilestoneDefinition, EraPassDefinition, EraPassRowDefinition,
+        EraPassMilestoneDefinition, EraGoalDefinition, EraGoalLevelDefinition, CompletionTypeDefinition>();
     return registry;
 }
 

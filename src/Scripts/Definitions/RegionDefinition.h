@@ -22,20 +22,27 @@ public:
                           MapColumn("era_id", &RegionDefinition::EraIdRaw),
                           MapColumn("unlock_by_keys", &RegionDefinition::UnlockByKeysRaw),
                           MapColumn("rewards", &RegionDefinition::RewardJson),
-                          MapColumn("has_graphics", &RegionDefinition::HasGraphics)};
+                          MapColumn("has_graphics", &RegionDefinition::HasGraphicsRaw),
+                          MapColumn("name_loca_key", &RegionDefinition::NameLocaKey),
+                          MapColumn("sprite_id", &RegionDefinition::SpriteId)};
     }
 
     std::string IdRaw;
     std::string EraIdRaw;
     std::string UnlockByKeysRaw;
     std::string RewardJson;
-    bool HasGraphics = false;
+    std::string HasGraphicsRaw;
+    std::string NameLocaKey;
+    std::string SpriteId;
 
     const Game::Model::Identifiers::RegionId& Id() const;
     const Game::Model::Identifiers::EraId& EraId() const;
     const std::vector<Game::Model::Identifiers::UnlockKeyId>& UnlockByKeys() const;
     // None when the column is empty; a malformed list throws the JSON reader's error.
     const std::optional<Game::Model::ValueObjects::ItemCollectionVO>& Reward() const;
+    // The region has a scene of its own to show: exactly the text "1".
+    bool HasGraphics() const { return HasGraphicsRaw == "1"; }
+    const std::string& PreviewSpriteId() const { return SpriteId; }
 
     std::string Key() const override { return IdRaw; }
 

@@ -17,6 +17,40 @@ const std::vector<UnlockKeyId>& EraDefinition::UnlockByKeys() const {
     return *_unlockByKeys;
 }
 
+std::optional<EraId> EraDefinition::PreviousEraId() const {
+    if (!PreviousEraIdRaw) return std::nullopt;
+    return EraId(*PreviousEraIdRaw);
+}
+
+std::optional<EraId> EraDefinition::NextEraId() const {
+    if (!NextEraIdRaw) return std::nullopt;
+    return EraId(*NextEraIdRaw);
+}
+
+const Game::Model::ValueObjects::ItemCollectionVO& EraDefinition::Reward() const {
+    CachedColumns::CachedPrice(_reward, RewardJson);
+    return *_reward;
+}
+
+const std::vector<CarId>& EraDefinition::Cars() const {
+    if (!_cars) {
+        std::vector<CarId> cars;
+        if (!CarsJson.empty()) {
+            const auto json = Engine::JsonReader::Parse<Quarrowe::Common::Backend::Json>(CarsJson);
+            if (!json.is_array()) throw System::FormatException("The cars of era " + IdRaw + " are not a list.");
+            for (const auto& car : json) cars.emplace_back(car.is_string() ? car.get<std::string>() : car.dump());
+        }
+        _cars = std::move(cars);
+    }
+    return *_cars;
+}
+
+const EraYearId& EraYearDefinition::Id() const { return CachedColumns::CachedId(_id, IdRaw); }
+
+const EraId& EraYearDefinition::EraId() const { return CachedColumns::CachedId(_eraId, EraName); }
+
+const EraYearId& EraYearDefinition::NextEraId() const { return CachedColumns::CachedId(_nextId, NextIdRaw); }
+
 const MegaJobIdentifiers::LocomotiveMegaJobId& LocomotiveMegaJobDefinition::Id() const {
     if (!_id) _id = MegaJobIdentifiers::LocomotiveMegaJobId(IdRaw);
     return *_id;

@@ -22,41 +22,97 @@ public:
     static constexpr std::string_view TableName = "era";
     static constexpr auto Columns() {
         return std::tuple{PrimaryKeyColumn("id", &EraDefinition::IdRaw),
+                          MapColumn("previous_era_id", &EraDefinition::PreviousEraIdRaw),
+                          MapColumn("next_era_id", &EraDefinition::NextEraIdRaw),
+                          MapColumn("name_loca_key", &EraDefinition::NameLocaKey),
+                          MapColumn("year_loca_key", &EraDefinition::YearLocaKey),
+                          MapColumn("sprite_id", &EraDefinition::SpriteId),
                           MapColumn("fuel_cost_coefficient", &EraDefinition::FuelCostCoefficient),
-                          MapColumn("unlock_by_keys", &EraDefinition::UnlockByKeysRaw)};
+                          MapColumn("unlock_by_keys", &EraDefinition::UnlockByKeysRaw),
+                          MapColumn("rewards", &EraDefinition::RewardJson),
+                          MapColumn("req_map_point", &EraDefinition::RequiredMapPoints),
+                          MapColumn("map_asset", &EraDefinition::MapAsset),
+                          MapColumn("is_available", &EraDefinition::IsAvailable),
+                          MapColumn("req_cargo_automations", &EraDefinition::RequiredCargoAutomations),
+                          MapColumn("req_passenger_automations", &EraDefinition::RequiredPassengerAutomations),
+                          MapColumn("cars", &EraDefinition::CarsJson)};
     }
 
     std::string IdRaw;
+    std::optional<std::string> PreviousEraIdRaw;
+    // NULL on the last era: the chain of next ids orders the eras.
+    std::optional<std::string> NextEraIdRaw;
+    std::string NameLocaKey;
+    std::string YearLocaKey;
+    std::string SpriteId;
     // Multiplies the fuel price of a cargo automation line's speed-up while the era is current.
     float FuelCostCoefficient = 1.0f;
     std::string UnlockByKeysRaw;
+    std::string RewardJson;
+    std::int32_t RequiredMapPoints = 0;
+    std::string MapAsset;
+    // A released era; otherwise the map only tells that it is coming.
+    bool IsAvailable = false;
+    std::int32_t RequiredCargoAutomations = 0;
+    std::int32_t RequiredPassengerAutomations = 0;
+    std::string CarsJson;
 
     const Game::Model::Identifiers::EraId& Id() const;
+    // None for a NULL column.
+    std::optional<Game::Model::Identifiers::EraId> PreviousEraId() const;
+    std::optional<Game::Model::Identifiers::EraId> NextEraId() const;
     // Empty for an empty column.
     const std::vector<Game::Model::Identifiers::UnlockKeyId>& UnlockByKeys() const;
+    // Read once; an empty column grants nothing.
+    const Game::Model::ValueObjects::ItemCollectionVO& Reward() const;
+    // The JSON array of car ids, read once; empty for an empty column.
+    const std::vector<Game::Model::Identifiers::CarId>& Cars() const;
+    const std::string& PreviewSpriteId() const { return SpriteId; }
 
     std::string Key() const override { return IdRaw; }
 
 private:
     mutable std::optional<Game::Model::Identifiers::EraId> _id;
     mutable std::optional<std::vector<Game::Model::Identifiers::UnlockKeyId>> _unlockByKeys;
+    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _reward;
+    mutable std::optional<std::vector<Game::Model::Identifiers::CarId>> _cars;
 };
 
-// A row of "era_year": the factor applied to event-factory recipe amounts while it is the current
-// era year.
+// A row of "era_year": one in-game year of an era, in one order that runs through all eras.
 class EraYearDefinition final : public DefinitionBase, public IStringKeyDefinition {
 public:
     QUARROWE_TYPE_NAME(EraYearDefinition, "Definitions.EraYearDefinition");
     static constexpr std::string_view TableName = "era_year";
     static constexpr auto Columns() {
         return std::tuple{PrimaryKeyColumn("id", &EraYearDefinition::IdRaw),
+                          MapColumn("era_id", &EraYearDefinition::EraName),
+                          MapColumn("name_loca_key", &EraYearDefinition::NameLocaKey),
+                          MapColumn("next_id", &EraYearDefinition::NextIdRaw),
+                          MapColumn("sorting", &EraYearDefinition::EraOrder),
                           MapColumn("recipe_coefficient", &EraYearDefinition::RecipeCoefficient)};
     }
 
     std::string IdRaw;
+    // The era's id as plain text.
+    std::string EraName;
+    std::string NameLocaKey;
+    std::string NextIdRaw;
+    // Position of the year in the order through all eras.
+    std::int32_t EraOrder = 0;
+    // Multiplies event-factory recipe amounts while the year is current.
     float RecipeCoefficient = 1.0f;
 
+    const Game::Model::Identifiers::EraYearId& Id() const;
+    const Game::Model::Identifiers::EraId& EraId() const;
+    // The year that follows; an id of empty text when the column is empty.
+    const Game::Model::Identifiers::EraYearId& NextEraId() const;
+
     std::string Key() const override { return IdRaw; }
+
+private:
+    mutable std::optional<Game::Model::Identifiers::EraYearId> _id;
+    mutable std::optional<Game::Model::Identifiers::EraId> _eraId;
+    mutable std::optional<Game::Model::Identifiers::EraYearId> _nextId;
 };
 
 // A row of "mega_job_locomotive". The per-slot costs, the durability cost and the minimum power of

@@ -147,10 +147,12 @@ TEST_F(LocomotiveDefinitionsTest, LocomotiveQueriesKeepTableOrderAndLeaveOutEven
     EXPECT_EQ(LocomotiveDefinitionExtension::GetFirstOrDefaultLocomotive(definitions, "LOCO_DIESEL_1"), nullptr);
 }
 
-TEST_F(LocomotiveDefinitionsTest, EventRunLocomotiveListsDropEmptyEntries) {
+// "loco_event_1;;": the empty entries are one id of empty text, which no locomotive has.
+TEST_F(LocomotiveDefinitionsTest, EventRunLocomotiveListsKeepEmptyEntriesOnce) {
     const auto run = definitions.Get<EventRunDefinition>("event_run_1");
-    EXPECT_EQ(run->LocomotiveIds().size(), 1U);
+    EXPECT_EQ(run->LocomotiveIds().size(), 2U);
     EXPECT_TRUE(run->LocomotiveIds().contains(LocomotiveId("loco_event_1")));
+    EXPECT_TRUE(run->LocomotiveIds().contains(LocomotiveId("")));
     EXPECT_TRUE(definitions.Get<EventRunDefinition>("event_run_2")->LocomotiveIds().empty());
 }
 

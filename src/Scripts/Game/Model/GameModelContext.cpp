@@ -14,6 +14,10 @@
 #include "Scripts/Game/Model/CargoJobDispatchingWizard/CargoJobDispatchingWizardCommands.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataStoreCommand.h"
 #include "Scripts/Game/Model/CrateAd/CrateCommands.h"
+#include "Scripts/Game/Model/Era/EraUnlockNextCommand.h"
+#include "Scripts/Game/Model/EraPass/EraPassCommands.h"
+#include "Scripts/Game/Model/EraGoal/EraGoalCommands.h"
+#include "Scripts/Game/Model/Event/EventCommands.h"
 #include "Scripts/Game/Model/Job/JobCommands.h"
 #include "Scripts/Game/Model/Location/LocationCommands.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveCommands.h"
@@ -119,7 +123,10 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         Factory::FactorySpeedUpUpgradeCommand, Factory::FactoryFinishUpgradeCommand,
         FuelStation::FuelStationCollectCommand, FuelStation::FuelStationUpgradeCommand,
         FuelStation::FuelStationUpgradeForGemsCommand, FuelStation::FuelStationSpeedUpUpgradeCommand,
-        FuelStation::FuelStationFinishUpgradeCommand>();
+        FuelStation::FuelStationFinishUpgradeCommand,
+        Era::EraUnlockNextCommand, Event::EventStartCommand, Event::EventJoinCommand, Event::EventCleanupCommand,
+        EraPass::EraPassClaimMilestoneRewardsCommand, EraPass::EraPassClaimMilestoneRewardsWithVideoAdCommand,
+        EraGoal::EraGoalCollectLevelCommand>();
     return registry;
 }
 
@@ -131,7 +138,8 @@ const Backend::BackendCommandRegistry<GameModelContext>& GameModelContext::Backe
         Locomotive::LocomotiveAssignReferenceCommand, Game::NuvoIdUpdated, CrateAd::AdCrateSpawnBackendCommand,
         CrateAd::CrateSpawnBackendCommand, MegaJob::LocomotiveMegaJobUnlockCommandServer,
         PassengerTrain::PassengerTrainAssignReferenceCommand,
-        Gifts::GiftCreateBackendCommand>();
+        Gifts::GiftCreateBackendCommand, Event::EventStartBackendCommand, Event::EventJoinBackendCommand,
+        EraPass::EraPassIncreaseProgressCommand, EraPass::EraPassUnlockCommand, EraGoal::EraGoalUpdateProgressCommand>();
     return registry;
 }
 

@@ -8,6 +8,11 @@
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateAdModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateModel.h"
+#include "Scripts/Game/Model/Era/EraModel.h"
+#include "Scripts/Game/Model/EraPass/EraPassModel.h"
+#include "Scripts/Game/Model/EraGoal/EraGoalModel.h"
+#include "Scripts/Game/Model/EraGoalCategory/EraGoalCategoryModel.h"
+#include "Scripts/Game/Model/Event/EventModel.h"
 #include "Scripts/Game/Model/Factory/FactoryModel.h"
 #include "Scripts/Game/Model/FuelStation/FuelStationModel.h"
 #include "Scripts/Game/Model/Game/GameModel.h"
@@ -48,7 +53,10 @@ const ModelRegistry& GameModels() {
                           MegaJob::WagonMegaJobModel, MegaJob::LocomotiveMegaJobModel,
                           MaterialAvailability::MaterialAvailabilityModel, Locomotive::LocomotiveModel,
                           Location::LocationModel, Job::JobModel, Gifts::GiftsModel, LocomotiveDepot::LocomotiveDepotModel,
-                          FuelStation::FuelStationModel, Factory::FactoryModel, CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
+                          FuelStation::FuelStationModel, Factory::FactoryModel,
+                          Event::EventModel, EraPass::EraPassModel, EraGoalCategory::EraGoalCategoryModel,
+                          EraGoal::EraGoalModel, Era::EraModel,
+                          CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
                           ClientStorageData::ClientStorageDataModel, Warehouse::WarehouseModel,
                           CargoCrane::CargoCraneModel,
                           CargoAutomation::CargoAutomationLineModel,

@@ -6,8 +6,10 @@
 #include "Scripts/Definitions/JobDefinition.h"
 #include "Scripts/Definitions/LocationDefinition.h"
 #include "Scripts/Definitions/RegionDefinition.h"
+#include "Scripts/Game/Model/Event/Definitions/EventRunExtension.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Job/JobModelEvents.h"
+#include "Scripts/Game/Model/RollingStockServices.h"
 #include "System/Exception.h"
 
 namespace Game::Model::Job {
@@ -109,6 +111,20 @@ void JobModel::RemoveJob(const JobId& jobId) {
     const auto found =
         std::find_if(jobs.begin(), jobs.end(), [&](const JobData& job) { return job.DefinitionId == jobId; });
     if (found != jobs.end()) jobs.erase(found);
+}
+
+void JobModel::RemoveAllJobsUsedInEndEvent() {
+    auto& definitions = Context()->RequireDefinitions();
+    const auto& events = Context()->Require<RollingStock::IRollingStockEventModel>();
+    auto& jobs = Data().Jobs;
+    for (std::size_t i = jobs.size(); i-- > 0;) {
+        const JobId id = jobs[i].DefinitionId;
+        const auto run = Event::EventRunExtension::GetEventRunDefinitionByLocationId(
+            definitions, definitions.Get<JobDefinition>(id.Id())->LocationId());
+        if (run == nullptr || events.IsEventActiveOrInExpiration(run->EventId())) continue;
+        jobs.erase(jobs.begin() + static_cast<std::ptrdiff_t>(i));
+        TriggerEvent(JobModelEvents::JobsChangedEvent{id});
+    }
 }
 
 void JobModel::AddMaterialsToJob(const JobId& jobId, const ValueObjects::Material& material) {

@@ -51,6 +51,9 @@ public:
 
     void AddJob(JobData jobData);
     void RemoveJob(const Identifiers::JobId& jobId);
+    // From the last job to the first: a job at a location of an event run (the first run listing
+    // it) whose event is no longer active or in expiration is removed, with JobsChangedEvent.
+    void RemoveAllJobsUsedInEndEvent();
     // Raw-material jobs are left unchanged; others lose the amount from what is still to deliver.
     void AddMaterialsToJob(const Identifiers::JobId& jobId, const ValueObjects::Material& material);
     JobData* GetMutableJobData(const Identifiers::JobId& jobId);

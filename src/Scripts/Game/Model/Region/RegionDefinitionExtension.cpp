@@ -34,7 +34,7 @@ bool RegionDefinitionExtension::HasRegionGraphics(
     GameDefinitions& definitions, const std::unordered_set<Identifiers::LocationId, LocationIdHash>& locationIds) {
     for (const Identifiers::LocationId& locationId : locationIds) {
         const auto location = definitions.Get<LocationDefinition>(locationId.Id());
-        if (definitions.Get<RegionDefinition>(location->RegionIdRaw)->HasGraphics) return true;
+        if (definitions.Get<RegionDefinition>(location->RegionIdRaw)->HasGraphics()) return true;
     }
     return false;
 }

@@ -10,6 +10,8 @@ class IUnlockKeyEraModel : public virtual IReadOnlyModel {
 public:
     // An absent id when the player is in the last era.
     virtual Identifiers::EraId GetNextEraId() const = 0;
+    // The move into the next era that "Era:UnlockNext" makes once the engine has issued it.
+    virtual void UnlockNextEra() = 0;
 };
 
 class IUnlockKeyEventModel : public virtual IReadOnlyModel {

@@ -9,6 +9,7 @@
 
 #include "Scripts/Game/Model/Boost/BoostModel.h"
 #include "Scripts/Game/Model/Era/IEraModel.h"
+#include "Scripts/Game/Model/EraViewDefaults.h"
 #include "Scripts/Game/Model/Event/IActiveEventRuns.h"
 #include "Scripts/Game/Model/Player/PlayerModel.h"
 #include "Scripts/Game/Model/RewardTargets.h"
@@ -23,7 +24,7 @@ class EraAndEventsStandIn final : public ModelBase<StandInSessionData>,
                                   public RollingStock::IRollingStockEventModel,
                                   public Rewards::IEraRewardTarget,
                                   public Event::IActiveEventRuns,
-                                  public Era::IEraModel {
+                                  public EraViewDefaults {
 public:
     QUARROWE_TYPE_NAME(EraAndEventsStandIn, "Tests.EraAndEventsStandIn");
     static constexpr ModelAttribute Model{"test_era_and_events"};

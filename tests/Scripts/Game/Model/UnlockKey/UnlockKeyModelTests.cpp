@@ -54,6 +54,8 @@ public:
 
     EraId nextEra{"era_2"};
     EraId GetNextEraId() const override { return nextEra; }
+    void UnlockNextEra() override { ++erasUnlocked; }
+    int erasUnlocked = 0;
     void UnlockEventByKey(const EventRunId& id) override { Issued().push_back("event " + id.Id()); }
 };
 
@@ -76,7 +78,6 @@ const ModelRegistry& UnlockModels() {
     }
 UNLOCK_TEST_COMMAND(TestLocationUnlock, LocationUnlockInput, "Location:Unlock");
 UNLOCK_TEST_COMMAND(TestLocationDisable, LocationDisableInput, "Location:Disable");
-UNLOCK_TEST_COMMAND(TestEraUnlockNext, EraUnlockNextInput, "Era:UnlockNext");
 UNLOCK_TEST_COMMAND(TestMegaJobUnlock, LocomotiveMegaJobUnlockInput, "LocomotiveMegaJob:Unlock");
 UNLOCK_TEST_COMMAND(TestSupplyDepotUnlock, SupplyDepotUnlockInput, "SupplyDepot:Unlock");
 #undef UNLOCK_TEST_COMMAND
@@ -84,7 +85,7 @@ UNLOCK_TEST_COMMAND(TestSupplyDepotUnlock, SupplyDepotUnlockInput, "SupplyDepot:
 const Quarrowe::Common::CommandRegistry<GameModelContext>& TestCommands() {
     static const auto registry =
         Quarrowe::Common::CommandRegistry<GameModelContext>::Of<TestLocationUnlock, TestLocationDisable,
-                                                                TestEraUnlockNext, TestMegaJobUnlock,
+                                                                TestMegaJobUnlock,
                                                                 TestSupplyDepotUnlock>();
     return registry;
 }
@@ -278,13 +279,14 @@ TEST_F(UnlockKeyModelTest, KeysOfARefusedUnlockAreKept) {
     EXPECT_FALSE(model->Data().UnlockKeys[0].IsUsed);
 }
 
-TEST_F(UnlockKeyModelTest, AnUnlockNoCommandHandlesKeepsItsKeys) {
-    // The era model is not built, so nothing handles "Era:UnlockNext" without the test commands.
+// The era's own command runs what the engine issues, without the test commands.
+TEST_F(UnlockKeyModelTest, TheEraCommandMovesOnWhenTheEngineIssuesIt) {
     Load("", "", false);
     Own("key_era_2");
     model->CheckKeys();
-    EXPECT_TRUE(Issued().empty());
-    EXPECT_EQ(OwnedIds().size(), 1u);
+    EXPECT_EQ(Issued(), std::vector<std::string>{"Era:UnlockNext"});
+    EXPECT_EQ(context->Get<FakeEraAndEvents>()->erasUnlocked, 1);
+    EXPECT_TRUE(OwnedIds().empty());
 }
 
 TEST_F(UnlockKeyModelTest, GrantedKeysCauseOneCheckTwoSecondsAfterTheFirst) {

@@ -40,6 +40,7 @@
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/Game/Model/Trainyard/IUpgradableBuildingModel.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
+#include "Scripts/Game/Model/EraViewDefaults.h"
 #include "Scripts/Game/Model/WarehouseViewDefaults.h"
 #include "Scripts/Game/Presentation/Managers/INotificationManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
@@ -428,7 +429,7 @@ struct Warehouse final : Game::Model::Testing::WarehouseViewDefaults {
     }
 };
 
-struct Era final : Game::Model::Era::IEraModel {
+struct Era final : Game::Model::Testing::EraViewDefaults {
     Ids::EraYearId GetCurrentEraYear() const override { return Ids::EraYearId("1930"); }
 };
 
