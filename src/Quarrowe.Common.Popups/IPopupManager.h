@@ -1,10 +1,11 @@
 #pragma once
 // What scene components, managers and the session ask of the popup manager: opening a popup by its
 // parameters type or with a parameters record, and the queries on the popup stack.
-// The popup framework's manager implements it; until then RecordingPopupManager stands in.
+// PopupManager implements it; RecordingPopupManager is the test double of the other code's tests.
 #include <any>
 #include <functional>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 
@@ -13,8 +14,8 @@
 
 namespace Quarrowe::Common::Popups {
 
-// Defined by the popup framework; callers here pass none.
-class PopupMetadata;
+// A stored metadata record (PopupMetadata.h); appended to the request as it is.
+struct PopupMetadata;
 
 class IPopupManager {
 public:
@@ -24,9 +25,11 @@ public:
     // default parameters.
     virtual void OpenByType(const std::type_index& popupType, const PopupMetadata* metadata, PopupOptions options) = 0;
 
-    // Opens the popup registered for the parameters' type with these parameters.
+    // Opens the popup registered for the parameters' type with these parameters. A text is a popup
+    // id, never a parameters record (PopupManager opens by id).
     template <class TParameters>
-    void Open(TParameters parameters, PopupOptions options = PopupOptions::None) {
+    requires(!std::is_convertible_v<TParameters, std::string_view>) void Open(
+        TParameters parameters, PopupOptions options = PopupOptions::None) {
         OpenWithParameters(std::any(std::move(parameters)), options);
     }
     // The record is held by value in `parameters`; its type selects the popup.

@@ -22,6 +22,7 @@
 #include "Scripts/Game/Presentation/Managers/LowMemory/LowMemoryManager.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/Behaviours/AssetManagerBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/MarkerManager.h"
 #include "Scripts/Game/Presentation/Managers/MaterialSpriteManager.h"
 #include "Scripts/Game/Presentation/Managers/MusicManager.h"
 #include "Scripts/Game/Presentation/Managers/MusicManagerBehaviour.h"

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UIRect.h"
+#include "Quarrowe.Common.Popups/PopupsParent.h"
+#include "Quarrowe.Common.Popups/PopupsSettings.h"
 #include "Scripts/Game/Presentation/Camera/WorldConfiguration.h"
 #include "Scripts/Game/Presentation/Managers/Vfx/VfxCanvasBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/RegionScreenBehaviour.h"
@@ -41,6 +44,20 @@ TScreen* AddWorldScreen(Engine::SceneObject* container, ScreenEnum type) {
 }
 
 constexpr int VfxOverlaySortingOrder = 100;
+// Popups draw above the screens, below the overlay effects.
+constexpr int PopupsSortingOrder = 50;
+constexpr const char* PopupsSettingsPath = "Configs/PopupsSettings";
+
+// The popup library's settings: templates preloaded from their folders, ten popups at most.
+Quarrowe::Common::Popups::PopupsSettings* PopupsSettings() {
+    using Quarrowe::Common::Popups::PopupsSettings;
+    if (auto* settings = Engine::Resources::Load<PopupsSettings>(PopupsSettingsPath)) return settings;
+    auto* settings = Engine::Resources::Create<PopupsSettings>(PopupsSettingsPath);
+    settings->PopupsFolder = "Popups";
+    settings->FadersFolder = "PopupFaders";
+    settings->StackCapacity = 10;
+    return settings;
+}
 
 } // namespace
 
@@ -53,6 +70,13 @@ void BuildUIScene(Engine::Scene) {
     AddUIScreen<Screens::DepotUIScreenBehaviour>(canvas, ScreenEnum::Depot);
     AddUIScreen<Screens::HQUIScreenBehaviour>(canvas, ScreenEnum::HQ);
     AddUIScreen<Screens::RegionUIScreenBehaviour>(canvas, ScreenEnum::Region);
+    // Its creation starts the popup manager.
+    Engine::UIRect* popups = Engine::UIRect::Create("Popups");
+    popups->SceneObject()->SetActive(false);
+    popups->SceneObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(PopupsSortingOrder);
+    popups->SceneObject()->AddComponent<Quarrowe::Common::Popups::PopupsParent>()->SetSettings(
+        Engine::Ref<Quarrowe::Common::Popups::PopupsSettings>(PopupsSettings()));
+    popups->SceneObject()->SetActive(true);
     // Overlay effects draw above every screen.
     Engine::UIRect* overlay = Engine::UIRect::Create("VfxOverlayCanvas");
     overlay->SceneObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(VfxOverlaySortingOrder);

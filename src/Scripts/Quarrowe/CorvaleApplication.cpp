@@ -7,6 +7,7 @@
 #include "Quarrowe.Common.Backend/BackendFacade.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.Popups/Popup.h"
+#include "Quarrowe.Common.Popups/PopupMetadataHandler.h"
 #include "Scripts/CV2Application/AppConfig.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/CV2Application/Services/Cv3DwhEventTracking.h"

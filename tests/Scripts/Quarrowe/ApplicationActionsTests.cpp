@@ -18,6 +18,7 @@
 #include "Engine/SceneObject.h"
 #include "Scripts/CV2Application/AppConfig.h"
 #include "Quarrowe.Common.Popups/Popup.h"
+#include "Quarrowe.Common.Popups/PopupMetadataHandler.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Quarrowe/AppInitializer.h"

@@ -38,12 +38,16 @@
 #include "Scripts/Game/Presentation/Managers/InitManager.h"
 #include "Scripts/Game/Presentation/Managers/Logo/LogoManager.h"
 #include "Scripts/Game/Presentation/Managers/LowMemory/LowMemoryManager.h"
+#include "Scripts/Game/Presentation/Managers/MarkerManager.h"
 #include "Scripts/Game/Presentation/Managers/MaterialSpriteManager.h"
 #include "Scripts/Game/Presentation/Managers/MusicManager.h"
 #include "Scripts/Game/Presentation/Managers/NotificationManager.h"
 #include "Scripts/Game/Presentation/Managers/PaymentConfirmationManager.h"
 #include "Scripts/Game/Presentation/Managers/PreferencesManager.h"
 #include "Scripts/Game/Presentation/Managers/RenderTexture/RenderTextureManager.h"
+#include "Scripts/Game/Presentation/Managers/Behaviours/ScreenManagerBehaviour.h"
+#include "Scripts/Game/Presentation/Screens/UIScreenBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popup/GamePopupModules.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/SettingsManager.h"
 #include "Scripts/Game/Presentation/Managers/SoundManager.h"
@@ -62,6 +66,8 @@
 #include "Scripts/Game/Presentation/Managers/Vfx/VfxManager.h"
 #include "Scripts/Game/Presentation/PresentationContextNonComponent.h"
 #include "Quarrowe.Common.Popups/Popup.h"
+#include "Quarrowe.Common.Popups/PopupManager.h"
+#include "Quarrowe.Common.Popups/PopupMetadataHandler.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 
@@ -146,6 +152,15 @@ void PresentationContext::CreateManagers(const std::vector<const ManagerRegistry
     for (const ManagerRegistry* module : *modules) {
         if (module != nullptr) CreateManagers(*module);
     }
+    // A popup manager handed in beforehand (a test's) stays.
+    if (_newPopups == nullptr) {
+        std::shared_ptr<Quarrowe::Common::Popups::PopupManager> popups =
+            Quarrowe::Common::Popups::PopupManager::SharedInstance();
+        Managers::PoolManager* pool = Pool();
+        popups->Inject(EventAggregator(), pool != nullptr ? &pool->GetSceneObjectPool() : nullptr,
+                       UI::Popup::GamePopupModules());
+        _newPopups = std::move(popups);
+    }
 }
 
 void PresentationContext::CreateManagers(const ManagerRegistry& module) {
@@ -216,6 +231,39 @@ void PresentationContext::FillServices() {
     _services.AutoPopupManager = AutoPopupManager();
     _services.TrainyardManager = TrainyardManager();
     _services.TrainBuilderManager = TrainBuildingManager();
+    FillGamePopupServices();
+}
+
+// Each call looks its manager up anew, so a manager that is absent (or not yet registered with its
+// scene behaviour) only makes the call do nothing.
+void PresentationContext::FillGamePopupServices() {
+    UI::Popup::GamePopupServices& popups = _services.GamePopups;
+    popups.RegisterPopupBlur = [this](const Engine::Component* popup) {
+        if (Managers::PostProcessingManager* manager = PostProcessingManager()) {
+            manager->RegisterPopupBlur(const_cast<Engine::Component*>(popup));
+        }
+    };
+    popups.UnregisterPopupBlur = [this](const Engine::Component* popup) {
+        if (Managers::PostProcessingManager* manager = PostProcessingManager()) {
+            manager->UnregisterPopupBlur(const_cast<Engine::Component*>(popup));
+        }
+    };
+    popups.ActiveScreens = [this] {
+        Managers::ScreenManager* screens = Screens();
+        if (screens == nullptr || screens->ActiveBehaviour() == nullptr)
+            return std::vector<Game::Presentation::Screens::UIScreenBehaviour*>();
+        return screens->GetActiveScreens<Game::Presentation::Screens::UIScreenBehaviour>();
+    };
+    popups.AreLocationMarkersActive = [this] {
+        const Managers::MarkerManager* markers = Markers();
+        return markers == nullptr || markers->IsActive();
+    };
+    popups.SetLocationMarkersActive = [this](bool active) {
+        if (Managers::MarkerManager* markers = Markers()) markers->SetActive(active);
+    };
+    popups.PlayUISound = [this](Game::Model::ValueObjects::UISoundEffects sound) {
+        if (Game::Presentation::SoundManager* sounds = Sounds()) sounds->PlayAudioClip(sound);
+    };
 }
 
 void PresentationContext::LateInit() {
@@ -293,6 +341,9 @@ void PresentationContext::Dispose() {
     _gameModel = nullptr;
     _definitions = nullptr;
     _storage = nullptr;
+    // The process-wide popup manager outlives this context: it lets go of this bus and its pool,
+    // also when a popup manager of a test's replaced it here.
+    Quarrowe::Common::Popups::PopupManager::DetachInstance(EventAggregator());
     _newPopups.reset();
     _notifications.reset();
     _assets.reset();

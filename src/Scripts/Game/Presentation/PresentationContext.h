@@ -303,6 +303,7 @@ private:
     static constexpr const char* DefaultLocale = "en";
     void CreateLocalization();
     void FillServices();
+    void FillGamePopupServices();
     PresentationServices _services;
     struct RegisteredManager {
         const Managers::ManagerRegistry::Entry* Entry;

@@ -28,6 +28,7 @@
 #include "Quarrowe.Common.Localization/LocalizationResources.h"
 #include "Engine/Resources.h"
 #include "Scripts/Game/Presentation/Managers/ManagerRegistry.h"
+#include "Scripts/Game/Presentation/Managers/MarkerManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"

@@ -17,6 +17,7 @@
 #include "Scripts/Game/Presentation/Managers/SceneRegistries/IndustrialZoneManager.h"
 #include "Scripts/Game/Presentation/Managers/SceneRegistries/MapManager.h"
 #include "Scripts/Game/Presentation/Managers/SceneRegistries/RegionManager.h"
+#include "Scripts/Game/Presentation/Managers/MarkerManager.h"
 #include "Scripts/Game/Presentation/Managers/MaterialSpriteManager.h"
 #include "Scripts/Game/Presentation/Managers/MusicManager.h"
 #include "Scripts/Game/Presentation/Managers/MusicManagerBehaviour.h"

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "Scripts/Game/Presentation/UI/Popup/GamePopupServices.h"
 #include "System/DateTime.h"
 #include "System/Exception.h"
 
@@ -172,6 +173,8 @@ struct PresentationServices {
     const Game::Model::SpecialOffer::ISpecialOfferModel* SpecialOfferModel = nullptr;
     const Game::Model::MegaJob::ILocomotiveMegaJobModel* MegaJobModel = nullptr;
     const Game::Model::WagonDepot::IWagonDepotModel* WagonDepotModel = nullptr;
+    // The game popup base's services.
+    UI::Popup::GamePopupServices GamePopups;
 
     // ServerTime's answer; NullReferenceException while none is set.
     System::DateTime ServerNow() const;

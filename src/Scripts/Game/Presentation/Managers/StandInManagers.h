@@ -28,7 +28,6 @@
 
 namespace Game::Presentation::Managers {
 
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(MarkerManager, MarkerManagerBehaviour);
 CORVALE_STANDIN_MANAGER(PlayerPresenter);
 CORVALE_STANDIN_MANAGER(ItemPresenter);
 CORVALE_STANDIN_MANAGER(DebugPresenter);
