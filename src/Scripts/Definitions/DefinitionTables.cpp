@@ -37,6 +37,10 @@
 #include "Scripts/Definitions/UnlockKeyDefinition.h"
 #include "Scripts/Definitions/UnlockableContentDefinitions.h"
 #include "Scripts/Definitions/WagonDefinitions.h"
+#include "Scripts/Game/Model/Car/Definitions/CarDefinition.h"
+#include "Scripts/Game/Model/City/Definitions/BuildingDefinitions.h"
+#include "Scripts/Game/Model/City/Definitions/CityMapDefinitions.h"
+#include "Scripts/Game/Model/CityPopulation/Definitions/CityPopulationMilestoneDefinition.h"
 
 namespace Definitions {
 
@@ -59,7 +63,10 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         FactoryLevelDefinition,
         FactoryRecipeDefinition, FactoryWorkerConsumableDefinition, WarehouseMaterialConsumableDefinition,
         MoneyReductionDefinition, MaterialScaleDefinition, WarehouseLevelDefinition, LocomotiveDepotLevelDefinition,
-        CargoCraneLevelDefinition, FuelStationLevelDefinition, EraYearDefinition>();
+        CargoCraneLevelDefinition, FuelStationLevelDefinition, EraYearDefinition,
+        BuildingResidentialDefinition, BuildingResidentialStatDefinition, BuildingServiceDefinition,
+        BuildingServiceStatDefinition, CityHighwayDefinition, CityMapDefinition, CityParcelDefinition,
+        CityPopulationMilestoneDefinition, CarDefinition>();
     return registry;
 }
 

@@ -8,6 +8,8 @@
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/CargoAutomation/CargoAutomationLineCommands.h"
 #include "Scripts/Game/Model/CargoCrane/CargoCraneCommands.h"
+#include "Scripts/Game/Model/City/BackendCommands/CityBackendCommands.h"
+#include "Scripts/Game/Model/City/Commands/CityCommands.h"
 #include "Scripts/Game/Model/Factory/FactoryCommands.h"
 #include "Scripts/Game/Model/FuelStation/FuelStationCommands.h"
 #include "Scripts/Game/Model/CargoCrane/Commands/LocomotiveReassembleTrainCommand.h"
@@ -119,7 +121,12 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         Factory::FactorySpeedUpUpgradeCommand, Factory::FactoryFinishUpgradeCommand,
         FuelStation::FuelStationCollectCommand, FuelStation::FuelStationUpgradeCommand,
         FuelStation::FuelStationUpgradeForGemsCommand, FuelStation::FuelStationSpeedUpUpgradeCommand,
-        FuelStation::FuelStationFinishUpgradeCommand>();
+        FuelStation::FuelStationFinishUpgradeCommand,
+        City::Commands::CityPurchaseParcelCommand, City::Commands::CityGemPurchaseParcelCommand,
+        City::Commands::CityRoadPlaceCommand, City::Commands::CityRoadRemoveCommand,
+        City::Commands::CityResidentialBuildingPlaceCommand, City::Commands::CityResidentialBuildingStashCommand,
+        City::Commands::CityServiceBuildingPlaceCommand, City::Commands::CityServiceBuildingStashCommand,
+        City::Commands::CityServiceBuildingUpgradeCommand, City::Commands::CityBuildingPurchaseAndPlaceCommand>();
     return registry;
 }
 
@@ -131,7 +138,10 @@ const Backend::BackendCommandRegistry<GameModelContext>& GameModelContext::Backe
         Locomotive::LocomotiveAssignReferenceCommand, Game::NuvoIdUpdated, CrateAd::AdCrateSpawnBackendCommand,
         CrateAd::CrateSpawnBackendCommand, MegaJob::LocomotiveMegaJobUnlockCommandServer,
         PassengerTrain::PassengerTrainAssignReferenceCommand,
-        Gifts::GiftCreateBackendCommand>();
+        Gifts::GiftCreateBackendCommand,
+        City::BackendCommands::CityResidentialBuildingAssignReferenceCommand,
+        City::BackendCommands::CityServiceBuildingAssignReferenceCommand,
+        City::BackendCommands::CityPopulationChangedCommand>();
     return registry;
 }
 
