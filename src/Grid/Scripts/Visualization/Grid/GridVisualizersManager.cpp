@@ -8,6 +8,16 @@
 
 namespace Grid {
 
+void GridVisualizersManager::Awake() {
+    for (BaseVisualizer* visualizer : GetComponentsInChildren<BaseVisualizer>())
+        VisualizersExtensions.emplace_back(visualizer);
+}
+
+void GridVisualizersManager::OnDestroy() {
+    if (GridExtensionsManager* extensions = GetGridExtensionsManager()) extensions->DestroyExtensions();
+    Broadcast([](BaseVisualizer& visualizer) { visualizer.OnDestroyVisualizer(); });
+}
+
 void GridVisualizersManager::AddVisualizer(std::type_index kind, BaseVisualizer* visualizer) {
     const auto found = _gridVisualizerExtensions.find(kind);
     if (found != _gridVisualizerExtensions.end()) {
@@ -64,7 +74,14 @@ GridPoint SimpleGridVisualizersManager::GetGridNodePositionFromWorldPosition(
 
 void SimpleGridVisualizersManager::InitializeVisualizer() {
     for (const auto& visualizer : VisualizersExtensions) {
-        if (BaseVisualizer* alive = visualizer.Get()) AddVisualizer(typeid(*alive), alive);
+        BaseVisualizer* alive = visualizer.Get();
+        if (alive == nullptr) continue;
+        if (_gridVisualizerExtensions.contains(typeid(*alive))) {
+            Log::Error(System::String::Format("Visualizer {0} is on the grid twice: no visualizer is assigned",
+                                              alive->TypeName()));
+            return;
+        }
+        AddVisualizer(typeid(*alive), alive);
     }
     for (const auto& visualizer : VisualizersExtensions) {
         if (BaseVisualizer* alive = visualizer.Get()) alive->AssignGridVisualizerManager(this);

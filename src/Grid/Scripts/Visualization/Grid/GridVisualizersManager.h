@@ -69,6 +69,16 @@ protected:
     GridVisualizersManager() = default;
     GridVisualizersManager(const GridVisualizersManager&) = default;
 
+    // Collects the visualisers on this object and its active descendants.
+    void Awake() override;
+    // The extensions shut down first, then the visualisers.
+    void OnDestroy() override;
+    // Every registered visualiser hears it, in registration order.
+    template <class F>
+    void Broadcast(F&& call) const {
+        for (BaseVisualizer* visualizer : Visualizers()) call(*visualizer);
+    }
+
     void AddVisualizer(std::type_index kind, BaseVisualizer* visualizer);
     void RemoveVisualizer(std::type_index kind);
     // Every registered visualiser, in registration order (alive ones only).
