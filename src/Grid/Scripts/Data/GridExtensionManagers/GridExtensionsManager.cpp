@@ -25,20 +25,36 @@ void GridExtensionsManager::SetupGridExtensionManager(std::shared_ptr<CommonGrid
                                                       GridVisualizersManager* gridVisualizersManager) {
     _grid = std::move(grid);
     _gridVisualizersManager = Engine::Ref<GridVisualizersManager>(gridVisualizersManager);
-    _gridExtensions.clear();
+    RegisterGridExtensions();
 }
 
-void GridExtensionsManager::SetupGridExtensions() {
-    std::vector<IGridExtension*> extensions = GetComponentsInChildren<IGridExtension>();
-    for (IGridExtension* extension : extensions) {
+bool GridExtensionsManager::RegisterGridExtensions() {
+    _gridExtensions.clear();
+    _found.clear();
+    _registered = false;
+    _refused = false;
+    for (IGridExtension* extension : GetComponentsInChildren<IGridExtension>()) {
         const std::type_index kind = typeid(*extension);
         if (_gridExtensions.contains(kind)) {
             Log::Error(System::String::Format("Grid extension {0} is on the grid twice: no extension is initialised",
                                               NameOf(extension)),
                        LogTag);
-            return;
+            _refused = true;
+            return false;
         }
         _gridExtensions.emplace(kind, Engine::Ref<IGridExtension>(extension));
+        _found.emplace_back(extension);
+    }
+    _registered = true;
+    return true;
+}
+
+void GridExtensionsManager::SetupGridExtensions() {
+    // Registered when the grid was handed over, so that visualisers could find the extensions.
+    if (_refused || (!_registered && !RegisterGridExtensions())) return;
+    std::vector<IGridExtension*> extensions;
+    for (const auto& found : _found) {
+        if (IGridExtension* alive = found.Get()) extensions.push_back(alive);
     }
     std::stable_sort(extensions.begin(), extensions.end(),
                      [](const IGridExtension* a, const IGridExtension* b) { return a->Priority() < b->Priority(); });

@@ -26,10 +26,12 @@ public:
     // When set, each extension's initialisation is logged.
     bool DebugLog = false;
 
+    // Stores both and registers every extension on this object and its active descendants (depth
+    // first) by its exact class, so that visualisers and extensions can find each other from then on.
     void SetupGridExtensionManager(std::shared_ptr<CommonGrid> grid, GridVisualizersManager* gridVisualizersManager);
-    // Every extension on this object and its active descendants (depth first), registered, then
-    // initialised by priority. Two extensions of one class stop the set-up before any initialises;
-    // an extension that throws stops it there.
+    // Initialises the registered extensions by priority (registering them first when that has not
+    // happened). Two extensions of one class stop the set-up before any initialises; an extension
+    // that throws stops it there.
     void SetupGridExtensions();
 
     // Registers after the fact (not initialised); an existing one of that kind is replaced, with a
@@ -65,10 +67,15 @@ protected:
 
 private:
     void AddGridExtension(std::type_index kind, IGridExtension* gridExtension);
+    bool RegisterGridExtensions();
 
     Engine::Ref<GridVisualizersManager> _gridVisualizersManager;
     tsl::ordered_map<std::type_index, Engine::Ref<IGridExtension>> _gridExtensions;
     std::shared_ptr<CommonGrid> _grid;
+    // The extensions found below this object, in the order found; set up only when all registered.
+    std::vector<Engine::Ref<IGridExtension>> _found;
+    bool _registered = false;
+    bool _refused = false;
 };
 
 } // namespace Grid

@@ -3,11 +3,14 @@
 // itself, tells the visualiser which nodes show and hide, and asks it to rebuild and draw its
 // instance matrices; every base body does nothing beyond what its line says.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/Component.h"
+#include "Engine/Material.h"
 #include "Engine/Math/Matrix4x4.h"
+#include "Engine/Mesh.h"
 #include "Engine/Ref.h"
 
 namespace Grid {
@@ -16,9 +19,16 @@ class GridNode;
 class GridNodeCollection;
 class GridVisualizersManager;
 
+// What a mesh is drawn with.
+struct RenderParams {
+    Engine::Ref<Engine::Material> Material;
+};
+
 class BaseVisualizer : public Engine::Behaviour {
 public:
     bool StartActivated = true;
+    std::map<std::string, std::shared_ptr<Engine::Mesh>> LoadedMeshes;
+    std::map<std::string, RenderParams> LoadedRenderParams;
     // Per mesh name, the matrices of the instances to draw this frame.
     std::map<std::string, std::vector<Engine::Matrix4x4>> MeshesAndPositions;
     bool IsInitialized = false;

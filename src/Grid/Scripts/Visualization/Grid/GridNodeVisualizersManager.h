@@ -78,6 +78,8 @@ public:
     GridPoint GetGridNodePositionFromWorldPosition(const Engine::Vector3& worldPosition) const override;
     // The visible nodes, in the order they became visible.
     std::vector<GridNode*> GetVisibleNodes() const;
+    std::vector<GridNode*> GetVisibleNodes_DEBUG() const override { return GetVisibleNodes(); }
+    GridData* GetGridData_DEBUG() const override { return CurrentGrid(); }
     // The show and hide steps of the culling, without new footprints.
     void RefreshNodesInBounds();
 

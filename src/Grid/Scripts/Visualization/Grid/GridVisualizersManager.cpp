@@ -47,6 +47,10 @@ void SimpleGridVisualizersManager::AssignGridExtensionsManager(GridExtensionsMan
     _gridExtensionManager = Engine::Ref<GridExtensionsManager>(gridExtensionsManager);
 }
 
+GridData* SimpleGridVisualizersManager::GetGridData_DEBUG() const {
+    return _gridExtensionManager ? _gridExtensionManager->GetGridData() : nullptr;
+}
+
 std::vector<GridNode*> SimpleGridVisualizersManager::GetVisibleNodes() const {
     std::vector<GridNode*> nodes;
     const GridData* grid = _gridExtensionManager ? _gridExtensionManager->GetGridData() : nullptr;

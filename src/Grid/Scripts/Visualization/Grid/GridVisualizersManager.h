@@ -39,6 +39,9 @@ public:
     virtual void InitializeVisualizer() = 0;
     // True for a manager that culls by node collections: its grid is built with them.
     virtual bool CullsByNodeCollections() const { return false; }
+    // For developer views: the visible nodes (none by default) and the grid (none by default).
+    virtual std::vector<GridNode*> GetVisibleNodes_DEBUG() const { return {}; }
+    virtual GridData* GetGridData_DEBUG() const { return nullptr; }
 
     // Registers (replacing, with a warning) under exactly T.
     template <class T>
@@ -106,6 +109,8 @@ public:
     void InitializeVisualizer() override;
     // Every node of the grid, row by row; read anew from the grid, so never one that has gone.
     std::vector<GridNode*> GetVisibleNodes() const;
+    std::vector<GridNode*> GetVisibleNodes_DEBUG() const override { return GetVisibleNodes(); }
+    GridData* GetGridData_DEBUG() const override;
 };
 
 } // namespace Grid
