@@ -687,3 +687,62 @@ INSERT INTO era_goal_level (id, goal_id, level, min_completion_progress, reward,
      '{"Items":[{"Id":"material","Value":"gem","Amount":10,"IsDoubleable":false,"Weight":0}]}', 'goal_city_2'),
     ('goal_city_3', 'goal_city', 3, 100, '', ''),
     ('goal_fleet_2', 'goal_fleet', 2, 5, '', '');
+
+-- The city: its buildings, their stats by era and category, the highway, the parcel chain, the
+-- population milestones and the ambient cars.
+INSERT INTO game_settings (module, name, value) VALUES
+    ('city_map', 'road_price', '10'),
+    ('city_map', 'road_removing_price', '4');
+
+INSERT INTO building_residential (id, asset_name, name_loca_key, quality, size, regular_content_offer_id) VALUES
+    ('res_small', 'res_small_asset', 'building_res_small', 'basic', '{"SizeX":2,"SizeY":2}', 'offer_res_small'),
+    ('res_tall', 'res_tall_asset', 'building_res_tall', 'superior', '{"SizeX":2,"SizeY":3}', 'offer_res_tall');
+
+-- Category 1 has a row in each era (the second era-1 row is never the one taken); category 2 only in
+-- the first era.
+INSERT INTO building_residential_stat (id, category, era_id, start_population, max_population) VALUES
+    ('res_stat_1_era_1', 1, 'era_1', 10, 30),
+    ('res_stat_1_era_1_late', 1, 'era_1', 99, 99),
+    ('res_stat_2_era_1', 2, 'era_1', 5, 8),
+    ('res_stat_1_era_2', 1, 'era_2', 12, 40);
+
+INSERT INTO building_service (id, asset_name, name_loca_key, quality, size, regular_content_offer_id, area_serviced) VALUES
+    ('svc_park', 'svc_park_asset', 'building_svc_park', 'basic', '{"SizeX":2,"SizeY":2}', 'offer_svc_park',
+     '{"SizeX":3,"SizeY":1}'),
+    ('svc_school', 'svc_school_asset', 'building_svc_school', 'advanced', '{"SizeX":2,"SizeY":3}', 'offer_svc_school',
+     '{"SizeX":4,"SizeY":4}');
+
+INSERT INTO building_service_stat (id, category, era_id, start_aura, max_aura, upgrades) VALUES
+    ('svc_stat_1_era_2', 1, 'era_2', 5, 20,
+     '{"Upgrades":[{"Price":{"Items":[{"Id":1,"Value":"money","Amount":100,"IsDoubleable":false,"Weight":0}]},"UpgradeValue":5},{"Price":{"Items":[{"Id":1,"Value":"money","Amount":250,"IsDoubleable":false,"Weight":0}]},"UpgradeValue":7}]}'),
+    ('svc_stat_2_era_1', 2, 'era_1', 8, 8, NULL),
+    ('svc_stat_3_era_1', 3, 'era_1', 15, 15, '{"Upgrades":[]}');
+
+INSERT INTO city_highway (id, x, y, y_index, u_turn_ending) VALUES
+    ('highway_0_5', 0, 5, 1, 0),
+    ('highway_0_6', 0, 6, 1, 1);
+
+INSERT INTO city_map (id, x, y, parcel_id) VALUES
+    ('tile_1_5', 1, 5, 'base'),
+    ('tile_2_5', 2, 5, 'base'),
+    ('tile_9_9', 9, 9, 'parcel_a');
+
+INSERT INTO city_parcel (id, name_loca_key, next_id, price, req_era_year, gem_price, gem_req_era_year, y_index, pivot_x,
+                         pivot_y, asset_name) VALUES
+    ('parcel_b', 'parcel_b_name', '', NULL, 'era_1_year_3', NULL, 'era_1_year_1', 0.5, 20, 20, 'parcel_b_asset'),
+    ('base', 'parcel_base_name', 'parcel_a', NULL, 'era_1_year_1', NULL, 'era_1_year_1', 0, 0, 0, 'parcel_base_asset'),
+    ('parcel_orphan', 'parcel_orphan_name', '', NULL, '', NULL, '', 0, 0, 0, 'parcel_orphan_asset'),
+    ('parcel_a', 'parcel_a_name', 'parcel_b',
+     '{"Items": [{"Id": 1, "Value": "money", "Amount": 500, "IsDoubleable": false, "Weight": 0}]}', 'era_1_year_1',
+     '{"Items": [{"Id": 1, "Value": "gem", "Amount": 20, "IsDoubleable": false, "Weight": 0}]}', 'era_1_year_1', 1.25,
+     10, 10, 'parcel_a_asset');
+
+-- The first two share the population 100.
+INSERT INTO city_population_milestone (id, from_population, to_population, passengers_per_hour) VALUES
+    (1, 0, 100, 10),
+    (2, 100, 200, 20),
+    (3, 201, 500, 35);
+
+INSERT INTO car (id, asset_name, spawn_weight) VALUES
+    ('car_red', 'car_red_asset', 2.0),
+    ('car_blue', 'car_blue_asset', 1.0);

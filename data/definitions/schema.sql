@@ -767,3 +767,81 @@ CREATE TABLE era_goal_level (
 CREATE TABLE completion_type (
     id TEXT PRIMARY KEY
 );
+
+CREATE TABLE building_residential (
+    id TEXT PRIMARY KEY,
+    asset_name TEXT,
+    name_loca_key TEXT,
+    quality TEXT,
+    size TEXT,
+    regular_content_offer_id TEXT
+);
+
+CREATE TABLE building_residential_stat (
+    id TEXT PRIMARY KEY,
+    category INTEGER NOT NULL DEFAULT 0,
+    era_id TEXT,
+    start_population INTEGER NOT NULL DEFAULT 0,
+    max_population INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE building_service (
+    id TEXT PRIMARY KEY,
+    asset_name TEXT,
+    name_loca_key TEXT,
+    quality TEXT,
+    size TEXT,
+    regular_content_offer_id TEXT,
+    area_serviced TEXT
+);
+
+CREATE TABLE building_service_stat (
+    id TEXT PRIMARY KEY,
+    category INTEGER NOT NULL DEFAULT 0,
+    era_id TEXT,
+    start_aura INTEGER NOT NULL DEFAULT 0,
+    max_aura INTEGER NOT NULL DEFAULT 0,
+    upgrades TEXT
+);
+
+CREATE TABLE city_highway (
+    id TEXT PRIMARY KEY,
+    x INTEGER NOT NULL DEFAULT 0,
+    y INTEGER NOT NULL DEFAULT 0,
+    y_index INTEGER NOT NULL DEFAULT 0,
+    u_turn_ending INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE city_map (
+    id TEXT PRIMARY KEY,
+    x INTEGER NOT NULL DEFAULT 0,
+    y INTEGER NOT NULL DEFAULT 0,
+    parcel_id TEXT
+);
+
+CREATE TABLE city_parcel (
+    id TEXT PRIMARY KEY,
+    name_loca_key TEXT,
+    next_id TEXT,
+    price TEXT,
+    req_era_year TEXT,
+    gem_price TEXT,
+    gem_req_era_year TEXT,
+    y_index REAL NOT NULL DEFAULT 0,
+    pivot_x INTEGER NOT NULL DEFAULT 0,
+    pivot_y INTEGER NOT NULL DEFAULT 0,
+    asset_name TEXT
+);
+
+CREATE TABLE city_population_milestone (
+    id INTEGER PRIMARY KEY,
+    from_population INTEGER NOT NULL DEFAULT 0,
+    to_population INTEGER NOT NULL DEFAULT 0,
+    passengers_per_hour INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE car (
+    id TEXT PRIMARY KEY,
+    asset_name TEXT,
+    spawn_weight REAL NOT NULL DEFAULT 0
+);

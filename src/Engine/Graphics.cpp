@@ -5,6 +5,7 @@
 
 #include "Engine/EngineReset.h"
 #include "Engine/Material.h"
+#include "Engine/Mesh.h"
 #include "Engine/RenderTexture.h"
 
 namespace Engine {
@@ -15,6 +16,15 @@ std::vector<Graphics::BlitRecord>& Records() {
     static std::vector<Graphics::BlitRecord>& records = []() -> std::vector<Graphics::BlitRecord>& {
         static std::vector<Graphics::BlitRecord> list;
         RegisterResetHook("Engine.Graphics", [] { list.clear(); });
+        return list;
+    }();
+    return records;
+}
+
+std::vector<Graphics::InstancedDrawRecord>& Draws() {
+    static std::vector<Graphics::InstancedDrawRecord>& records = []() -> std::vector<Graphics::InstancedDrawRecord>& {
+        static std::vector<Graphics::InstancedDrawRecord> list;
+        RegisterResetHook("Engine.Graphics.InstancedDraws", [] { list.clear(); });
         return list;
     }();
     return records;
@@ -39,6 +49,16 @@ void Graphics::Blit(const Texture& source, RenderTexture& destination, const Eng
 const std::vector<Graphics::BlitRecord>& Graphics::Blits() { return Records(); }
 
 void Graphics::ClearBlits() { Records().clear(); }
+
+void Graphics::DrawMeshInstanced(const Mesh& mesh, int submesh, const Engine::Material* material,
+                                 const std::vector<Matrix4x4>& matrices) {
+    Draws().push_back({mesh.Name(), submesh, material ? material->InstanceId() : 0,
+                       material ? material->Name() : std::string(), matrices.size()});
+}
+
+const std::vector<Graphics::InstancedDrawRecord>& Graphics::InstancedDraws() { return Draws(); }
+
+void Graphics::ClearInstancedDraws() { Draws().clear(); }
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,
                                                            Engine::GraphicsFormat format) {

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Math/Matrix4x4.h"
+
 namespace Engine {
 
 class Material;
+class Mesh;
 class RenderTexture;
 class Texture;
 
@@ -27,6 +30,21 @@ public:
     static void Blit(const Texture& source, RenderTexture& destination, const Engine::Material* material = nullptr);
     static const std::vector<BlitRecord>& Blits();
     static void ClearBlits();
+
+    // One instanced draw: the mesh's name, the submesh, the material's instance id and name (0 and
+    // empty for none) and how many instances were drawn.
+    struct InstancedDrawRecord {
+        std::string MeshName;
+        int Submesh = 0;
+        int Material = 0;
+        std::string MaterialName;
+        std::size_t InstanceCount = 0;
+    };
+    // Draws the mesh once per matrix, recorded like the copies.
+    static void DrawMeshInstanced(const Mesh& mesh, int submesh, const Engine::Material* material,
+                                  const std::vector<Matrix4x4>& matrices);
+    static const std::vector<InstancedDrawRecord>& InstancedDraws();
+    static void ClearInstancedDraws();
 };
 
 } // namespace Engine

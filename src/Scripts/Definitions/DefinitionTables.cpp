@@ -42,6 +42,10 @@
 #include "Scripts/Game/Model/EraPass/Definitions/EraPassDefinitions.h"
 #include "Scripts/Game/Model/Event/Definitions/EventDefinition.h"
 #include "Scripts/Game/Model/EventPass/Definitions/EventPassDefinitions.h"
+#include "Scripts/Game/Model/Car/Definitions/CarDefinition.h"
+#include "Scripts/Game/Model/City/Definitions/BuildingDefinitions.h"
+#include "Scripts/Game/Model/City/Definitions/CityMapDefinitions.h"
+#include "Scripts/Game/Model/CityPopulation/Definitions/CityPopulationMilestoneDefinition.h"
 
 namespace Definitions {
 
@@ -67,7 +71,10 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         CargoCraneLevelDefinition, FuelStationLevelDefinition, EraYearDefinition,
         TrainYardBuildingDefinition, EventDefinition, SocialPosterDefinition, EventPassDefinition,
         EventPassRowDefinition, EventPassMilestoneDefinition, EraPassDefinition, EraPassRowDefinition,
-        EraPassMilestoneDefinition, EraGoalDefinition, EraGoalLevelDefinition, CompletionTypeDefinition>();
+        EraPassMilestoneDefinition, EraGoalDefinition, EraGoalLevelDefinition, CompletionTypeDefinition,
+        BuildingResidentialDefinition, BuildingResidentialStatDefinition, BuildingServiceDefinition,
+        BuildingServiceStatDefinition, CityHighwayDefinition, CityMapDefinition, CityParcelDefinition,
+        CityPopulationMilestoneDefinition, CarDefinition>();
     return registry;
 }
 

@@ -8,6 +8,8 @@
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/CargoAutomation/CargoAutomationLineCommands.h"
 #include "Scripts/Game/Model/CargoCrane/CargoCraneCommands.h"
+#include "Scripts/Game/Model/City/BackendCommands/CityBackendCommands.h"
+#include "Scripts/Game/Model/City/Commands/CityCommands.h"
 #include "Scripts/Game/Model/Factory/FactoryCommands.h"
 #include "Scripts/Game/Model/FuelStation/FuelStationCommands.h"
 #include "Scripts/Game/Model/CargoCrane/Commands/LocomotiveReassembleTrainCommand.h"
@@ -126,7 +128,12 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         FuelStation::FuelStationFinishUpgradeCommand,
         Era::EraUnlockNextCommand, Event::EventStartCommand, Event::EventJoinCommand, Event::EventCleanupCommand,
         EraPass::EraPassClaimMilestoneRewardsCommand, EraPass::EraPassClaimMilestoneRewardsWithVideoAdCommand,
-        EraGoal::EraGoalCollectLevelCommand>();
+        EraGoal::EraGoalCollectLevelCommand,
+        City::Commands::CityPurchaseParcelCommand, City::Commands::CityGemPurchaseParcelCommand,
+        City::Commands::CityRoadPlaceCommand, City::Commands::CityRoadRemoveCommand,
+        City::Commands::CityResidentialBuildingPlaceCommand, City::Commands::CityResidentialBuildingStashCommand,
+        City::Commands::CityServiceBuildingPlaceCommand, City::Commands::CityServiceBuildingStashCommand,
+        City::Commands::CityServiceBuildingUpgradeCommand, City::Commands::CityBuildingPurchaseAndPlaceCommand>();
     return registry;
 }
 
@@ -139,7 +146,11 @@ const Backend::BackendCommandRegistry<GameModelContext>& GameModelContext::Backe
         CrateAd::CrateSpawnBackendCommand, MegaJob::LocomotiveMegaJobUnlockCommandServer,
         PassengerTrain::PassengerTrainAssignReferenceCommand,
         Gifts::GiftCreateBackendCommand, Event::EventStartBackendCommand, Event::EventJoinBackendCommand,
-        EraPass::EraPassIncreaseProgressCommand, EraPass::EraPassUnlockCommand, EraGoal::EraGoalUpdateProgressCommand>();
+        EraPass::EraPassIncreaseProgressCommand, EraPass::EraPassUnlockCommand, EraGoal::EraGoalUpdateProgressCommand,
+        Gifts::GiftCreateBackendCommand,
+        City::BackendCommands::CityResidentialBuildingAssignReferenceCommand,
+        City::BackendCommands::CityServiceBuildingAssignReferenceCommand,
+        City::BackendCommands::CityPopulationChangedCommand>();
     return registry;
 }
 

@@ -4,6 +4,8 @@
 #include "Scripts/Game/Model/Ad/AdSettingModel.h"
 #include "Scripts/Game/Model/CargoAutomation/CargoAutomationLineModel.h"
 #include "Scripts/Game/Model/CargoCrane/CargoCraneModel.h"
+#include "Scripts/Game/Model/City/CityBuildingsModel.h"
+#include "Scripts/Game/Model/City/CityModel.h"
 #include "Scripts/Game/Model/Boost/BoostModel.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateAdModel.h"
@@ -57,7 +59,9 @@ const ModelRegistry& GameModels() {
                           Event::EventModel, EraPass::EraPassModel, EraGoalCategory::EraGoalCategoryModel,
                           EraGoal::EraGoalModel, Era::EraModel,
                           CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
-                          ClientStorageData::ClientStorageDataModel, Warehouse::WarehouseModel,
+                          ClientStorageData::ClientStorageDataModel,
+                          City::CityBuildingsModel, City::CityModel,
+                          Warehouse::WarehouseModel,
                           CargoCrane::CargoCraneModel,
                           CargoAutomation::CargoAutomationLineModel,
                           PassengerAutomation::PassengerAutomationDepotModel, Boost::BoostModel,

@@ -1,0 +1,168 @@
+#pragma once
+// The city model with the warehouse, over the fixture definitions, and the city grid in a scene:
+// the grid manager with the model's three extensions and two stand-ins for the city builder's
+// extensions that the model relies on (the roads and highways on their tiles, and the per-tile aura
+// of the service buildings). The era stand-in is in era_2, after era_1.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/SceneObject.h"
+#include "Grid/Scripts/Data/Grid/GridManager.h"
+#include "Grid/Scripts/Data/GridExtensionManagers/GridExtensionsManager.h"
+#include "Grid/Scripts/Visualization/Grid/GridVisualizersManager.h"
+#include "Quarrowe.Common.Application/Events/EventAggregator.h"
+#include "Scripts/Game/Model/City/CityBuildingsModel.h"
+#include "Scripts/Game/Model/City/CityModel.h"
+#include "Scripts/Game/Model/City/Events/CityEvents.h"
+#include "Scripts/Game/Model/City/Grid/BuildingRoadConnectionExtension.h"
+#include "Scripts/Game/Model/City/Grid/CityBuildingExtension.h"
+#include "Scripts/Game/Model/City/ICityOfferPurchase.h"
+#include "Scripts/Game/Model/Era/IEraModel.h"
+#include "Scripts/Game/Model/Event/IActiveEventRuns.h"
+#include "Scripts/Game/Model/RewardTargets.h"
+#include "Scripts/Game/Model/RollingStockServices.h"
+#include "Scripts/Game/Model/SmallModelsFixture.h"
+#include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseModel.h"
+
+namespace Game::Model::Testing {
+
+class CityErasStandIn final : public ModelBase<StandInSessionData>,
+                              public RollingStock::IRollingStockEraModel,
+                              public RollingStock::IRollingStockEventModel,
+                              public Rewards::IEraRewardTarget,
+                              public Event::IActiveEventRuns,
+                              public Era::IEraModel {
+public:
+    QUARROWE_TYPE_NAME(CityErasStandIn, "Tests.CityErasStandIn");
+    static constexpr ModelAttribute Model{"test_city_eras"};
+    using RegistryBases =
+        Quarrowe::Common::Utils::TypeList<RollingStock::IRollingStockEraModel, RollingStock::IRollingStockEventModel,
+                                          Rewards::IEraRewardTarget, Event::IActiveEventRuns, Era::IEraModel>;
+
+    std::string era = "era_2";
+
+    Identifiers::EraId GetCurrentEra() const override { return Identifiers::EraId(era); }
+    Identifiers::EraYearId GetCurrentEraYear() const override { return Identifiers::EraYearId("era_1_year_1"); }
+    std::vector<Identifiers::EraId> GetEraAndAllPreviousEras(const Identifiers::EraId& eraId) const override {
+        if (eraId.Id() == "era_2") return {Identifiers::EraId("era_2"), Identifiers::EraId("era_1")};
+        return {eraId};
+    }
+    bool VisitedEraYear(const Identifiers::EraYearId&) const override { return true; }
+    RollingStock::EventMembership IsJobFromActiveEvent(const Identifiers::MaterialId&) const override { return {}; }
+    bool IsEventActiveOrInExpiration(const Identifiers::EventId&) const override { return false; }
+    void ProceedToNextEraYear() override {}
+    std::vector<Identifiers::EventRunId> GetActiveOrInExpirationEventRuns() const override { return {}; }
+};
+
+// An offer sells one building: its price is paid and its reward applied as the offers model does.
+class CityOffersStandIn final : public ModelBase<StandInSessionData>, public City::ICityOfferPurchase {
+public:
+    QUARROWE_TYPE_NAME(CityOffersStandIn, "Tests.CityOffersStandIn");
+    static constexpr ModelAttribute Model{"test_city_offers"};
+    using RegistryBases = Quarrowe::Common::Utils::TypeList<City::ICityOfferPurchase>;
+
+    struct Offer {
+        std::string id;
+        ValueObjects::ItemCollectionVO price;
+        ValueObjects::ItemCollectionVO reward;
+    };
+    std::vector<Offer> offers;
+    std::vector<std::string> bought;
+
+    void Purchase(const Identifiers::RegularContentOfferId& offerId) override;
+};
+
+const ModelRegistry& CityModels();
+
+// The city builder's road extension, as far as the model needs it: a highway mark on every
+// "city_highway" tile and a road mark on every road of the "city_map" block.
+class RoadMarksStandIn : public Engine::Cloneable<RoadMarksStandIn>, public ::Grid::IGridExtension {
+public:
+    std::int32_t Priority() const override { return 0; }
+    void InitializeExtension(::Grid::GridData& gridData, float, ::Grid::GridExtensionsManager&) override;
+    void OnDestroyExtension() override {}
+};
+
+// The city builder's per-tile aura: follows every service data change, withdrawing the source's
+// aura from its old tiles and adding it over its aura area while it is active.
+class PerTileAuraStandIn
+    : public Engine::Cloneable<PerTileAuraStandIn, Quarrowe::Common::NuvoEngineBehavior<GameModelContext>>,
+      public ::Grid::IGridExtension {
+public:
+    std::int32_t Priority() const override { return 0; }
+    void InitializeExtension(::Grid::GridData& gridData, float, ::Grid::GridExtensionsManager& manager) override;
+    void OnDestroyExtension() override;
+    void OnServiceDataChanged(const City::CityServiceBuildingDataChangedEvent& evt);
+
+private:
+    Engine::Ref<::Grid::GridExtensionsManager> _manager;
+    std::vector<std::pair<std::shared_ptr<City::Grid::Data::CityBuildingVisualData>, std::vector<::Grid::GridPoint>>>
+        _applied;
+    bool _subscribed = false;
+};
+
+class CityTest : public SmallModelsTest {
+protected:
+    const ModelRegistry& Models() const override { return CityModels(); }
+
+    // The city blocks given (defaults for the rest) with a warehouse holding the money and gems.
+    void LoadCity(const std::string& cityMap, const std::string& cityBuildings, std::int32_t money = 5000,
+                  std::int32_t gems = 100) {
+        const std::string warehouse = R"({"LevelDefinitionId": 1, "Materials": [{"DefinitionId": "money", "Amount": )" +
+                                      std::to_string(money) + R"(}, {"DefinitionId": "gem", "Amount": )" +
+                                      std::to_string(gems) + "}]}";
+        Load(Blocks({{"warehouse", warehouse},
+                     {"locomotive_depot", R"({"Level": 1})"},
+                     {"city_map", cityMap},
+                     {"city_buildings", cityBuildings}}));
+    }
+    // The city grid set up in a scene of 20 x 20 tiles (its manager starts on the next frame).
+    void StartGrid(std::int32_t size = 20) {
+        root = Engine::SceneObject::Create("City");
+        auto* manager = root->AddComponent<::Grid::GridManager>();
+        extensions = root->AddComponent<::Grid::GridExtensionsManager>();
+        auto* visualizers = root->AddComponent<::Grid::SimpleGridVisualizersManager>();
+        manager->GridExtensionsManager = Engine::Ref<::Grid::GridExtensionsManager>(extensions);
+        manager->GridVisualizersManager = Engine::Ref<::Grid::GridVisualizersManager>(visualizers);
+        manager->gridWidth = size;
+        manager->gridHeight = size;
+        root->AddComponent<City::Grid::GridInitializedExtension>();
+        root->AddComponent<City::Grid::CityBuildingExtension>();
+        root->AddComponent<RoadMarksStandIn>();
+        root->AddComponent<City::Grid::BuildingRoadConnectionExtension>();
+        root->AddComponent<PerTileAuraStandIn>();
+        RunFrame();
+        grid = extensions->GetGridData();
+    }
+
+    // What the city builder does before it sends a road command.
+    void MarkRoad(std::int32_t x, std::int32_t y);
+    void UnmarkRoad(std::int32_t x, std::int32_t y);
+
+    // Names of the events seen, in order.
+    template <class TEvent>
+    void Record(const std::string& name) {
+        context->EventAggregator()->Register<TEvent>(Quarrowe::Common::EventHandler<TEvent>::FromCallable(
+                                                         [this, name](const TEvent&) { events.push_back(name); }),
+                                                     0);
+    }
+    void RecordBuildingEvents();
+
+    void ServerCommand(const std::string& name, const std::string& id, const Quarrowe::Common::Backend::Json& data);
+    std::int32_t Amount(const std::string& material) const;
+
+    City::CityModel& City() { return *context->Get<City::CityModel>(); }
+    City::Grid::CityBuildingExtension& Buildings() { return *City().CityBuildingExtension; }
+    CityOffersStandIn& Offers() { return *context->Get<CityOffersStandIn>(); }
+
+    Engine::SceneObject* root = nullptr;
+    ::Grid::GridExtensionsManager* extensions = nullptr;
+    ::Grid::GridData* grid = nullptr;
+    std::vector<std::string> events;
+};
+
+} // namespace Game::Model::Testing
