@@ -589,6 +589,7 @@ void WagonDepotTrainManager::FinishPush(TrainyardTrain& train, RailPoint* rail) 
         train.AddPathToTrain({rail, entry});
         convoy->DistanceFromPathStart = convoy->ConvoyLength;
         convoy->NextPointOn = nullptr;
+        convoy->SetNextStopFromPathStart(AIConvoyData::NoStop);
         convoy->LockNextStop = false;
         convoy->SqueezeAtEnd = Model::Train::SqueezeAtEnd::Yes;
         navigation->MoveToNextRailPoint(false);
@@ -619,6 +620,7 @@ void WagonDepotTrainManager::FinishFetch(TrainyardTrain& shunter, RailPoint* rai
             length + (point != nullptr ? convoy->GetNextDistanceToPoint(point, 0.0f) : 0.0f);
         convoy->SqueezeAtEnd = Model::Train::SqueezeAtEnd::Yes;
         convoy->NextPointOn = nullptr;
+        convoy->SetNextStopFromPathStart(AIConvoyData::NoStop);
         navigation->MoveToNextRailPoint(false);
     }
     if (wagons != nullptr) {

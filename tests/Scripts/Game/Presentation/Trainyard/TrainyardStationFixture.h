@@ -14,7 +14,8 @@
 // start: the checkpoint branch (down to z = 120, then on to x = 200) with "wcheck" at x = 150 and
 // its connected "wcheck_end" at 190; parking rail 1 (up to z = 160, then on) and parking rail 2
 // (straight on at z = 140), each with "wrail_entry_N" at x = 120 and the stop "wrail_N" (connected
-// to its entry) at 190.
+// to its entry) at 190. The entries and "wcheck_end" are end points: a train that reaches one as
+// its last point is at the end of its path.
 #include <functional>
 #include <map>
 #include <memory>
@@ -333,11 +334,11 @@ protected:
             point("wgate", T::RunThrough, C::Utility, "", 0.0f, 140.0f);
             point("wdespawn", T::RunThrough, C::Utility, "", 50.0f, 140.0f);
             point("wcheck", T::RunThrough, C::Utility, "", 150.0f, 120.0f, "wcheck_end");
-            point("wcheck_end", T::RunThrough, C::Utility, "", 190.0f, 120.0f);
+            point("wcheck_end", T::End, C::Utility, "", 190.0f, 120.0f);
             for (int n = 1; n <= 2; ++n) {
                 const float z = n == 1 ? 160.0f : 140.0f;
                 const std::string rail = std::to_string(n);
-                point("wrail_entry_" + rail, T::RunThrough, C::Utility, "", 120.0f, z);
+                point("wrail_entry_" + rail, T::End, C::Utility, "", 120.0f, z);
                 point("wrail_" + rail, T::WagonDepotSplit, C::Utility, "", 190.0f, z, "wrail_entry_" + rail);
             }
         }

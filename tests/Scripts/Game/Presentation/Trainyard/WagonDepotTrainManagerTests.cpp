@@ -214,14 +214,21 @@ TEST_F(WagonDepotTrainsTest, ArrivedWagonsWaitAtAnOccupiedGateAndASecondTrainEnt
     EXPECT_EQ(manager->WagonTrainsToSpawn().size(), 1u);
     EXPECT_EQ(PathOf(manager->SpawnedTrainsFromCargo()[0].Get()),
               (std::vector<std::string>{"wgate", "wcheck", "wcheck_end"}));
-    Step();
-    const AIConvoyData* first = manager->SpawnedTrainsFromCargo()[0]->ConvoyData();
+    const std::shared_ptr<AIConvoyData> first = manager->SpawnedTrainsFromCargo()[0]->SharedConvoyData();
     ASSERT_NE(first, nullptr);
-    const bool roomAtOnce = first->DistanceFromPathStart - first->ConvoyLength >= 14.0f;
-    ASSERT_TRUE(StepUntil([&] { return manager->SpawnedTrainsFromCargo().size() == 2; }, 20.0f));
-    if (!roomAtOnce) {
-        EXPECT_GE(first->DistanceFromPathStart - first->ConvoyLength, 14.0f) << "the second fits behind the first";
-    }
+    Step();
+    EXPECT_EQ(manager->WagonTrainsToSpawn().size(), 1u) << "no room behind the first yet";
+    ASSERT_TRUE(StepUntil([&] { return manager->WagonTrainsToSpawn().empty(); }, 20.0f));
+    EXPECT_GE(first->DistanceFromPathStart - first->ConvoyLength, 14.0f) << "the second fits behind the first";
+
+    // At the end of their way in they are taken away and their category is queued for
+    // replacement; with no stock to show it moves on to the rotating list, pushing nothing.
+    ASSERT_TRUE(StepUntil([&] { return manager->SpawnedTrainsFromCargo().empty(); }, 30.0f));
+    Seconds(1.1f);
+    EXPECT_TRUE(Queued().empty());
+    ASSERT_EQ(manager->RotatingCategoriesToPush().size(), 1u);
+    EXPECT_EQ(manager->RotatingCategoriesToPush()[0]->IdRaw, "hopper");
+    EXPECT_EQ(manager->WagonsPushingOut(), nullptr);
     EXPECT_TRUE(manager->WagonTrainsToSpawn().empty());
 }
 
@@ -274,6 +281,29 @@ TEST_F(WagonDepotTrainsTest, AQueuedCategoryIsPushedOntoAFreeRailAndABuiltTrainO
     EXPECT_EQ(manager->WagonsPushingOut(), nullptr) << "the pushed wagons vanish";
     EXPECT_EQ(Queued(), (std::vector<std::string>{"hopper"})) << "and their category is queued again";
     EXPECT_EQ(Parked(), (std::vector<std::string>{"-", "boxcar:2"}));
+}
+
+} // namespace
+} // namespace TrainyardTests
+
+namespace TrainyardTests {
+namespace {
+
+TEST_F(WagonDepotTrainsTest, APushEndsWithTheWagonsParkedOnTheRailAndTheShunterTakenAwayAtTheEndOfItsWayBack) {
+    StartDepot(Stock("hopper_large", 3) + "," + Stock("boxcar_basic_1", 2));
+    Seconds(0.6f);
+    Built("hopper_large");
+    ASSERT_TRUE(StepUntil([&] { return manager->WagonsPushingOut() != nullptr; }, 6.0f));
+    ASSERT_TRUE(StepUntil([&] { return manager->LocomotivePushingWagonsOut() != nullptr; }, 60.0f))
+        << "the push stops at the rail";
+    EXPECT_EQ(manager->WagonsPushingOut(), nullptr);
+    EXPECT_EQ(Parked(), (std::vector<std::string>{"hopper:3", "boxcar:2"})) << "the wagons split off onto the rail";
+    const TrainyardTrain* shunter = manager->LocomotivePushingWagonsOut();
+    ASSERT_NE(shunter->ConvoyData(), nullptr);
+    EXPECT_EQ(shunter->ConvoyData()->VehiclesAssetData.size(), 1u);
+    ASSERT_TRUE(StepUntil([&] { return manager->LocomotivePushingWagonsOut() == nullptr; }, 60.0f))
+        << "taken away once at the end of its way back";
+    EXPECT_EQ(Parked(), (std::vector<std::string>{"hopper:3", "boxcar:2"}));
 }
 
 } // namespace
