@@ -9,7 +9,13 @@
 // at x = 200, with the locomotive despawn point "despawn" at x = 170 on the first line; and one
 // passenger line (z = 60): "pstart" at 0, "punload" (rail 1) at 100, its connected "pdespawn" at
 // 150 and "pend" at 200; and two locomotive depot rails (z = 80, 100), "depot_entry_N" at 0 and
-// "depot_end_N" (rail N, connected to its entry) at 120.
+// "depot_end_N" (rail N, connected to its entry) at 120. The wagon depot: a gate line (z = 140)
+// with "wgate" at x = 0 and "wdespawn" at 50 up to a junction at x = 100, where three branches
+// start: the checkpoint branch (down to z = 120, then on to x = 200) with "wcheck" at x = 150 and
+// its connected "wcheck_end" at 190; parking rail 1 (up to z = 160, then on) and parking rail 2
+// (straight on at z = 140), each with "wrail_entry_N" at x = 120 and the stop "wrail_N" (connected
+// to its entry) at 190. The entries and "wcheck_end" are end points: a train that reaches one as
+// its last point is at the end of its path.
 #include <functional>
 #include <map>
 #include <memory>
@@ -308,6 +314,33 @@ protected:
             line(z);
             point("depot_entry_" + rail, T::RunThrough, C::Cargo, rail, 0.0f, z);
             point("depot_end_" + rail, T::LocomotiveDepotRail, C::Cargo, rail, 120.0f, z, "depot_entry_" + rail);
+        }
+        // The wagon depot.
+        {
+            Game::Model::Trainyard::RailroadScenePath gate;
+            for (int x = 0; x <= 100; x += 2) gate.RailroadPath.emplace_back(static_cast<float>(x), 0.0f, 140.0f);
+            yard.RailroadScenePaths.push_back(gate);
+            const auto branch = [&](float z) {
+                Game::Model::Trainyard::RailroadScenePath path;
+                const int step = z < 140.0f ? -2 : 2;
+                for (int zz = 140; zz != static_cast<int>(z); zz += step)
+                    path.RailroadPath.emplace_back(100.0f, 0.0f, static_cast<float>(zz));
+                for (int x = 100; x <= 200; x += 2) path.RailroadPath.emplace_back(static_cast<float>(x), 0.0f, z);
+                yard.RailroadScenePaths.push_back(path);
+            };
+            branch(120.0f);
+            branch(160.0f);
+            branch(140.0f);
+            point("wgate", T::RunThrough, C::Utility, "", 0.0f, 140.0f);
+            point("wdespawn", T::RunThrough, C::Utility, "", 50.0f, 140.0f);
+            point("wcheck", T::RunThrough, C::Utility, "", 150.0f, 120.0f, "wcheck_end");
+            point("wcheck_end", T::End, C::Utility, "", 190.0f, 120.0f);
+            for (int n = 1; n <= 2; ++n) {
+                const float z = n == 1 ? 160.0f : 140.0f;
+                const std::string rail = std::to_string(n);
+                point("wrail_entry_" + rail, T::End, C::Utility, "", 120.0f, z);
+                point("wrail_" + rail, T::WagonDepotSplit, C::Utility, "", 190.0f, z, "wrail_entry_" + rail);
+            }
         }
         yard.StartPoints.push_back("pstart");
         yard.UnloadPoints.push_back("punload");

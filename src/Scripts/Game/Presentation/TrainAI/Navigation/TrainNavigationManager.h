@@ -52,11 +52,12 @@ public:
     bool IsTrainAtTheLastCheckpoint() const { return IsAtLastRailPoint() && IsTrainLeavingStation(); }
 
     bool AutoUnoccupyPoints = true;
+    // Also set from outside for a train split off where it stands: it has arrived.
+    void SetTrainIsAtTheEnd(bool atEnd) { _trainIsAtTheEnd = atEnd; }
 
 protected:
     void AddRailPoint(RailPoint* railPoint);
     void MoveForwardIfAvailable();
-    void SetTrainIsAtTheEnd(bool atEnd) { _trainIsAtTheEnd = atEnd; }
     void SetUnloadPointOnPath(RailPoint* point) { _unloadPointOnPath = point; }
     // Null without a route.
     std::vector<RailPoint*>* MutableRailPoints() { return _railPoints.get(); }

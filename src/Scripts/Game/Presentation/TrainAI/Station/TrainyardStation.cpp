@@ -11,6 +11,7 @@
 #include "Scripts/Game/Presentation/Managers/TrainBuilderManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 #include "Scripts/Game/Presentation/Trainyard/LocomotiveDepotTrainManager.h"
+#include "Scripts/Game/Presentation/Trainyard/WagonDepotTrainManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardPassengerTrainManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
@@ -120,10 +121,17 @@ void TrainyardStation::OnFrameUpdate(float deltaTime, bool outOfFocus) {
     if (auto* depot = dynamic_cast<Trainyard::LocomotiveDepotTrainManager*>(_locomotiveDepotTrainManager.Get())) {
         depot->OnFrameUpdate(deltaTime, outOfFocus);
     }
+    if (auto* depot = dynamic_cast<Trainyard::WagonDepotTrainManager*>(_wagonDepotTrainManager.Get())) {
+        depot->OnFrameUpdate(deltaTime, outOfFocus);
+    }
 }
 
 void TrainyardStation::SetLocomotiveDepotTrainManager(Trainyard::LocomotiveDepotTrainManager* manager) {
     _locomotiveDepotTrainManager = Engine::Ref<Engine::Component>(manager);
+}
+
+void TrainyardStation::SetWagonDepotTrainManager(Trainyard::WagonDepotTrainManager* manager) {
+    _wagonDepotTrainManager = Engine::Ref<Engine::Component>(manager);
 }
 
 ITrainyardTrain* TrainyardStation::GetTrainByReference(const Model::Identifiers::TrainReference& reference) const {

@@ -37,6 +37,7 @@ namespace Game::Presentation::Trainyard {
 class TrainyardCargoTrainManager;
 class TrainyardPassengerTrainManager;
 class LocomotiveDepotTrainManager;
+class WagonDepotTrainManager;
 } // namespace Game::Presentation::Trainyard
 
 namespace Game::Presentation::TrainAI {
@@ -75,6 +76,8 @@ public:
     void SetServices(const PresentationServices* services) { _services = services; }
     // The depot's parked trains get the frame after the station's own trains.
     void SetLocomotiveDepotTrainManager(Trainyard::LocomotiveDepotTrainManager* manager);
+    // Then the wagon depot's trains.
+    void SetWagonDepotTrainManager(Trainyard::WagonDepotTrainManager* manager);
     // Passes the frame to the station's train managers.
     void OnFrameUpdate(float deltaTime, bool outOfFocus);
     // The parent of the train objects, a child "TrainsHolder" made when the component is created.
@@ -139,6 +142,7 @@ private:
     Managers::TrainBuilderManager* _trainBuilder = nullptr;
     const PresentationServices* _services = nullptr;
     Engine::Ref<Engine::Component> _locomotiveDepotTrainManager;
+    Engine::Ref<Engine::Component> _wagonDepotTrainManager;
     Engine::Ref<Engine::Transform> _trainsHolder;
     std::unique_ptr<Model::Trainyard::TrainyardLayout> _layout;
     std::unique_ptr<TrainyardRailsManager> _railsManager;
