@@ -13,6 +13,8 @@ std::vector<std::pair<std::string, std::string>> UIGraphDefaultAnswers() {
         {"OnPlayExpand", "OnExpandComplete"},
         {"OnPlayChangeProgressAnim", "OnControlProgress"},
         {"OnPlayChangeSecondaryAnim", "OnCompleteChangeSecondaryAnim"},
+        {"FadeIn", "OnFadedIn"},
+        {"FadeOut", "OnFadedOut"},
     };
 }
 

@@ -74,6 +74,15 @@ void GraphController::RemoveListener(const std::string& eventName, const Listene
     }
 }
 
+void GraphController::ReplaceListeners(const std::string& eventName, const Listener& listener, int priority) {
+    auto found = _listeners.find(eventName);
+    if (found != _listeners.end()) {
+        for (auto& entry : found->second) entry->removed = true;
+        found->second.clear();
+    }
+    AddListener(eventName, listener, priority);
+}
+
 void GraphController::RemoveAllListeners() {
     for (auto& [name, entries] : _listeners) {
         for (auto& entry : entries) entry->removed = true;

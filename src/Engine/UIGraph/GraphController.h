@@ -51,6 +51,8 @@ public:
                      bool once = false);
     void RemoveListener(const std::string& eventName, const Listener& listener);
     void RemoveAllListeners();
+    // Drops every listener of the name, then adds this one: the name has exactly one listener.
+    void ReplaceListeners(const std::string& eventName, const Listener& listener, int priority = DefaultPriority);
     int ListenerCount(const std::string& eventName) const;
 
     // An event raised by the graph to the listeners of its name.
