@@ -37,6 +37,7 @@
 #include "Scripts/Definitions/UnlockKeyDefinition.h"
 #include "Scripts/Definitions/UnlockableContentDefinitions.h"
 #include "Scripts/Definitions/WagonDefinitions.h"
+#include "Scripts/Game/Model/Company/Definitions/CompanyDefinitions.h"
 #include "Scripts/Game/Model/Era/Definitions/TrainYardBuildingDefinition.h"
 #include "Scripts/Game/Model/EraGoal/Definitions/EraGoalDefinitions.h"
 #include "Scripts/Game/Model/EraPass/Definitions/EraPassDefinitions.h"
@@ -67,7 +68,9 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         CargoCraneLevelDefinition, FuelStationLevelDefinition, EraYearDefinition,
         TrainYardBuildingDefinition, EventDefinition, SocialPosterDefinition, EventPassDefinition,
         EventPassRowDefinition, EventPassMilestoneDefinition, EraPassDefinition, EraPassRowDefinition,
-        EraPassMilestoneDefinition, EraGoalDefinition, EraGoalLevelDefinition, CompletionTypeDefinition>();
+        EraPassMilestoneDefinition, EraGoalDefinition, EraGoalLevelDefinition, CompletionTypeDefinition,
+        CompanyLevelDefinition, CompanyValueCompetitorDefinition, CompanyValueCompetitorNamePoolDefinition,
+        CompanyValueCompetitorColorDefinition>();
     return registry;
 }
 

@@ -13,6 +13,7 @@
 #include "Scripts/Game/Model/CargoCrane/Commands/LocomotiveReassembleTrainCommand.h"
 #include "Scripts/Game/Model/CargoJobDispatchingWizard/CargoJobDispatchingWizardCommands.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataStoreCommand.h"
+#include "Scripts/Game/Model/Company/CompanyLevelUpCommand.h"
 #include "Scripts/Game/Model/CrateAd/CrateCommands.h"
 #include "Scripts/Game/Model/Era/EraUnlockNextCommand.h"
 #include "Scripts/Game/Model/EraPass/EraPassCommands.h"
@@ -126,7 +127,8 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         FuelStation::FuelStationFinishUpgradeCommand,
         Era::EraUnlockNextCommand, Event::EventStartCommand, Event::EventJoinCommand, Event::EventCleanupCommand,
         EraPass::EraPassClaimMilestoneRewardsCommand, EraPass::EraPassClaimMilestoneRewardsWithVideoAdCommand,
-        EraGoal::EraGoalCollectLevelCommand>();
+        EraGoal::EraGoalCollectLevelCommand,
+        Company::CompanyLevelUpCommand>();
     return registry;
 }
 

@@ -6,6 +6,7 @@
 #include "Scripts/Game/Model/CargoCrane/CargoCraneModel.h"
 #include "Scripts/Game/Model/Boost/BoostModel.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataModel.h"
+#include "Scripts/Game/Model/Company/CompanyModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateAdModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateModel.h"
 #include "Scripts/Game/Model/Era/EraModel.h"
@@ -57,6 +58,7 @@ const ModelRegistry& GameModels() {
                           Event::EventModel, EraPass::EraPassModel, EraGoalCategory::EraGoalCategoryModel,
                           EraGoal::EraGoalModel, Era::EraModel,
                           CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
+                          Company::CompanyModel,
                           ClientStorageData::ClientStorageDataModel, Warehouse::WarehouseModel,
                           CargoCrane::CargoCraneModel,
                           CargoAutomation::CargoAutomationLineModel,
