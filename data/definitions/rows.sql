@@ -746,3 +746,29 @@ INSERT INTO city_population_milestone (id, from_population, to_population, passe
 INSERT INTO car (id, asset_name, spawn_weight) VALUES
     ('car_red', 'car_red_asset', 2.0),
     ('car_blue', 'car_blue_asset', 1.0);
+
+-- Company levels at 0, 1000 and 5000; the level-up grants nothing itself.
+INSERT INTO company_level (level, min_company_value, rewards, name_loca_key, sprite_id) VALUES
+    (1, 0, '', 'company_level_1', 'icon_company_1'),
+    (2, 1000, '{"Items":[{"Id":"material","Value":"gem","Amount":10,"IsDoubleable":false,"Weight":0}]}', 'company_level_2', 'icon_company_2'),
+    (3, 5000, '', 'company_level_3', 'icon_company_3');
+
+-- Competitor values from the years 1930_1 (order 1), 1950_1 (order 3) and 1950_2 (order 4); no
+-- row covers 1970_1.
+INSERT INTO company_value_competitor (min_era_year, percentile999, percentile99, percentile90, percentile80,
+                                      percentile70, percentile60, percentile50, percentile40, percentile30,
+                                      percentile20, percentile10, percentile0) VALUES
+    ('1930_1', 1200, 1100, 1000, 900, 800, 700, 600, 500, 400, 300, 200, 100),
+    ('1950_1', 12000, 11000, 10000, 9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000, 1000),
+    ('1950_2', 24000, 22000, 20000, 18000, 16000, 14000, 12000, 10000, 8000, 6000, 4000, 2000);
+
+INSERT INTO company_value_competitor_name_pool (pool_id, percentile999, percentile99, percentile90, percentile80,
+                                                percentile70, percentile60, percentile50, percentile40,
+                                                percentile30, percentile20, percentile10, percentile0) VALUES
+    ('pool_a', 'Apex Rail', 'Borealis', 'Cinder Lines', 'Dunmore', 'Eastgate', 'Fairway', 'Glenrock',
+     'Harbor Freight', 'Ironvale', 'Juniper', 'Keystone', 'Lowland');
+
+INSERT INTO company_value_competitor_color (id, color) VALUES
+    ('red', '#FF0000'),
+    ('half_blue', '0000ff80'),
+    ('broken', 'not a colour');

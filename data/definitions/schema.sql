@@ -845,3 +845,48 @@ CREATE TABLE car (
     asset_name TEXT,
     spawn_weight REAL NOT NULL DEFAULT 0
 );
+
+CREATE TABLE company_level (
+    level INTEGER PRIMARY KEY,
+    min_company_value INTEGER NOT NULL DEFAULT 0,
+    rewards TEXT,
+    name_loca_key TEXT,
+    sprite_id TEXT
+);
+
+CREATE TABLE company_value_competitor (
+    min_era_year TEXT PRIMARY KEY,
+    percentile999 INTEGER NOT NULL DEFAULT 0,
+    percentile99 INTEGER NOT NULL DEFAULT 0,
+    percentile90 INTEGER NOT NULL DEFAULT 0,
+    percentile80 INTEGER NOT NULL DEFAULT 0,
+    percentile70 INTEGER NOT NULL DEFAULT 0,
+    percentile60 INTEGER NOT NULL DEFAULT 0,
+    percentile50 INTEGER NOT NULL DEFAULT 0,
+    percentile40 INTEGER NOT NULL DEFAULT 0,
+    percentile30 INTEGER NOT NULL DEFAULT 0,
+    percentile20 INTEGER NOT NULL DEFAULT 0,
+    percentile10 INTEGER NOT NULL DEFAULT 0,
+    percentile0 INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE company_value_competitor_name_pool (
+    pool_id TEXT PRIMARY KEY,
+    percentile999 TEXT,
+    percentile99 TEXT,
+    percentile90 TEXT,
+    percentile80 TEXT,
+    percentile70 TEXT,
+    percentile60 TEXT,
+    percentile50 TEXT,
+    percentile40 TEXT,
+    percentile30 TEXT,
+    percentile20 TEXT,
+    percentile10 TEXT,
+    percentile0 TEXT
+);
+
+CREATE TABLE company_value_competitor_color (
+    id TEXT PRIMARY KEY,
+    color TEXT
+);

@@ -37,6 +37,7 @@
 #include "Scripts/Definitions/UnlockKeyDefinition.h"
 #include "Scripts/Definitions/UnlockableContentDefinitions.h"
 #include "Scripts/Definitions/WagonDefinitions.h"
+#include "Scripts/Game/Model/Company/Definitions/CompanyDefinitions.h"
 #include "Scripts/Game/Model/Era/Definitions/TrainYardBuildingDefinition.h"
 #include "Scripts/Game/Model/EraGoal/Definitions/EraGoalDefinitions.h"
 #include "Scripts/Game/Model/EraPass/Definitions/EraPassDefinitions.h"
@@ -74,7 +75,9 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         EraPassMilestoneDefinition, EraGoalDefinition, EraGoalLevelDefinition, CompletionTypeDefinition,
         BuildingResidentialDefinition, BuildingResidentialStatDefinition, BuildingServiceDefinition,
         BuildingServiceStatDefinition, CityHighwayDefinition, CityMapDefinition, CityParcelDefinition,
-        CityPopulationMilestoneDefinition, CarDefinition>();
+        CityPopulationMilestoneDefinition, CarDefinition,
+        CompanyLevelDefinition, CompanyValueCompetitorDefinition, CompanyValueCompetitorNamePoolDefinition,
+        CompanyValueCompetitorColorDefinition>();
     return registry;
 }
 

@@ -15,6 +15,7 @@
 #include "Scripts/Game/Model/CargoCrane/Commands/LocomotiveReassembleTrainCommand.h"
 #include "Scripts/Game/Model/CargoJobDispatchingWizard/CargoJobDispatchingWizardCommands.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataStoreCommand.h"
+#include "Scripts/Game/Model/Company/CompanyLevelUpCommand.h"
 #include "Scripts/Game/Model/CrateAd/CrateCommands.h"
 #include "Scripts/Game/Model/Era/EraUnlockNextCommand.h"
 #include "Scripts/Game/Model/EraPass/EraPassCommands.h"
@@ -133,7 +134,8 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         City::Commands::CityRoadPlaceCommand, City::Commands::CityRoadRemoveCommand,
         City::Commands::CityResidentialBuildingPlaceCommand, City::Commands::CityResidentialBuildingStashCommand,
         City::Commands::CityServiceBuildingPlaceCommand, City::Commands::CityServiceBuildingStashCommand,
-        City::Commands::CityServiceBuildingUpgradeCommand, City::Commands::CityBuildingPurchaseAndPlaceCommand>();
+        City::Commands::CityServiceBuildingUpgradeCommand, City::Commands::CityBuildingPurchaseAndPlaceCommand,
+        Company::CompanyLevelUpCommand>();
     return registry;
 }
 

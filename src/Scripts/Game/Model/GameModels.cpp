@@ -8,6 +8,7 @@
 #include "Scripts/Game/Model/City/CityModel.h"
 #include "Scripts/Game/Model/Boost/BoostModel.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataModel.h"
+#include "Scripts/Game/Model/Company/CompanyModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateAdModel.h"
 #include "Scripts/Game/Model/CrateAd/CrateModel.h"
 #include "Scripts/Game/Model/Era/EraModel.h"
@@ -59,6 +60,7 @@ const ModelRegistry& GameModels() {
                           Event::EventModel, EraPass::EraPassModel, EraGoalCategory::EraGoalCategoryModel,
                           EraGoal::EraGoalModel, Era::EraModel,
                           CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
+                          Company::CompanyModel,
                           ClientStorageData::ClientStorageDataModel,
                           City::CityBuildingsModel, City::CityModel,
                           Warehouse::WarehouseModel,

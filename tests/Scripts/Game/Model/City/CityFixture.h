@@ -21,6 +21,7 @@
 #include "Scripts/Game/Model/City/Grid/CityBuildingExtension.h"
 #include "Scripts/Game/Model/City/ICityOfferPurchase.h"
 #include "Scripts/Game/Model/Era/IEraModel.h"
+#include "Scripts/Game/Model/EraViewDefaults.h"
 #include "Scripts/Game/Model/Event/IActiveEventRuns.h"
 #include "Scripts/Game/Model/RewardTargets.h"
 #include "Scripts/Game/Model/RollingStockServices.h"
@@ -35,7 +36,7 @@ class CityErasStandIn final : public ModelBase<StandInSessionData>,
                               public RollingStock::IRollingStockEventModel,
                               public Rewards::IEraRewardTarget,
                               public Event::IActiveEventRuns,
-                              public Era::IEraModel {
+                              public EraViewDefaults {
 public:
     QUARROWE_TYPE_NAME(CityErasStandIn, "Tests.CityErasStandIn");
     static constexpr ModelAttribute Model{"test_city_eras"};

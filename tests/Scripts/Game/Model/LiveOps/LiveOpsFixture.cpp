@@ -1,6 +1,7 @@
 #include "Scripts/Game/Model/LiveOps/LiveOpsFixture.h"
 
 #include "Scripts/Game/Model/Boost/BoostModel.h"
+#include "Scripts/Game/Model/Company/CompanyModel.h"
 #include "Scripts/Game/Model/Era/EraModel.h"
 #include "Scripts/Game/Model/EraGoal/EraGoalModel.h"
 #include "Scripts/Game/Model/EraPass/EraPassModel.h"
@@ -13,7 +14,8 @@ namespace Game::Model::Testing {
 const ModelRegistry& LiveOpsModels() {
     static const ModelRegistry registry =
         ModelRegistry::Of<Player::PlayerModel, Job::JobModel, Event::EventModel, EraPass::EraPassModel,
-                          EraGoal::EraGoalModel, Era::EraModel, Warehouse::WarehouseModel, Boost::BoostModel>();
+                          EraGoal::EraGoalModel, Era::EraModel, Warehouse::WarehouseModel, Boost::BoostModel,
+                          Company::CompanyModel>();
     return registry;
 }
 
