@@ -76,6 +76,7 @@ public:
 
 class FakeAssets : public Game::Presentation::IAssetManager {
 public:
+    void LoadSprite(Engine::Image*, const std::string&, bool) override {}
     void LoadSprite(Engine::Image* image, const Item& item, Game::Presentation::ItemVisualData& visualData) override {
         images.push_back(image);
         items.push_back(item);

@@ -74,7 +74,7 @@ public:
     std::weak_ptr<const bool> AliveToken() const noexcept { return _alive; }
 
     // ---- Sprites --------------------------------------------------------------------------------
-    void LoadSprite(Engine::Image* image, const std::string& spriteId, bool setNativeSize = false);
+    void LoadSprite(Engine::Image* image, const std::string& spriteId, bool setNativeSize = false) override;
     void LoadSprite(Engine::Image* image, const Definitions::IPreviewSpriteDefinition& definition,
                     bool setNativeSize = false);
     void LoadSprite(Engine::Image* image, const Game::Model::Identifiers::UISpriteId& spriteId,

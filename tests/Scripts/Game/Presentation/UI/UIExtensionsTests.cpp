@@ -91,6 +91,7 @@ TEST_F(ListenerSettersTest, EachSetterReplacesTheRunTimeListenersAndKeepsTheConf
 
 class RecordingAssets final : public Game::Presentation::IAssetManager {
 public:
+    void LoadSprite(Engine::Image*, const std::string&, bool) override {}
     void LoadSprite(Engine::Image* image, const Item& item, Game::Presentation::ItemVisualData& visualData) override {
         loads.emplace_back(image, item);
         visualData = {};
