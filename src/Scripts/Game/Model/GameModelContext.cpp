@@ -149,7 +149,6 @@ const Backend::BackendCommandRegistry<GameModelContext>& GameModelContext::Backe
         PassengerTrain::PassengerTrainAssignReferenceCommand,
         Gifts::GiftCreateBackendCommand, Event::EventStartBackendCommand, Event::EventJoinBackendCommand,
         EraPass::EraPassIncreaseProgressCommand, EraPass::EraPassUnlockCommand, EraGoal::EraGoalUpdateProgressCommand,
-        Gifts::GiftCreateBackendCommand,
         City::BackendCommands::CityResidentialBuildingAssignReferenceCommand,
         City::BackendCommands::CityServiceBuildingAssignReferenceCommand,
         City::BackendCommands::CityPopulationChangedCommand>();
