@@ -1,7 +1,7 @@
 #pragma once
 // A pool of UI components of type T under one parent, reused by activating and deactivating their
 // objects: a pooled object is free while its object is inactive (by its own flag). When every one
-// is in use the pool grows by a copy of its original; that growth can be written to the engine
+// is in use the pool grows by a copy of its template object; that growth can be written to the engine
 // console as a yellow debug line. Objects destroyed from outside are never handed out again.
 #include <span>
 #include <string>
@@ -45,8 +45,8 @@ public:
     explicit UXLibObjectPoolManager(const std::vector<T*>& objects)
         : UXLibObjectPoolManager(std::span<T* const>(objects.data(), objects.size())) {}
 
-    // Hands out a free object, now active; when none is free, a new active copy of the original
-    // under the pool's parent, which the pool keeps from then on.
+    // Returns a free object, activated. When none is free, the pool copies its template object under
+    // its parent, keeps the copy from then on and returns it active.
     T* Get(bool isInstantiateLog = false) {
         for (const Engine::Ref<T>& ref : _poolObjects) {
             T* object = ref.Get();
