@@ -130,6 +130,7 @@ struct ScriptedInput final : Game::Presentation::Managers::IInputManager {
         asked.push_back(eventData.position);
         return selectable;
     }
+    bool IsInteractionFilterActive() const override { return false; }
     bool selectable = true;
     mutable std::vector<Engine::Vector2> asked;
 };

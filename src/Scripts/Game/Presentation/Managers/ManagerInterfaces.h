@@ -55,6 +55,8 @@ public:
     virtual ~IInputManager() = default;
     // True when the click may select a world object (it is no drag, and no UI takes it).
     virtual bool IsWorldObjectSelectable(const Engine::PointerEventData& eventData) const = 0;
+    // An interaction filter restricts input now (world markers take no taps meanwhile).
+    virtual bool IsInteractionFilterActive() const = 0;
 };
 
 // The world camera's presets around a transform.
@@ -117,6 +119,8 @@ public:
     // The flying-reward animation of the amount from source (to target, or to the HUD when null).
     virtual void Play(const Game::Model::Identifiers::MaterialId& materialId, Engine::Transform* source,
                       Engine::Transform* target, int amount, float delayPlay) = 0;
+    // A flying-reward animation of any material is running.
+    virtual bool IsCollectInProgress() const = 0;
 };
 
 class ITrainyardManager {

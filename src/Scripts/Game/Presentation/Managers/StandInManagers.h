@@ -38,17 +38,13 @@ CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CameraManager, CameraManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CarManager, CarManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CollectManager, CollectManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CrateManager, CrateManagerBehaviour);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(HUDManager, HUDManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(ItemAnimatorManager, ItemAnimatorManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PathFindingManager, PathFindingManagerBehaviour);
 CORVALE_STANDIN_MANAGER(PathRegulationManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PaymentsManager, PaymentManagerBehaviour);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(RewardManager, RewardManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(SplinesManager, SplinesManagerBehaviour);
 CORVALE_STANDIN_MANAGER(TrackingAuthorizationManager);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(VisualFeedbackManager, VisualFeedbackManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(VisualUpgradeManager, VisualUpgradeManagerBehaviour);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(GameNotificationsManager, GameNotificationsManagerBehaviour);
 
 // The rewarded-ads manager, started once more by the context after every manager's PostInit.
 class AdManager final : public ManagerBase<>, public IAdManager {
@@ -68,8 +64,8 @@ public:
                          bool) override {}
 };
 
-// Touch input is not built yet: nothing drags the world and no UI covers it, so every click may
-// select a world object.
+// Touch input is not built yet: nothing drags the world, no UI covers it and no filter restricts
+// it, so every click may select a world object.
 class InputManager;
 class InputManagerBehaviour final
     : public Engine::Cloneable<InputManagerBehaviour, ManagerBehaviourBase<InputManager>> {};
@@ -77,6 +73,7 @@ class InputManager final : public ManagerBase<InputManagerBehaviour>, public IIn
 public:
     QUARROWE_TYPE_NAME(InputManager, "Game.Presentation.Managers.InputManager");
     bool IsWorldObjectSelectable(const Engine::PointerEventData&) const override { return true; }
+    bool IsInteractionFilterActive() const override { return false; }
 };
 
 class InputGestureManager;

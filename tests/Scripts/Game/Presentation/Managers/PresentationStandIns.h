@@ -180,6 +180,8 @@ struct FactoryPopups final : Managers::IAutoPopupManager {
 };
 
 struct Collect final : Managers::ICollectManager {
+    bool inProgress = false;
+    bool IsCollectInProgress() const override { return inProgress; }
     struct Play_ {
         std::string Material;
         Engine::Transform* Source;

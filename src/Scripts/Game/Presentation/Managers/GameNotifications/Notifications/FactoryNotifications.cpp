@@ -1,0 +1,125 @@
+#include "Scripts/Game/Presentation/Managers/GameNotifications/Notifications/FactoryNotifications.h"
+
+#include "Quarrowe.Common.Application/Events/EventAggregator.h"
+#include "Quarrowe.Common.Application/Events/EventHandler.h"
+#include "Scripts/Definitions/EventRunDefinition.h"
+#include "Scripts/Game/Model/ClientStorage/IClientStorageDataModel.h"
+#include "Scripts/Game/Model/Event/IEventModel.h"
+#include "Scripts/Game/Model/Factory/IFactoryModel.h"
+#include "Scripts/Game/Presentation/Managers/GameNotifications/GameNotificationsManager.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+
+namespace Game::Presentation::Managers {
+
+namespace {
+
+using Quarrowe::Common::MakeHandler;
+using Code = GameNotificationTypeEnum;
+using FactoryEvents = Game::Model::Factory::FactoryModelEvents;
+using Game::Model::Factory::FactoryData;
+
+} // namespace
+
+void FactoryNotifications::Init(PresentationContext* context, GameNotificationsManager* manager) {
+    NotificationsBase::Init(context, manager);
+    RegisterCheck(Code::FACTORY_UPGRADE, [this] { UpgradeCheck(); });
+    RegisterCheck(Code::FACTORY_UNSEEN, [this] { UnseenCheck(); });
+    RegisterCheck(Code::FACTORY_UPGRADE_UNSEEN, [this] { UnseenUpgradeCheck(); });
+    RegisterCheck(Code::FACTORY_UPGRADE_CLAIM, [this] { UpgradeClaimCheck(); });
+    Quarrowe::Common::EventAggregator* bus = context->EventAggregator();
+    if (bus == nullptr) throw System::NullReferenceException();
+    bus->Register<FactoryEvents::FactoryUpgradedEvent>(
+        MakeHandler<&FactoryNotifications::OnWarehouseUpgradedEvent>(this), 0);
+    bus->Register<Game::Model::Era::EraModelEvents::EraYearChangedEvent>(
+        MakeHandler<&FactoryNotifications::OnEraChanged>(this), 0);
+    bus->Register<Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent>(
+        MakeHandler<&FactoryNotifications::OnMaterialChangedEvent>(this), 0);
+    bus->Register<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>(
+        MakeHandler<&FactoryNotifications::OnGameNotificationPrefsDataChanged>(this), 0);
+    bus->Register<FactoryEvents::FactoryUpgradeEndEvent>(MakeHandler<&FactoryNotifications::OnFactoryUpgradeEnd>(this),
+                                                         0);
+    bus->Register<Game::Model::Event::EventModelEvents::EventChangedEvent>(
+        MakeHandler<&FactoryNotifications::OnEventChanged>(this), 0);
+}
+
+void FactoryNotifications::Dispose() {
+    NotificationsBase::Dispose();
+    Quarrowe::Common::EventAggregator* bus = Context() != nullptr ? Context()->EventAggregator() : nullptr;
+    if (bus == nullptr) return;
+    bus->Unregister<FactoryEvents::FactoryUpgradedEvent>(
+        MakeHandler<&FactoryNotifications::OnWarehouseUpgradedEvent>(this));
+    bus->Unregister<Game::Model::Era::EraModelEvents::EraYearChangedEvent>(
+        MakeHandler<&FactoryNotifications::OnEraChanged>(this));
+    bus->Unregister<Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent>(
+        MakeHandler<&FactoryNotifications::OnMaterialChangedEvent>(this));
+    bus->Unregister<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>(
+        MakeHandler<&FactoryNotifications::OnGameNotificationPrefsDataChanged>(this));
+    bus->Unregister<FactoryEvents::FactoryUpgradeEndEvent>(
+        MakeHandler<&FactoryNotifications::OnFactoryUpgradeEnd>(this));
+    bus->Unregister<Game::Model::Event::EventModelEvents::EventChangedEvent>(
+        MakeHandler<&FactoryNotifications::OnEventChanged>(this));
+}
+
+void FactoryNotifications::Report(Code code, const std::function<bool(const FactoryData&)>& counts) {
+    std::vector<std::string> ids;
+    if (const auto* factories = Context()->GetModel<Game::Model::Factory::IFactoryModel>()) {
+        for (const FactoryData& factory : factories->GetFactories())
+            if (counts(factory)) ids.push_back(factory.DefinitionId.Id());
+    }
+    const auto count = static_cast<std::int32_t>(ids.size());
+    Manager()->RefreshNotificationType(code, count > 0, std::move(ids), count);
+}
+
+void FactoryNotifications::UpgradeCheck() {
+    const auto* factories = Context()->GetModel<Game::Model::Factory::IFactoryModel>();
+    const auto* events = Context()->GetModel<Game::Model::Event::IEventModel>();
+    Report(Code::FACTORY_UPGRADE, [&](const FactoryData& factory) {
+        if (!factories->CanUpgrade(factory)) return false;
+        const auto run = events != nullptr ? events->GetEventRunByFactory(factory.DefinitionId) : nullptr;
+        return run == nullptr || events->IsEventInProgression(run->Id());
+    });
+}
+
+void FactoryNotifications::UnseenCheck() {
+    const auto* seen = Context()->GetModel<Game::Model::ClientStorageData::IClientStorageDataModel>();
+    Report(Code::FACTORY_UNSEEN, [&](const FactoryData& factory) {
+        return seen != nullptr && !seen->IsFactoryBuildingSeen(factory.DefinitionId);
+    });
+}
+
+void FactoryNotifications::UnseenUpgradeCheck() {
+    const auto* seen = Context()->GetModel<Game::Model::ClientStorageData::IClientStorageDataModel>();
+    Report(Code::FACTORY_UPGRADE_UNSEEN, [&](const FactoryData& factory) {
+        return seen != nullptr && !seen->IsFactoryBuildingUpgradeSeen(factory.DefinitionId, factory.LevelDefinitionId);
+    });
+}
+
+void FactoryNotifications::UpgradeClaimCheck() {
+    const auto* factories = Context()->GetModel<Game::Model::Factory::IFactoryModel>();
+    Report(Code::FACTORY_UPGRADE_CLAIM,
+           [&](const FactoryData& factory) { return factories->CanFinishUpgrade(factory); });
+}
+
+void FactoryNotifications::OnWarehouseUpgradedEvent(const FactoryEvents::FactoryUpgradedEvent&) {
+    Manager()->AddTypeToRefreshList(Code::FACTORY_UPGRADE);
+}
+void FactoryNotifications::OnEraChanged(const Game::Model::Era::EraModelEvents::EraYearChangedEvent&) {
+    Manager()->AddTypeToRefreshList(Code::FACTORY_UPGRADE);
+}
+void FactoryNotifications::OnMaterialChangedEvent(
+    const Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent&) {
+    Manager()->AddTypeToRefreshList(Code::FACTORY_UPGRADE);
+}
+void FactoryNotifications::OnGameNotificationPrefsDataChanged(
+    const GameNotificationEvents::GameNotificationPrefsDataChangedEvent&) {
+    Manager()->AddTypeToRefreshList(Code::FACTORY_UNSEEN);
+    Manager()->AddTypeToRefreshList(Code::FACTORY_UPGRADE_UNSEEN);
+}
+void FactoryNotifications::OnFactoryUpgradeEnd(const FactoryEvents::FactoryUpgradeEndEvent&) {
+    Manager()->AddTypeToRefreshList(Code::FACTORY_UPGRADE_CLAIM);
+}
+void FactoryNotifications::OnEventChanged(const Game::Model::Event::EventModelEvents::EventChangedEvent&) {
+    Manager()->AddTypeToRefreshList(Code::FACTORY_UPGRADE);
+}
+
+} // namespace Game::Presentation::Managers

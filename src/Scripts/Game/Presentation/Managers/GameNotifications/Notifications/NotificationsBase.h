@@ -1,0 +1,44 @@
+#pragma once
+// Base of the badge families: a family registers one check per badge code it owns with the badge
+// manager and re-queues its codes when the model events that can change them arrive. A check ends
+// with one RefreshNotificationType for its own code.
+#include <functional>
+
+#include "Scripts/Game/Presentation/Managers/GameNotifications/GameNotificationTypeEnum.h"
+
+namespace Game::Presentation {
+class PresentationContext;
+}
+
+namespace Game::Presentation::Managers {
+
+class GameNotificationsManager;
+
+class NotificationsBase {
+public:
+    NotificationsBase() = default;
+    NotificationsBase(const NotificationsBase&) = delete;
+    NotificationsBase& operator=(const NotificationsBase&) = delete;
+    virtual ~NotificationsBase() = default;
+
+    PresentationContext* Context() const noexcept { return _context; }
+    void SetContext(PresentationContext* context) noexcept { _context = context; }
+    GameNotificationsManager* Manager() const noexcept { return _manager; }
+    void SetManager(GameNotificationsManager* manager) noexcept { _manager = manager; }
+
+    virtual void Init(PresentationContext* context, GameNotificationsManager* manager) {
+        _context = context;
+        _manager = manager;
+    }
+    virtual void Dispose() {}
+
+protected:
+    // A later registration for the same code replaces the earlier one.
+    void RegisterCheck(GameNotificationTypeEnum code, std::function<void()> check);
+
+private:
+    PresentationContext* _context = nullptr;
+    GameNotificationsManager* _manager = nullptr;
+};
+
+} // namespace Game::Presentation::Managers

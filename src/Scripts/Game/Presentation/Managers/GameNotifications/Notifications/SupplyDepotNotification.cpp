@@ -1,0 +1,90 @@
+#include "Scripts/Game/Presentation/Managers/GameNotifications/Notifications/SupplyDepotNotification.h"
+
+#include "Scripts/Game/Model/CargoAutomation/ICargoAutomationLineModel.h"
+
+namespace Game::Presentation::Managers {
+
+namespace {
+
+using LineEvents = Game::Model::CargoAutomation::CargoAutomationLineEvents;
+
+bool HasIncome(const Game::Model::CargoAutomation::CargoAutomationLineData& line) {
+    const auto& items = line.UncollectedIncome.Items;
+    return items != nullptr && !items->empty() && items->front().Amount >= 1;
+}
+
+} // namespace
+
+void SupplyDepotNotification::Init(PresentationContext* context, GameNotificationsManager* manager) {
+    TrainyardBuildingNotifications::Init(context, manager);
+    RegisterCheck(GameNotificationTypeEnum::SUPPLY_DEPOT_INCOME_CLAIM, [this] { DepotIncomeCheck(); });
+    RegisterCheck(GameNotificationTypeEnum::SUPPLY_DEPOT_LINE_UNSEEN, [this] { LineUnseenCheck(); });
+    RegisterCheck(GameNotificationTypeEnum::SUPPLY_DEPOT_INCOME_CLAIM_UNSEEN, [this] { LineIncomeClaimUnseenCheck(); });
+    Bus().Register<LineEvents::CargoAutomationLineIncomeChangedEvent>(
+        Quarrowe::Common::MakeHandler<&SupplyDepotNotification::OnCargoAutomationLineIncomeChanged>(this), 0);
+    Bus().Register<LineEvents::CargoAutomationLineChangedEvent>(
+        Quarrowe::Common::MakeHandler<&SupplyDepotNotification::OnCargoAutomationLineChanged>(this), 0);
+}
+
+void SupplyDepotNotification::Dispose() {
+    TrainyardBuildingNotifications::Dispose();
+    Quarrowe::Common::EventAggregator* bus = Context() != nullptr ? Context()->EventAggregator() : nullptr;
+    if (bus == nullptr) return;
+    bus->Unregister<LineEvents::CargoAutomationLineIncomeChangedEvent>(
+        Quarrowe::Common::MakeHandler<&SupplyDepotNotification::OnCargoAutomationLineIncomeChanged>(this));
+    bus->Unregister<LineEvents::CargoAutomationLineChangedEvent>(
+        Quarrowe::Common::MakeHandler<&SupplyDepotNotification::OnCargoAutomationLineChanged>(this));
+}
+
+void SupplyDepotNotification::Report(GameNotificationTypeEnum code, std::vector<std::string> ids) {
+    const auto count = static_cast<std::int32_t>(ids.size());
+    Manager()->RefreshNotificationType(code, count > 0, std::move(ids), count);
+}
+
+void SupplyDepotNotification::DepotIncomeCheck() {
+    std::vector<std::string> ids;
+    if (const auto* lines = Context()->GetModel<Game::Model::CargoAutomation::ICargoAutomationLineModel>()) {
+        for (const auto& line : lines->GetData().CargoAutomationLines)
+            if (HasIncome(line)) ids.push_back(line.DefinitionId.Id());
+    }
+    Report(GameNotificationTypeEnum::SUPPLY_DEPOT_INCOME_CLAIM, std::move(ids));
+}
+
+void SupplyDepotNotification::LineIncomeClaimUnseenCheck() {
+    std::vector<std::string> ids;
+    const auto* lines = Context()->GetModel<Game::Model::CargoAutomation::ICargoAutomationLineModel>();
+    const auto* seen = ClientStorage();
+    if (lines != nullptr && seen != nullptr) {
+        for (const auto& line : lines->GetData().CargoAutomationLines)
+            if (HasIncome(line) && !seen->IsCargoAutomationLineIncomeClaimSeen(line.DefinitionId))
+                ids.push_back(line.DefinitionId.Id());
+    }
+    Report(GameNotificationTypeEnum::SUPPLY_DEPOT_INCOME_CLAIM_UNSEEN, std::move(ids));
+}
+
+void SupplyDepotNotification::LineUnseenCheck() {
+    std::vector<std::string> ids;
+    const auto* lines = Context()->GetModel<Game::Model::CargoAutomation::ICargoAutomationLineModel>();
+    const auto* seen = ClientStorage();
+    if (lines != nullptr && seen != nullptr) {
+        for (const auto& line : lines->GetData().CargoAutomationLines)
+            if (!seen->IsCargoAutomationLineSeen(line.DefinitionId)) ids.push_back(line.DefinitionId.Id());
+    }
+    Report(GameNotificationTypeEnum::SUPPLY_DEPOT_LINE_UNSEEN, std::move(ids));
+}
+
+void SupplyDepotNotification::QueueExtraUnseenCodes() {
+    Manager()->AddTypeToRefreshList(GameNotificationTypeEnum::SUPPLY_DEPOT_LINE_UNSEEN);
+}
+
+void SupplyDepotNotification::OnCargoAutomationLineIncomeChanged(
+    const LineEvents::CargoAutomationLineIncomeChangedEvent&) {
+    Manager()->AddTypeToRefreshList(GameNotificationTypeEnum::SUPPLY_DEPOT_INCOME_CLAIM);
+    Manager()->AddTypeToRefreshList(GameNotificationTypeEnum::SUPPLY_DEPOT_INCOME_CLAIM_UNSEEN);
+}
+
+void SupplyDepotNotification::OnCargoAutomationLineChanged(const LineEvents::CargoAutomationLineChangedEvent&) {
+    Manager()->AddTypeToRefreshList(GameNotificationTypeEnum::SUPPLY_DEPOT_LINE_UNSEEN);
+}
+
+} // namespace Game::Presentation::Managers

@@ -1,0 +1,188 @@
+#pragma once
+// The badge families of the trainyard buildings with upgrades: each owns an unseen, an upgrade, an
+// upgrade-unseen and a claim code over its building's model, and re-queues them on that model's
+// events, on a new era year, on any material change and on a change of the badge preferences.
+// The upgrade-unseen code asks the player to look at an upgrade level only while that level can
+// be bought; a building at its last level has neither an upgrade nor an upgrade-unseen badge.
+#include <memory>
+
+#include "Quarrowe.Common.Application/Events/EventAggregator.h"
+#include "Quarrowe.Common.Application/Events/EventHandler.h"
+#include "Scripts/Game/Model/CargoCrane/CargoCraneModelEvent.h"
+#include "Scripts/Game/Model/CargoCrane/ICargoCraneModel.h"
+#include "Scripts/Game/Model/ClientStorage/IClientStorageDataModel.h"
+#include "Scripts/Game/Model/Era/EraModelEvents.h"
+#include "Scripts/Game/Model/FuelStation/FuelStationEvents.h"
+#include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
+#include "Scripts/Game/Model/SupplyDepot/SupplyDepotEvents.h"
+#include "Scripts/Game/Model/SupplyDepot/SupplyDepotModel.h"
+#include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
+#include "Scripts/Game/Model/WagonDepot/WagonDepotEvents.h"
+#include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
+#include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseEvents.h"
+#include "Scripts/Game/Presentation/Managers/GameNotifications/GameNotificationEvents.h"
+#include "Scripts/Game/Presentation/Managers/GameNotifications/GameNotificationsManager.h"
+#include "Scripts/Game/Presentation/Managers/GameNotifications/Notifications/NotificationsBase.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+
+namespace Game::Presentation::Managers {
+
+// The shared shape. TTraits names the model view, the building, the four codes and the two
+// building events (the upgrade and the end of an upgrade).
+template <class TTraits>
+class TrainyardBuildingNotifications : public NotificationsBase {
+public:
+    using Model = typename TTraits::Model;
+    using UpgradedEvent = typename TTraits::UpgradedEvent;
+    using UpgradeEndEvent = typename TTraits::UpgradeEndEvent;
+
+    void Init(PresentationContext* context, GameNotificationsManager* manager) override {
+        NotificationsBase::Init(context, manager);
+        RegisterCheck(TTraits::Upgrade, [this] { UpgradeCheck(); });
+        RegisterCheck(TTraits::Unseen, [this] { UnseenCheck(); });
+        RegisterCheck(TTraits::UpgradeUnseen, [this] { UnseenUpgradeCheck(); });
+        RegisterCheck(TTraits::UpgradeClaim, [this] { UpgradeClaimCheck(); });
+        auto& bus = Bus();
+        bus.template Register<UpgradedEvent>(
+            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnUpgraded>(this), 0);
+        bus.template Register<Game::Model::Era::EraModelEvents::EraYearChangedEvent>(
+            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnEraChanged>(this), 0);
+        bus.template Register<Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent>(
+            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnMaterialChangedEvent>(this), 0);
+        bus.template Register<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>(
+            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnGameNotificationPrefsDataChanged>(this),
+            0);
+        bus.template Register<UpgradeEndEvent>(
+            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnUpgradeEnded>(this), 0);
+    }
+    void Dispose() override {
+        NotificationsBase::Dispose();
+        Quarrowe::Common::EventAggregator* bus = Context() != nullptr ? Context()->EventAggregator() : nullptr;
+        if (bus == nullptr) return;
+        bus->Unregister<UpgradedEvent>(
+            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnUpgraded>(this));
+        bus->Unregister<Game::Model::Era::EraModelEvents::EraYearChangedEvent>(
+            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnEraChanged>(this));
+        bus->Unregister<Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent>(
+            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnMaterialChangedEvent>(this));
+        bus->Unregister<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>(
+            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnGameNotificationPrefsDataChanged>(this));
+        bus->Unregister<UpgradeEndEvent>(
+            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnUpgradeEnded>(this));
+    }
+
+    void UpgradeCheck() {
+        const Model* model = ModelView();
+        Manager()->RefreshNotificationType(TTraits::Upgrade, model != nullptr && model->CanUpgrade(), 1);
+    }
+    void UnseenCheck() {
+        const auto* seen = ClientStorage();
+        Manager()->RefreshNotificationType(TTraits::Unseen,
+                                           seen != nullptr && !seen->IsTrainYardBuildingSeen(TTraits::Building()), 1);
+    }
+    void UnseenUpgradeCheck() {
+        const Model* model = ModelView();
+        const auto next = model != nullptr ? model->NextLevelDefinition() : nullptr;
+        if (next == nullptr) {
+            Manager()->RefreshNotificationType(TTraits::UpgradeUnseen, false, 0);
+            return;
+        }
+        const auto* seen = ClientStorage();
+        const bool condition = model->CanUpgrade() && seen != nullptr &&
+                               !seen->IsTrainYardBuildingUpgradeSeen(TTraits::Building(), next->Level);
+        Manager()->RefreshNotificationType(TTraits::UpgradeUnseen, condition, 1);
+    }
+    void UpgradeClaimCheck() {
+        const Model* model = ModelView();
+        Manager()->RefreshNotificationType(TTraits::UpgradeClaim, model != nullptr && model->CanFinishUpgrade(), 1);
+    }
+
+protected:
+    // The family's own unseen codes, queued with the shared ones when the preferences change.
+    virtual void QueueExtraUnseenCodes() {}
+    const Model* ModelView() const { return Context()->template GetModel<Model>(); }
+    const Game::Model::ClientStorageData::IClientStorageDataModel* ClientStorage() const {
+        return Context()->template GetModel<Game::Model::ClientStorageData::IClientStorageDataModel>();
+    }
+    Quarrowe::Common::EventAggregator& Bus() const {
+        Quarrowe::Common::EventAggregator* bus = Context() != nullptr ? Context()->EventAggregator() : nullptr;
+        if (bus == nullptr) throw System::NullReferenceException();
+        return *bus;
+    }
+
+private:
+    void OnUpgraded(const UpgradedEvent&) { Manager()->AddTypeToRefreshList(TTraits::Upgrade); }
+    void OnEraChanged(const Game::Model::Era::EraModelEvents::EraYearChangedEvent&) {
+        Manager()->AddTypeToRefreshList(TTraits::Upgrade);
+    }
+    void OnMaterialChangedEvent(const Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent&) {
+        Manager()->AddTypeToRefreshList(TTraits::Upgrade);
+    }
+    void OnGameNotificationPrefsDataChanged(const GameNotificationEvents::GameNotificationPrefsDataChangedEvent&) {
+        Manager()->AddTypeToRefreshList(TTraits::Unseen);
+        Manager()->AddTypeToRefreshList(TTraits::UpgradeUnseen);
+        QueueExtraUnseenCodes();
+    }
+    void OnUpgradeEnded(const UpgradeEndEvent&) { Manager()->AddTypeToRefreshList(TTraits::UpgradeClaim); }
+};
+
+namespace Detail {
+
+using Code = GameNotificationTypeEnum;
+using BuildingIds = Game::Model::Trainyard::TrainYardBuildingIds;
+
+struct CargoCraneTraits {
+    using Model = Game::Model::CargoCrane::ICargoCraneModel;
+    using UpgradedEvent = Game::Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradedEvent;
+    using UpgradeEndEvent = Game::Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradeEndEvent;
+    static constexpr Code Unseen = Code::CARGO_CRANE_UNSEEN, Upgrade = Code::CARGO_CRANE_UPGRADE,
+                          UpgradeUnseen = Code::CARGO_CRANE_UPGRADE_UNSEEN,
+                          UpgradeClaim = Code::CARGO_CRANE_UPGRADE_CLAIM;
+    static const BuildingIds::Id& Building() { return BuildingIds::CargoCrane; }
+};
+struct FuelStationTraits {
+    using Model = Game::Model::FuelStation::IFuelStationModel;
+    using UpgradedEvent = Game::Model::FuelStation::FuelStationEvents::FuelStationUpgradedEvent;
+    using UpgradeEndEvent = Game::Model::FuelStation::FuelStationEvents::FuelStationUpgradeEndEvent;
+    static constexpr Code Unseen = Code::FUEL_STATION_UNSEEN, Upgrade = Code::FUEL_STATION_UPGRADE,
+                          UpgradeUnseen = Code::FUEL_STATION_UPGRADE_UNSEEN,
+                          UpgradeClaim = Code::FUEL_STATION_UPGRADE_CLAIM;
+    static const BuildingIds::Id& Building() { return BuildingIds::FuelingStation; }
+};
+struct WarehouseTraits {
+    using Model = Game::Model::Warehouse::IWarehouseModel;
+    using UpgradedEvent = Game::Model::Warehouse::WarehouseEvents::WarehouseUpgradedEvent;
+    using UpgradeEndEvent = Game::Model::Warehouse::WarehouseEvents::WarehouseUpgradeEndEvent;
+    static constexpr Code Unseen = Code::WAREHOUSE_UNSEEN, Upgrade = Code::WAREHOUSE_UPGRADE,
+                          UpgradeUnseen = Code::WAREHOUSE_UPGRADE_UNSEEN, UpgradeClaim = Code::WAREHOUSE_UPGRADE_CLAIM;
+    static const BuildingIds::Id& Building() { return BuildingIds::Warehouse; }
+};
+struct WagonDepotTraits {
+    using Model = Game::Model::WagonDepot::IWagonDepotModel;
+    using UpgradedEvent = Game::Model::WagonDepot::WagonDepotEvents::WagonDepotChangedEvent;
+    using UpgradeEndEvent = Game::Model::WagonDepot::WagonDepotEvents::WagonDepotUpgradeEndEvent;
+    static constexpr Code Unseen = Code::WAGON_DEPOT_UNSEEN, Upgrade = Code::WAGON_DEPOT_UPGRADE,
+                          UpgradeUnseen = Code::WAGON_DEPOT_UPGRADE_UNSEEN,
+                          UpgradeClaim = Code::WAGON_DEPOT_UPGRADE_CLAIM;
+    static const BuildingIds::Id& Building() { return BuildingIds::WagonDepot; }
+};
+
+struct SupplyDepotTraits {
+    using Model = Game::Model::SupplyDepot::ISupplyDepotModel;
+    using UpgradedEvent = Game::Model::SupplyDepot::SupplyDepotEvents::SupplyDepotUpgradedEvent;
+    using UpgradeEndEvent = Game::Model::SupplyDepot::SupplyDepotEvents::SupplyDepotUpgradeEndEvent;
+    static constexpr Code Unseen = Code::SUPPLY_DEPOT_UNSEEN, Upgrade = Code::SUPPLY_DEPOT_UPGRADE,
+                          UpgradeUnseen = Code::SUPPLY_DEPOT_UPGRADE_UNSEEN,
+                          UpgradeClaim = Code::SUPPLY_DEPOT_UPGRADE_CLAIM;
+    static const BuildingIds::Id& Building() { return BuildingIds::SupplyDepot; }
+};
+
+} // namespace Detail
+
+class CargoCraneNotifications final : public TrainyardBuildingNotifications<Detail::CargoCraneTraits> {};
+class FuelStationNotifications final : public TrainyardBuildingNotifications<Detail::FuelStationTraits> {};
+class WarehouseNotifications final : public TrainyardBuildingNotifications<Detail::WarehouseTraits> {};
+class WagonDepotNotifications final : public TrainyardBuildingNotifications<Detail::WagonDepotTraits> {};
+
+} // namespace Game::Presentation::Managers
