@@ -7,6 +7,7 @@
 #include "Engine/EngineCore.h"
 #include "Engine/Logger.h"
 #include "Engine/Time.h"
+#include "Engine/UI/BaseInputModule.h"
 #include "System/Exception.h"
 #include "System/MainThread.h"
 #include "System/Task.h"
@@ -189,7 +190,10 @@ const FrameStep FrameDriver::Table[] = {
     {FramePhase::SceneLoads, "catalog instantiations",
      [](FrameDriver& d) { CompleteCatalogInstantiations(d._runtime->AssetCatalog()); }},
     {FramePhase::SceneLoads, CallbacksStep, [](FrameDriver& d) { d.RunCallbacks(FramePhase::SceneLoads); }},
-    // (2) Input, then UI pointer events: no engine module feeds input yet; the driver's callbacks do.
+    // (2) Input, then UI pointer events: the input device reads its script for this frame as the
+    // frame begins; the current event system's input module turns it into UI events here, before
+    // any Update reads the hits it leaves.
+    {FramePhase::Input, "UI event system", [](FrameDriver&) { ProcessEventSystem(); }},
     {FramePhase::Input, CallbacksStep, [](FrameDriver& d) { d.RunCallbacks(FramePhase::Input); }},
     // (3) Start of the components enabled since the last Start step, before their first Update.
     {FramePhase::Start, "Start", [](FrameDriver&) { EngineCore::RunStarts(); }},

@@ -45,6 +45,8 @@ void QualitySettings::SetRenderPipelineAssetAt(int level, std::shared_ptr<Render
     PipelineAssets()[static_cast<std::size_t>(level)] = std::move(asset);
 }
 
+std::vector<std::string> QualitySettings::Names() { return {"Low", "Medium", "High", "Very High"}; }
+
 int QualitySettings::GetQualityLevel() { return Level(); }
 
 void QualitySettings::SetQualityLevel(int level, bool applyExpensiveChanges) {

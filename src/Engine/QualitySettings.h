@@ -4,6 +4,8 @@
 // logged). Each level may have its own render pipeline asset (none until one is set). Main thread
 // only; an engine reset restores the start level and forgets the pipeline assets.
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -14,6 +16,9 @@ public:
     static constexpr int LevelCount = 4;
 
     QualitySettings() = delete;
+
+    // The levels' names, by index: "Low", "Medium", "High", "Very High".
+    static std::vector<std::string> Names();
 
     static int GetQualityLevel();
     // applyExpensiveChanges is accepted for the callers' sake: nothing is rendered here.

@@ -64,7 +64,17 @@ class UniversalRenderPipelineAsset final : public RenderPipelineAsset {
 public:
     // The renderers the pipeline may use; the first is the default one.
     std::vector<std::shared_ptr<ScriptableRendererData>> RendererDataList;
+    // World units. Default 50.
+    float ShadowDistance() const noexcept { return _shadowDistance; }
+    void SetShadowDistance(float distance) noexcept { _shadowDistance = distance; }
+    // Additional lights per object. Default 4.
+    int MaxAdditionalLightsCount() const noexcept { return _maxAdditionalLightsCount; }
+    void SetMaxAdditionalLightsCount(int count) noexcept { _maxAdditionalLightsCount = count; }
     std::string TypeName() const override { return "UniversalRenderPipelineAsset"; }
+
+private:
+    float _shadowDistance = 50.0F;
+    int _maxAdditionalLightsCount = 4;
 };
 
 } // namespace Engine

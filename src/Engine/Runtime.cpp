@@ -11,8 +11,9 @@ Runtime::Runtime()
       _assetCatalog(CreateRuntimeModule<AssetCatalogState>()), _tweens(CreateRuntimeModule<TweenManager>()),
       _animators(CreateRuntimeModule<AnimatorRunner>()), _timelines(CreateRuntimeModule<DirectorRunner>()),
       _uiGraphs(CreateRuntimeModule<UIGraph::GraphSystemState>()),
-      _eventSystems(CreateRuntimeModule<EventSystemList>()), _layout(CreateRuntimeModule<LayoutRebuilderState>()),
-      _graphics(CreateRuntimeModule<GraphicRegistry>()), _routines(CreateRuntimeModule<RoutineRunner>()) {}
+      _eventSystems(CreateRuntimeModule<EventSystemList>()), _physics(CreateRuntimeModule<PhysicsWorld>()),
+      _layout(CreateRuntimeModule<LayoutRebuilderState>()), _graphics(CreateRuntimeModule<GraphicRegistry>()),
+      _routines(CreateRuntimeModule<RoutineRunner>()) {}
 
 // The members go in reverse order of declaration; nothing more to do.
 Runtime::~Runtime() = default;

@@ -20,6 +20,7 @@ class TweenManager;
 struct AnimatorRunner;
 struct DirectorRunner;
 struct EventSystemList;
+struct PhysicsWorld;
 struct GraphicRegistry;
 struct LayoutRebuilderState;
 class RoutineRunner;
@@ -53,6 +54,8 @@ template <>
 RuntimeModule<UIGraph::GraphSystemState> CreateRuntimeModule<UIGraph::GraphSystemState>();
 template <>
 RuntimeModule<EventSystemList> CreateRuntimeModule<EventSystemList>();
+template <>
+RuntimeModule<PhysicsWorld> CreateRuntimeModule<PhysicsWorld>();
 template <>
 RuntimeModule<LayoutRebuilderState> CreateRuntimeModule<LayoutRebuilderState>();
 template <>
@@ -97,6 +100,7 @@ public:
     DirectorRunner& Timelines() noexcept { return *_timelines; }
     UIGraph::GraphSystemState& UIGraphs() noexcept { return *_uiGraphs; }
     EventSystemList& EventSystems() noexcept { return *_eventSystems; }
+    PhysicsWorld& Physics() noexcept { return *_physics; }
     LayoutRebuilderState& Layout() noexcept { return *_layout; }
     GraphicRegistry& Graphics() noexcept { return *_graphics; }
     RoutineRunner& Routines() noexcept { return *_routines; }
@@ -115,6 +119,7 @@ private:
     RuntimeModule<DirectorRunner> _timelines;
     RuntimeModule<UIGraph::GraphSystemState> _uiGraphs;
     RuntimeModule<EventSystemList> _eventSystems;
+    RuntimeModule<PhysicsWorld> _physics;
     RuntimeModule<LayoutRebuilderState> _layout;
     RuntimeModule<GraphicRegistry> _graphics;
     RuntimeModule<RoutineRunner> _routines;

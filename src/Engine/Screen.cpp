@@ -18,6 +18,9 @@ struct ScreenState {
     float dpi = Screen::DefaultDpi;
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     int sleepTimeout = SleepTimeout::SystemSetting;
+    int nativeWidth = Screen::DefaultWidth;
+    int nativeHeight = Screen::DefaultHeight;
+    bool fullScreen = true;
 };
 
 ScreenState& State() {
@@ -55,6 +58,22 @@ void Screen::SetResolution(int width, int height) {
     state.height = height;
     state.safeArea.reset();
     Canvas::PlaceScreenCanvases();
+}
+
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+    SetResolution(width, height);
+    State().fullScreen = fullScreen;
+}
+
+bool Screen::FullScreen() { return State().fullScreen; }
+
+int Screen::NativeWidth() { return State().nativeWidth; }
+int Screen::NativeHeight() { return State().nativeHeight; }
+
+void Screen::SetNativeResolution(int width, int height) {
+    SetResolution(width, height);
+    State().nativeWidth = width;
+    State().nativeHeight = height;
 }
 
 Rect Screen::SafeArea() {

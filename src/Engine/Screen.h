@@ -35,6 +35,15 @@ public:
     // Both at least 1 (ArgumentOutOfRangeException otherwise). The safe area follows as the
     // whole screen unless one was set; screen-space canvases are re-placed.
     static void SetResolution(int width, int height);
+    // The same, full screen or windowed (recorded). Default full screen.
+    static void SetResolution(int width, int height, bool fullScreen);
+    static bool FullScreen();
+
+    // The main display's own size: the rendering size (Width, Height) may be set lower. Setting it
+    // is a device with that display, which renders at its own size until told otherwise.
+    static int NativeWidth();
+    static int NativeHeight();
+    static void SetNativeResolution(int width, int height);
 
     // In pixels from the bottom-left corner.
     static Rect SafeArea();

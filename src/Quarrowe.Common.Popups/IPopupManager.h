@@ -42,6 +42,9 @@ public:
     virtual bool IsVisible(std::string_view popupId, int instanceId) const = 0;
     // The open popup of that instance nearest the top that `matches` accepts; null when none does.
     virtual IPopup* Find(const std::function<bool(const IPopup&)>& matches, int instanceId) const = 0;
+    // Hands the back key to the popup on top (which may ignore it); true whenever a popup is on
+    // top, false on an empty stack.
+    virtual bool HandleBackButton() = 0;
 
     // The open popup of that class (or of a class derived from it) and instance; null when none.
     template <class TPopup>

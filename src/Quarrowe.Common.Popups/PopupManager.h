@@ -149,7 +149,7 @@ public:
     void Clear();
 
     // True whenever a live popup is on top, also when it ignored the press.
-    bool HandleBackButton();
+    bool HandleBackButton() override;
 
     PopupSystemContext& Context() noexcept { return _context; }
     // Null before Init.

@@ -57,6 +57,13 @@ public:
         return nullptr;
     }
 
+    // Counts the presses; true while a popup is shown.
+    bool HandleBackButton() override {
+        ++_backButtonPresses;
+        return !_stack.empty();
+    }
+    int BackButtonPresses() const noexcept { return _backButtonPresses; }
+
     // Puts the caller's popup object on top of the stack.
     void Show(std::shared_ptr<IPopup> popup, int instanceId = 0) { Push(std::move(popup), instanceId); }
     void Close(const IPopup* popup) {
@@ -78,6 +85,7 @@ public:
     }
 
 private:
+    int _backButtonPresses = 0;
     struct Shown {
         std::shared_ptr<IPopup> Popup;
         int InstanceId = 0;

@@ -32,6 +32,7 @@ TEST_F(FrameTableTest, TheTableNamesEveryStepOfAFrameInOrder) {
         {FramePhase::SceneLoads, "resource requests"},
         {FramePhase::SceneLoads, "catalog instantiations"},
         {FramePhase::SceneLoads, callbacks},
+        {FramePhase::Input, "UI event system"},
         {FramePhase::Input, callbacks},
         {FramePhase::Start, "Start"},
         {FramePhase::Start, callbacks},

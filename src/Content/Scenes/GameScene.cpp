@@ -10,6 +10,7 @@
 #include "Engine/RenderTexture.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Texture2D.h"
+#include "Engine/UI/EventSystem.h"
 #include "Platform/FpsMonitor.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
@@ -36,6 +37,8 @@
 #include "Scripts/Game/Presentation/Managers/SoundManager.h"
 #include "Scripts/Game/Presentation/Managers/SoundManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/RenderTexture/RenderTextureManager.h"
+#include "Scripts/Game/Presentation/Managers/Gestures/InputGestureManager.h"
+#include "Scripts/Game/Presentation/Managers/InputManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/Managers/VisualFeedbackManager.h"
 #include "Scripts/Game/Presentation/Managers/PassengerTrainBuilderManager.h"
@@ -139,6 +142,11 @@ void AddQualityBehaviours() {
 
 void BuildGameScene(Engine::Scene) {
     const Engine::AudioMixerPtr mixer = MakeMixer();
+    // The UI event system with the game's pointer module, made before the input manager's
+    // behaviour, which looks the module up when it starts.
+    Engine::SceneObject* eventSystem = Engine::SceneObject::Create("EventSystem");
+    eventSystem->AddComponent<Engine::EventSystem>();
+    eventSystem->AddComponent<Managers::CV3StandaloneInputModule>();
     // The screen manager's behaviour first: it starts before any screen container, which
     // registers with it when it starts. The others follow the manager list's order.
     Add<Managers::ScreenManagerBehaviour>("ScreenManagerBehaviour");

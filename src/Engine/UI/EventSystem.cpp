@@ -5,6 +5,8 @@
 
 #include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
+#include "Engine/UI/BaseInputModule.h"
+#include "Engine/UI/BaseRaycaster.h"
 
 namespace Engine {
 
@@ -13,6 +15,7 @@ namespace Engine {
 // starts with an empty list.
 struct EventSystemList {
     std::vector<EventSystem*> enabled;
+    std::vector<BaseRaycaster*> raycasters;
 };
 
 template <>
@@ -30,6 +33,71 @@ EventSystem* EventSystem::Current() {
 void EventSystem::SetSelectedGameObject(const Ref<Engine::SceneObject>& selected) {
     if (_currentSelected.Get() == selected.Get()) return;
     _currentSelected = selected;
+}
+
+void EventSystem::Tick() {
+    std::vector<Ref<BaseInputModule>> modules;
+    if (Engine::SceneObject* owner = SceneObject()) {
+        for (BaseInputModule* module : owner->GetComponents<BaseInputModule>()) modules.emplace_back(module);
+    }
+    for (const auto& module : modules) {
+        if (BaseInputModule* live = module.Get(); live != nullptr && live->IsActiveAndEnabled()) live->UpdateModule();
+    }
+    BaseInputModule* current = _currentInputModule.Get();
+    if (current != nullptr && !current->IsActiveAndEnabled()) {
+        current->DeactivateModule();
+        _currentInputModule = nullptr;
+        current = nullptr;
+    }
+    for (const auto& module : modules) {
+        BaseInputModule* candidate = module.Get();
+        if (candidate == nullptr || !candidate->IsActiveAndEnabled() || !candidate->IsModuleSupported()) continue;
+        if (candidate != current && candidate->ShouldActivateModule()) {
+            if (current != nullptr) current->DeactivateModule();
+            _currentInputModule = candidate;
+            candidate->ActivateModule();
+            current = candidate;
+        }
+        break;
+    }
+    if (current != nullptr) current->Process();
+}
+
+void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+    results.clear();
+    for (BaseRaycaster* raycaster : ActiveRaycasters()) raycaster->Raycast(eventData, results);
+    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.distance < b.distance;
+    });
+    for (std::size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
+}
+
+std::vector<BaseRaycaster*> ActiveRaycasters() {
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr) return {};
+    std::vector<BaseRaycaster*> active;
+    for (BaseRaycaster* raycaster : runtime->EventSystems().raycasters) {
+        if (raycaster->IsActiveAndEnabled()) active.push_back(raycaster);
+    }
+    return active;
+}
+
+void BaseRaycaster::OnEnable() {
+    std::vector<BaseRaycaster*>& list = Runtime::Get().EventSystems().raycasters;
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+}
+
+void BaseRaycaster::OnDisable() {
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr) return;
+    std::vector<BaseRaycaster*>& list = runtime->EventSystems().raycasters;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void ProcessEventSystem() {
+    if (EventSystem* current = EventSystem::Current()) current->Tick();
 }
 
 void EventSystem::OnEnable() {

@@ -54,6 +54,8 @@
 #include "Scripts/Game/Presentation/Managers/SettingsManager.h"
 #include "Scripts/Game/Presentation/Managers/SoundManager.h"
 #include "Scripts/Game/Other/AutomaticGameReloaderManager.h"
+#include "Scripts/Game/Presentation/Managers/Gestures/InputGestureManager.h"
+#include "Scripts/Game/Presentation/Managers/InputManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/Managers/VisualFeedbackManager.h"
 #include "Scripts/Game/Presentation/Managers/PassengerTrainBuilderManager.h"

@@ -32,6 +32,8 @@
 #include "Scripts/Game/Presentation/Managers/SettingsManager.h"
 #include "Scripts/Game/Presentation/Managers/SoundManager.h"
 #include "Scripts/Game/Presentation/Managers/SoundManagerBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/Gestures/InputGestureManager.h"
+#include "Scripts/Game/Presentation/Managers/InputManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/Managers/VisualFeedbackManager.h"
 #include "Scripts/Game/Presentation/Managers/PassengerTrainBuilderManager.h"

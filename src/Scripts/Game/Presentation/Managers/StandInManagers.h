@@ -5,7 +5,6 @@
 #include "Engine/Component.h"
 #include "Quarrowe.Common.Utils/TypeName.h"
 #include "Scripts/Game/Presentation/Managers/IAdManager.h"
-#include "Scripts/Game/Presentation/Managers/IInputGestureProducer.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
@@ -62,26 +61,6 @@ public:
     void NavigateToStation(std::function<void()>) override {}
     void NavigateToDepot(Popups::LocomotiveDetailPopupParameters, std::function<void()>, std::function<void()>,
                          bool) override {}
-};
-
-// Touch input is not built yet: nothing drags the world, no UI covers it and no filter restricts
-// it, so every click may select a world object.
-class InputManager;
-class InputManagerBehaviour final
-    : public Engine::Cloneable<InputManagerBehaviour, ManagerBehaviourBase<InputManager>> {};
-class InputManager final : public ManagerBase<InputManagerBehaviour>, public IInputManager {
-public:
-    QUARROWE_TYPE_NAME(InputManager, "Game.Presentation.Managers.InputManager");
-    bool IsWorldObjectSelectable(const Engine::PointerEventData&) const override { return true; }
-    bool IsInteractionFilterActive() const override { return false; }
-};
-
-class InputGestureManager;
-class InputGestureBehaviour final
-    : public Engine::Cloneable<InputGestureBehaviour, ManagerBehaviourBase<InputGestureManager>> {};
-class InputGestureManager final : public ManagerBase<InputGestureBehaviour>, public IInputGestureProducer {
-public:
-    QUARROWE_TYPE_NAME(InputGestureManager, "Game.Presentation.Managers.InputGestureManager");
 };
 
 } // namespace Game::Presentation::Managers

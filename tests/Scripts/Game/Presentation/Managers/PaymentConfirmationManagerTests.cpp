@@ -36,6 +36,7 @@ public:
     }
     Quarrowe::Common::Popups::IPopup* Peek() const override { return nullptr; }
     bool IsEmpty() const override { return true; }
+    bool HandleBackButton() override { return false; }
     bool IsVisible(std::string_view, int) const override { return false; }
     Quarrowe::Common::Popups::IPopup* Find(const std::function<bool(const Quarrowe::Common::Popups::IPopup&)>&,
                                            int) const override {

@@ -1,0 +1,111 @@
+#include "Engine/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "Engine/Runtime.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
+
+namespace Engine {
+
+// Enabled colliders in enable order; a collider leaves in OnDisable, which also runs before it is
+// destroyed.
+struct PhysicsWorld {
+    std::vector<Collider*> colliders;
+};
+
+template <>
+RuntimeModule<PhysicsWorld> CreateRuntimeModule<PhysicsWorld>() {
+    return {new PhysicsWorld, [](PhysicsWorld* world) { delete world; }};
+}
+
+void Collider::OnEnable() {
+    std::vector<Collider*>& list = Runtime::Get().Physics().colliders;
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+}
+
+void Collider::OnDisable() {
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr) return;
+    std::vector<Collider*>& list = runtime->Physics().colliders;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+bool BoxCollider::Raycast(const Ray& ray, float maxDistance, float& distance) const {
+    const Engine::Transform* transform = Transform();
+    // The ray in the box's local space keeps its parameter: t is still the world distance.
+    const Vector3 origin = transform->InverseTransformPoint(ray.Origin());
+    const Vector3 direction = transform->InverseTransformVector(ray.Direction());
+    const Vector3 half = _size * 0.5F;
+    const Vector3 low = _center - half;
+    const Vector3 high = _center + half;
+    float enter = 0.0F;
+    float exit = std::numeric_limits<float>::infinity();
+    const float o[3] = {origin.x, origin.y, origin.z};
+    const float d[3] = {direction.x, direction.y, direction.z};
+    const float lo[3] = {low.x, low.y, low.z};
+    const float hi[3] = {high.x, high.y, high.z};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(d[axis]) < 1e-12F) {
+            if (o[axis] < lo[axis] || o[axis] > hi[axis]) return false;
+            continue;
+        }
+        float t0 = (lo[axis] - o[axis]) / d[axis];
+        float t1 = (hi[axis] - o[axis]) / d[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        exit = std::min(exit, t1);
+        if (enter > exit) return false;
+    }
+    if (enter > maxDistance) return false;
+    distance = enter;
+    return true;
+}
+
+namespace {
+
+bool InMask(const Collider& collider, int layerMask) {
+    const int layer = collider.SceneObject()->Layer();
+    return (static_cast<unsigned>(layerMask) & (1U << static_cast<unsigned>(layer))) != 0U;
+}
+
+std::vector<Collider*> LiveColliders() {
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr) return {};
+    std::vector<Collider*> live;
+    for (Collider* collider : runtime->Physics().colliders) {
+        if (collider->IsActiveAndEnabled()) live.push_back(collider);
+    }
+    return live;
+}
+
+} // namespace
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
+    bool found = false;
+    for (Collider* collider : LiveColliders()) {
+        float distance = 0.0F;
+        if (!InMask(*collider, layerMask) || !collider->Raycast(ray, maxDistance, distance)) continue;
+        if (!found || distance < hit.distance) {
+            hit = {ray.GetPoint(distance), distance, collider};
+            found = true;
+        }
+    }
+    return found;
+}
+
+int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask) {
+    std::size_t count = 0;
+    for (Collider* collider : LiveColliders()) {
+        if (count == results.size()) break;
+        float distance = 0.0F;
+        if (!InMask(*collider, layerMask) || !collider->Raycast(ray, maxDistance, distance)) continue;
+        results[count++] = {ray.GetPoint(distance), distance, collider};
+    }
+    return static_cast<int>(count);
+}
+
+} // namespace Engine
