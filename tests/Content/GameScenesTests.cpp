@@ -204,9 +204,9 @@ TEST_F(GameScenesTest, TheGameSceneHoldsEveryManagerBehaviourWithTheScreenManage
     Engine::Scene game = Engine::SceneManager::GetSceneByName("GameScene");
     ASSERT_TRUE(game.IsValid());
     const auto roots = game.GetRootSceneObjects();
-    // The 42 behaviours of managers that take one, the building routing's frame component and the
-    // quality components' object.
-    ASSERT_EQ(roots.size(), 44u);
+    // The 42 behaviours of managers that take one, the building routing's frame component, the
+    // quality components' object and the UI event system.
+    ASSERT_EQ(roots.size(), 45u);
     EXPECT_NE(roots.front()->GetComponent<Game::Presentation::Managers::ScreenManagerBehaviour>(), nullptr);
     // Every manager that takes a behaviour holds the one of this scene.
     int withBehaviour = 0;
@@ -220,6 +220,9 @@ TEST_F(GameScenesTest, TheGameSceneHoldsEveryManagerBehaviourWithTheScreenManage
     }
     EXPECT_EQ(withBehaviour, 42);
     EXPECT_NE(Screens().ActiveBehaviour(), nullptr);
+    // The input manager's behaviour found the game's UI input module.
+    ASSERT_NE(context->Input()->ActiveBehaviour(), nullptr);
+    EXPECT_NE(context->Input()->ActiveBehaviour()->InputModule(), nullptr);
     EXPECT_FALSE(log.Contains("Failed to register behaviour"));
     EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded(UIScenePath));
     EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded(WorldScenePath));

@@ -142,11 +142,6 @@ void AddQualityBehaviours() {
 
 void BuildGameScene(Engine::Scene) {
     const Engine::AudioMixerPtr mixer = MakeMixer();
-    // The UI event system with the game's pointer module, made before the input manager's
-    // behaviour, which looks the module up when it starts.
-    Engine::SceneObject* eventSystem = Engine::SceneObject::Create("EventSystem");
-    eventSystem->AddComponent<Engine::EventSystem>();
-    eventSystem->AddComponent<Managers::CV3StandaloneInputModule>();
     // The screen manager's behaviour first: it starts before any screen container, which
     // registers with it when it starts. The others follow the manager list's order.
     Add<Managers::ScreenManagerBehaviour>("ScreenManagerBehaviour");
@@ -209,6 +204,11 @@ void BuildGameScene(Engine::Scene) {
     Add<Managers::InputGestureBehaviour>("InputGestureBehaviour");
     Add<Managers::GameNotificationsManagerBehaviour>("GameNotificationsManagerBehaviour");
     AddQualityBehaviours();
+    // The UI event system with the game's pointer module; the input manager's behaviour looks the
+    // module up when it starts, once the whole scene exists.
+    Engine::SceneObject* eventSystem = Engine::SceneObject::Create("EventSystem");
+    eventSystem->AddComponent<Engine::EventSystem>();
+    eventSystem->AddComponent<Managers::CV3StandaloneInputModule>();
 }
 
 } // namespace Content::Scenes
