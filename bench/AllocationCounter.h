@@ -9,22 +9,32 @@
 #include <benchmark/benchmark.h>
 
 namespace Bench {
+// Every thread's allocations, and those of the calling thread alone.
 inline std::atomic<std::size_t> g_allocations{0};
+inline thread_local std::size_t t_allocations = 0;
 
-// Sets the "allocs" counter to the allocations per iteration made while it lives.
+// Sets the "allocs" counter to the allocations per iteration made while it lives, on every thread
+// of the program. With ThisThreadToo it also sets "thread_allocs" to those made by the thread that
+// runs the benchmark (for a frame: the frame's own work, without the I/O workers beside it).
 class AllocationCounter {
 public:
-    explicit AllocationCounter(benchmark::State& state) : _state(state), _start(g_allocations.load()) {}
+    enum Scope { AllThreads, ThisThreadToo };
+    explicit AllocationCounter(benchmark::State& state, Scope scope = AllThreads)
+        : _state(state), _scope(scope), _start(g_allocations.load()), _threadStart(t_allocations) {}
     ~AllocationCounter() {
         const double ops = static_cast<double>(_state.iterations());
-        _state.counters["allocs"] = ops > 0 ? static_cast<double>(g_allocations.load() - _start) / ops : 0.0;
+        const auto perOp = [ops](std::size_t count) { return ops > 0 ? static_cast<double>(count) / ops : 0.0; };
+        _state.counters["allocs"] = perOp(g_allocations.load() - _start);
+        if (_scope == ThisThreadToo) _state.counters["thread_allocs"] = perOp(t_allocations - _threadStart);
     }
     AllocationCounter(const AllocationCounter&) = delete;
     AllocationCounter& operator=(const AllocationCounter&) = delete;
 
 private:
     benchmark::State& _state;
+    Scope _scope;
     std::size_t _start;
+    std::size_t _threadStart;
 };
 } // namespace Bench
 
@@ -35,6 +45,7 @@ private:
 // Out of line, so the compiler does not pair the malloc and free below with new and delete.
 [[gnu::noinline]] void* operator new(std::size_t size) {
     Bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++Bench::t_allocations;
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }

@@ -2,14 +2,21 @@
 // game scene's manager behaviours registered, both screen containers showing the station, the
 // application ticking its contexts and scheduler), against the empty frame of the same engine and
 // the frame of the boot scene alone (the application ticking, no game scene). "allocs" counts heap
-// allocations per frame.
+// allocations per frame on every thread; for the running game "thread_allocs" counts those of the
+// frame's own thread.
+//
+// The running game is measured as it runs once it is up: telemetry goes to a backend (the local
+// test backend over loopback, in this program: its threads count under "allocs"), and the warm-up
+// lets the music play every track once (each track's first play loads its clip; later plays reuse it).
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -20,16 +27,22 @@
 #include "Engine/Logger.h"
 #include "Engine/SceneManager.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
 #include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
+#include "Quarrowe.Common.EventTracking/DwhService.h"
+#include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Game/Model/ModelRegistry.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "System/DateTime.h"
+#include "TestBackend/TestBackend.h"
 
 namespace {
 
 constexpr double Frame = 1.0 / 60.0;
+// Game time the running game is warmed up for: longer than one round of the shipped playlist.
+constexpr double MusicRoundSeconds = 300.0;
 
 // A persistent data folder of its own for the run.
 class DataFolder {
@@ -47,6 +60,28 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// The local test backend, over loopback with TLS as the client speaks to its own.
+TestBackend::Server& Backend() {
+    static TestBackend::Server* server = [] {
+        TestBackend::Options options;
+        options.Https = true;
+        auto* made = new TestBackend::Server(options);
+        Quarrowe::Common::Backend::HttpClientSendBehaviour::SetAdditionalCaFile(
+            TestBackend::TestCertificates::Instance().CaFile());
+        return made;
+    }();
+    return *server;
+}
+
+// Runs frames until the telemetry queue is empty and no send is out, for at most a few seconds.
+void WaitForTelemetry(Engine::FrameDriver& driver, const Quarrowe::Common::EventTracking::DwhService& service) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((service.IsSendInProgress() || service.QueuedCount() > 0) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        driver.RunFrame(Frame);
+    }
+}
 
 void BM_EmptyFrame(benchmark::State& state) {
     Engine::ResetForTests();
@@ -107,12 +142,27 @@ void BM_RunningGameFrameWithIdleManagers(benchmark::State& state) {
                        .get<Quarrowe::Common::Backend::InitialDataResponse>());
     model->LoadData(data);
     model->EventAggregator()->TriggerAsync(Game::Model::GameModelContext::OnInitialized{model});
-    for (int i = 0; i < 60; ++i) driver.RunFrame(Frame);
+    // Start-up done: the client knows its telemetry URL.
+    auto* main = Quarrowe::Common::NuvoEngineBehavior<CV2Application::Networking::MainContext>::Context();
+    if (main == nullptr || main->DwhService() == nullptr) {
+        state.SkipWithError("no telemetry service");
+        return;
+    }
+    main->DwhService()->SetEndpointUrl(Backend().Url("dwh_events"));
+    for (int i = 0; i < static_cast<int>(MusicRoundSeconds / Frame); ++i) driver.RunFrame(Frame);
+    // The sends of the warm-up answered, so the measured frames start with nothing in flight.
+    WaitForTelemetry(driver, *main->DwhService());
     state.counters["managers"] = static_cast<double>(presentation->ManagerCount());
+    const std::size_t eventsBefore = Backend().Telemetry().Events().size();
     {
-        Bench::AllocationCounter allocations(state);
+        Bench::AllocationCounter allocations(state, Bench::AllocationCounter::ThisThreadToo);
         for (auto _ : state) driver.RunFrame(Frame);
     }
+    // The simulated clock makes a 30-second event every few milliseconds of real time: when the
+    // backend answers slower than that, events wait, and the queue grows to hold them.
+    state.counters["events_waiting"] = static_cast<double>(main->DwhService()->QueuedCount());
+    WaitForTelemetry(driver, *main->DwhService());
+    state.counters["events_sent"] = static_cast<double>(Backend().Telemetry().Events().size() - eventsBefore);
     Engine::ResetForTests();
 }
 BENCHMARK(BM_RunningGameFrameWithIdleManagers);

@@ -41,6 +41,12 @@ public:
         --_count;
     }
 
+    // Drops every item and keeps the ring.
+    void clear() noexcept {
+        while (_count != 0) pop_front();
+        _head = 0;
+    }
+
 private:
     void Grow() {
         std::vector<std::optional<T>> slots(_slots.empty() ? 8 : _slots.size() * 2);

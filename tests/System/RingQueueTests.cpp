@@ -57,4 +57,21 @@ TEST(RingQueue, AnEmptyQueueHasNoFrontAndPopsNothing) {
     EXPECT_EQ(queue.front(), 2);
 }
 
+TEST(RingQueue, ClearDropsEveryItemAndKeepsTheRing) {
+    System::RingQueue<std::shared_ptr<int>> queue;
+    auto value = std::make_shared<int>(3);
+    for (int i = 0; i < 9; ++i) queue.push_back(value);
+    queue.pop_front();
+    queue.clear();
+    EXPECT_TRUE(queue.empty());
+    EXPECT_EQ(value.use_count(), 1) << "cleared items are gone from their slots";
+    EXPECT_THROW(queue.front(), System::InvalidOperationException);
+    for (int i = 0; i < 16; ++i) queue.push_back(std::make_shared<int>(i));
+    EXPECT_EQ(queue.capacity(), 16U) << "the ring that was grown is used again";
+    for (int i = 0; i < 16; ++i) {
+        ASSERT_EQ(*queue.front(), i);
+        queue.pop_front();
+    }
+}
+
 } // namespace

@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "Engine/Time.h"
+#include "System/Exception.h"
 
 namespace Engine {
+
+const AudioClipPtr& AudioClipHistory::operator[](std::size_t index) const {
+    if (index >= _count || _count - index > Kept)
+        throw System::ArgumentOutOfRangeException("The clip at this index was never played or is no longer kept.");
+    return _slots[index % Kept];
+}
 
 // A copy takes the settings, not the playback of the source it was copied from.
 AudioSource::AudioSource(const AudioSource& other)
@@ -21,7 +28,7 @@ void AudioSource::Play() {
     if (_clip == nullptr) return;
     _playing = true;
     _startedAt = Time::GameTime();
-    _played.push_back(_clip);
+    _played.Add(_clip);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip) {
@@ -29,7 +36,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& clip) {
     const float now = Time::GameTime();
     std::erase_if(_running, [now](const Running& running) { return running.EndsAt <= now; });
     _running.push_back({clip, now + clip->Length()});
-    _oneShots.push_back(clip);
+    _oneShots.Add(clip);
 }
 
 void AudioSource::Stop() {

@@ -4,6 +4,8 @@
 // since Play; a looping one until Stop. PlayOneShot overlaps the current clip without replacing it
 // and counts as playing until its own length has passed. Stop ends the clip and every one-shot.
 // Mute silences without stopping. Main thread only.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +31,30 @@ struct AudioSourceSpatialSettings {
     float MinDistance = 1.0F;
     float MaxDistance = 500.0F;
     float DopplerLevel = 1.0F;
+};
+
+// The clips a source played, counted from its first: every clip counts, the last Kept stay readable
+// (a source plays for the whole session, so the record must not grow with it). Reading a clip that
+// was never played or is no longer kept throws ArgumentOutOfRangeException.
+class AudioClipHistory {
+public:
+    static constexpr std::size_t Kept = 64;
+
+    // Every clip recorded so far, the ones no longer kept included.
+    std::size_t size() const noexcept { return _count; }
+    bool empty() const noexcept { return _count == 0; }
+    // The index-th clip recorded (0 = the first).
+    const AudioClipPtr& operator[](std::size_t index) const;
+    const AudioClipPtr& back() const { return (*this)[_count - 1]; }
+
+    void Add(AudioClipPtr clip) {
+        _slots[_count % Kept] = std::move(clip);
+        ++_count;
+    }
+
+private:
+    std::array<AudioClipPtr, Kept> _slots;
+    std::size_t _count = 0;
 };
 
 class AudioSource : public Cloneable<AudioSource> {
@@ -59,8 +85,8 @@ public:
     bool IsPlaying() const;
 
     // Records for tests: every Play that started a clip, every one-shot, in order.
-    const std::vector<AudioClipPtr>& PlayedClips() const noexcept { return _played; }
-    const std::vector<AudioClipPtr>& OneShotClips() const noexcept { return _oneShots; }
+    const AudioClipHistory& PlayedClips() const noexcept { return _played; }
+    const AudioClipHistory& OneShotClips() const noexcept { return _oneShots; }
 
 private:
     struct Running {
@@ -77,8 +103,8 @@ private:
     bool _playing = false;
     float _startedAt = 0.0F;
     std::vector<Running> _running;
-    std::vector<AudioClipPtr> _played;
-    std::vector<AudioClipPtr> _oneShots;
+    AudioClipHistory _played;
+    AudioClipHistory _oneShots;
 };
 
 } // namespace Engine

@@ -88,6 +88,8 @@ EventHandlers& EventAggregator::GetGroup(const EventTypeInfo& eventType, std::in
     if (made) {
         _lookups.fill(Lookup{});
         _interfaceLookups.fill(InterfaceLookup{});
+        // Made with the entry, so the first trigger of a type that has handlers allocates nothing.
+        it->second.Flags = &GetCurrentPropagationForType(eventType);
     }
     SortedHandlers& sorted = it->second.Groups;
     std::unique_ptr<EventHandlers>& group = sorted[order];

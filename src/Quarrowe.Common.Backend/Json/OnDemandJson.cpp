@@ -1,5 +1,6 @@
 #include "Quarrowe.Common.Backend/Json/OnDemandJson.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <type_traits>
@@ -48,6 +49,32 @@ private:
 
 // The exception that ends a read that gave up; TryRead alone catches it.
 struct GaveUp {};
+
+// a[0, n) == b[0, n), inline: names are short, and the library call costs more than the compare.
+[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, std::size_t n) noexcept {
+    const auto load8 = [](const char* p) {
+        std::uint64_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    const auto load4 = [](const char* p) {
+        std::uint32_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    if (n >= 8) {
+        // Whole words, the last one overlapping the one before.
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            if (load8(a + i) != load8(b + i)) return false;
+        }
+        return load8(a + n - 8) == load8(b + n - 8);
+    }
+    if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
 
 // The first quote or backslash at or after p, for a p inside a string: the first stage of the
 // parse found the closing quote of every string, so the scan stops there at the latest, and the
@@ -111,7 +138,8 @@ std::ptrdiff_t Match(std::span<const std::string_view> names, std::span<std::uin
     for (std::size_t n = 0; n < count; ++n) {
         std::size_t i = hint + n;
         if (i >= count) i -= count;
-        if (names[i] == key) return TakeExact(seen, hint, i);
+        if (names[i].size() == key.size() && SameBytes(names[i].data(), key.data(), key.size()))
+            return TakeExact(seen, hint, i);
     }
     for (std::size_t i = 0; i < count; ++i) {
         if (!System::String::EqualsIgnoreCase(names[i], key)) continue;
@@ -123,16 +151,41 @@ std::ptrdiff_t Match(std::span<const std::string_view> names, std::span<std::uin
     return -1;
 }
 
+// A whole number of at most 18 digits written plainly (no leading zero, not minus zero), as the
+// token gives it (up to the next structural character, white space after it included): its
+// value, read in place; false for any other token, which the parser then reads.
+bool PlainInteger(std::string_view token, std::int64_t& value) noexcept {
+    const char* p = token.data();
+    const char* const end = p + token.size();
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    const char* const digits = p;
+    std::uint64_t magnitude = 0;
+    while (p != end && static_cast<unsigned char>(*p - '0') < 10) {
+        magnitude = magnitude * 10 + static_cast<unsigned char>(*p - '0');
+        ++p;
+    }
+    const std::size_t count = static_cast<std::size_t>(p - digits);
+    if (count == 0 || count > 18 || (count > 1 && *digits == '0') || (negative && magnitude == 0)) return false;
+    for (; p != end; ++p) {
+        if (*p != ' ' && *p != '\t' && *p != '\n' && *p != '\r') return false;
+    }
+    value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    return true;
+}
+
 } // namespace
 
 struct OnDemandJson::Access {
-    static OnDemand::value& Value(OnDemandJson& j) {
-        return *std::launder(reinterpret_cast<OnDemand::value*>(j._storage));
-    }
+    static OnDemand::value& Value(OnDemandJson& j) { return *static_cast<OnDemand::value*>(j._value); }
     static OnDemand::object& Object(OnDemandJson& j) {
         return *std::launder(reinterpret_cast<OnDemand::object*>(j._storage + ObjectOffset));
     }
-    static void Set(OnDemandJson& j, const OnDemand::value& value) { new (j._storage) OnDemand::value(value); }
+    static void Set(OnDemandJson& j, const OnDemand::value& value) {
+        j._value = new (j._storage) OnDemand::value(value);
+    }
+    // value outlives j's read.
+    static void Use(OnDemandJson& j, OnDemand::value& value) { j._value = &value; }
 
     // A container opened here is the (depth + 1)th open one; the JSON library refuses more.
     static void CheckDepth(const OnDemandJson& j) {
@@ -269,6 +322,14 @@ OnDemandJson::Number OnDemandJson::GetNumberOrBool() {
 OnDemandJson::Number OnDemandJson::GetNumber() { return Access::ReadNumber(*this, Access::Readable(*this)); }
 
 OnDemandJson::Number OnDemandJson::Access::ReadNumber(OnDemandJson& j, OnDemand::value& readable) {
+    // The parser steps over a number read in place next.
+    if (std::int64_t plain = 0; PlainInteger(readable.raw_json_token(), plain)) {
+        j._state = State::Done;
+        Number result;
+        result.NumberType = Number::Type::Signed;
+        result.Signed = plain;
+        return result;
+    }
     OnDemand::number number;
     if (readable.get_number().get(number) != simdjson::SUCCESS) Abandon();
     j._state = State::Done;
@@ -342,7 +403,7 @@ void OnDemandJson::ForEachElement(void* context, void (*read)(void*, OnDemandJso
     for (auto element : array) {
         if (element.error() != simdjson::SUCCESS) Abandon();
         OnDemandJson item(_depth + 1);
-        Access::Set(item, std::move(element).value_unsafe());
+        Access::Use(item, element.value_unsafe());
         if (read != nullptr) read(context, item);
         if (item._state != State::Done) item.Skip();
     }
@@ -365,14 +426,13 @@ void OnDemandJson::ForEachMember(std::span<const std::string_view> names, std::s
         const std::size_t expected = hint < count ? hint : 0;
         const char* const raw = reinterpret_cast<const char*>(field.key().raw());
         if (count != 0 && names[expected].size() < simdjson::SIMDJSON_PADDING &&
-            std::memcmp(raw, names[expected].data(), names[expected].size()) == 0 &&
-            raw[names[expected].size()] == '"') {
+            SameBytes(raw, names[expected].data(), names[expected].size()) && raw[names[expected].size()] == '"') {
             index = TakeExact(seen, hint, expected);
         } else {
             index = Match(names, seen, hint, KeyOf(field, true));
         }
         OnDemandJson member(_depth + 1);
-        Access::Set(member, field.value());
+        Access::Use(member, field.value());
         if (index >= 0) read(context, static_cast<std::size_t>(index), member);
         if (member._state != State::Done) member.Skip();
     }

@@ -111,7 +111,10 @@ private:
     void ForEachMember(std::span<const std::string_view> names, std::span<std::uint8_t> seen, void* context,
                        void (*read)(void*, std::size_t, OnDemandJson&));
 
-    // The parser's cursor on this value, then on its object once entered.
+    // The parser's cursor on this value, kept here (the root) or where the parser made it (a
+    // member's or element's, used in place: a copy just after it was built stalls on its stores);
+    // then the cursor on its object once entered, kept here.
+    void* _value = nullptr;
     alignas(8) unsigned char _storage[48];
     int _depth;
     State _state = State::Value;

@@ -1,4 +1,6 @@
+#include <cstddef>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include "Engine/QualitySettings.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Instantiate.h"
+#include "System/Exception.h"
 #include "TestSupport/EngineTest.h"
 
 namespace Engine {
@@ -84,6 +87,27 @@ TEST_F(AudioTest, OneShotsOverlapTheClipAndStopEndsThemAll) {
     EXPECT_FALSE(source->IsPlaying());
     source->PlayOneShot(nullptr);
     EXPECT_EQ(source->OneShotClips().size(), 1U);
+}
+
+// A source plays for the whole session: its record counts every clip and keeps only the latest.
+TEST_F(AudioTest, ThePlayedRecordCountsEveryClipAndKeepsTheLatest) {
+    AudioSource* source = NewSource();
+    const std::size_t total = AudioClipHistory::Kept * 3 + 5;
+    for (std::size_t i = 0; i < total; ++i) {
+        auto clip = std::make_shared<AudioClip>("clip_" + std::to_string(i), 0.1F);
+        source->SetClip(clip);
+        source->Play();
+        source->PlayOneShot(clip);
+    }
+    for (const AudioClipHistory* record : {&source->PlayedClips(), &source->OneShotClips()}) {
+        ASSERT_EQ(record->size(), total);
+        EXPECT_EQ(record->back()->Name(), "clip_" + std::to_string(total - 1));
+        const std::size_t oldestKept = total - AudioClipHistory::Kept;
+        EXPECT_EQ((*record)[oldestKept]->Name(), "clip_" + std::to_string(oldestKept));
+        EXPECT_THROW((void)(*record)[oldestKept - 1], System::ArgumentOutOfRangeException) << "no longer kept";
+        EXPECT_THROW((void)(*record)[total], System::ArgumentOutOfRangeException) << "never played";
+    }
+    EXPECT_THROW((void)NewSource()->PlayedClips().back(), System::ArgumentOutOfRangeException);
 }
 
 TEST_F(AudioTest, PlayWithoutAClipAndANewClipOnAPlayingSourceDoNotPlay) {

@@ -66,4 +66,5 @@ public:                                                                         
         WriteMembers(json);                                                                   \
         return json;                                                                          \
     }                                                                                         \
+    bool SerializesAnywhere() const noexcept override { return true; }                        \
     static_assert(true)

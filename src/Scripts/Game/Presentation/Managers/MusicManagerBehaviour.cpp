@@ -36,6 +36,8 @@ void MusicManagerBehaviour::Start() {
         source->SetOutputAudioMixerGroup(_mixerGroup);
     _audioSource = Engine::Ref<Engine::AudioSource>(source);
     for (std::size_t i = 0; i < AudioClips.size(); ++i) _tracks[static_cast<int>(i)] = AudioClips[i];
+    // Room for a whole order: the later orders, one longer than the first, allocate nothing.
+    _order.reserve(AudioClips.size());
     PlayNext(true);
 }
 
@@ -93,7 +95,7 @@ void MusicManagerBehaviour::PrepareNextTrack(bool firstInit) {
         std::iota(_order.begin(), _order.end(), 0);
         Quarrowe::Common::Utils::ListExtensions::Shuffle(_order);
     }
-    _clipIdsTrack.insert(_clipIdsTrack.end(), _order.begin(), _order.end());
+    for (const int index : _order) _clipIdsTrack.push_back(index);
 }
 
 bool MusicManagerBehaviour::IsWaitingAfterFailure(const std::string& key) const {
@@ -115,7 +117,7 @@ void MusicManagerBehaviour::PlayNext(bool firstInit) {
     }
     const int index = _clipIdsTrack.front();
     _clipIdsTrack.pop_front();
-    const std::string key = _tracks[index];
+    const std::string& key = _tracks[index];
     Engine::AudioSource* source = _audioSource.Get();
     if (source == nullptr) return;
     if (auto loaded = _audioClips.find(key); loaded != _audioClips.end()) {

@@ -9,7 +9,6 @@
 // one is loaded again when its turn comes round, but not before RetryFailedTrackAfter seconds of
 // real time have passed (so a catalog that cannot deliver the music is not asked, and no warning
 // logged, every frame). Main thread only.
-#include <deque>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -20,6 +19,7 @@
 #include "Engine/Ref.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 #include "Scripts/Game/Presentation/Managers/IAudioClipLoader.h"
+#include "System/RingQueue.h"
 
 namespace Game::Presentation {
 
@@ -54,7 +54,7 @@ public:
 
     Engine::AudioSource* AudioSource() const { return _audioSource.Get(); }
     // The track indexes still to play, in play order.
-    const std::deque<int>& PlayOrder() const noexcept { return _clipIdsTrack; }
+    const System::RingQueue<int>& PlayOrder() const noexcept { return _clipIdsTrack; }
     bool IsClipLoading() const noexcept { return _clipLoading; }
 
     void RemapReferences(const Engine::ReferenceMap& map) override { map(_audioSource); }
@@ -79,7 +79,8 @@ private:
     Engine::AudioMixerPtr _mixer;
     Engine::AudioMixerGroupPtr _mixerGroup;
     Engine::Ref<Engine::AudioSource> _audioSource;
-    std::deque<int> _clipIdsTrack;
+    // Its ring is reused: drawing the next order allocates nothing.
+    System::RingQueue<int> _clipIdsTrack;
     // The shuffled order being drawn, kept so that drawing again allocates nothing.
     std::vector<int> _order;
     std::map<int, std::string> _tracks;
