@@ -856,3 +856,29 @@ INSERT INTO special_offer_pack (id, rewards, bonus_rewards, max_purchases, in_ap
 INSERT INTO special_offer_pack_visual (id, sprite_id, background_color, badge, ribbon, character_id) VALUES
     ('visual_gold', 'sprite_gold', '#FFD700', 'badge_gold', 'ribbon_gold', 'character_tutor'),
     ('visual_plain', 'sprite_plain', '#FFFFFF', '', '', '');
+
+-- The standing catalogue: vehicles and city buildings of the 1930 era, a 1950 building, and an
+-- offer of an unknown type whose window opens only in 2030.
+INSERT INTO regular_content_offer (id, price, reward, availability, max_purchase_count, req_era_year, unlocked_era,
+                                   type) VALUES
+    ('offer_loco_diesel', '{"Items":[{"Id":"material","Value":"gem","Amount":50,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"locomotive","Value":"loco_diesel_1","Amount":3,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2026-01-01T00:00:00Z","to":"2027-01-01T00:00:00Z"}', 1, '1930_1', '1930', 'locomotive'),
+    ('offer_hopper', '{"Items":[{"Id":"material","Value":"money","Amount":200,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"wagon","Value":"hopper_large","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2026-01-01T00:00:00Z","to":"2027-01-01T00:00:00Z"}', 5, '1930_1', '1930', 'WAGON'),
+    ('offer_pt_steam', '{"Items":[{"Id":"material","Value":"money","Amount":100,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"passenger_train","Value":"pt_steam_1","Amount":2,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2026-01-01T00:00:00Z","to":"2027-01-01T00:00:00Z"}', 1, '1930_1', '1930', 'passenger_train'),
+    ('offer_res_small', '{"Items":[{"Id":"material","Value":"money","Amount":300,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"residential_building","Value":"res_small","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2026-01-01T00:00:00Z","to":"2027-01-01T00:00:00Z"}', 10, '1930_1', '1930', 'residential_building'),
+    ('offer_svc_park', '{"Items":[{"Id":"material","Value":"money","Amount":100,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"service_building","Value":"svc_park","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2026-01-01T00:00:00Z","to":"2027-01-01T00:00:00Z"}', 10, '1930_1', '1930', 'service_building'),
+    ('offer_res_tall', '{"Items":[{"Id":"material","Value":"money","Amount":10,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"residential_building","Value":"res_tall","Amount":2,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2026-01-01T00:00:00Z","to":"2027-01-01T00:00:00Z"}', 10, '1950_1', '1950', 'residential_building'),
+    ('offer_future', '{"Items":[{"Id":"material","Value":"money","Amount":999999,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"locomotive","Value":"loco_event_1","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2030-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 1, '1930_1', '1930', 'steam_engine');

@@ -964,3 +964,14 @@ CREATE TABLE special_offer_pack_visual (
     ribbon TEXT,
     character_id TEXT
 );
+
+CREATE TABLE regular_content_offer (
+    id TEXT PRIMARY KEY,
+    price TEXT,
+    reward TEXT,
+    availability TEXT,
+    max_purchase_count INTEGER NOT NULL DEFAULT 0,
+    req_era_year TEXT,
+    unlocked_era TEXT,
+    type TEXT
+);

@@ -44,6 +44,7 @@
 #include "Scripts/Game/Model/Event/Definitions/EventDefinition.h"
 #include "Scripts/Game/Model/EventPass/Definitions/EventPassDefinitions.h"
 #include "Scripts/Game/Model/Market/Definitions/MarketDefinitions.h"
+#include "Scripts/Game/Model/RegularContentOffer/Definitions/RegularContentOfferDefinition.h"
 #include "Scripts/Game/Model/SpecialOffer/Definitions/SpecialOfferDefinitions.h"
 #include "Scripts/Game/Model/Car/Definitions/CarDefinition.h"
 #include "Scripts/Game/Model/City/Definitions/BuildingDefinitions.h"
@@ -81,7 +82,7 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         CompanyLevelDefinition, CompanyValueCompetitorDefinition, CompanyValueCompetitorNamePoolDefinition,
         CompanyValueCompetitorColorDefinition, MarketCategoryDefinition, MarketDefinition, MarketOfferDefinition,
         MarketOfferPresentationDefinition, SpecialOfferDefinition, SpecialOfferPackDefinition,
-        SpecialOfferPackVisualDefinition>();
+        SpecialOfferPackVisualDefinition, RegularContentOfferDefinition>();
     return registry;
 }
 

@@ -48,6 +48,7 @@
 #include "Scripts/Game/Model/MegaJob/MegaJobCommands.h"
 #include "Scripts/Game/Model/Message/MessageReadCommand.h"
 #include "Scripts/Game/Model/Region/RegionUnlockCommand.h"
+#include "Scripts/Game/Model/RegularContentOffer/RegularContentOfferCommands.h"
 #include "Scripts/Game/Other/AutomaticGameReloaderCommands.h"
 #include "Scripts/Game/Services/RequestNuvoIdNotificationsUpdate.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
@@ -135,7 +136,7 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         EraGoal::EraGoalCollectLevelCommand,
         EventPass::EventPassClaimMilestoneRewardsCommand, EventPass::EventPassClaimMilestoneRewardsWithVideoAdCommand,
         Market::MarketOfferPurchaseCommand, Market::MarketRefreshCommand,
-        SpecialOffer::SpecialOfferPresentCommand,
+        SpecialOffer::SpecialOfferPresentCommand, RegularContentOffer::RegularContentOfferPurchaseCommand,
         City::Commands::CityPurchaseParcelCommand, City::Commands::CityGemPurchaseParcelCommand,
         City::Commands::CityRoadPlaceCommand, City::Commands::CityRoadRemoveCommand,
         City::Commands::CityResidentialBuildingPlaceCommand, City::Commands::CityResidentialBuildingStashCommand,

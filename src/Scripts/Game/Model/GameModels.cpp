@@ -35,6 +35,7 @@
 #include "Scripts/Game/Model/Player/PlayerModel.h"
 #include "Scripts/Game/Model/RateBox/RateBoxModel.h"
 #include "Scripts/Game/Model/Region/RegionModel.h"
+#include "Scripts/Game/Model/RegularContentOffer/RegularContentOfferModel.h"
 #include "Scripts/Game/Model/SocialInvite/SocialInviteModel.h"
 #include "Scripts/Game/Model/SpecialOffer/SpecialOfferModel.h"
 #include "Scripts/Game/Model/SupplyDepot/SupplyDepotModel.h"
@@ -54,7 +55,7 @@ const ModelRegistry& GameModels() {
         ModelRegistry::Of<WagonDepot::WagonDepotModel, UnlockKey::UnlockKeyModel, TrainRoute::TrainRouteModel,
                           TrainCargo::TrainCargoModel, Survey::SurveyModel, SupplyDepot::SupplyDepotModel,
                           SpecialOffer::SpecialOfferModel, SocialInvite::SocialInviteModel,
-                          Region::RegionModel, RateBox::RateBoxModel, Player::PlayerModel, PassengerTrain::PassengerTrainModel,
+                          RegularContentOffer::RegularContentOfferModel, Region::RegionModel, RateBox::RateBoxModel, Player::PlayerModel, PassengerTrain::PassengerTrainModel,
                           PassengerStation::PassengerStationModel, Message::MessageModel,
                           MegaJob::WagonMegaJobModel, MegaJob::LocomotiveMegaJobModel,
                           MaterialAvailability::MaterialAvailabilityModel, Market::MarketModel, Locomotive::LocomotiveModel,
