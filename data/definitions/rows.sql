@@ -636,6 +636,40 @@ INSERT INTO event_pass_milestone (id, event_pass_row_id, min_progress, rewards, 
     ('spring_free_end', 'spring_free', 400,
      '{"Items":[{"Id":"material","Value":"event_endless_chest","Amount":1,"IsDoubleable":false,"Weight":0}]}', '', 1);
 
+-- The second spring run's pass: two free milestones at 100, premium rewards of a wagon and a
+-- locomotive, and four end milestones of the free row chained after its 300 milestone.
+INSERT INTO event_pass (id, progress_duration, expiry_duration, progress_material_id, pack_pass_row_only,
+                        pack_pass_row_booster, pack_pass_booster_only) VALUES
+    ('pass_spring_2', 1200, 600, 'event_coin', 311, 312, 313);
+
+INSERT INTO event_pass_row (id, event_pass_id, type) VALUES
+    ('spring2_free', 'pass_spring_2', 'free'),
+    ('spring2_premium', 'pass_spring_2', 'premium');
+
+INSERT INTO event_pass_milestone (id, event_pass_row_id, min_progress, rewards, next_id, endless) VALUES
+    ('s2_free_100', 'spring2_free', 100,
+     '{"Items":[{"Id":"material","Value":"gem","Amount":10,"IsDoubleable":true,"Weight":0},{"Id":"material","Value":"money","Amount":50,"IsDoubleable":false,"Weight":0}]}',
+     's2_free_100b', 0),
+    ('s2_free_100b', 'spring2_free', 100,
+     '{"Items":[{"Id":"material","Value":"money","Amount":40,"IsDoubleable":true,"Weight":0}]}', 's2_free_300', 0),
+    ('s2_premium_100', 'spring2_premium', 100,
+     '{"Items":[{"Id":"wagon","Value":"hopper_large","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     's2_premium_200', 0),
+    ('s2_premium_200', 'spring2_premium', 200,
+     '{"Items":[{"Id":"material","Value":"gem","Amount":3,"IsDoubleable":false,"Weight":0},{"Id":"locomotive","Value":"loco_event_1","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     's2_premium_300', 0),
+    ('s2_free_300', 'spring2_free', 300,
+     '{"Items":[{"Id":"material","Value":"gem","Amount":1,"IsDoubleable":false,"Weight":0}]}', 's2_end_400', 0),
+    ('s2_premium_300', 'spring2_premium', 300, '', '', 0),
+    ('s2_end_400', 'spring2_free', 400,
+     '{"Items":[{"Id":"material","Value":"event_endless_chest","Amount":1,"IsDoubleable":false,"Weight":0}]}', 's2_end_500', 1),
+    ('s2_end_500', 'spring2_free', 500,
+     '{"Items":[{"Id":"material","Value":"event_endless_chest","Amount":1,"IsDoubleable":false,"Weight":0}]}', 's2_end_600', 1),
+    ('s2_end_600', 'spring2_free', 600,
+     '{"Items":[{"Id":"material","Value":"event_endless_chest","Amount":1,"IsDoubleable":false,"Weight":0}]}', 's2_end_700', 1),
+    ('s2_end_700', 'spring2_free', 700,
+     '{"Items":[{"Id":"material","Value":"event_endless_chest","Amount":1,"IsDoubleable":false,"Weight":0}]}', '', 1);
+
 -- Jobs at the spring event's locations, dropped once the event has ended.
 INSERT INTO job (id, type, location_id, job_line_id, level, train_condition, time_limit, name_loca_key, sprite_id,
                  speech_group_id) VALUES
@@ -772,3 +806,79 @@ INSERT INTO company_value_competitor_color (id, color) VALUES
     ('red', '#FF0000'),
     ('half_blue', '0000ff80'),
     ('broken', 'not a colour');
+
+-- The shop: two gem markets (the daily one refreshable, listed first by its order), an event
+-- market, and offers paid in gems, in the maker's coin, by a video ad and for real money.
+INSERT INTO market_category (id, name_loca_key, ui_sprite_id, order_id) VALUES
+    ('gem', 'market_category_gem', 'tab_gem', 1),
+    ('currency', 'market_category_currency', 'tab_currency', 2),
+    ('event', 'market_category_event', 'tab_event', 3);
+
+INSERT INTO market (id, total_purchase_limit, limit_behaviour, market_category_id, is_refreshable,
+                    expiration_resolving, regeneration_trigger, name_loca_key, order_id) VALUES
+    ('market_gems', -1, '', 'gem', 0, '', '', 'market_gems_name', 2),
+    ('market_daily', 5, 'hide', 'gem', 1, 'regenerate', 'daily', 'market_daily_name', 1),
+    ('market_spring', -1, '', 'event', 0, '', '', 'market_spring_name', 1);
+
+INSERT INTO market_offer (id, market_id, slot, priority, bonus_rewards, availability_count, cooldown, sequence,
+                          offer_presentation_id, in_app_purchase_id) VALUES
+    ('offer_gems_small', 'market_gems', 1, 0,
+     '{"Items":[{"Id":"material","Value":"gem","Amount":5,"IsDoubleable":false,"Weight":0}]}', -1, 0, 0, 'card_big', 1),
+    ('offer_daily_money', 'market_daily', 1, 0, '', 3, 0, 0, 'card_small', 0),
+    ('offer_daily_coin', 'market_daily', 2, 0, '', -1, 0, 0, 'card_small', 0),
+    ('offer_spring_gems', 'market_spring', 1, 0, '', -1, 0, 0, 'card_wide', 0);
+
+INSERT INTO market_offer_presentation (id, shop_element, name_loca_key, ui_background_color, background_sprite_id,
+                                       ui_offer_image) VALUES
+    ('card_big', 'big', 'card_big_name', '#FFAA00', 'bg_big', 'image_gems'),
+    ('card_small', 'small', 'card_small_name', '#FFFFFF', 'bg_small', 'image_money'),
+    ('card_wide', 'wide', 'card_wide_name', '#00FF00', 'bg_wide', 'image_spring');
+
+-- Special offers: a full-screen locomotive offer, a shop offer whose pack sells out after two
+-- purchases, and the spring pass's premium and booster packs.
+INSERT INTO special_offer (id, packs, priority, popup, popup_session_start, icon, placement) VALUES
+    ('101', '501;502', 5, 1, 0, 'icon_offer_loco', 'Fullscreen_Big'),
+    ('102', '503', 2, 0, 0, 'icon_offer_gems', 'Instore_Small'),
+    ('103', '', 1, 1, 1, 'icon_offer_pass', 'fullscreen_lower');
+
+INSERT INTO special_offer_pack (id, rewards, bonus_rewards, max_purchases, in_app_purchase_id, name_loca_key,
+                                desc_loca_key, visual_id, badge_number, badge_loca, ribbon_text) VALUES
+    (501, '{"Items":[{"Id":"locomotive","Value":"loco_event_1","Amount":2,"IsDoubleable":false,"Weight":0},{"Id":"material","Value":"gem","Amount":50,"IsDoubleable":false,"Weight":0}]}',
+     '', -1, 1, 'pack_501_name', 'pack_501_desc', 'visual_gold', '1', 'badge_best', 'ribbon'),
+    (502, '{"Items":[{"Id":"material","Value":"gem","Amount":10,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"material","Value":"gem","Amount":2,"IsDoubleable":false,"Weight":0}]}', 1, 1, 'pack_502_name',
+     'pack_502_desc', 'visual_gold', '', '', ''),
+    (503, '{"Items":[{"Id":"material","Value":"money","Amount":1000,"IsDoubleable":false,"Weight":0}]}', '', 2, 1,
+     'pack_503_name', 'pack_503_desc', 'visual_plain', '', '', ''),
+    (312, '{"Items":[{"Id":"event_pass","Value":"spring2_premium","Amount":1,"IsDoubleable":false,"Weight":0}]}', '', 1,
+     1, 'pack_312_name', 'pack_312_desc', 'visual_plain', '', '', '');
+
+INSERT INTO special_offer_pack_visual (id, sprite_id, background_color, badge, ribbon, character_id) VALUES
+    ('visual_gold', 'sprite_gold', '#FFD700', 'badge_gold', 'ribbon_gold', 'character_tutor'),
+    ('visual_plain', 'sprite_plain', '#FFFFFF', '', '', '');
+
+-- The standing catalogue: vehicles and city buildings of the 1930 era, a 1950 building, and an
+-- offer of an unknown type whose window opens only in 2030.
+INSERT INTO regular_content_offer (id, price, reward, availability, max_purchase_count, req_era_year, unlocked_era,
+                                   type) VALUES
+    ('offer_loco_diesel', '{"Items":[{"Id":"material","Value":"gem","Amount":50,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"locomotive","Value":"loco_diesel_1","Amount":3,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2026-01-01T00:00:00Z","to":"2027-01-01T00:00:00Z"}', 1, '1930_1', '1930', 'locomotive'),
+    ('offer_hopper', '{"Items":[{"Id":"material","Value":"money","Amount":200,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"wagon","Value":"hopper_large","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2026-01-01T00:00:00Z","to":"2027-01-01T00:00:00Z"}', 5, '1930_1', '1930', 'WAGON'),
+    ('offer_pt_steam', '{"Items":[{"Id":"material","Value":"money","Amount":100,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"passenger_train","Value":"pt_steam_1","Amount":2,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2026-01-01T00:00:00Z","to":"2027-01-01T00:00:00Z"}', 1, '1930_1', '1930', 'passenger_train'),
+    ('offer_res_small', '{"Items":[{"Id":"material","Value":"money","Amount":300,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"residential_building","Value":"res_small","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2026-01-01T00:00:00Z","to":"2027-01-01T00:00:00Z"}', 10, '1930_1', '1930', 'residential_building'),
+    ('offer_svc_park', '{"Items":[{"Id":"material","Value":"money","Amount":100,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"service_building","Value":"svc_park","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2026-01-01T00:00:00Z","to":"2027-01-01T00:00:00Z"}', 10, '1930_1', '1930', 'service_building'),
+    ('offer_res_tall', '{"Items":[{"Id":"material","Value":"money","Amount":10,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"residential_building","Value":"res_tall","Amount":2,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2026-01-01T00:00:00Z","to":"2027-01-01T00:00:00Z"}', 10, '1950_1', '1950', 'residential_building'),
+    ('offer_future', '{"Items":[{"Id":"material","Value":"money","Amount":999999,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"locomotive","Value":"loco_event_1","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2030-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 1, '1930_1', '1930', 'steam_engine');

@@ -890,3 +890,88 @@ CREATE TABLE company_value_competitor_color (
     id TEXT PRIMARY KEY,
     color TEXT
 );
+
+CREATE TABLE market_category (
+    id TEXT PRIMARY KEY,
+    name_loca_key TEXT,
+    ui_sprite_id TEXT,
+    order_id INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE market (
+    id TEXT PRIMARY KEY,
+    total_purchase_limit INTEGER NOT NULL DEFAULT -1,
+    limit_behaviour TEXT,
+    market_category_id TEXT,
+    is_refreshable INTEGER NOT NULL DEFAULT 0,
+    expiration_resolving TEXT,
+    regeneration_trigger TEXT,
+    name_loca_key TEXT,
+    order_id INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE market_offer (
+    id TEXT PRIMARY KEY,
+    market_id TEXT,
+    slot INTEGER NOT NULL DEFAULT 0,
+    priority INTEGER NOT NULL DEFAULT 0,
+    bonus_rewards TEXT,
+    availability_count INTEGER NOT NULL DEFAULT -1,
+    cooldown INTEGER NOT NULL DEFAULT 0,
+    sequence INTEGER NOT NULL DEFAULT 0,
+    offer_presentation_id TEXT,
+    in_app_purchase_id INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE market_offer_presentation (
+    id TEXT PRIMARY KEY,
+    shop_element TEXT,
+    name_loca_key TEXT,
+    ui_background_color TEXT,
+    background_sprite_id TEXT,
+    ui_offer_image TEXT
+);
+
+CREATE TABLE special_offer (
+    id TEXT PRIMARY KEY,
+    packs TEXT,
+    priority INTEGER NOT NULL DEFAULT 0,
+    popup INTEGER NOT NULL DEFAULT 0,
+    popup_session_start INTEGER NOT NULL DEFAULT 0,
+    icon TEXT,
+    placement TEXT
+);
+
+CREATE TABLE special_offer_pack (
+    id INTEGER PRIMARY KEY,
+    rewards TEXT,
+    bonus_rewards TEXT,
+    max_purchases INTEGER NOT NULL DEFAULT -1,
+    in_app_purchase_id INTEGER NOT NULL DEFAULT 0,
+    name_loca_key TEXT,
+    desc_loca_key TEXT,
+    visual_id TEXT,
+    badge_number TEXT,
+    badge_loca TEXT,
+    ribbon_text TEXT
+);
+
+CREATE TABLE special_offer_pack_visual (
+    id TEXT PRIMARY KEY,
+    sprite_id TEXT,
+    background_color TEXT,
+    badge TEXT,
+    ribbon TEXT,
+    character_id TEXT
+);
+
+CREATE TABLE regular_content_offer (
+    id TEXT PRIMARY KEY,
+    price TEXT,
+    reward TEXT,
+    availability TEXT,
+    max_purchase_count INTEGER NOT NULL DEFAULT 0,
+    req_era_year TEXT,
+    unlocked_era TEXT,
+    type TEXT
+);

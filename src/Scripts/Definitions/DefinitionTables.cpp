@@ -43,6 +43,9 @@
 #include "Scripts/Game/Model/EraPass/Definitions/EraPassDefinitions.h"
 #include "Scripts/Game/Model/Event/Definitions/EventDefinition.h"
 #include "Scripts/Game/Model/EventPass/Definitions/EventPassDefinitions.h"
+#include "Scripts/Game/Model/Market/Definitions/MarketDefinitions.h"
+#include "Scripts/Game/Model/RegularContentOffer/Definitions/RegularContentOfferDefinition.h"
+#include "Scripts/Game/Model/SpecialOffer/Definitions/SpecialOfferDefinitions.h"
 #include "Scripts/Game/Model/Car/Definitions/CarDefinition.h"
 #include "Scripts/Game/Model/City/Definitions/BuildingDefinitions.h"
 #include "Scripts/Game/Model/City/Definitions/CityMapDefinitions.h"
@@ -77,7 +80,9 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         BuildingServiceStatDefinition, CityHighwayDefinition, CityMapDefinition, CityParcelDefinition,
         CityPopulationMilestoneDefinition, CarDefinition,
         CompanyLevelDefinition, CompanyValueCompetitorDefinition, CompanyValueCompetitorNamePoolDefinition,
-        CompanyValueCompetitorColorDefinition>();
+        CompanyValueCompetitorColorDefinition, MarketCategoryDefinition, MarketDefinition, MarketOfferDefinition,
+        MarketOfferPresentationDefinition, SpecialOfferDefinition, SpecialOfferPackDefinition,
+        SpecialOfferPackVisualDefinition, RegularContentOfferDefinition>();
     return registry;
 }
 

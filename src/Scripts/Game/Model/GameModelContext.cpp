@@ -21,9 +21,11 @@
 #include "Scripts/Game/Model/EraPass/EraPassCommands.h"
 #include "Scripts/Game/Model/EraGoal/EraGoalCommands.h"
 #include "Scripts/Game/Model/Event/EventCommands.h"
+#include "Scripts/Game/Model/EventPass/EventPassCommands.h"
 #include "Scripts/Game/Model/Job/JobCommands.h"
 #include "Scripts/Game/Model/Location/LocationCommands.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveCommands.h"
+#include "Scripts/Game/Model/Market/MarketCommands.h"
 #include "Scripts/Game/Model/SupplyDepot/SupplyDepotCommands.h"
 #include "Scripts/Game/Model/TrainCargo/TrainCargoCommands.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteCommands.h"
@@ -41,10 +43,12 @@
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
 #include "Scripts/Game/Model/RateBox/RateBoxCommands.h"
 #include "Scripts/Game/Model/SocialInvite/SocialInviteCommands.h"
+#include "Scripts/Game/Model/SpecialOffer/SpecialOfferCommands.h"
 #include "Scripts/Game/Model/Survey/SurveyCommands.h"
 #include "Scripts/Game/Model/MegaJob/MegaJobCommands.h"
 #include "Scripts/Game/Model/Message/MessageReadCommand.h"
 #include "Scripts/Game/Model/Region/RegionUnlockCommand.h"
+#include "Scripts/Game/Model/RegularContentOffer/RegularContentOfferCommands.h"
 #include "Scripts/Game/Other/AutomaticGameReloaderCommands.h"
 #include "Scripts/Game/Services/RequestNuvoIdNotificationsUpdate.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
@@ -130,6 +134,9 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         Era::EraUnlockNextCommand, Event::EventStartCommand, Event::EventJoinCommand, Event::EventCleanupCommand,
         EraPass::EraPassClaimMilestoneRewardsCommand, EraPass::EraPassClaimMilestoneRewardsWithVideoAdCommand,
         EraGoal::EraGoalCollectLevelCommand,
+        EventPass::EventPassClaimMilestoneRewardsCommand, EventPass::EventPassClaimMilestoneRewardsWithVideoAdCommand,
+        Market::MarketOfferPurchaseCommand, Market::MarketRefreshCommand,
+        SpecialOffer::SpecialOfferPresentCommand, RegularContentOffer::RegularContentOfferPurchaseCommand,
         City::Commands::CityPurchaseParcelCommand, City::Commands::CityGemPurchaseParcelCommand,
         City::Commands::CityRoadPlaceCommand, City::Commands::CityRoadRemoveCommand,
         City::Commands::CityResidentialBuildingPlaceCommand, City::Commands::CityResidentialBuildingStashCommand,
@@ -151,7 +158,9 @@ const Backend::BackendCommandRegistry<GameModelContext>& GameModelContext::Backe
         EraPass::EraPassIncreaseProgressCommand, EraPass::EraPassUnlockCommand, EraGoal::EraGoalUpdateProgressCommand,
         City::BackendCommands::CityResidentialBuildingAssignReferenceCommand,
         City::BackendCommands::CityServiceBuildingAssignReferenceCommand,
-        City::BackendCommands::CityPopulationChangedCommand>();
+        City::BackendCommands::CityPopulationChangedCommand,
+        EventPass::EventPassActivateCommand, EventPass::EventPassIncreaseProgressCommand,
+        Market::MarketRefreshBackendCommand, SpecialOffer::SpecialOfferTriggerBackendCommand>();
     return registry;
 }
 

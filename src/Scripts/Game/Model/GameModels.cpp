@@ -16,6 +16,7 @@
 #include "Scripts/Game/Model/EraGoal/EraGoalModel.h"
 #include "Scripts/Game/Model/EraGoalCategory/EraGoalCategoryModel.h"
 #include "Scripts/Game/Model/Event/EventModel.h"
+#include "Scripts/Game/Model/EventPass/EventPassModel.h"
 #include "Scripts/Game/Model/Factory/FactoryModel.h"
 #include "Scripts/Game/Model/FuelStation/FuelStationModel.h"
 #include "Scripts/Game/Model/Game/GameModel.h"
@@ -23,6 +24,7 @@
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Location/LocationModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
+#include "Scripts/Game/Model/Market/MarketModel.h"
 #include "Scripts/Game/Model/LocomotiveDepot/LocomotiveDepotModel.h"
 #include "Scripts/Game/Model/Message/MessageModel.h"
 #include "Scripts/Game/Model/PassengerAutomation/PassengerAutomationDepotModel.h"
@@ -33,7 +35,9 @@
 #include "Scripts/Game/Model/Player/PlayerModel.h"
 #include "Scripts/Game/Model/RateBox/RateBoxModel.h"
 #include "Scripts/Game/Model/Region/RegionModel.h"
+#include "Scripts/Game/Model/RegularContentOffer/RegularContentOfferModel.h"
 #include "Scripts/Game/Model/SocialInvite/SocialInviteModel.h"
+#include "Scripts/Game/Model/SpecialOffer/SpecialOfferModel.h"
 #include "Scripts/Game/Model/SupplyDepot/SupplyDepotModel.h"
 #include "Scripts/Game/Model/Survey/SurveyModel.h"
 #include "Scripts/Game/Model/TrainCargo/TrainCargoModel.h"
@@ -50,13 +54,14 @@ const ModelRegistry& GameModels() {
     static const ModelRegistry registry =
         ModelRegistry::Of<WagonDepot::WagonDepotModel, UnlockKey::UnlockKeyModel, TrainRoute::TrainRouteModel,
                           TrainCargo::TrainCargoModel, Survey::SurveyModel, SupplyDepot::SupplyDepotModel,
-                          SocialInvite::SocialInviteModel,
-                          Region::RegionModel, RateBox::RateBoxModel, Player::PlayerModel, PassengerTrain::PassengerTrainModel,
+                          SpecialOffer::SpecialOfferModel, SocialInvite::SocialInviteModel,
+                          RegularContentOffer::RegularContentOfferModel, Region::RegionModel, RateBox::RateBoxModel, Player::PlayerModel, PassengerTrain::PassengerTrainModel,
                           PassengerStation::PassengerStationModel, Message::MessageModel,
                           MegaJob::WagonMegaJobModel, MegaJob::LocomotiveMegaJobModel,
-                          MaterialAvailability::MaterialAvailabilityModel, Locomotive::LocomotiveModel,
+                          MaterialAvailability::MaterialAvailabilityModel, Market::MarketModel, Locomotive::LocomotiveModel,
                           Location::LocationModel, Job::JobModel, Gifts::GiftsModel, LocomotiveDepot::LocomotiveDepotModel,
                           FuelStation::FuelStationModel, Factory::FactoryModel,
+                          EventPass::EventPassModel,
                           Event::EventModel, EraPass::EraPassModel, EraGoalCategory::EraGoalCategoryModel,
                           EraGoal::EraGoalModel, Era::EraModel,
                           CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,

@@ -16,6 +16,7 @@
 #include "Scripts/Game/Model/Event/EventCommands.h"
 #include "Scripts/Game/Model/Event/EventModelEvents.h"
 #include "Scripts/Game/Model/EventPass/Definitions/EventPassDefinitions.h"
+#include "Scripts/Game/Model/EventPass/EventPassModel.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Player/IPlayerModel.h"
 #include "System/Delegate.h"
@@ -232,6 +233,7 @@ void EventModel::AddEventData(const EventData& eventData) {
     if (found != events.end()) events.erase(found);
     events.push_back(eventData);
     Refresh();
+    if (auto* passes = Context()->Get<EventPass::EventPassModel>()) passes->RefreshEventDataProgress(eventData);
     TriggerEvent(EventModelEvents::EventChangedEvent{eventData.EventDefinitionId, eventData.EventRunDefinitionId});
 }
 

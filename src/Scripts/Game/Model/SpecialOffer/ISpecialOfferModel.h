@@ -1,48 +1,37 @@
 #pragma once
-// The player's special offers as the presentation reads them, the fields of an offer's definition
-// that decide how it is shown, and the event of a new offer. The live-operations model implements
-// the model; the definition lookup stands in for its definitions table.
-#include <cstdint>
-#include <optional>
+// The player's special offers as the offer screens, the forced popups and the payment claim read
+// them. Every lookup walks the offers in arrival order, expired ones included.
+#include <functional>
 #include <vector>
 
-#include "Quarrowe.Common.Application/Events/IEvent.h"
+#include "Scripts/Game/Model/IReadOnlyModel.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Model/SpecialOffer/SpecialOfferData.h"
+#include "Scripts/Game/Model/SpecialOffer/SpecialOfferEvents.h"
 #include "System/DateTime.h"
 
 namespace Game::Model::SpecialOffer {
 
-struct SpecialOfferData {
-    Identifiers::SpecialOfferId DefinitionId;
-    std::int32_t Recurrence = 0;
-};
-
-struct SpecialOfferDefinition {
-    Identifiers::SpecialOfferId Id;
-    bool IsPopup = false;
-    bool IsForcePopupAtSessionStart = false;
-    bool IsFullScreen = false;
-    std::int32_t Priority = 0;
-};
-
-class ISpecialOfferModel {
+class ISpecialOfferModel : public virtual IReadOnlyModel {
 public:
-    virtual ~ISpecialOfferModel() = default;
-    // Appends the offers available at that time.
+    // The first offer holding a pack of that id; null when none does.
+    virtual const SpecialOfferData* TryGetSpecialOfferByPackId(const Identifiers::SpecialOfferPackId& packId) const = 0;
+    virtual const SpecialOfferPackData* TryGetSpecialOfferPack(const Identifiers::SpecialOfferPackId& packId) const = 0;
+    // Available for purchase now and full-screen.
+    virtual std::vector<SpecialOfferData> GetValidFullScreenSpecialOffers() const = 0;
+    // The same, with a locomotive or a passenger train among some pack's rewards.
+    virtual std::vector<SpecialOfferData> GetValidFullScreenSpecialOffersWithLocomotive() const = 0;
+    // Available for purchase now and not full-screen.
+    virtual std::vector<SpecialOfferData> GetValidShopSpecialOffers() const = 0;
+    virtual const SpecialOfferData* GetOffer(const Identifiers::SpecialOfferId& offerId) const = 0;
+    // False for an unknown offer.
+    virtual bool OfferContainsLocomotive(const Identifiers::SpecialOfferId& offerId) const = 0;
+    // Appends every offer, or those the predicate accepts.
+    virtual void GetSpecialOffers(std::vector<SpecialOfferData>& result,
+                                  const std::function<bool(const SpecialOfferData&)>& predicate = {}) const = 0;
+    // Appends the offers available for purchase at that time.
     virtual void GetAvailableSpecialOffers(std::vector<SpecialOfferData>& offers,
                                            System::DateTime serverTime) const = 0;
-    // The definition row of the offer; none when there is no such row.
-    virtual std::optional<SpecialOfferDefinition> GetSpecialOfferDefinition(
-        const Identifiers::SpecialOfferId& id) const = 0;
-};
-
-struct SpecialOfferEvents {
-    SpecialOfferEvents() = delete;
-    struct SpecialOfferReceivedEvent {
-        QUARROWE_VALUE_EVENT(SpecialOfferReceivedEvent,
-                             "Game.Model.SpecialOffer.SpecialOfferEvents+SpecialOfferReceivedEvent");
-        Identifiers::SpecialOfferId OfferId;
-    };
 };
 
 } // namespace Game::Model::SpecialOffer

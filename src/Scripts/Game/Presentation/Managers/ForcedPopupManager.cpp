@@ -11,6 +11,7 @@
 #include "Quarrowe.Common.Popups/IPopupManager.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
 #include "Scripts/Game/Model/ClientStorage/IClientStorageDataModel.h"
+#include "Scripts/Game/Model/SpecialOffer/ISpecialOfferModel.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Popups/GeneralPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/PopupBehaviours.h"
@@ -19,7 +20,6 @@
 namespace Game::Presentation::Managers {
 
 using Game::Model::SpecialOffer::SpecialOfferData;
-using Game::Model::SpecialOffer::SpecialOfferDefinition;
 using Quarrowe::Common::MakeHandler;
 using Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
 
@@ -112,33 +112,31 @@ void ForcedPopupManager::CheckSpecialOffers(bool isOnGameStarted) {
     const auto& offers = Require(_services.SpecialOfferModel);
     std::vector<SpecialOfferData> available;
     offers.GetAvailableSpecialOffers(available, _services.ServerNow());
-    std::optional<SpecialOfferDefinition> fullScreen;
-    std::optional<SpecialOfferDefinition> windowed;
+    const SpecialOfferData* fullScreen = nullptr;
+    const SpecialOfferData* windowed = nullptr;
     for (const SpecialOfferData& data : available) {
-        const std::optional<SpecialOfferDefinition> found = offers.GetSpecialOfferDefinition(data.DefinitionId);
-        if (!found) continue;
-        const SpecialOfferDefinition& offer = *found;
-        if (std::find(_openedSpecialOfferIds.begin(), _openedSpecialOfferIds.end(), offer.Id) !=
+        const ::Definitions::SpecialOfferDefinition& offer = data.Definition();
+        if (std::find(_openedSpecialOfferIds.begin(), _openedSpecialOfferIds.end(), data.DefinitionId()) !=
             _openedSpecialOfferIds.end()) {
             continue;
         }
         if (!offer.IsPopup && !offer.IsForcePopupAtSessionStart) continue;
         if (isOnGameStarted) {
-            if (Require(_clientStorageDataModel).IsSpecialOfferSeen(offer.Id, data.Recurrence) && offer.IsPopup &&
-                !offer.IsForcePopupAtSessionStart) {
+            if (Require(_clientStorageDataModel).IsSpecialOfferSeen(data.DefinitionId(), data.Recurrence()) &&
+                offer.IsPopup && !offer.IsForcePopupAtSessionStart) {
                 continue;
             }
         } else if (!offer.IsPopup && offer.IsForcePopupAtSessionStart) {
             continue;
         }
-        _openedSpecialOfferIds.push_back(offer.Id);
-        std::optional<SpecialOfferDefinition>& candidate = offer.IsFullScreen ? fullScreen : windowed;
-        if (!candidate || offer.Priority > candidate->Priority) candidate = offer;
+        _openedSpecialOfferIds.push_back(data.DefinitionId());
+        const SpecialOfferData*& candidate = data.IsFullScreen() ? fullScreen : windowed;
+        if (candidate == nullptr || data.Priority() > candidate->Priority()) candidate = &data;
     }
     auto& popups = Require(_services.NewPopups);
-    if (fullScreen) {
-        popups.Open(Popups::SpecialOffersPopupParameters{fullScreen->Id});
-    } else if (windowed) {
+    if (fullScreen != nullptr) {
+        popups.Open(Popups::SpecialOffersPopupParameters{fullScreen->DefinitionId()});
+    } else if (windowed != nullptr) {
         popups.Open(Popups::MarketPopupParameters{Popups::MarketCategoryDefinition::CATEGORY_SPECIAL_OFFER,
                                                   Require(_services.ShopCategories).GetDefaultCategories()});
     }

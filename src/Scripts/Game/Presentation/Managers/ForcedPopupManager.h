@@ -14,7 +14,7 @@
 #include "Scripts/CV2Application/AppStateManagerEvents.h"
 #include "Scripts/Game/Model/Gifts/IGiftsModel.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
-#include "Scripts/Game/Model/SpecialOffer/ISpecialOfferModel.h"
+#include "Scripts/Game/Model/SpecialOffer/SpecialOfferEvents.h"
 #include "Engine/Component.h"
 #include "Quarrowe.Common.Utils/TypeName.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"

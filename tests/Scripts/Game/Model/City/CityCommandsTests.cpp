@@ -253,11 +253,6 @@ TEST_F(CityCommandsTest, AnUpgradeRaisesTheAuraOfAConnectedBuildingOnly) {
 
 TEST_F(CityCommandsTest, ABuildingBoughtAndPlacedWaitsForItsReference) {
     StartTown();
-    Offers().offers.push_back(
-        {"offer_res_small",
-         ValueObjects::ItemCollectionVO(std::vector<ValueObjects::Item>{ValueObjects::Item(MaterialId("money"), 300)}),
-         ValueObjects::ItemCollectionVO(std::vector<ValueObjects::Item>{
-             ValueObjects::Item(::Definitions::ItemCategoryEnum::residential_building, "res_small", 1)})});
     Record<City::CityResidentialBuildingPlacedEvent>("placed");
     RecordBuildingEvents();
     // The shop's visual, left on its tile by the placement flow.
@@ -267,7 +262,7 @@ TEST_F(CityCommandsTest, ABuildingBoughtAndPlacedWaitsForItsReference) {
     visual->IsFromShop = true;
     grid->GetGridNodeAtPosition(2, 2)->AddNodeData(visual);
     EXPECT_TRUE(Process(CityBuildingPurchaseAndPlaceInput{RegularContentOfferId("offer_res_small"), {2, 2}, 0}));
-    EXPECT_EQ(Offers().bought, std::vector<std::string>{"offer_res_small"});
+    EXPECT_EQ(Offers().GetBuyCount(RegularContentOfferId("offer_res_small")), 1);
     EXPECT_EQ(Amount("money"), 4700);
     const auto& map = City().CityMapSessionData();
     ASSERT_EQ(map.ResidentialBuildings.size(), 3u);

@@ -21,18 +21,8 @@ const ModelRegistry& CityModels() {
     static const ModelRegistry registry =
         ModelRegistry::Of<Player::PlayerModel, CityErasStandIn, LocomotiveDepot::LocomotiveDepotModel,
                           City::CityBuildingsModel, City::CityModel, Warehouse::WarehouseModel, Boost::BoostModel,
-                          CityOffersStandIn>();
+                          RegularContentOffer::RegularContentOfferModel>();
     return registry;
-}
-
-void CityOffersStandIn::Purchase(const Identifiers::RegularContentOfferId& offerId) {
-    for (const Offer& offer : offers) {
-        if (offer.id != offerId.Id()) continue;
-        bought.push_back(offer.id);
-        GameModelExtensions::RemoveMaterials(*Context(), offer.price);
-        GameModelExtensions::AddReward(*Context(), offer.reward, {});
-        return;
-    }
 }
 
 void RoadMarksStandIn::InitializeExtension(::Grid::GridData& gridData, float, ::Grid::GridExtensionsManager&) {

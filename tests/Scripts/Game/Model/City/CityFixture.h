@@ -19,7 +19,7 @@
 #include "Scripts/Game/Model/City/Events/CityEvents.h"
 #include "Scripts/Game/Model/City/Grid/BuildingRoadConnectionExtension.h"
 #include "Scripts/Game/Model/City/Grid/CityBuildingExtension.h"
-#include "Scripts/Game/Model/City/ICityOfferPurchase.h"
+#include "Scripts/Game/Model/RegularContentOffer/RegularContentOfferModel.h"
 #include "Scripts/Game/Model/Era/IEraModel.h"
 #include "Scripts/Game/Model/EraViewDefaults.h"
 #include "Scripts/Game/Model/Event/IActiveEventRuns.h"
@@ -57,24 +57,6 @@ public:
     bool IsEventActiveOrInExpiration(const Identifiers::EventId&) const override { return false; }
     void ProceedToNextEraYear() override {}
     std::vector<Identifiers::EventRunId> GetActiveOrInExpirationEventRuns() const override { return {}; }
-};
-
-// An offer sells one building: its price is paid and its reward applied as the offers model does.
-class CityOffersStandIn final : public ModelBase<StandInSessionData>, public City::ICityOfferPurchase {
-public:
-    QUARROWE_TYPE_NAME(CityOffersStandIn, "Tests.CityOffersStandIn");
-    static constexpr ModelAttribute Model{"test_city_offers"};
-    using RegistryBases = Quarrowe::Common::Utils::TypeList<City::ICityOfferPurchase>;
-
-    struct Offer {
-        std::string id;
-        ValueObjects::ItemCollectionVO price;
-        ValueObjects::ItemCollectionVO reward;
-    };
-    std::vector<Offer> offers;
-    std::vector<std::string> bought;
-
-    void Purchase(const Identifiers::RegularContentOfferId& offerId) override;
 };
 
 const ModelRegistry& CityModels();
@@ -158,7 +140,9 @@ protected:
 
     City::CityModel& City() { return *context->Get<City::CityModel>(); }
     City::Grid::CityBuildingExtension& Buildings() { return *City().CityBuildingExtension; }
-    CityOffersStandIn& Offers() { return *context->Get<CityOffersStandIn>(); }
+    RegularContentOffer::RegularContentOfferModel& Offers() {
+        return *context->Get<RegularContentOffer::RegularContentOfferModel>();
+    }
 
     Engine::SceneObject* root = nullptr;
     ::Grid::GridExtensionsManager* extensions = nullptr;

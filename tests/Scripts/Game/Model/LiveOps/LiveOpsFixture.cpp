@@ -6,16 +6,20 @@
 #include "Scripts/Game/Model/EraGoal/EraGoalModel.h"
 #include "Scripts/Game/Model/EraPass/EraPassModel.h"
 #include "Scripts/Game/Model/Event/EventModel.h"
+#include "Scripts/Game/Model/EventPass/EventPassModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
+#include "Scripts/Game/Model/Market/MarketModel.h"
 #include "Scripts/Game/Model/Player/PlayerModel.h"
+#include "Scripts/Game/Model/SpecialOffer/SpecialOfferModel.h"
 
 namespace Game::Model::Testing {
 
 const ModelRegistry& LiveOpsModels() {
     static const ModelRegistry registry =
-        ModelRegistry::Of<Player::PlayerModel, Job::JobModel, Event::EventModel, EraPass::EraPassModel,
-                          EraGoal::EraGoalModel, Era::EraModel, Warehouse::WarehouseModel, Boost::BoostModel,
-                          Company::CompanyModel>();
+        ModelRegistry::Of<Player::PlayerModel, Job::JobModel, EventPass::EventPassModel, Event::EventModel,
+                          EraPass::EraPassModel, EraGoal::EraGoalModel, Era::EraModel, Warehouse::WarehouseModel,
+                          Boost::BoostModel, Company::CompanyModel, Market::MarketModel,
+                          SpecialOffer::SpecialOfferModel>();
     return registry;
 }
 

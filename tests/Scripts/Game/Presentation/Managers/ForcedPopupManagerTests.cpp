@@ -18,7 +18,6 @@ using namespace PresentationStandIns;
 using namespace Game::Presentation::Popups;
 using CV2Application::AppStateManagerEvents;
 using Game::Model::SpecialOffer::SpecialOfferData;
-using Game::Model::SpecialOffer::SpecialOfferDefinition;
 using Game::Presentation::Managers::ForcedPopupManager;
 using Game::Presentation::Managers::ScreenEnum;
 using ::testing::DoubleNear;
@@ -46,9 +45,7 @@ protected:
     }
     std::size_t ScheduledEntries() const { return static_cast<std::size_t>(scheduler.Count()); }
     void Offer(std::string id, bool isPopup, bool forceAtStart, bool fullScreen, int priority, int recurrence = 1) {
-        offers.available.push_back({Ids::SpecialOfferId(id), recurrence});
-        offers.definitions[id] =
-            SpecialOfferDefinition{Ids::SpecialOfferId(id), isPopup, forceAtStart, fullScreen, priority};
+        offers.Add(std::move(id), isPopup, forceAtStart, fullScreen, priority, recurrence);
     }
 
     std::unique_ptr<ForcedPopupManager> manager;
@@ -166,7 +163,6 @@ TEST_F(ForcedPopupManagerTest, TheOfferCheckPicksTheFullScreenOfferFirstThenTheM
         SCOPED_TRACE(c.Name);
         ForcedPopupManager fresh(s);
         offers.available.clear();
-        offers.definitions.clear();
         clientStorage.seenOffers.clear();
         popups.ClearRequests();
         for (const OfferRow& row : c.Offers) {

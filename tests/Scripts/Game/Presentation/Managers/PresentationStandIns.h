@@ -659,21 +659,42 @@ struct Gifts final : Game::Model::Gifts::IGiftsModel {
     }
 };
 
+// Offers built straight from rows made here; every lookup but the available list answers nothing.
 struct Offers final : Game::Model::SpecialOffer::ISpecialOfferModel {
-    std::vector<Game::Model::SpecialOffer::SpecialOfferData> available;
-    std::map<std::string, Game::Model::SpecialOffer::SpecialOfferDefinition> definitions;
+    using SpecialOfferData = Game::Model::SpecialOffer::SpecialOfferData;
+    std::vector<SpecialOfferData> available;
     mutable std::vector<double> asked;
-    void GetAvailableSpecialOffers(std::vector<Game::Model::SpecialOffer::SpecialOfferData>& offers,
-                                   System::DateTime) const override {
+    // A live offer with the placement "Fullscreen" or "Instore".
+    void Add(std::string id, bool isPopup, bool forceAtStart, bool fullScreen, int priority, int recurrence = 1) {
+        auto row = std::make_shared<::Definitions::SpecialOfferDefinition>();
+        row->IdRaw = id;
+        row->IsPopup = isPopup;
+        row->IsForcePopupAtSessionStart = forceAtStart;
+        row->Placement = fullScreen ? "Fullscreen" : "Instore";
+        row->Priority = priority;
+        auto session = std::make_shared<Game::Model::SpecialOffer::SpecialOfferSessionData>();
+        session->DefinitionId = Ids::SpecialOfferId(std::move(id));
+        session->Recurrence = recurrence;
+        available.emplace_back(session, row, std::vector<Game::Model::SpecialOffer::SpecialOfferPackData>{});
+    }
+    void GetAvailableSpecialOffers(std::vector<SpecialOfferData>& offers, System::DateTime) const override {
         asked.push_back(Engine::Time::RealtimeSinceStartup());
         offers.insert(offers.end(), available.begin(), available.end());
     }
-    std::optional<Game::Model::SpecialOffer::SpecialOfferDefinition> GetSpecialOfferDefinition(
-        const Ids::SpecialOfferId& id) const override {
-        const auto found = definitions.find(id.Id());
-        if (found == definitions.end()) return std::nullopt;
-        return found->second;
+    const SpecialOfferData* TryGetSpecialOfferByPackId(const Ids::SpecialOfferPackId&) const override {
+        return nullptr;
     }
+    const Game::Model::SpecialOffer::SpecialOfferPackData* TryGetSpecialOfferPack(
+        const Ids::SpecialOfferPackId&) const override {
+        return nullptr;
+    }
+    std::vector<SpecialOfferData> GetValidFullScreenSpecialOffers() const override { return {}; }
+    std::vector<SpecialOfferData> GetValidFullScreenSpecialOffersWithLocomotive() const override { return {}; }
+    std::vector<SpecialOfferData> GetValidShopSpecialOffers() const override { return {}; }
+    const SpecialOfferData* GetOffer(const Ids::SpecialOfferId&) const override { return nullptr; }
+    bool OfferContainsLocomotive(const Ids::SpecialOfferId&) const override { return false; }
+    void GetSpecialOffers(std::vector<SpecialOfferData>&,
+                          const std::function<bool(const SpecialOfferData&)>&) const override {}
 };
 
 // Every stand-in wired into one PresentationServices on the engine's simulated clock.
