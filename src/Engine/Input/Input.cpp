@@ -46,7 +46,19 @@ bool& Gyro() {
     return enabled;
 }
 
+Vector3& Pointer() {
+    static Vector3& position = []() -> Vector3& {
+        static Vector3 value{};
+        RegisterResetHook("Engine.Input.PointerPosition", [] { value = Vector3{}; });
+        return value;
+    }();
+    return position;
+}
+
 } // namespace
+
+Vector3 Input::MousePosition() { return Pointer(); }
+void Input::SetMousePosition(const Vector3& position) { Pointer() = Vector3{position.x, position.y, 0.0F}; }
 
 bool Input::GyroEnabled() { return Gyro(); }
 void Input::SetGyroEnabled(bool enabled) { Gyro() = enabled; }

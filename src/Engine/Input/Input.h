@@ -6,6 +6,8 @@
 // Main thread only; an engine reset forgets pressed keys and switches the gyroscope off.
 #include <cstdint>
 
+#include "Engine/Math/Vector3.h"
+
 namespace Engine {
 
 enum class KeyCode : int {
@@ -29,6 +31,11 @@ public:
     static bool GetMouseButtonUp(int button);
     // The button comes up in the next frame, as PressKey.
     static void ReleaseMouseButton(int button);
+
+    // Where the primary pointer last was, in screen pixels (z is 0); set by a test or a console.
+    // The origin at start and after an engine reset.
+    static Vector3 MousePosition();
+    static void SetMousePosition(const Vector3& position);
 
     // The gyroscope's enabled switch (Input.gyro.enabled): recorded, no sensor is read. Off at start.
     static bool GyroEnabled();
