@@ -28,7 +28,7 @@
 #include "Scripts/CV2Application/Services/InAppPurchasesService.h"
 #include "Scripts/Game/Firebase/NuvoFirebase.h"
 #include "Scripts/Game/Notifications/NotificationsService.h"
-#include "Scripts/Game/Presentation/Popups/ConnectionLostWarningEvent.h"
+#include "Scripts/Game/Presentation/Popups/ConnectionLostWarningBehaviour.h"
 #include "Scripts/Game/Services/ServiceProvider.h"
 #include "Scripts/Utils/NumberExtensions.h"
 #include "Scripts/Game/Model/GameModelContext.h"

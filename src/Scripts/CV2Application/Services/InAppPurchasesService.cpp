@@ -227,10 +227,7 @@ std::optional<std::string> ProductReference::GetCurrencyCode() const {
 
 void ProductReference::InvokeStateChanged() {
     const PurchaseState state = GetPurchaseState();
-    const auto listeners = StateChanged;
-    for (const auto& listener : listeners) {
-        if (listener) listener(state);
-    }
+    StateChanged.Invoke(state);
 }
 
 void ProductReference::OnPaymentChanged() {
@@ -271,7 +268,7 @@ void ProductReference::Dispose() {
     }
     _listeners.clear();
     _store.reset();
-    StateChanged.clear();
+    StateChanged.Clear();
 }
 
 } // namespace CV2Application::Services

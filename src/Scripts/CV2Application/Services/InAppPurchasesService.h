@@ -15,6 +15,7 @@
 
 #include "Platform/PaymentsStore.h"
 #include "Quarrowe.Common.Application/Events/IEvent.h"
+#include "Scripts/CV2Application/Services/IProductReference.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Identifiers/PaymentReferenceId.h"
 #include "System/Decimal.h"
@@ -29,12 +30,6 @@ class MainContext;
 }
 
 namespace CV2Application::Services {
-
-enum class PurchaseState : int { Unavailable = 0, Available = 1, Processing = 2, Blocked = 3 };
-
-struct OnPaymentsInitialized {
-    QUARROWE_VALUE_EVENT(OnPaymentsInitialized, "CV2Application.Services.OnPaymentsInitialized");
-};
 
 class ProductReference;
 
@@ -82,22 +77,23 @@ private:
     bool _registered = false;
 };
 
-class ProductReference {
+class ProductReference final : public IProductReference {
 public:
     static constexpr const char* LogTag = "ProductReference";
 
     ProductReference(InAppPurchasesService& purchaseService, Game::Model::Identifiers::PaymentReferenceId referenceId);
-    ~ProductReference();
+    ~ProductReference() override;
     ProductReference(const ProductReference&) = delete;
     ProductReference& operator=(const ProductReference&) = delete;
 
-    const Game::Model::Identifiers::PaymentReferenceId& ReferenceId() const noexcept { return _referenceId; }
-    std::vector<std::function<void(PurchaseState)>> StateChanged;
+    const Game::Model::Identifiers::PaymentReferenceId& ReferenceId() const noexcept override { return _referenceId; }
+    System::Event<PurchaseState> StateChanged;
+    System::Event<PurchaseState>& StateChangedEvent() override { return StateChanged; }
     std::vector<std::function<void(bool)>> PurchaseFinished;
 
     void Buy();
-    PurchaseState GetPurchaseState() const;
-    std::string GetPriceText() const;
+    PurchaseState GetPurchaseState() const override;
+    std::string GetPriceText() const override;
     System::Decimal GetPrice() const;
     std::optional<std::string> GetCurrencyCode() const;
     void Dispose();

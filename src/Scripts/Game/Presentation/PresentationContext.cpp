@@ -354,6 +354,7 @@ void PresentationContext::Dispose() {
     _newPopups.reset();
     _notifications.reset();
     _assets.reset();
+    _ads.reset();
     _localization.reset();
 }
 
@@ -535,6 +536,9 @@ Game::Presentation::AssetManager* PresentationContext::AssetManager() const {
 Managers::IInputGestureProducer* PresentationContext::Gestures() const {
     return GetManager<Managers::InputGestureManager>();
 }
-Managers::IAdManager* PresentationContext::Ads() const { return GetManager<Managers::AdManager>(); }
+Managers::IAdManager* PresentationContext::Ads() const {
+    if (_ads != nullptr) return _ads.get();
+    return GetManager<Managers::AdManager>();
+}
 
 } // namespace Game::Presentation

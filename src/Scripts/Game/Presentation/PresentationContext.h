@@ -270,7 +270,9 @@ public:
     void SetMouseDragDetector(Camera::MouseDragDetector* value) {
         _mouseDragDetector = Engine::Ref<Camera::MouseDragDetector>(value);
     }
+    // The one handed in (tests), else the registered ads manager; null when neither exists.
     Managers::IAdManager* Ads() const;
+    void SetAds(std::shared_ptr<Managers::IAdManager> value) { _ads = std::move(value); }
 
     // The services scene widgets reach through the context: the ones handed in (tests, or services
     // whose managers are not built yet), else the registered managers (notifications, assets).
@@ -336,6 +338,7 @@ private:
     std::shared_ptr<Quarrowe::Common::Popups::IPopupManager> _newPopups;
     std::shared_ptr<INotificationManager> _notifications;
     std::shared_ptr<IAssetManager> _assets;
+    std::shared_ptr<Managers::IAdManager> _ads;
     Engine::Ref<Camera::MouseDragDetector> _mouseDragDetector;
     std::shared_ptr<Quarrowe::Common::Localization::ILocalizationProvider> _localization;
     // What the rate-box model asks of the presentation, handed to it in LateInit.

@@ -22,7 +22,7 @@
 #include "Scripts/Game/Firebase/NuvoFirebase.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Notifications/NotificationsService.h"
-#include "Scripts/Game/Presentation/Popups/ConnectionLostWarningEvent.h"
+#include "Scripts/Game/Presentation/Popups/ConnectionLostWarningBehaviour.h"
 #include "Scripts/Game/Services/NuvoIdNotificationsService.h"
 #include "Scripts/Game/Services/ServiceProvider.h"
 #include "System/Exception.h"

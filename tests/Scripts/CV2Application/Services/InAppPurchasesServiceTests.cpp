@@ -101,8 +101,9 @@ TEST_F(ShopTest, OnePendingProductIsProcessingOnItsButtonAndBlocksTheOthersUntil
     ProductReference& second = Reference(2);
     std::vector<PurchaseState> firstStates;
     std::vector<PurchaseState> secondStates;
-    first.StateChanged.push_back([&](PurchaseState state) { firstStates.push_back(state); });
-    second.StateChanged.push_back([&](PurchaseState state) { secondStates.push_back(state); });
+    using StateHandler = System::Event<PurchaseState>::Handler;
+    first.StateChanged += StateHandler::FromCallable([&](PurchaseState state) { firstStates.push_back(state); });
+    second.StateChanged += StateHandler::FromCallable([&](PurchaseState state) { secondStates.push_back(state); });
     EXPECT_EQ(first.GetPurchaseState(), PurchaseState::Available);
 
     bool ignoreRaised = false;

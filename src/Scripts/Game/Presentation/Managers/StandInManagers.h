@@ -45,12 +45,17 @@ CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(SplinesManager, SplinesManagerBehaviour);
 CORVALE_STANDIN_MANAGER(TrackingAuthorizationManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(VisualUpgradeManager, VisualUpgradeManagerBehaviour);
 
-// The rewarded-ads manager, started once more by the context after every manager's PostInit.
+// The rewarded-ads manager, started once more by the context after every manager's PostInit. A
+// device without an ads service: an ad may be asked for at any time and none is ever shown.
 class AdManager final : public ManagerBase<>, public IAdManager {
 public:
     QUARROWE_TYPE_NAME(AdManager, "Game.Presentation.Managers.AdManager");
     void Init() override {}
     void Dispose() override {}
+    System::DateTime NextAdAvailable() const override { return System::DateTime::MinValue; }
+    void ShowRewardedVideo(AdPlacementId, RewardedVideoCallback callback) override {
+        if (callback) callback(false, false, AdFailReason::NoAdsToShow);
+    }
 };
 
 // Navigation between the main screens is not built yet: every request is taken and dropped, and

@@ -1,5 +1,6 @@
 #pragma once
-// Parameters of the gift popup, the low-memory warning and the info popup.
+// Parameters of the gift popup, the low-memory warning, the info popup and the connection-lost
+// popup.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,11 @@ struct GiftPopupParameters {
 
 struct PerformanceWarningPopupParameters {
     static constexpr std::string_view PopupId = "performance_warning";
+};
+
+// Asks the player to restart once the lost connection's countdown is over.
+struct ConnectionLostPopupParameters {
+    static constexpr std::string_view PopupId = "connection_lost";
 };
 
 // The screen locations that have an info popup; the value is the id of its "info_popup" row.

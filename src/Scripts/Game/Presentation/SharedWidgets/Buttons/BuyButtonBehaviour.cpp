@@ -2,9 +2,17 @@
 
 #include <utility>
 
+#include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+
 namespace Game::Presentation::SharedWidgets {
 
 void BuyButtonStrategy::Init(BuyButtonBehaviour& button) { _button = Engine::Ref<BuyButtonBehaviour>(&button); }
+
+PresentationContext* BuyButtonStrategy::LiveContext() const noexcept {
+    if (_context == nullptr) return nullptr;
+    return Quarrowe::Common::NuvoEngineBehavior<PresentationContext>::Context() == _context ? _context : nullptr;
+}
 
 BuyButtonBehaviour& BuyButtonBehaviour::Init(std::shared_ptr<BuyButtonStrategy> strategy, Action enabledAction,
                                              Action disabledAction) {

@@ -20,6 +20,12 @@ void CountdownBehaviour::Init(System::DateTime expiresAt, std::optional<std::str
 
 void CountdownBehaviour::Stop() { Unschedule(Callback<&CountdownBehaviour::Refresh>()); }
 
+void CountdownBehaviour::SetColor(Engine::Color32 color) {
+    if (!_timer) throw System::NullReferenceException();
+    if (!_timer->Text) throw System::NullReferenceException();
+    _timer->Text->SetColor(color);
+}
+
 void CountdownBehaviour::SetText(const std::string& text) {
     if (!_timer) throw System::NullReferenceException();
     if (!_timer->Text) throw System::NullReferenceException();

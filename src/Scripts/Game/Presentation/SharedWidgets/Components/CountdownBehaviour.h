@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Engine/Component.h"
+#include "Engine/Math/Color32.h"
 #include "Engine/Ref.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
@@ -26,6 +27,7 @@ public:
     // Shows the time at once, then refreshes it every second (replacing an earlier schedule).
     void Init(System::DateTime expiresAt, std::optional<std::string> textAfterExpiration, std::string textPrefix);
     void Stop();
+    void SetColor(Engine::Color32 color);
     // The prefix, a space and the text when there is a prefix; then the layout is aligned.
     void SetText(const std::string& text);
 

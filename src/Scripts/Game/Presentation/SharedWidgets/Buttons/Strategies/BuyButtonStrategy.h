@@ -36,6 +36,9 @@ public:
 
 protected:
     explicit BuyButtonStrategy(PresentationContext* context) : _context(context) {}
+    // The context while it is still the running application's presentation context; null once the
+    // application is disposed (a button may outlive it and dispose its strategy later).
+    PresentationContext* LiveContext() const noexcept;
 
 private:
     PresentationContext* _context;
