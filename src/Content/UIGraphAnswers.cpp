@@ -5,7 +5,6 @@ namespace Content {
 std::vector<std::pair<std::string, std::string>> UIGraphDefaultAnswers() {
     return {
         {"Open", "OnOpened"},
-        {"OpenInstant", "OnOpened"},
         {"Close", "OnClosed"},
         {"OnPlayPopupOpenAnim", "OnCompletePopupOpenAnim"},
         {"OnPlayPopupCloseAnim", "OnCompletePopupCloseAnim"},

@@ -26,7 +26,8 @@ TEST_F(UIGraphAnswersTest, EveryEntryIsAnsweredOnceRegistered) {
         EXPECT_EQ(*found, answer);
     }
     EXPECT_EQ(*Engine::UIGraph::GraphSystem::DefaultAnswerFor("Open"), "OnOpened");
-    EXPECT_EQ(*Engine::UIGraph::GraphSystem::DefaultAnswerFor("OpenInstant"), "OnOpened");
+    // An instant open finishes without the graph: an answer would open the popup a second time.
+    EXPECT_EQ(Engine::UIGraph::GraphSystem::DefaultAnswerFor("OpenInstant"), nullptr);
     EXPECT_EQ(*Engine::UIGraph::GraphSystem::DefaultAnswerFor("Close"), "OnClosed");
 }
 
@@ -37,7 +38,7 @@ TEST_F(UIGraphAnswersTest, APopupGraphAnswersOpenWithOnOpened) {
     int opened = 0;
     controller->AddListener("OnOpened", Engine::UIGraph::GraphController::Listener::FromCallable(
                                             [&](const Engine::UIGraph::GraphDataPtr&) { ++opened; }));
-    controller->SendEvent("OpenInstant");
+    controller->SendEvent("Open");
     EXPECT_EQ(opened, 0);
     RunFrame();
     EXPECT_EQ(opened, 1);
