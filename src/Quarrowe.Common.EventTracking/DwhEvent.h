@@ -1,8 +1,7 @@
 #pragma once
 // Telemetry event records: each concrete class derives from DwhEventBase, names its wire name in
 // `static constexpr DwhEventAttribute DwhEvent{"..."}` and writes its members (in declaration
-// order) in ToJson, which runs only when its request is built: on the main thread, or on a worker
-// for a record that says its ToJson reads nothing but the record itself.
+// order) in ToJson, which runs only when its request is built.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,9 +24,6 @@ class DwhEventBase {
 public:
     virtual ~DwhEventBase() = default;
     virtual Json ToJson() const = 0;
-    // True when ToJson reads only the record's own members (no engine or game state), so the
-    // request can be built off the main thread.
-    virtual bool SerializesAnywhere() const noexcept { return false; }
 };
 
 // An event record, or a text that already holds JSON.

@@ -4,14 +4,9 @@
 // until a URL is set; a failed event is logged and dropped, never retried; events still queued
 // when the service goes are lost.
 //
-// Main thread: the queue is plain, and an event leaves it there, one at a time; its exchange (the
-// request built and sent) runs on the worker pool, and its outcome comes back to the main thread,
-// which logs a failure and hands the next event over. So a frame that queues an event does no more
-// than the hand-over. A record that does not serialise anywhere (DwhEventBase::SerializesAnywhere)
-// is serialised on the main thread at the hand-over. The exchange keeps the queue and the client
-// alive, so the service may go while a request is in flight.
+// Main thread: the queue is plain and the sending loop resumes there after each exchange. The
+// loop keeps the queue and the client alive, so the service may go while a request is in flight.
 #include <cstddef>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,29 +44,13 @@ public:
 private:
     struct State {
         std::optional<std::string> baseUrl;
-        // The template the exchanges read: replaced whole when set, so the hand-over shares it.
-        std::shared_ptr<const std::string> sendUrl;
         bool sendInProgress = false;
         // Its ring is reused, so queueing allocates nothing once the queue has been as long before.
         System::RingQueue<EventRequestData> sendQueue;
         std::shared_ptr<System::Net::Http::HttpClient> httpClient;
-        // The event out and its exchange's outcome: the main thread writes them before the
-        // hand-over and reads them after the outcome came back; the worker between the two.
-        std::optional<EventRequestData> inFlight;
-        std::shared_ptr<const std::string> inFlightUrl;
-        std::optional<std::string> inFlightBody;
-        bool inFlightRefused = false;
-        std::exception_ptr inFlightFailure;
-        // Keeps the state from the hand-over until the worker holds it.
-        std::shared_ptr<State> handedOver;
     };
     void StartSending();
-    // Main thread: hands the next event over, or ends the loop when none is left.
-    static void SendNext(const std::shared_ptr<State>& state);
-    // Worker: runs the exchange of the event handed over.
-    static System::Task<> Exchange(std::shared_ptr<State> state);
-    // Main thread: the outcome of the exchange.
-    static void Finish(const std::shared_ptr<State>& state);
+    static System::Task<> SendInternal(std::shared_ptr<State> state);
 
     std::shared_ptr<State> _state;
 };

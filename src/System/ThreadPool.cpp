@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "System/Exception.h"
-#include "System/RingQueue.h"
 #include "System/Task.h"
 
 namespace System {
@@ -23,9 +23,7 @@ struct PoolState {
     std::mutex lifecycle;
     std::mutex mutex;
     std::condition_variable wake;
-    // Its ring is reused: posting allocates nothing once the queue has been as long before (a work
-    // item small enough for std::function's own room allocates nothing either).
-    RingQueue<std::function<void()>> queue;
+    std::deque<std::function<void()>> queue;
     std::vector<std::thread> threads;
     bool stopping = false;
     bool closedForGood = false;
@@ -120,12 +118,12 @@ void Stop(bool forGood) {
     pool.wake.notify_all();
     for (auto& thread : pool.threads) thread.join();
     pool.threads.clear();
-    RingQueue<std::function<void()>> dropped;
+    std::deque<std::function<void()>> dropped;
     std::lock_guard lock(pool.mutex);
     pool.stopping = false;
     if (forGood) {
         pool.closedForGood = true;
-        std::swap(dropped, pool.queue);
+        dropped.swap(pool.queue);
     } else if (!pool.queue.empty()) {
         // Work posted after the last thread looked at the queue: start again for it.
         StartLocked(pool);

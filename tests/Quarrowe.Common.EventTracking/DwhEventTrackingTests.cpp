@@ -10,7 +10,6 @@
 #include "Quarrowe.Common.Backend/BackendTestFixture.h"
 #include "Quarrowe.Common.EventTracking/BasicAuthHandler.h"
 #include "Quarrowe.Common.EventTracking/DwhEventTracking.h"
-#include "System/MainThread.h"
 #include "TestSupport/LogCapture.h"
 
 namespace EventTrackingTests {
@@ -45,17 +44,6 @@ class UnnamedEvent final : public DwhEventBase {
 public:
     QUARROWE_TYPE_NAME(UnnamedEvent, "Game.Telemetry.UnnamedEvent");
     Json ToJson() const override { return Json::object(); }
-};
-
-// Tells where its request body was built.
-class ThreadProbeEvent final : public DwhEventBase {
-public:
-    QUARROWE_TYPE_NAME(ThreadProbeEvent, "Game.Telemetry.ThreadProbeEvent");
-    static constexpr DwhEventAttribute DwhEvent{"thread_probe"};
-    explicit ThreadProbeEvent(bool anywhere = false) : Anywhere(anywhere) {}
-    bool Anywhere;
-    Json ToJson() const override { return Json{{"OnMainThread", System::MainThread::IsCurrent()}}; }
-    bool SerializesAnywhere() const noexcept override { return Anywhere; }
 };
 
 class DwhEventTrackingTest : public BackendTests::BackendTest {
@@ -136,24 +124,6 @@ TEST_F(DwhEventTrackingTest, OneRequestIsInFlightAtATime) {
     DriveUntilIdle();
 
     EXPECT_EQ(Received().Events().size(), 3u);
-}
-
-// A record that may read engine or game state is serialised on the main thread when it is handed
-// over; one that reads only itself is serialised with its exchange, off the frame.
-TEST_F(DwhEventTrackingTest, ARecordIsSerialisedOnTheMainThreadUnlessItSerialisesAnywhere) {
-    Tracking().AddEventsFromAssembly<ThreadProbeEvent>();
-    Service().SetEndpointUrl(Server().Url("dwh_events"));
-    Tracking().Send(std::make_shared<ThreadProbeEvent>(false));
-    Tracking().Send(std::make_shared<ThreadProbeEvent>(true));
-    Tracking().Send(std::make_shared<ThreadProbeEvent>(false));
-    DriveUntilIdle();
-
-    const auto events = Received().Events();
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0].BodyJson(), (Json{{"OnMainThread", true}}));
-    EXPECT_EQ(events[1].BodyJson(), (Json{{"OnMainThread", false}}));
-    EXPECT_EQ(events[2].BodyJson(), (Json{{"OnMainThread", true}}));
-    EXPECT_EQ(Service().QueuedCount(), 0u);
 }
 
 TEST_F(DwhEventTrackingTest, EveryPlaceholderInTheTemplateIsReplacedByTheName) {

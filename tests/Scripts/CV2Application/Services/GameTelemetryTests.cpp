@@ -252,16 +252,6 @@ TEST_F(GameTelemetryTest, EveryRecordTypeGoesOutUnderItsWireNameWithItsKeys) {
     EXPECT_EQ(events[14].BodyJson()["Action"], "presented");
 }
 
-// A plain record writes only its members: its request may be built off the main thread. A record
-// with a writer of its own does not say so.
-TEST(GameTelemetryRecordTest, PlainRecordsSerialiseAnywhereAndOthersOnTheMainThread) {
-    EXPECT_TRUE(FpsEvent().SerializesAnywhere());
-    EXPECT_TRUE(AppsFlyerIdObtainedEvent("af-1").SerializesAnywhere());
-    EXPECT_FALSE(NotificationActionEvent::CreateStart(System::DateTime(2026, 1, 1, 0, 0, 0, System::DateTimeKind::Utc),
-                                                      "", "daily")
-                     ->SerializesAnywhere());
-}
-
 // Only the shop-open variants share a name; every listed class carries one.
 TEST_F(GameTelemetryTest, TheGamesRecordListRegistersEveryClassUnderItsAnnotation) {
     for (const auto& fault : Tracking().Events().Faults()) {

@@ -66,5 +66,4 @@ public:                                                                         
         WriteMembers(json);                                                                   \
         return json;                                                                          \
     }                                                                                         \
-    bool SerializesAnywhere() const noexcept override { return true; }                        \
     static_assert(true)
