@@ -203,6 +203,7 @@ void PresentationContext::FillServices() {
     _services.Scheduler = Scheduler();
     _services.CommandProcessor = &static_cast<const Game::Model::IGameModelContext&>(model).CommandProcessor();
     _services.Definitions = _definitions;
+    _services.GameModel = &model;
     _services.ServerTime = [this] { return ServerTime(); };
     _services.NewPopups = _newPopups.get();
     _services.Localization = _localization.get();

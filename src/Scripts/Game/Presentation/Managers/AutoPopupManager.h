@@ -77,7 +77,7 @@ public:
     // selectedEra none: the depot popup's default era.
     void OpenLocoDepot(const EraId& selectedEra);
     void OpenFactory(const FactoryId& factoryId) override;
-    void OpenWagonDepot(const WagonCategoryId& wagonCategoryId);
+    void OpenWagonDepot(const WagonCategoryId& wagonCategoryId) override;
     void OpenFuelStationPopup();
     void OpenCargoCranePopup();
     void OpenSupplyDepotPopup();

@@ -111,6 +111,7 @@ class IAutoPopupManager {
 public:
     virtual ~IAutoPopupManager() = default;
     virtual void OpenFactory(const Game::Model::Identifiers::FactoryId& factoryId) = 0;
+    virtual void OpenWagonDepot(const Game::Model::Identifiers::WagonCategoryId& wagonCategoryId) = 0;
 };
 
 class ICollectManager {

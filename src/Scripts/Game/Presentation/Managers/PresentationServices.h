@@ -33,6 +33,9 @@ class ILocalizationProvider;
 namespace Quarrowe::Common::Backend {
 class BackendFacade;
 }
+namespace Game::Model {
+class IGameModelContext;
+}
 namespace Game::Model::Trainyard {
 class IUpgradableBuildingModel;
 }
@@ -117,6 +120,9 @@ struct PresentationServices {
     Quarrowe::Common::UpdateScheduler::Scheduler* Scheduler = nullptr;
     Quarrowe::Common::CommandProcessor<void>* CommandProcessor = nullptr;
     ::Definitions::GameDefinitions* Definitions = nullptr;
+    // The game model's read-only side, for the rules that read several models at once (boosted
+    // costs, fuel costs).
+    const Game::Model::IGameModelContext* GameModel = nullptr;
     // The game model's server time.
     std::function<System::DateTime()> ServerTime;
     Quarrowe::Common::Popups::IPopupManager* NewPopups = nullptr;

@@ -56,6 +56,17 @@ struct TrainEvents {
                              "Game.Presentation.Train.TrainEvents+TrainUnloadCompletedEvent");
         Game::Presentation::Trainyard::TrainyardTrain* Train = nullptr;
     };
+    // A locomotive was chosen on the dispatch screen (its definition id).
+    struct DispatchTrainLocomotiveSelectedEvent {
+        QUARROWE_VALUE_EVENT(DispatchTrainLocomotiveSelectedEvent,
+                             "Game.Presentation.Train.TrainEvents+DispatchTrainLocomotiveSelectedEvent");
+        std::string LocomotiveId;
+    };
+    // The dispatch screen's train step created a card of a locomotive in maintenance.
+    struct MaintenanceTrainCardShownEvent {
+        QUARROWE_VALUE_EVENT(MaintenanceTrainCardShownEvent,
+                             "Game.Presentation.Train.TrainEvents+MaintenanceTrainCardShownEvent");
+    };
 };
 
 } // namespace Game::Presentation::Train

@@ -1,10 +1,17 @@
 #pragma once
-// Starts the cargo dispatch, for a job to preselect (or none) and a filter item (or none).
+// The cargo dispatch's conversation with the train builder: the dispatch screen raises these, and
+// the builder answers through the callbacks a record carries, before the raise returns.
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Quarrowe.Common.Application/Events/IEvent.h"
+#include "Scripts/Definitions/JobDefinition.h"
+#include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/Job/JobSessionData.h"
+#include "Scripts/Game/Model/WagonDepot/WagonDepotSessionData.h"
 
 namespace Game::Presentation::TrainBuilder {
 
@@ -16,6 +23,69 @@ struct TrainBuilderEvents {
         std::optional<Game::Model::Job::JobData> JobData;
         // Empty for none.
         std::string PreselectedFilterItemId;
+    };
+    // A job was chosen: the builder prepares a preview train on a free unloading rail point and runs
+    // OnBuildTrainCreated, or, with none free, OnBuildTrainFailed (when set).
+    struct OnJobSelectedEvent {
+        QUARROWE_VALUE_EVENT(OnJobSelectedEvent, "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnJobSelectedEvent");
+        Game::Model::Identifiers::WagonCategoryId WagonCategoryId;
+        std::shared_ptr<const ::Definitions::JobDefinition> JobDefinition;
+        Game::Model::Identifiers::MaterialId MaterialId;
+        std::function<void()> OnBuildTrainCreated;
+        // Empty for none.
+        std::function<void()> OnBuildTrainFailed;
+        bool ShowWarningMessage = false;
+    };
+    // Back to the job choice: the builder discards the preview train.
+    struct OnJobSelectionStartEvent {
+        QUARROWE_VALUE_EVENT(OnJobSelectionStartEvent,
+                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnJobSelectionStartEvent");
+    };
+    // The planned advanced wagons behind the chosen locomotive.
+    struct OnAdvancedWagonCountChangeEvent {
+        QUARROWE_VALUE_EVENT(OnAdvancedWagonCountChangeEvent,
+                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnAdvancedWagonCountChangeEvent");
+        std::vector<Game::Model::WagonDepot::WagonData> WagonData;
+        Game::Model::Identifiers::WagonCategoryId WagonCategoryId;
+        Game::Model::Identifiers::MaterialId MaterialId;
+        std::int32_t MaxAmount = 0;
+        bool FocusOnLastAdvancedWagon = false;
+    };
+    struct OnWagonSelectionStartEvent {
+        QUARROWE_VALUE_EVENT(OnWagonSelectionStartEvent,
+                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnWagonSelectionStartEvent");
+    };
+    struct OnWagonSelectionConfirmEvent {
+        QUARROWE_VALUE_EVENT(OnWagonSelectionConfirmEvent,
+                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnWagonSelectionConfirmEvent");
+    };
+    // The built train was sent: the builder starts its loading and forgets its building instance.
+    struct OnTrainDispatchEvent {
+        QUARROWE_VALUE_EVENT(OnTrainDispatchEvent,
+                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnTrainDispatchEvent");
+    };
+    // The dispatch screen closed: the builder releases the rail point held for the preview.
+    struct OnDispatchTrainCanceledEvent {
+        QUARROWE_VALUE_EVENT(OnDispatchTrainCanceledEvent,
+                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnDispatchTrainCanceledEvent");
+    };
+    // Raised by the builder when it discards a built train.
+    struct OnLocomotiveSelectionCanceledEvent {
+        QUARROWE_VALUE_EVENT(OnLocomotiveSelectionCanceledEvent,
+                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnLocomotiveSelectionCanceledEvent");
+    };
+    // The builder shows the chosen locomotive.
+    struct OnLocomotiveSelectedEvent {
+        QUARROWE_VALUE_EVENT(OnLocomotiveSelectedEvent,
+                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnLocomotiveSelectedEvent");
+        Game::Model::Identifiers::LocomotiveReferenceId ReferenceId;
+        Game::Model::Identifiers::LocomotiveId LocomotiveId;
+        std::string LocomotiveAssetName;
+    };
+    // The builder removes the locomotive it shows.
+    struct OnLocomotiveDespawnEvent {
+        QUARROWE_VALUE_EVENT(OnLocomotiveDespawnEvent,
+                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnLocomotiveDespawnEvent");
     };
 };
 

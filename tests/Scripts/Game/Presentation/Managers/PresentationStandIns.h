@@ -177,6 +177,7 @@ struct IndustrialZone final : Managers::IIndustrialZoneManager {
 struct FactoryPopups final : Managers::IAutoPopupManager {
     std::vector<std::string> opened;
     void OpenFactory(const Ids::FactoryId& id) override { opened.push_back(id.Id()); }
+    void OpenWagonDepot(const Ids::WagonCategoryId& id) override { opened.push_back("wagon_depot " + id.Id()); }
 };
 
 struct Collect final : Managers::ICollectManager {

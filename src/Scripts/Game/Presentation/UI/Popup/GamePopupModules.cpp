@@ -1,5 +1,7 @@
 #include "Scripts/Game/Presentation/UI/Popup/GamePopupModules.h"
 
+#include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupBehaviour.h"
+
 namespace Game::Presentation::UI::Popup {
 
 namespace {
@@ -7,6 +9,7 @@ namespace {
 Quarrowe::Common::Popups::PopupModule BuildGameModule() {
     Quarrowe::Common::Popups::PopupModule module;
     // One line per popup class, e.g. module.AddPopup<TrainListPopupBehaviour>();
+    module.AddPopup<Game::Presentation::Popups::DispatchTrainPopupBehaviour>();
     return module;
 }
 
