@@ -101,6 +101,38 @@ TEST_F(UXLibButtonTest, AssigningTheCallbackTwiceKeepsOneListenerForTheNewestCal
     EXPECT_EQ(calls, (std::vector<std::string>{"new"}));
 }
 
+TEST_F(UXLibButtonTest, AnActionThatReplacesItselfWhileItRunsFinishesOnItsOwnState) {
+    // The action's captured state is freed when the action is replaced; running the stored action
+    // itself would read it after that (AddressSanitizer reports it).
+    auto log = std::make_shared<std::vector<std::string>>();
+    auto captured = std::make_shared<std::string>("first");
+    button->SetOnClickAction([this, log, captured](bool) {
+        button->SetOnClickAction([log](bool) { log->push_back("second"); });
+        log->push_back(*captured);
+    });
+    captured.reset();
+    engineButton->Click();
+    engineButton->Click();
+    EXPECT_EQ(*log, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(UXLibButtonTest, APlainKitButtonsActionThatClearsItselfWhileItRunsFinishesOnItsOwnState) {
+    auto* object = Engine::SceneObject::Create("Plain");
+    auto* engine = object->AddComponent<Engine::Button>();
+    auto* plain = object->AddComponent<LightButton>();
+    plain->SetButton(engine);
+    auto log = std::make_shared<std::vector<std::string>>();
+    auto captured = std::make_shared<std::string>("ran");
+    plain->Initialize([plain, log, captured](bool) {
+        plain->OnClickAction = nullptr;
+        log->push_back(*captured);
+    });
+    captured.reset();
+    engine->Click();
+    engine->Click();
+    EXPECT_EQ(*log, (std::vector<std::string>{"ran"}));
+}
+
 TEST_F(UXLibButtonTest, AnEmptyCallbackKeepsTheListenerAndRemoveAllListenersLeavesNone) {
     // Before any assignment a click does nothing at all.
     engineButton->Click();

@@ -26,6 +26,7 @@ struct Button {
 
 struct Device {
     std::vector<Press> presses;
+    std::vector<Press> releases;
     std::set<KeyCode> held;
     std::array<Button, 3> buttons{};
     Vector2 mousePosition;
@@ -70,6 +71,19 @@ void Input::PressKey(KeyCode key) {
     const std::int32_t frame = Time::FrameCount();
     std::erase_if(presses, [frame](const Press& press) { return press.Frame < frame; });
     presses.push_back({key, frame + 1});
+}
+
+bool Input::GetKeyUp(KeyCode key) {
+    const std::int32_t frame = Time::FrameCount();
+    return std::any_of(State().releases.begin(), State().releases.end(),
+                       [&](const Press& release) { return release.Key == key && release.Frame == frame; });
+}
+
+void Input::ReleaseKey(KeyCode key) {
+    std::vector<Press>& releases = State().releases;
+    const std::int32_t frame = Time::FrameCount();
+    std::erase_if(releases, [frame](const Press& release) { return release.Frame < frame; });
+    releases.push_back({key, frame + 1});
 }
 
 bool Input::GetKey(KeyCode key) { return State().held.contains(key); }

@@ -23,6 +23,7 @@ namespace Engine {
 
 enum class KeyCode : int {
     None = 0,
+    Return = 13,
     Escape = 27,
     Space = 32,
     A = 97,
@@ -53,6 +54,10 @@ public:
     // The key goes down in the next frame (the frame after the current one when called inside a
     // frame).
     static void PressKey(KeyCode key);
+    // True during the frame in which the key came up.
+    static bool GetKeyUp(KeyCode key);
+    // The key comes up in the next frame, as PressKey.
+    static void ReleaseKey(KeyCode key);
     // Held keys (the shift keys): true while set.
     static bool GetKey(KeyCode key);
     static void SetKeyHeld(KeyCode key, bool held);

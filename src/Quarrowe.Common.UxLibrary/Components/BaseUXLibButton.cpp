@@ -46,7 +46,9 @@ void BaseUXLibButton::Hide() {
 }
 
 void BaseUXLibButton::OnClick() {
-    if (OnClickAction) OnClickAction(_interactable);
+    // A copy: the action may reassign OnClickAction while it runs.
+    const ClickAction action = OnClickAction;
+    if (action) action(_interactable);
 }
 
 void BaseUXLibButton::RemoveAllListeners() {

@@ -69,8 +69,11 @@ protected:
     void OnDestroy() override;
     // Registers the given member click handler of this component on its button (once).
     void RegisterClickListener(const Engine::ListenerEvent<>::Listener& listener);
+    // Runs a copy: the action may replace or clear the component's action while it runs (a close
+    // that takes its own wiring off).
     void InvokeClickAction(bool value) const {
-        if (_onClickAction) _onClickAction(value);
+        const ClickAction action = _onClickAction;
+        if (action) action(value);
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Quarrowe.Common.Popups/PopupMetadataHandler.h"
 #include "Scripts/CV2Application/AppConfig.h"
+#include "Scripts/CV2Application/GoogleAppUpdater.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/CV2Application/Services/Cv3DwhEventTracking.h"
 #include "Scripts/CV2Application/Services/Events/GameDwhEvents.h"
@@ -80,6 +81,15 @@ void CorvaleApplication::Init() {
     };
     presentation.Services().TrackFps = [this](const std::string& scene, float fps, std::int32_t qualityLevel) {
         SendFps(scene, fps, qualityLevel);
+    };
+    // The session's backend lives as long as the session context, which outlives the presentation's
+    // use of it (both go with the application).
+    presentation.Services().Backend = mainContext.Backend();
+    presentation.Services().ClientVersion = [this] { return _appConfig->ClientVersion(); };
+    presentation.Services().RestartApplication = [this] { Restart(); };
+    presentation.Services().QuitApplication = [this] { Quit(); };
+    presentation.Services().CheckForAppUpdate = [](std::function<void()> onFailed) {
+        CV2Application::GoogleAppUpdater::CheckForUpdate(std::move(onFailed));
     };
     Common::Popups::Popup<Game::Presentation::PresentationContext>::InjectContext(&presentation);
     Common::Popups::PopupMetadataHandler<Game::Presentation::PresentationContext>::InjectContext(&presentation);

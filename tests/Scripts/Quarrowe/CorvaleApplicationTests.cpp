@@ -14,6 +14,7 @@
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Scripts/CV2Application/AppConfig.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
@@ -68,6 +69,18 @@ TEST_F(CorvaleApplicationTest, AddsItsThreeContextsInOrder) {
     EXPECT_EQ(app->GetContext<PresentationContext>().GameModel(), &model);
     EXPECT_EQ(model.CommonApplication(), app.get());
     EXPECT_EQ(NuvoEngineBehavior<PresentationContext>::Context(), &app->GetContext<PresentationContext>());
+}
+
+TEST_F(CorvaleApplicationTest, ThePresentationReachesTheSessionsBackendAndTheApplicationsServices) {
+    auto app = std::make_unique<CorvaleApplication>();
+    const auto& services = app->GetContext<PresentationContext>().Services();
+    ASSERT_NE(app->Backend(), nullptr);
+    EXPECT_EQ(services.Backend, app->Backend()) << "opening a URL or the support page needs it";
+    ASSERT_TRUE(services.ClientVersion);
+    EXPECT_EQ(services.ClientVersion(), app->AppConfig().ClientVersion());
+    EXPECT_TRUE(services.RestartApplication);
+    EXPECT_TRUE(services.QuitApplication);
+    EXPECT_TRUE(services.CheckForAppUpdate);
 }
 
 TEST_F(CorvaleApplicationTest, OnlyTheSessionContextTicksAndDisposalFollowsTheOrder) {

@@ -58,6 +58,7 @@
 #include "Scripts/Game/Presentation/Managers/Gestures/InputGestureManager.h"
 #include "Scripts/Game/Presentation/Managers/InputManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/TrackingAuthorizationManager.h"
 #include "Scripts/Game/Presentation/Managers/VisualFeedbackManager.h"
 #include "Scripts/Game/Presentation/Managers/PassengerTrainBuilderManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainBuilderManager.h"

@@ -38,6 +38,7 @@
 #include "Scripts/Game/Presentation/Managers/VisualFeedbackManager.h"
 #include "Scripts/Game/Presentation/Managers/PassengerTrainBuilderManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainBuilderManager.h"
+#include "Scripts/Game/Presentation/Managers/TrackingAuthorizationManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 #include "Scripts/Game/Presentation/Managers/TestTrackManager.h"
 #include "Scripts/Game/Presentation/Managers/TooltipManager.h"

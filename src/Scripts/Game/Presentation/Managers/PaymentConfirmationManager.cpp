@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "Engine/Logger.h"
-#include "Quarrowe.Common.Popups/ConfirmationPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/Confirmation/ConfirmationPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/Confirmation/GemsConfirmationStrategy.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/SettingsManager.h"
@@ -14,8 +15,8 @@ namespace Game::Presentation {
 
 using Game::Model::ValueObjects::Material;
 using Game::Model::Warehouse::MaterialIds;
-using Quarrowe::Common::Popups::ConfirmationPopupParameters;
-using Quarrowe::Common::Popups::GemsConfirmationStrategy;
+using Game::Presentation::UI::Popups::ConfirmationPopupParameters;
+using Game::Presentation::UI::Popups::GemsConfirmationStrategy;
 
 PaymentConfirmationManager::PaymentConfirmationManager(
     const SettingsManager& settings, Quarrowe::Common::Popups::IPopupManager& popups,
@@ -54,10 +55,11 @@ PaymentConfirmationManager::Action PaymentConfirmationManager::WrapGemPaymentCon
     if (!ignoreConfirmationSetting && !Settings().PaymentGemConfirmationEnabled()) return successAction;
     std::string description =
         customConfirmationText ? std::move(*customConfirmationText) : Localization().Translate(DefaultConfirmationKey);
-    auto strategy = std::make_shared<const GemsConfirmationStrategy>(std::move(description), gemAmount);
     Quarrowe::Common::Popups::IPopupManager* popups = &Popups();
-    return [popups, strategy, successAction]() {
-        popups->Open(ConfirmationPopupParameters{strategy, successAction, nullptr});
+    // A strategy per showing: the popup initialises and disposes the one it is given.
+    return [popups, description = std::move(description), gemAmount, successAction]() {
+        popups->Open(ConfirmationPopupParameters{std::make_shared<GemsConfirmationStrategy>(description, gemAmount),
+                                                 successAction, nullptr});
     };
 }
 

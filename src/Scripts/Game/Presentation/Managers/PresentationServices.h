@@ -136,6 +136,14 @@ struct PresentationServices {
     SettingsManager* Settings = nullptr;
     // Sends the frame-rate telemetry record ("fps_counter": scene, fps, quality level).
     std::function<void(const std::string& scene, float fps, std::int32_t settings)> TrackFps;
+    // What the application root lends the popups (it fills these when it makes the context; each
+    // may be empty, then nothing happens): the client's version line, a restart from the boot
+    // scene, quitting, and the store's in-app update check, whose callback runs when the
+    // application is not replaced by an update.
+    std::function<std::string()> ClientVersion;
+    std::function<void()> RestartApplication;
+    std::function<void()> QuitApplication;
+    std::function<void(std::function<void()> onFailed)> CheckForAppUpdate;
 
     Managers::IScreenManager* ScreenManager = nullptr;
     Managers::IScreenNavigatorManager* ScreenNavigatorManager = nullptr;

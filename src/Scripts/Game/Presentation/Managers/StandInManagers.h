@@ -42,7 +42,6 @@ CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PathFindingManager, PathFindingManagerBeh
 CORVALE_STANDIN_MANAGER(PathRegulationManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PaymentsManager, PaymentManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(SplinesManager, SplinesManagerBehaviour);
-CORVALE_STANDIN_MANAGER(TrackingAuthorizationManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(VisualUpgradeManager, VisualUpgradeManagerBehaviour);
 
 // The rewarded-ads manager, started once more by the context after every manager's PostInit. A

@@ -9,7 +9,8 @@
 
 #include "ClientStorageSession.h"
 #include "Engine/Logger.h"
-#include "Quarrowe.Common.Popups/ConfirmationPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/Confirmation/ConfirmationPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/Confirmation/GemsConfirmationStrategy.h"
 #include "Quarrowe.Common.Popups/FloatingNotificationTextProvider.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Game/Presentation/Managers/NotificationManager.h"
@@ -24,8 +25,8 @@ namespace {
 using Game::Model::Production::MissingMaterials;
 using Game::Model::ValueObjects::Material;
 using Game::Model::Warehouse::MaterialIds;
-using Quarrowe::Common::Popups::ConfirmationPopupParameters;
-using Quarrowe::Common::Popups::GemsConfirmationStrategy;
+using Game::Presentation::UI::Popups::ConfirmationPopupParameters;
+using Game::Presentation::UI::Popups::GemsConfirmationStrategy;
 
 class RecordingPopups final : public Quarrowe::Common::Popups::IPopupManager {
 public:
@@ -100,7 +101,7 @@ TEST_F(PaymentConfirmationManagerTest, ConfirmationOnOpensThePopupAndPaysOnlyOnC
     payments->PayWithGems(50, [this] { ++paid; });
     ASSERT_EQ(popups.Opened.size(), 1U);
     EXPECT_EQ(paid, 0);
-    EXPECT_EQ(Strategy().DescriptionText(), "[SYS020]");
+    EXPECT_EQ(Strategy().DescriptionText, "[SYS020]");
     EXPECT_EQ(Strategy().GemsAmount(), 50);
     EXPECT_FALSE(popups.Opened[0].CancelAction) << "cancelling runs nothing";
     popups.Opened[0].ConfirmAction();
@@ -112,8 +113,8 @@ TEST_F(PaymentConfirmationManagerTest, ACustomTextReplacesTheDefaultEvenWhenEmpt
         5, [] {}, "Really?");
     payments->PayWithGems(
         5, [] {}, std::string());
-    EXPECT_EQ(Strategy(0).DescriptionText(), "Really?");
-    EXPECT_EQ(Strategy(1).DescriptionText(), "");
+    EXPECT_EQ(Strategy(0).DescriptionText, "Really?");
+    EXPECT_EQ(Strategy(1).DescriptionText, "");
 }
 
 TEST_F(PaymentConfirmationManagerTest, PayingWithoutASuccessActionIsRefused) {

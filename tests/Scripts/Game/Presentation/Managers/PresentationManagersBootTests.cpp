@@ -18,7 +18,8 @@
 #include "Engine/UIGraph/GraphAudio.h"
 #include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
 #include "Quarrowe.Common.Localization/ILocalizationProvider.h"
-#include "Quarrowe.Common.Popups/ConfirmationPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/Confirmation/ConfirmationPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/Confirmation/GemsConfirmationStrategy.h"
 #include "Quarrowe.Common.Popups/RecordingPopupManager.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/InitialData.h"
@@ -44,7 +45,7 @@ namespace Game::Presentation {
 namespace {
 
 using Game::Model::GameModelContext;
-using Quarrowe::Common::Popups::ConfirmationPopupParameters;
+using Game::Presentation::UI::Popups::ConfirmationPopupParameters;
 
 class KeyLocalization final : public Quarrowe::Common::Localization::ILocalizationProvider {
 public:
@@ -216,7 +217,7 @@ TEST_F(PresentationManagersBootTest, EachManagerIsInitialisedByTheContextsWalk) 
     EXPECT_EQ(paid, 1);
     const auto confirmations = popups->OpenedWith<ConfirmationPopupParameters>();
     ASSERT_EQ(confirmations.size(), 1U);
-    EXPECT_EQ(confirmations[0].Strategy->DescriptionText(), "<SYS020>");
+    EXPECT_EQ(confirmations[0].Strategy->DescriptionText, "<SYS020>");
     confirmations[0].ConfirmAction();
     EXPECT_EQ(paid, 2);
 

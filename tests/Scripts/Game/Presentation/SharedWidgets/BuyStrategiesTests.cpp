@@ -14,7 +14,8 @@
 #include "Engine/UI/TextComponent.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Quarrowe.Common.Localization/ILocalizationProvider.h"
-#include "Quarrowe.Common.Popups/ConfirmationPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/Confirmation/ConfirmationPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/Confirmation/GemsConfirmationStrategy.h"
 #include "Scripts/CV2Application/Services/IProductReference.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
@@ -44,8 +45,8 @@ using Game::Presentation::Managers::AdFailReason;
 using Game::Presentation::Managers::AdPlacementId;
 using Game::Presentation::Styles::ButtonStyle;
 using Game::Presentation::Styles::Stylesheet;
-using Quarrowe::Common::Popups::ConfirmationPopupParameters;
-using Quarrowe::Common::Popups::GemsConfirmationStrategy;
+using Game::Presentation::UI::Popups::ConfirmationPopupParameters;
+using Game::Presentation::UI::Popups::GemsConfirmationStrategy;
 using System::TimeSpan;
 using WidgetsTesting::Strings;
 using SpritePtr = ButtonBehaviour::SpritePtr;
@@ -459,7 +460,7 @@ TEST_F(BuyStrategiesTest, MaterialClicksFollowStockOptionsAndTheGemConfirmation)
             const auto* strategy = dynamic_cast<const GemsConfirmationStrategy*>(confirmation->Strategy.get());
             ASSERT_NE(strategy, nullptr);
             EXPECT_EQ(strategy->GemsAmount(), c.confirmedGems);
-            EXPECT_EQ(strategy->DescriptionText(), "[SYS020]");
+            EXPECT_EQ(strategy->DescriptionText, "[SYS020]");
             EXPECT_TRUE(journal.empty()) << "nothing before the answer";
             EXPECT_TRUE(button->IsLockedByStrategy());
             if (c.answer == Answer::Confirm) confirmation->ConfirmAction();

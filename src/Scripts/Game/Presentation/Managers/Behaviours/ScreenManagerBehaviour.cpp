@@ -4,9 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
 #include "Scripts/Game/Presentation/Popups/ScreenTransitionPopupParameters.h"
 #include "Scripts/Game/Presentation/Screens/RemoteScreenBaseBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/ScreenTransition/ScreenTransitionPopup.h"
 #include "System/Exception.h"
 
 namespace Game::Presentation::Managers {
@@ -62,7 +64,11 @@ void ScreenManagerBehaviour::ShowScreen(ScreenEnum screenEnum, const ScreenDetai
                                      ? context->Localization().Translate(first->TransitionLocaKey)
                                      : first->TransitionLocaKey;
         context->NewPopups().Open(ScreenTransitionPopupParameters(text));
-        if (const auto& lookup = context->Screens()->TransitionPopup()) handler = lookup();
+        if (const auto& lookup = context->Screens()->TransitionPopup()) {
+            handler = lookup();
+        } else {
+            handler = Quarrowe::Common::Popups::PopupManager::Instance().Get<UI::Popups::ScreenTransitionPopup>();
+        }
     }
     if (handler == nullptr) {
         _handlers.push_back(std::make_unique<Screens::DefaultScreenTransitionHandler>(*context));

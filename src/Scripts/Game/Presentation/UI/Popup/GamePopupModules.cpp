@@ -1,15 +1,39 @@
 #include "Scripts/Game/Presentation/UI/Popup/GamePopupModules.h"
 
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Confirmation/ConfirmationPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/ConnectionLost/ConnectionLostPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Disclaimer/DisclaimerPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/ScreenTransition/ScreenTransitionPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/ServerError/ServerErrorPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/SmallPopups/SmallPopups.h"
+#include "Scripts/Game/Presentation/UI/Popups/UnsavedChanges/UnsavedChangesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Update/UpdatePopupBehaviour.h"
 
 namespace Game::Presentation::UI::Popup {
 
 namespace {
 
 Quarrowe::Common::Popups::PopupModule BuildGameModule() {
+    // Named in full: Game::Presentation::Popups (the parameters) and Game::Presentation::UI::Popups
+    // (the popups) would otherwise hide one another here.
     Quarrowe::Common::Popups::PopupModule module;
-    // One line per popup class, e.g. module.AddPopup<TrainListPopupBehaviour>();
-    module.AddPopup<Game::Presentation::Popups::DispatchTrainPopupBehaviour>();
+    module.AddPopup<::Game::Presentation::Popups::DispatchTrainPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::ServerErrorPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::ScreenTransitionPopup>()
+        .AddPopup<::Game::Presentation::UI::Popups::ConfirmationPopup>()
+        .AddPopup<::Game::Presentation::UI::Popups::UpdatePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::UnsavedChangesPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::QuitGamePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::PerformanceWarningPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::IntroPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::InputPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::GenericInfoPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::FullBankPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::MessageBoxPopup>()
+        .AddPopup<::Game::Presentation::UI::Popups::DisclaimerPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::ConnectionLostPopupBehaviour>();
     return module;
 }
 

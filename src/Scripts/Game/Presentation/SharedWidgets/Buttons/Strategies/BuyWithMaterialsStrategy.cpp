@@ -7,7 +7,8 @@
 #include <utility>
 
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
-#include "Quarrowe.Common.Popups/ConfirmationPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/Confirmation/ConfirmationPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/Confirmation/GemsConfirmationStrategy.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
@@ -25,8 +26,8 @@ namespace {
 using Game::Model::Warehouse::MaterialIds;
 using Game::Model::Warehouse::WarehouseEvents;
 using Quarrowe::Common::MakeHandler;
-using Quarrowe::Common::Popups::ConfirmationPopupParameters;
-using Quarrowe::Common::Popups::GemsConfirmationStrategy;
+using Game::Presentation::UI::Popups::ConfirmationPopupParameters;
+using Game::Presentation::UI::Popups::GemsConfirmationStrategy;
 
 const Game::Model::Warehouse::IWarehouseModel* WarehouseOf(PresentationContext* context) {
     return context != nullptr ? context->Services().WarehouseModel : nullptr;
@@ -126,7 +127,7 @@ void BuyWithMaterialsStrategy::BuyMissing(const ClickCallback& onClick) {
     // The gem price of the missing materials is always confirmed: the player did not choose to pay
     // gems. Confirming goes on with the usual confirmation step, cancelling refuses the click.
     PresentationContext& context = Require(Context());
-    auto strategy = std::make_shared<const GemsConfirmationStrategy>(context.Localization().Translate(ConfirmationKey),
+    auto strategy = std::make_shared<GemsConfirmationStrategy>(context.Localization().Translate(ConfirmationKey),
                                                                      missing->GemPrice);
     std::weak_ptr<bool> alive = _alive;
     context.NewPopups().Open(ConfirmationPopupParameters{strategy,
@@ -150,7 +151,7 @@ void BuyWithMaterialsStrategy::Confirm(const ClickCallback& onClick) {
         onClick(true);
         return;
     }
-    auto strategy = std::make_shared<const GemsConfirmationStrategy>(context.Localization().Translate(ConfirmationKey),
+    auto strategy = std::make_shared<GemsConfirmationStrategy>(context.Localization().Translate(ConfirmationKey),
                                                                      gems->Amount);
     context.NewPopups().Open(
         ConfirmationPopupParameters{strategy, [onClick] { onClick(true); }, [onClick] { onClick(false); }});

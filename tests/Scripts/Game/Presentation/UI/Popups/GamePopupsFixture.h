@@ -1,0 +1,144 @@
+#pragma once
+// A popup manager over the game's real popup list, a bare presentation context with a bus, a
+// scheduler and a bracketing localization, and helpers that build popup templates from text,
+// kit-button and shared-button objects.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Resources.h"
+#include "Engine/SceneObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/TextComponent.h"
+#include "Quarrowe.Common.Application/Events/EventAggregator.h"
+#include "Quarrowe.Common.Localization/ILocalizationProvider.h"
+#include "Quarrowe.Common.Popups/PopupManager.h"
+#include "Quarrowe.Common.Popups/PopupsParent.h"
+#include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Quarrowe.Common.Utils/SceneObjectPool.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/ButtonBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/ModularComponent.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Styles/Stylesheet.h"
+#include "Scripts/Game/Presentation/UI/Popup/GamePopupModules.h"
+#include "TestSupport/EngineTest.h"
+
+namespace GamePopupsTesting {
+
+// "[key]" for every key.
+class BracketLocalization final : public Quarrowe::Common::Localization::ILocalizationProvider {
+public:
+    std::string Translate(std::string_view key) const override { return "[" + std::string(key) + "]"; }
+};
+
+class GamePopupsTest : public TestSupport::EngineTest {
+protected:
+    static constexpr const char* Folder = "GeneralPopupsTests/Popups";
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        Quarrowe::Common::Popups::PopupManager::ResetInstance();
+        pool = std::make_unique<Quarrowe::Common::Utils::SceneObjectPool>(Engine::HideFlags::None);
+        settings = Engine::Resources::Create<Quarrowe::Common::Popups::PopupsSettings>("GeneralPopupsTests/Settings");
+        settings->PopupsFolder = Folder;
+        settings->StackCapacity = 10;
+        context = std::make_shared<Game::Presentation::PresentationContext>();
+        Quarrowe::Common::Popups::Popup<Game::Presentation::PresentationContext>::InjectContext(context.get());
+        auto& services = context->Services();
+        services.EventAggregator = &events;
+        services.Scheduler = &scheduler;
+        context->SetLocalization(std::make_shared<BracketLocalization>());
+    }
+    void TearDown() override {
+        Quarrowe::Common::Popups::PopupManager::ResetInstance();
+        Quarrowe::Common::Popups::Popup<Game::Presentation::PresentationContext>::ReleaseContext(context.get());
+        pool.reset();
+        EngineTest::TearDown();
+    }
+
+    // A template of the popup class under its id; configure sets its template fields.
+    template <class TPopup>
+    void AddTemplate(const std::string& id, std::function<void(TPopup&, Engine::SceneObject&)> configure = {}) {
+        Engine::Resources::RegisterTemplate(std::string(Folder) + "/" + id, [id, configure](Engine::SceneObject& root) {
+            root.SetName(id);
+            auto* popup = root.AddComponent<TPopup>();
+            if (configure) configure(*popup, root);
+        });
+    }
+    Quarrowe::Common::Popups::PopupManager& Start() {
+        auto& manager = Quarrowe::Common::Popups::PopupManager::Instance();
+        manager.Inject(&events, pool.get(), Game::Presentation::UI::Popup::GamePopupModules());
+        auto* parent = Engine::SceneObject::Create("PopupsParent");
+        parent->SetActive(false);
+        parent->AddComponent<Quarrowe::Common::Popups::PopupsParent>()->SetSettings(
+            Engine::Ref<Quarrowe::Common::Popups::PopupsSettings>(settings));
+        parent->SetActive(true);
+        return manager;
+    }
+    static Quarrowe::Common::Popups::PopupManager& Popups() { return Quarrowe::Common::Popups::PopupManager::Instance(); }
+    template <class TPopup>
+    static TPopup* Top() {
+        return dynamic_cast<TPopup*>(Popups().Peek());
+    }
+
+    static Engine::SceneObject* Child(Engine::SceneObject& root, const std::string& name) {
+        return Engine::SceneObject::Create(name, Engine::Ref<Engine::Transform>(root.Transform()));
+    }
+    static Engine::TextComponent* AddText(Engine::SceneObject& root, const std::string& name) {
+        return Child(root, name)->AddComponent<Engine::TextComponent>();
+    }
+    // A kit button with its engine button and a label.
+    static Quarrowe::Common::UxLibrary::UXLibButton* AddKitButton(Engine::SceneObject& root, const std::string& name) {
+        Engine::SceneObject* object = Child(root, name);
+        auto* engine = object->AddComponent<Engine::Button>();
+        auto* kit = object->AddComponent<Quarrowe::Common::UxLibrary::UXLibButton>();
+        kit->Button = engine;
+        kit->Text = AddText(*object, name + "Label");
+        return kit;
+    }
+    static Engine::Button* AddPlainButton(Engine::SceneObject& root, const std::string& name) {
+        return Child(root, name)->AddComponent<Engine::Button>();
+    }
+    // A shared button widget with its engine button, image and label.
+    static Game::Presentation::SharedWidgets::ButtonBehaviour* AddSharedButton(Engine::SceneObject& root,
+                                                                              const std::string& name) {
+        Engine::SceneObject* object = Child(root, name);
+        auto* engine = object->AddComponent<Engine::Button>();
+        object->AddComponent<Engine::Image>();
+        Engine::TextComponent* label = AddText(*object, name + "Label");
+        auto* widget = object->AddComponent<Game::Presentation::SharedWidgets::ButtonBehaviour>();
+        widget->_button = engine;
+        widget->_text = label;
+        // An empty sheet: every style name reads as no style.
+        auto* sheet = Engine::Resources::Load<Game::Presentation::Styles::Stylesheet>("GeneralPopupsTests/Styles");
+        if (sheet == nullptr) {
+            sheet = Engine::Resources::Create<Game::Presentation::Styles::Stylesheet>("GeneralPopupsTests/Styles");
+        }
+        widget->_stylesheet = sheet;
+        return widget;
+    }
+    // A shared panel with a title, textCount texts and buttonCount kit buttons.
+    static Game::Presentation::SharedWidgets::ModularComponent* AddPanel(Engine::SceneObject& root, int textCount,
+                                                                          int buttonCount) {
+        Engine::SceneObject* object = Child(root, "Panel");
+        auto* panel = object->AddComponent<Game::Presentation::SharedWidgets::ModularComponent>();
+        panel->TitleText = AddText(*object, "Title");
+        for (int i = 0; i < textCount; ++i) panel->Texts.emplace_back(AddText(*object, "Text" + std::to_string(i)));
+        for (int i = 0; i < buttonCount; ++i)
+            panel->Buttons.emplace_back(AddKitButton(*object, "Button" + std::to_string(i)));
+        return panel;
+    }
+    static void Click(const Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>& button) { button->Button->Click(); }
+
+    Quarrowe::Common::EventAggregator events;
+    Quarrowe::Common::UpdateScheduler::Scheduler scheduler;
+    std::unique_ptr<Quarrowe::Common::Utils::SceneObjectPool> pool;
+    Quarrowe::Common::Popups::PopupsSettings* settings = nullptr;
+    std::shared_ptr<Game::Presentation::PresentationContext> context;
+};
+
+} // namespace GamePopupsTesting

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Quarrowe.Common.Localization/LocalizationProvider.h"
+#include "Scripts/Game/Presentation/UI/Popups/ScreenTransition/ScreenTransitionPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/ServerError/ServerErrorPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/GamePopupsFixture.h"
+#include "TestSupport/LogCapture.h"
+
+namespace {
+
+using Game::Presentation::ScreenTransitionPopupParameters;
+using Game::Presentation::ServerErrorPopupParameters;
+using Game::Presentation::UI::Popups::ScreenTransitionPopup;
+using Game::Presentation::UI::Popups::ServerErrorPopupBehaviour;
+using Quarrowe::Common::Popups::PopupState;
+using Strings = std::vector<std::string>;
+
+class GeneralPopupsTest : public GamePopupsTesting::GamePopupsTest {
+protected:
+    void AddServerErrorTemplate() {
+        AddTemplate<ServerErrorPopupBehaviour>("server_error", [](ServerErrorPopupBehaviour& popup,
+                                                                  Engine::SceneObject& root) {
+            popup._headerText = AddText(root, "Header");
+            popup._messageText = AddText(root, "Message");
+            popup._playerIdText = AddText(root, "PlayerId");
+            popup._timestampText = AddText(root, "Time");
+            popup._gameVersionText = AddText(root, "Version");
+            popup._playerIdLabel = AddText(root, "PlayerIdLabel");
+            popup._timestampLabel = AddText(root, "TimeLabel");
+            popup._gameVersionLabel = AddText(root, "VersionLabel");
+            popup._contactSupportLabel = AddText(root, "SupportLabel");
+            popup._actionButton = AddKitButton(root, "Action");
+            popup._contactSupportButton = AddKitButton(root, "Support");
+            popup.CloseButtons.emplace_back(AddPlainButton(root, "Close"));
+        });
+    }
+    void AddTransitionTemplate() {
+        AddTemplate<ScreenTransitionPopup>("screen_transition", [](ScreenTransitionPopup& popup,
+                                                                   Engine::SceneObject& root) {
+            popup._transitionLabel = AddText(root, "Caption");
+            popup._loadProgressText = AddText(root, "Progress");
+            Engine::SceneObject* bar = Child(root, "Bar");
+            popup._loadingBar = bar;
+            popup._loadingImage = bar->AddComponent<Engine::Image>();
+        });
+    }
+    ScreenTransitionPopup* OpenTransition() {
+        Popups().Open(ScreenTransitionPopupParameters("Loading the map"));
+        return Popups().Get<ScreenTransitionPopup>();
+    }
+};
+
+TEST_F(GeneralPopupsTest, TheServerErrorMessageCarriesTheHashInParenthesesOnlyWhenThereIsOne) {
+    AddServerErrorTemplate();
+    Start();
+    struct Case {
+        ServerErrorPopupParameters parameters;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {ServerErrorPopupParameters::Info("Title", "Notice", "OK", nullptr, true), "Notice"},
+        {ServerErrorPopupParameters::Error("Title", "Failed", "", "OK", nullptr, "7", true), "Failed"},
+        {ServerErrorPopupParameters::Error("Title", "Failed", "abcd1234", "OK", nullptr, "7", true),
+         "Failed (abcd1234)"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.message);
+        Popups().Open(entry.parameters);
+        auto* popup = Top<ServerErrorPopupBehaviour>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->_messageText->Text(), entry.message);
+        EXPECT_EQ(popup->_headerText->Text(), "Title");
+        EXPECT_EQ(popup->_actionButton->Text->Text(), "OK");
+        Popups().CloseAll(true);
+    }
+}
+
+TEST_F(GeneralPopupsTest, BeforeLocalizationTheServerErrorShowsTheCaptionKeysAndWarnsInsteadOfFailing) {
+    Quarrowe::Common::Localization::LocalizationProvider::ResetForTests();
+    AddServerErrorTemplate();
+    Start();
+    context->Services().ClientVersion = [] { return std::string("3.14.0"); };
+    TestSupport::LogCapture log;
+    Popups().Open(ServerErrorPopupParameters::Info("Title", "Notice", "OK", nullptr, true));
+    auto* popup = Top<ServerErrorPopupBehaviour>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->State(), PopupState::Open);
+    EXPECT_EQ(popup->_playerIdLabel->Text(), "SYS035");
+    EXPECT_EQ(popup->_timestampLabel->Text(), "SYS034");
+    EXPECT_EQ(popup->_gameVersionLabel->Text(), "SYS037");
+    EXPECT_EQ(popup->_contactSupportLabel->Text(), "SYS036");
+    EXPECT_TRUE(log.Contains("No fallback localization"));
+    EXPECT_EQ(popup->_gameVersionText->Text(), "3.14.0") << "no definitions: the client version alone";
+    EXPECT_EQ(popup->_playerIdText->Text(), "") << "no login profile";
+}
+
+TEST_F(GeneralPopupsTest, TheServerErrorActionButtonClosesThePopupThenRunsTheAction) {
+    AddServerErrorTemplate();
+    Start();
+    Strings journal;
+    Popups().Open(ServerErrorPopupParameters::Info("Title", "Notice", "Restart", [&] {
+        journal.push_back(Popups().IsVisible<ServerErrorPopupBehaviour>() ? "ran while open" : "ran after close");
+    }, true));
+    auto* popup = Top<ServerErrorPopupBehaviour>();
+    ASSERT_NE(popup, nullptr);
+    Click(popup->_actionButton);
+    EXPECT_EQ(journal, (Strings{"ran after close"}));
+    EXPECT_EQ(popup->State(), PopupState::Closed);
+    EXPECT_FALSE(popup->SceneObject()->ActiveSelf());
+
+    Popups().Open(ServerErrorPopupParameters::Info("Title", "Notice", "OK", nullptr, true));
+    popup = Top<ServerErrorPopupBehaviour>();
+    ASSERT_NE(popup, nullptr);
+    Click(popup->_actionButton);
+    EXPECT_EQ(popup->State(), PopupState::Closed) << "without an action the button only closes";
+    EXPECT_EQ(journal.size(), 1U);
+}
+
+TEST_F(GeneralPopupsTest, AServerErrorCloseButtonClosesThePopupsAboveItAsWell) {
+    AddServerErrorTemplate();
+    Start();
+    Popups().Open(ServerErrorPopupParameters::Info("First", "One", "OK", nullptr, true));
+    auto* first = Top<ServerErrorPopupBehaviour>();
+    Popups().Open(ServerErrorPopupParameters::Info("Second", "Two", "OK", nullptr, true));
+    auto* second = Top<ServerErrorPopupBehaviour>();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, first);
+    first->CloseButtons[0]->OnClick().Invoke();
+    EXPECT_EQ(first->State(), PopupState::Closed);
+    EXPECT_EQ(second->State(), PopupState::Closed);
+    EXPECT_TRUE(Popups().IsEmpty());
+}
+
+TEST_F(GeneralPopupsTest, WithoutAClosingAnimationTheAfterTransitionActionsWaitForTheTransitionActions) {
+    AddTransitionTemplate();
+    Start();
+    Strings journal;
+    ScreenTransitionPopup* popup = OpenTransition();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->_transitionLabel->Text(), "Loading the map");
+    popup->AddTransitionAction([&] { journal.push_back("transition"); });
+    popup->AddAfterTransitionAction([&] { journal.push_back("after"); });
+    RunFrame();
+    EXPECT_EQ(journal, (Strings{"transition", "after"})) << "both in the first Open frame, in that order";
+    EXPECT_EQ(popup->State(), PopupState::Closed);
+}
+
+TEST_F(GeneralPopupsTest, TheLoadingBarShowsOnceTheCheckReportsProgressAndOnlyTheLastCheckIsPolled) {
+    AddTransitionTemplate();
+    Start();
+    ScreenTransitionPopup* popup = OpenTransition();
+    ASSERT_NE(popup, nullptr);
+    int firstCalls = 0;
+    popup->WaitUntil([&](std::string&, float&, bool&, std::string&) {
+        ++firstCalls;
+        return false;
+    });
+    float progress = 0.0F;
+    bool done = false;
+    popup->WaitUntil([&](std::string& label, float& value, bool&, std::string&) {
+        label = "Loading...";
+        value = progress;
+        return done;
+    });
+    RunFrame();
+    EXPECT_FALSE(popup->_loadingBar->ActiveSelf()) << "no progress yet";
+    EXPECT_EQ(popup->_loadProgressText->Text(), "Loading...");
+    progress = 0.5F;
+    RunFrame();
+    EXPECT_TRUE(popup->_loadingBar->ActiveSelf());
+    EXPECT_GT(popup->_loadingImage->FillAmount(), 0.0F);
+    EXPECT_LT(popup->_loadingImage->FillAmount(), 0.5F) << "moves towards the progress";
+    done = true;
+    RunFrame();
+    EXPECT_EQ(popup->State(), PopupState::Closed);
+    EXPECT_EQ(firstCalls, 0);
+}
+
+TEST_F(GeneralPopupsTest, ACheckFailingAtOnceClosesTheTransitionRunsOnlyTheAfterActionAndOpensTheServerError) {
+    AddTransitionTemplate();
+    AddServerErrorTemplate();
+    Start();
+    int restarts = 0;
+    context->Services().RestartApplication = [&] { ++restarts; };
+    Strings journal;
+    ScreenTransitionPopup* popup = OpenTransition();
+    ASSERT_NE(popup, nullptr);
+    popup->WaitUntil([](std::string&, float&, bool& isError, std::string& errorText) {
+        isError = true;
+        errorText = "Failed to load scene";
+        return true;
+    });
+    popup->AddTransitionAction([&] { journal.push_back("transition"); });
+    popup->AddAfterTransitionAction([&] { journal.push_back("after"); });
+    RunFrame();
+    EXPECT_EQ(journal, (Strings{"after"}));
+    EXPECT_EQ(popup->State(), PopupState::Closed);
+    auto* error = Top<ServerErrorPopupBehaviour>();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->_headerText->Text(), "[SYS016]");
+    EXPECT_EQ(error->_messageText->Text(), "Something went wrong.") << "the check's text is not shown";
+    EXPECT_EQ(error->_actionButton->Text->Text(), "Restart");
+    Click(error->_actionButton);
+    EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(GeneralPopupsTest, APopupOpenedAboveTheTransitionStaysWhenTheTransitionCloses) {
+    AddTransitionTemplate();
+    AddServerErrorTemplate();
+    Start();
+    ScreenTransitionPopup* popup = OpenTransition();
+    ASSERT_NE(popup, nullptr);
+    bool done = false;
+    popup->WaitUntil([&](std::string&, float&, bool&, std::string&) { return done; });
+    Popups().Open(ServerErrorPopupParameters::Info("Title", "Above", "OK", nullptr, false));
+    done = true;
+    RunFrame();
+    EXPECT_EQ(popup->State(), PopupState::Closed);
+    auto* above = Top<ServerErrorPopupBehaviour>();
+    ASSERT_NE(above, nullptr);
+    EXPECT_EQ(above->State(), PopupState::Open);
+}
+
+} // namespace
