@@ -130,6 +130,9 @@ struct PresentationServices {
     SettingsManager* Settings = nullptr;
     // Sends the frame-rate telemetry record ("fps_counter": scene, fps, quality level).
     std::function<void(const std::string& scene, float fps, std::int32_t settings)> TrackFps;
+    // Sends the tutorial's step record ("tutorial_step": group, row id, tutorial version).
+    std::function<void(const std::string& group, const std::string& id, const std::string& version)>
+        TrackTutorialStep;
 
     Managers::IScreenManager* ScreenManager = nullptr;
     Managers::IScreenNavigatorManager* ScreenNavigatorManager = nullptr;
