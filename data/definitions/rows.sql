@@ -882,3 +882,10 @@ INSERT INTO regular_content_offer (id, price, reward, availability, max_purchase
     ('offer_future', '{"Items":[{"Id":"material","Value":"money","Amount":999999,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"locomotive","Value":"loco_event_1","Amount":1,"IsDoubleable":false,"Weight":0}]}',
      '{"from":"2030-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 1, '1930_1', '1930', 'steam_engine');
+
+INSERT INTO tutorial (id, "group", trigger, t1, t2, trigger_count, condition, action_delay, action, p1, p2,
+                      send_to_dwh) VALUES
+    ('1_1', 'intro', 'NewGameStart', '', '', 1, '', 0, 'SetTutorialVersion', 'fixture_1', '', 0),
+    ('1_2', 'intro', 'NewGameStart', '', '', 1, 'player_level >= 1', 0.5, 'CustomTrigger', 'intro_greeted', '', 0),
+    ('1_3', 'intro', 'CustomTrigger', 'intro_greeted', '', 1, '', 0, 'EnableGroup', 'station', '', 0),
+    ('2_1', 'station', 'ScreenChanged', 'Station', '', 1, '', 0, 'CustomTrigger', 'station_seen', '', 0);

@@ -975,3 +975,18 @@ CREATE TABLE regular_content_offer (
     unlocked_era TEXT,
     type TEXT
 );
+
+CREATE TABLE tutorial (
+    id TEXT,
+    "group" TEXT,
+    trigger TEXT,
+    t1 TEXT,
+    t2 TEXT,
+    trigger_count INTEGER NOT NULL DEFAULT 1,
+    condition TEXT,
+    action_delay REAL NOT NULL DEFAULT 0,
+    action TEXT,
+    p1 TEXT, p2 TEXT, p3 TEXT, p4 TEXT, p5 TEXT, p6 TEXT, p7 TEXT, p8 TEXT, p9 TEXT, p10 TEXT,
+    p11 TEXT, p12 TEXT, p13 TEXT, p14 TEXT, p15 TEXT,
+    send_to_dwh INTEGER NOT NULL DEFAULT 0
+);

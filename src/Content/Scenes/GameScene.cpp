@@ -16,6 +16,7 @@
 #include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/Fonts/FontManager.h"
 #include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
+#include "Scripts/Game/Presentation/Tutorial/TutorialBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/Grayscale/GrayscaleManager.h"
 #include "Scripts/Game/Presentation/Managers/Grayscale/PostProcessingManager.h"
 #include "Scripts/Game/Presentation/Managers/Grayscale/SharedMaterialManager.h"
@@ -148,7 +149,7 @@ void BuildGameScene(Engine::Scene) {
     Add<Managers::MarkerManagerBehaviour>("MarkerManagerBehaviour");
     Add<Game::Presentation::PreferencesManagerBehaviour>("PreferencesManagerBehaviour");
     Add<Game::Presentation::AssetManagerBehaviour>("AssetManagerBehaviour");
-    Add<Managers::TutorialBehaviour>("TutorialBehaviour");
+    Add<Game::Presentation::Tutorial::TutorialBehaviour>("TutorialBehaviour");
     Add<Managers::AutomaticGameReloaderManagerBehaviour>("AutomaticGameReloaderManagerBehaviour");
     Add<Managers::AutoPopupManagerBehaviour>("AutoPopupManagerBehaviour");
     Add<Managers::CameraManagerBehaviour>("CameraManagerBehaviour");

@@ -50,6 +50,7 @@
 #include "Scripts/Game/Model/City/Definitions/BuildingDefinitions.h"
 #include "Scripts/Game/Model/City/Definitions/CityMapDefinitions.h"
 #include "Scripts/Game/Model/CityPopulation/Definitions/CityPopulationMilestoneDefinition.h"
+#include "Scripts/Game/Model/Tutorial/Definitions/TutorialDefinition.h"
 
 namespace Definitions {
 
@@ -82,7 +83,7 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         CompanyLevelDefinition, CompanyValueCompetitorDefinition, CompanyValueCompetitorNamePoolDefinition,
         CompanyValueCompetitorColorDefinition, MarketCategoryDefinition, MarketDefinition, MarketOfferDefinition,
         MarketOfferPresentationDefinition, SpecialOfferDefinition, SpecialOfferPackDefinition,
-        SpecialOfferPackVisualDefinition, RegularContentOfferDefinition>();
+        SpecialOfferPackVisualDefinition, RegularContentOfferDefinition, TutorialDefinition>();
     return registry;
 }
 

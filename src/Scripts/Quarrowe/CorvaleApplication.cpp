@@ -48,6 +48,16 @@ void CorvaleApplication::SendPlayerSettings(const Game::Presentation::PlayerSett
     tracking->Send(std::move(record));
 }
 
+void CorvaleApplication::SendTutorialStep(const std::string& group, const std::string& id,
+                                          const std::string& version) const {
+    CV2Application::Services::Cv3DwhEventTracking* tracking = nullptr;
+    try {
+        tracking = GetContext<CV2Application::Networking::MainContext>().EventTracking();
+    } catch (const System::KeyNotFoundException&) {}
+    if (tracking == nullptr) return;
+    tracking->Send(CV2Application::Services::Events::TutorialStepEvent::Create(group, id, version));
+}
+
 void CorvaleApplication::SendFps(const std::string& scene, float fps, std::int32_t qualityLevel) const {
     CV2Application::Services::Cv3DwhEventTracking* tracking = nullptr;
     try {
@@ -90,6 +100,10 @@ void CorvaleApplication::Init() {
     presentation.Services().QuitApplication = [this] { Quit(); };
     presentation.Services().CheckForAppUpdate = [](std::function<void()> onFailed) {
         CV2Application::GoogleAppUpdater::CheckForUpdate(std::move(onFailed));
+    };
+    presentation.Services().TrackTutorialStep = [this](const std::string& group, const std::string& id,
+                                                       const std::string& version) {
+        SendTutorialStep(group, id, version);
     };
     Common::Popups::Popup<Game::Presentation::PresentationContext>::InjectContext(&presentation);
     Common::Popups::PopupMetadataHandler<Game::Presentation::PresentationContext>::InjectContext(&presentation);

@@ -69,6 +69,7 @@ public:
     // The frame rate's telemetry as the "fps_counter" record, through the session's tracker;
     // nothing without one.
     void SendFps(const std::string& scene, float fps, std::int32_t qualityLevel) const;
+    void SendTutorialStep(const std::string& group, const std::string& id, const std::string& version) const;
 
 private:
     void Init();

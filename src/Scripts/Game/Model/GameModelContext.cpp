@@ -42,6 +42,7 @@
 #include "Scripts/Game/Model/Player/PlayerProfileCommands.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
 #include "Scripts/Game/Model/RateBox/RateBoxCommands.h"
+#include "Scripts/Game/Model/Tutorial/Commands/TutorialGroupCommands.h"
 #include "Scripts/Game/Model/SocialInvite/SocialInviteCommands.h"
 #include "Scripts/Game/Model/SpecialOffer/SpecialOfferCommands.h"
 #include "Scripts/Game/Model/Survey/SurveyCommands.h"
@@ -73,6 +74,7 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         Player::PlayerNameSetCommand, Player::PlayerChangeHeadquartersLogoCommand, Player::PlayerLevelUpCommand,
         Player::PlayerLevelUpAddRewardsCommand, Player::PlayerAnswerDemographicSurveyCommand, Survey::SurveyReadCommand,
         RateBox::RateBoxAcceptCommand, RateBox::RateBoxPostponeCommand, RateBox::RateBoxRejectCommand,
+        Tutorial::TutorialAddGroupCommand, Tutorial::TutorialRemoveGroupCommand,
         SocialInvite::SocialInviteGenerateLinkCommand, MaterialAvailability::MaterialAvailabilityUnlockCommand,
         Other::GameSleepCommand, Other::GameWakeUpCommand, CV2Application::LogCommand,
         TrainRoute::TrainRouteScheduleClientCommand, TrainCargo::TrainCargoUnloadCommand,

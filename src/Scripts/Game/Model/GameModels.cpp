@@ -42,6 +42,7 @@
 #include "Scripts/Game/Model/Survey/SurveyModel.h"
 #include "Scripts/Game/Model/TrainCargo/TrainCargoModel.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
+#include "Scripts/Game/Model/Tutorial/TutorialModel.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModel.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
 #include "Scripts/Game/Model/Warehouse/WarehouseModel.h"
@@ -52,7 +53,7 @@ const ModelRegistry& GameModels() {
     // One class per line, in the order of the data-name table: "weekly_task" first,
     // "ad_setting" last. A new model goes in at its place in that table.
     static const ModelRegistry registry =
-        ModelRegistry::Of<WagonDepot::WagonDepotModel, UnlockKey::UnlockKeyModel, TrainRoute::TrainRouteModel,
+        ModelRegistry::Of<WagonDepot::WagonDepotModel, UnlockKey::UnlockKeyModel, Tutorial::TutorialModel, TrainRoute::TrainRouteModel,
                           TrainCargo::TrainCargoModel, Survey::SurveyModel, SupplyDepot::SupplyDepotModel,
                           SpecialOffer::SpecialOfferModel, SocialInvite::SocialInviteModel,
                           RegularContentOffer::RegularContentOfferModel, Region::RegionModel, RateBox::RateBoxModel, Player::PlayerModel, PassengerTrain::PassengerTrainModel,

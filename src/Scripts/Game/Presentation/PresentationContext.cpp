@@ -72,6 +72,7 @@
 #include "Scripts/Game/Presentation/Managers/TooltipManager.h"
 #include "Scripts/Game/Presentation/Managers/Vfx/VfxManager.h"
 #include "Scripts/Game/Presentation/PresentationContextNonComponent.h"
+#include "Scripts/Game/Presentation/Tutorial/TutorialManager.h"
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Quarrowe.Common.Popups/PopupMetadataHandler.h"
@@ -240,6 +241,7 @@ void PresentationContext::FillServices() {
     _services.AutoPopupManager = AutoPopupManager();
     _services.TrainyardManager = TrainyardManager();
     _services.TrainBuilderManager = TrainBuildingManager();
+    _services.TutorialManager = TutorialManager();
     FillGamePopupServices();
 }
 
@@ -465,8 +467,8 @@ Managers::SharedMaterialManager* PresentationContext::SharedMaterials() const {
 }
 Managers::TestTrackManager* PresentationContext::TestTrack() const { return GetManager<Managers::TestTrackManager>(); }
 Managers::PlayerPresenter* PresentationContext::Player() const { return GetManager<Managers::PlayerPresenter>(); }
-Managers::TutorialManager* PresentationContext::TutorialManager() const {
-    return GetManager<Managers::TutorialManager>();
+Tutorial::TutorialManager* PresentationContext::TutorialManager() const {
+    return GetManager<Tutorial::TutorialManager>();
 }
 Game::Presentation::MaterialSpriteManager* PresentationContext::MaterialSpriteManager() const {
     return GetManager<Game::Presentation::MaterialSpriteManager>();

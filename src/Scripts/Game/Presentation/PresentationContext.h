@@ -99,10 +99,13 @@ class TestTrackManager;
 class TrackingAuthorizationManager;
 class TrainBuilderManager;
 class TrainyardManager;
-class TutorialManager;
 class VfxManager;
 class VisualFeedbackManager;
 } // namespace Game::Presentation::Managers
+
+namespace Game::Presentation::Tutorial {
+class TutorialManager;
+}
 
 namespace Game::Presentation {
 
@@ -239,7 +242,7 @@ public:
     Managers::SharedMaterialManager* SharedMaterials() const;
     Managers::TestTrackManager* TestTrack() const;
     Managers::PlayerPresenter* Player() const;
-    Managers::TutorialManager* TutorialManager() const;
+    Tutorial::TutorialManager* TutorialManager() const;
     Game::Presentation::MaterialSpriteManager* MaterialSpriteManager() const;
     Managers::TrainyardManager* TrainyardManager() const;
     Managers::VfxManager* VfxManager() const;

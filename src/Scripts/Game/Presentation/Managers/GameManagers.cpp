@@ -43,6 +43,7 @@
 #include "Scripts/Game/Presentation/Managers/TestTrackManager.h"
 #include "Scripts/Game/Presentation/Managers/TooltipManager.h"
 #include "Scripts/Game/Presentation/Managers/Vfx/VfxManager.h"
+#include "Scripts/Game/Presentation/Tutorial/TutorialManager.h"
 
 namespace Game::Presentation::Managers {
 
@@ -62,7 +63,7 @@ const ManagerRegistry& GameManagers() {
         ScreenNavigatorManager,
         ItemPresenter,
         DebugPresenter,
-        TutorialManager,
+        Tutorial::TutorialManager,
         ActionQueue,
         AdManager,
         AppsFlyerManager,

@@ -144,6 +144,9 @@ struct PresentationServices {
     std::function<void()> RestartApplication;
     std::function<void()> QuitApplication;
     std::function<void(std::function<void()> onFailed)> CheckForAppUpdate;
+    // Sends the tutorial's step record ("tutorial_step": group, row id, tutorial version).
+    std::function<void(const std::string& group, const std::string& id, const std::string& version)>
+        TrackTutorialStep;
 
     Managers::IScreenManager* ScreenManager = nullptr;
     Managers::IScreenNavigatorManager* ScreenNavigatorManager = nullptr;

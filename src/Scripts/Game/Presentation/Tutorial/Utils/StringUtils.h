@@ -1,0 +1,11 @@
+#pragma once
+// The guard of the tutorial's element names.
+#include <string_view>
+
+struct StringUtils {
+    StringUtils() = delete;
+
+    // True for an empty text and for one whose first or last character is white space (ASCII
+    // white space, the next-line control and the Unicode space separators).
+    static bool StartsOrEndsWithWhitespace(std::string_view text);
+};
