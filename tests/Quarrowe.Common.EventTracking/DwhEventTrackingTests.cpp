@@ -1,6 +1,8 @@
 // Telemetry against the local test backend: the queue before and after the URL, one request at a
 // time in order, the name in the path, dropped failures, the registry and the device events.
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@
 #include "Quarrowe.Common.Backend/BackendTestFixture.h"
 #include "Quarrowe.Common.EventTracking/BasicAuthHandler.h"
 #include "Quarrowe.Common.EventTracking/DwhEventTracking.h"
+#include "System/Exception.h"
+#include "System/MainThread.h"
 #include "TestSupport/LogCapture.h"
 
 namespace EventTrackingTests {
@@ -170,6 +174,79 @@ TEST_F(DwhEventTrackingTest, AnUnusableUrlLosesEachEventWithAWarning) {
     EXPECT_NE(warnings[0].find("ArgumentNullException"), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[1].find("HttpRequestException"), std::string::npos) << warnings[1];
     EXPECT_EQ(Service().QueuedCount(), 0u);
+}
+
+// Refuses its first request before any exchange starts, as a handler may by throwing.
+class RefusingOnceHandler final : public System::Net::Http::DelegatingHandler {
+public:
+    System::Task<System::Net::Http::HttpResponseMessage> SendAsync(System::Net::Http::HttpRequestMessage request,
+                                                                   System::CancellationToken token) override {
+        if (!_refused) {
+            _refused = true;
+            throw System::InvalidOperationException("refused before the exchange");
+        }
+        return DelegatingHandler::SendAsync(std::move(request), std::move(token));
+    }
+
+private:
+    bool _refused = false;
+};
+
+// The texts an exchange is written into are kept from one event to the next: a shorter URL and
+// body after longer ones leave nothing of them behind, and a handler that throws is one failed
+// event like any other.
+TEST_F(DwhEventTrackingTest, EachExchangeIsWrittenWholeOverTheLastAndAThrowingHandlerFailsOnlyItsEvent) {
+    TestSupport::LogCapture capture;
+    auto service = std::make_shared<DwhService>(Server().BaseUrl() + "/dwh_events/:event_name:?again=:event_name:",
+                                                std::make_shared<RefusingOnceHandler>());
+    DwhEventTracking tracking(service);
+    tracking.AddEventsFromAssembly<GameStartedEvent>();
+    tracking.Send(std::make_shared<GameStartedEvent>(0));
+    tracking.Send(std::make_shared<GameStartedEvent>(123456789, "a-long-session-token-value"));
+    tracking.SendCapabilities();
+    tracking.Send(std::make_shared<GameStartedEvent>(7));
+    Drive([&] { return !service->IsSendInProgress(); });
+
+    const auto requests = Server().RequestsTo("dwh_events");
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].Path, "/dwh_events/game_started");
+    EXPECT_EQ(requests[0].Query, "again=game_started");
+    EXPECT_EQ(requests[0].Body, R"({"Number":123456789,"SessionToken":"***"})");
+    EXPECT_EQ(requests[1].Path, "/dwh_events/capabilities");
+    EXPECT_EQ(requests[1].Query, "again=capabilities");
+    EXPECT_EQ(requests[2].Path, "/dwh_events/game_started");
+    EXPECT_EQ(requests[2].Body, R"({"Number":7})");
+    for (const auto& request : requests) {
+        EXPECT_EQ(request.Header("Content-Type"), "application/json; charset=utf-8");
+    }
+    const auto warnings = capture.Conditions(Engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("DWH SendEvent failed! eventName=game_started ex=", 0), 0u) << warnings[0];
+    EXPECT_NE(warnings[0].find("refused before the exchange"), std::string::npos) << warnings[0];
+}
+
+// Holds on to nothing but its inner handler; tells when it is gone.
+class WatchedHandler final : public System::Net::Http::DelegatingHandler {};
+
+// An outcome that never reaches the main thread (its post discarded) leaves nothing behind: the
+// service, its client and its handlers go with it.
+TEST_F(DwhEventTrackingTest, ADroppedOutcomeReleasesTheServiceAndItsClient) {
+    auto handler = std::make_shared<WatchedHandler>();
+    const std::weak_ptr<WatchedHandler> watch = handler;
+    auto service = std::make_shared<DwhService>(Server().Url("dwh_events"), std::move(handler));
+    service->SendEvent("game_started", std::string(R"({"Number":1})"));
+    EXPECT_TRUE(service->IsSendInProgress());
+    ASSERT_TRUE(Received().WaitForEvents(1));
+    // The outcome is posted once the answer is in; it is dropped before a frame runs it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (System::MainThread::PendingPostCount() == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GT(System::MainThread::PendingPostCount(), 0u);
+    service.reset();
+    EXPECT_FALSE(watch.expired());
+    System::MainThread::Reset();
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(DwhEventTrackingTest, DeviceInfoReadsTheConnectionWhenItsRequestIsBuilt) {
