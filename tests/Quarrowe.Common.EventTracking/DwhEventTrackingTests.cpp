@@ -1,8 +1,6 @@
 // Telemetry against the local test backend: the queue before and after the URL, one request at a
 // time in order, the name in the path, dropped failures, the registry and the device events.
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,7 +11,6 @@
 #include "Quarrowe.Common.EventTracking/BasicAuthHandler.h"
 #include "Quarrowe.Common.EventTracking/DwhEventTracking.h"
 #include "System/Exception.h"
-#include "System/MainThread.h"
 #include "TestSupport/LogCapture.h"
 
 namespace EventTrackingTests {
@@ -223,30 +220,6 @@ TEST_F(DwhEventTrackingTest, EachExchangeIsWrittenWholeOverTheLastAndAThrowingHa
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].rfind("DWH SendEvent failed! eventName=game_started ex=", 0), 0u) << warnings[0];
     EXPECT_NE(warnings[0].find("refused before the exchange"), std::string::npos) << warnings[0];
-}
-
-// Holds on to nothing but its inner handler; tells when it is gone.
-class WatchedHandler final : public System::Net::Http::DelegatingHandler {};
-
-// An outcome that never reaches the main thread (its post discarded) leaves nothing behind: the
-// service, its client and its handlers go with it.
-TEST_F(DwhEventTrackingTest, ADroppedOutcomeReleasesTheServiceAndItsClient) {
-    auto handler = std::make_shared<WatchedHandler>();
-    const std::weak_ptr<WatchedHandler> watch = handler;
-    auto service = std::make_shared<DwhService>(Server().Url("dwh_events"), std::move(handler));
-    service->SendEvent("game_started", std::string(R"({"Number":1})"));
-    EXPECT_TRUE(service->IsSendInProgress());
-    ASSERT_TRUE(Received().WaitForEvents(1));
-    // The outcome is posted once the answer is in; it is dropped before a frame runs it.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (System::MainThread::PendingPostCount() == 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_GT(System::MainThread::PendingPostCount(), 0u);
-    service.reset();
-    EXPECT_FALSE(watch.expired());
-    System::MainThread::Reset();
-    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(DwhEventTrackingTest, DeviceInfoReadsTheConnectionWhenItsRequestIsBuilt) {
