@@ -251,6 +251,14 @@ void BackendLog::AddSecretsOf(std::string_view jsonText) {
 
 void BackendLog::ResetSecretsForTests() { Secrets().Reset(); }
 
+bool BackendLog::ContainsSecret(std::string_view text) {
+    const auto forms = Secrets().Forms();
+    for (const auto& form : *forms) {
+        if (text.find(form) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
 bool BackendLog::IsSecretKey(std::string_view key) {
     const std::string lower = System::String::ToLowerInvariant(key);
     return lower.find("token") != std::string::npos || lower.find("password") != std::string::npos ||

@@ -47,6 +47,8 @@ public:
     static void ResetSecretsForTests();
 
     static bool IsSecretKey(std::string_view key);
+    // True when text holds a known secret in any form MaskedLine replaces. Allocates nothing.
+    static bool ContainsSecret(std::string_view text);
     // Both rules over a JSON value; every string in it is masked as MaskedLine masks text.
     static Json Masked(const Json& value);
     // JSON text comes back masked and written compactly; other text as MaskedLine gives it.

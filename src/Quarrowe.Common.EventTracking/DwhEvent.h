@@ -24,6 +24,12 @@ class DwhEventBase {
 public:
     virtual ~DwhEventBase() = default;
     virtual Json ToJson() const = 0;
+    // Writes the request body (ToJson masked and written compactly, byte for byte) into out,
+    // reusing out's storage; false when the record cannot, and out then holds nothing of use.
+    virtual bool WriteBody(std::string& out) const {
+        static_cast<void>(out);
+        return false;
+    }
 };
 
 // An event record, or a text that already holds JSON.

@@ -48,6 +48,16 @@ std::string DwhService::SerializeEventData(const EventData& eventData) {
     return Backend::BackendLog::Masked(record->ToJson()).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+void DwhService::SerializeEventData(const EventData& eventData, std::string& out) {
+    if (const auto* text = std::get_if<std::string>(&eventData)) {
+        out.assign(*text);
+        return;
+    }
+    const auto& record = std::get<std::shared_ptr<const DwhEventBase>>(eventData);
+    if (record && record->WriteBody(out)) return;
+    out.assign(SerializeEventData(eventData));
+}
+
 void DwhService::StartSending() {
     if (_state->sendInProgress) return;
     System::Forget(SendInternal(_state));
@@ -65,7 +75,9 @@ System::Task<> DwhService::SendInternal(std::shared_ptr<State> state) {
             message.Method = Http::HttpMethod::Post;
             message.RequestUri = System::String::Replace(*state->baseUrl, EventNamePlaceholder, request.EventName);
             message.Headers.Add("Content-Type", "application/json; charset=utf-8");
-            message.Content = SerializeEventData(request.EventData);
+            std::string body;
+            SerializeEventData(request.EventData, body);
+            message.Content = std::move(body);
             Http::HttpResponseMessage response = co_await state->httpClient->SendAsync(std::move(message));
             if (!response.IsSuccessStatusCode()) ::Log::Warning("DWH SendEvent failed! eventName=" + request.EventName);
         } catch (...) {

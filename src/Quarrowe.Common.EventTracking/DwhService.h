@@ -40,6 +40,9 @@ public:
 
     // The body of one event: a text as it is, an event record as its JSON with secret members masked.
     static std::string SerializeEventData(const EventData& eventData);
+    // The same body written into out, reusing its storage: a record that writes its own body
+    // (DwhEventBase::WriteBody) does it there, anything else goes through SerializeEventData.
+    static void SerializeEventData(const EventData& eventData, std::string& out);
 
 private:
     struct State {

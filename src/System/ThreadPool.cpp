@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <cstdlib>
-#include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "System/Exception.h"
+#include "System/RingQueue.h"
 #include "System/Task.h"
 
 namespace System {
@@ -23,7 +23,9 @@ struct PoolState {
     std::mutex lifecycle;
     std::mutex mutex;
     std::condition_variable wake;
-    std::deque<std::function<void()>> queue;
+    // Its ring is reused: posting allocates nothing once the queue has been as long before (nor does
+    // work small enough for std::function's own room, such as a lambda holding one pointer).
+    RingQueue<std::function<void()>> queue;
     std::vector<std::thread> threads;
     bool stopping = false;
     bool closedForGood = false;
@@ -118,12 +120,12 @@ void Stop(bool forGood) {
     pool.wake.notify_all();
     for (auto& thread : pool.threads) thread.join();
     pool.threads.clear();
-    std::deque<std::function<void()>> dropped;
+    RingQueue<std::function<void()>> dropped;
     std::lock_guard lock(pool.mutex);
     pool.stopping = false;
     if (forGood) {
         pool.closedForGood = true;
-        dropped.swap(pool.queue);
+        std::swap(dropped, pool.queue);
     } else if (!pool.queue.empty()) {
         // Work posted after the last thread looked at the queue: start again for it.
         StartLocked(pool);

@@ -10,6 +10,7 @@
 #include "Quarrowe.Common.Backend/BackendTestFixture.h"
 #include "Quarrowe.Common.EventTracking/BasicAuthHandler.h"
 #include "Quarrowe.Common.EventTracking/DwhEventTracking.h"
+#include "System/Exception.h"
 #include "TestSupport/LogCapture.h"
 
 namespace EventTrackingTests {
@@ -170,6 +171,55 @@ TEST_F(DwhEventTrackingTest, AnUnusableUrlLosesEachEventWithAWarning) {
     EXPECT_NE(warnings[0].find("ArgumentNullException"), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[1].find("HttpRequestException"), std::string::npos) << warnings[1];
     EXPECT_EQ(Service().QueuedCount(), 0u);
+}
+
+// Refuses its first request before any exchange starts, as a handler may by throwing.
+class RefusingOnceHandler final : public System::Net::Http::DelegatingHandler {
+public:
+    System::Task<System::Net::Http::HttpResponseMessage> SendAsync(System::Net::Http::HttpRequestMessage request,
+                                                                   System::CancellationToken token) override {
+        if (!_refused) {
+            _refused = true;
+            throw System::InvalidOperationException("refused before the exchange");
+        }
+        return DelegatingHandler::SendAsync(std::move(request), std::move(token));
+    }
+
+private:
+    bool _refused = false;
+};
+
+// The texts an exchange is written into are kept from one event to the next: a shorter URL and
+// body after longer ones leave nothing of them behind, and a handler that throws is one failed
+// event like any other.
+TEST_F(DwhEventTrackingTest, EachExchangeIsWrittenWholeOverTheLastAndAThrowingHandlerFailsOnlyItsEvent) {
+    TestSupport::LogCapture capture;
+    auto service = std::make_shared<DwhService>(Server().BaseUrl() + "/dwh_events/:event_name:?again=:event_name:",
+                                                std::make_shared<RefusingOnceHandler>());
+    DwhEventTracking tracking(service);
+    tracking.AddEventsFromAssembly<GameStartedEvent>();
+    tracking.Send(std::make_shared<GameStartedEvent>(0));
+    tracking.Send(std::make_shared<GameStartedEvent>(123456789, "a-long-session-token-value"));
+    tracking.SendCapabilities();
+    tracking.Send(std::make_shared<GameStartedEvent>(7));
+    Drive([&] { return !service->IsSendInProgress(); });
+
+    const auto requests = Server().RequestsTo("dwh_events");
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].Path, "/dwh_events/game_started");
+    EXPECT_EQ(requests[0].Query, "again=game_started");
+    EXPECT_EQ(requests[0].Body, R"({"Number":123456789,"SessionToken":"***"})");
+    EXPECT_EQ(requests[1].Path, "/dwh_events/capabilities");
+    EXPECT_EQ(requests[1].Query, "again=capabilities");
+    EXPECT_EQ(requests[2].Path, "/dwh_events/game_started");
+    EXPECT_EQ(requests[2].Body, R"({"Number":7})");
+    for (const auto& request : requests) {
+        EXPECT_EQ(request.Header("Content-Type"), "application/json; charset=utf-8");
+    }
+    const auto warnings = capture.Conditions(Engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("DWH SendEvent failed! eventName=game_started ex=", 0), 0u) << warnings[0];
+    EXPECT_NE(warnings[0].find("refused before the exchange"), std::string::npos) << warnings[0];
 }
 
 TEST_F(DwhEventTrackingTest, DeviceInfoReadsTheConnectionWhenItsRequestIsBuilt) {

@@ -2,13 +2,16 @@
 // every record type under its wire name with its keys, the shop-visit pair, "tcf_consent", the
 // advertising identifier after the consent step, and the Unix timestamp form.
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Platform/AdvertisingIdPlugin.h"
+#include "Quarrowe.Common.Backend/BackendLog.h"
 #include "Quarrowe.Common.Backend/BackendTestFixture.h"
 #include "Quarrowe.Common.EventTracking/DwhService.h"
 #include "Scripts/CV2Application/Services/Cv3DwhEventTracking.h"
@@ -250,6 +253,90 @@ TEST_F(GameTelemetryTest, EveryRecordTypeGoesOutUnderItsWireNameWithItsKeys) {
     EXPECT_EQ(events[5].BodyJson()["BatterySaver"], false);
     EXPECT_EQ(events[7].BodyJson()["Revenue"], 0.0125);
     EXPECT_EQ(events[14].BodyJson()["Action"], "presented");
+}
+
+// A record of plain members writes its body straight into the kept text, byte for byte as its
+// JSON masked and written compactly; whatever that path does not handle (texts that need escapes,
+// masking or repair, numbers JSON writes as null) falls back to the JSON, and the body is the same.
+TEST(GameTelemetryBodyTest, ARecordsWrittenBodyIsItsMaskedJsonByteForByte) {
+    Quarrowe::Common::Backend::BackendLog::ResetSecretsForTests();
+    Quarrowe::Common::Backend::BackendLog::AddSecret("s3cr3t-value");
+    struct Case {
+        std::shared_ptr<const DwhEventBase> record;
+        bool written;
+    };
+    const auto fps = [](std::string scene, float value, std::int32_t settings) {
+        auto record = std::make_shared<FpsEvent>();
+        record->scene = std::move(scene);
+        record->fps = value;
+        record->settings = settings;
+        return record;
+    };
+    const auto settings = [](std::optional<std::string> deviceId, std::string language) {
+        auto record = std::make_shared<PlayerSettingsEvent>();
+        record->DeviceId = std::move(deviceId);
+        record->Music = true;
+        record->Language = std::move(language);
+        record->DefinitionVersion = "12";
+        record->NotificationCategory = -3;
+        return record;
+    };
+    const auto loadTime = [](float time) {
+        auto record = std::make_shared<LoadTimeEvent>();
+        record->Action = "finished";
+        record->StepName = "Login";
+        record->StepOrder = 7;
+        record->IsFinal = true;
+        record->Time = time;
+        record->Timestamp = "2026-05-04T12:20:30.2500000";
+        return record;
+    };
+    Platform::AdInfo ad;
+    ad.Platform = "max";
+    ad.Revenue = 0.0125;
+    const std::vector<Case> cases = {
+        {fps("Station", 59.7F, 2), true},
+        {fps("", 60.0F, 0), true},
+        {fps("Region_r1", -0.0F, -1), true},
+        {fps("Region_r1", 1.0e-7F, 2147483647), true},
+        {fps("Region_r1", 3.4e38F, 1), true},
+        {fps("Region_r1", 123456789.0F, 1), true},
+        {fps("Zürich ☃ 𝄞", 0.1F, 1), true},
+        {fps("say \"hi\"", 1.0F, 1), false},
+        {fps("back\\slash", 1.0F, 1), false},
+        {fps("line\nbreak", 1.0F, 1), false},
+        {fps("bad \xC3(", 1.0F, 1), false},
+        {fps("overlong \xC0\xAF", 1.0F, 1), false},
+        {fps("surrogate \xED\xA0\x80", 1.0F, 1), false},
+        {fps("cut \xE2\x98", 1.0F, 1), false},
+        {fps("holds s3cr3t-value here", 1.0F, 1), false},
+        {fps("Station", std::numeric_limits<float>::quiet_NaN(), 1), false},
+        {fps("Station", std::numeric_limits<float>::infinity(), 1), false},
+        {settings(std::nullopt, "de"), true},
+        {settings("device-1", "en"), true},
+        {loadTime(12.345F), true},
+        {loadTime(0.0F), true},
+        {std::make_shared<VideoAdLoad>(ad), true},
+        {std::make_shared<DailyOfferPresentedEvent>(), true},
+        {std::make_shared<AppsFlyerIdObtainedEvent>("af-1"), true},
+        // A record with a writer of its own goes through its JSON.
+        {NotificationActionEvent::CreateStart(System::DateTime(2026, 1, 1, 0, 0, 0, System::DateTimeKind::Utc), "",
+                                              "daily"),
+         false},
+    };
+    std::string kept;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Quarrowe::Common::EventTracking::EventData data = cases[i].record;
+        const std::string expected = DwhService::SerializeEventData(data);
+        std::string written = "left over from an earlier, longer body";
+        EXPECT_EQ(cases[i].record->WriteBody(written), cases[i].written) << i << ": " << expected;
+        if (cases[i].written) {
+            EXPECT_EQ(written, expected) << i;
+        }
+        DwhService::SerializeEventData(data, kept);
+        EXPECT_EQ(kept, expected) << i;
+    }
+    Quarrowe::Common::Backend::BackendLog::ResetSecretsForTests();
 }
 
 // Only the shop-open variants share a name; every listed class carries one.

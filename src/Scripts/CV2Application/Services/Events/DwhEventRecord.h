@@ -12,6 +12,7 @@
 #include <boost/preprocessor/variadic/to_seq.hpp>
 
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Quarrowe.Common.EventTracking/DwhBodyWriter.h"
 #include "Quarrowe.Common.EventTracking/DwhEvent.h"
 #include "Quarrowe.Common.Utils/TypeName.h"
 
@@ -48,10 +49,21 @@ void WriteMember(Json& json, const char* name, const T& value) {
 #define CV2_DETAIL_DWH_WRITE_MEMBER(r, data, member) \
     ::CV2Application::Services::Events::Detail::WriteMember(json, BOOST_PP_STRINGIZE(member), member);
 
-// The members' JSON, after what base() already wrote.
+// The member's name is looked at once, whether masking would hide its value.
+#define CV2_DETAIL_DWH_BODY_MEMBER(r, data, member)                                                                \
+    {                                                                                                              \
+        static const bool secretName =                                                                             \
+            ::Quarrowe::Common::Backend::BackendLog::IsSecretKey(BOOST_PP_STRINGIZE(member));                      \
+        writer.Member(BOOST_PP_STRINGIZE(member), secretName, member);                                             \
+    }
+
+// The members' JSON, after what base() already wrote; and the same members written as body text.
 #define CV2_DWH_EVENT_MEMBERS(...)                                                                               \
     void WriteMembers([[maybe_unused]] Json& json) const {                                                       \
         __VA_OPT__(BOOST_PP_SEQ_FOR_EACH(CV2_DETAIL_DWH_WRITE_MEMBER, _, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))) \
+    }                                                                                                            \
+    void WriteBodyMembers([[maybe_unused]] ::Quarrowe::Common::EventTracking::DwhBodyWriter& writer) const {     \
+        __VA_OPT__(BOOST_PP_SEQ_FOR_EACH(CV2_DETAIL_DWH_BODY_MEMBER, _, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)))  \
     }                                                                                                            \
     static_assert(true)
 
@@ -65,5 +77,10 @@ public:                                                                         
         Json json = Json::object();                                                           \
         WriteMembers(json);                                                                   \
         return json;                                                                          \
+    }                                                                                         \
+    bool WriteBody(std::string& out) const override {                                         \
+        ::Quarrowe::Common::EventTracking::DwhBodyWriter writer(out);                         \
+        WriteBodyMembers(writer);                                                             \
+        return writer.Finish();                                                               \
     }                                                                                         \
     static_assert(true)
