@@ -7,27 +7,15 @@
 #include "Scripts/Game/Presentation/Tutorial/TutorialEvents.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialManager.h"
 #include "Scripts/Game/Presentation/Tutorial/Utils/ParseUtils.h"
+#include "Scripts/Game/Presentation/Tutorial/Utils/ParameterText.h"
 #include "System/Exception.h"
 
 namespace Game::Presentation::Tutorial {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
+using ParameterText::EqualsIgnoringCase;
+using ParameterText::Trim;
 
 bool IsBlank(std::string_view text) { return Trim(text).empty(); }
 
