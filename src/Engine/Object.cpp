@@ -81,21 +81,19 @@ void Object::DontDestroyOnLoad(Object* object) {
 
 void Object::ForEachFindable(bool includeInactive, bool (*visit)(Object*, void*), void* context) {
     EngineState& state = EngineCore::State();
-    // Snapshots: a visitor only collects, but keep the walk independent of the maps all the same.
-    std::vector<Object*> all;
-    all.reserve(state.objects.size() + state.components.size());
+    // Objects and components merged in instance id order, walked in place: the visitors only
+    // collect, so the maps do not change under the walk and nothing is allocated.
     auto o = state.objects.begin();
     auto c = state.components.begin();
     while (o != state.objects.end() || c != state.components.end()) {
+        Object* object = nullptr;
         if (c == state.components.end() || (o != state.objects.end() && o->first < c->first)) {
-            all.push_back(o->second.get());
+            object = o->second.get();
             ++o;
         } else {
-            all.push_back(c->second);
+            object = c->second;
             ++c;
         }
-    }
-    for (Object* object : all) {
         SceneObject* owner = dynamic_cast<SceneObject*>(object);
         if (owner == nullptr) owner = static_cast<Component*>(object)->SceneObject();
         if (!EngineCore::IsFindable(owner)) continue;

@@ -93,6 +93,14 @@ public:
         if (T* existing = GetComponent<T>()) return existing;
         return AddComponent<T>(std::forward<Args>(args)...);
     }
+    // Calls visit on each component that is a T, in the order added, without allocating; visit
+    // must not add or remove components of this object.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (const auto& c : _components) {
+            if (T* t = dynamic_cast<T*>(c.get())) visit(t);
+        }
+    }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;

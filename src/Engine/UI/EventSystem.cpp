@@ -35,10 +35,30 @@ void EventSystem::SetSelectedGameObject(const Ref<Engine::SceneObject>& selected
     _currentSelected = selected;
 }
 
+namespace {
+
+// The module list of a tick keeps its storage from tick to tick, so a frame allocates nothing
+// here. A nested tick finds the spare taken and uses storage of its own.
+thread_local std::vector<Ref<BaseInputModule>> SpareModules;
+
+struct ModuleList {
+    std::vector<Ref<BaseInputModule>> modules = std::move(SpareModules);
+    ModuleList() { modules.clear(); }
+    ~ModuleList() {
+        modules.clear();
+        if (modules.capacity() > SpareModules.capacity()) SpareModules = std::move(modules);
+    }
+    ModuleList(const ModuleList&) = delete;
+    ModuleList& operator=(const ModuleList&) = delete;
+};
+
+} // namespace
+
 void EventSystem::Tick() {
-    std::vector<Ref<BaseInputModule>> modules;
+    ModuleList list;
+    std::vector<Ref<BaseInputModule>>& modules = list.modules;
     if (Engine::SceneObject* owner = SceneObject()) {
-        for (BaseInputModule* module : owner->GetComponents<BaseInputModule>()) modules.emplace_back(module);
+        owner->ForEachComponent<BaseInputModule>([&](BaseInputModule* module) { modules.emplace_back(module); });
     }
     for (const auto& module : modules) {
         if (BaseInputModule* live = module.Get(); live != nullptr && live->IsActiveAndEnabled()) live->UpdateModule();
