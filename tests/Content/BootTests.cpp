@@ -25,6 +25,7 @@
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
 #include "Scripts/CV2Application/Presentation/Preloader.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
+#include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/InputManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
@@ -160,6 +161,10 @@ TEST_F(BootTest, TheBootRunsFromTheBootSceneToTheRunningGame) {
     auto& presentation = Application()->GetContext<PresentationContext>();
     EXPECT_EQ(presentation.Services().ScreenNavigatorManager, presentation.ScreenNavigator());
     EXPECT_EQ(presentation.Services().InputManager, presentation.Input());
+    // The forced popups can ask whether they may open: every service the check reads is there.
+    auto* forcedPopups = presentation.GetManager<Game::Presentation::Managers::ForcedPopupManager>();
+    ASSERT_NE(forcedPopups, nullptr);
+    EXPECT_NO_THROW(forcedPopups->ForcedPopupCanOpen());
 
     // The start scene goes once the game runs; the game goes on without further states.
     RunFrames(3);

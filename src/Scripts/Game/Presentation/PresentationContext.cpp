@@ -242,6 +242,7 @@ void PresentationContext::FillServices() {
     _services.TrainyardManager = TrainyardManager();
     _services.TrainBuilderManager = TrainBuildingManager();
     _services.TutorialManager = TutorialManager();
+    _services.SplinesManager = Splines();
     FillGamePopupServices();
 }
 

@@ -40,7 +40,15 @@ CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(ItemAnimatorManager, ItemAnimatorManagerB
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PathFindingManager, PathFindingManagerBehaviour);
 CORVALE_STANDIN_MANAGER(PathRegulationManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PaymentsManager, PaymentManagerBehaviour);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(SplinesManager, SplinesManagerBehaviour);
+// The splines of the city's camera flights: until they exist no camera fly is ever running.
+class SplinesManager;
+class SplinesManagerBehaviour final
+    : public Engine::Cloneable<SplinesManagerBehaviour, ManagerBehaviourBase<SplinesManager>> {};
+class SplinesManager final : public ManagerBase<SplinesManagerBehaviour>, public ISplinesManager {
+public:
+    QUARROWE_TYPE_NAME(SplinesManager, "Game.Presentation.Managers.SplinesManager");
+    bool InCameraFly() const override { return false; }
+};
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(VisualUpgradeManager, VisualUpgradeManagerBehaviour);
 
 // The rewarded-ads manager, started once more by the context after every manager's PostInit. A
