@@ -36,7 +36,8 @@ public:
     static constexpr std::uint32_t PopupPriority = 999999;
 
     ServerErrorPopupBehaviour() = default;
-    // A copy shares nothing of the original's state: no action, no fallback localization.
+    // A copy takes the template's references only; it starts with no action and no fallback
+    // localization of its own.
     ServerErrorPopupBehaviour(const ServerErrorPopupBehaviour& other);
     ~ServerErrorPopupBehaviour() override;
 
