@@ -49,6 +49,10 @@ public:
     const ParticleShapeModule& Shape() const noexcept { return _shape; }
     std::vector<ParticleBurst>& Bursts() noexcept { return _bursts; }
     const std::vector<ParticleBurst>& Bursts() const noexcept { return _bursts; }
+    ParticleEmissionRates& Emission() noexcept { return _emission; }
+    const ParticleEmissionRates& Emission() const noexcept { return _emission; }
+    ParticleVelocityOverLifetimeModule& VelocityOverLifetime() noexcept { return _velocityOverLifetime; }
+    const ParticleVelocityOverLifetimeModule& VelocityOverLifetime() const noexcept { return _velocityOverLifetime; }
 
     // How often Play and Stop reached this system (directly or through a parent).
     int PlayCount() const noexcept { return _playCount; }
@@ -76,6 +80,8 @@ private:
     MinMaxCurve _startSpeed{5.0F};
     ParticleShapeModule _shape;
     std::vector<ParticleBurst> _bursts;
+    ParticleEmissionRates _emission;
+    ParticleVelocityOverLifetimeModule _velocityOverLifetime;
 };
 
 } // namespace Engine

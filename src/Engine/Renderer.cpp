@@ -21,4 +21,13 @@ Engine::Bounds Renderer::Bounds() const {
     return world;
 }
 
+Engine::Material* Renderer::GetMaterial() {
+    if (_sharedMaterial == nullptr) return nullptr;
+    if (!_ownMaterial) {
+        _sharedMaterial = std::make_shared<Engine::Material>(*_sharedMaterial);
+        _ownMaterial = true;
+    }
+    return _sharedMaterial.get();
+}
+
 } // namespace Engine

@@ -8,6 +8,14 @@
 
 namespace Engine {
 
+// Draws the mesh of its object.
+class MeshRenderer : public Cloneable<MeshRenderer, Renderer> {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(const MeshRenderer&) = default;
+    std::string TypeName() const override { return "MeshRenderer"; }
+};
+
 class LineRenderer : public Cloneable<LineRenderer, Renderer> {
 public:
     LineRenderer() = default;

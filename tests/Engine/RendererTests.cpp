@@ -1,4 +1,9 @@
+#include <memory>
+
 #include <gtest/gtest.h>
+
+#include "Engine/Instantiate.h"
+#include "Engine/Material.h"
 
 #include "Engine/Math/Bounds.h"
 #include "Engine/Math/Quaternion.h"
@@ -47,6 +52,30 @@ TEST_F(RendererTest, SetWorldBoundsOverrideUntilReset) {
     EXPECT_EQ(renderer->Bounds(), Bounds(Vector3(-7.0F, 0.0F, 0.0F), Vector3::one));
     renderer->ResetBounds();
     EXPECT_EQ(renderer->Bounds(), Bounds(Vector3(4.0F, 0.0F, 0.0F), Vector3::zero));
+}
+
+TEST_F(RendererTest, ARenderersOwnMaterialIsACopyMadeOnFirstUse) {
+    auto shared = std::make_shared<Engine::Material>(Engine::Shader("Lit", {}));
+    auto* first = Engine::SceneObject::Create("First")->AddComponent<Engine::Renderer>();
+    auto* second = Engine::SceneObject::Create("Second")->AddComponent<Engine::Renderer>();
+    first->SetSharedMaterial(shared);
+    second->SetSharedMaterial(shared);
+    Engine::Material* own = first->GetMaterial();
+    ASSERT_NE(own, shared.get());
+    EXPECT_EQ(first->GetMaterial(), own) << "made once";
+    EXPECT_EQ(first->SharedMaterial().get(), own);
+    own->SetFloat("_Fade", 0.5F);
+    EXPECT_EQ(shared->GetFloat("_Fade"), 0.0F);
+    EXPECT_EQ(second->SharedMaterial(), shared);
+    // A material made the renderer's own is written as it is.
+    second->SetMaterial(shared);
+    second->GetMaterial()->SetFloat("_Fade", 0.25F);
+    EXPECT_EQ(shared->GetFloat("_Fade"), 0.25F);
+    // A copy of the renderer shows what it showed and makes its own copy when asked.
+    Engine::Renderer* copy = Engine::Instantiate(first->SceneObject())->GetComponent<Engine::Renderer>();
+    EXPECT_EQ(copy->SharedMaterial().get(), own);
+    EXPECT_NE(copy->GetMaterial(), own);
+    EXPECT_EQ(Engine::SceneObject::Create("Bare")->AddComponent<Engine::Renderer>()->GetMaterial(), nullptr);
 }
 
 } // namespace

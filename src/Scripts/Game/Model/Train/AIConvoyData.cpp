@@ -274,6 +274,8 @@ void AIConvoyData::AddVehicles(const std::vector<Engine::SceneObject*>& vehicles
 void AIConvoyData::OnConvoyChangeRefresh(Engine::SceneObject* trainObject, std::optional<VehicleState> onSpawnedState) {
     if (trainObject != nullptr) SetVehiclesParent(trainObject->Transform());
     if (onSpawnedState) SetState(*onSpawnedState);
+    const std::string material = MaterialId.HasValue() ? MaterialId.Id() : std::string();
+    for (IRailroadVehicle* wagon : Wagons) wagon->SetCargo(material);
     // A wagon without a fill of its own keeps the one it shows.
     for (std::size_t i = 0; i < Wagons.size() && i < Cargo->size(); ++i) Wagons[i]->SetRelativeLoad((*Cargo)[i]);
     if (AudioSources != nullptr) AudioSources->SetupAudioSources(*this);

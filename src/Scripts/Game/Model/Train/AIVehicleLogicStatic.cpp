@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Math/Mathf.h"
 #include "Scripts/Game/Model/Trainyard/Rails/TrainyardUtils.h"
 
@@ -133,12 +134,12 @@ void AIVehicleLogicStatic::Move(AIConvoyData* convoy, float distance) {
 void AIVehicleLogicStatic::UpdateTrainRideSound(AIConvoyData& convoy, float deltaTime) {
     IRailroadVehicle* leading = convoy.LeadingVehicle();
     if (leading == nullptr) return;
-    float* volume = leading->RideVolume();
-    if (volume == nullptr) return;
+    Engine::AudioSource* source = leading->RideAudioSource();
+    if (source == nullptr) return;
     float target = convoy.MaxSpeed > 0.0f ? Engine::Mathf::Clamp01(convoy.CurrentSpeed / convoy.MaxSpeed) : 0.0f;
     if (convoy.Path && convoy.DistanceFromPathStart >= convoy.Path->GetPathLength()) target = 0.0f;
     const float step = MaxAudioVolumeChangePerSecond * deltaTime;
-    *volume = Engine::Mathf::MoveTowards(*volume, target, step);
+    source->SetVolume(Engine::Mathf::MoveTowards(source->Volume(), target, step));
 }
 
 std::pair<float, std::optional<float>> AIVehicleLogicStatic::CalculateDistanceToNearestSpeedLimit(

@@ -1,11 +1,14 @@
 #pragma once
 // What the motion needs of one vehicle view (the views themselves belong to the train visuals):
 // its lengths, its articulation along a path, and the per-move speed, smoke and sound hooks.
+#include <string>
+
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
 #include "Scripts/Game/Model/Trainyard/Rails/TrainEngineTypeEnum.h"
 
 namespace Engine {
+class AudioSource;
 class Transform;
 }
 
@@ -37,13 +40,15 @@ public:
     virtual void SetSmokesStatus(bool enable) = 0;
     virtual void ShowBrakingParticles() = 0;
     virtual void HideBrakingParticles() = 0;
-    // The ride sound's volume, when the view has an audio source (null otherwise).
-    virtual float* RideVolume() = 0;
+    // The audio source on the vehicle's object, whose volume follows the ride; null without one.
+    virtual Engine::AudioSource* RideAudioSource() = 0;
     // The sounds of the engine kind; nothing on a view without an engine.
     virtual void InitSounds(Trainyard::TrainEngineTypeEnum engineType) { (void)engineType; }
     // A cargo wagon view's shown fill (0 empty, 1 full); other views show none.
     virtual float RelativeLoad() const { return 0.0f; }
     virtual void SetRelativeLoad(float relativeLoad) { (void)relativeLoad; }
+    // A cargo wagon view shows the cargo of this material (the empty text: only the common cargo).
+    virtual void SetCargo(const std::string& materialId) { (void)materialId; }
 };
 
 } // namespace Game::Model::Train

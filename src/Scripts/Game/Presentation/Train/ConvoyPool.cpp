@@ -4,11 +4,27 @@
 #include "Engine/Logger.h"
 #include "Engine/Object.h"
 #include "Quarrowe.Common.AssetProvider/CatalogFailedHandleRetryerBehaviour.h"
+#include "Scripts/Game/Presentation/Train/Articulation/RailroadArticulation.h"
+#include "Scripts/Game/Presentation/Train/Kinematics/KinematicTrain.h"
 #include "System/String.h"
 
 namespace Game::Presentation::Train {
 
 using Model::Train::RailroadVehicleTypeEnum;
+
+namespace {
+
+// A reused vehicle starts from its template's poses: bogies, body and linkage as they were made.
+void ResetVehiclePoses(Engine::SceneObject& vehicle) {
+    for (auto* articulation : vehicle.GetComponentsInChildren<Articulation::RailroadArticulation>(true)) {
+        articulation->ResetPositionsRotations();
+    }
+    for (auto* rig : vehicle.GetComponentsInChildren<Kinematics::KinematicTrain>(true)) {
+        rig->ResetComponentPositionsRotations();
+    }
+}
+
+} // namespace
 
 struct ConvoyPool::Load {
     ConvoyPool* Pool = nullptr;
@@ -120,6 +136,7 @@ void ConvoyPool::LoadAsync(const VehicleList& vehiclesToLoad, const Engine::Ref<
         const auto& record = vehiclesToLoad[i];
         if (!record) continue;
         if (Engine::SceneObject* pooled = TryRetrieve(record->Id)) {
+            ResetVehiclePoses(*pooled);
             load->Slots[i] = Engine::Ref<Engine::SceneObject>(pooled);
             if (--load->Left == 0) {
                 for (const auto& slot : load->Slots) {

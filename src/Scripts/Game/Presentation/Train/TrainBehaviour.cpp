@@ -2,10 +2,15 @@
 
 #include <cmath>
 
+#include "Engine/Logger.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Scripts/Game/Model/Train/AIVehicleLogicStatic.h"
 #include "Scripts/Game/Model/Trainyard/Rails/TrainyardUtils.h"
+#include "Scripts/Game/Presentation/Train/TrainConstants.h"
+#include "System/Exception.h"
+#include "System/String.h"
 
 namespace Game::Presentation::Train {
 
@@ -19,33 +24,42 @@ void TrainBehaviour::Init(AIConvoyData* data) {
 }
 
 void TrainBehaviour::Align() {
-    if (_convoyData != nullptr && _convoyData->Path) AIVehicleLogicStatic::Move(_convoyData, 0.0f);
+    if (_convoyData == nullptr) return;
+    AIVehicleLogicStatic::UpdateSpeed(*_convoyData, _convoyData->State());
+    AIVehicleLogicStatic::Move(_convoyData, 0.0f);
 }
 
 void TrainBehaviour::TrainUpdate(float deltaTime) {
     if (_convoyData == nullptr) return;
     AIConvoyData& convoy = *_convoyData;
-    switch (convoy.State()) {
+    const VehicleState state = convoy.State();
+    const int value = static_cast<int>(state);
+    if (DebugLog) {
+        Engine::Debug::DefaultLogger().Log(
+            Engine::LogType::Log,
+            System::String::Format("{0} {1}", SceneObject()->Name(),
+                                   value >= 0 && value <= 15 ? System::Enum::ToString(state) : std::to_string(value)));
+    }
+    switch (state) {
     case VehicleState::WaitingForSpawn: convoy.SetState(VehicleState::WaitingForInstantiation); break;
     case VehicleState::WaitingForInstantiation: convoy.SetState(VehicleState::WaitingForStart); break;
-    case VehicleState::BuildingTrain: {
-        Model::Train::IRailroadVehicle* leading = convoy.LeadingVehicle();
-        Engine::Transform* transform = leading != nullptr ? leading->Transform() : nullptr;
-        if (transform != nullptr && !transform->SceneObject()->ActiveSelf()) convoy.SetActive(true);
-        Align();
-        break;
-    }
+    case VehicleState::BuildingTrain: BuildStep(); break;
     case VehicleState::TrainInBuildingAnimation:
     case VehicleState::Disassembled:
     case VehicleState::Despawning: break;
+    case VehicleState::TrainInLoadingAnimation:
+    case VehicleState::ArrivedToNextStop:
+    case VehicleState::ArrivedToPathEnd:
+    case VehicleState::WaitingOnSemaphore:
+    case VehicleState::OnStation: Align(); break;
     case VehicleState::WaitingForStart:
         convoy.CurrentSpeed = 0.0f;
-        Align();
+        if (convoy.Path) AIVehicleLogicStatic::Move(&convoy, 0.0f);
         convoy.SetState(convoy.WaitTime > 0.0f ? VehicleState::Waiting : VehicleState::Running);
         break;
     case VehicleState::WaitingForFreeRail: convoy.SetState(VehicleState::Running); break;
     case VehicleState::Waiting:
-        convoy.WaitTime -= deltaTime;
+        convoy.WaitTime -= Engine::Time::DeltaTime();
         if (convoy.WaitTime <= 0.0f) {
             convoy.WaitTime = 0.0f;
             convoy.SetState(VehicleState::WaitingFinished);
@@ -54,37 +68,44 @@ void TrainBehaviour::TrainUpdate(float deltaTime) {
     case VehicleState::Running: RunningStep(deltaTime); break;
     case VehicleState::WaitingFinished: convoy.SetState(VehicleState::WaitingForFreeRail); break;
     default:
-        AIVehicleLogicStatic::UpdateSpeed(convoy, convoy.State());
-        AIVehicleLogicStatic::Move(&convoy, 0.0f);
-        break;
+        throw System::ArgumentOutOfRangeException();
     }
+}
+
+void TrainBehaviour::BuildStep() {
+    AIConvoyData& convoy = *_convoyData;
+    Model::Train::IRailroadVehicle* leading = convoy.LeadingVehicle();
+    if (leading == nullptr) return;
+    Engine::Transform* transform = leading->Transform();
+    if (transform != nullptr && !transform->SceneObject()->ActiveSelf()) convoy.SetActive(true);
+    if (convoy.Path) AIVehicleLogicStatic::Move(&convoy, 0.0f);
 }
 
 void TrainBehaviour::RunningStep(float deltaTime) {
     AIConvoyData& convoy = *_convoyData;
-    // Without a path there is nowhere to run; the convoy waits for its navigation to give one.
-    if (!convoy.Path) return;
-    AIVehicleLogicStatic::UpdateTrainRideSound(convoy, deltaTime);
+    const float frameTime = Engine::Time::DeltaTime();
+    AIVehicleLogicStatic::UpdateTrainRideSound(convoy, frameTime);
     const float head = convoy.DistanceFromPathStart;
     const auto [limitDistance, limitSpeed] = AIVehicleLogicStatic::CalculateDistanceToNearestSpeedLimit(convoy, head);
-    const float wanted = limitSpeed.value_or(1.0f);
-    AIVehicleLogicStatic::UpdateSpeed(convoy, deltaTime, GetDecelerationDistance(wanted), limitDistance, wanted,
-                                      GetDecelerationDistance(1.0f),
-                                      AIVehicleLogicStatic::CalculateDistanceToNextStop(convoy, head), 1.0f);
+    const float wanted = limitSpeed.value_or(TrainConstants::MinMoveSpeed);
+    const float stopDistance = AIVehicleLogicStatic::CalculateDistanceToNextStop(convoy, head);
+    AIVehicleLogicStatic::UpdateSpeed(convoy, frameTime, GetDecelerationDistance(wanted), limitDistance, wanted,
+                                      GetDecelerationDistance(TrainConstants::MinMoveSpeed), stopDistance,
+                                      TrainConstants::MinMoveSpeed);
     float move = convoy.CurrentSpeed * deltaTime;
     const VehicleState reached = ClampMoveDistance(move);
-    AIVehicleLogicStatic::Move(&convoy, move);
     convoy.SetState(reached);
+    AIVehicleLogicStatic::UpdateSpeed(convoy, reached);
+    AIVehicleLogicStatic::Move(&convoy, move);
 }
 
 VehicleState TrainBehaviour::ClampMoveDistance(float& moveDistance) const {
     if (_convoyData == nullptr) return VehicleState::Running;
     const AIConvoyData& convoy = *_convoyData;
-    const float head = convoy.DistanceFromPathStart;
-    const float offset = convoy.VehiclesOffsetLength;
-    const float stop = convoy.NextStopFromPathStart();
-    if (head - offset + moveDistance >= stop - 0.5f) {
-        const float toStop = stop - 0.5f - head;
+    const float reference = convoy.DistanceFromPathStart - convoy.VehiclesOffsetLength;
+    const float stop = convoy.NextStopFromPathStart() - TrainConstants::DistanceToPointThreshold;
+    if (reference + moveDistance >= stop) {
+        const float toStop = stop - reference;
         moveDistance = (std::isnan(toStop) || toStop < 0.0f) ? 0.0f : toStop;
         return VehicleState::ArrivedToNextStop;
     }
@@ -92,8 +113,8 @@ VehicleState TrainBehaviour::ClampMoveDistance(float& moveDistance) const {
     const float squeeze =
         convoy.SqueezeAtEnd == Model::Train::SqueezeAtEnd::Yes ? convoy.ConvoyLength - convoy.MaxVehicleLength : 0.0f;
     const float end = pathLength + squeeze;
-    if (head - offset + moveDistance >= end) {
-        moveDistance = end - head;
+    if (reference + moveDistance >= end) {
+        moveDistance = end - reference;
         return VehicleState::ArrivedToPathEnd;
     }
     return VehicleState::Running;
@@ -105,6 +126,9 @@ float TrainBehaviour::GetDecelerationDistance(float wantedSpeed) const {
     if (convoy.CurrentSpeed < wantedSpeed) return 0.0f;
     const float top = convoy.IsSpedUp ? Model::Trainyard::TrainyardUtils::SPEED_UP_SPEED : convoy.MaxSpeedExternal;
     const float rate = top / convoy.BrakeTime;
+    // A rate of 0 (no top speed, or an infinite brake time) cannot plan a braking distance: the
+    // train then never brakes early and stops by the clamp at its point.
+    if (!(rate > 0.0f) || std::isinf(rate)) return 0.0f;
     const float time = (convoy.CurrentSpeed - wantedSpeed) / rate;
     return convoy.CurrentSpeed * time - rate * time * time / 2.0f;
 }

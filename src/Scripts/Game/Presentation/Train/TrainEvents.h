@@ -2,6 +2,7 @@
 // What a trainyard train tells the train visuals and the tutorial about its convoy. The convoy
 // pointer is valid while the event is handled.
 #include <string>
+#include <utility>
 
 #include "Engine/Math/Vector3.h"
 #include "Quarrowe.Common.Application/Events/IEvent.h"
@@ -35,6 +36,11 @@ struct TrainEvents {
     struct WagonCargoActionStartedEvent {
         QUARROWE_VALUE_EVENT(WagonCargoActionStartedEvent,
                              "Game.Presentation.Train.TrainEvents+WagonCargoActionStartedEvent");
+        WagonCargoActionStartedEvent() = default;
+        WagonCargoActionStartedEvent(std::string railId, Engine::Vector3 wagonPosition, float time,
+                                     bool hasGrabAnimation, bool isUnload)
+            : RailId(std::move(railId)), WagonPosition(wagonPosition), HasGrabAnimation(hasGrabAnimation), Time(time),
+              IsUnload(isUnload) {}
         std::string RailId;
         Engine::Vector3 WagonPosition;
         bool HasGrabAnimation = false;

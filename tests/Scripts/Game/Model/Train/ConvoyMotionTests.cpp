@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Random.h"
 #include "Engine/SceneObject.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
@@ -20,7 +21,10 @@ using namespace Game::Model::Train;
 // One vehicle view of a given length, placed on a scene object of its own.
 class FakeVehicle : public IRailroadVehicle {
 public:
-    explicit FakeVehicle(float length) : _length(length), _object(Engine::SceneObject::Create("vehicle")) {}
+    explicit FakeVehicle(float length) : _length(length), _object(Engine::SceneObject::Create("vehicle")) {
+        source = _object->AddComponent<Engine::AudioSource>();
+        source->SetVolume(0.0f);
+    }
     float Length() const override { return _length; }
     float LengthToStart() const override { return _length / 2; }
     float LengthToEnd() const override { return _length / 2; }
@@ -39,11 +43,11 @@ public:
     void SetSmokesStatus(bool) override {}
     void ShowBrakingParticles() override {}
     void HideBrakingParticles() override {}
-    float* RideVolume() override { return &volume; }
+    Engine::AudioSource* RideAudioSource() override { return source; }
 
     float lastOffset = 0.0f;
     int smokeUpdates = 0;
-    float volume = 0.0f;
+    Engine::AudioSource* source = nullptr;
 
 private:
     float _length;
@@ -164,10 +168,10 @@ TEST_F(ConvoyMotionTests, MovePlacesEveryVehicleBehindTheHead) {
     convoy->CurrentSpeed = 60.0f;
     convoy->MaxSpeed = 60.0f;
     for (int frame = 0; frame < 3; ++frame) AIVehicleLogicStatic::UpdateTrainRideSound(*convoy, 0.1f);
-    EXPECT_FLOAT_EQ(loco.volume, 0.3f);
+    EXPECT_FLOAT_EQ(loco.source->Volume(), 0.3f);
     convoy->DistanceFromPathStart = convoy->Path->GetPathLength();
     AIVehicleLogicStatic::UpdateTrainRideSound(*convoy, 0.1f);
-    EXPECT_FLOAT_EQ(loco.volume, 0.2f);
+    EXPECT_FLOAT_EQ(loco.source->Volume(), 0.2f);
 }
 
 // The navigation's part of a frame, as the trainyard drives a convoy: let it run as far as its
@@ -196,6 +200,8 @@ TEST_F(ConvoyMotionTests, ASecondConvoyStopsBeforeTheFirstOnesLocksAndGoesOnAfte
     // The second is driven by its per-frame driver, as a spawned train is.
     auto* driver = Engine::SceneObject::Create("train")->AddComponent<Game::Presentation::Train::TrainBehaviour>();
     driver->Init(second.get());
+    // The driver's speed changes run on the engine's frame time: frames of 0.05 s.
+    RunFrame(0.05);
     second->SetState(VehicleState::WaitingForStart);
 
     auto firstLockedDistance = [&]() {

@@ -40,7 +40,7 @@ public:
     void SetSmokesStatus(bool) override {}
     void ShowBrakingParticles() override {}
     void HideBrakingParticles() override {}
-    float* RideVolume() override { return nullptr; }
+    Engine::AudioSource* RideAudioSource() override { return nullptr; }
     void InitSounds(Game::Model::Trainyard::TrainEngineTypeEnum engineType) override { sounds.push_back(engineType); }
     float RelativeLoad() const override { return load; }
     void SetRelativeLoad(float relativeLoad) override { load = relativeLoad; }

@@ -35,7 +35,7 @@ public:
     void SetSmokesStatus(bool) override {}
     void ShowBrakingParticles() override {}
     void HideBrakingParticles() override {}
-    float* RideVolume() override { return nullptr; }
+    Engine::AudioSource* RideAudioSource() override { return nullptr; }
     Engine::SceneObject* Object() const { return _object; }
 
     int placements = 0;
@@ -63,6 +63,8 @@ protected:
         convoy->Path->SetNavigationPath(convoy->ConvoyHash, list, 0.5f);
         driver = Engine::SceneObject::Create("train")->AddComponent<TrainBehaviour>();
         driver->Init(convoy.get());
+        // Waits and speed changes run on the engine's frame time: frames of 0.1 s.
+        RunFrame(0.1);
     }
 
     std::unique_ptr<View> locoView, wagonView;
@@ -138,7 +140,7 @@ TEST_F(TrainBehaviourTests, TheMoveIsClampedToTheStopOrThePathEnd) {
         {28, 0, 30, 3, false, 1.5f, S::ArrivedToNextStop},
         {29.8f, 0, 30, 3, false, 0, S::ArrivedToNextStop}, // never backwards
         {20, 8, 30, 3, false, 3, S::Running},              // the offset lets the head run past the stop
-        {36, 8, 30, 3, false, 0, S::ArrivedToNextStop},
+        {36, 8, 30, 3, false, 1.5f, S::ArrivedToNextStop}, // the reference point (28) reaches 29.5
         {98, 0, AIConvoyData::NoStop, 3, false, 2, S::ArrivedToPathEnd},
         {98, 0, AIConvoyData::NoStop, 3, true, 3, S::Running},
         {104, 0, AIConvoyData::NoStop, 3, true, 2, S::ArrivedToPathEnd},
@@ -174,9 +176,7 @@ TEST_F(TrainBehaviourTests, ARunningConvoyWithoutAStopRunsToItsPathEnd) {
     }
     EXPECT_EQ(convoy->State(), VehicleState::ArrivedToPathEnd);
     EXPECT_FLOAT_EQ(convoy->DistanceFromPathStart, convoy->Path->GetPathLength());
-    EXPECT_GT(convoy->CurrentSpeed, 0.0f) << "it was running when it reached the end";
-    driver->TrainUpdate(0.1f);
-    EXPECT_EQ(convoy->CurrentSpeed, 0.0f) << "standing at the end";
+    EXPECT_EQ(convoy->CurrentSpeed, 0.0f) << "it stands in the frame it arrives";
 }
 
 } // namespace

@@ -57,7 +57,7 @@ public:
     void SetSmokesStatus(bool) override {}
     void ShowBrakingParticles() override {}
     void HideBrakingParticles() override {}
-    float* RideVolume() override { return nullptr; }
+    Engine::AudioSource* RideAudioSource() override { return nullptr; }
     float RelativeLoad() const override { return load; }
     void SetRelativeLoad(float value) override { load = value; }
     float load = 0.0f;

@@ -32,7 +32,7 @@ public:
     EffectTypeEnum GetEffectType() const override { return Type; }
     void OnAreaEntered() override { Calls.push_back("entered"); }
     void OnAreaExited() override { Calls.push_back("exited"); }
-    void ToggleEffect(bool) override {}
+    void ToggleEffect() override {}
     Vector3 GetFlatPosition() const override {
         const Vector3 p = Transform()->Position();
         return {p.x, 0.0F, p.z};

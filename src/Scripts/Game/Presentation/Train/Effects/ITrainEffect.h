@@ -14,7 +14,8 @@ public:
     virtual EffectTypeEnum GetEffectType() const = 0;
     virtual void OnAreaEntered() = 0;
     virtual void OnAreaExited() = 0;
-    virtual void ToggleEffect(bool enabled) = 0;
+    // Flips whether the effect is enabled without applying it.
+    virtual void ToggleEffect() = 0;
     // The world position with the height set to 0.
     virtual Engine::Vector3 GetFlatPosition() const = 0;
     virtual float GetYPosition() const = 0;

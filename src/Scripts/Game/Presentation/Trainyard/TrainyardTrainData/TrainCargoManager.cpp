@@ -215,7 +215,7 @@ void TrainCargoManager::StartLoadingAnimation(std::vector<WagonTime> list) {
     const bool grab = name.find("hopper") != std::string::npos || name.find("flatcar") != std::string::npos;
     if (Quarrowe::Common::EventAggregator* bus = _train->Bus()) {
         bus->Trigger(
-            Train::TrainEvents::WagonCargoActionStartedEvent{_loadingRailId, position, grab, first.Seconds, false});
+            Train::TrainEvents::WagonCargoActionStartedEvent(_loadingRailId, position, first.Seconds, grab, false));
     }
     if (wagon->RelativeLoad() == 0.0f) wagon->SetRelativeLoad(-0.5f);
     _manipulationWagonTween =

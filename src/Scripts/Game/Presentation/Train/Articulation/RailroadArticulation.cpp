@@ -1,0 +1,154 @@
+#include "Scripts/Game/Presentation/Train/Articulation/RailroadArticulation.h"
+
+#include "Engine/Logger.h"
+#include "Engine/Math/Mathf.h"
+#include "Engine/Time.h"
+#include "Scripts/Game/Model/Train/NavigationPath.h"
+#include "System/String.h"
+
+namespace Game::Presentation::Train::Articulation {
+
+namespace {
+
+void LogLine(Engine::LogType type, const std::string& message) { Engine::Debug::DefaultLogger().Log(type, message); }
+
+} // namespace
+
+void RailroadArticulation::Awake() {
+    CreateCalculatedLists();
+    SaveBasePositionsRotations();
+    CheckBodyTransform();
+}
+
+void RailroadArticulation::CreateCalculatedLists() {
+    // Until the first placement each bogie reads as at the origin, turned from forward to up.
+    const Engine::Quaternion placeholder = Engine::Quaternion::FromToRotation(Engine::Vector3::forward, Engine::Vector3::up);
+    _calculatedBogiePositions.assign(Bogies.size(), Engine::Vector3::zero);
+    _calculatedBogieRotations.assign(Bogies.size(), placeholder);
+}
+
+void RailroadArticulation::SaveBasePositionsRotations() {
+    Engine::Transform* body = BodyTransform.Get();
+    if (body == nullptr) {
+        LogMissingBody();
+        return;
+    }
+    _baseBodyPosition = body->LocalPosition();
+    _baseBodyRotation = body->LocalRotation();
+    _baseBogiePositions.clear();
+    _baseBogieRotations.clear();
+    for (const auto& bogie : Bogies) {
+        _baseBogiePositions.push_back(bogie ? bogie->LocalPosition() : Engine::Vector3::zero);
+        _baseBogieRotations.push_back(bogie ? bogie->LocalRotation() : Engine::Quaternion::identity);
+    }
+}
+
+void RailroadArticulation::CheckBodyTransform() {
+    if (BodyTransform) return;
+    LogMissingBody();
+    _isMissingBodyTransformReported = true;
+}
+
+void RailroadArticulation::LogMissingBody() const {
+    LogLine(Engine::LogType::Error, "RailroadArticulation on " + Name() + " is missing BodyTransform!");
+}
+
+void RailroadArticulation::PlaceBogie(std::size_t index, const Model::Train::NavigationPath& path, float pathOffset,
+                                      bool reversed) {
+    const float offset = index < BogieOffsets.size() ? BogieOffsets[index] : 0.0f;
+    const float distance = reversed ? pathOffset - offset : pathOffset + offset;
+    Engine::Vector3 direction;
+    Engine::Vector3 normal;
+    const Engine::Vector3 position = path.PointOnPath(distance, direction, normal);
+    if (reversed) direction = -direction;
+    _calculatedBogiePositions[index] = position;
+    _calculatedBogieRotations[index] = Engine::Quaternion::LookRotation(direction, normal);
+}
+
+void RailroadArticulation::CalculatePositionsRotations(const Model::Train::NavigationPath& path, float pathOffset,
+                                                       bool vehicleReversed,
+                                                       const Engine::Quaternion& railroadRotation) {
+    if (_calculatedBogiePositions.size() != Bogies.size()) CreateCalculatedLists();
+    if (DebugLog) {
+        LogLine(Engine::LogType::Log, System::String::Format("{0} CalculatePositionsRotations pathOffset:{1}, reverse:{2}",
+                                                             Name(), pathOffset, vehicleReversed));
+    }
+    if (Bogies.empty()) {
+        Engine::Vector3 direction;
+        Engine::Vector3 normal;
+        _calculatedBodyPosition = path.PointOnPath(pathOffset, direction, normal);
+        _calculatedBogieDirection = Engine::Vector3::zero;
+        _calculatedBodyRotation = railroadRotation;
+        return;
+    }
+    const std::size_t count = Bogies.size();
+    if (vehicleReversed) {
+        for (std::size_t i = count; i-- > 0;) PlaceBogie(i, path, pathOffset, true);
+    } else {
+        for (std::size_t i = 0; i < count; ++i) PlaceBogie(i, path, pathOffset, false);
+    }
+    const Engine::Vector3 front = _calculatedBogiePositions.front();
+    const Engine::Vector3 back = _calculatedBogiePositions.back();
+    const Engine::Vector3 middle = (front + back) / 2.0f;
+    const float toFront = (front - middle).Magnitude();
+    if (toFront == 0.0f || (BodyOffset >= 0.0f && toFront <= BodyOffset)) {
+        _calculatedBodyPosition = front;
+    } else {
+        _calculatedBodyPosition = middle + (front - middle) / toFront * BodyOffset;
+    }
+    Engine::Vector3 up =
+        Engine::Quaternion::Slerp(_calculatedBogieRotations.front(), _calculatedBogieRotations.back(), 0.5f) *
+        Engine::Vector3::up;
+    _calculatedBogieDirection = (front - back).Normalized();
+    if (_calculatedBogieDirection.SqrMagnitude() < 1e-10f) {
+        _calculatedBodyRotation = railroadRotation;
+        return;
+    }
+    if (up.SqrMagnitude() < 1e-10f) up = Engine::Vector3::up;
+    _calculatedBodyRotation = Engine::Quaternion::LookRotation(_calculatedBogieDirection, up);
+}
+
+void RailroadArticulation::ApplyCalculatedPositionsRotations() {
+    if (DebugLog) LogLine(Engine::LogType::Log, Name() + " ApplyCalculatedPositionsRotations");
+    Engine::Transform* own = Transform();
+    own->SetPosition(_calculatedBodyPosition);
+    own->SetRotation(_calculatedBodyRotation);
+    const float turn = Engine::Mathf::Clamp01(BogieRotationSpeed * Engine::Time::DeltaTime());
+    for (std::size_t i = 0; i < Bogies.size() && i < _calculatedBogiePositions.size(); ++i) {
+        Engine::Transform* bogie = Bogies[i].Get();
+        if (bogie == nullptr) continue;
+        bogie->SetPosition(_calculatedBogiePositions[i]);
+        bogie->SetRotation(Engine::Quaternion::Slerp(bogie->Rotation(), _calculatedBogieRotations[i], turn));
+    }
+    if (Engine::Transform* body = BodyTransform.Get()) {
+        body->SetPosition(_calculatedBodyPosition);
+        body->SetRotation(_calculatedBodyRotation);
+    } else if (!_isMissingBodyTransformReported) {
+        LogMissingBody();
+        _isMissingBodyTransformReported = true;
+    }
+}
+
+void RailroadArticulation::ResetPositionsRotations() {
+    Engine::Transform* body = BodyTransform.Get();
+    if (body == nullptr) return;
+    body->SetLocalPosition(_baseBodyPosition);
+    body->SetLocalRotation(_baseBodyRotation);
+    if (Bogies.size() != _baseBogiePositions.size()) return;
+    for (std::size_t i = 0; i < Bogies.size(); ++i) {
+        Engine::Transform* bogie = Bogies[i].Get();
+        if (bogie == nullptr) continue;
+        bogie->SetLocalPosition(_baseBogiePositions[i]);
+        bogie->SetLocalRotation(_baseBogieRotations[i]);
+    }
+}
+
+float RailroadArticulation::CalculateBogieOffset(int index) const {
+    if (index < 0 || index >= static_cast<int>(Bogies.size()) || !Bogies[static_cast<std::size_t>(index)]) {
+        LogLine(Engine::LogType::Error, System::String::Format("Bogie index:{0} out of range: Offset set to 0!", index));
+        return 0.0f;
+    }
+    return Transform()->InverseTransformPoint(Bogies[static_cast<std::size_t>(index)]->Position()).z;
+}
+
+} // namespace Game::Presentation::Train::Articulation

@@ -1,0 +1,85 @@
+#pragma once
+// Puts one vehicle onto the curved rail path: each bogie at its own point of the path, turned
+// along the path there, and the body between the first and the last bogie, pointing from the last
+// to the first. Placement runs in two phases for the whole convoy: every vehicle computes its
+// poses, the train root is placed, then every vehicle applies them. Bogies ease into their new
+// heading (a fraction BogieRotationSpeed x frame time of the remaining turn per frame) while their
+// positions follow at once.
+//
+// A vehicle has one offset per bogie; a missing offset counts as 0, and a vehicle without bogies
+// sits with its origin on the path at its offset, turned as the convoy.
+#include <string>
+#include <vector>
+
+#include "Engine/Component.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Ref.h"
+#include "Engine/Transform.h"
+
+namespace Game::Model::Train {
+class NavigationPath;
+}
+
+namespace Game::Presentation::Train::Articulation {
+
+class RailroadArticulation : public Engine::Cloneable<RailroadArticulation> {
+public:
+    static constexpr float BogieRotationSpeed = 5.0f;
+
+    Engine::Ref<Engine::Transform> BodyTransform;
+    // Front first.
+    std::vector<Engine::Ref<Engine::Transform>> Bogies;
+    // Per bogie, its distance from the vehicle's origin along the vehicle (positive to the front).
+    std::vector<float> BogieOffsets;
+    // How far the body sits from the bogies' midpoint toward the first bogie.
+    float BodyOffset = 0.0f;
+    bool DebugLog = false;
+
+    void CalculatePositionsRotations(const Model::Train::NavigationPath& path, float pathOffset, bool vehicleReversed,
+                                     const Engine::Quaternion& railroadRotation);
+    void ApplyCalculatedPositionsRotations();
+    // Body and bogies back to the local poses saved at creation (the bogies only while their
+    // number is unchanged); nothing without a body.
+    void ResetPositionsRotations();
+    // A bogie's offset along the vehicle: the z of its origin in this node's space; 0 (and an
+    // error line) for an index outside the bogie list.
+    float CalculateBogieOffset(int index) const;
+
+    const std::vector<Engine::Vector3>& CalculatedBogiePositions() const noexcept { return _calculatedBogiePositions; }
+    const std::vector<Engine::Quaternion>& CalculatedBogieRotations() const noexcept {
+        return _calculatedBogieRotations;
+    }
+    Engine::Vector3 CalculatedBodyPosition() const noexcept { return _calculatedBodyPosition; }
+    Engine::Quaternion CalculatedBodyRotation() const noexcept { return _calculatedBodyRotation; }
+    Engine::Vector3 CalculatedBogieDirection() const noexcept { return _calculatedBogieDirection; }
+
+    void RemapReferences(const Engine::ReferenceMap& map) override {
+        map(BodyTransform);
+        map(Bogies);
+    }
+    std::string TypeName() const override { return "RailroadArticulation"; }
+
+protected:
+    void Awake() override;
+
+private:
+    void CreateCalculatedLists();
+    void SaveBasePositionsRotations();
+    void CheckBodyTransform();
+    void LogMissingBody() const;
+    void PlaceBogie(std::size_t index, const Model::Train::NavigationPath& path, float pathOffset, bool reversed);
+
+    std::vector<Engine::Vector3> _calculatedBogiePositions;
+    std::vector<Engine::Quaternion> _calculatedBogieRotations;
+    Engine::Vector3 _calculatedBodyPosition;
+    Engine::Quaternion _calculatedBodyRotation = Engine::Quaternion::identity;
+    Engine::Vector3 _calculatedBogieDirection;
+    std::vector<Engine::Vector3> _baseBogiePositions;
+    std::vector<Engine::Quaternion> _baseBogieRotations;
+    Engine::Vector3 _baseBodyPosition;
+    Engine::Quaternion _baseBodyRotation = Engine::Quaternion::identity;
+    bool _isMissingBodyTransformReported = false;
+};
+
+} // namespace Game::Presentation::Train::Articulation
