@@ -2,6 +2,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/EngineReset.h"
+#include "Engine/Preferences.h"
 #include "System/WallClock.h"
 
 namespace TestSupport {
@@ -11,6 +12,8 @@ void EngineTest::SetUp() {
     System::WallClock::Reset();
     _folder = std::make_unique<TemporaryFolder>();
     Engine::Application::SetPersistentDataPath(_folder->Path().string());
+    // The preference store keeps the file it first loaded; each test has a folder of its own.
+    Engine::Preferences::ResetForTests();
     _driver = std::make_unique<Engine::FrameDriver>(std::make_unique<Engine::SimulatedClock>());
 }
 
@@ -19,6 +22,7 @@ void EngineTest::TearDown() {
     Engine::ResetForTests();
     System::WallClock::Reset();
     _driver.reset();
+    Engine::Preferences::ResetForTests();
     _folder.reset();
 }
 
