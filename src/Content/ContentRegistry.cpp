@@ -8,6 +8,7 @@
 #include "Content/Scenes/GameScenes.h"
 #include "Content/Scenes/StartScene.h"
 #include "Content/Templates/ApplicationContext.h"
+#include "Content/Templates/RegionTrain.h"
 #include "Engine/Application.h"
 #include "Engine/SceneManager.h"
 #include "Quarrowe.Common.Localization/LocalizationResources.h"
@@ -41,6 +42,7 @@ void RegisterMainSpriteAtlas() {
 void RegisterAll() {
     Engine::Templates::Register(Templates::ApplicationContextKey, &Templates::BuildApplicationContext);
     Engine::Templates::Register(Templates::InGameConsoleKey, &Templates::BuildInGameConsole);
+    Engine::Templates::Register(Templates::RegionTrainKey, &Templates::BuildRegionTrain);
     Engine::SceneManager::RegisterScene(AppScenePath, &Scenes::BuildAppScene);
     Engine::SceneManager::RegisterScene(DebugScenePath, &Scenes::BuildDebugScene);
     Engine::SceneManager::RegisterScene(StartScenePath, &Scenes::BuildStartScene);

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "Content/Templates/RegionTrain.h"
 #include "Engine/Material.h"
 #include "Engine/QualitySettings.h"
 #include "Engine/RenderPipeline.h"
 #include "Engine/RenderTexture.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Templates.h"
 #include "Engine/Texture2D.h"
 #include "Engine/UI/EventSystem.h"
 #include "Platform/FpsMonitor.h"
@@ -198,7 +200,8 @@ void BuildGameScene(Engine::Scene) {
     Add<Managers::SplinesManagerBehaviour>("SplinesManagerBehaviour");
     Add<Managers::TestTrackManagerBehaviour>("TestTrackManagerBehaviour");
     Add<Managers::TooltipManagerBehaviour>("TooltipManagerBehaviour");
-    Add<Managers::TrainBuilderManagerBehaviour>("TrainBuilderManagerBehaviour");
+    Add<Managers::TrainBuilderManagerBehaviour>("TrainBuilderManagerBehaviour")->RegionTrainTemplate =
+        Engine::Ref<Engine::SceneObject>(Engine::Templates::Get(Templates::RegionTrainKey));
     Add<Managers::TrainyardManagerBehaviour>("TrainyardManagerBehaviour");
     Add<Managers::VisualFeedbackManagerBehaviour>("VisualFeedbackManagerBehaviour");
     Add<Managers::VisualUpgradeManagerBehaviour>("VisualUpgradeManagerBehaviour");
