@@ -161,6 +161,8 @@ TEST_F(BootTest, TheBootRunsFromTheBootSceneToTheRunningGame) {
     auto& presentation = Application()->GetContext<PresentationContext>();
     EXPECT_EQ(presentation.Services().ScreenNavigatorManager, presentation.ScreenNavigator());
     EXPECT_EQ(presentation.Services().InputManager, presentation.Input());
+    // The automatic popups read the era model for an offer's tracking.
+    EXPECT_NE(presentation.Services().EraModel, nullptr);
     // The forced popups can ask whether they may open: every service the check reads is there.
     auto* forcedPopups = presentation.GetManager<Game::Presentation::Managers::ForcedPopupManager>();
     ASSERT_NE(forcedPopups, nullptr);

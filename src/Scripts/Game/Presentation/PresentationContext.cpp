@@ -13,6 +13,7 @@
 #include "Scripts/Game/Model/LocomotiveDepot/LocomotiveDepotModel.h"
 #include "Scripts/Game/Model/Warehouse/WarehouseModel.h"
 #include "Scripts/Game/Model/ClientStorage/IClientStorageDataModel.h"
+#include "Scripts/Game/Model/Era/IEraModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/PassengerAutomation/IPassengerAutomationDepotModel.h"
@@ -228,6 +229,7 @@ void PresentationContext::FillServices() {
     _services.CargoCraneModel = models.GetReadOnly<Game::Model::CargoCrane::ICargoCraneModel>();
     _services.TrainCargoModel = models.GetReadOnly<Game::Model::TrainCargo::ITrainCargoModel>();
     _services.SpecialOfferModel = models.GetReadOnly<Game::Model::SpecialOffer::ISpecialOfferModel>();
+    _services.EraModel = models.GetReadOnly<Game::Model::Era::IEraModel>();
     _services.FuelStationModel = model.Get<Game::Model::FuelStation::FuelStationModel>();
     if (const auto* warehouse = model.Get<Game::Model::Warehouse::WarehouseModel>())
         _services.WarehouseBuilding = &warehouse->BuildingView();
