@@ -22,10 +22,13 @@ public:
     explicit AllocationCounter(benchmark::State& state, Scope scope = AllThreads)
         : _state(state), _scope(scope), _start(g_allocations.load()), _threadStart(t_allocations) {}
     ~AllocationCounter() {
+        // Both counts are taken before a counter is set: setting one allocates on this thread.
+        const std::size_t all = g_allocations.load() - _start;
+        const std::size_t thisThread = t_allocations - _threadStart;
         const double ops = static_cast<double>(_state.iterations());
         const auto perOp = [ops](std::size_t count) { return ops > 0 ? static_cast<double>(count) / ops : 0.0; };
-        _state.counters["allocs"] = perOp(g_allocations.load() - _start);
-        if (_scope == ThisThreadToo) _state.counters["thread_allocs"] = perOp(t_allocations - _threadStart);
+        _state.counters["allocs"] = perOp(all);
+        if (_scope == ThisThreadToo) _state.counters["thread_allocs"] = perOp(thisThread);
     }
     AllocationCounter(const AllocationCounter&) = delete;
     AllocationCounter& operator=(const AllocationCounter&) = delete;

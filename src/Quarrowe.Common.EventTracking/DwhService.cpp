@@ -1,9 +1,15 @@
 #include "Quarrowe.Common.EventTracking/DwhService.h"
 
+#include <functional>
+#include <utility>
+
 #include "Quarrowe.Common.Backend/BackendLog.h"
 #include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
 #include "System/Exception.h"
+#include "System/MainThread.h"
 #include "System/String.h"
+#include "System/Task.h"
+#include "System/ThreadPool.h"
 
 namespace Quarrowe::Common::EventTracking {
 
@@ -58,37 +64,89 @@ void DwhService::SerializeEventData(const EventData& eventData, std::string& out
     out.assign(SerializeEventData(eventData));
 }
 
-void DwhService::StartSending() {
-    if (_state->sendInProgress) return;
-    System::Forget(SendInternal(_state));
+namespace {
+
+// The template with every placeholder replaced by the name, written over out.
+void WriteRequestUri(std::string& out, std::string_view urlTemplate, std::string_view eventName) {
+    out.clear();
+    std::size_t from = 0;
+    for (std::size_t at = urlTemplate.find(EventNamePlaceholder); at != std::string_view::npos;
+         at = urlTemplate.find(EventNamePlaceholder, from)) {
+        out.append(urlTemplate.substr(from, at - from));
+        out.append(eventName);
+        from = at + EventNamePlaceholder.size();
+    }
+    out.append(urlTemplate.substr(from));
 }
 
-System::Task<> DwhService::SendInternal(std::shared_ptr<State> state) {
-    state->sendInProgress = true;
-    while (!state->sendQueue.empty()) {
-        EventRequestData request = std::move(state->sendQueue.front());
-        state->sendQueue.pop_front();
+void LogFailure(const std::string& eventName, const std::exception_ptr& failure) {
+    ::Log::Warning(System::String::Format("DWH SendEvent failed! eventName={0} ex={1}", eventName,
+                                          System::DescribeException(failure)));
+}
+
+} // namespace
+
+void DwhService::StartSending() {
+    if (_state->sendInProgress) return;
+    SendNext(_state);
+}
+
+void DwhService::SendNext(const std::shared_ptr<State>& state) {
+    State& s = *state;
+    s.sendInProgress = true;
+    while (!s.sendQueue.empty()) {
+        EventRequestData request = std::move(s.sendQueue.front());
+        s.sendQueue.pop_front();
         std::exception_ptr failure;
         try {
-            if (!state->baseUrl) throw System::ArgumentNullException::ForParameter("requestUri");
-            Http::HttpRequestMessage message;
-            message.Method = Http::HttpMethod::Post;
-            message.RequestUri = System::String::Replace(*state->baseUrl, EventNamePlaceholder, request.EventName);
-            message.Headers.Add("Content-Type", "application/json; charset=utf-8");
-            std::string body;
-            SerializeEventData(request.EventData, body);
-            message.Content = std::move(body);
-            Http::HttpResponseMessage response = co_await state->httpClient->SendAsync(std::move(message));
-            if (!response.IsSuccessStatusCode()) ::Log::Warning("DWH SendEvent failed! eventName=" + request.EventName);
+            if (!s.baseUrl) throw System::ArgumentNullException::ForParameter("requestUri");
+            WriteRequestUri(s.requestUri, *s.baseUrl, request.EventName);
+            SerializeEventData(request.EventData, s.body);
         } catch (...) {
             failure = std::current_exception();
         }
         if (failure) {
-            ::Log::Warning(System::String::Format("DWH SendEvent failed! eventName={0} ex={1}", request.EventName,
-                                                  System::DescribeException(failure)));
+            LogFailure(request.EventName, failure);
+            continue;
         }
+        s.eventName = std::move(request.EventName);
+        s.refused = false;
+        s.failure = nullptr;
+        s.handedOver = state;
+        // A work item of one pointer is stored without an allocation; handedOver keeps the state.
+        std::function<void()> work = [raw = &s] { System::Forget(Exchange(std::move(raw->handedOver))); };
+        if (System::ThreadPool::TryPost(work)) return;
+        // The pool has closed at process exit: nothing goes out any more.
+        s.handedOver.reset();
+        break;
     }
-    state->sendInProgress = false;
+    s.sendInProgress = false;
+}
+
+System::Task<> DwhService::Exchange(std::shared_ptr<State> state) {
+    try {
+        Http::HttpRequestMessage message;
+        message.Method = Http::HttpMethod::Post;
+        message.RequestUri = state->requestUri;
+        message.Headers.Add("Content-Type", "application/json; charset=utf-8");
+        message.Content = state->body;
+        Http::HttpResponseMessage response = co_await state->httpClient->SendAsync(std::move(message));
+        state->refused = !response.IsSuccessStatusCode();
+    } catch (...) {
+        state->failure = std::current_exception();
+    }
+    // The loop resumes on the main thread a phase after the outcome arrives there, so a frame ends
+    // between an answer and the next request. Both steps are made here: the main thread only
+    // moves the second into its queue. A step dropped unrun releases the state.
+    std::function<void()> finish = [state = std::move(state)] { Finish(state); };
+    System::MainThread::Post([finish = std::move(finish)]() mutable { System::MainThread::Post(std::move(finish)); });
+}
+
+void DwhService::Finish(const std::shared_ptr<State>& state) {
+    State& s = *state;
+    if (s.refused) ::Log::Warning("DWH SendEvent failed! eventName=" + s.eventName);
+    if (s.failure) LogFailure(s.eventName, std::exchange(s.failure, nullptr));
+    SendNext(state);
 }
 
 } // namespace Quarrowe::Common::EventTracking

@@ -4,9 +4,15 @@
 // until a URL is set; a failed event is logged and dropped, never retried; events still queued
 // when the service goes are lost.
 //
-// Main thread: the queue is plain and the sending loop resumes there after each exchange. The
-// loop keeps the queue and the client alive, so the service may go while a request is in flight.
+// Main thread: the queue is plain, and the sending loop takes each event from it there, writes
+// its URL and body into texts the service keeps (so a frame that sends allocates nothing once the
+// texts have held as long), and hands the exchange to the worker pool; the exchange's outcome
+// comes back to the main thread, where a failure is logged and the next event goes, in the
+// main-thread phase after the one the outcome arrived in (so a frame always ends between an answer
+// and the next request). The exchange keeps the queue and the client alive, so the service may go
+// while a request is in flight.
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,9 +57,24 @@ private:
         // Its ring is reused, so queueing allocates nothing once the queue has been as long before.
         System::RingQueue<EventRequestData> sendQueue;
         std::shared_ptr<System::Net::Http::HttpClient> httpClient;
+        // The exchange out: written by the main thread before the hand-over, read by the worker
+        // until its outcome is posted back, then the main thread's again. The texts keep their
+        // storage from one event to the next.
+        std::string eventName;
+        std::string requestUri;
+        std::string body;
+        bool refused = false;
+        std::exception_ptr failure;
+        // Keeps the state from the hand-over until the worker holds it.
+        std::shared_ptr<State> handedOver;
     };
     void StartSending();
-    static System::Task<> SendInternal(std::shared_ptr<State> state);
+    // Main thread: hands the next event over, or ends the loop when none is left.
+    static void SendNext(const std::shared_ptr<State>& state);
+    // Worker: the exchange of the event handed over.
+    static System::Task<> Exchange(std::shared_ptr<State> state);
+    // Main thread, a phase after the outcome arrived: logs it and sends the next event.
+    static void Finish(const std::shared_ptr<State>& state);
 
     std::shared_ptr<State> _state;
 };

@@ -1,6 +1,8 @@
 // Telemetry against the local test backend: the queue before and after the URL, one request at a
 // time in order, the name in the path, dropped failures, the registry and the device events.
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include "Quarrowe.Common.EventTracking/BasicAuthHandler.h"
 #include "Quarrowe.Common.EventTracking/DwhEventTracking.h"
 #include "System/Exception.h"
+#include "System/MainThread.h"
 #include "TestSupport/LogCapture.h"
 
 namespace EventTrackingTests {
@@ -66,6 +69,14 @@ protected:
         Drive([&] { return !Service().IsSendInProgress(); });
     }
     TestBackend::TelemetryEndpoints& Received() { return Server().Telemetry(); }
+    // Real time until an outcome is posted to the main thread; whether one is.
+    static bool WaitForPost() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (System::MainThread::PendingPostCount() == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return System::MainThread::PendingPostCount() > 0;
+    }
 
     void TearDown() override {
         _tracking.reset();
@@ -125,6 +136,26 @@ TEST_F(DwhEventTrackingTest, OneRequestIsInFlightAtATime) {
     DriveUntilIdle();
 
     EXPECT_EQ(Received().Events().size(), 3u);
+}
+
+// An answer and the next request always have a frame between them: the next event leaves the
+// queue in the main-thread phase after the one the answer reached, so a check between frames sees
+// the first request alone.
+TEST_F(DwhEventTrackingTest, TheNextEventGoesAPhaseAfterTheAnswerReachedTheMainThread) {
+    Service().SetEndpointUrl(Server().Url("dwh_events"));
+    Tracking().Send(std::make_shared<GameStartedEvent>(1));
+    Tracking().Send(std::make_shared<GameStartedEvent>(2));
+    ASSERT_TRUE(Received().WaitForEvents(1));
+    ASSERT_TRUE(WaitForPost());
+    System::MainThread::RunPending();
+    EXPECT_TRUE(Service().IsSendInProgress());
+    EXPECT_EQ(Service().QueuedCount(), 1u);
+    EXPECT_EQ(Received().Events().size(), 1u);
+    System::MainThread::RunPending();
+    EXPECT_EQ(Service().QueuedCount(), 0u);
+    DriveUntilIdle();
+    ASSERT_EQ(Received().Events().size(), 2u);
+    EXPECT_EQ(Received().Events()[1].Body, R"({"Number":2})");
 }
 
 TEST_F(DwhEventTrackingTest, EveryPlaceholderInTheTemplateIsReplacedByTheName) {
@@ -220,6 +251,29 @@ TEST_F(DwhEventTrackingTest, EachExchangeIsWrittenWholeOverTheLastAndAThrowingHa
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].rfind("DWH SendEvent failed! eventName=game_started ex=", 0), 0u) << warnings[0];
     EXPECT_NE(warnings[0].find("refused before the exchange"), std::string::npos) << warnings[0];
+}
+
+// Holds on to nothing but its inner handler; tells when it is gone.
+class WatchedHandler final : public System::Net::Http::DelegatingHandler {};
+
+// An outcome that never reaches the loop (discarded with the main thread's posts, before or after
+// its first step ran) leaves nothing behind: the service, its client and its handlers go with it.
+TEST_F(DwhEventTrackingTest, ADroppedOutcomeReleasesTheServiceAndItsClient) {
+    for (const int phasesRun : {0, 1}) {
+        SCOPED_TRACE(phasesRun);
+        auto handler = std::make_shared<WatchedHandler>();
+        const std::weak_ptr<WatchedHandler> watch = handler;
+        auto service = std::make_shared<DwhService>(Server().Url("dwh_events"), std::move(handler));
+        service->SendEvent("game_started", std::string(R"({"Number":1})"));
+        EXPECT_TRUE(service->IsSendInProgress());
+        ASSERT_TRUE(WaitForPost());
+        for (int i = 0; i < phasesRun; ++i) System::MainThread::RunPending();
+        EXPECT_GT(System::MainThread::PendingPostCount(), 0u);
+        service.reset();
+        EXPECT_FALSE(watch.expired());
+        System::MainThread::Reset();
+        EXPECT_TRUE(watch.expired());
+    }
 }
 
 TEST_F(DwhEventTrackingTest, DeviceInfoReadsTheConnectionWhenItsRequestIsBuilt) {
