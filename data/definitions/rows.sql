@@ -890,3 +890,36 @@ INSERT INTO tutorial (id, "group", trigger, t1, t2, trigger_count, condition, ac
     ('1_2', 'intro', 'NewGameStart', '', '', 1, 'player_level >= 1', 0.5, 'CustomTrigger', 'intro_greeted', '', 0),
     ('1_3', 'intro', 'CustomTrigger', 'intro_greeted', '', 1, '', 0, 'EnableGroup', 'station', '', 0),
     ('2_1', 'station', 'ScreenChanged', 'Station', '', 1, '', 0, 'CustomTrigger', 'station_seen', '', 0);
+
+-- The maker's coin, whose balance the backend keeps and mirrors into the warehouse.
+INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, era_id, gem_price, max_gem_price, event_id,
+                      tags, unlock_by_keys, popup_action) VALUES
+    ('nuvo_coin', 'currency', 'material_nuvo_coin', 'icon_nuvo_coin', '', 1, 'era_1', 0, 0, '', 'currency', '', 'no_action');
+
+-- Milestones inserted out of progress order, two of them at the same progress; a task without any.
+INSERT INTO weekly_task (id, is_tutorial, "order") VALUES ('weekly_1', 0, 1), ('weekly_2', 0, 2), ('weekly_empty', 1, 0);
+
+INSERT INTO weekly_task_milestone (id, progress, rewards, weekly_task_id) VALUES
+    ('wm_20', 20, '{"Items":[{"Id":"material","Value":"money","Amount":200,"IsDoubleable":false,"Weight":0}]}', 'weekly_1'),
+    ('wm_10', 10, '{"Items":[{"Id":"material","Value":"money","Amount":100,"IsDoubleable":false,"Weight":0}]}', 'weekly_1'),
+    ('wm_30_b', 30, '{"Items":[{"Id":"material","Value":"gem","Amount":3,"IsDoubleable":false,"Weight":0}]}', 'weekly_1'),
+    ('wm_30_a', 30, '{"Items":[{"Id":"material","Value":"gem","Amount":4,"IsDoubleable":false,"Weight":0}]}', 'weekly_1'),
+    ('wm2_5', 5, '{"Items":[{"Id":"material","Value":"money","Amount":50,"IsDoubleable":false,"Weight":0}]}', 'weekly_2');
+
+INSERT INTO daily_task (id, completion_type_id, total_progress, task_name_loca_key, task_sprite_id) VALUES
+    ('dt_deliver', 'population', 3, 'daily_deliver', 'icon_daily_deliver'),
+    ('dt_build', 'locomotives', 5, 'daily_build', 'icon_daily_build'),
+    ('dt_collect', 'population', 1, 'daily_collect', 'icon_daily_collect');
+
+INSERT INTO daily_task_set (id, daily_task_ids, rewards, is_tutorial, "order", min_completed_tasks) VALUES
+    ('set_1', 'dt_deliver;dt_build;dt_collect',
+     '{"Items":[{"Id":"material","Value":"money","Amount":300,"IsDoubleable":false,"Weight":0}]}', 0, 1, 2),
+    ('set_2', 'dt_collect', '{"Items":[{"Id":"material","Value":"gem","Amount":5,"IsDoubleable":false,"Weight":0}]}',
+     0, 2, 1);
+
+-- Ad placements: one without cooldown, one of an hour that rewards two kinds of failure anyway.
+INSERT INTO ad_placement (id, cooldown, placement, fake_reward_error_codes) VALUES
+    (7, 0, 'era_pass_double', ''),
+    (8, 3600, 'event_pass_double', '2;3'),
+    (10, 600, 'ad_crate', '1'),
+    (999, 0, 'test_placement', '');

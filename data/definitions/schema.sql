@@ -990,3 +990,40 @@ CREATE TABLE tutorial (
     p11 TEXT, p12 TEXT, p13 TEXT, p14 TEXT, p15 TEXT,
     send_to_dwh INTEGER NOT NULL DEFAULT 0
 );
+
+CREATE TABLE weekly_task (
+    id TEXT PRIMARY KEY,
+    is_tutorial INTEGER NOT NULL DEFAULT 0,
+    "order" INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE weekly_task_milestone (
+    id TEXT PRIMARY KEY,
+    progress INTEGER NOT NULL DEFAULT 0,
+    rewards TEXT,
+    weekly_task_id TEXT
+);
+
+CREATE TABLE daily_task (
+    id TEXT PRIMARY KEY,
+    completion_type_id TEXT,
+    total_progress INTEGER NOT NULL DEFAULT 0,
+    task_name_loca_key TEXT,
+    task_sprite_id TEXT
+);
+
+CREATE TABLE daily_task_set (
+    id TEXT PRIMARY KEY,
+    daily_task_ids TEXT,
+    rewards TEXT,
+    is_tutorial INTEGER NOT NULL DEFAULT 0,
+    "order" INTEGER NOT NULL DEFAULT 0,
+    min_completed_tasks INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE ad_placement (
+    id INTEGER PRIMARY KEY,
+    cooldown INTEGER NOT NULL DEFAULT 0,
+    placement TEXT,
+    fake_reward_error_codes TEXT
+);

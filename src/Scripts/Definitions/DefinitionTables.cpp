@@ -38,6 +38,9 @@
 #include "Scripts/Definitions/UnlockableContentDefinitions.h"
 #include "Scripts/Definitions/WagonDefinitions.h"
 #include "Scripts/Game/Model/Company/Definitions/CompanyDefinitions.h"
+#include "Scripts/Game/Model/DailyTask/Definitions/DailyTaskDefinitions.h"
+#include "Scripts/Game/Model/VideoAd/Definitions/AdPlacementDefinition.h"
+#include "Scripts/Game/Model/WeeklyTask/Definitions/WeeklyTaskDefinitions.h"
 #include "Scripts/Game/Model/Era/Definitions/TrainYardBuildingDefinition.h"
 #include "Scripts/Game/Model/EraGoal/Definitions/EraGoalDefinitions.h"
 #include "Scripts/Game/Model/EraPass/Definitions/EraPassDefinitions.h"
@@ -83,7 +86,8 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         CompanyLevelDefinition, CompanyValueCompetitorDefinition, CompanyValueCompetitorNamePoolDefinition,
         CompanyValueCompetitorColorDefinition, MarketCategoryDefinition, MarketDefinition, MarketOfferDefinition,
         MarketOfferPresentationDefinition, SpecialOfferDefinition, SpecialOfferPackDefinition,
-        SpecialOfferPackVisualDefinition, RegularContentOfferDefinition, TutorialDefinition>();
+        SpecialOfferPackVisualDefinition, RegularContentOfferDefinition, TutorialDefinition, WeeklyTaskDefinition,
+        WeeklyTaskMilestone, DailyTaskDefinition, DailyTaskSetDefinition, AdPlacementDefinition>();
     return registry;
 }
 

@@ -31,6 +31,7 @@
 #include "Scripts/Game/Presentation/Popups/ConnectionLostWarningBehaviour.h"
 #include "Scripts/Game/Services/ServiceProvider.h"
 #include "Scripts/Utils/NumberExtensions.h"
+#include "Scripts/Game/Model/BonusCoins/TransactionPayload.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
@@ -67,6 +68,10 @@ const std::vector<std::string>& MainContext::ValidUrls() {
 
 MainContext::MainContext() = default;
 MainContext::~MainContext() { *_alive = false; }
+
+Game::Model::Payment::IInAppPurchaseConsumer* MainContext::PaymentConsumer() const noexcept {
+    return _inAppPurchasesService.get();
+}
 
 void MainContext::Init() {
     // Added after the game model context, so it is there already.
@@ -221,6 +226,7 @@ System::Task<> MainContext::FinishSteps() {
 
     const std::array<const Game::Services::ServiceRegistry*, 1> services{&Game::Services::GameServices()};
     _services->CreateServices(services, _backend);
+    Game::Model::BonusCoins::TransactionPayloadConverter::RegisterContent(Game::Model::BonusCoins::TransactionPayloads());
     auto initialData = std::make_shared<Game::Model::InitialData>(Game::Model::GameModels());
     co_await LoadInitialData(initialData);
     _backend->InitSenders();

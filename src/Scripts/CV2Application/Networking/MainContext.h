@@ -40,6 +40,9 @@ class InitialData;
 namespace Game::Services {
 class ServiceProvider;
 }
+namespace Game::Model::Payment {
+class IInAppPurchaseConsumer;
+}
 namespace Game::Notifications {
 class NotificationsService;
 }
@@ -116,6 +119,8 @@ public:
         return _notificationsService.get();
     }
     Services::InAppPurchasesService* InAppPurchasesService() const noexcept { return _inAppPurchasesService.get(); }
+    // The same service as the payment model asks it to finish granted purchases; null with it.
+    Game::Model::Payment::IInAppPurchaseConsumer* PaymentConsumer() const noexcept;
     // Either may be null: a failure to make them is swallowed.
     Plugins::Quarrowe::Firebase::NuvoFirebase* Firebase() const noexcept { return _firebase.get(); }
     Game::Firebase::Implementation::FirebaseAnalyticsManager* FirebaseAnalytics() const noexcept {

@@ -18,6 +18,7 @@
 #include "Scripts/CV2Application/Services/IProductReference.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Identifiers/PaymentReferenceId.h"
+#include "Scripts/Game/Model/Payment/IInAppPurchaseConsumer.h"
 #include "System/Decimal.h"
 #include "System/TimeSpan.h"
 
@@ -33,7 +34,7 @@ namespace CV2Application::Services {
 
 class ProductReference;
 
-class InAppPurchasesService {
+class InAppPurchasesService final : public Game::Model::Payment::IInAppPurchaseConsumer {
 public:
     static System::TimeSpan HeartbeatAutoSendTimeWhenPaymentIsPending() { return System::TimeSpan::FromSeconds(2); }
     static constexpr double HeartbeatMaxSendDurationWhenPaymentIsPending = 60.0;
@@ -42,7 +43,7 @@ public:
 
     // Registers once for GameModelContext::OnInitialized, which sets the store up.
     InAppPurchasesService(Networking::MainContext& mainContext, Game::Model::GameModelContext& gameModelContext);
-    ~InAppPurchasesService();
+    ~InAppPurchasesService() override;
     InAppPurchasesService(const InAppPurchasesService&) = delete;
     InAppPurchasesService& operator=(const InAppPurchasesService&) = delete;
 
@@ -58,7 +59,8 @@ public:
     void InitPayments();
     // Tells the reloader to let the store's dialog take the focus, then starts the purchase.
     void Buy(const Game::Model::Identifiers::PaymentReferenceId& referenceId);
-    void ConsumePayment(const Game::Model::Identifiers::PaymentReferenceId& referenceId);
+    // NullReferenceException before the store is set up.
+    void ConsumePayment(const Game::Model::Identifiers::PaymentReferenceId& referenceId) override;
     std::unique_ptr<ProductReference> GetProductReference(Game::Model::Identifiers::PaymentReferenceId referenceId);
     void Reinitialize();
     void Dispose();

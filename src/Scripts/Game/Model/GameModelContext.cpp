@@ -15,7 +15,12 @@
 #include "Scripts/Game/Model/CargoCrane/Commands/LocomotiveReassembleTrainCommand.h"
 #include "Scripts/Game/Model/CargoJobDispatchingWizard/CargoJobDispatchingWizardCommands.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataStoreCommand.h"
+#include "Scripts/Game/Model/BonusCoins/BonusCoinsCommands.h"
 #include "Scripts/Game/Model/Company/CompanyLevelUpCommand.h"
+#include "Scripts/Game/Model/DailyTask/DailyTaskCommands.h"
+#include "Scripts/Game/Model/Payment/PaymentCommands.h"
+#include "Scripts/Game/Model/VideoAd/SetVideoAdWatchedCommand.h"
+#include "Scripts/Game/Model/WeeklyTask/WeeklyTaskCommands.h"
 #include "Scripts/Game/Model/CrateAd/CrateCommands.h"
 #include "Scripts/Game/Model/Era/EraUnlockNextCommand.h"
 #include "Scripts/Game/Model/EraPass/EraPassCommands.h"
@@ -144,7 +149,9 @@ const CommandRegistry<GameModelContext>& GameModelContext::Commands() {
         City::Commands::CityResidentialBuildingPlaceCommand, City::Commands::CityResidentialBuildingStashCommand,
         City::Commands::CityServiceBuildingPlaceCommand, City::Commands::CityServiceBuildingStashCommand,
         City::Commands::CityServiceBuildingUpgradeCommand, City::Commands::CityBuildingPurchaseAndPlaceCommand,
-        Company::CompanyLevelUpCommand>();
+        Company::CompanyLevelUpCommand, WeeklyTask::WeeklyTaskClaimMilestoneRewardsCommand,
+        DailyTask::DailyTasksClaimRewardsCommand, DailyTask::DailyTasksRegenerateCommand, Payment::PaymentClaimCommand,
+        BonusCoins::BonusCoinsConsumeCommand, VideoAd::SetVideoAdWatchedCommand>();
     return registry;
 }
 
@@ -162,7 +169,12 @@ const Backend::BackendCommandRegistry<GameModelContext>& GameModelContext::Backe
         City::BackendCommands::CityServiceBuildingAssignReferenceCommand,
         City::BackendCommands::CityPopulationChangedCommand,
         EventPass::EventPassActivateCommand, EventPass::EventPassIncreaseProgressCommand,
-        Market::MarketRefreshBackendCommand, SpecialOffer::SpecialOfferTriggerBackendCommand>();
+        Market::MarketRefreshBackendCommand, SpecialOffer::SpecialOfferTriggerBackendCommand,
+        WeeklyTask::WeeklyTaskIncrementProgressCommand, WeeklyTask::WeeklyTaskRegenerateCommand,
+        DailyTask::DailyTaskIncreaseProgressCommand, DailyTask::DailyTasksRegenerateBackendCommand,
+        Payment::PaymentVerifyCommand, Payment::PaymentConsumeCommand,
+        BonusCoins::BonusCoinsBalanceAmountUpdateCommand, BonusCoins::BonusCoinsPendingStatusUpdateCommand,
+        BonusCoins::BonusCoinsTransactionCreateCommand, BonusCoins::BonusCoinsTransactionUpdateCommand>();
     return registry;
 }
 

@@ -46,6 +46,11 @@
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModel.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
 #include "Scripts/Game/Model/Warehouse/WarehouseModel.h"
+#include "Scripts/Game/Model/WeeklyTask/WeeklyTaskModel.h"
+#include "Scripts/Game/Model/VideoAd/VideoAdModel.h"
+#include "Scripts/Game/Model/DailyTask/DailyTaskModel.h"
+#include "Scripts/Game/Model/Payment/PaymentModel.h"
+#include "Scripts/Game/Model/BonusCoins/BonusCoinsModel.h"
 
 namespace Game::Model {
 
@@ -53,18 +58,18 @@ const ModelRegistry& GameModels() {
     // One class per line, in the order of the data-name table: "weekly_task" first,
     // "ad_setting" last. A new model goes in at its place in that table.
     static const ModelRegistry registry =
-        ModelRegistry::Of<WagonDepot::WagonDepotModel, UnlockKey::UnlockKeyModel, Tutorial::TutorialModel, TrainRoute::TrainRouteModel,
+        ModelRegistry::Of<WeeklyTask::WeeklyTaskModel, WagonDepot::WagonDepotModel, VideoAd::VideoAdModel, UnlockKey::UnlockKeyModel, Tutorial::TutorialModel, TrainRoute::TrainRouteModel,
                           TrainCargo::TrainCargoModel, Survey::SurveyModel, SupplyDepot::SupplyDepotModel,
                           SpecialOffer::SpecialOfferModel, SocialInvite::SocialInviteModel,
                           RegularContentOffer::RegularContentOfferModel, Region::RegionModel, RateBox::RateBoxModel, Player::PlayerModel, PassengerTrain::PassengerTrainModel,
                           PassengerStation::PassengerStationModel, Message::MessageModel,
                           MegaJob::WagonMegaJobModel, MegaJob::LocomotiveMegaJobModel,
-                          MaterialAvailability::MaterialAvailabilityModel, Market::MarketModel, Locomotive::LocomotiveModel,
+                          MaterialAvailability::MaterialAvailabilityModel, Payment::PaymentModel, Market::MarketModel, Locomotive::LocomotiveModel,
                           Location::LocationModel, Job::JobModel, Gifts::GiftsModel, LocomotiveDepot::LocomotiveDepotModel,
                           FuelStation::FuelStationModel, Factory::FactoryModel,
                           EventPass::EventPassModel,
                           Event::EventModel, EraPass::EraPassModel, EraGoalCategory::EraGoalCategoryModel,
-                          EraGoal::EraGoalModel, Era::EraModel,
+                          EraGoal::EraGoalModel, Era::EraModel, DailyTask::DailyTaskModel,
                           CrateAd::CrateAdModel, CrateAd::CrateModel, Game::GameModel,
                           Company::CompanyModel,
                           ClientStorageData::ClientStorageDataModel,
@@ -72,7 +77,7 @@ const ModelRegistry& GameModels() {
                           Warehouse::WarehouseModel,
                           CargoCrane::CargoCraneModel,
                           CargoAutomation::CargoAutomationLineModel,
-                          PassengerAutomation::PassengerAutomationDepotModel, Boost::BoostModel,
+                          PassengerAutomation::PassengerAutomationDepotModel, Boost::BoostModel, BonusCoins::BonusCoinsModel,
                           Ad::AdSettingModel>();
     return registry;
 }

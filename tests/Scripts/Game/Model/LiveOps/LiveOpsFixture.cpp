@@ -1,7 +1,9 @@
 #include "Scripts/Game/Model/LiveOps/LiveOpsFixture.h"
 
+#include "Scripts/Game/Model/BonusCoins/BonusCoinsModel.h"
 #include "Scripts/Game/Model/Boost/BoostModel.h"
 #include "Scripts/Game/Model/Company/CompanyModel.h"
+#include "Scripts/Game/Model/DailyTask/DailyTaskModel.h"
 #include "Scripts/Game/Model/Era/EraModel.h"
 #include "Scripts/Game/Model/EraGoal/EraGoalModel.h"
 #include "Scripts/Game/Model/EraPass/EraPassModel.h"
@@ -9,8 +11,11 @@
 #include "Scripts/Game/Model/EventPass/EventPassModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Market/MarketModel.h"
+#include "Scripts/Game/Model/Payment/PaymentModel.h"
 #include "Scripts/Game/Model/Player/PlayerModel.h"
 #include "Scripts/Game/Model/SpecialOffer/SpecialOfferModel.h"
+#include "Scripts/Game/Model/VideoAd/VideoAdModel.h"
+#include "Scripts/Game/Model/WeeklyTask/WeeklyTaskModel.h"
 
 namespace Game::Model::Testing {
 
@@ -19,7 +24,8 @@ const ModelRegistry& LiveOpsModels() {
         ModelRegistry::Of<Player::PlayerModel, Job::JobModel, EventPass::EventPassModel, Event::EventModel,
                           EraPass::EraPassModel, EraGoal::EraGoalModel, Era::EraModel, Warehouse::WarehouseModel,
                           Boost::BoostModel, Company::CompanyModel, Market::MarketModel,
-                          SpecialOffer::SpecialOfferModel>();
+                          SpecialOffer::SpecialOfferModel, WeeklyTask::WeeklyTaskModel, DailyTask::DailyTaskModel,
+                          Payment::PaymentModel, BonusCoins::BonusCoinsModel, VideoAd::VideoAdModel>();
     return registry;
 }
 
