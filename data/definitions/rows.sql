@@ -468,10 +468,10 @@ INSERT INTO wagon_depot_level (level, capacity, upgrade_cooldown, price, req_era
                                upgrade_categories, building_visual_index, rails_visual_index, rails_count,
                                wagon_capacity_diff) VALUES
     (1, 10, 0, '', '', '', '', 0, 1, 1, 1, ''),
-    (2, 20, 600, '{"Items":[{"Id":1,"Value":"money","Amount":100,"IsDoubleable":"0","Weight":0}]}', 'year_1', 'year_1',
+    (2, 20, 600, '{"Items":[{"Id":1,"Value":"money","Amount":100,"IsDoubleable":"0","Weight":0}]}', '1930_1', '1930_1',
      '{"Items":[{"Id":1,"Value":"gem","Amount":7,"IsDoubleable":"0","Weight":0}]}', 1, 2, 2, 2,
      '{"boxcar":0,"container_car":0,"flatcar":0,"hopper_closed":0,"livestock_car":0,"tank_car":0}'),
-    (3, 30, 1200, '{"Items":[{"Id":1,"Value":"money","Amount":300,"IsDoubleable":"0","Weight":0}]}', 'year_2', 'year_1',
+    (3, 30, 1200, '{"Items":[{"Id":1,"Value":"money","Amount":300,"IsDoubleable":"0","Weight":0}]}', '1930_2', '1930_1',
      '{"Items":[{"Id":1,"Value":"gem","Amount":20,"IsDoubleable":"0","Weight":0}]}', 0, 3, 2, 3, '');
 
 -- A row without a material is never found by a material id.
