@@ -58,6 +58,7 @@
 #include "Scripts/Game/Other/AutomaticGameReloaderManager.h"
 #include "Scripts/Game/Presentation/Managers/Gestures/InputGestureManager.h"
 #include "Scripts/Game/Presentation/Managers/InputManager.h"
+#include "Scripts/Game/Presentation/Managers/SplinesManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/Managers/TrackingAuthorizationManager.h"
 #include "Scripts/Game/Presentation/Managers/VisualFeedbackManager.h"

@@ -34,6 +34,7 @@
 #include "Scripts/Game/Presentation/Managers/SoundManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/Gestures/InputGestureManager.h"
 #include "Scripts/Game/Presentation/Managers/InputManager.h"
+#include "Scripts/Game/Presentation/Managers/SplinesManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/Managers/VisualFeedbackManager.h"
 #include "Scripts/Game/Presentation/Managers/PassengerTrainBuilderManager.h"

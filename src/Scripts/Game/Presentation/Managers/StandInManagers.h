@@ -32,7 +32,20 @@ CORVALE_STANDIN_MANAGER(ItemPresenter);
 CORVALE_STANDIN_MANAGER(DebugPresenter);
 CORVALE_STANDIN_MANAGER(AppsFlyerManager);
 CORVALE_STANDIN_MANAGER(BonusCoinsManager);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CameraManager, CameraManagerBehaviour);
+// The camera presets are not built yet; the instant-blending switch is kept so that the flights
+// that cut to their own camera can set it.
+class CameraManager;
+class CameraManagerBehaviour final
+    : public Engine::Cloneable<CameraManagerBehaviour, ManagerBehaviourBase<CameraManager>> {};
+class CameraManager final : public ManagerBase<CameraManagerBehaviour> {
+public:
+    QUARROWE_TYPE_NAME(CameraManager, "Game.Presentation.Managers.CameraManager");
+    void SetInstantBlending(bool active) noexcept { _instantBlending = active; }
+    bool IsInstantBlending() const noexcept { return _instantBlending; }
+
+private:
+    bool _instantBlending = false;
+};
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CarManager, CarManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CollectManager, CollectManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CrateManager, CrateManagerBehaviour);
@@ -40,15 +53,6 @@ CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(ItemAnimatorManager, ItemAnimatorManagerB
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PathFindingManager, PathFindingManagerBehaviour);
 CORVALE_STANDIN_MANAGER(PathRegulationManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PaymentsManager, PaymentManagerBehaviour);
-// The splines of the city's camera flights: until they exist no camera fly is ever running.
-class SplinesManager;
-class SplinesManagerBehaviour final
-    : public Engine::Cloneable<SplinesManagerBehaviour, ManagerBehaviourBase<SplinesManager>> {};
-class SplinesManager final : public ManagerBase<SplinesManagerBehaviour>, public ISplinesManager {
-public:
-    QUARROWE_TYPE_NAME(SplinesManager, "Game.Presentation.Managers.SplinesManager");
-    bool InCameraFly() const override { return false; }
-};
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(VisualUpgradeManager, VisualUpgradeManagerBehaviour);
 
 // The rewarded-ads manager, started once more by the context after every manager's PostInit. A
