@@ -63,25 +63,7 @@ void RegionNavigationManager::CheckTrainCheckpoint() {
     }
 }
 
-void RegionNavigationManager::UnoccupyPreviousPoints() {
-    const AIConvoyData* convoy = ConvoyData();
-    if (!AutoUnoccupyPoints || convoy == nullptr) return;
-    const auto& route = RailPoints();
-    const int current = std::min(RailPathIndex(), static_cast<int>(route.size()));
-    for (int i = 0; i < current; ++i) {
-        RailPoint* point = route[static_cast<std::size_t>(i)];
-        if (point == nullptr || !point->IsOccupiedBy(convoy->ConvoyHash)) continue;
-        if (point->AssignedNavigationPoint == nullptr) {
-            point->Unoccupy(convoy->ConvoyHash);
-            continue;
-        }
-        const float passed =
-            convoy->DistanceFromPathStart - convoy->GetNextDistanceToPoint(point->AssignedNavigationPoint, 0.0f);
-        if (passed > convoy->ConvoyLength + static_cast<float>(_unnocupyFlatDistance)) {
-            point->Unoccupy(convoy->ConvoyHash);
-        }
-    }
-}
+void RegionNavigationManager::UnoccupyPreviousPoints() { UnoccupyPassedPoints(_unnocupyFlatDistance); }
 
 void RegionNavigationManager::MoveToNextRailPoint(bool keepOccupied) {
     if (RailPoints().empty()) {

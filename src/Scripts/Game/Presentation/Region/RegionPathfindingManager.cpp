@@ -1,11 +1,8 @@
 #include "Scripts/Game/Presentation/Region/RegionPathfindingManager.h"
 
-#include <bit>
-#include <chrono>
 #include <cstdint>
 #include <unordered_set>
 
-#include "Engine/Logger.h"
 #include "Scripts/Game/Model/Trainyard/Rails/TrainyardUtils.h"
 #include "System/Exception.h"
 #include "System/String.h"
@@ -31,18 +28,6 @@ RegionPathfindingManager::RegionPathfindingManager(const RegionPathfindingManage
     if (other._railroadNavigationPathsPoints.empty()) return;
     SetupPoints(other._scenePaths);
     if (other._graph) BuildGraph();
-}
-
-std::size_t RegionPathfindingManager::PositionKeyHash::operator()(const PositionKey& key) const noexcept {
-    std::size_t h = std::bit_cast<std::uint32_t>(key.x);
-    h = h * 1000003u ^ std::bit_cast<std::uint32_t>(key.y);
-    h = h * 1000003u ^ std::bit_cast<std::uint32_t>(key.z);
-    return h;
-}
-
-RegionPathfindingManager::PositionKey RegionPathfindingManager::KeyOf(const Engine::Vector3& position) {
-    // Adding +0 turns -0 into +0: the two zeros compare equal and are one key.
-    return PositionKey{position.x + 0.0f, position.y + 0.0f, position.z + 0.0f};
 }
 
 Engine::Vector3 RegionPathfindingManager::GetClosestNavigationPointInVicinity(const Engine::Vector3& position) const {
@@ -82,25 +67,6 @@ void RegionPathfindingManager::SetupPoints(const std::vector<RailroadScenePath>&
         }
         _railroadNavigationPathsPoints.push_back(std::move(points));
     }
-}
-
-void RegionPathfindingManager::RefreshPathfinding() {
-    const auto started = std::chrono::steady_clock::now();
-    BuildGraph();
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
-    if (DebugLog) {
-        auto& logger = Engine::Debug::DefaultLogger();
-        logger.Log(System::String::Format("BuildGraph() took {0} ms", static_cast<long long>(elapsed)));
-        logger.Log(System::String::Format("Found Vertices:{0}, Edges:{1}", _vertices.size(), EdgeCount()));
-    }
-}
-
-std::size_t RegionPathfindingManager::EdgeCount() const {
-    if (!_graph) return 0;
-    std::size_t count = 0;
-    for (TrainVertex* vertex : _graph->VertexIterator()) count += _graph->EdgeIterator(vertex).size();
-    return count;
 }
 
 RegionPathfindingManager::TrainVertex* RegionPathfindingManager::FirstVertexAt(const Engine::Vector3& position) const {
@@ -244,7 +210,8 @@ RegionPathfindingManager::PointList RegionPathfindingManager::GetPathIterative(T
         const Engine::Vector3 last = v->NavigationPoint()->Position();
         Engine::Vector3 d1;
         if (parent >= 0) {
-            d1 = Engine::Vector3::Normalize(last - nodes[static_cast<std::size_t>(parent)].vertex->NavigationPoint()->Position());
+            d1 = Engine::Vector3::Normalize(
+                last - nodes[static_cast<std::size_t>(parent)].vertex->NavigationPoint()->Position());
         }
         for (TrainVertex* u : predecessors->second) {
             if (visited.contains(u->NavigationPoint()->Id())) continue;

@@ -40,7 +40,6 @@ public:
     // Set in the scene: edges only in the direction of the scene paths.
     bool IsOneWay = false;
 
-    void RefreshPathfinding() override;
     PointList GetPath(const Engine::Vector3& from, const Engine::Vector3& to, const std::string* convoyHash,
                       bool forceWalkable) override;
     bool PathExists(const Engine::Vector3& from, const Engine::Vector3& to, const std::string* convoyHash,
@@ -73,23 +72,15 @@ public:
     const std::vector<PointList>& RailroadNavigationPathsPoints() const { return _railroadNavigationPathsPoints; }
     std::vector<std::vector<TrainVertex*>> DEBUG_GetVertices() const;
     std::vector<Engine::Vector3> DEBUG_GetVicinityPositions() const;
-    std::size_t VertexPositionCount() const { return _vertices.size(); }
-    std::size_t EdgeCount() const;
+    std::size_t DistinctPositionCount() const override { return _vertices.size(); }
     const RailGraph* GraphForTests() const { return _graph.get(); }
 
 protected:
     void BuildGraph() override;
+    const RailGraph* Graph() const override { return _graph.get(); }
     const PointList& GetPath(TrainVertex* fromVertex, TrainVertex* toVertex, RailFloodFill& floodFill) override;
 
 private:
-    struct PositionKey {
-        float x, y, z;
-        friend bool operator==(const PositionKey&, const PositionKey&) = default;
-    };
-    struct PositionKeyHash {
-        std::size_t operator()(const PositionKey& key) const noexcept;
-    };
-    static PositionKey KeyOf(const Engine::Vector3& position);
     NavigationPoint* AnchorPointAt(const Engine::Vector3& anchorPosition) const;
     // Null when no vertex stands at the exact position.
     TrainVertex* FirstVertexAt(const Engine::Vector3& position) const;
@@ -101,7 +92,7 @@ private:
     // Points and vertices of every build stay alive: paths that convoys hold keep valid points.
     std::vector<std::unique_ptr<NavigationPoint>> _pointStore;
     std::vector<std::unique_ptr<TrainVertex>> _vertexStore;
-    tsl::ordered_map<PositionKey, std::vector<TrainVertex*>, PositionKeyHash> _vertices;
+    VertexIndex _vertices;
     std::unique_ptr<RailGraph> _graph;
     std::unique_ptr<RailFloodFill> _floodFill;
     PointList _path;

@@ -61,7 +61,7 @@ TEST(RegionPathfindingManagerTests, OneWayRailsAreSearchedOnlyInTheirDirection) 
         Build(finder, {Line({Vector3(1, 0, 0), Vector3(10, 0, 0), Vector3(20, 0, 0)})});
         EXPECT_FALSE(finder.GetPath(Vector3(1, 0, 0), Vector3(20, 0, 0), nullptr, false).empty());
         EXPECT_EQ(finder.GetPath(Vector3(20, 0, 0), Vector3(1, 0, 0), nullptr, false).empty(), oneWay);
-        EXPECT_EQ(finder.EdgeCount(), oneWay ? 2u : 4u);
+        EXPECT_EQ(finder.DirectedEdgeCount(), oneWay ? 2u : 4u);
     }
 }
 
@@ -182,7 +182,7 @@ TEST(RegionPathfindingManagerTests, APointAtTheOriginJoinsNothingAndBuildsNoEdge
     Build(finder, {Line({Vector3(0, 0, 0), X, D}), Line({Vector3(0.2f, 0, 0), Y})});
     // The origin reads as "no anchor": each origin-near position gets its own point, and none of
     // them a vertex.
-    EXPECT_EQ(finder.VertexPositionCount(), 3u);
+    EXPECT_EQ(finder.DistinctPositionCount(), 3u);
     EXPECT_EQ(finder.GetPath(X, D, nullptr, false).size(), 2u);
     EXPECT_THROW(finder.GetVertex(Vector3(0, 0, 0)), System::KeyNotFoundException);
 }

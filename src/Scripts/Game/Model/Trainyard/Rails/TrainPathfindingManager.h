@@ -4,9 +4,12 @@
 // navigation points from one position to another for one convoy, honouring or ignoring the locks.
 // The trainyard and the region map each have an implementation. A scene component, set up by the
 // scene's marker manager; a path finder outside a scene (a test, a tool) is an unattached one.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <tsl/ordered_map.h>
 
 #include "Engine/Component.h"
 #include "Engine/Math/Vector3.h"
@@ -27,7 +30,8 @@ public:
 
     ~TrainPathfindingManager() override = default;
 
-    virtual void RefreshPathfinding() = 0;
+    // Builds the graph anew; with DebugLog on, logs the time taken and the vertex and edge counts.
+    void RefreshPathfinding();
     // A new list from the vertex at from to the vertex at to, both included; empty without a path.
     virtual PointList GetPath(const Engine::Vector3& from, const Engine::Vector3& to, const std::string* convoyHash,
                               bool forceWalkable) = 0;
@@ -40,13 +44,32 @@ public:
     // Fails with System::KeyNotFoundException naming the position when no vertex matches.
     virtual Train::TrainVertex* GetVertex(const Engine::Vector3& position) = 0;
 
+    // Edges of the graph counted per direction; 0 before the first build.
+    std::size_t DirectedEdgeCount() const;
+    // Positions that hold at least one vertex.
+    virtual std::size_t DistinctPositionCount() const = 0;
+
     bool DebugLog = false;
 
 protected:
+    // Exact position key; -0 and +0 are one key.
+    struct PositionKey {
+        float x, y, z;
+        friend bool operator==(const PositionKey&, const PositionKey&) = default;
+    };
+    struct PositionKeyHash {
+        std::size_t operator()(const PositionKey& key) const noexcept;
+    };
+    // The vertices standing at each exact position, in insertion order.
+    using VertexIndex = tsl::ordered_map<PositionKey, std::vector<Train::TrainVertex*>, PositionKeyHash>;
+    static PositionKey KeyOf(const Engine::Vector3& position);
+
     TrainPathfindingManager() = default;
     TrainPathfindingManager(const TrainPathfindingManager&) = default;
 
     virtual void BuildGraph() = 0;
+    // The graph of the last build; null before it.
+    virtual const RailGraph* Graph() const = 0;
     virtual const PointList& GetPath(Train::TrainVertex* fromVertex, Train::TrainVertex* toVertex,
                                      RailFloodFill& floodFill) = 0;
     virtual const PointList& FindPathFromTo(Train::TrainVertex* fromVertex, Train::TrainVertex* toVertex,

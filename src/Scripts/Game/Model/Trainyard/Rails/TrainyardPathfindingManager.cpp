@@ -1,11 +1,8 @@
 #include "Scripts/Game/Model/Trainyard/Rails/TrainyardPathfindingManager.h"
 
 #include <algorithm>
-#include <bit>
-#include <chrono>
 #include <cmath>
 
-#include "Engine/Logger.h"
 #include "Scripts/Game/Model/Trainyard/Rails/TrainyardUtils.h"
 #include "System/Exception.h"
 #include "System/String.h"
@@ -46,18 +43,6 @@ bool TrainyardPathfindingManager::CellOf(const Engine::Vector3& position, float 
     return true;
 }
 
-std::size_t TrainyardPathfindingManager::PositionKeyHash::operator()(const PositionKey& key) const noexcept {
-    std::size_t h = std::bit_cast<std::uint32_t>(key.x);
-    h = h * 1000003u ^ std::bit_cast<std::uint32_t>(key.y);
-    h = h * 1000003u ^ std::bit_cast<std::uint32_t>(key.z);
-    return h;
-}
-
-TrainyardPathfindingManager::PositionKey TrainyardPathfindingManager::KeyOf(const Engine::Vector3& position) {
-    // Adding +0 turns -0 into +0, so the two zeros are one key as they compare equal.
-    return PositionKey{position.x + 0.0f, position.y + 0.0f, position.z + 0.0f};
-}
-
 void TrainyardPathfindingManager::SetupPoints(const std::vector<RailroadScenePath>& railGridNodePaths) {
     if (&railGridNodePaths != &_scenePaths) _scenePaths = railGridNodePaths;
     if (!_railroadNavigationPathsPoints.empty()) _retiredPoints.push_back(std::move(_railroadNavigationPathsPoints));
@@ -73,25 +58,6 @@ void TrainyardPathfindingManager::SetupPoints(const std::vector<RailroadScenePat
         }
         _railroadNavigationPathsPoints.emplace_back(std::move(points));
     }
-}
-
-void TrainyardPathfindingManager::RefreshPathfinding() {
-    const auto started = std::chrono::steady_clock::now();
-    BuildGraph();
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
-    if (DebugLog) {
-        auto& logger = Engine::Debug::DefaultLogger();
-        logger.Log(System::String::Format("BuildGraph() took {0} ms", static_cast<long long>(elapsed)));
-        logger.Log(System::String::Format("Found Vertices:{0}, Edges:{1}", _vertices.size(), DirectedEdgeCount()));
-    }
-}
-
-std::size_t TrainyardPathfindingManager::DirectedEdgeCount() const {
-    if (!_graph) return 0;
-    std::size_t count = 0;
-    for (TrainVertex* vertex : _graph->VertexIterator()) count += _graph->EdgeIterator(vertex).size();
-    return count;
 }
 
 void TrainyardPathfindingManager::BuildGraph() {

@@ -41,7 +41,6 @@ public:
     void SetMode(Mode mode) noexcept { _mode = mode; }
     std::string TypeName() const override { return "TrainyardPathfindingManager"; }
 
-    void RefreshPathfinding() override;
     PointList GetPath(const Engine::Vector3& from, const Engine::Vector3& to, const std::string* convoyHash,
                       bool forceWalkable) override;
     bool PathExists(const Engine::Vector3& from, const Engine::Vector3& to, const std::string* convoyHash,
@@ -59,8 +58,7 @@ public:
     std::vector<std::vector<Train::TrainVertex*>> DEBUG_GetVertices() const;
     std::vector<Engine::Vector3> DEBUG_GetVicinityPositions() const { return {}; }
     const RailGraph* GraphForTests() const { return _graph.get(); }
-    std::size_t DistinctPositionCount() const { return _vertices.size(); }
-    std::size_t DirectedEdgeCount() const;
+    std::size_t DistinctPositionCount() const override { return _vertices.size(); }
 
     using TrainPathfindingManager::FindPathFromTo;
     using TrainPathfindingManager::FloodFill;
@@ -70,20 +68,11 @@ public:
 
 protected:
     void BuildGraph() override;
+    const RailGraph* Graph() const override { return _graph.get(); }
     const PointList& GetPath(Train::TrainVertex* fromVertex, Train::TrainVertex* toVertex,
                              RailFloodFill& floodFill) override;
 
 private:
-    // Exact position key; -0 and +0 are one key.
-    struct PositionKey {
-        float x, y, z;
-        friend bool operator==(const PositionKey&, const PositionKey&) = default;
-    };
-    struct PositionKeyHash {
-        std::size_t operator()(const PositionKey& key) const noexcept;
-    };
-    static PositionKey KeyOf(const Engine::Vector3& position);
-
     struct CellKey {
         long long x, y, z;
         friend bool operator==(const CellKey&, const CellKey&) = default;
@@ -116,7 +105,7 @@ private:
     std::vector<RailroadNavigationPath> _railroadNavigationPathsPoints;
     // Points of earlier builds, kept for the paths that still hold them.
     std::vector<std::vector<RailroadNavigationPath>> _retiredPoints;
-    tsl::ordered_map<PositionKey, std::vector<Train::TrainVertex*>, PositionKeyHash> _vertices;
+    VertexIndex _vertices;
     std::vector<std::unique_ptr<Train::TrainVertex>> _vertexStore;
     std::vector<std::unique_ptr<Train::TrainVertex>> _retiredVertices;
 };

@@ -1,5 +1,7 @@
 #include "Scripts/Game/Presentation/TrainAI/Navigation/TrainNavigationManager.h"
 
+#include <algorithm>
+
 namespace Game::Presentation::TrainAI {
 
 using Model::Train::AIConvoyData;
@@ -108,6 +110,24 @@ void TrainNavigationManager::FreeRailroadPoints() {
     if (!_railPoints || _convoyData == nullptr) return;
     for (RailPoint* point : *_railPoints) {
         if (point != nullptr) point->Unoccupy(_convoyData->ConvoyHash);
+    }
+}
+
+void TrainNavigationManager::UnoccupyPassedPoints(int flatDistance) {
+    const Model::Train::AIConvoyData* convoy = ConvoyData();
+    if (!AutoUnoccupyPoints || convoy == nullptr) return;
+    const auto& route = RailPoints();
+    const int current = std::min(RailPathIndex(), static_cast<int>(route.size()));
+    for (int i = 0; i < current; ++i) {
+        RailPoint* point = route[static_cast<std::size_t>(i)];
+        if (point == nullptr || !point->IsOccupiedBy(convoy->ConvoyHash)) continue;
+        if (point->AssignedNavigationPoint == nullptr) {
+            point->Unoccupy(convoy->ConvoyHash);
+            continue;
+        }
+        const float passed =
+            convoy->DistanceFromPathStart - convoy->GetNextDistanceToPoint(point->AssignedNavigationPoint, 0.0f);
+        if (passed > convoy->ConvoyLength + static_cast<float>(flatDistance)) point->Unoccupy(convoy->ConvoyHash);
     }
 }
 

@@ -58,6 +58,9 @@ public:
 protected:
     void AddRailPoint(RailPoint* railPoint);
     void MoveForwardIfAvailable();
+    // Frees the points before the current one that the whole convoy has left more than
+    // flatDistance behind; points without a navigation point are freed at once.
+    void UnoccupyPassedPoints(int flatDistance);
     void SetUnloadPointOnPath(RailPoint* point) { _unloadPointOnPath = point; }
     // Null without a route.
     std::vector<RailPoint*>* MutableRailPoints() { return _railPoints.get(); }

@@ -169,25 +169,7 @@ bool TrainyardNavigationManager::IsCurrentPathFree() const {
     return true;
 }
 
-void TrainyardNavigationManager::UnoccupyPreviousPoints() {
-    const AIConvoyData* convoy = ConvoyData();
-    if (!AutoUnoccupyPoints || convoy == nullptr) return;
-    const auto& route = RailPoints();
-    const int current = std::min(RailPathIndex(), static_cast<int>(route.size()));
-    for (int i = 0; i < current; ++i) {
-        RailPoint* point = route[static_cast<std::size_t>(i)];
-        if (point == nullptr || !point->IsOccupiedBy(convoy->ConvoyHash)) continue;
-        if (point->AssignedNavigationPoint == nullptr) {
-            point->Unoccupy(convoy->ConvoyHash);
-            continue;
-        }
-        const float gap =
-            convoy->DistanceFromPathStart - convoy->GetNextDistanceToPoint(point->AssignedNavigationPoint, 0.0f);
-        if (gap > convoy->ConvoyLength + static_cast<float>(_unnocupyFlatDistance)) {
-            point->Unoccupy(convoy->ConvoyHash);
-        }
-    }
-}
+void TrainyardNavigationManager::UnoccupyPreviousPoints() { UnoccupyPassedPoints(_unnocupyFlatDistance); }
 
 void TrainyardNavigationManager::AddRailPointAndSendTrain(RailPoint* railPoint, bool keepOccupied) {
     AddRailPointToTheEnd(railPoint);

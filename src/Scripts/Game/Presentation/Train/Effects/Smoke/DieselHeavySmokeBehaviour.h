@@ -4,26 +4,13 @@
 // particles' velocity-over-lifetime curves from the ones the effect had at Init.
 #include <string>
 
-#include "Engine/ParticleSystem.h"
-#include "Engine/Ref.h"
-#include "Scripts/Game/Presentation/Train/Effects/Smoke/SmokeBehaviour.h"
+#include "Scripts/Game/Presentation/Train/Effects/Smoke/HeavySmokeBehaviour.h"
 
 namespace Game::Presentation::Train::Effects {
 
-class DieselHeavySmokeBehaviour : public Engine::Cloneable<DieselHeavySmokeBehaviour, SmokeBehaviour> {
-public:
-    Engine::Ref<Engine::ParticleSystem> Smoke;
-    float ChangeSetupSpeedThreshold = 0.9f;
-    void Init() override;
-    void UpdateSmoke(float speedRatio, bool isAccelerating, bool isSpedUp, Engine::Vector3 addedVelocity) override;
-    void UpdateEnabled() override;
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(Smoke); }
-
-private:
-    Engine::MinMaxCurve _xLifetimeVelocity;
-    Engine::MinMaxCurve _yLifetimeVelocity;
-    Engine::MinMaxCurve _zLifetimeVelocity;
-    Engine::Vector3 _lastAppliedAddedVelocity;
+class DieselHeavySmokeBehaviour final : public Engine::Cloneable<DieselHeavySmokeBehaviour, HeavySmokeBehaviour> {
+protected:
+    void ApplySpeed(float speedRatio, bool isSpedUp) override;
 
 public:
     std::string TypeName() const override { return "DieselHeavySmokeBehaviour"; }

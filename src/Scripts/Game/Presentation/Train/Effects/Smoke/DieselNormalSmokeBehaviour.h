@@ -2,19 +2,12 @@
 // A diesel locomotive's idle smoke: it runs while the train stands (speed ratio below 0.05).
 #include <string>
 
-#include "Engine/ParticleSystem.h"
-#include "Engine/Ref.h"
-#include "Scripts/Game/Presentation/Train/Effects/Smoke/SmokeBehaviour.h"
+#include "Scripts/Game/Presentation/Train/Effects/Smoke/NormalSmokeBehaviour.h"
 
 namespace Game::Presentation::Train::Effects {
 
-class DieselNormalSmokeBehaviour : public Engine::Cloneable<DieselNormalSmokeBehaviour, SmokeBehaviour> {
+class DieselNormalSmokeBehaviour final : public Engine::Cloneable<DieselNormalSmokeBehaviour, NormalSmokeBehaviour> {
 public:
-    Engine::Ref<Engine::ParticleSystem> Smoke;
-    void Init() override;
-    void UpdateSmoke(float speedRatio, bool isAccelerating, bool isSpedUp, Engine::Vector3 addedVelocity) override;
-    void UpdateEnabled() override;
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(Smoke); }
     std::string TypeName() const override { return "DieselNormalSmokeBehaviour"; }
 };
 

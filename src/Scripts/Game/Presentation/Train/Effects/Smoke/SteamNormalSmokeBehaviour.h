@@ -2,19 +2,12 @@
 // A steam locomotive's idle smoke: it puffs while the train stands (speed ratio below 0.05).
 #include <string>
 
-#include "Engine/ParticleSystem.h"
-#include "Engine/Ref.h"
-#include "Scripts/Game/Presentation/Train/Effects/Smoke/SmokeBehaviour.h"
+#include "Scripts/Game/Presentation/Train/Effects/Smoke/NormalSmokeBehaviour.h"
 
 namespace Game::Presentation::Train::Effects {
 
-class SteamNormalSmokeBehaviour : public Engine::Cloneable<SteamNormalSmokeBehaviour, SmokeBehaviour> {
+class SteamNormalSmokeBehaviour final : public Engine::Cloneable<SteamNormalSmokeBehaviour, NormalSmokeBehaviour> {
 public:
-    Engine::Ref<Engine::ParticleSystem> Smoke;
-    void Init() override;
-    void UpdateSmoke(float speedRatio, bool isAccelerating, bool isSpedUp, Engine::Vector3 addedVelocity) override;
-    void UpdateEnabled() override;
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(Smoke); }
     std::string TypeName() const override { return "SteamNormalSmokeBehaviour"; }
 };
 

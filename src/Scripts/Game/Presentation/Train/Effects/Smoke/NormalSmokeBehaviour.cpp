@@ -1,15 +1,15 @@
-#include "Scripts/Game/Presentation/Train/Effects/Smoke/SteamNormalSmokeBehaviour.h"
+#include "Scripts/Game/Presentation/Train/Effects/Smoke/NormalSmokeBehaviour.h"
 
 #include "Scripts/Game/Presentation/Train/Effects/Smoke/SmokeParticles.h"
 
 namespace Game::Presentation::Train::Effects {
 
-void SteamNormalSmokeBehaviour::Init() {
+void NormalSmokeBehaviour::Init() {
     SmokeParticles::Activate(*this);
     SmokeParticles::Stop(Smoke);
 }
 
-void SteamNormalSmokeBehaviour::UpdateSmoke(float speedRatio, bool, bool, Engine::Vector3) {
+void NormalSmokeBehaviour::UpdateSmoke(float speedRatio, bool, bool, Engine::Vector3) {
     if (!IsEnabled) {
         SmokeParticles::Stop(Smoke);
         return;
@@ -17,6 +17,6 @@ void SteamNormalSmokeBehaviour::UpdateSmoke(float speedRatio, bool, bool, Engine
     SmokeParticles::SetPlaying(Smoke, speedRatio < IdleSpeedRatio);
 }
 
-void SteamNormalSmokeBehaviour::UpdateEnabled() { SmokeParticles::SetPlaying(Smoke, IsEnabled); }
+void NormalSmokeBehaviour::UpdateEnabled() { SmokeParticles::SetPlaying(Smoke, IsEnabled); }
 
 } // namespace Game::Presentation::Train::Effects
