@@ -39,6 +39,11 @@ INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, er
                       tags, unlock_by_keys, popup_action) VALUES
     ('cv2_crosspromo_decoration', 'resource', 'material_cv2_crosspromo_decoration', 'icon_cv2_crosspromo_decoration', '', 1, 'era_1', 0, 0, '', '', '', 'no_action');
 
+-- The passengers the station gathers: a hidden warehouse material.
+INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, era_id, gem_price, max_gem_price, event_id,
+                      tags, unlock_by_keys, popup_action) VALUES
+    ('passenger', 'resource', 'material_passenger', 'icon_passenger', '', 1, 'era_1', 0, 0, '', '', '', 'no_action');
+
 -- The warehouse's materials: gem prices for the missing-materials checks, a scaled consumable in two
 -- eras, a consumable that opens into planks and an event resource.
 INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, era_id, gem_price, max_gem_price, event_id,
