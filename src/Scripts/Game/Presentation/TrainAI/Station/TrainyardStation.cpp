@@ -6,6 +6,7 @@
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/GameSettingDefinition.h"
 #include "Scripts/Definitions/GameSettingNames.h"
+#include "Scripts/Game/Presentation/Lights/PROTOTYP_TrafficLightBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/PassengerTrainBuilderManager.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/TrainBuilderManager.h"
@@ -48,6 +49,7 @@ void TrainyardStation::Awake() {
     Quarrowe::Common::EventAggregator* bus = context != nullptr ? context->EventAggregator() : nullptr;
     if (bus == nullptr && _services != nullptr) bus = _services->EventAggregator;
     _layout->SetEventAggregator(bus);
+    PutUpTrafficLights();
     TakeModelsFromTheGameModel();
     if (_cargoCraneModel == nullptr || _passengerStationModel == nullptr || _fuelStationModel == nullptr ||
         bus == nullptr) {
@@ -61,6 +63,25 @@ void TrainyardStation::Awake() {
     _railsManager = std::make_unique<TrainyardRailsManager>(
         _layout->StartPoints, _layout->UnloadPoints, _layout->EndPoints, _layout->PathfindingManager(),
         *_cargoCraneModel, *_passengerStationModel, *_fuelStationModel, _unlockMaps, *bus);
+}
+
+void TrainyardStation::PutUpTrafficLights() {
+    for (const Model::Trainyard::RailPointDescription& description : _description->RailPoints) {
+        if (!description.TrafficLight) continue;
+        Model::Trainyard::RailPoint* point = _layout->GetRailPoint(description.Id);
+        if (point == nullptr || point->SceneObject() == nullptr) continue;
+        // The light's object stays inactive until its lamps are listed, so that its Awake sees them.
+        Engine::SceneObject* object =
+            Engine::SceneObject::Create("TrafficLight", Engine::Ref<Engine::Transform>(point->Transform()));
+        object->SetActive(false);
+        auto* light = object->AddComponent<Lights::PROTOTYP_TrafficLightBehaviour>();
+        const Engine::Ref<Engine::Transform> lamps(object->Transform());
+        light->GreenLights.emplace_back(Engine::SceneObject::Create("Green", lamps));
+        light->RedLights.emplace_back(Engine::SceneObject::Create("Red 1", lamps));
+        light->RedLights.emplace_back(Engine::SceneObject::Create("Red 2", lamps));
+        object->SetActive(true);
+        point->TrafficLight = light;
+    }
 }
 
 void TrainyardStation::Start() {

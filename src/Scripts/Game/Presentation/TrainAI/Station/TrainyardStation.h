@@ -130,6 +130,8 @@ private:
     void TakeModelsFromTheGameModel();
     void RegisterWithManagers();
     void ReadUnlockMaps();
+    // A signal light on each rail point the description marks, switched by its point.
+    void PutUpTrafficLights();
     void CreateTrainManagers();
     const PresentationServices* Services() const;
 
