@@ -116,6 +116,20 @@ INSERT INTO location (id, region_id, unlock_by_keys, lock_by_keys, unlock_on_tap
     ('location_d', 'region_3', 'key_location_d', '', 0);
 UPDATE location SET show_new_cinematic = 1 WHERE id = 'location_b';
 
+-- location_a's stages, stored out of their order; the first has no speech bubbles.
+INSERT INTO location_visual (id, location_id, visual_index, speech_group_id) VALUES
+    ('location_a_visual_3', 'location_a', 3, 'speech_location_a_3'),
+    ('location_a_visual_1', 'location_a', 1, ''),
+    ('location_a_visual_2', 'location_a', 2, 'speech_location_a_2'),
+    ('location_b_visual_1', 'location_b', 1, NULL);
+
+-- Bubbles of one group stored in descending id order.
+INSERT INTO location_speech (id, group_id, position, bubble_type, character_id, text_loca_key, character_speech) VALUES
+    ('speech_a2_3', 'speech_location_a_2', 'right', 'shout', 'conductor', 'speech_a2_3_text', 'wave'),
+    ('speech_a2_2', 'speech_location_a_2', 'left', 'talk', 'conductor', 'speech_a2_2_text', 'talk'),
+    ('speech_a2_10', 'speech_location_a_2', 'top', 'talk', 'conductor', 'speech_a2_10_text', 'talk'),
+    ('speech_a3_1', 'speech_location_a_3', 'left', 'think', 'conductor', 'speech_a3_1_text', 'idle');
+
 INSERT INTO message (id, available_from, available_to, duration, title_loca_key, body_loca_key, thumbnail_sprite,
                      message_sprite, type, button_url, video_sprite, video_url) VALUES
     ('news_a', '2026-01-01T00:00:00Z', '2026-12-31T00:00:00Z', 7, 'news_a_title', 'news_a_body', 'thumb_a', '', 'news', '', '', ''),

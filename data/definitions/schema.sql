@@ -106,6 +106,23 @@ CREATE TABLE location (
     sprite_id TEXT
 );
 
+CREATE TABLE location_visual (
+    id TEXT PRIMARY KEY,
+    location_id TEXT,
+    visual_index INTEGER NOT NULL DEFAULT 0,
+    speech_group_id TEXT
+);
+
+CREATE TABLE location_speech (
+    id TEXT PRIMARY KEY,
+    group_id TEXT,
+    position TEXT,
+    bubble_type TEXT,
+    character_id TEXT,
+    text_loca_key TEXT,
+    character_speech TEXT
+);
+
 CREATE TABLE message (
     id TEXT PRIMARY KEY,
     available_from DATE,

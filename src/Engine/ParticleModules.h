@@ -1,12 +1,15 @@
 #pragma once
 // Value types of a particle system's modules. Nothing simulates them: they hold what the game sets
 // so that scaling and tuning can be observed.
+#include <memory>
 #include <utility>
 
 #include "Engine/AnimationCurve.h"
 #include "Engine/Math/Vector3.h"
 
 namespace Engine {
+
+class Mesh;
 
 // Which transform scale a system follows: its whole hierarchy, its own local scale, or the shape
 // only.
@@ -66,15 +69,26 @@ struct ParticleEmissionRates {
     MinMaxCurve rateOverDistance{0.0F};
 };
 
+// Where particles start: a box of the shape's scale, or the surface of a mesh.
+enum class ParticleSystemShapeType : int { Box = 5, Mesh = 6 };
+// Which part of a mesh emits.
+enum class ParticleSystemMeshShapeType : int { Vertex = 0, Edge = 1, Triangle = 2 };
+
 struct ParticleShapeModule {
     bool enabled = true;
     Vector3 scale{1.0F, 1.0F, 1.0F};
+    ParticleSystemShapeType shapeType = ParticleSystemShapeType::Box;
+    ParticleSystemMeshShapeType meshShapeType = ParticleSystemMeshShapeType::Vertex;
+    std::shared_ptr<Mesh> mesh;
 };
 
 struct ParticleBurst {
     float time = 0.0F;
     short minCount = 0;
     short maxCount = 0;
+    int cycleCount = 1;
+    float repeatInterval = 0.01F;
+    float probability = 1.0F;
 };
 
 } // namespace Engine

@@ -34,6 +34,18 @@ void Collider::OnDisable() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
+Bounds BoxCollider::WorldBounds() const {
+    const Engine::Transform* transform = Transform();
+    const Vector3 half = _size * 0.5F;
+    Bounds box(transform->TransformPoint(_center - half), Vector3::zero);
+    for (int corner = 1; corner < 8; ++corner) {
+        const Vector3 offset((corner & 1) != 0 ? half.x : -half.x, (corner & 2) != 0 ? half.y : -half.y,
+                             (corner & 4) != 0 ? half.z : -half.z);
+        box.Encapsulate(transform->TransformPoint(_center + offset));
+    }
+    return box;
+}
+
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, float& distance) const {
     const Engine::Transform* transform = Transform();
     // The ray in the box's local space keeps its parameter: t is still the world distance.

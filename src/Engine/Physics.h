@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Engine/Component.h"
+#include "Engine/Math/Bounds.h"
 #include "Engine/Math/Ray.h"
 #include "Engine/Math/Vector3.h"
 
@@ -28,6 +29,8 @@ public:
     void SetIsTrigger(bool trigger) noexcept { _isTrigger = trigger; }
     // The distance along the ray to its surface, when the ray meets it within maxDistance.
     virtual bool Raycast(const Ray& ray, float maxDistance, float& distance) const = 0;
+    // The world-space axis-aligned box around the volume.
+    virtual Bounds WorldBounds() const = 0;
 
 protected:
     Collider() = default;
@@ -47,6 +50,8 @@ public:
     Vector3 Size() const noexcept { return _size; }
     void SetSize(const Vector3& size) noexcept { _size = size; }
     bool Raycast(const Ray& ray, float maxDistance, float& distance) const override;
+    // The box around the eight transformed corners.
+    Bounds WorldBounds() const override;
     std::string TypeName() const override { return "BoxCollider"; }
 
 private:

@@ -29,6 +29,7 @@
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/InputManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/VisualUpgradeManager.h"
 #include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
@@ -317,6 +318,21 @@ TEST_F(BootTest, TheRunningGameSendsAHeartbeatEverySixtySecondsOfGameTime) {
     // And the backend hears each of them.
     EXPECT_TRUE(PlayUntil([&] { return HeartbeatsReceived() == made(); })) << HeartbeatsReceived();
     EXPECT_GE(HeartbeatsReceived(), 4u);
+}
+
+TEST_F(BootTest, TheGameScenesConstructionElementsLoadFromTheShippedCatalogAfterTheirDelay) {
+    Boot();
+    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+    auto& presentation = Application()->GetContext<PresentationContext>();
+    auto* visualUpgrade = presentation.GetManager<Game::Presentation::Managers::VisualUpgradeManager>();
+    ASSERT_NE(visualUpgrade, nullptr);
+    auto* behaviour = visualUpgrade->ActiveBehaviour();
+    ASSERT_NE(behaviour, nullptr);
+    for (int second = 0; second < 14 && !behaviour->HandlesLoaded(); ++second) RunFrame(1.0);
+    ASSERT_TRUE(behaviour->HandlesLoaded());
+    EXPECT_NE(behaviour->FenceTemplate(), nullptr);
+    EXPECT_NE(behaviour->FlareTemplate(), nullptr);
+    EXPECT_NE(behaviour->LargeInstantDust(), nullptr);
 }
 
 TEST_F(BootTest, ALoginRefusedWithCodeFiveStopsOnTheStartSceneBehindTheTranslatedPopup) {

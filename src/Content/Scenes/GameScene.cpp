@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Content/Templates/RegionTrain.h"
+#include "Content/Templates/VisualUpgradeElements.h"
 #include "Engine/Material.h"
 #include "Engine/QualitySettings.h"
 #include "Engine/RenderPipeline.h"
@@ -38,6 +39,7 @@
 #include "Scripts/Game/Presentation/Managers/Quality/FpsManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/Quality/InitialQualitySelectorBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/SoundManager.h"
+#include "Scripts/Game/Presentation/Managers/VisualUpgradeManager.h"
 #include "Scripts/Game/Presentation/Managers/SoundManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/RenderTexture/RenderTextureManager.h"
 #include "Scripts/Game/Presentation/Managers/Gestures/InputGestureManager.h"
@@ -205,7 +207,18 @@ void BuildGameScene(Engine::Scene) {
         Engine::Ref<Engine::SceneObject>(Engine::Templates::Get(Templates::RegionTrainKey));
     Add<Managers::TrainyardManagerBehaviour>("TrainyardManagerBehaviour");
     Add<Managers::VisualFeedbackManagerBehaviour>("VisualFeedbackManagerBehaviour");
-    Add<Managers::VisualUpgradeManagerBehaviour>("VisualUpgradeManagerBehaviour");
+    auto* visualUpgrade = Add<Managers::VisualUpgradeManagerBehaviour>("VisualUpgradeManagerBehaviour");
+    visualUpgrade->_fenceTemplate = Templates::VisualUpgradeFenceKey;
+    visualUpgrade->_craneTemplate = Templates::VisualUpgradeCraneKey;
+    visualUpgrade->_cranePedestalTemplate = Templates::VisualUpgradeCranePedestalKey;
+    visualUpgrade->_scaffoldCornerTemplate = Templates::VisualUpgradeScaffoldCornerKey;
+    visualUpgrade->_WorkerTemplate = Templates::VisualUpgradeWorkerKey;
+    visualUpgrade->_dustEffectTemplate = Templates::VisualUpgradeDustKey;
+    visualUpgrade->_flareTemplate = Templates::VisualUpgradeFlareKey;
+    visualUpgrade->_scaffoldingTemplate = Templates::VisualUpgradeScaffoldingKey;
+    visualUpgrade->_smallInstantDust = Templates::VisualUpgradeSmallDustKey;
+    visualUpgrade->_mediumInstantDust = Templates::VisualUpgradeMediumDustKey;
+    visualUpgrade->_largeInstantDust = Templates::VisualUpgradeLargeDustKey;
     Add<Managers::InputGestureBehaviour>("InputGestureBehaviour");
     Add<Managers::GameNotificationsManagerBehaviour>("GameNotificationsManagerBehaviour");
     AddQualityBehaviours();

@@ -16,6 +16,8 @@
 #include "Scripts/Definitions/LanguageDefinition.h"
 #include "Scripts/Definitions/JobDefinition.h"
 #include "Scripts/Definitions/LocationDefinition.h"
+#include "Scripts/Definitions/LocationSpeechDefinition.h"
+#include "Scripts/Definitions/LocationVisualDefinition.h"
 #include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Definitions/LocomotiveInfoDefinition.h"
 #include "Scripts/Definitions/LocomotiveStatDefinition.h"
@@ -59,7 +61,8 @@ namespace Definitions {
 
 const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTables() {
     static const auto registry = Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>::Of<
-        GameSettingDefinition, MaterialDefinition, RegionDefinition, LocationDefinition, MessageDefinition,
+        GameSettingDefinition, MaterialDefinition, RegionDefinition, LocationDefinition, LocationVisualDefinition,
+        LocationSpeechDefinition, MessageDefinition,
         PlayerLevelDefinition, SurveyDefinition, LanguageDefinition, InfoPopupDefinition, CharacterDefinition,
         UISpriteDefinition, MusicTrackDefinition, GenericAudioClipDefinition, NotificationDefinition,
         StatusCodeDefinition, InAppPurchaseDefinition, UnlockKeyDefinition, EraDefinition, FactoryDefinition,

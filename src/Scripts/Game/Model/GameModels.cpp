@@ -23,6 +23,7 @@
 #include "Scripts/Game/Model/Gifts/GiftsModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Location/LocationModel.h"
+#include "Scripts/Game/Model/LocationVisualUpgrade/LocationVisualUpgradeModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/Market/MarketModel.h"
 #include "Scripts/Game/Model/LocomotiveDepot/LocomotiveDepotModel.h"
@@ -65,7 +66,7 @@ const ModelRegistry& GameModels() {
                           PassengerStation::PassengerStationModel, Message::MessageModel,
                           MegaJob::WagonMegaJobModel, MegaJob::LocomotiveMegaJobModel,
                           MaterialAvailability::MaterialAvailabilityModel, Payment::PaymentModel, Market::MarketModel, Locomotive::LocomotiveModel,
-                          Location::LocationModel, Job::JobModel, Gifts::GiftsModel, LocomotiveDepot::LocomotiveDepotModel,
+                          LocationVisualUpgrade::LocationVisualUpgradeModel, Location::LocationModel, Job::JobModel, Gifts::GiftsModel, LocomotiveDepot::LocomotiveDepotModel,
                           FuelStation::FuelStationModel, Factory::FactoryModel,
                           EventPass::EventPassModel,
                           Event::EventModel, EraPass::EraPassModel, EraGoalCategory::EraGoalCategoryModel,

@@ -44,6 +44,7 @@
 #include "Scripts/Game/Presentation/Managers/TestTrackManager.h"
 #include "Scripts/Game/Presentation/Managers/TooltipManager.h"
 #include "Scripts/Game/Presentation/Managers/Vfx/VfxManager.h"
+#include "Scripts/Game/Presentation/Managers/VisualUpgradeManager.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialManager.h"
 
 namespace Game::Presentation::Managers {

@@ -53,7 +53,6 @@ CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(ItemAnimatorManager, ItemAnimatorManagerB
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PathFindingManager, PathFindingManagerBehaviour);
 CORVALE_STANDIN_MANAGER(PathRegulationManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PaymentsManager, PaymentManagerBehaviour);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(VisualUpgradeManager, VisualUpgradeManagerBehaviour);
 
 // The rewarded-ads manager, started once more by the context after every manager's PostInit. A
 // device without an ads service: an ad may be asked for at any time and none is ever shown.
