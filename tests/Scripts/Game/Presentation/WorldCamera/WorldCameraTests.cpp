@@ -164,6 +164,19 @@ TEST_F(WorldCameraTest, AFocusEndsByItselfOnceThePanPointReachesItsGoal) {
     EXPECT_EQ(stopped, 1);
 }
 
+TEST_F(WorldCameraTest, AFollowWhoseTargetIsGoneIdlesWithoutEnding) {
+    Engine::Transform* target = MakeTarget({20, 0, 20});
+    Trigger(WorldCameraEvents::CameraStartFollowEvent{Engine::Ref<Engine::Transform>(target)});
+    // Destroyed at the end of this frame: until then it is still followed.
+    Engine::Object::Destroy(target->SceneObject());
+    Idle();
+    const Vector3 pan = camera->Data().PanPosition;
+    Idle(30);
+    EXPECT_TRUE(camera->IsFollowing());
+    ExpectNear(camera->Data().PanPosition, pan);
+    EXPECT_EQ(stopped, 0);
+}
+
 TEST_F(WorldCameraTest, StopEventsEndOnlyTheirOwnFollow) {
     Engine::Transform* target = MakeTarget({10, 0, 10});
     Trigger(WorldCameraEvents::CameraStartFollowEvent{Engine::Ref<Engine::Transform>(target)});
