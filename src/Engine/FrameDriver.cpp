@@ -223,7 +223,9 @@ const FrameStep FrameDriver::Table[] = {
     {FramePhase::Layout, "UI layout", [](FrameDriver& d) { RebuildLayouts(d._runtime->Layout()); }},
     {FramePhase::Layout, "UI graphics", [](FrameDriver& d) { RebuildGraphics(d._runtime->Graphics()); }},
     {FramePhase::Layout, CallbacksStep, [](FrameDriver& d) { d.RunCallbacks(FramePhase::Layout); }},
-    // (10) Camera brain: no engine module steps here yet.
+    // (10) Camera brains after LateUpdate and layout, so that every camera move of the frame is
+    // in when the main camera takes the live virtual camera's pose.
+    {FramePhase::CameraBrain, "camera brains", [](FrameDriver& d) { StepCameraBrains(d._runtime->VirtualCameras()); }},
     {FramePhase::CameraBrain, CallbacksStep, [](FrameDriver& d) { d.RunCallbacks(FramePhase::CameraBrain); }},
     // (11) End-of-frame routines, once the frame's state is final.
     {FramePhase::EndOfFrameRoutines, "end-of-frame routines",

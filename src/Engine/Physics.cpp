@@ -1,6 +1,7 @@
 #include "Engine/Physics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
+#include "System/Exception.h"
 
 namespace Engine {
 
@@ -15,6 +17,7 @@ namespace Engine {
 // destroyed.
 struct PhysicsWorld {
     std::vector<Collider*> colliders;
+    std::array<std::string, 32> layerNames{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
 };
 
 template <>
@@ -77,6 +80,46 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, float& distance) co
     return true;
 }
 
+bool BoxCollider::SphereCast(const Ray& ray, float radius, float maxDistance, float& distance, Vector3& point) const {
+    const Engine::Transform* transform = Transform();
+    const Vector3 origin = transform->InverseTransformPoint(ray.Origin());
+    const Vector3 direction = transform->InverseTransformVector(ray.Direction());
+    const Vector3 scale = transform->LossyScale();
+    auto local = [radius](float s) { return std::fabs(s) > 1e-12F ? radius / std::fabs(s) : 0.0F; };
+    const Vector3 half = _size * 0.5F;
+    const Vector3 grown = half + Vector3(local(scale.x), local(scale.y), local(scale.z));
+    const Vector3 low = _center - grown;
+    const Vector3 high = _center + grown;
+    const float o[3] = {origin.x, origin.y, origin.z};
+    const float d[3] = {direction.x, direction.y, direction.z};
+    const float lo[3] = {low.x, low.y, low.z};
+    const float hi[3] = {high.x, high.y, high.z};
+    bool inside = true;
+    for (int axis = 0; axis < 3; ++axis) inside = inside && o[axis] >= lo[axis] && o[axis] <= hi[axis];
+    if (inside) return false;
+    float enter = 0.0F;
+    float exit = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(d[axis]) < 1e-12F) {
+            if (o[axis] < lo[axis] || o[axis] > hi[axis]) return false;
+            continue;
+        }
+        float t0 = (lo[axis] - o[axis]) / d[axis];
+        float t1 = (hi[axis] - o[axis]) / d[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        exit = std::min(exit, t1);
+        if (enter > exit) return false;
+    }
+    if (enter > maxDistance) return false;
+    distance = enter;
+    const Vector3 centre = origin + direction * enter;
+    const Vector3 boxLow = _center - half;
+    const Vector3 boxHigh = _center + half;
+    point = transform->TransformPoint(Vector3::Min(Vector3::Max(centre, boxLow), boxHigh));
+    return true;
+}
+
 namespace {
 
 bool InMask(const Collider& collider, int layerMask) {
@@ -118,6 +161,44 @@ int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, floa
         results[count++] = {ray.GetPoint(distance), distance, collider};
     }
     return static_cast<int>(count);
+}
+
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                         float maxDistance, int layerMask) {
+    const Ray ray(origin, direction);
+    bool found = false;
+    for (Collider* collider : LiveColliders()) {
+        float distance = 0.0F;
+        Vector3 point;
+        if (!InMask(*collider, layerMask) || !collider->SphereCast(ray, radius, maxDistance, distance, point)) continue;
+        if (!found || distance < hit.distance) {
+            hit = {point, distance, collider};
+            found = true;
+        }
+    }
+    return found;
+}
+
+int LayerMask::NameToLayer(const std::string& name) {
+    if (name.empty()) return -1;
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr) return -1;
+    const auto& names = runtime->Physics().layerNames;
+    for (std::size_t layer = 0; layer < names.size(); ++layer) {
+        if (names[layer] == name) return static_cast<int>(layer);
+    }
+    return -1;
+}
+
+std::string LayerMask::LayerToName(int layer) {
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr || layer < 0 || layer >= 32) return {};
+    return runtime->Physics().layerNames[static_cast<std::size_t>(layer)];
+}
+
+void LayerMask::SetLayerName(int layer, const std::string& name) {
+    if (layer < 0 || layer >= 32) throw System::ArgumentOutOfRangeException("A layer runs 0..31.");
+    Runtime::Get().Physics().layerNames[static_cast<std::size_t>(layer)] = name;
 }
 
 } // namespace Engine

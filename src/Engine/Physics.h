@@ -31,6 +31,11 @@ public:
     virtual bool Raycast(const Ray& ray, float maxDistance, float& distance) const = 0;
     // The world-space axis-aligned box around the volume.
     virtual Bounds WorldBounds() const = 0;
+    // A sphere of the radius moved along the ray: the distance at which it first touches the
+    // collider within maxDistance, and the point touched. A collider that the sphere overlaps
+    // where it starts is not hit.
+    virtual bool SphereCast(const Ray& ray, float radius, float maxDistance, float& distance,
+                            Vector3& point) const = 0;
 
 protected:
     Collider() = default;
@@ -52,6 +57,9 @@ public:
     bool Raycast(const Ray& ray, float maxDistance, float& distance) const override;
     // The box around the eight transformed corners.
     Bounds WorldBounds() const override;
+    // The box's edges and corners are taken as square: near one the sphere touches up to its
+    // radius earlier than a swept sphere would.
+    bool SphereCast(const Ray& ray, float radius, float maxDistance, float& distance, Vector3& point) const override;
     std::string TypeName() const override { return "BoxCollider"; }
 
 private:
@@ -70,6 +78,23 @@ public:
     // Fills the buffer with the first hits in query order (see above); returns how many.
     static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance,
                                int layerMask = DefaultRaycastLayers);
+    // The nearest collider that a sphere moved from origin along direction touches; the hit's point
+    // is where it touches and its distance how far the sphere moved.
+    static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                           float maxDistance, int layerMask = DefaultRaycastLayers);
+};
+
+// The layers' names: the engine's own (0 "Default", 1 "TransparentFX", 2 "Ignore Raycast",
+// 4 "Water", 5 "UI") and those the content names. Layers run 0..31.
+class LayerMask {
+public:
+    LayerMask() = delete;
+    // -1 for a name no layer has.
+    static int NameToLayer(const std::string& name);
+    // Empty for an unnamed layer or one outside 0..31.
+    static std::string LayerToName(int layer);
+    // ArgumentOutOfRangeException outside 0..31.
+    static void SetLayerName(int layer, const std::string& name);
 };
 
 } // namespace Engine

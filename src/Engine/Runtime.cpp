@@ -12,6 +12,7 @@ Runtime::Runtime()
       _animators(CreateRuntimeModule<AnimatorRunner>()), _timelines(CreateRuntimeModule<DirectorRunner>()),
       _uiGraphs(CreateRuntimeModule<UIGraph::GraphSystemState>()),
       _eventSystems(CreateRuntimeModule<EventSystemList>()), _physics(CreateRuntimeModule<PhysicsWorld>()),
+      _virtualCameras(CreateRuntimeModule<VirtualCameraSystem>()),
       _layout(CreateRuntimeModule<LayoutRebuilderState>()), _graphics(CreateRuntimeModule<GraphicRegistry>()),
       _routines(CreateRuntimeModule<RoutineRunner>()) {}
 

@@ -21,6 +21,7 @@ struct AnimatorRunner;
 struct DirectorRunner;
 struct EventSystemList;
 struct PhysicsWorld;
+struct VirtualCameraSystem;
 struct GraphicRegistry;
 struct LayoutRebuilderState;
 class RoutineRunner;
@@ -57,6 +58,8 @@ RuntimeModule<EventSystemList> CreateRuntimeModule<EventSystemList>();
 template <>
 RuntimeModule<PhysicsWorld> CreateRuntimeModule<PhysicsWorld>();
 template <>
+RuntimeModule<VirtualCameraSystem> CreateRuntimeModule<VirtualCameraSystem>();
+template <>
 RuntimeModule<LayoutRebuilderState> CreateRuntimeModule<LayoutRebuilderState>();
 template <>
 RuntimeModule<GraphicRegistry> CreateRuntimeModule<GraphicRegistry>();
@@ -76,6 +79,7 @@ void StepTimelines(DirectorRunner& timelines);
 void StepGraphAnswers(UIGraph::GraphSystemState& graphs);
 void RebuildLayouts(LayoutRebuilderState& layout);
 void RebuildGraphics(GraphicRegistry& graphics);
+void StepCameraBrains(VirtualCameraSystem& system);
 
 class Runtime {
 public:
@@ -101,6 +105,7 @@ public:
     UIGraph::GraphSystemState& UIGraphs() noexcept { return *_uiGraphs; }
     EventSystemList& EventSystems() noexcept { return *_eventSystems; }
     PhysicsWorld& Physics() noexcept { return *_physics; }
+    VirtualCameraSystem& VirtualCameras() noexcept { return *_virtualCameras; }
     LayoutRebuilderState& Layout() noexcept { return *_layout; }
     GraphicRegistry& Graphics() noexcept { return *_graphics; }
     RoutineRunner& Routines() noexcept { return *_routines; }
@@ -120,6 +125,7 @@ private:
     RuntimeModule<UIGraph::GraphSystemState> _uiGraphs;
     RuntimeModule<EventSystemList> _eventSystems;
     RuntimeModule<PhysicsWorld> _physics;
+    RuntimeModule<VirtualCameraSystem> _virtualCameras;
     RuntimeModule<LayoutRebuilderState> _layout;
     RuntimeModule<GraphicRegistry> _graphics;
     RuntimeModule<RoutineRunner> _routines;

@@ -16,6 +16,7 @@
 #include "Quarrowe.Common.Popups/IPopupManager.h"
 #include "Quarrowe.Common.Popups/RecordingPopupManager.h"
 #include "Scripts/Game/Presentation/Camera/WorldConfiguration.h"
+#include "Scripts/Game/Presentation/WorldCamera/MouseDragDetector.h"
 #include "Scripts/CV2Application/Presentation/Preloader.h"
 #include "Engine/ParticleSystem.h"
 #include "Platform/FpsMonitor.h"
@@ -236,7 +237,7 @@ TEST_F(GameScenesTest, TheWorldConfigurationHoldsTheWorldCameraUntilItIsDestroye
         if (auto* found = root->GetComponent<Game::Presentation::Camera::WorldConfiguration>()) configuration = found;
     }
     ASSERT_NE(configuration, nullptr);
-    Game::Presentation::Camera::WorldCameraBehaviour* camera = configuration->WorldCamera();
+    Game::Presentation::Camera::WorldCamera* camera = configuration->WorldCamera();
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->SceneObject()->Transform()->Parent(), configuration->SceneObject()->Transform());
 

@@ -52,6 +52,7 @@ TEST_F(FrameTableTest, TheTableNamesEveryStepOfAFrameInOrder) {
         {FramePhase::Layout, "UI layout"},
         {FramePhase::Layout, "UI graphics"},
         {FramePhase::Layout, callbacks},
+        {FramePhase::CameraBrain, "camera brains"},
         {FramePhase::CameraBrain, callbacks},
         {FramePhase::EndOfFrameRoutines, "end-of-frame routines"},
         {FramePhase::EndOfFrameRoutines, callbacks},

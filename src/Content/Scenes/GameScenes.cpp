@@ -95,8 +95,8 @@ void BuildWorldScene(Engine::Scene) {
     Engine::SceneObject* configuration = Engine::SceneObject::Create("WorldConfiguration");
     Engine::SceneObject* camera = Engine::SceneObject::Create("WorldCamera", configuration->Transform());
     configuration->AddComponent<Game::Presentation::Camera::WorldConfiguration>()->SetWorldCamera(
-        Engine::Ref<Game::Presentation::Camera::WorldCameraBehaviour>(
-            camera->AddComponent<Game::Presentation::Camera::WorldCameraBehaviour>()));
+        Engine::Ref<Game::Presentation::Camera::WorldCamera>(
+            camera->AddComponent<Game::Presentation::Camera::WorldCamera>()));
 }
 
 } // namespace Content::Scenes

@@ -1,3 +1,4 @@
+#include "Scripts/Game/Presentation/WorldCamera/MouseDragDetector.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 
 #include <exception>
@@ -59,6 +60,7 @@
 #include "Scripts/Game/Presentation/Managers/Gestures/InputGestureManager.h"
 #include "Scripts/Game/Presentation/Managers/InputManager.h"
 #include "Scripts/Game/Presentation/Managers/SplinesManager.h"
+#include "Scripts/Game/Presentation/Managers/CameraManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/Managers/TrackingAuthorizationManager.h"
 #include "Scripts/Game/Presentation/Managers/VisualFeedbackManager.h"
@@ -239,6 +241,7 @@ void PresentationContext::FillServices() {
     _services.ScreenManager = Screens();
     _services.ScreenNavigatorManager = ScreenNavigator();
     _services.InputManager = Input();
+    _services.CameraManager = CameraManager();
     _services.IndustrialZoneManager = IndustrialZone();
     _services.TooltipManager = GetManager<Managers::TooltipManager>();
     _services.AutoPopupManager = AutoPopupManager();
@@ -539,6 +542,10 @@ IAssetManager& PresentationContext::Assets() const {
 
 Game::Presentation::AssetManager* PresentationContext::AssetManager() const {
     return GetManager<Game::Presentation::AssetManager>();
+}
+
+void PresentationContext::SetMouseDragDetector(Camera::MouseDragDetector* value) {
+    _mouseDragDetector = Engine::Ref<Camera::MouseDragDetector>(value);
 }
 
 Managers::IInputGestureProducer* PresentationContext::Gestures() const {

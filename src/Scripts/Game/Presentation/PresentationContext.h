@@ -26,7 +26,6 @@
 #include "Quarrowe.Common.UpdateScheduler/AnnonymousDisposable.h"
 #include "Quarrowe.Common.UpdateScheduler/ScheduledEntry.h"
 #include "Scripts/Game/Model/GameModelContext.h"
-#include "Scripts/Game/Presentation/Camera/WorldCameraBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/IAssetManager.h"
 #include "Scripts/Game/Presentation/Managers/INotificationManager.h"
 #include "Scripts/Game/Presentation/Managers/IStorage.h"
@@ -58,6 +57,10 @@ namespace Services {
 class Cv3DwhEventTracking;
 }
 } // namespace CV2Application
+
+namespace Game::Presentation::Camera {
+class MouseDragDetector;
+}
 
 namespace Game::Presentation::Managers {
 class IAdManager;
@@ -267,12 +270,10 @@ public:
     Managers::LowMemoryManager* LowMemoryManager() const;
     Game::Presentation::PaymentConfirmationManager* PaymentConfirmationManager() const;
     Managers::IInputGestureProducer* Gestures() const;
-    // The world camera's drag detector, handed in by the world camera code; the context only stores
-    // it, weakly (a destroyed detector reads as null).
+    // The world camera's drag detector, which stores itself here when it starts; the context only
+    // stores it, weakly (a destroyed detector reads as null).
     Camera::MouseDragDetector* MouseDragDetector() const noexcept { return _mouseDragDetector.Get(); }
-    void SetMouseDragDetector(Camera::MouseDragDetector* value) {
-        _mouseDragDetector = Engine::Ref<Camera::MouseDragDetector>(value);
-    }
+    void SetMouseDragDetector(Camera::MouseDragDetector* value);
     // The one handed in (tests), else the registered ads manager; null when neither exists.
     Managers::IAdManager* Ads() const;
     void SetAds(std::shared_ptr<Managers::IAdManager> value) { _ads = std::move(value); }

@@ -7,6 +7,7 @@
 #include "Scripts/Game/Presentation/Camera/CameraFlyEvents.h"
 #include "Scripts/Game/Presentation/Managers/CinematicEvents.h"
 #include "Scripts/Game/Presentation/Managers/SplinesManager.h"
+#include "Scripts/Game/Presentation/Managers/CameraManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 
 namespace Game::Presentation::Camera {

@@ -1,8 +1,9 @@
 #pragma once
-// Requests to the world camera; the camera manager reacts to them.
+// Requests to the world camera, and what it reports of its moves.
 #include <optional>
 #include <string>
 
+#include "Engine/Math/Vector3.h"
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
 #include "Quarrowe.Common.Application/Events/IEvent.h"
@@ -40,6 +41,26 @@ struct WorldCameraEvents {
     struct CameraStoppedFollowEvent {
         QUARROWE_VALUE_EVENT(CameraStoppedFollowEvent,
                              "Game.Presentation.Camera.WorldCameraEvents+CameraStoppedFollowEvent");
+    };
+    // The pan point jumps there; the camera follows at its next step.
+    struct CameraSetPositionInstantlyEvent {
+        QUARROWE_VALUE_EVENT(CameraSetPositionInstantlyEvent,
+                             "Game.Presentation.Camera.WorldCameraEvents+CameraSetPositionInstantlyEvent");
+        Engine::Vector3 Position;
+    };
+    // Pan and two-finger control off, and on again.
+    struct CameraLockEvent {
+        QUARROWE_VALUE_EVENT(CameraLockEvent, "Game.Presentation.Camera.WorldCameraEvents+CameraLockEvent");
+    };
+    struct CameraUnLockEvent {
+        QUARROWE_VALUE_EVENT(CameraUnLockEvent, "Game.Presentation.Camera.WorldCameraEvents+CameraUnLockEvent");
+    };
+    // The world camera moved: where it stands (without the terrain offset) and the ground point at
+    // the screen centre.
+    struct CameraMoved {
+        QUARROWE_VALUE_EVENT(CameraMoved, "Game.Presentation.Camera.WorldCameraEvents+CameraMoved");
+        Engine::Vector3 CameraPosition;
+        Engine::Vector3 CameraFocusPointPosition;
     };
 };
 

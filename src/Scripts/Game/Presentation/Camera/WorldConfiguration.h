@@ -5,19 +5,19 @@
 
 #include "Engine/Component.h"
 #include "Engine/Ref.h"
-#include "Scripts/Game/Presentation/Camera/WorldCameraBehaviour.h"
+#include "Scripts/Game/Presentation/WorldCamera/WorldCamera.h"
 
 namespace Game::Presentation::Camera {
 
 class WorldConfiguration final : public Engine::Cloneable<WorldConfiguration, Engine::Behaviour> {
 public:
-    WorldCameraBehaviour* WorldCamera() const noexcept { return _worldCamera.Get(); }
-    void SetWorldCamera(const Engine::Ref<WorldCameraBehaviour>& camera) { _worldCamera = camera; }
+    Camera::WorldCamera* WorldCamera() const noexcept { return _worldCamera.Get(); }
+    void SetWorldCamera(const Engine::Ref<Camera::WorldCamera>& camera) { _worldCamera = camera; }
 
     std::string TypeName() const override { return "WorldConfiguration"; }
 
 private:
-    Engine::Ref<WorldCameraBehaviour> _worldCamera;
+    Engine::Ref<Camera::WorldCamera> _worldCamera;
 };
 
 } // namespace Game::Presentation::Camera

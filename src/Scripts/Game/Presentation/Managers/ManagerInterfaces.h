@@ -26,6 +26,10 @@ namespace Game::Presentation::TrainAI {
 class ITrainyardStation;
 }
 
+namespace Game::Presentation::Camera {
+class VirtualCameraControllerBaseData;
+}
+
 namespace Game::Presentation::Managers {
 
 class IScreenManager {
@@ -59,10 +63,21 @@ public:
     virtual bool IsInteractionFilterActive() const = 0;
 };
 
-// The world camera's presets around a transform.
-enum class CameraPresetTypeEnum : int { building = 0 };
-// A controller's own settings for a preset; none of the callers here passes any.
-struct CameraControllerData;
+// The fixed camera views around a transform; the lower-case names are also the names tutorial
+// rows give.
+enum class CameraPresetTypeEnum : int {
+    building = 0,
+    cargo = 1,
+    pass = 2,
+    cargo_wagons = 3,
+    train_ride = 4,
+    depot = 5,
+    hq_main = 6,
+    hq_company = 7,
+    mega_job = 8,
+    city_building = 9,
+    region_location = 10,
+};
 
 class ICameraManager {
 public:
@@ -70,7 +85,8 @@ public:
     virtual bool IsInTrainBuyCinematic() const = 0;
     // Moves the world camera to the preset around parent, blended unless isInstantBlend.
     virtual void ActivatePreset(CameraPresetTypeEnum preset, Engine::Transform* parent, Engine::Vector3 focusOffset,
-                                const CameraControllerData* controllerData, bool isInstantBlend) = 0;
+                                const Camera::VirtualCameraControllerBaseData* controllerData,
+                                bool isInstantBlend) = 0;
 };
 
 class ITutorialManager {

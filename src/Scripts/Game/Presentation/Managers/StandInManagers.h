@@ -32,20 +32,6 @@ CORVALE_STANDIN_MANAGER(ItemPresenter);
 CORVALE_STANDIN_MANAGER(DebugPresenter);
 CORVALE_STANDIN_MANAGER(AppsFlyerManager);
 CORVALE_STANDIN_MANAGER(BonusCoinsManager);
-// The camera presets are not built yet; the instant-blending switch is kept so that the flights
-// that cut to their own camera can set it.
-class CameraManager;
-class CameraManagerBehaviour final
-    : public Engine::Cloneable<CameraManagerBehaviour, ManagerBehaviourBase<CameraManager>> {};
-class CameraManager final : public ManagerBase<CameraManagerBehaviour> {
-public:
-    QUARROWE_TYPE_NAME(CameraManager, "Game.Presentation.Managers.CameraManager");
-    void SetInstantBlending(bool active) noexcept { _instantBlending = active; }
-    bool IsInstantBlending() const noexcept { return _instantBlending; }
-
-private:
-    bool _instantBlending = false;
-};
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CarManager, CarManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CollectManager, CollectManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CrateManager, CrateManagerBehaviour);

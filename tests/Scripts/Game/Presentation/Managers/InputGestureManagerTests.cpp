@@ -222,7 +222,7 @@ TEST_F(InputGestureManagerTest, TheArtProducerServesEverySubscriberAndInitsItsWo
     root->SetActive(false);
     auto* producer = root->AddComponent<ArtGestureProducer>();
     Engine::SceneObject* child = Engine::SceneObject::Create("World", root->Transform());
-    auto* camera = child->AddComponent<Game::Presentation::Camera::WorldCameraBehaviour>();
+    auto* camera = child->AddComponent<Game::Presentation::Camera::WorldCamera>();
     child->AddComponent<Game::Presentation::Camera::WorldConfiguration>()->SetWorldCamera(camera);
     RecordingConsumer taker("taker", log, true);
     RecordingConsumer other("other", log);
@@ -233,7 +233,7 @@ TEST_F(InputGestureManagerTest, TheArtProducerServesEverySubscriberAndInitsItsWo
     root->SetActive(true);
     RunFrame();
     EXPECT_EQ(camera->GestureProducer(), producer);
-    EXPECT_EQ(camera->WorldPlane().Normal(), Engine::Vector3(0, 1, 0));
+    EXPECT_EQ(camera->ReferencePlane().Normal(), Engine::Vector3(0, 1, 0));
 
     // The art producer has no blocker: a tap over the UI reaches everyone.
     log.clear();

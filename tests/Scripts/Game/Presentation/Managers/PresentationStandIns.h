@@ -150,7 +150,7 @@ struct Flags final : Managers::ICameraManager,
     };
     std::vector<Preset> presets;
     void ActivatePreset(Managers::CameraPresetTypeEnum type, Engine::Transform* parent, Engine::Vector3 focusOffset,
-                        const Managers::CameraControllerData* data, bool instant) override {
+                        const Game::Presentation::Camera::VirtualCameraControllerBaseData* data, bool instant) override {
         EXPECT_EQ(data, nullptr);
         presets.push_back({type, parent, focusOffset, instant});
     }

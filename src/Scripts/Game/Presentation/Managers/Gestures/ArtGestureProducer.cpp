@@ -60,7 +60,7 @@ void ArtGestureProducer::Unsubscribe(IInputGestureConsumer*) {}
 
 void ArtGestureProducer::Start() {
     auto* configuration = GetComponentInChildren<Camera::WorldConfiguration>();
-    Camera::WorldCameraBehaviour* camera = configuration != nullptr ? configuration->WorldCamera() : nullptr;
+    Camera::WorldCamera* camera = configuration != nullptr ? configuration->WorldCamera() : nullptr;
     if (camera == nullptr) throw System::NullReferenceException();
     camera->Init(GlobalConstants::WorldPlane, this);
 }
