@@ -14,6 +14,7 @@
 
 #include "Engine/Instantiate.h"
 #include "Engine/Object.h"
+#include "Engine/Random.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Templates.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
@@ -56,6 +57,10 @@ protected:
 
     void SetUp() override {
         TrainyardTest::SetUp();
+        // The loading times are drawn: every test starts from the generator's first state, whatever
+        // ran before it in the process.
+        Engine::Random::ClearScript();
+        Engine::Random::InitState(0);
         for (const char* asset : {"hopper_basic_1_asset", "hopper_basic_2_asset", "hopper_medium_a_asset",
                                   "hopper_large_asset", "boxcar_basic_1_asset"}) {
             Engine::Templates::Register(asset, [](Engine::SceneObject& root) {
