@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,7 +120,10 @@ TEST_F(ClaimPopupsTest, AClaimFliesTheRewardsClosesThePopupAndThenGrantsOnce) {
     button->Button->Click();
     EXPECT_EQ(journal, (Strings{"granted after close"}));
     EXPECT_EQ(collect.played.size(), 2U) << "each material of the panel flies to the HUD";
-    EXPECT_EQ(sounds, (std::vector<int>{static_cast<int>(Game::Model::ValueObjects::UISoundEffects::ui_reward_claim)}));
+    // The close sound of the popup base may follow, depending on its cooldown.
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(),
+                         static_cast<int>(Game::Model::ValueObjects::UISoundEffects::ui_reward_claim)),
+              1);
     EXPECT_TRUE(Popups().IsEmpty());
     button->Button->Click();
     EXPECT_EQ(journal.size(), 1U) << "the closed popup's button is unbound";
