@@ -146,9 +146,12 @@ INSERT INTO survey (id, title_loca_key, desc_loca_key, completion_type_id, link,
      '{"Items":[{"Id":"material","Value":"money","Amount":500,"IsDoubleable":false,"Weight":0}]}'),
     ('survey_empty', 'survey_empty_title', '', 'web', '', 0, '');
 
+-- The settings offer a locale by its upper-cased code; the lower-case rows are looked up as written.
 INSERT INTO language (lang_code, name_loca_key) VALUES
     ('en', 'language_english'),
-    ('de', 'language_german');
+    ('de', 'language_german'),
+    ('EN', 'language_english'),
+    ('DE', 'language_german');
 
 INSERT INTO info_popup (id, header_loca_key, body_loca_keys, body_sprite_ids, icon_sprite_ids, enabled) VALUES
     (1, 'info_trains', 'info_trains_1;;info_trains_3', 'pic_1;pic_2;pic_3', 'icon_a', 1),
@@ -916,14 +919,18 @@ INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, er
     ('nuvo_coin', 'currency', 'material_nuvo_coin', 'icon_nuvo_coin', '', 1, 'era_1', 0, 0, '', 'currency', '', 'no_action');
 
 -- Milestones inserted out of progress order, two of them at the same progress; a task without any.
-INSERT INTO weekly_task (id, is_tutorial, "order") VALUES ('weekly_1', 0, 1), ('weekly_2', 0, 2), ('weekly_empty', 1, 0);
+INSERT INTO weekly_task (id, is_tutorial, "order") VALUES ('weekly_1', 0, 1), ('weekly_2', 0, 2), ('weekly_empty', 1, 0),
+    ('weekly_showcase', 0, 3);
 
 INSERT INTO weekly_task_milestone (id, progress, rewards, weekly_task_id) VALUES
     ('wm_20', 20, '{"Items":[{"Id":"material","Value":"money","Amount":200,"IsDoubleable":false,"Weight":0}]}', 'weekly_1'),
     ('wm_10', 10, '{"Items":[{"Id":"material","Value":"money","Amount":100,"IsDoubleable":false,"Weight":0}]}', 'weekly_1'),
     ('wm_30_b', 30, '{"Items":[{"Id":"material","Value":"gem","Amount":3,"IsDoubleable":false,"Weight":0}]}', 'weekly_1'),
     ('wm_30_a', 30, '{"Items":[{"Id":"material","Value":"gem","Amount":4,"IsDoubleable":false,"Weight":0}]}', 'weekly_1'),
-    ('wm2_5', 5, '{"Items":[{"Id":"material","Value":"money","Amount":50,"IsDoubleable":false,"Weight":0}]}', 'weekly_2');
+    ('wm2_5', 5, '{"Items":[{"Id":"material","Value":"money","Amount":50,"IsDoubleable":false,"Weight":0}]}', 'weekly_2'),
+    -- A locomotive reward: its amount names the locomotive's stat category.
+    ('wms_10', 10, '{"Items":[{"Id":"locomotive","Value":"loco_steam_1","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     'weekly_showcase');
 
 INSERT INTO daily_task (id, completion_type_id, total_progress, task_name_loca_key, task_sprite_id) VALUES
     ('dt_deliver', 'population', 3, 'daily_deliver', 'icon_daily_deliver'),

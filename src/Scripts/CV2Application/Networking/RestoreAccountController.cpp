@@ -20,8 +20,6 @@ namespace CV2Application::Networking {
 
 using namespace Quarrowe::Common::Backend;
 
-QUARROWE_BACKEND_JSON_DEFINE(CV3RestoreGameData, Gems, EraYear, Logo, Name, LastLogin)
-
 namespace {
 
 std::shared_ptr<BackendFacade> SharedBackendOf(Quarrowe::CorvaleApplication* application) {

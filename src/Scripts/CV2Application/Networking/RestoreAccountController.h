@@ -22,6 +22,7 @@
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Quarrowe.Common.Backend/Login/LoginData.h"
+#include "Scripts/Game/Presentation/Popups/PlayerRestorePopupParameters.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "System/DateTime.h"
 #include "System/Task.h"
@@ -32,25 +33,10 @@ class CorvaleApplication;
 
 namespace CV2Application::Networking {
 
-struct CV3RestoreGameData {
-    std::int32_t Gems = 0;
-    std::optional<std::string> EraYear;
-    std::optional<std::string> Logo;
-    std::optional<std::string> Name;
-    System::DateTime LastLogin;
-};
-QUARROWE_BACKEND_JSON_DECLARE(CV3RestoreGameData);
-
+using CV3RestoreGameData = Game::Presentation::Popups::CV3RestoreGameData;
 using RestoreResponse = Quarrowe::Common::Backend::RestoreResponseOf<CV3RestoreGameData>;
-using RestorePlayer = Quarrowe::Common::Backend::RestorePlayerData<CV3RestoreGameData>;
-
-// The conflict popup: both players' data; the player keeps one, whose remember-me token is stored.
-struct PlayerRestorePopupParameters {
-    RestorePlayer CurrentPlayer;
-    RestorePlayer RestoredPlayer;
-    // Called with "cancel" when the popup is closed without a choice; may be empty.
-    std::function<void(const std::string&)> ConflictResolvedCallback;
-};
+using RestorePlayer = Game::Presentation::Popups::RestorePlayer;
+using PlayerRestorePopupParameters = Game::Presentation::Popups::PlayerRestorePopupParameters;
 
 class RestoreAccountController {
 public:

@@ -32,7 +32,7 @@ public:
 
     void SetWaitingForRegeneration(bool value) noexcept { _waitingForRegeneration = value; }
     void SetDailyTasksNew(bool value) noexcept { _dailyTasksNew = value; }
-    void SetDailyTasksSeen() noexcept { _dailyTasksNew = false; }
+    void SetDailyTasksSeen() noexcept override { _dailyTasksNew = false; }
     // The backend's new set replaces the data whole.
     void SetData(DailyTaskSessionData data);
     // ClaimedAt becomes the server time.

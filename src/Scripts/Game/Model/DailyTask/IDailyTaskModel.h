@@ -27,6 +27,8 @@ public:
     virtual bool WaitingForRegeneration() const = 0;
     // A new set arrived that the player has not seen.
     virtual bool DailyTasksNew() const = 0;
+    // The player has seen the set: the new flag is cleared.
+    virtual void SetDailyTasksSeen() = 0;
     virtual const DailyTaskSessionData& GetData() const = 0;
 };
 

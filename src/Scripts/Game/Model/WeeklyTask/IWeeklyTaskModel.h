@@ -36,6 +36,8 @@ public:
     virtual bool IsFullyClaimed() const = 0;
     // A new task arrived that the player has not seen.
     virtual bool WeeklyTasksNew() const = 0;
+    // The player has seen the task: the new flag is cleared.
+    virtual void SetWeeklyTasksSeen() = 0;
     // The week ended with rewards unclaimed: the popup refuses claims until the next task.
     virtual bool WeeklyTaskRewardClaimBlock() const = 0;
 };

@@ -34,7 +34,7 @@ public:
 
     void SetWeeklyTasksNew(bool value) noexcept { _weeklyTasksNew = value; }
     void SetWeeklyTaskRewardClaimBlock(bool value) noexcept { _weeklyTaskRewardClaimBlock = value; }
-    void SetWeeklyTasksSeen() noexcept { _weeklyTasksNew = false; }
+    void SetWeeklyTasksSeen() noexcept override { _weeklyTasksNew = false; }
     void SetRewardClaimed(const ::Definitions::WeeklyTaskMilestone& milestone);
 
     // Grants the next claimable milestone's reward (scaled as an ordinary reward) and records it

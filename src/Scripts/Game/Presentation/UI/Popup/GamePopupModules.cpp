@@ -1,15 +1,20 @@
 #include "Scripts/Game/Presentation/UI/Popup/GamePopupModules.h"
 
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimMaterialSliderPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Confirmation/ConfirmationPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/ConnectionLost/ConnectionLostPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Disclaimer/DisclaimerPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/PlayerRestore/PlayerRestorePopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/ScreenTransition/ScreenTransitionPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/ServerError/ServerErrorPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SettingsPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/SmallPopups/SmallPopups.h"
 #include "Scripts/Game/Presentation/UI/Popups/UnsavedChanges/UnsavedChangesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Update/UpdatePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/WeeklyTasksPopup/WeeklyTasksPopupBehaviour.h"
 
 namespace Game::Presentation::UI::Popup {
 
@@ -33,7 +38,13 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::FullBankPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::MessageBoxPopup>()
         .AddPopup<::Game::Presentation::UI::Popups::DisclaimerPopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::ConnectionLostPopupBehaviour>();
+        .AddPopup<::Game::Presentation::UI::Popups::ConnectionLostPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::ClaimPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::ClaimMaterialSliderPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::WeeklyTasksPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::SettingsPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::PlayerRestorePopup>()
+        .AddPopup<::Game::Presentation::UI::Popups::RestoreConfirmationPopup>();
     return module;
 }
 
