@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 
 #include "Quarrowe.Common.Backend/BackendLog.h"
+#include "Quarrowe.Common.Backend/Json/OnDemandJson.h"
 #include "System/Exception.h"
 #include "System/Guid.h"
 #include "System/String.h"
@@ -71,6 +72,8 @@ RequestResult RequestResult::Ok(std::string data,
                                 std::optional<std::vector<std::pair<std::string, std::string>>> headers) {
     RequestResult result;
     result.Success = true;
+    // Room after the text for its read in place (a body collected by appending mostly has it).
+    if (data.capacity() - data.size() < OnDemandJson::Padding) data.reserve(data.size() + OnDemandJson::Padding);
     result.Data = std::move(data);
     result.Headers = std::move(headers);
     return result;

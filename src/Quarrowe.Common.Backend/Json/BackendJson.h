@@ -142,19 +142,15 @@ public:
         } else if constexpr (IsVector<T>::value) {
             value.clear();
             if (member.IsNull()) return;
-            member.ForEachElement([&value](OnDemandJson& item) {
-                if constexpr (std::is_same_v<typename T::value_type, bool>) {
+            if constexpr (std::is_same_v<typename T::value_type, bool>) {
+                member.ForEachElement([&value](OnDemandJson& item) {
                     bool element{};
                     ReadValue(item, element);
                     value.push_back(element);
-                } else {
-                    // Room for four at once saves a list its first two growths (a list of one
-                    // keeps three spare places).
-                    if (value.capacity() == 0) value.reserve(4);
-                    // Read in place: a read that gives up leaves the list unspecified anyway.
-                    ReadValue(item, value.emplace_back());
-                }
-            });
+                });
+            } else {
+                ReadList(member, value);
+            }
         } else if constexpr (std::is_same_v<T, Json>) {
             value = member.ReadFragment();
         } else if constexpr (std::is_same_v<T, bool>) {
@@ -180,6 +176,54 @@ public:
     }
 
 private:
+    // The thread's list of elements of one type that a list is read into when its own has no room
+    // yet, so that the list gets one allocation of its exact size instead of a growing one. Busy
+    // while a list of that type is read (an element holding a list of its own type reads in place).
+    template <class E>
+    struct ListScratch {
+        std::vector<E> Items;
+        bool Busy = false;
+    };
+    // A scratch list that grew beyond this many bytes is let go after its read.
+    static constexpr std::size_t ListScratchKeptBytes = std::size_t{1} << 20;
+
+    template <class E>
+    static ListScratch<E>& ListScratchOf() {
+        thread_local ListScratch<E> scratch;
+        return scratch;
+    }
+
+    // A list of elements other than bool. Read in place when the list already has room (a reused
+    // record keeps its capacity): a read that gives up leaves the list unspecified anyway.
+    template <class E, class A>
+    static void ReadList(OnDemandJson& member, std::vector<E, A>& value) {
+        ListScratch<E>& scratch = ListScratchOf<E>();
+        if (value.capacity() != 0 || scratch.Busy) {
+            member.ForEachElement([&value](OnDemandJson& item) {
+                // Room for four at once saves a list its first two growths.
+                if (value.capacity() == 0) value.reserve(4);
+                ReadValue(item, value.emplace_back());
+            });
+            return;
+        }
+        struct Use {
+            explicit Use(ListScratch<E>& s) : Scratch(s) { Scratch.Busy = true; }
+            ~Use() {
+                // The elements left are moved from, or those of a read that gave up.
+                Scratch.Items.clear();
+                if (Scratch.Items.capacity() * sizeof(E) > ListScratchKeptBytes) std::vector<E>().swap(Scratch.Items);
+                Scratch.Busy = false;
+            }
+            Use(const Use&) = delete;
+            Use& operator=(const Use&) = delete;
+            ListScratch<E>& Scratch;
+        } use(scratch);
+        std::vector<E>& items = scratch.Items;
+        member.ForEachElement([&items](OnDemandJson& item) { ReadValue(item, items.emplace_back()); });
+        value.reserve(items.size());
+        for (E& item : items) value.push_back(std::move(item));
+    }
+
     // A number as the JSON library's get_to converts it: a cast from the stored integer or
     // double, and from a bool too unless the target is one of the library's own number types. A
     // double beyond the target's range gives up.

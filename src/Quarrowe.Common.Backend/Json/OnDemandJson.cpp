@@ -217,18 +217,26 @@ struct OnDemandJson::Access {
 
 static_assert(sizeof(OnDemand::value) <= 24 && sizeof(OnDemand::object) <= 24);
 
-bool OnDemandJson::TryRead(std::string_view text, void* target, void (*read)(void*, OnDemandJson&)) {
+static_assert(OnDemandJson::Padding >= simdjson::SIMDJSON_PADDING);
+
+bool OnDemandJson::TryRead(std::string_view text, std::size_t capacity, void* target,
+                           void (*read)(void*, OnDemandJson&)) {
     Reader& reader = ThreadReader();
     if (reader.Busy) return false;
     BusyScope busy(reader);
     try {
-        reader.Buffer.resize(text.size() + simdjson::SIMDJSON_PADDING);
-        std::memcpy(reader.Buffer.data(), text.data(), text.size());
-        std::memset(reader.Buffer.data() + text.size(), 0, simdjson::SIMDJSON_PADDING);
+        // The parser reads (never writes) up to its padding past the end, and the reads in place
+        // of texts and keys up to 16 bytes past a closing quote: a text without that room is copied.
+        const char* source = text.data();
+        if (capacity < text.size() + Padding) {
+            reader.Buffer.resize(text.size() + Padding);
+            std::memcpy(reader.Buffer.data(), text.data(), text.size());
+            std::memset(reader.Buffer.data() + text.size(), 0, Padding);
+            source = reader.Buffer.data();
+            capacity = reader.Buffer.size();
+        }
         OnDemand::document document;
-        if (reader.Parser.iterate(reader.Buffer.data(), text.size(), reader.Buffer.size()).get(document) !=
-            simdjson::SUCCESS)
-            return false;
+        if (reader.Parser.iterate(source, text.size(), capacity).get(document) != simdjson::SUCCESS) return false;
         OnDemand::value rootValue;
         if (document.get_value().get(rootValue) != simdjson::SUCCESS) return false;
         OnDemandJson root(0);

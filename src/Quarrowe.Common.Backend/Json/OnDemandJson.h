@@ -7,9 +7,11 @@
 //
 // A value is read once, forward only: a member or element not read by its reader is still walked
 // to its end and checked, so no text the JSON library refuses is ever accepted here.
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "Quarrowe.Common.Backend/Json/JsonFwd.h"
@@ -40,15 +42,27 @@ public:
     OnDemandJson(const OnDemandJson&) = delete;
     OnDemandJson& operator=(const OnDemandJson&) = delete;
 
+    // The spare room after a text's end that lets a text held in a std::string be read where it
+    // is, without a copy (RequestResult keeps it after an answer's text).
+    static constexpr std::size_t Padding = 64;
+
     // Reads the text's root value into value with its read_json; false when the read gave up, for
     // whatever reason (malformed text, a shape the reader is not sure of, an exception of the
     // reader itself). value is then in an unspecified state.
     template <ReadsOnDemand T>
     static bool TryRead(std::string_view text, T& value) {
-        return TryRead(text, &value,
-                       [](void* target, OnDemandJson& root) { read_json(root, *static_cast<T*>(target)); });
+        return TryRead(text, 0, &value, &ReadRoot<T>);
     }
-    static bool TryRead(std::string_view text, void* target, void (*read)(void*, OnDemandJson&));
+    // The same for a text held in a std::string: read where it is when the string has Padding
+    // spare bytes after it (their content does not matter), otherwise from a copy.
+    template <std::same_as<std::string> S, ReadsOnDemand T>
+    static bool TryRead(const S& text, T& value) {
+        return TryRead(std::string_view(text), text.capacity() - text.size() >= Padding ? text.capacity() : 0, &value,
+                       &ReadRoot<T>);
+    }
+    // capacity: the bytes readable from text.data() on, at least text.size() + Padding, or 0 when
+    // the text must be copied first.
+    static bool TryRead(std::string_view text, std::size_t capacity, void* target, void (*read)(void*, OnDemandJson&));
 
     // Ends the read without a result: TryRead reports false.
     [[noreturn]] static void Abandon();
@@ -103,6 +117,11 @@ public:
 
 private:
     enum class State : std::uint8_t { Value, Object, Done };
+
+    template <class T>
+    static void ReadRoot(void* target, OnDemandJson& root) {
+        read_json(root, *static_cast<T*>(target));
+    }
     struct Access;
 
     OnDemandJson(int depth) noexcept : _depth(depth) {}

@@ -129,6 +129,73 @@ TEST(OnDemandJsonTest, ReadsEveryRecordAsTheUsualReadDoes) {
     }
 }
 
+// A route whose branches are routes: a list read while a list of its own type is being read.
+struct Route {
+    std::string Name;
+    std::vector<Route> Branches;
+};
+QUARROWE_BACKEND_JSON(Route, Name, Branches)
+
+std::string DumpRoute(const Route& value) {
+    Json j;
+    to_json(j, value);
+    return j.dump();
+}
+
+TEST(OnDemandJsonTest, ReadsListsWithinListsOfTheSameTypeAndAfterAReadThatGaveUp) {
+    const std::string text =
+        R"({"Name":"a","Branches":[{"Name":"b","Branches":[{"Name":"c"},{"Name":"d","Branches":[]}]},{"Name":"e"}]})";
+    const auto usual = DeserializeObject<Route>(JsonParserPolymorph(), text);
+    ASSERT_TRUE(usual);
+    Route fast;
+    ASSERT_TRUE(OnDemandJson::TryRead(text, fast));
+    EXPECT_EQ(DumpRoute(fast), DumpRoute(*usual));
+    // Giving up inside a list, nested and not, leaves nothing behind for the next read.
+    for (const char* broken : {R"({"Branches":[{"Name":"x"},{"Name":5}]})",
+                               R"({"Branches":[{"Name":"x","Branches":[{"Name":"y"},{"Name":[]}]}]})"}) {
+        SCOPED_TRACE(broken);
+        Route probe;
+        EXPECT_FALSE(OnDemandJson::TryRead(broken, probe));
+        Route again;
+        ASSERT_TRUE(OnDemandJson::TryRead(text, again));
+        EXPECT_EQ(DumpRoute(again), DumpRoute(*usual));
+    }
+}
+
+// A text held with room after it is read where it is: what lies past its end never counts.
+TEST(OnDemandJsonTest, ReadsATextInPlaceWhateverFollowsItsEnd) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {R"({"Name":"n","Depot":"d","Length":12,"Wagons":[{"Code":"a","Seats":3}],"Built":"2024-01-31T08:15:00Z"})",
+         true},
+        {R"({"Depot":"unclosed)", false},
+        {R"({"Length":12)", false},
+        {R"({"Length":1)", false},
+        {"12", false},
+    };
+    for (const char filler : {'"', '\\', '7', '}', '\0'}) {
+        for (const auto& [text, reads] : cases) {
+            SCOPED_TRACE(text + " followed by " + std::string(1, filler));
+            std::string held = text + std::string(2 * OnDemandJson::Padding, filler);
+            held.resize(text.size());
+            ASSERT_GE(held.capacity() - held.size(), OnDemandJson::Padding);
+            Consist fast;
+            EXPECT_EQ(OnDemandJson::TryRead(held, fast), reads);
+            if (reads) {
+                EXPECT_EQ(Dump(fast), UsualRead(text));
+            }
+        }
+    }
+}
+
+TEST(OnDemandJsonTest, ReadsAListIntoAReusedRecordLongerThenShorter) {
+    Consist reused;
+    ASSERT_TRUE(OnDemandJson::TryRead(std::string(R"({"Wagons":[{"Code":"a"},{"Code":"b"},{"Code":"c"}]})"), reused));
+    EXPECT_EQ(reused.Wagons.size(), 3U);
+    const std::string shorter = R"({"Wagons":[{"Code":"z","Seats":2}]})";
+    ASSERT_TRUE(OnDemandJson::TryRead(shorter, reused));
+    EXPECT_EQ(Dump(reused), UsualRead(shorter));
+}
+
 // An answer that carries the record, read by the sender with and without the read straight from
 // the text (a parser that is not the plain parse turns it off).
 class AnswerTest : public ::testing::Test {
