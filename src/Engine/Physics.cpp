@@ -37,6 +37,36 @@ void Collider::OnDisable() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
+namespace {
+
+// Where the line origin + t * direction (t >= 0) enters the box [low, high], by the slab test;
+// false when it misses the box or enters beyond maxDistance.
+bool EnterBox(const Vector3& origin, const Vector3& direction, const Vector3& low, const Vector3& high,
+              float maxDistance, float& enter) {
+    const float o[3] = {origin.x, origin.y, origin.z};
+    const float d[3] = {direction.x, direction.y, direction.z};
+    const float lo[3] = {low.x, low.y, low.z};
+    const float hi[3] = {high.x, high.y, high.z};
+    enter = 0.0F;
+    float exit = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(d[axis]) < 1e-12F) {
+            if (o[axis] < lo[axis] || o[axis] > hi[axis]) return false;
+            continue;
+        }
+        float t0 = (lo[axis] - o[axis]) / d[axis];
+        float t1 = (hi[axis] - o[axis]) / d[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        exit = std::min(exit, t1);
+        if (enter > exit) return false;
+    }
+    if (enter > maxDistance) return false;
+    return true;
+}
+
+} // namespace
+
 Bounds BoxCollider::WorldBounds() const {
     const Engine::Transform* transform = Transform();
     const Vector3 half = _size * 0.5F;
@@ -55,27 +85,8 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, float& distance) co
     const Vector3 origin = transform->InverseTransformPoint(ray.Origin());
     const Vector3 direction = transform->InverseTransformVector(ray.Direction());
     const Vector3 half = _size * 0.5F;
-    const Vector3 low = _center - half;
-    const Vector3 high = _center + half;
     float enter = 0.0F;
-    float exit = std::numeric_limits<float>::infinity();
-    const float o[3] = {origin.x, origin.y, origin.z};
-    const float d[3] = {direction.x, direction.y, direction.z};
-    const float lo[3] = {low.x, low.y, low.z};
-    const float hi[3] = {high.x, high.y, high.z};
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::fabs(d[axis]) < 1e-12F) {
-            if (o[axis] < lo[axis] || o[axis] > hi[axis]) return false;
-            continue;
-        }
-        float t0 = (lo[axis] - o[axis]) / d[axis];
-        float t1 = (hi[axis] - o[axis]) / d[axis];
-        if (t0 > t1) std::swap(t0, t1);
-        enter = std::max(enter, t0);
-        exit = std::min(exit, t1);
-        if (enter > exit) return false;
-    }
-    if (enter > maxDistance) return false;
+    if (!EnterBox(origin, direction, _center - half, _center + half, maxDistance, enter)) return false;
     distance = enter;
     return true;
 }
@@ -90,28 +101,11 @@ bool BoxCollider::SphereCast(const Ray& ray, float radius, float maxDistance, fl
     const Vector3 grown = half + Vector3(local(scale.x), local(scale.y), local(scale.z));
     const Vector3 low = _center - grown;
     const Vector3 high = _center + grown;
-    const float o[3] = {origin.x, origin.y, origin.z};
-    const float d[3] = {direction.x, direction.y, direction.z};
-    const float lo[3] = {low.x, low.y, low.z};
-    const float hi[3] = {high.x, high.y, high.z};
-    bool inside = true;
-    for (int axis = 0; axis < 3; ++axis) inside = inside && o[axis] >= lo[axis] && o[axis] <= hi[axis];
+    const bool inside = origin.x >= low.x && origin.x <= high.x && origin.y >= low.y && origin.y <= high.y &&
+                        origin.z >= low.z && origin.z <= high.z;
     if (inside) return false;
     float enter = 0.0F;
-    float exit = std::numeric_limits<float>::infinity();
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::fabs(d[axis]) < 1e-12F) {
-            if (o[axis] < lo[axis] || o[axis] > hi[axis]) return false;
-            continue;
-        }
-        float t0 = (lo[axis] - o[axis]) / d[axis];
-        float t1 = (hi[axis] - o[axis]) / d[axis];
-        if (t0 > t1) std::swap(t0, t1);
-        enter = std::max(enter, t0);
-        exit = std::min(exit, t1);
-        if (enter > exit) return false;
-    }
-    if (enter > maxDistance) return false;
+    if (!EnterBox(origin, direction, low, high, maxDistance, enter)) return false;
     distance = enter;
     const Vector3 centre = origin + direction * enter;
     const Vector3 boxLow = _center - half;
