@@ -20,79 +20,64 @@
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModelEvents.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveSessionData.h"
+#include "Scripts/Game/Presentation/Trainyard/StationTrainManagerBase.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/WagonDepotTrainManagerEvents.h"
 
-namespace Game::Model::Trainyard {
-class RailPoint;
-}
 namespace Game::Model::Locomotive {
 class ILocomotiveModel;
 }
-namespace Game::Model::TrainRoute {
-class ITrainRouteModel;
-}
-namespace Game::Presentation {
-struct PresentationServices;
-}
 namespace Game::Presentation::Managers {
-class TrainBuilderManager;
 class TrainyardManager;
-} // namespace Game::Presentation::Managers
-namespace Game::Presentation::TrainAI {
-class TrainyardStation;
 }
 
 namespace Game::Presentation::Trainyard {
 
-class TrainyardTrain;
-
-class TrainyardCargoTrainManager {
+class TrainyardCargoTrainManager final
+    : public StationTrainManagerBase<TrainyardCargoTrainManager, Model::Identifiers::LocomotiveReferenceId,
+                                     Model::Locomotive::LocomotiveData> {
 public:
-    using RailPoint = Model::Trainyard::RailPoint;
     using LocomotiveReferenceId = Model::Identifiers::LocomotiveReferenceId;
-    static constexpr const char* LogTag = "TrainyardStation";
     // The asset id and asset name of the shunting locomotive that takes detached wagons away.
     static constexpr const char* ShuntingLocomotiveAsset = "l_alco_rs3";
-    static constexpr float StartPositionAtStart = 0.01f;
-    static constexpr float StartPositionAtUnload = 1.0f;
-    static constexpr double CheckPeriodSeconds = 1.0;
+    static constexpr Model::Trainyard::RailPointCategoryEnum Category = Model::Trainyard::RailPointCategoryEnum::Cargo;
 
     // Registers the handlers, rebuilds the trains at the station, schedules the periodic check and
     // raises TrainyardInitializedEvent.
     TrainyardCargoTrainManager(TrainAI::TrainyardStation& station, const PresentationServices& services,
                                Managers::TrainBuilderManager& trainBuilder, Managers::TrainyardManager& trainyard);
-    TrainyardCargoTrainManager(const TrainyardCargoTrainManager&) = delete;
-    TrainyardCargoTrainManager& operator=(const TrainyardCargoTrainManager&) = delete;
     ~TrainyardCargoTrainManager();
 
     // Unregisters the handlers and cancels the periodic check; a second call does nothing.
     void Dispose();
-    // Every spawned train, the last first, so that a train may leave the list during the pass.
-    void OnFrameUpdate(float deltaTime, bool outOfFocus);
 
-    bool IsLocomotiveWaitingForRail(const LocomotiveReferenceId& reference) const;
+    bool IsLocomotiveWaitingForRail(const LocomotiveReferenceId& reference) const {
+        return IsWaitingForRail(reference);
+    }
     bool IsLocomotiveArrivingOnStation(const LocomotiveReferenceId& reference) const;
     bool IsLocomotiveAtUnloadPoint(const LocomotiveReferenceId& reference) const;
     bool IsLocomotiveWaitingForUnload(const LocomotiveReferenceId& reference) const;
     bool IsAnyTrainGoingToWagonDepot() const;
     // The first spawned train with the reference, or null.
-    TrainyardTrain* GetLocomotiveByReference(const LocomotiveReferenceId& reference) const;
+    TrainyardTrain* GetLocomotiveByReference(const LocomotiveReferenceId& reference) const {
+        return FindSpawned(reference);
+    }
     TrainyardTrain* GetTrainByLocomotiveReferenceId(const LocomotiveReferenceId& reference) const {
-        return GetLocomotiveByReference(reference);
+        return FindSpawned(reference);
     }
 
     // Spawns the train at once on the path (a tutorial train); a refused spawn does not queue it.
-    void AddSpawnTrainAtStart(TrainyardTrain* train, const std::vector<RailPoint*>& railPointPath);
+    void AddSpawnTrainAtStart(TrainyardTrain* train, const std::vector<RailPoint*>& railPointPath) {
+        SpawnTrainAtStart(train, &railPointPath);
+    }
 
     // The periodic check: the queue, then the removal.
-    void SpawnAndDespawnTrains();
+    void SpawnAndDespawnTrains() {
+        CheckTrainsToSpawnAtStart();
+        CheckTrainsToRemove();
+    }
 
-    // The lists in order; a train destroyed by someone else reads as absent.
-    using TrainList = std::vector<Engine::Ref<TrainyardTrain>>;
-    const TrainList& TrainsToSpawnAtStart() const noexcept { return _trainsToSpawnAtStart; }
-    const TrainList& TrainsToSpawnAtStation() const noexcept { return _trainsToSpawnAtStation; }
-    const TrainList& SpawnedTrains() const noexcept { return _spawnedTrains; }
+    const TrainList& TrainsToSpawnAtStation() const noexcept { return _trainsToSpawnAtUnload; }
 
     void OnTrainDetach(const Model::Locomotive::LocomotiveModelEvents::CargoTrainDisassembleEvent& evt);
     void OnTrainBuild(const TrainyardCargoTrainEvents::TrainBuiltEvent& evt);
@@ -104,33 +89,28 @@ public:
         const TrainyardCargoTrainEvents::LocomotiveArrivedAtDespawnPointEvent& evt);
 
 private:
-    void PrepareTrainAtTheStation();
-    void PrepareTrainInStation(const Model::Locomotive::LocomotiveData& locomotive, RailPoint* point);
-    TrainyardTrain* CreateTrainWithLocomotiveData(const Model::Locomotive::LocomotiveData& locomotive);
-    void PrepareTrainToSpawnAtStartPoint(const Model::Locomotive::LocomotiveData& locomotive);
-    void SpawnTrainsAtUnloadPoints();
+    friend class StationTrainManagerBase<TrainyardCargoTrainManager, LocomotiveReferenceId,
+                                         Model::Locomotive::LocomotiveData>;
+
+    // A train without locomotive data (a tutorial train) carries no reference.
+    static const LocomotiveReferenceId* ReferenceOf(const TrainyardTrain& train) {
+        return train.LocomotiveData ? &train.LocomotiveData->Reference : nullptr;
+    }
+    std::vector<Model::Locomotive::LocomotiveData> TrainsInUse() const;
+    std::optional<Model::Identifiers::RailId> RailIdOf(const LocomotiveReferenceId& reference) const;
+    void SetTrainData(TrainyardTrain& train, const Model::Locomotive::LocomotiveData& locomotive) {
+        train.SetLocomotiveData(locomotive);
+    }
+    void ReserveRail(TrainyardTrain& train, RailPoint* unloadRailPoint);
+    void OnSpawnedAtStart(TrainyardTrain* train, const LocomotiveReferenceId* reference);
+    void OnDespawning(TrainyardTrain* train, const LocomotiveReferenceId* reference);
+
+    // The queue's trains enter at once, without the events of the periodic check.
     void SpawnTrainsAtStart();
-    TrainyardTrain* SpawnTrainAtStart(TrainyardTrain* train, const std::vector<RailPoint*>* forcedPath);
-    void CheckTrainsToSpawnAtStart();
-    void CheckTrainsToRemove();
-    void AssignTrainToCargoCrane(TrainyardTrain& train, RailPoint* unloadRailPoint);
     void DetachLocomotiveFromWagons(TrainyardTrain& locomotiveTrain);
     void DeleteLocomotiveOnWayToDepot(const LocomotiveReferenceId& reference);
-    void StopCameraFollow(const TrainyardTrain& train);
-    bool HasSpawnedTrain(const LocomotiveReferenceId& reference) const;
-    static void Remove(TrainList& list, const TrainyardTrain* train);
 
-    TrainAI::TrainyardStation& _station;
-    const PresentationServices& _services;
-    Managers::TrainBuilderManager& _trainBuilder;
     Managers::TrainyardManager& _trainyard;
-    TrainList _trainsToSpawnAtStart;
-    TrainList _trainsToSpawnAtStation;
-    TrainList _spawnedTrains;
-    TrainList _trainsToRemove;
-    const Model::Locomotive::ILocomotiveModel* _locomotiveModel = nullptr;
-    const Model::TrainRoute::ITrainRouteModel* _trainRouteModel = nullptr;
-    bool _disposed = false;
     // Expires with the manager: a vehicle load that completes later finds it gone.
     std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
 };

@@ -18,72 +18,51 @@
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainModelEvents.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainSessionData.h"
+#include "Scripts/Game/Presentation/Trainyard/StationTrainManagerBase.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardPassengerTrainEvents.h"
-
-namespace Game::Model::Trainyard {
-class RailPoint;
-}
-namespace Game::Model::PassengerTrain {
-class IPassengerTrainModel;
-}
-namespace Game::Model::TrainRoute {
-class ITrainRouteModel;
-}
-namespace Game::Presentation {
-struct PresentationServices;
-}
-namespace Game::Presentation::Managers {
-class TrainBuilderManager;
-}
-namespace Game::Presentation::TrainAI {
-class TrainyardStation;
-}
 
 namespace Game::Presentation::Trainyard {
 
-class TrainyardTrain;
-
-class TrainyardPassengerTrainManager {
+class TrainyardPassengerTrainManager final
+    : public StationTrainManagerBase<TrainyardPassengerTrainManager, Model::Identifiers::PassengerTrainReferenceId,
+                                     Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData> {
 public:
-    using RailPoint = Model::Trainyard::RailPoint;
     using PassengerTrainReferenceId = Model::Identifiers::PassengerTrainReferenceId;
     using PassengerTrainData = Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData;
-    using TrainList = std::vector<Engine::Ref<TrainyardTrain>>;
-    static constexpr const char* LogTag = "TrainyardStation";
-    static constexpr float StartPositionAtStart = 0.01f;
-    static constexpr float StartPositionAtUnload = 1.0f;
-    static constexpr double CheckPeriodSeconds = 1.0;
+    static constexpr Model::Trainyard::RailPointCategoryEnum Category =
+        Model::Trainyard::RailPointCategoryEnum::Passenger;
 
     // Registers the handlers, rebuilds the trains at the station, runs the queue check once and
     // schedules the periodic check a second from now.
     TrainyardPassengerTrainManager(TrainAI::TrainyardStation& station, const PresentationServices& services,
                                    Managers::TrainBuilderManager& trainBuilder);
-    TrainyardPassengerTrainManager(const TrainyardPassengerTrainManager&) = delete;
-    TrainyardPassengerTrainManager& operator=(const TrainyardPassengerTrainManager&) = delete;
     ~TrainyardPassengerTrainManager();
 
     // Unregisters the handlers and cancels the periodic check; a second call does nothing.
     void Dispose();
-    // Every spawned train, the last first.
-    void OnFrameUpdate(float deltaTime, bool outOfFocus);
 
-    bool IsTrainWaitingForRail(const PassengerTrainReferenceId& reference) const;
+    bool IsTrainWaitingForRail(const PassengerTrainReferenceId& reference) const { return IsWaitingForRail(reference); }
     // A spawned train with the reference, wherever it is on its path.
-    bool IsTrainArrivingOnStation(const PassengerTrainReferenceId& reference) const;
+    bool IsTrainArrivingOnStation(const PassengerTrainReferenceId& reference) const {
+        return HasSpawnedTrain(reference);
+    }
     // A station rail names the train, whatever that rail's time.
     bool IsTrainAtUnloadPoint(const PassengerTrainReferenceId& reference) const;
     // The first spawned train with the reference, or null.
-    TrainyardTrain* GetTrainByReference(const PassengerTrainReferenceId& reference) const;
+    TrainyardTrain* GetTrainByReference(const PassengerTrainReferenceId& reference) const {
+        return FindSpawned(reference);
+    }
     TrainyardTrain* GetTrainByLocomotiveReferenceId(const PassengerTrainReferenceId& reference) const {
-        return GetTrainByReference(reference);
+        return FindSpawned(reference);
     }
 
     // The periodic check: the queue, then the removal.
-    void SpawnAndDespawnTrains();
+    void SpawnAndDespawnTrains() {
+        CheckTrainsToSpawnAtStart();
+        CheckTrainsToRemove();
+    }
 
-    const TrainList& TrainsToSpawnAtStart() const noexcept { return _trainToSpawnAtStart; }
-    const TrainList& TrainsToSpawnAtUnload() const noexcept { return _trainToSpawnAtUnload; }
-    const TrainList& SpawnedTrains() const noexcept { return _spawnedTrains; }
+    const TrainList& TrainsToSpawnAtUnload() const noexcept { return _trainsToSpawnAtUnload; }
 
     void PassengerTrainParkToDepot(
         const Model::PassengerTrain::PassengerTrainModelEvents::PassengerTrainParkToDepotEvent& evt);
@@ -92,28 +71,19 @@ public:
     void OnTrainArrivedAtUnloadPointEvent(const TrainyardPassengerTrainEvents::TrainArrivedAtUnloadPointEvent& evt);
 
 private:
-    void PrepareTrainAtTheStation();
-    void PrepareTrainInStation(const PassengerTrainData& passengerTrain, RailPoint* point);
-    TrainyardTrain* CreateTrainWithPassengerTrainData(const PassengerTrainData& passengerTrain);
-    void PrepareTrainToSpawnAtStartPoint(const PassengerTrainData& passengerTrain);
-    void SpawnTrainsAtUnloadPoints();
-    TrainyardTrain* SpawnTrainAtStart(TrainyardTrain* train);
-    void CheckTrainsToSpawnAtStart();
-    void CheckTrainsToRemove();
-    void AssignTrainToPassengerRail(TrainyardTrain& train, RailPoint* unloadRailPoint);
-    bool HasSpawnedTrain(const PassengerTrainReferenceId& reference) const;
-    static void Remove(TrainList& list, const TrainyardTrain* train);
+    friend class StationTrainManagerBase<TrainyardPassengerTrainManager, PassengerTrainReferenceId, PassengerTrainData>;
 
-    TrainAI::TrainyardStation& _station;
-    const PresentationServices& _services;
-    Managers::TrainBuilderManager& _trainBuilder;
-    TrainList _trainToSpawnAtStart;
-    TrainList _trainToSpawnAtUnload;
-    TrainList _spawnedTrains;
-    TrainList _trainsToRemove;
-    const Model::PassengerTrain::IPassengerTrainModel* _passengerTrainModel = nullptr;
-    const Model::TrainRoute::ITrainRouteModel* _trainRouteModel = nullptr;
-    bool _disposed = false;
+    static const PassengerTrainReferenceId* ReferenceOf(const TrainyardTrain& train) {
+        return train.PassengerTrainData ? &train.PassengerTrainData->Reference : nullptr;
+    }
+    std::vector<PassengerTrainData> TrainsInUse() const;
+    std::optional<Model::Identifiers::RailId> RailIdOf(const PassengerTrainReferenceId& reference) const;
+    void SetTrainData(TrainyardTrain& train, const PassengerTrainData& passengerTrain) {
+        train.SetPassengerTrainData(passengerTrain);
+    }
+    void ReserveRail(TrainyardTrain& train, RailPoint* unloadRailPoint);
+    void OnSpawnedAtStart(TrainyardTrain* train, const PassengerTrainReferenceId* reference);
+    void OnDespawning(TrainyardTrain* train, const PassengerTrainReferenceId* reference);
 };
 
 } // namespace Game::Presentation::Trainyard
