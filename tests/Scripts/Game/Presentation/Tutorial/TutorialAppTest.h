@@ -2,7 +2,9 @@
 // A whole application whose "tutorial" rows a test writes into a copy of the fixture definitions,
 // with the tutorial behaviour started in a scene, floating texts and translations recorded, and
 // every custom trigger and button click of the tutorial channel recorded.
+#include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +91,10 @@ protected:
         presentation->SetLocalization(std::make_shared<BracketLocalization>());
     }
     void TearDown() override {
+        // What the tutorial logged is the first thing to read when a step did not run.
+        if (HasFailure()) {
+            for (const auto& record : log.Records()) std::cerr << "log: " << record.condition << "\n";
+        }
         if (app) app->Dispose();
         app.reset();
         EngineTest::TearDown();

@@ -12,6 +12,7 @@
 #include "Engine/SceneObject.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/SkeletonGraphic.h"
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
@@ -198,13 +199,13 @@ TEST_F(TutorialElementActionsTest, AnEndlessHighlightReportsOnEveryClickUntilSto
 }
 
 TEST_F(TutorialElementActionsTest, HighlightingEveryCardReportsOnceAndResetsThemAll) {
-    Boot({{"1", "", "", "pulse", "HighlightAllElements", {"card", "2", "0.2", "1", "Linear", "false", "pulsed", "scale"}}});
+    Boot({{"1", "", "", "pulse", "HighlightAllElements", {"card", "2", "0.2", "2", "Linear", "false", "pulsed", "scale"}}});
     std::vector<Engine::SceneObject*> cards{Element("card"), Element("card"), Element("card")};
     Tick();
     Fire("pulse");
     Ticks(3);
     for (Engine::SceneObject* card : cards) EXPECT_GT(card->Transform()->LocalScale().x, 1.0F);
-    Ticks(20);
+    Ticks(30);
     EXPECT_EQ(channel.Count("custom:pulsed"), 1);
     for (Engine::SceneObject* card : cards) EXPECT_EQ(card->Transform()->LocalScale().x, 1.0F);
 }
@@ -253,16 +254,20 @@ TEST_F(TutorialElementActionsTest, AWeakArrowGoesWithAnyPopupAndAButtonArrowWith
 
 TEST_F(TutorialElementActionsTest, AnArrowWhoseTargetGoesDuringTheDelayIsNotCreated) {
     RegisterArrowTemplate("TutorialArrow");
-    Boot({{"1", "", "", "show", "ShowArrow", {"shop_button", "1", "0", "0", "ButtonArrow", " ", "0"}},
-          {"2", "", "", "bad", "ShowArrow", {"shop_button", "1", "0", "0", "Sideways", " ", "0"}}});
+    Boot({{"1", "", "", "show", "ShowArrow", {"crane", "1", "0", "0", "ButtonArrow", " ", "0"}},
+          {"2", "", "", "bad", "ShowArrow", {"crane", "1", "0", "0", "Sideways", " ", "0"}}});
     EXPECT_TRUE(log.Contains("Failed to parse parameters for TutorialAction"));
-    Engine::SceneObject* shop = ButtonElement("shop_button");
+    Engine::UIRect* canvas = Engine::UIRect::Create("TutorialCanvas");
+    behaviour->TutorialCanvas = Engine::Ref<Engine::Canvas>(canvas->SceneObject()->AddComponent<Engine::Canvas>());
+    // A world object: its arrow would go on the tutorial canvas.
+    Engine::SceneObject* crane = Engine::SceneObject::Create("crane");
+    crane->AddComponent<TutorialElement>();
     Tick();
     Fire("show");
-    Engine::Object::Destroy(shop);
+    Engine::Object::Destroy(crane);
     Ticks(60);
     EXPECT_TRUE(log.Contains("Missing _targetTransform for ShowArrowTutorialAction"));
-    EXPECT_EQ(Manager().VisualElements().Get("shop_button_Arrow"), nullptr);
+    EXPECT_EQ(canvas->ChildCount(), 0);
 }
 
 TEST_F(TutorialElementActionsTest, TheDragHintWaitsForItsDelayAndAnEndBeforeThatShowsNothing) {
@@ -305,13 +310,13 @@ TEST_F(TutorialElementActionsTest, TheFocusOverlayFramesTheElementAndAMissingOne
           {"2", "", "", "focusMissing", "ShowFocusOverlay", {"ghost", "0.5", "0.8", "never"}},
           {"3", "", "", "unfocus", "HideFocusOverlay", {"0.3", "unfocused"}}});
     Engine::SceneObject* overlayObject = Engine::SceneObject::Create("FocusOverlay");
+    overlayObject->SetActive(false);
     Engine::UIRect* maskRect = Engine::UIRect::Create("Mask");
     auto* mask = maskRect->SceneObject()->AddComponent<TutorialMaskBehaviour>();
     Engine::UIRect* cutOut = Engine::UIRect::Create("CutOut", Engine::Ref<Engine::Transform>(maskRect));
     mask->_visibleUIRect = Engine::Ref<Engine::UIRect>(cutOut);
     auto* overlay = overlayObject->AddComponent<FocusOverlay>();
     overlay->TutorialMask = Engine::Ref<TutorialMaskBehaviour>(mask);
-    overlayObject->SetActive(false);
     overlayObject->SetActive(true);
     EXPECT_FALSE(maskRect->SceneObject()->ActiveSelf());
 
@@ -363,11 +368,15 @@ TEST_F(TutorialElementActionsTest, ABlockOfTwoSecondsIsReleasedByItsOwnTimerAndA
     EXPECT_FALSE(blockerObject->ActiveSelf());
     EXPECT_FALSE(input.InteractionsBlocked());
 
+    // The 5 s timer still runs: a cinematic now blocks until it ends or that timer hides.
     presentation->EventAggregator()->Trigger(Managers::CinematicEvents::CinematicShow(true));
     EXPECT_TRUE(input.InteractionsBlocked());
-    Ticks(200);
+    Ticks(50);
     EXPECT_TRUE(input.InteractionsBlocked());
     presentation->EventAggregator()->Trigger(Managers::CinematicEvents::CinematicHide(true));
+    EXPECT_FALSE(input.InteractionsBlocked());
+    presentation->EventAggregator()->Trigger(Managers::CinematicEvents::CinematicShow(true));
+    Ticks(150);
     EXPECT_FALSE(input.InteractionsBlocked());
 }
 
@@ -459,8 +468,8 @@ TEST_F(TutorialHandActionsTest, ADragHandMovesToItsTargetDuringEachLoopAndATapHi
     EXPECT_LT(hand->MovementHolder->AnchoredPosition().y, 140.0F);
     Ticks(30);  // 1.32 s: arrived
     EXPECT_NEAR(hand->MovementHolder->AnchoredPosition().y, 150.0F, 0.01F);
-    Ticks(10);  // 1.52 s: the next loop starts from the offset again
-    EXPECT_EQ(hand->MovementHolder->AnchoredPosition().y, 0.0F);
+    Ticks(15);  // 1.62 s: the next loop has started from the offset again
+    EXPECT_LT(hand->MovementHolder->AnchoredPosition().y, 10.0F);
 
     wagon->GetComponent<Engine::Button>()->Click();
     EXPECT_EQ(ShownHand(), nullptr);

@@ -42,7 +42,10 @@ class TutorialVisualElementsTest : public Testing::TutorialAppTest {
 protected:
     static Engine::SceneObject* Element(const std::string& name, const std::string& tutorialId = {}) {
         Engine::SceneObject* object = Engine::SceneObject::Create(name);
+        // The id counts from the wake-up, which comes with the first activation.
+        object->SetActive(false);
         object->AddComponent<TutorialElement>()->TutorialID = tutorialId;
+        object->SetActive(true);
         return object;
     }
     // An engine button with a kit button on it and a tutorial button.
