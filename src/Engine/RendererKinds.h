@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Component.h"
+#include "Engine/Math/Vector3.h"
 #include "Engine/Renderer.h"
 
 namespace Engine {
@@ -39,11 +40,20 @@ public:
     // Scales the trail's width along its whole length; 1 by default.
     float WidthMultiplier() const noexcept { return _widthMultiplier; }
     void SetWidthMultiplier(float value) noexcept { _widthMultiplier = value; }
+    // A point of the trail; only the count and the latest are kept, nothing is drawn.
+    void AddPosition(const Vector3& position) noexcept {
+        _lastPosition = position;
+        ++_positionCount;
+    }
+    int PositionCount() const noexcept { return _positionCount; }
+    Vector3 LastPosition() const noexcept { return _lastPosition; }
 
     std::string TypeName() const override { return "TrailRenderer"; }
 
 private:
     float _widthMultiplier = 1.0F;
+    Vector3 _lastPosition;
+    int _positionCount = 0;
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "Engine/UI/SkeletonGraphic.h"
 
+#include "Engine/Time.h"
+
 namespace Engine {
 
 SkeletonData::SkeletonData(std::vector<std::string> skinNames) {
@@ -10,6 +12,13 @@ SkeletonData::SkeletonData(std::vector<std::string> skinNames) {
 const Skin* SkeletonData::FindSkin(const std::string& skinName) const {
     for (const auto& skin : _skins) {
         if (skin.name == skinName) return &skin;
+    }
+    return nullptr;
+}
+
+const SkeletonAnimation* SkeletonData::FindAnimation(const std::string& name) const {
+    for (const auto& animation : _animations) {
+        if (animation.name == name) return &animation;
     }
     return nullptr;
 }
@@ -26,6 +35,35 @@ void SkeletonGraphic::Initialize(bool overwrite) {
     }
     if (_skeleton != nullptr && !overwrite) return;
     _skeleton = std::make_unique<Engine::Skeleton>(_asset->GetSkeletonData());
+}
+
+void SkeletonGraphic::SetAnimation(int track, const std::string& name, bool loop) {
+    if (track != 0) return;
+    const SkeletonAnimation* animation =
+        _asset != nullptr && _asset->GetSkeletonData() != nullptr ? _asset->GetSkeletonData()->FindAnimation(name) : nullptr;
+    _animationTime = 0.0F;
+    if (animation == nullptr) {
+        _animation.clear();
+        _animationDuration = 0.0F;
+        return;
+    }
+    _animation = animation->name;
+    _animationDuration = animation->duration;
+    _animationLoop = loop;
+}
+
+void SkeletonGraphic::Update() {
+    if (_animation.empty() || !(_animationDuration > 0.0F)) return;
+    _animationTime += Time::DeltaTime();
+    while (!_animation.empty() && _animationTime >= _animationDuration) {
+        if (_animationLoop) {
+            _animationTime -= _animationDuration;
+        } else {
+            _animationTime = _animationDuration;
+            _animation.clear();
+        }
+        AnimationComplete();
+    }
 }
 
 } // namespace Engine

@@ -2,11 +2,14 @@
 // The skeletal-animation runtime's UI graphic, as a recorder: a skeleton data asset names its
 // skins; initialising the graphic builds a skeleton from its asset; the skeleton keeps its skin
 // and counts the resets of its slots to the setup pose. No bone is posed and nothing is drawn.
+// The graphic plays one animation of its data on track 0 by the scaled frame time and reports
+// the end of every loop.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/UI/Graphic.h"
+#include "System/Event.h"
 
 namespace Engine {
 
@@ -14,14 +17,23 @@ struct Skin {
     std::string name;
 };
 
+struct SkeletonAnimation {
+    std::string name;
+    float duration = 0.0F;
+};
+
 class SkeletonData {
 public:
     explicit SkeletonData(std::vector<std::string> skinNames);
     // The skin of that name, or nullptr.
     const Skin* FindSkin(const std::string& skinName) const;
+    void AddAnimation(std::string name, float duration) { _animations.push_back({std::move(name), duration}); }
+    // The animation of that name, or nullptr.
+    const SkeletonAnimation* FindAnimation(const std::string& name) const;
 
 private:
     std::vector<Skin> _skins;
+    std::vector<SkeletonAnimation> _animations;
 };
 
 class SkeletonDataAsset {
@@ -67,9 +79,25 @@ public:
     // nullptr before the first initialisation and without an asset.
     Engine::Skeleton* Skeleton() const noexcept { return _skeleton.get(); }
 
+    // Only track 0 plays. An animation the data does not have stops what played.
+    void SetAnimation(int track, const std::string& name, bool loop);
+    // Empty when nothing plays.
+    const std::string& CurrentAnimation() const noexcept { return _animation; }
+    // Seconds into the current loop.
+    float AnimationTime() const noexcept { return _animationTime; }
+    // Raised at the end of every loop of the playing animation.
+    System::Event<> AnimationComplete;
+
     std::string TypeName() const override { return "SkeletonGraphic"; }
 
+protected:
+    void Update() override;
+
 private:
+    std::string _animation;
+    float _animationDuration = 0.0F;
+    float _animationTime = 0.0F;
+    bool _animationLoop = false;
     SkeletonDataAssetPtr _asset;
     std::unique_ptr<Engine::Skeleton> _skeleton;
     int _initializeCount = 0;

@@ -11,10 +11,12 @@
 #include "Engine/Component.h"
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/Canvas.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 #include "Scripts/Game/Presentation/Train/TrainEvents.h"
 #include "Scripts/Game/Presentation/Tutorial/Events/TutorialEventRecords.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialManager.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/TutorialHand.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupEvents.h"
 
 namespace Definitions {
@@ -43,6 +45,10 @@ namespace Game::Presentation::Tutorial {
 class TutorialBehaviour final
     : public Engine::Cloneable<TutorialBehaviour, Managers::ManagerBehaviourBase<TutorialManager>> {
 public:
+    // The canvas that holds arrows pointing at world objects.
+    Engine::Ref<Engine::Canvas> TutorialCanvas;
+    // What the pointing hand is made from.
+    Engine::Ref<TutorialHand> TutorialHandTemplate;
     // Where hands are placed.
     Engine::Ref<Engine::Transform> HandParent;
     // Trace logging of the manager and the actions.

@@ -3,6 +3,7 @@
 
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/Game/Presentation/Tutorial/Actions/TutorialActions.h"
+#include "Scripts/Game/Presentation/Tutorial/Actions/TutorialElementActions.h"
 #include "Scripts/Game/Presentation/Tutorial/Triggers/TutorialTriggers.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialFactory.h"
 
@@ -90,6 +91,24 @@ const std::vector<TutorialKind<TutorialAction>>& TutorialKinds<TutorialAction>()
         KindOf<TutorialAction, SetActualPopupCloseableTutorialAction>(),
         KindOf<TutorialAction, TalkingCharacterTutorialAction>(),
         KindOf<TutorialAction, TalkingCharacter2TutorialAction>(),
+        KindOf<TutorialAction, ShowElementTutorialAction>(),
+        KindOf<TutorialAction, HideElementTutorialAction>(),
+        KindOf<TutorialAction, ShowAllElementsTutorialAction>(),
+        KindOf<TutorialAction, HideAllElementsTutorialAction>(),
+        KindOf<TutorialAction, ClickButtonTutorialAction>(),
+        KindOf<TutorialAction, LockButtonTutorialAction>(),
+        KindOf<TutorialAction, UnLockButtonTutorialAction>(),
+        KindOf<TutorialAction, HighlightElementTutorialAction>(),
+        KindOf<TutorialAction, HighlightAllElementsTutorialAction>(),
+        KindOf<TutorialAction, StopHighlightElementTutorialAction>(),
+        KindOf<TutorialAction, ShowArrowTutorialAction>(),
+        KindOf<TutorialAction, HideArrowTutorialAction>(),
+        KindOf<TutorialAction, DragDropTutorialAction>(),
+        KindOf<TutorialAction, DragDropEndTutorialAction>(),
+        KindOf<TutorialAction, TutorialHandTutorialAction>(),
+        KindOf<TutorialAction, TutorialHandDragTutorialAction>(),
+        KindOf<TutorialAction, ShowFocusOverlayTutorialAction>(),
+        KindOf<TutorialAction, HideFocusOverlayTutorialAction>(),
     };
     // clang-format on
     return kinds;

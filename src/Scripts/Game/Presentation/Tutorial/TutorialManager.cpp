@@ -13,6 +13,15 @@
 #include "Scripts/Game/Presentation/Tutorial/Triggers/TutorialTriggers.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialBehaviour.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialEvents.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/TutorialButton.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/TutorialElement.h"
+#include "Scripts/Game/Presentation/UI/Markers/Base/MarkerBase.h"
+#include "Scripts/Game/Presentation/UI/Markers/TutorialHandMarker.h"
+#include "Scripts/Game/Presentation/Managers/MarkerManager.h"
+#include "Scripts/Game/Presentation/Managers/PoolManager.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/TutorialHand.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
 #include "System/Exception.h"
 #include "System/String.h"
 
@@ -258,8 +267,7 @@ void TutorialManager::DisableGroup(const std::string& groupName) {
         input.Group = groupName;
         if (PresentationContext* context = Context()) context->ProcessCommand(input);
     }
-    // The element memory (remembered show, hide and lock requests) is not built yet: nothing to
-    // forget.
+    _memory.RemoveGroup(groupName);
 }
 
 bool TutorialManager::IsGroupEnabled(const std::string& groupName) const {
@@ -284,14 +292,70 @@ bool TutorialManager::ReleaseLock(const std::string& lockName) {
     return true;
 }
 
-Engine::Transform* TutorialManager::FindVisualElement(const std::string& name) const {
+Engine::Transform* TutorialManager::FindVisualElement(const std::string& name) {
+    if (TutorialElement* element = _visualElements.Get(name)) return element->Transform();
     Log::Warning("Could not find visual element " + name + ", add TutorialButton / VisualElement script to the object");
     return nullptr;
 }
 
-std::vector<Engine::Transform*> TutorialManager::FindVisualElements(const std::string& name) const {
-    Log::Warning("Could not find visual element " + name + ", add TutorialButton / VisualElement script to the object");
-    return {};
+std::vector<Engine::Transform*> TutorialManager::FindVisualElements(const std::string& name) {
+    std::vector<Engine::Transform*> transforms;
+    for (TutorialElement* element : _visualElements.GetAll(name)) transforms.push_back(element->Transform());
+    if (transforms.empty()) {
+        Log::Warning("Could not find visual element " + name +
+                     ", add TutorialButton / VisualElement script to the object");
+    }
+    return transforms;
+}
+
+void TutorialManager::LockButton(Engine::Transform* visualElement, const std::string& reason, bool force) {
+    if (visualElement == nullptr) throw System::ArgumentNullException::ForParameter("visualElement");
+    if (auto* button = visualElement->GetComponent<TutorialButton>()) {
+        button->Lock(reason, force);
+    } else if (auto* marker = visualElement->GetComponent<UI::Markers::MarkerBase<>>()) {
+        marker->Lock(reason);
+    } else {
+        Log::Warning("LockButtonTutorialAction: Found " + visualElement->Name() +
+                     ", but it doesn't have a TutorialButton component.");
+    }
+}
+
+void TutorialManager::ShowHand(Engine::Transform* visualElement, const TutorialHandEvent& handEvent,
+                               bool disappearOnTap, bool isMarker) {
+    if (visualElement == nullptr) throw System::ArgumentNullException::ForParameter("visualElement");
+    PresentationContext* context = Context();
+    TutorialBehaviour* behaviour = ActiveBehaviour();
+    if (context == nullptr || behaviour == nullptr || context->Pool() == nullptr) {
+        throw System::NullReferenceException("TutorialManager.ShowHand: no hand pool or tutorial behaviour");
+    }
+    Engine::Ref<TutorialHand> handTemplate = behaviour->TutorialHandTemplate;
+    TutorialHand* hand = context->Pool()->GetSceneObjectPool().Retrieve(handTemplate, behaviour->HandParent);
+    if (hand == nullptr) throw System::NullReferenceException("TutorialManager.ShowHand: no tutorial hand template");
+    hand->SceneObject()->SetActive(true);
+    Engine::Ref<TutorialHand> handRef(hand);
+    Engine::Ref<Engine::Transform> element(visualElement);
+    hand->Init(handEvent, [handRef, handTemplate, element, isMarker] {
+        PresentationContext* current = Context();
+        if (current == nullptr) return;
+        if (current->Pool() != nullptr) current->Pool()->GetSceneObjectPool().Return(handRef, handTemplate);
+        if (isMarker && element && current->Markers() != nullptr) current->Markers()->Remove(element.Get());
+    });
+    if (isMarker) {
+        if (Managers::MarkerManager* markers = context->Markers()) {
+            markers->Create<UI::Markers::TutorialHandMarker>(
+                visualElement, std::make_shared<UI::Markers::TutorialHandMarkerParameters>(hand->MainHolder.Get(), 0.0F,
+                                                                                           0.0F, 0.0F));
+        }
+    } else {
+        hand->FollowUI(visualElement);
+    }
+    if (auto* button = visualElement->GetComponent<TutorialButton>(); button != nullptr && disappearOnTap) {
+        button->AddOnClickAction(
+            [handRef] {
+                if (handRef) handRef->Hide();
+            },
+            false);
+    }
 }
 
 void TutorialManager::RetryAction(TutorialAction* action) {
@@ -333,11 +397,25 @@ const TutorialActionGroup* TutorialManager::FindGroup(const std::string& name) c
     return found == _groups.end() ? nullptr : found->second.get();
 }
 
-void TutorialManager::OnVisualElementCreated(const VisualElementCreatedEvent&) {
-    // The element memory belongs to the visual elements, which are not built yet.
-}
+void TutorialManager::OnVisualElementCreated(const VisualElementCreatedEvent& evt) { ApplyMemory(evt.TutorialElement); }
 
-void TutorialManager::OnVisualElementRenamed(const VisualElementRenamedEvent&) {}
+void TutorialManager::OnVisualElementRenamed(const VisualElementRenamedEvent& evt) { ApplyMemory(evt.TutorialElement); }
+
+void TutorialManager::ApplyMemory(TutorialElement* element) {
+    if (element == nullptr) return;
+    const std::string name = element->Name();
+    bool visible = false;
+    if (_memory.HasVisibility(name, visible)) {
+        element->SceneObject()->SetActive(visible);
+        _memory.RemoveVisibility(name);
+    }
+    std::string reason;
+    bool force = false;
+    if (_memory.IsLocked(name, reason, force)) {
+        LockButton(element->Transform(), reason, force);
+        _memory.RemoveLocked(name);
+    }
+}
 
 void TutorialManager::OnTalkingCharacterOpened(const TalkingCharacterEvent2&) { _isCharacterTalking = true; }
 

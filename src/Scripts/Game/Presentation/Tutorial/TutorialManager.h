@@ -24,6 +24,8 @@
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Tutorial/Events/TutorialEventRecords.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialFactory.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/TutorialVisualElements.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/VisualElementMemory.h"
 #include "System/TrackedObject.h"
 
 namespace Definitions {
@@ -43,6 +45,8 @@ namespace Game::Presentation::Tutorial {
 class TutorialBehaviour;
 class TutorialAction;
 class TutorialTrigger;
+class TutorialElement;
+struct TutorialHandEvent;
 
 // One group of steps, in the order of the table's rows.
 class TutorialActionGroup {
@@ -97,9 +101,22 @@ public:
     bool AcquireLock(const std::string& lockName);
     bool ReleaseLock(const std::string& lockName);
 
-    // The element registry is not built yet: every lookup warns and finds nothing.
-    Engine::Transform* FindVisualElement(const std::string& name) const;
-    std::vector<Engine::Transform*> FindVisualElements(const std::string& name) const;
+    // The registry of named tutorial elements and the requests waiting for elements to come.
+    TutorialVisualElements& VisualElements() noexcept { return _visualElements; }
+    VisualElementMemory& Memory() noexcept { return _memory; }
+
+    // The transform of the registry's choice for the name; none after a warning.
+    Engine::Transform* FindVisualElement(const std::string& name);
+    // The transforms of every element of the name in registration order; empty after a warning.
+    std::vector<Engine::Transform*> FindVisualElements(const std::string& name);
+    // Locks the element's tutorial button, or sets a world marker's lock reason (force does not
+    // apply to markers).
+    void LockButton(Engine::Transform* visualElement, const std::string& reason, bool force);
+
+    // Takes a hand from the pool and shows it on the element: carried by a world marker, or
+    // following the UI element; with disappearOnTap, a tap on the element's tutorial button hides it.
+    void ShowHand(Engine::Transform* visualElement, const TutorialHandEvent& handEvent, bool disappearOnTap,
+                  bool isMarker);
 
     void RetryAction(TutorialAction* action);
 
@@ -126,7 +143,11 @@ private:
     void OnTalkingCharacterOpened(const TalkingCharacterEvent2& evt);
     void OnTalkingCharacterClosed(bool keepCharacterActive);
 
+    void ApplyMemory(TutorialElement* element);
+
     bool _isCharacterTalking = false;
+    TutorialVisualElements _visualElements;
+    VisualElementMemory _memory;
     tsl::ordered_map<std::string, std::unique_ptr<TutorialAction>> _tutorialActions;
     tsl::ordered_map<std::string, std::unique_ptr<TutorialActionGroup>> _groups;
     std::string _firstGroupName;

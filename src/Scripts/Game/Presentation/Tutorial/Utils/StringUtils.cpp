@@ -22,3 +22,39 @@ bool StringUtils::StartsOrEndsWithWhitespace(std::string_view text) {
     }
     return false;
 }
+
+std::string StringUtils::Trim(std::string_view text) {
+    bool changed = true;
+    while (changed && !text.empty()) {
+        changed = false;
+        if (IsAsciiSpace(text.front())) {
+            text.remove_prefix(1);
+            changed = true;
+            continue;
+        }
+        for (std::string_view space : UnicodeSpaces) {
+            if (text.starts_with(space)) {
+                text.remove_prefix(space.size());
+                changed = true;
+                break;
+            }
+        }
+    }
+    changed = true;
+    while (changed && !text.empty()) {
+        changed = false;
+        if (IsAsciiSpace(text.back())) {
+            text.remove_suffix(1);
+            changed = true;
+            continue;
+        }
+        for (std::string_view space : UnicodeSpaces) {
+            if (text.ends_with(space)) {
+                text.remove_suffix(space.size());
+                changed = true;
+                break;
+            }
+        }
+    }
+    return std::string(text);
+}
