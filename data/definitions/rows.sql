@@ -158,7 +158,8 @@ INSERT INTO info_popup (id, header_loca_key, body_loca_keys, body_sprite_ids, ic
     (2, 'info_empty', '', '', '', 0);
 
 INSERT INTO character (id, asset_name, name_loca_key, reflection_probe) VALUES
-    ('conductor', 'char_conductor', 'character_conductor', 'probe_day');
+    ('conductor', 'char_conductor', 'character_conductor', 'probe_day'),
+    ('stationmaster', 'char_stationmaster', 'character_stationmaster', 'probe_day');
 
 INSERT INTO ui_sprites (id, sprite_id) VALUES
     ('attribute_power', 'sprite_power'),

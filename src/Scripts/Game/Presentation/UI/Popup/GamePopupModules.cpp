@@ -5,6 +5,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Confirmation/ConfirmationPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/ConnectionLost/ConnectionLostPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Disclaimer/DisclaimerPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/PlayerRestore/PlayerRestorePopup.h"
@@ -44,7 +45,8 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::WeeklyTasksPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::SettingsPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::PlayerRestorePopup>()
-        .AddPopup<::Game::Presentation::UI::Popups::RestoreConfirmationPopup>();
+        .AddPopup<::Game::Presentation::UI::Popups::RestoreConfirmationPopup>()
+        .AddPopup<::Game::Presentation::UI::Popups::DialoguePopupBehaviour>();
     return module;
 }
 
