@@ -361,7 +361,8 @@ INSERT INTO supply_depot_level (id, supply_depot_id, level, upgrade_cooldown, pr
     ('sd1_l0', 'supply_depot_1', 0, 0, NULL, NULL, 'year_1', NULL, NULL, 'year_1', 0);
 
 INSERT INTO game_settings (module, name, value) VALUES
-    ('player', 'demographic_survey_gem_reward_amount', '15');
+    ('player', 'demographic_survey_gem_reward_amount', '15'),
+    ('player', 'hq_logo_change_cooldown', '60');
 
 INSERT INTO error_to_allow (error_description) VALUES
     ('Request timeout'),

@@ -58,7 +58,7 @@ bool AnimatorStateInfo::IsName(std::string_view name) const {
 bool AnimatorStateInfo::IsTag(std::string_view tag) const { return Animator::StringToHash(tag) == tagHash; }
 
 Animator::Animator(const Animator& other)
-    : Cloneable<Animator>(other), _states(other._states), _speed(other._speed), _parameters(), _controller(other._controller) {}
+    : Cloneable<Animator>(other), _states(other._states), _speed(other._speed), _parameters() {}
 
 int Animator::StringToHash(std::string_view name) noexcept {
     std::uint32_t crc = 0xFFFFFFFFU;

@@ -15,7 +15,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Engine/AnimatorOverrideController.h"
 #include "Engine/Component.h"
 #include "System/Event.h"
 
@@ -67,12 +66,6 @@ public:
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layerIndex) const;
     // The number of times a state was entered (by Play, CrossFade or as the default state).
     int StateEnterCount() const noexcept { return _enterCount; }
-
-    // The controller asset the animator runs (shared with its copies); none by default.
-    const ::Engine::RuntimeAnimatorControllerPtr& RuntimeAnimatorController() const noexcept { return _controller; }
-    void SetRuntimeAnimatorController(::Engine::RuntimeAnimatorControllerPtr controller) {
-        _controller = std::move(controller);
-    }
 
     float Speed() const noexcept { return _speed; }
     void SetSpeed(float speed) noexcept { _speed = speed; }
@@ -137,7 +130,6 @@ private:
     int _enterCount = 0;
     std::unordered_map<int, Parameter> _parameters;
     System::Event<int> _stateEntered;
-    ::Engine::RuntimeAnimatorControllerPtr _controller;
 };
 
 } // namespace Engine

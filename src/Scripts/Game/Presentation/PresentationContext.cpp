@@ -216,7 +216,6 @@ void PresentationContext::FillServices() {
     _services.Notifications =
         _notifications != nullptr ? _notifications.get() : GetManager<Game::Presentation::NotificationManager>();
     _services.LowMemoryManager = LowMemoryManager();
-    _services.RenderTextureManager = RenderTextureManager();
     _services.Settings = Settings();
     const Game::Model::IGameModelContext& models = model;
     _services.ClientStorage = models.GetReadOnly<Game::Model::ClientStorageData::IClientStorageDataModel>();

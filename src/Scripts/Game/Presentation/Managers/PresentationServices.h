@@ -113,7 +113,6 @@ class ICollectManager;
 class ITrainyardManager;
 class IShopCategories;
 class ITooltipManager;
-class RenderTextureManager;
 } // namespace Managers
 
 struct PresentationServices {
@@ -163,8 +162,6 @@ struct PresentationServices {
     Managers::IShopCategories* ShopCategories = nullptr;
     Managers::ITooltipManager* TooltipManager = nullptr;
     Managers::IAutoPopupManager* AutoPopupManager = nullptr;
-    // Hands out the render containers that show 3D models in UI images.
-    Managers::RenderTextureManager* RenderTextureManager = nullptr;
 
     // The trainyard buildings' upgrade views (the game model's read-only views of those models).
     const Game::Model::Trainyard::IUpgradableBuildingModel* WarehouseBuilding = nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Animator.h"
+#include "Engine/AnimatorOverrideController.h"
 #include "Engine/Random.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -15,8 +16,10 @@
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Presentation/Managers/CinematicEvents.h"
+#include "Scripts/Game/Presentation/Managers/ManagerRegistry.h"
 #include "Scripts/Game/Presentation/Managers/RenderTexture/RenderTextureManager.h"
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/TypeTextExtensions.h"
 #include "Scripts/Game/Presentation/UI/Popups/GamePopupsFixture.h"
 
 namespace {
@@ -49,8 +52,12 @@ protected:
         renderBehaviour->CharacterRenderContainer =
             Engine::SceneObject::CreatePrototype("CharacterContainer")->AddComponent<CharacterRenderContainer>();
         renderBehaviour->SetPool(renderPool.get());
-        renderTextures.Register(renderBehaviour);
-        services.RenderTextureManager = &renderTextures;
+        static const Game::Presentation::Managers::ManagerRegistry managers =
+            Game::Presentation::Managers::ManagerRegistry::Of<Game::Presentation::Managers::RenderTextureManager>();
+        const std::vector<const Game::Presentation::Managers::ManagerRegistry*> modules{&managers};
+        context->SetNewPopups(Quarrowe::Common::Popups::PopupManager::SharedInstance());
+        context->CreateManagers(&modules);
+        context->RenderTextureManager()->Register(renderBehaviour);
         RegisterCharacter("char_conductor", {"Idle1", "Idle3", "Idle2", "Special"});
         RegisterCharacter("char_stationmaster", {});
         events.Register<CinematicEvents::DialogStarted>(
@@ -108,7 +115,7 @@ protected:
     // A character model whose override controller replaces the named base clips.
     static void RegisterCharacter(const std::string& assetName, std::vector<std::string> overriddenClips) {
         Engine::Resources::RegisterTemplate(assetName, [overriddenClips](Engine::SceneObject& root) {
-            auto* animator = root.AddComponent<Engine::Animator>();
+            root.AddComponent<Engine::Animator>();
             if (overriddenClips.empty()) return;
             auto controller = std::make_shared<Engine::AnimatorOverrideController>("Override");
             for (const std::string& clip : overriddenClips) {
@@ -116,7 +123,7 @@ protected:
                                         std::make_shared<Engine::AnimationClip>(clip + "_custom", 1.0F));
             }
             controller->AddOverride(std::make_shared<Engine::AnimationClip>("Idle9", 1.0F), nullptr);
-            animator->SetRuntimeAnimatorController(controller);
+            root.AddComponent<Engine::AnimatorControllerSlot>()->SetController(controller);
         });
     }
     static std::shared_ptr<const Definitions::LocationSpeechDefinition> Row(const std::string& characterId,
@@ -132,7 +139,7 @@ protected:
         Popups().Open(DialoguePopupParameters(std::move(rows), [this] { journal.push_back("finished"); }, hideMarkers,
                                               true));
         auto* popup = Top<DialoguePopupBehaviour>();
-        if (popup != nullptr) popup->Graph()->Raise("OnOpened", nullptr);
+        if (popup != nullptr) popup->PopupGraph->Raise("OnOpened", nullptr);
         return popup;
     }
     static void Tap(DialoguePopupBehaviour& popup, bool dragging = false) {
@@ -140,7 +147,13 @@ protected:
         data.dragging = dragging;
         popup.OnPointerClick(data);
     }
-    static void CompleteShift(DialoguePopupBehaviour& popup) { popup.Graph()->Raise("OnShiftConversationComplete", nullptr); }
+    static void CompleteShift(DialoguePopupBehaviour& popup) { popup.PopupGraph->Raise("OnShiftConversationComplete", nullptr); }
+    // To the next row, whether or not the text is still typing.
+    static void Advance(DialoguePopupBehaviour& popup) {
+        for (int i = 0; i < 2 && !popup.IsShiftConversationAnimation(); ++i) Tap(popup);
+        ASSERT_TRUE(popup.IsShiftConversationAnimation());
+        CompleteShift(popup);
+    }
     static CharacterRenderContainer* ContainerOf(Engine::RawImage* image, Game::Presentation::Managers::RenderTextureManager& manager) {
         return dynamic_cast<CharacterRenderContainer*>(manager.ContainerOf(image));
     }
@@ -149,7 +162,7 @@ protected:
     std::unique_ptr<Definitions::GameDefinitions> definitions;
     std::unique_ptr<Quarrowe::Common::Utils::SceneObjectPool> renderPool;
     Game::Presentation::Managers::RenderTextureManagerBehaviour* renderBehaviour = nullptr;
-    Game::Presentation::Managers::RenderTextureManager renderTextures;
+    Game::Presentation::Managers::RenderTextureManager& renderTextures() { return *context->RenderTextureManager(); }
 };
 
 TEST_F(DialoguePopupTest, ATapCompletesTheRunningTextAndOnlyTheNextTapMovesOnAfterTheShift) {
@@ -160,7 +173,7 @@ TEST_F(DialoguePopupTest, ATapCompletesTheRunningTextAndOnlyTheNextTapMovesOnAft
     EXPECT_EQ(journal, (Strings{"dialog started, show region true"}));
     Tap(*popup);
     EXPECT_EQ(popup->CurrentBubble(), nullptr) << "taps count only once the open animation has finished";
-    popup->Graph()->Raise("OnOpened", nullptr);
+    popup->PopupGraph->Raise("OnOpened", nullptr);
     DialogueBubbleBehaviour* first = popup->CurrentBubble();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->_nameText->Text(), "[character_conductor]");
@@ -206,7 +219,7 @@ TEST_F(DialoguePopupTest, ASideKeepsItsSpeakerAcrossRowsAndANewSpeakerReplacesIt
                         Row("stationmaster", "Right", "c"), Row("conductor", "left", "d")});
     ASSERT_NE(popup, nullptr);
     Engine::RawImage* right = popup->_rightCharacterRawImage.Get();
-    CharacterRenderContainer* container = ContainerOf(right, renderTextures);
+    CharacterRenderContainer* container = ContainerOf(right, renderTextures());
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(popup->RightCharacterKey(), "char_conductor");
     RunFrame();
@@ -214,25 +227,25 @@ TEST_F(DialoguePopupTest, ASideKeepsItsSpeakerAcrossRowsAndANewSpeakerReplacesIt
     EXPECT_EQ(popup->RightTotalCharacterIdleAnimations(), 3) << "overridden Idle1..Idle3; a clip not overridden counts not";
 
     Engine::Random::SetScript({2});
+    RunFrame();
     scheduler.Tick();
     EXPECT_EQ(container->Instance()->GetComponent<Engine::Animator>()->GetInteger("idle"), 2);
 
-    for (int i = 0; i < 2; ++i) Tap(*popup);
-    CompleteShift(*popup);
-    EXPECT_EQ(ContainerOf(right, renderTextures), container) << "the same speaker keeps the rendering";
+    Engine::SceneObject* model = container->Instance();
+    Advance(*popup);
+    EXPECT_EQ(ContainerOf(right, renderTextures()), container) << "the same speaker keeps the rendering";
+    EXPECT_EQ(container->Instance(), model);
 
-    for (int i = 0; i < 2; ++i) Tap(*popup);
-    CompleteShift(*popup);
+    Advance(*popup);
     EXPECT_EQ(popup->RightCharacterKey(), "char_stationmaster");
     RunFrame();
-    CharacterRenderContainer* replaced = ContainerOf(right, renderTextures);
+    CharacterRenderContainer* replaced = ContainerOf(right, renderTextures());
     ASSERT_NE(replaced, nullptr);
     ASSERT_NE(replaced->Instance(), nullptr);
     EXPECT_EQ(replaced->AssetKey(), "char_stationmaster");
     EXPECT_EQ(popup->RightTotalCharacterIdleAnimations(), 0) << "a plain controller brings no idle variations";
 
-    for (int i = 0; i < 2; ++i) Tap(*popup);
-    CompleteShift(*popup);
+    Advance(*popup);
     EXPECT_EQ(popup->LeftCharacterKey(), "") << "only \"Left\" exactly puts the speaker on the left";
     EXPECT_EQ(popup->RightCharacterKey(), "char_conductor");
 }
@@ -241,14 +254,15 @@ TEST_F(DialoguePopupTest, ClosingHidesTheMarkersAndRunsTheFinishedActionBeforeTh
     auto* popup = Open({Row("conductor", "Left", "a")}, true);
     ASSERT_NE(popup, nullptr);
     Engine::RawImage* left = popup->_leftCharacterRawImage.Get();
-    ASSERT_NE(ContainerOf(left, renderTextures), nullptr);
+    ASSERT_NE(ContainerOf(left, renderTextures()), nullptr);
     RunFrame();
     journal.clear();
     popup->CloseButtons[0]->OnClick().Invoke();
     EXPECT_EQ(journal, (Strings{"markers hidden", "finished", "dialog ended"}));
     EXPECT_EQ(popup->LeftCharacterKey(), "");
-    EXPECT_FALSE(renderTextures.IsUsed(ContainerOf(left, renderTextures))) << "the rendering was given back";
+    EXPECT_FALSE(renderTextures().IsUsed(ContainerOf(left, renderTextures()))) << "the rendering was given back";
     Engine::Random::SetScript({1});
+    RunFrame(6.0);
     scheduler.Tick();
     EXPECT_EQ(Engine::Random::ScriptRemaining(), 1U) << "the idle updates ended with the popup";
 }
@@ -258,12 +272,13 @@ TEST_F(DialoguePopupTest, TheSkipButtonClosesOnceAndOnlyWhileTapsCount) {
                                           false, false));
     auto* popup = Top<DialoguePopupBehaviour>();
     ASSERT_NE(popup, nullptr);
+    popup->_skipTesterButton->SetInteractable(true);
     Click(popup->_skipTesterButton);
     EXPECT_EQ(popup->State(), Quarrowe::Common::Popups::PopupState::Opening);
-    popup->Graph()->Raise("OnOpened", nullptr);
+    popup->PopupGraph->Raise("OnOpened", nullptr);
     Click(popup->_skipTesterButton);
     EXPECT_EQ(popup->State(), Quarrowe::Common::Popups::PopupState::Closed);
-    EXPECT_EQ(journal, (Strings{"dialog started, show region false", "finished", "dialog ended"}));
+    EXPECT_EQ(journal, (Strings{"dialog started, show region false", "OnShowBubble", "finished", "dialog ended"}));
 }
 
 } // namespace

@@ -121,7 +121,7 @@ void DialoguePopupBehaviour::OnOpened() {
 void DialoguePopupBehaviour::OnClose() {
     Base::OnClose();
     if (Parameters().HideMarkers) {
-        const PresentationServices* services = Services();
+        const PresentationServices* services = GameServices();
         if (services != nullptr && services->GamePopups.SetLocationMarkersActive) {
             services->GamePopups.SetLocationMarkersActive(false);
         }
@@ -179,7 +179,7 @@ void DialoguePopupBehaviour::ShowBubble(bool isFirst) {
         throw System::ArgumentOutOfRangeException("index");
     }
     const auto& row = *_speechDefinitions[static_cast<std::size_t>(_dialogueIndex)];
-    const PresentationServices* services = Services();
+    const PresentationServices* services = GameServices();
     ::Definitions::GameDefinitions* definitions = services != nullptr ? services->Definitions : nullptr;
     if (definitions == nullptr) throw System::NullReferenceException("The dialogue popup has no definitions");
     const auto speaker = definitions->Get<::Definitions::CharacterDefinition>(row.CharacterIdRaw);
@@ -200,8 +200,7 @@ void DialoguePopupBehaviour::RefreshCharacter(const ::Definitions::CharacterDefi
                                               bool isLeft) {
     Side& side = SideOf(isLeft);
     if (side.IsRendering && side.CharacterKey == characterDefinition.AssetName) return;
-    const PresentationServices* services = Services();
-    Managers::RenderTextureManager* renderTextures = services != nullptr ? services->RenderTextureManager : nullptr;
+    Managers::RenderTextureManager* renderTextures = RenderTextures();
     Engine::RawImage* image = RawImageOf(isLeft);
     if (side.IsRendering && renderTextures != nullptr) renderTextures->ReleaseRenderContainer(image);
     if (renderTextures != nullptr) {
@@ -221,7 +220,7 @@ void DialoguePopupBehaviour::InitCharacterAnimations(bool isLeft, Engine::Animat
     side.Animator = animator;
     if (animator == nullptr) return;
     side.TotalIdleAnimations = 0;
-    const Engine::RuntimeAnimatorControllerPtr& controller = animator->RuntimeAnimatorController();
+    const Engine::RuntimeAnimatorControllerPtr controller = Engine::AnimatorControllerSlot::Of(*animator);
     // Exactly an override controller: a type derived from it brings no idle variations.
     if (controller == nullptr || typeid(*controller) != typeid(Engine::AnimatorOverrideController)) return;
     side.AnimatorOverride = std::static_pointer_cast<Engine::AnimatorOverrideController>(controller);
@@ -257,9 +256,9 @@ void DialoguePopupBehaviour::DestroyRightCharacter() { DestroyCharacter(false); 
 void DialoguePopupBehaviour::DestroyCharacter(bool isLeft) {
     Side& side = SideOf(isLeft);
     if (side.IsRendering) {
-        const PresentationServices* services = Services();
-        if (services != nullptr && services->RenderTextureManager != nullptr) {
-            if (Engine::RawImage* image = RawImageOf(isLeft)) services->RenderTextureManager->ReleaseRenderContainer(image);
+        Managers::RenderTextureManager* renderTextures = RenderTextures();
+        if (Engine::RawImage* image = RawImageOf(isLeft); renderTextures != nullptr && image != nullptr) {
+            renderTextures->ReleaseRenderContainer(image);
         }
         side.IsRendering = false;
         side.CharacterKey.clear();
@@ -283,6 +282,16 @@ void DialoguePopupBehaviour::OnSkipClicked(bool isEnabled) {
     if (!isEnabled || !_isClickingAvailable || _testerSkipClicked) return;
     _testerSkipClicked = true;
     CloseSelf();
+}
+
+Managers::RenderTextureManager* DialoguePopupBehaviour::RenderTextures() const {
+    PresentationContext* context = Base::Context();
+    return context != nullptr ? context->RenderTextureManager() : nullptr;
+}
+
+const PresentationServices* DialoguePopupBehaviour::GameServices() const {
+    PresentationContext* context = Base::Context();
+    return context != nullptr ? &context->Services() : nullptr;
 }
 
 std::string DialoguePopupBehaviour::Translate(const std::string& key) const {

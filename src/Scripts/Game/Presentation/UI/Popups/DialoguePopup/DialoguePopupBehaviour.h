@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Engine/Animator.h"
+#include "Engine/AnimatorOverrideController.h"
 #include "Engine/Ref.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Image.h"
@@ -26,6 +27,10 @@
 #include "Scripts/Game/Presentation/UI/Popup/CVPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialogueBubbleBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupParameters.h"
+
+namespace Game::Presentation::Managers {
+class RenderTextureManager;
+}
 
 namespace Game::Presentation::UI::Popups {
 
@@ -135,6 +140,8 @@ private:
     void UpdateIdleAnimation(bool isLeft);
     void DestroyCharacter(bool isLeft);
     std::string Translate(const std::string& key) const;
+    const PresentationServices* GameServices() const;
+    Managers::RenderTextureManager* RenderTextures() const;
 
     bool _isClickingAvailable = false;
     bool _isShiftConversationAnimation = false;
