@@ -216,8 +216,9 @@ System::DateTime CompanyProfilePopupBehaviour::ServerNow() const {
 System::TimeSpan CompanyProfilePopupBehaviour::ReadCooldown(const char* key) const {
     const PresentationServices* services = GameServices();
     if (services == nullptr || services->Definitions == nullptr) return System::TimeSpan::Zero;
-    const std::string& text =
-        ::Definitions::DefinitionExtensions::GetSetting(*services->Definitions, SettingsModule, key)->Value;
+    // The row is held while its text is read.
+    const auto setting = ::Definitions::DefinitionExtensions::GetSetting(*services->Definitions, SettingsModule, key);
+    const std::string& text = setting->Value;
     double seconds = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds)) {
