@@ -158,7 +158,8 @@ INSERT INTO info_popup (id, header_loca_key, body_loca_keys, body_sprite_ids, ic
     (2, 'info_empty', '', '', '', 0);
 
 INSERT INTO character (id, asset_name, name_loca_key, reflection_probe) VALUES
-    ('conductor', 'char_conductor', 'character_conductor', 'probe_day');
+    ('conductor', 'char_conductor', 'character_conductor', 'probe_day'),
+    ('stationmaster', 'char_stationmaster', 'character_stationmaster', 'probe_day');
 
 INSERT INTO ui_sprites (id, sprite_id) VALUES
     ('attribute_power', 'sprite_power'),
@@ -360,7 +361,8 @@ INSERT INTO supply_depot_level (id, supply_depot_id, level, upgrade_cooldown, pr
     ('sd1_l0', 'supply_depot_1', 0, 0, NULL, NULL, 'year_1', NULL, NULL, 'year_1', 0);
 
 INSERT INTO game_settings (module, name, value) VALUES
-    ('player', 'demographic_survey_gem_reward_amount', '15');
+    ('player', 'demographic_survey_gem_reward_amount', '15'),
+    ('player', 'hq_logo_change_cooldown', '60');
 
 INSERT INTO error_to_allow (error_description) VALUES
     ('Request timeout'),

@@ -1,44 +1,50 @@
 #pragma once
-// The render container that shows a talking character. Its part in the render-texture manager's
-// pool (binding and release), and a stand-in for drawing the character: the character's asset is
-// taken from the engine's resources by its asset name and copied under the container.
+// The render container that shows a talking character: SetData instantiates the character's asset
+// (the catalog template named by its asset name) under the container and hands the new model's
+// animator to the caller once it is in place. The previous character stays until the new one has
+// arrived; asking for the character already shown changes nothing.
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "Engine/Animator.h"
+#include "Engine/AssetCatalog.h"
 #include "Engine/Ref.h"
+#include "Engine/SceneObject.h"
+#include "Scripts/Definitions/CharacterDefinition.h"
 #include "Scripts/Game/Presentation/Rendering/BaseRenderContainer.h"
-
-namespace Engine {
-class Animator;
-class SceneObject;
-}
-namespace Definitions {
-class CharacterDefinition;
-}
 
 namespace Game::Presentation::Rendering {
 
 class CharacterRenderContainer final : public Engine::Cloneable<CharacterRenderContainer, BaseRenderContainer> {
 public:
     QUARROWE_TYPE_NAME(CharacterRenderContainer, "Game.Presentation.Rendering.CharacterRenderContainer");
+    // Called with the new model's animator (null when the model has none).
+    using AnimatorCallback = std::function<void(Engine::Animator*)>;
 
     CharacterRenderContainer() = default;
-    // A copy shows no character of its own.
-    CharacterRenderContainer(const CharacterRenderContainer& other) : Engine::Cloneable<CharacterRenderContainer, BaseRenderContainer>(other) {}
+    // A copy shows no character.
+    CharacterRenderContainer(const CharacterRenderContainer& other) : Cloneable(other) {}
 
-    // Nothing when the same asset is shown already; otherwise the previous character goes and the
-    // new one is made, and onAnimator gets its animator (none without one, and no call when the
-    // asset is missing).
-    void SetData(const ::Definitions::CharacterDefinition& character, std::function<void(Engine::Animator*)> onAnimator);
+    void SetData(const ::Definitions::CharacterDefinition& character, AnimatorCallback animatorCallback);
+    // The base release, then both characters go and a load still on its way is dropped.
     void Release() override;
 
-    const std::string& ShownAsset() const noexcept { return _shownAsset; }
+    // The asset name of the character shown or loading; empty for none.
+    const std::string& AssetKey() const noexcept { return _assetKey; }
+    Engine::SceneObject* Instance() const noexcept { return _instance.Get(); }
 
     std::string TypeName() const override { return "CharacterRenderContainer"; }
 
 private:
-    std::string _shownAsset;
-    Engine::Ref<Engine::SceneObject> _character;
+    void DoInstantiateCharacter(Engine::CatalogOperation& operation, std::uint64_t load);
+
+    std::string _assetKey;
+    Engine::Ref<Engine::SceneObject> _instance;
+    Engine::Ref<Engine::SceneObject> _instanceToRelease;
+    AnimatorCallback _animatorCallback;
+    // Counts the loads asked for; a finished load that is not the latest is thrown away.
+    std::uint64_t _load = 0;
 };
 
 } // namespace Game::Presentation::Rendering
