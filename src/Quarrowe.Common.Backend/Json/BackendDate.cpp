@@ -1,6 +1,7 @@
 #include "Quarrowe.Common.Backend/Json/BackendDate.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace Quarrowe::Common::Backend {
 
@@ -12,26 +13,35 @@ bool TryReadWrittenForm(std::string_view text, System::DateTime& result) {
     if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
         text[16] != ':' || text[19] != 'Z')
         return false;
-    bool digits = true;
-    const auto number = [&](std::size_t at, std::size_t count) {
-        int value = 0;
-        for (std::size_t i = at; i < at + count; ++i) {
-            const char c = text[i];
-            if (c < '0' || c > '9') digits = false;
-            value = value * 10 + (c - '0');
-        }
+    // Unsigned throughout: a byte below '0' wraps to a large digit, which the check refuses.
+    unsigned notDigits = 0;
+    const auto digit = [&](std::size_t at) {
+        const unsigned value = static_cast<unsigned char>(text[at]) - unsigned{'0'};
+        notDigits |= value > 9 ? 1U : 0U;
         return value;
     };
-    const int year = number(0, 4);
-    const int month = number(5, 2);
-    const int day = number(8, 2);
-    const int hour = number(11, 2);
-    const int minute = number(14, 2);
-    const int second = number(17, 2);
-    if (!digits || year < 1 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59)
+    const auto two = [&](std::size_t at) { return digit(at) * 10 + digit(at + 1); };
+    const unsigned year = two(0) * 100 + two(2);
+    const unsigned month = two(5);
+    const unsigned day = two(8);
+    const unsigned hour = two(11);
+    const unsigned minute = two(14);
+    const unsigned second = two(17);
+    if (notDigits != 0 || year < 1 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59)
         return false;
-    if (day > System::DateTime::DaysInMonth(year, month)) return false;
-    result = System::DateTime(year, month, day, hour, minute, second, System::DateTimeKind::Utc);
+    static constexpr unsigned monthLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr unsigned daysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    const unsigned leapDay = month == 2 && leap ? 1 : 0;
+    if (day > monthLengths[month - 1] + leapDay) return false;
+    // Days from 0001-01-01: the whole years before, their leap days, then this year's.
+    const unsigned before = year - 1;
+    const std::uint64_t days = std::uint64_t{before} * 365 + before / 4 - before / 100 + before / 400 +
+                               daysBeforeMonth[month - 1] + (month > 2 && leap ? 1 : 0) + day - 1;
+    // Every field is in range, so the ticks are too (the latest is 9999-12-31T23:59:59).
+    const std::uint64_t seconds = days * 86'400 + hour * 3'600 + minute * 60 + second;
+    result = System::DateTime(static_cast<std::int64_t>(seconds) * System::TimeSpan::TicksPerSecond,
+                              System::DateTimeKind::Utc);
     return true;
 }
 

@@ -428,14 +428,22 @@ void OnDemandJson::ForEachMember(std::span<const std::string_view> names, std::s
         // Used where it is: a copy of a field just built stalls on its own stores.
         auto&& field = std::move(entry).value_unsafe();
         std::ptrdiff_t index = -1;
-        // The expected key first, compared where it is written: the names hold no quote or
-        // backslash, so the same bytes followed by the closing quote are that key, unescaped. The
-        // padding after the text covers a comparison of a name shorter than it.
-        const std::size_t expected = hint < count ? hint : 0;
+        // The expected key first, then the one after it (a member left out), compared where it
+        // is written: the names hold no quote or backslash, so the same bytes followed by the
+        // closing quote are that key, unescaped. The padding after the text covers a comparison
+        // of a name shorter than it. An exact key names one member only, so the order in which
+        // the names are tried does not change which one it reads.
         const char* const raw = reinterpret_cast<const char*>(field.key().raw());
-        if (count != 0 && names[expected].size() < simdjson::SIMDJSON_PADDING &&
-            SameBytes(raw, names[expected].data(), names[expected].size()) && raw[names[expected].size()] == '"') {
+        const auto writtenAt = [raw, names](std::size_t i) {
+            const std::string_view name = names[i];
+            return name.size() < simdjson::SIMDJSON_PADDING && SameBytes(raw, name.data(), name.size()) &&
+                   raw[name.size()] == '"';
+        };
+        const std::size_t expected = hint < count ? hint : 0;
+        if (count != 0 && writtenAt(expected)) {
             index = TakeExact(seen, hint, expected);
+        } else if (expected + 1 < count && writtenAt(expected + 1)) {
+            index = TakeExact(seen, hint, expected + 1);
         } else {
             index = Match(names, seen, hint, KeyOf(field, true));
         }

@@ -79,4 +79,30 @@ TEST(BackendDate, EveryDayOfLeapAndCommonYearsReadsAsTheGeneralParserReadsIt) {
     }
 }
 
+// The backend's own form over the whole calendar (every 29th day, a different time of day each),
+// against the date-time built from its fields.
+TEST(BackendDate, TheWrittenFormReadsEveryYearAsTheDateTimeOfItsFields) {
+    System::DateTime day(1, 1, 1, System::DateTimeKind::Utc);
+    int step = 0;
+    while (day.Year() <= 9999) {
+        const int hour = step % 24;
+        const int minute = (step * 7) % 60;
+        const int second = (step * 13) % 60;
+        char text[32];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", day.Year(), day.Month(), day.Day(), hour,
+                      minute, second);
+        const System::DateTime expected(day.Year(), day.Month(), day.Day(), hour, minute, second,
+                                        System::DateTimeKind::Utc);
+        const System::DateTime read = ParseBackendDate(text);
+        if (read.Ticks() != expected.Ticks() || read.Kind() != System::DateTimeKind::Utc) {
+            ADD_FAILURE() << text;
+            break;
+        }
+        if (day.Ticks() > System::DateTime::MaxTicks - 29 * System::TimeSpan::TicksPerDay) break;
+        day = day.AddDays(29);
+        ++step;
+    }
+    EXPECT_GT(step, 125'000);
+}
+
 } // namespace

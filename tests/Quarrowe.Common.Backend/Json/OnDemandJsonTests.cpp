@@ -129,6 +129,36 @@ TEST(OnDemandJsonTest, ReadsEveryRecordAsTheUsualReadDoes) {
     }
 }
 
+// Keys are matched where they are written against the expected member and the one after it
+// before any other: members left out, out of order, given twice, or with a key that only looks
+// like the next member's, all read (or give up) as they would in declaration order.
+TEST(OnDemandJsonTest, ReadsMembersLeftOutOrOutOfOrderAsTheUsualReadDoes) {
+    const std::vector<ReadCase> cases = {
+        {"one member left out between two", R"({"Name":"a","Length":1,"Mileage":2})", true},
+        {"every other member left out", R"({"Name":"a","Length":1,"Serial":2,"Active":false,"Engine":null})", true},
+        {"two members left out", R"({"Name":"a","Mileage":2,"Serial":3})", true},
+        {"members in reverse order", R"({"Serial":3,"Mileage":2,"Length":1,"Depot":"d","Name":"n"})", true},
+        {"the last member, then the second", R"({"Extra":3,"Depot":"z"})", true},
+        {"the next but one member is the last", R"({"Serviced":null,"Extra":3})", true},
+        {"the next but one member's key escaped", R"({"Name":"a","Lengt\u0068":5})", true},
+        {"a key the next but one member's name begins", R"({"Name":"a","Lengthy":5,"Length":6})", true},
+        {"the next but one member's key cut short", R"({"Name":"a","Lengt":5,"Length":6})", true},
+        {"the next but one member in another case", R"({"Name":"a","length":3})", true},
+        {"the next but one member given twice", R"({"Depot":"x","Name":"a","Depot":"y"})", false},
+        {"an earlier member given again after the next but one", R"({"Name":"a","Length":1,"Name":"b"})", false},
+        {"the next but one member after its key in another case", R"({"Name":"a","length":3,"Length":4})", false},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Consist fast;
+        const bool readOnDemand = OnDemandJson::TryRead(c.text, fast);
+        EXPECT_EQ(readOnDemand, c.readsOnDemand);
+        if (readOnDemand) {
+            EXPECT_EQ(Dump(fast), UsualRead(c.text));
+        }
+    }
+}
+
 // A route whose branches are routes: a list read while a list of its own type is being read.
 struct Route {
     std::string Name;
