@@ -78,7 +78,18 @@ protected:
             popup->_companyName = Labelled<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(root, "Name");
             popup->_companyRank = Labelled<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(root, "Rank");
             popup->_rankNameText = Child(root, "RankName")->AddComponent<Engine::TextComponent>();
-            popup->_progressBar = Labelled<Quarrowe::Common::UxLibrary::UXLibProgressBar>(root, "Progress");
+            {
+                // The bar draws on a filled image of its own, set before it wakes.
+                Engine::SceneObject* barObject = Child(root, "Progress");
+                Engine::Image* fill = barObject->AddComponent<Engine::Image>();
+                fill->SetType(Engine::Image::Type::Filled);
+                barObject->SetActive(false);
+                auto* bar = barObject->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
+                bar->Image = fill;
+                bar->Text = Child(*barObject, "ProgressText")->AddComponent<Engine::TextComponent>();
+                barObject->SetActive(true);
+                popup->_progressBar = bar;
+            }
             popup->_backButton = KitButton(root, "Back");
             popup->_closeButton = Child(root, "Close")->AddComponent<Engine::Button>();
         });
