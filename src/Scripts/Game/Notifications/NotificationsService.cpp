@@ -39,6 +39,17 @@ std::shared_ptr<const ::Definitions::NotificationDefinition> FindRow(const Game:
     return definitions != nullptr ? definitions->Find<::Definitions::NotificationDefinition>(id) : nullptr;
 }
 
+// The model, or none while the session has not loaded it (then its collector has nothing to queue).
+template <class T>
+T* FindModel(const Game::Model::IGameModelContext* model) {
+    if (model == nullptr) return nullptr;
+    try {
+        return &model->Require<T>();
+    } catch (const System::NullReferenceException&) {
+        return nullptr;
+    }
+}
+
 std::string PreferenceKey(std::int32_t id) { return std::string(NotificationsService::NotificationPrefix) + std::to_string(id); }
 
 // The stored form of a date-time: the JSON text of its round-trip form.
@@ -148,38 +159,45 @@ void NotificationsService::InitMessaging() {
 // Collectors.
 
 void NotificationsService::SetAllTrainsRepairedNotification(Entries& entries, std::int32_t id) {
+    auto* locomotives = FindModel<Game::Model::Locomotive::LocomotiveModel>(_gameModel);
+    if (locomotives == nullptr) return;
     const DateTime serverNow = _gameModel->ServerTime();
-    const DateTime time = serverNow + _gameModel->Require<Game::Model::Locomotive::LocomotiveModel>().GetMaxDurabilityRegeneration();
+    const DateTime time = serverNow + locomotives->GetMaxDurabilityRegeneration();
     if (time > serverNow) QueueOrSchedule(entries, id, GetClientTime(time));
 }
 
 void NotificationsService::SetFuelReplenishedNotification(Entries& entries, std::int32_t id) {
     const DateTime serverNow = _gameModel->ServerTime();
-    const auto& fuelStation = _gameModel->Require<Game::Model::FuelStation::IFuelStationModel>();
-    if (fuelStation.NextRefuelAt() <= serverNow) return;
-    const float seconds = fuelStation.GetSecondsToFullRefuel();
+    auto* fuelStation = FindModel<Game::Model::FuelStation::IFuelStationModel>(_gameModel);
+    if (fuelStation == nullptr || fuelStation->NextRefuelAt() <= serverNow) return;
+    const float seconds = fuelStation->GetSecondsToFullRefuel();
     const DateTime time = GetClientTime(serverNow.AddSeconds(seconds));
     Engine::Debug::DefaultLogger().Log(System::String::Format("[REFUEL]Seconds until next refuel: {0} | {1}", seconds, time));
     QueueOrSchedule(entries, id, time);
 }
 
 void NotificationsService::SetPassengersReplenishedNotification(Entries& entries, std::int32_t id) {
-    const std::int32_t seconds =
-        _gameModel->Require<Game::Model::PassengerStation::PassengerStationModel>().GetTimeUntilMaxPassengerRegeneration();
+    auto* passengers = FindModel<Game::Model::PassengerStation::PassengerStationModel>(_gameModel);
+    if (passengers == nullptr) return;
+    const std::int32_t seconds = passengers->GetTimeUntilMaxPassengerRegeneration();
     if (seconds <= 0) return;
     QueueOrSchedule(entries, id, GetClientTime(_gameModel->ServerTime().AddSeconds(seconds)));
 }
 
 void NotificationsService::SetEventWillStartNotification(Entries& entries, std::int32_t id) {
     const DateTime serverNow = _gameModel->ServerTime();
-    for (const auto& event : _gameModel->Require<Game::Model::Event::IEventModel>().GetVisibleEvents()) {
+    auto* events = FindModel<Game::Model::Event::IEventModel>(_gameModel);
+    if (events == nullptr) return;
+    for (const auto& event : events->GetVisibleEvents()) {
         if (event.PrepareFinishAt > serverNow) QueueOrSchedule(entries, id, GetClientTime(event.PrepareFinishAt));
     }
 }
 
 void NotificationsService::SetEventWillEndNotification(Entries& entries, std::int32_t id) {
     const DateTime serverNow = _gameModel->ServerTime();
-    for (const auto& event : _gameModel->Require<Game::Model::Event::IEventModel>().GetActiveOrInExpirationEvents()) {
+    auto* events = FindModel<Game::Model::Event::IEventModel>(_gameModel);
+    if (events == nullptr) return;
+    for (const auto& event : events->GetActiveOrInExpirationEvents()) {
         if (!event.JoinedAt.has_value()) continue;
         const DateTime time = event.ExpireAt.AddHours(-24);
         if (time > serverNow) QueueOrSchedule(entries, id, GetClientTime(time));
@@ -191,7 +209,9 @@ void NotificationsService::SetInactivityNotification(Entries& entries, std::int3
 }
 
 void NotificationsService::SetFuelStationUpgradeFinishedNotification(Entries& entries, std::int32_t id) {
-    const DateTime finishedAt = _gameModel->Require<Game::Model::FuelStation::IFuelStationModel>().UpgradeFinishedAt();
+    auto* fuelStation = FindModel<Game::Model::FuelStation::IFuelStationModel>(_gameModel);
+    if (fuelStation == nullptr) return;
+    const DateTime finishedAt = fuelStation->UpgradeFinishedAt();
     if (finishedAt > _gameModel->ServerTime()) QueueOrSchedule(entries, id, GetClientTime(finishedAt));
 }
 

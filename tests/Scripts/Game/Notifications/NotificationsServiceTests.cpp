@@ -35,7 +35,7 @@ public:
     std::vector<std::string> sent;
 };
 
-class NotificationsServiceTest : public Game::Model::Testing::SmallModelsTest {
+class LocalNotificationsPolicyTest : public Game::Model::Testing::SmallModelsTest {
 protected:
     // Device clock: 2026-03-10 10:00, local time equal to UTC.
     static DateTime At(int day, int hour, int minute = 0) { return DateTime(2026, 3, day, hour, minute, 0); }
@@ -92,7 +92,7 @@ protected:
     std::unique_ptr<NotificationsService> service;
 };
 
-TEST_F(NotificationsServiceTest, NightTimesMoveToTheNextMorning) {
+TEST_F(LocalNotificationsPolicyTest, NightTimesMoveToTheNextMorning) {
     EXPECT_EQ(service->NightTimeFromHour(), 23);
     EXPECT_EQ(service->NightTimeToHour(), 8);
     const std::vector<std::tuple<DateTime, DateTime>> cases = {{At(11, 23, 30), At(12, 8, 30)},
@@ -113,7 +113,7 @@ TEST_F(NotificationsServiceTest, NightTimesMoveToTheNextMorning) {
     EXPECT_EQ(sent.ExplicitId, std::nullopt);
 }
 
-TEST_F(NotificationsServiceTest, SpacingDropsCloseEntriesOfNoHigherPriority) {
+TEST_F(LocalNotificationsPolicyTest, SpacingDropsCloseEntriesOfNoHigherPriority) {
     using Entry = NotificationsService::NotificationEntry;
     const auto run = [this](NotificationsService::Entries entries) {
         local->CancelAllScheduledNotifications();
@@ -132,7 +132,7 @@ TEST_F(NotificationsServiceTest, SpacingDropsCloseEntriesOfNoHigherPriority) {
               (std::vector<DateTime>{At(10, 10), At(10, 11)}));
 }
 
-TEST_F(NotificationsServiceTest, EarliestTimeAndRepeatSeries) {
+TEST_F(LocalNotificationsPolicyTest, EarliestTimeAndRepeatSeries) {
     // "time_from_pla" 1440: a day after device now.
     service->ScheduleNotification(6, At(10, 10), At(10, 10));
     EXPECT_EQ(FireTimes(), (std::vector<DateTime>{At(11, 10)}));
@@ -145,7 +145,7 @@ TEST_F(NotificationsServiceTest, EarliestTimeAndRepeatSeries) {
     EXPECT_EQ(FireTimes(), (std::vector<DateTime>{At(10, 23, 30), At(11, 0, 30), At(11, 1, 30)}));
 }
 
-TEST_F(NotificationsServiceTest, QueueingRespectsCategoryDisabledAndAlwaysScheduledRows) {
+TEST_F(LocalNotificationsPolicyTest, QueueingRespectsCategoryDisabledAndAlwaysScheduledRows) {
     NotificationsService::Entries entries;
     service->QueueOrSchedule(entries, 3, At(10, 12));
     service->QueueOrSchedule(entries, 1, At(10, 12));
@@ -167,7 +167,7 @@ TEST_F(NotificationsServiceTest, QueueingRespectsCategoryDisabledAndAlwaysSchedu
     EXPECT_EQ(entries.size(), 2U);
 }
 
-TEST_F(NotificationsServiceTest, ShowOnceRowsRememberTheirTime) {
+TEST_F(LocalNotificationsPolicyTest, ShowOnceRowsRememberTheirTime) {
     NotificationsService::Entries entries;
     service->QueueOrSchedule(entries, 5, At(10, 12));
     ASSERT_EQ(entries.size(), 1U);
@@ -188,24 +188,26 @@ TEST_F(NotificationsServiceTest, ShowOnceRowsRememberTheirTime) {
     EXPECT_EQ(entries.size(), 1U);
 }
 
-TEST_F(NotificationsServiceTest, OneScheduleABackgroundPeriodAndShowOnceInactivityOnlyTheFirstTime) {
+TEST_F(LocalNotificationsPolicyTest, OneScheduleABackgroundPeriodAndShowOnceInactivityOnlyTheFirstTime) {
     Game::Model::InitialData data(Game::Model::GameModels());
     ASSERT_TRUE(context->LoadData(data));
     service->Schedule();
     EXPECT_TRUE(service->AlreadyScheduled());
-    // Only the inactivity row 6 exists among the collected ids: a day after now.
-    EXPECT_EQ(FireTimes(), (std::vector<DateTime>{At(11, 10)}));
+    // Among the collected ids only the inactivity rows 6 (show once, a day after now) and 8 (always
+    // scheduled, at once) exist.
+    EXPECT_EQ(FireTimes(), (std::vector<DateTime>{At(10, 10), At(11, 10)}));
     service->Schedule();
-    EXPECT_EQ(local->Scheduled().size(), 1U);
+    EXPECT_EQ(local->Scheduled().size(), 2U);
     service->CancelAll();
     EXPECT_TRUE(local->Scheduled().empty());
     clock->Advance(TimeSpan::FromSeconds(1));
     service->Schedule();
-    EXPECT_TRUE(local->Scheduled().empty());
+    ASSERT_EQ(local->Scheduled().size(), 1U);
+    EXPECT_EQ(local->Scheduled()[0].Notification.Title, "title_h");
     EXPECT_EQ(service->ScheduleCount(), 2);
 }
 
-TEST_F(NotificationsServiceTest, TappedReferencesGoToTelemetry) {
+TEST_F(LocalNotificationsPolicyTest, TappedReferencesGoToTelemetry) {
     const std::vector<std::tuple<std::string, bool>> cases = {
         {"ref;abc", true}, {"ref", false}, {"ref;a;b", false}, {"src;abc", false}, {"", false}};
     for (const auto& [data, sent] : cases) {
@@ -216,19 +218,19 @@ TEST_F(NotificationsServiceTest, TappedReferencesGoToTelemetry) {
     }
 }
 
-TEST_F(NotificationsServiceTest, FocusChangesScheduleAndCancel) {
+TEST_F(LocalNotificationsPolicyTest, FocusChangesScheduleAndCancel) {
     Game::Model::InitialData data(Game::Model::GameModels());
     ASSERT_TRUE(context->LoadData(data));
     auto* tracker = service->NotificationCenter().Behaviour();
     ASSERT_NE(tracker, nullptr);
     tracker->FocusChanged(false);
-    EXPECT_EQ(local->Scheduled().size(), 1U);
+    EXPECT_EQ(local->Scheduled().size(), 2U);
     tracker->FocusChanged(true);
     EXPECT_TRUE(local->Scheduled().empty());
     EXPECT_FALSE(service->AlreadyScheduled());
 }
 
-TEST_F(NotificationsServiceTest, PushTokenFailureIsAWarning) {
+TEST_F(LocalNotificationsPolicyTest, PushTokenFailureIsAWarning) {
     service->InitMessaging();
     RunFrames(2);
     EXPECT_TRUE(log.Contains("Firebase request fcm token failed"));
