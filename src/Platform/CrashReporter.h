@@ -1,11 +1,9 @@
 #pragma once
-// The crash reporter's labels (user id and custom keys) and the analytics sender's events. No
-// such SDK exists here: the headless ones keep what they were given, which is also what tests read.
+// The crash reporter's labels (user id and custom keys). No such SDK exists here: the headless one
+// keeps what it was given, which is also what tests read.
 #include <map>
 #include <mutex>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "Platform/PlatformService.h"
 
@@ -44,28 +42,5 @@ private:
 };
 
 using CrashReporter = PlatformService<ICrashReporter, RecordingCrashReporter>;
-
-class IAnalytics {
-public:
-    virtual ~IAnalytics() = default;
-    virtual void LogEvent(const std::string& name,
-                          const std::vector<std::pair<std::string, std::string>>& parameters) = 0;
-};
-
-class RecordingAnalytics final : public IAnalytics {
-public:
-    void LogEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>&) override {
-        std::lock_guard lock(_mutex);
-        _events.push_back(name);
-    }
-    std::vector<std::string> Events() const {
-        std::lock_guard lock(_mutex);
-        return _events;
-    }
-
-private:
-    mutable std::mutex _mutex;
-    std::vector<std::string> _events;
-};
 
 } // namespace Platform

@@ -8,7 +8,7 @@
 #include "Platform/CrashReporter.h"
 #include "Platform/FacebookSdk.h"
 #include "Platform/GameCenterPlugin.h"
-#include "Platform/NotificationCenter.h"
+#include "Platform/LocalNotifications.h"
 #include "Platform/PaymentsStore.h"
 
 namespace Platform {
@@ -39,16 +39,12 @@ TEST(HeadlessSdkTest, EachAnswersAsADeviceWithoutIt) {
     EXPECT_FALSE(results[0].Success);
     EXPECT_EQ(results[0].ProductId, "1");
 
-    auto center = NotificationCenterFactory::Create();
-    center->AskForNotificationsPermissionRespectfully();
-    EXPECT_TRUE(center->Initialize(true, nullptr, nullptr, nullptr, false));
-    center->ScheduleNotification({"Title", "Body", System::DateTime(2026, 3, 1), "ref;x", "icon", ""});
-    auto& recorded = dynamic_cast<HeadlessNotificationCenter&>(*center);
-    ASSERT_EQ(recorded.Pending().size(), 1u);
-    EXPECT_EQ(recorded.Pending()[0].Data, "ref;x");
-    EXPECT_EQ(recorded.PermissionRequests(), 1);
-    center->CancelAllNotifications();
-    EXPECT_TRUE(recorded.Pending().empty());
+    HeadlessLocalNotificationService notifications;
+    EXPECT_TRUE(notifications.Initialize());
+    EXPECT_EQ(notifications.GetLastNotificationIntent(), std::nullopt);
+    HeadlessNativeNotifications plugin;
+    EXPECT_TRUE(plugin.AreNotificationsEnabled({}));
+    EXPECT_FALSE(plugin.CanAskForNotificationsPermissionRespectfully({}, {}));
 }
 
 TEST(HeadlessSdkTest, InstallingSwapsTheSlotAndNullPutsAHeadlessOneBack) {
@@ -60,16 +56,6 @@ TEST(HeadlessSdkTest, InstallingSwapsTheSlotAndNullPutsAHeadlessOneBack) {
     EXPECT_NE(GameCenterPlugin::Current(), fake);
     EXPECT_FALSE(GameCenterPlugin::Current()->IsSupported());
     (void)previous;
-
-    int made = 0;
-    NotificationCenterFactory::Install([&made] {
-        ++made;
-        return std::make_shared<FakeNotificationCenter>();
-    });
-    EXPECT_NE(dynamic_cast<FakeNotificationCenter*>(NotificationCenterFactory::Create().get()), nullptr);
-    NotificationCenterFactory::Install(nullptr);
-    EXPECT_EQ(dynamic_cast<FakeNotificationCenter*>(NotificationCenterFactory::Create().get()), nullptr);
-    EXPECT_EQ(made, 1);
 }
 
 TEST(FakePaymentsStoreTest, AListenerRemovedDuringANotificationIsNotCalledAfterwards) {

@@ -26,9 +26,11 @@
 #include "Scripts/CV2Application/Networking/StartGameException.h"
 #include "Scripts/CV2Application/Services/Cv3DwhEventTracking.h"
 #include "Scripts/CV2Application/Services/InAppPurchasesService.h"
+#include "Scripts/Game/Firebase/FirebaseAnalyticsManager.h"
 #include "Scripts/Game/Firebase/NuvoFirebase.h"
 #include "Scripts/Game/Notifications/NotificationsService.h"
 #include "Scripts/Game/Presentation/Popups/ConnectionLostWarningBehaviour.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Services/ServiceProvider.h"
 #include "Scripts/Utils/NumberExtensions.h"
 #include "Scripts/Game/Model/BonusCoins/TransactionPayload.h"
@@ -132,6 +134,15 @@ void MainContext::Init() {
 
     _notificationsService = std::make_unique<Game::Notifications::NotificationsService>(
         _gameModelContext, _eventTracking.get(), _backend.get());
+    // Titles and texts come from the presentation's localization once it exists.
+    _notificationsService->SetTranslator([application](const std::string& key) {
+        try {
+            auto& presentation = application->GetContext<Game::Presentation::PresentationContext>();
+            if (presentation.HasLocalization()) return presentation.Localization().Translate(key);
+        } catch (const System::KeyNotFoundException&) {
+        }
+        return key;
+    });
     _inAppPurchasesService = std::make_unique<Services::InAppPurchasesService>(*this, *_gameModelContext);
     Quarrowe::Common::UxLibrary::UXLibFormatSettings::SetProjectFormat(
         {"n", ::Utils::NumberExtensions::CV3NumberFormatInfo()});

@@ -7,7 +7,8 @@ namespace Plugins::Quarrowe::Firebase {
 
 NuvoFirebase::NuvoFirebase(::Quarrowe::Common::Backend::BackendFacade& backend,
                            ::Quarrowe::Common::EventTracking::IDwhEventTracking* eventTracking)
-    : _analytics(std::make_shared<Platform::RecordingAnalytics>()), _backend(backend), _eventTracking(eventTracking) {}
+    : _analytics(std::make_shared<::Quarrowe::Common::Firebase::Analytics>()), _backend(backend),
+      _eventTracking(eventTracking) {}
 
 void NuvoFirebase::Init(const std::string& playerId, const std::string&) {
     auto reporter = Platform::CrashReporter::Current();

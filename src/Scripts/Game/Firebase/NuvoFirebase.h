@@ -1,9 +1,11 @@
 #pragma once
-// The analytics sender and the crash reporter's labels (the player and the device).
+// The session's analytics holder (its sender and the crash reporter's labels) and the bridge that
+// reports game events from the event bus to the sender.
 #include <memory>
 #include <string>
 
 #include "Platform/CrashReporter.h"
+#include "Scripts/Game/Firebase/Analytics.h"
 
 namespace Quarrowe::Common::Backend {
 class BackendFacade;
@@ -22,36 +24,29 @@ public:
     NuvoFirebase(::Quarrowe::Common::Backend::BackendFacade& backend,
                  ::Quarrowe::Common::EventTracking::IDwhEventTracking* eventTracking);
 
-    const std::shared_ptr<Platform::IAnalytics>& Analytics() const noexcept { return _analytics; }
+    // Always an Analytics sender.
+    const std::shared_ptr<::Quarrowe::Common::Firebase::IAnalytics>& Analytics() const noexcept { return _analytics; }
     // The crash reporter's user id = playerId, its key "deviceId" = the backend's device id, and a
     // warning naming both. The access token is not recorded.
     void Init(const std::string& playerId, const std::string& gameAccessToken);
     void Dispose() {}
 
 private:
-    std::shared_ptr<Platform::IAnalytics> _analytics;
+    std::shared_ptr<::Quarrowe::Common::Firebase::IAnalytics> _analytics;
     ::Quarrowe::Common::Backend::BackendFacade& _backend;
     ::Quarrowe::Common::EventTracking::IDwhEventTracking* _eventTracking;
 };
 
 } // namespace Plugins::Quarrowe::Firebase
 
-namespace Game::Firebase::Implementation {
+namespace Game::Firebase::Player {
 
-// The bridge from game events to the analytics sender. No game event is forwarded yet.
-class FirebaseAnalyticsManager {
-public:
-    FirebaseAnalyticsManager(const Plugins::Quarrowe::Firebase::NuvoFirebase& firebase,
-                             Quarrowe::Common::EventAggregator* eventAggregator)
-        : _analytics(firebase.Analytics()), _eventAggregator(eventAggregator) {}
-    void Dispose() {
-        _analytics.reset();
-        _eventAggregator = nullptr;
-    }
-
-private:
-    std::shared_ptr<Platform::IAnalytics> _analytics;
-    Quarrowe::Common::EventAggregator* _eventAggregator;
+struct PlayerFirebaseEvents {
+    PlayerFirebaseEvents() = delete;
+    // Nothing raises or handles it in this configuration.
+    struct OnStorageSignedIn {
+        std::string StorageId;
+    };
 };
 
-} // namespace Game::Firebase::Implementation
+} // namespace Game::Firebase::Player

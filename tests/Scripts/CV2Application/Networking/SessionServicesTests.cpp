@@ -12,7 +12,7 @@
 #include "Engine/Screen.h"
 #include "Platform/CrashReporter.h"
 #include "Platform/FacebookSdk.h"
-#include "Platform/NotificationCenter.h"
+#include "Platform/LocalNotifications.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Quarrowe.Common.UxLibrary/Format/UXLibFormatSettings.h"
@@ -72,25 +72,21 @@ TEST_F(SessionServicesTest, FinishFillsTheGameServicesAndLabelsTheCrashReports) 
 }
 
 TEST_F(SessionServicesTest, ThePostStartStepsSetUpTheNotificationsAndSendTheCapabilities) {
-    std::shared_ptr<Platform::FakeNotificationCenter> center;
-    Platform::NotificationCenterFactory::Install([&center] {
-        center = std::make_shared<Platform::FakeNotificationCenter>();
-        return center;
-    });
+    auto service = std::make_shared<Platform::FakeLocalNotificationService>();
+    const auto previous = Platform::LocalNotificationService::Install(service);
     Start();
     LogIn();
     ASSERT_TRUE(Await(Session().Finish()));
-    ASSERT_NE(center, nullptr);
-    EXPECT_FALSE(center->IsInitialized());
+    EXPECT_FALSE(Session().NotificationsService()->NotificationCenter().IsInitialized());
     Session().PostStartInitialization();
-    EXPECT_TRUE(center->IsInitialized());
+    EXPECT_TRUE(Session().NotificationsService()->NotificationCenter().IsInitialized());
     EXPECT_EQ(Session().NotificationsService()->NightTimeFromHour(), 23);
     EXPECT_EQ(Session().NotificationsService()->MinNotificationsScheduleDelayInSeconds(), 3600);
     // Once only.
     Session().PostStartInitialization();
-    EXPECT_EQ(center->InitializeCalls(), 1);
+    EXPECT_EQ(service->InitializeCalls(), 1);
     EXPECT_TRUE(DriveUntil([&] { return TelemetryTo("capabilities") == 1; }));
-    Platform::NotificationCenterFactory::Install(nullptr);
+    Platform::LocalNotificationService::Install(previous);
 }
 
 TEST_F(SessionServicesTest, AnUnansweredCollectionRaisesTheConnectionLostWarningEvent) {

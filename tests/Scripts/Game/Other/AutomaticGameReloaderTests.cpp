@@ -13,7 +13,7 @@
 
 #include "../Model/SmallModelsFixture.h"
 #include "Engine/SceneObject.h"
-#include "Platform/NotificationCenter.h"
+#include "Platform/LocalNotifications.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Notifications/NotificationsService.h"
@@ -32,16 +32,17 @@ protected:
         SessionTest::SetUp();
         clock = System::WallClock::UseManual(System::DateTime(2026, 3, 1, 12, 0, 0, System::DateTimeKind::Utc),
                                              TimeSpan::FromHours(1));
-        Platform::NotificationCenterFactory::Install([this] {
-            center = std::make_shared<Platform::FakeNotificationCenter>();
-            return center;
-        });
+        center = std::make_shared<Platform::FakeLocalNotificationService>();
+        plugin = std::make_shared<Platform::FakeNativeNotifications>();
+        Platform::LocalNotificationService::Install(center);
+        Platform::NativeNotifications::Install(plugin);
     }
     void TearDown() override {
         if (behaviourObject) Engine::Object::DestroyImmediate(behaviourObject);
         if (app) app->GetContext<Model::GameModelContext>().CommandProcessor().InjectNetworkProcessor(nullptr);
         SessionTest::TearDown();
-        Platform::NotificationCenterFactory::Install(nullptr);
+        Platform::LocalNotificationService::Install(nullptr);
+        Platform::NativeNotifications::Install(nullptr);
         System::WallClock::Reset();
     }
 
@@ -93,7 +94,8 @@ protected:
     }
 
     std::shared_ptr<System::ManualWallClock> clock;
-    std::shared_ptr<Platform::FakeNotificationCenter> center;
+    std::shared_ptr<Platform::FakeLocalNotificationService> center;
+    std::shared_ptr<Platform::FakeNativeNotifications> plugin;
     Model::Testing::RecordingNetwork network;
     Engine::SceneObject* behaviourObject = nullptr;
     AutomaticGameReloaderManagerBehaviour* behaviour = nullptr;
@@ -165,34 +167,28 @@ INSTANTIATE_TEST_SUITE_P(Settings, ReloaderLimitTest,
 TEST_F(ReloaderTest, TwoFocusLossesInARowScheduleTheNotificationsOnceAndAReturnCancelsThem) {
     StartWith("300");
     auto& notifications = *Session().NotificationsService();
-    ASSERT_NE(center, nullptr);
-    EXPECT_EQ(center->PermissionRequests(), 1);
-    EXPECT_EQ(center->Channels(), std::vector<std::string>{"default"});
-    EXPECT_TRUE(center->HandlesAppsFlyerPush());
-    const int cancelsAtSetUp = center->CancelCalls();
+    EXPECT_EQ(plugin->CallCount("AskForNotificationsPermissionRespectfully"), 1);
+    ASSERT_EQ(center->Channels().size(), 1U);
+    EXPECT_EQ(center->Channels()[0].Id, "default");
+    const int cancelsAtSetUp = center->CancelAllScheduledCalls();
     behaviour->OnApplicationFocus(false);
     behaviour->OnApplicationFocus(false);
     EXPECT_EQ(notifications.ScheduleCount(), 1);
     EXPECT_TRUE(notifications.AlreadyScheduled());
     behaviour->OnApplicationFocus(true);
-    EXPECT_EQ(center->CancelCalls(), cancelsAtSetUp + 1);
+    EXPECT_EQ(center->CancelAllScheduledCalls(), cancelsAtSetUp + 1);
     EXPECT_FALSE(notifications.AlreadyScheduled());
     behaviour->OnApplicationFocus(false);
     EXPECT_EQ(notifications.ScheduleCount(), 2);
 }
 
-TEST_F(ReloaderTest, ACentreThatFailedItsSetUpSchedulesNothingButStillCancels) {
-    Platform::NotificationCenterFactory::Install([this] {
-        center = std::make_shared<Platform::FakeNotificationCenter>();
-        center->InitializeSucceeds = false;
-        return center;
-    });
+TEST_F(ReloaderTest, ACentreThatFailedItsSetUpSchedulesNothing) {
+    center->InitializeSucceeds = false;
     StartWith("300");
-    const int cancels = center->CancelCalls();
     Away(10);
     EXPECT_EQ(Session().NotificationsService()->ScheduleCount(), 0);
-    EXPECT_EQ(center->CancelCalls(), cancels + 1);
-    EXPECT_TRUE(log.Contains("Notification centre initialization failed!"));
+    EXPECT_FALSE(Session().NotificationsService()->NotificationCenter().IsInitialized());
+    EXPECT_EQ(center->CancelAllScheduledCalls(), 0);
 }
 
 } // namespace
