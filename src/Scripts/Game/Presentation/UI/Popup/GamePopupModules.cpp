@@ -7,6 +7,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/ConnectionLost/ConnectionLostPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Disclaimer/DisclaimerPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/NuvoId/NuvoIdPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/PlayerRestore/PlayerRestorePopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/ScreenTransition/ScreenTransitionPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/ServerError/ServerErrorPopupBehaviour.h"
@@ -44,7 +45,8 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::WeeklyTasksPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::SettingsPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::PlayerRestorePopup>()
-        .AddPopup<::Game::Presentation::UI::Popups::RestoreConfirmationPopup>();
+        .AddPopup<::Game::Presentation::UI::Popups::RestoreConfirmationPopup>()
+        .AddPopup<::Game::Presentation::UI::Popups::NuvoIdPopupBehaviour>();
     return module;
 }
 
