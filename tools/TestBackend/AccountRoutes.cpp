@@ -2,6 +2,8 @@
 
 #include "TestBackend/TestBackend.h"
 
+#include <algorithm>
+
 namespace TestBackend {
 
 namespace {
@@ -24,6 +26,43 @@ void AccountEndpoints::SetRawConfig(std::string body) {
 void AccountEndpoints::SetRawHubConfig(std::string body) {
     std::lock_guard lock(_mutex);
     _hubConfig = std::move(body);
+}
+
+void AccountEndpoints::SetKnownEmails(std::optional<std::vector<std::string>> emails) {
+    std::lock_guard lock(_mutex);
+    _knownEmails = std::move(emails);
+}
+void AccountEndpoints::SetAuthCode(std::optional<std::string> code, bool expired) {
+    std::lock_guard lock(_mutex);
+    _authCode = std::move(code);
+    _authCodeExpired = expired;
+}
+void AccountEndpoints::SetLinkedProfile(Json profile) {
+    std::lock_guard lock(_mutex);
+    _linkedProfile = std::move(profile);
+}
+Json AccountEndpoints::LinkedProfile() const {
+    std::lock_guard lock(_mutex);
+    return _linked ? _linkedProfile : Json();
+}
+
+std::optional<Json> AccountEndpoints::CheckRestore(Server& server, const Json& body) {
+    const auto with = body.find("RestoreWith");
+    if (with == body.end() || !with->is_object()) return std::nullopt;
+    const std::string type = TextOf(*with, "LoginType");
+    const std::string identity = TextOf(*with, "Identity");
+    const std::string credentials = TextOf(*with, "Credentials");
+    std::lock_guard lock(_mutex);
+    if (type == "nuvo_id-login" && _knownEmails &&
+        std::find(_knownEmails->begin(), _knownEmails->end(), identity) == _knownEmails->end()) {
+        return server.ErrorEnvelope(15, "NuvoId email not found");
+    }
+    if (!credentials.empty() && _authCode) {
+        if (credentials != *_authCode) return server.ErrorEnvelope(400, "Invalid auth code");
+        if (_authCodeExpired) return server.ErrorEnvelope(16, "Auth code expired");
+        _linked = true;
+    }
+    return std::nullopt;
 }
 
 Reply AccountEndpoints::HandleUpdate(Server& server, const RecordedRequest& request) {

@@ -7,11 +7,17 @@
 //   error code 14 with the service's newer profile in Data, as the service does.
 // - "/nuvo_id_config" and "/nuvo_hub_config" (GET): the bare JSON object set for them (or a raw
 //   body, for bad input), not an envelope.
+// - The account requests that ride on the restore call ("login_restore_url", CheckRestore): with
+//   SetKnownEmails, a "nuvo_id-login" for another e-mail answers error 15; with SetAuthCode, a
+//   request carrying credentials (the one-time code) answers error 400 for another code and error
+//   16 while the code is marked expired, and an accepted code links the account: from then on
+//   the player's profile carries the linked account profile ("NuvoIdProfile").
 //
 // Safe from any thread.
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +41,16 @@ public:
     void SetRawConfig(std::string body);
     void SetRawHubConfig(std::string body);
 
+    // None = every e-mail has an account.
+    void SetKnownEmails(std::optional<std::vector<std::string>> emails);
+    // None = every code is accepted and nothing is linked.
+    void SetAuthCode(std::optional<std::string> code, bool expired = false);
+    void SetLinkedProfile(Json profile);
+    // The account profile of the linked account; null until a code was accepted.
+    Json LinkedProfile() const;
+    // An error envelope for a restore request the account service refuses; none to answer it.
+    std::optional<Json> CheckRestore(Server& server, const Json& body);
+
     Reply HandleUpdate(Server& server, const RecordedRequest& request);
     Reply HandleConfig(Server& server, const RecordedRequest& request);
     Reply HandleHubConfig(Server& server, const RecordedRequest& request);
@@ -42,6 +58,11 @@ public:
 private:
     mutable std::mutex _mutex;
     std::optional<Json> _outdated;
+    std::optional<std::vector<std::string>> _knownEmails;
+    std::optional<std::string> _authCode;
+    bool _authCodeExpired = false;
+    bool _linked = false;
+    Json _linkedProfile = {{"Username", "driver"}, {"AvatarUrl", nullptr}, {"HasAllowedMarketing", false}, {"Version", 1}};
     std::string _config = R"({"avatar":{"images":[{"name":"fox","url":"https://cdn.example.invalid/fox.png"}],)"
                           R"("colors":[{"name":"red","value":"#FF0000"}]},)"
                           R"("marketing":{"categories":[{"name":"news","loca":"marketing_news"}]}})";

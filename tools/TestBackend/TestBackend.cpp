@@ -637,7 +637,9 @@ Reply Server::State::Route(const std::string& endpoint, const RecordedRequest& r
 }
 
 Json Server::State::ProfileJson(const Player& player) const {
-    return Json{{"PlayerId", player.PlayerId}, {"Email", player.Email}, {"LoginTypes", player.LoginTypes}};
+    Json profile = {{"PlayerId", player.PlayerId}, {"Email", player.Email}, {"LoginTypes", player.LoginTypes}};
+    if (Json linked = Account.LinkedProfile(); !linked.is_null()) profile["NuvoIdProfile"] = std::move(linked);
+    return profile;
 }
 
 Json Server::State::TokenError() const { return Owner->ErrorEnvelope(2, "Invalid or expired login token"); }
@@ -708,6 +710,9 @@ Reply Server::State::HandleRestore(const RecordedRequest& request) {
         gameData = RestoreGameData;
     }
     if (Text(body, "CurrentRememberMeToken") != player.RememberMeToken) return Reply::Of(TokenError());
+    if (request.Endpoint == "login_restore_url") {
+        if (std::optional<Json> refused = Account.CheckRestore(*Owner, body)) return Reply::Of(*refused);
+    }
     const std::string token = GameServices.RestoreRememberMeToken().value_or(player.RememberMeToken);
     Json data = {{"Result", result}, {"RememberMeToken", token}, {"Profile", ProfileJson(player)}};
     if (result == "conflict") {

@@ -1,5 +1,7 @@
 #include "Scripts/CV2Application/Networking/MainContext.h"
 
+#include "Scripts/Game/Presentation/UI/Popups/NuvoId/NuvoIdPopupBehaviour.h"
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -191,6 +193,9 @@ System::Task<LoginResponse> MainContext::Login() {
     LoginResponse response = co_await _loginContext->Login();
     if (!*alive) co_return response;
     _sessionInfo.LoginData = response.Success ? response.Data : std::nullopt;
+    Game::Presentation::UI::Popups::NuvoIdPopupBehaviour::ConsentRequiredSource() = [alive, this] {
+        return *alive && Networking::ConsentStep::RequiredBy(_sessionInfo.LoginData);
+    };
     ReportLoadStep(LoadStep::LoginFinished);
     co_return response;
 }

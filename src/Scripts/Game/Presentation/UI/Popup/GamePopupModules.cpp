@@ -10,6 +10,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Disclaimer/DisclaimerPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/NuvoId/NuvoIdPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/PlayerRestore/PlayerRestorePopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/ScreenTransition/ScreenTransitionPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/ServerError/ServerErrorPopupBehaviour.h"
@@ -50,7 +51,8 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::RestoreConfirmationPopup>()
         .AddPopup<::Game::Presentation::UI::Popups::DialoguePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CompanyNamePopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::CompanyProfilePopupBehaviour>();
+        .AddPopup<::Game::Presentation::UI::Popups::CompanyProfilePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::NuvoIdPopupBehaviour>();
     return module;
 }
 

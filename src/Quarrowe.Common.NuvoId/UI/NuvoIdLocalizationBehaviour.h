@@ -1,0 +1,2 @@
+#pragma once
+#include "Quarrowe.Common.NuvoId/UI/TabWidgets.h"
