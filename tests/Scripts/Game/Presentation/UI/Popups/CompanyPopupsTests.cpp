@@ -73,7 +73,9 @@ protected:
             root.SetName("company_profile");
             auto* popup = root.AddComponent<CompanyProfilePopupBehaviour>();
             popup->_editLogoButton = KitButton(root, "EditLogo");
+            popup->_editLogoButton->Text = Child(root, "EditLogoText")->AddComponent<Engine::TextComponent>();
             popup->_editCompanyNameButton = KitButton(root, "EditName");
+            popup->_editCompanyNameButton->Text = Child(root, "EditNameText")->AddComponent<Engine::TextComponent>();
             popup->_editCompanyNameButton->Image = Child(root, "EditNameIcon")->AddComponent<Engine::Image>();
             popup->_companyName = Labelled<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(root, "Name");
             popup->_companyRank = Labelled<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(root, "Rank");
@@ -317,6 +319,8 @@ TEST_F(CompanyPopupsTest, TheRankLineFollowsTheCompanyAndTheTopLevelShowsAFullBa
     model->Require<Game::Model::Player::PlayerModel>().SetPlayerName("Other Rail Co");
     model->EventAggregator()->Trigger(Game::Model::Player::PlayerEvents::PlayerNameChangedEvent{});
     EXPECT_EQ(popup->_companyName->Text->Text(), "Old Rail Co") << "a closed popup hears nothing";
+    // Once the close sound (due half a second after closing) has played, nothing is left scheduled.
+    Second();
     EXPECT_EQ(scheduler.Count(), 0);
 }
 

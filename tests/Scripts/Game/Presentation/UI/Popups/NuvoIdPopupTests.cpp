@@ -22,6 +22,7 @@
 #include "Scripts/Game/Presentation/UI/Popup/GamePopupModules.h"
 #include "Scripts/Game/Presentation/UI/Popups/NuvoId/NuvoIdPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/PlayerRestore/PlayerRestorePopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/PlayerRestoreRowTemplate.h"
 
 namespace {
 
@@ -33,28 +34,9 @@ public:
     std::string Translate(std::string_view key) const override { return "[" + std::string(key) + "]"; }
 };
 
-Engine::SceneObject* Child(Engine::SceneObject& root, const std::string& name) {
-    return Engine::SceneObject::Create(name, Engine::Ref<Engine::Transform>(root.Transform()));
-}
-PlayerRestoreDataBehaviour* Row(Engine::SceneObject& root, const std::string& name) {
-    Engine::SceneObject* object = Child(root, name);
-    auto* row = object->AddComponent<PlayerRestoreDataBehaviour>();
-    row->_headerText = Child(*object, "Header")->AddComponent<Engine::TextComponent>();
-    row->_pid = Child(*object, "Pid")->AddComponent<Engine::TextComponent>();
-    row->_companyLogoImage = Child(*object, "Logo")->AddComponent<CompanyLogoImagesBehaviour>();
-    row->_companyName = Child(*object, "Company")->AddComponent<Engine::TextComponent>();
-    row->_gems = Child(*object, "Gems")->AddComponent<Engine::TextComponent>();
-    Engine::SceneObject* email = Child(*object, "Email");
-    row->_email = email->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
-    row->_email->Text = email->AddComponent<Engine::TextComponent>();
-    row->_discardOverlayHolder = Engine::UIRect::Create("Discard", Engine::Ref<Engine::Transform>(object->Transform()));
-    row->_selectionHolder = Engine::UIRect::Create("Selection", Engine::Ref<Engine::Transform>(object->Transform()));
-    row->_selectButton = Child(*object, "Select")->AddComponent<Engine::Button>();
-    return row;
-}
+using PopupTemplates::Child;
+using PopupTemplates::Row;
 
-// Disabled until the view template below carries the close and FAQ buttons and the root tabs
-// view that NuvoIdView::Init binds: without them Init fails with a null reference.
 class NuvoIdPopupTest : public BackendTests::BackendTest {
 protected:
     static constexpr const char* Folder = "NuvoIdPopupTests/Popups";
@@ -85,7 +67,10 @@ protected:
             root.SetName("nuvo_id");
             auto* popup = root.AddComponent<NuvoIdPopupBehaviour>();
             Engine::SceneObject* view = Child(root, "View");
-            popup->_nuvoIdView = view->AddComponent<Quarrowe::Common::NuvoId::UI::NuvoIdView>();
+            auto* nuvoIdView = view->AddComponent<Quarrowe::Common::NuvoId::UI::NuvoIdView>();
+            nuvoIdView->_closeButton = Child(*view, "Close")->AddComponent<Engine::Button>();
+            nuvoIdView->_faqButton = Child(*view, "Faq")->AddComponent<Engine::Button>();
+            popup->_nuvoIdView = nuvoIdView;
         });
         Engine::Resources::RegisterTemplate(std::string(Folder) + "/player_restore", [](Engine::SceneObject& root) {
             root.SetName("player_restore");
@@ -130,7 +115,7 @@ protected:
     int closes = 0;
 };
 
-TEST_F(NuvoIdPopupTest, DISABLED_OpensWithOneLoginContextThatRestartsAfterALink) {
+TEST_F(NuvoIdPopupTest, OpensWithOneLoginContextThatRestartsAfterALink) {
     auto* popup = Open();
     ASSERT_NE(popup, nullptr);
     const auto loginContext = popup->LoginContextInstance();
@@ -146,14 +131,14 @@ TEST_F(NuvoIdPopupTest, DISABLED_OpensWithOneLoginContextThatRestartsAfterALink)
     EXPECT_EQ(restarts, 1);
 }
 
-TEST_F(NuvoIdPopupTest, DISABLED_ConsentRequiredByTheLoginLeavesMarketingOff) {
+TEST_F(NuvoIdPopupTest, ConsentRequiredByTheLoginLeavesMarketingOff) {
     NuvoIdPopupBehaviour::ConsentRequiredSource() = [] { return true; };
     auto* popup = Open();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->LoginContextInstance()->HasAllowedMarketing);
 }
 
-TEST_F(NuvoIdPopupTest, DISABLED_ConflictHidesTheViewUntilThePlayerRestorePopupAnswers) {
+TEST_F(NuvoIdPopupTest, ConflictHidesTheViewUntilThePlayerRestorePopupAnswers) {
     auto* popup = Open();
     ASSERT_NE(popup, nullptr);
     const Engine::Ref<NuvoIdPopupBehaviour> host(popup);

@@ -18,6 +18,7 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/UI/Popup/GamePopupModules.h"
 #include "Scripts/Game/Presentation/UI/Popups/PlayerRestore/PlayerRestorePopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/PlayerRestoreRowTemplate.h"
 
 namespace {
 
@@ -38,25 +39,8 @@ public:
     }
 };
 
-Engine::SceneObject* Child(Engine::SceneObject& root, const std::string& name) {
-    return Engine::SceneObject::Create(name, Engine::Ref<Engine::Transform>(root.Transform()));
-}
-PlayerRestoreDataBehaviour* Row(Engine::SceneObject& root, const std::string& name) {
-    Engine::SceneObject* object = Child(root, name);
-    auto* row = object->AddComponent<PlayerRestoreDataBehaviour>();
-    row->_headerText = Child(*object, "Header")->AddComponent<Engine::TextComponent>();
-    row->_pid = Child(*object, "Pid")->AddComponent<Engine::TextComponent>();
-    row->_companyLogoImage = Child(*object, "Logo")->AddComponent<CompanyLogoImagesBehaviour>();
-    row->_companyName = Child(*object, "Company")->AddComponent<Engine::TextComponent>();
-    row->_gems = Child(*object, "Gems")->AddComponent<Engine::TextComponent>();
-    Engine::SceneObject* email = Child(*object, "Email");
-    row->_email = email->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
-    row->_email->Text = email->AddComponent<Engine::TextComponent>();
-    row->_discardOverlayHolder = Engine::UIRect::Create("Discard", Engine::Ref<Engine::Transform>(object->Transform()));
-    row->_selectionHolder = Engine::UIRect::Create("Selection", Engine::Ref<Engine::Transform>(object->Transform()));
-    row->_selectButton = Child(*object, "Select")->AddComponent<Engine::Button>();
-    return row;
-}
+using PopupTemplates::Child;
+using PopupTemplates::Row;
 
 class PlayerRestorePopupTest : public BackendTests::BackendTest {
 protected:
