@@ -586,52 +586,55 @@ void DragDropEndTutorialAction::Execute() {
 
 // ---- the hand
 
-void TutorialHandTutorialAction::ParseParameters() {
-    _tutorialHandEvent.ElementName = GetNextString();
-    _elementId = _tutorialHandEvent.ElementName;
-    _tutorialHandEvent.IsMirrored = GetNextBool();
-    _tutorialHandEvent.Scale = GetNextFloat();
-    _tutorialHandEvent.Rotation = GetNextFloat();
-    _tutorialHandEvent.OffsetX = GetNextFloat();
-    _tutorialHandEvent.OffsetY = GetNextFloat();
-    _tutorialHandEvent.TargetX = 0.0F;
-    _tutorialHandEvent.TargetY = 0.0F;
-    _tutorialHandEvent.AnimationName = TutorialHand::TapAnimation;
-    _disappearOnTap = GetNextBool();
-    _isMarker = GetNextBool();
-    _tutorialHandEvent.IsMarker = _isMarker;
+namespace {
+
+// The row of a hand action: element, mirrored, scale, rotation, offset x and y, for a drag its
+// target x and y, then whether a tap makes it disappear and whether it is a marker.
+template <class NextString, class NextBool, class NextFloat>
+void ReadHandRow(TutorialHandEvent& hand, bool drag, bool& disappearOnTap, bool& isMarker, NextString nextString,
+                 NextBool nextBool, NextFloat nextFloat) {
+    hand.ElementName = nextString();
+    hand.IsMirrored = nextBool();
+    hand.Scale = nextFloat();
+    hand.Rotation = nextFloat();
+    hand.OffsetX = nextFloat();
+    hand.OffsetY = nextFloat();
+    hand.TargetX = drag ? nextFloat() : 0.0F;
+    hand.TargetY = drag ? nextFloat() : 0.0F;
+    hand.AnimationName = drag ? TutorialHand::DragAnimation : TutorialHand::TapAnimation;
+    disappearOnTap = nextBool();
+    isMarker = nextBool();
+    hand.IsMarker = isMarker;
 }
-void TutorialHandTutorialAction::Execute() {
-    Engine::Transform* element = TutorialManager()->FindVisualElement(_elementId);
+
+void ShowHandOn(TutorialManager& manager, const TutorialHandEvent& hand, bool disappearOnTap,
+                bool isMarker) {
+    Engine::Transform* element = manager.FindVisualElement(hand.ElementName);
     if (element == nullptr) {
-        Log::Error("TalkingHandTutorialAction: Visual element " + _elementId + " not found");
+        Log::Error("TalkingHandTutorialAction: Visual element " + hand.ElementName + " not found");
         return;
     }
-    TutorialManager()->ShowHand(element, _tutorialHandEvent, _disappearOnTap, _isMarker);
+    manager.ShowHand(element, hand, disappearOnTap, isMarker);
+}
+
+} // namespace
+
+void TutorialHandTutorialAction::ParseParameters() {
+    ReadHandRow(
+        _tutorialHandEvent, false, _disappearOnTap, _isMarker, [this] { return GetNextString(); },
+        [this] { return GetNextBool(); }, [this] { return GetNextFloat(); });
+}
+void TutorialHandTutorialAction::Execute() {
+    ShowHandOn(*TutorialManager(), _tutorialHandEvent, _disappearOnTap, _isMarker);
 }
 
 void TutorialHandDragTutorialAction::ParseParameters() {
-    _tutorialHandEvent.ElementName = GetNextString();
-    _elementId = _tutorialHandEvent.ElementName;
-    _tutorialHandEvent.IsMirrored = GetNextBool();
-    _tutorialHandEvent.Scale = GetNextFloat();
-    _tutorialHandEvent.Rotation = GetNextFloat();
-    _tutorialHandEvent.OffsetX = GetNextFloat();
-    _tutorialHandEvent.OffsetY = GetNextFloat();
-    _tutorialHandEvent.TargetX = GetNextFloat();
-    _tutorialHandEvent.TargetY = GetNextFloat();
-    _tutorialHandEvent.AnimationName = TutorialHand::DragAnimation;
-    _disappearOnTap = GetNextBool();
-    _isMarker = GetNextBool();
-    _tutorialHandEvent.IsMarker = _isMarker;
+    ReadHandRow(
+        _tutorialHandEvent, true, _disappearOnTap, _isMarker, [this] { return GetNextString(); },
+        [this] { return GetNextBool(); }, [this] { return GetNextFloat(); });
 }
 void TutorialHandDragTutorialAction::Execute() {
-    Engine::Transform* element = TutorialManager()->FindVisualElement(_elementId);
-    if (element == nullptr) {
-        Log::Error("TalkingHandTutorialAction: Visual element " + _elementId + " not found");
-        return;
-    }
-    TutorialManager()->ShowHand(element, _tutorialHandEvent, _disappearOnTap, _isMarker);
+    ShowHandOn(*TutorialManager(), _tutorialHandEvent, _disappearOnTap, _isMarker);
 }
 
 // ---- the focus overlay

@@ -168,14 +168,12 @@ CORVALE_TUTORIAL_ACTION(DragDropEndTutorialAction)
 
 CORVALE_TUTORIAL_ACTION(TutorialHandTutorialAction)
     TutorialHandEvent _tutorialHandEvent;
-    std::string _elementId;
     bool _disappearOnTap = false;
     bool _isMarker = false;
 };
 
 CORVALE_TUTORIAL_ACTION(TutorialHandDragTutorialAction)
     TutorialHandEvent _tutorialHandEvent;
-    std::string _elementId;
     bool _disappearOnTap = false;
     bool _isMarker = false;
 };
