@@ -72,17 +72,7 @@ protected:
             nuvoIdView->_faqButton = Child(*view, "Faq")->AddComponent<Engine::Button>();
             popup->_nuvoIdView = nuvoIdView;
         });
-        Engine::Resources::RegisterTemplate(std::string(Folder) + "/player_restore", [](Engine::SceneObject& root) {
-            root.SetName("player_restore");
-            auto* popup = root.AddComponent<PlayerRestorePopup>();
-            Engine::SceneObject* action = Child(root, "Continue");
-            auto* kit = action->AddComponent<Quarrowe::Common::UxLibrary::UXLibButton>();
-            kit->Button = action->AddComponent<Engine::Button>();
-            popup->_actionButton = kit;
-            popup->CurrentPlayer = Row(root, "Current");
-            popup->RestoredPlayer = Row(root, "Restored");
-            popup->CloseButtons.emplace_back(Child(root, "Close")->AddComponent<Engine::Button>());
-        });
+        PopupTemplates::RegisterPlayerRestoreTemplate(Folder);
         Quarrowe::Common::Popups::PopupManager::Instance().Inject(&events, pool.get(),
                                                                   Game::Presentation::UI::Popup::GamePopupModules());
         auto* parent = Engine::SceneObject::Create("PopupsParent");

@@ -63,17 +63,7 @@ protected:
         settings = Engine::Resources::Create<Quarrowe::Common::Popups::PopupsSettings>("PlayerRestorePopupTests/Settings");
         settings->PopupsFolder = Folder;
         settings->StackCapacity = 10;
-        Engine::Resources::RegisterTemplate(std::string(Folder) + "/player_restore", [](Engine::SceneObject& root) {
-            root.SetName("player_restore");
-            auto* popup = root.AddComponent<PlayerRestorePopup>();
-            Engine::SceneObject* action = Child(root, "Continue");
-            auto* kit = action->AddComponent<Quarrowe::Common::UxLibrary::UXLibButton>();
-            kit->Button = action->AddComponent<Engine::Button>();
-            popup->_actionButton = kit;
-            popup->CurrentPlayer = Row(root, "Current");
-            popup->RestoredPlayer = Row(root, "Restored");
-            popup->CloseButtons.emplace_back(Child(root, "Close")->AddComponent<Engine::Button>());
-        });
+        PopupTemplates::RegisterPlayerRestoreTemplate(Folder);
         Engine::Resources::RegisterTemplate(std::string(Folder) + "/restore_confirmation", [](Engine::SceneObject& root) {
             root.SetName("restore_confirmation");
             auto* popup = root.AddComponent<RestoreConfirmationPopup>();
