@@ -222,12 +222,11 @@ void CargoWagonTester::RefreshCameraPositionForMultipleWagons() {
 void CargoWagonTester::RefreshCargo() {
     CargoRailroadVehicle* current = CurrentWagon();
     if (current == nullptr) return;
-    if (_cargoMaterialIds.empty() || _cargoIndex < 0 || _cargoIndex >= static_cast<int>(_cargoMaterialIds.size())) {
-        RefreshCargoMaterialIds();
-    }
-    if (_cargoMaterialIds.empty() || _cargoIndex < 0 || _cargoIndex >= static_cast<int>(_cargoMaterialIds.size())) {
-        return;
-    }
+    const auto cargoChosen = [this] {
+        return _cargoIndex >= 0 && _cargoIndex < static_cast<int>(_cargoMaterialIds.size());
+    };
+    if (!cargoChosen()) RefreshCargoMaterialIds();
+    if (!cargoChosen()) return;
     const std::string& cargo = _cargoMaterialIds[static_cast<std::size_t>(_cargoIndex)];
     Trace("RefreshCargo: " + cargo + ", RelativeLoad: " + Text(_relativeLoad));
     for (int i = 0; i < _wagonCount; ++i) {

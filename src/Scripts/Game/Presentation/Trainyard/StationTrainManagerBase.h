@@ -70,7 +70,6 @@ protected:
     ~StationTrainManagerBase() = default;
 
     Derived& Self() { return static_cast<Derived&>(*this); }
-    const Derived& Self() const { return static_cast<const Derived&>(*this); }
 
     static bool Carries(const TrainyardTrain& train, const Reference& reference) {
         const Reference* own = Derived::ReferenceOf(train);
