@@ -9,11 +9,15 @@
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Quarrowe.Common.Popups/PopupMetadataHandler.h"
 #include "Scripts/CV2Application/AppConfig.h"
+#include "Scripts/CV2Application/Configuration/AppLovinConfigurationAsset.h"
 #include "Scripts/CV2Application/GoogleAppUpdater.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/CV2Application/Services/Cv3DwhEventTracking.h"
 #include "Scripts/CV2Application/Services/Events/GameDwhEvents.h"
+#include "Scripts/Game/Firebase/Analytics.h"
+#include "Scripts/Game/Firebase/NuvoFirebase.h"
 #include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Game/Presentation/Managers/AdManagers/AdManager.h"
 #include "Scripts/Game/Presentation/Managers/SettingsManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "System/BlockPool.h"
@@ -72,9 +76,49 @@ void CorvaleApplication::SendFps(const std::string& scene, float fps, std::int32
     tracking->Send(std::move(record));
 }
 
+CV2Application::Services::Cv3DwhEventTracking* CorvaleApplication::SessionTracking() const {
+    try {
+        return GetContext<CV2Application::Networking::MainContext>().EventTracking();
+    } catch (const System::KeyNotFoundException&) {
+        return nullptr;
+    }
+}
+
+void CorvaleApplication::FillAdServices(Game::Presentation::Managers::AdServices& ads) {
+    ads.Owner = this;
+    ads.PluginConfiguration = [this]() -> std::shared_ptr<const Common::Ads::AppLovinConfiguration> {
+        const auto* asset = _appConfig->GetConfiguration<CV2Application::Configuration::AppLovinConfigurationAsset>();
+        return asset != nullptr ? asset->Configuration : nullptr;
+    };
+    ads.RequireConsent = [this] { return _appConfig->RequireConsent(); };
+    ads.SendAdImpression = [this](const std::string& platform, const std::string& adSource, const std::string& adUnit,
+                                  const std::string& adFormat, const std::string& currency, double revenue) {
+        Plugins::Quarrowe::Firebase::NuvoFirebase* firebase = nullptr;
+        try {
+            firebase = GetContext<CV2Application::Networking::MainContext>().Firebase();
+        } catch (const System::KeyNotFoundException&) {}
+        if (firebase != nullptr && firebase->Analytics() != nullptr) {
+            firebase->Analytics()->SendAdImpression(platform, adSource, adUnit, adFormat, currency, revenue);
+        }
+    };
+    ads.TrackAdLoaded = [this](const Platform::AdInfo& adInfo) {
+        if (auto* tracking = SessionTracking()) {
+            tracking->Send(std::make_shared<CV2Application::Services::Events::VideoAdLoad>(adInfo));
+        }
+    };
+    ads.TrackAdState = [this](const std::string& placement, const std::string& action, int errorCode) {
+        if (auto* tracking = SessionTracking()) {
+            tracking->Send(std::make_shared<CV2Application::Services::Events::VideoAdStateEvent>(placement, action, errorCode));
+        }
+    };
+}
+
 CorvaleApplication::CorvaleApplication() : _fpsEvents(std::make_shared<System::BlockPool>()) { Init(); }
 
-CorvaleApplication::~CorvaleApplication() = default;
+CorvaleApplication::~CorvaleApplication() {
+    // The entries call into this object.
+    if (Game::Presentation::Managers::AdManager::Host().Owner == this) Game::Presentation::Managers::AdManager::Host() = {};
+}
 
 void CorvaleApplication::SetAppStateManagerFactory(CV2Application::AppStateManagerFactory factory) {
     Factory() = std::move(factory);
@@ -105,6 +149,7 @@ void CorvaleApplication::Init() {
                                                        const std::string& version) {
         SendTutorialStep(group, id, version);
     };
+    FillAdServices(Game::Presentation::Managers::AdManager::Host());
     Common::Popups::Popup<Game::Presentation::PresentationContext>::InjectContext(&presentation);
     Common::Popups::PopupMetadataHandler<Game::Presentation::PresentationContext>::InjectContext(&presentation);
     if (const auto& factory = Factory()) _appStateManager = factory(mainContext, presentation);

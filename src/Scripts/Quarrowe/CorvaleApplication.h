@@ -18,8 +18,14 @@ class AppConfig;
 namespace Quarrowe::Common::Backend {
 class BackendFacade;
 }
+namespace CV2Application::Services {
+class Cv3DwhEventTracking;
+}
 namespace Game::Presentation {
 struct PlayerSettingsValues;
+}
+namespace Game::Presentation::Managers {
+struct AdServices;
 }
 namespace System {
 class BlockPool;
@@ -73,6 +79,11 @@ public:
 
 private:
     void Init();
+    // The ads manager's entries: the build's plug-in configuration and consent rule, revenue to
+    // analytics and ad states to telemetry through the session's services.
+    void FillAdServices(Game::Presentation::Managers::AdServices& ads);
+    // The session's tracker; null without a session.
+    CV2Application::Services::Cv3DwhEventTracking* SessionTracking() const;
     System::Task<> OpenSupportAsync(std::string from);
 
     std::unique_ptr<CV2Application::AppConfig> _appConfig;

@@ -62,6 +62,7 @@
 #include "Scripts/Game/Presentation/Managers/SplinesManager.h"
 #include "Scripts/Game/Presentation/Managers/CameraManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/AdManagers/AdManager.h"
 #include "Scripts/Game/Presentation/Managers/TrackingAuthorizationManager.h"
 #include "Scripts/Game/Presentation/Managers/VisualFeedbackManager.h"
 #include "Scripts/Game/Presentation/Managers/PassengerTrainBuilderManager.h"

@@ -4,7 +4,6 @@
 // owns one replaces its line here with a header of its own.
 #include "Engine/Component.h"
 #include "Quarrowe.Common.Utils/TypeName.h"
-#include "Scripts/Game/Presentation/Managers/IAdManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
@@ -39,19 +38,6 @@ CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(ItemAnimatorManager, ItemAnimatorManagerB
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PathFindingManager, PathFindingManagerBehaviour);
 CORVALE_STANDIN_MANAGER(PathRegulationManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PaymentsManager, PaymentManagerBehaviour);
-
-// The rewarded-ads manager, started once more by the context after every manager's PostInit. A
-// device without an ads service: an ad may be asked for at any time and none is ever shown.
-class AdManager final : public ManagerBase<>, public IAdManager {
-public:
-    QUARROWE_TYPE_NAME(AdManager, "Game.Presentation.Managers.AdManager");
-    void Init() override {}
-    void Dispose() override {}
-    System::DateTime NextAdAvailable() const override { return System::DateTime::MinValue; }
-    void ShowRewardedVideo(AdPlacementId, RewardedVideoCallback callback) override {
-        if (callback) callback(false, false, AdFailReason::NoAdsToShow);
-    }
-};
 
 // Navigation between the main screens is not built yet: every request is taken and dropped, and
 // its callbacks never run.
