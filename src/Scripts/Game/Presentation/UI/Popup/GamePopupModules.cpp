@@ -1,6 +1,7 @@
 #include "Scripts/Game/Presentation/UI/Popup/GamePopupModules.h"
 
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/AccountDeletion/AccountDeletionPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimMaterialSliderPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyName/CompanyNamePopupBehaviour.h"
@@ -52,7 +53,8 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::DialoguePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CompanyNamePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CompanyProfilePopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::NuvoIdPopupBehaviour>();
+        .AddPopup<::Game::Presentation::UI::Popups::NuvoIdPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::AccountDeletionPopupBehaviour>();
     return module;
 }
 
