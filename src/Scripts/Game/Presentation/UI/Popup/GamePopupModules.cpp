@@ -8,6 +8,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/CompanyProfile/CompanyProfilePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Confirmation/ConfirmationPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/ConnectionLost/ConnectionLostPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/DemographicSurvey/DemographicSurveyPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Disclaimer/DisclaimerPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopup.h"
@@ -54,7 +55,8 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::CompanyNamePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CompanyProfilePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::NuvoIdPopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::AccountDeletionPopupBehaviour>();
+        .AddPopup<::Game::Presentation::UI::Popups::AccountDeletionPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::DemographicSurveyPopupBehaviour>();
     return module;
 }
 

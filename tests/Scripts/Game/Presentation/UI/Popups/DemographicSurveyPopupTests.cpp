@@ -1,0 +1,195 @@
+// The demographic survey popup over the live-operations models: the send button's rule, the two
+// drop-down lists, the English answers sent and the gem reward's flight.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/UI/UIRect.h"
+#include "Quarrowe.Common.UxLibrary/Buttons/UXLibRadioButton.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
+#include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/SelectorBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/DemographicSurvey/DemographicSurveyPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/LiveOpsPopupsFixture.h"
+
+namespace {
+
+using namespace Game::Presentation::UI::Popups;
+using Game::Presentation::SharedWidgets::SelectorBehaviour;
+using Quarrowe::Common::UxLibrary::UXLibRadioButton;
+using Quarrowe::Common::UxLibrary::UXLibUIState;
+using Quarrowe::Common::UxLibrary::UXLibUIStateManager;
+
+const Engine::Color32 Filled{10, 200, 10, 255};
+const Engine::Color32 Black{0, 0, 0, 255};
+
+using Quarrowe::Common::UxLibrary::UXLibButton;
+
+Engine::UIRect* Rect(Engine::SceneObject& root, const std::string& name) {
+    return Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(root.Transform()));
+}
+Engine::SceneObject* Child(Engine::SceneObject& root, const std::string& name) { return Rect(root, name)->SceneObject(); }
+Engine::TextComponent* AddText(Engine::SceneObject& root, const std::string& name) {
+    return Child(root, name)->AddComponent<Engine::TextComponent>();
+}
+UXLibButton* AddKitButton(Engine::SceneObject& root, const std::string& name) {
+    Engine::SceneObject* object = Child(root, name);
+    auto* engine = object->AddComponent<Engine::Button>();
+    auto* kit = object->AddComponent<UXLibButton>();
+    kit->Button = engine;
+    kit->Text = AddText(*object, name + "Label");
+    return kit;
+}
+void Click(const Engine::Ref<UXLibButton>& button) { button->Button->Click(); }
+// The panel's two value texts and its gender, age and send buttons.
+Game::Presentation::SharedWidgets::ModularComponent* AddPanel(Engine::SceneObject& root) {
+    Engine::SceneObject* object = Child(root, "Panel");
+    auto* panel = object->AddComponent<Game::Presentation::SharedWidgets::ModularComponent>();
+    panel->TitleText = AddText(*object, "Title");
+    for (const char* name : {"GenderValue", "AgeValue"}) panel->Texts.emplace_back(AddText(*object, name));
+    for (const char* name : {"Gender", "Age", "Send"}) panel->Buttons.emplace_back(AddKitButton(*object, name));
+    return panel;
+}
+// A radio row with its engine button, label and the two look holders.
+UXLibRadioButton* Row(Engine::SceneObject& root, const std::string& name) {
+    Engine::SceneObject* object = Rect(root, name)->SceneObject();
+    auto* button = object->AddComponent<Engine::Button>();
+    object->SetActive(false);
+    auto* kit = object->AddComponent<UXLibRadioButton>();
+    kit->Button = button;
+    kit->Text = Rect(*object, name + "Label")->SceneObject()->AddComponent<Engine::TextComponent>();
+    for (const char* look : {"On", "Off"}) kit->SubComponents.push_back({look, Engine::Ref(Rect(*object, look)), {}, {}});
+    object->SetActive(true);
+    return kit;
+}
+SelectorBehaviour* Selector(Engine::SceneObject& area, const std::string& name) {
+    Engine::SceneObject* object = Rect(area, name)->SceneObject();
+    auto* selector = object->AddComponent<SelectorBehaviour>();
+    selector->_itemsParent = Rect(*object, "Items")->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibVerticalLayout>();
+    selector->_selectorItemTemplate = Row(*object, "Template");
+    selector->_selectorItemTemplate->SceneObject()->SetActive(false);
+    return selector;
+}
+
+class DemographicSurveyPopupTest : public GamePopupsTesting::LiveOpsPopupsTest {
+protected:
+    void SetUp() override {
+        LiveOpsPopupsTest::SetUp();
+        AddTemplate<DemographicSurveyPopupBehaviour>(
+            "demographic_survey", [](DemographicSurveyPopupBehaviour& popup, Engine::SceneObject& root) {
+                popup._filledTextColor = Filled;
+                popup._blackTextColor = Black;
+                popup._modularComponent = AddPanel(root);
+                popup._selectionDarkBackground = Child(root, "Dark")->AddComponent<Engine::Button>();
+                Engine::SceneObject* areas = Rect(root, "Areas")->SceneObject();
+                Engine::UIRect* gender = Rect(*areas, "GenderArea");
+                Engine::UIRect* age = Rect(*areas, "AgeArea");
+                popup._genderSelectionTransform = gender->SceneObject()->Transform();
+                popup._ageSelectionTransform = age->SceneObject()->Transform();
+                popup._genderSelectorBehaviour = Selector(*gender->SceneObject(), "GenderSelector");
+                popup._ageSelectorBehaviour = Selector(*age->SceneObject(), "AgeSelector");
+                auto* states = Child(root, "States")->AddComponent<UXLibUIStateManager>();
+                for (const char* name : {"Initialize", "GenderSelectorOpen", "GenderSelectorClose", "AgeSelectorOpen",
+                                         "AgeSelectorClose"}) {
+                    states->States.push_back(std::make_shared<UXLibUIState>(
+                        name, std::vector<Engine::Ref<Engine::UIRect>>{},
+                        std::vector<Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibUIStateModule>>{}));
+                }
+                popup._stateManager = states;
+            });
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1, "DemographicSurveyAnsweredAt": null})"}});
+        StartPopups();
+    }
+
+    DemographicSurveyPopupBehaviour* Open() {
+        Popups().Open(DemographicSurveyPopupParameters{});
+        RunFrames(2);
+        return Top<DemographicSurveyPopupBehaviour>();
+    }
+    static UXLibButton& Button(DemographicSurveyPopupBehaviour& popup, std::size_t index) {
+        return *popup._modularComponent->Buttons[index];
+    }
+    static Engine::TextComponent& Value(DemographicSurveyPopupBehaviour& popup, std::size_t index) {
+        return *popup._modularComponent->Texts[index];
+    }
+    // Clicks the selector's row showing that label.
+    static void Choose(SelectorBehaviour& selector, const std::string& label) {
+        for (const auto& row : selector.Items()) {
+            if (row->SceneObject()->ActiveSelf() && row->Text->Text() == label) {
+                row->Button->Click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row " << label;
+    }
+    static std::string State(DemographicSurveyPopupBehaviour& popup) { return popup._stateManager->CurrentStateName(); }
+};
+
+TEST_F(DemographicSurveyPopupTest, SendingWaitsForBothAnswersAndSendsTheirEnglishValuesOnce) {
+    auto* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(State(*popup), "Initialize");
+    auto& gender = *popup->_genderSelectorBehaviour;
+    auto& age = *popup->_ageSelectorBehaviour;
+    ASSERT_EQ(gender.Items().size(), 4u) << "a hidden first row and three answers";
+    ASSERT_EQ(age.Items().size(), 8u);
+    EXPECT_FALSE(gender.Items()[0]->SceneObject()->ActiveSelf());
+    EXPECT_EQ(gender.Items()[1]->Text->Text(), "[GUI589]");
+    EXPECT_EQ(age.Items()[3]->Text->Text(), "25 - 34");
+    EXPECT_EQ(age.Items()[7]->Text->Text(), "[GUI602]");
+    EXPECT_FALSE(Button(*popup, DemographicSurveyPopupBehaviour::SendButton).Interactable());
+    EXPECT_EQ(Value(*popup, 0).Color(), Black);
+
+    Choose(age, "25 - 34");
+    EXPECT_EQ(Value(*popup, 1).Text(), "25 - 34");
+    EXPECT_EQ(Value(*popup, 1).Color(), Filled);
+    EXPECT_EQ(Value(*popup, 0).Color(), Black);
+    EXPECT_FALSE(Button(*popup, DemographicSurveyPopupBehaviour::SendButton).Interactable()) << "no gender yet";
+    Choose(gender, "[GUI589]");
+    EXPECT_TRUE(Button(*popup, DemographicSurveyPopupBehaviour::SendButton).Interactable());
+
+    Click(popup->_modularComponent->Buttons[DemographicSurveyPopupBehaviour::SendButton]);
+    Click(popup->_modularComponent->Buttons[DemographicSurveyPopupBehaviour::SendButton]);
+    ASSERT_EQ(network.sent.size(), 1u) << "sent once";
+    EXPECT_EQ(network.sent[0].Name, "Player:AnswerDemographicSurvey");
+    EXPECT_EQ(network.sent[0].Parameters["Answers"]["Age"], "25 - 34");
+    EXPECT_EQ(network.sent[0].Parameters["Answers"]["Gender"], "Male");
+    EXPECT_EQ(collect.played, std::vector<std::string>{"gem 15"});
+}
+
+TEST_F(DemographicSurveyPopupTest, TheListOpenedLastIsOnTopAndTheDarkBackgroundClosesIt) {
+    auto* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->_genderSelectorBehaviour->SceneObject()->SetActive(false);
+    popup->_ageSelectorBehaviour->SceneObject()->SetActive(false);
+    Click(popup->_modularComponent->Buttons[DemographicSurveyPopupBehaviour::AgeButton]);
+    EXPECT_EQ(State(*popup), "AgeSelectorOpen");
+    Click(popup->_modularComponent->Buttons[DemographicSurveyPopupBehaviour::GenderButton]);
+    EXPECT_EQ(State(*popup), "GenderSelectorOpen");
+    EXPECT_EQ(popup->_genderSelectionTransform->GetSiblingIndex(), 1);
+    EXPECT_EQ(popup->_ageSelectionTransform->GetSiblingIndex(), 0);
+    popup->_selectionDarkBackground->Click();
+    EXPECT_EQ(State(*popup), "GenderSelectorClose");
+
+    popup->_ageSelectorBehaviour->SceneObject()->SetActive(true);
+    Click(popup->_modularComponent->Buttons[DemographicSurveyPopupBehaviour::AgeButton]);
+    EXPECT_EQ(State(*popup), "AgeSelectorClose") << "an open list's own button closes it";
+}
+
+TEST_F(DemographicSurveyPopupTest, AReopenedSurveyShowsTheLastChosenLabelsSelected) {
+    auto* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    Choose(*popup->_genderSelectorBehaviour, "[GUI591]");
+    Popups().Close("demographic_survey");
+    RunFrames(2);
+    popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->SelectedGender(), "[GUI591]");
+    ASSERT_EQ(popup->_genderSelectorBehaviour->Items().size(), 3u) << "no hidden row once answered";
+    EXPECT_EQ(popup->_genderSelectorBehaviour->SelectedLabel(), "[GUI591]");
+    EXPECT_EQ(popup->_ageSelectorBehaviour->Items().size(), 8u);
+    EXPECT_FALSE(Button(*popup, DemographicSurveyPopupBehaviour::SendButton).Interactable());
+}
+
+} // namespace
