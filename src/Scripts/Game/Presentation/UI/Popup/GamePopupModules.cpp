@@ -9,6 +9,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/ConnectionLost/ConnectionLostPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Disclaimer/DisclaimerPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/FuelStationPopup/FuelStationPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/NuvoId/NuvoIdPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/PlayerRestore/PlayerRestorePopup.h"
@@ -18,6 +19,9 @@
 #include "Scripts/Game/Presentation/UI/Popups/SmallPopups/SmallPopups.h"
 #include "Scripts/Game/Presentation/UI/Popups/UnsavedChanges/UnsavedChangesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Update/UpdatePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/WagonDepotUpgrade/WagonDepotUpgradePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Warehouse/WarehousePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/WarehouseUpgrade/WarehouseUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/WeeklyTasksPopup/WeeklyTasksPopupBehaviour.h"
 
 namespace Game::Presentation::UI::Popup {
@@ -52,7 +56,11 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::DialoguePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CompanyNamePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CompanyProfilePopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::NuvoIdPopupBehaviour>();
+        .AddPopup<::Game::Presentation::UI::Popups::NuvoIdPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::WarehousePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::WarehouseUpgradePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::WagonDepotUpgradePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::FuelStationPopupBehaviour>();
     return module;
 }
 
