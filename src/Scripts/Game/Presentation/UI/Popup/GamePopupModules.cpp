@@ -18,6 +18,9 @@
 #include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SettingsPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/SmallPopups/SmallPopups.h"
 #include "Scripts/Game/Presentation/UI/Popups/UnsavedChanges/UnsavedChangesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/FuelStationUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/WagonDepotUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/WarehouseUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Update/UpdatePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/WagonDepotUpgrade/WagonDepotUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Warehouse/WarehousePopupBehaviour.h"
@@ -60,7 +63,10 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::WarehousePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::WarehouseUpgradePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::WagonDepotUpgradePopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::FuelStationPopupBehaviour>();
+        .AddPopup<::Game::Presentation::UI::Popups::FuelStationPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::WarehouseUpgradeCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::WagonDepotUpgradeCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::FuelStationUpgradeCompletePopupBehaviour>();
     return module;
 }
 

@@ -149,6 +149,7 @@ void WarehousePopupBehaviour::Refresh() {
 void WarehousePopupBehaviour::AddTab(const std::string& id, const std::string& sprite, const std::string& text) {
     if (!_tabButtonTemplate || !_tabParent) return;
     auto* tab = Engine::Instantiate(_tabButtonTemplate, _tabParent);
+    tab->SceneObject()->SetActive(true);
     PresentationContext* context = Base::Context();
     if (tab->Image && context != nullptr && context->HasAssets()) context->Assets().LoadSprite(tab->Image.Get(), sprite, false);
     if (auto* label = tab->Text.Get()) label->SetText(text);
@@ -229,6 +230,7 @@ void WarehousePopupBehaviour::AddMaterialItem(const Game::Model::MaterialData& m
     auto* scroll = _warehouseScrollRect.Get();
     if (scroll == nullptr || scroll->Content() == nullptr || !_warehouseItemTemplate) return;
     auto* tile = Engine::Instantiate(_warehouseItemTemplate, Engine::Ref<Engine::Transform>(scroll->Content()));
+    tile->SceneObject()->SetActive(true);
     tile->Init(materialData);
     _items[materialData.MaterialId.Id()] = tile;
     _tiles.emplace_back(tile);
