@@ -173,7 +173,7 @@ void WarehousePopupBehaviour::InitializeTabButtons(const std::string& selectedTa
     const auto* events = models != nullptr ? models->GetReadOnly<Game::Model::Event::IEventModel>() : nullptr;
     if (events != nullptr && definitions != nullptr) {
         for (const auto& data : events->GetVisibleEvents()) {
-            if (!data.JoinedAt.has_value()) continue;
+            if (!data.JoinedAt.has_value() || !data.EventDefinitionId.HasValue()) continue;
             std::string sprite;
             if (definitions->Has<::Definitions::EventDefinition>(data.EventDefinitionId.Id()))
                 sprite = definitions->Get<::Definitions::EventDefinition>(data.EventDefinitionId.Id())->PreviewSpriteId();
@@ -202,7 +202,8 @@ bool WarehousePopupBehaviour::IsListed(const ::Definitions::MaterialDefinition& 
     if (tabId == RawMaterialTab && !(type == MaterialTypeEnum::resource && HasTag(material, "raw_material"))) return false;
     if (type == MaterialTypeEnum::consumable && _warehouseModel->GetAmount(material.Id()) == 0) return false;
     const bool isEventTab = tabId != ConsumableTab && tabId != ProductTab && tabId != RawMaterialTab;
-    if (isEventTab && !(type == MaterialTypeEnum::resource && material.EventId().Id() == tabId)) return false;
+    if (isEventTab && !(type == MaterialTypeEnum::resource && material.EventId().HasValue() && material.EventId().Id() == tabId))
+        return false;
     return true;
 }
 
