@@ -18,7 +18,11 @@
 #include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SettingsPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/SmallPopups/SmallPopups.h"
 #include "Scripts/Game/Presentation/UI/Popups/UnsavedChanges/UnsavedChangesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/CargoCraneUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/FactoryUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/FuelStationUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/LocomotiveDepotUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/PassengerStationUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/WagonDepotUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/WarehouseUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Update/UpdatePopupBehaviour.h"
@@ -66,7 +70,11 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::FuelStationPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::WarehouseUpgradeCompletePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::WagonDepotUpgradeCompletePopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::FuelStationUpgradeCompletePopupBehaviour>();
+        .AddPopup<::Game::Presentation::UI::Popups::FuelStationUpgradeCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::CargoCraneUpgradeCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::LocomotiveDepotUpgradeCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::PassengerStationUpgradeCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::FactoryUpgradeCompletePopupBehaviour>();
     return module;
 }
 

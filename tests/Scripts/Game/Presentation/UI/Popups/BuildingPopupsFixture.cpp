@@ -4,6 +4,7 @@
 #include "Scripts/Game/Model/Boost/BoostModel.h"
 #include "Scripts/Game/Model/Era/EraModel.h"
 #include "Scripts/Game/Model/Event/EventModel.h"
+#include "Scripts/Game/Model/Factory/FactoryModel.h"
 #include "Scripts/Game/Model/FuelStation/FuelStationModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
@@ -18,7 +19,7 @@ const Game::Model::ModelRegistry& BuildingPopupsModels() {
     static const M::ModelRegistry registry =
         M::ModelRegistry::Of<M::Player::PlayerModel, M::Job::JobModel, M::Event::EventModel, M::Era::EraModel, M::Warehouse::WarehouseModel,
                              M::Boost::BoostModel, M::WagonDepot::WagonDepotModel, M::FuelStation::FuelStationModel,
-                             M::ClientStorageData::ClientStorageDataModel,
+                             M::ClientStorageData::ClientStorageDataModel, M::Factory::FactoryModel,
                              M::MaterialAvailability::MaterialAvailabilityModel>();
     return registry;
 }

@@ -9,6 +9,7 @@
 #include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingEvents.h"
 #include "Scripts/Game/Presentation/UI/Popups/BuildingPopupsFixture.h"
 #include "Scripts/Game/Presentation/UI/Popups/FuelStationPopup/FuelStationPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/FactoryUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/FuelStationUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/WagonDepotUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/WarehouseUpgradeCompletePopupBehaviour.h"
@@ -255,6 +256,61 @@ TEST_F(FuelStationPopupTest, TheLastLevelShowsTheMaxLevelView) {
     EXPECT_EQ(popup->_upgradeButton->CurrentFace(), UpgradeButton::Face::MaxLevel);
     EXPECT_FALSE(popup->_upgradeButton->Interactable());
     EXPECT_EQ(TextOf(popup->_upgradeButton->_maxLevelImageText->Text), "[GUI151] 3");
+}
+
+} // namespace
+
+namespace {
+
+class FactoryUpgradeCompletePopupTest : public BuildingUpgradePopupsTest {
+protected:
+    void SetUp() override {
+        BuildingUpgradePopupsTest::SetUp();
+        AddTemplate<FactoryUpgradeCompletePopupBehaviour>("factory_upgrade_complete", [](auto& popup, Engine::SceneObject& root) {
+            popup._headerText = Text(root, "Header");
+            popup._levelFromTo = Component(root, "Level", 2);
+            popup._actionButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Claim");
+            popup._workersCapacityHolder = Rect(root, "Workers");
+            popup._workersCapacityFromTo = Component(*popup._workersCapacityHolder->SceneObject(), "WorkersRow", 2);
+            popup._newProductHolder = Rect(root, "Products");
+            popup._newProducts.emplace_back(Component(*popup._newProductHolder->SceneObject(), "Product0"));
+            popup._batchChangeHolder = Rect(root, "Batch");
+            for (int i = 0; i < 2; ++i) {
+                Engine::SceneObject* tile = Child(*popup._batchChangeHolder->SceneObject(), "Item" + std::to_string(i));
+                auto* item = tile->AddComponent<FactoryUpgradeItemBehaviour>();
+                item->_fromToProgress = Component(*tile, "FromTo" + std::to_string(i), 2);
+                popup._upgradeItems.emplace_back(item);
+            }
+        });
+    }
+    void LoadMill(const std::string& level) {
+        LoadWith({{"player", R"({"Id": "p1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"factory", R"({"Factories": [{"DefinitionId": "mill", "Workers": 5, "LevelDefinitionId": ")" + level +
+                                  R"(", "WorkersRegeneratedAt": ")" + Iso(now) + R"(", "SlotsCount": 2, "Slots": [],
+                                  "UpgradeFinishedAt": ")" + Iso(now - System::TimeSpan::FromMinutes(1)) + R"("}]})"}});
+        StartPopups();
+    }
+};
+
+TEST_F(FactoryUpgradeCompletePopupTest, ShowsOnlyTheSectionsTheLevelChangesAndClaimsOnce) {
+    LoadMill("1_mill");
+    auto* popup = Open<FactoryUpgradeCompletePopupBehaviour>(
+        P::FactoryUpgradeCompletePopupParameters{Game::Model::Identifiers::FactoryId("mill")});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(PartText(*popup->_levelFromTo, 0) + " > " + PartText(*popup->_levelFromTo, 1), "1 > 2");
+    // One amount entry for two tiles: the second tile is hidden; the level adds no product.
+    EXPECT_TRUE(Shown(popup->_batchChangeHolder));
+    EXPECT_EQ(PartText(*popup->_upgradeItems[0]->_fromToProgress, 0) + " > " +
+                  PartText(*popup->_upgradeItems[0]->_fromToProgress, 1),
+              "1 > 2");
+    EXPECT_FALSE(popup->_upgradeItems[1]->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(Shown(popup->_newProductHolder));
+    EXPECT_TRUE(Shown(popup->_workersCapacityHolder));
+    EXPECT_EQ(PartText(*popup->_workersCapacityFromTo, 1), "8 [GUI046]");
+    Tap(*popup->_actionButton);
+    Tap(*popup->_actionButton);
+    EXPECT_EQ(Sent(), (Strings{"Factory:FinishUpgrade"}));
 }
 
 } // namespace
