@@ -4,7 +4,10 @@
 #include "Scripts/Game/Model/Boost/BoostModel.h"
 #include "Scripts/Game/Model/Era/EraModel.h"
 #include "Scripts/Game/Model/Event/EventModel.h"
+#include "Scripts/Game/Model/CargoCrane/CargoCraneModel.h"
 #include "Scripts/Game/Model/Factory/FactoryModel.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
+#include "Scripts/Game/Model/LocomotiveDepot/LocomotiveDepotModel.h"
 #include "Scripts/Game/Model/FuelStation/FuelStationModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
@@ -20,6 +23,8 @@ const Game::Model::ModelRegistry& BuildingPopupsModels() {
         M::ModelRegistry::Of<M::Player::PlayerModel, M::Job::JobModel, M::Event::EventModel, M::Era::EraModel, M::Warehouse::WarehouseModel,
                              M::Boost::BoostModel, M::WagonDepot::WagonDepotModel, M::FuelStation::FuelStationModel,
                              M::ClientStorageData::ClientStorageDataModel, M::Factory::FactoryModel,
+                             M::LocomotiveDepot::LocomotiveDepotModel, M::Locomotive::LocomotiveModel,
+                             M::CargoCrane::CargoCraneModel,
                              M::MaterialAvailability::MaterialAvailabilityModel>();
     return registry;
 }

@@ -9,7 +9,9 @@
 #include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingEvents.h"
 #include "Scripts/Game/Presentation/UI/Popups/BuildingPopupsFixture.h"
 #include "Scripts/Game/Presentation/UI/Popups/FuelStationPopup/FuelStationPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/CargoCraneUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/FactoryUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/LocomotiveDepotUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/FuelStationUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/WagonDepotUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/WarehouseUpgradeCompletePopupBehaviour.h"
@@ -311,6 +313,68 @@ TEST_F(FactoryUpgradeCompletePopupTest, ShowsOnlyTheSectionsTheLevelChangesAndCl
     Tap(*popup->_actionButton);
     Tap(*popup->_actionButton);
     EXPECT_EQ(Sent(), (Strings{"Factory:FinishUpgrade"}));
+}
+
+} // namespace
+
+namespace {
+
+class OtherBuildingsUpgradeCompleteTest : public BuildingUpgradePopupsTest {
+protected:
+    void SetUp() override {
+        BuildingUpgradePopupsTest::SetUp();
+        AddTemplate<LocomotiveDepotUpgradeCompletePopupBehaviour>("locomotive_depot_upgrade_complete", [](auto& popup, Engine::SceneObject& root) {
+            popup._levelFromTo = Component(root, "Level", 2);
+            popup._actionButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Claim");
+            popup._trainDurabilityFromTo = Component(root, "Durability", 1);
+        });
+        AddTemplate<CargoCraneUpgradeCompletePopupBehaviour>("cargo_upgrade_complete", [](auto& popup, Engine::SceneObject& root) {
+            popup._levelFromTo = Component(root, "Level", 2);
+            popup._actionButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Claim");
+            popup._railCountFromTo = Component(root, "Rails", 2);
+            popup._unloadSpeedFromTo = Component(root, "Unload", 2);
+        });
+    }
+    void LoadBuildings() {
+        const std::string finished = Iso(now - System::TimeSpan::FromMinutes(1));
+        LoadWith({{"player", R"({"Id": "p1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"locomotive_depot", R"({"Level": 1, "UpgradeFinishedAt": ")" + finished + R"("})"},
+                  {"cargo_crane", R"({"LevelDefinitionId": 1, "Rails": [], "UpgradeFinishedAt": ")" + finished + R"("})"},
+                  {"locomotive", R"({"Locomotives": []})"},
+                  {"fuel_station", R"({"LevelDefinitionId": 1, "Capacity": 10, "NextRefuelAt": ")" +
+                                       Iso(now + System::TimeSpan::FromSeconds(30)) + R"(", "UpgradeFinishedAt": ")" +
+                                       finished + R"("})"}});
+        StartPopups();
+    }
+};
+
+TEST_F(OtherBuildingsUpgradeCompleteTest, EachPopupWritesItsRowsFromTheCurrentAndTheNextLevel) {
+    LoadBuildings();
+    auto* depot = Open<LocomotiveDepotUpgradeCompletePopupBehaviour>(
+        P::LocoDepotUpgradeCompletePopupParameters{Game::Model::Identifiers::TrainYardBuildingId("locomotive_depot")});
+    ASSERT_NE(depot, nullptr);
+    EXPECT_EQ(TextOf(depot->_trainDurabilityFromTo->Text) + " > " + PartText(*depot->_trainDurabilityFromTo, 0), "0 > 60");
+    Popups().CloseAll(true);
+    Tick();
+    auto* crane = Open<CargoCraneUpgradeCompletePopupBehaviour>(
+        P::CargoCraneUpgradeCompletePopupParameters{Game::Model::Identifiers::TrainYardBuildingId("cargo_crane")});
+    ASSERT_NE(crane, nullptr);
+    EXPECT_EQ(PartText(*crane->_railCountFromTo, 0) + " > " + PartText(*crane->_railCountFromTo, 1), "2 > 3 [GUI011]");
+    EXPECT_EQ(PartText(*crane->_unloadSpeedFromTo, 0) + " > " + PartText(*crane->_unloadSpeedFromTo, 1),
+              "5.00s > 2.50s/[GUI006]");
+    // Its listeners stay until the close has ended: a second tap meanwhile claims nothing more.
+    Tap(*crane->_actionButton);
+    Tap(*crane->_actionButton);
+    EXPECT_EQ(Sent(), (Strings{"CargoCrane:FinishUpgrade"}));
+    Popups().CloseAll(true);
+    Tick();
+    auto* fuel = Open<FuelStationUpgradeCompletePopupBehaviour>(
+        P::FuelStationUpgradeCompletePopupParameters{Game::Model::Identifiers::TrainYardBuildingId("fueling_station")});
+    ASSERT_NE(fuel, nullptr);
+    // The current level's 60 s interval in hours, with its fraction.
+    EXPECT_EQ(PartText(*fuel->_fuelDeliveryFromTo, 1), "150 [GUI164]/0.01666667h");
+    EXPECT_EQ(PartText(*fuel->_fuelCapacityFromTo, 1), "150 [GUI107]");
 }
 
 } // namespace
