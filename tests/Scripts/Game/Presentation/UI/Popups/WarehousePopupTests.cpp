@@ -61,11 +61,13 @@ protected:
                "}]}";
     }
     void LoadStock(const std::string& materials, int level = 1, bool joined = true,
-                   System::TimeSpan eventLeft = System::TimeSpan::FromHours(5)) {
+                   System::TimeSpan eventLeft = System::TimeSpan::FromHours(5),
+                   const std::string& upgradeFinishedAt = "0001-01-01T00:00:00Z") {
         LoadWith({{"player", R"({"Id": "p1"})"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
                   {"event", Event(joined, eventLeft, now)},
-                  {"warehouse", R"({"LevelDefinitionId": )" + std::to_string(level) + R"(, "Materials": [)" + materials + "]}"}});
+                  {"warehouse", R"({"LevelDefinitionId": )" + std::to_string(level) + R"(, "UpgradeFinishedAt": ")" +
+                                    upgradeFinishedAt + R"(", "Materials": [)" + materials + "]}"}});
         StartPopups();
     }
     WarehousePopupBehaviour* Open(WarehousePopupParameters parameters) {
@@ -182,6 +184,14 @@ TEST_F(WarehousePopupTest, TheUpgradeButtonFollowsTheUpgradeAndOpensTheUpgradePo
     Tap(*popup->_upgradeButton);
     Tick();
     EXPECT_EQ(Stack(), (Strings{"warehouse", "warehouse_upgrade"}));
+}
+
+TEST_F(WarehousePopupTest, AnUpgradeWaitingToBeClaimedClosesThePopupAtOnce) {
+    LoadStock("", 1, true, System::TimeSpan::FromHours(5), Iso(now - System::TimeSpan::FromMinutes(1)));
+    Popups().Open(WarehousePopupParameters{});
+    Tick();
+    Tick();
+    EXPECT_TRUE(Stack().empty());
 }
 
 } // namespace
