@@ -62,6 +62,19 @@ INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, er
     ('event_ore', 'resource', 'material_event_ore', 'icon_event_ore', '', 0, 'era_1', 1, 0, 'event_harvest', '', '',
      '');
 
+-- The warehouse popup's tabs in the 1930s: raw materials and products by tag, one raw material of
+-- the spring event, one of a later era, and two consumables.
+INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, era_id, gem_price, max_gem_price, event_id,
+                      tags, unlock_by_keys, popup_action) VALUES
+    ('iron_ore', 'resource', 'material_iron_ore', 'icon_iron_ore', '', 0, '1930', 1, 0, '', 'raw_material', '', 'no_action'),
+    ('steel', 'resource', 'material_steel', 'icon_steel', '', 0, '1930', 2, 0, '', 'product', '', 'material_popup'),
+    ('spring_seed', 'resource', 'material_spring_seed', 'icon_spring_seed', '', 0, '1930', 1, 0, 'event_spring',
+     'raw_material', '', 'no_action'),
+    ('crude_oil', 'resource', 'material_crude_oil', 'icon_crude_oil', '', 0, '1950', 1, 0, '', 'raw_material', '',
+     'no_action'),
+    ('repair_kit', 'consumable', 'material_repair_kit', 'icon_repair_kit', '', 0, '1930', 1, 0, '', '', '', 'no_action'),
+    ('oil_can', 'consumable', 'material_oil_can', 'icon_oil_can', '', 0, '1930', 1, 0, '', '', '', 'no_action');
+
 INSERT INTO warehouse_material_consumable (id, material_id, reward_material_id, reward_material_amount) VALUES
     ('open_plank_crate', 'plank_crate', 'plank', 25),
     ('coal_to_fuel', 'coal', 'fuel', 50);

@@ -73,7 +73,7 @@ public:
     void UpdateOncePerSecond() {}
 
     // The building routines.
-    void OpenWarehouse();
+    void OpenWarehouse() override;
     // selectedEra none: the depot popup's default era.
     void OpenLocoDepot(const EraId& selectedEra);
     void OpenFactory(const FactoryId& factoryId) override;
@@ -87,7 +87,7 @@ public:
                               Engine::Ref<Engine::Transform> claimMarkerTransform);
 
     // The shortcuts.
-    void OpenFuelStationUpgrade();
+    void OpenFuelStationUpgrade() override;
     void OpenCargoCraneUpgradePopup();
     void OpenMegaJob(const Game::Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId& megaJobId);
     void OpenFactoryWithIdInStation(const FactoryId& factoryId);
@@ -102,7 +102,7 @@ public:
     // the train list.
     void ShowArrivedTrainOrTrainList(const JobId& jobId, int initialTab);
     // Switches an open normal market to gems, or opens the market on gems.
-    void OpenMarketPopupCategoryGems();
+    void OpenMarketPopupCategoryGems() override;
 
     // A depot hand-off is under way.
     bool IsGoingToDepotCinematic() const noexcept { return _goingToDepotCinematic; }

@@ -128,6 +128,10 @@ public:
     virtual ~IAutoPopupManager() = default;
     virtual void OpenFactory(const Game::Model::Identifiers::FactoryId& factoryId) = 0;
     virtual void OpenWagonDepot(const Game::Model::Identifiers::WagonCategoryId& wagonCategoryId) = 0;
+    virtual void OpenWarehouse() = 0;
+    virtual void OpenFuelStationUpgrade() = 0;
+    // Switches an open normal market to gems, or opens the market on gems.
+    virtual void OpenMarketPopupCategoryGems() = 0;
 };
 
 class ICollectManager {

@@ -88,6 +88,12 @@ struct WarehousePopupParameters {
     WarehouseTabTypeEnum SelectedTab = WarehouseTabTypeEnum::RawMaterial;
     bool OpenLastTab = false;
 };
+struct WarehouseUpgradePopupParameters {
+    static constexpr std::string_view PopupId = "warehouse_upgrade";
+};
+struct WagonDepotUpgradePopupParameters {
+    static constexpr std::string_view PopupId = "wagon_depot_upgrade";
+};
 struct FactoryPopupParameters {
     static constexpr std::string_view PopupId = "factory_popup";
     Ids::FactoryId FactoryId;

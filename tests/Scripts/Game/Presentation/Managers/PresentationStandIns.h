@@ -178,6 +178,9 @@ struct FactoryPopups final : Managers::IAutoPopupManager {
     std::vector<std::string> opened;
     void OpenFactory(const Ids::FactoryId& id) override { opened.push_back(id.Id()); }
     void OpenWagonDepot(const Ids::WagonCategoryId& id) override { opened.push_back("wagon_depot " + id.Id()); }
+    void OpenWarehouse() override { opened.push_back("warehouse"); }
+    void OpenFuelStationUpgrade() override { opened.push_back("fuel_station_upgrade"); }
+    void OpenMarketPopupCategoryGems() override { opened.push_back("market gem"); }
 };
 
 struct Collect final : Managers::ICollectManager {

@@ -94,6 +94,9 @@ struct WagonDepotPopups final : Game::Presentation::Managers::IAutoPopupManager 
     Strings opened;
     void OpenFactory(const Ids::FactoryId& id) override { opened.push_back(id.Id()); }
     void OpenWagonDepot(const Ids::WagonCategoryId& id) override { opened.push_back("wagon_depot " + id.Id()); }
+    void OpenWarehouse() override { opened.push_back("warehouse"); }
+    void OpenFuelStationUpgrade() override { opened.push_back("fuel_station_upgrade"); }
+    void OpenMarketPopupCategoryGems() override { opened.push_back("market gem"); }
 };
 
 // The train builder's side of the conversation: it answers a chosen job at once, with a preview

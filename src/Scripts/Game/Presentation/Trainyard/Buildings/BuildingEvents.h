@@ -15,6 +15,12 @@ struct BuildingEvents {
                              "Game.Presentation.Trainyard.Buildings.BuildingEvents+BuildingUpgradeStartedEvent");
         Game::Model::Identifiers::TrainYardBuildingId BuildingId;
     };
+    // The player claimed a trainyard building's finished upgrade.
+    struct BuildingUpgradeClaimedEvent {
+        QUARROWE_VALUE_EVENT(BuildingUpgradeClaimedEvent,
+                             "Game.Presentation.Trainyard.Buildings.BuildingEvents+BuildingUpgradeClaimedEvent");
+        Game::Model::Identifiers::TrainYardBuildingId BuildingId;
+    };
 };
 
 } // namespace Game::Presentation::Trainyard::Buildings

@@ -11,6 +11,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/DemographicSurvey/DemographicSurveyPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Disclaimer/DisclaimerPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/FuelStationPopup/FuelStationPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/NuvoId/NuvoIdPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/PlayerRestore/PlayerRestorePopup.h"
@@ -19,7 +20,17 @@
 #include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SettingsPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/SmallPopups/SmallPopups.h"
 #include "Scripts/Game/Presentation/UI/Popups/UnsavedChanges/UnsavedChangesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/CargoCraneUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/FactoryUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/FuelStationUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/LocomotiveDepotUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/PassengerStationUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/WagonDepotUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/WarehouseUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Update/UpdatePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/WagonDepotUpgrade/WagonDepotUpgradePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Warehouse/WarehousePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/WarehouseUpgrade/WarehouseUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/WeeklyTasksPopup/WeeklyTasksPopupBehaviour.h"
 
 namespace Game::Presentation::UI::Popup {
@@ -56,7 +67,18 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::CompanyProfilePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::NuvoIdPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::AccountDeletionPopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::DemographicSurveyPopupBehaviour>();
+        .AddPopup<::Game::Presentation::UI::Popups::DemographicSurveyPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::WarehousePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::WarehouseUpgradePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::WagonDepotUpgradePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::FuelStationPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::WarehouseUpgradeCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::WagonDepotUpgradeCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::FuelStationUpgradeCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::CargoCraneUpgradeCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::LocomotiveDepotUpgradeCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::PassengerStationUpgradeCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::FactoryUpgradeCompletePopupBehaviour>();
     return module;
 }
 

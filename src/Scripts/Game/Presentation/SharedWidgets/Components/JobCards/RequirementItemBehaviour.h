@@ -1,9 +1,11 @@
 #pragma once
-// A required item on a panel, narrowed to what the dispatch screen's job panels hand it: the item
-// and its three display flags. Its look belongs to the shared requirement items.
+// A required item on a panel, narrowed to what the dispatch screen's job panels and the building
+// upgrade popups hand it: a price item with its three display flags, or an era-year requirement.
+// Its look belongs to the shared requirement items.
 #include <string>
 
 #include "Engine/Component.h"
+#include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/ValueObjects/Item.h"
 
 namespace Game::Presentation::SharedWidgets {
@@ -16,8 +18,19 @@ public:
         _isClickable = isClickable;
         _showWarehouseAmount = showWarehouseAmount;
         _colorIfMissing = colorIfMissing;
+        _requiredEraYear = {};
+        _isEraRequirement = false;
+    }
+    void Init(const Game::Model::Identifiers::EraYearId& requiredEraYear) {
+        _item = {};
+        _isClickable = false;
+        _requiredEraYear = requiredEraYear;
+        _isEraRequirement = true;
     }
     void RemoveAllListeners() { _isClickable = false; }
+    void RemoveListeners() { RemoveAllListeners(); }
+    bool IsEraRequirement() const noexcept { return _isEraRequirement; }
+    const Game::Model::Identifiers::EraYearId& RequiredEraYear() const noexcept { return _requiredEraYear; }
 
     const Game::Model::ValueObjects::Item& Item() const noexcept { return _item; }
     bool IsClickable() const noexcept { return _isClickable; }
@@ -31,6 +44,8 @@ private:
     bool _isClickable = false;
     bool _showWarehouseAmount = false;
     bool _colorIfMissing = false;
+    Game::Model::Identifiers::EraYearId _requiredEraYear;
+    bool _isEraRequirement = false;
 };
 
 } // namespace Game::Presentation::SharedWidgets

@@ -1,0 +1,75 @@
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/GemsBuyButtonBehaviour.h"
+
+#include "Engine/UI/TextComponent.h"
+#include "Scripts/Game/Model/ValueObjects/Material.h"
+#include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
+#include "Scripts/Game/Model/Warehouse/MaterialIds.h"
+#include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
+#include "Scripts/Utils/NumberExtensions.h"
+
+namespace Game::Presentation::SharedWidgets {
+
+GemsBuyButtonBehaviour::GemsBuyButtonBehaviour(const GemsBuyButtonBehaviour& other)
+    : Cloneable(other), _useReferenceButtonSubComponents(other._useReferenceButtonSubComponents),
+      _indexReferenceButtonSubComponent(other._indexReferenceButtonSubComponent), _button(other._button),
+      _tooltipPoint(other._tooltipPoint) {}
+
+void GemsBuyButtonBehaviour::Initialize(std::function<void()> onActionWithGems) {
+    _onActionWithGems = std::move(onActionWithGems);
+    IsBlockedGemsConfirmationTooltip = false;
+    if (auto* button = _button.Get()) {
+        button->SetOnClickAction([self = Engine::Ref<GemsBuyButtonBehaviour>(this)](bool isInteractable) {
+            if (auto* gems = self.Get()) gems->OnClick(isInteractable);
+        });
+    }
+}
+
+void GemsBuyButtonBehaviour::SetPriceGems(std::int32_t priceGems) {
+    _priceGems = priceGems;
+    auto* button = _button.Get();
+    if (button == nullptr) return;
+    Engine::TextComponent* text = button->Text.Get();
+    if (_useReferenceButtonSubComponents) {
+        const auto index = static_cast<std::size_t>(_indexReferenceButtonSubComponent);
+        text = _indexReferenceButtonSubComponent >= 0 && index < button->SubComponents.size()
+                   ? button->SubComponents[index].Text.Get()
+                   : nullptr;
+    }
+    if (text != nullptr) text->SetText(::Utils::NumberExtensions::ToCV3Format(priceGems));
+}
+
+void GemsBuyButtonBehaviour::CleanUp() {
+    _onActionWithGems = nullptr;
+    if (auto* button = _button.Get()) button->RemoveAllListeners();
+}
+
+bool GemsBuyButtonBehaviour::IsEnoughGems() const {
+    PresentationContext* context = Context();
+    const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
+    return warehouse != nullptr &&
+           warehouse->HasEnough(Game::Model::ValueObjects::Material(Game::Model::Warehouse::MaterialIds::Gems, _priceGems));
+}
+
+bool GemsBuyButtonBehaviour::Interactable() const {
+    const auto* button = _button.Get();
+    return button != nullptr && button->Interactable();
+}
+
+void GemsBuyButtonBehaviour::SetInteractable(bool value) {
+    if (auto* button = _button.Get()) button->SetInteractable(value);
+}
+
+// The gem confirmation tooltip is not part of this client: with enough gems the action runs at once.
+void GemsBuyButtonBehaviour::OnClick(bool isInteractable) {
+    if (!isInteractable) return;
+    if (!IsEnoughGems()) {
+        PresentationContext* context = Context();
+        if (auto* popups = context != nullptr ? context->Services().AutoPopupManager : nullptr) {
+            popups->OpenMarketPopupCategoryGems();
+        }
+        return;
+    }
+    if (const auto action = _onActionWithGems) action();
+}
+
+} // namespace Game::Presentation::SharedWidgets

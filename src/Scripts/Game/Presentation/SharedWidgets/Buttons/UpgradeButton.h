@@ -1,0 +1,40 @@
+#pragma once
+// The building popups' upgrade button. It shows one of four faces, sub-components 0 to 3: upgrade,
+// upgrade in progress with its time label, maximum level (whose label is _maxLevelImageText) and
+// claim. The owning popup picks the face on every refresh; only the max-level face is not
+// interactable.
+#include <string>
+
+#include "Engine/Ref.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
+#include "System/TimeSpan.h"
+
+namespace Game::Presentation::SharedWidgets {
+
+class UpgradeButton final : public Engine::Cloneable<UpgradeButton, Quarrowe::Common::UxLibrary::UXLibButton> {
+public:
+    enum class Face { Upgrade = 0, InProgress = 1, MaxLevel = 2, Claim = 3 };
+
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent> _maxLevelImageText;
+
+    void ChangeStateToUpgrade();
+    // The automatic duration text of the time, after the label and a blank when one is given.
+    void ChangeStateToRefreshImmediately(System::TimeSpan upgradeTime);
+    void ChangeStateToRefreshImmediately(System::TimeSpan upgradeTime, const std::string& timeLabel);
+    void ChangeStateToRefreshImmediately(const std::string& timeLabel);
+    void ChangeStateToClaim();
+    void ChangeStateToMaxLevel(const std::string& maxLevelText);
+
+    // The face last shown.
+    Face CurrentFace() const noexcept { return _face; }
+
+    void RemapReferences(const Engine::ReferenceMap& map) override;
+    std::string TypeName() const override { return "UpgradeButton"; }
+
+private:
+    void Show(Face face);
+
+    Face _face = Face::Upgrade;
+};
+
+} // namespace Game::Presentation::SharedWidgets

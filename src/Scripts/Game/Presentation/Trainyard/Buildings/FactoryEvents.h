@@ -1,0 +1,19 @@
+#pragma once
+// The factory buildings' events of the trainyard visuals.
+#include "Quarrowe.Common.Application/Events/IEvent.h"
+#include "Scripts/Game/Model/Identifiers/Identifiers.h"
+
+namespace Game::Presentation::Trainyard::Buildings {
+
+struct FactoryEvents {
+    FactoryEvents() = delete;
+
+    // The player claimed a factory's finished upgrade.
+    struct FactoryUpgradeClaimedEvent {
+        QUARROWE_VALUE_EVENT(FactoryUpgradeClaimedEvent,
+                             "Game.Presentation.Trainyard.Buildings.FactoryEvents+FactoryUpgradeClaimedEvent");
+        Game::Model::Identifiers::FactoryId FactoryId;
+    };
+};
+
+} // namespace Game::Presentation::Trainyard::Buildings

@@ -1,0 +1,380 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Scripts/Definitions/DefinitionExtensions.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/RequirementItemBehaviour.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingEvents.h"
+#include "Scripts/Game/Presentation/UI/Popups/BuildingPopupsFixture.h"
+#include "Scripts/Game/Presentation/UI/Popups/FuelStationPopup/FuelStationPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/CargoCraneUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/FactoryUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/LocomotiveDepotUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/FuelStationUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/WagonDepotUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/WarehouseUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/WagonDepotUpgrade/WagonDepotUpgradePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/WarehouseUpgrade/WarehouseUpgradePopupBehaviour.h"
+
+namespace {
+
+using namespace Game::Presentation::UI::Popups;
+using Game::Presentation::SharedWidgets::GemsBuyButtonBehaviour;
+using Game::Presentation::SharedWidgets::PremiumUpgradeTooltipBehaviour;
+using Game::Presentation::SharedWidgets::RequirementItemBehaviour;
+using Game::Presentation::SharedWidgets::UpgradeButton;
+using Strings = std::vector<std::string>;
+namespace P = Game::Presentation::Popups;
+
+class BuildingUpgradePopupsTest : public GamePopupsTesting::BuildingPopupsTest {
+protected:
+    template <class TPopup>
+    static void Upgradeable(TPopup& popup, Engine::SceneObject& root) {
+        popup._closeAllButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "CloseAll");
+        popup._upgradeButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "UpgradeButton");
+        Engine::SceneObject* speedUp = Child(root, "SpeedUp");
+        auto* gems = speedUp->AddComponent<GemsBuyButtonBehaviour>();
+        gems->_button = Component<Quarrowe::Common::UxLibrary::UXLibButton>(*speedUp, "SpeedUpButton");
+        popup._speedUpButton = gems;
+        popup._levelFromTo = Component(root, "Level", 2);
+        popup._upgradeDurationText = Text(root, "Duration");
+        Engine::SceneObject* premium = Child(root, "Premium");
+        auto* tooltip = premium->AddComponent<PremiumUpgradeTooltipBehaviour>();
+        auto* premiumGems = premium->AddComponent<GemsBuyButtonBehaviour>();
+        premiumGems->_button = Component<Quarrowe::Common::UxLibrary::UXLibButton>(*premium, "PremiumButton");
+        tooltip->_button = premiumGems;
+        tooltip->_text = Text(*premium, "PremiumText");
+        popup._premiumUpgradeTooltip = tooltip;
+        for (int i = 0; i < 3; ++i)
+            popup._upgradeRequirements.emplace_back(
+                Child(root, "Requirement" + std::to_string(i))->AddComponent<RequirementItemBehaviour>());
+        popup._remainingUpgradeTime = Component(root, "Remaining");
+        popup._upgradeProgressBar = AddBar(root, "Progress");
+        popup._stateManager = AddStates(root, {"Default", "InProgress"});
+        popup._defaultState = "Default";
+        popup._upgradeInProgressState = "InProgress";
+    }
+
+    void SetUp() override {
+        BuildingPopupsTest::SetUp();
+        AddTemplate<WarehouseUpgradePopupBehaviour>("warehouse_upgrade", [](auto& popup, Engine::SceneObject& root) {
+            Upgradeable(popup, root);
+            popup._capacityFromTo = Component(root, "Capacity", 2);
+        });
+        AddTemplate<WagonDepotUpgradePopupBehaviour>("wagon_depot_upgrade", [](auto& popup, Engine::SceneObject& root) {
+            Upgradeable(popup, root);
+            popup._wagonCargoFromTo = Component(root, "Cargo", 2);
+            popup._wagonAmountFromTo = Component(root, "Amount", 2);
+        });
+        AddTemplate<WarehouseUpgradeCompletePopupBehaviour>("warehouse_upgrade_complete", [](auto& popup, Engine::SceneObject& root) {
+            popup._levelFromTo = Component(root, "Level", 2);
+            popup._actionButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Claim");
+            popup._capacityFromTo = Component(root, "Capacity", 2);
+        });
+        AddTemplate<WagonDepotUpgradeCompletePopupBehaviour>("wagon_depot_upgrade_complete", [](auto& popup, Engine::SceneObject& root) {
+            popup._levelFromTo = Component(root, "Level", 2);
+            popup._actionButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Claim");
+            popup._wagonCargoFromTo = Component(root, "Cargo", 2);
+            popup._wagonAmountFromTo = Component(root, "Amount", 2);
+        });
+        AddTemplate<FuelStationUpgradeCompletePopupBehaviour>("fuel_station_upgrade_complete", [](auto& popup, Engine::SceneObject& root) {
+            popup._levelFromTo = Component(root, "Level", 2);
+            popup._actionButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Claim");
+            popup._fuelDeliveryFromTo = Component(root, "Delivery", 2);
+            popup._fuelCapacityFromTo = Component(root, "Capacity", 2);
+        });
+        AddTemplate<FuelStationPopupBehaviour>("fuel_station", [](auto& popup, Engine::SceneObject& root) {
+            popup._currentLevel = Component(root, "Level");
+            popup._fuelDeliveryItem = Component(root, "Delivery");
+            popup._upgradeButton = AddUpgradeButton(root);
+            popup._deliveryTimeText = Text(root, "DeliveryTime");
+            popup._capacityText = Text(root, "Storage");
+        });
+    }
+
+    void Load(const std::string& depot, const std::string& warehouseLevel = "1",
+              const std::string& warehouseFinish = "0001-01-01T00:00:00Z", const std::string& fuel = "",
+              const std::string& money = "5000") {
+        LoadWith({{"player", R"({"Id": "p1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"wagon_depot", depot},
+                  {"fuel_station", fuel},
+                  {"warehouse", R"({"LevelDefinitionId": )" + warehouseLevel + R"(, "UpgradeFinishedAt": ")" +
+                                    warehouseFinish +
+                                    R"(", "Materials": [{"DefinitionId": "money", "Amount": )" + money + R"(},
+                                   {"DefinitionId": "gem", "Amount": 200}]})"}});
+        StartPopups();
+    }
+    template <class TPopup, class TParameters>
+    TPopup* Open(TParameters parameters) {
+        Popups().Open(parameters);
+        Tick();
+        return Top<TPopup>();
+    }
+    // The commands sent since the popups started, without the client-storage writes.
+    Strings Sent() const {
+        Strings names;
+        for (const auto& name : SentNames()) {
+            if (name != "ClientDataStorage:Store") names.push_back(name);
+        }
+        return names;
+    }
+    bool Played(Game::Model::ValueObjects::UISoundEffects sound) const {
+        return std::find(sounds.begin(), sounds.end(), static_cast<int>(sound)) != sounds.end();
+    }
+    static Strings Requirements(const std::vector<Engine::Ref<RequirementItemBehaviour>>& slots) {
+        Strings rows;
+        for (const auto& slot : slots) {
+            if (!slot->SceneObject()->ActiveSelf()) {
+                rows.push_back("hidden");
+            } else if (slot->IsEraRequirement()) {
+                rows.push_back("era " + slot->RequiredEraYear().Id());
+            } else {
+                rows.push_back(slot->Item().Value + " " + std::to_string(slot->Item().Amount));
+            }
+        }
+        return rows;
+    }
+};
+
+TEST_F(BuildingUpgradePopupsTest, TheWagonDepotUpgradeShowsTheNextLevelAndTurnsToItsRunningState) {
+    Load(R"({"Level": 1})");
+    auto* popup = Open<WagonDepotUpgradePopupBehaviour>(P::WagonDepotUpgradePopupParameters{});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(PartText(*popup->_levelFromTo, 0) + " > " + PartText(*popup->_levelFromTo, 1), "1 > 2");
+    EXPECT_EQ(PartText(*popup->_wagonAmountFromTo, 0) + " > " + PartText(*popup->_wagonAmountFromTo, 1), "10 > 20 [GUI150]");
+    EXPECT_EQ(PartText(*popup->_wagonCargoFromTo, 1), "0 [GUI638]");
+    EXPECT_EQ(Requirements(popup->_upgradeRequirements), (Strings{"money 100", "era 1930_1", "hidden"}));
+    EXPECT_EQ(TextOf(popup->_upgradeDurationText), "10m 0s");
+    EXPECT_EQ(popup->_stateManager->CurrentStateName(), "Default");
+    EXPECT_TRUE(popup->_premiumUpgradeTooltip->SceneObject()->ActiveSelf());
+    EXPECT_EQ(popup->_premiumUpgradeTooltip->_button->PriceGems(), 7);
+    EXPECT_TRUE(popup->_premiumUpgradeTooltip->_button->Interactable());
+    EXPECT_TRUE(ClientStorage().IsTrainYardBuildingUpgradeSeen(Game::Model::Identifiers::TrainYardBuildingId("wagon_depot"), 2));
+
+    Tap(*popup->_upgradeButton);
+    EXPECT_EQ(SentNames().back(), "WagonDepot:Upgrade");
+    EXPECT_EQ(popup->_stateManager->CurrentStateName(), "InProgress");
+    EXPECT_FALSE(popup->_premiumUpgradeTooltip->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(Played(Game::Model::ValueObjects::UISoundEffects::ui_build_upgrade));
+
+    // The speed-up price follows the remaining whole seconds.
+    Advance(System::TimeSpan::FromSeconds(61));
+    EXPECT_EQ(TextOf(popup->_remainingUpgradeTime->Text), "8m 59s");
+    EXPECT_EQ(popup->_speedUpButton->PriceGems(),
+              Definitions::DefinitionExtensions::GetGemSpeedUpCost(*context->Definitions(), 539));
+    Tap(*popup->_speedUpButton->_button);
+    EXPECT_EQ(SentNames().back(), "WagonDepot:SpeedUpUpgrade");
+    Tick();
+    EXPECT_TRUE(Stack().empty());
+}
+
+TEST_F(BuildingUpgradePopupsTest, AWarehouseUpgradeThePlayerCannotPayIsRefusedWithAText) {
+    Load(R"({"Level": 1})", "1", "0001-01-01T00:00:00Z", "", "10");
+    auto* popup = Open<WarehouseUpgradePopupBehaviour>(P::WarehouseUpgradePopupParameters{});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(PartText(*popup->_capacityFromTo, 0) + " > " + PartText(*popup->_capacityFromTo, 1), "500 > 800");
+    EXPECT_FALSE(popup->_upgradeButton->Interactable());
+    Tap(*popup->_upgradeButton);
+    EXPECT_EQ(texts.shown, (Strings{"[GUI165] 2"}));
+    EXPECT_EQ(TextOf(popup->_premiumUpgradeTooltip->_text), "[GUI056] [GUI008]");
+    // With no upgrade running the speed-up only explains.
+    popup->_speedUpButton->_button->SetInteractable(true);
+    Tap(*popup->_speedUpButton->_button);
+    EXPECT_EQ(texts.shown.back(), "[GUI165] 2");
+    EXPECT_EQ(Sent(), Strings{});
+}
+
+TEST_F(BuildingUpgradePopupsTest, AFinishedUpgradeOpensTheUpgradeCompletePopupWhichClaimsOnce) {
+    Load(R"({"Level": 1})", "1", Iso(now - System::TimeSpan::FromMinutes(1)));
+    Popups().Open(P::WarehouseUpgradePopupParameters{});
+    Tick();
+    Tick();
+    EXPECT_EQ(Stack(), (Strings{"warehouse_upgrade_complete"}));
+    auto* complete = Top<WarehouseUpgradeCompletePopupBehaviour>();
+    ASSERT_NE(complete, nullptr);
+    EXPECT_EQ(PartText(*complete->_levelFromTo, 0) + " > " + PartText(*complete->_levelFromTo, 1), "1 > 2");
+    EXPECT_EQ(PartText(*complete->_capacityFromTo, 1), "800");
+    using Claimed = Game::Presentation::Trainyard::Buildings::BuildingEvents::BuildingUpgradeClaimedEvent;
+    Listen<Claimed>(+[](const Claimed& evt) { return "claimed " + evt.BuildingId.Id(); });
+    Tap(*complete->_actionButton);
+    Tap(*complete->_actionButton);
+    EXPECT_EQ(Sent(), (Strings{"Warehouse:FinishUpgrade"}));
+    EXPECT_EQ(journal, (Strings{"claimed warehouse"}));
+    EXPECT_TRUE(Played(Game::Model::ValueObjects::UISoundEffects::ui_build_claim));
+}
+
+TEST_F(BuildingUpgradePopupsTest, TheWagonDepotUpgradeCompleteWritesItsNewValuesUngrouped) {
+    Load(R"({"Level": 1, "UpgradeFinishedAt": ")" + Iso(now - System::TimeSpan::FromMinutes(1)) + R"("})");
+    auto* popup = Open<WagonDepotUpgradeCompletePopupBehaviour>(
+        P::WagonDepotUpgradeCompletePopupParameters{Game::Model::Identifiers::TrainYardBuildingId("wagon_depot")});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(PartText(*popup->_wagonAmountFromTo, 0) + " > " + PartText(*popup->_wagonAmountFromTo, 1), "10 > 20 [GUI150]");
+    EXPECT_EQ(PartText(*popup->_wagonCargoFromTo, 1), "0 [GUI011]");
+}
+
+class FuelStationPopupTest : public BuildingUpgradePopupsTest {
+protected:
+    void LoadStation(int level, int capacity, System::TimeSpan nextRefuelIn, const std::string& boosts = "") {
+        LoadWith({{"player", R"({"Id": "p1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"boost", boosts},
+                  {"fuel_station", R"({"LevelDefinitionId": )" + std::to_string(level) + R"(, "Capacity": )" +
+                                       std::to_string(capacity) + R"(, "NextRefuelAt": ")" + Iso(now + nextRefuelIn) +
+                                       R"(", "UpgradeFinishedAt": "0001-01-01T00:00:00Z"})"}});
+        StartPopups();
+    }
+};
+
+TEST_F(FuelStationPopupTest, ShowsDeliveryStorageAndTheTimeToTheNextDelivery) {
+    LoadStation(1, 40, System::TimeSpan::FromSeconds(42));
+    auto* popup = Open<FuelStationPopupBehaviour>(P::FuelStationPopupParameters{});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextOf(popup->_currentLevel->Text), "1");
+    // A 60 s interval has no hours component.
+    EXPECT_EQ(TextOf(popup->_fuelDeliveryItem->Text), "10 [GUI164]/0h");
+    EXPECT_EQ(TextOf(popup->_capacityText), "200 [GUI107]");
+    // Whole seconds, the fraction dropped.
+    EXPECT_EQ(TextOf(popup->_deliveryTimeText), "41s");
+    EXPECT_EQ(popup->_upgradeButton->CurrentFace(), UpgradeButton::Face::Upgrade);
+    Tap(*popup->_upgradeButton);
+    EXPECT_EQ(routines.opened, (Strings{"fuel_station_upgrade"}));
+    EXPECT_TRUE(ClientStorage().IsTrainYardBuildingSeen(Game::Model::Identifiers::TrainYardBuildingId("fueling_station")));
+}
+
+TEST_F(FuelStationPopupTest, AFullStationShowsTheWholeIntervalNotACountdown) {
+    LoadStation(1, 100, System::TimeSpan::FromSeconds(12));
+    auto* popup = Open<FuelStationPopupBehaviour>(P::FuelStationPopupParameters{});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextOf(popup->_deliveryTimeText), "1m 0s");
+}
+
+TEST_F(FuelStationPopupTest, TheLastLevelShowsTheMaxLevelView) {
+    LoadStation(3, 40, System::TimeSpan::FromSeconds(30));
+    auto* popup = Open<FuelStationPopupBehaviour>(P::FuelStationPopupParameters{});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->_upgradeButton->CurrentFace(), UpgradeButton::Face::MaxLevel);
+    EXPECT_FALSE(popup->_upgradeButton->Interactable());
+    EXPECT_EQ(TextOf(popup->_upgradeButton->_maxLevelImageText->Text), "[GUI151] 3");
+}
+
+} // namespace
+
+namespace {
+
+class FactoryUpgradeCompletePopupTest : public BuildingUpgradePopupsTest {
+protected:
+    void SetUp() override {
+        BuildingUpgradePopupsTest::SetUp();
+        AddTemplate<FactoryUpgradeCompletePopupBehaviour>("factory_upgrade_complete", [](auto& popup, Engine::SceneObject& root) {
+            popup._headerText = Text(root, "Header");
+            popup._levelFromTo = Component(root, "Level", 2);
+            popup._actionButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Claim");
+            popup._workersCapacityHolder = Rect(root, "Workers");
+            popup._workersCapacityFromTo = Component(*popup._workersCapacityHolder->SceneObject(), "WorkersRow", 2);
+            popup._newProductHolder = Rect(root, "Products");
+            popup._newProducts.emplace_back(Component(*popup._newProductHolder->SceneObject(), "Product0"));
+            popup._batchChangeHolder = Rect(root, "Batch");
+            for (int i = 0; i < 2; ++i) {
+                Engine::SceneObject* tile = Child(*popup._batchChangeHolder->SceneObject(), "Item" + std::to_string(i));
+                auto* item = tile->AddComponent<FactoryUpgradeItemBehaviour>();
+                item->_fromToProgress = Component(*tile, "FromTo" + std::to_string(i), 2);
+                popup._upgradeItems.emplace_back(item);
+            }
+        });
+    }
+    void LoadMill(const std::string& level) {
+        LoadWith({{"player", R"({"Id": "p1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"factory", R"({"Factories": [{"DefinitionId": "mill", "Workers": 5, "LevelDefinitionId": ")" + level +
+                                  R"(", "WorkersRegeneratedAt": ")" + Iso(now) + R"(", "SlotsCount": 2, "Slots": [],
+                                  "UpgradeFinishedAt": ")" + Iso(now - System::TimeSpan::FromMinutes(1)) + R"("}]})"}});
+        StartPopups();
+    }
+};
+
+TEST_F(FactoryUpgradeCompletePopupTest, ShowsOnlyTheSectionsTheLevelChangesAndClaimsOnce) {
+    LoadMill("1_mill");
+    auto* popup = Open<FactoryUpgradeCompletePopupBehaviour>(
+        P::FactoryUpgradeCompletePopupParameters{Game::Model::Identifiers::FactoryId("mill")});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(PartText(*popup->_levelFromTo, 0) + " > " + PartText(*popup->_levelFromTo, 1), "1 > 2");
+    // One amount entry for two tiles: the second tile is hidden; the level adds no product.
+    EXPECT_TRUE(Shown(popup->_batchChangeHolder));
+    EXPECT_EQ(PartText(*popup->_upgradeItems[0]->_fromToProgress, 0) + " > " +
+                  PartText(*popup->_upgradeItems[0]->_fromToProgress, 1),
+              "1 > 2");
+    EXPECT_FALSE(popup->_upgradeItems[1]->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(Shown(popup->_newProductHolder));
+    EXPECT_TRUE(Shown(popup->_workersCapacityHolder));
+    EXPECT_EQ(PartText(*popup->_workersCapacityFromTo, 1), "8 [GUI046]");
+    Tap(*popup->_actionButton);
+    Tap(*popup->_actionButton);
+    EXPECT_EQ(Sent(), (Strings{"Factory:FinishUpgrade"}));
+}
+
+} // namespace
+
+namespace {
+
+class OtherBuildingsUpgradeCompleteTest : public BuildingUpgradePopupsTest {
+protected:
+    void SetUp() override {
+        BuildingUpgradePopupsTest::SetUp();
+        AddTemplate<LocomotiveDepotUpgradeCompletePopupBehaviour>("locomotive_depot_upgrade_complete", [](auto& popup, Engine::SceneObject& root) {
+            popup._levelFromTo = Component(root, "Level", 2);
+            popup._actionButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Claim");
+            popup._trainDurabilityFromTo = Component(root, "Durability", 1);
+        });
+        AddTemplate<CargoCraneUpgradeCompletePopupBehaviour>("cargo_upgrade_complete", [](auto& popup, Engine::SceneObject& root) {
+            popup._levelFromTo = Component(root, "Level", 2);
+            popup._actionButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Claim");
+            popup._railCountFromTo = Component(root, "Rails", 2);
+            popup._unloadSpeedFromTo = Component(root, "Unload", 2);
+        });
+    }
+    void LoadBuildings() {
+        const std::string finished = Iso(now - System::TimeSpan::FromMinutes(1));
+        LoadWith({{"player", R"({"Id": "p1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"locomotive_depot", R"({"Level": 1, "UpgradeFinishedAt": ")" + finished + R"("})"},
+                  {"cargo_crane", R"({"LevelDefinitionId": 1, "Rails": [], "UpgradeFinishedAt": ")" + finished + R"("})"},
+                  {"locomotive", R"({"Locomotives": []})"},
+                  {"fuel_station", R"({"LevelDefinitionId": 1, "Capacity": 10, "NextRefuelAt": ")" +
+                                       Iso(now + System::TimeSpan::FromSeconds(30)) + R"(", "UpgradeFinishedAt": ")" +
+                                       finished + R"("})"}});
+        StartPopups();
+    }
+};
+
+TEST_F(OtherBuildingsUpgradeCompleteTest, EachPopupWritesItsRowsFromTheCurrentAndTheNextLevel) {
+    LoadBuildings();
+    auto* depot = Open<LocomotiveDepotUpgradeCompletePopupBehaviour>(
+        P::LocoDepotUpgradeCompletePopupParameters{Game::Model::Identifiers::TrainYardBuildingId("locomotive_depot")});
+    ASSERT_NE(depot, nullptr);
+    EXPECT_EQ(TextOf(depot->_trainDurabilityFromTo->Text) + " > " + PartText(*depot->_trainDurabilityFromTo, 0), "0 > 60");
+    Popups().CloseAll(true);
+    Tick();
+    auto* crane = Open<CargoCraneUpgradeCompletePopupBehaviour>(
+        P::CargoCraneUpgradeCompletePopupParameters{Game::Model::Identifiers::TrainYardBuildingId("cargo_crane")});
+    ASSERT_NE(crane, nullptr);
+    EXPECT_EQ(PartText(*crane->_railCountFromTo, 0) + " > " + PartText(*crane->_railCountFromTo, 1), "2 > 3 [GUI011]");
+    EXPECT_EQ(PartText(*crane->_unloadSpeedFromTo, 0) + " > " + PartText(*crane->_unloadSpeedFromTo, 1),
+              "5.00s > 2.50s/[GUI006]");
+    // Its listeners stay until the close has ended: a second tap meanwhile claims nothing more.
+    Tap(*crane->_actionButton);
+    Tap(*crane->_actionButton);
+    EXPECT_EQ(Sent(), (Strings{"CargoCrane:FinishUpgrade"}));
+    Popups().CloseAll(true);
+    Tick();
+    auto* fuel = Open<FuelStationUpgradeCompletePopupBehaviour>(
+        P::FuelStationUpgradeCompletePopupParameters{Game::Model::Identifiers::TrainYardBuildingId("fueling_station")});
+    ASSERT_NE(fuel, nullptr);
+    // The current level's 60 s interval in hours, with its fraction.
+    EXPECT_EQ(PartText(*fuel->_fuelDeliveryFromTo, 1), "150 [GUI164]/0.01666667h");
+    EXPECT_EQ(PartText(*fuel->_fuelCapacityFromTo, 1), "150 [GUI107]");
+}
+
+} // namespace
