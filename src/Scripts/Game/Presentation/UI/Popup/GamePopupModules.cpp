@@ -18,6 +18,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/SmallPopups/SmallPopups.h"
 #include "Scripts/Game/Presentation/UI/Popups/UnsavedChanges/UnsavedChangesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Update/UpdatePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/LocomotiveDetail/LocomotiveDetailPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/WeeklyTasksPopup/WeeklyTasksPopupBehaviour.h"
 
 namespace Game::Presentation::UI::Popup {
@@ -52,7 +53,8 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::DialoguePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CompanyNamePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CompanyProfilePopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::NuvoIdPopupBehaviour>();
+        .AddPopup<::Game::Presentation::UI::Popups::NuvoIdPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::LocomotiveDetailPopupBehaviour>();
     return module;
 }
 
