@@ -77,10 +77,6 @@ void LocomotiveDetailPopupBehaviour::RemapReferences(const Engine::ReferenceMap&
     map(_viewModeStateManager);
 }
 
-void LocomotiveDetailPopupBehaviour::TakeModels() {
-    // The models are read through the presentation services at each use.
-}
-
 void LocomotiveDetailPopupBehaviour::Init() {
     _animations.Play("OnInitialize");
     PresentationContext* context = Base::Context();
@@ -90,7 +86,6 @@ void LocomotiveDetailPopupBehaviour::Init() {
             hud->ResetHUDSubState();
         }
     }
-    TakeModels();
     const auto& parameters = Parameters();
     // Back from the purchase cinematic: the bought entry (its reference written here) is kept.
     if (_inCinematic) {

@@ -111,7 +111,6 @@ protected:
     void OnClosed() override;
 
 private:
-    void TakeModels();
     void ShowEntry();
     void SetupInfoHeader();
     void LookUpRecords();
