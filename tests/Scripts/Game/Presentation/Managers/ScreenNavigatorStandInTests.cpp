@@ -14,13 +14,15 @@ class ScreenNavigatorStandInTest : public GamePopupsTesting::GamePopupsTest {
 protected:
     void SetUp() override {
         GamePopupsTest::SetUp();
+        previous = Game::Presentation::Managers::ManagerBase<>::Context();
         Game::Presentation::Managers::ManagerBase<>::Inject(context.get());
         context->Services().NewPopups = &popups;
     }
     void TearDown() override {
-        Game::Presentation::Managers::ManagerBase<>::Inject(nullptr);
+        Game::Presentation::Managers::ManagerBase<>::Inject(previous);
         GamePopupsTest::TearDown();
     }
+    Game::Presentation::PresentationContext* previous = nullptr;
     Quarrowe::Common::Popups::RecordingPopupManager popups;
     Game::Presentation::Managers::ScreenNavigatorManager navigator;
 };

@@ -183,4 +183,30 @@ TEST_F(LocomotiveDetailPopupTest, TheUpgradeButtonLeadsToTheManagerAndBackReturn
     EXPECT_EQ(State(popup->_mainStateManager), "Detail");
 }
 
+TEST_F(LocomotiveDetailPopupTest, OnlyAMoneyChangeOutsideTheUpgradeManagerRefreshesTheEntry) {
+    Start();
+    auto* popup = Open({LocomotiveEntry("loco_steam_1", "loco_ref_1")});
+    ASSERT_NE(popup, nullptr);
+    using Changed = Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent;
+    auto& bus = *context->EventAggregator();
+    const auto change = [&bus](const char* material) {
+        Changed evt;
+        evt.MaterialId = Ids::MaterialId(material);
+        bus.Trigger(evt);
+    };
+
+    Tap(popup->_statsPanel->_upgradeButton);
+    change("money");
+    Advance(TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(events.empty()) << "the upgrade manager redraws itself";
+
+    popup->_backButton->Click();
+    change("coal");
+    Advance(TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(events.empty()) << "another material never refreshes the popup";
+    change("money");
+    Advance(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(events, Strings{"depot"}) << "the refresh reloads the depot's model";
+}
+
 } // namespace
