@@ -111,6 +111,12 @@ struct FuelStationUpgradePopupParameters {
 struct FuelStationConsumablesPopupParameters {
     static constexpr std::string_view PopupId = "fuel_station_consumables";
 };
+// The repair items of one owned vehicle: one of the two references is set.
+struct DurabilityConsumablesPopupParameters {
+    static constexpr std::string_view PopupId = "durability_consumables";
+    Ids::LocomotiveReferenceId LocomotiveReferenceId;
+    Ids::PassengerTrainReferenceId PassengerTrainReferenceId;
+};
 struct CargoCranePopupParameters {
     static constexpr std::string_view PopupId = "cargo_crane";
 };

@@ -73,6 +73,14 @@ struct TrainEvents {
         QUARROWE_VALUE_EVENT(MaintenanceTrainCardShownEvent,
                              "Game.Presentation.Train.TrainEvents+MaintenanceTrainCardShownEvent");
     };
+    // A stat of a locomotive or passenger train was upgraded from the detail screens; the id of the
+    // other kind is empty.
+    struct TrainStatUpgradedEvent {
+        QUARROWE_VALUE_EVENT(TrainStatUpgradedEvent, "Game.Presentation.Train.TrainEvents+TrainStatUpgradedEvent");
+        bool IsPassengerTrain = false;
+        std::string PassengerTrainId;
+        std::string LocomotiveId;
+    };
 };
 
 } // namespace Game::Presentation::Train

@@ -1,6 +1,10 @@
 #pragma once
 // What the depot show-room hears from the cameras.
+#include <memory>
+
 #include "Quarrowe.Common.Application/Events/IEvent.h"
+#include "Scripts/Definitions/LocomotiveDefinition.h"
+#include "Scripts/Definitions/PassengerTrainDefinition.h"
 
 namespace Game::Presentation::Trainyard {
 
@@ -10,6 +14,34 @@ struct DepotEvents {
     // The purchase cinematic's camera sequence has ended (played out or skipped).
     struct EndCinematicCameraEvent {
         QUARROWE_VALUE_EVENT(EndCinematicCameraEvent, "Game.Presentation.Trainyard.DepotEvents+EndCinematicCameraEvent");
+    };
+    // The depot is to show this vehicle (one of the two definitions is set).
+    struct DepotOpenedEvent {
+        QUARROWE_VALUE_EVENT(DepotOpenedEvent, "Game.Presentation.Trainyard.DepotEvents+DepotOpenedEvent");
+        std::shared_ptr<const ::Definitions::LocomotiveDefinition> LocomotiveDefinition;
+        std::shared_ptr<const ::Definitions::PassengerTrainDefinition> PassengerTrainDefinition;
+        bool UseInstantBlend = false;
+    };
+    // The depot's new-train cinematic starts; an instantly completable one may be skipped.
+    struct StartCinematicCameraEvent {
+        QUARROWE_VALUE_EVENT(StartCinematicCameraEvent, "Game.Presentation.Trainyard.DepotEvents+StartCinematicCameraEvent");
+        bool InstantlyCompletable = false;
+    };
+    // The new train of the cinematic has been collected.
+    struct TrainCollectedAfterCinematicEvent {
+        QUARROWE_VALUE_EVENT(TrainCollectedAfterCinematicEvent,
+                             "Game.Presentation.Trainyard.DepotEvents+TrainCollectedAfterCinematicEvent");
+    };
+};
+
+// What the depot's train spawner hears: show or leave the camera view of the stat upgrades.
+struct DepotTrainSpawnerEvents {
+    DepotTrainSpawnerEvents() = delete;
+
+    struct ShowUpgradeViewCameraEvent {
+        QUARROWE_VALUE_EVENT(ShowUpgradeViewCameraEvent,
+                             "Game.Presentation.Trainyard.DepotTrainSpawner+ShowUpgradeViewCameraEvent");
+        bool Show = false;
     };
 };
 

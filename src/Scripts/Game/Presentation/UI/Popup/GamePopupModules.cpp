@@ -12,6 +12,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Disclaimer/DisclaimerPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/FuelStationPopup/FuelStationPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/LocomotiveDetail/LocomotiveDetailPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/NuvoId/NuvoIdPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/PlayerRestore/PlayerRestorePopup.h"
@@ -78,7 +79,8 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::CargoCraneUpgradeCompletePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::LocomotiveDepotUpgradeCompletePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::PassengerStationUpgradeCompletePopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::FactoryUpgradeCompletePopupBehaviour>();
+        .AddPopup<::Game::Presentation::UI::Popups::FactoryUpgradeCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::LocomotiveDetailPopupBehaviour>();
     return module;
 }
 
