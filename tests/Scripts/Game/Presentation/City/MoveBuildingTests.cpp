@@ -246,3 +246,37 @@ TEST_F(MoveBuildingTest, ABuildingBoughtInTheShopIsPutDownAtTheScreenCentreAndPl
 
 } // namespace
 } // namespace Game::Model::Testing
+
+namespace Game::Model::Testing {
+namespace {
+
+TEST_F(MoveBuildingTest, ParcelsLiftTheirTilesAndFlipTheirRecordsWhenUnlocked) {
+    auto* parcels = [&] {
+        PCity::Parcels::CityParcelExtension* found = nullptr;
+        extensions->GetGridExtension(found);
+        return found;
+    }();
+    ASSERT_NE(parcels, nullptr);
+    EXPECT_FLOAT_EQ(parcels->GetParcelHeightOffsetY({9, 9}), 1.25f) << "parcel_a's tile";
+    EXPECT_FLOAT_EQ(parcels->GetParcelHeightOffsetY({1, 5}), 0.0f);
+    EXPECT_FLOAT_EQ(parcels->GetParcelHeightOffsetY({4, 4}), 0.0f) << "no parcel names it";
+    const auto next = grid->GetGridNodeAtPosition(10, 10)->GetNodeData<PCity::Parcels::CityParcelVisualData>();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->TemplateName, "parcel_a_asset");
+    EXPECT_TRUE(next->IsNextToBuy);
+    EXPECT_FALSE(next->IsUnlocked);
+
+    const auto tile = grid->GetGridNodeAtPosition(9, 9)->GetNodeData<PCity::Parcels::CityParcelData>();
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->CityParcelId, Identifiers::CityParcelId("parcel_a"));
+    tile->IsUnlocked = false;
+    presentation->EventAggregator()->Trigger(City::CityParcelEvents::CityParcelUnlocked{Identifiers::CityParcelId("parcel_a")});
+    EXPECT_TRUE(next->IsUnlocked);
+    EXPECT_TRUE(tile->IsUnlocked);
+    presentation->EventAggregator()->Trigger(
+        City::CityParcelEvents::CityParcelUnlocked{Identifiers::CityParcelId("parcel_orphan")});
+    EXPECT_TRUE(log.Contains("CityParcelExtension.OnCityParcelUnlocked: Parcel tiles not found for parcel id parcel_orphan"));
+}
+
+} // namespace
+} // namespace Game::Model::Testing
