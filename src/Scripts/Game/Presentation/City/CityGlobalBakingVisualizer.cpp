@@ -184,9 +184,10 @@ void CityGlobalBakingVisualizer::OnTemplateLoaded(Grid::GridNode* node,
     }
     Engine::Transform* parent = GetParentForType(typeid(*record), ShortClassName(typeid(*record)),
                                                  record->IsStaticBatchingEnabled);
-    Engine::SceneObject* instance = Engine::Instantiate(source, Engine::Ref<Engine::Transform>(parent));
-    instance->Transform()->SetPosition(CalculateWorldPosition(*record, node->Position()));
-    instance->Transform()->SetRotation(Engine::Quaternion::Euler(record->Rotation));
+    // Placed before its components wake, so they see where they stand.
+    Engine::SceneObject* instance =
+        Engine::Instantiate(source, CalculateWorldPosition(*record, node->Position()),
+                            Engine::Quaternion::Euler(record->Rotation), Engine::Ref<Engine::Transform>(parent));
     instance->Transform()->SetLocalScale(record->Scale);
     _cachedTemplates[record.get()] = CachedTemplate{record, Engine::Ref<Engine::SceneObject>(instance)};
     Trigger(CityEvents::CityTemplateAdded{node, Engine::Ref<Engine::SceneObject>(instance), record});

@@ -24,9 +24,9 @@ void CitySpawner::SpawnCity() {
         Log::Error("CitySpawner.SpawnCity: CityTemplate is not set");
         return;
     }
-    Engine::SceneObject* instance = Engine::Instantiate(source, Engine::Ref<Engine::Transform>(Transform()));
-    instance->Transform()->SetPosition(Engine::Vector3(0.0f, 0.0f, 0.0f));
-    instance->Transform()->SetRotation(Engine::Quaternion::identity);
+    Engine::SceneObject* instance = Engine::Instantiate(source, Engine::Vector3(0.0f, 0.0f, 0.0f),
+                                                        Engine::Quaternion::identity,
+                                                        Engine::Ref<Engine::Transform>(Transform()));
     _cityInstance = Engine::Ref<Engine::SceneObject>(instance);
 }
 

@@ -96,9 +96,17 @@ void GridMoveBuildingExtension::InitializeExtension(Grid::GridData& gridData, fl
                 ->Transform());
     }
     _moveBuildingMarkerParameters = std::make_shared<UI::Markers::EditBuildingMarkerParameters>();
-    _moveBuildingMarkerParameters->Confirm = [this] { OnConfirm(); };
-    _moveBuildingMarkerParameters->Cancel = [this] { OnCancel(); };
-    _moveBuildingMarkerParameters->Rotate = [this](bool isLeft) { OnRotate(isLeft); };
+    // The marker may outlive the extension: its buttons reach it only while it lives.
+    const Engine::Ref<GridMoveBuildingExtension> self(this);
+    _moveBuildingMarkerParameters->Confirm = [self] {
+        if (GridMoveBuildingExtension* extension = self.Get()) extension->OnConfirm();
+    };
+    _moveBuildingMarkerParameters->Cancel = [self] {
+        if (GridMoveBuildingExtension* extension = self.Get()) extension->OnCancel();
+    };
+    _moveBuildingMarkerParameters->Rotate = [self](bool isLeft) {
+        if (GridMoveBuildingExtension* extension = self.Get()) extension->OnRotate(isLeft);
+    };
     Subscribe();
 }
 
