@@ -280,3 +280,44 @@ TEST_F(MoveBuildingTest, ParcelsLiftTheirTilesAndFlipTheirRecordsWhenUnlocked) {
 
 } // namespace
 } // namespace Game::Model::Testing
+
+namespace Game::Model::Testing {
+namespace {
+
+TEST_F(MoveBuildingTest, CancellingANewBuildingThrowsItAwayAndStashingSendsTheStashCommand) {
+    auto chosen = std::make_shared<PCity::Buildings::CityBuildingChosenEvent>();
+    chosen->CityBuildingVisualData = std::make_shared<CityBuildingVisualData>();
+    chosen->CityBuildingVisualData->TemplateName = "res_small_asset";
+    chosen->CityBuildingVisualData->Size = ::Grid::GridPoint(2, 2);
+    chosen->CityBuildingVisualData->IsResidential = true;
+    chosen->CityBuildingVisualData->IsFromShop = true;
+    AimAtTile(12, 12);
+    presentation->EventAggregator()->Trigger(chosen);
+    Frames(6);
+    CityBuildingBehaviour* bought = mover->MovingBuilding();
+    ASSERT_NE(bought, nullptr);
+    const Engine::Ref<Engine::SceneObject> boughtObject(bought->SceneObject());
+    ASSERT_TRUE(MapRecord("moving"));
+    // Leaving the city cancels the edit.
+    city->ShowCityHUD(false);
+    Frames(1);
+    EXPECT_EQ(mover->MovingBuilding(), nullptr);
+    EXPECT_FALSE(MapRecord("moving"));
+    EXPECT_FALSE(boughtObject) << "destroyed";
+    EXPECT_FALSE(grid->GetGridNodeAtPosition(12, 12)->GetNodeData<CityBuildingVisualData>());
+    EXPECT_TRUE(network.sent.empty());
+
+    city->ShowCityHUD(true);
+    CityBuildingBehaviour* house = BuildingAt(2, 5);
+    ASSERT_NE(house, nullptr);
+    Lift(house);
+    Release();
+    presentation->EventAggregator()->Trigger(City::CityBuildingStashRequestedEvent{});
+    Frames(1);
+    EXPECT_EQ(CommandNames(), std::vector<std::string>{"ResidentialBuilding:Stash"});
+    EXPECT_EQ(mover->MovingBuilding(), nullptr);
+    EXPECT_EQ(CityBuildingBehaviour::PickedUpBuilding(), nullptr);
+}
+
+} // namespace
+} // namespace Game::Model::Testing
