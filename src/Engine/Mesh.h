@@ -31,8 +31,14 @@ public:
 
     void Clear();
 
+    // Whether the CPU may read the mesh data (meshes imported without it cannot be merged into a
+    // static batch). True unless set otherwise.
+    bool IsReadable() const noexcept { return _isReadable; }
+    void SetReadable(bool readable) noexcept { _isReadable = readable; }
+
 private:
     std::string _name;
+    bool _isReadable = true;
     std::vector<Vector3> _vertices;
     std::vector<int> _triangles;
 };

@@ -7,6 +7,7 @@
 // A renderer shows one material. The shared one is whatever was assigned, possibly used by other
 // renderers too; GetMaterial gives the renderer its own copy of it on first use (and from then on
 // the shared material is that copy), so writing to it changes no other renderer.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,12 +18,29 @@
 
 namespace Engine {
 
+// Per-renderer values that override its material's without copying the material.
+class MaterialPropertyBlock {
+public:
+    // Zero for a value never set.
+    float GetFloat(int id) const {
+        const auto found = _floats.find(id);
+        return found == _floats.end() ? 0.0f : found->second;
+    }
+    void SetFloat(int id, float value) { _floats[id] = value; }
+    bool IsEmpty() const noexcept { return _floats.empty(); }
+    void Clear() noexcept { _floats.clear(); }
+
+private:
+    std::map<int, float> _floats;
+};
+
 class Renderer : public Cloneable<Renderer> {
 public:
     Renderer() = default;
     // A copy shares the material it was showing and makes its own copy on first GetMaterial.
     Renderer(const Renderer& other)
-        : Cloneable(other), _localBounds(other._localBounds), _worldOverride(other._worldOverride),
+        : Cloneable(other), _propertyBlock(other._propertyBlock), _localBounds(other._localBounds),
+          _worldOverride(other._worldOverride),
           _sharedMaterial(other._sharedMaterial) {}
 
     bool Enabled() const noexcept { return EnabledFlag(); }
@@ -54,9 +72,14 @@ public:
         _ownMaterial = _sharedMaterial != nullptr;
     }
 
+    // Copies the renderer's block into properties (an empty block when none was set).
+    void GetPropertyBlock(MaterialPropertyBlock& properties) const { properties = _propertyBlock; }
+    void SetPropertyBlock(const MaterialPropertyBlock& properties) { _propertyBlock = properties; }
+
     std::string TypeName() const override { return "Renderer"; }
 
 private:
+    MaterialPropertyBlock _propertyBlock;
     Engine::Bounds _localBounds;
     std::optional<Engine::Bounds> _worldOverride;
     std::shared_ptr<Engine::Material> _sharedMaterial;

@@ -1,6 +1,8 @@
 #include "Scripts/Game/Presentation/WorldCamera/MouseDragDetector.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 
+#include "Scripts/Game/Presentation/City/CV3GridVisualizer.h"
+
 #include <exception>
 #include <string>
 
@@ -137,6 +139,7 @@ PresentationContext::~PresentationContext() {
     _localization.reset();
     _ownLocalization.reset();
     if (PresentationContextNonComponent::Context() == this) PresentationContextNonComponent::Inject(nullptr);
+    if (City::CV3GridVisualizer::Context() == this) City::CV3GridVisualizer::InjectContext(nullptr);
     if (ManagerBase<>::Context() == this) ManagerBase<>::Inject(nullptr);
 }
 
@@ -302,6 +305,7 @@ void PresentationContext::LateInit() {
     if (Managers::IAdManager* ads = Ads()) ads->Init();
     if (auto* rateBox = RequireGameModel().Get<Game::Model::RateBox::RateBoxModel>())
         rateBox->SetPresentation(_rateBoxPresentation.get());
+    City::CV3GridVisualizer::InjectContext(this);
 }
 
 PresentationContext::AnnonymousDisposablePtr PresentationContext::EnqueueAction(
@@ -353,6 +357,7 @@ void PresentationContext::Dispose() {
         if (auto* rateBox = _gameModel->Get<Game::Model::RateBox::RateBoxModel>()) rateBox->SetPresentation(nullptr);
     }
     if (PresentationContextNonComponent::Context() == this) PresentationContextNonComponent::Inject(nullptr);
+    if (City::CV3GridVisualizer::Context() == this) City::CV3GridVisualizer::InjectContext(nullptr);
     if (ManagerBase<>::Context() == this) ManagerBase<>::Inject(nullptr);
     Quarrowe::Common::Popups::Popup<PresentationContext>::ReleaseContext(this);
     Quarrowe::Common::Popups::PopupMetadataHandler<PresentationContext>::ReleaseContext(this);

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Ref.h"
+#include "Engine/SceneObject.h"
 #include "Grid/Scripts/Data/Grid/GridPoint.h"
+#include "Grid/Scripts/Data/Node/NodeData.h"
 #include "Quarrowe.Common.Application/Events/IEvent.h"
 #include "Scripts/Game/Model/City/CitySessionData.h"
 #include "Scripts/Game/Model/City/Grid/Data/CityNodeData.h"
@@ -45,6 +48,27 @@ struct CityEvents {
     struct CityChangedRecalculateBuildingsEvent {
         QUARROWE_VALUE_EVENT(CityChangedRecalculateBuildingsEvent,
                              "Game.Model.City.Events.CityEvents+CityChangedRecalculateBuildingsEvent");
+    };
+    // The city's template placement created, moved or threw away the scene instance of a node's
+    // template record. The node lives as long as the grid; a removed instance stays reachable until
+    // the end of the frame.
+    struct CityTemplateAdded {
+        QUARROWE_VALUE_EVENT(CityTemplateAdded, "Game.Model.City.Events.CityEvents+CityTemplateAdded");
+        ::Grid::GridNode* GridNode = nullptr;
+        Engine::Ref<Engine::SceneObject> Instance;
+        std::shared_ptr<::Grid::TemplateData> TemplateData;
+    };
+    struct CityTemplateDataChanged {
+        QUARROWE_VALUE_EVENT(CityTemplateDataChanged, "Game.Model.City.Events.CityEvents+CityTemplateDataChanged");
+        ::Grid::GridNode* GridNode = nullptr;
+        Engine::Ref<Engine::SceneObject> Instance;
+        std::shared_ptr<::Grid::TemplateData> TemplateData;
+    };
+    struct CityTemplateRemoved {
+        QUARROWE_VALUE_EVENT(CityTemplateRemoved, "Game.Model.City.Events.CityEvents+CityTemplateRemoved");
+        ::Grid::GridNode* GridNode = nullptr;
+        Engine::Ref<Engine::SceneObject> Instance;
+        std::shared_ptr<::Grid::TemplateData> TemplateData;
     };
     // Queued once the city grid has set up. The grid lives with its scene; a handler uses it at once.
     struct CityInitFinishedEvent {
