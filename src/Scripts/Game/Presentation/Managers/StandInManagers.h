@@ -61,6 +61,7 @@ public:
     void NavigateToStation(std::function<void()>) override {}
     void NavigateToDepot(Popups::LocomotiveDetailPopupParameters, std::function<void()>, std::function<void()>,
                          bool) override {}
+    void NavigateToCurrentEraMap() override {}
 };
 
 } // namespace Game::Presentation::Managers

@@ -54,6 +54,8 @@ struct RecordingNavigator final : Game::Presentation::Managers::IScreenNavigator
         depots.push_back(std::move(parameters));
         postDeinit = std::move(postDeinitAction);
     }
+    int eraMaps = 0;
+    void NavigateToCurrentEraMap() override { ++eraMaps; }
     void LeaveDepot() {
         if (auto action = std::move(postDeinit)) action();
     }
