@@ -9,9 +9,11 @@
 #include "Scripts/Game/Presentation/UI/Popups/ConnectionLost/ConnectionLostPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Disclaimer/DisclaimerPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassOfferPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventEndlessChestClaimPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventPassOfferPopup/EventPassOfferPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/NuvoId/NuvoIdPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/PlayerRestore/PlayerRestorePopup.h"
@@ -58,7 +60,10 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::NuvoIdPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::EventPassPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::EventEndlessChestClaimPopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::EraPassPopupBehaviour>();
+        .AddPopup<::Game::Presentation::UI::Popups::EventPassOfferPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::EventPassSuperPremiumPassOfferPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::EraPassPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::EraPassOfferPopupBehaviour>();
     return module;
 }
 
