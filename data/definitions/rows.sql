@@ -620,6 +620,12 @@ INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, er
                       tags, unlock_by_keys, popup_action) VALUES
     ('map_point', 'currency', 'material_map_point', 'icon_map_point', '', 0, '1930', 0, 0, '', '', '', 'no_action');
 
+-- The chest an event pass's end milestones give; it is not kept in the warehouse's lists.
+INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, era_id, gem_price, max_gem_price, event_id,
+                      tags, unlock_by_keys, popup_action) VALUES
+    ('event_endless_chest', 'currency', 'material_event_endless_chest', 'icon_event_endless_chest', '', 1, '1930', 0,
+     0, 'event_spring', '', '', 'no_action');
+
 INSERT INTO material_scale_coefficient (material_id, era_id, coefficient, pack_coefficient) VALUES
     ('plank', '1950', 1.5, 1.0),
     ('plank', '1970', 1.25, 2.0);

@@ -122,6 +122,7 @@ struct RecordingNavigator final : Game::Presentation::Managers::IScreenNavigator
                          std::function<void()>, bool) override {
         ++depotCalls;
     }
+    void NavigateToCurrentEraMap() override {}
     // Per station request: whether it came with a callback.
     std::vector<bool> stationCalls;
     int depotCalls = 0;

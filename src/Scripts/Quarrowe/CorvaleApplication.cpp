@@ -12,6 +12,7 @@
 #include "Scripts/CV2Application/Configuration/AppLovinConfigurationAsset.h"
 #include "Scripts/CV2Application/GoogleAppUpdater.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
+#include "Scripts/CV2Application/Services/InAppPurchasesService.h"
 #include "Scripts/CV2Application/Services/Cv3DwhEventTracking.h"
 #include "Scripts/CV2Application/Services/Events/GameDwhEvents.h"
 #include "Scripts/Game/Firebase/Analytics.h"
@@ -140,6 +141,13 @@ void CorvaleApplication::Init() {
     // use of it (both go with the application).
     presentation.Services().Backend = mainContext.Backend();
     presentation.Services().ClientVersion = [this] { return _appConfig->ClientVersion(); };
+    // A reference checks that the store service is still there before it reaches it.
+    presentation.Services().GetProductReference = [&mainContext](const Game::Model::Identifiers::PaymentReferenceId& id)
+        -> std::shared_ptr<CV2Application::Services::IProductReference> {
+        CV2Application::Services::InAppPurchasesService* service = mainContext.InAppPurchasesService();
+        if (service == nullptr) return nullptr;
+        return service->GetProductReference(id);
+    };
     presentation.Services().RestartApplication = [this] { Restart(); };
     presentation.Services().QuitApplication = [this] { Quit(); };
     presentation.Services().CheckForAppUpdate = [](std::function<void()> onFailed) {

@@ -229,7 +229,7 @@ TEST_F(DefinitionsTest, FilteredQueriesBindTheirValues) {
     EXPECT_EQ(
         definitions.Find<MaterialDefinition>(Where(&MaterialDefinition::IdRaw, "coal\"; DROP TABLE material; --")),
         nullptr);
-    EXPECT_EQ(definitions.Get<MaterialDefinition>()->size(), 30U);
+    EXPECT_EQ(definitions.Get<MaterialDefinition>()->size(), 31U);
 }
 
 TEST_F(DefinitionsTest, TheDatabaseIsOpenedReadOnly) {

@@ -1,7 +1,7 @@
 #pragma once
 // What a buy button reads of one store product: its purchase state, its price text, its ids and
-// the notification of a state change (after every payment result). The store service's
-// ProductReference implements it.
+// the notification of a state change (after every payment result), and the start of its purchase.
+// The store service's ProductReference implements it.
 #include <string>
 
 #include "Quarrowe.Common.Application/Events/IEvent.h"
@@ -26,6 +26,8 @@ public:
     // The store's localized price text.
     virtual std::string GetPriceText() const = 0;
     virtual System::Event<PurchaseState>& StateChangedEvent() = 0;
+    // Starts the store purchase; the goods arrive later through the payment claim.
+    virtual void Buy() = 0;
 };
 
 } // namespace CV2Application::Services

@@ -93,7 +93,7 @@ public:
     System::Event<PurchaseState>& StateChangedEvent() override { return StateChanged; }
     std::vector<std::function<void(bool)>> PurchaseFinished;
 
-    void Buy();
+    void Buy() override;
     PurchaseState GetPurchaseState() const override;
     std::string GetPriceText() const override;
     System::Decimal GetPrice() const;

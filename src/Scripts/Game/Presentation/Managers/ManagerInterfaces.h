@@ -52,6 +52,8 @@ public:
     virtual void NavigateToDepot(Popups::LocomotiveDetailPopupParameters parameters,
                                  std::function<void()> postDeinitAction, std::function<void()> onFinish,
                                  bool DEBUG_FAKE_DEPOT) = 0;
+    // On the map screen closes the era pass popup; elsewhere shows the current era's map.
+    virtual void NavigateToCurrentEraMap() = 0;
 };
 
 class IInputManager {

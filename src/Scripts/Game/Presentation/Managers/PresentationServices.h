@@ -7,6 +7,7 @@
 // run.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Scripts/Game/Presentation/UI/Popup/GamePopupServices.h"
@@ -35,6 +36,12 @@ class BackendFacade;
 }
 namespace Game::Model {
 class IGameModelContext;
+}
+namespace Game::Model::Identifiers {
+class PaymentReferenceId;
+}
+namespace CV2Application::Services {
+class IProductReference;
 }
 namespace Game::Model::Trainyard {
 class IUpgradableBuildingModel;
@@ -190,6 +197,11 @@ struct PresentationServices {
     const Game::Model::SpecialOffer::ISpecialOfferModel* SpecialOfferModel = nullptr;
     const Game::Model::MegaJob::ILocomotiveMegaJobModel* MegaJobModel = nullptr;
     const Game::Model::WagonDepot::IWagonDepotModel* WagonDepotModel = nullptr;
+    // The store product reference of a payment reference (the payments manager's); empty, or a
+    // null answer, when there is no store.
+    std::function<std::shared_ptr<CV2Application::Services::IProductReference>(
+        const Game::Model::Identifiers::PaymentReferenceId&)>
+        GetProductReference;
     // The game popup base's services.
     UI::Popup::GamePopupServices GamePopups;
 

@@ -63,6 +63,7 @@ public:
         popups->Open(std::move(parameters));
         if (onFinish) onFinish();
     }
+    void NavigateToCurrentEraMap() override {}
 
 private:
     std::function<void()> _postDeinitAction;

@@ -127,6 +127,7 @@ struct Navigator final : Managers::IScreenNavigatorManager {
         popups->CloseAll();
         depotCalls.push_back({std::move(parameters), std::move(onFinish)});
     }
+    void NavigateToCurrentEraMap() override { journal.push_back("era map"); }
     // The station transition is over: the station is shown and the callback runs.
     void FinishStation() {
         screens->active = Managers::ScreenEnum::Station;

@@ -114,6 +114,7 @@ public:
     PurchaseState GetPurchaseState() const override { return state; }
     std::string GetPriceText() const override { return "4,99 EUR"; }
     System::Event<PurchaseState>& StateChangedEvent() override { return changed; }
+    void Buy() override {}
     void Change(PurchaseState value) {
         state = value;
         changed.Invoke(value);

@@ -11,6 +11,11 @@
 #include "Scripts/Game/Presentation/UI/Popups/DemographicSurvey/DemographicSurveyPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Disclaimer/DisclaimerPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassOfferPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventPass/EventEndlessChestClaimPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventPassOfferPopup/EventPassOfferPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/FuelStationPopup/FuelStationPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/LocomotiveDetail/LocomotiveDetailPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopup.h"
@@ -21,6 +26,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SettingsPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/SmallPopups/SmallPopups.h"
 #include "Scripts/Game/Presentation/UI/Popups/UnsavedChanges/UnsavedChangesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Update/UpdatePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/CargoCraneUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/FactoryUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/FuelStationUpgradeCompletePopupBehaviour.h"
@@ -28,7 +34,6 @@
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/PassengerStationUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/WagonDepotUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/WarehouseUpgradeCompletePopupBehaviour.h"
-#include "Scripts/Game/Presentation/UI/Popups/Update/UpdatePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/WagonDepotUpgrade/WagonDepotUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Warehouse/WarehousePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/WarehouseUpgrade/WarehouseUpgradePopupBehaviour.h"
@@ -80,7 +85,13 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::LocomotiveDepotUpgradeCompletePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::PassengerStationUpgradeCompletePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::FactoryUpgradeCompletePopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::LocomotiveDetailPopupBehaviour>();
+        .AddPopup<::Game::Presentation::UI::Popups::LocomotiveDetailPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::EventPassPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::EventEndlessChestClaimPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::EventPassOfferPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::EventPassSuperPremiumPassOfferPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::EraPassPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::EraPassOfferPopupBehaviour>();
     return module;
 }
 

@@ -301,6 +301,7 @@ struct RecordingNavigator final : Game::Presentation::Managers::IScreenNavigator
         depots.push_back(std::move(parameters));
         postDeinit = std::move(postDeinitAction);
     }
+    void NavigateToCurrentEraMap() override {}
 };
 
 TEST_F(WeeklyTasksPopupTest, AnUnavailableVehicleMilestoneShowsItsVehiclesInTheDepotAndTheTasksComeBackAfter) {

@@ -1,0 +1,118 @@
+#pragma once
+// One threshold of the era pass: its free and premium reward cells and the era badge that a
+// milestone opening a new era year shows. It claims strictly in row order (plain, doubled by the
+// premium row, or doubled by a rewarded video), plays the year overlay after such a claim and shows
+// a reward's details. The rows are read from the era pass model at each use.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Engine/Ref.h"
+#include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
+#include "Scripts/Game/Model/EraPass/EraPassSessionData.h"
+#include "Scripts/Game/Model/EraPass/IEraPassModel.h"
+#include "Scripts/Game/Model/Player/PlayerEvents.h"
+#include "Scripts/Game/Model/ValueObjects/Item.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/DoubleRewardManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassYearAnimBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassTemplatePopup/MilestoneRewardItemBehaviour.h"
+
+namespace Game::Presentation::UI::Popups {
+
+class EraPassMilestoneRewardItemBehaviour final
+    : public Engine::Cloneable<EraPassMilestoneRewardItemBehaviour,
+                               Quarrowe::Common::NuvoEngineBehavior<PresentationContext>> {
+public:
+    using EraPassRowData = Game::Model::EraPass::EraPassRowData;
+    using MilestoneDefinition = ::Definitions::EraPassMilestoneDefinition;
+
+    static constexpr const char* NoRewardWarning = "No reward available for the free milestone";
+    static constexpr const char* WarehouseFullKey = "GUI171";
+    static constexpr const char* VideoFailedKey = "SYS015";
+    static constexpr const char* VideoFailedLog = "Video ad failed: ";
+    static constexpr const char* VideoLogTag = "VideoReward";
+    static constexpr float FloatingTextSeconds = 2.0F;
+    static constexpr float CheckMarkDelay = 0.8F;
+    static constexpr float YearDelayAfterClaim = 1.4F;
+    static constexpr float YearDelayAfterVideo = 2.0F;
+
+    EraPassMilestoneRewardItemBehaviour() = default;
+    // The template's references and state names; the data of a set-up item is not copied.
+    EraPassMilestoneRewardItemBehaviour(const EraPassMilestoneRewardItemBehaviour& other)
+        : Cloneable(other), _freeRewardItem(other._freeRewardItem), _premiumRewardItem(other._premiumRewardItem),
+          _eraBadge(other._eraBadge), _badgeStateManager(other._badgeStateManager), _defaultState(other._defaultState),
+          _newEraState(other._newEraState) {}
+
+    Engine::Ref<MilestoneRewardItemBehaviour> _freeRewardItem;
+    Engine::Ref<MilestoneRewardItemBehaviour> _premiumRewardItem;
+    Engine::Ref<SharedWidgets::EraBadgeBehaviour> _eraBadge;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager> _badgeStateManager;
+    std::string _defaultState;
+    std::string _newEraState;
+
+    // Set by the popup right after creation.
+    Game::Model::EraPass::EraPassRewardEntry RewardEntry;
+    Engine::Ref<EraPassYearAnimBehaviour> YearAnimBehaviour;
+    Engine::Ref<SharedWidgets::DoubleRewardManager> DoubleRewardManager;
+
+    MilestoneRewardItemBehaviour* FreeRewardItem() const noexcept { return _freeRewardItem.Get(); }
+    MilestoneRewardItemBehaviour* PremiumRewardItem() const noexcept { return _premiumRewardItem.Get(); }
+
+    void SetEraPasses(const EraPassRowData& freeRow, const EraPassRowData& premiumRow) {
+        _freeRow = freeRow;
+        _premiumRow = premiumRow;
+    }
+    void SetupRewards(const Game::Model::EraPass::EraPassRewardEntry& entry);
+    void MilestoneReached(bool isPremiumActive);
+    void SetFreeRewardAsClaimed();
+    void SetPremiumRewardAsClaimed();
+    void RefreshAvailability(bool isVideoAdAvailable);
+    bool HasClaimedRewards() const;
+    bool CanClaimReward(const EraPassRowData& row, const MilestoneDefinition* milestone, bool isFirstReward) const;
+
+    void RemapReferences(const Engine::ReferenceMap& map) override;
+    std::string TypeName() const override { return "EraPassMilestoneRewardItemBehaviour"; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void SetupCell(MilestoneRewardItemBehaviour* cell, const std::shared_ptr<const MilestoneDefinition>& definition,
+                   bool isPremium);
+    void SetupRewardItem(MilestoneRewardItemBehaviour& cell, const Game::Model::ValueObjects::Item& reward);
+    void SetupBadge();
+    void ClaimFree(bool isEnabled);
+    void ClaimPremium(bool isEnabled);
+    void Claim(bool isPremium, bool isDoubled);
+    void ClaimWithVideoReward(bool isEnabled);
+    void OnVideoAdSuccessful();
+    void OnVideoAdFailed(const std::string& reason);
+    void StartCollectRewardProcess(const Game::Model::ValueObjects::Item& item, MilestoneRewardItemBehaviour& cell);
+    void StartDoubleRewardProcess(const Game::Model::ValueObjects::Item& item, MilestoneRewardItemBehaviour& cell);
+    void RequestYearAnimation(float showDelay);
+    void SeeOffer(const Game::Model::ValueObjects::Item& reward, MilestoneRewardItemBehaviour& cell);
+    void OnDebugTextsToggled(const Game::Model::Player::PlayerEvents::DebugTextsToggledEvent& evt);
+    void WriteDebugText(MilestoneRewardItemBehaviour& cell, const Game::Model::ValueObjects::Item& item,
+                        bool withValue);
+    EraPassRowData Row(bool isPremium) const;
+    Game::Model::Identifiers::EraYearId YearOfFreeMilestone() const;
+    static std::optional<Game::Model::ValueObjects::Item> FirstReward(const MilestoneDefinition* milestone);
+    static void SetClaimButtonsInteractable(MilestoneRewardItemBehaviour& cell, bool interactable);
+    void ShowFloatingKey(const char* key) const;
+
+    EraPassRowData _freeRow;
+    EraPassRowData _premiumRow;
+    std::shared_ptr<const MilestoneDefinition> _freeRewardDef;
+    std::shared_ptr<const MilestoneDefinition> _premiumRewardDef;
+    bool _isFirstFreeReward = false;
+    bool _isFirstPremiumReward = false;
+    bool _isNewEra = false;
+    bool _listensToDebugTexts = false;
+    std::map<const MilestoneRewardItemBehaviour*, Game::Model::ValueObjects::Item> _setupRewards;
+};
+
+} // namespace Game::Presentation::UI::Popups

@@ -1,0 +1,190 @@
+#pragma once
+// The pass popups' scene pieces built in code (kit buttons, state managers, reward cells, track
+// bars) and recorders for the ad manager and the screen navigator, over the live-operations popups.
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/SceneObject.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/TextComponent.h"
+#include "Engine/UI/UIRect.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
+#include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
+#include "Quarrowe.Common.Popups/IPopupManager.h"
+#include "Scripts/Game/Presentation/Managers/IAdManager.h"
+#include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
+#include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/MaterialItemComponentBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassTemplatePopup/MilestoneRewardItemBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassTemplatePopup/PassMilestoneProgressBar.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassTemplatePopup/PassPopupBaseBehaviour.h"
+
+namespace PassPopupsTesting {
+
+using Strings = std::vector<std::string>;
+
+// Answers every rewarded video as scripted, recording the placements.
+struct ScriptedAds final : Game::Presentation::Managers::IAdManager {
+    bool rewarded = false;
+    Game::Presentation::Managers::AdFailReason reason = Game::Presentation::Managers::AdFailReason::NoAdsToShow;
+    std::vector<Game::Presentation::Managers::AdPlacementId> shown;
+    void Init() override {}
+    void Dispose() override {}
+    System::DateTime NextAdAvailable() const override { return System::DateTime::MinValue; }
+    void ShowRewardedVideo(Game::Presentation::Managers::AdPlacementId placementId, RewardedVideoCallback callback) override {
+        shown.push_back(placementId);
+        if (callback) callback(rewarded, rewarded, reason);
+    }
+};
+
+// Keeps the last depot request; LeaveDepot runs its after-close action.
+struct RecordingNavigator final : Game::Presentation::Managers::IScreenNavigatorManager {
+    std::vector<Game::Presentation::Popups::LocomotiveDetailPopupParameters> depots;
+    std::function<void()> postDeinit;
+    void NavigateToStation(std::function<void()>) override {}
+    void NavigateToDepot(Game::Presentation::Popups::LocomotiveDetailPopupParameters parameters,
+                         std::function<void()> postDeinitAction, std::function<void()>, bool) override {
+        depots.push_back(std::move(parameters));
+        postDeinit = std::move(postDeinitAction);
+    }
+    int eraMaps = 0;
+    void NavigateToCurrentEraMap() override { ++eraMaps; }
+    void LeaveDepot() {
+        if (auto action = std::move(postDeinit)) action();
+    }
+};
+
+// Keeps the parameters of every popup the screens ask to open, and opens nothing.
+struct RecordingPopups final : Quarrowe::Common::Popups::IPopupManager {
+    std::vector<std::any> opened;
+    void OpenByType(const std::type_index&, const Quarrowe::Common::Popups::PopupMetadata*,
+                    Quarrowe::Common::Popups::PopupOptions) override {}
+    void OpenWithParameters(std::any parameters, Quarrowe::Common::Popups::PopupOptions) override {
+        opened.push_back(std::move(parameters));
+    }
+    Quarrowe::Common::Popups::IPopup* Peek() const override { return nullptr; }
+    bool IsEmpty() const override { return true; }
+    bool HandleBackButton() override { return false; }
+    bool IsVisible(std::string_view, int) const override { return false; }
+    Quarrowe::Common::Popups::IPopup* Find(const std::function<bool(const Quarrowe::Common::Popups::IPopup&)>&,
+                                           int) const override {
+        return nullptr;
+    }
+    // The parameters of the last request when they are of type T; null otherwise.
+    template <class T>
+    const T* Last() const {
+        return opened.empty() ? nullptr : std::any_cast<T>(&opened.back());
+    }
+};
+
+inline Engine::UIRect* Rect(Engine::Transform* parent, const std::string& name, float width = 100.0F) {
+    auto* rect = Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(parent));
+    rect->SetSizeDelta(Engine::Vector2{width, 100.0F});
+    return rect;
+}
+inline Quarrowe::Common::UxLibrary::UXLibButton* Button(Engine::Transform* parent, const std::string& name) {
+    return Rect(parent, name)->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibButton>();
+}
+inline Engine::TextComponent* Text(Engine::Transform* parent, const std::string& name) {
+    return Rect(parent, name)->SceneObject()->AddComponent<Engine::TextComponent>();
+}
+inline Quarrowe::Common::UxLibrary::UXLibUIStateManager* States(Engine::Transform* parent, const std::string& name,
+                                                                 const Strings& names) {
+    auto* manager = Rect(parent, name)->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibUIStateManager>();
+    for (const auto& state : names) {
+        manager->States.push_back(std::make_shared<Quarrowe::Common::UxLibrary::UXLibUIState>(
+            state, std::vector<Engine::Ref<Engine::UIRect>>{},
+            std::vector<Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibUIStateModule>>{}));
+    }
+    return manager;
+}
+inline Game::Presentation::UI::Popups::PassMilestoneProgressBar* TrackBar(Engine::Transform* parent,
+                                                                          const std::string& name) {
+    Engine::UIRect* rect = Rect(parent, name, 500.0F);
+    auto* bar = rect->SceneObject()->AddComponent<Game::Presentation::UI::Popups::PassMilestoneProgressBar>();
+    bar->Image = Rect(rect, name + "Fill", 5.0F)->SceneObject()->AddComponent<Engine::Image>();
+    return bar;
+}
+inline Quarrowe::Common::UxLibrary::UXLibProgressBar* KitBar(Engine::Transform* parent, const std::string& name) {
+    Engine::UIRect* rect = Rect(parent, name);
+    rect->SceneObject()->SetActive(false);
+    auto* bar = rect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
+    auto* fill = Rect(rect, name + "Fill")->SceneObject()->AddComponent<Engine::Image>();
+    fill->SetType(Engine::Image::Type::Filled);
+    bar->Image = fill;
+    rect->SceneObject()->SetActive(true);
+    return bar;
+}
+
+// A reward cell with the state names "CanClaim", "Unavailable", "Locked", "Claimed",
+// "ReachedLocked", "ClaimPrevious"; video "VideoNone", "VideoOffered", "VideoAuto".
+inline Game::Presentation::UI::Popups::MilestoneRewardItemBehaviour* RewardCell(Engine::Transform* parent,
+                                                                                const std::string& name) {
+    Engine::UIRect* rect = Rect(parent, name);
+    rect->SceneObject()->SetActive(false);
+    auto* cell = rect->SceneObject()->AddComponent<Game::Presentation::UI::Popups::MilestoneRewardItemBehaviour>();
+    cell->_availabilityStateManager =
+        States(rect, "Availability", {"CanClaim", "Unavailable", "Locked", "Claimed", "ReachedLocked", "ClaimPrevious"});
+    cell->_canClaimState = "CanClaim";
+    cell->_unavailableState = "Unavailable";
+    cell->_lockedState = "Locked";
+    cell->_claimedState = "Claimed";
+    cell->_milestoneReachedButLocked = "ReachedLocked";
+    cell->_milestoneReachedButClaimPreviousFirst = "ClaimPrevious";
+    cell->_highlightStateManager = States(rect, "Highlight", {"Default", "Highlighted"});
+    cell->_defaultState = "Default";
+    cell->_highlightedState = "Highlighted";
+    cell->_videoAdStateManager = States(rect, "Video", {"VideoNone", "VideoOffered", "VideoAuto"});
+    cell->_videoRewardUnavailable = "VideoNone";
+    cell->_videoRewardAvailable = "VideoOffered";
+    cell->_videoRewardAutomatic = "VideoAuto";
+    cell->ItemCanvasGroup = rect->SceneObject()->AddComponent<Engine::CanvasGroup>();
+    cell->ClaimButton = Button(rect, "Claim");
+    cell->ClaimDoubleVideoRewardButton = Button(rect, "Video");
+    cell->OfferButton = Button(rect, "Offer");
+    cell->CollectSource = Rect(rect, "Source");
+    cell->CheckMarkImageRT = Rect(rect, "Check");
+    cell->BlueCircleInfoIndicator = Rect(rect, "Dot");
+    cell->TooltipPoint = Rect(rect, "Tooltip");
+    auto* tile = Rect(rect, "Tile")->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour>();
+    tile->_image = Rect(rect, "TileImage")->SceneObject()->AddComponent<Engine::Image>();
+    tile->_amountText = Text(rect, "Amount");
+    cell->_materialItemComponent = tile;
+    rect->SceneObject()->SetActive(true);
+    return cell;
+}
+
+// The template's slots of a pass popup: bars, buttons, the track in a 400 wide scroll view.
+template <class TPopup>
+void PassSlots(TPopup& popup, Engine::SceneObject& root) {
+    popup._progressBar = KitBar(root.Transform(), "CurrentBar");
+    popup._passActiveText = Text(root.Transform(), "PassActive");
+    popup._passActiveText->SetText("Pass <highlight>on</highlight>");
+    popup._premiumPassButton = Button(root.Transform(), "PremiumButton");
+    popup._passInfoButton = Button(root.Transform(), "InfoButton");
+    Engine::UIRect* view = Rect(root.Transform(), "View", 400.0F);
+    Engine::UIRect* content = Rect(view, "Content", 2000.0F);
+    popup._milestonesParent = content->SceneObject()->template AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
+    auto* scroll = view->SceneObject()->template AddComponent<Engine::ScrollRect>();
+    scroll->SetContent(Engine::Ref<Engine::UIRect>(content));
+    scroll->SetViewport(Engine::Ref<Engine::UIRect>(view));
+    popup._milestoneScrollRect = scroll;
+    popup._firstMilestoneProgressBar = TrackBar(root.Transform(), "FirstBar");
+    popup.milestoneMilestoneProgressBar = TrackBar(root.Transform(), "TrackBar");
+    popup._endOfPassParent = Rect(root.Transform(), "EndOfPass");
+}
+
+inline std::string Availability(const Game::Presentation::UI::Popups::MilestoneRewardItemBehaviour* cell) {
+    if (cell == nullptr) return "none";
+    if (!cell->SceneObject()->ActiveSelf()) return "hidden";
+    return cell->_availabilityStateManager->CurrentStateName();
+}
+
+} // namespace PassPopupsTesting
