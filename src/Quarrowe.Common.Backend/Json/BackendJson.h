@@ -187,6 +187,8 @@ private:
     // A scratch list that grew beyond this many bytes is let go after its read.
     static constexpr std::size_t ListScratchKeptBytes = std::size_t{1} << 20;
 
+    static constexpr std::size_t ShortListLength = 8;
+
     template <class E>
     static ListScratch<E>& ListScratchOf() {
         thread_local ListScratch<E> scratch;
@@ -204,6 +206,13 @@ private:
                 if (value.capacity() == 0) value.reserve(4);
                 ReadValue(item, value.emplace_back());
             });
+            return;
+        }
+        // A short list is counted first and read where it ends up; a longer one is read once
+        // into the scratch list instead of being walked twice.
+        if (const std::size_t few = member.CountElementsUpTo(ShortListLength); few <= ShortListLength) {
+            value.reserve(few);
+            member.ForEachElement([&value](OnDemandJson& item) { ReadValue(item, value.emplace_back()); });
             return;
         }
         struct Use {
