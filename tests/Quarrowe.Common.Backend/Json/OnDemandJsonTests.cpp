@@ -242,7 +242,7 @@ std::string Wagons(std::size_t count, std::size_t faultAt = SIZE_MAX, const std:
 // of the bound, nested lists of the same type, and lists with other members around them read as
 // the usual read does.
 TEST(OnDemandJsonTest, ReadsListsOfEveryLengthAsTheUsualReadDoes) {
-    for (const std::size_t count : {0U, 1U, 2U, 7U, 8U, 9U, 10U, 17U, 40U}) {
+    for (const std::size_t count : {0U, 1U, 2U, 3U, 4U, 5U, 6U, 9U, 40U}) {
         SCOPED_TRACE(count);
         const std::string text = R"({"Name":"n","Wagons":)" + Wagons(count) + R"(,"Length":4,"Engine":{"Seats":2}})";
         Consist fast;
@@ -355,7 +355,7 @@ TEST_F(AnswerTest, RefusesAFaultyListOfAnyLengthWithTheSameError) {
         {"mismatched brackets", R"("Code":[1})"},
         {"a missing comma", R"("Code":"a" "Seats":1)"},
     };
-    for (const std::size_t count : {1U, 3U, 8U, 9U, 20U}) {
+    for (const std::size_t count : {1U, 4U, 5U, 9U, 20U}) {
         for (const std::size_t at : {std::size_t{0}, count - 1, count / 2}) {
             for (const auto& [name, fault] : faults) {
                 SCOPED_TRACE(std::string(name) + " at " + std::to_string(at) + " of " + std::to_string(count));
@@ -369,7 +369,7 @@ TEST_F(AnswerTest, RefusesAFaultyListOfAnyLengthWithTheSameError) {
             }
         }
     }
-    for (const std::string list : {std::string(R"([{"Code":"a"} {"Code":"b"}])"), Wagons(9) + "]",
+    for (const std::string list : {std::string(R"([{"Code":"a"} {"Code":"b"}])"), Wagons(5) + "]",
                                    R"([{"Code":"a"},{"Code":"b"},])", "[" + Wagons(3).substr(1, 20)}) {
         SCOPED_TRACE(list);
         const std::string text = R"({"Success":true,"Data":{"Wagons":)" + list + "}}";
