@@ -369,8 +369,9 @@ TEST_F(AnswerTest, RefusesAFaultyListOfAnyLengthWithTheSameError) {
             }
         }
     }
-    for (const std::string list : {std::string(R"([{"Code":"a"} {"Code":"b"}])"), Wagons(5) + "]",
-                                   R"([{"Code":"a"},{"Code":"b"},])", "[" + Wagons(3).substr(1, 20)}) {
+    const std::vector<std::string> lists = {R"([{"Code":"a"} {"Code":"b"}])", Wagons(5) + "]",
+                                            R"([{"Code":"a"},{"Code":"b"},])", Wagons(3).substr(0, 20)};
+    for (const std::string& list : lists) {
         SCOPED_TRACE(list);
         const std::string text = R"({"Success":true,"Data":{"Wagons":)" + list + "}}";
         ConsistResponse probe;
