@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -187,6 +188,10 @@ private:
     // A scratch list that grew beyond this many bytes is let go after its read.
     static constexpr std::size_t ListScratchKeptBytes = std::size_t{1} << 20;
 
+    // A list of at most this many elements is counted before it is read: the count walks the list
+    // once more, which costs less than the moves out of the scratch list only while it is short.
+    static constexpr std::size_t ShortListLength = 4;
+
     template <class E>
     static ListScratch<E>& ListScratchOf() {
         thread_local ListScratch<E> scratch;
@@ -206,6 +211,12 @@ private:
             });
             return;
         }
+        // A short list is counted first and read where it ends up.
+        if (const std::size_t few = member.CountElementsUpTo(ShortListLength); few <= ShortListLength) {
+            value.reserve(few);
+            member.ForEachElement([&value](OnDemandJson& item) { ReadValue(item, value.emplace_back()); });
+            return;
+        }
         struct Use {
             explicit Use(ListScratch<E>& s) : Scratch(s) { Scratch.Busy = true; }
             ~Use() {
@@ -221,7 +232,7 @@ private:
         std::vector<E>& items = scratch.Items;
         member.ForEachElement([&items](OnDemandJson& item) { ReadValue(item, items.emplace_back()); });
         value.reserve(items.size());
-        for (E& item : items) value.push_back(std::move(item));
+        value.insert(value.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     }
 
     // A number as the JSON library's get_to converts it: a cast from the stored integer or

@@ -24,6 +24,7 @@ namespace OnDemand = simdjson::ondemand;
 
 static_assert(std::is_trivially_copyable_v<OnDemand::value> && std::is_trivially_destructible_v<OnDemand::value>);
 static_assert(std::is_trivially_copyable_v<OnDemand::object> && std::is_trivially_destructible_v<OnDemand::object>);
+static_assert(std::is_trivially_copyable_v<OnDemand::array> && std::is_trivially_destructible_v<OnDemand::array>);
 
 struct Reader {
     OnDemand::parser Parser;
@@ -181,6 +182,9 @@ struct OnDemandJson::Access {
     static OnDemand::object& Object(OnDemandJson& j) {
         return *std::launder(reinterpret_cast<OnDemand::object*>(j._storage + ObjectOffset));
     }
+    static OnDemand::array& Array(OnDemandJson& j) {
+        return *std::launder(reinterpret_cast<OnDemand::array*>(j._storage + ObjectOffset));
+    }
     static void Set(OnDemandJson& j, const OnDemand::value& value) {
         j._value = new (j._storage) OnDemand::value(value);
     }
@@ -209,13 +213,25 @@ struct OnDemandJson::Access {
         return Object(j);
     }
 
+    // The array this value is, entered once; CountElementsUpTo may have entered it already.
+    static OnDemand::array& EnterArray(OnDemandJson& j) {
+        if (j._state == State::Array) return Array(j);
+        OnDemand::value& value = Readable(j);
+        CheckDepth(j);
+        OnDemand::array array;
+        if (value.get_array().get(array) != simdjson::SUCCESS) Abandon();
+        new (j._storage + ObjectOffset) OnDemand::array(array);
+        j._state = State::Array;
+        return Array(j);
+    }
+
     static std::string_view ReadString(OnDemandJson& j, OnDemand::value& readable);
     static Number ReadNumber(OnDemandJson& j, OnDemand::value& readable);
 
     static constexpr std::size_t ObjectOffset = 24;
 };
 
-static_assert(sizeof(OnDemand::value) <= 24 && sizeof(OnDemand::object) <= 24);
+static_assert(sizeof(OnDemand::value) <= 24 && sizeof(OnDemand::object) <= 24 && sizeof(OnDemand::array) <= 24);
 
 static_assert(OnDemandJson::Padding >= simdjson::SIMDJSON_PADDING);
 
@@ -256,6 +272,7 @@ void OnDemandJson::Abandon() { throw GaveUp{}; }
 
 OnDemandJson::Kind OnDemandJson::Type() {
     if (_state == State::Object) return Kind::Object;
+    if (_state == State::Array) return Kind::Array;
     OnDemand::json_type type;
     if (Access::Readable(*this).type().get(type) != simdjson::SUCCESS) Abandon();
     switch (type) {
@@ -270,7 +287,7 @@ OnDemandJson::Kind OnDemandJson::Type() {
 }
 
 bool OnDemandJson::IsNull() {
-    if (_state == State::Object) return false;
+    if (_state == State::Object || _state == State::Array) return false;
     bool null = false;
     if (Access::Readable(*this).is_null().get(null) != simdjson::SUCCESS) Abandon();
     if (null) _state = State::Done;
@@ -402,11 +419,20 @@ void OnDemandJson::Skip() {
     }
 }
 
+std::size_t OnDemandJson::CountElementsUpTo(std::size_t limit) {
+    OnDemand::array& array = Access::EnterArray(*this);
+    std::size_t count = 0;
+    // Steps over the elements without reading them; a fault in them is met again when they are read.
+    for (auto element : array) {
+        if (element.error() != simdjson::SUCCESS) Abandon();
+        if (++count > limit) break;
+    }
+    if (count != 0 && array.reset().error() != simdjson::SUCCESS) Abandon();
+    return count;
+}
+
 void OnDemandJson::ForEachElement(void* context, void (*read)(void*, OnDemandJson&)) {
-    OnDemand::value& value = Access::Readable(*this);
-    Access::CheckDepth(*this);
-    OnDemand::array array;
-    if (value.get_array().get(array) != simdjson::SUCCESS) Abandon();
+    OnDemand::array& array = Access::EnterArray(*this);
     _state = State::Done;
     for (auto element : array) {
         if (element.error() != simdjson::SUCCESS) Abandon();

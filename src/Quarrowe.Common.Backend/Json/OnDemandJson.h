@@ -87,6 +87,10 @@ public:
     // Containers open around this value.
     int Depth() const noexcept { return _depth; }
 
+    // The number of elements of an array when it holds at most limit, otherwise limit + 1; the
+    // elements are read afterwards (ForEachElement) from the first.
+    std::size_t CountElementsUpTo(std::size_t limit);
+
     // Calls read for each element of an array.
     template <class F>
     void ForEachElement(F&& read) {
@@ -116,7 +120,7 @@ public:
     static bool DistinctIgnoringCase(std::span<const std::string_view> names) noexcept;
 
 private:
-    enum class State : std::uint8_t { Value, Object, Done };
+    enum class State : std::uint8_t { Value, Object, Array, Done };
 
     template <class T>
     static void ReadRoot(void* target, OnDemandJson& root) {
@@ -132,7 +136,7 @@ private:
 
     // The parser's cursor on this value, kept here (the root) or where the parser made it (a
     // member's or element's, used in place: a copy just after it was built stalls on its stores);
-    // then the cursor on its object once entered, kept here.
+    // then the cursor on its object or array once entered, kept here.
     void* _value = nullptr;
     alignas(8) unsigned char _storage[48];
     int _depth;

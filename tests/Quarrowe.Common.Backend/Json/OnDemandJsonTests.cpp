@@ -1,5 +1,6 @@
 // The read straight from the text against the read over the JSON library's value: the same
 // records for every text, and for every text the usual read refuses, the same refusal.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -226,6 +227,42 @@ TEST(OnDemandJsonTest, ReadsAListIntoAReusedRecordLongerThenShorter) {
     EXPECT_EQ(Dump(reused), UsualRead(shorter));
 }
 
+// A list of count wagons written as JSON; the wagon at fault (when below count) holds fault as its
+// members instead.
+std::string Wagons(std::size_t count, std::size_t faultAt = SIZE_MAX, const std::string& fault = "") {
+    std::string text = "[";
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i != 0) text += ",";
+        text += i == faultAt ? "{" + fault + "}" : R"({"Code":"w)" + std::to_string(i) + R"(","Seats":)" + std::to_string(i) + "}";
+    }
+    return text + "]";
+}
+
+// Short lists are counted before they are read and longer ones are not: every length either side
+// of the bound, nested lists of the same type, and lists with other members around them read as
+// the usual read does.
+TEST(OnDemandJsonTest, ReadsListsOfEveryLengthAsTheUsualReadDoes) {
+    for (const std::size_t count : {0U, 1U, 2U, 3U, 4U, 5U, 6U, 9U, 40U}) {
+        SCOPED_TRACE(count);
+        const std::string text = R"({"Name":"n","Wagons":)" + Wagons(count) + R"(,"Length":4,"Engine":{"Seats":2}})";
+        Consist fast;
+        ASSERT_TRUE(OnDemandJson::TryRead(text, fast));
+        EXPECT_EQ(Dump(fast), UsualRead(text));
+        EXPECT_EQ(fast.Wagons.size(), count);
+    }
+    std::string routes = R"({"Name":"root","Branches":[)";
+    for (int i = 0; i < 12; ++i) {
+        if (i != 0) routes += ",";
+        routes += R"({"Name":"b)" + std::to_string(i) + R"(","Branches":[)" + (i % 3 == 0 ? R"({"Name":"leaf"})" : "") + "]}";
+    }
+    routes += "]}";
+    const auto usual = DeserializeObject<Route>(JsonParserPolymorph(), routes);
+    ASSERT_TRUE(usual);
+    Route fast;
+    ASSERT_TRUE(OnDemandJson::TryRead(routes, fast));
+    EXPECT_EQ(DumpRoute(fast), DumpRoute(*usual));
+}
+
 // An answer that carries the record, read by the sender with and without the read straight from
 // the text (a parser that is not the plain parse turns it off).
 class AnswerTest : public ::testing::Test {
@@ -306,6 +343,43 @@ TEST_F(AnswerTest, RefusesWhatTheUsualReadRefusesWithTheSameError) {
         EXPECT_EQ(fastAnswer.Error.Code, usualAnswer.Error.Code);
         EXPECT_EQ(fastAnswer.Error.Message, usualAnswer.Error.Message);
         EXPECT_EQ(fastAnswer.Error.ErrorMessage, usualAnswer.Error.ErrorMessage);
+    }
+}
+
+// A fault inside a list, in an element counted before it is read or in one after the count
+// stopped, is refused as the usual read refuses it.
+TEST_F(AnswerTest, RefusesAFaultyListOfAnyLengthWithTheSameError) {
+    const std::vector<std::pair<const char*, std::string>> faults = {
+        {"text for a whole number", R"("Seats":"3")"},
+        {"a bad literal", R"("Code":nul)"},
+        {"mismatched brackets", R"("Code":[1})"},
+        {"a missing comma", R"("Code":"a" "Seats":1)"},
+    };
+    for (const std::size_t count : {1U, 4U, 5U, 9U, 20U}) {
+        for (const std::size_t at : {std::size_t{0}, count - 1, count / 2}) {
+            for (const auto& [name, fault] : faults) {
+                SCOPED_TRACE(std::string(name) + " at " + std::to_string(at) + " of " + std::to_string(count));
+                const std::string text = R"({"Success":true,"Data":{"Wagons":)" + Wagons(count, at, fault) + "}}";
+                ConsistResponse probe;
+                EXPECT_FALSE(OnDemandJson::TryRead(text, probe));
+                const auto [fastAnswer, usualAnswer] = ReadBothWays<ConsistResponse>(text);
+                EXPECT_FALSE(usualAnswer.Success);
+                EXPECT_EQ(fastAnswer.Error.Code, usualAnswer.Error.Code);
+                EXPECT_EQ(fastAnswer.Error.Message, usualAnswer.Error.Message);
+            }
+        }
+    }
+    const std::vector<std::string> lists = {R"([{"Code":"a"} {"Code":"b"}])", Wagons(5) + "]",
+                                            R"([{"Code":"a"},{"Code":"b"},])", Wagons(3).substr(0, 20)};
+    for (const std::string& list : lists) {
+        SCOPED_TRACE(list);
+        const std::string text = R"({"Success":true,"Data":{"Wagons":)" + list + "}}";
+        ConsistResponse probe;
+        EXPECT_FALSE(OnDemandJson::TryRead(text, probe));
+        const auto [fastAnswer, usualAnswer] = ReadBothWays<ConsistResponse>(text);
+        EXPECT_FALSE(usualAnswer.Success);
+        EXPECT_EQ(fastAnswer.Error.Code, usualAnswer.Error.Code);
+        EXPECT_EQ(fastAnswer.Error.Message, usualAnswer.Error.Message);
     }
 }
 
