@@ -237,6 +237,8 @@ TEST_F(CompanyPopupsTest, TheBackendsVerdictIsShownAndOnlyASavedNameClosesThePop
         popup->_inputField->SetText(c.Name);
         ASSERT_TRUE(Save(*popup).Interactable());
         Engine::Random::SetScript({512});
+        // The answer is held back a moment, so that it cannot arrive before the checks below.
+        Server().SetFault("command_processing", TestBackend::Fault::Delay(0.2), 1);
         Save(*popup).Button->Click();
         EXPECT_EQ(Warning(*popup), "[GUI251]");
         EXPECT_FALSE(Save(*popup).Interactable()) << "no second request while one is out";
