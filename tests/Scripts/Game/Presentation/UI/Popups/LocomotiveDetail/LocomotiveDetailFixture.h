@@ -98,6 +98,7 @@ struct RecordingNavigator final : Game::Presentation::Managers::IScreenNavigator
                          std::function<void()>, bool) override {
         depot.push_back(std::move(parameters));
     }
+    void NavigateToCurrentEraMap() override {}
 };
 
 struct FloatingTexts final : Quarrowe::Common::Popups::IFloatingNotificationText {
