@@ -11,11 +11,14 @@
 #include "Scripts/Game/Model/ClientStorage/IClientStorageDataModel.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "Scripts/Game/Presentation/PresentationExtensions.h"
 #include "Scripts/Game/Presentation/UI/Popups/AccountDeletion/AccountDeletionCommands.h"
 #include "Scripts/Game/Presentation/UI/Popups/SmallPopups/SmallPopupParameters.h"
 
 namespace Game::Presentation::UI::Popups {
+
+namespace PopupActions = UI::Popup::PopupActions;
 
 using Quarrowe::Common::UxQuestionnaires::DeleteAccount::DeleteAccountQnParameters;
 
@@ -33,8 +36,8 @@ void AccountDeletionPopupBehaviour::Init() {
 
     auto qnParameters = std::make_shared<DeleteAccountQnParameters>();
     qnParameters->ValidUntil = parameters.ValidUntil.value_or(System::DateTime::MinValue);
-    qnParameters->LocalizationTextDay = Translate(DayKey);
-    qnParameters->LocalizationTextDays = Translate(DaysKey);
+    qnParameters->LocalizationTextDay = PopupActions::Translate(Base::Context(), DayKey);
+    qnParameters->LocalizationTextDays = PopupActions::Translate(Base::Context(), DaysKey);
     const Engine::Ref<AccountDeletionPopupBehaviour> self(this);
     qnParameters->BackToGameCallback = [self] {
         if (auto* popup = self.Get()) popup->CloseSelf();
@@ -93,11 +96,6 @@ void AccountDeletionPopupBehaviour::ShowError(const std::string& message) {
     PresentationContext* context = Base::Context();
     if (context == nullptr || context->Services().NewPopups == nullptr) return;
     context->Services().NewPopups->Open(GenericInfoParameters(ErrorTitleKey, message, true));
-}
-
-std::string AccountDeletionPopupBehaviour::Translate(const std::string& key) const {
-    PresentationContext* context = Base::Context();
-    return context != nullptr && context->HasLocalization() ? context->Localization().Translate(key) : key;
 }
 
 void DeleteOptionToggle::SetSelectedState() {

@@ -67,7 +67,6 @@ private:
     template <class TInput>
     static System::Task<> SendAsync(TInput input);
     static void ShowError(const std::string& message);
-    std::string Translate(const std::string& key) const;
 
     Quarrowe::CorvaleApplication* _commonApplication = nullptr;
 };

@@ -9,9 +9,12 @@
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "System/Delegate.h"
 
 namespace Game::Presentation::UI::Popups {
+
+namespace PopupActions = UI::Popup::PopupActions;
 
 namespace {
 
@@ -45,11 +48,6 @@ std::string EnglishOf(const std::vector<std::string>& labels, const std::vector<
 }
 
 } // namespace
-
-std::string DemographicSurveyPopupBehaviour::Translate(const std::string& key) const {
-    PresentationContext* context = Base::Context();
-    return context != nullptr && context->HasLocalization() ? context->Localization().Translate(key) : key;
-}
 
 void DemographicSurveyPopupBehaviour::ChangeState(const std::string& state) {
     if (auto* states = _stateManager.Get()) states->ChangeStateTo(state);
@@ -86,13 +84,13 @@ void DemographicSurveyPopupBehaviour::Init() {
     _genderLabels.clear();
     _engGenderList.clear();
     for (const AnswerRow& row : GenderRows) {
-        _genderLabels.push_back(row.translated ? Translate(row.label) : row.label);
+        _genderLabels.push_back(row.translated ? PopupActions::Translate(Base::Context(), row.label) : row.label);
         _engGenderList.emplace_back(row.english);
     }
     _ageLabels.clear();
     _engAgeList.clear();
     for (const AnswerRow& row : AgeRows) {
-        _ageLabels.push_back(row.translated ? Translate(row.label) : row.label);
+        _ageLabels.push_back(row.translated ? PopupActions::Translate(Base::Context(), row.label) : row.label);
         _engAgeList.emplace_back(row.english);
     }
     const Engine::Ref<DemographicSurveyPopupBehaviour> self(this);

@@ -93,7 +93,6 @@ private:
     void ControlInputValuesOfSurvey();
     void ChangeState(const std::string& state);
     bool IsStateCurrent(const std::string& state) const;
-    std::string Translate(const std::string& key) const;
     void SetValueText(std::size_t index, const std::string& text, bool chosen);
 
     std::string _selectedGender;
