@@ -444,3 +444,80 @@ TEST_F(FactoryUpgradePopupTest, ComparesTheNextLevelAndRefusesAnUpgradeThePlayer
 }
 
 } // namespace
+
+#include "Scripts/Game/Presentation/UI/Popups/ConsumableItem/ConsumableItemBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/FactoryConsumables/FactoryConsumablesPopupBehaviour.h"
+
+namespace {
+
+class FactoryConsumablesPopupTest : public FactoryPopupTest {
+protected:
+    void SetUp() override {
+        FactoryPopupTest::SetUp();
+        AddTemplate<FactoryConsumablesPopupBehaviour>("factory_consumables", [](FactoryConsumablesPopupBehaviour& popup,
+                                                                                Engine::SceneObject& root) {
+            popup._factoryNameText = Text(root, "FactoryName");
+            popup._factoryLevelText = Text(root, "FactoryLevel");
+            popup._timeText = Text(root, "Time");
+            popup._progressBar = AddBar(root, "WorkersBar");
+            popup._content = Child(root, "Content")->Transform();
+            popup._contentNoScroll = Child(root, "NoScroll")->Transform();
+            popup._popupMiddleContentHolder = Rect(root, "Middle");
+            Engine::SceneObject* cardObject = Child(root, "CardTemplate");
+            cardObject->SetActive(false);
+            auto* card = cardObject->AddComponent<ConsumableItemBehaviour>();
+            card->_inventoryAmountText = Text(*cardObject, "Amount");
+            card->_useButton = Component<UXLibButton>(*cardObject, "Use");
+            card->_videoAdButton = Component<UXLibButton>(*cardObject, "Video");
+            card->_stateManager = AddStates(*cardObject, {"Use", "VideoAd"});
+            card->_colorStateManager = AddStates(*cardObject, {"Default", "Red", "Green", "Orange", "Purple"});
+            popup._consumableItemTemplate = card;
+        });
+    }
+    FactoryConsumablesPopupBehaviour* OpenConsumables() {
+        Popups().Open(P::FactoryConsumablesPopupParameters{Ids::FactoryId("workshop")});
+        for (int i = 0; i < 5; ++i) Tick();
+        return Top<FactoryConsumablesPopupBehaviour>();
+    }
+};
+
+TEST_F(FactoryConsumablesPopupTest, EachUseAddsTheConsumablesWorkersUntilTheFactoryIsFull) {
+    Load(Workshop(1, 2, ""), R"({"DefinitionId": "coal", "Amount": 2})");
+    auto* popup = OpenConsumables();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextOf(popup->_factoryNameText), "[workshop_name]");
+    EXPECT_EQ(TextOf(popup->_factoryLevelText), "1");
+    ASSERT_EQ(popup->ConsumableItems().size(), 1U);
+    auto* card = popup->ConsumableItems()[0].first.Get();
+    EXPECT_EQ(popup->ConsumableItems()[0].second->IdRaw, "worker_coffee");
+    EXPECT_EQ(TextOf(card->_inventoryAmountText), "2x [GUI108]");
+    EXPECT_EQ(card->_stateManager->CurrentStateName(), "Use");
+    EXPECT_EQ(card->_colorStateManager->CurrentStateName(), "Purple");
+    // Three cards or fewer stay in the fixed parent.
+    EXPECT_EQ(card->Transform()->Parent(), popup->_contentNoScroll.Get());
+    // The next worker is due 100 s after the mark; the opening took a few frames.
+    EXPECT_EQ(TextOf(popup->_timeText), "1m 39s");
+
+    Tap(*card->_useButton);
+    EXPECT_EQ(Sent(), (Strings{"Factory:UseWorkerConsumable"}));
+    EXPECT_EQ(TextOf(card->_inventoryAmountText), "1x [GUI108]");
+    const auto* factories = context->GetReadOnly<Game::Model::Factory::IFactoryModel>();
+    EXPECT_EQ(factories->GetFactory(Ids::FactoryId("workshop"))->Workers, 4);
+    // Full now: a text, nothing more is used.
+    Tap(*card->_useButton);
+    EXPECT_EQ(texts.shown, (Strings{"[GUI208] 2"}));
+    EXPECT_EQ(Sent(), (Strings{"Factory:UseWorkerConsumable"}));
+    Advance(System::TimeSpan::FromSeconds(1));
+    EXPECT_EQ(TextOf(popup->_timeText), "N/A");
+}
+
+TEST_F(FactoryConsumablesPopupTest, AFactoryDropWithTooFewWorkersOpensTheConsumables) {
+    Load(Workshop(1, 2, ""), R"({"DefinitionId": "money", "Amount": 100})");
+    auto* factory = Open();
+    ASSERT_NE(factory, nullptr);
+    Drop(*factory, 0);
+    for (int i = 0; i < 5; ++i) Tick();
+    EXPECT_NE(Top<FactoryConsumablesPopupBehaviour>(), nullptr);
+}
+
+} // namespace
