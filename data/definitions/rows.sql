@@ -274,6 +274,28 @@ INSERT INTO factory_recipe (id, price, name_loca_key, product, workers, order_id
      '{"Items":[{"Id":"material","Value":"fuel","Amount":1,"IsDoubleable":false,"Weight":0}]}', 1, 1, 10, 0,
      '1_factory_1');
 
+-- The workshop of the factory screen: two recipes at level 1 on view slots 1 and 2; the plank of
+-- level 2 is previewed on view slot 3.
+INSERT INTO factory (id, default_slot_count, purchased_slot_count, unlock_by_keys, name_loca_key, desc_loca_key,
+                     workers_loca_key, sorting, slot_gem_price_amount) VALUES
+    ('workshop', 2, 1, '', 'workshop_name', 'workshop_desc', 'workshop_workers', 5, '40');
+INSERT INTO factory_level (id, level, req_era_year, upgrade_cooldown, factory_id, max_workers, full_workers_regen, diff,
+                           price, gem_price, gem_req_era_year, building_visual_index, unlock_by_keys) VALUES
+    ('1_workshop', 1, '', 0, 'workshop', 4, 400, '{"Products":[{"DefinitionId":"coal"}]}', '', '', '', 1, ''),
+    ('2_workshop', 2, 'era_1_year_2', 600, 'workshop', 6, 600, '{"Products":[{"DefinitionId":"plank"}]}',
+     '{"Items":[{"Id":"material","Value":"money","Amount":300,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"material","Value":"gem","Amount":30,"IsDoubleable":false,"Weight":0}]}', 'era_1_year_1', 2, '');
+INSERT INTO factory_recipe (id, price, name_loca_key, product, workers, order_id, duration, view_slot, levels) VALUES
+    ('recipe_workshop_coal', '{"Items":[{"Type":"id","Amount":5,"Value":"money"}]}', 'recipe_workshop_coal_name',
+     '{"Items":[{"Id":"material","Value":"coal","Amount":30,"IsDoubleable":false,"Weight":0}]}', 2, 1, 120, 1,
+     '1_workshop;2_workshop'),
+    ('recipe_workshop_fuel', '', 'recipe_workshop_fuel_name',
+     '{"Items":[{"Id":"material","Value":"fuel","Amount":2,"IsDoubleable":false,"Weight":0}]}', 1, 1, 60, 2,
+     '1_workshop;2_workshop'),
+    ('recipe_workshop_plank', '{"Items":[{"Type":"id","Amount":2,"Value":"coal"}]}', 'recipe_workshop_plank_name',
+     '{"Items":[{"Id":"material","Value":"plank","Amount":3,"IsDoubleable":false,"Weight":0}]}', 1, 1, 300, 3,
+     '2_workshop');
+
 INSERT INTO factory_worker_consumable (id, material_id, workers_amount) VALUES
     ('worker_coffee', 'coal', 3),
     ('worker_tea', 'fuel', 2);

@@ -122,6 +122,8 @@ public:
     virtual ~IIndustrialZoneManager() = default;
     // Focuses the camera on the factory's slot, then opens the factory.
     virtual void OpenFactoryWithId(const Game::Model::Identifiers::FactoryId& factoryId) = 0;
+    // Focuses the camera on the factory's slot only.
+    virtual void MoveToFactoryOnSlot(const Game::Model::Identifiers::FactoryId& factoryId) = 0;
 };
 
 // The building popup routing's entry for a factory.

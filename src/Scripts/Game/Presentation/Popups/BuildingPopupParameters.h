@@ -98,6 +98,14 @@ struct FactoryPopupParameters {
     static constexpr std::string_view PopupId = "factory_popup";
     Ids::FactoryId FactoryId;
 };
+struct FactoryUpgradePopupParameters {
+    static constexpr std::string_view PopupId = "factory_upgrade";
+    Ids::FactoryId FactoryId;
+};
+struct FactoryConsumablesPopupParameters {
+    static constexpr std::string_view PopupId = "factory_consumables";
+    Ids::FactoryId FactoryId;
+};
 struct WagonDepotPopupParameters {
     static constexpr std::string_view PopupId = "wagon_depo";
     Ids::WagonCategoryId WagonCategoryId;

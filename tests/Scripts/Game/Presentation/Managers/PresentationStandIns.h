@@ -173,6 +173,7 @@ struct TrainBuilder final : Managers::ITrainBuilderManager {
 struct IndustrialZone final : Managers::IIndustrialZoneManager {
     std::vector<std::string> opened;
     void OpenFactoryWithId(const Ids::FactoryId& id) override { opened.push_back(id.Id()); }
+    void MoveToFactoryOnSlot(const Ids::FactoryId& id) override { opened.push_back("camera " + id.Id()); }
 };
 
 struct FactoryPopups final : Managers::IAutoPopupManager {

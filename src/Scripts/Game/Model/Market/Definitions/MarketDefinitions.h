@@ -23,6 +23,8 @@ class MarketCategoryDefinition final : public DefinitionBase, public IStringKeyD
 public:
     QUARROWE_TYPE_NAME(MarketCategoryDefinition, "Definitions.MarketCategoryDefinition");
     static constexpr std::string_view TableName = "market_category";
+    // The category of the markets that sell consumables.
+    static constexpr std::string_view CATEGORY_CONSUMABLE = "consumable";
     static constexpr auto Columns() {
         return std::tuple{PrimaryKeyColumn("id", &MarketCategoryDefinition::IdRaw),
                           MapColumn("name_loca_key", &MarketCategoryDefinition::NameLocaKey),

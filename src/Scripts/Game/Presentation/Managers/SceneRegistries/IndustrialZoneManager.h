@@ -52,7 +52,7 @@ public:
     // Null for an empty id, no slots or no slot showing the factory.
     Slot* GetFactoryIndustrialSlot(const FactoryId& factoryDefinitionId) const;
     // The building camera preset on the slot's building; nothing without a slot or building.
-    void MoveToFactoryOnSlot(const FactoryId& factoryId);
+    void MoveToFactoryOnSlot(const FactoryId& factoryId) override;
     // The building camera preset on the slot, then the factory's popup; nothing without a slot.
     void OpenFactoryWithId(const FactoryId& factoryId) override;
 

@@ -1,0 +1,232 @@
+#include "Scripts/Game/Presentation/UI/Popups/FactoryConsumables/FactoryConsumablesPopupBehaviour.h"
+
+#include <algorithm>
+
+#include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Game/Model/Boost/IBoostModel.h"
+#include "Scripts/Game/Model/Factory/FactoryCommands.h"
+#include "Scripts/Game/Model/Factory/IFactoryModel.h"
+#include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
+#include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
+#include "Scripts/Utils/NumberExtensions.h"
+#include "Scripts/Utils/TimeSpanUtils.h"
+
+namespace Game::Presentation::UI::Popups {
+
+namespace {
+
+namespace Actions = UI::Popup::PopupActions;
+using Quarrowe::Common::MakeHandler;
+using Update = Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
+using MarketChanged = Game::Model::Market::MarketModelEvents::MarketChangedEvent;
+
+} // namespace
+
+void FactoryConsumablesPopupBehaviour::Awake() {
+    Base::Awake();
+    if (Base::Context() == nullptr || Base::Context()->Services().EventAggregator == nullptr) return;
+    _marketSubscribed = true;
+    RegisterEvent<MarketChanged>(MakeHandler<&FactoryConsumablesPopupBehaviour::OnMarketChanged>(this));
+}
+
+void FactoryConsumablesPopupBehaviour::OnDestroy() {
+    if (_marketSubscribed && Base::Context() != nullptr) {
+        _marketSubscribed = false;
+        UnregisterEvent<MarketChanged>(MakeHandler<&FactoryConsumablesPopupBehaviour::OnMarketChanged>(this));
+    }
+    Base::OnDestroy();
+}
+
+void FactoryConsumablesPopupBehaviour::Init() {
+    Base::Init();
+    _currentFactoryId = Parameters().FactoryId;
+    RefreshConsumables(true);
+    ScheduleEachSecond(Update::Bind<&FactoryConsumablesPopupBehaviour::RefreshEachSecond>(this));
+    RefreshProgressBar();
+}
+
+void FactoryConsumablesPopupBehaviour::OnClosed() {
+    Base::OnClosed();
+    Unschedule(Update::Bind<&FactoryConsumablesPopupBehaviour::RefreshEachSecond>(this));
+}
+
+void FactoryConsumablesPopupBehaviour::RefreshHeader() {
+    PresentationContext* context = Base::Context();
+    auto* definitions = Definitions();
+    const auto* factories = context != nullptr ? context->Services().FactoryModel : nullptr;
+    if (definitions == nullptr || factories == nullptr) return;
+    _factoryData = factories->GetFactory(_currentFactoryId);
+    _factoryLevelDefinition =
+        _factoryData && definitions->Has<::Definitions::FactoryLevelDefinition>(_factoryData->LevelDefinitionId.Id())
+            ? definitions->Get<::Definitions::FactoryLevelDefinition>(_factoryData->LevelDefinitionId.Id())
+            : nullptr;
+    if (auto* name = _factoryNameText.Get(); name != nullptr && definitions->Has<::Definitions::FactoryDefinition>(_currentFactoryId.Id()))
+        name->SetText(Actions::Translate(context, definitions->Get<::Definitions::FactoryDefinition>(_currentFactoryId.Id())->NameLocaKey));
+    if (auto* level = _factoryLevelText.Get(); level != nullptr && _factoryLevelDefinition != nullptr)
+        level->SetText(::Utils::NumberExtensions::ToCV3Format(_factoryLevelDefinition->Level));
+}
+
+std::int32_t FactoryConsumablesPopupBehaviour::Held(const Row& row) const {
+    PresentationContext* context = Base::Context();
+    const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
+    return warehouse != nullptr ? warehouse->GetAmount(row->MaterialId()) : 0;
+}
+
+void FactoryConsumablesPopupBehaviour::RefreshConsumables(bool useAnimations) {
+    ClearItems();
+    _consumableItems.clear();
+    _shopItems.clear();
+    RefreshHeader();
+    auto* definitions = Definitions();
+    if (definitions == nullptr) return;
+    for (const auto& row : *definitions->Get<::Definitions::FactoryWorkerConsumableDefinition>()) {
+        const std::int32_t held = Held(row);
+        if (held >= 1 || IsConsumableMaxScaled(row->MaterialId())) AddConsumableItem(row, held);
+    }
+    ShowConsumableItems(useAnimations);
+}
+
+void FactoryConsumablesPopupBehaviour::AddConsumableItem(const Row& row, std::int32_t held) {
+    if (held == 0 && _shopItemTemplate) {
+        if (const auto offer = IsInMarket(row->MaterialId())) {
+            auto* object = Engine::Instantiate(_shopItemTemplate, _content);
+            object->SetActive(true);
+            UI::Popup::IConsumableMarketCard* card = nullptr;
+            for (auto* component : object->GetAllComponents()) {
+                if ((card = dynamic_cast<UI::Popup::IConsumableMarketCard*>(component)) != nullptr) break;
+            }
+            if (card != nullptr) {
+                card->Init(offer->Market->MarketReference, offer->Offer->Id(), true);
+                const Engine::Ref<FactoryConsumablesPopupBehaviour> self(this);
+                card->AddBuyClicked([self](UI::Popup::IConsumableMarketCard& bought) {
+                    if (auto* popup = self.Get()) popup->OnShopItemBuyClicked(bought);
+                });
+                items.emplace_back(object);
+                _shopItems.push_back(ShopItem{Engine::Ref<Engine::SceneObject>(object), card, row});
+                return;
+            }
+            Engine::Object::Destroy(object);
+        }
+    }
+    auto* card = CreateCard(_consumableItemTemplate);
+    if (card == nullptr) return;
+    _consumableItems.emplace_back(card, row);
+    ShowCard(*card, row, held);
+}
+
+void FactoryConsumablesPopupBehaviour::ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) {
+    const Engine::Ref<FactoryConsumablesPopupBehaviour> self(this);
+    card.SetAsConsumable(row->MaterialId(), held, ConsumableItemBehaviour::WorkersBackgroundState,
+                         [self](ConsumableItemBehaviour& used) {
+                             if (auto* popup = self.Get()) popup->OnUseClicked(used);
+                         });
+}
+
+std::int32_t FactoryConsumablesPopupBehaviour::MaxWorkers() const {
+    if (_factoryLevelDefinition == nullptr) return 0;
+    const auto* models = Models();
+    const auto* boosts = models != nullptr ? models->GetReadOnly<Game::Model::Boost::IBoostModel>() : nullptr;
+    if (boosts == nullptr) return _factoryLevelDefinition->MaxWorkers;
+    bool isBoosted = false;
+    return boosts->GetBoostValueFactoryWorkers(*_factoryLevelDefinition, isBoosted);
+}
+
+bool FactoryConsumablesPopupBehaviour::IsFull() const {
+    PresentationContext* context = Base::Context();
+    const auto* factories = context != nullptr ? context->Services().FactoryModel : nullptr;
+    const auto data = factories != nullptr ? factories->GetFactory(_currentFactoryId) : std::nullopt;
+    return data && data->Workers >= MaxWorkers();
+}
+
+void FactoryConsumablesPopupBehaviour::UseConsumable(const Row& row) {
+    Actions::Process(Base::Context(),
+                     Game::Model::Factory::FactoryUseWorkerConsumableInput{_currentFactoryId, row->Id()});
+}
+
+void FactoryConsumablesPopupBehaviour::OnUseClicked(ConsumableItemBehaviour& card) {
+    PresentationContext* context = Base::Context();
+    if (IsFull()) {
+        Actions::ShowFloatingText(context, "GUI208", 2.0F);
+        return;
+    }
+    const auto found = std::find_if(_consumableItems.begin(), _consumableItems.end(),
+                                    [&card](const auto& entry) { return entry.first.Get() == &card; });
+    if (found == _consumableItems.end()) return;
+    const Row row = found->second;
+    const std::int32_t before = Held(row);
+    // A card that shows nothing held has nothing to use.
+    if (before < 1) return;
+    if (auto* collect = context != nullptr ? context->Services().CollectManager : nullptr)
+        collect->Play(row->MaterialId(), card.CollectSource(), _collectTarget.Get(), 0, 0.0F);
+    UseConsumable(row);
+    const std::int32_t after = Held(row);
+    if (before != after) ShowCard(card, row, after);
+    if (after == 0) RefreshConsumables(false);
+}
+
+const FactoryConsumablesPopupBehaviour::ShopItem* FactoryConsumablesPopupBehaviour::FindShopItem(
+    const Engine::SceneObject* object) const {
+    for (const auto& item : _shopItems) {
+        if (object != nullptr && item.Object.Get() == object) return &item;
+    }
+    return nullptr;
+}
+
+void FactoryConsumablesPopupBehaviour::OnShopItemBuyClicked(UI::Popup::IConsumableMarketCard& card) {
+    for (const auto& item : _shopItems) {
+        if (item.Card != &card) continue;
+        card.CollectRewards(IsFull() ? nullptr : _collectTarget.Get());
+        _shopItemsWaitingForPurchase.push_back(item.Object);
+        return;
+    }
+}
+
+void FactoryConsumablesPopupBehaviour::OnMarketChanged(const MarketChanged&) {
+    if (Base::Context() == nullptr || Base::Context()->Services().Scheduler == nullptr) return;
+    ScheduleOnNextTick(Update::Bind<&FactoryConsumablesPopupBehaviour::ContinueWithConsumablePurchase>(this));
+}
+
+void FactoryConsumablesPopupBehaviour::ContinueWithConsumablePurchase() {
+    while (!_shopItemsWaitingForPurchase.empty()) {
+        const Engine::Ref<Engine::SceneObject> waiting = _shopItemsWaitingForPurchase.front();
+        _shopItemsWaitingForPurchase.pop_front();
+        const ShopItem* item = FindShopItem(waiting.Get());
+        if (item == nullptr) continue;
+        if (IsFull()) {
+            Actions::ShowFloatingText(Base::Context(), "GUI169", 2.0F);
+        } else {
+            UseConsumable(item->Consumable);
+        }
+    }
+    RefreshConsumables(false);
+}
+
+void FactoryConsumablesPopupBehaviour::RefreshEachSecond() {
+    PresentationContext* context = Base::Context();
+    const auto* factories = context != nullptr ? context->Services().FactoryModel : nullptr;
+    if (factories == nullptr) return;
+    const auto data = factories->GetFactory(_currentFactoryId);
+    if (auto* text = _timeText.Get(); text != nullptr && data) {
+        text->SetText(data->Workers < MaxWorkers()
+                          ? ::Utils::TimeSpanUtils::ToAutoFormattedString(
+                                factories->GetNearestTimeToRegenerateWorker(_currentFactoryId) - context->Services().ServerNow())
+                          : std::string("N/A"));
+    }
+    const auto* collect = context->Services().CollectManager;
+    if (collect == nullptr || !collect->IsCollectInProgress()) RefreshProgressBar();
+}
+
+void FactoryConsumablesPopupBehaviour::RefreshProgressBar() {
+    PresentationContext* context = Base::Context();
+    const auto* factories = context != nullptr ? context->Services().FactoryModel : nullptr;
+    auto* bar = _progressBar.Get();
+    if (factories == nullptr || bar == nullptr) return;
+    const auto data = factories->GetFactory(_currentFactoryId);
+    if (data) bar->SetProgress(data->Workers, MaxWorkers(), true);
+}
+
+void FactoryConsumablesPopupBehaviour::OnCompleteCollect(const Game::Model::Identifiers::MaterialId&) { RefreshProgressBar(); }
+
+} // namespace Game::Presentation::UI::Popups

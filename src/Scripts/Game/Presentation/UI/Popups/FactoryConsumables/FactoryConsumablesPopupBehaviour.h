@@ -1,0 +1,113 @@
+#pragma once
+// "factory_consumables": the worker consumables for one factory. Each card uses one consumable for
+// the factory's workers; a consumable the player holds none of, and which is the latest of its
+// family, is offered from a consumables market and used once bought. The bar shows the free workers
+// against the (boosted) maximum and a text the time to the next worker.
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Ref.h"
+#include "Engine/SceneObject.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/TextComponent.h"
+#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
+#include "Scripts/Definitions/FactoryDefinitions.h"
+#include "Scripts/Game/Model/Factory/FactorySessionData.h"
+#include "Scripts/Game/Model/Market/MarketModelEvents.h"
+#include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/ConsumableItem/ConsumableItemBehaviour.h"
+
+namespace Game::Presentation::UI::Popups {
+
+class FactoryConsumablesPopupBehaviour final
+    : public Engine::Cloneable<FactoryConsumablesPopupBehaviour,
+                               UI::Popup::ConsumablesPopupBehaviour<
+                                   ::Game::Presentation::Popups::FactoryConsumablesPopupParameters>> {
+    using Base = UI::Popup::ConsumablesPopupBehaviour<::Game::Presentation::Popups::FactoryConsumablesPopupParameters>;
+    using Row = std::shared_ptr<const ::Definitions::FactoryWorkerConsumableDefinition>;
+
+public:
+    FactoryConsumablesPopupBehaviour() = default;
+    FactoryConsumablesPopupBehaviour(const FactoryConsumablesPopupBehaviour& other)
+        : Cloneable(other), _factoryNameText(other._factoryNameText), _factoryLevelText(other._factoryLevelText),
+          _timeText(other._timeText), _image(other._image), _progressBar(other._progressBar),
+          _consumableItemTemplate(other._consumableItemTemplate), _shopItemTemplate(other._shopItemTemplate) {}
+
+    Engine::Ref<Engine::TextComponent> _factoryNameText;
+    Engine::Ref<Engine::TextComponent> _factoryLevelText;
+    Engine::Ref<Engine::TextComponent> _timeText;
+    Engine::Ref<Engine::Image> _image;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar> _progressBar;
+    Engine::Ref<ConsumableItemBehaviour> _consumableItemTemplate;
+    // A card object carrying the shop's market card (a component implementing IConsumableMarketCard).
+    Engine::Ref<Engine::SceneObject> _shopItemTemplate;
+
+    std::uint32_t Priority() const override { return 100; }
+    std::string PopupId() const override {
+        return std::string(::Game::Presentation::Popups::FactoryConsumablesPopupParameters::PopupId);
+    }
+
+    void RefreshConsumables(bool useAnimations) override;
+    void OnCompleteCollect(const Game::Model::Identifiers::MaterialId& materialId) override;
+    void RefreshEachSecond();
+    void RefreshProgressBar();
+    void OnUseClicked(ConsumableItemBehaviour& card);
+    void OnShopItemBuyClicked(UI::Popup::IConsumableMarketCard& card);
+    void ContinueWithConsumablePurchase();
+    // The factory's workers (read now) reach the boosted maximum of its level.
+    bool IsFull() const;
+
+    // The consumable cards now shown and the row each uses.
+    const std::vector<std::pair<Engine::Ref<ConsumableItemBehaviour>, Row>>& ConsumableItems() const noexcept {
+        return _consumableItems;
+    }
+    std::size_t ShopItemCount() const noexcept { return _shopItems.size(); }
+
+    void RemapReferences(const Engine::ReferenceMap& map) override {
+        Base::RemapReferences(map);
+        map(_factoryNameText);
+        map(_factoryLevelText);
+        map(_timeText);
+        map(_image);
+        map(_progressBar);
+        map(_consumableItemTemplate);
+        map(_shopItemTemplate);
+    }
+    std::string TypeName() const override { return "FactoryConsumablesPopupBehaviour"; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Init() override;
+    void OnClosed() override;
+
+private:
+    struct ShopItem {
+        Engine::Ref<Engine::SceneObject> Object;
+        UI::Popup::IConsumableMarketCard* Card = nullptr;
+        Row Consumable;
+    };
+
+    void AddConsumableItem(const Row& row, std::int32_t held);
+    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held);
+    void RefreshHeader();
+    std::int32_t MaxWorkers() const;
+    std::int32_t Held(const Row& row) const;
+    void UseConsumable(const Row& row);
+    const ShopItem* FindShopItem(const Engine::SceneObject* object) const;
+    void OnMarketChanged(const Game::Model::Market::MarketModelEvents::MarketChangedEvent& evt);
+
+    std::vector<std::pair<Engine::Ref<ConsumableItemBehaviour>, Row>> _consumableItems;
+    std::vector<ShopItem> _shopItems;
+    std::deque<Engine::Ref<Engine::SceneObject>> _shopItemsWaitingForPurchase;
+    Game::Model::Identifiers::FactoryId _currentFactoryId;
+    std::optional<Game::Model::Factory::FactoryData> _factoryData;
+    std::shared_ptr<const ::Definitions::FactoryLevelDefinition> _factoryLevelDefinition;
+    bool _marketSubscribed = false;
+};
+
+} // namespace Game::Presentation::UI::Popups
