@@ -18,6 +18,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/EventPassOfferPopup/EventPassOfferPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/FuelStationPopup/FuelStationPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/LocomotiveDetail/LocomotiveDetailPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/MessageBoard/MessageBoardPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/NuvoId/NuvoIdPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/PlayerRestore/PlayerRestorePopup.h"
@@ -60,6 +61,7 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::GenericInfoPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::FullBankPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::MessageBoxPopup>()
+        .AddPopup<::Game::Presentation::UI::Popups::MessageBoardPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::DisclaimerPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::ConnectionLostPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::ClaimPopupBehaviour>()
