@@ -2,6 +2,8 @@
 
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/AccountDeletion/AccountDeletionPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/BuildBuilding/BuildBuildingPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/BuildComplete/BuildCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimMaterialSliderPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyName/CompanyNamePopupBehaviour.h"
@@ -87,6 +89,8 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::LocomotiveDepotUpgradeCompletePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::PassengerStationUpgradeCompletePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::FactoryUpgradeCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::BuildBuildingPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::BuildCompletePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::LocomotiveDetailPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::EventPassPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::EventEndlessChestClaimPopupBehaviour>()
