@@ -4,6 +4,8 @@
 #include "Scripts/Game/Presentation/UI/Popups/AccountDeletion/AccountDeletionPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/BuildBuilding/BuildBuildingPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/BuildComplete/BuildCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CargoCrane/CargoCranePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CargoCrane/CargoCraneUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimMaterialSliderPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyName/CompanyNamePopupBehaviour.h"
@@ -91,6 +93,8 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::FactoryUpgradeCompletePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::BuildBuildingPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::BuildCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::CargoCranePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::CargoCraneUpgradePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::LocomotiveDetailPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::EventPassPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::EventEndlessChestClaimPopupBehaviour>()
