@@ -8,6 +8,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/CargoCrane/CargoCraneUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimMaterialSliderPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyName/CompanyNamePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyProfile/CompanyProfilePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Confirmation/ConfirmationPopup.h"
@@ -77,6 +78,7 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::DialoguePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CompanyNamePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CompanyProfilePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::CompanyLogoPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::NuvoIdPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::AccountDeletionPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::DemographicSurveyPopupBehaviour>()

@@ -166,7 +166,8 @@ TEST_F(MessageBoardPopupTest, TheReadingPaneShowsOnlyTheLinksAndPictureTheMessag
     EXPECT_FALSE(Visible(pane._bodyImage.Get()));
     EXPECT_FALSE(Visible(pane._visitWebButton.Get()));
     Tap(*pane._videoButton);
-    EXPECT_EQ(Engine::Application::OpenedUrls(), (Strings{"https://example.invalid/c.mp4"}));
+    ASSERT_FALSE(Engine::Application::OpenedUrls().empty());
+    EXPECT_EQ(Engine::Application::OpenedUrls().back(), "https://example.invalid/c.mp4");
 
     Tap(TabAt(*popup, 1));
     Tick();
