@@ -11,6 +11,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyName/CompanyNamePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyProfile/CompanyProfilePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CompanyValue/CompanyValuePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Confirmation/ConfirmationPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/ConnectionLost/ConnectionLostPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/DemographicSurvey/DemographicSurveyPopupBehaviour.h"
@@ -79,6 +80,7 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::CompanyNamePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CompanyProfilePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CompanyLogoPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::CompanyValuePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::NuvoIdPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::AccountDeletionPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::DemographicSurveyPopupBehaviour>()
