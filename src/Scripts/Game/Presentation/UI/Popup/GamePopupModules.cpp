@@ -6,6 +6,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/BuildComplete/BuildCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CargoCrane/CargoCranePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CargoCrane/CargoCraneUpgradePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CinematicLocomotive/CinematicLocomotivePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimMaterialSliderPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoPopupBehaviour.h"
@@ -81,6 +82,7 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::CompanyProfilePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CompanyLogoPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CompanyValuePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::CinematicLocomotivePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::NuvoIdPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::AccountDeletionPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::DemographicSurveyPopupBehaviour>()
