@@ -79,7 +79,7 @@ public:
     void OpenFactory(const FactoryId& factoryId) override;
     void OpenWagonDepot(const WagonCategoryId& wagonCategoryId) override;
     void OpenFuelStationPopup();
-    void OpenCargoCranePopup();
+    void OpenCargoCranePopup() override;
     void OpenSupplyDepotPopup();
     // jobId may be none; with claimIncomeIfAvailable the depot's first uncollected income entry is
     // claimed instead, from the marker, when there is one.
@@ -88,7 +88,7 @@ public:
 
     // The shortcuts.
     void OpenFuelStationUpgrade() override;
-    void OpenCargoCraneUpgradePopup();
+    void OpenCargoCraneUpgradePopup() override;
     void OpenMegaJob(const Game::Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId& megaJobId);
     void OpenFactoryWithIdInStation(const FactoryId& factoryId);
     // jobId none: the dispatch of fallbackJobType for no particular job.

@@ -134,6 +134,11 @@ public:
     virtual void OpenWagonDepot(const Game::Model::Identifiers::WagonCategoryId& wagonCategoryId) = 0;
     virtual void OpenWarehouse() = 0;
     virtual void OpenFuelStationUpgrade() = 0;
+    // The crane's own popup, or its build offer or upgrade-complete popup, as its state asks.
+    virtual void OpenCargoCranePopup() = 0;
+    // The crane's upgrade popup at the station (its build flow below level 1); elsewhere it
+    // navigates to the station first.
+    virtual void OpenCargoCraneUpgradePopup() = 0;
     // Switches an open normal market to gems, or opens the market on gems.
     virtual void OpenMarketPopupCategoryGems() = 0;
 };

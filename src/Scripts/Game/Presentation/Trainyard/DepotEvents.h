@@ -1,6 +1,7 @@
 #pragma once
 // What the depot show-room hears from the cameras.
 #include <memory>
+#include <string>
 
 #include "Quarrowe.Common.Application/Events/IEvent.h"
 #include "Scripts/Definitions/LocomotiveDefinition.h"
@@ -27,10 +28,17 @@ struct DepotEvents {
         QUARROWE_VALUE_EVENT(StartCinematicCameraEvent, "Game.Presentation.Trainyard.DepotEvents+StartCinematicCameraEvent");
         bool InstantlyCompletable = false;
     };
-    // The new train of the cinematic has been collected.
+    // The new train of the cinematic has been collected: its locomotive or passenger train
+    // definition id.
     struct TrainCollectedAfterCinematicEvent {
         QUARROWE_VALUE_EVENT(TrainCollectedAfterCinematicEvent,
                              "Game.Presentation.Trainyard.DepotEvents+TrainCollectedAfterCinematicEvent");
+        std::string LocomotiveDefinition;
+        bool IsPassenger = false;
+    };
+    // The player skipped the purchase cinematic: the depot jumps to the sequence's end.
+    struct SkipCinematicSequenceEvent {
+        QUARROWE_VALUE_EVENT(SkipCinematicSequenceEvent, "Game.Presentation.Trainyard.DepotEvents+SkipCinematicSequenceEvent");
     };
 };
 

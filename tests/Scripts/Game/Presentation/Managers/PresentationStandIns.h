@@ -182,6 +182,8 @@ struct FactoryPopups final : Managers::IAutoPopupManager {
     void OpenWagonDepot(const Ids::WagonCategoryId& id) override { opened.push_back("wagon_depot " + id.Id()); }
     void OpenWarehouse() override { opened.push_back("warehouse"); }
     void OpenFuelStationUpgrade() override { opened.push_back("fuel_station_upgrade"); }
+    void OpenCargoCranePopup() override { opened.push_back("cargo_crane"); }
+    void OpenCargoCraneUpgradePopup() override { opened.push_back("cargo_crane_upgrade"); }
     void OpenMarketPopupCategoryGems() override { opened.push_back("market gem"); }
 };
 

@@ -2,10 +2,17 @@
 
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/AccountDeletion/AccountDeletionPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/BuildBuilding/BuildBuildingPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/BuildComplete/BuildCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CargoCrane/CargoCranePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CargoCrane/CargoCraneUpgradePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CinematicLocomotive/CinematicLocomotivePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimMaterialSliderPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyName/CompanyNamePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyProfile/CompanyProfilePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CompanyValue/CompanyValuePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Confirmation/ConfirmationPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/ConnectionLost/ConnectionLostPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/DemographicSurvey/DemographicSurveyPopupBehaviour.h"
@@ -21,6 +28,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/FactoryUpgrade/FactoryUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/FuelStationPopup/FuelStationPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/LocomotiveDetail/LocomotiveDetailPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/MessageBoard/MessageBoardPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/NuvoId/NuvoIdPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/PlayerRestore/PlayerRestorePopup.h"
@@ -63,6 +71,7 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::GenericInfoPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::FullBankPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::MessageBoxPopup>()
+        .AddPopup<::Game::Presentation::UI::Popups::MessageBoardPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::DisclaimerPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::ConnectionLostPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::ClaimPopupBehaviour>()
@@ -74,6 +83,9 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::DialoguePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CompanyNamePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CompanyProfilePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::CompanyLogoPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::CompanyValuePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::CinematicLocomotivePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::NuvoIdPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::AccountDeletionPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::DemographicSurveyPopupBehaviour>()
@@ -91,6 +103,10 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::FactoryPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::FactoryUpgradePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::FactoryConsumablesPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::BuildBuildingPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::BuildCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::CargoCranePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::CargoCraneUpgradePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::LocomotiveDetailPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::EventPassPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::EventEndlessChestClaimPopupBehaviour>()

@@ -32,6 +32,8 @@ struct RecordingBuildingRoutines final : Game::Presentation::Managers::IAutoPopu
     }
     void OpenWarehouse() override { opened.push_back("warehouse"); }
     void OpenFuelStationUpgrade() override { opened.push_back("fuel_station_upgrade"); }
+    void OpenCargoCranePopup() override { opened.push_back("cargo_crane"); }
+    void OpenCargoCraneUpgradePopup() override { opened.push_back("cargo_crane_upgrade"); }
     void OpenMarketPopupCategoryGems() override { opened.push_back("market gem"); }
 };
 

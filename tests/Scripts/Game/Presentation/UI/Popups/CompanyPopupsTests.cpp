@@ -23,6 +23,7 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/ModularComponent.h"
 #include "Scripts/Game/Presentation/UI/Popup/GamePopupModules.h"
+#include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyName/CompanyNamePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyProfile/CompanyProfilePopupBehaviour.h"
 #include "Scripts/Game/Model/Company/CompanyEvents.h"
@@ -68,6 +69,11 @@ protected:
             popup->_inputField = Child(root, "Input")->AddComponent<Engine::InputField>();
             popup->_warningLabelText = Child(root, "Warning")->AddComponent<Engine::TextComponent>();
             popup->_notifyRT = Engine::UIRect::Create("Notify", Engine::Ref<Engine::Transform>(root.Transform()));
+        });
+        Engine::Resources::RegisterTemplate(std::string(Folder) + "/company_logo", [](Engine::SceneObject& root) {
+            root.SetName("company_logo");
+            auto* popup = root.AddComponent<CompanyLogoPopupBehaviour>();
+            popup->_saveButton = KitButton(root, "Save");
         });
         Engine::Resources::RegisterTemplate(std::string(Folder) + "/company_profile", [](Engine::SceneObject& root) {
             root.SetName("company_profile");
@@ -324,6 +330,20 @@ TEST_F(CompanyPopupsTest, TheRankLineFollowsTheCompanyAndTheTopLevelShowsAFullBa
     // Once the close sound (due half a second after closing) has played, nothing is left scheduled.
     Second();
     EXPECT_EQ(scheduler.Count(), 0);
+}
+
+TEST_F(CompanyPopupsTest, TheLogoEditorSavesThroughTheBackendAndClosesBeforeTheAnswer) {
+    PopupManager::Instance().Open(CompanyLogoPopupParameters(Game::Model::Player::CompanyLogoData::Parse("6;5;4;3;2;1")));
+    auto* popup = dynamic_cast<CompanyLogoPopupBehaviour*>(PopupManager::Instance().Peek());
+    ASSERT_NE(popup, nullptr);
+    // The answer is held back a moment, so that it cannot arrive before the checks below.
+    Server().SetFault("command_processing", TestBackend::Fault::Delay(0.2), 1);
+    popup->_saveButton->Button->Click();
+    EXPECT_NE(popup->State(), PopupState::Open) << "closed without waiting for the answer";
+    auto& player = model->Require<Game::Model::Player::PlayerModel>();
+    EXPECT_EQ(player.GetCompanyLogoData().ToString(), "1;2;3;4;5;6");
+    Drive([&] { return player.GetCompanyLogoData().ToString() == "6;5;4;3;2;1"; });
+    EXPECT_EQ(player.GetCompanyLogoData().ToString(), "6;5;4;3;2;1");
 }
 
 } // namespace

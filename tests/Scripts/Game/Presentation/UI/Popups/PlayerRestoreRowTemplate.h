@@ -28,6 +28,7 @@ inline Game::Presentation::UI::Popups::PlayerRestoreDataBehaviour* Row(Engine::S
     row->_headerText = Child(*object, "Header")->AddComponent<Engine::TextComponent>();
     row->_pid = Child(*object, "Pid")->AddComponent<Engine::TextComponent>();
     row->_companyLogoImage = Child(*object, "Logo")->AddComponent<CompanyLogoImagesBehaviour>();
+    row->_companyLogoImage->_useCustomLogo = true;
     row->_companyName = Child(*object, "Company")->AddComponent<Engine::TextComponent>();
     row->_gems = Child(*object, "Gems")->AddComponent<Engine::TextComponent>();
     Engine::SceneObject* email = Child(*object, "Email");
