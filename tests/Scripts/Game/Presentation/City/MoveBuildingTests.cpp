@@ -24,6 +24,7 @@
 #include "Scripts/Game/Presentation/City/MoveBuilding/GridMoveBuildingExtension.h"
 #include "Scripts/Game/Presentation/City/Parcels/CityParcelData.h"
 #include "Scripts/Game/Presentation/City/Parcels/CityParcelExtension.h"
+#include "Scripts/Game/Presentation/City/Roads/CityRoadsExtension.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/Behaviours/AssetManagerBehaviour.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
@@ -89,7 +90,7 @@ protected:
         manager->gridHeight = 20;
         root->AddComponent<City::Grid::GridInitializedExtension>();
         root->AddComponent<City::Grid::CityBuildingExtension>();
-        root->AddComponent<RoadMarksStandIn>();
+        root->AddComponent<PCity::Roads::CityRoadsExtension>();
         root->AddComponent<City::Grid::BuildingRoadConnectionExtension>();
         root->AddComponent<PerTileAuraStandIn>();
         city = root->AddComponent<PCity::CityBehaviour>();
