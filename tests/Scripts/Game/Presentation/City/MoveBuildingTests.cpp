@@ -23,6 +23,7 @@
 #include "Scripts/Game/Presentation/City/GridInput/GridInputExtension.h"
 #include "Scripts/Game/Presentation/City/MoveBuilding/GridMoveBuildingExtension.h"
 #include "Scripts/Game/Presentation/City/Parcels/CityParcelData.h"
+#include "Scripts/Game/Presentation/City/Highlight/CityPerTileAuraExtension.h"
 #include "Scripts/Game/Presentation/City/Parcels/CityParcelExtension.h"
 #include "Scripts/Game/Presentation/City/Roads/CityRoadsExtension.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
@@ -92,7 +93,7 @@ protected:
         root->AddComponent<City::Grid::CityBuildingExtension>();
         root->AddComponent<PCity::Roads::CityRoadsExtension>();
         root->AddComponent<City::Grid::BuildingRoadConnectionExtension>();
-        root->AddComponent<PerTileAuraStandIn>();
+        root->AddComponent<PCity::Highlight::CityPerTileAuraExtension>();
         city = root->AddComponent<PCity::CityBehaviour>();
         root->AddComponent<PCity::CityGlobalBakingVisualizer>();
         buildingVisualizer = root->AddComponent<PCity::Buildings::CityBuildingVisualizer>();

@@ -13,6 +13,7 @@
 #include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
 #include "Scripts/Game/Presentation/City/CV3GridVisualizer.h"
 #include "Scripts/Game/Presentation/City/Parcels/CityParcelData.h"
+#include "Scripts/Game/Presentation/City/Highlight/CityPerTileAuraExtension.h"
 #include "Scripts/Game/Presentation/City/Parcels/CityParcelExtension.h"
 #include "Scripts/Game/Presentation/City/Roads/CityRoadBehaviour.h"
 #include "Scripts/Game/Presentation/City/Roads/CityRoadInstancedVisualizer.h"
@@ -77,7 +78,7 @@ protected:
         root->AddComponent<City::Grid::GridInitializedExtension>();
         root->AddComponent<City::Grid::CityBuildingExtension>();
         root->AddComponent<City::Grid::BuildingRoadConnectionExtension>();
-        root->AddComponent<PerTileAuraStandIn>();
+        root->AddComponent<PCity::Highlight::CityPerTileAuraExtension>();
         root->AddComponent<PCity::Parcels::CityParcelExtension>();
         roadsExtension = root->AddComponent<CityRoadsExtension>();
         roadsExtension->MarkerTransform =
