@@ -3,6 +3,8 @@
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/AccountDeletion/AccountDeletionPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimMaterialSliderPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityBuildingPopup/CityBuildingPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityBuildingUpgradePopup/CityBuildingUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyName/CompanyNamePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyProfile/CompanyProfilePopupBehaviour.h"
@@ -91,7 +93,9 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::EventPassOfferPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::EventPassSuperPremiumPassOfferPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::EraPassPopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::EraPassOfferPopupBehaviour>();
+        .AddPopup<::Game::Presentation::UI::Popups::EraPassOfferPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::CityBuildingPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::CityBuildingUpgradePopupBehaviour>();
     return module;
 }
 

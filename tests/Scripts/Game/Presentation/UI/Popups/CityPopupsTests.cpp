@@ -1,0 +1,177 @@
+// The city's building popups over the live city model: a service building's aura and level, its
+// upgrade with city plans, and the highest level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Scripts/Game/Model/BonusCoins/BonusCoinsModel.h"
+#include "Scripts/Game/Model/Boost/BoostModel.h"
+#include "Scripts/Game/Model/City/CityBuildingsModel.h"
+#include "Scripts/Game/Model/City/CityModel.h"
+#include "Scripts/Game/Model/City/Events/CityEvents.h"
+#include "Scripts/Game/Model/Era/EraModel.h"
+#include "Scripts/Game/Model/Event/EventModel.h"
+#include "Scripts/Game/Model/Job/JobModel.h"
+#include "Scripts/Game/Model/LocomotiveDepot/LocomotiveDepotModel.h"
+#include "Scripts/Game/Model/Player/PlayerModel.h"
+#include "Scripts/Game/Model/RegularContentOffer/RegularContentOfferModel.h"
+#include "Scripts/Game/Model/Warehouse/MaterialIds.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseModel.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/RequirementItemBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/BuildingPopupsFixture.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityBuildingPopup/CityBuildingPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityBuildingUpgradePopup/CityBuildingUpgradePopupBehaviour.h"
+
+namespace {
+
+using namespace Game::Presentation::UI::Popups;
+using Game::Presentation::SharedWidgets::RequirementItemBehaviour;
+using Game::Presentation::SharedWidgets::UpgradeButton;
+using Strings = std::vector<std::string>;
+namespace M = Game::Model;
+
+const M::ModelRegistry& CityPopupsModels() {
+    static const M::ModelRegistry registry =
+        M::ModelRegistry::Of<M::Player::PlayerModel, M::Job::JobModel, M::Event::EventModel, M::Era::EraModel,
+                             M::Warehouse::WarehouseModel, M::Boost::BoostModel, M::LocomotiveDepot::LocomotiveDepotModel,
+                             M::City::CityBuildingsModel, M::City::CityModel,
+                             M::RegularContentOffer::RegularContentOfferModel>();
+    return registry;
+}
+
+class CityPopupsTest : public GamePopupsTesting::BuildingPopupsTest {
+protected:
+    const M::ModelRegistry& Models() const override { return CityPopupsModels(); }
+
+    void SetUp() override {
+        BuildingPopupsTest::SetUp();
+        AddTemplate<CityBuildingPopupBehaviour>("city_building", [](auto& popup, Engine::SceneObject& root) {
+            popup._auraFromTo = Component(root, "Aura", 2);
+            popup._buildingName = Text(root, "Name");
+            popup._levelInfo = Text(root, "Level");
+            popup._upgradeButton = AddUpgradeButton(root);
+            popup._stateManager = AddStates(root, {"Default", "MaxUpgrade"});
+        });
+        AddTemplate<CityBuildingUpgradePopupBehaviour>("city_building_upgrade", [](auto& popup, Engine::SceneObject& root) {
+            popup._closeAllButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "CloseAll");
+            popup._upgradeButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "UpgradeButton");
+            auto* speedUp = Child(root, "SpeedUp")->AddComponent<Game::Presentation::SharedWidgets::GemsBuyButtonBehaviour>();
+            popup._speedUpButton = speedUp;
+            popup._levelFromTo = Component(root, "Level", 2);
+            popup._auraFromTo = Component(root, "Aura", 2);
+            popup._buildingName = Text(root, "Name");
+            for (int i = 0; i < 3; ++i)
+                popup._upgradeRequirements.emplace_back(
+                    Child(root, "Requirement" + std::to_string(i))->AddComponent<RequirementItemBehaviour>());
+        });
+    }
+    // A park of the given level on the map, with money.
+    void Load(int level, int money) {
+        const std::string buildings = R"({"ResidentialBuildings": [], "ServiceBuildings": [
+            {"Reference": "s1", "DefinitionId": "svc_park", "StatDefinitionId": "svc_stat_1_era_2",
+             "Position": {"X": 4, "Y": 5}, "Rotation": 0, "UpgradeLevel": )" +
+                                      std::to_string(level) + "}]}";
+        LoadWith({{"player", R"({"Id": "p1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"locomotive_depot", R"({"Level": 1})"},
+                  {"city_map", R"({"Population": 0, "Parcels": ["base"], "Roads": [], "ResidentialBuildings": [],
+                                  "ServiceBuildings": [{"Reference": "s1", "Position": {"X": 4, "Y": 5}}]})"},
+                  {"city_buildings", buildings},
+                  {"warehouse", R"({"LevelDefinitionId": 1, "Materials": [{"DefinitionId": "money", "Amount": )" +
+                                    std::to_string(money) + "}]}"}});
+        StartPopups();
+    }
+    std::shared_ptr<M::City::CityServiceBuildingSessionData> Park() {
+        return context->Get<M::City::CityModel>()->CityBuildingsSessionData().ServiceBuildings.at(0);
+    }
+    template <class TPopup, class TParameters>
+    TPopup* Open(TParameters parameters) {
+        Popups().Open(parameters);
+        Tick();
+        return Top<TPopup>();
+    }
+    static Strings Requirements(const std::vector<Engine::Ref<RequirementItemBehaviour>>& slots) {
+        Strings rows;
+        for (const auto& slot : slots) {
+            if (!slot->SceneObject()->ActiveSelf()) {
+                rows.push_back("hidden");
+            } else if (slot->IsEraRequirement()) {
+                rows.push_back("era " + slot->RequiredEraYear().Id());
+            } else {
+                rows.push_back(slot->Item().Value + " " + std::to_string(slot->Item().Amount));
+            }
+        }
+        return rows;
+    }
+};
+
+TEST_F(CityPopupsTest, TheBuildingPopupShowsItsAuraAndOpensTheUpgradeAboveItself) {
+    Load(1, 5000);
+    auto* popup = Open<CityBuildingPopupBehaviour>(Game::Presentation::CityBuildingPopupParameters{Park()});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextOf(popup->_buildingName), "[building_svc_park]");
+    EXPECT_EQ(PartText(*popup->_auraFromTo, 0), "+5");
+    EXPECT_EQ(PartText(*popup->_auraFromTo, 1), "+20 [GUI410]");
+    EXPECT_EQ(TextOf(popup->_levelInfo), "1");
+    EXPECT_EQ(popup->_stateManager->CurrentStateName(), "Default");
+    EXPECT_EQ(popup->_upgradeButton->CurrentFace(), UpgradeButton::Face::Upgrade);
+    ASSERT_TRUE(popup->_upgradeButton->Interactable());
+
+    Tap(*popup->_upgradeButton);
+    Tick();
+    EXPECT_EQ(Stack(), (Strings{"city_building", "city_building_upgrade"}));
+    auto* upgrade = Top<CityBuildingUpgradePopupBehaviour>();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(PartText(*upgrade->_levelFromTo, 0) + " > " + PartText(*upgrade->_levelFromTo, 1), "1 > 2");
+    EXPECT_EQ(PartText(*upgrade->_auraFromTo, 0) + " > " + PartText(*upgrade->_auraFromTo, 1), "5 > 10");
+    EXPECT_EQ(Requirements(upgrade->_upgradeRequirements), (Strings{"money 100", "era era_2", "hidden"}));
+    EXPECT_FALSE(upgrade->_speedUpButton->SceneObject()->ActiveSelf());
+    ASSERT_TRUE(upgrade->_upgradeButton->Interactable());
+
+    std::vector<std::string> closed;
+    context->EventAggregator()->Register<M::City::CityBuildingUpgradePopupClosedEvent>(
+        Quarrowe::Common::EventHandler<M::City::CityBuildingUpgradePopupClosedEvent>::FromCallable(
+            [&closed](const M::City::CityBuildingUpgradePopupClosedEvent&) { closed.push_back("upgrade closed"); }),
+        0);
+    Tap(*upgrade->_upgradeButton);
+    Tick();
+    EXPECT_EQ(SentNames(), Strings{"ServiceBuilding:Upgrade"});
+    EXPECT_EQ(network.sent.at(0).Parameters.dump(), R"({"Reference":"s1"})");
+    EXPECT_TRUE(std::find(sounds.begin(), sounds.end(),
+                          static_cast<int>(M::ValueObjects::UISoundEffects::ui_build_upgrade)) != sounds.end());
+    for (int i = 0; i < 20; ++i) Tick();
+    EXPECT_EQ(Stack(), Strings{"city_building"});
+    EXPECT_EQ(closed, Strings{"upgrade closed"});
+}
+
+TEST_F(CityPopupsTest, TheUpgradeFollowsTheWarehouseWhileOpen) {
+    Load(1, 50);
+    auto* upgrade = Open<CityBuildingUpgradePopupBehaviour>(Game::Presentation::CityBuildingUpgradePopupParameters{Park()});
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_FALSE(upgrade->_upgradeButton->Interactable());
+    Tap(*upgrade->_upgradeButton);
+    Tick();
+    EXPECT_TRUE(SentNames().empty()) << "a click while not interactable sends nothing";
+    Stock().Add(M::Warehouse::MaterialIds::Money, 100);
+    Tick();
+    EXPECT_TRUE(upgrade->_upgradeButton->Interactable()) << "money arrived without reopening";
+}
+
+TEST_F(CityPopupsTest, AtTheHighestLevelTheButtonShowsTheLevelAndCannotBeClicked) {
+    Load(3, 5000);
+    auto* popup = Open<CityBuildingPopupBehaviour>(Game::Presentation::CityBuildingPopupParameters{Park()});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->_stateManager->CurrentStateName(), "MaxUpgrade");
+    EXPECT_EQ(popup->_upgradeButton->CurrentFace(), UpgradeButton::Face::MaxLevel);
+    EXPECT_EQ(TextOf(popup->_upgradeButton->_maxLevelImageText->Text), "MAX LVL 3");
+    EXPECT_FALSE(popup->_upgradeButton->Interactable());
+    EXPECT_EQ(PartText(*popup->_auraFromTo, 0), "+17");
+    Tap(*popup->_upgradeButton);
+    Tick();
+    EXPECT_EQ(Stack(), Strings{"city_building"});
+}
+
+} // namespace
