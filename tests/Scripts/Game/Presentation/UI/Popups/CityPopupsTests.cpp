@@ -24,6 +24,8 @@
 #include "Scripts/Game/Presentation/UI/Popups/BuildingPopupsFixture.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityBuildingPopup/CityBuildingPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityBuildingUpgradePopup/CityBuildingUpgradePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityExpandPopup/CityExpandPopup.h"
+#include "Scripts/Game/Presentation/City/Parcels/CityParcelBehaviour.h"
 
 namespace {
 
@@ -67,6 +69,27 @@ protected:
                 popup._upgradeRequirements.emplace_back(
                     Child(root, "Requirement" + std::to_string(i))->AddComponent<RequirementItemBehaviour>());
         });
+        AddTemplate<CityExpandPopup>("city_expand", [](auto& popup, Engine::SceneObject& root) {
+            popup._parcelIdText = Text(root, "Name");
+            popup._expandButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Expand");
+            for (int i = 0; i < 4; ++i)
+                popup._requirements.emplace_back(
+                    Child(root, "Requirement" + std::to_string(i))->AddComponent<RequirementItemBehaviour>());
+            Engine::SceneObject* premium = Child(root, "Premium");
+            auto* tooltip = premium->AddComponent<Game::Presentation::SharedWidgets::PremiumUpgradeTooltipBehaviour>();
+            auto* gems = premium->AddComponent<Game::Presentation::SharedWidgets::GemsBuyButtonBehaviour>();
+            gems->_button = Component<Quarrowe::Common::UxLibrary::UXLibButton>(*premium, "PremiumButton");
+            tooltip->_button = gems;
+            tooltip->_text = Text(*premium, "PremiumText");
+            popup._premiumUpgradeTooltip = tooltip;
+        });
+    }
+    // The parcel tapped, with its grid shown.
+    Game::Presentation::City::Parcels::CityParcelBehaviour* Parcel() {
+        auto* object = Engine::SceneObject::Create("Parcel");
+        auto* parcel = object->AddComponent<Game::Presentation::City::Parcels::CityParcelBehaviour>();
+        parcel->Grid = Engine::Ref<Engine::SceneObject>(Child(*object, "Grid"));
+        return parcel;
     }
     // A park of the given level on the map, with money.
     void Load(int level, int money) {
@@ -172,6 +195,31 @@ TEST_F(CityPopupsTest, AtTheHighestLevelTheButtonShowsTheLevelAndCannotBeClicked
     Tap(*popup->_upgradeButton);
     Tick();
     EXPECT_EQ(Stack(), Strings{"city_building"});
+}
+
+TEST_F(CityPopupsTest, TheExpandPopupSellsTheParcelWhenTheMaterialsSufficeAndHidesTheGridWhenClosed) {
+    Load(1, 100);
+    auto* parcel = Parcel();
+    auto* popup = Open<CityExpandPopup>(Game::Presentation::CityExpandPopupParameters{
+        Engine::Ref<Game::Presentation::City::Parcels::CityParcelBehaviour>(parcel), M::Identifiers::CityParcelId("parcel_a")});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextOf(popup->_parcelIdText), "[parcel_a_name]");
+    EXPECT_EQ(Requirements(popup->_requirements), (Strings{"money 500", "era era_1_year_1", "hidden", "hidden"}));
+    EXPECT_EQ(popup->_premiumUpgradeTooltip->_button->PriceGems(), 20);
+    EXPECT_TRUE(popup->_premiumUpgradeTooltip->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(popup->_expandButton->Interactable());
+    Tap(*popup->_expandButton);
+    Tick();
+    EXPECT_TRUE(SentNames().empty());
+
+    Stock().Add(M::Warehouse::MaterialIds::Money, 400);
+    Tick();
+    ASSERT_TRUE(popup->_expandButton->Interactable()) << "the missing money arrived while open";
+    Tap(*popup->_expandButton);
+    for (int i = 0; i < 20; ++i) Tick();
+    EXPECT_EQ(SentNames(), Strings{"CityMap:PurchaseParcel"});
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_FALSE(parcel->Grid->ActiveSelf());
 }
 
 } // namespace
