@@ -6,6 +6,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/CityBuildingPopup/CityBuildingPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityBuildingUpgradePopup/CityBuildingUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityExpandPopup/CityExpandPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityInfoPopup/CityInfoPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyName/CompanyNamePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyProfile/CompanyProfilePopupBehaviour.h"
@@ -97,7 +98,8 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::EraPassOfferPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CityBuildingPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CityBuildingUpgradePopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::CityExpandPopup>();
+        .AddPopup<::Game::Presentation::UI::Popups::CityExpandPopup>()
+        .AddPopup<::Game::Presentation::UI::Popups::CityInfoPopupBehaviour>();
     return module;
 }
 

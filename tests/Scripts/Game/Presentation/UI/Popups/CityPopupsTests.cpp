@@ -25,6 +25,10 @@
 #include "Scripts/Game/Presentation/UI/Popups/CityBuildingPopup/CityBuildingPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityBuildingUpgradePopup/CityBuildingUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityExpandPopup/CityExpandPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityInfoPopup/CityInfoPopupBehaviour.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationModel.h"
+#include "Scripts/Game/Model/RollingStockServices.h"
+#include "Scripts/Game/Model/SmallModelsFixture.h"
 #include "Scripts/Game/Presentation/City/Parcels/CityParcelBehaviour.h"
 
 namespace {
@@ -35,12 +39,27 @@ using Game::Presentation::SharedWidgets::UpgradeButton;
 using Strings = std::vector<std::string>;
 namespace M = Game::Model;
 
+// The passenger automation lines as far as the station asks: how many passengers they use.
+class AutomationUpkeepStandIn final : public M::ModelBase<M::Testing::StandInSessionData>,
+                                      public M::RollingStock::IPassengerAutomationUpkeep {
+public:
+    QUARROWE_TYPE_NAME(AutomationUpkeepStandIn, "Tests.AutomationUpkeepStandIn");
+    static constexpr M::ModelAttribute Model{"test_automation_upkeep"};
+    using RegistryBases = Quarrowe::Common::Utils::TypeList<M::RollingStock::IPassengerAutomationUpkeep>;
+
+    std::int32_t used = 0;
+    std::int32_t UsedPassengersAmount() const override { return used; }
+    void RecalculateCurrentIncome() override {}
+    void RecalculateCurrentMilestone(const M::Identifiers::PassengerAutomationLineId&) override {}
+};
+
 const M::ModelRegistry& CityPopupsModels() {
     static const M::ModelRegistry registry =
         M::ModelRegistry::Of<M::Player::PlayerModel, M::Job::JobModel, M::Event::EventModel, M::Era::EraModel,
                              M::Warehouse::WarehouseModel, M::Boost::BoostModel, M::LocomotiveDepot::LocomotiveDepotModel,
                              M::City::CityBuildingsModel, M::City::CityModel,
-                             M::RegularContentOffer::RegularContentOfferModel>();
+                             M::RegularContentOffer::RegularContentOfferModel,
+                             M::PassengerStation::PassengerStationModel, AutomationUpkeepStandIn>();
     return registry;
 }
 
@@ -82,6 +101,14 @@ protected:
             tooltip->_button = gems;
             tooltip->_text = Text(*premium, "PremiumText");
             popup._premiumUpgradeTooltip = tooltip;
+        });
+        AddTemplate<CityInfoPopupBehaviour>("city_info", [](auto& popup, Engine::SceneObject& root) {
+            popup._progressBar = AddBar(root, "Station");
+            popup._timerText = Text(root, "Timer");
+            popup._populationValueText = Text(root, "Population");
+            popup._passengersValueText = Text(root, "Passengers");
+            popup._regularLineValueText = Text(root, "Regular");
+            popup._stationPassengersValueText = Text(root, "StationPassengers");
         });
     }
     // The parcel tapped, with its grid shown.
@@ -220,6 +247,27 @@ TEST_F(CityPopupsTest, TheExpandPopupSellsTheParcelWhenTheMaterialsSufficeAndHid
     EXPECT_EQ(SentNames(), Strings{"CityMap:PurchaseParcel"});
     EXPECT_TRUE(Stack().empty());
     EXPECT_FALSE(parcel->Grid->ActiveSelf());
+}
+
+TEST_F(CityPopupsTest, TheInfoPopupSplitsThePassengersBetweenTheStationAndTheAutomationLines) {
+    Load(1, 100);
+    // 150 people make 20 passengers an hour.
+    context->Get<M::City::CityModel>()->CityMapSessionData().Population = 150;
+    auto* popup = Open<CityInfoPopupBehaviour>(Game::Presentation::CityInfoPopupParameters{});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextOf(popup->_populationValueText), "150");
+    EXPECT_EQ(TextOf(popup->_stationPassengersValueText), "20 / 1h");
+    EXPECT_EQ(TextOf(popup->_passengersValueText), "20 / 1h");
+    EXPECT_EQ(TextOf(popup->_regularLineValueText), "- / 1h");
+    Popups().CloseAll(false);
+    for (int i = 0; i < 20; ++i) Tick();
+
+    context->Get<AutomationUpkeepStandIn>()->used = 5;
+    popup = Open<CityInfoPopupBehaviour>(Game::Presentation::CityInfoPopupParameters{});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextOf(popup->_stationPassengersValueText), "15 / 1h");
+    EXPECT_EQ(TextOf(popup->_passengersValueText), "20 / 1h");
+    EXPECT_EQ(TextOf(popup->_regularLineValueText), "5 / 1h");
 }
 
 } // namespace
