@@ -210,6 +210,8 @@ void CityRoadsExtension::StopBuilding(const CityRoadEvents::GridStopRoadBuilding
 
 void CityRoadsExtension::StopRemoving(const CityRoadEvents::GridStopRoadRemovingEvent& evt) {
     UnregisterPointerHandlers();
+    // A stroke cut short by the stop ends with it, as in an adding edit.
+    _isDrawing = false;
     if (evt.IsConfirmed) {
         Game::Model::City::Commands::CityRoadRemoveInput input;
         input.Tiles = TileTexts();

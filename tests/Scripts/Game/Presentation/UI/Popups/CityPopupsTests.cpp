@@ -259,6 +259,8 @@ TEST_F(CityPopupsTest, TheInfoPopupSplitsThePassengersBetweenTheStationAndTheAut
     EXPECT_EQ(TextOf(popup->_stationPassengersValueText), "20 / 1h");
     EXPECT_EQ(TextOf(popup->_passengersValueText), "20 / 1h");
     EXPECT_EQ(TextOf(popup->_regularLineValueText), "- / 1h");
+    Tick();
+    EXPECT_EQ(TextOf(popup->_timerText), "") << "a station without room is full: no time to wait";
     Popups().CloseAll(false);
     for (int i = 0; i < 20; ++i) Tick();
 
