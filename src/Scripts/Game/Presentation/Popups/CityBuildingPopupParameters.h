@@ -1,5 +1,5 @@
 #pragma once
-// The popup of one placed service building.
+// The popups of one placed service building: its aura and level, and its upgrade.
 #include <memory>
 #include <string_view>
 
@@ -9,7 +9,13 @@ namespace Game::Presentation {
 
 struct CityBuildingPopupParameters {
     static constexpr std::string_view PopupId = "city_building";
-    std::shared_ptr<Game::Model::City::CityServiceBuildingSessionData> ServiceBuilding;
+    // The building's owned record.
+    std::shared_ptr<Game::Model::City::CityServiceBuildingSessionData> BuildingData;
+};
+
+struct CityBuildingUpgradePopupParameters {
+    static constexpr std::string_view PopupId = "city_building_upgrade";
+    std::shared_ptr<Game::Model::City::CityServiceBuildingSessionData> BuildingData;
 };
 
 } // namespace Game::Presentation

@@ -25,61 +25,6 @@ const ModelRegistry& CityModels() {
     return registry;
 }
 
-void RoadMarksStandIn::InitializeExtension(::Grid::GridData& gridData, float, ::Grid::GridExtensionsManager&) {
-    auto* context = Quarrowe::Common::NuvoEngineBehavior<GameModelContext>::Context();
-    for (const auto& row : *context->RequireDefinitions().Get<::Definitions::CityHighwayDefinition>()) {
-        if (auto* node = gridData.GetGridNodeAtPosition(row->X, row->Y)) {
-            auto highway = std::make_shared<CityHighwayData>();
-            highway->Height = static_cast<float>(row->Height);
-            highway->IsUTurn = row->UTurnEnding;
-            node->AddNodeData(highway);
-        }
-    }
-    for (const auto& road : context->Get<City::CityModel>()->CityMapSessionData().Roads) {
-        if (auto* node = gridData.GetGridNodeAtPosition(road.Position))
-            node->AddNodeData(std::make_shared<CityRoadData>());
-    }
-}
-
-void PerTileAuraStandIn::InitializeExtension(::Grid::GridData&, float, ::Grid::GridExtensionsManager& manager) {
-    _manager = Engine::Ref<::Grid::GridExtensionsManager>(&manager);
-    RegisterEvent<&PerTileAuraStandIn::OnServiceDataChanged>();
-    _subscribed = true;
-}
-
-void PerTileAuraStandIn::OnDestroyExtension() {
-    if (!_subscribed || SubscriptionEventAggregator() == nullptr) return;
-    _subscribed = false;
-    UnregisterEvent<&PerTileAuraStandIn::OnServiceDataChanged>();
-}
-
-void PerTileAuraStandIn::OnServiceDataChanged(const City::CityServiceBuildingDataChangedEvent& evt) {
-    ::Grid::GridData* grid = _manager ? _manager->GetGridData() : nullptr;
-    if (grid == nullptr || !evt.CityBuildingVisualData) return;
-    const auto& source = evt.CityBuildingVisualData;
-    for (auto it = _applied.begin(); it != _applied.end(); ++it) {
-        if (it->first != source) continue;
-        for (const ::Grid::GridPoint& tile : it->second) {
-            if (auto* node = grid->GetGridNodeAtPosition(tile)) {
-                if (auto aura = node->GetNodeData<CityAuraData>()) aura->RemoveSource(source.get());
-            }
-        }
-        _applied.erase(it);
-        break;
-    }
-    if (!source->IsActive || source->GridNode() == nullptr) return;
-    std::vector<::Grid::GridPoint> tiles;
-    const ::Grid::GridArea area = City::Grid::CityGridUtils::GetAuraGridArea(*source);
-    for (const ::Grid::GridPoint& tile : area.GetNodePositions()) {
-        auto* node = grid->GetGridNodeAtPosition(tile);
-        if (node == nullptr) continue;
-        auto aura = node->GetNodeData<CityAuraData>();
-        if (!aura) aura = node->AddNodeData(std::make_shared<CityAuraData>());
-        aura->SetStrength(source, source->AuraStrength);
-        tiles.push_back(tile);
-    }
-    _applied.emplace_back(source, std::move(tiles));
-}
 
 void CityTest::MarkRoad(std::int32_t x, std::int32_t y) {
     grid->GetGridNodeAtPosition(x, y)->AddNodeData(std::make_shared<CityRoadData>());

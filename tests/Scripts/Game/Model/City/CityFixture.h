@@ -1,8 +1,8 @@
 #pragma once
 // The city model with the warehouse, over the fixture definitions, and the city grid in a scene:
-// the grid manager with the model's three extensions and two stand-ins for the city builder's
-// extensions that the model relies on (the roads and highways on their tiles, and the per-tile aura
-// of the service buildings). The era stand-in is in era_2, after era_1.
+// the grid manager with the model's three extensions and the two city builder extensions the model
+// relies on (the roads and highways on their tiles, and the per-tile aura of the service
+// buildings). The era stand-in is in era_2, after era_1.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -27,6 +27,8 @@
 #include "Scripts/Game/Model/RollingStockServices.h"
 #include "Scripts/Game/Model/SmallModelsFixture.h"
 #include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
+#include "Scripts/Game/Presentation/City/Highlight/CityPerTileAuraExtension.h"
+#include "Scripts/Game/Presentation/City/Roads/CityRoadsExtension.h"
 #include "Scripts/Game/Model/Warehouse/WarehouseModel.h"
 
 namespace Game::Model::Testing {
@@ -61,33 +63,6 @@ public:
 
 const ModelRegistry& CityModels();
 
-// The city builder's road extension, as far as the model needs it: a highway mark on every
-// "city_highway" tile and a road mark on every road of the "city_map" block.
-class RoadMarksStandIn : public Engine::Cloneable<RoadMarksStandIn>, public ::Grid::IGridExtension {
-public:
-    std::int32_t Priority() const override { return 0; }
-    void InitializeExtension(::Grid::GridData& gridData, float, ::Grid::GridExtensionsManager&) override;
-    void OnDestroyExtension() override {}
-};
-
-// The city builder's per-tile aura: follows every service data change, withdrawing the source's
-// aura from its old tiles and adding it over its aura area while it is active.
-class PerTileAuraStandIn
-    : public Engine::Cloneable<PerTileAuraStandIn, Quarrowe::Common::NuvoEngineBehavior<GameModelContext>>,
-      public ::Grid::IGridExtension {
-public:
-    std::int32_t Priority() const override { return 0; }
-    void InitializeExtension(::Grid::GridData& gridData, float, ::Grid::GridExtensionsManager& manager) override;
-    void OnDestroyExtension() override;
-    void OnServiceDataChanged(const City::CityServiceBuildingDataChangedEvent& evt);
-
-private:
-    Engine::Ref<::Grid::GridExtensionsManager> _manager;
-    std::vector<std::pair<std::shared_ptr<City::Grid::Data::CityBuildingVisualData>, std::vector<::Grid::GridPoint>>>
-        _applied;
-    bool _subscribed = false;
-};
-
 class CityTest : public SmallModelsTest {
 protected:
     const ModelRegistry& Models() const override { return CityModels(); }
@@ -115,9 +90,9 @@ protected:
         manager->gridHeight = size;
         root->AddComponent<City::Grid::GridInitializedExtension>();
         root->AddComponent<City::Grid::CityBuildingExtension>();
-        root->AddComponent<RoadMarksStandIn>();
+        root->AddComponent<Game::Presentation::City::Roads::CityRoadsExtension>();
         root->AddComponent<City::Grid::BuildingRoadConnectionExtension>();
-        root->AddComponent<PerTileAuraStandIn>();
+        root->AddComponent<Game::Presentation::City::Highlight::CityPerTileAuraExtension>();
         RunFrame();
         grid = extensions->GetGridData();
     }

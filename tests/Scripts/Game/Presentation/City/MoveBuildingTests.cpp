@@ -23,7 +23,9 @@
 #include "Scripts/Game/Presentation/City/GridInput/GridInputExtension.h"
 #include "Scripts/Game/Presentation/City/MoveBuilding/GridMoveBuildingExtension.h"
 #include "Scripts/Game/Presentation/City/Parcels/CityParcelData.h"
+#include "Scripts/Game/Presentation/City/Highlight/CityPerTileAuraExtension.h"
 #include "Scripts/Game/Presentation/City/Parcels/CityParcelExtension.h"
+#include "Scripts/Game/Presentation/City/Roads/CityRoadsExtension.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/Behaviours/AssetManagerBehaviour.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
@@ -89,9 +91,9 @@ protected:
         manager->gridHeight = 20;
         root->AddComponent<City::Grid::GridInitializedExtension>();
         root->AddComponent<City::Grid::CityBuildingExtension>();
-        root->AddComponent<RoadMarksStandIn>();
+        root->AddComponent<PCity::Roads::CityRoadsExtension>();
         root->AddComponent<City::Grid::BuildingRoadConnectionExtension>();
-        root->AddComponent<PerTileAuraStandIn>();
+        root->AddComponent<PCity::Highlight::CityPerTileAuraExtension>();
         city = root->AddComponent<PCity::CityBehaviour>();
         root->AddComponent<PCity::CityGlobalBakingVisualizer>();
         buildingVisualizer = root->AddComponent<PCity::Buildings::CityBuildingVisualizer>();

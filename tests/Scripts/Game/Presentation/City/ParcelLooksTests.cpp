@@ -109,7 +109,7 @@ TEST_F(ParcelLooksTest, OnlyAClickOnTheNextParcelInTheCityWithNoPopupOpensTheExp
     Tap(Look(next.get()));
     const auto opened = popups.OpenedWith<Game::Presentation::CityExpandPopupParameters>();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].CityParcelBehaviour, Look(next.get()));
+    EXPECT_EQ(opened[0].CityParcelBehaviour.Get(), Look(next.get()));
     EXPECT_EQ(opened[0].CityParcelId, next->CityParcelId);
     EXPECT_TRUE(On(Look(next.get())->Grid));
 }

@@ -65,7 +65,7 @@ void CityParcelBehaviour::OnPointerClick(const Engine::PointerEventData& eventDa
     if (Engine::SceneObject* grid = Grid.Get()) grid->SetActive(true);
     TriggerEvent(Camera::WorldCameraEvents::CameraFocusEvent{Engine::Ref<Engine::Transform>(Transform()), 0.0f, 0.0f,
                                                              std::nullopt});
-    if (popups != nullptr) popups->Open(CityExpandPopupParameters{this, _cityParcelData->CityParcelId});
+    if (popups != nullptr) popups->Open(CityExpandPopupParameters{Engine::Ref<CityParcelBehaviour>(this), _cityParcelData->CityParcelId});
 }
 
 } // namespace Game::Presentation::City::Parcels

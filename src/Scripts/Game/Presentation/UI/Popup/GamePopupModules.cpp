@@ -8,6 +8,10 @@
 #include "Scripts/Game/Presentation/UI/Popups/CargoCrane/CargoCraneUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CinematicLocomotive/CinematicLocomotivePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimMaterialSliderPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityBuildingPopup/CityBuildingPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityBuildingUpgradePopup/CityBuildingUpgradePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityExpandPopup/CityExpandPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityInfoPopup/CityInfoPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyName/CompanyNamePopupBehaviour.h"
@@ -113,7 +117,11 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::EventPassOfferPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::EventPassSuperPremiumPassOfferPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::EraPassPopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::EraPassOfferPopupBehaviour>();
+        .AddPopup<::Game::Presentation::UI::Popups::EraPassOfferPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::CityBuildingPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::CityBuildingUpgradePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::CityExpandPopup>()
+        .AddPopup<::Game::Presentation::UI::Popups::CityInfoPopupBehaviour>();
     return module;
 }
 
