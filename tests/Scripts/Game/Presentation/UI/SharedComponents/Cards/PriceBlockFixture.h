@@ -9,7 +9,24 @@
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Image.h"
 #include "Scripts/CV2Application/Services/IProductReference.h"
+#include "Scripts/Game/Model/BonusCoins/BonusCoinsModel.h"
+#include "Scripts/Game/Model/Boost/BoostModel.h"
+#include "Scripts/Game/Model/Company/CompanyModel.h"
+#include "Scripts/Game/Model/DailyTask/DailyTaskModel.h"
+#include "Scripts/Game/Model/Era/EraModel.h"
+#include "Scripts/Game/Model/EraGoal/EraGoalModel.h"
+#include "Scripts/Game/Model/EraPass/EraPassModel.h"
+#include "Scripts/Game/Model/Event/EventModel.h"
+#include "Scripts/Game/Model/EventPass/EventPassModel.h"
+#include "Scripts/Game/Model/Job/JobModel.h"
+#include "Scripts/Game/Model/Market/MarketModel.h"
 #include "Scripts/Game/Model/Market/MarketSessionData.h"
+#include "Scripts/Game/Model/Payment/PaymentModel.h"
+#include "Scripts/Game/Model/Player/PlayerModel.h"
+#include "Scripts/Game/Model/SpecialOffer/SpecialOfferModel.h"
+#include "Scripts/Game/Model/VideoAd/VideoAdModel.h"
+#include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
+#include "Scripts/Game/Model/WeeklyTask/WeeklyTaskModel.h"
 #include "Scripts/Game/Presentation/UI/Popups/LiveOpsPopupsFixture.h"
 #include "Scripts/Game/Presentation/UI/Popups/PassPopupsFixture.h"
 #include "Scripts/Game/Presentation/UI/SharedComponents/Cards/ButtonsOfferManager.h"
@@ -94,11 +111,29 @@ inline Game::Model::Market::MarketOffer Offer(const std::string& row, const std:
     return offer;
 }
 
+// The live-operations models and the wagon depot, whose room the wagon cards read.
+inline const Game::Model::ModelRegistry& CardModels() {
+    using namespace Game::Model;
+    static const ModelRegistry registry =
+        ModelRegistry::Of<Player::PlayerModel, Job::JobModel, EventPass::EventPassModel, Event::EventModel,
+                          EraPass::EraPassModel, EraGoal::EraGoalModel, Era::EraModel, Warehouse::WarehouseModel,
+                          Boost::BoostModel, Company::CompanyModel, Market::MarketModel,
+                          SpecialOffer::SpecialOfferModel, WeeklyTask::WeeklyTaskModel, DailyTask::DailyTaskModel,
+                          Payment::PaymentModel, BonusCoins::BonusCoinsModel, VideoAd::VideoAdModel,
+                          WagonDepot::WagonDepotModel>();
+    return registry;
+}
+
 class CardsTest : public GamePopupsTesting::LiveOpsPopupsTest {
 protected:
+    const Game::Model::ModelRegistry& Models() const override { return CardModels(); }
+
     void SetUp() override {
         LiveOpsPopupsTest::SetUp();
         extraServices = [this](Game::Presentation::PresentationServices& services) {
+            services.WagonDepotModel = context->Get<Game::Model::WagonDepot::WagonDepotModel>();
+            services.EraModel = context->Get<Game::Model::Era::EraModel>();
+            services.ScreenNavigatorManager = &navigator;
             services.GetProductReference = [this](const Game::Model::Identifiers::PaymentReferenceId& reference) {
                 products.push_back(std::make_shared<FakeProduct>(reference));
                 return products.back();
@@ -106,8 +141,13 @@ protected:
         };
         presentation->SetAds(ads);
     }
-    // The blocks given with money 5000 and gems 100 in stock, then the popups' services.
+    // The blocks given with money 5000 and gems 100 in stock, the era 1930 and an empty depot
+    // (unless named), then the popups' services.
     void Start(std::vector<std::pair<std::string, std::string>> blocks = {}) {
+        bool depot = false;
+        for (const auto& block : blocks) depot = depot || block.first == "wagon_depot";
+        if (!depot) blocks.emplace_back("wagon_depot", R"({"Level": 1, "FilledCapacity": 0})");
+        blocks.emplace_back("player", R"({"Id": "p1"})");
         blocks.emplace_back("era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})");
         blocks.emplace_back("warehouse", R"({"LevelDefinitionId": 1, "Materials": [{"DefinitionId": "money", "Amount": 5000},)"
                                          R"( {"DefinitionId": "gem", "Amount": 100}]})");
@@ -132,6 +172,7 @@ protected:
     }
 
     Engine::SceneObject* root = nullptr;
+    PassPopupsTesting::RecordingNavigator navigator;
     std::vector<std::shared_ptr<FakeProduct>> products;
     std::shared_ptr<PassPopupsTesting::ScriptedAds> ads = std::make_shared<PassPopupsTesting::ScriptedAds>();
     bool buyable = true;
