@@ -24,6 +24,7 @@
 #include "Scripts/Game/Model/Payment/PaymentModel.h"
 #include "Scripts/Game/Model/Player/PlayerModel.h"
 #include "Scripts/Game/Model/SpecialOffer/SpecialOfferModel.h"
+#include "Scripts/Game/Model/Survey/SurveyModel.h"
 #include "Scripts/Game/Model/VideoAd/VideoAdModel.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
 #include "Scripts/Game/Model/WeeklyTask/WeeklyTaskModel.h"
@@ -111,7 +112,7 @@ inline Game::Model::Market::MarketOffer Offer(const std::string& row, const std:
     return offer;
 }
 
-// The live-operations models and the wagon depot, whose room the wagon cards read.
+// The live-operations models, the wagon depot (whose room the wagon cards read) and the surveys.
 inline const Game::Model::ModelRegistry& CardModels() {
     using namespace Game::Model;
     static const ModelRegistry registry =
@@ -120,7 +121,7 @@ inline const Game::Model::ModelRegistry& CardModels() {
                           Boost::BoostModel, Company::CompanyModel, Market::MarketModel,
                           SpecialOffer::SpecialOfferModel, WeeklyTask::WeeklyTaskModel, DailyTask::DailyTaskModel,
                           Payment::PaymentModel, BonusCoins::BonusCoinsModel, VideoAd::VideoAdModel,
-                          WagonDepot::WagonDepotModel>();
+                          WagonDepot::WagonDepotModel, Survey::SurveyModel>();
     return registry;
 }
 
