@@ -1,6 +1,7 @@
 #pragma once
 // What the fuel cost reads of the player's passenger trains; the rolling-stock model implements it.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,10 @@
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainSessionData.h"
 #include "Scripts/Game/Model/Train/TrainSessionData.h"
+
+namespace Definitions {
+class PassengerTrainStatDefinition;
+}
 
 namespace Game::Model::PassengerTrain {
 
@@ -23,6 +28,9 @@ public:
         const Identifiers::PassengerTrainReferenceId& reference) const = 0;
     // The owned passenger trains on a job, in ownership order.
     virtual std::vector<PassengerTrainSessionData::PassengerTrainData> GetPassengerTrainsInUse() const = 0;
+    // The stat row of that category in the era or the nearest earlier one; null when none has it.
+    virtual std::shared_ptr<const ::Definitions::PassengerTrainStatDefinition> GetPassengerTrainStatDefinition(
+        const Identifiers::EraId& eraId, std::int32_t category) const = 0;
 };
 
 } // namespace Game::Model::PassengerTrain

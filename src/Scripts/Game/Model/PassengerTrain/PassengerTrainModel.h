@@ -92,7 +92,7 @@ public:
                              const Identifiers::JobId& jobDefinitionId) const;
     void RemoveJobFrom(const Identifiers::PassengerTrainReferenceId& reference);
     StatRow GetPassengerTrainStatDefinition(const Identifiers::PassengerTrainReferenceId& reference) const;
-    StatRow GetPassengerTrainStatDefinition(const Identifiers::EraId& eraId, std::int32_t category) const;
+    StatRow GetPassengerTrainStatDefinition(const Identifiers::EraId& eraId, std::int32_t category) const override;
     void AdjustDurabilityAndRegeneration(PassengerTrainData& train, std::int32_t durabilityCost,
                                          double trainRouteDurationSeconds);
     std::vector<PassengerTrainData> GetLocomotivesByEra(const Identifiers::EraId* eraId) const;

@@ -586,6 +586,10 @@ struct RollingStock final : Game::Model::Locomotive::ILocomotiveModel,
         const override {
         return {};
     }
+    std::shared_ptr<const Definitions::PassengerTrainStatDefinition> GetPassengerTrainStatDefinition(
+        const Game::Model::Identifiers::EraId&, std::int32_t) const override {
+        return nullptr;
+    }
     int GetMaxAvailableCraneRails() const override { return 0; }
     int GetMaxAvailableMainRails() const override { return 0; }
     int GetCraneRailCount() const override { return 0; }

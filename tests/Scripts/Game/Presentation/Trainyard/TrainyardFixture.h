@@ -85,6 +85,10 @@ struct PassengerTrains final : Game::Model::PassengerTrain::IPassengerTrainModel
         const override {
         return inUse;
     }
+    std::shared_ptr<const Definitions::PassengerTrainStatDefinition> GetPassengerTrainStatDefinition(
+        const Game::Model::Identifiers::EraId&, std::int32_t) const override {
+        return nullptr;
+    }
 };
 
 class TrainyardTest : public Game::Model::Testing::RollingStockTest {

@@ -35,9 +35,10 @@ struct ScriptedAds final : Game::Presentation::Managers::IAdManager {
     bool rewarded = false;
     Game::Presentation::Managers::AdFailReason reason = Game::Presentation::Managers::AdFailReason::NoAdsToShow;
     std::vector<Game::Presentation::Managers::AdPlacementId> shown;
+    System::DateTime nextAd = System::DateTime::MinValue;
     void Init() override {}
     void Dispose() override {}
-    System::DateTime NextAdAvailable() const override { return System::DateTime::MinValue; }
+    System::DateTime NextAdAvailable() const override { return nextAd; }
     void ShowRewardedVideo(Game::Presentation::Managers::AdPlacementId placementId, RewardedVideoCallback callback) override {
         shown.push_back(placementId);
         if (callback) callback(rewarded, rewarded, reason);
