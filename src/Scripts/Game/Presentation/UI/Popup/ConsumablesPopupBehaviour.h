@@ -35,18 +35,6 @@
 
 namespace Game::Presentation::UI::Popup {
 
-// The market card of the consumables popups, as the shop's offer card provides it: bound to one
-// offer, it reports a purchase and can fly its rewards to a target.
-class IConsumableMarketCard {
-public:
-    virtual ~IConsumableMarketCard() = default;
-    virtual void Init(const Game::Model::Identifiers::MarketReferenceId& marketReferenceId,
-                      const Game::Model::Identifiers::MarketOfferId& marketOfferId, bool collectRewardsAutomatic) = 0;
-    virtual void AddBuyClicked(std::function<void(IConsumableMarketCard&)> action) = 0;
-    // Without a target the rewards fly nowhere in particular.
-    virtual void CollectRewards(Engine::Transform* collectTarget) = 0;
-};
-
 // A consumable offered by a market: the market and the offer's row.
 struct ConsumableMarketOffer {
     const Game::Model::Market::MarketData* Market = nullptr;

@@ -91,23 +91,15 @@ void FactoryConsumablesPopupBehaviour::RefreshConsumables(bool useAnimations) {
 void FactoryConsumablesPopupBehaviour::AddConsumableItem(const Row& row, std::int32_t held) {
     if (held == 0 && _shopItemTemplate) {
         if (const auto offer = IsInMarket(row->MaterialId())) {
-            auto* object = Engine::Instantiate(_shopItemTemplate, _content);
+            auto* card = Engine::Instantiate(_shopItemTemplate, _content);
+            Engine::SceneObject* object = card->SceneObject();
             object->SetActive(true);
-            UI::Popup::IConsumableMarketCard* card = nullptr;
-            for (auto* component : object->GetAllComponents()) {
-                if ((card = dynamic_cast<UI::Popup::IConsumableMarketCard*>(component)) != nullptr) break;
-            }
-            if (card != nullptr) {
-                card->Init(offer->Market->MarketReference, offer->Offer->Id(), true);
-                const Engine::Ref<FactoryConsumablesPopupBehaviour> self(this);
-                card->AddBuyClicked([self](UI::Popup::IConsumableMarketCard& bought) {
-                    if (auto* popup = self.Get()) popup->OnShopItemBuyClicked(bought);
-                });
-                items.emplace_back(object);
-                _shopItems.push_back(ShopItem{Engine::Ref<Engine::SceneObject>(object), card, row});
-                return;
-            }
-            Engine::Object::Destroy(object);
+            card->Init(offer->Market->MarketReference, offer->Offer->Id(), true);
+            card->BuyClicked +=
+                System::Event<ShopItemBehaviour*>::Handler::Bind<&FactoryConsumablesPopupBehaviour::OnShopItemBuyClicked>(this);
+            items.emplace_back(object);
+            _shopItems.push_back(ShopItem{Engine::Ref<Engine::SceneObject>(object), Engine::Ref<ShopItemBehaviour>(card), row});
+            return;
         }
     }
     auto* card = CreateCard(_consumableItemTemplate);
@@ -174,10 +166,10 @@ const FactoryConsumablesPopupBehaviour::ShopItem* FactoryConsumablesPopupBehavio
     return nullptr;
 }
 
-void FactoryConsumablesPopupBehaviour::OnShopItemBuyClicked(UI::Popup::IConsumableMarketCard& card) {
+void FactoryConsumablesPopupBehaviour::OnShopItemBuyClicked(ShopItemBehaviour* card) {
     for (const auto& item : _shopItems) {
-        if (item.Card != &card) continue;
-        card.CollectRewards(IsFull() ? nullptr : _collectTarget.Get());
+        if (card == nullptr || item.Card.Get() != card) continue;
+        card->CollectRewards(IsFull() ? nullptr : _collectTarget.Get());
         _shopItemsWaitingForPurchase.push_back(item.Object);
         return;
     }

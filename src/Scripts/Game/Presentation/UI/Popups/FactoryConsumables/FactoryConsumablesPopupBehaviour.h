@@ -20,6 +20,8 @@
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/ConsumableItem/ConsumableItemBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Shop/ShopItemBehaviour.h"
+#include "System/Event.h"
 
 namespace Game::Presentation::UI::Popups {
 
@@ -43,8 +45,8 @@ public:
     Engine::Ref<Engine::Image> _image;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar> _progressBar;
     Engine::Ref<ConsumableItemBehaviour> _consumableItemTemplate;
-    // A card object carrying the shop's market card (a component implementing IConsumableMarketCard).
-    Engine::Ref<Engine::SceneObject> _shopItemTemplate;
+    // The shop's market card, for a consumable none of which is held.
+    Engine::Ref<ShopItemBehaviour> _shopItemTemplate;
 
     std::uint32_t Priority() const override { return 100; }
     std::string PopupId() const override {
@@ -56,7 +58,7 @@ public:
     void RefreshEachSecond();
     void RefreshProgressBar();
     void OnUseClicked(ConsumableItemBehaviour& card);
-    void OnShopItemBuyClicked(UI::Popup::IConsumableMarketCard& card);
+    void OnShopItemBuyClicked(ShopItemBehaviour* card);
     void ContinueWithConsumablePurchase();
     // The factory's workers (read now) reach the boosted maximum of its level.
     bool IsFull() const;
@@ -88,7 +90,7 @@ protected:
 private:
     struct ShopItem {
         Engine::Ref<Engine::SceneObject> Object;
-        UI::Popup::IConsumableMarketCard* Card = nullptr;
+        Engine::Ref<ShopItemBehaviour> Card;
         Row Consumable;
     };
 
