@@ -121,7 +121,10 @@ void BaseJobTrainCardBehaviour::AlignLayout(UXLibBasicComponent* component) {
 
 void BaseJobTrainCardBehaviour::LoadMaterialSprite(UXLibBasicComponent* component, const Ids::MaterialId& materialId) {
     PresentationContext* context = Context();
-    if (component == nullptr || !component->Image || context == nullptr || !context->HasAssets()) return;
+    if (component == nullptr || !component->Image || !materialId.HasValue() || context == nullptr ||
+        !context->HasAssets()) {
+        return;
+    }
     ItemVisualData visualData;
     context->Assets().LoadSprite(component->Image.Get(), Game::Model::ValueObjects::Item(materialId), visualData);
 }
