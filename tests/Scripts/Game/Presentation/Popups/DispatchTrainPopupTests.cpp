@@ -401,7 +401,7 @@ TEST_F(DispatchTrainPopupTest, AChosenJobGetsAPreviewTrainTheWizardStepAndTheTra
     ASSERT_EQ(cargoCards->ChildCount(), 1);
     auto* card = cargoCards->GetChild(0)->SceneObject()->GetComponent<CargoJobCardBehaviour>();
     ASSERT_NE(card, nullptr);
-    card->OnCardClicked();
+    card->OnClickCard();
 
     EXPECT_EQ(builder.told, (Strings{"JobSelected job_coal_1 hopper coal warn"})) << "no failure callback from a card";
     ASSERT_TRUE(popup->CurrentJob());
@@ -443,7 +443,7 @@ TEST_F(DispatchTrainPopupTest, ACargoJobWithNothingLeftShowsACardThatDoesNotReac
     ASSERT_EQ(cargoCards->ChildCount(), 1);
     auto* card = cargoCards->GetChild(0)->SceneObject()->GetComponent<CargoJobCardBehaviour>();
     EXPECT_FALSE(card->IsClickable());
-    card->OnCardClicked();
+    card->OnClickCard();
     EXPECT_TRUE(builder.told.empty());
 }
 
