@@ -39,6 +39,7 @@ class IGameModelContext;
 }
 namespace Game::Model::Identifiers {
 class PaymentReferenceId;
+class RegionId;
 }
 namespace CV2Application::Services {
 class IProductReference;
@@ -154,6 +155,10 @@ struct PresentationServices {
     // Sends the tutorial's step record ("tutorial_step": group, row id, tutorial version).
     std::function<void(const std::string& group, const std::string& id, const std::string& version)>
         TrackTutorialStep;
+
+    // Flies to the region's screen with a transition (the region navigation fills it); empty:
+    // nothing happens.
+    std::function<void(const Game::Model::Identifiers::RegionId&)> NavigateToRegion;
 
     Managers::IScreenManager* ScreenManager = nullptr;
     Managers::IScreenNavigatorManager* ScreenNavigatorManager = nullptr;

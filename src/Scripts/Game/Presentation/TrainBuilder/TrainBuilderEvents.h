@@ -82,6 +82,10 @@ struct TrainBuilderEvents {
         Game::Model::Identifiers::LocomotiveId LocomotiveId;
         std::string LocomotiveAssetName;
     };
+    // Raised by the train builders once the assets of the train they build are loaded.
+    struct OnTrainAssetsLoaded {
+        QUARROWE_VALUE_EVENT(OnTrainAssetsLoaded, "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnTrainAssetsLoaded");
+    };
     // The builder removes the locomotive it shows.
     struct OnLocomotiveDespawnEvent {
         QUARROWE_VALUE_EVENT(OnLocomotiveDespawnEvent,

@@ -76,6 +76,12 @@ public:
         isReduced = moneyReduction > 0.0f;
         return amount - Utils::MathfExtensions::RoundLikePHP(static_cast<float>(amount) * moneyReduction);
     }
+    // Whether money rewards are shown reduced; off unless a test turns it on.
+    bool moneyReductionActive = false;
+    bool IsMoneyReductionActive(bool& isMax) const override {
+        isMax = false;
+        return moneyReductionActive;
+    }
     void Add(const Identifiers::MaterialId& id, std::int32_t amount) override { stock[id.Id()] += amount; }
     void Remove(const Identifiers::MaterialId& id, std::int32_t amount) override { stock[id.Id()] -= amount; }
     std::shared_ptr<const ::Definitions::MaterialDefinition> GetScaledMaterialDefinition(

@@ -244,6 +244,10 @@ struct Trainyard final : Game::Presentation::TrainAI::ITrainyardStation, Manager
     bool IsTrainWaitingForUnload(const TrainReference& r) const override {
         return waitingForUnload.contains(r.Reference());
     }
+    std::set<std::string> megaJobsAtUnloadPoint;
+    bool IsMegaJobAtUnloadPoint(const Ids::MegaJobIdentifiers::LocomotiveMegaJobId& megaJobId) const override {
+        return megaJobsAtUnloadPoint.contains(megaJobId.Id());
+    }
     Engine::Transform* GetRailPointTransform(Game::Model::Trainyard::RailPointCategoryEnum category,
                                              const Ids::RailId& rail,
                                              Game::Model::Trainyard::RailPointTypeEnum type) const override {

@@ -42,6 +42,9 @@ using namespace Game::Presentation::Popups;
 using Game::Presentation::SharedWidgets::BaseJobTrainCardBehaviour;
 using Game::Presentation::SharedWidgets::CargoJobCardBehaviour;
 using Game::Presentation::SharedWidgets::CategorySeparatorBehaviour;
+using Game::Presentation::SharedWidgets::JobTrainAvailableCardBehaviour;
+using Game::Presentation::SharedWidgets::JobTrainInMaintenanceCardBehaviour;
+using Game::Presentation::SharedWidgets::JobTrainInUseCardBehaviour;
 using Game::Presentation::SharedWidgets::ListCategoryBehaviour;
 using Game::Presentation::SharedWidgets::MaterialJobCardBehaviour;
 using Events = Game::Presentation::TrainBuilder::TrainBuilderEvents;
@@ -273,8 +276,12 @@ protected:
                                 ->AddComponent<CargoJobCardBehaviour>();
         materialCardTemplate = Engine::SceneObject::Create("MaterialCard", Engine::Ref<Engine::Transform>(under))
                                    ->AddComponent<MaterialJobCardBehaviour>();
-        trainCardTemplate = Engine::SceneObject::Create("TrainCard", Engine::Ref<Engine::Transform>(under))
-                                ->AddComponent<BaseJobTrainCardBehaviour>();
+        availableCardTemplate = Engine::SceneObject::Create("AvailableCard", Engine::Ref<Engine::Transform>(under))
+                                    ->AddComponent<JobTrainAvailableCardBehaviour>();
+        maintenanceCardTemplate = Engine::SceneObject::Create("MaintenanceCard", Engine::Ref<Engine::Transform>(under))
+                                      ->AddComponent<JobTrainInMaintenanceCardBehaviour>();
+        inUseCardTemplate = Engine::SceneObject::Create("InUseCard", Engine::Ref<Engine::Transform>(under))
+                                ->AddComponent<JobTrainInUseCardBehaviour>();
         categoryTemplate = MakeGroup("Category", under);
         showMoreTemplate = MakeButton("ShowMore", under);
         Engine::Resources::RegisterTemplate(std::string(PopupsFolder) + "/dispatch_train", [this](Engine::SceneObject& root) {
@@ -300,9 +307,9 @@ protected:
             trains->_jobTrainContent =
                 Engine::Ref(content->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>());
             trains->_jobTrainCategoryTemplate = Engine::Ref(categoryTemplate);
-            trains->_jobTrainAvailableCardTemplate = Engine::Ref(trainCardTemplate);
-            trains->_jobTrainInMaintenanceCardTemplate = Engine::Ref(trainCardTemplate);
-            trains->_jobTrainInUseCardTemplate = Engine::Ref(trainCardTemplate);
+            trains->_jobTrainAvailableCardTemplate = Engine::Ref(availableCardTemplate);
+            trains->_jobTrainInMaintenanceCardTemplate = Engine::Ref(maintenanceCardTemplate);
+            trains->_jobTrainInUseCardTemplate = Engine::Ref(inUseCardTemplate);
             trains->_showMoreButtonTemplate = Engine::Ref(showMoreTemplate);
             auto* detail = Engine::SceneObject::Create("CargoDetail", Engine::Ref<Engine::Transform>(trainStep->Transform()));
             auto* cargoDetail = detail->AddComponent<JobCargoDetailBehaviour>();
@@ -353,9 +360,9 @@ protected:
         }
         return cards;
     }
-    static BaseJobTrainCardBehaviour* Available(const DispatchTrainPopupBehaviour& popup, std::size_t index = 0) {
+    static JobTrainAvailableCardBehaviour* Available(const DispatchTrainPopupBehaviour& popup, std::size_t index = 0) {
         const auto cards = Cards(popup, JobTrainSelectionBehaviour::JobTrainCardCategoryEnum::available);
-        return index < cards.size() ? cards[index] : nullptr;
+        return index < cards.size() ? dynamic_cast<JobTrainAvailableCardBehaviour*>(cards[index]) : nullptr;
     }
     Strings CommandNames() const {
         Strings names;
@@ -374,7 +381,9 @@ protected:
     TrainBuilder builder;
     CargoJobCardBehaviour* cargoCardTemplate = nullptr;
     MaterialJobCardBehaviour* materialCardTemplate = nullptr;
-    BaseJobTrainCardBehaviour* trainCardTemplate = nullptr;
+    JobTrainAvailableCardBehaviour* availableCardTemplate = nullptr;
+    JobTrainInMaintenanceCardBehaviour* maintenanceCardTemplate = nullptr;
+    JobTrainInUseCardBehaviour* inUseCardTemplate = nullptr;
     ListCategoryBehaviour* categoryTemplate = nullptr;
     UXLibButton* showMoreTemplate = nullptr;
 };
@@ -394,7 +403,7 @@ TEST_F(DispatchTrainPopupTest, AChosenJobGetsAPreviewTrainTheWizardStepAndTheTra
     ASSERT_EQ(cargoCards->ChildCount(), 1);
     auto* card = cargoCards->GetChild(0)->SceneObject()->GetComponent<CargoJobCardBehaviour>();
     ASSERT_NE(card, nullptr);
-    card->OnCardClicked();
+    card->OnClickCard();
 
     EXPECT_EQ(builder.told, (Strings{"JobSelected job_coal_1 hopper coal warn"})) << "no failure callback from a card";
     ASSERT_TRUE(popup->CurrentJob());
@@ -404,7 +413,7 @@ TEST_F(DispatchTrainPopupTest, AChosenJobGetsAPreviewTrainTheWizardStepAndTheTra
     EXPECT_FALSE(network.sent.front().SendImmediately) << "queued with the collection";
     EXPECT_FALSE(popup->_jobSelection->SceneObject()->ActiveSelf());
     ASSERT_NE(Available(*popup), nullptr);
-    EXPECT_EQ(Available(*popup)->LocomotiveReference().Id(), "loco_ref_1");
+    EXPECT_EQ(Available(*popup)->Locomotive()->Reference.Id(), "loco_ref_1");
 }
 
 TEST_F(DispatchTrainPopupTest, APreselectedJobWithoutAFreeRailPointFallsBackToTheJobStepWithItsFilter) {
@@ -436,7 +445,7 @@ TEST_F(DispatchTrainPopupTest, ACargoJobWithNothingLeftShowsACardThatDoesNotReac
     ASSERT_EQ(cargoCards->ChildCount(), 1);
     auto* card = cargoCards->GetChild(0)->SceneObject()->GetComponent<CargoJobCardBehaviour>();
     EXPECT_FALSE(card->IsClickable());
-    card->OnCardClicked();
+    card->OnClickCard();
     EXPECT_TRUE(builder.told.empty());
 }
 
@@ -451,7 +460,6 @@ TEST_F(DispatchTrainPopupTest, ChoosingALocomotivePlansItsDefaultWagonsBehindIt)
     ASSERT_NE(popup->CurrentDispatchTrainData(), nullptr);
     EXPECT_EQ(popup->CurrentDispatchTrainData()->DefaultAdvancedWagonsCount, 3);
     EXPECT_TRUE(Available(*popup)->IsSelected());
-    EXPECT_EQ(Available(*popup)->SelectEvent(), "OnPlaySelectCard");
     const auto* timer = popup->_jobTrainsSelection->_jobCargoDetail->_timer->Text.Get();
     EXPECT_NE(timer->Text(), "-- : --") << "the chosen locomotive's travel time";
 }
@@ -461,7 +469,7 @@ TEST_F(DispatchTrainPopupTest, TheWagonStepRunsToTheUsableMaximumAndReportsTheCo
     DispatchTrainPopupBehaviour* popup = Open(Job());
     Available(*popup)->OnCardClicked();
     builder.told.clear();
-    popup->OnEditWagonsClicked(Available(*popup)->Data().Locomotive, 5);
+    popup->OnEditWagonsClicked(*Available(*popup)->Locomotive(), 5);
     WagonSelectionBehaviour& wagons = *popup->_wagonSelection;
     // Power 4, three advanced wagons in the depot: the slider stops at 3; a card count of 5 with a
     // default of 3 opens at 3.
@@ -484,7 +492,7 @@ TEST_F(DispatchTrainPopupTest, TheWagonStepRunsToTheUsableMaximumAndReportsTheCo
     EXPECT_EQ(builder.told, (Strings{"WagonSelectionConfirm"}));
     EXPECT_EQ(popup->CustomWagonsCount().at(Ids::LocomotiveReferenceId("loco_ref_1")), 1);
     EXPECT_EQ(popup->GetAdvancedWagonsCount(Ids::LocomotiveReferenceId("loco_ref_1")), 1);
-    EXPECT_EQ(Available(*popup)->Data().AdvancedWagonsCount, 1) << "the kept card shows the new count";
+    EXPECT_EQ(Available(*popup)->AdvancedWagonsCount(), 1) << "the kept card shows the new count";
     EXPECT_TRUE(Available(*popup)->IsSelected()) << "the list is kept";
 }
 
@@ -492,7 +500,7 @@ TEST_F(DispatchTrainPopupTest, ACardCountBelowTheDefaultOpensTheWagonStepAtTheCa
     Begin();
     DispatchTrainPopupBehaviour* popup = Open(Job());
     Available(*popup)->OnCardClicked();
-    popup->OnEditWagonsClicked(Available(*popup)->Data().Locomotive, 1);
+    popup->OnEditWagonsClicked(*Available(*popup)->Locomotive(), 1);
     EXPECT_EQ(popup->_wagonSelection->_slider->ValueWholeNumber(), 1);
 }
 
@@ -500,10 +508,10 @@ TEST_F(DispatchTrainPopupTest, BackFromTheWagonStepBuildsANewPreviewAndForgetsTh
     Begin();
     DispatchTrainPopupBehaviour* popup = Open(Job());
     Available(*popup)->OnCardClicked();
-    popup->OnEditWagonsClicked(Available(*popup)->Data().Locomotive, std::nullopt);
+    popup->OnEditWagonsClicked(*Available(*popup)->Locomotive(), std::nullopt);
     popup->_wagonSelection->_slider->SetValue(2.0F);
     popup->_wagonSelection->_confirmButton->OnClick();
-    popup->OnEditWagonsClicked(Available(*popup)->Data().Locomotive, std::nullopt);
+    popup->OnEditWagonsClicked(*Available(*popup)->Locomotive(), std::nullopt);
     builder.told.clear();
     network.sent.clear();
 
@@ -522,7 +530,7 @@ TEST_F(DispatchTrainPopupTest, SendingDispatchesTheTrainWithEveryChoiceAndCloses
     Available(*popup)->OnCardClicked();
     builder.told.clear();
     network.sent.clear();
-    Available(*popup)->OnSendClicked();
+    Available(*popup)->OnSendClick(true);
 
     EXPECT_EQ(CommandNames(),
               (Strings{"CargoJobDispatchingWizard:SetupTrain", "CargoJobDispatchingWizard:Complete"}));
@@ -672,7 +680,7 @@ TEST_F(DispatchTrainPopupTest, TheTrainStepSortsLocomotivesIntoBlocksByTheJobsDu
     using C = JobTrainSelectionBehaviour::JobTrainCardCategoryEnum;
     const auto references = [&](C category) {
         Strings found;
-        for (auto* card : Cards(*popup, category)) found.push_back(card->LocomotiveReference().Id());
+        for (auto* card : Cards(*popup, category)) found.push_back(card->Locomotive()->Reference.Id());
         return found;
     };
     EXPECT_EQ(popup->_jobTrainsSelection->DurabilityCost(), 3);
@@ -733,15 +741,15 @@ TEST_F(DispatchTrainPopupTest, ClosingTellsTheBuilderAndLeavesTheInstanceReadyFo
 TEST_F(DispatchTrainPopupTest, AStepCallbackOfADestroyedPopupDoesNothing) {
     Begin();
     DispatchTrainPopupBehaviour* popup = Open(Job());
-    BaseJobTrainCardBehaviour* card = Available(*popup);
-    const auto onSelected = card->Data().OnSelected;
-    const auto onSend = card->Data().OnSendClicked;
-    const auto locomotive = card->Data().Locomotive;
+    JobTrainAvailableCardBehaviour* card = Available(*popup);
+    const auto onSelected = card->OnLocomotiveCardClicked();
+    const auto onSend = card->OnLocomotiveSendClicked();
+    const auto locomotive = *card->Locomotive();
     Engine::Object::Destroy(popup->SceneObject());
     RunFrame();
     builder.told.clear();
     network.sent.clear();
-    onSelected(locomotive.Reference, locomotive, true);
+    onSelected(locomotive.Reference);
     onSend(locomotive.Reference);
     EXPECT_TRUE(builder.told.empty());
     EXPECT_TRUE(network.sent.empty());

@@ -155,7 +155,7 @@ void JobTrainSelectionBehaviour::Init(const Ids::WagonCategoryId& wagonCategoryI
         std::vector<Engine::Ref<Card>> matching;
         for (const auto& [category, cards] : _cardsCache) {
             for (const auto& card : cards) {
-                if (card && card->LocomotiveReference() == selectedLocomotiveData->Reference) matching.push_back(card);
+                if (card && IsCardOf(*card, selectedLocomotiveData->Reference)) matching.push_back(card);
             }
         }
         for (const auto& card : matching) {
@@ -291,7 +291,7 @@ void JobTrainSelectionBehaviour::CreateOrRefreshCard(const LocomotiveData& locom
     const Category category = CategoryOf(locomotive);
     for (auto& [listCategory, cards] : _cardsCache) {
         for (auto it = cards.begin(); it != cards.end();) {
-            if (!*it || (*it)->LocomotiveReference() != locomotive.Reference) {
+            if (!*it || !IsCardOf(**it, locomotive.Reference)) {
                 ++it;
                 continue;
             }
@@ -306,32 +306,42 @@ void JobTrainSelectionBehaviour::CreateOrRefreshCard(const LocomotiveData& locom
     }
 
     auto& list = _cardsCache[category];
-    const Engine::Ref<Card>& cardTemplate = category == Category::available     ? _jobTrainAvailableCardTemplate
-                                            : category == Category::maintenance ? _jobTrainInMaintenanceCardTemplate
-                                                                                : _jobTrainInUseCardTemplate;
     ListCategory* holder = Holder(category);
     Engine::UIRect* parent = holder != nullptr ? holder->CardsParent() : nullptr;
-    if (!cardTemplate || parent == nullptr) return;
-    Card* card = Engine::Instantiate(cardTemplate, Engine::Ref<Engine::Transform>(parent));
-    Card::Setup setup;
-    setup.Locomotive = locomotive;
-    setup.JobId = _jobId;
-    setup.WagonCategoryId = _wagonCategoryId;
-    setup.AdvancedWagonsCount =
+    if (parent == nullptr) return;
+    const Engine::Ref<Engine::Transform> under(parent);
+    const std::int32_t advancedWagons =
         _dispatchTrainPopup != nullptr ? _dispatchTrainPopup->GetAdvancedWagonsCount(locomotive.Reference) : 0;
-    setup.IsAvailableToSend = category == Category::available;
-    setup.OnSelected = [self = Engine::Ref<JobTrainSelectionBehaviour>(this)](
-                           const Ids::LocomotiveReferenceId& reference, const LocomotiveData& data, bool available) {
-        if (JobTrainSelectionBehaviour* step = self.Get()) step->OnTrainCardSelected(reference, data, available);
-    };
-    if (category == Category::available) {
-        setup.OnEditWagonsClicked = _callbacks.OnEditWagonsClicked;
-        setup.OnSendClicked = _callbacks.OnSendClicked;
+    Card* card = nullptr;
+    switch (category) {
+    case Category::available: {
+        if (!_jobTrainAvailableCardTemplate) return;
+        auto* available = Engine::Instantiate(_jobTrainAvailableCardTemplate, under);
+        available->Init(locomotive, std::nullopt, _jobId, _wagonCategoryId, advancedWagons, &_jobCardAnimations,
+                        CardClicked(locomotive, true), nullptr, _callbacks.OnEditWagonsClicked, _callbacks.OnSendClicked,
+                        nullptr);
+        card = available;
+        break;
     }
-    if (category == Category::maintenance) setup.DurabilityCost = _durabilityCost;
-    card->Init(std::move(setup));
+    case Category::maintenance: {
+        if (!_jobTrainInMaintenanceCardTemplate) return;
+        auto* maintenance = Engine::Instantiate(_jobTrainInMaintenanceCardTemplate, under);
+        maintenance->Init(locomotive, std::nullopt, _jobId, _wagonCategoryId, advancedWagons, &_jobCardAnimations,
+                          CardClicked(locomotive, false), nullptr, _durabilityCost);
+        card = maintenance;
+        break;
+    }
+    case Category::use: {
+        if (!_jobTrainInUseCardTemplate) return;
+        auto* inUse = Engine::Instantiate(_jobTrainInUseCardTemplate, under);
+        inUse->Init(locomotive, std::nullopt, _jobId, _wagonCategoryId, advancedWagons, &_jobCardAnimations,
+                    CardClicked(locomotive, false), nullptr);
+        if (inUse->InUseIndicatorsRT() != nullptr) jobInUseCardIndicators.emplace_back(inUse->InUseIndicatorsRT());
+        card = inUse;
+        break;
+    }
+    }
     list.emplace_back(card);
-    if (category == Category::use && card->InUseIndicatorsRT) jobInUseCardIndicators.push_back(card->InUseIndicatorsRT);
     if (realign) AlignOrHideCategories();
     if (category == Category::maintenance) TriggerEvent(Train::TrainEvents::MaintenanceTrainCardShownEvent{});
 }
@@ -355,7 +365,9 @@ void JobTrainSelectionBehaviour::RefreshWagonCapacity() {
     if (_dispatchTrainPopup == nullptr) return;
     for (const auto& [category, cards] : _cardsCache) {
         for (const auto& card : cards) {
-            if (card) card->SetCapacityAmount(_dispatchTrainPopup->GetAdvancedWagonsCount(card->LocomotiveReference()));
+            if (card && card->Locomotive()) {
+                card->SetCapacityAmount(_dispatchTrainPopup->GetAdvancedWagonsCount(card->Locomotive()->Reference));
+            }
         }
     }
 }
@@ -376,7 +388,7 @@ void JobTrainSelectionBehaviour::OnTrainCardSelected(const Ids::LocomotiveRefere
     _selectedTrainCard = Engine::Ref<Card>();
     for (const auto& [category, cards] : _cardsCache) {
         for (const auto& card : cards) {
-            if (card && card->LocomotiveReference() == reference) _selectedTrainCard = card;
+            if (card && IsCardOf(*card, reference)) _selectedTrainCard = card;
         }
     }
     if (Card* selected = _selectedTrainCard.Get()) selected->Select(SelectCardEvent);
@@ -393,6 +405,24 @@ void JobTrainSelectionBehaviour::OnTrainCardSelected(const Ids::LocomotiveRefere
         const auto callback = _callbacks.OnLocomotiveSelected;
         callback(locomotive);
     }
+}
+
+bool JobTrainSelectionBehaviour::IsCardOf(const Card& card, const Ids::LocomotiveReferenceId& reference) {
+    return card.Locomotive().has_value() && card.Locomotive()->Reference == reference;
+}
+
+JobTrainSelectionBehaviour::Card::LocomotiveClicked JobTrainSelectionBehaviour::CardClicked(
+    const LocomotiveData& locomotive, bool isAvailableToSend) {
+    return [self = Engine::Ref<JobTrainSelectionBehaviour>(this), locomotive,
+            isAvailableToSend](const Ids::LocomotiveReferenceId& reference) {
+        JobTrainSelectionBehaviour* step = self.Get();
+        if (step == nullptr) return;
+        const PresentationServices* services = DispatchRules::Services();
+        const LocomotiveData* current = services != nullptr && services->LocomotiveModel != nullptr
+                                            ? services->LocomotiveModel->GetLocomotiveData(reference)
+                                            : nullptr;
+        step->OnTrainCardSelected(reference, current != nullptr ? *current : locomotive, isAvailableToSend);
+    };
 }
 
 void JobTrainSelectionBehaviour::OnLocomotiveChanged(const Ids::LocomotiveReferenceId& reference) {

@@ -64,9 +64,9 @@ public:
     // Set on the template (the first four are the base's).
     Quarrowe::Common::UxLibrary::UXLibAnimations _jobCardAnimations;
     Quarrowe::Common::UxLibrary::UXLibAnimations _jobInUseCardAnimations;
-    Engine::Ref<Card> _jobTrainAvailableCardTemplate;
-    Engine::Ref<Card> _jobTrainInUseCardTemplate;
-    Engine::Ref<Card> _jobTrainInMaintenanceCardTemplate;
+    Engine::Ref<Game::Presentation::SharedWidgets::JobTrainAvailableCardBehaviour> _jobTrainAvailableCardTemplate;
+    Engine::Ref<Game::Presentation::SharedWidgets::JobTrainInUseCardBehaviour> _jobTrainInUseCardTemplate;
+    Engine::Ref<Game::Presentation::SharedWidgets::JobTrainInMaintenanceCardBehaviour> _jobTrainInMaintenanceCardTemplate;
     Engine::Ref<ListCategory> _jobTrainCategoryTemplate;
     Engine::Ref<TrainRequirementBadgeBehaviour> _trainRequirementBadgeTemplate;
     Engine::Ref<Game::Presentation::SharedWidgets::EventShopCardBehaviour> _eventShopCardTemplate;
@@ -122,6 +122,10 @@ private:
     void RefreshWagonCapacity();
     void OnTrainCardSelected(const Game::Model::Identifiers::LocomotiveReferenceId& reference,
                              const LocomotiveData& locomotive, bool isAvailableToSend);
+    // The card's click callback: the locomotive as the model holds it now (the card's copy when
+    // the model no longer has it).
+    Card::LocomotiveClicked CardClicked(const LocomotiveData& locomotive, bool isAvailableToSend);
+    static bool IsCardOf(const Card& card, const Game::Model::Identifiers::LocomotiveReferenceId& reference);
     void OnShowMoreClicked(bool isEnabled);
     void OnBackClicked(bool isEnabled);
     void OnLocomotiveStatChanged(const Game::Model::Locomotive::LocomotiveModelEvents::LocomotiveStatChangedEvent& evt);

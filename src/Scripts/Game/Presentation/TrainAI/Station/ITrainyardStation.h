@@ -40,6 +40,9 @@ public:
     virtual bool IsTrainArrivingOnStation(const Game::Model::Identifiers::TrainReference& reference) const = 0;
     virtual bool IsTrainAtUnloadPoint(const Game::Model::Identifiers::TrainReference& reference) const = 0;
     virtual bool IsTrainWaitingForUnload(const Game::Model::Identifiers::TrainReference& reference) const = 0;
+    // Whether the mega job's train stands at an unload point of the main rails.
+    virtual bool IsMegaJobAtUnloadPoint(
+        const Game::Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId& megaJobId) const = 0;
     // The transform of the first rail point of that category and type on the rail; null when none.
     virtual Engine::Transform* GetRailPointTransform(Game::Model::Trainyard::RailPointCategoryEnum category,
                                                      const Game::Model::Identifiers::RailId& railId,

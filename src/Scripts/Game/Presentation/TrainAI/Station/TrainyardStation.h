@@ -107,6 +107,10 @@ public:
     bool IsTrainWaitingForRail(const Model::Identifiers::TrainReference& reference) const override;
     bool IsTrainArrivingOnStation(const Model::Identifiers::TrainReference& reference) const override;
     bool IsTrainAtUnloadPoint(const Model::Identifiers::TrainReference& reference) const override;
+    // False: the main rails place no mega-job train yet.
+    bool IsMegaJobAtUnloadPoint(const Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId&) const override {
+        return false;
+    }
     // Cargo trains only.
     bool IsTrainWaitingForUnload(const Model::Identifiers::TrainReference& reference) const override;
     bool IsAnyTrainGoingToWagonDepot() const;
