@@ -565,8 +565,8 @@ INSERT INTO passenger_train_info (passenger_train_id, build_date, country, engin
 INSERT INTO passenger_station_level (level, unload_rails_count, unloaded_passengers_count_per_hundred_seconds, capacity,
                                      warehouse_limit, upgrade_cooldown, price, req_era_year, gem_req_era_year, gem_price,
                                      building_visual_index, rails_visual_index) VALUES
-    (1, 2, 60, 100, 0, 0, NULL, 'year_1', 'year_1', NULL, 1, 1),
-    (2, 3, 8, 150, 0, 300, '{"Items": [{"Id": 1, "Value": "money", "Amount": 50, "IsDoubleable": false, "Weight": 0}]}', 'year_1', 'year_1', '{"Items": [{"Id": 1, "Value": "gem", "Amount": 9, "IsDoubleable": false, "Weight": 0}]}', 2, 2);
+    (1, 2, 60, 100, 0, 0, NULL, '1930_1', '1930_1', NULL, 1, 1),
+    (2, 3, 8, 150, 0, 300, '{"Items": [{"Id": 1, "Value": "money", "Amount": 50, "IsDoubleable": false, "Weight": 0}]}', '1930_1', '1930_1', '{"Items": [{"Id": 1, "Value": "gem", "Amount": 9, "IsDoubleable": false, "Weight": 0}]}', 2, 2);
 
 -- The cargo crane: 20, 40 and 80 wagons per 100 s; trains detach by themselves below level 2.
 INSERT INTO cargo_crane_level (level, upgrade_cooldown, unload_rails_count, rails_count,

@@ -75,16 +75,20 @@ public:
     // The building routines.
     void OpenWarehouse() override;
     // selectedEra none: the depot popup's default era.
-    void OpenLocoDepot(const EraId& selectedEra);
+    void OpenLocoDepot(const EraId& selectedEra) override;
     void OpenFactory(const FactoryId& factoryId) override;
     void OpenWagonDepot(const WagonCategoryId& wagonCategoryId) override;
-    void OpenFuelStationPopup();
+    void OpenFuelStationPopup() override;
     void OpenCargoCranePopup() override;
     void OpenSupplyDepotPopup();
     // jobId may be none; with claimIncomeIfAvailable the depot's first uncollected income entry is
     // claimed instead, from the marker, when there is one.
     void OpenPassengerStation(const JobId& jobId, bool claimIncomeIfAvailable,
                               Engine::Ref<Engine::Transform> claimMarkerTransform);
+    // Without an income claim and without a marker.
+    void OpenPassengerStation(const JobId& jobId) override {
+        OpenPassengerStation(jobId, false, Engine::Ref<Engine::Transform>());
+    }
 
     // The shortcuts.
     void OpenFuelStationUpgrade() override;

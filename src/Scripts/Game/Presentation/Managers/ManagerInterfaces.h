@@ -141,6 +141,13 @@ public:
     virtual void OpenCargoCraneUpgradePopup() = 0;
     // Switches an open normal market to gems, or opens the market on gems.
     virtual void OpenMarketPopupCategoryGems() = 0;
+    // The building routines the upgrade popups hand back to; a routing that serves no trainyard
+    // building leaves them doing nothing.
+    // selectedEra none: the depot popup's default era.
+    virtual void OpenLocoDepot(const Game::Model::Identifiers::EraId& /*selectedEra*/) {}
+    virtual void OpenFuelStationPopup() {}
+    // jobId may be none: the station without a selected job.
+    virtual void OpenPassengerStation(const Game::Model::Identifiers::JobId& /*jobId*/) {}
 };
 
 class ICollectManager {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Model/Job/JobSessionData.h"
 #include "Scripts/Game/Model/ValueObjects/Item.h"
 #include "System/Enum.h"
 
@@ -115,6 +116,16 @@ struct FuelStationPopupParameters {
 };
 struct FuelStationUpgradePopupParameters {
     static constexpr std::string_view PopupId = "fuel_station_upgrade";
+};
+struct LocomotiveDepotUpgradePopupParameters {
+    static constexpr std::string_view PopupId = "locomotive_depot_upgrade";
+    // The era tab of the depot screen, handed back when the depot reopens.
+    Ids::EraId EraId;
+};
+struct PassengerStationUpgradePopupParameters {
+    static constexpr std::string_view PopupId = "passengers_station_upgrade";
+    // The job selected on the station screen; none without one.
+    std::optional<Game::Model::Job::JobData> SelectedJobData;
 };
 struct FuelStationConsumablesPopupParameters {
     static constexpr std::string_view PopupId = "fuel_station_consumables";

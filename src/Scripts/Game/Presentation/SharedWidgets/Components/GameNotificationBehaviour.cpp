@@ -141,6 +141,11 @@ void GameNotificationBehaviour::SetUniqueId(const std::string& uniqueId) {
     Refresh();
 }
 
+void GameNotificationBehaviour::SetUniqueIds(const std::vector<std::string>& uniqueIds) {
+    for (auto& entry : GameNotificationTypes) entry.UniqueIds = uniqueIds;
+    Refresh();
+}
+
 void GameNotificationBehaviour::SetHiddenByOverrideFunc(std::function<bool()> func) {
     _isVisibleByOverrideFunc = std::move(func);
     Refresh();

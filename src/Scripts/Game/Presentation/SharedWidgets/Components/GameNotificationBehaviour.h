@@ -62,6 +62,8 @@ public:
     // Not re-sorted and not re-registered with the manager.
     void ReplaceGameNotificationTypes(std::vector<GameNotificationData> data);
     void SetUniqueId(const std::string& uniqueId);
+    // Every type of the badge watches all of these ids.
+    void SetUniqueIds(const std::vector<std::string>& uniqueIds);
     // The mark shows only while the function returns true; an empty one removes the condition.
     void SetHiddenByOverrideFunc(std::function<bool()> func);
     bool IsAnyNotificationActive() const;

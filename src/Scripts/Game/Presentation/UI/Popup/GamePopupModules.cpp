@@ -31,6 +31,9 @@
 #include "Scripts/Game/Presentation/UI/Popups/FactoryConsumables/FactoryConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/FactoryUpgrade/FactoryUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/FuelStationPopup/FuelStationPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/FuelStationUpgrade/FuelStationUpgradePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/LocomotiveDepotUpgrade/LocomotiveDepotUpgradePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassengersStationUpgradePopup/PassengerStationUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/LocomotiveDetail/LocomotiveDetailPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBoard/MessageBoardPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopup.h"
@@ -106,6 +109,9 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::FactoryUpgradeCompletePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::FactoryPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::FactoryUpgradePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::FuelStationUpgradePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::LocomotiveDepotUpgradePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::PassengerStationUpgradePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::FactoryConsumablesPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::BuildBuildingPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::BuildCompletePopupBehaviour>()

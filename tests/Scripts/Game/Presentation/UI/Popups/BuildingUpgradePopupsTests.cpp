@@ -378,3 +378,158 @@ TEST_F(OtherBuildingsUpgradeCompleteTest, EachPopupWritesItsRowsFromTheCurrentAn
 }
 
 } // namespace
+
+#include "Scripts/Game/Model/Boost/BoostModel.h"
+#include "Scripts/Game/Model/Era/EraModel.h"
+#include "Scripts/Game/Model/Event/EventModel.h"
+#include "Scripts/Game/Model/FuelStation/FuelStationModel.h"
+#include "Scripts/Game/Model/Job/JobModel.h"
+#include "Scripts/Game/Model/LocomotiveDepot/LocomotiveDepotModel.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationModel.h"
+#include "Scripts/Game/Model/Player/PlayerModel.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseModel.h"
+#include "Scripts/Game/Presentation/UI/Popups/FuelStationUpgrade/FuelStationUpgradePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/LocomotiveDepotUpgrade/LocomotiveDepotUpgradePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassengersStationUpgradePopup/PassengerStationUpgradePopupBehaviour.h"
+
+namespace {
+
+class TrainyardUpgradePopupsTest : public BuildingUpgradePopupsTest {
+protected:
+    const Game::Model::ModelRegistry& Models() const override {
+        namespace M = Game::Model;
+        static const M::ModelRegistry registry =
+            M::ModelRegistry::Of<M::Player::PlayerModel, M::Job::JobModel, M::Event::EventModel, M::Era::EraModel,
+                                 M::Warehouse::WarehouseModel, M::Boost::BoostModel, M::FuelStation::FuelStationModel,
+                                 M::ClientStorageData::ClientStorageDataModel, M::LocomotiveDepot::LocomotiveDepotModel,
+                                 M::PassengerStation::PassengerStationModel>();
+        return registry;
+    }
+    void SetUp() override {
+        BuildingUpgradePopupsTest::SetUp();
+        AddTemplate<LocomotiveDepotUpgradePopupBehaviour>("locomotive_depot_upgrade", [](auto& popup, Engine::SceneObject& root) {
+            Upgradeable(popup, root);
+            popup._trainDurabilityFromTo = Component(root, "Durability", 1);
+        });
+        AddTemplate<FuelStationUpgradePopupBehaviour>("fuel_station_upgrade", [](auto& popup, Engine::SceneObject& root) {
+            Upgradeable(popup, root);
+            popup._fuelDeliveryFromTo = Component(root, "Delivery", 2);
+            popup._fuelCapacityFromTo = Component(root, "Capacity", 2);
+        });
+        AddTemplate<PassengerStationUpgradePopupBehaviour>("passengers_station_upgrade", [](auto& popup, Engine::SceneObject& root) {
+            Upgradeable(popup, root);
+            popup._railsFromTo = Component(root, "Rails", 2);
+            popup._passengersFromTo = Component(root, "Passengers", 2);
+        });
+    }
+    // Each building at the level given, its upgrade ending at finish (the zero date: none running).
+    void LoadBuildings(int level, const std::string& finish = "0001-01-01T00:00:00Z", const std::string& money = "5000") {
+        LoadWith({{"player", R"({"Id": "p1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"locomotive_depot", R"({"Level": )" + std::to_string(level) + R"(, "UpgradeFinishedAt": ")" + finish + R"("})"},
+                  {"fuel_station", R"({"LevelDefinitionId": )" + std::to_string(level) + R"(, "Capacity": 10, "NextRefuelAt": ")" +
+                                       Iso(now + System::TimeSpan::FromSeconds(30)) + R"(", "UpgradeFinishedAt": ")" + finish + R"("})"},
+                  {"passenger_station", R"({"LevelDefinitionId": )" + std::to_string(level) + R"(, "PassengersRegeneratedAt": ")" +
+                                            Iso(now) + R"(", "UpgradeFinishedAt": ")" + finish + R"(", "Rails": []})"},
+                  {"warehouse", R"({"LevelDefinitionId": 1, "Materials": [{"DefinitionId": "money", "Amount": )" + money +
+                                    R"(}, {"DefinitionId": "gem", "Amount": 200}]})"}});
+        StartPopups();
+    }
+    static std::string FromTo(const Quarrowe::Common::UxLibrary::UXLibBasicComponent& row) {
+        return PartText(row, 0) + " > " + PartText(row, 1);
+    }
+};
+
+TEST_F(TrainyardUpgradePopupsTest, TheLocomotiveDepotUpgradeShowsItsRepairRateAndHandsBackToTheDepotWhenDone) {
+    LoadBuildings(1);
+    auto* popup = Open<LocomotiveDepotUpgradePopupBehaviour>(
+        P::LocomotiveDepotUpgradePopupParameters{Game::Model::Identifiers::EraId("1930")});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(FromTo(*popup->_levelFromTo), "1 > 2");
+    EXPECT_EQ(TextOf(popup->_trainDurabilityFromTo->Text) + " > " + PartText(*popup->_trainDurabilityFromTo, 0), "0 > 60");
+    EXPECT_EQ(Requirements(popup->_upgradeRequirements), (Strings{"money 500", "era era_1_year_1", "hidden"}));
+    EXPECT_EQ(TextOf(popup->_upgradeDurationText), "10m 0s");
+    EXPECT_EQ(popup->_premiumUpgradeTooltip->_button->PriceGems(), 25);
+    EXPECT_TRUE(ClientStorage().IsTrainYardBuildingUpgradeSeen(Game::Model::Identifiers::TrainYardBuildingId("locomotive_depot"), 2));
+    // A click the button reports disabled is silent.
+    popup->OnUpgradeClicked(false);
+    EXPECT_TRUE(texts.shown.empty());
+    EXPECT_EQ(Sent(), Strings{});
+
+    Tap(*popup->_upgradeButton);
+    EXPECT_EQ(Sent(), (Strings{"LocomotiveDepot:Upgrade"}));
+    EXPECT_EQ(popup->_stateManager->CurrentStateName(), "InProgress");
+    EXPECT_FALSE(popup->_premiumUpgradeTooltip->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(Played(Game::Model::ValueObjects::UISoundEffects::ui_build_upgrade));
+    // The countdown reaching the server time hands over within a second.
+    Advance(System::TimeSpan::FromSeconds(600.5));
+    Tick();
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_EQ(routines.opened, (Strings{"locomotive_depot 1930"}));
+}
+
+TEST_F(TrainyardUpgradePopupsTest, TheFuelStationUpgradeWritesCapacityUngroupedAndDeliveryPerCurrentInterval) {
+    LoadBuildings(1);
+    auto* popup = Open<FuelStationUpgradePopupBehaviour>(P::FuelStationUpgradePopupParameters{});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(FromTo(*popup->_levelFromTo), "1 > 2");
+    EXPECT_EQ(FromTo(*popup->_fuelCapacityFromTo), "100 > 150 [GUI107]");
+    // The current level's 60 s interval in hours, with its fraction.
+    EXPECT_EQ(FromTo(*popup->_fuelDeliveryFromTo), "10 > 25 [GUI164]/0.01666667h");
+    EXPECT_EQ(Requirements(popup->_upgradeRequirements), (Strings{"money 800", "era era_1_year_1", "hidden"}));
+    EXPECT_TRUE(ClientStorage().IsTrainYardBuildingUpgradeSeen(Game::Model::Identifiers::TrainYardBuildingId("fueling_station"), 2));
+    popup->_premiumUpgradeTooltip->_button->_button->Button->Click();
+    EXPECT_EQ(Sent(), (Strings{"FuelStation:UpgradeForGems"}));
+    EXPECT_EQ(popup->_stateManager->CurrentStateName(), "InProgress");
+    Tap(*popup->_speedUpButton->_button);
+    EXPECT_EQ(Sent().back(), "FuelStation:SpeedUpUpgrade");
+    EXPECT_TRUE(Played(Game::Model::ValueObjects::UISoundEffects::ui_building_speedup));
+    Tick();
+    EXPECT_TRUE(Stack().empty());
+}
+
+TEST_F(TrainyardUpgradePopupsTest, AnUpgradeFinishableAtOpeningSkipsTheRowsAndReopensTheBuilding) {
+    LoadBuildings(1, Iso(now - System::TimeSpan::FromMinutes(1)));
+    Popups().Open(P::FuelStationUpgradePopupParameters{});
+    Tick();
+    Tick();
+    EXPECT_EQ(routines.opened, (Strings{"fuel_station"}));
+    Popups().Open(P::PassengerStationUpgradePopupParameters{});
+    Tick();
+    Tick();
+    EXPECT_EQ(routines.opened, (Strings{"fuel_station", "passenger_station none"}));
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_EQ(Sent(), Strings{});
+}
+
+TEST_F(TrainyardUpgradePopupsTest, ThePassengerStationUpgradeRefusesWhatCannotBePaidAndUpgradesWhatCan) {
+    LoadBuildings(1, "0001-01-01T00:00:00Z", "10");
+    auto* popup = Open<PassengerStationUpgradePopupBehaviour>(P::PassengerStationUpgradePopupParameters{});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(FromTo(*popup->_levelFromTo), "1 > 2");
+    EXPECT_EQ(FromTo(*popup->_railsFromTo), "2 > 3 [GUI011]");
+    EXPECT_EQ(FromTo(*popup->_passengersFromTo), "100 > 150");
+    EXPECT_EQ(TextOf(popup->_upgradeDurationText), "5m 0s");
+    EXPECT_EQ(popup->_premiumUpgradeTooltip->_button->PriceGems(), 9);
+    EXPECT_TRUE(ClientStorage().IsTrainYardBuildingUpgradeSeen(Game::Model::Identifiers::TrainYardBuildingId("passenger_station"), 2));
+    EXPECT_FALSE(popup->_upgradeButton->Interactable());
+    Tap(*popup->_upgradeButton);
+    EXPECT_EQ(texts.shown, (Strings{"[GUI165] 2"}));
+    // With no upgrade running the speed-up only explains.
+    popup->_speedUpButton->_button->SetInteractable(true);
+    Tap(*popup->_speedUpButton->_button);
+    EXPECT_EQ(texts.shown.back(), "[GUI165] 2");
+    EXPECT_EQ(Sent(), Strings{});
+}
+
+TEST_F(TrainyardUpgradePopupsTest, ThePassengerStationAtItsLastLevelClosesItsUpgradeScreen) {
+    LoadBuildings(2);
+    Popups().Open(P::PassengerStationUpgradePopupParameters{});
+    Tick();
+    Tick();
+    Tick();
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_EQ(routines.opened, Strings{});
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+#pragma once
+// "fuel_station_upgrade": the fuel station's level, fuel capacity and delivery now and at the next
+// level, the price with its era-year requirement and the duration, the upgrade for materials or
+// gems and, while it runs, its speed-up. A finished upgrade closes every popup and reopens the
+// station.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Engine/Ref.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
+#include "Scripts/Definitions/BuildingLevelDefinitions.h"
+#include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popup/UpgradeableBuildingPopupBehaviour.h"
+
+namespace Game::Model::FuelStation {
+class IFuelStationModel;
+}
+
+namespace Game::Presentation::UI::Popups {
+
+class FuelStationUpgradePopupBehaviour final
+    : public Engine::Cloneable<FuelStationUpgradePopupBehaviour,
+                               UI::Popup::UpgradeableBuildingPopupBehaviour<
+                                   ::Game::Presentation::Popups::FuelStationUpgradePopupParameters>> {
+    using Base = UI::Popup::UpgradeableBuildingPopupBehaviour<::Game::Presentation::Popups::FuelStationUpgradePopupParameters>;
+
+public:
+    FuelStationUpgradePopupBehaviour() = default;
+    FuelStationUpgradePopupBehaviour(const FuelStationUpgradePopupBehaviour& other)
+        : Cloneable(other), _fuelDeliveryFromTo(other._fuelDeliveryFromTo), _fuelCapacityFromTo(other._fuelCapacityFromTo) {}
+
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent> _fuelDeliveryFromTo;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent> _fuelCapacityFromTo;
+
+    std::uint32_t Priority() const override { return 100; }
+    std::string PopupId() const override {
+        return std::string(::Game::Presentation::Popups::FuelStationUpgradePopupParameters::PopupId);
+    }
+
+    void SetupPopupData();
+    void SetupRequirements();
+    void SetupPremiumUpgradeButton() override;
+    void Refresh();
+    void SetPopupState();
+    void OnUpgradeClicked(bool isEnabled) override;
+    void OnUpgradeWithGems() override;
+    void OnSpeedUpUpgradeClicked() override;
+    void FinishUpgrade();
+    bool CanAffordGemUpgrade() const override;
+
+    void RemapReferences(const Engine::ReferenceMap& map) override {
+        Base::RemapReferences(map);
+        map(_fuelDeliveryFromTo);
+        map(_fuelCapacityFromTo);
+    }
+    std::string TypeName() const override { return "FuelStationUpgradePopupBehaviour"; }
+
+protected:
+    void Init() override;
+    void OnClosed() override;
+
+private:
+    bool IsUpgrading() const;
+
+    const Game::Model::FuelStation::IFuelStationModel* _fuelStationModel = nullptr;
+};
+
+} // namespace Game::Presentation::UI::Popups
