@@ -227,9 +227,14 @@ TEST_F(NuvoIdTest, UnreadableConfigRaisesNothingAndIsTriedAgain) {
     EXPECT_EQ(loaded, 0);
     EXPECT_FALSE(Ctx->Config.has_value());
     Server().Account().SetConfig({{"avatar", {{"images", TestBackend::Json::array()}}}});
-    Ctx->LoadConfig();
-    Drive([&] { return loaded == 1; });
+    // The first answer may still be on its way (a call while one request is out sends none), so
+    // the call is repeated until the second request has gone.
+    Drive([&] {
+        if (Server().RequestCount("nuvo_id_config") < 2) Ctx->LoadConfig();
+        return loaded == 1;
+    });
     EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(Server().RequestCount("nuvo_id_config"), 2U);
 }
 
 TEST_F(NuvoIdTest, StoredRedeemCodeIsUsedOnceByTheRedeemPage) {
