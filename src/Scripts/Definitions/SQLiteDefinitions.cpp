@@ -27,8 +27,10 @@ SQLiteDefinitions::SQLiteDefinitions(std::string version, const std::string& dat
 }
 
 SQLiteDefinitions::~SQLiteDefinitions() {
-    // The statements must go before their connection; the process-wide pointer must not outlive us.
-    _statements.clear();
+    // A database that goes without Dispose leaves nothing behind either: the whole-table lists it
+    // filled are process-wide, and the next database would otherwise be handed this one's rows.
+    // Dispose also drops the statements before their connection and the process-wide pointer.
+    SQLiteDefinitions::Dispose();
     if (DefinitionBase::Definitions() == this) DefinitionBase::Inject(nullptr, DefinitionBase::Parser());
 }
 

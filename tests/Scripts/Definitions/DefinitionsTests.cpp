@@ -119,6 +119,25 @@ TEST_F(DefinitionsTest, WholeTableIsReadOnceAndSharedUntilDispose) {
     EXPECT_EQ(DefinitionBase::Definitions(), &reopened);
 }
 
+// An application may go without disposing its database: the lists it filled go with it, and the
+// next database reads its own rows.
+TEST_F(DefinitionsTest, ADatabaseDestroyedWithoutDisposeLeavesNoListBehind) {
+    const auto first = Open(FixturePath()).Get<LevelRow>();
+    ASSERT_EQ(first->size(), 3U);
+    _open.clear();
+    EXPECT_TRUE(first->empty());
+    EXPECT_EQ(DefinitionBase::Definitions(), nullptr);
+
+    const std::string other =
+        MakeDatabase("other.sqlite",
+                     "CREATE TABLE player_level (level INTEGER PRIMARY KEY, min_level_point INTEGER,"
+                     " reward TEXT, fuel_cost_coef REAL);"
+                     "INSERT INTO player_level VALUES (7, 70, '', 2.0);");
+    const auto rows = Open(other, "2").Get<LevelRow>();
+    ASSERT_EQ(rows->size(), 1U);
+    EXPECT_EQ((*rows)[0]->Level, 7);
+}
+
 TEST_F(DefinitionsTest, AnEmptyTableIsReadAgainOnEveryCall) {
     const std::string path =
         MakeDatabase("empty.sqlite", "CREATE TABLE thing (id TEXT PRIMARY KEY, count INTEGER, opened_at TEXT);");

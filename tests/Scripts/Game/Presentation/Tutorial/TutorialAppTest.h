@@ -129,10 +129,7 @@ protected:
                 insert.exec();
             }
         }
-        // A version of its own: definitions of an earlier application that was not disposed may
-        // still be cached under a version.
-        static int boots = 0;
-        model->LoadDefinitions(std::to_string(700 + ++boots), copy.string());
+        model->LoadDefinitions("7", copy.string());
         Game::Model::InitialData data(Game::Model::GameModels());
         data.ParseData(Quarrowe::Common::Backend::Json::parse(
                            R"({"Success": true, "Data": [{"Type": "tutorial", "Data": {"EnabledGroups": [], "IsAlreadyUsed": false}}]})")

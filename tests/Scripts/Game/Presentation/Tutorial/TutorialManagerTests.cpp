@@ -18,10 +18,12 @@
 #include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Quarrowe.Common.Popups/RecordingPopupManager.h"
+#include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Game/Model/ModelRegistry.h"
 #include "Scripts/Game/Model/Tutorial/Commands/TutorialGroupCommands.h"
+#include "Scripts/Game/Model/Tutorial/Definitions/TutorialDefinition.h"
 #include "Scripts/Game/Model/Tutorial/TutorialModel.h"
 #include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
@@ -89,6 +91,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         TestSupport::SetDevelopmentBuild(true);
+        CreateApplication();
+    }
+    void CreateApplication() {
         app = std::make_unique<Quarrowe::CorvaleApplication>();
         model = &app->GetContext<Game::Model::GameModelContext>();
         presentation = &app->GetContext<PresentationContext>();
@@ -382,11 +387,29 @@ TEST_F(TutorialManagerTest, TheApplicationGoingWithoutDisposeLeavesNothingBehind
     Boot({{"1_1", "g1", "CustomTrigger", "go", "", -1, "", 2, "CustomTrigger", {"late"}},
           {"1_2", "g1", "ScreenChanged", "", "", -1, "", 0, "CustomTrigger", {"screen"}}});
     Custom("go");
+    const auto rows = model->RequireDefinitions().Get<::Definitions::TutorialDefinition>();
+    ASSERT_EQ(rows->size(), 2U);
     app.reset();
     channel.seen.clear();
     Custom("go");
     RunFrames(200);
     EXPECT_EQ(channel.seen, (std::vector<std::string>{"custom:go"}));
+    // The process-wide table lists of its definitions went with it.
+    EXPECT_TRUE(rows->empty());
+
+    // The next application of the process runs its own steps, not the ones of the one before.
+    channel.seen.clear();
+    CreateApplication();
+    Boot({{"2_1", "g2", "CustomTrigger", "next", "", -1, "", 0, "CustomTrigger", {"next went"}}});
+    EXPECT_EQ(Manager().ActionCount(), 1U);
+    EXPECT_EQ(Manager().FirstGroupName(), "g2");
+    Ticks(5);
+    EXPECT_EQ(channel.seen, (std::vector<std::string>{"new game"}));
+    channel.seen.clear();
+    Custom("next");
+    Custom("go");
+    Ticks(150);
+    EXPECT_EQ(channel.seen, (std::vector<std::string>{"custom:next", "custom:next went", "custom:go"}));
 }
 
 TEST_F(TutorialManagerTest, TheGroupCommandsChangeTheSavedSetOnlyWhenNeeded) {
