@@ -55,6 +55,18 @@ bool IsRawMaterial(::Definitions::JobTypeEnum type) {
     return type == ::Definitions::JobTypeEnum::raw_material || type == ::Definitions::JobTypeEnum::generated_raw_material;
 }
 
+// "durability/maximum" of the card's train, the maximum with its boosts.
+std::string DurabilityStatus(const auto& gameModel, const auto& card) {
+    if (const auto& locomotive = card.Locomotive()) {
+        return System::String::Format("{0}/{1}", locomotive->Durability,
+                                      Game::Model::Locomotive::BoostedStats::GetStatDurability(gameModel, *locomotive));
+    }
+    const auto& train = *card.PassengerTrain();
+    return System::String::Format(
+        "{0}/{1}", train.Durability,
+        Game::Model::PassengerTrain::PassengerTrainBoostedStats::GetStatDurability(gameModel, train));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -435,16 +447,7 @@ void JobTrainAvailableCardBehaviour::SetButtonsInteractable(bool interactable) {
 
 void JobTrainAvailableCardBehaviour::UpdateEverySec() {
     const auto& gameModel = Require(Services().GameModel);
-    std::int32_t durability = 0;
-    std::int32_t maximum = 0;
-    if (_locomotiveData) {
-        durability = _locomotiveData->Durability;
-        maximum = Game::Model::Locomotive::BoostedStats::GetStatDurability(gameModel, *_locomotiveData);
-    } else {
-        durability = _passengerTrainData->Durability;
-        maximum = Game::Model::PassengerTrain::PassengerTrainBoostedStats::GetStatDurability(gameModel, *_passengerTrainData);
-    }
-    SetText(_durabilityStatus.Get(), System::String::Format("{0}/{1}", durability, maximum));
+    SetText(_durabilityStatus.Get(), DurabilityStatus(gameModel, *this));
     AlignLayout(_durabilityStatus.Get());
 }
 
@@ -550,16 +553,7 @@ void JobTrainInMaintenanceCardBehaviour::UpdateEverySec() {
             Quarrowe::Common::Utils::TimeSpanExtensions::Format(_timeInMaintenance - services.ServerNow(),
                                                                 Quarrowe::Common::Utils::TimeSpanFormat::HighestTwo));
     AlignLayout(_inMaintenanceSelectedTimer.Get());
-    std::int32_t durability = 0;
-    std::int32_t maximum = 0;
-    if (_locomotiveData) {
-        durability = _locomotiveData->Durability;
-        maximum = Game::Model::Locomotive::BoostedStats::GetStatDurability(gameModel, *_locomotiveData);
-    } else {
-        durability = _passengerTrainData->Durability;
-        maximum = Game::Model::PassengerTrain::PassengerTrainBoostedStats::GetStatDurability(gameModel, *_passengerTrainData);
-    }
-    SetText(_inMaintenanceDurabilityStatus.Get(), System::String::Format("{0}/{1}", durability, maximum));
+    SetText(_inMaintenanceDurabilityStatus.Get(), DurabilityStatus(gameModel, *this));
     AlignLayout(_inMaintenanceDurabilityStatus.Get());
 }
 
