@@ -482,6 +482,8 @@ TEST_F(BootTest, AHundredRestartsLeaveTheLiveEngineObjectsOfTheFirst) {
     ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
     ASSERT_TRUE(restart());
     const auto first = live();
+    // The session's kept-across-loads objects are there once, not once per boot.
+    EXPECT_EQ(first.first.count("[ConvoyPool]") ? first.first.at("[ConvoyPool]") : 0, 1);
     for (int restarts = 2; restarts <= 100; ++restarts) ASSERT_TRUE(restart()) << restarts;
     const auto last = live();
     EXPECT_EQ(last.first, first.first);
