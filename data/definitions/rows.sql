@@ -957,7 +957,7 @@ INSERT INTO tutorial (id, "group", trigger, t1, t2, trigger_count, condition, ac
                       send_to_dwh) VALUES
     ('1_1', 'intro', 'NewGameStart', '', '', 1, '', 0, 'SetTutorialVersion', 'fixture_1', '', 0),
     ('1_2', 'intro', 'NewGameStart', '', '', 1, 'player_level >= 1', 0.5, 'CustomTrigger', 'intro_greeted', '', 0),
-    ('1_3', 'intro', 'CustomTrigger', 'intro_greeted', '', 1, '', 0, 'EnableGroup', 'station', '', 0),
+    ('1_3', 'intro', 'CustomTrigger', 'intro_greeted', '', 1, '', 0, 'EnableGroup', 'station', 'station_enabled', 0),
     ('2_1', 'station', 'ScreenChanged', 'Station', '', 1, '', 0, 'CustomTrigger', 'station_seen', '', 0);
 
 -- The maker's coin, whose balance the backend keeps and mirrors into the warehouse.

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "Engine/EngineReset.h"
 #include "Engine/Preferences.h"
 
 namespace Engine {
@@ -262,6 +263,17 @@ System::Event<>& Application::Quitting() { return Get().quitting; }
 void Application::OpenURL(const std::string& url) {
     const bool storePage = url == "market://details?id=" + Identifier();
     const bool allowed = storePage || IsWebUrl(url);
+    // The records are the engine's state: an engine reset forgets them.
+    static const bool resetHooked = [] {
+        RegisterResetHook("Engine.Application.Urls", [] {
+            auto& shared = Get();
+            std::lock_guard lock(shared.mutex);
+            shared.state.openedUrls.clear();
+            shared.state.refusedUrls.clear();
+        });
+        return true;
+    }();
+    (void)resetHooked;
     {
         auto& shared = Get();
         std::lock_guard lock(shared.mutex);

@@ -9,6 +9,7 @@
 #include "Engine/FrameDriver.h"
 #include "Engine/HierarchyVersion.h"
 #include "Engine/Logger.h"
+#include "Engine/Preferences.h"
 #include "Engine/Time.h"
 #include "System/Exception.h"
 #include "System/MainThread.h"
@@ -588,6 +589,8 @@ void ResetState() {
 void ResetForTests() {
     RefuseInsideAFrame();
     ResetState();
+    // What one test stored is not seen by the next one in the process.
+    Preferences::ResetForTests();
     // A test's session may have narrowed what is logged.
     Debug::DefaultLogger().ResetForTests();
 }

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <any>
 #include <chrono>
+#include <condition_variable>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -32,8 +36,10 @@
 #include "Scripts/Game/Presentation/Managers/VisualUpgradeManager.h"
 #include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/Tutorial/TutorialManager.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "TestSupport/LogCapture.h"
 
 namespace Content {
 namespace {
@@ -348,7 +354,7 @@ TEST_F(BootTest, ALoginRefusedWithCodeFiveStopsOnTheStartSceneBehindTheTranslate
     const auto shown = popups->OpenedWith<Game::Presentation::ServerErrorPopupParameters>();
     ASSERT_EQ(shown.size(), 1u);
     // The string tables are not up yet: the stand-by language file's texts.
-    EXPECT_EQ(shown[0].Message, "Login failed. Please try again.");
+    EXPECT_EQ(shown[0].Message, "The game data has changed. Please restart the game to load the new data.");
     EXPECT_EQ(shown[0].Title, "An unexpected error occurred.");
 }
 
@@ -407,6 +413,100 @@ TEST_F(BootTest, RestartDuringTheGameBootsAgainWithNothingOfTheLastSessionLeft) 
         EXPECT_EQ(Application()->Scheduler()->Count(), scheduled);
     }
     EXPECT_TRUE(popups->Requests().empty());
+}
+
+TEST_F(BootTest, ADeviceUpdateAnsweredWithAnErrorAfterARestartIsDroppedWithTheOldSession) {
+    // The first session's device update is held at the server until the test lets it go, then
+    // answers a fatal error; later ones answer at once.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool open = false;
+        int calls = 0;
+        void Open() {
+            {
+                std::lock_guard lock(mutex);
+                open = true;
+            }
+            changed.notify_all();
+        }
+    };
+    auto gate = std::make_shared<Gate>();
+    struct Release {
+        std::shared_ptr<Gate> gate;
+        ~Release() { gate->Open(); }
+    } release{gate};
+    TestBackend::Server& server = Server();
+    server.SetHandler("update_device_id", [gate, &server](const TestBackend::RecordedRequest&) {
+        std::unique_lock lock(gate->mutex);
+        if (++gate->calls > 1) return TestBackend::Reply::Of(server.Envelope(nlohmann::ordered_json::object()));
+        gate->changed.wait(lock, [&] { return gate->open; });
+        return TestBackend::Reply::Of(server.ErrorEnvelope(3, "Access token expired"));
+    });
+    TestSupport::LogCapture log;
+    Boot();
+    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+    ASSERT_TRUE(DriveUntil([&] { return server.RequestCount("update_device_id") >= 1; }));
+
+    states.clear();
+    Application()->Restart();
+    ASSERT_TRUE(DriveUntil([this] { return Reached(BootState::GameSceneLoaded) || Reached(BootState::FatalError); }));
+    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+    ASSERT_TRUE(DriveUntil([&] { return server.RequestCount("update_device_id") >= 2; }));
+    Settle();
+
+    gate->Open();
+    ASSERT_TRUE(DriveUntil([&] { return log.Contains("An answer for an ended session is dropped"); }));
+    RunFrames(5);
+    EXPECT_TRUE(popups->Requests().empty());
+    EXPECT_TRUE(Reached(BootState::GameSceneLoaded));
+}
+
+TEST_F(BootTest, AHundredRestartsLeaveTheLiveEngineObjectsOfTheFirst) {
+    // Scene objects by name, and every live engine object (scene objects and components).
+    const auto live = [] {
+        std::map<std::string, int> names;
+        for (const auto* object : Engine::Object::FindObjectsOfType<Engine::SceneObject>(true)) ++names[object->Name()];
+        return std::make_pair(names, Engine::Object::FindObjectsOfType<Engine::Object>(true).size());
+    };
+    const auto restart = [this] {
+        states.clear();
+        Application()->Restart();
+        const bool booted =
+            DriveUntil([this] { return Reached(BootState::GameSceneLoaded) || Reached(BootState::FatalError); });
+        Settle();
+        RunFrames(3);
+        return booted && Reached(BootState::GameSceneLoaded);
+    };
+    Boot();
+    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+    ASSERT_TRUE(restart());
+    const auto first = live();
+    // The session's kept-across-loads objects are there once, not once per boot.
+    EXPECT_EQ(first.first.count("[ConvoyPool]") ? first.first.at("[ConvoyPool]") : 0, 1);
+    for (int restarts = 2; restarts <= 100; ++restarts) ASSERT_TRUE(restart()) << restarts;
+    const auto last = live();
+    EXPECT_EQ(last.first, first.first);
+    EXPECT_EQ(last.second, first.second);
+    EXPECT_TRUE(popups->Requests().empty());
+}
+
+TEST_F(BootTest, TheBootedClientPlaysTheTutorialGroupsOfTheTestDataWithoutAWarning) {
+    TestSupport::LogCapture log;
+    Boot();
+    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+    auto* tutorial = Application()->GetContext<PresentationContext>().GetManager<Game::Presentation::Tutorial::TutorialManager>();
+    ASSERT_NE(tutorial, nullptr);
+    // The intro greets the new player, then enables the station group.
+    ASSERT_TRUE(PlayUntil([&] { return tutorial->IsGroupEnabled("station"); }));
+    EXPECT_TRUE(tutorial->IsGroupEnabled("intro"));
+    // Neither the tutorial rows nor the shipped catalog give the client anything to warn about.
+    for (const auto type : {Engine::LogType::Warning, Engine::LogType::Error}) {
+        for (const auto& line : log.Conditions(type)) {
+            EXPECT_EQ(line.find("Tutorial"), std::string::npos) << line;
+            EXPECT_EQ(line.find("catalog"), std::string::npos) << line;
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Application.h"
+#include "Engine/EngineReset.h"
 #include "Engine/Logger.h"
 #include "Engine/Preferences.h"
 #include "System/IO/File.h"
@@ -128,6 +129,17 @@ TEST_F(ApplicationTest, OnlyWebUrlsAndTheStorePageAreOpened) {
             EXPECT_EQ(records[0].type, Engine::LogType::Warning);
         }
     }
+}
+
+TEST_F(ApplicationTest, AnEngineResetForgetsTheUrlRecordsAndTheUnsavedPreferences) {
+    Application::SetPersistentDataPath(_folder);
+    Engine::Preferences::SetString("left", "by the last test");
+    Application::OpenURL("https://example.invalid/opened");
+    Application::OpenURL("ftp://example.invalid/refused");
+    Engine::ResetForTests();
+    EXPECT_TRUE(Application::OpenedUrls().empty());
+    EXPECT_TRUE(Application::RefusedUrls().empty());
+    EXPECT_FALSE(Engine::Preferences::HasKey("left"));
 }
 
 TEST_F(ApplicationTest, ARefusedUrlIsLoggedByItsSchemeOnly) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "Engine/Texture2D.h"
 #include "Engine/UI/Sprite.h"
 #include "TestBackend/TestBackend.h"
+#include "TestSupport/TemporaryFolder.h"
 
 namespace AssetProviderTests {
 namespace {
@@ -108,11 +110,33 @@ TEST_F(HeadlessCatalogLoaderTest, AudioClipsHaveTheirLengthAndBackgroundFlagAndN
 }
 
 TEST_F(HeadlessCatalogLoaderTest, AnEntryNamingAFileOutsideTheCatalogIsIgnored) {
+    // A catalog of the test's own beside a file it may serve.
+    TestSupport::TemporaryFolder folder;
+    { std::ofstream(folder.Path() / "credits.txt") << "ours"; }
+    {
+        std::ofstream(folder.Path() / "catalog.json")
+            << R"({"catalogs": ["main"], "entries": [
+                 {"key": "Escapes/secret", "type": "TextAsset", "file": "../../etc/passwd"},
+                 {"key": "Texts/credits", "type": "TextAsset", "file": "credits.txt"}]})";
+    }
+    HeadlessCatalogLoader::Options options;
+    options.ManifestPath = (folder.Path() / "catalog.json").string();
+    Engine::Catalog::CatalogLoader::Install(std::make_shared<HeadlessCatalogLoader>(options));
+    provider = std::make_unique<CatalogAssetProvider>();
     Initialize();
+    EXPECT_TRUE(log.Contains("The catalog entry Escapes/secret names a file outside the catalog; it is ignored."));
     EXPECT_FALSE(provider->Exists<Engine::TextAsset>(std::string("Escapes/secret")));
     auto handle = provider->LoadAsset<Engine::TextAsset>(std::string("Escapes/secret"));
+    auto credits = provider->LoadAsset<Engine::TextAsset>(std::string("Texts/credits"));
     RunFrame();
     EXPECT_TRUE(handle->IsFailed());
+    ASSERT_TRUE(credits->IsLoaded());
+    EXPECT_EQ(credits->Asset()->Text(), "ours");
+}
+
+TEST_F(HeadlessCatalogLoaderTest, TheShippedCatalogLoadsWithoutAWarning) {
+    Initialize();
+    EXPECT_EQ(log.Conditions(Engine::LogType::Warning), std::vector<std::string>{});
 }
 
 TEST_F(HeadlessCatalogLoaderTest, LoadsRemoteContentFromTheContentServer) {

@@ -38,7 +38,7 @@ protected:
             Facade().Update(0.016F);
             if (Facade().GetLogSender().QueuedCount() != queued) {
                 const std::int32_t frame = Engine::Time::FrameCount();
-                EXPECT_TRUE(Facade().GetLogSender().IsSending());
+                // The upload runs on a worker: it may be over already, before this frame ends.
                 Drive([&] { return !Facade().GetLogSender().IsSending(); });
                 return frame;
             }

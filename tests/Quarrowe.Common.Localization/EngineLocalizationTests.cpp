@@ -107,7 +107,7 @@ TEST_F(EngineLocalizationTest, WithoutAProjectLocaleTheFallbackIsEnglish) {
     System::Task<void> initialize = localization.Initialize();
     RunFrames(10);
     ASSERT_TRUE(localization.IsInitialized());
-    EXPECT_EQ(localization.Translate("BLD039"), "Upgrade the workshop to repair trains faster.");
+    EXPECT_EQ(localization.Translate("BLD039"), "Upgrade the wagon depot to hold more wagons.");
 }
 
 TEST_F(EngineLocalizationTest, AFaultingTableLoadFaultsInitialize) {

@@ -32,8 +32,8 @@ using Quarrowe::Common::Localization::LocalizationProvider;
 using Quarrowe::Common::Localization::LocalizationResources;
 using Quarrowe::Common::Localization::TextMediator;
 
-constexpr const char* German = "Anmeldung fehlgeschlagen. Bitte versuche es erneut.";
-constexpr const char* English = "Login failed. Please try again.";
+constexpr const char* German = "Die Spieldaten haben sich geändert. Bitte starte das Spiel neu, um sie zu laden.";
+constexpr const char* English = "The game data has changed. Please restart the game to load the new data.";
 
 // The shipped "en" and "de" files on a German device, with the file-based service active.
 class LocalizationBehaviourTest : public TestSupport::EngineTest {

@@ -124,5 +124,54 @@ TEST_F(LocalizationConfigDefinitionTest, ShippedDataHoldsEnglishAndGermanWithEve
     }
 }
 
+TEST_F(LocalizationConfigDefinitionTest, ShippedEnglishTextsSayWhatTheirKeysMean) {
+    LocalizationResources::RegisterFolder(CORVALE_LOCALIZATION_DATA);
+    const auto* definition = Engine::Resources::Load<LocalizationConfigDefinition>("Configs/Localization");
+    ASSERT_NE(definition, nullptr);
+    auto files = definition->GetFiles().Walk();
+    ASSERT_FALSE(files.empty());
+    files[0]->Load();
+    const auto& english = *files[0]->Dictionary();
+    struct Case {
+        const char* key;
+        const char* meaning; // where the client shows it
+        const char* text;
+    };
+    const Case cases[] = {
+        {"SYS006", "errors 2 and 3", "Your session has expired. Please restart the game."},
+        {"SYS008", "error 5", "The game data has changed. Please restart the game to load the new data."},
+        {"SYS009", "request time-out, error 3001",
+         "The server did not answer in time. Please check your connection and restart the game."},
+        {"SYS010", "unreadable answer, error 3002", "Something went wrong. Please restart the game."},
+        {"SYS031", "update popup title (error 4)", "Update required"},
+        {"SYS007", "update popup body (error 4)", "A new version of the game is available. Please update to continue."},
+        {"SYS001", "update popup button (error 4)", "Update"},
+        {"SYS032", "maintenance title (errors 10 to 12)", "Maintenance"},
+        {"SYS033", "maintenance text (errors 10 to 12)", "The game is being updated. Please come back in a few minutes."},
+        {"SYS002", "the restart button", "Restart"},
+        {"SYS016", "title of an error", "An unexpected error occurred."},
+        {"GUI501", "title of an error with its code", "Error {0}"},
+        {"GUI149", "the OK button", "OK"},
+        {"SYS020", "gem spending confirmation", "Do you want to spend gems on this?"},
+        {"SYS004", "restore button, account not connected", "Connect your account"},
+        {"SYS005", "restore button, account connected", "Account connected"},
+        {"GUI148", "an amount below 1", "Free"},
+        {"GUI313", "event pass reward", "Event pass"},
+        {"GUI320", "era pass reward", "Era pass"},
+        {"BLD004", "warehouse name", "Warehouse"},
+        {"BLD006", "locomotive depot name", "Locomotive depot"},
+        {"BLD007", "wagon depot name", "Wagon depot"},
+        {"BLD003", "fuel station name", "Fuel station"},
+        {"BLD001", "cargo crane name", "Cargo crane"},
+        {"GUI017", "supply depot name", "Supply depot"},
+        {"BLD005", "passenger station name", "Passenger station"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + ": " + c.meaning);
+        ASSERT_TRUE(english.contains(c.key));
+        EXPECT_EQ(english.at(c.key), c.text);
+    }
+}
+
 } // namespace
 } // namespace LocalizationTests

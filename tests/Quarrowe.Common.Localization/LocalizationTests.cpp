@@ -64,7 +64,7 @@ TEST_F(LocalizationTest, GermanDeviceFallsBackToEnglishThenToTheKey) {
     EXPECT_THAT(localization.AvailableLocales(), ::testing::ElementsAre("en", "de"));
     EXPECT_TRUE(localization.IsInitialized());
 
-    EXPECT_EQ(localization.Translate("SYS008"), "Anmeldung fehlgeschlagen. Bitte versuche es erneut.");
+    EXPECT_EQ(localization.Translate("SYS008"), "Die Spieldaten haben sich geändert. Bitte starte das Spiel neu, um sie zu laden.");
     EXPECT_EQ(localization.Translate("era_pass_premium"), "Premium era pass");
     EXPECT_THAT(Warnings(), ::testing::IsEmpty());
 
@@ -130,7 +130,7 @@ TEST_F(LocalizationTest, SwitchingLanguageRunsTheCallbacksAndAnUnlistedLocaleCha
     EXPECT_EQ(counter.calls, 0);
 
     EXPECT_TRUE(localization.SetSelectedLocale("en"));
-    EXPECT_EQ(localization.Translate("SYS008"), "Login failed. Please try again.");
+    EXPECT_EQ(localization.Translate("SYS008"), "The game data has changed. Please restart the game to load the new data.");
     EXPECT_EQ(counter.calls, 1);
 
     localization.UnregisterLanguageChangedEvent(Localization::LanguageChanged::Bind<&Counter::OnChanged>(&counter));
@@ -152,7 +152,7 @@ TEST_F(LocalizationTest, ShowingTranslationCodesReturnsKeysAndNotifiesOnlyOnACha
 
 TEST_F(LocalizationTest, InverseTranslateIgnoresCaseAndOverridesLiveWithTheFile) {
     Localization localization(nullptr, false);
-    EXPECT_EQ(localization.InverseTranslate("anmeldung FEHL"), "SYS008");
+    EXPECT_EQ(localization.InverseTranslate("die SPIELDATEN"), "SYS008");
     EXPECT_EQ(localization.InverseTranslate(""), "SYS001");
     EXPECT_EQ(localization.InverseTranslate("zzz"), std::nullopt);
 
@@ -162,7 +162,7 @@ TEST_F(LocalizationTest, InverseTranslateIgnoresCaseAndOverridesLiveWithTheFile)
     EXPECT_EQ(localization.Translate("ONLY_EN"), "English only");
     // A switch reads the file afresh: the override is gone.
     ASSERT_TRUE(localization.SetSelectedLocale("de"));
-    EXPECT_EQ(localization.Translate("SYS001"), "OK");
+    EXPECT_EQ(localization.Translate("SYS001"), "Aktualisieren");
 }
 
 TEST_F(LocalizationTest, AGivenFileIsBothCurrentAndFallback) {
@@ -201,7 +201,7 @@ TEST_F(LocalizationTest, ProviderForwardsToTheActiveInstanceAndExternalTranslati
         const Localization active(nullptr, true);
         EXPECT_EQ(LocalizationProvider::GetActiveInstance(), &active);
         EXPECT_EQ(LocalizationProvider::Translate("SYS002"), "Neu starten");
-        EXPECT_EQ(Quarrowe::Common::Localization::StringExtensions::Translate("SYS001"), "OK");
+        EXPECT_EQ(Quarrowe::Common::Localization::StringExtensions::Translate("SYS001"), "Aktualisieren");
 
         Engine::Resources::Create<Engine::TextAsset>("External/en", std::string("SYS002*#*Reboot"));
         EXPECT_EQ(LocalizationProvider::TranslateExternal("External/en", "en", std::make_shared<CsvDictionaryLoader>(),

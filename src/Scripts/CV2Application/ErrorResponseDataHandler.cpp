@@ -40,12 +40,24 @@ std::string FormatArgs(std::string text, const std::vector<std::string>& args) {
 
 } // namespace
 
-ErrorResponseDataHandler::ErrorResponseDataHandler(Quarrowe::CorvaleApplication& commonApplication)
-    : _commonApplication(commonApplication) {}
+ErrorResponseDataHandler::ErrorResponseDataHandler(Quarrowe::CorvaleApplication& commonApplication,
+                                                   std::weak_ptr<bool> session)
+    : _commonApplication(commonApplication), _session(std::move(session)) {}
 
 ErrorResponseDataHandler::~ErrorResponseDataHandler() = default;
 
+bool ErrorResponseDataHandler::SessionAlive() const {
+    const std::shared_ptr<bool> session = _session.lock();
+    return session && *session;
+}
+
 void ErrorResponseDataHandler::HandleResponseData(const ResponseData& responseData) {
+    if (!SessionAlive()) {
+        Log::Debug("An answer for an ended session is dropped: requestId=" + responseData.RequestId.value_or("") +
+                       " code=" + std::to_string(responseData.Error.Code),
+                   "ServerError");
+        return;
+    }
     if (!responseData.Success) {
         ProcessError(responseData);
         return;
@@ -157,6 +169,10 @@ void ErrorResponseDataHandler::ProcessError(const ResponseData& responseData) {
 
 void ErrorResponseDataHandler::ProcessException(const std::exception& ex, const ResponseData* responseData) noexcept {
     try {
+        if (!SessionAlive()) {
+            Log::Debug(std::string("A failure of an ended session is dropped: ") + ex.what(), "ClientError");
+            return;
+        }
         const std::string what = ex.what();
         std::optional<std::string> hash;
         std::string code;

@@ -3,6 +3,11 @@
 // its error code, a successful one goes to the successor, and an exception while the successor
 // handles it becomes a client-error popup. Every server-error and info popup offers the restart
 // of the application.
+//
+// The handler may outlive its session: the backend client keeps it until the last answer it waits
+// for is in, and a restart destroys the application meanwhile. An answer or exception handed in
+// once the session's token is gone is dropped with a debug line; nothing of the application is
+// touched.
 #include <exception>
 #include <functional>
 #include <memory>
@@ -32,7 +37,8 @@ QUARROWE_BACKEND_JSON_DECLARE(AccountDeletionErrorContext);
 
 class ErrorResponseDataHandler : public Quarrowe::Common::Backend::ResponseDataHandler {
 public:
-    explicit ErrorResponseDataHandler(Quarrowe::CorvaleApplication& commonApplication);
+    // `session` lives as long as the session that owns the application (true while it runs).
+    ErrorResponseDataHandler(Quarrowe::CorvaleApplication& commonApplication, std::weak_ptr<bool> session);
     ~ErrorResponseDataHandler() override;
 
     void HandleResponseData(const Quarrowe::Common::Backend::ResponseData& responseData) override;
@@ -46,6 +52,8 @@ public:
     static std::string GetShortRequestId(const std::optional<std::string>& requestId);
 
 private:
+    // False once the session has ended: `_commonApplication` may then be gone.
+    bool SessionAlive() const;
     void ProcessError(const Quarrowe::Common::Backend::ResponseData& responseData);
     void ShowInfo(std::string_view locaKey);
     void ShowInfo(std::string_view titleLocaKey, std::string_view messageLocaKey);
@@ -57,6 +65,7 @@ private:
     std::function<void()> RestartAction() const;
 
     Quarrowe::CorvaleApplication& _commonApplication;
+    std::weak_ptr<bool> _session;
     mutable std::unique_ptr<Quarrowe::Common::Localization::ILocalization> _standByLocalization;
     mutable bool _standByTried = false;
 };

@@ -78,7 +78,7 @@ protected:
         popups = std::make_shared<RecordingPopupManager>();
         app->GetContext<PresentationContext>().SetNewPopups(popups);
         app->GetContext<PresentationContext>().SetLocalization(std::make_shared<BracketLocalization>());
-        handler = std::make_unique<ErrorResponseDataHandler>(*app);
+        handler = std::make_unique<ErrorResponseDataHandler>(*app, session);
     }
     void TearDown() override {
         handler.reset();
@@ -101,6 +101,7 @@ protected:
     Engine::ConsoleCapture quiet;
     TestSupport::LogCapture log;
     std::unique_ptr<Quarrowe::CorvaleApplication> app;
+    std::shared_ptr<bool> session = std::make_shared<bool>(true);
     std::shared_ptr<RecordingPopupManager> popups;
     std::unique_ptr<ErrorResponseDataHandler> handler;
 };

@@ -94,7 +94,7 @@ void MainContext::Init() {
     Engine::Screen::SetSleepTimeout(Engine::SleepTimeout::NeverSleep);
     _gameModelContext = &application->GetContext<Game::Model::GameModelContext>();
 
-    _responseDataHandler = std::make_shared<ErrorResponseDataHandler>(*application);
+    _responseDataHandler = std::make_shared<ErrorResponseDataHandler>(*application, AliveToken());
     _responseDataHandler->SetSuccessor(_gameModelContext->CommandsExecutor());
 
     // Reward lists and colours are read and written by their own converters (RewardConverter,

@@ -42,10 +42,15 @@ namespace {
 void LogLine(Engine::LogType type, const std::string& message) { Engine::Debug::DefaultLogger().Log(type, message); }
 } // namespace
 
+ConvoyPool::~ConvoyPool() {
+    if (Engine::Transform* parent = _poolParent.Get()) Engine::Object::Destroy(parent->SceneObject());
+}
+
 void ConvoyPool::Init(IVehicleAssets* assetManager) {
     _assetManager = assetManager;
     _vehicles.clear();
     _loadingHandles.clear();
+    if (Engine::Transform* earlier = _poolParent.Get()) Engine::Object::Destroy(earlier->SceneObject());
     Engine::SceneObject* parent = Engine::SceneObject::Create(PoolObjectName);
     parent->SetActive(false);
     Engine::Object::DontDestroyOnLoad(parent);

@@ -28,10 +28,14 @@ public:
     using OnComplete = std::function<void(const std::vector<Engine::SceneObject*>&, const VehicleList&)>;
 
     ConvoyPool() = default;
+    // The pool's object (with the vehicles parked under it) goes with the pool: it is kept across
+    // scene loads, so nothing else would end it.
+    ~ConvoyPool();
     ConvoyPool(const ConvoyPool&) = delete;
     ConvoyPool& operator=(const ConvoyPool&) = delete;
 
-    // The asset manager may be null (no vehicle can then be loaded); it must outlive the pool.
+    // The asset manager may be null (no vehicle can then be loaded); it must outlive the pool. A
+    // second Init replaces the pool's object.
     void Init(IVehicleAssets* assetManager);
 
     IVehicleAssets* AssetManager() const noexcept { return _assetManager; }
