@@ -8,6 +8,8 @@ namespace Engine {
 
 namespace {
 
+constexpr std::uint64_t MaxDeflateRatio = 1032;
+
 struct ReadCursor {
     std::span<const std::uint8_t> bytes;
     std::size_t at = 0;
@@ -53,6 +55,11 @@ bool RunDecode(Decode& d) {
         d.height > static_cast<png_uint_32>(Texture2D::MaxSize)) {
         return false;
     }
+    // Deflate packs at most 1032 bytes into one, so data too short for the picture its header
+    // claims is refused before the picture's memory is taken.
+    const std::uint64_t filtered = static_cast<std::uint64_t>(d.height) * (1U + png_get_rowbytes(d.png, d.info));
+    const std::uint64_t left = d.cursor.bytes.size() - d.cursor.at;
+    if (left * MaxDeflateRatio < filtered) return false;
     const int colorType = png_get_color_type(d.png, d.info);
     const int bitDepth = png_get_bit_depth(d.png, d.info);
     if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(d.png);

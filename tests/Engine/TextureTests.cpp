@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -62,6 +64,36 @@ TEST(TextureTest, PngRoundTripsEveryTexel) {
     EXPECT_EQ(decoded.RawData(), original.RawData());
 }
 
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+    }
+    return ~crc;
+}
+
+// The PNG with the size its header claims changed (the header's checksum made to match).
+std::vector<std::uint8_t> Claiming(std::vector<std::uint8_t> png, std::uint32_t width, std::uint32_t height) {
+    // Signature (8), then the header chunk: length (4), "IHDR", width, height, ..., checksum.
+    const auto put = [&png](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+    };
+    put(16, width);
+    put(20, height);
+    put(29, Crc32(png.data() + 12, 17));
+    return png;
+}
+
+TEST(TextureTest, APictureTheDataCanHoldLoadsHoweverWellItPacks) {
+    Texture2D flat(1024, 1024);
+    flat.SetPixels32(std::vector<Color32>(1024U * 1024U, Color32(9, 8, 7, 255)));
+    const std::vector<std::uint8_t> png = ImageConversion::EncodeToPNG(flat);
+    Texture2D decoded(1, 1);
+    ASSERT_TRUE(ImageConversion::LoadImage(decoded, png)) << png.size() << " bytes";
+    EXPECT_EQ(decoded.RawData(), flat.RawData());
+}
+
 TEST(TextureTest, BytesThatAreNotAWholePngLeaveTheTextureUnchanged) {
     const std::vector<std::uint8_t> png = ImageConversion::EncodeToPNG(Checker(4, 4));
     struct Case {
@@ -76,6 +108,7 @@ TEST(TextureTest, BytesThatAreNotAWholePngLeaveTheTextureUnchanged) {
         {"signature only", std::vector<std::uint8_t>(png.begin(), png.begin() + 8)},
         {"truncated", std::vector<std::uint8_t>(png.begin(), png.end() - 20)},
         {"corrupt", corrupt},
+        {"claims far more than it holds", Claiming(png, 16384, 16384)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

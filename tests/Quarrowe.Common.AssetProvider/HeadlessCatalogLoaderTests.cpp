@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -207,6 +208,41 @@ TEST_F(HeadlessCatalogLoaderTest, AMissingManifestIsAnEmptyCatalog) {
     HeadlessCatalogLoader empty(options);
     EXPECT_TRUE(empty.Entries().empty());
     EXPECT_FALSE(empty.Locate("Icons/coin", "Sprite"));
+}
+
+TEST_F(HeadlessCatalogLoaderTest, AnEntryWhoseFileIsAFolderFailsAsAMissingFileDoes) {
+    TestSupport::TemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path() / "Texts");
+    {
+        std::ofstream manifest(folder.Path() / "catalog.json");
+        manifest << R"({"catalogs": ["main"], "entries": [
+            {"key": "Texts/missing", "type": "TextAsset", "file": "Texts/none.txt"},
+            {"key": "Texts/folder", "type": "TextAsset", "file": "Texts"}]})";
+    }
+    HeadlessCatalogLoader::Options options;
+    options.ManifestPath = (folder.Path() / "catalog.json").string();
+    const auto local = std::make_shared<HeadlessCatalogLoader>(options);
+    for (const char* key : {"Texts/missing", "Texts/folder"}) {
+        SCOPED_TRACE(key);
+        Engine::Catalog::OperationPtr operation;
+        ASSERT_NO_THROW(operation = local->LoadAsset(key, "TextAsset"));
+        RunFrame();
+        ASSERT_TRUE(operation->IsDone());
+        EXPECT_EQ(operation->Status(), Engine::Catalog::LoaderOperationStatus::Failed);
+        EXPECT_NE(operation->ErrorMessage().find("Could not find file"), std::string::npos)
+            << operation->ErrorMessage();
+    }
+
+    // A manifest path or a content catalog that names a folder is no catalog either.
+    HeadlessCatalogLoader::Options folderManifest;
+    folderManifest.ManifestPath = folder.Path().string();
+    std::unique_ptr<HeadlessCatalogLoader> none;
+    ASSERT_NO_THROW(none = std::make_unique<HeadlessCatalogLoader>(folderManifest));
+    EXPECT_TRUE(none->Entries().empty());
+    Engine::Catalog::OperationPtr catalog;
+    ASSERT_NO_THROW(catalog = local->LoadContentCatalog((folder.Path() / "Texts").string(), ""));
+    RunFrame();
+    EXPECT_EQ(catalog->Status(), Engine::Catalog::LoaderOperationStatus::Failed);
 }
 
 } // namespace

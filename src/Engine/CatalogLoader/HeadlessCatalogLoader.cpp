@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
+#include <string>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -56,6 +59,22 @@ bool IsSafeRelative(const std::string& path) {
     return true;
 }
 
+// The whole file; none when the path names no regular file or reading it fails. A folder opens
+// as a stream and fails only at the first read, by throwing.
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    try {
+        std::string text(std::istreambuf_iterator<char>(in), {});
+        if (in.bad()) return std::nullopt;
+        return text;
+    } catch (const std::ios_base::failure&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 // Shared with downloads in flight, which may outlive the loader.
@@ -73,9 +92,9 @@ HeadlessCatalogLoader::HeadlessCatalogLoader(Options options)
         _options.BundleCachePath = Application::TemporaryCachePath() + "/CatalogCache";
     if (_options.ManifestPath.empty()) return;
     _contentRoot = std::filesystem::path(_options.ManifestPath).parent_path().string();
-    std::ifstream in(_options.ManifestPath, std::ios::binary);
-    if (!in) return;
-    ReadManifest(_options.ManifestPath, std::string(std::istreambuf_iterator<char>(in), {}));
+    const std::optional<std::string> text = ReadWholeFile(_options.ManifestPath);
+    if (!text) return;
+    ReadManifest(_options.ManifestPath, *text);
 }
 
 void HeadlessCatalogLoader::ReadManifest(const std::string& path, const std::string& text) {
@@ -180,14 +199,12 @@ OperationPtr HeadlessCatalogLoader::UpdateCatalogs(const std::vector<std::string
 
 OperationPtr HeadlessCatalogLoader::LoadContentCatalog(const std::string& uri, const std::string& /*providerSuffix*/) {
     auto operation = std::make_shared<LoaderOperation>();
-    std::string text;
-    std::ifstream in(uri, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = ReadWholeFile(uri);
+    if (!text) {
         operation->Fail(LoadError("The content catalog " + uri + " could not be read."));
         return operation;
     }
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    ReadManifest(uri, text);
+    ReadManifest(uri, *text);
     CatalogLoader::Schedule([operation] { operation->Succeed(); });
     return operation;
 }
@@ -363,16 +380,15 @@ OperationPtr HeadlessCatalogLoader::LoadAsset(const std::string& key, const std:
         Fetch(operation, entry, true);
         return operation;
     }
-    std::vector<std::uint8_t> bytes;
     const std::string path = (std::filesystem::path(_contentRoot) / entry.File).string();
-    std::ifstream in(path, std::ios::binary);
-    if (entry.File.empty() || !in) {
+    const std::optional<std::string> text = entry.File.empty() ? std::nullopt : ReadWholeFile(path);
+    if (!text) {
         CatalogLoader::Schedule([operation, path] {
             operation->Fail(std::make_exception_ptr(System::FileNotFoundException("Could not find file " + path)));
         });
         return operation;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    std::vector<std::uint8_t> bytes(text->begin(), text->end());
     std::weak_ptr<HeadlessCatalogLoader> self = weak_from_this();
     CatalogLoader::Schedule([self, operation, entry, bytes = std::move(bytes)]() mutable {
         if (auto loader = self.lock()) loader->Complete(operation, entry, std::move(bytes));

@@ -44,6 +44,16 @@ private:
     std::optional<std::string> _token;
 };
 
+std::string WithoutToken(std::string_view url) {
+    // What follows the impersonation prefix is a credential: the log shows the link without it.
+    const auto at = url.find(LoginContext::ImpersonatePathPrefix);
+    if (at == std::string_view::npos) return std::string(url);
+    const auto from = at + std::string_view(LoginContext::ImpersonatePathPrefix).size();
+    const auto end = url.find_first_of("?#", from);
+    return std::string(url.substr(0, from)) + "***" +
+           std::string(end == std::string_view::npos ? std::string_view() : url.substr(end));
+}
+
 } // namespace
 
 std::optional<ApplicationLink> ApplicationLink::Parse(std::string_view url) {
@@ -143,7 +153,7 @@ void LoginContext::ForceDeviceId() {
 void LoginContext::TryProcessImpersonateLink(const std::string& urlString) {
     const std::optional<ApplicationLink> link = ApplicationLink::Parse(urlString);
     if (!link || link->Scheme.empty()) {
-        Log::Warning(System::String::Format("Unable to create Uri from url={0}! exception={1}", urlString,
+        Log::Warning(System::String::Format("Unable to create Uri from url={0}! exception={1}", WithoutToken(urlString),
                                             "Invalid URI: The format of the URI could not be determined."),
                      LogTag);
         return;

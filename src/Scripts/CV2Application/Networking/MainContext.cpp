@@ -365,10 +365,10 @@ std::string MainContext::GetApplicationUrl() {
 void MainContext::ProcessApplicationUrl(const std::string& urlString) {
     if (urlString.empty()) return;
     const std::optional<ApplicationLink> link = ApplicationLink::Parse(urlString);
-    if (!link) return;
     for (const std::string& valid : ValidUrls()) {
-        const std::optional<ApplicationLink> prefix = ApplicationLink::Parse(valid);
-        if (prefix && link->IsUnder(*prefix)) {
+        // A text that is no link counts by its beginning, so that the login context reports it.
+        const std::optional<ApplicationLink> prefix = link ? ApplicationLink::Parse(valid) : std::nullopt;
+        if (link ? prefix && link->IsUnder(*prefix) : urlString.starts_with(valid)) {
             _loginContext->TryProcessImpersonateLink(urlString);
             return;
         }

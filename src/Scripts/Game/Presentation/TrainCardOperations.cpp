@@ -5,7 +5,8 @@
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.Popups/IPopupManager.h"
 #include "Scripts/Definitions/JobDefinition.h"
-#include "Scripts/Game/Model/Train/TrainSpeedUpInputs.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveCommands.h"
+#include "Scripts/Game/Model/PassengerTrain/PassengerTrainCommands.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
@@ -23,7 +24,8 @@ void TrainCardOperations::SpeedUpLocomotive(
     const auto cost =
         Require(_services.TrainRouteModel).CalculateTrainSpeedUpCost(locomotiveReferenceId, _services.ServerNow());
     if (Require(_services.WarehouseModel).HasEnough(cost)) {
-        Require(_services.CommandProcessor).Process(Game::Model::Train::LocomotiveSpeedUpInput{locomotiveReferenceId});
+        Require(_services.CommandProcessor)
+            .Process(Game::Model::Locomotive::LocomotiveSpeedUpInput{locomotiveReferenceId});
         isSuccessSpeedup = true;
         return;
     }
@@ -37,7 +39,7 @@ void TrainCardOperations::SpeedUpPassengerTrain(
         Require(_services.TrainRouteModel).CalculateTrainSpeedUpCost(passengerTrainReferenceId, _services.ServerNow());
     if (Require(_services.WarehouseModel).HasEnough(cost)) {
         Require(_services.CommandProcessor)
-            .Process(Game::Model::Train::PassengerTrainSpeedUpInput{passengerTrainReferenceId});
+            .Process(Game::Model::PassengerTrain::PassengerTrainSpeedUpInput{passengerTrainReferenceId});
         isSuccessSpeedup = true;
         return;
     }

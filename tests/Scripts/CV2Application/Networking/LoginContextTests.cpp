@@ -37,6 +37,8 @@ struct LoginCase {
     // The token stored afterwards (the backend's is "remember-me-token-1"); empty = none.
     std::string ExpectedStoredToken;
     bool ExpectDeviceUpdate = false;
+    // The start's one warning; empty = none about the link.
+    std::string ExpectedWarning;
 };
 
 void PrintTo(const LoginCase& c, std::ostream* os) { *os << c.Name; }
@@ -147,6 +149,18 @@ const std::vector<LoginCase>& Cases() {
          true,
          Backend,
          true},
+        {"AMalformedLinkUnderOurPrefixIsOneWarningWithoutItsToken",
+         "",
+         "https://corvale.quarrowe.com/impersonate/secret token",
+         true,
+         false,
+         0,
+         {"device_id"},
+         "",
+         true,
+         Backend,
+         true,
+         "Unable to create Uri from url=https://corvale.quarrowe.com/impersonate/***! exception="},
         {"APathEndingAfterImpersonateChangesNothing",
          "",
          "https://corvale.quarrowe.com/impersonate/",
@@ -190,6 +204,17 @@ TEST_P(LoginOrderTest, SendsTheChosenLoginAndStoresWhatItShould) {
     Settle();
     EXPECT_EQ(Server().RequestCount("update_device_id"), c.ExpectDeviceUpdate ? 1u : 0u);
     EXPECT_EQ(Engine::Preferences::GetString(TokenKey), c.ExpectedStoredToken);
+    std::vector<std::string> linkWarnings;
+    for (const std::string& warning : log.Conditions(Engine::LogType::Warning)) {
+        if (warning.find("Unable to create Uri") != std::string::npos) linkWarnings.push_back(warning);
+    }
+    if (c.ExpectedWarning.empty()) {
+        EXPECT_EQ(linkWarnings, std::vector<std::string>{});
+    } else {
+        ASSERT_EQ(linkWarnings.size(), 1u);
+        EXPECT_NE(linkWarnings[0].find(c.ExpectedWarning), std::string::npos) << linkWarnings[0];
+        EXPECT_EQ(linkWarnings[0].find("secret"), std::string::npos) << linkWarnings[0];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, LoginOrderTest, ::testing::ValuesIn(Cases()),

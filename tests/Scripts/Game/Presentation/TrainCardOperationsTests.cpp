@@ -145,7 +145,7 @@ TEST_F(TrainCardOperationsTest, ASpeedUpNeedsTheFuelOfItsPrice) {
     EXPECT_TRUE(success);
     ASSERT_EQ(commands.processed.size(), 2u);
     EXPECT_EQ(commands.processed[0].Name, "LocomotiveSpeedUpInput");
-    EXPECT_EQ(commands.processed[0].Json, nlohmann::ordered_json({{"LocomotiveReferenceId", "loco_ref"}}));
+    EXPECT_EQ(commands.processed[0].Json, nlohmann::ordered_json({{"Reference", "loco_ref"}}));
     EXPECT_EQ(commands.processed[1].Name, "PassengerTrainSpeedUpInput");
     EXPECT_EQ(popups.Requests().size(), 1u);
 }

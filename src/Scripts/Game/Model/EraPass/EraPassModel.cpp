@@ -244,6 +244,10 @@ void EraPassModel::IncreaseProgress(const EraPassId& eraPassId, std::int32_t inc
 void EraPassModel::Unlock(const EraPassData& eraPass) {
     Log::Debug(System::String::Format("Unlocking era pass {0}",
                                       eraPass.DefinitionId ? eraPass.DefinitionId.Id() : std::string()));
+    // The refresh reads every row of the pass: a row missing from the definitions refuses the pass
+    // before it is stored, so that no later refresh fails on it.
+    auto& definitions = Context()->RequireDefinitions();
+    for (const EraPassRowData& row : eraPass.Rows) definitions.Get<EraPassRowDefinition>(row.DefinitionId.Id());
     Data().EraPasses.push_back(eraPass);
     RefreshEraPassData();
     TriggerEvent(EraPassEvents::EraPassUnlockedEvent{eraPass.DefinitionId});

@@ -56,6 +56,8 @@ public:
     // The model's own row record of that id in the current pass, else in any pass; null when none.
     EraPassRowData* FindRowData(const Identifiers::EraPassRowId& rowId);
     void IncreaseProgress(const Identifiers::EraPassId& eraPassId, std::int32_t increasedBy);
+    // Appends the pass; DefinitionNotFoundException, with nothing changed, when one of its rows is
+    // missing from the definitions.
     void Unlock(const EraPassData& eraPass);
 
     void PostInit() override;

@@ -29,6 +29,8 @@ const Quarrowe::Common::ICommandOutputData* EventCleanupCommand::Execute(EventCl
 
 void EventStartBackendCommand::Execute(const std::shared_ptr<EventStartBackendCommandData>& data) {
     if (data == nullptr) throw System::NullReferenceException();
+    // A run missing from the definitions refuses the command before anything changes.
+    Context()->RequireDefinitions().Get<::Definitions::EventRunDefinition>(data->Event.EventRunDefinitionId.Id());
     const auto tutorial =
         ::Definitions::DefinitionExtensions::GetSetting(Context()->RequireDefinitions(), "event", "tutorial_event_id");
     if (tutorial != nullptr && !tutorial->Value.empty() && data->Event.EventDefinitionId &&

@@ -54,7 +54,11 @@ bool AllMet(const std::vector<TrainCondition>& trainConditions, const TTrain& tr
             if (!MeetsStat(condition, train)) return false;
             break;
         case TrainConditionTypeEnum::event_train:
-            if (!train.EventId || train.EventId.Id() != condition.event_id.value_or(std::string())) return false;
+            // A train with no event id, or an empty one, belongs to no event; a condition without
+            // an event id is met by no train.
+            if (!train.EventId || train.EventId.Id().empty() || !condition.event_id ||
+                train.EventId.Id() != *condition.event_id)
+                return false;
             break;
         default: break;
         }

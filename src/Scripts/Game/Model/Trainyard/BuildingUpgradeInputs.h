@@ -1,8 +1,8 @@
 #pragma once
 // Inputs of the trainyard buildings' upgrade commands: upgrade, speed the upgrade up with gems,
 // upgrade at once for gems; and the passenger automation depot's income claim. The commands belong
-// to the building models and are registered when those are built; until then the command
-// processor finds no command for these inputs.
+// to the building models. The wagon depot, the supply depot and the passenger station declare
+// their inputs with their own commands.
 #include "Quarrowe.Common.Application/Commands/ICommandInputData.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/ValueObjects/MaterialItems.h"
@@ -44,18 +44,6 @@ struct LocomotiveDepotFinishUpgradeInput {
     QUARROWE_COMMAND_INPUT(LocomotiveDepotFinishUpgradeInput,
                            "Game.Model.LocomotiveDepot.LocomotiveDepotFinishUpgradeInput");
 };
-// "WagonDepot:Upgrade"
-struct WagonDepotUpgradeInput {
-    QUARROWE_COMMAND_INPUT(WagonDepotUpgradeInput, "Game.Model.WagonDepot.WagonDepotUpgradeInput");
-};
-// "WagonDepot:SpeedUpUpgrade"
-struct WagonDepotSpeedUpUpgradeInput {
-    QUARROWE_COMMAND_INPUT(WagonDepotSpeedUpUpgradeInput, "Game.Model.WagonDepot.WagonDepotSpeedUpUpgradeInput");
-};
-// "WagonDepot:UpgradeForGems"
-struct WagonDepotUpgradeForGemsInput {
-    QUARROWE_COMMAND_INPUT(WagonDepotUpgradeForGemsInput, "Game.Model.WagonDepot.WagonDepotUpgradeForGemsInput");
-};
 // "FuelStation:Upgrade"
 struct FuelStationUpgradeInput {
     QUARROWE_COMMAND_INPUT(FuelStationUpgradeInput, "Game.Model.FuelStation.FuelStationUpgradeInput");
@@ -87,32 +75,6 @@ struct CargoCraneUpgradeForGemsInput {
 // "CargoCrane:FinishUpgrade"
 struct CargoCraneFinishUpgradeInput {
     QUARROWE_COMMAND_INPUT(CargoCraneFinishUpgradeInput, "Game.Model.CargoCrane.CargoCraneFinishUpgradeInput");
-};
-// "SupplyDepot:Upgrade"
-struct SupplyDepotUpgradeInput {
-    QUARROWE_COMMAND_INPUT(SupplyDepotUpgradeInput, "Game.Model.SupplyDepot.SupplyDepotUpgradeInput");
-};
-// "SupplyDepot:SpeedUpUpgrade"
-struct SupplyDepotSpeedUpUpgradeInput {
-    QUARROWE_COMMAND_INPUT(SupplyDepotSpeedUpUpgradeInput, "Game.Model.SupplyDepot.SupplyDepotSpeedUpUpgradeInput");
-};
-// "SupplyDepot:UpgradeForGems"
-struct SupplyDepotUpgradeForGemsInput {
-    QUARROWE_COMMAND_INPUT(SupplyDepotUpgradeForGemsInput, "Game.Model.SupplyDepot.SupplyDepotUpgradeForGemsInput");
-};
-// "PassengerStation:Upgrade"
-struct PassengerStationUpgradeInput {
-    QUARROWE_COMMAND_INPUT(PassengerStationUpgradeInput, "Game.Model.PassengerStation.PassengerStationUpgradeInput");
-};
-// "PassengerStation:SpeedUpUpgrade"
-struct PassengerStationSpeedUpUpgradeInput {
-    QUARROWE_COMMAND_INPUT(PassengerStationSpeedUpUpgradeInput,
-                           "Game.Model.PassengerStation.PassengerStationSpeedUpUpgradeInput");
-};
-// "PassengerStation:UpgradeForGems"
-struct PassengerStationUpgradeForGemsInput {
-    QUARROWE_COMMAND_INPUT(PassengerStationUpgradeForGemsInput,
-                           "Game.Model.PassengerStation.PassengerStationUpgradeForGemsInput");
 };
 // "Factory:Upgrade"
 struct FactoryUpgradeInput {

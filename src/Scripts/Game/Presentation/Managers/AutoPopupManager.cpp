@@ -19,9 +19,12 @@
 #include "Scripts/Game/Model/Factory/IFactoryModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/PassengerAutomation/IPassengerAutomationDepotModel.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationCommands.h"
+#include "Scripts/Game/Model/SupplyDepot/SupplyDepotCommands.h"
 #include "Scripts/Game/Model/Trainyard/BuildingUpgradeInputs.h"
 #include "Scripts/Game/Model/Trainyard/IUpgradableBuildingModel.h"
 #include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
+#include "Scripts/Game/Model/WagonDepot/WagonDepotCommands.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
@@ -309,14 +312,14 @@ void AutoPopupManager::OpenLocoDepot(const EraId& selectedEra) {
 }
 
 void AutoPopupManager::OpenWagonDepot(const WagonCategoryId& wagonCategoryId) {
-    namespace M = Game::Model::Trainyard;
     BuildingRoutine routine(TrainYardBuildingIds::WagonDepot);
     routine.BuildCompleteImage = UISprites::DepotAllId.Id();
     routine.OfferImage = UISprites::DepotAllId.Id();
     routine.NameKey = "BLD007";
     routine.DescriptionKey = "BLD039";
     routine.StatKey = "GUI415";
-    BindBuildingModel<M::WagonDepotUpgradeInput, M::WagonDepotSpeedUpUpgradeInput, M::WagonDepotUpgradeForGemsInput>(
+    namespace W = Game::Model::WagonDepot;
+    BindBuildingModel<W::WagonDepotUpgradeInput, W::WagonDepotSpeedUpUpgradeInput, W::WagonDepotUpgradeForGemsInput>(
         _services.WagonDepotBuilding, false, _services, routine);
     routine.OpenUpgradeComplete =
         Opener(_services, Popups::WagonDepotUpgradeCompletePopupParameters{routine.BuildingId});
@@ -363,14 +366,14 @@ void AutoPopupManager::OpenCargoCranePopup() {
 }
 
 void AutoPopupManager::OpenSupplyDepotPopup() {
-    namespace M = Game::Model::Trainyard;
     BuildingRoutine routine(TrainYardBuildingIds::SupplyDepot);
     routine.BuildCompleteImage = UISprites::AutomatizationBuildingId.Id();
     routine.OfferImage = UISprites::AttributeSpeedId.Id();
     routine.NameKey = "GUI017";
     routine.DescriptionKey = "GUI484";
     routine.StatKey = "GUI017";
-    BindBuildingModel<M::SupplyDepotUpgradeInput, M::SupplyDepotSpeedUpUpgradeInput, M::SupplyDepotUpgradeForGemsInput>(
+    namespace D = Game::Model::SupplyDepot;
+    BindBuildingModel<D::SupplyDepotUpgradeInput, D::SupplyDepotSpeedUpUpgradeInput, D::SupplyDepotUpgradeForGemsInput>(
         _services.SupplyDepotBuilding, false, _services, routine);
     routine.OpenOwnPopup = Opener(_services, Popups::AutomatizationCargoLocationPopupParameters{});
     // No upgrade-complete popup: a finished upgrade opens the own popup on any screen.
@@ -400,8 +403,9 @@ void AutoPopupManager::OpenPassengerStation(const JobId& jobId, bool claimIncome
     routine.NameKey = "BLD005";
     routine.DescriptionKey = "BLD037";
     routine.StatKey = "GUI416";
-    BindBuildingModel<M::PassengerStationUpgradeInput, M::PassengerStationSpeedUpUpgradeInput,
-                      M::PassengerStationUpgradeForGemsInput>(_services.PassengerStationBuilding, false, _services,
+    namespace P = Game::Model::PassengerStation;
+    BindBuildingModel<P::PassengerStationUpgradeInput, P::PassengerStationSpeedUpUpgradeInput,
+                      P::PassengerStationUpgradeForGemsInput>(_services.PassengerStationBuilding, false, _services,
                                                               routine);
     routine.OpenUpgradeComplete =
         Opener(_services, Popups::PassengerStationUpgradeCompletePopupParameters{routine.BuildingId});

@@ -102,10 +102,13 @@ void TrainBehaviour::RunningStep(float deltaTime) {
 VehicleState TrainBehaviour::ClampMoveDistance(float& moveDistance) const {
     if (_convoyData == nullptr) return VehicleState::Running;
     const AIConvoyData& convoy = *_convoyData;
-    const float reference = convoy.DistanceFromPathStart - convoy.VehiclesOffsetLength;
+    // The reference point decides whether the stop or the end is reached; the clamped move is
+    // measured from the head, so that the head ends at the stop point or the end.
+    const float head = convoy.DistanceFromPathStart;
+    const float reference = head - convoy.VehiclesOffsetLength;
     const float stop = convoy.NextStopFromPathStart() - TrainConstants::DistanceToPointThreshold;
     if (reference + moveDistance >= stop) {
-        const float toStop = stop - reference;
+        const float toStop = stop - head;
         moveDistance = (std::isnan(toStop) || toStop < 0.0f) ? 0.0f : toStop;
         return VehicleState::ArrivedToNextStop;
     }
@@ -114,7 +117,7 @@ VehicleState TrainBehaviour::ClampMoveDistance(float& moveDistance) const {
         convoy.SqueezeAtEnd == Model::Train::SqueezeAtEnd::Yes ? convoy.ConvoyLength - convoy.MaxVehicleLength : 0.0f;
     const float end = pathLength + squeeze;
     if (reference + moveDistance >= end) {
-        moveDistance = end - reference;
+        moveDistance = end - head;
         return VehicleState::ArrivedToPathEnd;
     }
     return VehicleState::Running;

@@ -19,14 +19,31 @@
 
 namespace Game::Model::Testing {
 
-const ModelRegistry& LiveOpsModels() {
-    static const ModelRegistry registry =
-        ModelRegistry::Of<Player::PlayerModel, Job::JobModel, EventPass::EventPassModel, Event::EventModel,
-                          EraPass::EraPassModel, EraGoal::EraGoalModel, Era::EraModel, Warehouse::WarehouseModel,
-                          Boost::BoostModel, Company::CompanyModel, Market::MarketModel,
-                          SpecialOffer::SpecialOfferModel, WeeklyTask::WeeklyTaskModel, DailyTask::DailyTaskModel,
-                          Payment::PaymentModel, BonusCoins::BonusCoinsModel, VideoAd::VideoAdModel>();
+namespace {
+
+using LiveOpsModelList = Quarrowe::Common::Utils::TypeList<
+    Player::PlayerModel, Job::JobModel, EventPass::EventPassModel, Event::EventModel, EraPass::EraPassModel,
+    EraGoal::EraGoalModel, Era::EraModel, Warehouse::WarehouseModel, Boost::BoostModel, Company::CompanyModel,
+    Market::MarketModel, SpecialOffer::SpecialOfferModel, WeeklyTask::WeeklyTaskModel, DailyTask::DailyTaskModel,
+    Payment::PaymentModel, BonusCoins::BonusCoinsModel, VideoAd::VideoAdModel>;
+
+template <class... Listed>
+const ModelRegistry& RegistryOf(Quarrowe::Common::Utils::TypeList<Listed...>) {
+    static const ModelRegistry registry = ModelRegistry::Of<Listed...>();
     return registry;
 }
+
+template <class... Listed>
+Quarrowe::Common::Backend::Json DataOf(GameModelContext& context, Quarrowe::Common::Utils::TypeList<Listed...>) {
+    Quarrowe::Common::Backend::Json data = Quarrowe::Common::Backend::Json::object();
+    ((data[std::string(Listed::Model.DataName)] = context.Get<Listed>()->Data()), ...);
+    return data;
+}
+
+} // namespace
+
+const ModelRegistry& LiveOpsModels() { return RegistryOf(LiveOpsModelList{}); }
+
+Quarrowe::Common::Backend::Json LiveOpsTest::AllModelData() { return DataOf(*context, LiveOpsModelList{}); }
 
 } // namespace Game::Model::Testing

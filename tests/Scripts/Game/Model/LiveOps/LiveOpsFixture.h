@@ -62,6 +62,9 @@ protected:
             Quarrowe::Common::MakeHandler<&Listener<TEvent>::On>(listener.get()));
     }
 
+    // Every model's data record as JSON, by data name.
+    Quarrowe::Common::Backend::Json AllModelData();
+
     Warehouse::WarehouseModel& Stock() { return *context->Get<Warehouse::WarehouseModel>(); }
 
     int serverCommands = 0;

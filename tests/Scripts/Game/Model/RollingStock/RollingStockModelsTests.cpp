@@ -2,6 +2,9 @@
 // the blocks the test backend serves and the commands the pipeline hands on recorded.
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -275,6 +278,30 @@ TEST_F(RollingStockTest, ATrainConditionComparesTheStoredStatNotTheBoostedOne) {
     // The fixture job wants speed 40 and a steam engine.
     const auto job = context->RequireDefinitions().Get<::Definitions::JobDefinition>("job_coal_1");
     EXPECT_EQ(Locomotives().GetLocomotivesToDispatch(&job->TrainConditions()).size(), 1u);
+}
+
+TEST(TrainConditionTest, AnEventTrainConditionWantsTheTrainsOwnEvent) {
+    struct Case {
+        std::optional<std::string> conditionEvent;
+        std::optional<std::string> trainEvent;
+        bool met;
+    };
+    const Case cases[] = {
+        {"event_spring", "event_spring", true},
+        {"event_spring", "event_harvest", false},
+        {"event_spring", std::nullopt, false},
+        {std::nullopt, "", false}, // an empty event id is no event
+        {"", "", false},
+    };
+    const ::Definitions::LocomotiveDefinition definition;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.conditionEvent.value_or("(none)") + " / " + c.trainEvent.value_or("(none)"));
+        Locomotive::LocomotiveData train;
+        if (c.trainEvent) train.EventId = EventId(*c.trainEvent);
+        const std::vector<::Definitions::TrainCondition> conditions{
+            {::Definitions::TrainConditionTypeEnum::event_train, c.conditionEvent, std::nullopt, std::nullopt, 0}};
+        EXPECT_EQ(Job::TrainConditionExtensions::IsTrainConditionValid(conditions, train, definition), c.met);
+    }
 }
 
 TEST_F(RollingStockTest, AStatUpgradeAtItsCapOrUnpaidChangesNothingAndSendsNothing) {

@@ -52,7 +52,9 @@ protected:
     }
 
     // A copy of the fixture database whose tables hold exactly these rows.
-    DefinitionsOnlyContext With(const std::vector<std::string>& words, const std::vector<std::string>& errors = {}) {
+    // With dropWords the word table is gone, so reading it fails.
+    DefinitionsOnlyContext With(const std::vector<std::string>& words, const std::vector<std::string>& errors = {},
+                                bool dropWords = false) {
         const std::filesystem::path copy = folder.Path() / ("data" + std::to_string(++copies) + ".sqlite");
         std::filesystem::copy_file(CORVALE_FIXTURE_DEFINITIONS, copy);
         {
@@ -70,6 +72,7 @@ protected:
                 error.exec();
                 error.reset();
             }
+            if (dropWords) database.exec("DROP TABLE profanity_blacklist;");
         }
         if (definitions) definitions->Dispose();
         definitions = std::make_unique<::Definitions::GameDefinitions>("1", copy.string());
@@ -135,23 +138,49 @@ TEST_F(StringUtilsTest, ProfanityMatchesTheTableWordsLiterallyInAnyCase) {
     }
 }
 
-TEST_F(StringUtilsTest, AnEmptyTableRejectsNothing) {
-    const auto context = With({});
-    EXPECT_FALSE(StringUtils::ContainsProfanity(context, "Fine Name"));
-    EXPECT_FALSE(StringUtils::ContainsProfanity(context, ""));
+TEST_F(StringUtilsTest, ProfanityFoldsLettersBeyondAscii) {
+    const auto context = With({"\xC3\xA4rger", "\xD0\xB1\xD0\xBB\xD1\x8F"}); // "ärger", "бля"
+    const std::pair<std::string, bool> cases[] = {
+        {"\xC3\x84RGER Rail", true},               // "ÄRGER"
+        {"Big \xD0\x91\xD0\x9B\xD0\xAF Co", true}, // "БЛЯ"
+        {"\xD0\x91\xD0\xBB\xD1\x8F", true},        // "Бля"
+        {"ARGER", false},
+        {"\xD0\x91\xD0\x9B", false},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(StringUtils::ContainsProfanity(context, text), expected);
+    }
+}
+
+TEST_F(StringUtilsTest, AnEmptyOrUnreadableTableFallsBackToTheBuiltInList) {
+    const auto empty = With({});
+    EXPECT_TRUE(StringUtils::ContainsProfanity(empty, "HITLERrail"));
+    EXPECT_FALSE(StringUtils::ContainsProfanity(empty, "Fine Name"));
+    EXPECT_FALSE(StringUtils::ContainsProfanity(empty, ""));
+
+    const auto unreadable = With({"badword"}, {}, /*dropWords=*/true);
+    EXPECT_TRUE(StringUtils::ContainsProfanity(unreadable, "HITLERrail"));
+    EXPECT_FALSE(StringUtils::ContainsProfanity(unreadable, "badword"));
+
+    // Nothing of the fallback is kept: the next definitions' table is read.
+    const auto loaded = With({"northern"});
+    EXPECT_TRUE(StringUtils::ContainsProfanity(loaded, "Northern Rail"));
+    EXPECT_FALSE(StringUtils::ContainsProfanity(loaded, "HITLERrail"));
+
     // Empty rows are skipped, not turned into a match-everything alternative.
-    StringUtils::ClearCache();
     const auto withEmptyRow = With({"", "badword"});
     EXPECT_FALSE(StringUtils::ContainsProfanity(withEmptyRow, "Fine Name"));
     EXPECT_TRUE(StringUtils::ContainsProfanity(withEmptyRow, "badword"));
 }
 
-TEST_F(StringUtilsTest, TheTablePatternIsKeptForTheProcess) {
+TEST_F(StringUtilsTest, TheTablePatternIsKeptOnlyWhileItsDefinitionsLast) {
     const auto first = With({"badword"});
     EXPECT_TRUE(StringUtils::ContainsProfanity(first, "badword"));
+    EXPECT_TRUE(StringUtils::ContainsProfanity(first, "BadWord"));
     const auto second = With({"other"});
-    EXPECT_TRUE(StringUtils::ContainsProfanity(second, "badword"));
-    EXPECT_FALSE(StringUtils::ContainsProfanity(second, "other"));
+    EXPECT_FALSE(StringUtils::ContainsProfanity(second, "badword"));
+    EXPECT_TRUE(StringUtils::ContainsProfanity(second, "other"));
 }
 
 TEST_F(StringUtilsTest, WithoutDefinitionsTheBuiltInListIsUsedAndNotKept) {

@@ -8,6 +8,7 @@
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/ProfanityDefinition.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
+#include "System/String.h"
 
 namespace Game::Presentation {
 
@@ -19,9 +20,12 @@ constexpr std::array<std::string_view, 27> FallbackWords{
     "merde", "putain",  "mierda", "puta",   "cabron", "cazzo",     "stronzo", "kurwa",    "blyat",
     "fotze", "pendejo", "hitler", "stalin", "nazi",   "mussolini", "himmler", "goebbels", "fascist"};
 
-constexpr auto PatternFlags = std::regex::ECMAScript | std::regex::icase | std::regex::optimize;
+// Both the words and the text are folded to upper case first (System::String's invariant
+// mapping), so the pattern itself is case-sensitive: the regex library's own case folding would
+// see only single bytes, never a letter outside ASCII.
+constexpr auto PatternFlags = std::regex::ECMAScript | std::regex::optimize;
 
-// A case-insensitive alternation of the words taken literally; null when there is no word.
+// An alternation of the folded words taken literally; null when there is no word.
 template <class Words, class WordOf>
 std::optional<std::regex> Alternation(const Words& words, WordOf wordOf) {
     std::string pattern;
@@ -30,10 +34,22 @@ std::optional<std::regex> Alternation(const Words& words, WordOf wordOf) {
         // An empty word would match every text.
         if (word.empty()) continue;
         if (!pattern.empty()) pattern += '|';
-        pattern += StringUtils::EscapePattern(word);
+        pattern += StringUtils::EscapePattern(System::String::ToUpperInvariant(word));
     }
     if (pattern.empty()) return std::nullopt;
     return std::regex("(" + pattern + ")", PatternFlags);
+}
+
+// The table list the cached profanity pattern was built from.
+std::shared_ptr<const ::Definitions::DefinitionList<::Definitions::ProfanityDefinition>>& ProfanitySource() {
+    static std::shared_ptr<const ::Definitions::DefinitionList<::Definitions::ProfanityDefinition>> source;
+    return source;
+}
+
+bool MatchesFallback(const std::string& foldedText) {
+    static const std::optional<std::regex> fallback =
+        Alternation(FallbackWords, [](std::string_view word) { return word; });
+    return fallback && std::regex_search(foldedText, *fallback);
 }
 
 } // namespace
@@ -43,7 +59,10 @@ std::unordered_map<std::string, std::regex>& StringUtils::Filters() {
     return filters;
 }
 
-void StringUtils::ClearCache() { Filters().clear(); }
+void StringUtils::ClearCache() {
+    Filters().clear();
+    ProfanitySource().reset();
+}
 
 std::string StringUtils::EscapePattern(std::string_view word) {
     std::string escaped;
@@ -97,22 +116,26 @@ std::string StringUtils::Strip(const std::string& text, std::string_view filterT
 }
 
 bool StringUtils::ContainsProfanity(const Model::IGameModelContext& context, const std::string& text) {
+    const std::string folded = System::String::ToUpperInvariant(text);
+    ::Definitions::GameDefinitions* definitions = context.Definitions();
+    if (definitions == nullptr) return MatchesFallback(folded);
+    // A table that cannot be read comes back as an empty list, as does a table without rows: either
+    // way the built-in list stands in, and nothing is kept, so the table is read again next time.
+    const auto rows = definitions->Get<::Definitions::ProfanityDefinition>();
+    if (rows->empty()) return MatchesFallback(folded);
+
     auto& filters = Filters();
     const std::string key(Profanity);
-    if (const auto found = filters.find(key); found != filters.end()) return std::regex_search(text, found->second);
-
-    ::Definitions::GameDefinitions* definitions = context.Definitions();
-    if (definitions == nullptr) {
-        static const std::optional<std::regex> fallback =
-            Alternation(FallbackWords, [](std::string_view word) { return word; });
-        return fallback && std::regex_search(text, *fallback);
-    }
-    const auto rows = definitions->Get<::Definitions::ProfanityDefinition>();
+    auto& source = ProfanitySource();
+    // Kept only while the definitions hand out the list it was built from: disposing them empties
+    // that list, and the next database gives a list of its own.
+    if (const auto found = filters.find(key); found != filters.end() && source == rows)
+        return std::regex_search(folded, found->second);
     auto pattern = Alternation(*rows, [](const auto& row) { return std::string_view(row->Word); });
-    // An empty table blocks nothing; the empty pattern below matches no text.
-    auto& kept =
-        filters.emplace(key, pattern ? std::move(*pattern) : std::regex("[^\\s\\S]", PatternFlags)).first->second;
-    return std::regex_search(text, kept);
+    if (!pattern) return MatchesFallback(folded);
+    source = rows;
+    auto& kept = filters.insert_or_assign(key, std::move(*pattern)).first->second;
+    return std::regex_search(folded, kept);
 }
 
 bool StringUtils::ContainsErrorToAllow(const Model::IGameModelContext& context, const std::string& errorDescription) {

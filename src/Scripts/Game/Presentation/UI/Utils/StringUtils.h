@@ -28,10 +28,11 @@ public:
     // text returned unchanged.
     static std::string Strip(const std::string& text, std::string_view filterType);
 
-    // Whether the text contains a blocked word of the definitions' table, in any case and inside
-    // longer words too. The words are literals; an empty table blocks nothing. With no definitions
-    // loaded a built-in list is used (and not kept, so the table is read once it is there). The
-    // pattern built from the table is kept for the process.
+    // Whether the text contains a blocked word of the definitions' table, in any case (invariant
+    // folding, letters outside ASCII too) and inside longer words. The words are literals. With no
+    // definitions loaded, or a table that is empty or cannot be read, a built-in list is used (and
+    // not kept, so the table is read once it is there). The pattern built from the table is kept
+    // as long as the definitions it came from.
     static bool ContainsProfanity(const Model::IGameModelContext& context, const std::string& text);
 
     // True before definitions are loaded; otherwise whether a row of the allowed errors equals the
