@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Engine/EngineReset.h"
+#include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
 #include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataModel.h"
@@ -39,6 +40,7 @@ std::string DefinitionsPath() {
 void BM_SeenListAdd(benchmark::State& state) {
     Engine::ResetForTests();
     Engine::ConsoleCapture quiet;
+    Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
     auto app = std::make_unique<Quarrowe::CorvaleApplication>();
     auto& context = app->GetContext<GameModelContext>();
     context.LoadDefinitions("1", DefinitionsPath());

@@ -1,6 +1,7 @@
-// The cost of the frame loop itself: an empty frame, and a frame with components that do nothing,
-// beside a plain loop making the same virtual calls (Update, then LateUpdate) over the same
-// objects. "allocs" counts heap allocations per frame.
+// The cost of the frame loop itself: an empty frame, a frame with components that do nothing, and
+// one with components that have no frame hooks at all, beside plain loops making the same virtual
+// calls (Update, then LateUpdate) over the same component objects and over small objects side by
+// side in one array. "allocs" counts heap allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -20,6 +21,23 @@ class IdleBehaviour : public Engine::Cloneable<IdleBehaviour> {
 public:
     [[gnu::noipa]] void Update() override {}
     [[gnu::noipa]] void LateUpdate() override {}
+};
+
+// Overrides neither Update nor LateUpdate.
+class QuietBehaviour : public Engine::Cloneable<QuietBehaviour> {};
+
+// The small contiguous objects of the second peer loop.
+class SmallHooks {
+public:
+    virtual ~SmallHooks() = default;
+    virtual void Update() = 0;
+    virtual void LateUpdate() = 0;
+};
+class SmallIdle final : public SmallHooks {
+public:
+    [[gnu::noipa]] void Update() override {}
+    [[gnu::noipa]] void LateUpdate() override {}
+    int state = 0;
 };
 
 namespace {
@@ -74,6 +92,41 @@ void BM_VirtualCallLoop(benchmark::State& state) {
     Engine::ResetForTests();
 }
 BENCHMARK(BM_VirtualCallLoop)->Arg(100)->Arg(1000);
+
+// Components without frame hooks: the frame's walks never meet them.
+void BM_FrameWithComponentsWithoutHooks(benchmark::State& state) {
+    Engine::ResetForTests();
+    Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
+    for (int i = 0; i < state.range(0); ++i) {
+        Engine::SceneObject::Create("Quiet")->AddComponent<QuietBehaviour>();
+    }
+    driver.RunFrame(1.0 / 60.0);
+    {
+        Bench::AllocationCounter allocations(state);
+        for (auto _ : state) driver.RunFrame(1.0 / 60.0);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Engine::ResetForTests();
+}
+BENCHMARK(BM_FrameWithComponentsWithoutHooks)->Arg(1000);
+
+// The second peer: small objects side by side in one array, each called through its vtable.
+void BM_ContiguousVirtualCallLoop(benchmark::State& state) {
+    std::vector<SmallIdle> objects(static_cast<std::size_t>(state.range(0)));
+    std::vector<SmallHooks*> hooks;
+    for (SmallIdle& o : objects) hooks.push_back(&o);
+    {
+        Bench::AllocationCounter allocations(state);
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(hooks.data());
+            for (SmallHooks* o : hooks) o->Update();
+            for (SmallHooks* o : hooks) o->LateUpdate();
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ContiguousVirtualCallLoop)->Arg(100)->Arg(1000);
 
 } // namespace
 

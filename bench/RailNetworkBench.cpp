@@ -1,6 +1,13 @@
 // The trainyard's rail work: one path search on generated yards of about 1k, 4k and 12k vertices
 // (the heap-popped search against the slot-scanning reference), the vertex lookup (indexed against
-// linear), a path request end to end, and a frame of block signalling for 20 convoys.
+// linear), a path request end to end, a frame of block signalling for 20 convoys, and a frame of
+// 100 moving trains of 5 vehicles placed along paths of 300 and 3,000 points (the head, two bogies
+// a vehicle, and the look-ahead scan) beside a loop computing the same placements from a vector.
+// "allocs" counts heap allocations per frame.
+#include "AllocationCounter.h"
+
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,6 +130,148 @@ void BM_BlockSignallingFrame(benchmark::State& state) {
     }
 }
 
+constexpr int MovingTrains = 100;
+constexpr int VehiclesPerTrain = 5;
+constexpr float VehicleLength = 12.0f;
+constexpr float BogieOffset = 4.0f;
+constexpr float StartDistance = 70.0f;
+constexpr float FrameStep = 0.5f;
+
+// A gently winding route of count points about 1 unit apart, offset sideways per train.
+std::vector<Engine::Vector3> RoutePositions(int count, int train) {
+    std::vector<Engine::Vector3> positions;
+    float heading = 0.0f;
+    Engine::Vector3 at(0.0f, 0.0f, static_cast<float>(train) * 20.0f);
+    for (int i = 0; i < count; ++i) {
+        positions.push_back(at);
+        heading += 0.02f * std::sin(static_cast<float>(i) * 0.05f);
+        const float step = 0.8f + 0.4f * static_cast<float>((i * 7) % 5) / 4.0f;
+        at = at + Engine::Vector3(std::cos(heading) * step, 0.0f, std::sin(heading) * step);
+    }
+    return positions;
+}
+
+// Where each train's head is this frame: they move on, and start again near the start at the end.
+struct Heads {
+    std::vector<float> distance;
+    explicit Heads(float spacing) {
+        for (int t = 0; t < MovingTrains; ++t) distance.push_back(StartDistance + spacing * static_cast<float>(t));
+    }
+};
+
+void BM_MovingTrainsFrame(benchmark::State& state) {
+    const int length = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<Game::Model::Train::NavigationPoint>> points;
+    std::vector<std::unique_ptr<Game::Model::Train::AIConvoyData>> trains;
+    for (int t = 0; t < MovingTrains; ++t) {
+        auto list = std::make_shared<Game::Model::Train::NavigationPath::PointList>();
+        for (const Engine::Vector3& position : RoutePositions(length, t)) {
+            points.push_back(std::make_unique<Game::Model::Train::NavigationPoint>(static_cast<int>(points.size()),
+                                                                                   position));
+            list->push_back(points.back().get());
+        }
+        auto convoy = std::make_unique<Game::Model::Train::AIConvoyData>(
+            std::vector<std::shared_ptr<Game::Model::Train::RailroadVehicleAssetData>>{}, nullptr,
+            Game::Model::Identifiers::MaterialId{}, 0.0f, 21.0f);
+        convoy->Path->SetNavigationPath(convoy->ConvoyHash, list, 0.5f);
+        trains.push_back(std::move(convoy));
+    }
+    const float usable = trains.front()->Path->GetPathLength() - 10.0f;
+    Heads heads((usable - StartDistance) / MovingTrains);
+    float checksum = 0.0f;
+    const auto frame = [&] {
+        for (int t = 0; t < MovingTrains; ++t) {
+            auto& path = *trains[static_cast<std::size_t>(t)]->Path;
+            float& head = heads.distance[static_cast<std::size_t>(t)];
+            head += FrameStep;
+            if (head > usable) {
+                head = StartDistance;
+                path.SetPathIndex(0);
+            }
+            path.UpdatePosition(head, nullptr);
+            checksum += static_cast<float>(path.GetIndexTrainIsLookingAt(-1, -1));
+            Engine::Vector3 direction, normal;
+            checksum += path.PointOnPath(head, direction, normal).x;
+            float front = head;
+            for (int v = 0; v < VehiclesPerTrain; ++v) {
+                const float middle = front - VehicleLength / 2.0f;
+                checksum += path.PointOnPath(middle + BogieOffset, direction, normal).x + direction.z;
+                checksum += path.PointOnPath(middle - BogieOffset, direction, normal).x + normal.y;
+                front -= VehicleLength;
+            }
+        }
+    };
+    frame();
+    {
+        Bench::AllocationCounter allocations(state);
+        for (auto _ : state) {
+            frame();
+            benchmark::DoNotOptimize(checksum);
+        }
+    }
+    state.counters["points"] = static_cast<double>(length);
+}
+
+// The peer: the same placements from a vector of positions and one of distances, each placement
+// searching forward from the segment its train found last.
+void BM_MovingTrainsFrameReference(benchmark::State& state) {
+    const int length = static_cast<int>(state.range(0));
+    struct Route {
+        std::vector<Engine::Vector3> positions;
+        std::vector<float> distances;
+        std::size_t last = 0;
+        Engine::Vector3 Place(float d, Engine::Vector3& direction) {
+            if (d < distances[last]) last = 0;
+            while (last + 2 < distances.size() && distances[last + 1] < d) ++last;
+            const Engine::Vector3 segment = positions[last + 1] - positions[last];
+            const float span = distances[last + 1] - distances[last];
+            direction = segment / span;
+            const float t = std::clamp((d - distances[last]) / span, 0.0f, 1.0f);
+            return positions[last] + segment * t;
+        }
+    };
+    std::vector<Route> routes;
+    for (int t = 0; t < MovingTrains; ++t) {
+        Route route;
+        route.positions = RoutePositions(length, t);
+        float sum = 0.0f;
+        for (std::size_t i = 0; i < route.positions.size(); ++i) {
+            if (i > 0) sum += Engine::Vector3::Distance(route.positions[i - 1], route.positions[i]);
+            route.distances.push_back(sum);
+        }
+        routes.push_back(std::move(route));
+    }
+    const float usable = routes.front().distances.back() - 10.0f;
+    Heads heads((usable - StartDistance) / MovingTrains);
+    float checksum = 0.0f;
+    const auto frame = [&] {
+        for (int t = 0; t < MovingTrains; ++t) {
+            Route& route = routes[static_cast<std::size_t>(t)];
+            float& head = heads.distance[static_cast<std::size_t>(t)];
+            head += FrameStep;
+            if (head > usable) head = StartDistance;
+            Engine::Vector3 direction;
+            checksum += route.Place(head, direction).x;
+            float front = head;
+            for (int v = 0; v < VehiclesPerTrain; ++v) {
+                const float middle = front - VehicleLength / 2.0f;
+                checksum += route.Place(middle + BogieOffset, direction).x + direction.z;
+                checksum += route.Place(middle - BogieOffset, direction).x;
+                front -= VehicleLength;
+            }
+        }
+    };
+    frame();
+    {
+        Bench::AllocationCounter allocations(state);
+        for (auto _ : state) {
+            frame();
+            benchmark::DoNotOptimize(checksum);
+        }
+    }
+    state.counters["points"] = static_cast<double>(length);
+}
+
 } // namespace
 
 BENCHMARK(BM_Search)
@@ -142,5 +291,7 @@ BENCHMARK(BM_GetVertexReference)->Arg(1000)->Arg(4000)->Arg(12000)->Unit(benchma
 BENCHMARK(BM_PathRequest)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PathRequestReference)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlockSignallingFrame)->Arg(300)->Arg(1500)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MovingTrainsFrame)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MovingTrainsFrameReference)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

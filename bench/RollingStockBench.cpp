@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Engine/EngineReset.h"
+#include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
 #include "Quarrowe.Common.Application/Commands/Network/INetworkCommandProcessor.h"
 #include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
@@ -174,6 +175,8 @@ public:
 };
 
 struct Road {
+    // The engine's modules the application reaches; it outlives the application.
+    std::unique_ptr<Engine::FrameDriver> driver;
     std::unique_ptr<Quarrowe::CorvaleApplication> app;
     GameModelContext* context = nullptr;
     SerialisingNetwork network;
@@ -181,6 +184,7 @@ struct Road {
 
     bool Start(std::int32_t durabilityMaximum) {
         Engine::ResetForTests();
+        driver = std::make_unique<Engine::FrameDriver>(std::make_unique<Engine::SimulatedClock>());
         app = std::make_unique<Quarrowe::CorvaleApplication>();
         context = &app->GetContext<GameModelContext>();
         context->LoadDefinitions("1", DefinitionsPath());

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Engine/EngineReset.h"
+#include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
 #include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
 #include "Scripts/Definitions/GameDefinitions.h"
@@ -53,6 +54,7 @@ std::vector<std::string> OwnedKeyIds(Definitions::GameDefinitions& definitions) 
 void BM_UnlockEngineCheck(benchmark::State& state) {
     Engine::ResetForTests();
     Engine::ConsoleCapture quiet;
+    Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
     auto app = std::make_unique<Quarrowe::CorvaleApplication>();
     auto& context = app->GetContext<GameModelContext>();
     context.LoadDefinitions("1", DefinitionsPath());

@@ -9,8 +9,9 @@
 // order they were added.
 //
 // Once its arrays have grown to the store's size, nothing here allocates: removed entries leave
-// their slots to later additions, and stale heap items are dropped as they surface or, when they
-// outnumber the live ones, in one rebuild.
+// their slots to later additions, stale heap items are dropped as they surface or, when they
+// outnumber the live ones, in one rebuild, and removing the entry added last takes back its
+// pending item.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -97,8 +98,14 @@ public:
         const std::uint32_t slot = _index[position];
         IndexErase(position);
         // Its item stays where it is until it surfaces or the heap is rebuilt; a pending one is
-        // skipped by the next Sort.
-        if (_nodes[slot].inHeap) ++_staleInHeap;
+        // skipped by the next Sort, unless it is the last added, which goes at once (an entry
+        // scheduled and unscheduled between two ticks leaves nothing behind).
+        const Node& node = _nodes[slot];
+        if (node.inHeap) {
+            ++_staleInHeap;
+        } else if (_pending.size() > _pendingHead && _pending.back().node == slot && _pending.back().seq == node.seq) {
+            _pending.pop_back();
+        }
         Release(slot);
         return true;
     }

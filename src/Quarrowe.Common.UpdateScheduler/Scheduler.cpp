@@ -3,9 +3,10 @@
 #include <cmath>
 #include <cstddef>
 #include <exception>
-#include <mutex>
+#include <atomic>
 #include <new>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "Engine/Component.h"
@@ -28,8 +29,10 @@ void LogCallbackFailure(const std::string& message) {
 } // namespace
 
 // Freed handle blocks of the one size the handles have, kept for the next handle. The scheduler
-// and every handle's allocator share it, so it lives until the last of them is gone; a handle may
-// be released on any thread.
+// and every handle's allocator share it, so it lives until the last of them is gone. Handles are
+// made on the scheduler's thread and may be released on any: a block freed on the scheduler's
+// thread goes on a list only that thread touches, one freed elsewhere onto a shared list that the
+// scheduler's thread takes over whole when its own runs out. Nothing here takes a lock.
 struct Scheduler::HandlePool {
     static constexpr std::size_t MaxFree = 256;
 
@@ -41,37 +44,60 @@ struct Scheduler::HandlePool {
     HandlePool(const HandlePool&) = delete;
     HandlePool& operator=(const HandlePool&) = delete;
     ~HandlePool() {
-        while (free != nullptr) ::operator delete(std::exchange(free, free->next));
+        Release(std::exchange(local, nullptr));
+        Release(shared.exchange(nullptr, std::memory_order_acquire));
     }
 
     void* Allocate(std::size_t size) {
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            if (blockSize == 0) blockSize = size;
-            if (size == blockSize && free != nullptr) {
-                --freeCount;
-                return std::exchange(free, free->next);
+        if (blockSize == 0) {
+            blockSize = size;
+            owner = std::this_thread::get_id();
+        }
+        if (size == blockSize && std::this_thread::get_id() == owner) {
+            if (local == nullptr) {
+                local = shared.exchange(nullptr, std::memory_order_acquire);
+                localCount = 0;
+                for (FreeBlock* block = local; block != nullptr; block = block->next) ++localCount;
+            }
+            if (local != nullptr) {
+                --localCount;
+                return std::exchange(local, local->next);
             }
         }
         return ::operator new(size);
     }
 
     void Deallocate(void* block, std::size_t size) noexcept {
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            if (size == blockSize && size >= sizeof(FreeBlock) && freeCount < MaxFree) {
-                free = ::new (block) FreeBlock{free};
-                ++freeCount;
+        if (size != blockSize || size < sizeof(FreeBlock)) {
+            ::operator delete(block);
+            return;
+        }
+        if (std::this_thread::get_id() == owner) {
+            if (localCount >= MaxFree) {
+                ::operator delete(block);
                 return;
             }
+            local = ::new (block) FreeBlock{local};
+            ++localCount;
+            return;
         }
-        ::operator delete(block);
+        // Pushed only, and taken only whole: no block is ever popped from under another thread.
+        auto* freed = ::new (block) FreeBlock{shared.load(std::memory_order_relaxed)};
+        while (!shared.compare_exchange_weak(freed->next, freed, std::memory_order_release,
+                                             std::memory_order_relaxed)) {
+        }
     }
 
-    std::mutex mutex;
+    static void Release(FreeBlock* block) noexcept {
+        while (block != nullptr) ::operator delete(std::exchange(block, block->next));
+    }
+
+    // Set by the first handle, before any block can be freed.
     std::size_t blockSize = 0;
-    FreeBlock* free = nullptr;
-    std::size_t freeCount = 0;
+    std::thread::id owner;
+    FreeBlock* local = nullptr;
+    std::size_t localCount = 0;
+    std::atomic<FreeBlock*> shared{nullptr};
 };
 
 template <class T>

@@ -271,6 +271,10 @@ const std::vector<std::string>& Server::EndpointKeys() {
 }
 
 Server::Server(Options options) : _state(std::make_unique<State>()) {
+    // The tables every answer reads are made before any server, so they outlive each one, a server
+    // held in a static included: its threads are stopped and joined before the tables go.
+    (void)Routes();
+    (void)EndpointKeys();
     auto& state = *_state;
     state.Owner = this;
     state.Settings = options;

@@ -54,9 +54,16 @@ void TrainyardManagerBehaviour::OnGameGainedFocus(const GlobalGameEvents::GameGa
 void TrainyardManagerBehaviour::ReplayTimeAway(float seconds) {
     // NaN or infinity would never run out.
     if (!(seconds > 0.0f) || seconds == std::numeric_limits<float>::infinity()) return;
-    while (seconds > 0.0f) {
-        FrameUpdate(std::min(seconds, CatchUpStep), true);
-        seconds -= CatchUpStep;
+    // Only a handler could add one, so a list empty now stays empty for every step.
+    if (FrameUpdate.Empty()) return;
+    // Counted down in double: in float, from about six days away a step no longer changes the
+    // remainder (the loop would never end), and well before that each step takes off more or less
+    // than one step's time.
+    double remaining = seconds;
+    const double step = CatchUpStep;
+    while (remaining > 0.0) {
+        FrameUpdate(static_cast<float>(std::min(remaining, step)), true);
+        remaining -= step;
     }
 }
 

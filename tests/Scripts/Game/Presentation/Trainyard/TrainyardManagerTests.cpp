@@ -194,6 +194,25 @@ TEST_F(TrainyardManagerTest, WithoutAStationNothingIsCheckedAndTheBehaviourRepla
     Engine::Object::Destroy(object);
 }
 
+TEST_F(TrainyardManagerTest, AWeekAwayReplaysAWeekInSmallTicks) {
+    auto* object = Engine::SceneObject::Create("TrainyardManager");
+    object->SetActive(false);
+    auto* behaviour = object->AddComponent<TrainyardManagerBehaviour>();
+    long long ticks = 0;
+    double replayed = 0.0;
+    behaviour->FrameUpdate += System::Delegate<void(float, bool)>::FromCallable([&](float dt, bool) {
+        ++ticks;
+        replayed += dt;
+    });
+    // Past 2^19 s a float remainder less one step is the same float again.
+    const float week = 7.0f * 24.0f * 3600.0f;
+    behaviour->ReplayTimeAway(week);
+    const double expected = static_cast<double>(week) / static_cast<double>(TrainyardManagerBehaviour::CatchUpStep);
+    EXPECT_NEAR(static_cast<double>(ticks), expected, 1.0);
+    EXPECT_NEAR(replayed, static_cast<double>(week), 0.02);
+    Engine::Object::Destroy(object);
+}
+
 TEST_F(TrainyardManagerTest, ConvoyDataOfACargoTrainIsItsLocomotiveAloneWithItsMaterialFoundInOrder) {
     LoadRoad({{"train_route", "{\"TrainRoutes\": [" + Route("loco_ref_1", 0, Start()) + "]}"}});
     WireServices();
