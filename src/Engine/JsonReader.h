@@ -5,8 +5,12 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
+
+#include "System/Convert.h"
+#include "System/Exception.h"
 
 namespace Engine {
 
@@ -45,6 +49,26 @@ public:
         } catch (const typename JsonT::parse_error&) {
             return JsonT(JsonT::value_t::discarded);
         }
+    }
+
+    // A JSON number into an arithmetic T only when T holds it (System::Convert::TryToHeld: no
+    // fraction into an integer, nothing beyond T's range); FormatException otherwise. A value
+    // that is no number converts as the library's get_to does (a bool gives 0 or 1, the rest
+    // is its type error).
+    template <class T, class JsonT>
+    requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
+    static void GetNumber(const JsonT& j, T& value) {
+        bool held = true;
+        if (j.is_number_unsigned()) {
+            held = System::Convert::TryToHeld(j.template get<typename JsonT::number_unsigned_t>(), value);
+        } else if (j.is_number_integer()) {
+            held = System::Convert::TryToHeld(j.template get<typename JsonT::number_integer_t>(), value);
+        } else if (j.is_number_float()) {
+            held = System::Convert::TryToHeld(j.template get<typename JsonT::number_float_t>(), value);
+        } else {
+            j.get_to(value);
+        }
+        if (!held) throw System::FormatException("The number " + j.dump() + " does not fit the value's type.");
     }
 
 private:

@@ -9,14 +9,21 @@
 namespace Quarrowe::Common::Localization {
 namespace {
 
-// Every character datum below node, in document order; markup is left out.
+// Every character datum below node, in document order; markup is left out. A walk along the
+// tree's links, not a recursion: a file's nesting may be deeper than the stack (it needs no
+// closing tags to get there).
 void AppendInnerText(const pugi::xml_node& node, std::string& text) {
-    for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            text += child.value();
-        } else if (child.type() == pugi::node_element) {
-            AppendInnerText(child, text);
+    pugi::xml_node current = node.first_child();
+    while (current) {
+        if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata) {
+            text += current.value();
+        } else if (current.type() == pugi::node_element && current.first_child()) {
+            current = current.first_child();
+            continue;
         }
+        while (current != node && !current.next_sibling()) current = current.parent();
+        if (current == node) return;
+        current = current.next_sibling();
     }
 }
 
@@ -38,17 +45,21 @@ LanguageDictionary XmlDictionaryLoader::Parse(std::string_view text, std::string
     const std::string_view body = WithoutFirstLine(text);
     pugi::xml_document document;
     // The default flags leave parse_doctype off: a DTD is skipped and its entities stay unknown.
-    const pugi::xml_parse_result result =
-        document.load_buffer(body.data(), body.size(), pugi::parse_default, pugi::encoding_utf8);
+    // Character data of white space only is kept: it belongs to an item's text.
+    const pugi::xml_parse_result result = document.load_buffer(
+        body.data(), body.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
     if (!result) {
         Engine::Debug::DefaultLogger().Log(
             Engine::LogType::Error,
             "Language file '" + std::string(name) + "' couldn't be loaded:\n" + result.description());
     }
-    const pugi::xml_node root = document.child("xml");
-    if (!root) throw System::NullReferenceException();
+    // Of a malformed document an xml root is kept as far as it was read, any other root not at
+    // all. A well-formed document with another root has no items on the path.
+    const pugi::xml_node root = document.document_element();
+    if (!root || (!result && std::string_view(root.name()) != "xml")) throw System::NullReferenceException();
 
     LanguageDictionary dictionary;
+    if (std::string_view(root.name()) != "xml") return dictionary;
     for (const pugi::xml_node& language : root.children("language")) {
         for (const pugi::xml_node& category : language.children("category")) {
             for (const pugi::xml_node& item : category.children("item")) {

@@ -19,6 +19,7 @@
 
 #include "Engine/JsonReader.h"
 #include "Quarrowe.Common.Utils/EnumUtils.h"
+#include "System/TypeTraits.h"
 
 namespace Quarrowe::Common::Utils {
 
@@ -39,6 +40,13 @@ template <typename V>
 struct IsJsonSerializable<std::unordered_map<std::string, V>> : IsJsonSerializable<V> {};
 
 namespace Detail {
+template <typename T>
+struct IsStringMap : std::false_type {};
+template <typename V>
+struct IsStringMap<std::map<std::string, V>> : std::true_type {};
+template <typename V>
+struct IsStringMap<std::unordered_map<std::string, V>> : std::true_type {};
+
 void LogJsonError(std::string_view message, bool tagged);
 
 template <typename T>
@@ -62,6 +70,46 @@ std::string ValueText(const T& value) {
         return EnumTypeName<T>::Name();
     }
 }
+// get_to, except that a number goes only where its type holds it (Engine::JsonReader::GetNumber),
+// inside lists, maps and optionals too: 2.5 or 3e9 never reads into an int. A record's own
+// from_json reads its members itself.
+template <typename T>
+void ReadHeld(const nlohmann::json& j, T& value) {
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        Engine::JsonReader::GetNumber(j, value);
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> number{};
+        ReadHeld(j, number);
+        value = static_cast<T>(number);
+    } else if constexpr (System::IsVector<T>::value) {
+        if (!j.is_array()) {
+            j.get_to(value);
+            return;
+        }
+        value.clear();
+        for (const auto& item : j) {
+            typename T::value_type element{};
+            ReadHeld(item, element);
+            value.push_back(std::move(element));
+        }
+    } else if constexpr (IsStringMap<T>::value) {
+        if (!j.is_object()) {
+            j.get_to(value);
+            return;
+        }
+        value.clear();
+        for (auto it = j.begin(); it != j.end(); ++it) ReadHeld(it.value(), value[it.key()]);
+    } else if constexpr (System::IsOptional<T>::value) {
+        if (j.is_null()) {
+            value.reset();
+        } else {
+            ReadHeld(j, value.emplace());
+        }
+    } else {
+        j.get_to(value);
+    }
+}
+
 } // namespace Detail
 
 class JsonUtils {
@@ -91,12 +139,15 @@ public:
         }
     }
 
-    // True with the parsed value; false with T's default and an untagged error record.
+    // True with the parsed value; false with T's default and an untagged error record. A number
+    // that its target cannot hold exactly (2.5 or 3e9 into an int) is a failure.
     template <typename T>
     static bool TryDeserialize(std::string_view json, T& value) {
         value = T{};
         try {
-            value = Engine::JsonReader::Parse<nlohmann::json>(json).template get<T>();
+            T read{};
+            Detail::ReadHeld(Engine::JsonReader::Parse<nlohmann::json>(json), read);
+            value = std::move(read);
             return true;
         } catch (const std::exception& e) {
             value = T{};

@@ -2,9 +2,14 @@
 // Floating-to-integer conversions with the runtime's results, and text conversions in the
 // invariant culture. Code never casts a floating value to an integer directly: the cast is
 // undefined in C++ for NaN and out-of-range values, and these helpers define a result for them.
+#include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace System {
 
@@ -58,6 +63,36 @@ public:
     // ("String was not recognized as a valid Boolean.").
     static bool ToBoolean(std::string_view text);
     static bool TryToBoolean(std::string_view text, bool& result) noexcept;
+
+    // A number read from outside (a JSON value) into an arithmetic T, only when T holds it: an
+    // integer T takes a whole number within its range (2.0 and 1e2 do; 2.5, 3e9 into a 32-bit
+    // int and 1e300 do not), a floating T any number within its range, rounded to its precision.
+    // False, result untouched, otherwise. bool is no number here.
+    template <class T>
+    requires std::is_arithmetic_v<T> && (!std::same_as<T, bool>)
+    static bool TryToHeld(double value, T& result) noexcept {
+        if constexpr (std::is_integral_v<T>) {
+            // Both bounds are powers of two, so exact as doubles: [min, max + 1).
+            constexpr double low = static_cast<double>(std::numeric_limits<T>::min());
+            constexpr double high = 2.0 * static_cast<double>(T{1} << (std::numeric_limits<T>::digits - 1));
+            if (!(value >= low && value < high) || std::trunc(value) != value) return false;
+        } else if constexpr (sizeof(T) < sizeof(double)) {
+            if (!(value >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+                  value <= static_cast<double>(std::numeric_limits<T>::max())))
+                return false;
+        }
+        result = static_cast<T>(value);
+        return true;
+    }
+    template <class T, class I>
+    requires std::is_arithmetic_v<T> && (!std::same_as<T, bool>) && std::is_integral_v<I> && (!std::same_as<I, bool>)
+    static bool TryToHeld(I value, T& result) noexcept {
+        if constexpr (std::is_integral_v<T>) {
+            if (!std::in_range<T>(value)) return false;
+        }
+        result = static_cast<T>(value);
+        return true;
+    }
 };
 
 } // namespace System

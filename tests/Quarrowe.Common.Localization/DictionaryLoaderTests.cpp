@@ -132,6 +132,52 @@ TEST_F(DictionaryLoaderTest, XmlFormExpandsNoDeclaredEntity) {
     EXPECT_EQ(dictionary.at("a").find("root"), std::string::npos);
 }
 
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+TEST_F(DictionaryLoaderTest, XmlFormReadsAnItemNested100000DeepWithoutACrash) {
+    constexpr int depth = 100000;
+    const std::string head = "<?xml version=\"1.0\"?>\n<xml><language><category><item index=\"a\">";
+    const std::pair<const char*, std::string> cases[] = {
+        {"closed",
+         head + Repeated("<b>", depth) + "deep" + Repeated("</b>", depth) + "</item></category></language></xml>"},
+        {"never closed", head + Repeated("<b>", depth) + "deep"},
+    };
+    TestSupport::LogCapture log;
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        const LanguageDictionary dictionary = XmlDictionaryLoader::Parse(text, "en");
+        EXPECT_EQ(EntriesOf(dictionary), (Entries{{"a", "deep"}}));
+    }
+}
+
+TEST_F(DictionaryLoaderTest, XmlFormKeepsWhiteSpaceTextAndReadsNothingUnderAnotherRoot) {
+    struct Case {
+        const char* name;
+        std::string body;
+        Entries expected;
+    };
+    const Case cases[] = {
+        {"spaces only",
+         R"(<xml><language><category><item index="A">   </item></category></language></xml>)",
+         {{"A", "   "}}},
+        {"spaces around markup",
+         R"(<xml><language><category><item index="A"> <b>x</b> </item></category></language></xml>)",
+         {{"A", " x "}}},
+        {"another root", R"(<root><language><category><item index="A">x</item></category></language></root>)", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EntriesOf(XmlDictionaryLoader::Parse("<?xml version=\"1.0\"?>\n" + c.body, "en")), c.expected);
+    }
+    // Without any root element the load fails.
+    EXPECT_THROW(XmlDictionaryLoader::Parse("<?xml version=\"1.0\"?>\n<!-- nothing -->", "en"),
+                 System::NullReferenceException);
+}
+
 TEST_F(DictionaryLoaderTest, DataAssetFormReadsPairsInOrderAndRefusesRepeatedKeys) {
     auto* definition = Engine::Resources::Create<EngineLanguageFileDefinition>("Languages/asset");
     definition->Dictionary = {{"b", "2"}, {"a", "1"}};

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "TestSupport/LogCapture.h"
 #include "Quarrowe.Common.Utils/JsonUtils.h"
 
@@ -71,6 +77,37 @@ TEST(JsonUtils, BadJsonGivesTheDefault) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].rfind("Failed to deserialize object of type 'T'. Reason: ", 0), 0u);
     EXPECT_NE(errors[0].find(" | Json: {\"Count\":"), std::string::npos);
+}
+
+// A number its target cannot hold exactly is a failure, in a map as at the top: the caller falls
+// back to its default instead of reading 2 for 2.5.
+TEST(JsonUtils, ANumberTheTargetCannotHoldIsRefused) {
+    TestSupport::LogCapture log;
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"3e9", std::nullopt},
+        {"1e12", std::nullopt},
+        {"2.5", std::nullopt},
+        {"-1e10", std::nullopt},
+        {"3000000000", std::nullopt},
+        {"7", 7},
+        {"7.0", 7},
+        {"-2147483648", INT32_MIN},
+    };
+    for (const auto& [number, expected] : cases) {
+        SCOPED_TRACE(number);
+        std::map<std::string, int> map{{"stale", 1}};
+        EXPECT_EQ(JsonUtils::TryDeserialize(std::string(R"({"a":)") + number + "}", map), expected.has_value());
+        EXPECT_EQ(map, expected ? (std::map<std::string, int>{{"a", *expected}}) : (std::map<std::string, int>{}));
+        int plain = 5;
+        EXPECT_EQ(JsonUtils::TryDeserialize(number, plain), expected.has_value());
+        EXPECT_EQ(plain, expected.value_or(0));
+        std::vector<int> list;
+        EXPECT_EQ(JsonUtils::TryDeserialize(std::string("[1,") + number + "]", list), expected.has_value());
+    }
+    float single = 0;
+    EXPECT_FALSE(JsonUtils::TryDeserialize("1e300", single));
+    EXPECT_TRUE(JsonUtils::TryDeserialize("0.1", single));
+    EXPECT_EQ(single, 0.1f);
 }
 
 } // namespace

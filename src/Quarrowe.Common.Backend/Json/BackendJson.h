@@ -6,6 +6,7 @@
 // member list also reads a record straight from the text (read_json over OnDemandJson), with the
 // same results or not at all.
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -23,13 +24,22 @@
 #include <boost/preprocessor/variadic/to_seq.hpp>
 #include <nlohmann/json.hpp>
 
+#include "Engine/JsonReader.h"
 #include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Quarrowe.Common.Backend/Json/OnDemandJson.h"
+#include "System/Convert.h"
 #include "System/DateTime.h"
 #include "System/Exception.h"
 #include "System/TypeTraits.h"
 
 namespace Quarrowe::Common::Backend {
+
+// A map from text keys, which the JSON library reads from an object.
+template <class T>
+concept TextKeyedMap = requires {
+    typename T::key_type;
+    typename T::mapped_type;
+} && std::same_as<typename T::key_type, std::string>;
 
 class BackendJson {
 public:
@@ -90,7 +100,9 @@ public:
                 value = std::move(inner);
             }
         } else if constexpr (std::is_same_v<T, System::DateTime>) {
-            value = ReadDate(member);
+            // A JSON null reads as an absent date: the member keeps its value. Null members are
+            // left out when written, so the two mean the same.
+            if (!member.is_null()) value = ReadDate(member);
         } else if constexpr (std::is_same_v<T, std::string>) {
             // A JSON null reads as empty text where the member cannot be absent.
             value = member.is_null() ? std::string() : member.template get<std::string>();
@@ -105,6 +117,25 @@ public:
             }
         } else if constexpr (std::is_same_v<T, Json>) {
             value = member;
+        } else if constexpr (TextKeyedMap<T>) {
+            // Element by element, so that the values' number rule holds in a map too.
+            if (!member.is_object()) {
+                member.get_to(value);
+                return;
+            }
+            value.clear();
+            for (auto it = member.begin(); it != member.end(); ++it) {
+                typename T::mapped_type element{};
+                ReadValue(it.value(), element);
+                value.emplace(it.key(), std::move(element));
+            }
+        } else if constexpr (std::is_enum_v<T>) {
+            std::underlying_type_t<T> number{};
+            ReadValue(member, number);
+            value = static_cast<T>(number);
+        } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            // A fraction or a number out of the member's range fails the read.
+            Engine::JsonReader::GetNumber(member, value);
         } else {
             member.get_to(value);
         }
@@ -132,7 +163,7 @@ public:
                 value = std::move(inner);
             }
         } else if constexpr (std::is_same_v<T, System::DateTime>) {
-            value = ReadDate(member);
+            if (!member.IsNull()) value = ReadDate(member);
         } else if constexpr (std::is_same_v<T, std::string>) {
             std::string_view text;
             if (member.GetStringOrNull(text)) {
@@ -235,36 +266,26 @@ private:
         value.insert(value.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     }
 
-    // A number as the JSON library's get_to converts it: a cast from the stored integer or
-    // double, and from a bool too unless the target is one of the library's own number types. A
-    // double beyond the target's range gives up.
+    // A number member takes only a number its type holds, as JsonReader::GetNumber: one it cannot
+    // hold gives up, so the reading of the parsed value refuses it. A bool converts unless the
+    // target is one of the JSON library's own number types, as get_to does.
     template <class T>
     static void ReadNumber(OnDemandJson& member, T& value) {
         constexpr bool takesBool = !std::is_same_v<T, Json::number_integer_t> &&
                                    !std::is_same_v<T, Json::number_unsigned_t> &&
                                    !std::is_same_v<T, Json::number_float_t>;
         const OnDemandJson::Number number = member.GetNumberOrBool();
+        bool held = false;
         switch (number.NumberType) {
         case OnDemandJson::Number::Type::Boolean:
             if (!takesBool) OnDemandJson::Abandon();
             value = static_cast<T>(number.Signed != 0);
             return;
-        case OnDemandJson::Number::Type::Signed: value = static_cast<T>(number.Signed); return;
-        case OnDemandJson::Number::Type::Unsigned: value = static_cast<T>(number.Unsigned); return;
-        case OnDemandJson::Number::Type::Floating:
-            if constexpr (std::is_integral_v<T> || sizeof(T) < sizeof(double)) {
-                const double low = static_cast<double>(std::numeric_limits<T>::lowest());
-                const double high = static_cast<double>(std::numeric_limits<T>::max());
-                if constexpr (std::is_integral_v<T>) {
-                    if (!(number.Floating > low - 1.0 && number.Floating < high + 1.0)) OnDemandJson::Abandon();
-                } else {
-                    if (!(number.Floating >= low && number.Floating <= high)) OnDemandJson::Abandon();
-                }
-            }
-            value = static_cast<T>(number.Floating);
-            return;
+        case OnDemandJson::Number::Type::Signed: held = System::Convert::TryToHeld(number.Signed, value); break;
+        case OnDemandJson::Number::Type::Unsigned: held = System::Convert::TryToHeld(number.Unsigned, value); break;
+        case OnDemandJson::Number::Type::Floating: held = System::Convert::TryToHeld(number.Floating, value); break;
         }
-        OnDemandJson::Abandon();
+        if (!held) OnDemandJson::Abandon();
     }
 
     template <class T>

@@ -7,6 +7,7 @@
 
 #include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Quarrowe.Common.Backend/Responses/ResponseData.h"
+#include "System/Exception.h"
 
 namespace Quarrowe::Common::Backend {
 
@@ -186,7 +187,10 @@ QUARROWE_BACKEND_JSON_DECLARE(UpdateProfileResponseData);
 
 struct DisconnectIdResponseData {};
 inline void to_json(Json& j, const DisconnectIdResponseData&) { j = Json::object(); }
-inline void from_json(const Json&, DisconnectIdResponseData&) {}
+// Nothing is read, but the data is an object as every record is.
+inline void from_json(const Json& j, DisconnectIdResponseData&) {
+    if (!j.is_object()) throw System::FormatException("Expected a JSON object for DisconnectIdResponseData.");
+}
 
 class LoginResponse : public ResponseDataOf<LoginResponseData> {};
 class RestoreResponse : public ResponseDataOf<RestoreResponseData> {};

@@ -22,14 +22,20 @@ std::optional<std::string> AppConfig::_apiUrl;
 
 namespace {
 
-// Every text and CDATA below the node, in document order.
+// Every text and CDATA below the node, in document order. A walk along the tree's links, not a
+// recursion: the file's nesting is the user's, and may be deeper than the stack.
 void AppendInnerText(const pugi::xml_node& node, std::string& out) {
-    for (const auto& child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            out += child.value();
-        } else if (child.type() == pugi::node_element) {
-            AppendInnerText(child, out);
+    pugi::xml_node current = node.first_child();
+    while (current) {
+        if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata) {
+            out += current.value();
+        } else if (current.type() == pugi::node_element && current.first_child()) {
+            current = current.first_child();
+            continue;
         }
+        while (current != node && !current.next_sibling()) current = current.parent();
+        if (current == node) return;
+        current = current.next_sibling();
     }
 }
 

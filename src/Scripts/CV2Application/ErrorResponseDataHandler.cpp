@@ -12,6 +12,7 @@
 #include "Scripts/Game/Presentation/Popups/UpdatePopupParameters.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "System/String.h"
 
 namespace CV2Application {
 
@@ -72,7 +73,8 @@ void ErrorResponseDataHandler::HandleResponseData(const ResponseData& responseDa
 
 std::string ErrorResponseDataHandler::GetShortRequestId(const std::optional<std::string>& requestId) {
     if (!requestId) return {};
-    return requestId->substr(0, 8);
+    // Eight UTF-16 units, as the text's length is counted; a cut never splits a UTF-8 sequence.
+    return System::String::Utf16Truncate(*requestId, 8);
 }
 
 std::function<void()> ErrorResponseDataHandler::RestartAction() const {

@@ -240,14 +240,18 @@ std::string NumberExtensions::Humanize(double number, std::string_view format) {
 
 std::string NumberExtensions::HumanizeTime(float time) {
     if (!(time >= 60.0f)) return System::ToString(time, "00.000");
-    const float minutesF = std::floor(time / 60.0f);
+    // Minutes and seconds from one exact split, time = 60 * minutes + seconds: the remainder is
+    // exact, and so is the floor of the quotient in double precision (a float time is never
+    // closer to a multiple of 60 than double rounding reaches). A single-precision quotient would
+    // round up to the next minute (1E+09 s would show 277777:47:40).
     const float seconds = std::fmod(time, 60.0f);
+    const double wholeMinutes = std::floor(static_cast<double>(time) / 60.0);
     const std::string secondsPart = System::ToString(seconds, "00.000");
     // Past the int range the minutes are shown from the float itself.
-    if (!(minutesF < 2147483648.0f)) {
-        return System::ToString(minutesF, "0") + ":" + secondsPart;
+    if (!(wholeMinutes < 2147483648.0)) {
+        return System::ToString(std::floor(time / 60.0f), "0") + ":" + secondsPart;
     }
-    const auto minutes = static_cast<std::int64_t>(minutesF);
+    const auto minutes = static_cast<std::int64_t>(wholeMinutes);
     if (minutes <= 59) return std::to_string(minutes) + ":" + secondsPart;
     return std::to_string(minutes / 60) + ":" + std::to_string(minutes % 60) + ":" + secondsPart;
 }

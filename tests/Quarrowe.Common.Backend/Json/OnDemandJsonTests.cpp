@@ -94,8 +94,9 @@ TEST(OnDemandJsonTest, ReadsEveryRecordAsTheUsualReadDoes) {
         {"a nested record given twice", R"({"Tender":{"Code":"x"},"Tender":{"Seats":5}})", false},
         {"null resets optionals and pointers, reads empty text and clears lists",
          R"({"Name":null,"Depot":null,"Wagons":null,"Engine":null,"Serviced":null,"Extra":null})", true},
-        {"whole numbers from doubles and booleans, doubles from whole numbers",
-         R"({"Length":true,"Mileage":-12.9,"Serial":-1,"Load":3})", true},
+        {"null leaves a date as absent", R"({"Built":null})", true},
+        {"whole numbers from whole doubles and booleans, doubles from whole numbers",
+         R"({"Length":true,"Mileage":-12.0,"Serial":1e3,"Load":3})", true},
         {"a flag for one of the library's own number types", R"({"Mileage":true})", false},
         {"whole numbers of every length, signs and zeros",
          R"({"Length":-0,"Serial":0 ,"Mileage":-999999999999999999,"Wagons":[{"Seats":10},{"Seats":-7}]})", true},
@@ -381,6 +382,43 @@ TEST_F(AnswerTest, RefusesAFaultyListOfAnyLengthWithTheSameError) {
         EXPECT_EQ(fastAnswer.Error.Code, usualAnswer.Error.Code);
         EXPECT_EQ(fastAnswer.Error.Message, usualAnswer.Error.Message);
     }
+}
+
+// A number member takes only a number its type holds: a fraction or a value out of range fails
+// the answer with the parse error, read either way.
+TEST_F(AnswerTest, ANumberItsMemberCannotHoldFailsTheAnswer) {
+    struct Case {
+        std::string data;
+        bool read;
+    };
+    const std::vector<Case> cases = {
+        {R"({"Length":1e300})", false},
+        {R"({"Length":3e9})", false},
+        {R"({"Length":-1e10})", false},
+        {R"({"Length":2.5})", false},
+        {R"({"Length":7})", true},
+        {R"({"Length":7.0})", true},
+        {R"({"Length":3000000000})", false},
+        {R"({"Length":-2147483648})", true},
+        {R"({"Serial":-1})", false},
+        {R"({"Mileage":9.3e18})", false},
+        {R"({"Wagons":[{"Seats":1.5}]})", false},
+        {R"({"Counts":{"a":2.5}})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        const auto [fastAnswer, usualAnswer] =
+            ReadBothWays<ConsistResponse>(R"({"Success":true,"Data":)" + c.data + "}");
+        EXPECT_EQ(usualAnswer.Success, c.read);
+        EXPECT_EQ(fastAnswer.Success, c.read);
+        if (!c.read) {
+            EXPECT_EQ(usualAnswer.Error.Code, ClientErrorCodes::JsonParseError);
+            EXPECT_EQ(fastAnswer.Error.Message, usualAnswer.Error.Message);
+        }
+    }
+    const auto [answer, _] = ReadBothWays<ConsistResponse>(R"({"Success":true,"Data":{"Length":7.0}})");
+    ASSERT_TRUE(answer.Data);
+    EXPECT_EQ(answer.Data->Length, 7);
 }
 
 TEST_F(AnswerTest, ReadsTheDeepestNestingTheUsualReadTakes) {

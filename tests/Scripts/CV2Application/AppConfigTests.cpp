@@ -179,6 +179,46 @@ TEST_F(AppConfigTest, AMalformedOrDtdFileIsLoggedAndIgnored) {
     EXPECT_NO_THROW(AppConfig(true));
 }
 
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    out.reserve(text.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+TEST_F(AppConfigTest, AFileNested100000DeepIsReadOrIgnoredWithoutACrash) {
+    constexpr int depth = 100000;
+    struct Case {
+        const char* name;
+        std::string xml;
+        std::optional<std::string> apiUrl; // none: the file is ignored
+        std::string deviceId;
+    };
+    // The ignored file comes first: an ignored file leaves the URLs of an earlier one in place.
+    const Case cases[] = {
+        {"never closed", "<config><apiUrl>https://evil/</apiUrl><deviceId>" + Repeated("<a>", depth) + "x",
+         std::nullopt, ""},
+        {"inside a read element",
+         "<config><deviceId>" + Repeated("<a>", depth) + "deep-id" + Repeated("</a>", depth) +
+             "</deviceId><apiUrl>https://after/</apiUrl></config>",
+         "https://after/", "deep-id"},
+        {"inside an element not read",
+         "<config><other>" + Repeated("<a>", depth) + Repeated("</a>", depth) +
+             "</other><deviceId>plain-id</deviceId><apiUrl>https://after/</apiUrl></config>",
+         "https://after/", "plain-id"},
+    };
+    Register();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteConfig(c.xml);
+        AppConfig config(true);
+        EXPECT_EQ(config.ApiUrl(), c.apiUrl.value_or(BuiltInApi));
+        if (!c.deviceId.empty()) {
+            EXPECT_EQ(config.DeviceId(), c.deviceId);
+        }
+    }
+}
+
 TEST_F(AppConfigTest, WithoutRuntimeDataNothingIsForcedAndTheUrlsAreEmpty) {
     AppConfig config(false);
     EXPECT_EQ(config.ApiUrl(), "");

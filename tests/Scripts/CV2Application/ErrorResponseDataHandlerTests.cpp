@@ -199,6 +199,11 @@ TEST_F(ErrorResponseDataHandlerTest, ShortRequestIds) {
     EXPECT_EQ(ErrorResponseDataHandler::GetShortRequestId(std::nullopt), "");
     EXPECT_EQ(ErrorResponseDataHandler::GetShortRequestId("abcde"), "abcde");
     EXPECT_EQ(ErrorResponseDataHandler::GetShortRequestId("0123456789"), "01234567");
+    // Eight UTF-16 units: two-byte letters count one each, a four-byte character two.
+    EXPECT_EQ(ErrorResponseDataHandler::GetShortRequestId("req-\u00e9\u00e8\u00ea-xyz"), "req-\u00e9\u00e8\u00ea-");
+    EXPECT_EQ(ErrorResponseDataHandler::GetShortRequestId("ab\U0001F682cdefgh"), "ab\U0001F682cdef");
+    // A pair cut in half keeps a replacement character, never a lone byte.
+    EXPECT_EQ(ErrorResponseDataHandler::GetShortRequestId("abcdefg\U0001F682"), "abcdefg\uFFFD");
     handler->HandleResponseData(Failed(7, "abcde"));
     EXPECT_EQ(std::any_cast<ServerErrorPopupParameters>(popups->opened.at(0)).Hash, "abcde");
 }

@@ -145,9 +145,9 @@ TEST(NumberExtensions, HumanizeShortensByPowersOfAThousand) {
 
 TEST(NumberExtensions, HumanizeTimeShowsSecondsMinutesAndHours) {
     const std::pair<float, const char*> cases[] = {
-        {5.5f, "05.500"},     {59.9996f, "60.000"},    {60.0f, "1:00.000"},
-        {75.25f, "1:15.250"}, {3600.0f, "1:0:00.000"}, {3725.5f, "1:2:05.500"},
-        {0.0f, "00.000"},     {3599.0f, "59:59.000"},  {90000.0f, "25:0:00.000"},
+        {5.5f, "05.500"},          {59.9996f, "60.000"},       {60.0f, "1:00.000"}, {75.25f, "1:15.250"},
+        {3600.0f, "1:0:00.000"},   {3725.5f, "1:2:05.500"},    {0.0f, "00.000"},    {3599.0f, "59:59.000"},
+        {90000.0f, "25:0:00.000"}, {1e9f, "277777:46:40.000"},
     };
     for (const auto& [time, expected] : cases) {
         SCOPED_TRACE(time);

@@ -322,7 +322,11 @@ System::Task<ResponseData> MainContext::StartGame() {
 
 System::Task<> MainContext::LoadInitialData(std::shared_ptr<Game::Model::InitialData> initialData) {
     ReportLoadStep(LoadStep::LoadInitialDataStarted);
-    co_await _backend->LoadInitialData(std::move(initialData));
+    // An answer that failed (a block that cannot be read fails its whole answer) has gone to the
+    // response handlers, which show its popup; building the models without it would replace the
+    // player's data by defaults, so the start fails as a refused start of the game does.
+    if (!co_await _backend->LoadInitialData(std::move(initialData)))
+        throw StartGameException("Initial data could not be loaded!");
     ReportLoadStep(LoadStep::LoadInitialDataFinished);
 }
 

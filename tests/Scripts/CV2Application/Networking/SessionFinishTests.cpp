@@ -13,6 +13,7 @@
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/ModelRegistry.h"
 #include "Scripts/Game/Model/Player/PlayerModel.h"
+#include "Scripts/Game/Model/SocialInvite/SocialInviteModel.h"
 #include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
 
 namespace CV2Application::Networking::Testing {
@@ -138,6 +139,47 @@ TEST_F(SessionFinishTest, ARefusedStartOfTheGameFailsWithoutALogLine) {
     EXPECT_FALSE(log.Contains("Error occurred at MainContext.Login"));
     EXPECT_EQ(Server().RequestCount("initial_data"), 0u);
     EXPECT_FALSE(popups->Requests().empty());
+}
+
+// A null date reads as absent; a block that cannot be read fails its answer, and the answer the
+// start: the player's data is never replaced by defaults.
+TEST_F(SessionFinishTest, AnUnreadableBlockFailsTheStartAndANullDateReadsAsAbsent) {
+    struct Case {
+        const char* name;
+        TestBackend::InitialDataEndpoints::Json date;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"null", nullptr, true},
+        {"no date", "yesterday", false},
+        {"a number", 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto blocks = TestBackend::InitialDataEndpoints::BlocksFromFolder(CORVALE_INITIAL_DATA);
+        for (auto& block : blocks) {
+            if (block["Type"] == "social_invite") block["Data"]["LastLinkWithRewardsGeneratedAt"] = c.date;
+        }
+        Server().InitialData().SetPart("1", blocks);
+        popups->ClearRequests();
+        log.Clear();
+        Start();
+        LogIn();
+        EXPECT_EQ(Finish(), c.starts);
+        if (c.starts) {
+            const auto* socialInvite = Model().Get<Game::Model::SocialInvite::SocialInviteModel>();
+            ASSERT_NE(socialInvite, nullptr);
+            EXPECT_EQ(socialInvite->Data().LastLinkWithRewardsGeneratedAt, System::DateTime());
+            EXPECT_EQ(Model().Get<Game::Model::Player::PlayerModel>()->GetData().Name, "Rail Co");
+        } else {
+            EXPECT_EQ(Model().ModelCount(), 0u);
+            EXPECT_TRUE(log.Contains("Server sent wrong data!"));
+            EXPECT_FALSE(popups->Requests().empty());
+            EXPECT_FALSE(log.Contains("Error occurred at MainContext.Login"));
+        }
+        app->Dispose();
+        app.reset();
+    }
 }
 
 TEST_F(SessionFinishTest, TheServerTimeDropsItsMilliseconds) {

@@ -11,6 +11,7 @@
 #include "Scripts/Game/Model/Market/MarketModel.h"
 #include "Scripts/Game/Model/Market/MarketModelEvents.h"
 #include "Scripts/Game/Model/RewardTargets.h"
+#include "Scripts/Game/Model/ValueObjects/Material.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "System/Delegate.h"
@@ -69,10 +70,11 @@ void BonusCoinsModel::UpdateBalance(std::int32_t amount) {
     const Identifiers::MaterialId coin(BonusCoinsConstants::MaterialIds[0]);
     const std::int32_t stored = context.Require<Warehouse::IWarehouseModel>().GetAmount(coin);
     auto& warehouse = context.Require<Rewards::IWarehouseRewardTarget>();
+    // The differences wrap as the runtime's int arithmetic does; the stock still ends at amount.
     if (amount > stored) {
-        warehouse.Add(coin, amount - stored);
+        warehouse.Add(coin, ValueObjects::Detail::WrappingSubtract(amount, stored));
     } else if (amount < stored) {
-        warehouse.Remove(coin, stored - amount);
+        warehouse.Remove(coin, ValueObjects::Detail::WrappingSubtract(stored, amount));
     }
     TriggerEventAsync(BonusCoinsEvents::OnBalanceUpdated{});
 }

@@ -15,7 +15,10 @@
 namespace Game::Model::CrateAd {
 
 struct CrateSessionData {};
-inline void from_json(const Quarrowe::Common::Backend::Json&, CrateSessionData&) {}
+// Nothing is read, but the block is an object as every record is.
+inline void from_json(const Quarrowe::Common::Backend::Json& j, CrateSessionData&) {
+    if (!j.is_object()) throw System::FormatException("Expected a JSON object for CrateSessionData.");
+}
 inline void to_json(Quarrowe::Common::Backend::Json& j, const CrateSessionData&) {
     j = Quarrowe::Common::Backend::Json::object();
 }

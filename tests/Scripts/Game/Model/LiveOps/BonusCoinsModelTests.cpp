@@ -81,6 +81,11 @@ TEST_F(BonusCoinsModelTest, TheWarehouseFollowsTheBackendsBalance) {
     ServerCommand("BonusCoins:BalanceAmount:Update", Json::parse(R"({"BalanceAmount": 80})"));
     EXPECT_EQ(Amount("nuvo_coin"), 80);
     EXPECT_EQ(model->BalanceAmount(), 80);
+
+    // The difference to the smallest balance wraps; the stock still ends at the balance.
+    ServerCommand("BonusCoins:BalanceAmount:Update", Json::parse(R"({"BalanceAmount": -2147483648})"));
+    EXPECT_EQ(Amount("nuvo_coin"), INT32_MIN);
+    EXPECT_EQ(model->BalanceAmount(), INT32_MIN);
 }
 
 TEST_F(BonusCoinsModelTest, ThePendingFlagIsSetByTheShopAndByTheBackend) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -9,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/JsonReader.h"
+#include "System/Convert.h"
 #include "System/Enum.h"
 #include "System/Exception.h"
 
@@ -56,9 +59,9 @@ Engine::Vector3 ReadPosition(const Json& value, const std::string& where) {
     float coordinates[3];
     for (std::size_t i = 0; i < 3; ++i) {
         if (!value[i].is_number()) Fail(where, "expected a position [x, y, z] of numbers");
-        const double d = value[i].get<double>();
-        const float f = static_cast<float>(d);
-        if (!std::isfinite(f)) Fail(where, "a coordinate is not a finite single-precision number");
+        float f = 0.0f;
+        if (!System::Convert::TryToHeld(value[i].get<double>(), f) || !std::isfinite(f))
+            Fail(where, "a coordinate is not a finite single-precision number");
         coordinates[i] = f;
     }
     return {coordinates[0], coordinates[1], coordinates[2]};
@@ -105,8 +108,10 @@ Json Position(const Engine::Vector3& p) { return Json::array({Number(p.x), Numbe
 TrainyardDescription TrainyardDescription::Parse(std::string_view json) {
     Json root;
     try {
-        root = Json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
+        // Nesting beyond the reader's limit is refused as malformed: the value is copied and
+        // dumped recursively later.
+        root = Engine::JsonReader::Parse<Json>(json);
+    } catch (const nlohmann::json::exception& e) {
         Fail("file", std::string("not valid JSON (") + e.what() + ")");
     }
     if (!root.is_object()) Fail("file", "expected an object at the top");
@@ -178,8 +183,12 @@ TrainyardDescription TrainyardDescription::Parse(std::string_view json) {
         for (std::size_t i = 0; i < platforms->size(); ++i) {
             const std::string where = "CratePlatforms[" + std::to_string(i) + "]";
             const Json* index = (*platforms)[i].is_object() ? Member((*platforms)[i], "Index", where, true) : nullptr;
-            if (index == nullptr || !index->is_number_integer()) Fail(where, "expected {\"Index\": a whole number}");
-            description.CratePlatforms.push_back(CratePlatformDescription{index->get<int>()});
+            int number = 0;
+            if (index == nullptr || !index->is_number_integer() ||
+                !(index->is_number_unsigned() ? System::Convert::TryToHeld(index->get<std::uint64_t>(), number)
+                                              : System::Convert::TryToHeld(index->get<std::int64_t>(), number)))
+                Fail(where, "expected {\"Index\": a whole number}");
+            description.CratePlatforms.push_back(CratePlatformDescription{number});
         }
     }
 

@@ -16,6 +16,14 @@ namespace {
 using Engine::Vector3;
 using namespace Game::Model::Trainyard;
 
+std::string Nested(const std::string& open, const std::string& close, int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += "0";
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+}
+
 TrainyardDescription HandMadeYard() { return TrainyardDescription::Load(CORVALE_TRAINYARD_DESCRIPTION); }
 
 TEST(TrainyardDescriptionTests, TheHandMadeYardHasTwoUnloadPointsBehindOneSemaphoreThroat) {
@@ -70,9 +78,18 @@ TEST(TrainyardDescriptionTests, StructuralErrorsNameTheEntry) {
          "SemaphoreGroups[0].Semaphores[0].RailPointDependencies: names no rail point: 'c'"},
         {R"({"RailroadScenePaths": [], "RailPoints": [{"Id": "a", "RailPointType": "Start", "RailPointCategory": "Cargo", "Position": [0, 1e300, 0]}]})",
          "not a finite single-precision number"},
+        {R"({"RailroadScenePaths": [], "RailPoints": [], "CratePlatforms": [{"Index": 4294967296}]})",
+         "CratePlatforms[0]: expected {\"Index\": a whole number}"},
+        // Nesting 100,000 deep, as the top value, inside a member that more members follow, and
+        // as objects: refused as malformed, never a walk as deep as the text.
+        {std::string(100000, '[') + std::string(100000, ']'), "not valid JSON"},
+        {R"({"RailroadScenePaths": )" + std::string(100000, '[') + std::string(100000, ']') +
+             R"(, "RailPoints": [], "StartPoints": []})",
+         "not valid JSON"},
+        {Nested(R"({"a": )", "}", 100000), "not valid JSON"},
     };
     for (const auto& [json, message] : cases) {
-        SCOPED_TRACE(json);
+        SCOPED_TRACE(json.substr(0, 200));
         try {
             TrainyardDescription::Parse(json);
             ADD_FAILURE() << "expected a FormatException";
