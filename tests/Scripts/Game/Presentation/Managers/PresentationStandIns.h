@@ -607,6 +607,7 @@ struct RollingStock final : Game::Model::Locomotive::ILocomotiveModel,
         const Ids::RailId&) const override {
         return nullptr;
     }
+    std::int32_t GetTotalManipulationTimeWithTrain(std::int32_t) const override { return 10; }
     const std::vector<std::shared_ptr<Game::Model::CargoCrane::CargoCraneRailData>>& GetCraneRails() const override {
         return noCraneRails;
     }

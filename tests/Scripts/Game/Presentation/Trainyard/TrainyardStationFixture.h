@@ -165,6 +165,7 @@ struct PassengerRails final : Game::Model::PassengerStation::IPassengerStationMo
         }
         return nullptr;
     }
+    std::int32_t GetTotalManipulationTimeWithTrain(std::int32_t) const override { return 10; }
 };
 
 struct NoFuelStation final : Game::Model::FuelStation::IFuelStationModel {

@@ -17,6 +17,8 @@ public:
         : _train(train), _onMarkerClicked(std::move(onMarkerClicked)) {}
 
     void ShowTrainMarker() { _onStationMarkerShown = true; }
+    // Refreshes the on-station marker from the train's state; nothing to refresh without one on screen.
+    void UpdateTrainMarker() {}
     void DestroyOnStationMarker() { _onStationMarkerShown = false; }
     void RemoveTimeMarker() { _timeMarkerShown = false; }
     void ShowFuelMarker() { _fuelMarkerShown = true; }
