@@ -607,7 +607,6 @@ struct RollingStock final : Game::Model::Locomotive::ILocomotiveModel,
         const Ids::RailId&) const override {
         return nullptr;
     }
-    std::int32_t GetTotalManipulationTimeWithTrain(std::int32_t) const override { return 10; }
     const std::vector<std::shared_ptr<Game::Model::CargoCrane::CargoCraneRailData>>& GetCraneRails() const override {
         return noCraneRails;
     }
@@ -618,6 +617,7 @@ struct RollingStock final : Game::Model::Locomotive::ILocomotiveModel,
     Game::Model::Identifiers::CargoCraneLevelId GetCurrentCraneLevelId() const override {
         return Game::Model::Identifiers::CargoCraneLevelId(Level());
     }
+    // The crane's and the passenger station's time alike.
     int GetTotalManipulationTimeWithTrain(int) const override { return 0; }
     float GetTotalManipulationTimeWithTrain(const ::Definitions::CargoCraneLevelDefinition&, int) const override {
         return 0;

@@ -32,6 +32,7 @@
 #include "Scripts/Game/Other/GlobalGameEvents.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/ITrainyardStation.h"
+#include "Scripts/Game/Presentation/TrainAI/Station/MainRailPriorityData.h"
 #include "Scripts/Game/Presentation/TrainBuilder/TrainBuildingInstance.h"
 
 namespace Definitions {
@@ -201,6 +202,8 @@ public:
     Model::Identifiers::RailId RailId;
     Engine::Ref<Model::Trainyard::RailPoint> RailPoint;
     Engine::Ref<Model::Trainyard::RailPoint> UnloadPointToSpawnAt;
+    // The train's entry in the main-rail queue while it stands on (or drives to) a main rail.
+    std::shared_ptr<TrainAI::MainRailPriorityData> MainRailsPriority;
 
 protected:
     void OnDestroy() override;
