@@ -75,6 +75,8 @@ public:
 
     // Unregisters the handlers and cancels the tick; a second call does nothing.
     void Dispose();
+    // For a manager whose services went with their context: it is done and touches nothing.
+    void Abandon() noexcept { _disposed = true; }
     // The spawned trains from the last to the first, then the old fuel train, then the fuel train.
     void OnFrameUpdate(float deltaTime, bool outOfFocus);
 

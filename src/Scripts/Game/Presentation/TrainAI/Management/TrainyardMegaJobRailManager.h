@@ -59,6 +59,8 @@ public:
 
     // Unregisters the handlers and cancels the tick and the pending sends; a second call does nothing.
     void Dispose();
+    // For a manager whose services went with their context: it is done and touches nothing.
+    void Abandon() noexcept { _disposed = true; }
     void OnFrameUpdate(float deltaTime, bool outOfFocus);
     void DespawnTrains();
 

@@ -28,7 +28,19 @@ TrainyardStation::TrainyardStation(const TrainyardStation& other)
       _passengerStationModel(other._passengerStationModel), _fuelStationModel(other._fuelStationModel),
       _trainyardManager(other._trainyardManager), _trainBuilder(other._trainBuilder), _services(other._services) {}
 
-TrainyardStation::~TrainyardStation() = default;
+// Without OnDestroy (the engine torn down after the application), the managers go here.
+TrainyardStation::~TrainyardStation() { AbandonManagersOfAnEndedContext(); }
+
+void TrainyardStation::AbandonManagersOfAnEndedContext() {
+    // Services taken from a context that has ended before the scene (a new application in the same
+    // process, or none) went with it, and so did every registration on its bus and scheduler.
+    if (_services != nullptr || Context() == _servicesContext) return;
+    if (_cargoTrainManager) _cargoTrainManager->Abandon();
+    if (_passengerTrainManager) _passengerTrainManager->Abandon();
+    if (_mainRailsManager) _mainRailsManager->Abandon();
+    if (_megaJobRailManager) _megaJobRailManager->Abandon();
+    if (_railsManager) _railsManager->Abandon();
+}
 
 const PresentationServices* TrainyardStation::Services() const {
     if (_services != nullptr) return _services;
@@ -37,6 +49,7 @@ const PresentationServices* TrainyardStation::Services() const {
 }
 
 void TrainyardStation::Awake() {
+    _servicesContext = Context();
     Engine::SceneObject* holder = Engine::SceneObject::Create("TrainsHolder");
     holder->Transform()->SetParent(Engine::Ref<Engine::Transform>(Transform()), false);
     _trainsHolder = Engine::Ref<Engine::Transform>(holder->Transform());
@@ -112,6 +125,7 @@ void TrainyardStation::CreateTrainManagers() {
 }
 
 void TrainyardStation::OnDestroy() {
+    AbandonManagersOfAnEndedContext();
     if (_cargoTrainManager) _cargoTrainManager->Dispose();
     if (_passengerTrainManager) _passengerTrainManager->Dispose();
     if (_mainRailsManager) _mainRailsManager->Dispose();

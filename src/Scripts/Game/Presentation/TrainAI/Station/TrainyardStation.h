@@ -144,6 +144,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void AbandonManagersOfAnEndedContext();
     void TakeModelsFromTheGameModel();
     void RegisterWithManagers();
     void ReadUnlockMaps();
@@ -160,6 +161,8 @@ private:
     Managers::TrainyardManager* _trainyardManager = nullptr;
     Managers::TrainBuilderManager* _trainBuilder = nullptr;
     const PresentationServices* _services = nullptr;
+    // The context whose services the managers took (none handed in); checked when the station goes.
+    PresentationContext* _servicesContext = nullptr;
     Engine::Ref<Engine::Component> _locomotiveDepotTrainManager;
     Engine::Ref<Engine::Component> _wagonDepotTrainManager;
     Engine::Ref<Engine::Transform> _trainsHolder;
