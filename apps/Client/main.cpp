@@ -40,6 +40,7 @@
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 #include "System/NumberFormat.h"
+#include "TrainyardConsole.h"
 
 namespace {
 
@@ -145,7 +146,8 @@ Options Parse(int argc, char** argv) {
 }
 
 // What the console shows of the running client: the loading bar's target as it moves, each popup
-// opened, and every few seconds the session's state.
+// opened, the trainyard's trains (TrainyardConsole.h), and every few seconds the session's state
+// with the warehouse's stock.
 class Console {
 public:
     static constexpr double StatusInterval = 5.0;
@@ -161,6 +163,7 @@ public:
         _popups = std::make_shared<Quarrowe::Common::Popups::RecordingPopupManager>();
         _shownPopups = 0;
         presentation.SetNewPopups(_popups);
+        _trainyard.Attach(presentation);
     }
 
     void EndOfFrame(double now) {
@@ -171,6 +174,7 @@ public:
                         static_cast<double>(CV2Application::Presentation::Preloader::Progress()));
         }
         PrintPopups();
+        if (_booted) _trainyard.EndOfFrame();
         if (now < _nextStatus) return;
         _nextStatus = now + StatusInterval;
         PrintStatus();
@@ -216,11 +220,16 @@ private:
                         static_cast<long long>(sender->ConfirmedHeartbeats()),
                         sender->IsStopped() ? " (sender stopped)" : "");
         }
+        if (_booted) {
+            if (const std::string stock = _trainyard.WarehouseStock(); !stock.empty())
+                std::printf("; warehouse: %s", stock.c_str());
+        }
         std::printf("\n");
         std::fflush(stdout);
     }
 
     std::shared_ptr<Quarrowe::Common::Popups::RecordingPopupManager> _popups;
+    TrainyardConsole _trainyard;
     std::size_t _shownPopups = 0;
     float _lastTarget = -1.0F;
     double _nextStatus = 0.0;

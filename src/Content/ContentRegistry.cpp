@@ -9,6 +9,7 @@
 #include "Content/Scenes/StartScene.h"
 #include "Content/Templates/ApplicationContext.h"
 #include "Content/Templates/RegionTrain.h"
+#include "Content/Templates/TrainyardTrains.h"
 #include "Content/Templates/VisualUpgradeElements.h"
 #include "Engine/Application.h"
 #include "Engine/SceneManager.h"
@@ -45,6 +46,7 @@ void RegisterAll() {
     Engine::Templates::Register(Templates::InGameConsoleKey, &Templates::BuildInGameConsole);
     Engine::Templates::Register(Templates::RegionTrainKey, &Templates::BuildRegionTrain);
     Templates::RegisterVisualUpgradeElements();
+    Templates::RegisterTrainyardTrains();
     Engine::SceneManager::RegisterScene(AppScenePath, &Scenes::BuildAppScene);
     Engine::SceneManager::RegisterScene(DebugScenePath, &Scenes::BuildDebugScene);
     Engine::SceneManager::RegisterScene(StartScenePath, &Scenes::BuildStartScene);

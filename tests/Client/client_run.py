@@ -102,6 +102,49 @@ with tempfile.TemporaryDirectory() as data:
         expect(r.returncode == 0 and "boot state FatalError" in r.stdout and "popup" in r.stdout,
                "an unreachable backend ends in FatalError behind a popup", r)
         expect("boot state LoadInGame" not in r.stdout, "no game scenes without a backend", r)
+    elif case == "trainyard":
+        # The initial data's train arrives on the server clock, comes into the trainyard, is tapped
+        # at its unload point, hands its 20 coal to the warehouse and is detached; the backend
+        # notes the commands it received. The client stops once it has shown all of it.
+        server = subprocess.Popen([backend, "--data-dir", backend_data, "--https"], stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        try:
+            url = server.stdout.readline().strip().removeprefix("Test backend at ")
+            ca = server.stdout.readline().strip().removeprefix("CA file: ")
+            expect(url.startswith("https://127.0.0.1:"), "the backend starts: " + url)
+            p = subprocess.Popen([client, "--seconds", "150", "--data-dir", data, "--backend", url, "--ca-file", ca],
+                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+            steps = ["train loco_ref_arriving arrived from job job_ore_raw on the server clock, carrying 20",
+                     "train loco_ref_arriving enters the trainyard",
+                     "train loco_ref_arriving at its unload point",
+                     "tapping the marker of train loco_ref_arriving",
+                     "train loco_ref_arriving finished unloading: coal 20 into the warehouse",
+                     "train loco_ref_arriving detached"]
+            seen = []
+            for line in p.stdout:
+                seen.append(line)
+                out = "".join(seen)
+                if all(step in out for step in steps) and "warehouse: " in out.split(steps[-1])[-1]:
+                    break
+            p.send_signal(signal.SIGTERM)
+            rest, _ = p.communicate(timeout=60)
+            out = "".join(seen) + rest
+        finally:
+            # Closing its input ends the backend.
+            backend_out, _ = server.communicate(timeout=30)
+        positions = [out.find(step) for step in steps]
+        expect(all(x >= 0 for x in positions) and positions == sorted(positions),
+               "each step of the train in order: " + str(list(zip(steps, positions))) + "\n" + out)
+        status = [l for l in out.split(steps[-1])[-1].splitlines() if "warehouse: " in l]
+        expect(status and "coal 40" in status[0], "the warehouse holds its 20 coal and the train's 20:\n" + out)
+        expect("train loco_ref_away" not in out, "the other train is still away:\n" + out)
+        unloads = [l for l in backend_out.splitlines() if "command TrainCargo:Unload" in l]
+        expect(len(unloads) == 1 and '"TrainCargoReference":"loco_ref_arriving"' in unloads[0]
+               and '"Amount":20' in unloads[0], "the backend got one unloading of the 20 coal:\n" + backend_out)
+        expect(any("command CargoCrane:ReserveRail" in l and "loco_ref_arriving" in l for l in backend_out.splitlines()),
+               "the backend got the crane rail's reservation:\n" + backend_out)
+        expect(any("command Locomotive:DisassembleTrain" in l and "loco_ref_arriving" in l
+                   for l in backend_out.splitlines()), "the backend got the detach:\n" + backend_out)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

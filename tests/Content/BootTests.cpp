@@ -36,6 +36,9 @@
 #include "Scripts/Game/Presentation/Managers/VisualUpgradeManager.h"
 #include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/Managers/TrainBuilderManager.h"
+#include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
+#include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialManager.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
@@ -180,6 +183,29 @@ TEST_F(BootTest, TheBootRunsFromTheBootSceneToTheRunningGame) {
     EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("StartScene"));
     EXPECT_EQ(states.size(), 5u);
     EXPECT_EQ(gameStarted, 1);
+}
+
+TEST_F(BootTest, TheRunningGameStandsTheTrainyardOnTheShippedRailsWithItsManagersOverIt) {
+    Boot();
+    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+    RunFrames(3);
+    auto stations = Engine::Object::FindObjectsOfType<Game::Presentation::TrainAI::TrainyardStation>();
+    ASSERT_EQ(stations.size(), 1u);
+    Game::Presentation::TrainAI::TrainyardStation* station = stations.front();
+    EXPECT_EQ(station->SceneObject()->Scene(), Engine::SceneManager::GetSceneByName("GameScene"));
+    ASSERT_NE(station->Layout(), nullptr) << "built from the shipped description";
+    EXPECT_NE(station->Layout()->GetRailPoint("unload_1"), nullptr);
+    EXPECT_NE(station->RailsManager(), nullptr) << "over the game model's crane, passenger and fuel stations";
+    EXPECT_NE(station->CargoTrainManager(), nullptr);
+    EXPECT_NE(station->PassengerTrainManager(), nullptr);
+    auto& presentation = Application()->GetContext<PresentationContext>();
+    ASSERT_NE(presentation.TrainyardManager(), nullptr);
+    EXPECT_EQ(presentation.TrainyardManager()->GetTrainyardStation(), station);
+    EXPECT_TRUE(presentation.TrainyardManager()->IsTrainyardStationInitialized());
+    EXPECT_EQ(presentation.Services().TrainyardManager->Station(), station);
+    ASSERT_NE(presentation.TrainBuildingManager(), nullptr);
+    EXPECT_NE(presentation.TrainBuildingManager()->GetTrainTemplate(), nullptr) << "the scene's train template";
+    EXPECT_NE(presentation.Services().PassengerStationModel, nullptr);
 }
 
 struct DeviceQuality {

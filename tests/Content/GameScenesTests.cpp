@@ -207,8 +207,9 @@ TEST_F(GameScenesTest, TheGameSceneHoldsEveryManagerBehaviourWithTheScreenManage
     ASSERT_TRUE(game.IsValid());
     const auto roots = game.GetRootSceneObjects();
     // The 42 behaviours of managers that take one, the building routing's frame component, the
-    // quality components' object and the UI event system.
-    ASSERT_EQ(roots.size(), 45u);
+    // quality components' object, the trainyard station with its depot's trains and the UI event
+    // system.
+    ASSERT_EQ(roots.size(), 47u);
     EXPECT_NE(roots.front()->GetComponent<Game::Presentation::Managers::ScreenManagerBehaviour>(), nullptr);
     // Every manager that takes a behaviour holds the one of this scene.
     int withBehaviour = 0;

@@ -45,6 +45,12 @@ void InitialDataEndpoints::SetPartFromFolder(const std::string& part, const std:
     SetPart(part, BlocksFromFolder(folder));
 }
 
+std::vector<InitialDataEndpoints::Json> InitialDataEndpoints::Part(const std::string& part) const {
+    std::lock_guard lock(_mutex);
+    const auto found = _parts.find(part);
+    return found == _parts.end() ? std::vector<Json>() : found->second;
+}
+
 void InitialDataEndpoints::SetRawPart(const std::string& part, std::string body) {
     std::lock_guard lock(_mutex);
     _rawParts[part] = std::move(body);

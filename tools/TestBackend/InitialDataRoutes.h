@@ -34,6 +34,8 @@ public:
     void SetPartFromFolder(const std::string& part, const std::string& folder);
     // The blocks of such a folder.
     static std::vector<Json> BlocksFromFolder(const std::string& folder);
+    // The blocks set for the part (none for an unknown part).
+    std::vector<Json> Part(const std::string& part) const;
     // The part's whole answer body, as given (for malformed answers).
     void SetRawPart(const std::string& part, std::string body);
     void FailPart(const std::string& part, bool fail = true);

@@ -5,7 +5,8 @@
 // blocks (a build's data folder, build/<preset>/data, holds both). Prints the discovery URL to
 // point a client at (its config.xml apiUrl), and serves until standard input closes or the process
 // is interrupted. With --https it prints the path of the test CA file, for a client's extra CA
-// setting.
+// setting. With the initial data it plays the trainyard of a new player (TrainyardPlay.h) and
+// prints a line for each trainyard command it receives: "Test backend: command NAME PARAMETERS".
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -15,12 +16,37 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "TestBackend/TestBackend.h"
+#include "TestBackend/TrainyardPlay.h"
 
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
+
+// The distance of the job's location in the definitions file; -1 without one.
+TestBackend::TrainyardPlay::JobDistance JobDistances(const std::string& definitionsFile) {
+    if (definitionsFile.empty()) return {};
+    return [definitionsFile](const std::string& jobId) -> std::int32_t {
+        try {
+            SQLite::Database database(definitionsFile, SQLite::OPEN_READONLY);
+            SQLite::Statement query(database,
+                                    "SELECT location.distance FROM job JOIN location ON location.id = job.location_id "
+                                    "WHERE job.id = ?");
+            query.bind(1, jobId);
+            if (query.executeStep()) return query.getColumn(0).getInt();
+        } catch (const std::exception& error) {
+            std::cerr << "TestBackend: cannot read the job's distance: " << error.what() << "\n";
+        }
+        return -1;
+    };
+}
+
+// The trainyard commands the backend notes on its output, as they arrive.
+constexpr const char* NotedCommands[] = {"CargoCrane:ReserveRail", "TrainCargo:Unload", "Locomotive:DisassembleTrain",
+                                         "PassengerTrain:ParkToDepot", "Job:Complete"};
 
 int Usage() {
     std::cerr
@@ -78,6 +104,15 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
     try {
         TestBackend::Server server(options);
+        if (!options.InitialDataFolder.empty()) {
+            TestBackend::TrainyardPlay::Install(server, JobDistances(options.DefinitionsFile));
+            for (const char* name : NotedCommands) {
+                server.Commands().Respond(name, [name](const TestBackend::TrainyardPlay::Json& parameters) {
+                    std::cout << "Test backend: command " << name << " " << parameters.dump() << std::endl;
+                    return std::vector<TestBackend::TrainyardPlay::Json>();
+                });
+            }
+        }
         if (printPort) {
             std::cout << server.Port() << std::endl;
         } else {

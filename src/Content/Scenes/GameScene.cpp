@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Content/Scenes/TrainyardStationObject.h"
 #include "Content/Templates/RegionTrain.h"
+#include "Content/Templates/TrainyardTrains.h"
 #include "Content/Templates/VisualUpgradeElements.h"
 #include "Engine/Material.h"
 #include "Engine/QualitySettings.h"
@@ -145,6 +147,19 @@ void AddQualityBehaviours() {
     object->AddComponent<Managers::AutoQualitySelectorBehaviour>();
 }
 
+// The vehicle fallbacks: a vehicle whose asset does not load still runs, as the plain vehicle of its kind.
+void AddAssetManagerBehaviour() {
+    Engine::SceneObject* object = Engine::SceneObject::Create("AssetManagerBehaviour");
+    object->SetActive(false);
+    auto* behaviour = object->AddComponent<Game::Presentation::AssetManagerBehaviour>();
+    const auto from = [](const char* key) { return Engine::Ref<Engine::SceneObject>(Engine::Templates::Get(key)); };
+    behaviour->_locomotiveFallbackTemplate = from(Templates::LocomotiveVehicleKey);
+    behaviour->_wagonFallbackTemplate = from(Templates::CargoWagonVehicleKey);
+    behaviour->_cargoWagonFallbackTemplate = from(Templates::CargoWagonVehicleKey);
+    behaviour->_passengerWagonFallbackTemplate = from(Templates::PassengerWagonVehicleKey);
+    object->SetActive(true);
+}
+
 } // namespace
 
 void BuildGameScene(Engine::Scene) {
@@ -154,7 +169,7 @@ void BuildGameScene(Engine::Scene) {
     Add<Managers::ScreenManagerBehaviour>("ScreenManagerBehaviour");
     Add<Managers::MarkerManagerBehaviour>("MarkerManagerBehaviour");
     Add<Game::Presentation::PreferencesManagerBehaviour>("PreferencesManagerBehaviour");
-    Add<Game::Presentation::AssetManagerBehaviour>("AssetManagerBehaviour");
+    AddAssetManagerBehaviour();
     Add<Game::Presentation::Tutorial::TutorialBehaviour>("TutorialBehaviour");
     Add<Managers::AutomaticGameReloaderManagerBehaviour>("AutomaticGameReloaderManagerBehaviour");
     Add<Managers::AutoPopupManagerBehaviour>("AutoPopupManagerBehaviour");
@@ -204,9 +219,12 @@ void BuildGameScene(Engine::Scene) {
     Add<Managers::SplinesManagerBehaviour>("SplinesManagerBehaviour");
     Add<Managers::TestTrackManagerBehaviour>("TestTrackManagerBehaviour");
     Add<Managers::TooltipManagerBehaviour>("TooltipManagerBehaviour");
-    Add<Managers::TrainBuilderManagerBehaviour>("TrainBuilderManagerBehaviour")->RegionTrainTemplate =
-        Engine::Ref<Engine::SceneObject>(Engine::Templates::Get(Templates::RegionTrainKey));
+    auto* trainBuilder = Add<Managers::TrainBuilderManagerBehaviour>("TrainBuilderManagerBehaviour");
+    trainBuilder->RegionTrainTemplate = Engine::Ref<Engine::SceneObject>(Engine::Templates::Get(Templates::RegionTrainKey));
+    trainBuilder->TrainyardTrainTemplate =
+        Engine::Ref<Engine::SceneObject>(Engine::Templates::Get(Templates::TrainyardTrainKey));
     Add<Managers::TrainyardManagerBehaviour>("TrainyardManagerBehaviour");
+    AddTrainyardStation();
     Add<Managers::VisualFeedbackManagerBehaviour>("VisualFeedbackManagerBehaviour");
     auto* visualUpgrade = Add<Managers::VisualUpgradeManagerBehaviour>("VisualUpgradeManagerBehaviour");
     visualUpgrade->_fenceTemplate = Templates::VisualUpgradeFenceKey;

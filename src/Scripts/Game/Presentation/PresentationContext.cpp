@@ -27,6 +27,7 @@
 #include "Scripts/Game/Model/PassengerTrain/IPassengerTrainModel.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
 #include "Scripts/Game/Model/CargoCrane/ICargoCraneModel.h"
+#include "Scripts/Game/Model/PassengerStation/IPassengerStationModel.h"
 #include "Scripts/Game/Model/TrainCargo/TrainCargoModel.h"
 #include "Scripts/Game/Model/FuelStation/FuelStationModel.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
@@ -235,6 +236,7 @@ void PresentationContext::FillServices() {
     _services.WarehouseModel = models.GetReadOnly<Game::Model::Warehouse::IWarehouseModel>();
     _services.CargoCraneModel = models.GetReadOnly<Game::Model::CargoCrane::ICargoCraneModel>();
     _services.TrainCargoModel = models.GetReadOnly<Game::Model::TrainCargo::ITrainCargoModel>();
+    _services.PassengerStationModel = models.GetReadOnly<Game::Model::PassengerStation::IPassengerStationModel>();
     _services.SpecialOfferModel = models.GetReadOnly<Game::Model::SpecialOffer::ISpecialOfferModel>();
     _services.EraModel = models.GetReadOnly<Game::Model::Era::IEraModel>();
     _services.FuelStationModel = model.Get<Game::Model::FuelStation::FuelStationModel>();

@@ -1,14 +1,16 @@
 #pragma once
 // What the trainyard's rails and the presentation need of the passenger station: its platform rails.
+#include <cstdint>
 #include <memory>
 #include <optional>
 
+#include "Scripts/Game/Model/IReadOnlyModel.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/PassengerStation/PassengerStationRailData.h"
 
 namespace Game::Model::PassengerStation {
 
-class IPassengerStationModel {
+class IPassengerStationModel : public virtual IReadOnlyModel {
 public:
     virtual ~IPassengerStationModel() = default;
     virtual int GetMaxAvailablePassengerRails() const = 0;
@@ -22,6 +24,8 @@ public:
     // The record of that rail, shared with the model; null when the station has no such rail.
     virtual std::shared_ptr<const PassengerStationRailData> GetPassengerRailDataById(
         const Identifiers::RailId& railId) const = 0;
+    // Seconds the station takes over that many passengers.
+    virtual std::int32_t GetTotalManipulationTimeWithTrain(std::int32_t passengersCount) const = 0;
 };
 
 } // namespace Game::Model::PassengerStation

@@ -31,6 +31,7 @@ class PassengerStationModel final : public ModelBase<PassengerStationSessionData
 public:
     QUARROWE_TYPE_NAME(PassengerStationModel, "Game.Model.PassengerStation.PassengerStationModel");
     static constexpr ModelAttribute Model{"passenger_station"};
+    using RegistryBases = Quarrowe::Common::Utils::TypeList<IPassengerStationModel>;
     using LevelRow = std::shared_ptr<const ::Definitions::PassengerStationLevelDefinition>;
 
     // Reads the level row and starts the one-second supply entry.
@@ -61,7 +62,7 @@ public:
     bool HasMaxPassengers() const { return GetCurrentPassengers() >= GetTotalPassengersCapacity(); }
     // Seconds to unload that many passengers at the level's rate, halves to even; a level that
     // unloads nothing ends as the runtime's conversion of the infinite time would.
-    std::int32_t GetTotalManipulationTimeWithTrain(std::int32_t passengersCount) const;
+    std::int32_t GetTotalManipulationTimeWithTrain(std::int32_t passengersCount) const override;
     void SetPassengerTrainToRail(const Identifiers::PassengerTrainReferenceId& reference,
                                  const Identifiers::RailId& railId);
     void ReleaseRail(const Identifiers::RailId& railId);

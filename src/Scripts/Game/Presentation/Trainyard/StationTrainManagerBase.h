@@ -37,6 +37,8 @@ namespace Game::Presentation::Trainyard {
 template <class Derived, class Reference, class Data>
 class StationTrainManagerBase {
 public:
+    // For a manager whose services went with their context: it is done and touches nothing.
+    void Abandon() noexcept { _disposed = true; }
     using RailPoint = Model::Trainyard::RailPoint;
     using TrainList = std::vector<Engine::Ref<TrainyardTrain>>;
     static constexpr const char* LogTag = "TrainyardStation";

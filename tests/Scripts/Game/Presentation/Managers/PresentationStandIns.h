@@ -617,6 +617,7 @@ struct RollingStock final : Game::Model::Locomotive::ILocomotiveModel,
     Game::Model::Identifiers::CargoCraneLevelId GetCurrentCraneLevelId() const override {
         return Game::Model::Identifiers::CargoCraneLevelId(Level());
     }
+    // The crane's and the passenger station's time alike.
     int GetTotalManipulationTimeWithTrain(int) const override { return 0; }
     float GetTotalManipulationTimeWithTrain(const ::Definitions::CargoCraneLevelDefinition&, int) const override {
         return 0;

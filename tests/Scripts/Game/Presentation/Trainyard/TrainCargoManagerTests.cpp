@@ -10,6 +10,7 @@
 #include "Scripts/Definitions/WagonDefinitions.h"
 #include "Scripts/Game/Model/CargoCrane/ICargoCraneModel.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteEvents.h"
+#include "Scripts/Game/Other/GlobalGameEvents.h"
 #include "Scripts/Game/Presentation/Train/TrainEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainMarkerManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardFixture.h"
@@ -122,8 +123,10 @@ struct Crane final : Game::Model::CargoCrane::ICargoCraneModel {
         return std::nullopt;
     }
     std::shared_ptr<const RailData> GetCargoRailDataByReferenceId(const Ids::LocomotiveReferenceId&) const override {
-        return nullptr;
+        return heldRail;
     }
+    // The crane rail record of the train, as the backend restores it after a restart.
+    std::shared_ptr<RailData> heldRail;
     Ids::CargoCraneLevelId GetCurrentCraneLevelId() const override { return {}; }
     int Level() const override { return 1; }
     std::shared_ptr<const RailData> GetCraneRailData(const Ids::RailId&) const override { return nullptr; }
@@ -315,6 +318,64 @@ TEST_F(CargoPhaseTest, ASpeedUpEndsLoadingAtOnceWithTheFinishedActionRunOnceAndE
         Advance(System::TimeSpan::FromSeconds(15.0));
         EXPECT_EQ(finished, 1);
         EXPECT_EQ(std::count(events.begin(), events.end(), "loaded 1"), 1);
+    }
+}
+
+TEST_F(CargoPhaseTest, APhaseInterruptedByLosingFocusEndsAtOnceWhenFocusReturnsAfterItsEndElseAtItsEndTime) {
+    crane.secondsForWagons[4] = 10;
+    struct Case {
+        std::string name;
+        bool unloading;   // else loading (10 s)
+        double away;      // seconds the game spent out of focus
+        double untilEnd;  // seconds from the regain to the end; 0: at once
+    };
+    const std::vector<Case> cases = {
+        {"loading, back after its end", false, 30.0, 0.0},
+        {"loading, back 4 s into 10", false, 4.0, 6.0},
+        {"resumed unloading of 8 s, back after its end", true, 20.0, 0.0},
+        {"resumed unloading of 8 s, back 3 s in", true, 3.0, 5.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrainyardTrain* train = CargoTrain({}, 30);
+        GiveWagonViews(train, {});
+        int finished = 0;
+        const auto running = [&] {
+            return c.unloading ? train->CargoManager()->IsTrainUnloading() : train->IsLoadingTimerActive();
+        };
+        if (c.unloading) {
+            crane.heldRail = std::make_shared<Crane::RailData>();
+            crane.heldRail->Id = Ids::RailId("1");
+            crane.heldRail->Train = Game::Model::CargoCrane::CargoCraneTrainData{
+                Loco().Reference, now.AddSeconds(-60), now.AddSeconds(8)};
+            EXPECT_FALSE(train->CargoManager()->IsTrainCargoProcessFinished()) << "8 s of unloading are left";
+        } else {
+            train->CargoManager()->StartLoading([&] { ++finished; }, "1");
+        }
+        ASSERT_TRUE(running());
+        // Away: the server clock moves on, the game does not run.
+        now = now.AddSeconds(c.away);
+        context->EventAggregator()->Trigger(
+            Game::Other::GlobalGameEvents::GameGainedFocusEvent{static_cast<float>(c.away)});
+        if (c.untilEnd == 0.0) {
+            EXPECT_FALSE(running()) << "the phase's end time has passed";
+        } else {
+            Advance(System::TimeSpan::FromSeconds(c.untilEnd - 0.5));
+            EXPECT_TRUE(running()) << "rescheduled for what is left";
+            Advance(System::TimeSpan::FromSeconds(1.0));
+            EXPECT_FALSE(running()) << "ended at its end time, before the crane's full time would have passed";
+        }
+        if (!c.unloading) {
+            EXPECT_EQ(finished, 1);
+        }
+        Advance(System::TimeSpan::FromSeconds(15.0));
+        if (!c.unloading) {
+            EXPECT_EQ(finished, 1) << "the finished action runs once";
+        }
+        EXPECT_FALSE(running());
+        crane.heldRail.reset();
+        Engine::Object::Destroy(train->SceneObject());
+        RunFrame();
     }
 }
 

@@ -45,7 +45,7 @@ using Game::Model::Identifiers::RailId;
 struct CraneRails final : Game::Model::CargoCrane::ICargoCraneModel {
     using RailData = Game::Model::CargoCrane::CargoCraneRailData;
     std::function<System::DateTime()> now;
-    int level = 9, craneRails = 3, wagonsOnPlatform = 2;
+    int level = 9, craneRails = 3, wagonsOnPlatform = 2, mainRails = 0;
     std::vector<std::shared_ptr<RailData>> data;
 
     // Holds the rail for the locomotive until further notice.
@@ -66,7 +66,7 @@ struct CraneRails final : Game::Model::CargoCrane::ICargoCraneModel {
 
     const std::vector<std::shared_ptr<RailData>>& GetCraneRails() const override { return data; }
     int GetMaxAvailableCraneRails() const override { return craneRails; }
-    int GetMaxAvailableMainRails() const override { return 0; }
+    int GetMaxAvailableMainRails() const override { return mainRails; }
     int GetCraneRailCount() const override { return static_cast<int>(data.size()); }
     bool CreateCraneRail(const std::string& id) override {
         if (GetCraneRail(id)) return false;
@@ -165,6 +165,7 @@ struct PassengerRails final : Game::Model::PassengerStation::IPassengerStationMo
         }
         return nullptr;
     }
+    std::int32_t GetTotalManipulationTimeWithTrain(std::int32_t) const override { return 10; }
 };
 
 struct NoFuelStation final : Game::Model::FuelStation::IFuelStationModel {

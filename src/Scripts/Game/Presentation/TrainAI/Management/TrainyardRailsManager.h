@@ -42,6 +42,8 @@ public:
 
     // Unregisters both upgrade handlers; a second call does nothing.
     void Dispose();
+    // For a manager whose services went with their context: it is done and touches nothing.
+    void Abandon() noexcept { _eventAggregator = nullptr; }
     void InitializeRails();
     void OnCargoCraneUpgraded(Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradedEvent evt);
     void OnPassengerStationUpgraded(Model::PassengerStation::PassengerStationEvents::PassengerStationUpgradedEvent evt);

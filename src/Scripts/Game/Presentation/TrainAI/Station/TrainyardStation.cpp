@@ -11,6 +11,8 @@
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/TrainBuilderManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
+#include "Scripts/Game/Presentation/TrainAI/Management/TrainyardMainRailsManager.h"
+#include "Scripts/Game/Presentation/TrainAI/Management/TrainyardMegaJobRailManager.h"
 #include "Scripts/Game/Presentation/Trainyard/LocomotiveDepotTrainManager.h"
 #include "Scripts/Game/Presentation/Trainyard/WagonDepotTrainManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainManager.h"
@@ -26,7 +28,19 @@ TrainyardStation::TrainyardStation(const TrainyardStation& other)
       _passengerStationModel(other._passengerStationModel), _fuelStationModel(other._fuelStationModel),
       _trainyardManager(other._trainyardManager), _trainBuilder(other._trainBuilder), _services(other._services) {}
 
-TrainyardStation::~TrainyardStation() = default;
+// Without OnDestroy (the engine torn down after the application), the managers go here.
+TrainyardStation::~TrainyardStation() { AbandonManagersOfAnEndedContext(); }
+
+void TrainyardStation::AbandonManagersOfAnEndedContext() {
+    // Services taken from a context that has ended before the scene (a new application in the same
+    // process, or none) went with it, and so did every registration on its bus and scheduler.
+    if (_services != nullptr || Context() == _servicesContext) return;
+    if (_cargoTrainManager) _cargoTrainManager->Abandon();
+    if (_passengerTrainManager) _passengerTrainManager->Abandon();
+    if (_mainRailsManager) _mainRailsManager->Abandon();
+    if (_megaJobRailManager) _megaJobRailManager->Abandon();
+    if (_railsManager) _railsManager->Abandon();
+}
 
 const PresentationServices* TrainyardStation::Services() const {
     if (_services != nullptr) return _services;
@@ -35,6 +49,7 @@ const PresentationServices* TrainyardStation::Services() const {
 }
 
 void TrainyardStation::Awake() {
+    _servicesContext = Context();
     Engine::SceneObject* holder = Engine::SceneObject::Create("TrainsHolder");
     holder->Transform()->SetParent(Engine::Ref<Engine::Transform>(Transform()), false);
     _trainsHolder = Engine::Ref<Engine::Transform>(holder->Transform());
@@ -105,13 +120,20 @@ void TrainyardStation::CreateTrainManagers() {
     _cargoTrainManager =
         std::make_unique<Trainyard::TrainyardCargoTrainManager>(*this, *services, *builder, *trainyard);
     _passengerTrainManager = std::make_unique<Trainyard::TrainyardPassengerTrainManager>(*this, *services, *builder);
+    _mainRailsManager = std::make_unique<TrainyardMainRailsManager>(*this, *services, *builder, *trainyard);
+    _megaJobRailManager = std::make_unique<TrainyardMegaJobRailManager>(*this, *services, *builder, *trainyard);
 }
 
 void TrainyardStation::OnDestroy() {
+    AbandonManagersOfAnEndedContext();
     if (_cargoTrainManager) _cargoTrainManager->Dispose();
     if (_passengerTrainManager) _passengerTrainManager->Dispose();
+    if (_mainRailsManager) _mainRailsManager->Dispose();
+    if (_megaJobRailManager) _megaJobRailManager->Dispose();
     _cargoTrainManager.reset();
     _passengerTrainManager.reset();
+    _mainRailsManager.reset();
+    _megaJobRailManager.reset();
     if (_railsManager) _railsManager->Dispose();
     _railsManager.reset();
     // The rail points are children of this object and go with it, but not before the end of the
@@ -139,6 +161,8 @@ void TrainyardStation::RegisterWithManagers() {
 void TrainyardStation::OnFrameUpdate(float deltaTime, bool outOfFocus) {
     if (_cargoTrainManager) _cargoTrainManager->OnFrameUpdate(deltaTime, outOfFocus);
     if (_passengerTrainManager) _passengerTrainManager->OnFrameUpdate(deltaTime, outOfFocus);
+    if (_mainRailsManager) _mainRailsManager->OnFrameUpdate(deltaTime, outOfFocus);
+    if (_megaJobRailManager) _megaJobRailManager->OnFrameUpdate(deltaTime, outOfFocus);
     if (auto* depot = dynamic_cast<Trainyard::LocomotiveDepotTrainManager*>(_locomotiveDepotTrainManager.Get())) {
         depot->OnFrameUpdate(deltaTime, outOfFocus);
     }
@@ -205,6 +229,30 @@ bool TrainyardStation::IsTrainAtUnloadPoint(const Model::Identifiers::TrainRefer
 bool TrainyardStation::IsTrainWaitingForUnload(const Model::Identifiers::TrainReference& reference) const {
     return reference.LocomotiveReferenceId().HasValue() && _cargoTrainManager &&
            _cargoTrainManager->IsLocomotiveWaitingForUnload(reference.LocomotiveReferenceId());
+}
+
+bool TrainyardStation::IsMegaJobAtUnloadPoint(
+    const Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId& megaJobId) const {
+    return _mainRailsManager && _mainRailsManager->IsMegaJobAtUnloadPoint(megaJobId);
+}
+
+Trainyard::TrainyardTrain* TrainyardStation::GetMegaJobTrain(
+    const Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId& definitionId) const {
+    return _mainRailsManager ? _mainRailsManager->GetMegaJobTrain(definitionId) : nullptr;
+}
+
+bool TrainyardStation::IsMegaJobWaitingForRail(
+    const Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId& megaJobId) const {
+    return _mainRailsManager && _mainRailsManager->IsMegaJobWaitingForRail(megaJobId);
+}
+
+bool TrainyardStation::IsMegaJobArrivingOnStation(
+    const Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId& megaJobId) const {
+    return _mainRailsManager && _mainRailsManager->IsMegaJobArrivingOnStation(megaJobId);
+}
+
+void TrainyardStation::SendOfferTrainOutOfRail(const Model::Identifiers::SpecialOfferId& offerId) {
+    if (_mainRailsManager) _mainRailsManager->SendOutOfferTrain(offerId);
 }
 
 bool TrainyardStation::IsAnyTrainGoingToWagonDepot() const {

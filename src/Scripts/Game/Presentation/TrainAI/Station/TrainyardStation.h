@@ -11,8 +11,9 @@
 // and a warning says why. When it is created it also gives itself to the trainyard manager and the
 // train builder (the context's, unless others are handed in), which tick it every frame and create
 // trains under its TrainsHolder. When the scene starts (with a rails manager and both managers) it
-// creates its cargo and passenger train managers, which it drives every frame, asks the train
-// queries of and disposes when it is destroyed; without them every query answers false or none.
+// creates its cargo and passenger train managers and its main-rail and mega-job rail managers,
+// which it drives every frame, asks the train queries of and disposes when it is destroyed;
+// without them every query answers false or none.
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,11 +37,15 @@ class TrainBuilderManager;
 namespace Game::Presentation::Trainyard {
 class TrainyardCargoTrainManager;
 class TrainyardPassengerTrainManager;
+class TrainyardTrain;
 class LocomotiveDepotTrainManager;
 class WagonDepotTrainManager;
 } // namespace Game::Presentation::Trainyard
 
 namespace Game::Presentation::TrainAI {
+
+class TrainyardMainRailsManager;
+class TrainyardMegaJobRailManager;
 
 class TrainyardStation
     : public Engine::Cloneable<TrainyardStation, Quarrowe::Common::NuvoEngineBehavior<PresentationContext>>,
@@ -100,6 +105,8 @@ public:
     Trainyard::TrainyardPassengerTrainManager* PassengerTrainManager() const noexcept {
         return _passengerTrainManager.get();
     }
+    TrainyardMainRailsManager* MainRailsManager() const noexcept { return _mainRailsManager.get(); }
+    TrainyardMegaJobRailManager* MegaJobRailManager() const noexcept { return _megaJobRailManager.get(); }
 
     // A reference with a locomotive goes to the cargo trains, one with a passenger train to the
     // passenger trains; any other answers false or none.
@@ -107,10 +114,16 @@ public:
     bool IsTrainWaitingForRail(const Model::Identifiers::TrainReference& reference) const override;
     bool IsTrainArrivingOnStation(const Model::Identifiers::TrainReference& reference) const override;
     bool IsTrainAtUnloadPoint(const Model::Identifiers::TrainReference& reference) const override;
-    // False: the main rails place no mega-job train yet.
-    bool IsMegaJobAtUnloadPoint(const Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId&) const override {
-        return false;
-    }
+    // The main rails' answers; false or none before the scene starts.
+    bool IsMegaJobAtUnloadPoint(
+        const Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId& megaJobId) const override;
+    Trainyard::TrainyardTrain* GetMegaJobTrain(
+        const Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId& definitionId) const;
+    bool IsMegaJobWaitingForRail(const Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId& megaJobId) const;
+    bool IsMegaJobArrivingOnStation(
+        const Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId& megaJobId) const;
+    // Sends the offer's trains out of the main rails; nothing before the scene starts.
+    void SendOfferTrainOutOfRail(const Model::Identifiers::SpecialOfferId& offerId);
     // Cargo trains only.
     bool IsTrainWaitingForUnload(const Model::Identifiers::TrainReference& reference) const override;
     bool IsAnyTrainGoingToWagonDepot() const;
@@ -131,6 +144,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void AbandonManagersOfAnEndedContext();
     void TakeModelsFromTheGameModel();
     void RegisterWithManagers();
     void ReadUnlockMaps();
@@ -147,6 +161,8 @@ private:
     Managers::TrainyardManager* _trainyardManager = nullptr;
     Managers::TrainBuilderManager* _trainBuilder = nullptr;
     const PresentationServices* _services = nullptr;
+    // The context whose services the managers took (none handed in); checked when the station goes.
+    PresentationContext* _servicesContext = nullptr;
     Engine::Ref<Engine::Component> _locomotiveDepotTrainManager;
     Engine::Ref<Engine::Component> _wagonDepotTrainManager;
     Engine::Ref<Engine::Transform> _trainsHolder;
@@ -154,6 +170,8 @@ private:
     std::unique_ptr<TrainyardRailsManager> _railsManager;
     std::unique_ptr<Trainyard::TrainyardCargoTrainManager> _cargoTrainManager;
     std::unique_ptr<Trainyard::TrainyardPassengerTrainManager> _passengerTrainManager;
+    std::unique_ptr<TrainyardMainRailsManager> _mainRailsManager;
+    std::unique_ptr<TrainyardMegaJobRailManager> _megaJobRailManager;
 };
 
 } // namespace Game::Presentation::TrainAI

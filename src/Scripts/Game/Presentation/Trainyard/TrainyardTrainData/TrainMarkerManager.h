@@ -16,12 +16,30 @@ public:
     TrainMarkerManager(TrainyardTrain* train, std::function<void()> onMarkerClicked)
         : _train(train), _onMarkerClicked(std::move(onMarkerClicked)) {}
 
-    void ShowTrainMarker() { _onStationMarkerShown = true; }
+    void ShowTrainMarker() { _onStationMarkerShown = !_markersDisabled; }
+    // Refreshes the on-station marker from the train's state; nothing to refresh without one on screen.
+    void UpdateTrainMarker() {}
     void DestroyOnStationMarker() { _onStationMarkerShown = false; }
     void RemoveTimeMarker() { _timeMarkerShown = false; }
-    void ShowFuelMarker() { _fuelMarkerShown = true; }
+    void ShowFuelMarker() { _fuelMarkerShown = !_markersDisabled; }
     void RemoveFuelMarker() { _fuelMarkerShown = false; }
     bool IsFuelMarkerShown() const noexcept { return _fuelMarkerShown; }
+    void ShowSpecialOfferMarker() { _specialOfferMarkerShown = !_markersDisabled; }
+    void RemoveSpecialOfferMarker() { _specialOfferMarkerShown = false; }
+    bool IsSpecialOfferMarkerShown() const noexcept { return _specialOfferMarkerShown; }
+    // Every marker of the train goes.
+    void DestroyMarkers() {
+        _onStationMarkerShown = false;
+        _timeMarkerShown = false;
+        _fuelMarkerShown = false;
+        _specialOfferMarkerShown = false;
+    }
+    // No marker is shown from now on.
+    void DisableMarkers() {
+        DestroyMarkers();
+        _markersDisabled = true;
+    }
+    bool AreMarkersDisabled() const noexcept { return _markersDisabled; }
     // The countdown above the train for that many seconds, of a timer type and a material.
     void CreateTrainTimeMarker(float seconds, std::string timerType, std::string material) {
         _timeMarkerShown = true;
@@ -48,6 +66,8 @@ private:
     bool _onStationMarkerShown = false;
     bool _timeMarkerShown = false;
     bool _fuelMarkerShown = false;
+    bool _specialOfferMarkerShown = false;
+    bool _markersDisabled = false;
     float _timeMarkerSeconds = 0.0f;
     std::string _timeMarkerType;
     std::string _timeMarkerMaterial;

@@ -14,7 +14,13 @@
 #include "Scripts/Definitions/PassengerTrainDefinition.h"
 #include "Scripts/Definitions/WagonDefinitions.h"
 #include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
+#include "Scripts/Game/Model/CargoCrane/ICargoCraneModel.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveCommands.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
+#include "Scripts/Game/Model/PassengerTrain/PassengerTrainCommands.h"
+#include "Scripts/Game/Model/PassengerTrain/PassengerTrainModel.h"
+#include "Scripts/Game/Model/ValueObjects/Sounds.h"
 #include "Scripts/Game/Model/Train/IRailroadVehicle.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/Game/Model/Trainyard/Station/MainTrains/TrainyardMainRailEvents.h"
@@ -102,6 +108,7 @@ void TrainyardTrain::AddNavigationManagers(TrainAI::TrainyardRailsManager* rails
         RegisterEvent<&TrainyardTrain::OnTrainRouteChanged>();
         RegisterEvent<&TrainyardTrain::OnMegaJobRouteChanged>();
         RegisterEvent<&TrainyardTrain::OnMaterialChanged>();
+        RegisterEvent<&TrainyardTrain::OnGameGainedFocus>();
         _handlersRegistered = true;
     }
 }
@@ -111,6 +118,7 @@ void TrainyardTrain::UnregisterHandlers() {
     UnregisterEvent<&TrainyardTrain::OnTrainRouteChanged>();
     UnregisterEvent<&TrainyardTrain::OnMegaJobRouteChanged>();
     UnregisterEvent<&TrainyardTrain::OnMaterialChanged>();
+    UnregisterEvent<&TrainyardTrain::OnGameGainedFocus>();
     _handlersRegistered = false;
 }
 
@@ -373,8 +381,122 @@ void TrainyardTrain::OnArrivedAtUnloadPoint(bool spawnedAtUnload) {
             }
             if (IsCargoTrain() && _cargoManager && !_cargoManager->IsTrainCargoProcessFinished()) return;
         }
+        const auto* crane = Services().CargoCraneModel;
+        if (crane != nullptr && crane->IsAutoDetachEnabled() && !IsRawMaterialJob() &&
+            !(CompletedJobRequirement() && DidThisTrainFinishJob())) {
+            ClickOnTrain();
+            return;
+        }
     }
     if (_markerManager) _markerManager->ShowTrainMarker();
+}
+
+// ---- Taps ------------------------------------------------------------------------------------------------
+
+void TrainyardTrain::OnGameGainedFocus(const Game::Other::GlobalGameEvents::GameGainedFocusEvent& evt) {
+    if (_cargoManager) _cargoManager->OnGameGainedFocus(evt);
+}
+
+void TrainyardTrain::ClickOnTrain() {
+    // Special-offer and mega-job trains have taps of their own, not built yet.
+    if (SpecialOfferPackId.HasValue() || MegaJobData) return;
+    ClickOnJobTrain();
+}
+
+void TrainyardTrain::ClickOnJobTrain() {
+    const AIConvoyData* convoy = ConvoyData();
+    if (convoy == nullptr || convoy->State() != Model::Train::VehicleState::OnStation) return;
+    if (_cargoManager && _cargoManager->IsTrainLoading()) return;
+    if (IsCargoTrain() && WasResolvedAsAfterEventTrain()) return;
+    if (CompletedJobRequirement()) {
+        // The claim of the train that finished the job is not built: it waits at its unload point.
+        if (!DidThisTrainFinishJob()) DismantleTrain();
+        return;
+    }
+    const auto* crane = Services().CargoCraneModel;
+    const bool autoDetach = crane != nullptr && crane->IsAutoDetachEnabled();
+    if (IsRawMaterialJob() && _cargoManager && !_cargoManager->IsTrainUnloadingFinished()) {
+        _cargoManager->UnloadCargoToWarehouse();
+        if (const auto& playSound = Services().GamePopups.PlayUISound) {
+            playSound(Model::ValueObjects::UISoundEffects::ui_cargo_unload);
+        }
+        if (_cargoManager->IsTrainUnloadingFinished() && autoDetach) AutoDetach();
+        return;
+    }
+    if (autoDetach) AutoDetach();
+}
+
+bool TrainyardTrain::CompletedJobRequirement() const {
+    if (!GetTrainRouteData()) return false;
+    const auto job = GetTrainJobData();
+    if (!job) return false;
+    const std::int32_t left = job->MaterialProgress.CurrentAmount;
+    return left <= 0 && left != -1;
+}
+
+bool TrainyardTrain::DidThisTrainFinishJob() const {
+    const auto route = GetTrainRouteData();
+    if (!route) return false;
+    const PresentationServices& services = Services();
+    if (IsCargoTrain()) {
+        return services.LocomotiveModel != nullptr &&
+               services.LocomotiveModel->DidTrainCompleteJob(LocomotiveData->Reference, route->JobDefinitionId);
+    }
+    if (IsPassengerTrain()) {
+        const auto* model = dynamic_cast<const Model::PassengerTrain::PassengerTrainModel*>(services.PassengerTrainModel);
+        return model != nullptr && model->DidTrainCompleteJob(PassengerTrainData->Reference, route->JobDefinitionId);
+    }
+    return false;
+}
+
+bool TrainyardTrain::IsRawMaterialJob() const {
+    return IsOnJobOfType(::Definitions::JobTypeEnum::raw_material) ||
+           IsOnJobOfType(::Definitions::JobTypeEnum::generated_raw_material);
+}
+
+bool TrainyardTrain::WasResolvedAsAfterEventTrain() {
+    if (!IsCargoTrain() || !_cargoManager) return false;
+    const auto route = GetTrainRouteData();
+    if (!route || !_cargoManager->IsTrainFromEndedEvent(route->JobDefinitionId)) return false;
+    if (_cargoManager->GetTrainCargoData()) {
+        _cargoManager->UnloadCargoToWarehouse();
+    } else {
+        DismantleTrain();
+    }
+    return true;
+}
+
+void TrainyardTrain::DismantleTrain() {
+    const PresentationServices& services = Services();
+    if (IsCargoTrain()) {
+        Model::Locomotive::LocomotiveDisassembleTrainInput input;
+        input.Reference = LocomotiveData->Reference;
+        input.RailId = RailId;
+        input.RailPoint = Model::Locomotive::RailPointReference(RailPoint.Get());
+        Require(services.CommandProcessor).Process(input);
+    } else if (IsPassengerTrain()) {
+        Model::PassengerTrain::PassengerTrainParkToDepotInput input;
+        input.PassengerTrainReference = PassengerTrainData->Reference;
+        input.RailId = RailId;
+        input.RailPoint = Model::Locomotive::RailPointReference(RailPoint.Get());
+        Require(services.CommandProcessor).Process(input);
+    }
+}
+
+void TrainyardTrain::AutoDetach() {
+    const PresentationServices& services = Services();
+    if (IsCargoTrain()) {
+        Model::Locomotive::LocomotiveDisassembleTrainInput input;
+        input.Reference = LocomotiveData->Reference;
+        if (services.CargoCraneModel != nullptr) {
+            if (const auto rail = services.CargoCraneModel->GetCargoRailIdByReferenceId(LocomotiveData->Reference))
+                input.RailId = *rail;
+        }
+        input.RailPoint = Model::Locomotive::RailPointReference(RailPoint.Get());
+        Require(services.CommandProcessor).Process(input);
+    } else if (IsPassengerTrain()) {
+        DismantleTrain();
+    }
 }
 
 void TrainyardTrain::OnArrivedAtCargoTeleport() {

@@ -29,8 +29,10 @@
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
 #include "Scripts/Game/Model/Trainyard/Rails/TrainPathfindingManager.h"
 #include "Scripts/Game/Model/Warehouse/WarehouseEvents.h"
+#include "Scripts/Game/Other/GlobalGameEvents.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/ITrainyardStation.h"
+#include "Scripts/Game/Presentation/TrainAI/Station/MainRailPriorityData.h"
 #include "Scripts/Game/Presentation/TrainBuilder/TrainBuildingInstance.h"
 
 namespace Definitions {
@@ -169,8 +171,21 @@ public:
     std::string TrainDefinitionId() const override;
     bool IsLoadingTimerActive() const override;
     bool IsTrainLeavingStation() const override;
-    // The action of a tap on the train is not built: a tap does nothing.
-    void ClickOnTrain() override {}
+    // The action tap (its marker, auto-detach, the end of unloading): a job train at its unload
+    // point unloads a raw-material job's cargo into the warehouse, is dismantled when another train
+    // finishes its job, or detaches when auto-detach is on. The claim of a finished job, mega-job
+    // and special-offer trains do nothing yet.
+    void ClickOnTrain() override;
+    void ClickOnJobTrain();
+    bool CompletedJobRequirement() const;
+    bool DidThisTrainFinishJob() const;
+    bool IsRawMaterialJob() const;
+    // A cargo train of a job whose event has ended unloads what it carries, or is dismantled when
+    // it carries nothing; true when it was handled so.
+    bool WasResolvedAsAfterEventTrain();
+    void DismantleTrain();
+    void AutoDetach();
+    void OnGameGainedFocus(const Game::Other::GlobalGameEvents::GameGainedFocusEvent& evt);
 
     std::string TypeName() const override { return "TrainyardTrain"; }
 
@@ -187,6 +202,8 @@ public:
     Model::Identifiers::RailId RailId;
     Engine::Ref<Model::Trainyard::RailPoint> RailPoint;
     Engine::Ref<Model::Trainyard::RailPoint> UnloadPointToSpawnAt;
+    // The train's entry in the main-rail queue while it stands on (or drives to) a main rail.
+    std::shared_ptr<TrainAI::MainRailPriorityData> MainRailsPriority;
 
 protected:
     void OnDestroy() override;

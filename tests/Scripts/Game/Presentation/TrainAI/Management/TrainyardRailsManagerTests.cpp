@@ -111,6 +111,7 @@ struct Station : Game::Model::PassengerStation::IPassengerStationModel {
         rail->Id = id;
         return rail;
     }
+    std::int32_t GetTotalManipulationTimeWithTrain(std::int32_t) const override { return 10; }
 };
 
 struct Fuel : Game::Model::FuelStation::IFuelStationModel {

@@ -1,0 +1,150 @@
+#include "TestBackend/TrainyardPlay.h"
+
+#include <cmath>
+#include <ctime>
+#include <memory>
+#include <utility>
+
+#include "TestBackend/CommandRoutes.h"
+#include "TestBackend/InitialDataRoutes.h"
+#include "TestBackend/TestBackend.h"
+
+namespace TestBackend {
+
+namespace {
+
+using Json = TrainyardPlay::Json;
+
+// A cargo locomotive of two basic hopper wagons that carries whatever its cargo record holds.
+Json Locomotive(const std::string& reference) {
+    return Json{{"DefinitionId", "loco_steam_1"},
+                {"JobDefinitionId", TrainyardPlay::Job},
+                {"Reference", reference},
+                {"Level", 1},
+                {"Durability", 10},
+                {"BasicWagonLevelDefinitionId", "hopper_level_1"},
+                {"Stats",
+                 {{"Power", {{"Power", 2}, {"Level", 1}}},
+                  {"Durability", {{"Durability", 10}, {"Level", 1}}},
+                  {"Speed", {{"Speed", TrainyardPlay::Speed}, {"Level", 1}}},
+                  {"FuelEfficiency", {{"FuelEfficiency", 2}, {"Level", 1}}}}},
+                {"Wagons", Json::array()},
+                {"WagonCapacity", 0},
+                {"EraDefinitionId", "era_1"},
+                {"WasSpedUp", false},
+                {"StatDefinitionId", "stat_era_1_1"}};
+}
+
+Json Route(const std::string& reference, TrainyardPlay::Clock::time_point departure,
+           TrainyardPlay::Clock::time_point arrival, const std::string& job) {
+    return Json{{"TrainReference", reference},
+                {"JobDefinitionId", job},
+                {"Schedule", {{"DepartureAt", TrainyardPlay::Iso(departure)}, {"ArrivalAt", TrainyardPlay::Iso(arrival)}}}};
+}
+
+Json Cargo(const std::string& reference, const Json& material, TrainyardPlay::Clock::time_point loadedAt) {
+    return Json{{"Reference", reference},
+                {"MaterialAmount", material},
+                {"LoadedAt", TrainyardPlay::Iso(loadedAt)},
+                {"UnloadedAt", "1970-01-01T00:00:00Z"}};
+}
+
+const Json* Member(const Json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    const auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+std::string Text(const Json& object, const char* key) {
+    const Json* value = Member(object, key);
+    return value != nullptr && value->is_string() ? value->get<std::string>() : std::string();
+}
+
+} // namespace
+
+std::string TrainyardPlay::Iso(Clock::time_point time) {
+    const std::time_t seconds = Clock::to_time_t(time);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+std::vector<TrainyardPlay::Json> TrainyardPlay::WithTrains(std::vector<Json> blocks, Clock::time_point start) {
+    using std::chrono::seconds;
+    const Clock::time_point departure = start - seconds(120);
+    const Json material = {{"DefinitionId", Material}};
+    const auto amount = [&](int value) {
+        Json copy = material;
+        copy["Amount"] = value;
+        return copy;
+    };
+    const std::vector<std::pair<std::string, Json>> replacements = {
+        {"locomotive",
+         {{"Locomotives", Json::array({Locomotive(FirstTrain), Locomotive(SecondTrain)})},
+          {"UnassignedLocomotives", Json::array()}}},
+        {"job",
+         {{"Jobs", Json::array({Json{{"DefinitionId", Job},
+                                      {"MaterialProgress", {{"DefinitionId", Material}, {"TotalAmount", 100},
+                                                            {"CurrentAmount", 100}}},
+                                      {"Rewards", {{"Items", Json::array()}}},
+                                      {"CreatedAt", Iso(departure)}}})}}},
+        {"train_route",
+         {{"TrainRoutes",
+           Json::array({Route(FirstTrain, departure, start + seconds(FirstArrivalSeconds), Job),
+                        Route(SecondTrain, departure, start + seconds(SecondArrivalSeconds), Job)})}}},
+        {"train_cargo",
+         {{"TrainCargos", Json::array({Cargo(FirstTrain, amount(FirstCargo), departure),
+                                       Cargo(SecondTrain, amount(SecondCargo), departure)})}}},
+        {"passenger_station",
+         {{"LevelDefinitionId", 1},
+          {"Capacity", 40},
+          {"PassengersRegeneratedAt", Iso(start)},
+          {"UpgradeFinishedAt", "0001-01-01T00:00:00Z"},
+          {"Rails", Json::array()}}},
+    };
+    for (const auto& [type, data] : replacements) {
+        bool replaced = false;
+        for (Json& block : blocks) {
+            if (Text(block, "Type") != type) continue;
+            block["Data"] = data;
+            replaced = true;
+        }
+        if (!replaced) blocks.push_back(InitialDataEndpoints::Block(type, data));
+    }
+    return blocks;
+}
+
+std::vector<TrainyardPlay::Json> TrainyardPlay::AnswerDispatch(const Json& parameters, Clock::time_point now,
+                                                               const JobDistance& distance, std::uint64_t serial) {
+    const std::string reference = Text(parameters, "LocomotiveReference");
+    const std::string job = Text(parameters, "JobDefinitionId");
+    if (reference.empty() || job.empty()) return {};
+    const std::int32_t meters = distance ? distance(job) : -1;
+    if (meters < 0) return {};
+    // The round trip at the locomotive's speed in km/h, whole seconds at the least.
+    const double seconds = 2.0 * meters / (Speed / 3.6);
+    const auto arrival = now + std::chrono::seconds(static_cast<long long>(std::ceil(seconds)));
+    std::vector<Json> commands;
+    const std::string id = std::to_string(serial);
+    commands.push_back(CommandEndpoints::ServerCommand("TrainRoute:Schedule", "train-route-schedule-" + id,
+                                                       Json{{"TrainRoute", Route(reference, now, arrival, job)}}));
+    Json material = Json::object();
+    if (const Json* sent = Member(parameters, "Material"); sent != nullptr && sent->is_object()) material = *sent;
+    commands.push_back(CommandEndpoints::ServerCommand("TrainCargo:Load", "train-cargo-load-" + id,
+                                                       Json{{"TrainCargo", Cargo(reference, material, now)}}));
+    return commands;
+}
+
+void TrainyardPlay::Install(Server& server, const JobDistance& distance) {
+    const Clock::time_point start = Clock::now();
+    InitialDataEndpoints& initialData = server.InitialData();
+    initialData.SetPart("1", WithTrains(initialData.Part("1"), start));
+    auto serial = std::make_shared<std::uint64_t>(0);
+    server.Commands().Respond("CargoJobDispatchingWizard:Complete", [distance, serial](const Json& parameters) {
+        return AnswerDispatch(parameters, Clock::now(), distance, ++*serial);
+    });
+}
+
+} // namespace TestBackend

@@ -1,0 +1,55 @@
+#pragma once
+// What the test backend plays of the trainyard for a new player: the initial data holds two cargo
+// trains on a raw-material job, one arriving shortly after the backend starts and one a minute
+// later (after a short session has ended), each with the cargo "TrainCargo:Load" gave it, a
+// passenger station with waiting passengers and a fuel station; and the answer to
+// "CargoJobDispatchingWizard:Complete" carries "TrainRoute:Schedule" (departure now, arrival after
+// the round trip 2 x distance / (speed / 3.6) seconds) and "TrainCargo:Load" (the dispatched
+// material and amount) for the train.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace TestBackend {
+
+class Server;
+
+class TrainyardPlay {
+public:
+    using Json = nlohmann::ordered_json;
+    using Clock = std::chrono::system_clock;
+
+    // The initial data's trains: their locomotive references, the job they return from and when
+    // they arrive after the start.
+    static constexpr const char* FirstTrain = "loco_ref_arriving";
+    static constexpr const char* SecondTrain = "loco_ref_away";
+    static constexpr const char* Job = "job_ore_raw";
+    static constexpr const char* Material = "coal";
+    static constexpr int FirstCargo = 20;
+    static constexpr int SecondCargo = 10;
+    static constexpr int FirstArrivalSeconds = 15;
+    static constexpr int SecondArrivalSeconds = 60;
+    // The speed stat of the initial data's locomotives.
+    static constexpr int Speed = 75;
+
+    // The distance of a job's location; below 0 for a job it does not know.
+    using JobDistance = std::function<std::int32_t(const std::string& jobId)>;
+
+    // Replaces the trainyard's blocks among the given ones (locomotive, job, train_route,
+    // train_cargo, passenger_station) with those of the two trains, their times counted from start.
+    static std::vector<Json> WithTrains(std::vector<Json> blocks, Clock::time_point start);
+    // The server commands that answer one "CargoJobDispatchingWizard:Complete".
+    static std::vector<Json> AnswerDispatch(const Json& parameters, Clock::time_point now, const JobDistance& distance,
+                                            std::uint64_t serial);
+    // Both: the initial data of part "1" (when it was read from a folder) and the dispatch answer.
+    static void Install(Server& server, const JobDistance& distance);
+
+    // ISO 8601 UTC with a "Z", whole seconds.
+    static std::string Iso(Clock::time_point time);
+};
+
+} // namespace TestBackend
