@@ -163,10 +163,10 @@ void TrainyardStation::OnFrameUpdate(float deltaTime, bool outOfFocus) {
     if (_passengerTrainManager) _passengerTrainManager->OnFrameUpdate(deltaTime, outOfFocus);
     if (_mainRailsManager) _mainRailsManager->OnFrameUpdate(deltaTime, outOfFocus);
     if (_megaJobRailManager) _megaJobRailManager->OnFrameUpdate(deltaTime, outOfFocus);
-    if (auto* depot = dynamic_cast<Trainyard::LocomotiveDepotTrainManager*>(_locomotiveDepotTrainManager.Get())) {
+    if (auto* depot = dynamic_cast<Trainyard::WagonDepotTrainManager*>(_wagonDepotTrainManager.Get())) {
         depot->OnFrameUpdate(deltaTime, outOfFocus);
     }
-    if (auto* depot = dynamic_cast<Trainyard::WagonDepotTrainManager*>(_wagonDepotTrainManager.Get())) {
+    if (auto* depot = dynamic_cast<Trainyard::LocomotiveDepotTrainManager*>(_locomotiveDepotTrainManager.Get())) {
         depot->OnFrameUpdate(deltaTime, outOfFocus);
     }
 }

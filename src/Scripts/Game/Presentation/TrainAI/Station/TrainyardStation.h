@@ -79,11 +79,12 @@ public:
     // The services to use instead of the context's (its bus, scheduler, command processor and
     // models); they must outlive the component.
     void SetServices(const PresentationServices* services) { _services = services; }
-    // The depot's parked trains get the frame after the station's own trains.
+    // The locomotive depot's parked trains get the frame last.
     void SetLocomotiveDepotTrainManager(Trainyard::LocomotiveDepotTrainManager* manager);
-    // Then the wagon depot's trains.
+    // The wagon depot's trains get it just before them.
     void SetWagonDepotTrainManager(Trainyard::WagonDepotTrainManager* manager);
-    // Passes the frame to the station's train managers.
+    // Passes the frame to the cargo and passenger train managers, the main rails, the mega-job
+    // rails, the wagon depot and the locomotive depot, in this order.
     void OnFrameUpdate(float deltaTime, bool outOfFocus);
     // The parent of the train objects, a child "TrainsHolder" made when the component is created.
     Engine::Transform* TrainsHolder() const noexcept { return _trainsHolder.Get(); }
