@@ -9,6 +9,7 @@
 #include "../SmallModelsFixture.h"
 #include "Quarrowe.Common.Backend/BackendTime.h"
 #include "Quarrowe.Common.Backend/Commands/CommandResponseData.h"
+#include "Quarrowe.Common.Backend/Commands/CommandsExecutor.h"
 #include "Quarrowe.Common.Backend/Http/BackendConfiguration.h"
 #include "Quarrowe.Common.Backend/Http/CommonRequestHeaders.h"
 #include "Quarrowe.Common.Backend/Http/NuvoRequestSender.h"
