@@ -227,13 +227,13 @@ TEST_F(AppConfigTest, TheToolsWriterSetsOrRemovesOneElementAndLeavesAMalformedFi
         std::string after; // the file's text afterwards
     };
     const Case cases[] = {
-        {"no file", std::nullopt, "cdnUrl", "https://cdn/", true, "<config>\n  <cdnUrl>https://cdn/</cdnUrl>\n</config>\n"},
+        {"no file", std::nullopt, "cdnUrl", "https://cdn/", true, "<?xml version=\"1.0\"?>\n<config>\n  <cdnUrl>https://cdn/</cdnUrl>\n</config>\n"},
         {"other elements kept", "<config><deviceId>d</deviceId><apiUrl>https://old/</apiUrl></config>", "apiUrl",
-         "https://new/", true, "<config>\n  <deviceId>d</deviceId>\n  <apiUrl>https://new/</apiUrl>\n</config>\n"},
+         "https://new/", true, "<?xml version=\"1.0\"?>\n<config>\n  <deviceId>d</deviceId>\n  <apiUrl>https://new/</apiUrl>\n</config>\n"},
         {"no value removes the element", "<config><deviceId>d</deviceId><cdnUrl>https://c/</cdnUrl></config>",
-         "cdnUrl", std::nullopt, true, "<config>\n  <deviceId>d</deviceId>\n</config>\n"},
+         "cdnUrl", std::nullopt, true, "<?xml version=\"1.0\"?>\n<config>\n  <deviceId>d</deviceId>\n</config>\n"},
         {"document type declaration replaced", "<!DOCTYPE config><config><deviceId>d</deviceId></config>", "cdnUrl",
-         "https://cdn/", true, "<config>\n  <cdnUrl>https://cdn/</cdnUrl>\n</config>\n"},
+         "https://cdn/", true, "<?xml version=\"1.0\"?>\n<config>\n  <cdnUrl>https://cdn/</cdnUrl>\n</config>\n"},
         {"malformed file left alone", "<config><deviceId>", "cdnUrl", "https://cdn/", false, "<config><deviceId>"},
     };
     for (const auto& c : cases) {

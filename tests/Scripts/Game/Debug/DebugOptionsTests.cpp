@@ -58,22 +58,24 @@ TEST_F(DebugOptionsTest, EachEntryWritesOnlyItsElementWithTheConfiguredBackendsE
         bool (*write)(DebugOptions&);
         std::string after;
     };
+    // The writer's declaration, then the root.
+    const std::string open = "<?xml version=\"1.0\"?>\n<config>\n";
     const std::string keep = std::string("  <apiUrl>") + Backend + "</apiUrl>\n  <deviceId>d</deviceId>\n";
     const Case cases[] = {
         {"environment entry", false, [](DebugOptions& o) { return o.ConnectToEntered("dev"); },
-         "<config>\n" + keep + "</config>\n"},
+         open + keep + "</config>\n"},
         {"empty environment entry", false, [](DebugOptions& o) { return o.ConnectToEntered(""); },
-         "<config>\n" + keep + "</config>\n"},
+         open + keep + "</config>\n"},
         {"CDN name", true, [](DebugOptions& o) { return o.SetCdnEntered("qa"); },
-         "<config>\n" + keep + "  <cdnUrl>https://cdn.backend.test/</cdnUrl>\n</config>\n"},
+         open + keep + "  <cdnUrl>https://cdn.backend.test/</cdnUrl>\n</config>\n"},
         {"CDN URL as typed", true, [](DebugOptions& o) { return o.SetCdnEntered("https://typed.test/"); },
-         "<config>\n" + keep + "  <cdnUrl>https://typed.test/</cdnUrl>\n</config>\n"},
+         open + keep + "  <cdnUrl>https://typed.test/</cdnUrl>\n</config>\n"},
         {"empty CDN removes it", true, [](DebugOptions& o) { return o.SetCdnEntered(""); },
-         "<config>\n" + keep + "</config>\n"},
+         open + keep + "</config>\n"},
         {"production", false, [](DebugOptions& o) { return o.WriteConnectToProdConfig(); },
-         "<config>\n" + keep + "</config>\n"},
+         open + keep + "</config>\n"},
         {"tool menu", false, [](DebugOptions&) { return SwitchEnvHelper::ConnectToDev(); },
-         "<config>\n" + keep + "</config>\n"},
+         open + keep + "</config>\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
