@@ -4,6 +4,9 @@
 // none, so it is downloaded. Reported as the client's own time (the wall time less the time the
 // server spent answering) beside the total. Frames run back to back on a simulated clock, moved
 // on only while a timer waits, so no frame pacing is counted.
+//
+// GameFrame: one frame of the running game (1/60 s) after the boot, in a release build and in a
+// development build whose developer tools are placed but closed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,11 +20,13 @@
 #include "Engine/EngineReset.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
+#include "Engine/Object.h"
 #include "Engine/Preferences.h"
 #include "Engine/SceneManager.h"
 #include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
 #include "Scripts/CV2Application/AppStateManager.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
+#include "Scripts/Game/Debug/DeveloperPopup.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/MainThread.h"
 #include "TestBackend/TestBackend.h"
@@ -114,10 +119,43 @@ void Boot(benchmark::State& state, bool warm) {
     state.counters["client_ms"] = (total - serverTime) / n * 1e3;
 }
 
+void GameFrame(benchmark::State& state, bool development) {
+    auto& setup = Shared();
+    const auto definitions = setup.folder / CV2Application::Networking::MainContext::DefinitionsFileName;
+    std::filesystem::remove(definitions);
+    std::filesystem::copy_file(CORVALE_FIXTURE_DEFINITIONS, definitions);
+    setup.state = BootState::WaitingForInit;
+    {
+        Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
+        Engine::Debug::DefaultLogger().SetFilterLogType(Engine::LogType::Error);
+        Engine::Application::SetIsDevelopmentBuild(development);
+        Content::RegisterAll();
+        Content::RegisterShippedData(CORVALE_SOURCE_DATA);
+        Engine::SceneManager::LoadScene("AppScene");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (setup.state != BootState::GameSceneLoaded && setup.state != BootState::FatalError &&
+               std::chrono::steady_clock::now() < deadline) {
+            driver.RunFrame(
+                System::MainThread::PendingPostCount() == 0 && System::MainThread::PendingCount() > 0 ? 0.5 : 0.0);
+        }
+        if (setup.state != BootState::GameSceneLoaded) state.SkipWithError("the boot did not reach the running game");
+        for (int i = 0; i < 120; ++i) driver.RunFrame(1.0 / 60.0);
+        for (auto _ : state) driver.RunFrame(1.0 / 60.0);
+        state.counters["developer_tools"] =
+            static_cast<double>(Engine::Object::FindObjectsOfType<Game::Debug::DeveloperPopup>(true).size());
+        driver.RequestQuit();
+        driver.RunFrame();
+        Engine::ResetEngine();
+    }
+    Engine::Preferences::ResetForTests();
+}
+
 void WarmBoot(benchmark::State& state) { Boot(state, true); }
 void ColdBoot(benchmark::State& state) { Boot(state, false); }
 BENCHMARK(WarmBoot)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ColdBoot)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(GameFrame, release, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GameFrame, development, true)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

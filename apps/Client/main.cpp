@@ -76,7 +76,9 @@ constexpr const char* Usage =
     "                  (default: the URL config.xml names)\n"
     "  --ca-file PATH  also trust the certificate authorities in this PEM file (a local backend's)\n"
     "  --development   run as a development build: warnings and plain log lines reach the console\n"
-    "                  (otherwise only errors do once the session starts), developer features are on\n"
+    "                  (otherwise only errors do once the session starts), and the developer tools\n"
+    "                  (developer and performance menus, environment switch, impersonation, test\n"
+    "                  tracks) exist; a release build has none of them\n"
     "  --help          show this text\n"
     "Without a limit it runs until SIGINT or SIGTERM, or until the game quits.\n";
 

@@ -1,4 +1,5 @@
 #include "Content/Scenes/GameScene.h"
+#include "Content/Scenes/DeveloperTools.h"
 
 #include <memory>
 #include <string>
@@ -246,6 +247,7 @@ void BuildGameScene(Engine::Scene) {
     Engine::SceneObject* eventSystem = Engine::SceneObject::Create("EventSystem");
     eventSystem->AddComponent<Engine::EventSystem>();
     eventSystem->AddComponent<Managers::CV3StandaloneInputModule>();
+    AddDeveloperTools();
 }
 
 } // namespace Content::Scenes

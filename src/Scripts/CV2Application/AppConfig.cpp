@@ -69,38 +69,63 @@ const Configuration::CV3RuntimeData* AppConfig::GameRuntimeData() {
     }
 }
 
-void AppConfig::LoadConfigXml() {
-    const std::filesystem::path path =
-        std::filesystem::path(Engine::Application::PersistentDataPath()) / ConfigFileName;
-    std::ifstream file(path, std::ios::binary);
-    // No file: nothing to override, the process-wide values stay.
+namespace {
+
+enum class ConfigFileState { Missing, Unreadable, Refused, Read };
+struct ConfigDocument {
+    std::string Path;
+    ConfigFileState State = ConfigFileState::Missing;
+    std::string Problem; // what is wrong with the file, naming it; empty when read or missing
+    pugi::xml_document Document;
+};
+
+// The override file of folder as the reader takes it.
+void LoadConfigDocument(const std::string& folder, ConfigDocument& loaded) {
+    loaded.Path = (std::filesystem::path(folder) / AppConfig::ConfigFileName).string();
+    std::ifstream file(loaded.Path, std::ios::binary);
+    // No file: nothing to override.
     if (!file) return;
     std::ostringstream content;
     content << file.rdbuf();
     if (file.bad()) {
-        Log::Warning("Could not read " + path.string() + "; it is ignored.", LogTag);
+        loaded.State = ConfigFileState::Unreadable;
+        loaded.Problem = "unreadable " + loaded.Path;
         return;
     }
     const std::string text = content.str();
 
     // Escapes of the five predefined entities and character references only: pugixml expands no
     // other entity and loads nothing external. A document type declaration is refused outright.
-    pugi::xml_document document;
-    const pugi::xml_parse_result result =
-        document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
+    const pugi::xml_parse_result result = loaded.Document.load_buffer(
+        text.data(), text.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
     if (!result) {
-        Log::Warning("Ignoring malformed " + path.string() + ": " + result.description() + " at offset " +
-                         std::to_string(result.offset),
-                     LogTag);
+        loaded.State = ConfigFileState::Unreadable;
+        loaded.Problem = "malformed " + loaded.Path + ": " + result.description() + " at offset " +
+                         std::to_string(result.offset);
         return;
     }
-    for (const auto& node : document.children()) {
+    for (const auto& node : loaded.Document.children()) {
         if (node.type() == pugi::node_doctype) {
-            Log::Warning("Ignoring " + path.string() + ": a document type declaration is not accepted.", LogTag);
+            loaded.State = ConfigFileState::Refused;
+            loaded.Problem = loaded.Path + ": a document type declaration is not accepted";
             return;
         }
     }
-    const pugi::xml_node config = document.child("config");
+    loaded.State = ConfigFileState::Read;
+}
+
+} // namespace
+
+void AppConfig::LoadConfigXml() {
+    ConfigDocument loaded;
+    LoadConfigDocument(Engine::Application::PersistentDataPath(), loaded);
+    // No file: nothing to override, the process-wide values stay.
+    if (loaded.State == ConfigFileState::Missing) return;
+    if (loaded.State != ConfigFileState::Read) {
+        Log::Warning("Ignoring " + loaded.Problem + ".", LogTag);
+        return;
+    }
+    const pugi::xml_node config = loaded.Document.child("config");
     _apiUrl = InnerText(config, "apiUrl");
     if (auto deviceId = InnerText(config, "deviceId")) _deviceId = std::move(*deviceId);
     if (const auto force = InnerText(config, "forceDeviceIdLogin")) _forceDeviceIdLogin = *force == "true";
@@ -116,23 +141,42 @@ std::string AppConfig::CdnUrl() {
 
 void AppConfig::SetCdnUrl(std::optional<std::string> url) { _cdnUrl = std::move(url); }
 
-bool AppConfig::WriteApiUrlOverride(const std::string& folder, const std::string& url) {
-    const std::filesystem::path path = std::filesystem::path(folder) / ConfigFileName;
-    pugi::xml_document document;
-    // A malformed or doctype-carrying file is replaced: the reader would ignore it anyway.
-    if (!document.load_file(path.c_str(), pugi::parse_default, pugi::encoding_utf8) || !document.child("config")) {
+bool AppConfig::WriteConfigXml(const std::string& folder, const std::string& element,
+                               const std::optional<std::string>& value, MalformedFile malformed) {
+    ConfigDocument loaded;
+    LoadConfigDocument(folder, loaded);
+    if (loaded.State == ConfigFileState::Unreadable && malformed == MalformedFile::KeepAndFail) {
+        Log::Error("Cannot write \"" + element + "\": " + loaded.Problem + "; the file is left as it is.", LogTag);
+        return false;
+    }
+    // A file the reader ignores (refused, malformed, or without a "config" root) is replaced, never
+    // merged: merging would bring its other elements back into force.
+    pugi::xml_document& document = loaded.Document;
+    if (loaded.State != ConfigFileState::Read || !document.child("config")) {
+        if (loaded.State == ConfigFileState::Refused || loaded.State == ConfigFileState::Unreadable)
+            Log::Warning("Replacing " + loaded.Problem + ".", LogTag);
         document.reset();
         document.append_child("config");
     }
     pugi::xml_node config = document.child("config");
-    pugi::xml_node apiUrl = config.child("apiUrl");
-    if (!apiUrl) apiUrl = config.append_child("apiUrl");
-    apiUrl.text().set(url.c_str());
-    if (!document.save_file(path.c_str(), "  ", pugi::format_default, pugi::encoding_utf8)) {
-        Log::Warning("Could not write " + path.string() + ".", LogTag);
+    pugi::xml_node child = config.child(element.c_str());
+    if (!value) {
+        if (child) config.remove_child(child);
+    } else {
+        if (!child) child = config.append_child(element.c_str());
+        // The value replaces the element's whole content.
+        while (child.first_child()) child.remove_child(child.first_child());
+        child.text().set(value->c_str());
+    }
+    if (!document.save_file(loaded.Path.c_str(), "  ", pugi::format_default, pugi::encoding_utf8)) {
+        Log::Warning("Could not write " + loaded.Path + ".", LogTag);
         return false;
     }
     return true;
+}
+
+bool AppConfig::WriteApiUrlOverride(const std::string& folder, const std::string& url) {
+    return WriteConfigXml(folder, "apiUrl", url, MalformedFile::Replace);
 }
 
 // A build without the runtime-data asset has no build number, is no development build and has no

@@ -30,9 +30,18 @@ public:
     static std::string CdnUrl();
     // The URL the backend reported under "cdn_url".
     static void SetCdnUrl(std::optional<std::string> url);
-    // Writes url as the override file's API URL in folder's override file, keeping its other
-    // elements (a new file when there is none or it is unreadable). False, with a warning, when the
-    // file cannot be written.
+    static const std::optional<std::string>& ReportedCdnUrl() noexcept { return _cdnUrl; }
+    // What a write does with an existing file that is not well-formed XML.
+    enum class MalformedFile { Replace, KeepAndFail };
+    // The one writer of the override file in folder: element becomes the root's child with the
+    // value as its text (appended when missing), or the first such child is removed for no value;
+    // the file's other elements stay. No file gives a new one. A file the reader would ignore (a
+    // document type declaration, another root) is replaced by a new one, never merged; a
+    // malformed one is replaced or, with KeepAndFail, logged as an error and left alone. False when
+    // nothing was written.
+    static bool WriteConfigXml(const std::string& folder, const std::string& element,
+                               const std::optional<std::string>& value, MalformedFile malformed);
+    // The override file's API URL, as --backend writes it (a malformed file is replaced).
     static bool WriteApiUrlOverride(const std::string& folder, const std::string& url);
 
     // The engine's application version, ".", the build number ("1.2" and "345" give "1.2.345").

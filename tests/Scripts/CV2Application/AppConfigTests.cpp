@@ -1,6 +1,7 @@
 #include "Scripts/CV2Application/AppConfig.h"
 
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -238,6 +239,8 @@ TEST_F(AppConfigTest, WritingTheApiUrlKeepsTheFilesOtherElementsAndReplacesAnUnr
         {"other elements kept", "<config><deviceId>kept-id</deviceId><apiUrl>https://old/</apiUrl></config>",
          "kept-id"},
         {"malformed file replaced", "<config><deviceId>", ""},
+        // The reader refuses it, so its device id must not come back to life.
+        {"document type declaration replaced", "<!DOCTYPE config><config><deviceId>revived-id</deviceId></config>", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,8 +252,41 @@ TEST_F(AppConfigTest, WritingTheApiUrlKeepsTheFilesOtherElementsAndReplacesAnUnr
         if (!c.deviceId.empty()) {
             EXPECT_EQ(config.DeviceId(), c.deviceId);
         }
+        EXPECT_NE(config.DeviceId(), "revived-id");
     }
     EXPECT_FALSE(AppConfig::WriteApiUrlOverride((DataFolder() / "missing" / "folder").string(), "https://x/"));
+}
+
+TEST_F(AppConfigTest, TheToolsWriterSetsOrRemovesOneElementAndLeavesAMalformedFileAlone) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> before; // none: no file
+        const char* element;
+        std::optional<std::string> value;
+        bool written;
+        std::string after; // the file's text afterwards
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, "cdnUrl", "https://cdn/", true, "<?xml version=\"1.0\"?>\n<config>\n  <cdnUrl>https://cdn/</cdnUrl>\n</config>\n"},
+        {"other elements kept", "<config><deviceId>d</deviceId><apiUrl>https://old/</apiUrl></config>", "apiUrl",
+         "https://new/", true, "<?xml version=\"1.0\"?>\n<config>\n  <deviceId>d</deviceId>\n  <apiUrl>https://new/</apiUrl>\n</config>\n"},
+        {"no value removes the element", "<config><deviceId>d</deviceId><cdnUrl>https://c/</cdnUrl></config>",
+         "cdnUrl", std::nullopt, true, "<?xml version=\"1.0\"?>\n<config>\n  <deviceId>d</deviceId>\n</config>\n"},
+        {"document type declaration replaced", "<!DOCTYPE config><config><deviceId>d</deviceId></config>", "cdnUrl",
+         "https://cdn/", true, "<?xml version=\"1.0\"?>\n<config>\n  <cdnUrl>https://cdn/</cdnUrl>\n</config>\n"},
+        {"malformed file left alone", "<config><deviceId>", "cdnUrl", "https://cdn/", false, "<config><deviceId>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(ConfigPath());
+        if (c.before) WriteConfig(*c.before);
+        EXPECT_EQ(AppConfig::WriteConfigXml(DataFolder().string(), c.element, c.value,
+                                            AppConfig::MalformedFile::KeepAndFail),
+                  c.written);
+        std::ifstream file(ConfigPath(), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), c.after);
+    }
+    EXPECT_EQ(log.Conditions(Engine::LogType::Error).size(), 1u) << "the malformed file is reported";
 }
 
 } // namespace

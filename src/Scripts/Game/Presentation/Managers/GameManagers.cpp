@@ -4,6 +4,7 @@
 #include "Scripts/Game/Presentation/Managers/Behaviours/AssetManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/CameraManager.h"
+#include "Scripts/Game/Presentation/Managers/DebugPresenter.h"
 #include "Scripts/Game/Presentation/Managers/Fonts/FontManager.h"
 #include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/Grayscale/GrayscaleManager.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Application.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,14 +137,20 @@ TEST_F(SmallManagersTest, TheTestTrackForwardsOnlyWhileItsControllerLives) {
     track.SetTrainSpeedMultiplier(3.0F);
     EXPECT_EQ(track.TestTrackController(), nullptr);
 
+    // A release build has no test track: its controller registers nothing.
+    Engine::Application::SetIsDevelopmentBuild(false);
+    Engine::SceneObject::Create("Release")->AddComponent<Game::Presentation::Debug::DebugTrainTrackController>();
+    EXPECT_EQ(track.TestTrackController(), nullptr);
+
+    Engine::Application::SetIsDevelopmentBuild(true);
     auto* controller =
         Engine::SceneObject::Create("Track")->AddComponent<Game::Presentation::Debug::DebugTrainTrackController>();
     EXPECT_EQ(track.TestTrackController(), controller);
+    // Without a station the spawn request reaches no train.
     track.SpawnTrain({"loco_a", "wagon_b"});
+    EXPECT_TRUE(controller->TrainsToSpawn.empty());
     track.SetTrainSpeedMultiplier(4.0F);
-    ASSERT_EQ(controller->SpawnedTrains.size(), 1U);
-    EXPECT_EQ(controller->SpawnedTrains[0], (std::vector<std::string>{"loco_a", "wagon_b"}));
-    EXPECT_EQ(controller->SpeedMultiplier, 4.0F);
+    EXPECT_EQ(controller->SpeedMultiplier(), 4.0F);
 
     Engine::Object::Destroy(controller->SceneObject());
     RunFrame();

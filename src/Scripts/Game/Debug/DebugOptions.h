@@ -1,0 +1,52 @@
+#pragma once
+// The operations of the developer options panel, bound to its buttons: the environment switch
+// (endpoint-discovery URL and CDN written into the override file, then a restart), removing the
+// override file, and a few session switches. Every operation is refused outside development
+// builds.
+#include <optional>
+#include <string>
+
+#include "Engine/Component.h"
+#include "Engine/Ref.h"
+#include "Engine/UI/Image.h"
+#include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+
+namespace Game::Debug {
+
+class DebugOptions
+    : public Engine::Cloneable<DebugOptions, Quarrowe::Common::NuvoEngineBehavior<Presentation::PresentationContext>> {
+public:
+    static constexpr const char* LogTag = "DebugOptions";
+
+    Engine::Ref<Engine::Image> TargetImage;
+    float MaterialAnimationDelay = 1.0F;
+
+    // Ask for the entry in the input popup, then apply it.
+    void ConnectTo();
+    void SetCdn();
+    // The entered environment name: empty gives the default development discovery URL, otherwise
+    // the name put into the environment template; then a restart. False when nothing was written.
+    bool ConnectToEntered(const std::string& entry);
+    // Empty removes "cdnUrl"; without "://" the entry goes into the CDN template; otherwise it is
+    // written as typed; then a restart.
+    bool SetCdnEntered(const std::string& entry);
+    bool WriteConnectToProdConfig();
+    // Deletes the override file; a missing one is no error.
+    void RemoveConfig();
+    void ToggleTrees();
+    void ToggleShowIds();
+    void ClearPreferences();
+    void OpenDebugPopup() {}
+    void SignOut() {}
+    void ShowIntro1() {}
+    void ShowIntro2() {}
+
+    void RemapReferences(const Engine::ReferenceMap& map) override { map(TargetImage); }
+    std::string TypeName() const override { return "DebugOptions"; }
+
+private:
+    bool WriteAndRestart(const std::string& element, const std::optional<std::string>& value);
+};
+
+} // namespace Game::Debug

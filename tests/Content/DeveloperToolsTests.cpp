@@ -1,0 +1,204 @@
+// The developer tools in the booted client: present and working in a development build, pressed
+// through the UI event system with pointer events; absent and refused in a release build.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Content/ContentRegistry.h"
+#include "Engine/Application.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Object.h"
+#include "Engine/SceneManager.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/TextComponent.h"
+#include "Engine/UI/UIRect.h"
+#include "Platform/FpsMonitor.h"
+#include "Platform/PerformanceOverlay.h"
+#include "Scripts/CV2Application/AppConfig.h"
+#include "Scripts/CV2Application/AppStateManager.h"
+#include "Scripts/CV2Application/Networking/SessionFixture.h"
+#include "Scripts/Game/Debug/DeveloperControllerBehaviour.h"
+#include "Scripts/Game/Debug/DeveloperPopup.h"
+#include "Scripts/Game/Debug/PerformancePopup.h"
+#include "Scripts/Game/Debug/PlayerToolClient.h"
+#include "Scripts/Game/Debug/SwitchEnvHelper.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Quarrowe/ApplicationContextComponent.h"
+#include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "TestSupport/DevelopmentBuild.h"
+
+namespace Content {
+namespace {
+
+using BootState = CV2Application::AppStateManager::BootState;
+using Game::Debug::DeveloperControllerBehaviour;
+using Game::Debug::DeveloperPopup;
+using Game::Debug::PerformancePopup;
+
+class DeveloperToolsTest : public CV2Application::Networking::Testing::SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        // As the client's --development sets both flags.
+        Engine::Application::SetIsDevelopmentBuild(true);
+        DeveloperControllerBehaviour::ResetForTests();
+        RegisterAll();
+        RegisterShippedData(CORVALE_SOURCE_DATA);
+        Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
+            [this](CV2Application::Networking::MainContext& session,
+                   Game::Presentation::PresentationContext& presentation) {
+                presentation.SetNewPopups(popups);
+                return CV2Application::AppStateManager::Factory([this](BootState state) { last = state; })(
+                    session, presentation);
+            });
+    }
+    void TearDown() override {
+        Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
+        DeveloperControllerBehaviour::ResetForTests();
+        SessionTest::TearDown();
+    }
+
+    bool BootToTheGame() {
+        last.reset();
+        return DriveUntil([this] { return last == BootState::GameSceneLoaded || last == BootState::FatalError; }) &&
+               last == BootState::GameSceneLoaded;
+    }
+    void Boot() {
+        WriteConfig();
+        Engine::SceneManager::LoadScene("AppScene");
+        ASSERT_TRUE(BootToTheGame());
+        RunFrame();
+    }
+
+    // A press and release over the middle of the object's rect, as a finger would.
+    void Tap(const std::string& path) {
+        Engine::SceneObject* object = Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        const auto corners = object->GetComponent<Engine::UIRect>()->GetWorldCorners();
+        const Engine::Vector2 middle((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+        Engine::Input::SetMousePosition(middle);
+        RunFrame(0.0);
+        Engine::Input::PressMouseButton(0);
+        RunFrame(0.0);
+        Engine::Input::ReleaseMouseButton(0);
+        RunFrame(0.0);
+    }
+    // The object at the path below the developer tools' canvas ("DeveloperPopup/DevCDNButton").
+    static Engine::SceneObject* Find(const std::string& path) {
+        Engine::SceneObject* object = nullptr;
+        for (auto* candidate : Engine::Object::FindObjectsOfType<Engine::UIRect>(true)) {
+            if (candidate->SceneObject()->Name() == "DeveloperTools") object = candidate->SceneObject();
+        }
+        std::size_t start = 0;
+        while (object != nullptr && start <= path.size()) {
+            const std::size_t end = path.find('/', start);
+            const std::string name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            Engine::SceneObject* next = nullptr;
+            for (int i = 0; i < object->Transform()->ChildCount(); ++i) {
+                Engine::SceneObject* child = object->Transform()->GetChild(i)->SceneObject();
+                if (child->Name() == name) next = child;
+            }
+            object = next;
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+        return object;
+    }
+    static DeveloperPopup* Menu() { return Engine::Object::FindObjectOfType<DeveloperPopup>(true); }
+    std::string ConfigText() const {
+        std::ifstream file(DataFolder() / "config.xml", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    static Quarrowe::CorvaleApplication* Application() {
+        auto hosts = Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>();
+        return hosts.empty() ? nullptr : hosts.front()->Application();
+    }
+
+    std::optional<BootState> last;
+};
+
+TEST_F(DeveloperToolsTest, TheMenuOpensFromItsButtonAndItsCdnSwitchRewritesTheOverrideFileForTheNextStart) {
+    Boot();
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_FALSE(Menu()->SceneObject()->ActiveSelf()) << "hidden until its button is pressed";
+    Tap("DeveloperButton");
+    ASSERT_TRUE(Menu()->SceneObject()->ActiveSelf());
+    RunFrame();
+    const std::string shownTime = Find("DeveloperPopup/ServerTime/Label")->GetComponent<Engine::TextComponent>()->Text();
+    EXPECT_FALSE(shownTime.empty()) << "the server clock";
+    Tap("DeveloperButton");
+    EXPECT_FALSE(Menu()->SceneObject()->ActiveSelf()) << "the second press hides it";
+
+    // The environment switch: the CDN of the backend the client is configured for is written and
+    // the application restarts, reading it.
+    const std::string cdn = CV2Application::AppConfig::ReportedCdnUrl().value_or("");
+    ASSERT_FALSE(cdn.empty());
+    Quarrowe::CorvaleApplication* before = Application();
+    Tap("DeveloperButton");
+    Tap("DeveloperPopup/DevCDNButton");
+    EXPECT_NE(ConfigText().find("<cdnUrl>" + cdn + "</cdnUrl>"), std::string::npos) << ConfigText();
+    EXPECT_NE(ConfigText().find("<apiUrl>"), std::string::npos) << "the other elements stay";
+    ASSERT_TRUE(BootToTheGame());
+    EXPECT_NE(Application(), before) << "a new application started";
+    EXPECT_EQ(CV2Application::AppConfig::CdnUrl(), cdn);
+    EXPECT_EQ(Engine::Object::FindObjectsOfType<DeveloperControllerBehaviour>().size(), 1u);
+}
+
+TEST_F(DeveloperToolsTest, AMalformedOverrideFileIsReportedAndLeftAloneAndNothingRestarts) {
+    Boot();
+    Quarrowe::CorvaleApplication* before = Application();
+    { std::ofstream(DataFolder() / "config.xml", std::ios::binary) << "<config><apiUrl>"; }
+    Tap("DeveloperButton");
+    Tap("DeveloperPopup/ProdCDNButton");
+    RunFrames(3);
+    EXPECT_EQ(ConfigText(), "<config><apiUrl>");
+    EXPECT_TRUE(log.Contains("the file is left as it is"));
+    EXPECT_EQ(Application(), before);
+}
+
+TEST_F(DeveloperToolsTest, ThePerformanceOverlayShowsTheFrameRateOfTheFrameRateMonitor) {
+    Boot();
+    Tap("PerformanceButton");
+    auto* menu = Engine::Object::FindObjectOfType<PerformancePopup>(true);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->SceneObject()->ActiveSelf());
+    Tap("PerformancePopup/OnOffPerformanceOverlay");
+    auto* overlay = Engine::Object::FindObjectOfType<Platform::PerformanceOverlay>(true);
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->Visible());
+    RunFrames(100, 0.02);
+    auto* monitor = Engine::Object::FindObjectOfType<Platform::FpsMonitor>();
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_NEAR(monitor->AverageFps(), 50.0F, 0.5F);
+    EXPECT_EQ(overlay->Text->Text(), "50.0 FPS");
+}
+
+TEST_F(DeveloperToolsTest, AReleaseBuildHasNoDeveloperToolsAndRefusesEveryEntryPoint) {
+    TestSupport::SetDevelopmentBuild(false);
+    Engine::Application::SetIsDevelopmentBuild(false);
+    Boot();
+    EXPECT_EQ(Engine::SceneObject::Find("DeveloperTools"), nullptr) << "no developer canvas";
+    EXPECT_EQ(Engine::Object::FindObjectOfType<DeveloperControllerBehaviour>(true), nullptr);
+    EXPECT_EQ(Engine::Object::FindObjectOfType<DeveloperPopup>(true), nullptr);
+    const std::string config = ConfigText();
+    EXPECT_FALSE(Game::Debug::SwitchEnvHelper::ConnectToProd());
+    EXPECT_FALSE(DeveloperPopup::WriteConfigXml("cdnUrl", "https://elsewhere/"));
+    EXPECT_EQ(ConfigText(), config);
+    bool answered = false;
+    Await(Game::Debug::PlayerToolClient::Impersonate(
+        7, Game::Debug::PlayerToolClient::Env::DEV, [&answered](const auto&) { answered = true; }));
+    EXPECT_FALSE(answered);
+    // A controller made anyway hides itself and wires nothing.
+    Engine::SceneObject* object = Engine::SceneObject::Create("Stray");
+    object->AddComponent<DeveloperControllerBehaviour>();
+    EXPECT_FALSE(object->ActiveSelf());
+}
+
+} // namespace
+} // namespace Content
