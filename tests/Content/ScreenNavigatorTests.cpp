@@ -1,0 +1,244 @@
+// The screen navigator in the running game's scenes: the real screen manager and its containers,
+// popups recorded.
+#include <any>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Content/ContentRegistry.h"
+#include "Engine/Logger.h"
+#include "Engine/SceneManager.h"
+#include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Quarrowe.Common.Application/Events/EventHandler.h"
+#include "Quarrowe.Common.Popups/RecordingPopupManager.h"
+#include "Scripts/Game/Model/Era/EraModelEvents.h"
+#include "Scripts/Game/Model/Era/IEraModel.h"
+#include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
+#include "Scripts/Game/Presentation/Managers/CameraManager.h"
+#include "Scripts/Game/Presentation/Managers/CinematicEvents.h"
+#include "Scripts/Game/Presentation/Managers/ScreenManager.h"
+#include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
+#include "Scripts/Game/Presentation/Popups/MapPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/RegionPopupParameters.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "TestSupport/EngineTest.h"
+#include "TestSupport/LogCapture.h"
+
+namespace Content {
+namespace {
+
+using Game::Model::Identifiers::EraId;
+using Game::Presentation::PresentationContext;
+using Game::Presentation::Managers::ScreenEnum;
+using Game::Presentation::Managers::ScreenNavigatorManager;
+using Game::Presentation::Popups::HeadquartersPopupParameters;
+using Game::Presentation::Popups::HeadquartersState;
+using Game::Presentation::Popups::LocomotiveDetailPopupParameters;
+using Game::Presentation::Popups::MapPopupParameters;
+using RecordingPopups = Quarrowe::Common::Popups::RecordingPopupManager;
+
+// The era as the navigator reads it: era_2 current, each era's map named after it.
+class Eras final : public Game::Model::Era::IEraModel {
+public:
+    std::vector<EraId> GetCurrentAndPreviousEras() const override { return {EraId("era_1"), EraId("era_2")}; }
+    EraId GetCurrentEra() const override { return EraId("era_2"); }
+    Game::Model::Identifiers::EraYearId GetCurrentEraYear() const override { return {}; }
+    bool IsEraUnlocked(const EraId&) const override { return true; }
+    std::optional<EraId> GetPreviousEra(const EraId&) const override { return std::nullopt; }
+    std::pair<std::int32_t, std::int32_t> GetMapPointProgressInEra(const EraId&) const override { return {0, 0}; }
+    bool HasCollectedAllMapPoints(const EraId&) const override { return false; }
+    std::int32_t GetEraIdOrderIndex(const EraId&) const override { return 0; }
+    bool VisitedEraYear(const Game::Model::Identifiers::EraYearId&) const override { return true; }
+    std::optional<EraId> GetNextEra(const EraId&) const override { return std::nullopt; }
+    std::optional<std::string> GetNextEraName(const EraId&) const override { return std::nullopt; }
+    std::string GetEraMapAsset(const EraId& eraId) const override { return "map_of_" + eraId.ToString(); }
+    std::string GetCurrentEraMapAsset() const override { return GetEraMapAsset(GetCurrentEra()); }
+};
+
+struct EraMapsLoaded {
+    void On(Game::Model::Era::EraModelEvents::EraMapLoadedEvent evt) { eras.push_back(evt.EraId.ToString()); }
+    std::vector<std::string> eras;
+};
+
+struct CinematicsHidden {
+    void On(Game::Presentation::Managers::CinematicEvents::CinematicHide) { ++count; }
+    int count = 0;
+};
+
+class ScreenNavigatorTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterAll();
+        Engine::SceneManager::LoadScene("AppScene");
+        RunFrames(2);
+        context = Quarrowe::Common::NuvoEngineBehavior<PresentationContext>::Context();
+        ASSERT_NE(context, nullptr);
+        context->SetNewPopups(popups);
+        context->Services().EraModel = &eras;
+        auto* bus = context->EventAggregator();
+        bus->Register<Game::Model::Era::EraModelEvents::EraMapLoadedEvent>(
+            Quarrowe::Common::MakeHandler<&EraMapsLoaded::On>(&mapsLoaded));
+        bus->Register<Game::Presentation::Managers::CinematicEvents::CinematicHide>(
+            Quarrowe::Common::MakeHandler<&CinematicsHidden::On>(&cinematics));
+        Engine::SceneManager::LoadSceneAsync("GameScene", Engine::LoadSceneMode::Additive);
+        Engine::SceneManager::LoadSceneAsync(UIScenePath, Engine::LoadSceneMode::Additive);
+        Engine::SceneManager::LoadSceneAsync(WorldScenePath, Engine::LoadSceneMode::Additive);
+        RunFrames(3);
+        navigator = context->GetManager<ScreenNavigatorManager>();
+        ASSERT_NE(navigator, nullptr);
+        ASSERT_EQ(Active(), ScreenEnum::Station);
+    }
+    void TearDown() override {
+        if (context != nullptr) context->Services().EraModel = nullptr;
+        EngineTest::TearDown();
+    }
+
+    std::optional<ScreenEnum> Active() { return context->Screens()->ActiveScreen(); }
+    // Frames enough for a switch and its after-transition action.
+    void Settle() { RunFrames(4); }
+    void OpenSomePopup() { popups->Open(Game::Presentation::RegionPopupParameters{}); }
+    template <class T>
+    std::vector<T> Opened() const {
+        return popups->OpenedWith<T>();
+    }
+
+    Engine::ConsoleCapture quiet;
+    TestSupport::LogCapture log;
+    PresentationContext* context = nullptr;
+    ScreenNavigatorManager* navigator = nullptr;
+    std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>();
+    Eras eras;
+    EraMapsLoaded mapsLoaded;
+    CinematicsHidden cinematics;
+};
+
+TEST_F(ScreenNavigatorTest, TheStationWhileOnTheStationOnlyClosesThePopupsAndRunsNoCallback) {
+    OpenSomePopup();
+    int finished = 0;
+    navigator->NavigateToStation([&finished] { ++finished; });
+    Settle();
+    EXPECT_TRUE(popups->IsEmpty());
+    EXPECT_EQ(cinematics.count, 1);
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(Active(), ScreenEnum::Station);
+}
+
+TEST_F(ScreenNavigatorTest, TheMapClosesThePopupsAndOpensTheMapPopupOfTheCurrentEraAfterTheSwitch) {
+    OpenSomePopup();
+    navigator->NavigateToMap(EraId("era_1"));
+    EXPECT_EQ(popups->CloseAllCalls(), 1);
+    EXPECT_TRUE(Opened<MapPopupParameters>().empty()) << "not before the transition is over";
+    Settle();
+    EXPECT_EQ(Active(), ScreenEnum::Map);
+    const auto maps = Opened<MapPopupParameters>();
+    ASSERT_EQ(maps.size(), 1U);
+    EXPECT_EQ(maps[0].EraId, EraId("era_2")) << "the player's current era, whatever era was asked for";
+    EXPECT_EQ(mapsLoaded.eras, (std::vector<std::string>{"era_1"}));
+    EXPECT_FALSE(context->CameraManager()->IsInstantBlending()) << "switched off again after the transition";
+}
+
+TEST_F(ScreenNavigatorTest, TheCurrentEraMapWhileOnTheMapClosesOnlyTheEraPassAndLoadsNothing) {
+    navigator->NavigateToCurrentEraMap();
+    Settle();
+    ASSERT_EQ(Active(), ScreenEnum::Map);
+    EXPECT_EQ(mapsLoaded.eras, (std::vector<std::string>{"era_2"}));
+
+    struct EraPass final : Quarrowe::Common::Popups::IPopup {
+        std::string PopupId() const override { return "era_pass"; }
+    };
+    popups->Show(std::make_shared<EraPass>());
+    const int closes = popups->CloseAllCalls();
+    const auto requests = popups->Requests().size();
+    navigator->NavigateToCurrentEraMap();
+    Settle();
+    EXPECT_FALSE(popups->IsVisible("era_pass", 0));
+    EXPECT_EQ(popups->CloseAllCalls(), closes);
+    EXPECT_EQ(popups->Requests().size(), requests) << "no map popup again";
+    EXPECT_EQ(mapsLoaded.eras.size(), 1U);
+}
+
+TEST_F(ScreenNavigatorTest, ExpandingToTheMapLeavesThePopupsOpenAndOnlyRaisesTheEraMapLoaded) {
+    OpenSomePopup();
+    navigator->ExpandToMap(EraId("era_1"));
+    Settle();
+    EXPECT_EQ(Active(), ScreenEnum::Map);
+    EXPECT_FALSE(popups->IsEmpty());
+    EXPECT_EQ(popups->CloseAllCalls(), 0);
+    EXPECT_TRUE(Opened<MapPopupParameters>().empty());
+    EXPECT_EQ(mapsLoaded.eras, (std::vector<std::string>{"era_1"}));
+}
+
+TEST_F(ScreenNavigatorTest, TheHeadquartersOpensItsPopupOnTheTabOnceAndNotAgainWhileShown) {
+    navigator->NavigateToHQ(HeadquartersState::CHALLENGES);
+    Settle();
+    EXPECT_EQ(Active(), ScreenEnum::HQ);
+    auto opened = Opened<HeadquartersPopupParameters>();
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened[0].HeadquartersState, HeadquartersState::CHALLENGES);
+
+    OpenSomePopup();
+    navigator->NavigateToHQ(HeadquartersState::DEFAULT);
+    Settle();
+    EXPECT_TRUE(popups->IsEmpty());
+    EXPECT_EQ(Opened<HeadquartersPopupParameters>().size(), 1U);
+}
+
+TEST_F(ScreenNavigatorTest, TheDepotsLeaveActionRunsOnceAfterTheReturnToTheStation) {
+    context->AutoPopupManager()->DepotTrainLoaded = true;
+    LocomotiveDetailPopupParameters parameters;
+    parameters.CurrentIndex = 1;
+    parameters.List.resize(2);
+    int left = 0;
+    int finished = 0;
+    navigator->NavigateToDepot(parameters, [&left] { ++left; }, [&finished] { ++finished; }, false);
+    Settle();
+    EXPECT_EQ(Active(), ScreenEnum::Depot);
+    const auto details = Opened<LocomotiveDetailPopupParameters>();
+    ASSERT_EQ(details.size(), 1U);
+    EXPECT_EQ(details[0].CurrentIndex, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(left, 0) << "the depot is left only on the way back";
+
+    std::vector<std::string> order;
+    navigator->NavigateToStation([&] { order.push_back("finished " + std::to_string(left)); });
+    Settle();
+    EXPECT_EQ(Active(), ScreenEnum::Station);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"finished 0"})) << "the callback runs before the leave action";
+
+    navigator->NavigateToMap(EraId("era_1"));
+    Settle();
+    navigator->NavigateToStation(nullptr);
+    Settle();
+    EXPECT_EQ(left, 1);
+}
+
+TEST_F(ScreenNavigatorTest, AFakeDepotIsShownWithoutTheDetailPopup) {
+    context->AutoPopupManager()->DepotTrainLoaded = true;
+    navigator->NavigateToDepot(LocomotiveDetailPopupParameters{}, nullptr, nullptr, true);
+    Settle();
+    EXPECT_EQ(Active(), ScreenEnum::Depot);
+    EXPECT_TRUE(Opened<LocomotiveDetailPopupParameters>().empty());
+}
+
+TEST_F(ScreenNavigatorTest, ARegionOpensItsPopupForTheRegion) {
+    navigator->NavigateToRegion(Game::Model::Identifiers::RegionId("region_7"));
+    Settle();
+    const auto regions = Opened<Game::Presentation::RegionPopupParameters>();
+    ASSERT_EQ(regions.size(), 1U);
+    EXPECT_EQ(regions[0].RegionId, Game::Model::Identifiers::RegionId("region_7"));
+}
+
+TEST_F(ScreenNavigatorTest, ADisposedNavigatorsPendingTransitionDoesNothing) {
+    navigator->NavigateToHQ(HeadquartersState::DEFAULT);
+    navigator->Dispose();
+    Settle();
+    EXPECT_TRUE(Opened<HeadquartersPopupParameters>().empty());
+}
+
+} // namespace
+} // namespace Content
