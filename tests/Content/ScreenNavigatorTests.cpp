@@ -11,6 +11,7 @@
 #include "Content/ContentRegistry.h"
 #include "Engine/Logger.h"
 #include "Engine/SceneManager.h"
+#include "Engine/SceneObject.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Quarrowe.Common.Popups/RecordingPopupManager.h"
@@ -73,6 +74,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterAll();
+        Engine::SceneManager::RegisterScene("region_7", [](Engine::Scene) { Engine::SceneObject::Create("Region7"); });
         Engine::SceneManager::LoadScene("AppScene");
         RunFrames(2);
         context = Quarrowe::Common::NuvoEngineBehavior<PresentationContext>::Context();
@@ -88,7 +90,7 @@ protected:
         Engine::SceneManager::LoadSceneAsync(UIScenePath, Engine::LoadSceneMode::Additive);
         Engine::SceneManager::LoadSceneAsync(WorldScenePath, Engine::LoadSceneMode::Additive);
         RunFrames(3);
-        navigator = context->GetManager<ScreenNavigatorManager>();
+        navigator = context->ScreenNavigator();
         ASSERT_NE(navigator, nullptr);
         ASSERT_EQ(Active(), ScreenEnum::Station);
     }
@@ -228,6 +230,7 @@ TEST_F(ScreenNavigatorTest, AFakeDepotIsShownWithoutTheDetailPopup) {
 TEST_F(ScreenNavigatorTest, ARegionOpensItsPopupForTheRegion) {
     navigator->NavigateToRegion(Game::Model::Identifiers::RegionId("region_7"));
     Settle();
+    EXPECT_EQ(Active(), ScreenEnum::Region);
     const auto regions = Opened<Game::Presentation::RegionPopupParameters>();
     ASSERT_EQ(regions.size(), 1U);
     EXPECT_EQ(regions[0].RegionId, Game::Model::Identifiers::RegionId("region_7"));

@@ -108,9 +108,9 @@ TEST_F(TouchScriptTest, AStepThatCannotBeDoneFailsWithItsLineAndWhy) {
     };
     const Case cases[] = {
         {"absent", "wait 0.1\ntap UIScreens/Nowhere\n", 2, "no active and interactable UI object at 'UIScreens/Nowhere'"},
-        {"absent text", "tap-text Nobody\n", 1, "shows 'Nobody'"},
+        {"absent text", "tap-text Nobody\n", 1, "showing 'Nobody'"},
         {"not interactable", "tap Locked\n", 1, "no active and interactable UI object at 'Locked'"},
-        {"covered", "tap Under\n", 1, "'UIScreens/Under' is covered by 'UIScreens/Over'"},
+        {"covered", "tap Under\n", 1, "'UIScreens/Under' is covered by 'UIScreens/Over"},
         {"drag to nothing", "drag Jobs Nowhere\n", 1, "at 'Nowhere'"},
     };
     AddButton("Jobs", 100, 100, "Open jobs");

@@ -206,7 +206,7 @@ SceneObject* TouchPlayer::TapTarget(const TouchStep& step, const std::string& wh
     SceneObject* target = step.kind == TouchStep::Kind::TapText ? FindByText(what) : FindByPath(what);
     if (target == nullptr) {
         Fail("no active and interactable UI object " + std::string(step.kind == TouchStep::Kind::TapText
-                                                                         ? "shows '" + what + "'"
+                                                                         ? "showing '" + what + "'"
                                                                          : "at '" + what + "'"));
         return nullptr;
     }

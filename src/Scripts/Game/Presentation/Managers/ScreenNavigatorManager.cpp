@@ -203,8 +203,10 @@ void ScreenNavigatorManager::NavigateToRegion(const Game::Model::Identifiers::Re
         if (auto* popups = Popups()) popups->Open(RegionPopupParameters{regionId});
         self.SetInstantBlending(false);
     });
-    RequireScreens().ShowScreen(ScreenEnum::Region,
-                                {std::make_shared<Screens::RegionScreenInitParameters>(regionId, std::move(after))});
+    auto parameters = std::make_shared<Screens::RegionScreenInitParameters>(regionId, std::move(after));
+    // The region's scene is addressed by the region id.
+    parameters->RemoteScreenAddress = regionId.ToString();
+    RequireScreens().ShowScreen(ScreenEnum::Region, {std::move(parameters)});
 }
 
 } // namespace Game::Presentation::Managers
