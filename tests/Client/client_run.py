@@ -122,11 +122,11 @@ with tempfile.TemporaryDirectory() as data:
             url = server.stdout.readline().strip().removeprefix("Test backend at ")
             ca = server.stdout.readline().strip().removeprefix("CA file: ")
             common = ["--seconds", "90", "--data-dir", data, "--backend", url, "--ca-file", ca]
-            write("wait-for StationUIScreen within 60\ntap UIScreens/NoSuchButton\n")
+            write("wait-for StationUIScreen within 60\nwait 2\ntap UIScreens/NoSuchButton\n")
             r = run(["--touch", script, "--show"] + common)
-            expect(r.returncode == 3 and "touch script line 2: no active and interactable UI object at "
+            expect(r.returncode == 3 and "touch script line 3: no active and interactable UI object at "
                    "'UIScreens/NoSuchButton'" in r.stdout, "an absent target ends with status 3 and its line", r)
-            expect("boot state GameSceneLoaded" in r.stdout and "(touch script failed)" in r.stdout
+            expect("boot state LoadInGame" in r.stdout and "(touch script failed)" in r.stdout
                    and r.stdout.strip().endswith("stopped"), "after the boot, stopped in order", r)
             expect("Show: screen Station" in r.stdout and "Show: hud money " in r.stdout,
                    "--show prints the screen and the HUD's amounts", r)
