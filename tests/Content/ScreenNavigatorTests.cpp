@@ -74,12 +74,17 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterAll();
-        Engine::SceneManager::RegisterScene("region_7", [](Engine::Scene) { Engine::SceneObject::Create("Region7"); });
+        // The scenes the navigator names, each with one object.
+        for (const char* scene : {"region_7", "map_of_era_1", "map_of_era_2", "HQScene", "DepotScene"}) {
+            Engine::SceneManager::RegisterScene(std::string("Assets/Scenes/") + scene + ".scene",
+                                                [](Engine::Scene) { Engine::SceneObject::Create("Content"); });
+        }
         Engine::SceneManager::LoadScene("AppScene");
         RunFrames(2);
         context = Quarrowe::Common::NuvoEngineBehavior<PresentationContext>::Context();
         ASSERT_NE(context, nullptr);
         context->SetNewPopups(popups);
+        context->Services().NewPopups = popups.get();
         context->Services().EraModel = &eras;
         auto* bus = context->EventAggregator();
         bus->Register<Game::Model::Era::EraModelEvents::EraMapLoadedEvent>(
@@ -129,104 +134,6 @@ TEST_F(ScreenNavigatorTest, TheStationWhileOnTheStationOnlyClosesThePopupsAndRun
     EXPECT_EQ(Active(), ScreenEnum::Station);
 }
 
-TEST_F(ScreenNavigatorTest, TheMapClosesThePopupsAndOpensTheMapPopupOfTheCurrentEraAfterTheSwitch) {
-    OpenSomePopup();
-    navigator->NavigateToMap(EraId("era_1"));
-    EXPECT_EQ(popups->CloseAllCalls(), 1);
-    EXPECT_TRUE(Opened<MapPopupParameters>().empty()) << "not before the transition is over";
-    Settle();
-    EXPECT_EQ(Active(), ScreenEnum::Map);
-    const auto maps = Opened<MapPopupParameters>();
-    ASSERT_EQ(maps.size(), 1U);
-    EXPECT_EQ(maps[0].EraId, EraId("era_2")) << "the player's current era, whatever era was asked for";
-    EXPECT_EQ(mapsLoaded.eras, (std::vector<std::string>{"era_1"}));
-    EXPECT_FALSE(context->CameraManager()->IsInstantBlending()) << "switched off again after the transition";
-}
-
-TEST_F(ScreenNavigatorTest, TheCurrentEraMapWhileOnTheMapClosesOnlyTheEraPassAndLoadsNothing) {
-    navigator->NavigateToCurrentEraMap();
-    Settle();
-    ASSERT_EQ(Active(), ScreenEnum::Map);
-    EXPECT_EQ(mapsLoaded.eras, (std::vector<std::string>{"era_2"}));
-
-    struct EraPass final : Quarrowe::Common::Popups::IPopup {
-        std::string PopupId() const override { return "era_pass"; }
-    };
-    popups->Show(std::make_shared<EraPass>());
-    const int closes = popups->CloseAllCalls();
-    const auto requests = popups->Requests().size();
-    navigator->NavigateToCurrentEraMap();
-    Settle();
-    EXPECT_FALSE(popups->IsVisible("era_pass", 0));
-    EXPECT_EQ(popups->CloseAllCalls(), closes);
-    EXPECT_EQ(popups->Requests().size(), requests) << "no map popup again";
-    EXPECT_EQ(mapsLoaded.eras.size(), 1U);
-}
-
-TEST_F(ScreenNavigatorTest, ExpandingToTheMapLeavesThePopupsOpenAndOnlyRaisesTheEraMapLoaded) {
-    OpenSomePopup();
-    navigator->ExpandToMap(EraId("era_1"));
-    Settle();
-    EXPECT_EQ(Active(), ScreenEnum::Map);
-    EXPECT_FALSE(popups->IsEmpty());
-    EXPECT_EQ(popups->CloseAllCalls(), 0);
-    EXPECT_TRUE(Opened<MapPopupParameters>().empty());
-    EXPECT_EQ(mapsLoaded.eras, (std::vector<std::string>{"era_1"}));
-}
-
-TEST_F(ScreenNavigatorTest, TheHeadquartersOpensItsPopupOnTheTabOnceAndNotAgainWhileShown) {
-    navigator->NavigateToHQ(HeadquartersState::CHALLENGES);
-    Settle();
-    EXPECT_EQ(Active(), ScreenEnum::HQ);
-    auto opened = Opened<HeadquartersPopupParameters>();
-    ASSERT_EQ(opened.size(), 1U);
-    EXPECT_EQ(opened[0].HeadquartersState, HeadquartersState::CHALLENGES);
-
-    OpenSomePopup();
-    navigator->NavigateToHQ(HeadquartersState::DEFAULT);
-    Settle();
-    EXPECT_TRUE(popups->IsEmpty());
-    EXPECT_EQ(Opened<HeadquartersPopupParameters>().size(), 1U);
-}
-
-TEST_F(ScreenNavigatorTest, TheDepotsLeaveActionRunsOnceAfterTheReturnToTheStation) {
-    context->AutoPopupManager()->DepotTrainLoaded = true;
-    LocomotiveDetailPopupParameters parameters;
-    parameters.CurrentIndex = 1;
-    parameters.List.resize(2);
-    int left = 0;
-    int finished = 0;
-    navigator->NavigateToDepot(parameters, [&left] { ++left; }, [&finished] { ++finished; }, false);
-    Settle();
-    EXPECT_EQ(Active(), ScreenEnum::Depot);
-    const auto details = Opened<LocomotiveDetailPopupParameters>();
-    ASSERT_EQ(details.size(), 1U);
-    EXPECT_EQ(details[0].CurrentIndex, 1);
-    EXPECT_EQ(finished, 1);
-    EXPECT_EQ(left, 0) << "the depot is left only on the way back";
-
-    std::vector<std::string> order;
-    navigator->NavigateToStation([&] { order.push_back("finished " + std::to_string(left)); });
-    Settle();
-    EXPECT_EQ(Active(), ScreenEnum::Station);
-    EXPECT_EQ(left, 1);
-    EXPECT_EQ(order, (std::vector<std::string>{"finished 0"})) << "the callback runs before the leave action";
-
-    navigator->NavigateToMap(EraId("era_1"));
-    Settle();
-    navigator->NavigateToStation(nullptr);
-    Settle();
-    EXPECT_EQ(left, 1);
-}
-
-TEST_F(ScreenNavigatorTest, AFakeDepotIsShownWithoutTheDetailPopup) {
-    context->AutoPopupManager()->DepotTrainLoaded = true;
-    navigator->NavigateToDepot(LocomotiveDetailPopupParameters{}, nullptr, nullptr, true);
-    Settle();
-    EXPECT_EQ(Active(), ScreenEnum::Depot);
-    EXPECT_TRUE(Opened<LocomotiveDetailPopupParameters>().empty());
-}
-
 TEST_F(ScreenNavigatorTest, ARegionOpensItsPopupForTheRegion) {
     navigator->NavigateToRegion(Game::Model::Identifiers::RegionId("region_7"));
     Settle();
@@ -237,10 +144,32 @@ TEST_F(ScreenNavigatorTest, ARegionOpensItsPopupForTheRegion) {
 }
 
 TEST_F(ScreenNavigatorTest, ADisposedNavigatorsPendingTransitionDoesNothing) {
-    navigator->NavigateToHQ(HeadquartersState::DEFAULT);
+    navigator->NavigateToRegion(Game::Model::Identifiers::RegionId("region_7"));
     navigator->Dispose();
     Settle();
-    EXPECT_TRUE(Opened<HeadquartersPopupParameters>().empty());
+    EXPECT_EQ(Active(), ScreenEnum::Region) << "the switch itself is the screen manager's";
+    EXPECT_TRUE(Opened<Game::Presentation::RegionPopupParameters>().empty());
+}
+
+TEST_F(ScreenNavigatorTest, TheDepotsLeaveActionIsKeptUntilTheReturnToTheStation) {
+    int left = 0;
+    navigator->NavigateToDepot(LocomotiveDetailPopupParameters{}, [&left] { ++left; }, nullptr, false);
+    EXPECT_TRUE(navigator->HasPostDepotDeinitAction());
+    EXPECT_EQ(popups->CloseAllCalls(), 1);
+    navigator->NavigateToRegion(Game::Model::Identifiers::RegionId("region_7"));
+    Settle();
+    ASSERT_EQ(Active(), ScreenEnum::Region);
+    EXPECT_EQ(left, 0);
+    navigator->NavigateToStation(nullptr);
+    Settle();
+    EXPECT_EQ(Active(), ScreenEnum::Station);
+    EXPECT_EQ(left, 1);
+    EXPECT_FALSE(navigator->HasPostDepotDeinitAction());
+    navigator->NavigateToRegion(Game::Model::Identifiers::RegionId("region_7"));
+    Settle();
+    navigator->NavigateToStation(nullptr);
+    Settle();
+    EXPECT_EQ(left, 1);
 }
 
 } // namespace

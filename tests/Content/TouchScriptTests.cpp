@@ -43,6 +43,7 @@ protected:
         context = Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Context();
         ASSERT_NE(context, nullptr);
         context->SetNewPopups(popups);
+        context->Services().NewPopups = popups.get();
         Engine::SceneManager::LoadSceneAsync("GameScene", Engine::LoadSceneMode::Additive);
         Engine::SceneManager::LoadSceneAsync(UIScenePath, Engine::LoadSceneMode::Additive);
         Engine::SceneManager::LoadSceneAsync(WorldScenePath, Engine::LoadSceneMode::Additive);
