@@ -7,10 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Content/ContentRegistry.h"
 #include "Engine/Object.h"
@@ -18,6 +21,7 @@
 #include "Engine/DeviceSettings.h"
 #include "Engine/EngineReset.h"
 #include "Engine/FrameDriver.h"
+#include "Engine/Input/TouchScript.h"
 #include "Engine/Logger.h"
 #include "Engine/Preferences.h"
 #include "Engine/Random.h"
@@ -40,6 +44,7 @@
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 #include "System/NumberFormat.h"
+#include "PlayerView.h"
 #include "TrainyardConsole.h"
 
 namespace {
@@ -59,13 +64,16 @@ struct Options {
     std::optional<Engine::SystemLanguage> language;
     std::string caFile;
     std::string backend;
+    // The touch script's steps, read and parsed before the boot.
+    std::optional<std::vector<Engine::TouchStep>> touch;
+    bool show = false;
     bool development = false;
     bool help = false;
 };
 
 constexpr const char* Usage =
     "Usage: Client [--frames N] [--seconds S] [--data-dir PATH] [--language NAME] [--backend URL]\n"
-    "              [--ca-file PATH] [--development] [--help]\n"
+    "              [--ca-file PATH] [--touch FILE] [--show] [--development] [--help]\n"
     "Runs the headless game client at 60 frames per second.\n"
     "  --frames N      stop after N frames (N >= 1)\n"
     "  --seconds S     stop after S seconds of real time (S > 0)\n"
@@ -75,6 +83,11 @@ constexpr const char* Usage =
     "  --backend URL   the backend's endpoint-discovery URL, written into config.xml in the data folder\n"
     "                  (default: the URL config.xml names)\n"
     "  --ca-file PATH  also trust the certificate authorities in this PEM file (a local backend's)\n"
+    "  --touch FILE    play this script of finger steps, one a line (wait SECONDS, wait-for TEXT\n"
+    "                  [within SECONDS], tap PATH, tap-text TEXT, drag PATH PATH, back), then stop;\n"
+    "                  a step that cannot be done stops the client with status 3\n"
+    "  --show          print what a player would see whenever it changes: screen, popups, HUD\n"
+    "                  amounts, tutorial steps, trains in the trainyard\n"
     "  --development   run as a development build: warnings and plain log lines reach the console\n"
     "                  (otherwise only errors do once the session starts), and the developer tools\n"
     "                  (developer and performance menus, environment switch, impersonation, test\n"
@@ -133,6 +146,20 @@ Options Parse(int argc, char** argv) {
             if (text.empty() || !std::filesystem::is_regular_file(std::string(text)))
                 throw OptionError{"--ca-file needs a readable file, not '" + std::string(text) + "'"};
             options.caFile = std::string(text);
+        } else if (arg == "--touch") {
+            const std::string file(valueFor(arg));
+            std::ifstream in(file, std::ios::binary);
+            if (file.empty() || !std::filesystem::is_regular_file(file) || !in)
+                throw OptionError{"--touch needs a readable file, not '" + file + "'"};
+            std::ostringstream text;
+            text << in.rdbuf();
+            Engine::TouchScriptParse parsed = Engine::ParseTouchScript(text.str());
+            if (parsed.error)
+                throw OptionError{"--touch " + file + " line " + std::to_string(parsed.error->line) + ": " +
+                                  parsed.error->message};
+            options.touch = std::move(parsed.steps);
+        } else if (arg == "--show" && !inlineValue) {
+            options.show = true;
         } else if (arg == "--development" && !inlineValue) {
             options.development = true;
         } else if (arg == "--backend") {
@@ -312,12 +339,19 @@ int main(int argc, char** argv) {
             System::Event<Engine::Scene, Engine::LoadSceneMode>::Handler::From<&OnSceneLoaded>();
         std::printf("Client: loading scene \"AppScene\"\n");
         Engine::SceneManager::LoadScene("AppScene");
-        const auto statusLine = driver.AddPhaseCallback(
-            Engine::FramePhase::EndOfFrameRoutines, [&driver, &console] { console.EndOfFrame(driver.Clock().Now()); });
+        std::optional<Engine::TouchPlayer> touch;
+        if (options.touch) touch.emplace(std::move(*options.touch));
+        Client::PlayerView view;
+        const auto statusLine = driver.AddPhaseCallback(Engine::FramePhase::EndOfFrameRoutines, [&] {
+            console.EndOfFrame(driver.Clock().Now());
+            if (options.show) view.Update();
+            if (touch) touch->Advance();
+        });
 
         const double start = driver.Clock().Now();
         auto keepRunning = [&] {
             if (g_stopSignal != 0) return false;
+            if (touch && touch->CurrentState() != Engine::TouchPlayer::State::Playing) return false;
             if (options.frames && Engine::Time::FrameCount() >= *options.frames) return false;
             if (options.seconds && driver.Clock().Now() - start >= *options.seconds) return false;
             return true;
@@ -329,9 +363,16 @@ int main(int argc, char** argv) {
             exitCode = 1;
         }
 
+        if (touch && touch->CurrentState() == Engine::TouchPlayer::State::Failed && exitCode == 0) {
+            std::printf("Client: touch script line %d: %s\n", touch->Failure()->line, touch->Failure()->message.c_str());
+            exitCode = 3;
+        }
+        const bool touchDone = touch && touch->CurrentState() != Engine::TouchPlayer::State::Playing;
         const char* reason = g_stopSignal == SIGINT                                            ? "SIGINT"
                              : g_stopSignal == SIGTERM                                         ? "SIGTERM"
                              : driver.QuitRequested()                                          ? "quit"
+                             : touchDone && exitCode == 3                                      ? "touch script failed"
+                             : touchDone                                                       ? "touch script done"
                              : options.frames && Engine::Time::FrameCount() >= *options.frames ? "frame limit"
                                                                                                : "time limit";
         std::printf("Client: stopping after %d frames (%s)\n", Engine::Time::FrameCount(), reason);

@@ -69,7 +69,17 @@ public:
     void Close(const IPopup* popup) {
         std::erase_if(_stack, [&](const Shown& shown) { return shown.Popup.get() == popup; });
     }
-    void CloseAll() { _stack.clear(); }
+    void CloseAll(bool instant = false) {
+        (void)instant;
+        ++_closeAllCalls;
+        _stack.clear();
+    }
+    void CloseById(std::string_view popupId, int instanceId) {
+        std::erase_if(_stack, [&](const Shown& shown) {
+            return shown.InstanceId == instanceId && shown.Popup->PopupId() == popupId;
+        });
+    }
+    int CloseAllCalls() const noexcept { return _closeAllCalls; }
 
     // Every open request so far, oldest first.
     const std::vector<OpenRequest>& Requests() const noexcept { return _requests; }
@@ -86,6 +96,7 @@ public:
 
 private:
     int _backButtonPresses = 0;
+    int _closeAllCalls = 0;
     struct Shown {
         std::shared_ptr<IPopup> Popup;
         int InstanceId = 0;

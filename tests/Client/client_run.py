@@ -145,6 +145,45 @@ with tempfile.TemporaryDirectory() as data:
                "the backend got the crane rail's reservation:\n" + backend_out)
         expect(any("command Locomotive:DisassembleTrain" in l and "loco_ref_arriving" in l
                    for l in backend_out.splitlines()), "the backend got the detach:\n" + backend_out)
+    elif case == "touch":
+        # A touch script: refused before the boot when a line is malformed; otherwise played on the
+        # running game, ending with status 3 and the line of a step that cannot be done, or with 0
+        # after its last step.
+        script = os.path.join(data, "script.txt")
+
+        def write(text):
+            with open(script, "w") as f:
+                f.write(text)
+
+        write("wait-for StationUIScreen\n\npinch UIScreens\n")
+        r = run(["--touch", script, "--data-dir", data])
+        expect(r.returncode == 2 and "line 3: unknown step 'pinch'" in r.stderr, "a malformed line is named", r)
+        expect("boot state" not in r.stdout, "refused before the boot", r)
+        server = subprocess.Popen([backend, "--data-dir", backend_data, "--https"], stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        try:
+            url = server.stdout.readline().strip().removeprefix("Test backend at ")
+            ca = server.stdout.readline().strip().removeprefix("CA file: ")
+            common = ["--seconds", "90", "--data-dir", data, "--backend", url, "--ca-file", ca]
+            write("wait-for StationUIScreen within 60\nwait 2\ntap UIScreens/NoSuchButton\n")
+            r = run(["--touch", script, "--show"] + common)
+            expect(r.returncode == 3 and "touch script line 3: no active and interactable UI object at "
+                   "'UIScreens/NoSuchButton'" in r.stdout, "an absent target ends with status 3 and its line", r)
+            expect("boot state LoadInGame" in r.stdout and "(touch script failed)" in r.stdout
+                   and r.stdout.strip().endswith("stopped"), "after the boot, stopped in order", r)
+            expect("Show: screen Station" in r.stdout and "Show: hud money " in r.stdout,
+                   "--show prints the screen and the HUD's amounts", r)
+            write("wait-for StationUIScreen within 60\nwait-for NoSuchText within 0.5\n")
+            r = run(["--touch", script] + common)
+            expect(r.returncode == 3 and "touch script line 2: no active and interactable UI object with "
+                   "'NoSuchText' within 0.5 s" in r.stdout, "a wait-for that times out ends with status 3", r)
+            expect("Show:" not in r.stdout, "nothing shown without --show", r)
+            write("wait-for StationUIScreen within 60\nwait 0.5\n")
+            r = run(["--touch", script] + common)
+            expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the last step ends the run with 0", r)
+        finally:
+            server.stdin.close()
+            server.wait(timeout=30)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

@@ -4,6 +4,7 @@
 
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
+#include "Engine/UI/BaseRaycaster.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.Popups/PopupsParent.h"
@@ -64,6 +65,8 @@ Quarrowe::Common::Popups::PopupsSettings* PopupsSettings() {
 void BuildUIScene(Engine::Scene) {
     Engine::UIRect* canvas = Engine::UIRect::Create("UIScreens");
     canvas->SceneObject()->AddComponent<Engine::Canvas>();
+    // Each canvas takes the pointer through its own raycaster.
+    canvas->SceneObject()->AddComponent<Engine::GraphicRaycaster>();
     canvas->SceneObject()->AddComponent<Screens::UiScreensBehaviour>();
     AddUIScreen<Screens::StationUIScreenBehaviour>(canvas, ScreenEnum::Station);
     AddUIScreen<Screens::HQUIScreenBehaviour>(canvas, ScreenEnum::Map);
@@ -74,6 +77,7 @@ void BuildUIScene(Engine::Scene) {
     Engine::UIRect* popups = Engine::UIRect::Create("Popups");
     popups->SceneObject()->SetActive(false);
     popups->SceneObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(PopupsSortingOrder);
+    popups->SceneObject()->AddComponent<Engine::GraphicRaycaster>();
     popups->SceneObject()->AddComponent<Quarrowe::Common::Popups::PopupsParent>()->SetSettings(
         Engine::Ref<Quarrowe::Common::Popups::PopupsSettings>(PopupsSettings()));
     popups->SceneObject()->SetActive(true);

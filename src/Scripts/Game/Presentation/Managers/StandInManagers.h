@@ -9,6 +9,7 @@
 #include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
+#include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
 
 // A manager without a scene behaviour.
 #define CORVALE_STANDIN_MANAGER(Name)                                  \
@@ -39,33 +40,5 @@ CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(ItemAnimatorManager, ItemAnimatorManagerB
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PathFindingManager, PathFindingManagerBehaviour);
 CORVALE_STANDIN_MANAGER(PathRegulationManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PaymentsManager, PaymentManagerBehaviour);
-
-// Navigation between the main screens is not built yet, so there is no transition to wait for: the
-// depot navigation opens the locomotive detail popup with its parameters at once and runs onFinish;
-// the return to the station runs the depot's leave action (once) and then onFinish.
-class ScreenNavigatorManager final : public ManagerBase<>, public IScreenNavigatorManager {
-public:
-    QUARROWE_TYPE_NAME(ScreenNavigatorManager, "Game.Presentation.Managers.ScreenNavigatorManager");
-    void NavigateToStation(std::function<void()> onFinish) override {
-        std::function<void()> leave = std::move(_postDeinitAction);
-        _postDeinitAction = nullptr;
-        if (leave) leave();
-        if (onFinish) onFinish();
-    }
-    void NavigateToDepot(Popups::LocomotiveDetailPopupParameters parameters, std::function<void()> postDeinitAction,
-                         std::function<void()> onFinish, bool) override {
-        PresentationContext* context = Context();
-        Quarrowe::Common::Popups::IPopupManager* popups =
-            context != nullptr ? ContextServices().NewPopups : nullptr;
-        if (popups == nullptr) return;
-        _postDeinitAction = std::move(postDeinitAction);
-        popups->Open(std::move(parameters));
-        if (onFinish) onFinish();
-    }
-    void NavigateToCurrentEraMap() override {}
-
-private:
-    std::function<void()> _postDeinitAction;
-};
 
 } // namespace Game::Presentation::Managers

@@ -1,0 +1,171 @@
+#include "PlayerView.h"
+
+#include <any>
+#include <cstdio>
+#include <exception>
+
+#include "Engine/Component.h"
+#include "Engine/Input/TouchScript.h"
+#include "Engine/Object.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
+#include "Quarrowe.Common.Popups/IPopupManager.h"
+#include "Quarrowe.Common.Popups/RecordingPopupManager.h"
+#include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Game/Model/Player/PlayerModel.h"
+#include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
+#include "Scripts/Game/Model/Tutorial/TutorialModel.h"
+#include "Scripts/Game/Model/Warehouse/MaterialIds.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseModel.h"
+#include "Scripts/Game/Presentation/Managers/ScreenManager.h"
+#include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
+#include "Scripts/Quarrowe/ApplicationContextComponent.h"
+#include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "System/Enum.h"
+#include "System/String.h"
+
+namespace Client {
+
+namespace {
+
+Quarrowe::CorvaleApplication* RunningApplication() {
+    for (auto* host : Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>()) {
+        if (auto* application = host->Application()) return application;
+    }
+    return nullptr;
+}
+
+template <class TContext>
+TContext* ContextOf(Quarrowe::CorvaleApplication* application) {
+    if (application == nullptr) return nullptr;
+    try {
+        return &application->GetContext<TContext>();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+std::string ScreenLine(Game::Presentation::PresentationContext* presentation) {
+    auto* screens = presentation != nullptr ? presentation->Screens() : nullptr;
+    const auto active = screens != nullptr ? screens->ActiveScreen() : std::nullopt;
+    return active ? System::Enum::ToString(*active) : "none";
+}
+
+// The title a popup shows: the text of its first descendant whose name holds "Title".
+std::string TitleOf(const Quarrowe::Common::Popups::IPopup& popup) {
+    using Quarrowe::Common::Popups::RecordingPopupManager;
+    if (const auto* recorded = dynamic_cast<const RecordingPopupManager::RecordedPopup*>(&popup)) {
+        if (const auto* error = std::any_cast<Game::Presentation::ServerErrorPopupParameters>(&recorded->Parameters))
+            return error->Title;
+        return {};
+    }
+    const auto* component = dynamic_cast<const Engine::Component*>(&popup);
+    if (component == nullptr || component->SceneObject() == nullptr) return {};
+    std::vector<const Engine::Transform*> walk{component->SceneObject()->Transform()};
+    while (!walk.empty()) {
+        const Engine::Transform* at = walk.back();
+        walk.pop_back();
+        const Engine::SceneObject& object = *at->SceneObject();
+        if (object.Name().find("Title") != std::string::npos && object.ActiveInHierarchy()) {
+            std::string text = Engine::TouchPlayer::ShownText(object);
+            if (!text.empty()) return text;
+        }
+        for (int i = at->ChildCount(); i-- > 0;) walk.push_back(at->GetChild(i));
+    }
+    return {};
+}
+
+std::string IdOf(const Quarrowe::Common::Popups::IPopup& popup) {
+    using Quarrowe::Common::Popups::RecordingPopupManager;
+    std::string id = popup.PopupId();
+    if (!id.empty()) return id;
+    if (const auto* recorded = dynamic_cast<const RecordingPopupManager::RecordedPopup*>(&popup)) {
+        if (std::any_cast<Game::Presentation::ServerErrorPopupParameters>(&recorded->Parameters) != nullptr)
+            return std::string(Game::Presentation::ServerErrorPopupParameters::PopupId);
+        return recorded->Parameters.has_value() ? recorded->Parameters.type().name() : "?";
+    }
+    return "?";
+}
+
+std::string PopupsLine(Game::Presentation::PresentationContext* presentation) {
+    if (presentation == nullptr) return "none";
+    std::string line;
+    try {
+        const auto& popups = presentation->NewPopups();
+        // Find walks the stack front first; collecting and answering false lists it whole.
+        popups.Find(
+            [&line](const Quarrowe::Common::Popups::IPopup& popup) {
+                if (!line.empty()) line += "; ";
+                line += IdOf(popup) + " \"" + TitleOf(popup) + "\"";
+                return false;
+            },
+            0);
+    } catch (const std::exception&) {
+        return "none";
+    }
+    return line.empty() ? "none" : line;
+}
+
+std::string HudLine(Game::Model::GameModelContext* model) {
+    using Game::Model::Warehouse::MaterialIds;
+    auto* warehouse = model != nullptr ? model->Get<Game::Model::Warehouse::WarehouseModel>() : nullptr;
+    auto* player = model != nullptr ? model->Get<Game::Model::Player::PlayerModel>() : nullptr;
+    if (warehouse == nullptr || player == nullptr) return "none";
+    try {
+        return System::String::Format("money {0}, gems {1}, fuel {2}, level {3}", warehouse->GetAmount(MaterialIds::Money),
+                                      warehouse->GetAmount(MaterialIds::Gems), warehouse->GetAmount(MaterialIds::Fuel),
+                                      player->GetLevel());
+    } catch (const std::exception&) {
+        return "none";
+    }
+}
+
+std::string TutorialLine(Game::Model::GameModelContext* model) {
+    auto* tutorial = model != nullptr ? model->Get<Game::Model::Tutorial::TutorialModel>() : nullptr;
+    if (tutorial == nullptr) return "none";
+    std::string line;
+    try {
+        for (const auto& group : tutorial->EnabledGroups()) line += (line.empty() ? "" : ", ") + group;
+    } catch (const std::exception&) {
+        return "none";
+    }
+    return line.empty() ? "none" : line;
+}
+
+std::string TrainsLine() {
+    std::string line;
+    for (auto* train : Engine::Object::FindObjectsOfType<Game::Presentation::Trainyard::TrainyardTrain>()) {
+        if (train->IsDestroyed()) continue;
+        std::string hash = train->LocomotiveData ? train->LocomotiveData->Reference.ToString()
+                           : train->PassengerTrainData ? train->PassengerTrainData->Reference.ToString()
+                                                       : train->SceneObject()->Name();
+        const auto* point = train->RailPoint.Get();
+        if (!line.empty()) line += "; ";
+        line += hash + " " + System::Enum::ToString(train->ConvoyState()) + " at " +
+                (point != nullptr ? point->SceneObject()->Name() : std::string("-"));
+    }
+    return line.empty() ? "none" : line;
+}
+
+} // namespace
+
+void PlayerView::Update() {
+    auto* application = RunningApplication();
+    auto* presentation = ContextOf<Game::Presentation::PresentationContext>(application);
+    auto* model = ContextOf<Game::Model::GameModelContext>(application);
+    static constexpr const char* Names[Count] = {"screen", "popups", "hud", "tutorial", "trains"};
+    const std::array<std::string, Count> now = {ScreenLine(presentation), PopupsLine(presentation), HudLine(model),
+                                                 TutorialLine(model), TrainsLine()};
+    bool changed = false;
+    for (int aspect = 0; aspect < Count; ++aspect) {
+        if (now[aspect] == _shown[aspect]) continue;
+        _shown[aspect] = now[aspect];
+        std::printf("Show: %s %s\n", Names[aspect], now[aspect].c_str());
+        changed = true;
+    }
+    if (changed) std::fflush(stdout);
+}
+
+} // namespace Client

@@ -1,0 +1,333 @@
+#include "Engine/Input/TouchScript.h"
+
+#include <cmath>
+#include <utility>
+
+#include "Engine/Input/Input.h"
+#include "Engine/Object.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Time.h"
+#include "Engine/Transform.h"
+#include "Engine/UI/BasicText.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Selectable.h"
+#include "Engine/UI/TextComponent.h"
+#include "Engine/UI/UIRect.h"
+#include "System/NumberFormat.h"
+#include "System/String.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::string_view WithinWord = " within ";
+
+// The first word and the trimmed rest.
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
+    const auto space = text.find_first_of(" \t");
+    if (space == std::string_view::npos) return {text, {}};
+    std::string_view rest = text.substr(space);
+    const auto start = rest.find_first_not_of(" \t");
+    return {text.substr(0, space), start == std::string_view::npos ? std::string_view{} : rest.substr(start)};
+}
+
+bool ParseSeconds(std::string_view text, float& seconds) {
+    double value = 0;
+    if (!System::Double::TryParse(text, value) || !std::isfinite(value) || value < 0 || value > 86400) return false;
+    seconds = static_cast<float>(value);
+    return true;
+}
+
+bool PathMatches(const std::string& path, std::string_view wanted) {
+    if (path == wanted) return true;
+    return path.size() > wanted.size() && path.ends_with(wanted) && path[path.size() - wanted.size() - 1] == '/';
+}
+
+template <class Predicate>
+SceneObject* FindUI(Predicate matches) {
+    for (UIRect* rect : Object::FindObjectsOfType<UIRect>()) {
+        SceneObject* object = rect->SceneObject();
+        if (object != nullptr && TouchPlayer::IsInteractable(*object) && matches(*object)) return object;
+    }
+    return nullptr;
+}
+
+bool IsSelfOrAncestor(const SceneObject* ancestor, const SceneObject* object) {
+    for (const Transform* t = object != nullptr ? object->Transform() : nullptr; t != nullptr; t = t->Parent()) {
+        if (t->SceneObject() == ancestor) return true;
+    }
+    return false;
+}
+
+std::vector<Touch> OneTouch(Vector2 at, Vector2 delta, TouchPhase phase) {
+    Touch touch;
+    touch.position = at;
+    touch.rawPosition = at;
+    touch.deltaPosition = delta;
+    touch.deltaTime = Time::DeltaTime();
+    touch.tapCount = 1;
+    touch.phase = phase;
+    return {touch};
+}
+
+} // namespace
+
+TouchScriptParse ParseTouchScript(std::string_view text) {
+    TouchScriptParse result;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const auto end = text.find('\n', start);
+        std::string_view raw = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        start = end == std::string_view::npos ? text.size() + 1 : end + 1;
+        ++lineNumber;
+        const std::string line = System::String::Trim(raw);
+        if (line.empty() || line.starts_with('#')) continue;
+        auto fail = [&](std::string message) {
+            result.steps.clear();
+            result.error = TouchScriptFailure{lineNumber, std::move(message)};
+            return result;
+        };
+        const auto [command, argument] = SplitWord(line);
+        TouchStep step;
+        step.line = lineNumber;
+        if (command == "wait") {
+            step.kind = TouchStep::Kind::Wait;
+            if (!ParseSeconds(argument, step.seconds))
+                return fail("wait needs seconds (a number from 0 to 86400), not '" + std::string(argument) + "'");
+        } else if (command == "wait-for") {
+            step.kind = TouchStep::Kind::WaitFor;
+            step.seconds = TouchPlayer::DefaultWaitForLimit;
+            std::string_view wanted = argument;
+            if (const auto within = wanted.rfind(WithinWord); within != std::string_view::npos) {
+                if (!ParseSeconds(wanted.substr(within + WithinWord.size()), step.seconds) || step.seconds <= 0)
+                    return fail("wait-for ... within needs a positive number of seconds");
+                wanted = wanted.substr(0, within);
+            }
+            if (wanted.empty()) return fail("wait-for needs a text");
+            step.target = System::String::Trim(wanted);
+        } else if (command == "tap" || command == "tap-text") {
+            step.kind = command == "tap" ? TouchStep::Kind::Tap : TouchStep::Kind::TapText;
+            if (argument.empty()) return fail(std::string(command) + " needs a " + (command == "tap" ? "path" : "text"));
+            step.target = std::string(argument);
+        } else if (command == "drag") {
+            step.kind = TouchStep::Kind::Drag;
+            const auto [from, to] = SplitWord(argument);
+            if (from.empty() || to.empty() || to.find_first_of(" \t") != std::string_view::npos)
+                return fail("drag needs two paths");
+            step.target = std::string(from);
+            step.dragTo = std::string(to);
+        } else if (command == "back") {
+            step.kind = TouchStep::Kind::Back;
+            if (!argument.empty()) return fail("back takes nothing after it");
+        } else {
+            return fail("unknown step '" + std::string(command) +
+                        "' (wait, wait-for, tap, tap-text, drag or back)");
+        }
+        result.steps.push_back(std::move(step));
+    }
+    return result;
+}
+
+TouchPlayer::TouchPlayer(std::vector<TouchStep> steps) : _steps(std::move(steps)) {
+    if (_steps.empty()) _state = State::Finished;
+}
+
+const TouchStep* TouchPlayer::CurrentStep() const noexcept {
+    return _state == State::Playing && _index < _steps.size() ? &_steps[_index] : nullptr;
+}
+
+std::string TouchPlayer::PathOf(const SceneObject& object) {
+    std::string path = object.Name();
+    for (const Transform* t = object.Transform()->Parent(); t != nullptr; t = t->Parent())
+        path = t->SceneObject()->Name() + "/" + path;
+    return path;
+}
+
+std::string TouchPlayer::ShownText(const SceneObject& object) {
+    if (const auto* text = object.GetComponent<TextComponent>(); text != nullptr && text->IsActiveAndEnabled())
+        return text->Text();
+    if (const auto* text = object.GetComponent<BasicText>(); text != nullptr && text->IsActiveAndEnabled())
+        return text->Text();
+    return {};
+}
+
+bool TouchPlayer::IsInteractable(const SceneObject& object) {
+    if (!object.ActiveInHierarchy()) return false;
+    const auto* rect = object.GetComponent<UIRect>();
+    if (rect == nullptr) return false;
+    if (const auto* selectable = object.GetComponent<Selectable>(); selectable != nullptr && !selectable->IsInteractable())
+        return false;
+    return CanvasGroup::IsInteractableInHierarchy(*rect);
+}
+
+SceneObject* TouchPlayer::FindByPath(std::string_view path) {
+    return FindUI([path](const SceneObject& object) { return PathMatches(PathOf(object), path); });
+}
+
+SceneObject* TouchPlayer::FindByText(std::string_view text) {
+    return FindUI([text](const SceneObject& object) { return ShownText(object) == text; });
+}
+
+SceneObject* TouchPlayer::FindContaining(std::string_view text) {
+    return FindUI([text](const SceneObject& object) {
+        return PathOf(object).find(text) != std::string::npos || ShownText(object).find(text) != std::string::npos;
+    });
+}
+
+Vector2 TouchPlayer::ScreenCentre(const SceneObject& object) {
+    const auto* rect = object.GetComponent<UIRect>();
+    if (rect == nullptr) return {};
+    const auto corners = rect->GetWorldCorners();
+    const Vector3 centre = (corners[0] + corners[2]) * 0.5F;
+    const Camera* camera = nullptr;
+    if (const auto* canvas = object.GetComponentInParent<Canvas>(); canvas != nullptr) {
+        const Canvas* root = canvas->RootCanvas();
+        if (root != nullptr && root->RenderMode() != RenderMode::ScreenSpaceOverlay) camera = root->WorldCamera();
+    }
+    return UIRectUtility::WorldToScreenPoint(camera, centre);
+}
+
+void TouchPlayer::Fail(std::string message) {
+    _state = State::Failed;
+    _failure = TouchScriptFailure{_steps[_index].line, std::move(message)};
+}
+
+void TouchPlayer::Next() {
+    ++_index;
+    _frame = 0;
+    _elapsed = 0.0F;
+    if (_index >= _steps.size()) _state = State::Finished;
+}
+
+SceneObject* TouchPlayer::TapTarget(const TouchStep& step, const std::string& what, Vector2& at) {
+    SceneObject* target = step.kind == TouchStep::Kind::TapText ? FindByText(what) : FindByPath(what);
+    if (target == nullptr) {
+        Fail("no active and interactable UI object " + std::string(step.kind == TouchStep::Kind::TapText
+                                                                         ? "showing '" + what + "'"
+                                                                         : "at '" + what + "'"));
+        return nullptr;
+    }
+    at = ScreenCentre(*target);
+    EventSystem* system = EventSystem::Current();
+    if (system == nullptr) {
+        Fail("no event system takes the touch");
+        return nullptr;
+    }
+    PointerEventData data;
+    data.position = at;
+    std::vector<RaycastResult> hits;
+    EventSystem::RaycastAll(data, hits);
+    // What a finger presses is the front hit; a press meant for the target reaches it when that hit
+    // is the target, inside it, or one of its parents (a button around its label).
+    SceneObject* front = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    if (front == nullptr) {
+        Fail("nothing takes a touch at '" + PathOf(*target) + "'");
+        return nullptr;
+    }
+    if (!IsSelfOrAncestor(target, front) && !IsSelfOrAncestor(front, target)) {
+        Fail("'" + PathOf(*target) + "' is covered by '" + PathOf(*front) + "'");
+        return nullptr;
+    }
+    return target;
+}
+
+void TouchPlayer::PlayStep(const TouchStep& step) {
+    using Kind = TouchStep::Kind;
+    switch (step.kind) {
+    case Kind::Wait:
+        if (_frame > 0) {
+            _elapsed += Time::DeltaTime();
+            _waited += Time::DeltaTime();
+        }
+        ++_frame;
+        if (_elapsed >= step.seconds) Next();
+        return;
+    case Kind::WaitFor:
+        if (_frame > 0) {
+            _elapsed += Time::DeltaTime();
+            _waited += Time::DeltaTime();
+        }
+        ++_frame;
+        if (FindContaining(step.target) != nullptr) {
+            Next();
+        } else if (_elapsed >= step.seconds) {
+            Fail(System::String::Format("no active and interactable UI object with '{0}' within {1} s", step.target,
+                                        step.seconds));
+        }
+        return;
+    case Kind::Tap:
+    case Kind::TapText:
+        if (_frame == 0) {
+            if (TapTarget(step, step.target, _from) == nullptr) return;
+            Input::SetMousePosition(_from);
+            Input::PressMouseButton(0);
+            Input::SetTouches(OneTouch(_from, {}, TouchPhase::Began));
+        } else if (_frame == 1) {
+            Input::ReleaseMouseButton(0);
+            Input::SetTouches(OneTouch(_from, {}, TouchPhase::Ended));
+        } else {
+            Next();
+            return;
+        }
+        ++_frame;
+        return;
+    case Kind::Drag:
+        if (_frame == 0) {
+            if (TapTarget(step, step.target, _from) == nullptr) return;
+            SceneObject* end = FindByPath(step.dragTo);
+            if (end == nullptr) {
+                Fail("no active and interactable UI object at '" + step.dragTo + "'");
+                return;
+            }
+            _to = ScreenCentre(*end);
+            Input::SetMousePosition(_from);
+            Input::PressMouseButton(0);
+            Input::SetTouches(OneTouch(_from, {}, TouchPhase::Began));
+        } else if (_frame <= DragFrames) {
+            const float t0 = static_cast<float>(_frame - 1) / DragFrames;
+            const float t1 = static_cast<float>(_frame) / DragFrames;
+            const Vector2 before = _from + (_to - _from) * t0;
+            const Vector2 now = _from + (_to - _from) * t1;
+            Input::SetMousePosition(now);
+            Input::SetTouches(OneTouch(now, now - before, TouchPhase::Moved));
+        } else if (_frame == DragFrames + 1) {
+            Input::ReleaseMouseButton(0);
+            Input::SetTouches(OneTouch(_to, {}, TouchPhase::Ended));
+        } else {
+            Next();
+            return;
+        }
+        ++_frame;
+        return;
+    case Kind::Back:
+        if (_frame == 0) {
+            Input::PressKey(KeyCode::Escape);
+        } else if (_frame == 1) {
+            Input::ReleaseKey(KeyCode::Escape);
+        } else {
+            Next();
+            return;
+        }
+        ++_frame;
+        return;
+    }
+}
+
+TouchPlayer::State TouchPlayer::Advance() {
+    if (_state != State::Playing) return _state;
+    // A step that ends this frame lets the next one start at once, except after a finger step:
+    // what the release did is seen first.
+    while (_state == State::Playing) {
+        const std::size_t index = _index;
+        PlayStep(_steps[_index]);
+        if (_index == index) break;
+        const auto kind = _steps[index].kind;
+        if (kind != TouchStep::Kind::Wait && kind != TouchStep::Kind::WaitFor) break;
+    }
+    return _state;
+}
+
+} // namespace Engine

@@ -1,0 +1,113 @@
+#pragma once
+// The headless touch screen: a script of what one finger does, one step a line, played frame by
+// frame through the input device (Input), so that the UI event system sees what it would see of a
+// finger: the pointer and its primary button move with the first touch, and the back key is the
+// device's back button. Nothing here calls into the UI it taps.
+//
+// Steps (blank lines and lines starting with '#' are skipped):
+//   wait SECONDS                 game time passes
+//   wait-for TEXT [within S]     until a UI object whose scene path or shown text contains TEXT is
+//                                active and interactable; fails after S seconds of game time
+//                                (DefaultWaitForLimit without "within")
+//   tap PATH                     a tap at the centre of the UI object at this scene path
+//   tap-text TEXT                a tap at the centre of the UI object that shows exactly TEXT
+//   drag PATH PATH               press on the first object, move to the second, release there
+//   back                         the back button
+// A PATH is the names from the scene root down, joined by '/'; it also matches the end of a longer
+// path ("Panel/Ok" matches "Canvas/Popup/Panel/Ok"). Among several matches the first active and
+// interactable one in creation order is taken.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Math/Vector2.h"
+#include "Engine/Ref.h"
+
+namespace Engine {
+
+class SceneObject;
+
+struct TouchStep {
+    enum class Kind : int { Wait = 0, WaitFor = 1, Tap = 2, TapText = 3, Drag = 4, Back = 5 };
+    Kind kind = Kind::Wait;
+    // 1-based line of the script.
+    int line = 0;
+    // The path or text of the step; for a drag the path pressed.
+    std::string target;
+    // The path a drag releases on.
+    std::string dragTo;
+    // wait: the seconds to wait; wait-for: the limit.
+    float seconds = 0.0F;
+};
+
+// A line that cannot be parsed, or a step that cannot be done.
+struct TouchScriptFailure {
+    int line = 0;
+    std::string message;
+};
+
+struct TouchScriptParse {
+    std::vector<TouchStep> steps;
+    // Set for the first malformed line; steps are then empty.
+    std::optional<TouchScriptFailure> error;
+};
+
+TouchScriptParse ParseTouchScript(std::string_view text);
+
+// Plays parsed steps. Call Advance once at the end of every frame (after the frame's input was
+// read, so what it scripts is seen from the next frame on). A tap presses in one frame and releases
+// in the next; a drag moves over DragFrames frames between press and release.
+class TouchPlayer {
+public:
+    static constexpr float DefaultWaitForLimit = 30.0F;
+    static constexpr int DragFrames = 10;
+
+    enum class State : int { Playing = 0, Finished = 1, Failed = 2 };
+
+    explicit TouchPlayer(std::vector<TouchStep> steps);
+
+    State Advance();
+    State CurrentState() const noexcept { return _state; }
+    // Set once the state is Failed.
+    const std::optional<TouchScriptFailure>& Failure() const noexcept { return _failure; }
+    // The step being played; none once finished or failed.
+    const TouchStep* CurrentStep() const noexcept;
+    // Game seconds spent in wait steps and waiting for wait-for targets.
+    double WaitedSeconds() const noexcept { return _waited; }
+
+    // The scene path of an object: names from the root down, joined by '/'.
+    static std::string PathOf(const SceneObject& object);
+    // What the object shows: the text of its text component, empty when it has none.
+    static std::string ShownText(const SceneObject& object);
+    // Active in the hierarchy, with a UI rect, its controls interactable and no canvas group above
+    // it that stops interaction.
+    static bool IsInteractable(const SceneObject& object);
+    // The first active and interactable UI object whose path matches (see above); null when none.
+    static SceneObject* FindByPath(std::string_view path);
+    static SceneObject* FindByText(std::string_view text);
+    // Path or shown text contains the text.
+    static SceneObject* FindContaining(std::string_view text);
+    // The centre of the object's UI rect on the screen.
+    static Vector2 ScreenCentre(const SceneObject& object);
+
+private:
+    void Fail(std::string message);
+    void Next();
+    // Resolves a tap target and checks that a press at its centre reaches it; fails otherwise.
+    SceneObject* TapTarget(const TouchStep& step, const std::string& what, Vector2& at);
+    void PlayStep(const TouchStep& step);
+
+    std::vector<TouchStep> _steps;
+    std::size_t _index = 0;
+    // Frames played of the current step, and game time in it.
+    int _frame = 0;
+    float _elapsed = 0.0F;
+    Vector2 _from;
+    Vector2 _to;
+    double _waited = 0.0;
+    State _state = State::Playing;
+    std::optional<TouchScriptFailure> _failure;
+};
+
+} // namespace Engine

@@ -1,0 +1,171 @@
+// A touch script played on the running game's UI scene: its canvases' raycasters, the game's
+// input module and the real controls.
+#include <any>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Content/ContentRegistry.h"
+#include "Engine/Input/TouchScript.h"
+#include "Engine/Logger.h"
+#include "Engine/Object.h"
+#include "Engine/SceneManager.h"
+#include "Engine/SceneObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/TextComponent.h"
+#include "Engine/UI/UIRect.h"
+#include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Quarrowe.Common.Popups/RecordingPopupManager.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "TestSupport/EngineTest.h"
+#include "TestSupport/LogCapture.h"
+
+namespace Content {
+namespace {
+
+using Engine::TouchPlayer;
+using Engine::Vector2;
+
+struct Clicks {
+    void Clicked() { ++count; }
+    int count = 0;
+};
+
+class TouchScriptTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterAll();
+        Engine::SceneManager::LoadScene("AppScene");
+        RunFrames(2);
+        context = Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Context();
+        ASSERT_NE(context, nullptr);
+        context->SetNewPopups(popups);
+        context->Services().NewPopups = popups.get();
+        Engine::SceneManager::LoadSceneAsync("GameScene", Engine::LoadSceneMode::Additive);
+        Engine::SceneManager::LoadSceneAsync(UIScenePath, Engine::LoadSceneMode::Additive);
+        Engine::SceneManager::LoadSceneAsync(WorldScenePath, Engine::LoadSceneMode::Additive);
+        RunFrames(3);
+        canvas = Engine::Object::FindObjectsOfType<Engine::UIRect>().front();
+        for (auto* rect : Engine::Object::FindObjectsOfType<Engine::UIRect>()) {
+            if (rect->SceneObject()->Name() == "UIScreens") canvas = rect;
+        }
+    }
+
+    // A button with an image covering [x, x + 200) x [y, y + 100) of the screen, under the screens'
+    // canvas, with a label child.
+    Engine::Button* AddButton(const char* name, float x, float y, const char* label) {
+        Engine::UIRect* rect = Engine::UIRect::Create(name, canvas);
+        rect->SetAnchorMin(Vector2::zero);
+        rect->SetAnchorMax(Vector2::zero);
+        rect->SetPivot(Vector2::zero);
+        rect->SetSizeDelta(Vector2(200, 100));
+        rect->SetAnchoredPosition(Vector2(x, y));
+        rect->SceneObject()->AddComponent<Engine::Image>();
+        auto* button = rect->SceneObject()->AddComponent<Engine::Button>();
+        button->OnClick().AddListener(System::Delegate<void()>::Bind<&Clicks::Clicked>(&clicks));
+        Engine::UIRect* text = Engine::UIRect::Create("Label", rect);
+        text->SetAnchorMin(Vector2::zero);
+        text->SetAnchorMax(Vector2::one);
+        text->SceneObject()->AddComponent<Engine::TextComponent>()->SetText(label);
+        return button;
+    }
+
+    // Plays the script to its end (or at most maxFrames frames of 1/60 s), each frame's Advance
+    // at its end as the client does.
+    TouchPlayer Play(const std::string& script, int maxFrames = 600) {
+        auto parsed = Engine::ParseTouchScript(script);
+        EXPECT_FALSE(parsed.error);
+        TouchPlayer player(std::move(parsed.steps));
+        for (int frame = 0; frame < maxFrames && player.Advance() == TouchPlayer::State::Playing; ++frame)
+            RunFrame(1.0F / 60.0F);
+        return player;
+    }
+
+    Engine::ConsoleCapture quiet;
+    TestSupport::LogCapture log;
+    Game::Presentation::PresentationContext* context = nullptr;
+    std::shared_ptr<Quarrowe::Common::Popups::RecordingPopupManager> popups =
+        std::make_shared<Quarrowe::Common::Popups::RecordingPopupManager>();
+    Engine::UIRect* canvas = nullptr;
+    Clicks clicks;
+};
+
+TEST_F(TouchScriptTest, TapsByPathAndByShownTextClickTheButtonThroughThePointerEvents) {
+    AddButton("Jobs", 100, 100, "Open jobs");
+    auto player = Play("wait-for Jobs\ntap UIScreens/Jobs\ntap-text Open jobs\ntap Jobs\n");
+    EXPECT_EQ(player.CurrentState(), TouchPlayer::State::Finished);
+    EXPECT_EQ(clicks.count, 3);
+}
+
+TEST_F(TouchScriptTest, AStepThatCannotBeDoneFailsWithItsLineAndWhy) {
+    struct Case {
+        const char* name;
+        const char* script;
+        int line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"absent", "wait 0.1\ntap UIScreens/Nowhere\n", 2, "no active and interactable UI object at 'UIScreens/Nowhere'"},
+        {"absent text", "tap-text Nobody\n", 1, "showing 'Nobody'"},
+        {"not interactable", "tap Locked\n", 1, "no active and interactable UI object at 'Locked'"},
+        {"covered", "tap Under\n", 1, "'UIScreens/Under' is covered by 'UIScreens/Over"},
+        {"drag to nothing", "drag Jobs Nowhere\n", 1, "at 'Nowhere'"},
+    };
+    AddButton("Jobs", 100, 100, "Open jobs");
+    AddButton("Locked", 400, 100, "Locked")->SetInteractable(false);
+    AddButton("Under", 700, 100, "Under");
+    AddButton("Over", 700, 100, "Over");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto player = Play(c.script);
+        ASSERT_EQ(player.CurrentState(), TouchPlayer::State::Failed);
+        EXPECT_EQ(player.Failure()->line, c.line);
+        EXPECT_NE(player.Failure()->message.find(c.says), std::string::npos) << player.Failure()->message;
+    }
+    EXPECT_EQ(clicks.count, 0);
+}
+
+TEST_F(TouchScriptTest, WaitForWaitsOnGameTimeUntilTheObjectComesOrItsLimitPasses) {
+    Engine::Button* late = AddButton("Late", 100, 100, "Late");
+    late->SceneObject()->SetActive(false);
+    auto timedOut = Play("wait-for Late within 0.5\n");
+    ASSERT_EQ(timedOut.CurrentState(), TouchPlayer::State::Failed);
+    EXPECT_EQ(timedOut.Failure()->line, 1);
+    EXPECT_NE(timedOut.Failure()->message.find("'Late' within 0.5 s"), std::string::npos);
+    EXPECT_GE(timedOut.WaitedSeconds(), 0.5);
+    EXPECT_LT(timedOut.WaitedSeconds(), 0.55);
+
+    auto parsed = Engine::ParseTouchScript("wait-for Late within 5\ntap Late\n");
+    TouchPlayer player(std::move(parsed.steps));
+    for (int frame = 0; frame < 30; ++frame) {
+        player.Advance();
+        RunFrame(1.0F / 60.0F);
+    }
+    EXPECT_EQ(player.CurrentState(), TouchPlayer::State::Playing);
+    late->SceneObject()->SetActive(true);
+    for (int frame = 0; frame < 10 && player.Advance() == TouchPlayer::State::Playing; ++frame)
+        RunFrame(1.0F / 60.0F);
+    EXPECT_EQ(player.CurrentState(), TouchPlayer::State::Finished);
+    EXPECT_EQ(clicks.count, 1);
+}
+
+TEST_F(TouchScriptTest, WaitCountsGameSecondsFromTheFrameAfterItStarts) {
+    auto player = Play("wait 1\n");
+    EXPECT_EQ(player.CurrentState(), TouchPlayer::State::Finished);
+    EXPECT_GE(player.WaitedSeconds(), 1.0);
+    EXPECT_LT(player.WaitedSeconds(), 1.0 + 1.5 / 60.0);
+}
+
+TEST_F(TouchScriptTest, BackIsTheDevicesBackButtonThatThePopupsGet) {
+    popups->Show(std::make_shared<Quarrowe::Common::Popups::RecordingPopupManager::RecordedPopup>(std::any()));
+    const int before = popups->BackButtonPresses();
+    auto player = Play("back\n");
+    EXPECT_EQ(player.CurrentState(), TouchPlayer::State::Finished);
+    EXPECT_EQ(popups->BackButtonPresses(), before + 1);
+}
+
+} // namespace
+} // namespace Content
