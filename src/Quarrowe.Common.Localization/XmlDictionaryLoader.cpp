@@ -4,28 +4,11 @@
 
 #include "Engine/Logger.h"
 #include "Engine/Resources.h"
+#include "Quarrowe.Common.Localization/XmlInnerText.h"
 #include "System/Exception.h"
 
 namespace Quarrowe::Common::Localization {
 namespace {
-
-// Every character datum below node, in document order; markup is left out. A walk along the
-// tree's links, not a recursion: a file's nesting may be deeper than the stack (it needs no
-// closing tags to get there).
-void AppendInnerText(const pugi::xml_node& node, std::string& text) {
-    pugi::xml_node current = node.first_child();
-    while (current) {
-        if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata) {
-            text += current.value();
-        } else if (current.type() == pugi::node_element && current.first_child()) {
-            current = current.first_child();
-            continue;
-        }
-        while (current != node && !current.next_sibling()) current = current.parent();
-        if (current == node) return;
-        current = current.next_sibling();
-    }
-}
 
 std::string_view WithoutFirstLine(std::string_view text) {
     const std::size_t end = text.find_first_of("\r\n");

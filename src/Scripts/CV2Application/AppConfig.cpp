@@ -9,6 +9,7 @@
 #include "Engine/Application.h"
 #include "Platform/AndroidBridge.h"
 #include "Quarrowe.Common.EngineTools/RuntimeData.h"
+#include "Quarrowe.Common.Localization/XmlInnerText.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/CV2Application/Configuration/ForceDeviceIdConfiguration.h"
 
@@ -22,28 +23,11 @@ std::optional<std::string> AppConfig::_apiUrl;
 
 namespace {
 
-// Every text and CDATA below the node, in document order. A walk along the tree's links, not a
-// recursion: the file's nesting is the user's, and may be deeper than the stack.
-void AppendInnerText(const pugi::xml_node& node, std::string& out) {
-    pugi::xml_node current = node.first_child();
-    while (current) {
-        if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata) {
-            out += current.value();
-        } else if (current.type() == pugi::node_element && current.first_child()) {
-            current = current.first_child();
-            continue;
-        }
-        while (current != node && !current.next_sibling()) current = current.parent();
-        if (current == node) return;
-        current = current.next_sibling();
-    }
-}
-
 std::optional<std::string> InnerText(const pugi::xml_node& config, const char* name) {
     const pugi::xml_node element = config.child(name);
     if (!element) return std::nullopt;
     std::string text;
-    AppendInnerText(element, text);
+    Quarrowe::Common::Localization::AppendInnerText(element, text);
     return text;
 }
 
