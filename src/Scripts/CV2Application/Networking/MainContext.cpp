@@ -325,8 +325,10 @@ System::Task<> MainContext::LoadInitialData(std::shared_ptr<Game::Model::Initial
     // An answer that failed (a block that cannot be read fails its whole answer) has gone to the
     // response handlers, which show its popup; building the models without it would replace the
     // player's data by defaults, so the start fails as a refused start of the game does.
-    if (!co_await _backend->LoadInitialData(std::move(initialData)))
-        throw StartGameException("Initial data could not be loaded!");
+    // Awaited into a local first: g++ 12 leaves the frame unresumable when the await is the
+    // condition of an if whose branch throws.
+    const bool loaded = co_await _backend->LoadInitialData(std::move(initialData));
+    if (!loaded) throw StartGameException("Initial data could not be loaded!");
     ReportLoadStep(LoadStep::LoadInitialDataFinished);
 }
 
