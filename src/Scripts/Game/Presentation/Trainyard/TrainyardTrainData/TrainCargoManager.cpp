@@ -435,8 +435,13 @@ void TrainCargoManager::StartUnloadingAnimation(std::vector<WagonTime> list) {
     }
     const bool grab = name.find("hopper") != std::string::npos || name.find("flatcar") != std::string::npos;
     if (Quarrowe::Common::EventAggregator* bus = _train->Bus()) {
-        bus->Trigger(Train::TrainEvents::WagonCargoActionStartedEvent(_train->RailId.Id(), position, first.Seconds,
-                                                                      grab, true));
+        // A train resuming its unloading after a restart has no rail of its own yet: it stands on the
+        // crane rail that holds it.
+        std::string railId;
+        if (_train->RailId) railId = _train->RailId.Id();
+        else if (_craneRail && _craneRail->Id) railId = _craneRail->Id.Id();
+        bus->Trigger(Train::TrainEvents::WagonCargoActionStartedEvent(std::move(railId), position, first.Seconds, grab,
+                                                                      true));
     }
     if (wagon->RelativeLoad() == 1.0f) wagon->SetRelativeLoad(1.5f);
     _manipulationWagonTween =
