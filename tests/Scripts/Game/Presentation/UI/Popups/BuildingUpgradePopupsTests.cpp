@@ -533,3 +533,73 @@ TEST_F(TrainyardUpgradePopupsTest, ThePassengerStationAtItsLastLevelClosesItsUpg
 }
 
 } // namespace
+
+namespace {
+
+// The flow every building's upgrade popup shares: the premium upgrade sends the building's
+// for-gems command and turns the popup to its running state, and the speed-up then sends the
+// building's speed-up and closes every popup.
+class SharedUpgradeFlowTest : public TrainyardUpgradePopupsTest, public ::testing::WithParamInterface<int> {
+protected:
+    struct Parts {
+        PremiumUpgradeTooltipBehaviour* premium;
+        GemsBuyButtonBehaviour* speedUp;
+        Quarrowe::Common::UxLibrary::UXLibUIStateManager* states;
+    };
+    template <class TPopup>
+    static Parts PartsOf(TPopup& popup) {
+        return {popup._premiumUpgradeTooltip.Get(), popup._speedUpButton.Get(), popup._stateManager.Get()};
+    }
+    // The open popup's parts, or nulls when the top popup is none of the family.
+    Parts Open(int member) {
+        switch (member) {
+        case 0:
+            if (auto* p = BuildingUpgradePopupsTest::Open<LocomotiveDepotUpgradePopupBehaviour>(
+                    P::LocomotiveDepotUpgradePopupParameters{Game::Model::Identifiers::EraId("1930")}))
+                return PartsOf(*p);
+            break;
+        case 1:
+            if (auto* p = BuildingUpgradePopupsTest::Open<FuelStationUpgradePopupBehaviour>(P::FuelStationUpgradePopupParameters{}))
+                return PartsOf(*p);
+            break;
+        case 2:
+            if (auto* p = BuildingUpgradePopupsTest::Open<PassengerStationUpgradePopupBehaviour>(
+                    P::PassengerStationUpgradePopupParameters{}))
+                return PartsOf(*p);
+            break;
+        case 3:
+            if (auto* p = BuildingUpgradePopupsTest::Open<WarehouseUpgradePopupBehaviour>(P::WarehouseUpgradePopupParameters{}))
+                return PartsOf(*p);
+            break;
+        }
+        return {nullptr, nullptr, nullptr};
+    }
+
+public:
+    static constexpr const char* Buildings[] = {"LocomotiveDepot", "FuelStation", "PassengerStation", "Warehouse"};
+};
+
+TEST_P(SharedUpgradeFlowTest, ThePremiumUpgradeRunsAndTheSpeedUpEndsItAndClosesEveryPopup) {
+    const std::string building = Buildings[GetParam()];
+    LoadBuildings(1);
+    const Parts parts = Open(GetParam());
+    ASSERT_NE(parts.premium, nullptr);
+    ASSERT_TRUE(parts.premium->SceneObject()->ActiveSelf());
+    parts.premium->_button->_button->Button->Click();
+    EXPECT_EQ(Sent(), (Strings{building + ":UpgradeForGems"}));
+    EXPECT_EQ(parts.states->CurrentStateName(), "InProgress");
+    EXPECT_FALSE(parts.premium->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(Played(Game::Model::ValueObjects::UISoundEffects::ui_build_upgrade));
+    Tap(*parts.speedUp->_button);
+    EXPECT_EQ(Sent().back(), building + ":SpeedUpUpgrade");
+    EXPECT_TRUE(Played(Game::Model::ValueObjects::UISoundEffects::ui_building_speedup));
+    Tick();
+    EXPECT_TRUE(Stack().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBuilding, SharedUpgradeFlowTest, ::testing::Range(0, 4),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(SharedUpgradeFlowTest::Buildings[info.param]);
+                         });
+
+} // namespace

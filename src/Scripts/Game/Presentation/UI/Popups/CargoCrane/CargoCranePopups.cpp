@@ -126,24 +126,11 @@ void CargoCranePopupBehaviour::OnClosed() {
 // ---- "cargo_crane_upgrade"
 
 void CargoCraneUpgradePopupBehaviour::Init() {
-    const Engine::Ref<CargoCraneUpgradePopupBehaviour> self(this);
-    if (auto* button = _upgradeButton.Get()) button->SetOnClickAction([self](bool isEnabled) {
-            if (auto* popup = self.Get()) popup->OnUpgradeClicked(isEnabled);
-        });
-    if (auto* speedUp = _speedUpButton.Get()) speedUp->Initialize([self] {
-            if (auto* popup = self.Get()) popup->OnSpeedUpUpgradeClicked();
-        });
-    if (auto* tooltip = _premiumUpgradeTooltip.Get()) tooltip->SetButton([self] {
-            if (auto* popup = self.Get()) popup->OnUpgradeWithGems();
-        });
-    if (auto* closeAll = _closeAllButton.Get()) closeAll->SetOnClickAction([](bool) { Actions::CloseAll(); });
+    BindUpgradeButtons();
     const auto* models = ModelsOf(Base::Context());
     _cargoCraneModel = models != nullptr ? models->GetReadOnly<Game::Model::CargoCrane::ICargoCraneModel>() : nullptr;
     if (_cargoCraneModel == nullptr) throw System::NullReferenceException("The cargo crane upgrade popup has no crane model");
-    if (const auto next = _cargoCraneModel->NextLevelDefinition()) {
-        if (auto* storage = models->GetReadOnly<Game::Model::ClientStorageData::IClientStorageDataModel>())
-            storage->SetTrainYardBuildingUpgradeSeen(Buildings::TrainYardBuildingIds::CargoCrane, next->Level);
-    }
+    MarkUpgradeSeen(Buildings::TrainYardBuildingIds::CargoCrane, _cargoCraneModel->NextLevelDefinition());
     SetupPopupData();
 }
 
@@ -168,35 +155,28 @@ void CargoCraneUpgradePopupBehaviour::SetupPopupData() {
         SetFromTo(_wagonsUnloadSpeedFromTo.Get(), System::String::Format("{0:F2}s", UnloadSeconds(*_cargoCraneModel, *current)),
                   System::String::Format("{0:F2}s/{1}", UnloadSeconds(*_cargoCraneModel, *next), Upper(context, "GUI006")));
     }
-    if (_nextLevelDefinition != nullptr)
-        SetupUpgradeRequirements(_nextLevelDefinition->UpgradePrice().Items(), _nextLevelDefinition->RequiredEraYear());
+    SetupRequirements();
     SetupPremiumUpgradeButton();
     if (auto* layout = _mainContentLayout.Get()) layout->Align();
-    ScheduleEachSecond(Update::Bind<&CargoCraneUpgradePopupBehaviour::Refresh>(this));
+    ScheduleRefresh(FirstRefresh::NextTick);
 }
 
-void CargoCraneUpgradePopupBehaviour::Refresh() {
-    PresentationContext* context = Base::Context();
-    if (_cargoCraneModel == nullptr || context == nullptr) return;
-    const System::DateTime finishAt = _cargoCraneModel->UpgradeFinishedAt();
-    if (finishAt.Ticks() > 0 && context->Services().ServerNow() >= finishAt) {
-        HandOver();
-        return;
-    }
-    if (auto* button = _upgradeButton.Get()) button->SetInteractable(_cargoCraneModel->CanUpgrade());
-    SetPopupState();
+bool CargoCraneUpgradePopupBehaviour::IsUpgrading() const {
+    return _cargoCraneModel != nullptr && _cargoCraneModel->IsUpgrading();
 }
 
-void CargoCraneUpgradePopupBehaviour::SetPopupState() {
-    auto* states = _stateManager.Get();
-    const std::int32_t duration = _nextLevelDefinition != nullptr ? _nextLevelDefinition->UpgradeDuration : 0;
-    if (_cargoCraneModel->IsUpgrading()) {
-        if (states != nullptr && !states->IsStateCurrent(_upgradeInProgressState)) states->ChangeStateTo(_upgradeInProgressState);
-        SetRemainingUpgradeTimer(_cargoCraneModel->UpgradeFinishedAt(), duration);
-    } else {
-        if (states != nullptr && !states->IsStateCurrent(_defaultState)) states->ChangeStateTo(_defaultState);
-        SetUpgradeTime(duration);
-    }
+bool CargoCraneUpgradePopupBehaviour::CanUpgrade() const { return _cargoCraneModel->CanUpgrade(); }
+
+System::DateTime CargoCraneUpgradePopupBehaviour::UpgradeFinishedAt() const { return _cargoCraneModel->UpgradeFinishedAt(); }
+
+void CargoCraneUpgradePopupBehaviour::SendUpgrade() { Actions::Process(Base::Context(), Buildings::CargoCraneUpgradeInput{}); }
+
+void CargoCraneUpgradePopupBehaviour::SendUpgradeForGems() {
+    Actions::Process(Base::Context(), Buildings::CargoCraneUpgradeForGemsInput{});
+}
+
+void CargoCraneUpgradePopupBehaviour::SendSpeedUp() {
+    Actions::Process(Base::Context(), Buildings::CargoCraneSpeedUpUpgradeInput{});
 }
 
 void CargoCraneUpgradePopupBehaviour::HandOver() {
@@ -205,75 +185,11 @@ void CargoCraneUpgradePopupBehaviour::HandOver() {
     if (auto* routing = RoutingOf(context)) routing->OpenCargoCranePopup();
 }
 
-void CargoCraneUpgradePopupBehaviour::OnUpgradeClicked(bool isEnabled) {
-    PresentationContext* context = Base::Context();
-    if (!isEnabled || _cargoCraneModel == nullptr || !_cargoCraneModel->CanUpgrade()) {
-        Actions::ShowFloatingText(context, "GUI165", 2.0F);
-        return;
-    }
-    Actions::Process(context, Buildings::CargoCraneUpgradeInput{});
-    SetupPremiumUpgradeButton();
-    Refresh();
-    Actions::PlaySound(context, UISoundEffects::ui_build_upgrade);
-}
-
-void CargoCraneUpgradePopupBehaviour::OnUpgradeWithGems() {
-    PresentationContext* context = Base::Context();
-    Actions::Process(context, Buildings::CargoCraneUpgradeForGemsInput{});
-    SetupPremiumUpgradeButton();
-    Refresh();
-    Actions::PlaySound(context, UISoundEffects::ui_build_upgrade);
-}
-
-void CargoCraneUpgradePopupBehaviour::OnSpeedUpUpgradeClicked() {
-    PresentationContext* context = Base::Context();
-    if (_cargoCraneModel == nullptr || !_cargoCraneModel->IsUpgrading()) {
-        Actions::ShowFloatingText(context, "GUI165", 2.0F);
-        return;
-    }
-    Actions::Process(context, Buildings::CargoCraneSpeedUpUpgradeInput{});
-    Actions::PlaySound(context, UISoundEffects::ui_building_speedup);
-    Actions::CloseAll();
-}
-
-void CargoCraneUpgradePopupBehaviour::SetupPremiumUpgradeButton() {
-    auto* tooltip = _premiumUpgradeTooltip.Get();
-    if (tooltip == nullptr) return;
-    if (_cargoCraneModel == nullptr || _cargoCraneModel->IsUpgrading() || _nextLevelDefinition == nullptr) {
-        tooltip->SceneObject()->SetActive(false);
-        return;
-    }
-    tooltip->SceneObject()->SetActive(true);
-    const auto* models = ModelsOf(Base::Context());
-    const auto* era = models != nullptr ? models->GetReadOnly<Game::Model::Era::IEraModel>() : nullptr;
-    const auto& eraYear = _nextLevelDefinition->GemRequiredEraYear();
-    tooltip->SetAvailable(era != nullptr && era->VisitedEraYear(eraYear), eraYear,
-                          SharedWidgets::PremiumUpgradeTooltipBehaviour::UpgradeType::Upgrade);
-    tooltip->SetCostAmount(_nextLevelDefinition->GemPrice().GetMaterialAmount(Game::Model::Warehouse::MaterialIds::Gems));
-}
-
-bool CargoCraneUpgradePopupBehaviour::CanAffordGemUpgrade() const {
-    PresentationContext* context = Base::Context();
-    const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
-    if (warehouse == nullptr || _nextLevelDefinition == nullptr) return false;
-    const auto& gems = Game::Model::Warehouse::MaterialIds::Gems;
-    return warehouse->HasEnough(Game::Model::ValueObjects::Material(gems, _nextLevelDefinition->GemPrice().GetMaterialAmount(gems)));
-}
-
 void CargoCraneUpgradePopupBehaviour::OnWarehouseButtonClicked(bool isEnabled) {
     if (!isEnabled) return;
     PresentationContext* context = Base::Context();
     CloseSelf();
     if (auto* routing = RoutingOf(context)) routing->OpenWarehouse();
-}
-
-void CargoCraneUpgradePopupBehaviour::OnClosed() {
-    Base::OnClosed();
-    if (auto* tooltip = _premiumUpgradeTooltip.Get()) tooltip->RemoveButtonListener();
-    if (auto* button = _upgradeButton.Get()) button->RemoveAllListeners();
-    if (auto* speedUp = _speedUpButton.Get()) speedUp->CleanUp();
-    if (auto* closeAll = _closeAllButton.Get()) closeAll->RemoveAllListeners();
-    Unschedule(Update::Bind<&CargoCraneUpgradePopupBehaviour::Refresh>(this));
 }
 
 } // namespace Game::Presentation::UI::Popups

@@ -12,7 +12,7 @@
 #include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
 #include "Scripts/Definitions/BuildingLevelDefinitions.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
-#include "Scripts/Game/Presentation/UI/Popup/UpgradeableBuildingPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popup/BuildingUpgradePopupBehaviour.h"
 
 namespace Game::Model::CargoCrane {
 class ICargoCraneModel;
@@ -22,10 +22,11 @@ namespace Game::Presentation::UI::Popups {
 
 class CargoCraneUpgradePopupBehaviour final
     : public Engine::Cloneable<CargoCraneUpgradePopupBehaviour,
-                               UI::Popup::UpgradeableBuildingPopupBehaviour<
-                                   ::Game::Presentation::Popups::CargoCraneUpgradePopupParameters>> {
-    using Base =
-        UI::Popup::UpgradeableBuildingPopupBehaviour<::Game::Presentation::Popups::CargoCraneUpgradePopupParameters>;
+                               UI::Popup::BuildingUpgradePopupBehaviour<
+                                   ::Game::Presentation::Popups::CargoCraneUpgradePopupParameters,
+                                   ::Definitions::CargoCraneLevelDefinition>> {
+    using Base = UI::Popup::BuildingUpgradePopupBehaviour<::Game::Presentation::Popups::CargoCraneUpgradePopupParameters,
+                                                          ::Definitions::CargoCraneLevelDefinition>;
 
 public:
     CargoCraneUpgradePopupBehaviour() = default;
@@ -44,12 +45,6 @@ public:
     }
 
     void SetupPopupData();
-    void Refresh();
-    void OnUpgradeClicked(bool isEnabled) override;
-    void OnUpgradeWithGems() override;
-    void OnSpeedUpUpgradeClicked() override;
-    void SetupPremiumUpgradeButton() override;
-    bool CanAffordGemUpgrade() const override;
     void OnWarehouseButtonClicked(bool isEnabled);
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
@@ -62,10 +57,18 @@ public:
 
 protected:
     void Init() override;
-    void OnClosed() override;
+
+    bool HasBuilding() const override { return _cargoCraneModel != nullptr; }
+    std::shared_ptr<const ::Definitions::CargoCraneLevelDefinition> NextLevel() const override { return _nextLevelDefinition; }
+    bool IsUpgrading() const override;
+    bool CanUpgrade() const override;
+    System::DateTime UpgradeFinishedAt() const override;
+    void SendUpgrade() override;
+    void SendUpgradeForGems() override;
+    void SendSpeedUp() override;
+    void OnUpgradeTimeReached() override { HandOver(); }
 
 private:
-    void SetPopupState();
     // Closes every popup and lets the routing show the upgrade-complete popup.
     void HandOver();
 

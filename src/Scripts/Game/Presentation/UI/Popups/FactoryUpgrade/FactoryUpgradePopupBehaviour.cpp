@@ -37,17 +37,7 @@ void SetShown(const Engine::Ref<Engine::UIRect>& rect, bool shown) {
 } // namespace
 
 void FactoryUpgradePopupBehaviour::Init() {
-    const Engine::Ref<FactoryUpgradePopupBehaviour> self(this);
-    if (auto* button = _upgradeButton.Get()) button->SetOnClickAction([self](bool isEnabled) {
-            if (auto* popup = self.Get()) popup->OnUpgradeClicked(isEnabled);
-        });
-    if (auto* speedUp = _speedUpButton.Get()) speedUp->Initialize([self] {
-            if (auto* popup = self.Get()) popup->OnSpeedUpUpgradeClicked();
-        });
-    if (auto* tooltip = _premiumUpgradeTooltip.Get()) tooltip->SetButton([self] {
-            if (auto* popup = self.Get()) popup->OnUpgradeWithGems();
-        });
-    if (auto* closeAll = _closeAllButton.Get()) closeAll->SetOnClickAction([](bool) { Actions::CloseAll(); });
+    BindUpgradeButtons();
     if (!_subscribed) {
         _subscribed = true;
         RegisterEvent<EventChanged>(MakeHandler<&FactoryUpgradePopupBehaviour::OnEventChanged>(this));
@@ -116,7 +106,7 @@ void FactoryUpgradePopupBehaviour::SetupPopupData() {
     SetupPremiumUpgradeButton();
     if (auto* layout = _mainContentLayout.Get()) layout->Align();
     if (auto* layout = _contentHolderLayout.Get()) layout->Align();
-    Schedule(Update::Bind<&FactoryUpgradePopupBehaviour::Refresh>(this), 0.0, 1.0);
+    ScheduleRefresh(FirstRefresh::AtOnce);
 }
 
 void FactoryUpgradePopupBehaviour::SetupUpgradeItemsHolder() {
@@ -166,28 +156,6 @@ void FactoryUpgradePopupBehaviour::SetupWorkersProgressBar() {
               std::to_string(workers->To) + " " + Actions::Translate(context, "GUI046"));
 }
 
-void FactoryUpgradePopupBehaviour::SetupRequirements() {
-    if (_nextLevelDefinition == nullptr) return;
-    SetupUpgradeRequirements(_nextLevelDefinition->UpgradePrice().Items(), _nextLevelDefinition->RequiredEraYear());
-}
-
-void FactoryUpgradePopupBehaviour::SetupPremiumUpgradeButton() {
-    auto* tooltip = _premiumUpgradeTooltip.Get();
-    if (tooltip == nullptr) return;
-    if (IsFactoryUpgrading() || _nextLevelDefinition == nullptr) {
-        tooltip->SceneObject()->SetActive(false);
-        return;
-    }
-    tooltip->SceneObject()->SetActive(true);
-    PresentationContext* context = Base::Context();
-    const auto* models = context != nullptr ? context->Services().GameModel : nullptr;
-    const auto* era = models != nullptr ? models->GetReadOnly<Game::Model::Era::IEraModel>() : nullptr;
-    const auto& eraYear = _nextLevelDefinition->GemRequiredEraYear();
-    tooltip->SetAvailable(era != nullptr && era->VisitedEraYear(eraYear), eraYear,
-                          SharedWidgets::PremiumUpgradeTooltipBehaviour::UpgradeType::Upgrade);
-    tooltip->SetCostAmount(_nextLevelDefinition->GemPrice().GetMaterialAmount(Game::Model::Warehouse::MaterialIds::Gems));
-}
-
 void FactoryUpgradePopupBehaviour::Refresh() {
     PresentationContext* context = Base::Context();
     if (_factoryModel == nullptr || context == nullptr) return;
@@ -197,7 +165,7 @@ void FactoryUpgradePopupBehaviour::Refresh() {
     if (_nextLevelDefinition != nullptr) {
         const System::DateTime finishAt = _factoryData->UpgradeFinishedAt;
         if (finishAt > System::DateTime() && context->Services().ServerNow() >= finishAt) {
-            this->CloseSelf();
+            OnUpgradeTimeReached();
             return;
         }
         if (auto* button = _upgradeButton.Get()) button->SetInteractable(CanUpgrade());
@@ -205,21 +173,13 @@ void FactoryUpgradePopupBehaviour::Refresh() {
     SetPopupState();
 }
 
-void FactoryUpgradePopupBehaviour::SetPopupState() {
-    auto* states = _stateManager.Get();
-    const std::int32_t duration = _nextLevelDefinition != nullptr ? _nextLevelDefinition->UpgradeDuration : 0;
-    if (IsFactoryUpgrading()) {
-        if (states != nullptr && !states->IsStateCurrent(_upgradeInProgressState)) states->ChangeStateTo(_upgradeInProgressState);
-        SetRemainingUpgradeTimer(_factoryData->UpgradeFinishedAt, duration);
-    } else {
-        if (states != nullptr && !states->IsStateCurrent(_defaultState)) states->ChangeStateTo(_defaultState);
-        SetUpgradeTime(duration);
-    }
-}
-
-bool FactoryUpgradePopupBehaviour::IsFactoryUpgrading() const {
+bool FactoryUpgradePopupBehaviour::IsUpgrading() const {
     PresentationContext* context = Base::Context();
     return _factoryData && context != nullptr && _factoryData->UpgradeFinishedAt > context->Services().ServerNow();
+}
+
+System::DateTime FactoryUpgradePopupBehaviour::UpgradeFinishedAt() const {
+    return _factoryData ? _factoryData->UpgradeFinishedAt : System::DateTime();
 }
 
 bool FactoryUpgradePopupBehaviour::CanUpgrade() const {
@@ -233,34 +193,16 @@ bool FactoryUpgradePopupBehaviour::CanUpgrade() const {
     return held && era != nullptr && era->VisitedEraYear(_nextLevelDefinition->RequiredEraYear());
 }
 
-void FactoryUpgradePopupBehaviour::OnUpgradeClicked(bool isEnabled) {
-    PresentationContext* context = Base::Context();
-    if (!isEnabled || !CanUpgrade()) {
-        Actions::ShowFloatingText(context, "GUI165", 2.0F);
-        return;
-    }
-    Actions::Process(context, Game::Model::Factory::FactoryUpgradeInput{Parameters().FactoryId});
-    Refresh();
-    Actions::PlaySound(context, UISoundEffects::ui_build_upgrade);
+void FactoryUpgradePopupBehaviour::SendUpgrade() {
+    Actions::Process(Base::Context(), Game::Model::Factory::FactoryUpgradeInput{Parameters().FactoryId});
 }
 
-void FactoryUpgradePopupBehaviour::OnUpgradeWithGems() {
-    PresentationContext* context = Base::Context();
-    Actions::Process(context, Game::Model::Factory::FactoryUpgradeForGemsInput{Parameters().FactoryId});
-    SetupPremiumUpgradeButton();
-    Refresh();
-    Actions::PlaySound(context, UISoundEffects::ui_build_upgrade);
+void FactoryUpgradePopupBehaviour::SendUpgradeForGems() {
+    Actions::Process(Base::Context(), Game::Model::Factory::FactoryUpgradeForGemsInput{Parameters().FactoryId});
 }
 
-void FactoryUpgradePopupBehaviour::OnSpeedUpUpgradeClicked() {
-    PresentationContext* context = Base::Context();
-    if (!IsFactoryUpgrading()) {
-        Actions::ShowFloatingText(context, "GUI165", 2.0F);
-        return;
-    }
-    Actions::Process(context, Game::Model::Factory::FactorySpeedUpUpgradeInput{Parameters().FactoryId});
-    Actions::PlaySound(context, UISoundEffects::ui_building_speedup);
-    Actions::CloseAll();
+void FactoryUpgradePopupBehaviour::SendSpeedUp() {
+    Actions::Process(Base::Context(), Game::Model::Factory::FactorySpeedUpUpgradeInput{Parameters().FactoryId});
 }
 
 void FactoryUpgradePopupBehaviour::FinishUpgrade() {
@@ -270,25 +212,12 @@ void FactoryUpgradePopupBehaviour::FinishUpgrade() {
         zone->OpenFactoryWithId(Parameters().FactoryId);
 }
 
-bool FactoryUpgradePopupBehaviour::CanAffordGemUpgrade() const {
-    PresentationContext* context = Base::Context();
-    if (_nextLevelDefinition == nullptr || context == nullptr || context->Services().WarehouseModel == nullptr) return false;
-    const auto& gems = Game::Model::Warehouse::MaterialIds::Gems;
-    return context->Services().WarehouseModel->HasEnough(
-        Game::Model::ValueObjects::Material(gems, _nextLevelDefinition->GemPrice().GetMaterialAmount(gems)));
-}
-
 void FactoryUpgradePopupBehaviour::OnEventChanged(const EventChanged& evt) {
     if (_eventRun != nullptr && evt.EventId == _eventRun->EventId()) SetupPopupData();
 }
 
 void FactoryUpgradePopupBehaviour::OnClosed() {
     Base::OnClosed();
-    if (auto* tooltip = _premiumUpgradeTooltip.Get()) tooltip->RemoveButtonListener();
-    if (auto* button = _upgradeButton.Get()) button->RemoveAllListeners();
-    if (auto* speedUp = _speedUpButton.Get()) speedUp->CleanUp();
-    if (auto* closeAll = _closeAllButton.Get()) closeAll->RemoveAllListeners();
-    Unschedule(Update::Bind<&FactoryUpgradePopupBehaviour::Refresh>(this));
     if (_subscribed) {
         _subscribed = false;
         UnregisterEvent<EventChanged>(MakeHandler<&FactoryUpgradePopupBehaviour::OnEventChanged>(this));

@@ -19,7 +19,7 @@
 #include "Scripts/Game/Model/Event/EventModelEvents.h"
 #include "Scripts/Game/Model/Factory/FactorySessionData.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
-#include "Scripts/Game/Presentation/UI/Popup/UpgradeableBuildingPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popup/BuildingUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/FactoryUpgrade/FactoryUpgradeItemBehaviour.h"
 
 namespace Game::Model::Factory {
@@ -30,9 +30,11 @@ namespace Game::Presentation::UI::Popups {
 
 class FactoryUpgradePopupBehaviour final
     : public Engine::Cloneable<FactoryUpgradePopupBehaviour,
-                               UI::Popup::UpgradeableBuildingPopupBehaviour<
-                                   ::Game::Presentation::Popups::FactoryUpgradePopupParameters>> {
-    using Base = UI::Popup::UpgradeableBuildingPopupBehaviour<::Game::Presentation::Popups::FactoryUpgradePopupParameters>;
+                               UI::Popup::BuildingUpgradePopupBehaviour<
+                                   ::Game::Presentation::Popups::FactoryUpgradePopupParameters,
+                                   ::Definitions::FactoryLevelDefinition>> {
+    using Base = UI::Popup::BuildingUpgradePopupBehaviour<::Game::Presentation::Popups::FactoryUpgradePopupParameters,
+                                                          ::Definitions::FactoryLevelDefinition>;
 
 public:
     FactoryUpgradePopupBehaviour() = default;
@@ -60,18 +62,11 @@ public:
     }
 
     void SetupPopupData();
-    void SetupRequirements();
-    void SetupPremiumUpgradeButton() override;
-    void Refresh();
-    void SetPopupState();
-    bool IsFactoryUpgrading() const;
+    // The factory's data is read anew each second; the hand-back waits for a next level.
+    void Refresh() override;
     // The warehouse holds the next level's price and its era year has been reached.
-    bool CanUpgrade() const;
-    void OnUpgradeClicked(bool isEnabled) override;
-    void OnUpgradeWithGems() override;
-    void OnSpeedUpUpgradeClicked() override;
+    bool CanUpgrade() const override;
     void FinishUpgrade();
-    bool CanAffordGemUpgrade() const override;
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
@@ -91,6 +86,16 @@ public:
 protected:
     void Init() override;
     void OnClosed() override;
+
+    bool HasBuilding() const override { return _factoryModel != nullptr; }
+    std::shared_ptr<const ::Definitions::FactoryLevelDefinition> NextLevel() const override { return _nextLevelDefinition; }
+    // The factory's finish time is later than the server time.
+    bool IsUpgrading() const override;
+    System::DateTime UpgradeFinishedAt() const override;
+    void SendUpgrade() override;
+    void SendUpgradeForGems() override;
+    void SendSpeedUp() override;
+    void OnUpgradeTimeReached() override { this->CloseSelf(); }
 
 private:
     void SetupUpgradeItemsHolder();

@@ -11,7 +11,7 @@
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Scripts/Definitions/BuildingLevelDefinitions.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
-#include "Scripts/Game/Presentation/UI/Popup/UpgradeableBuildingPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popup/BuildingUpgradePopupBehaviour.h"
 
 namespace Game::Model::FuelStation {
 class IFuelStationModel;
@@ -21,9 +21,11 @@ namespace Game::Presentation::UI::Popups {
 
 class FuelStationUpgradePopupBehaviour final
     : public Engine::Cloneable<FuelStationUpgradePopupBehaviour,
-                               UI::Popup::UpgradeableBuildingPopupBehaviour<
-                                   ::Game::Presentation::Popups::FuelStationUpgradePopupParameters>> {
-    using Base = UI::Popup::UpgradeableBuildingPopupBehaviour<::Game::Presentation::Popups::FuelStationUpgradePopupParameters>;
+                               UI::Popup::BuildingUpgradePopupBehaviour<
+                                   ::Game::Presentation::Popups::FuelStationUpgradePopupParameters,
+                                   ::Definitions::FuelStationLevelDefinition>> {
+    using Base = UI::Popup::BuildingUpgradePopupBehaviour<::Game::Presentation::Popups::FuelStationUpgradePopupParameters,
+                                                          ::Definitions::FuelStationLevelDefinition>;
 
 public:
     FuelStationUpgradePopupBehaviour() = default;
@@ -39,15 +41,7 @@ public:
     }
 
     void SetupPopupData();
-    void SetupRequirements();
-    void SetupPremiumUpgradeButton() override;
-    void Refresh();
-    void SetPopupState();
-    void OnUpgradeClicked(bool isEnabled) override;
-    void OnUpgradeWithGems() override;
-    void OnSpeedUpUpgradeClicked() override;
     void FinishUpgrade();
-    bool CanAffordGemUpgrade() const override;
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
@@ -58,10 +52,18 @@ public:
 
 protected:
     void Init() override;
-    void OnClosed() override;
+
+    bool HasBuilding() const override { return _fuelStationModel != nullptr; }
+    std::shared_ptr<const ::Definitions::FuelStationLevelDefinition> NextLevel() const override;
+    bool IsUpgrading() const override;
+    bool CanUpgrade() const override;
+    System::DateTime UpgradeFinishedAt() const override;
+    void SendUpgrade() override;
+    void SendUpgradeForGems() override;
+    void SendSpeedUp() override;
+    void OnUpgradeTimeReached() override { FinishUpgrade(); }
 
 private:
-    bool IsUpgrading() const;
 
     const Game::Model::FuelStation::IFuelStationModel* _fuelStationModel = nullptr;
 };

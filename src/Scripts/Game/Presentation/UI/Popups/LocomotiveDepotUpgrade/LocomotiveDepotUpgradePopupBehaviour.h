@@ -11,7 +11,7 @@
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Scripts/Definitions/BuildingLevelDefinitions.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
-#include "Scripts/Game/Presentation/UI/Popup/UpgradeableBuildingPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popup/BuildingUpgradePopupBehaviour.h"
 
 namespace Game::Model::LocomotiveDepot {
 class ILocomotiveDepotModel;
@@ -21,10 +21,11 @@ namespace Game::Presentation::UI::Popups {
 
 class LocomotiveDepotUpgradePopupBehaviour final
     : public Engine::Cloneable<LocomotiveDepotUpgradePopupBehaviour,
-                               UI::Popup::UpgradeableBuildingPopupBehaviour<
-                                   ::Game::Presentation::Popups::LocomotiveDepotUpgradePopupParameters>> {
-    using Base =
-        UI::Popup::UpgradeableBuildingPopupBehaviour<::Game::Presentation::Popups::LocomotiveDepotUpgradePopupParameters>;
+                               UI::Popup::BuildingUpgradePopupBehaviour<
+                                   ::Game::Presentation::Popups::LocomotiveDepotUpgradePopupParameters,
+                                   ::Definitions::LocomotiveDepotLevelDefinition>> {
+    using Base = UI::Popup::BuildingUpgradePopupBehaviour<::Game::Presentation::Popups::LocomotiveDepotUpgradePopupParameters,
+                                                          ::Definitions::LocomotiveDepotLevelDefinition>;
 
 public:
     LocomotiveDepotUpgradePopupBehaviour() = default;
@@ -40,15 +41,7 @@ public:
     }
 
     void SetupPopupData();
-    void SetupRequirements();
-    void SetupPremiumUpgradeButton() override;
-    void Refresh();
-    void SetPopupState();
-    void OnUpgradeClicked(bool isEnabled) override;
-    void OnUpgradeWithGems() override;
-    void OnSpeedUpUpgradeClicked() override;
     void FinishUpgrade();
-    bool CanAffordGemUpgrade() const override;
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
@@ -58,10 +51,22 @@ public:
 
 protected:
     void Init() override;
-    void OnClosed() override;
+
+    bool HasBuilding() const override { return _locomotiveDepotModel != nullptr; }
+    std::shared_ptr<const ::Definitions::LocomotiveDepotLevelDefinition> NextLevel() const override {
+        return _nextLevelDefinition;
+    }
+    bool IsUpgrading() const override;
+    bool CanUpgrade() const override;
+    System::DateTime UpgradeFinishedAt() const override;
+    // The depot trusts the button: a disabled click does nothing, an enabled one sends.
+    bool UpgradeAllowed(bool isEnabled) override { return isEnabled; }
+    void SendUpgrade() override;
+    void SendUpgradeForGems() override;
+    void SendSpeedUp() override;
+    void OnUpgradeTimeReached() override { FinishUpgrade(); }
 
 private:
-    bool IsUpgrading() const;
 
     std::shared_ptr<const ::Definitions::LocomotiveDepotLevelDefinition> _levelDefinition;
     std::shared_ptr<const ::Definitions::LocomotiveDepotLevelDefinition> _nextLevelDefinition;

@@ -11,7 +11,7 @@
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Scripts/Definitions/PassengerStationLevelDefinition.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
-#include "Scripts/Game/Presentation/UI/Popup/UpgradeableBuildingPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popup/BuildingUpgradePopupBehaviour.h"
 
 namespace Game::Model::PassengerStation {
 class PassengerStationModel;
@@ -21,10 +21,11 @@ namespace Game::Presentation::UI::Popups {
 
 class PassengerStationUpgradePopupBehaviour final
     : public Engine::Cloneable<PassengerStationUpgradePopupBehaviour,
-                               UI::Popup::UpgradeableBuildingPopupBehaviour<
-                                   ::Game::Presentation::Popups::PassengerStationUpgradePopupParameters>> {
-    using Base =
-        UI::Popup::UpgradeableBuildingPopupBehaviour<::Game::Presentation::Popups::PassengerStationUpgradePopupParameters>;
+                               UI::Popup::BuildingUpgradePopupBehaviour<
+                                   ::Game::Presentation::Popups::PassengerStationUpgradePopupParameters,
+                                   ::Definitions::PassengerStationLevelDefinition>> {
+    using Base = UI::Popup::BuildingUpgradePopupBehaviour<::Game::Presentation::Popups::PassengerStationUpgradePopupParameters,
+                                                          ::Definitions::PassengerStationLevelDefinition>;
 
 public:
     PassengerStationUpgradePopupBehaviour() = default;
@@ -40,15 +41,7 @@ public:
     }
 
     void SetupPopupData();
-    void SetupRequirements();
-    void SetupPremiumUpgradeButton() override;
-    void Refresh();
-    void SetPopupState();
-    void OnUpgradeClicked(bool isEnabled) override;
-    void OnUpgradeWithGems() override;
-    void OnSpeedUpUpgradeClicked() override;
     void FinishUpgrade();
-    bool CanAffordGemUpgrade() const override;
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
@@ -59,11 +52,24 @@ public:
 
 protected:
     void Init() override;
-    void OnClosed() override;
+
+    bool HasBuilding() const override { return _passengerStationModel != nullptr; }
+    std::shared_ptr<const ::Definitions::PassengerStationLevelDefinition> NextLevel() const override {
+        return _nextLevelDefinition;
+    }
+    // The session data's finish time is later than the server time.
+    bool IsUpgrading() const override;
+    bool CanUpgrade() const override;
+    System::DateTime UpgradeFinishedAt() const override;
+    void SendUpgrade() override;
+    void SendUpgradeForGems() override;
+    void SendSpeedUp() override;
+    // At the last level the screen has nothing to show: it closes.
+    bool RefreshBuilding() override;
+    void AfterUpgradeSent() override;
+    void OnUpgradeTimeReached() override { FinishUpgrade(); }
 
 private:
-    bool IsUpgrading() const;
-
     // The station's read-only view holds no level rows: the model itself is read.
     const Game::Model::PassengerStation::PassengerStationModel* _passengerStationModel = nullptr;
     std::shared_ptr<const ::Definitions::PassengerStationLevelDefinition> _levelDefinition;

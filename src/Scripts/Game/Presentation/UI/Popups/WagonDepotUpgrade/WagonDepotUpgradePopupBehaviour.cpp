@@ -26,28 +26,13 @@ using ::Utils::NumberExtensions;
 } // namespace
 
 void WagonDepotUpgradePopupBehaviour::Init() {
-    if (auto* button = _upgradeButton.Get()) {
-        button->SetOnClickAction([self = Engine::Ref<WagonDepotUpgradePopupBehaviour>(this)](bool isEnabled) {
-            if (auto* popup = self.Get()) popup->OnUpgradeClicked(isEnabled);
-        });
-    }
-    const Engine::Ref<WagonDepotUpgradePopupBehaviour> self(this);
-    if (auto* speedUp = _speedUpButton.Get()) speedUp->Initialize([self] {
-            if (auto* popup = self.Get()) popup->OnSpeedUpUpgradeClicked();
-        });
-    if (auto* tooltip = _premiumUpgradeTooltip.Get()) tooltip->SetButton([self] {
-            if (auto* popup = self.Get()) popup->OnUpgradeWithGems();
-        });
-    if (auto* closeAll = _closeAllButton.Get()) closeAll->SetOnClickAction([](bool) { Actions::CloseAll(); });
+    BindUpgradeButtons();
     PresentationContext* context = Base::Context();
     const auto* models = context != nullptr ? context->Services().GameModel : nullptr;
     if (models == nullptr) return;
     _wagonDepotModel = models->GetReadOnly<Game::Model::WagonDepot::IWagonDepotModel>();
     if (_wagonDepotModel == nullptr) return;
-    if (const auto next = _wagonDepotModel->NextLevelDefinition()) {
-        if (auto* storage = models->GetReadOnly<Game::Model::ClientStorageData::IClientStorageDataModel>())
-            storage->SetTrainYardBuildingUpgradeSeen(Game::Model::Trainyard::TrainYardBuildingIds::WagonDepot, next->Level);
-    }
+    MarkUpgradeSeen(Game::Model::Trainyard::TrainYardBuildingIds::WagonDepot, _wagonDepotModel->NextLevelDefinition());
     SetupPopupData();
 }
 
@@ -75,81 +60,27 @@ void WagonDepotUpgradePopupBehaviour::SetupPopupData() {
     SetupRequirements();
     SetupPremiumUpgradeButton();
     if (auto* layout = _mainContentLayout.Get()) layout->Align();
-    ScheduleEachSecond(Update::Bind<&WagonDepotUpgradePopupBehaviour::Refresh>(this));
+    ScheduleRefresh(FirstRefresh::NextTick);
 }
 
-void WagonDepotUpgradePopupBehaviour::SetupRequirements() {
-    if (_nextLevelDefinition == nullptr) return;
-    SetupUpgradeRequirements(_nextLevelDefinition->UpgradePrice().Items(), _nextLevelDefinition->RequiredEraYear());
+bool WagonDepotUpgradePopupBehaviour::IsUpgrading() const {
+    return _wagonDepotModel != nullptr && _wagonDepotModel->IsUpgrading();
 }
 
-void WagonDepotUpgradePopupBehaviour::SetupPremiumUpgradeButton() {
-    auto* tooltip = _premiumUpgradeTooltip.Get();
-    if (tooltip == nullptr) return;
-    if (_wagonDepotModel == nullptr || _wagonDepotModel->IsUpgrading() || _nextLevelDefinition == nullptr) {
-        tooltip->SceneObject()->SetActive(false);
-        return;
-    }
-    tooltip->SceneObject()->SetActive(true);
-    PresentationContext* context = Base::Context();
-    const auto* models = context != nullptr ? context->Services().GameModel : nullptr;
-    const auto* era = models != nullptr ? models->GetReadOnly<Game::Model::Era::IEraModel>() : nullptr;
-    const auto& eraYear = _nextLevelDefinition->GemRequiredEraYear();
-    tooltip->SetAvailable(era != nullptr && era->VisitedEraYear(eraYear), eraYear,
-                          SharedWidgets::PremiumUpgradeTooltipBehaviour::UpgradeType::Upgrade);
-    tooltip->SetCostAmount(_nextLevelDefinition->GemPrice().GetMaterialAmount(Game::Model::Warehouse::MaterialIds::Gems));
+bool WagonDepotUpgradePopupBehaviour::CanUpgrade() const { return _wagonDepotModel->CanUpgrade(); }
+
+System::DateTime WagonDepotUpgradePopupBehaviour::UpgradeFinishedAt() const { return _wagonDepotModel->UpgradeFinishedAt(); }
+
+void WagonDepotUpgradePopupBehaviour::SendUpgrade() {
+    Actions::Process(Base::Context(), Game::Model::WagonDepot::WagonDepotUpgradeInput{});
 }
 
-void WagonDepotUpgradePopupBehaviour::Refresh() {
-    PresentationContext* context = Base::Context();
-    if (_wagonDepotModel == nullptr || context == nullptr) return;
-    const System::DateTime finishAt = _wagonDepotModel->UpgradeFinishedAt();
-    if (finishAt > System::DateTime() && context->Services().ServerNow() >= finishAt) {
-        this->CloseSelf();
-        return;
-    }
-    if (auto* button = _upgradeButton.Get()) button->SetInteractable(_wagonDepotModel->CanUpgrade());
-    SetPopupState();
+void WagonDepotUpgradePopupBehaviour::SendUpgradeForGems() {
+    Actions::Process(Base::Context(), Game::Model::WagonDepot::WagonDepotUpgradeForGemsInput{});
 }
 
-void WagonDepotUpgradePopupBehaviour::SetPopupState() {
-    auto* states = _stateManager.Get();
-    const std::int32_t duration = _nextLevelDefinition != nullptr ? _nextLevelDefinition->UpgradeDuration : 0;
-    if (_wagonDepotModel->IsUpgrading()) {
-        if (states != nullptr && !states->IsStateCurrent(_upgradeInProgressState)) states->ChangeStateTo(_upgradeInProgressState);
-        SetRemainingUpgradeTimer(_wagonDepotModel->UpgradeFinishedAt(), duration);
-    } else {
-        if (states != nullptr && !states->IsStateCurrent(_defaultState)) states->ChangeStateTo(_defaultState);
-        SetUpgradeTime(duration);
-    }
-}
-
-void WagonDepotUpgradePopupBehaviour::OnUpgradeClicked(bool isEnabled) {
-    if (!isEnabled) return;
-    PresentationContext* context = Base::Context();
-    Actions::Process(context, Game::Model::WagonDepot::WagonDepotUpgradeInput{});
-    SetupPremiumUpgradeButton();
-    Refresh();
-    Actions::PlaySound(context, UISoundEffects::ui_build_upgrade);
-}
-
-void WagonDepotUpgradePopupBehaviour::OnUpgradeWithGems() {
-    PresentationContext* context = Base::Context();
-    Actions::Process(context, Game::Model::WagonDepot::WagonDepotUpgradeForGemsInput{});
-    SetupPremiumUpgradeButton();
-    Refresh();
-    Actions::PlaySound(context, UISoundEffects::ui_build_upgrade);
-}
-
-void WagonDepotUpgradePopupBehaviour::OnSpeedUpUpgradeClicked() {
-    PresentationContext* context = Base::Context();
-    if (_wagonDepotModel == nullptr || !_wagonDepotModel->IsUpgrading()) {
-        Actions::ShowFloatingText(context, "GUI165", 2.0F);
-        return;
-    }
-    Actions::Process(context, Game::Model::WagonDepot::WagonDepotSpeedUpUpgradeInput{});
-    Actions::PlaySound(context, UISoundEffects::ui_building_speedup);
-    Actions::CloseAll();
+void WagonDepotUpgradePopupBehaviour::SendSpeedUp() {
+    Actions::Process(Base::Context(), Game::Model::WagonDepot::WagonDepotSpeedUpUpgradeInput{});
 }
 
 void WagonDepotUpgradePopupBehaviour::FinishUpgrade() {
@@ -159,22 +90,6 @@ void WagonDepotUpgradePopupBehaviour::FinishUpgrade() {
         popups->Open(::Game::Presentation::Popups::WagonDepotUpgradeCompletePopupParameters{
             Game::Model::Trainyard::TrainYardBuildingIds::WagonDepot});
     }
-}
-
-bool WagonDepotUpgradePopupBehaviour::CanAffordGemUpgrade() const {
-    PresentationContext* context = Base::Context();
-    const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
-    if (warehouse == nullptr || _nextLevelDefinition == nullptr) return false;
-    const auto& gems = Game::Model::Warehouse::MaterialIds::Gems;
-    return warehouse->HasEnough(Game::Model::ValueObjects::Material(gems, _nextLevelDefinition->GemPrice().GetMaterialAmount(gems)));
-}
-
-void WagonDepotUpgradePopupBehaviour::OnClosed() {
-    Base::OnClosed();
-    if (auto* tooltip = _premiumUpgradeTooltip.Get()) tooltip->RemoveButtonListener();
-    if (auto* button = _upgradeButton.Get()) button->RemoveAllListeners();
-    if (auto* speedUp = _speedUpButton.Get()) speedUp->CleanUp();
-    Unschedule(Update::Bind<&WagonDepotUpgradePopupBehaviour::Refresh>(this));
 }
 
 } // namespace Game::Presentation::UI::Popups

@@ -11,7 +11,7 @@
 #include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
 #include "Scripts/Definitions/WagonDefinitions.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
-#include "Scripts/Game/Presentation/UI/Popup/UpgradeableBuildingPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popup/BuildingUpgradePopupBehaviour.h"
 
 namespace Game::Model::WagonDepot {
 class IWagonDepotModel;
@@ -21,9 +21,11 @@ namespace Game::Presentation::UI::Popups {
 
 class WagonDepotUpgradePopupBehaviour final
     : public Engine::Cloneable<WagonDepotUpgradePopupBehaviour,
-                               UI::Popup::UpgradeableBuildingPopupBehaviour<
-                                   ::Game::Presentation::Popups::WagonDepotUpgradePopupParameters>> {
-    using Base = UI::Popup::UpgradeableBuildingPopupBehaviour<::Game::Presentation::Popups::WagonDepotUpgradePopupParameters>;
+                               UI::Popup::BuildingUpgradePopupBehaviour<
+                                   ::Game::Presentation::Popups::WagonDepotUpgradePopupParameters,
+                                   ::Definitions::WagonDepotLevelDefinition>> {
+    using Base = UI::Popup::BuildingUpgradePopupBehaviour<::Game::Presentation::Popups::WagonDepotUpgradePopupParameters,
+                                                          ::Definitions::WagonDepotLevelDefinition>;
 
 public:
     WagonDepotUpgradePopupBehaviour() = default;
@@ -42,15 +44,7 @@ public:
     }
 
     void SetupPopupData();
-    void SetupRequirements();
-    void SetupPremiumUpgradeButton() override;
-    void Refresh();
-    void SetPopupState();
-    void OnUpgradeClicked(bool isEnabled) override;
-    void OnUpgradeWithGems() override;
-    void OnSpeedUpUpgradeClicked() override;
     void FinishUpgrade();
-    bool CanAffordGemUpgrade() const override;
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
@@ -63,7 +57,18 @@ public:
 
 protected:
     void Init() override;
-    void OnClosed() override;
+
+    bool HasBuilding() const override { return _wagonDepotModel != nullptr; }
+    std::shared_ptr<const ::Definitions::WagonDepotLevelDefinition> NextLevel() const override { return _nextLevelDefinition; }
+    bool IsUpgrading() const override;
+    bool CanUpgrade() const override;
+    System::DateTime UpgradeFinishedAt() const override;
+    // The depot trusts the button: a disabled click does nothing, an enabled one sends.
+    bool UpgradeAllowed(bool isEnabled) override { return isEnabled; }
+    void SendUpgrade() override;
+    void SendUpgradeForGems() override;
+    void SendSpeedUp() override;
+    void OnUpgradeTimeReached() override { this->CloseSelf(); }
 
 private:
     const Game::Model::WagonDepot::IWagonDepotModel* _wagonDepotModel = nullptr;

@@ -27,28 +27,13 @@ using ::Utils::NumberExtensions;
 } // namespace
 
 void WarehouseUpgradePopupBehaviour::Init() {
-    if (auto* button = _upgradeButton.Get()) {
-        button->SetOnClickAction([self = Engine::Ref<WarehouseUpgradePopupBehaviour>(this)](bool isEnabled) {
-            if (auto* popup = self.Get()) popup->OnUpgradeClicked(isEnabled);
-        });
-    }
-    const Engine::Ref<WarehouseUpgradePopupBehaviour> self(this);
-    if (auto* speedUp = _speedUpButton.Get()) speedUp->Initialize([self] {
-            if (auto* popup = self.Get()) popup->OnSpeedUpUpgradeClicked();
-        });
-    if (auto* tooltip = _premiumUpgradeTooltip.Get()) tooltip->SetButton([self] {
-            if (auto* popup = self.Get()) popup->OnUpgradeWithGems();
-        });
-    if (auto* closeAll = _closeAllButton.Get()) closeAll->SetOnClickAction([](bool) { Actions::CloseAll(); });
+    BindUpgradeButtons();
     PresentationContext* context = Base::Context();
     const auto* models = context != nullptr ? context->Services().GameModel : nullptr;
     if (models == nullptr) return;
     _warehouseModel = models->GetReadOnly<Game::Model::Warehouse::IWarehouseModel>();
     if (_warehouseModel == nullptr) return;
-    if (const auto next = _warehouseModel->NextLevelDefinition()) {
-        if (auto* storage = models->GetReadOnly<Game::Model::ClientStorageData::IClientStorageDataModel>())
-            storage->SetTrainYardBuildingUpgradeSeen(Game::Model::Trainyard::TrainYardBuildingIds::Warehouse, next->Level);
-    }
+    MarkUpgradeSeen(Game::Model::Trainyard::TrainYardBuildingIds::Warehouse, _warehouseModel->NextLevelDefinition());
     SetupPopupData();
 }
 
@@ -73,72 +58,36 @@ void WarehouseUpgradePopupBehaviour::SetupPopupData() {
     SetupRequirements();
     SetupPremiumUpgradeButton();
     if (auto* layout = _mainContentLayout.Get()) layout->Align();
-    ScheduleEachSecond(Update::Bind<&WarehouseUpgradePopupBehaviour::Refresh>(this));
+    ScheduleRefresh(FirstRefresh::NextTick);
 }
 
-void WarehouseUpgradePopupBehaviour::SetupRequirements() {
-    if (_nextLevelDefinition == nullptr) return;
-    SetupUpgradeRequirements(_nextLevelDefinition->UpgradePrice().Items(), _nextLevelDefinition->RequiredEraYear());
-}
-
-void WarehouseUpgradePopupBehaviour::SetupPremiumUpgradeButton() {
-    auto* tooltip = _premiumUpgradeTooltip.Get();
-    if (tooltip == nullptr) return;
-    if (IsWarehouseUpgrading() || _nextLevelDefinition == nullptr) {
-        tooltip->SceneObject()->SetActive(false);
-        return;
-    }
-    tooltip->SceneObject()->SetActive(true);
-    PresentationContext* context = Base::Context();
-    const auto* models = context != nullptr ? context->Services().GameModel : nullptr;
-    const auto* era = models != nullptr ? models->GetReadOnly<Game::Model::Era::IEraModel>() : nullptr;
-    const auto& eraYear = _nextLevelDefinition->GemRequiredEraYear();
-    tooltip->SetAvailable(era != nullptr && era->VisitedEraYear(eraYear), eraYear,
-                          SharedWidgets::PremiumUpgradeTooltipBehaviour::UpgradeType::Upgrade);
-    tooltip->SetCostAmount(_nextLevelDefinition->GemPrice().GetMaterialAmount(Game::Model::Warehouse::MaterialIds::Gems));
-}
-
-void WarehouseUpgradePopupBehaviour::Refresh() {
-    PresentationContext* context = Base::Context();
-    if (_warehouseModel == nullptr || context == nullptr) return;
-    const System::DateTime finishAt = _warehouseModel->GetWarehouseData().UpgradeFinishedAt;
-    if (finishAt > System::DateTime() && context->Services().ServerNow() >= finishAt) {
-        this->CloseSelf();
-        return;
-    }
-    if (auto* button = _upgradeButton.Get()) button->SetInteractable(_warehouseModel->CanUpgrade());
-    SetPopupState();
-}
-
-void WarehouseUpgradePopupBehaviour::SetPopupState() {
-    auto* states = _stateManager.Get();
-    const std::int32_t duration = _nextLevelDefinition != nullptr ? _nextLevelDefinition->UpgradeDuration : 0;
-    if (IsWarehouseUpgrading()) {
-        if (states != nullptr && !states->IsStateCurrent(_upgradeInProgressState)) states->ChangeStateTo(_upgradeInProgressState);
-        SetRemainingUpgradeTimer(_warehouseModel->GetWarehouseData().UpgradeFinishedAt, duration);
-    } else {
-        if (states != nullptr && !states->IsStateCurrent(_defaultState)) states->ChangeStateTo(_defaultState);
-        SetUpgradeTime(duration);
-    }
-}
-
-bool WarehouseUpgradePopupBehaviour::IsWarehouseUpgrading() const {
+bool WarehouseUpgradePopupBehaviour::IsUpgrading() const {
     PresentationContext* context = Base::Context();
     return _warehouseModel != nullptr && context != nullptr &&
            _warehouseModel->GetWarehouseData().UpgradeFinishedAt > context->Services().ServerNow();
 }
 
-void WarehouseUpgradePopupBehaviour::OnUpgradeClicked(bool isEnabled) {
-    PresentationContext* context = Base::Context();
-    if (!isEnabled || _warehouseModel == nullptr || !_warehouseModel->CanUpgrade()) {
-        Actions::ShowFloatingText(context, "GUI165", 2.0F);
-        return;
-    }
-    Actions::Process(context, Game::Model::Trainyard::WarehouseUpgradeInput{});
+bool WarehouseUpgradePopupBehaviour::CanUpgrade() const { return _warehouseModel->CanUpgrade(); }
+
+System::DateTime WarehouseUpgradePopupBehaviour::UpgradeFinishedAt() const {
+    return _warehouseModel->GetWarehouseData().UpgradeFinishedAt;
+}
+
+void WarehouseUpgradePopupBehaviour::SendUpgrade() {
+    Actions::Process(Base::Context(), Game::Model::Trainyard::WarehouseUpgradeInput{});
+}
+
+void WarehouseUpgradePopupBehaviour::SendUpgradeForGems() {
+    Actions::Process(Base::Context(), Game::Model::Trainyard::WarehouseUpgradeForGemsInput{});
+}
+
+void WarehouseUpgradePopupBehaviour::SendSpeedUp() {
+    Actions::Process(Base::Context(), Game::Model::Trainyard::WarehouseSpeedUpUpgradeInput{});
+}
+
+void WarehouseUpgradePopupBehaviour::AfterUpgradeSent() {
     if (_nextLevelDefinition != nullptr) {
-        SetupPremiumUpgradeButton();
-        Refresh();
-        Actions::PlaySound(context, UISoundEffects::ui_build_upgrade);
+        Base::AfterUpgradeSent();
     } else {
         OnWarehouseButtonClicked(true);
     }
@@ -150,25 +99,6 @@ void WarehouseUpgradePopupBehaviour::OnWarehouseButtonClicked(bool) {
     if (auto* popups = context != nullptr ? context->Services().AutoPopupManager : nullptr) popups->OpenWarehouse();
 }
 
-void WarehouseUpgradePopupBehaviour::OnUpgradeWithGems() {
-    PresentationContext* context = Base::Context();
-    Actions::Process(context, Game::Model::Trainyard::WarehouseUpgradeForGemsInput{});
-    SetupPremiumUpgradeButton();
-    Refresh();
-    Actions::PlaySound(context, UISoundEffects::ui_build_upgrade);
-}
-
-void WarehouseUpgradePopupBehaviour::OnSpeedUpUpgradeClicked() {
-    PresentationContext* context = Base::Context();
-    if (!IsWarehouseUpgrading()) {
-        Actions::ShowFloatingText(context, "GUI165", 2.0F);
-        return;
-    }
-    Actions::Process(context, Game::Model::Trainyard::WarehouseSpeedUpUpgradeInput{});
-    Actions::PlaySound(context, UISoundEffects::ui_building_speedup);
-    Actions::CloseAll();
-}
-
 void WarehouseUpgradePopupBehaviour::ClaimUpgrade() {
     PresentationContext* context = Base::Context();
     Actions::CloseAll();
@@ -176,21 +106,6 @@ void WarehouseUpgradePopupBehaviour::ClaimUpgrade() {
         popups->Open(::Game::Presentation::Popups::WarehouseUpgradeCompletePopupParameters{
             Game::Model::Trainyard::TrainYardBuildingIds::Warehouse});
     }
-}
-
-bool WarehouseUpgradePopupBehaviour::CanAffordGemUpgrade() const {
-    if (_warehouseModel == nullptr || _nextLevelDefinition == nullptr) return false;
-    const auto& gems = Game::Model::Warehouse::MaterialIds::Gems;
-    return _warehouseModel->HasEnough(
-        Game::Model::ValueObjects::Material(gems, _nextLevelDefinition->GemPrice().GetMaterialAmount(gems)));
-}
-
-void WarehouseUpgradePopupBehaviour::OnClosed() {
-    Base::OnClosed();
-    if (auto* tooltip = _premiumUpgradeTooltip.Get()) tooltip->RemoveButtonListener();
-    if (auto* button = _upgradeButton.Get()) button->RemoveAllListeners();
-    if (auto* speedUp = _speedUpButton.Get()) speedUp->CleanUp();
-    Unschedule(Update::Bind<&WarehouseUpgradePopupBehaviour::Refresh>(this));
 }
 
 } // namespace Game::Presentation::UI::Popups

@@ -11,7 +11,7 @@
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Scripts/Definitions/BuildingLevelDefinitions.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
-#include "Scripts/Game/Presentation/UI/Popup/UpgradeableBuildingPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popup/BuildingUpgradePopupBehaviour.h"
 
 namespace Game::Model::Warehouse {
 class IWarehouseModel;
@@ -21,9 +21,11 @@ namespace Game::Presentation::UI::Popups {
 
 class WarehouseUpgradePopupBehaviour final
     : public Engine::Cloneable<WarehouseUpgradePopupBehaviour,
-                               UI::Popup::UpgradeableBuildingPopupBehaviour<
-                                   ::Game::Presentation::Popups::WarehouseUpgradePopupParameters>> {
-    using Base = UI::Popup::UpgradeableBuildingPopupBehaviour<::Game::Presentation::Popups::WarehouseUpgradePopupParameters>;
+                               UI::Popup::BuildingUpgradePopupBehaviour<
+                                   ::Game::Presentation::Popups::WarehouseUpgradePopupParameters,
+                                   ::Definitions::WarehouseLevelDefinition>> {
+    using Base = UI::Popup::BuildingUpgradePopupBehaviour<::Game::Presentation::Popups::WarehouseUpgradePopupParameters,
+                                                          ::Definitions::WarehouseLevelDefinition>;
 
 public:
     WarehouseUpgradePopupBehaviour() = default;
@@ -38,17 +40,8 @@ public:
     }
 
     void SetupPopupData();
-    void SetupRequirements();
-    void SetupPremiumUpgradeButton() override;
-    void Refresh();
-    void SetPopupState();
-    bool IsWarehouseUpgrading() const;
-    void OnUpgradeClicked(bool isEnabled) override;
-    void OnUpgradeWithGems() override;
-    void OnSpeedUpUpgradeClicked() override;
     void ClaimUpgrade();
     void OnWarehouseButtonClicked(bool isEnabled);
-    bool CanAffordGemUpgrade() const override;
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
@@ -58,7 +51,19 @@ public:
 
 protected:
     void Init() override;
-    void OnClosed() override;
+
+    bool HasBuilding() const override { return _warehouseModel != nullptr; }
+    std::shared_ptr<const ::Definitions::WarehouseLevelDefinition> NextLevel() const override { return _nextLevelDefinition; }
+    // The warehouse's finish time is later than the server time.
+    bool IsUpgrading() const override;
+    bool CanUpgrade() const override;
+    System::DateTime UpgradeFinishedAt() const override;
+    void SendUpgrade() override;
+    void SendUpgradeForGems() override;
+    void SendSpeedUp() override;
+    // At the last level the upgrade leads back to the warehouse.
+    void AfterUpgradeSent() override;
+    void OnUpgradeTimeReached() override { this->CloseSelf(); }
 
 private:
     const Game::Model::Warehouse::IWarehouseModel* _warehouseModel = nullptr;
