@@ -134,98 +134,107 @@ const ICommandOutputData* CityRoadRemoveCommand::Execute(CityRoadRemoveInput dat
     return CommandOutput::Server();
 }
 
-const ICommandOutputData* CityResidentialBuildingPlaceCommand::Execute(CityResidentialBuildingPlaceInput data) {
-    GameModelContext& context = *Context();
+namespace {
+
+// What differs between placing a residential and a service building.
+struct ResidentialPlacing {
+    using Entry = CityMapResidentialBuildingSessionData;
+    static constexpr std::string_view Command = "CityResidentialBuildingPlaceCommand";
+    static std::shared_ptr<Entry> FindOnMap(CityModel& city, const std::string& reference) {
+        return city.FindMapResidentialBuilding(reference);
+    }
+    static auto& OnMap(CityModel& city) { return city.CityMapSessionData().ResidentialBuildings; }
+    static auto FindRecord(CityModel& city, const std::string& reference) { return city.FindResidentialBuilding(reference); }
+    static void Measure(CityModel& city, Entry& entry, const auto& reference) {
+        std::int32_t uncapped = 0;
+        entry.Population = city.CalculateResidentialBuildingPopulation(reference, uncapped);
+        entry.PopulationIfNoLimit = uncapped;
+    }
+    static void Add(auto& buildings, const std::shared_ptr<Entry>& entry, bool fromStash) {
+        if (fromStash) {
+            buildings.AddStashResidentialBuilding(entry);
+        } else {
+            buildings.AddExistingResidentialBuilding(entry);
+        }
+    }
+    template <class TRecord>
+    static auto Placed(const TRecord&) {
+        return CityResidentialBuildingPlacedEvent{};
+    }
+};
+
+struct ServicePlacing {
+    using Entry = CityMapServiceBuildingSessionData;
+    static constexpr std::string_view Command = "CityServiceBuildingPlaceCommand";
+    static std::shared_ptr<Entry> FindOnMap(CityModel& city, const std::string& reference) {
+        return city.FindMapServiceBuilding(reference);
+    }
+    static auto& OnMap(CityModel& city) { return city.CityMapSessionData().ServiceBuildings; }
+    static auto FindRecord(CityModel& city, const std::string& reference) { return city.FindServiceBuilding(reference); }
+    static void Measure(CityModel& city, Entry& entry, const auto& reference) {
+        entry.AuraStrength = city.CalculateServiceBuildingAuraStrength(reference);
+    }
+    static void Add(auto& buildings, const std::shared_ptr<Entry>& entry, bool fromStash) {
+        if (fromStash) {
+            buildings.AddStashServiceBuilding(entry);
+        } else {
+            buildings.AddExistingServiceBuilding(entry);
+        }
+    }
+    template <class TRecord>
+    static auto Placed(const TRecord& record) {
+        return CityServiceBuildingPlacedEvent{record->DefinitionId};
+    }
+};
+
+// A building placed on the map: from the stash it gets a new map entry, else its entry must be on
+// the map already; its record takes the position and rotation, the entry its activity and the
+// kind's figures, and the city recounts.
+template <class TKind, class TInput>
+const ICommandOutputData* PlaceBuilding(GameModelContext& context, const TInput& data) {
     CityModel& city = City(context);
     const std::string reference = data.Reference.Id();
-    std::shared_ptr<CityMapResidentialBuildingSessionData> entry;
+    std::shared_ptr<typename TKind::Entry> entry;
     if (!data.IsFromStash) {
-        entry = city.FindMapResidentialBuilding(reference);
+        entry = TKind::FindOnMap(city, reference);
         if (!entry) {
-            Log::Error(System::String::Format("CityResidentialBuildingPlaceCommand: Existing Building with reference "
-                                              "{0} not found in map session data.",
-                                              reference),
+            Log::Error(System::String::Format("{0}: Existing Building with reference {1} not found in map session data.",
+                                              TKind::Command, reference),
                        LogTag);
             return CommandOutput::Server();
         }
     } else {
-        entry = std::make_shared<CityMapResidentialBuildingSessionData>();
+        entry = std::make_shared<typename TKind::Entry>();
         entry->Position = data.Position;
         entry->Reference = reference;
-        city.CityMapSessionData().ResidentialBuildings.push_back(entry);
+        TKind::OnMap(city).push_back(entry);
     }
-    const auto record = city.FindResidentialBuilding(reference);
+    const auto record = TKind::FindRecord(city, reference);
     if (!record) {
-        Log::Error(
-            System::String::Format(
-                "CityResidentialBuildingPlaceCommand: Existing Building with reference {0} not found in session data.",
-                reference),
-            LogTag);
+        Log::Error(System::String::Format("{0}: Existing Building with reference {1} not found in session data.",
+                                          TKind::Command, reference),
+                   LogTag);
         return CommandOutput::Server();
     }
     record->Position = data.Position;
     record->Rotation = data.Rotation;
     entry->IsActive = city.CalculateIfBuildingIsActive(data.Reference);
-    std::int32_t uncapped = 0;
-    entry->Population = city.CalculateResidentialBuildingPopulation(data.Reference, uncapped);
-    entry->PopulationIfNoLimit = uncapped;
-    if (auto* buildings = city.CityBuildingExtension.Get()) {
-        if (data.IsFromStash) {
-            buildings->AddStashResidentialBuilding(entry);
-        } else {
-            buildings->AddExistingResidentialBuilding(entry);
-        }
-    }
+    TKind::Measure(city, *entry, data.Reference);
+    if (auto* buildings = city.CityBuildingExtension.Get()) TKind::Add(*buildings, entry, data.IsFromStash);
     Raise(context, CityEvents::CityChangedRecalculateBuildingsEvent{});
-    Raise(context, CityResidentialBuildingPlacedEvent{});
+    Raise(context, TKind::Placed(record));
     city.CalculatePopulation();
     return CommandOutput::Server();
 }
 
+} // namespace
+
+const ICommandOutputData* CityResidentialBuildingPlaceCommand::Execute(CityResidentialBuildingPlaceInput data) {
+    return PlaceBuilding<ResidentialPlacing>(*Context(), data);
+}
+
 const ICommandOutputData* CityServiceBuildingPlaceCommand::Execute(CityServiceBuildingPlaceInput data) {
-    GameModelContext& context = *Context();
-    CityModel& city = City(context);
-    const std::string reference = data.Reference.Id();
-    std::shared_ptr<CityMapServiceBuildingSessionData> entry;
-    if (!data.IsFromStash) {
-        entry = city.FindMapServiceBuilding(reference);
-        if (!entry) {
-            Log::Error(System::String::Format("CityServiceBuildingPlaceCommand: Existing Building with reference {0} "
-                                              "not found in map session data.",
-                                              reference),
-                       LogTag);
-            return CommandOutput::Server();
-        }
-    } else {
-        entry = std::make_shared<CityMapServiceBuildingSessionData>();
-        entry->Position = data.Position;
-        entry->Reference = reference;
-        city.CityMapSessionData().ServiceBuildings.push_back(entry);
-    }
-    const auto record = city.FindServiceBuilding(reference);
-    if (!record) {
-        Log::Error(
-            System::String::Format(
-                "CityServiceBuildingPlaceCommand: Existing Building with reference {0} not found in session data.",
-                reference),
-            LogTag);
-        return CommandOutput::Server();
-    }
-    record->Position = data.Position;
-    record->Rotation = data.Rotation;
-    entry->IsActive = city.CalculateIfBuildingIsActive(data.Reference);
-    entry->AuraStrength = city.CalculateServiceBuildingAuraStrength(data.Reference);
-    if (auto* buildings = city.CityBuildingExtension.Get()) {
-        if (data.IsFromStash) {
-            buildings->AddStashServiceBuilding(entry);
-        } else {
-            buildings->AddExistingServiceBuilding(entry);
-        }
-    }
-    Raise(context, CityEvents::CityChangedRecalculateBuildingsEvent{});
-    Raise(context, CityServiceBuildingPlacedEvent{record->DefinitionId});
-    city.CalculatePopulation();
-    return CommandOutput::Server();
+    return PlaceBuilding<ServicePlacing>(*Context(), data);
 }
 
 const ICommandOutputData* CityResidentialBuildingStashCommand::Execute(CityResidentialBuildingStashInput data) {
