@@ -83,7 +83,6 @@ void WarehouseModel::Init() {
     // row the warehouse is at level 0 with no room for counted materials.
     const WarehouseLevelId& levelId = Data().LevelDefinitionId;
     _levelDefinition = levelId ? definitions.Find<WarehouseLevelDefinition>(levelId.Id()) : nullptr;
-    _level = _levelDefinition ? _levelDefinition->Level : 0;
     _nextLevelDefinition = FindNextLevel();
     if (auto* bus = SubscriptionEventAggregator()) {
         bus->Register<Boost::BoostModelEvents::OnBoostCategoryChanged>(
@@ -132,7 +131,7 @@ void WarehouseModel::RecalculateCapacity() const {
 }
 
 std::shared_ptr<const WarehouseLevelDefinition> WarehouseModel::FindNextLevel() const {
-    return Context()->RequireDefinitions().Find<WarehouseLevelDefinition>(ValueObjects::Detail::WrappingAdd(_level, 1));
+    return Context()->RequireDefinitions().Find<WarehouseLevelDefinition>(ValueObjects::Detail::WrappingAdd(Level(), 1));
 }
 
 void WarehouseModel::OnBoostCategoryChanged(const Boost::BoostModelEvents::OnBoostCategoryChanged& event) {
@@ -389,6 +388,7 @@ void WarehouseModel::Change(const std::shared_ptr<const MaterialDefinition>& def
         found.value().Amount = ValueObjects::Detail::WrappingAdd(found->second.Amount, amount);
         total = found->second.Amount;
     }
+    WriteBack(id);
     TriggerEventAsync(WarehouseEvents::MaterialChangedEvent{id, amount, total});
     if (id == MaterialIds::LevelPoint) {
         if (auto* player = Context()->Get<Player::PlayerModel>()) player->CheckAndTriggerPlayerLevelUp(total);
@@ -449,8 +449,29 @@ void WarehouseModel::Remove(const std::vector<MaterialId>& materials) {
         if (IsCounted(*found->second.Definition))
             _occupancy = ValueObjects::Detail::WrappingSubtract(_occupancy, amount);
         _materials.erase(found);
+        WriteBack(id);
         TriggerEventAsync(
             WarehouseEvents::MaterialChangedEvent{id, ValueObjects::Detail::WrappingSubtract(0, amount), 0});
+    }
+}
+
+// The session data's list follows the stock, one entry a material, so whoever reads the warehouse
+// data reads the live amounts.
+void WarehouseModel::WriteBack(const MaterialId& id) {
+    auto& stored = Data().Materials;
+    const auto same = [&id](const Material& m) { return m.DefinitionId == id; };
+    const auto first = std::find_if(stored.begin(), stored.end(), same);
+    const auto found = _materials.find(id);
+    if (first == stored.end()) {
+        if (found != _materials.end()) stored.emplace_back(id, found->second.Amount);
+        return;
+    }
+    const auto index = first - stored.begin();
+    stored.erase(std::remove_if(first + 1, stored.end(), same), stored.end());
+    if (found != _materials.end()) {
+        stored[static_cast<std::size_t>(index)].Amount = found->second.Amount;
+    } else {
+        stored.erase(stored.begin() + index);
     }
 }
 
@@ -503,7 +524,6 @@ void WarehouseModel::LevelUpBuilding() {
         return;
     }
     _levelDefinition = _nextLevelDefinition;
-    _level = _levelDefinition->Level;
     Data().LevelDefinitionId = _levelDefinition->LevelId();
     Data().UpgradeFinishedAt = System::DateTime();
     _nextLevelDefinition = FindNextLevel();

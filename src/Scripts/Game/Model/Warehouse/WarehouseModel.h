@@ -52,7 +52,7 @@ public:
                       const std::function<bool(const MaterialData&)>& predicate = {}) const override;
     std::int32_t GetRemainingCapacity(const Identifiers::MaterialId& materialId) const override;
     bool IsCountedForStorageLimit(const Identifiers::MaterialId& materialId) const override;
-    std::int32_t Level() const override { return _level; }
+    std::int32_t Level() const override { return _levelDefinition ? _levelDefinition->Level : 0; }
     std::shared_ptr<const ::Definitions::WarehouseLevelDefinition> LevelDefinition() const override {
         return _levelDefinition;
     }
@@ -137,12 +137,12 @@ private:
     void OnBoostCategoryChanged(const Boost::BoostModelEvents::OnBoostCategoryChanged& event);
     void RefreshUpgradeTimer();
     void OnUpgradeTimer();
+    void WriteBack(const Identifiers::MaterialId& id);
 
     tsl::ordered_map<Identifiers::MaterialId, MaterialData> _materials;
     std::int32_t _occupancy = 0;
     // Recomputed by queries that read it anew; the level row is the only input besides the boosts.
     mutable std::int32_t _capacity = 0;
-    std::int32_t _level = 0;
     std::shared_ptr<const ::Definitions::WarehouseLevelDefinition> _levelDefinition;
     std::shared_ptr<const ::Definitions::WarehouseLevelDefinition> _nextLevelDefinition;
     Trainyard::UpgradableBuildingView<WarehouseModel> _buildingView{this};

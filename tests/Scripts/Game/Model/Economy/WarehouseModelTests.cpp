@@ -113,6 +113,21 @@ TEST_F(WarehouseModelTest, StartUpReadsTheStockAndTheLevel) {
     EXPECT_EQ(held[0]->MaterialId, MaterialId("money"));
 }
 
+TEST_F(WarehouseModelTest, TheWarehouseDataFollowsTheStock) {
+    LoadWarehouse({{"coal", 30}, {"money", 900}, {"coal", 40}});
+    const auto amounts = [this] {
+        std::vector<std::pair<std::string, int>> listed;
+        for (const Material& m : Stock().GetWarehouseData().Materials) listed.emplace_back(m.DefinitionId.Id(), m.Amount);
+        return listed;
+    };
+    Stock().Add(MaterialId("coal"), 5);
+    Stock().Add(MaterialId("fuel"), 7);
+    Stock().Remove(MaterialId("money"), 100);
+    EXPECT_EQ(amounts(), (std::vector<std::pair<std::string, int>>{{"coal", 45}, {"money", 800}, {"fuel", 7}}));
+    Stock().Remove(std::vector<MaterialId>{MaterialId("coal")});
+    EXPECT_EQ(amounts(), (std::vector<std::pair<std::string, int>>{{"money", 800}, {"fuel", 7}}));
+}
+
 TEST_F(WarehouseModelTest, WithoutABlockTheWarehouseStartsAtLevelZeroWithNoRoom) {
     Load();
     EXPECT_EQ(Stock().Level(), 0);
