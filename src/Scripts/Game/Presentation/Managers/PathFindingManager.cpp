@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <unordered_set>
 
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Random.h"
@@ -314,35 +313,59 @@ std::optional<PathFindingManager::PathCurve> PathFindingManager::GetNextCurveGoi
     if (ends.size() == 1) return ListExtensions::Random(*leaving);
 
     pathFound = false;
-    std::unordered_set<IntPosition3> visited{fromPoint};
-    std::deque<PathFindingPath> queue;
+    const CurveMap& starts = _splinesStartingFromPoint.find(vehicleType)->second;
+    const auto leavingFrom = [&starts](const IntPosition3& point) -> const CurveList* {
+        const auto entry = starts.find(point);
+        return entry == starts.end() ? nullptr : &entry->second;
+    };
+    // Visited points carry this search's mark; the marks and the queue are kept between searches.
+    if (++_searchGeneration == 0) {
+        _searchMarks.clear();
+        _searchGeneration = 1;
+    }
+    const std::uint32_t mark = _searchGeneration;
+    const auto visit = [this, mark](const IntPosition3& point) {
+        std::uint32_t& seen = _searchMarks[point];
+        if (seen == mark) return false;
+        seen = mark;
+        return true;
+    };
+    const auto visited = [this, mark](const IntPosition3& point) {
+        const auto entry = _searchMarks.find(point);
+        return entry != _searchMarks.end() && entry->second == mark;
+    };
+    visit(fromPoint);
+    std::deque<PathFindingPath>& queue = _searchQueue;
+    queue.clear();
     for (const IntPosition3& end : ends) queue.push_back({end, end});
     while (!queue.empty()) {
         const PathFindingPath entry = queue.front();
         queue.pop_front();
         if (entry.NextPosition == targetPoint) {
             pathFound = true;
+            queue.clear();
             return GetSpecificCurve(vehicleType, fromPoint, entry.StartingPosition);
         }
-        if (!visited.insert(entry.NextPosition).second) continue;
-        const CurveList* curves = StartList(vehicleType, entry.NextPosition);
+        if (!visit(entry.NextPosition)) continue;
+        const CurveList* curves = leavingFrom(entry.NextPosition);
         bool walkEnded = false;
         // A chain of single curves is followed without queueing.
         while (curves != nullptr && curves->size() == 1) {
             const IntPosition3 next = curves->front().EndingPoint;
             if (next == targetPoint) {
                 pathFound = true;
+                queue.clear();
                 return GetSpecificCurve(vehicleType, fromPoint, entry.StartingPosition);
             }
-            if (!visited.insert(next).second) {
+            if (!visit(next)) {
                 walkEnded = true;
                 break;
             }
-            curves = StartList(vehicleType, next);
+            curves = leavingFrom(next);
         }
         if (walkEnded || curves == nullptr) continue;
         for (const PathCurve& curve : *curves) {
-            if (!visited.contains(curve.EndingPoint)) queue.push_back({curve.EndingPoint, entry.StartingPosition});
+            if (!visited(curve.EndingPoint)) queue.push_back({curve.EndingPoint, entry.StartingPosition});
         }
     }
     // Looked up again: nothing above changes the graph, but the list is the caller's to keep.

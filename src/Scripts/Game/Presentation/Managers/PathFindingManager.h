@@ -13,6 +13,7 @@
 // when it has no incoming and at least one outgoing curve. Main thread only.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -156,6 +157,11 @@ private:
     std::vector<IntPosition3> _cityEntryPoints;
     std::vector<IntPosition3> _cityExitPoints;
     IntPosition3 _fallbackIntPosition{0, 0, 0};
+    // The breadth-first search's visited marks (a point is visited when it carries the current
+    // generation) and its queue, kept so that a search allocates only for points it never met.
+    std::unordered_map<IntPosition3, std::uint32_t> _searchMarks;
+    std::uint32_t _searchGeneration = 0;
+    std::deque<PathFindingPath> _searchQueue;
 };
 
 } // namespace Game::Presentation::Managers
