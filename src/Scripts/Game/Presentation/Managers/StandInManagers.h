@@ -29,8 +29,6 @@
 
 namespace Game::Presentation::Managers {
 
-CORVALE_STANDIN_MANAGER(PlayerPresenter);
-CORVALE_STANDIN_MANAGER(ItemPresenter);
 CORVALE_STANDIN_MANAGER(AppsFlyerManager);
 CORVALE_STANDIN_MANAGER(BonusCoinsManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CollectManager, CollectManagerBehaviour);
