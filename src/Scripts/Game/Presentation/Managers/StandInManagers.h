@@ -30,7 +30,6 @@
 namespace Game::Presentation::Managers {
 
 CORVALE_STANDIN_MANAGER(AppsFlyerManager);
-CORVALE_STANDIN_MANAGER(BonusCoinsManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CollectManager, CollectManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CrateManager, CrateManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(ItemAnimatorManager, ItemAnimatorManagerBehaviour);
