@@ -11,18 +11,26 @@
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
 
+namespace Game::Presentation::Managers {
+// Carried by every stand-in, so that the manager list's test can name the ones left.
+class StandInManagerMark {
+public:
+    virtual ~StandInManagerMark() = default;
+};
+} // namespace Game::Presentation::Managers
+
 // A manager without a scene behaviour.
-#define CORVALE_STANDIN_MANAGER(Name)                                  \
-    class Name final : public ManagerBase<> {                          \
-    public:                                                            \
-        QUARROWE_TYPE_NAME(Name, "Game.Presentation.Managers." #Name); \
+#define CORVALE_STANDIN_MANAGER(Name)                                      \
+    class Name final : public ManagerBase<>, public StandInManagerMark {   \
+    public:                                                                \
+        QUARROWE_TYPE_NAME(Name, "Game.Presentation.Managers." #Name);     \
     }
 
 // A manager with its scene behaviour.
 #define CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(Name, Behaviour)                                 \
     class Name;                                                                                 \
     class Behaviour final : public Engine::Cloneable<Behaviour, ManagerBehaviourBase<Name>> {}; \
-    class Name final : public ManagerBase<Behaviour> {                                          \
+    class Name final : public ManagerBase<Behaviour>, public StandInManagerMark {               \
     public:                                                                                     \
         QUARROWE_TYPE_NAME(Name, "Game.Presentation.Managers." #Name);                          \
     }
