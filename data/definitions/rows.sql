@@ -849,7 +849,9 @@ INSERT INTO city_population_milestone (id, from_population, to_population, passe
 
 INSERT INTO car (id, asset_name, spawn_weight) VALUES
     ('car_red', 'car_red_asset', 2.0),
-    ('car_blue', 'car_blue_asset', 1.0);
+    ('car_blue', 'car_blue_asset', 1.0),
+    ('car_sedan', 'Cars/Sedan', 3.0),
+    ('car_truck', 'Cars/Truck', 1.0);
 
 -- Company levels at 0, 1000 and 5000; the level-up grants nothing itself.
 INSERT INTO company_level (level, min_company_value, rewards, name_loca_key, sprite_id) VALUES

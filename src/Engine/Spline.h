@@ -24,6 +24,11 @@ public:
     // The world point at t (clamped to 0..1) by length; the container's own position without knots.
     Vector3 EvaluatePosition(float t) const;
     float Length() const;
+    // At t (clamped to 0..1) by length: the point, the unit direction of travel (zero without a
+    // segment of some length) and the up axis, in the container's own space.
+    void EvaluateLocal(float t, Vector3& position, Vector3& tangent, Vector3& up) const;
+    // The same in world space.
+    void Evaluate(float t, Vector3& position, Vector3& tangent, Vector3& up) const;
 
     std::string TypeName() const override { return "SplineContainer"; }
 };

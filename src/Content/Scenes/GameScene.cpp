@@ -1,5 +1,6 @@
 #include "Content/Scenes/GameScene.h"
 #include "Content/Scenes/DeveloperTools.h"
+#include "Content/Scenes/CityTraffic.h"
 
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@
 #include "Scripts/Game/Presentation/Managers/SplinesManager.h"
 #include "Scripts/Game/Presentation/Managers/CameraManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/CarManager.h"
+#include "Scripts/Game/Presentation/Managers/PathFindingManager.h"
+#include "Scripts/Game/Presentation/Managers/PathRegulationManager.h"
 #include "Scripts/Game/Presentation/Managers/VisualFeedbackManager.h"
 #include "Scripts/Game/Presentation/Managers/PassengerTrainBuilderManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainBuilderManager.h"
@@ -175,7 +179,7 @@ void BuildGameScene(Engine::Scene) {
     Add<Managers::AutomaticGameReloaderManagerBehaviour>("AutomaticGameReloaderManagerBehaviour");
     Add<Managers::AutoPopupManagerBehaviour>("AutoPopupManagerBehaviour");
     Add<Managers::CameraManagerBehaviour>("CameraManagerBehaviour");
-    Add<Managers::CarManagerBehaviour>("CarManagerBehaviour");
+    AddCarManagerBehaviour();
     Add<Managers::CityManagerBehaviour>("CityManagerBehaviour");
     Add<Managers::CollectManagerBehaviour>("CollectManagerBehaviour");
     Add<Managers::CrateManagerBehaviour>("CrateManagerBehaviour");
@@ -196,7 +200,7 @@ void BuildGameScene(Engine::Scene) {
     AddMaterialSpriteManagerBehaviour();
     AddMusicManagerBehaviour(mixer);
     Add<Managers::PassengerTrainBuilderManagerBehaviour>("PassengerTrainBuilderManagerBehaviour");
-    Add<Managers::PathFindingManagerBehaviour>("PathFindingManagerBehaviour");
+    AddPathFindingManagerBehaviour();
     Add<Managers::PaymentManagerBehaviour>("PaymentManagerBehaviour");
     Add<Managers::PoolManagerBehaviour>("PoolManagerBehaviour");
     auto* postProcessing = Add<Managers::PostProcessingBehaviour>("PostProcessingBehaviour");

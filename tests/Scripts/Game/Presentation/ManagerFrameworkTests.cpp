@@ -178,6 +178,18 @@ TEST_F(ManagerFrameworkTest, TheContextCreatesOneManagerPerListEntryInOrder) {
     EXPECT_NE(presentation->Ads(), nullptr);
 }
 
+// The managers of the list that still stand in for their areas and do nothing in any step; an
+// area that builds its manager takes it off here.
+TEST_F(ManagerFrameworkTest, TheStandInsLeftInTheListAreNamed) {
+    std::vector<std::string> standIns;
+    for (std::size_t i = 0; i < presentation->ManagerCount(); ++i) {
+        if (dynamic_cast<const Managers::StandInManagerMark*>(&presentation->ManagerAt(i)) != nullptr)
+            standIns.emplace_back(presentation->ManagerEntryAt(i).ClassName);
+    }
+    EXPECT_EQ(standIns, (std::vector<std::string>{"AppsFlyerManager", "CollectManager", "CrateManager",
+                                                  "ItemAnimatorManager", "PaymentsManager"}));
+}
+
 TEST_F(ManagerFrameworkTest, InitReachesEveryManagerButSettingsThenPostInitReachesAllInTableOrder) {
     std::vector<std::string> inits;
     std::vector<std::string> postInits;

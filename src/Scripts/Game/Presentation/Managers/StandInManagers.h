@@ -11,34 +11,36 @@
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
 
+namespace Game::Presentation::Managers {
+// Carried by every stand-in, so that the manager list's test can name the ones left.
+class StandInManagerMark {
+public:
+    virtual ~StandInManagerMark() = default;
+};
+} // namespace Game::Presentation::Managers
+
 // A manager without a scene behaviour.
-#define CORVALE_STANDIN_MANAGER(Name)                                  \
-    class Name final : public ManagerBase<> {                          \
-    public:                                                            \
-        QUARROWE_TYPE_NAME(Name, "Game.Presentation.Managers." #Name); \
+#define CORVALE_STANDIN_MANAGER(Name)                                      \
+    class Name final : public ManagerBase<>, public StandInManagerMark {   \
+    public:                                                                \
+        QUARROWE_TYPE_NAME(Name, "Game.Presentation.Managers." #Name);     \
     }
 
 // A manager with its scene behaviour.
 #define CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(Name, Behaviour)                                 \
     class Name;                                                                                 \
     class Behaviour final : public Engine::Cloneable<Behaviour, ManagerBehaviourBase<Name>> {}; \
-    class Name final : public ManagerBase<Behaviour> {                                          \
+    class Name final : public ManagerBase<Behaviour>, public StandInManagerMark {               \
     public:                                                                                     \
         QUARROWE_TYPE_NAME(Name, "Game.Presentation.Managers." #Name);                          \
     }
 
 namespace Game::Presentation::Managers {
 
-CORVALE_STANDIN_MANAGER(PlayerPresenter);
-CORVALE_STANDIN_MANAGER(ItemPresenter);
 CORVALE_STANDIN_MANAGER(AppsFlyerManager);
-CORVALE_STANDIN_MANAGER(BonusCoinsManager);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CarManager, CarManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CollectManager, CollectManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CrateManager, CrateManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(ItemAnimatorManager, ItemAnimatorManagerBehaviour);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PathFindingManager, PathFindingManagerBehaviour);
-CORVALE_STANDIN_MANAGER(PathRegulationManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PaymentsManager, PaymentManagerBehaviour);
 
 } // namespace Game::Presentation::Managers

@@ -10,6 +10,11 @@
 #include "Scripts/Game/Model/LiveOps/LiveOpsFixture.h"
 #include "Scripts/Game/Model/Market/MarketModel.h"
 #include "Scripts/Game/Model/Market/MarketModelEvents.h"
+#include "Quarrowe.Common.Popups/RecordingPopupManager.h"
+#include "Scripts/Game/Presentation/Managers/BonusCoinsManager.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopupParameters.h"
 
 namespace Game::Model::BonusCoins {
 namespace {
@@ -170,6 +175,65 @@ TEST_F(BonusCoinsModelTest, PayloadsAreReadOnlyAsTheirRegisteredCategories) {
     EXPECT_TRUE(log.Contains("Transaction payload envelope 'Tests.Unnamed' is missing TransactionPayloadAttribute!"));
     TransactionPayloadConverter::Add("market", TransactionPayloadConverter::Reader{"Tests.NotAnEnvelope", "market", nullptr});
     EXPECT_TRUE(log.Contains("Trying to add wrong type! Tests.NotAnEnvelope"));
+}
+
+
+// The presentation's claim manager over the same model: its check from 5 s after Init, the claim
+// popup of a consumable market transaction, and the error message of a failed one.
+class BonusCoinsManagerTest : public BonusCoinsModelTest {
+protected:
+    void StartManager() {
+        presentation = &app->GetContext<Game::Presentation::PresentationContext>();
+        presentation->SetNewPopups(popups);
+        manager = presentation->GetManager<Game::Presentation::Managers::BonusCoinsManager>();
+        ASSERT_NE(manager, nullptr);
+        manager->Init();
+    }
+    void TearDown() override {
+        if (manager != nullptr) manager->Dispose();
+        BonusCoinsModelTest::TearDown();
+    }
+    std::vector<Game::Presentation::UI::Popups::ClaimPopupParameters> Claims() const {
+        return popups->OpenedWith<Game::Presentation::UI::Popups::ClaimPopupParameters>();
+    }
+
+    std::shared_ptr<Quarrowe::Common::Popups::RecordingPopupManager> popups =
+        std::make_shared<Quarrowe::Common::Popups::RecordingPopupManager>();
+    Game::Presentation::PresentationContext* presentation = nullptr;
+    Game::Presentation::Managers::BonusCoinsManager* manager = nullptr;
+};
+
+TEST_F(BonusCoinsManagerTest, AConsumableMarketTransactionOpensTheClaimPopupWhoseClaimConsumesIt) {
+    LoadCoins(0, 0, Transaction("tx1", true, MarketPayloadOf("m_daily", 2)));
+    StartManager();
+    Advance(TimeSpan::FromSeconds(4.5));
+    EXPECT_TRUE(Claims().empty());
+    Advance(TimeSpan::FromSeconds(1.0));
+    const auto claims = Claims();
+    ASSERT_EQ(claims.size(), 1U);
+    ASSERT_EQ(claims[0].Reward.Items()->size(), 1U);
+    EXPECT_EQ((*claims[0].Reward.Items())[0].Value, "gem");
+    claims[0].ClaimCallback();
+    EXPECT_TRUE(Get("tx1").IsClaimed);
+    EXPECT_EQ(Amount("gem"), 5);
+    // Nothing is left to claim: the check ends.
+    popups->ClearRequests();
+    Advance(TimeSpan::FromSeconds(3.0));
+    EXPECT_TRUE(Claims().empty());
+}
+
+TEST_F(BonusCoinsManagerTest, AFailedTransactionShowsTheErrorWithItsStatus) {
+    LoadCoins(0, 0, Transaction("tx1", false, MarketPayloadOf("m_daily", 2)));
+    StartManager();
+    ServerCommand("BonusCoins:Transaction:Update",
+                  Json::parse(R"({"TransactionId": "tx1", "IsConsumable": false, "Status": 3})"));
+    Advance(TimeSpan::FromSeconds(0.1));
+    const auto boxes = popups->OpenedWith<Game::Presentation::UI::Popups::MessageBoxPopupParameters>();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_TRUE(boxes[0].Header.ends_with(" (3)")) << boxes[0].Header;
+    ASSERT_TRUE(boxes[0].Button1.has_value());
+    EXPECT_EQ(boxes[0].Button1->ButtonStyle, "Secondary");
+    EXPECT_TRUE(Claims().empty());
 }
 
 } // namespace

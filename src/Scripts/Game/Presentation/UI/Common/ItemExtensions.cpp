@@ -3,11 +3,14 @@
 #include "Engine/SceneObject.h"
 #include "System/Exception.h"
 #include "Scripts/Game/Presentation/Items/ItemPresenter.h"
+#include "Scripts/Game/Presentation/Managers/ItemPresenter.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 
 namespace Game::Presentation {
 
 ItemVisualData ItemExtensions::GetVisuals(const Game::Model::ValueObjects::Item& item, PresentationContext& context) {
+    if (const auto* presenter = context.GetManager<Managers::ItemPresenter>()) return presenter->GetVisuals(item);
+    // A context whose managers are not made yet.
     return Items::ItemPresenter(context.Services()).GetVisuals(item);
 }
 
