@@ -34,7 +34,6 @@ CORVALE_STANDIN_MANAGER(ItemPresenter);
 CORVALE_STANDIN_MANAGER(AppsFlyerManager);
 CORVALE_STANDIN_MANAGER(BonusCoinsManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CarManager, CarManagerBehaviour);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CollectManager, CollectManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(CrateManager, CrateManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(ItemAnimatorManager, ItemAnimatorManagerBehaviour);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PathFindingManager, PathFindingManagerBehaviour);
