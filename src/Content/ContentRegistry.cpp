@@ -8,6 +8,7 @@
 #include "Content/Scenes/GameScenes.h"
 #include "Content/Scenes/StartScene.h"
 #include "Content/Templates/ApplicationContext.h"
+#include "Content/Templates/CollectSystem.h"
 #include "Content/Templates/RegionTrain.h"
 #include "Content/Templates/CityCars.h"
 #include "Content/Templates/TrainyardTrains.h"
@@ -49,6 +50,7 @@ void RegisterAll() {
     Templates::RegisterVisualUpgradeElements();
     Templates::RegisterTrainyardTrains();
     Templates::RegisterCityCars();
+    Templates::RegisterCollectTemplates();
     Engine::SceneManager::RegisterScene(AppScenePath, &Scenes::BuildAppScene);
     Engine::SceneManager::RegisterScene(DebugScenePath, &Scenes::BuildDebugScene);
     Engine::SceneManager::RegisterScene(StartScenePath, &Scenes::BuildStartScene);

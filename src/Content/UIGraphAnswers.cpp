@@ -14,6 +14,8 @@ std::vector<std::pair<std::string, std::string>> UIGraphDefaultAnswers() {
         {"OnPlayChangeSecondaryAnim", "OnCompleteChangeSecondaryAnim"},
         {"FadeIn", "OnFadedIn"},
         {"FadeOut", "OnFadedOut"},
+        {"OnPlayCollectAnim", "OnCompleteCollectAnim"},
+        {"OnPlaySingleObjectCollectAnim", "OnCompleteCollectAnim"},
     };
 }
 

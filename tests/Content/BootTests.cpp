@@ -29,6 +29,7 @@
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
 #include "Scripts/CV2Application/Presentation/Preloader.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
+#include "Scripts/Game/Presentation/Managers/CollectManager.h"
 #include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/InputManager.h"
@@ -42,6 +43,10 @@
 #include "Scripts/Game/Presentation/Tutorial/TutorialManager.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "Scripts/Game/Model/Warehouse/MaterialIds.h"
+#include "Engine/UI/TextComponent.h"
+#include "Engine/UI/UIRect.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "TestSupport/LogCapture.h"
 
 namespace Content {
@@ -533,6 +538,29 @@ TEST_F(BootTest, TheBootedClientPlaysTheTutorialGroupsOfTheTestDataWithoutAWarni
             EXPECT_EQ(line.find("catalog"), std::string::npos) << line;
         }
     }
+}
+
+TEST_F(BootTest, ARewardCollectedInTheRunningGameFliesThroughTheSceneCollectSystems) {
+    Boot();
+    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+    RunFrames(3);
+    auto& presentation = Application()->GetContext<PresentationContext>();
+    Game::Presentation::Managers::ICollectManager* collect = presentation.Services().CollectManager;
+    ASSERT_NE(collect, nullptr);
+    EXPECT_EQ(collect, presentation.CollectManager());
+    Engine::UIRect* source = Engine::UIRect::Create("RewardSource");
+    Engine::UIRect* counter = Engine::UIRect::Create("Counter");
+    auto* text = counter->SceneObject()->AddComponent<Engine::TextComponent>();
+    text->SetText("40");
+    counter->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibButton>()->Text =
+        Engine::Ref<Engine::TextComponent>(text);
+    collect->Play(Game::Model::Warehouse::MaterialIds::Gems, source, counter, 5, 0.0F);
+    EXPECT_TRUE(collect->IsCollectInProgress());
+    RunFrames(2);
+    EXPECT_EQ(text->Text(), "40") << "counted as the icons land, not before";
+    RunFrames(60);
+    EXPECT_EQ(text->Text(), "45");
+    EXPECT_FALSE(collect->IsCollectInProgress());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Content/Scenes/GameScene.h"
 #include "Content/Scenes/DeveloperTools.h"
 #include "Content/Scenes/CityTraffic.h"
+#include "Content/Templates/CollectSystem.h"
 
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/Behaviours/AssetManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/GameNotifications/GameNotificationsManager.h"
+#include "Scripts/Game/Presentation/Managers/CollectManager.h"
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
 #include "Scripts/Game/Presentation/Managers/MarkerManager.h"
 #include "Scripts/Game/Presentation/Managers/MaterialSpriteManager.h"
@@ -181,7 +183,7 @@ void BuildGameScene(Engine::Scene) {
     Add<Managers::CameraManagerBehaviour>("CameraManagerBehaviour");
     AddCarManagerBehaviour();
     Add<Managers::CityManagerBehaviour>("CityManagerBehaviour");
-    Add<Managers::CollectManagerBehaviour>("CollectManagerBehaviour");
+    Managers::CollectManagerBehaviour* collect = Templates::AddCollectManagerBehaviour();
     Add<Managers::CrateManagerBehaviour>("CrateManagerBehaviour");
     Add<Managers::FontManagerBehaviour>("FontManagerBehaviour");
     Add<Managers::ForcedPopupManagerBehaviour>("ForcedPopupManagerBehaviour");
@@ -190,7 +192,8 @@ void BuildGameScene(Engine::Scene) {
     grayscale->TransitionDuration = 0.5F;
     grayscale->GrayScaleMaterial =
         MakeMaterial("Grayscale", "Custom/Grayscale", {{"_Value", Engine::ShaderPropertyType::Float}});
-    Add<Managers::HUDManagerBehaviour>("HUDManagerBehaviour");
+    collect->_hudManagerBehaviour =
+        Engine::Ref<Managers::HUDManagerBehaviour>(Add<Managers::HUDManagerBehaviour>("HUDManagerBehaviour"));
     Add<Managers::IndustrialZoneManagerBehaviour>("IndustrialZoneManagerBehaviour");
     Add<Managers::InputManagerBehaviour>("InputManagerBehaviour");
     Add<Managers::ItemAnimatorManagerBehaviour>("ItemAnimatorManagerBehaviour");

@@ -44,7 +44,19 @@ public:
                 _flaggedAddedElements.erase(element);
             }
         }
-        for (const Element& element : *processed) _context->AddedElements.erase(element);
+        if (processed->empty()) return;
+        // One pass over the set: erasing element by element from the ordered set costs a shift of
+        // the rest each time, which a list just set (thousands of added items) cannot afford.
+        if (processed->size() == _context->AddedElements.size()) {
+            _context->AddedElements.clear();
+            return;
+        }
+        tsl::ordered_set<Element> processedSet(processed->begin(), processed->end());
+        typename LayoutContext<TData>::ElementSet remaining;
+        for (const Element& element : _context->AddedElements) {
+            if (processedSet.find(element) == processedSet.end()) remaining.insert(element);
+        }
+        _context->AddedElements = std::move(remaining);
     }
 
     void AnimateReordered() {

@@ -64,6 +64,7 @@
 #include "Scripts/Game/Presentation/Managers/InputManager.h"
 #include "Scripts/Game/Presentation/Managers/SplinesManager.h"
 #include "Scripts/Game/Presentation/Managers/CameraManager.h"
+#include "Scripts/Game/Presentation/Managers/CollectManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/Managers/ItemPresenter.h"
 #include "Scripts/Game/Presentation/Managers/PlayerPresenter.h"
@@ -255,6 +256,7 @@ void PresentationContext::FillServices() {
     _services.CameraManager = CameraManager();
     _services.IndustrialZoneManager = IndustrialZone();
     _services.TooltipManager = GetManager<Managers::TooltipManager>();
+    _services.CollectManager = CollectManager();
     _services.AutoPopupManager = AutoPopupManager();
     _services.TrainyardManager = TrainyardManager();
     _services.TrainBuilderManager = TrainBuildingManager();

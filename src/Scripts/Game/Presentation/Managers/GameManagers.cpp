@@ -37,6 +37,7 @@
 #include "Scripts/Game/Presentation/Managers/Gestures/InputGestureManager.h"
 #include "Scripts/Game/Presentation/Managers/InputManager.h"
 #include "Scripts/Game/Presentation/Managers/SplinesManager.h"
+#include "Scripts/Game/Presentation/Managers/CollectManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/Managers/BonusCoinsManager.h"
 #include "Scripts/Game/Presentation/Managers/ItemPresenter.h"

@@ -1,0 +1,38 @@
+#include "Quarrowe.Common.UxLibrary/Layouts/Animators/RectVisibilityTester.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Engine/Math/Rect.h"
+
+namespace Quarrowe::Common::UxLibrary {
+
+RectVisibilityTester::RectVisibilityTester(Engine::UIRect* viewport, Engine::Transform* parent, float tolerance)
+    : _viewport(viewport), _parent(parent), _tolerance(tolerance) {
+    Init();
+}
+
+void RectVisibilityTester::Init() {
+    if (!IsValid()) return;
+    const std::array<Engine::Vector3, 4> corners = _viewport->GetWorldCorners();
+    const Engine::Transform* parent = _parent.Get();
+    const Engine::Vector3 bottomLeft = parent->InverseTransformPoint(corners[0]);
+    const Engine::Vector3 topRight = parent->InverseTransformPoint(corners[2]);
+    _bounds = {std::min(bottomLeft.x, topRight.x) - _tolerance, std::min(bottomLeft.y, topRight.y) - _tolerance,
+               std::max(bottomLeft.x, topRight.x) + _tolerance, std::max(bottomLeft.y, topRight.y) + _tolerance};
+}
+
+bool RectVisibilityTester::IsRectVisible(const Engine::UIRect& value) const {
+    const Engine::Rect local = value.Rect();
+    const Engine::Vector2 anchored = value.AnchoredPosition();
+    const float left = local.x + anchored.x;
+    const float bottom = local.y + anchored.y;
+    const float right = left + local.width;
+    const float top = bottom + local.height;
+    constexpr float epsilon = std::numeric_limits<float>::denorm_min();
+    const bool overlapsX = right >= _bounds[0] - epsilon && left <= _bounds[2] + epsilon;
+    const bool overlapsY = top >= _bounds[1] - epsilon && bottom <= _bounds[3] + epsilon;
+    return overlapsX && overlapsY;
+}
+
+} // namespace Quarrowe::Common::UxLibrary

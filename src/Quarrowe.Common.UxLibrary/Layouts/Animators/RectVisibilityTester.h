@@ -1,0 +1,36 @@
+#pragma once
+// Whether a UI rect overlaps a viewport: the viewport's bounds are taken once (Init) in the local
+// space of the rects' parent, widened by a tolerance, and each rect is tested against them there.
+#include <array>
+
+#include "Engine/Math/Vector3.h"
+#include "Engine/Ref.h"
+#include "Engine/Transform.h"
+#include "Engine/UI/UIRect.h"
+
+namespace Quarrowe::Common::UxLibrary {
+
+class RectVisibilityTester {
+public:
+    RectVisibilityTester() = default;
+    RectVisibilityTester(Engine::UIRect* viewport, Engine::Transform* parent, float tolerance);
+
+    // Viewport and parent both exist.
+    bool IsValid() const { return _viewport.Get() != nullptr && _parent.Get() != nullptr; }
+    // Takes the viewport's bounds anew; without a valid tester the bounds stay as they were.
+    void Init();
+    // The rect (a child of the parent) overlaps the bounds on both axes, edges included. A rect
+    // that spans the bounds on one axis is visible only where it also meets them on the other.
+    bool IsRectVisible(const Engine::UIRect& value) const;
+
+    // min x, min y, max x, max y.
+    const std::array<float, 4>& Bounds() const noexcept { return _bounds; }
+
+private:
+    std::array<float, 4> _bounds{0.0F, 0.0F, 0.0F, 0.0F};
+    Engine::Ref<Engine::UIRect> _viewport;
+    Engine::Ref<Engine::Transform> _parent;
+    float _tolerance = 0.0F;
+};
+
+} // namespace Quarrowe::Common::UxLibrary
