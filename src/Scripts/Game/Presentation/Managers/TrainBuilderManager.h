@@ -67,6 +67,7 @@ public:
     TrainBuilderManagerBehaviour(const TrainBuilderManagerBehaviour& other);
 
     void SetTrainyardStation(TrainAI::TrainyardStation* station);
+    // The one handed over, else the trainyard manager's; null while there is none.
     TrainAI::TrainyardStation* Station() const;
     // None while idle.
     const std::shared_ptr<TrainBuilder::TrainBuildingInstance>& BuildingInstance() const noexcept {

@@ -73,7 +73,12 @@ void TrainBuilderManagerBehaviour::SetTrainyardStation(TrainAI::TrainyardStation
 }
 
 TrainAI::TrainyardStation* TrainBuilderManagerBehaviour::Station() const {
-    return dynamic_cast<TrainAI::TrainyardStation*>(_station.Get());
+    if (auto* station = dynamic_cast<TrainAI::TrainyardStation*>(_station.Get())) return station;
+    // The station hands itself over when it wakes, which can be before this component has
+    // registered with its manager: the trainyard manager knows it then.
+    PresentationContext* context = Context();
+    Managers::TrainyardManager* trainyard = context != nullptr ? context->TrainyardManager() : nullptr;
+    return trainyard != nullptr ? trainyard->GetTrainyardStation() : nullptr;
 }
 
 const PresentationServices* TrainBuilderManagerBehaviour::Services() const {
