@@ -9,6 +9,7 @@
 #include "Content/Scenes/StartScene.h"
 #include "Content/Templates/ApplicationContext.h"
 #include "Content/Templates/CollectSystem.h"
+#include "Content/Templates/Popups/PopupTemplates.h"
 #include "Content/Templates/RegionTrain.h"
 #include "Content/Templates/CityCars.h"
 #include "Content/Templates/TrainyardTrains.h"
@@ -51,6 +52,7 @@ void RegisterAll() {
     Templates::RegisterTrainyardTrains();
     Templates::RegisterCityCars();
     Templates::RegisterCollectTemplates();
+    Templates::Popups::RegisterPopupTemplates(Scenes::PopupsFolder);
     Engine::SceneManager::RegisterScene(AppScenePath, &Scenes::BuildAppScene);
     Engine::SceneManager::RegisterScene(DebugScenePath, &Scenes::BuildDebugScene);
     Engine::SceneManager::RegisterScene(StartScenePath, &Scenes::BuildStartScene);

@@ -104,6 +104,10 @@ public:
     void Remove(Engine::Transform* forTransform) {
         if (MarkerManagerBehaviour* behaviour = ActiveBehaviour()) behaviour->DestroyMarker(forTransform);
     }
+    bool HasMarkerOnTransform(const Engine::Transform* forTransform) const {
+        const MarkerManagerBehaviour* behaviour = ActiveBehaviour();
+        return behaviour != nullptr && behaviour->HasMarkerOnTransform(forTransform);
+    }
     bool Exists() const { return ActiveBehaviour() != nullptr; }
     // The canvas object's own flag; false without a behaviour.
     bool IsActive() const {

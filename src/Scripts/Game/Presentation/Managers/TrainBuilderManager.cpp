@@ -19,14 +19,6 @@ namespace Game::Presentation::Managers {
 using Model::Train::RailroadVehicleAssetData;
 using Model::Train::RailroadVehicleTypeEnum;
 
-void TrainBuilderManagerBehaviour::SetTrainyardStation(TrainAI::TrainyardStation* station) {
-    _station = Engine::Ref<Engine::Component>(station);
-}
-
-TrainAI::TrainyardStation* TrainBuilderManagerBehaviour::Station() const {
-    return dynamic_cast<TrainAI::TrainyardStation*>(_station.Get());
-}
-
 TrainBuilderManager::TrainBuilderManager() : TrainBuilderManager(ContextServices()) {}
 
 TrainBuilderManager::TrainBuilderManager(const PresentationServices& services, Train::ConvoyPool* convoyPool,

@@ -5,6 +5,7 @@
 //
 // The scene component holds the trainyard train template (an object with a TrainyardTrain) and the
 // region train template.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +20,12 @@
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
+#include "Scripts/Game/Presentation/TrainBuilder/TrainBuilderEvents.h"
+#include "Scripts/Game/Presentation/TrainBuilder/TrainBuildingInstance.h"
 
+namespace Definitions {
+class GameDefinitions;
+}
 namespace Game::Model::Train {
 class AIConvoyData;
 }
@@ -41,15 +47,51 @@ namespace Game::Presentation::Managers {
 class TrainBuilderManager;
 class TrainyardManager;
 
+// The scene side of the cargo train builder: while the dispatch screen is open it holds a free cargo
+// unload rail ("building_train"), builds the chosen train on it from the pool, rebuilds it on every
+// wagon change and raises OnTrainAssetsLoaded once the train stands complete; on dispatch it hands
+// the train to the cargo train manager and starts its loading (a raw-material train leaves empty).
+// Idle (no instance) or Building; events that need an instance are ignored without one.
 class TrainBuilderManagerBehaviour final
     : public Engine::Cloneable<TrainBuilderManagerBehaviour, ManagerBehaviourBase<TrainBuilderManager>> {
 public:
+    using Events = TrainBuilder::TrainBuilderEvents;
+    using VehicleList = std::vector<std::shared_ptr<Model::Train::RailroadVehicleAssetData>>;
+
     // Set by the builder of the scene.
     Engine::Ref<Engine::SceneObject> TrainyardTrainTemplate;
     Engine::Ref<Engine::SceneObject> RegionTrainTemplate;
 
+    TrainBuilderManagerBehaviour() = default;
+    // A copy takes the templates, not the station or a building.
+    TrainBuilderManagerBehaviour(const TrainBuilderManagerBehaviour& other);
+
     void SetTrainyardStation(TrainAI::TrainyardStation* station);
+    // The one handed over, else the trainyard manager's; null while there is none.
     TrainAI::TrainyardStation* Station() const;
+    // None while idle.
+    const std::shared_ptr<TrainBuilder::TrainBuildingInstance>& BuildingInstance() const noexcept {
+        return _buildingInstance;
+    }
+
+    void OnDispatchStartEvent(const Events::OnTrainDispatchStartEvent& evt);
+    void OnJobSelectionStart(const Events::OnJobSelectionStartEvent& evt);
+    void OnJobSelected(const Events::OnJobSelectedEvent& evt);
+    void OnLocomotiveSelected(const Events::OnLocomotiveSelectedEvent& evt);
+    void OnWagonSelectionStart(const Events::OnWagonSelectionStartEvent& evt);
+    void OnWagonSelectionConfirm(const Events::OnWagonSelectionConfirmEvent& evt);
+    void OnAdvancedWagonCountChanged(const Events::OnAdvancedWagonCountChangeEvent& evt);
+    void OnDispatchTrainCanceled(const Events::OnDispatchTrainCanceledEvent& evt);
+    void OnTrainDispatch(const Events::OnTrainDispatchEvent& evt);
+    void OnLocomotiveSelectionCanceled(const Events::OnLocomotiveSelectionCanceledEvent& evt);
+    void OnLocomotiveDespawn(const Events::OnLocomotiveDespawnEvent& evt);
+    void FocusCameraOnWagon();
+
+    // The locomotive first, then min(amount, left) wagons of each advanced entry in order, then
+    // basic wagons up to the count shown: the locomotive's power when above 0 and below the
+    // platform count, else the platform count.
+    static VehicleList GetVehiclesForTrain(const TrainBuilder::TrainBuildingInstance& instance, int platformCount,
+                                           ::Definitions::GameDefinitions& definitions);
 
     std::string TypeName() const override { return "TrainBuilderManagerBehaviour"; }
     void RemapReferences(const Engine::ReferenceMap& map) override {
@@ -57,8 +99,26 @@ public:
         map(RegionTrainTemplate);
     }
 
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
 private:
+    const PresentationServices* Services() const;
+    void CreateTrainBuildingInstance(Model::Trainyard::RailPoint* railPoint, const Events::OnJobSelectedEvent& evt);
+    void CreateAndAddVehicles(Trainyard::TrainyardTrain* train, const VehicleList& vehicles,
+                              std::function<void()> onComplete);
+    void ReleaseVehiclesInTrainSetup();
+    void DestroyWagonMarkers();
+    void DestroyBuiltTrain();
+    void FocusCameraOnBuildRailPoint();
+    void FocusCameraToLastAdvancedWagon(const std::vector<Model::WagonDepot::WagonData>& wagonData);
+    void SetGrayscale(bool on);
+    int PlatformWagonCount() const;
+
     Engine::Ref<Engine::Component> _station;
+    std::shared_ptr<TrainBuilder::TrainBuildingInstance> _buildingInstance;
+    bool _registered = false;
 };
 
 class TrainBuilderManager final : public ManagerBase<TrainBuilderManagerBehaviour>, public ITrainBuilderManager {

@@ -9,6 +9,7 @@
 // Its services come from the presentation context, unless the one who creates it binds others
 // first (Bind). It hears route, mega-job route and material changes on the game's bus, through the
 // context, from AddNavigationManagers until it is destroyed.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Model/Train/ITrainyardTrain.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteEvents.h"
+#include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
 #include "Scripts/Game/Model/Trainyard/Rails/TrainPathfindingManager.h"
 #include "Scripts/Game/Model/Warehouse/WarehouseEvents.h"
@@ -36,6 +38,7 @@
 #include "Scripts/Game/Presentation/TrainBuilder/TrainBuildingInstance.h"
 
 namespace Definitions {
+class LocomotiveMegaJobDefinition;
 class WagonDefaultLevelDefinition;
 enum class JobTypeEnum : int;
 } // namespace Definitions
@@ -171,12 +174,29 @@ public:
     std::string TrainDefinitionId() const override;
     bool IsLoadingTimerActive() const override;
     bool IsTrainLeavingStation() const override;
-    // The action tap (its marker, auto-detach, the end of unloading): a job train at its unload
-    // point unloads a raw-material job's cargo into the warehouse, is dismantled when another train
-    // finishes its job, or detaches when auto-detach is on. The claim of a finished job, mega-job
-    // and special-offer trains do nothing yet.
+    // The action tap (its marker, auto-detach, the end of unloading), by the train's data: a
+    // special-offer train opens its offer, a mega-job train its mega job or its completion, a job
+    // train at its unload point opens the completion of the job it finished (the claim issues
+    // "Job:Complete"), is dismantled when another train finishes its job, unloads a raw-material
+    // job's cargo into the warehouse, or detaches when auto-detach is on.
     void ClickOnTrain() override;
+    void ClickOnSpecialOfferTrain();
+    void ClickOnMegaJobTrain();
     void ClickOnJobTrain();
+    // Dispatched and arrived strictly before the server time.
+    bool CompletedMegaJob() const;
+    void OnClaimJobReward(const Model::Identifiers::JobId& jobId);
+    void OnClaimMegaJobReward(const ::Definitions::LocomotiveMegaJobDefinition& megaJobDefinition,
+                              const Model::ValueObjects::ItemCollectionVO& rewards);
+    // "job_complete_upgrade" when a reward first leads to a region, else "job_complete" or
+    // "mega_job_complete".
+    void OpenJobCompletePopup(const std::string& nameLocaKey, const Model::ValueObjects::ItemCollectionVO& rewards,
+                              std::function<void()> onClaimCallback);
+    void OpenMegaJobCompletePopup(const std::string& nameLocaKey,
+                                  const Model::ValueObjects::ItemCollectionVO& rewards,
+                                  std::function<void()> onClaimCallback);
+    // Appends basic wagons up to the locomotive's power.
+    void UpdateDefaultWagons();
     bool CompletedJobRequirement() const;
     bool DidThisTrainFinishJob() const;
     bool IsRawMaterialJob() const;
@@ -219,6 +239,10 @@ private:
     void SetMarkerOffset(const Engine::Vector3& offset);
     void OnVehiclesReady(bool keepOccupied);
     void UnregisterHandlers();
+    // The region of the first reward that is a visual upgrade of a location, or the last key the
+    // player misses for a location; none when no reward leads to one.
+    std::optional<Model::Identifiers::RegionId> RegionToNavigateTo(
+        const Model::ValueObjects::ItemCollectionVO& rewards) const;
 
     Engine::Ref<Train::TrainBehaviour> _trainBehaviour;
     Model::Trainyard::TrainPathfindingManager* _pathFinder = nullptr;

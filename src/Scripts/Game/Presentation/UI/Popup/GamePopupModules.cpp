@@ -25,6 +25,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassOfferPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventEndlessChestClaimPopupBehaviour.h"
+#include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPassOfferPopup/EventPassOfferPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Factory/FactoryPopupBehaviour.h"
@@ -83,6 +84,8 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::ConnectionLostPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::ClaimPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::ClaimMaterialSliderPopupBehaviour>()
+        .AddPopup<::Game::Presentation::Popups::JobCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::Popups::JobCompleteUpgradePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::WeeklyTasksPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::SettingsPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::PlayerRestorePopup>()

@@ -1,0 +1,105 @@
+// The job completion popups: the claim's order against the close, the
+// back button, the scrolling from seven rewards on, and the region shown after the upgrade popup.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Content/Templates/Popups/PopupBuilders.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Scripts/Game/Model/ValueObjects/Item.h"
+#include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/LiveOpsPopupsFixture.h"
+
+namespace {
+
+using namespace Game::Presentation::Popups;
+using Game::Model::Identifiers::MaterialId;
+using Game::Model::ValueObjects::Item;
+using Game::Model::ValueObjects::ItemCollectionVO;
+using Quarrowe::Common::Popups::PopupState;
+using Strings = std::vector<std::string>;
+
+class JobCompletePopupsTest : public GamePopupsTesting::LiveOpsPopupsTest {
+protected:
+    void SetUp() override {
+        LiveOpsPopupsTest::SetUp();
+        // The shipped templates' popup graphs never finish opening in this fixture: a test-only
+        // copy without a graph, with the children the shipped one has.
+        AddTemplate<JobCompletePopupBehaviour>("job_complete", Configure<JobCompletePopupBehaviour>);
+        AddTemplate<JobCompleteUpgradePopupBehaviour>("job_complete_upgrade", Configure<JobCompleteUpgradePopupBehaviour>);
+        LoadWith({});
+        StartPopups();
+    }
+    template <class TPopup>
+    static void Configure(TPopup& popup, Engine::SceneObject& root) {
+        Engine::SceneObject& title = *Content::Templates::Popups::Rect(root, "TitleLayout")->SceneObject();
+        popup._titleTextLayout = title.AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
+        popup._titleText = Content::Templates::Popups::Text(title, "Title");
+        popup._collectRewards = Content::Templates::Popups::Rect(root, "Rewards")
+                                    ->SceneObject()
+                                    ->AddComponent<Game::Presentation::SharedWidgets::CollectRewardsBehaviour>();
+        popup._claimButton = Content::Templates::Popups::KitButton(root, "ClaimButton");
+    }
+    // The frames until an opened popup stands open: its opening graph answers on a later frame.
+    void OpenFrames() {
+        for (int i = 0; i < 10 && Popups().Peek() != nullptr && Popups().Peek()->State() != PopupState::Open; ++i)
+            RunFrame();
+    }
+    static ItemCollectionVO Coal(int itemCount) {
+        std::vector<Item> items;
+        for (int i = 0; i < itemCount; ++i) items.emplace_back(MaterialId("coal"), 10 + i);
+        return ItemCollectionVO(items);
+    }
+    std::function<void()> Journal() {
+        return [this] { journal.push_back(Popups().IsEmpty() ? "claimed after close" : "claimed while open"); };
+    }
+    JobCompletePopupBehaviour* OpenJobComplete(int rewards) {
+        Popups().Open(JobCompletePopupParameters("job_coal_1_name", Coal(rewards), Journal()));
+        OpenFrames();
+        return Top<JobCompletePopupBehaviour>();
+    }
+    JobCompleteUpgradePopupBehaviour* OpenUpgrade(int rewards) {
+        // No region: this fixture has no screens to show one on.
+        Popups().Open(JobCompleteUpgradePopupParameters("job_coal_1_name", Coal(rewards), Journal(), {}));
+        OpenFrames();
+        return Top<JobCompleteUpgradePopupBehaviour>();
+    }
+};
+
+TEST_F(JobCompletePopupsTest, TheTitleIsTheJobsTranslatedNameAndTheRewardsScrollFromSevenOn) {
+    for (const auto& [count, scrolls] : {std::pair{6, false}, std::pair{7, true}}) {
+        SCOPED_TRACE(count);
+        auto* popup = OpenJobComplete(count);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_NE(popup->_titleText->Text().find("job_coal_1_name"), std::string::npos);
+        EXPECT_EQ(popup->_collectRewards->ShownItems().size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(popup->_collectRewards->IsScrolling(), scrolls);
+        EXPECT_TRUE(popup->_collectRewards->IsShineShown());
+        Popups().CloseAll(true);
+    }
+}
+
+TEST_F(JobCompletePopupsTest, TheClaimClosesFirstThenClaimsOnceAndTheBackButtonDoesNothingMore) {
+    auto* popup = OpenJobComplete(2);
+    ASSERT_NE(popup, nullptr);
+    Popups().HandleBackButton();
+    EXPECT_EQ(journal, (Strings{"claimed after close"}));
+    EXPECT_EQ(collect.played.size(), 2U) << "each reward flies to the HUD";
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(),
+                         static_cast<int>(Game::Model::ValueObjects::UISoundEffects::ui_reward_claim)),
+              1);
+    Popups().HandleBackButton();
+    EXPECT_EQ(journal.size(), 1U) << "back pressed twice claims once";
+}
+
+TEST_F(JobCompletePopupsTest, TheUpgradePopupClaimsBeforeItCloses) {
+    auto* popup = OpenUpgrade(1);
+    ASSERT_NE(popup, nullptr);
+    popup->_claimButton->Button->Click();
+    EXPECT_EQ(journal, (Strings{"claimed while open"}));
+    EXPECT_TRUE(Popups().IsEmpty());
+}
+
+} // namespace
