@@ -177,6 +177,7 @@ void RegisterCardTemplates() {
     RegisterCard(MaterialTileKey, &BuildMaterialTile);
     RegisterCard(RequirementItemKey, [](Engine::SceneObject& card) { card.AddComponent<SW::RequirementItemBehaviour>(); });
     RegisterCard(PassRewardCellKey, &BuildPassRewardCell);
+    RegisterShopCardTemplates();
 }
 
 } // namespace Content::Templates::Popups::LiveOps

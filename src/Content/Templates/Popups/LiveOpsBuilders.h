@@ -38,10 +38,13 @@ inline constexpr const char* EraPassMilestoneKey = "UI/Cards/EraPassMilestoneRew
 inline constexpr const char* EventPassMilestoneKey = "UI/Cards/EventPassMilestoneRewardItem";
 inline constexpr const char* WeeklyTasksRewardKey = "UI/Cards/WeeklyTasksReward";
 inline constexpr const char* DailyTaskCardKey = "UI/Cards/DailyTaskCard";
-inline constexpr const char* CompanyTrophyItemKey = "UI/Cards/CompanyTrophyItem";
+inline constexpr const char* OfferPriceButtonsKey = "UI/Cards/OfferPriceButtons";
+inline constexpr const char* ShopItemKey = "UI/Cards/ShopItem";
 
-// The card templates above, registered once.
+// The card templates above, registered once (a registration again rebuilds them).
 void RegisterCardTemplates();
+// The shop's share of them.
+void RegisterShopCardTemplates();
 
 // Registers a card: its builder fills the card's UI object, the one child of the template's root
 // (a template's root is a plain object; a card is laid out by its rect).
