@@ -1,28 +1,24 @@
 #pragma once
-// Builders of the widgets the live-operations and city popups share: the material tile, the pass
-// reward cell, the requirement rows, the gem-purchase panel. Each names its children after the
-// fields it binds.
+// What the live-operations, shop and city templates share beyond the popup builders: their card
+// templates (the material tile, the pass reward cell, the requirement row, the price buttons ...),
+// the requirement rows, the gem-purchase panel and the gem button.
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Content/Templates/Popups/PopupBuilders.h"
+#include "Engine/Instantiate.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Templates.h"
 #include "Engine/UI/UIRect.h"
+#include "System/Exception.h"
 
 namespace Quarrowe::Common::UxLibrary {
-class UXLibBasicComponent;
-class UXLibButton;
-class UXLibProgressBar;
-class UXLibUIStateManager;
 class UXLibHorizontalLayout;
 } // namespace Quarrowe::Common::UxLibrary
 
-namespace Engine {
-class TextComponent;
-class Image;
-} // namespace Engine
-
 namespace Game::Presentation::SharedWidgets {
-class MaterialItemComponentBehaviour;
 class RequirementItemBehaviour;
 class PremiumUpgradeTooltipBehaviour;
 class GemsBuyButtonBehaviour;
@@ -52,52 +48,44 @@ void RegisterCard(const char* key, void (*build)(Engine::SceneObject& card));
 // An inert copy of the card at key under parent (so a prototype's own part when parent is), renamed;
 // the copy's T.
 template <class T>
-T* Card(Engine::Transform* parent, const char* key, const std::string& name);
-
-// A UI child of parent named name, `width` wide and 100 high.
-Engine::UIRect* Rect(Engine::Transform* parent, const std::string& name, float width = 100.0F);
-Engine::TextComponent* Text(Engine::Transform* parent, const std::string& name);
-Engine::Image* ImageChild(Engine::Transform* parent, const std::string& name, float width = 100.0F);
-// A kit button with its engine button and a label.
-Quarrowe::Common::UxLibrary::UXLibButton* KitButton(Engine::Transform* parent, const std::string& name);
-// A kit component with its text and `parts` sub-components (a holder and a text each).
-Quarrowe::Common::UxLibrary::UXLibBasicComponent* Component(Engine::Transform* parent, const std::string& name,
-                                                            int parts = 0);
-// A state manager holding the named states.
-Quarrowe::Common::UxLibrary::UXLibUIStateManager* States(Engine::Transform* parent, const std::string& name,
-                                                         const std::vector<std::string>& states);
-// A bar over a filled image, with its value text.
-Quarrowe::Common::UxLibrary::UXLibProgressBar* Bar(Engine::Transform* parent, const std::string& name);
-Quarrowe::Common::UxLibrary::UXLibHorizontalLayout* HorizontalLayout(Engine::Transform* parent, const std::string& name,
-                                                                     float width = 100.0F);
-
-// `count` requirement rows (the shipped card) under a horizontal layout named holder.
-std::vector<Game::Presentation::SharedWidgets::RequirementItemBehaviour*>
-RequirementRows(Engine::Transform* parent, const std::string& holder, int count,
-                Quarrowe::Common::UxLibrary::UXLibHorizontalLayout** layout);
-// The gem-purchase panel: its gem button, its text and its two state managers.
-Game::Presentation::SharedWidgets::PremiumUpgradeTooltipBehaviour* PremiumUpgradeTooltip(Engine::Transform* parent);
-// A gem button over a kit button.
-Game::Presentation::SharedWidgets::GemsBuyButtonBehaviour* GemsButton(Engine::Transform* parent, const std::string& name);
-
-} // namespace Content::Templates::Popups::LiveOps
-
-#include "Engine/Instantiate.h"
-#include "Engine/Templates.h"
-#include "System/Exception.h"
-
-namespace Content::Templates::Popups::LiveOps {
-
-template <class T>
-T* Card(Engine::Transform* parent, const char* key, const std::string& name) {
+T* Card(Engine::SceneObject& parent, const char* key, const std::string& name) {
     Engine::SceneObject* root = Engine::Templates::Get(key);
     T* prototype = root != nullptr && root->Transform()->ChildCount() == 1
                        ? root->Transform()->GetChild(0)->SceneObject()->template GetComponent<T>()
                        : nullptr;
     if (prototype == nullptr) throw System::InvalidOperationException(std::string("No card template at ") + key);
-    T* copy = Engine::Instantiate(prototype, Engine::Ref<Engine::Transform>(parent));
+    T* copy = Engine::Instantiate(prototype, Engine::Ref<Engine::Transform>(parent.Transform()));
     copy->SceneObject()->SetName(name);
     return copy;
 }
+
+// The popup root (PopupRoot) whose graph controller holds an empty graph: a controller without a
+// graph never answers, so the popup would wait for its open and close animations until their
+// timeout; an empty graph answers each animation with its completion event.
+template <class TPopup>
+TPopup& AnimatedPopupRoot(Engine::SceneObject& root, std::string_view popupId) {
+    TPopup& popup = PopupRoot<TPopup>(root, std::string(popupId));
+    popup.PopupGraph->SetGraph(std::make_unique<Engine::UIGraph::Graph>());
+    return popup;
+}
+
+// A UI child `width` wide and 100 high.
+Engine::UIRect* Rect(Engine::SceneObject& parent, const std::string& name, float width);
+// An image on its own UI child `width` wide.
+Engine::Image* Image(Engine::SceneObject& parent, const std::string& name, float width);
+// A kit horizontal layout on its own UI child.
+Quarrowe::Common::UxLibrary::UXLibHorizontalLayout* HorizontalLayout(Engine::SceneObject& parent,
+                                                                     const std::string& name, float width = 400.0F);
+// `count` requirement rows (the shipped card) under the horizontal layout `holder`, returned in
+// `layout`.
+std::vector<Game::Presentation::SharedWidgets::RequirementItemBehaviour*>
+RequirementRows(Engine::SceneObject& parent, const std::string& holder, int count,
+                Quarrowe::Common::UxLibrary::UXLibHorizontalLayout*& layout);
+// A gem button over a kit button, with the point its tooltip opens at.
+Game::Presentation::SharedWidgets::GemsBuyButtonBehaviour* GemsButton(Engine::SceneObject& parent,
+                                                                      const std::string& name);
+// The gem-purchase panel "PremiumUpgradeTooltip": its gem button, its text and its two state
+// managers.
+Game::Presentation::SharedWidgets::PremiumUpgradeTooltipBehaviour* PremiumUpgradeTooltip(Engine::SceneObject& parent);
 
 } // namespace Content::Templates::Popups::LiveOps

@@ -4,6 +4,7 @@
 
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
+#include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Image.h"
@@ -41,228 +42,218 @@ namespace UP = Game::Presentation::UI::Popups;
 namespace SW = Game::Presentation::SharedWidgets;
 using Game::Presentation::UI::Popup::PopupIds;
 
-UP::MilestoneRewardItemBehaviour* RewardCell(Engine::Transform* parent, const std::string& name) {
+UP::MilestoneRewardItemBehaviour* RewardCell(Engine::SceneObject& parent, const std::string& name) {
     return Card<UP::MilestoneRewardItemBehaviour>(parent, PassRewardCellKey, name);
 }
 
 // A track bar: a 500 wide rect whose fill image grows from 5 wide.
-UP::PassMilestoneProgressBar* TrackBar(Engine::Transform* parent, const std::string& name) {
-    Engine::UIRect* rect = Rect(parent, name, 500.0F);
-    auto* bar = rect->SceneObject()->AddComponent<UP::PassMilestoneProgressBar>();
-    bar->Image = ImageChild(rect, "Fill", 5.0F);
+UP::PassMilestoneProgressBar* TrackBar(Engine::SceneObject& parent, const std::string& name) {
+    Engine::SceneObject& object = *Rect(parent, name, 500.0F)->SceneObject();
+    auto* bar = object.AddComponent<UP::PassMilestoneProgressBar>();
+    bar->Image = Image(object, "Fill", 5.0F);
     return bar;
 }
 
-SW::EraBadgeBehaviour* EraBadge(Engine::Transform* parent, const std::string& name) {
-    Engine::UIRect* rect = Rect(parent, name);
+SW::EraBadgeBehaviour* EraBadge(Engine::SceneObject& parent, const std::string& name) {
+    Engine::UIRect* rect = Popups::Rect(parent, name);
     auto* badge = rect->SceneObject()->AddComponent<SW::EraBadgeBehaviour>();
     badge->MainRT = rect;
     badge->Image = rect->SceneObject()->AddComponent<Engine::Image>();
-    badge->Text = Text(rect, "Text");
+    badge->Text = Text(*rect->SceneObject(), "Text");
     return badge;
 }
-
-UX::UXLibBasicComponent* Labelled(Engine::Transform* parent, const std::string& name) { return Component(parent, name); }
-
-// A buy button whose text shows the price.
-UX::UXLibButton* BuyButton(Engine::Transform* parent, const std::string& name) { return KitButton(parent, name); }
 
 // The pass template's slots: the current bar, the pass texts and buttons, the track in a 400 wide
 // scroll view over a 2000 wide content, the first and the track bars, the end of the pass.
 template <class TPopup>
-void PassSlots(TPopup& popup, Engine::Transform* at) {
-    popup._progressBar = Bar(at, "ProgressBar");
+void PassSlots(TPopup& popup, Engine::SceneObject& root) {
+    popup._progressBar = Bar(root, "ProgressBar", BarParts{.ValueText = true});
     // Its highlighted part grows once the pass is bought.
-    popup._passActiveText = Text(at, "PassActiveText");
+    popup._passActiveText = Text(root, "PassActiveText");
     popup._passActiveText->SetText("Pass <highlight>active</highlight>");
-    popup._premiumPassButton = KitButton(at, "PremiumPassButton");
-    popup._passInfoButton = KitButton(at, "PassInfoButton");
-    Engine::UIRect* view = Rect(at, "MilestoneScrollRect", 400.0F);
-    Engine::UIRect* content = Rect(view, "MilestonesParent", 2000.0F);
+    popup._premiumPassButton = KitButton(root, "PremiumPassButton");
+    popup._passInfoButton = KitButton(root, "PassInfoButton");
+    Engine::UIRect* view = Rect(root, "MilestoneScrollRect", 400.0F);
+    Engine::UIRect* content = Rect(*view->SceneObject(), "MilestonesParent", 2000.0F);
     popup._milestonesParent = content->SceneObject()->template AddComponent<UX::UXLibHorizontalLayout>();
     auto* scroll = view->SceneObject()->template AddComponent<Engine::ScrollRect>();
     scroll->SetContent(Engine::Ref<Engine::UIRect>(content));
     scroll->SetViewport(Engine::Ref<Engine::UIRect>(view));
     popup._milestoneScrollRect = scroll;
-    popup._firstMilestoneProgressBar = TrackBar(at, "FirstMilestoneProgressBar");
-    popup.milestoneMilestoneProgressBar = TrackBar(at, "MilestoneProgressBar");
-    popup._endOfPassParent = Rect(at, "EndOfPassParent");
+    popup._firstMilestoneProgressBar = TrackBar(root, "FirstMilestoneProgressBar");
+    popup.milestoneMilestoneProgressBar = TrackBar(root, "MilestoneProgressBar");
+    popup._endOfPassParent = Popups::Rect(root, "EndOfPassParent");
 }
 
 // Era pass milestone: a free and a premium cell, and the era badge shown where a new era starts.
 void BuildEraPassMilestone(Engine::SceneObject& card) {
-    Engine::Transform* at = card.Transform();
     auto* item = card.AddComponent<UP::EraPassMilestoneRewardItemBehaviour>();
-    item->_freeRewardItem = RewardCell(at, "FreeRewardItem");
-    item->_premiumRewardItem = RewardCell(at, "PremiumRewardItem");
-    item->_badgeStateManager = States(at, "BadgeStateManager", {"Default", "NewEra"});
+    item->_freeRewardItem = RewardCell(card, "FreeRewardItem");
+    item->_premiumRewardItem = RewardCell(card, "PremiumRewardItem");
+    item->_badgeStateManager = States(card, "BadgeStateManager", {"Default", "NewEra"});
     item->_defaultState = "Default";
     item->_newEraState = "NewEra";
-    item->_eraBadge = EraBadge(at, "EraBadge");
+    item->_eraBadge = EraBadge(card, "EraBadge");
 }
 
 // Event pass milestone: two cells, the milestone's number, the lines between cells, the badge and
 // the progress point.
 void BuildEventPassMilestone(Engine::SceneObject& card) {
-    Engine::Transform* at = card.Transform();
     auto* cell = card.AddComponent<UP::EventPassMilestoneRewardItemBehaviour>();
-    cell->_rewardItemFree = RewardCell(at, "RewardItemFree");
-    cell->_rewardItemPremium = RewardCell(at, "RewardItemPremium");
-    cell->_milestoneNumberText = Text(at, "MilestoneNumberText");
-    cell->_freeMilestoneLine = Engine::Ref<Engine::SceneObject>(Rect(at, "FreeMilestoneLine")->SceneObject());
-    cell->_premiumMilestoneLine = Engine::Ref<Engine::SceneObject>(Rect(at, "PremiumMilestoneLine")->SceneObject());
-    cell->_badgeStateManager = States(at, "BadgeStateManager", {"Badge"});
+    cell->_rewardItemFree = RewardCell(card, "RewardItemFree");
+    cell->_rewardItemPremium = RewardCell(card, "RewardItemPremium");
+    cell->_milestoneNumberText = Text(card, "MilestoneNumberText");
+    cell->_freeMilestoneLine = Engine::Ref<Engine::SceneObject>(Popups::Rect(card, "FreeMilestoneLine")->SceneObject());
+    cell->_premiumMilestoneLine = Engine::Ref<Engine::SceneObject>(Popups::Rect(card, "PremiumMilestoneLine")->SceneObject());
+    cell->_badgeStateManager = States(card, "BadgeStateManager", {"Badge"});
     cell->_defaultBadgeState = "Badge";
-    cell->_progressPointStateManager = States(at, "ProgressPointStateManager", {"Unclaimed", "Claimed"});
+    cell->_progressPointStateManager = States(card, "ProgressPointStateManager", {"Unclaimed", "Claimed"});
     cell->_unclaimedState = "Unclaimed";
     cell->_claimedState = "Claimed";
 }
 
 // The item template of a track: an inactive copy of the shipped card, which the popup copies per
-// milestone.
+// milestone and shows once set up.
 template <class T>
-T* ItemTemplate(Engine::Transform* parent, const char* key, const std::string& name) {
+T* ItemTemplate(Engine::SceneObject& parent, const char* key, const std::string& name) {
     T* item = Card<T>(parent, key, name);
     item->SceneObject()->SetActive(false);
     return item;
 }
 
-Engine::UIGraph::GraphController* GraphController(Engine::Transform* parent, const std::string& name) {
-    auto* graph = Rect(parent, name)->SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
-    graph->SetGraph(std::make_unique<Engine::UIGraph::Graph>());
-    return graph;
-}
-
 // A light band sliding across the button: the mask and the band it moves.
-UX::UXLibHorizontalShineCanvas* HorizontalShine(Engine::Transform* button) {
-    Engine::UIRect* rect = Rect(button, "Shine");
-    auto* shine = rect->SceneObject()->AddComponent<UX::UXLibHorizontalShineCanvas>();
-    Engine::UIRect* mask = Rect(rect, "MaskHolder");
+UX::UXLibHorizontalShineCanvas* HorizontalShine(Engine::SceneObject& button) {
+    Engine::SceneObject& object = *Popups::Rect(button, "Shine")->SceneObject();
+    auto* shine = object.AddComponent<UX::UXLibHorizontalShineCanvas>();
+    Engine::UIRect* mask = Popups::Rect(object, "MaskHolder");
     shine->_maskHolder = mask;
-    shine->_shineImageHolder = Rect(mask, "ShineImageHolder", 20.0F);
+    shine->_shineImageHolder = Rect(*mask->SceneObject(), "ShineImageHolder", 20.0F);
     return shine;
 }
 
 void BuildEraPass(Engine::SceneObject& root) {
-    Engine::Transform* at = root.Transform();
-    auto* popup = root.AddComponent<UP::EraPassPopupBehaviour>();
-    PassSlots(*popup, at);
-    popup->_passStateManager = States(at, "PassStateManager", {"Active", "Inactive"});
-    popup->_activeState = "Active";
-    popup->_inactiveState = "Inactive";
-    auto* close = KitButton(at, "CloseButton");
-    popup->CloseButtons.emplace_back(close->Button);
-    popup->_milestoneItemTemplate = ItemTemplate<UP::EraPassMilestoneRewardItemBehaviour>(at, EraPassMilestoneKey,
-                                                                                         "MilestoneItemTemplate");
-    popup->_doubleRewardManager = Rect(at, "DoubleRewardManager")->SceneObject()->AddComponent<SW::DoubleRewardManager>();
+    auto& popup = AnimatedPopupRoot<UP::EraPassPopupBehaviour>(root, PopupIds::EraPass);
+    // The close button waits for the year animation.
+    auto* close = KitButton(root, "CloseButton");
+    popup.CloseButtons.emplace_back(close->Button);
+    PassSlots(popup, root);
+    popup._passStateManager = States(root, "PassStateManager", {"Active", "Inactive"});
+    popup._activeState = "Active";
+    popup._inactiveState = "Inactive";
+    popup._milestoneItemTemplate =
+        ItemTemplate<UP::EraPassMilestoneRewardItemBehaviour>(root, EraPassMilestoneKey, "MilestoneItemTemplate");
+    popup._doubleRewardManager = Popups::Rect(root, "DoubleRewardManager")->SceneObject()->AddComponent<SW::DoubleRewardManager>();
 
     // The year animation: the era badge flying to the reached milestone, then the close button.
-    Engine::UIRect* yearRect = Rect(at, "YearAnim");
-    auto* year = yearRect->SceneObject()->AddComponent<UP::EraPassYearAnimBehaviour>();
-    year->_animations.GraphController = GraphController(yearRect, "Animations");
-    year->_eraBadge = EraBadge(yearRect, "EraBadge");
-    year->_closeButton = close;
-    popup->_yearAnim = year;
+    Engine::SceneObject& year = *Popups::Rect(root, "YearAnim")->SceneObject();
+    auto* anim = year.AddComponent<UP::EraPassYearAnimBehaviour>();
+    auto* graph = Popups::Rect(year, "Animations")->SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
+    graph->SetGraph(std::make_unique<Engine::UIGraph::Graph>());
+    anim->_animations.GraphController = graph;
+    anim->_eraBadge = EraBadge(year, "EraBadge");
+    anim->_closeButton = close;
+    popup._yearAnim = anim;
 
-    Engine::UIRect* endRect = Rect(at, "EndMilestone");
-    auto* end = endRect->SceneObject()->AddComponent<UP::EraPassMilestoneEndBehaviour>();
-    end->_pointsText = Text(endRect, "PointsText");
-    end->_eraText = Text(endRect, "EraText");
-    end->_infoText = Text(endRect, "InfoText");
-    end->_globalMapButton = KitButton(endRect, "GlobalMapButton");
-    end->_viewButton = KitButton(endRect, "ViewButton");
-    end->_stateManager = States(endRect, "StateManager", {"Unlocked", "Locked", "CampaignIncomplete"});
+    Engine::SceneObject& endObject = *Popups::Rect(root, "EndMilestone")->SceneObject();
+    auto* end = endObject.AddComponent<UP::EraPassMilestoneEndBehaviour>();
+    end->_pointsText = Text(endObject, "PointsText");
+    end->_eraText = Text(endObject, "EraText");
+    end->_infoText = Text(endObject, "InfoText");
+    end->_globalMapButton = KitButton(endObject, "GlobalMapButton");
+    end->_viewButton = KitButton(endObject, "ViewButton");
+    end->_stateManager = States(endObject, "StateManager", {"Unlocked", "Locked", "CampaignIncomplete"});
     end->_unlockedState = "Unlocked";
     end->_lockedState = "Locked";
     end->_unlockedCampaignIncompleteState = "CampaignIncomplete";
-    popup->_endMilestone = end;
+    popup._endMilestone = end;
 
-    popup->_premiumPassShine = HorizontalShine(popup->_premiumPassButton.Get()->Transform());
-    popup->_passInfoShine = HorizontalShine(popup->_passInfoButton.Get()->Transform());
+    popup._premiumPassShine = HorizontalShine(*popup._premiumPassButton->SceneObject());
+    popup._passInfoShine = HorizontalShine(*popup._passInfoButton->SceneObject());
 }
 
+// Its back button leads to the event hub.
 void BuildEventPass(Engine::SceneObject& root) {
-    Engine::Transform* at = root.Transform();
-    auto* popup = root.AddComponent<UP::EventPassPopupBehaviour>();
-    PassSlots(*popup, at);
-    popup->_progressBarStateManager = States(at, "ProgressBarStateManager", {"DefaultRewards", "EndRewards"});
-    popup->_progressBarBadgeText = Text(at, "ProgressBarBadgeText");
-    popup->_progressBarEventBadge = ImageChild(at, "ProgressBarEventBadge");
-    popup->_eventCurrencyIcon = ImageChild(at, "EventCurrencyIcon");
-    popup->_backButton = KitButton(at, "BackButton");
-    popup->_foldoutButton = KitButton(at, "FoldoutButton");
-    popup->_activateSuperPremiumButton = KitButton(at, "ActivateSuperPremiumButton");
-    popup->_passStateManager = States(at, "PassStateManager", {"Free", "Premium", "SuperPremium"});
-    popup->_timer = Labelled(at, "Timer");
-    popup->eventPassMilestoneRewardItemTemplate = ItemTemplate<UP::EventPassMilestoneRewardItemBehaviour>(
-        at, EventPassMilestoneKey, "EventPassMilestoneRewardItemTemplate");
-    popup->_doubleRewardManager = Rect(at, "DoubleRewardManager")->SceneObject()->AddComponent<SW::DoubleRewardManager>();
+    auto& popup = AnimatedPopupRoot<UP::EventPassPopupBehaviour>(root, PopupIds::EventPass);
+    TitleBar(root, &popup);
+    PassSlots(popup, root);
+    popup._progressBarStateManager = States(root, "ProgressBarStateManager", {"DefaultRewards", "EndRewards"});
+    popup._progressBarBadgeText = Text(root, "ProgressBarBadgeText");
+    popup._progressBarEventBadge = Popups::Image(root, "ProgressBarEventBadge");
+    popup._eventCurrencyIcon = Popups::Image(root, "EventCurrencyIcon");
+    popup._backButton = KitButton(root, "BackButton");
+    popup._foldoutButton = KitButton(root, "FoldoutButton");
+    popup._activateSuperPremiumButton = KitButton(root, "ActivateSuperPremiumButton");
+    popup._passStateManager = States(root, "PassStateManager", {"Free", "Premium", "SuperPremium"});
+    popup._timer = KitComponent(root, "Timer");
+    popup.eventPassMilestoneRewardItemTemplate = ItemTemplate<UP::EventPassMilestoneRewardItemBehaviour>(
+        root, EventPassMilestoneKey, "EventPassMilestoneRewardItemTemplate");
+    popup._doubleRewardManager = Popups::Rect(root, "DoubleRewardManager")->SceneObject()->AddComponent<SW::DoubleRewardManager>();
 
-    Engine::UIRect* endRect = Rect(at, "EndMilestone");
-    auto* end = endRect->SceneObject()->AddComponent<UP::EventPassMilestoneEndBehaviour>();
-    end->_collectButton = KitButton(endRect, "CollectButton");
+    Engine::SceneObject& endObject = *Popups::Rect(root, "EndMilestone")->SceneObject();
+    auto* end = endObject.AddComponent<UP::EventPassMilestoneEndBehaviour>();
+    end->_collectButton = KitButton(endObject, "CollectButton");
     end->_endlessChestStateManager =
-        States(endRect, "EndlessChestStateManager",
+        States(endObject, "EndlessChestStateManager",
                {end->_endlessChestInactiveState, end->_endlessChestEndedState, end->_endlessChestActiveItemLockedState,
                 end->_endlessChestActiveItemAvailableStat});
     end->_multipleChestBagdeStateManager =
-        States(endRect, "MultipleChestBagdeStateManager", {end->_activeState, end->_inactiveState});
-    end->_numOfChestsToClaimText = Text(endRect, "NumOfChestsToClaimText");
-    end->_nextChestTextImage = Labelled(endRect, "NextChestTextImage");
-    popup->_endMilestone = end;
+        States(endObject, "MultipleChestBagdeStateManager", {end->_activeState, end->_inactiveState});
+    end->_numOfChestsToClaimText = Text(endObject, "NumOfChestsToClaimText");
+    end->_nextChestTextImage = KitComponent(endObject, "NextChestTextImage");
+    popup._endMilestone = end;
 }
 
 // The chest's reward with its claim button, the doubling note and the pass's colours.
 void BuildEventEndlessChestClaim(Engine::SceneObject& root) {
-    Engine::Transform* at = root.Transform();
-    auto* popup = root.AddComponent<UP::EventEndlessChestClaimPopupBehaviour>();
-    popup->_materialItemComponent = Card<SW::MaterialItemComponentBehaviour>(at, MaterialTileKey, "MaterialItemComponent");
-    popup->_claimButton = KitButton(at, "ClaimButton");
-    popup->_doubleInfoHolder = Engine::Ref<Engine::SceneObject>(Rect(at, "DoubleInfoHolder")->SceneObject());
-    popup->_colorStateManager = States(at, "ColorStateManager", {"Default", "Premium", "SuperPremium"});
-    popup->_defaultState = "Default";
-    popup->_premiumState = "Premium";
-    popup->_superPremiumState = "SuperPremium";
+    auto& popup = AnimatedPopupRoot<UP::EventEndlessChestClaimPopupBehaviour>(root, PopupIds::EventEndlessChestClaim);
+    popup._materialItemComponent = Card<SW::MaterialItemComponentBehaviour>(root, MaterialTileKey, "MaterialItemComponent");
+    popup._claimButton = KitButton(root, "ClaimButton");
+    popup._doubleInfoHolder = Engine::Ref<Engine::SceneObject>(Popups::Rect(root, "DoubleInfoHolder")->SceneObject());
+    popup._colorStateManager = States(root, "ColorStateManager", {"Default", "Premium", "SuperPremium"});
+    popup._defaultState = "Default";
+    popup._premiumState = "Premium";
+    popup._superPremiumState = "SuperPremium";
 }
 
 // Three reward slots of an offer.
 template <class TPopup>
-void RewardSlots(TPopup& popup, Engine::Transform* at) {
-    popup._reward01 = Rect(at, "Reward01");
-    popup._reward02 = Rect(at, "Reward02");
-    popup._reward03 = Rect(at, "Reward03");
+void RewardSlots(TPopup& popup, Engine::SceneObject& root) {
+    popup._reward01 = Popups::Rect(root, "Reward01");
+    popup._reward02 = Popups::Rect(root, "Reward02");
+    popup._reward03 = Popups::Rect(root, "Reward03");
 }
 
+// The buy buttons show their store prices.
 void BuildEventPassOffer(Engine::SceneObject& root) {
-    Engine::Transform* at = root.Transform();
-    auto* popup = root.AddComponent<UP::EventPassOfferPopupBehaviour>();
-    popup->_premiumRewards = Rect(at, "PremiumRewards");
-    popup->_superPremiumRewards = Rect(at, "SuperPremiumRewards");
-    popup->_premiumBuyButton = BuyButton(at, "PremiumBuyButton");
-    popup->_superPremiumBonus = Labelled(at, "SuperPremiumBonus");
-    popup->_superPremiumBuyButton = BuyButton(at, "SuperPremiumBuyButton");
-    popup->_salePriceText = Text(at, "SalePriceText");
+    auto& popup = AnimatedPopupRoot<UP::EventPassOfferPopupBehaviour>(root, PopupIds::EventPassOffer);
+    TitleBar(root, &popup);
+    popup._premiumRewards = Popups::Rect(root, "PremiumRewards");
+    popup._superPremiumRewards = Popups::Rect(root, "SuperPremiumRewards");
+    popup._premiumBuyButton = KitButton(root, "PremiumBuyButton");
+    popup._superPremiumBonus = KitComponent(root, "SuperPremiumBonus");
+    popup._superPremiumBuyButton = KitButton(root, "SuperPremiumBuyButton");
+    popup._salePriceText = Text(root, "SalePriceText");
 }
 
 void BuildEventPassSuperPremiumPassOffer(Engine::SceneObject& root) {
-    Engine::Transform* at = root.Transform();
-    auto* popup = root.AddComponent<UP::EventPassSuperPremiumPassOfferPopupBehaviour>();
-    popup->_buyButton = BuyButton(at, "BuyButton");
-    RewardSlots(*popup, at);
-    popup->_superPremiumBonus = Labelled(at, "SuperPremiumBonus");
-    popup->_stateManager = States(at, "StateManager", {"Active", "Inactive"});
-    popup->_activeState = "Active";
-    popup->_inactiveState = "Inactive";
+    auto& popup = AnimatedPopupRoot<UP::EventPassSuperPremiumPassOfferPopupBehaviour>(root, PopupIds::EventPassSuperPremiumPassOffer);
+    TitleBar(root, &popup);
+    popup._buyButton = KitButton(root, "BuyButton");
+    RewardSlots(popup, root);
+    popup._superPremiumBonus = KitComponent(root, "SuperPremiumBonus");
+    popup._stateManager = States(root, "StateManager", {"Active", "Inactive"});
+    popup._activeState = "Active";
+    popup._inactiveState = "Inactive";
 }
 
 void BuildEraPassOffer(Engine::SceneObject& root) {
-    Engine::Transform* at = root.Transform();
-    auto* popup = root.AddComponent<UP::EraPassOfferPopupBehaviour>();
-    popup->_buyButton = BuyButton(at, "BuyButton");
-    RewardSlots(*popup, at);
-    popup->_stateManager = States(at, "StateManager", {"Active", "Inactive"});
-    popup->_activeState = "Active";
-    popup->_inactiveState = "Inactive";
+    auto& popup = AnimatedPopupRoot<UP::EraPassOfferPopupBehaviour>(root, PopupIds::EraPassOffer);
+    TitleBar(root, &popup);
+    popup._buyButton = KitButton(root, "BuyButton");
+    RewardSlots(popup, root);
+    popup._stateManager = States(root, "StateManager", {"Active", "Inactive"});
+    popup._activeState = "Active";
+    popup._inactiveState = "Inactive";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The templates of the live-operations popups: the company popups, the era and event passes with
-// their offers and the endless chest, the weekly tasks and the full-bank notice.
+// their offers and the endless chest, and the weekly tasks; with the shop's cards.
 #include <string>
 
 namespace Content::Templates::Popups {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Content/Templates/Popups/CityPopupTemplates.h"
+#include "Scripts/Game/Presentation/UI/Popups/ShippedLiveOpsPopups.h"
 #include "Scripts/Game/Model/BonusCoins/BonusCoinsModel.h"
 #include "Scripts/Game/Model/Boost/BoostModel.h"
 #include "Scripts/Game/Model/City/CityBuildingsModel.h"
@@ -70,7 +70,7 @@ protected:
 
     void SetUp() override {
         BuildingPopupsTest::SetUp();
-        Content::Templates::Popups::RegisterCityPopupTemplates(Folder);
+        GamePopupsTesting::UseShippedLiveOpsPopups(Folder);
     }
     // The parcel tapped, with its grid shown.
     Game::Presentation::City::Parcels::CityParcelBehaviour* Parcel() {

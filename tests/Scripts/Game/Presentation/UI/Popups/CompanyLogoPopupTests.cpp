@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
+#include "Scripts/Game/Presentation/UI/Popups/ShippedLiveOpsPopups.h"
 #include "Engine/Random.h"
 #include "Engine/UI/Image.h"
 #include "Engine/Math/Color32.h"
@@ -26,7 +26,7 @@ class CompanyLogoPopupTest : public GamePopupsTesting::BuildingPopupsTest {
 protected:
     void SetUp() override {
         BuildingPopupsTest::SetUp();
-        Content::Templates::Popups::RegisterLiveOpsPopupTemplates(Folder);
+        GamePopupsTesting::UseShippedLiveOpsPopups(Folder);
     }
     void TearDown() override {
         Engine::Random::ClearScript();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
+#include "Scripts/Game/Presentation/UI/Popups/ShippedLiveOpsPopups.h"
 #include "Engine/Logger.h"
 #include "Engine/Random.h"
 #include "Engine/Resources.h"
@@ -59,7 +59,7 @@ protected:
         settings = Engine::Resources::Create<Quarrowe::Common::Popups::PopupsSettings>("CompanyPopupsTests/Settings");
         settings->PopupsFolder = Folder;
         settings->StackCapacity = 10;
-        Content::Templates::Popups::RegisterLiveOpsPopupTemplates(Folder);
+        GamePopupsTesting::UseShippedLiveOpsPopups(Folder);
 
         TestSupport::SetDevelopmentBuild(true);
         EXPECT_TRUE(Discover());
@@ -266,6 +266,7 @@ TEST_F(CompanyPopupsTest, TheRankLineFollowsTheCompanyAndTheTopLevelShowsAFullBa
     EXPECT_EQ(popup->_progressBar->InternalData().maxValue, 1);
 
     popup->_closeButton->OnClick().Invoke();
+    RunFrame(0.02);  // the close animation ends with the frame's graph answers
     EXPECT_EQ(popup->State(), PopupState::Closed);
     model->Require<Game::Model::Player::PlayerModel>().SetPlayerName("Other Rail Co");
     model->EventAggregator()->Trigger(Game::Model::Player::PlayerEvents::PlayerNameChangedEvent{});

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
+#include "Scripts/Game/Presentation/UI/Popups/ShippedLiveOpsPopups.h"
 #include "Engine/UI/Image.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Scripts/Game/Model/LiveOps/LiveOpsFixture.h"
@@ -63,7 +63,7 @@ protected:
 
     void SetUp() override {
         BuildingPopupsTest::SetUp();
-        Content::Templates::Popups::RegisterLiveOpsPopupTemplates(Folder);
+        GamePopupsTesting::UseShippedLiveOpsPopups(Folder);
     }
 
     CompanyValuePopupBehaviour* Open(int value) {

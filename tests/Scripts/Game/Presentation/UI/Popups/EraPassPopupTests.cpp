@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
+#include "Scripts/Game/Presentation/UI/Popups/ShippedLiveOpsPopups.h"
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UIGraph/GraphController.h"
 #include "Engine/UIGraph/GraphSystem.h"
@@ -35,7 +35,7 @@ protected:
             services.ScreenNavigatorManager = &navigator;
             services.EraModel = context->GetReadOnly<Game::Model::Era::IEraModel>();
         };
-        Content::Templates::Popups::RegisterLiveOpsPopupTemplates(Folder);
+        GamePopupsTesting::UseShippedLiveOpsPopups(Folder);
     }
     void TearDown() override {
         GraphSystem::StopRecording();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
+#include "Scripts/Game/Presentation/UI/Popups/ShippedLiveOpsPopups.h"
 #include "Scripts/Game/Model/EventPass/EventPassModel.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventEndlessChestClaimPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
@@ -38,7 +38,7 @@ protected:
         extraServices = [this](Game::Presentation::PresentationServices& services) {
             services.ScreenNavigatorManager = &navigator;
         };
-        Content::Templates::Popups::RegisterLiveOpsPopupTemplates(Folder);
+        GamePopupsTesting::UseShippedLiveOpsPopups(Folder);
     }
 
     static std::string Row(const std::string& id, bool purchased, const std::string& last) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
+#include "Scripts/Game/Presentation/UI/Popups/ShippedLiveOpsPopups.h"
 #include "Scripts/CV2Application/Services/IProductReference.h"
 #include "Scripts/Game/Model/EraPass/EraPassModel.h"
 #include "Scripts/Game/Model/EventPass/EventPassModel.h"
@@ -52,7 +52,7 @@ protected:
                 return products.back();
             };
         };
-        Content::Templates::Popups::RegisterLiveOpsPopupTemplates(Folder);
+        GamePopupsTesting::UseShippedLiveOpsPopups(Folder);
     }
 
     void LoadOffers(const std::string& packs) {

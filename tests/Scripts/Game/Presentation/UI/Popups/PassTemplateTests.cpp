@@ -45,7 +45,7 @@ protected:
     MilestoneRewardItemBehaviour* MakeCell() {
         Content::Templates::Popups::LiveOps::RegisterCardTemplates();
         return Content::Templates::Popups::LiveOps::Card<MilestoneRewardItemBehaviour>(
-            root, Content::Templates::Popups::LiveOps::PassRewardCellKey, "Cell");
+            *root->SceneObject(), Content::Templates::Popups::LiveOps::PassRewardCellKey, "Cell");
     }
 
     Engine::UIRect* fill = nullptr;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
+#include "Scripts/Game/Presentation/UI/Popups/ShippedLiveOpsPopups.h"
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UIGraph/GraphController.h"
 #include "Engine/UIGraph/GraphSystem.h"
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         LiveOpsPopupsTest::SetUp();
         GraphSystem::StartRecording();
-        Content::Templates::Popups::RegisterLiveOpsPopupTemplates(Folder);
+        GamePopupsTesting::UseShippedLiveOpsPopups(Folder);
     }
     void TearDown() override {
         GraphSystem::StopRecording();

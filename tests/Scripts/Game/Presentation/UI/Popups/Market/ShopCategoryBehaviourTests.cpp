@@ -38,7 +38,7 @@ protected:
     ShopItemBehaviour* ItemTemplate(const std::string& name) {
         namespace LiveOps = Content::Templates::Popups::LiveOps;
         if (!Engine::Templates::Has(LiveOps::ShopItemKey)) LiveOps::RegisterCardTemplates();
-        auto* card = LiveOps::Card<ShopItemBehaviour>(Root()->Transform(), LiveOps::ShopItemKey, name);
+        auto* card = LiveOps::Card<ShopItemBehaviour>(*Root(), LiveOps::ShopItemKey, name);
         card->SceneObject()->SetActive(false);
         return card;
     }

@@ -37,7 +37,7 @@ protected:
     ShopItemBehaviour* Card(const std::string& offer, bool automatic = true) {
         namespace LiveOps = Content::Templates::Popups::LiveOps;
         if (!Engine::Templates::Has(LiveOps::ShopItemKey)) LiveOps::RegisterCardTemplates();
-        auto* card = LiveOps::Card<ShopItemBehaviour>(Root()->Transform(), LiveOps::ShopItemKey, "ShopItem");
+        auto* card = LiveOps::Card<ShopItemBehaviour>(*Root(), LiveOps::ShopItemKey, "ShopItem");
         card->_isNuvoCoinShopItem = true;
         root->SetActive(true);
         card->Init(Game::Model::Identifiers::MarketReferenceId("m1"), Game::Model::Identifiers::MarketOfferId(offer),

@@ -63,7 +63,7 @@ public:
 inline Game::Presentation::UI::Cards::ButtonsOfferManager* PriceBlock(Engine::Transform* parent) {
     namespace LiveOps = Content::Templates::Popups::LiveOps;
     if (!Engine::Templates::Has(LiveOps::OfferPriceButtonsKey)) LiveOps::RegisterCardTemplates();
-    return LiveOps::Card<Game::Presentation::UI::Cards::ButtonsOfferManager>(parent, LiveOps::OfferPriceButtonsKey, "Price");
+    return LiveOps::Card<Game::Presentation::UI::Cards::ButtonsOfferManager>(*parent->SceneObject(), LiveOps::OfferPriceButtonsKey, "Price");
 }
 
 inline std::string State(const Game::Presentation::UI::Cards::ButtonsOfferManager* block) {
