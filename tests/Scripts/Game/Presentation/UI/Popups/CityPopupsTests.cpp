@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Game/Presentation/UI/Popups/ShippedLiveOpsPopups.h"
 #include "Scripts/Game/Model/BonusCoins/BonusCoinsModel.h"
 #include "Scripts/Game/Model/Boost/BoostModel.h"
 #include "Scripts/Game/Model/City/CityBuildingsModel.h"
@@ -69,47 +70,7 @@ protected:
 
     void SetUp() override {
         BuildingPopupsTest::SetUp();
-        AddTemplate<CityBuildingPopupBehaviour>("city_building", [](auto& popup, Engine::SceneObject& root) {
-            popup._auraFromTo = Component(root, "Aura", 2);
-            popup._buildingName = Text(root, "Name");
-            popup._levelInfo = Text(root, "Level");
-            popup._upgradeButton = AddUpgradeButton(root);
-            popup._stateManager = AddStates(root, {"Default", "MaxUpgrade"});
-        });
-        AddTemplate<CityBuildingUpgradePopupBehaviour>("city_building_upgrade", [](auto& popup, Engine::SceneObject& root) {
-            popup._closeAllButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "CloseAll");
-            popup._upgradeButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "UpgradeButton");
-            auto* speedUp = Child(root, "SpeedUp")->AddComponent<Game::Presentation::SharedWidgets::GemsBuyButtonBehaviour>();
-            popup._speedUpButton = speedUp;
-            popup._levelFromTo = Component(root, "Level", 2);
-            popup._auraFromTo = Component(root, "Aura", 2);
-            popup._buildingName = Text(root, "Name");
-            for (int i = 0; i < 3; ++i)
-                popup._upgradeRequirements.emplace_back(
-                    Child(root, "Requirement" + std::to_string(i))->AddComponent<RequirementItemBehaviour>());
-        });
-        AddTemplate<CityExpandPopup>("city_expand", [](auto& popup, Engine::SceneObject& root) {
-            popup._parcelIdText = Text(root, "Name");
-            popup._expandButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Expand");
-            for (int i = 0; i < 4; ++i)
-                popup._requirements.emplace_back(
-                    Child(root, "Requirement" + std::to_string(i))->AddComponent<RequirementItemBehaviour>());
-            Engine::SceneObject* premium = Child(root, "Premium");
-            auto* tooltip = premium->AddComponent<Game::Presentation::SharedWidgets::PremiumUpgradeTooltipBehaviour>();
-            auto* gems = premium->AddComponent<Game::Presentation::SharedWidgets::GemsBuyButtonBehaviour>();
-            gems->_button = Component<Quarrowe::Common::UxLibrary::UXLibButton>(*premium, "PremiumButton");
-            tooltip->_button = gems;
-            tooltip->_text = Text(*premium, "PremiumText");
-            popup._premiumUpgradeTooltip = tooltip;
-        });
-        AddTemplate<CityInfoPopupBehaviour>("city_info", [](auto& popup, Engine::SceneObject& root) {
-            popup._progressBar = AddBar(root, "Station");
-            popup._timerText = Text(root, "Timer");
-            popup._populationValueText = Text(root, "Population");
-            popup._passengersValueText = Text(root, "Passengers");
-            popup._regularLineValueText = Text(root, "Regular");
-            popup._stationPassengersValueText = Text(root, "StationPassengers");
-        });
+        GamePopupsTesting::UseShippedLiveOpsPopups(Folder);
     }
     // The parcel tapped, with its grid shown.
     Game::Presentation::City::Parcels::CityParcelBehaviour* Parcel() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Game/Presentation/UI/Popups/ShippedLiveOpsPopups.h"
 #include "Engine/Random.h"
 #include "Engine/UI/Image.h"
 #include "Engine/Math/Color32.h"
@@ -25,14 +26,7 @@ class CompanyLogoPopupTest : public GamePopupsTesting::BuildingPopupsTest {
 protected:
     void SetUp() override {
         BuildingPopupsTest::SetUp();
-        AddTemplate<CompanyLogoPopupBehaviour>("company_logo", [](auto& popup, Engine::SceneObject& root) {
-            popup._logoImages = Widget(root, "Preview", false);
-            popup._randomButton = Component<UXLibButton>(root, "Random");
-            popup._saveButton = Component<UXLibButton>(root, "Save");
-            popup._logoPicker = Picker(root, "LogoPicker");
-            popup._decorationPicker = Picker(root, "DecorationPicker");
-            popup._backgroundPicker = Picker(root, "BackgroundPicker");
-        });
+        GamePopupsTesting::UseShippedLiveOpsPopups(Folder);
     }
     void TearDown() override {
         Engine::Random::ClearScript();
@@ -50,21 +44,6 @@ protected:
         object->SetActive(true);
         return widget;
     }
-    // Four colour buttons, each with its marker as sub-component 0.
-    static CompanyLogoPickerBehaviour* Picker(Engine::SceneObject& root, const std::string& name) {
-        Engine::SceneObject* object = Child(root, name);
-        auto* picker = object->AddComponent<CompanyLogoPickerBehaviour>();
-        picker->_previewImage = Child(*object, name + "Preview")->AddComponent<Engine::Image>();
-        picker->_nextButton = Component<UXLibButton>(*object, name + "Next");
-        picker->_previousButton = Component<UXLibButton>(*object, name + "Previous");
-        for (int i = 0; i < 4; ++i) {
-            auto* button = Component<UXLibButton>(*object, name + "Color" + std::to_string(i), 1);
-            button->Image = button->SceneObject()->AddComponent<Engine::Image>();
-            picker->_colorMenuButtons.emplace_back(button);
-        }
-        return picker;
-    }
-
     void Load(const std::string& logo = "1;1;0;2;1;3") {
         auto* behaviour = Engine::SceneObject::Create("LogoManager")->AddComponent<Game::Presentation::Managers::LogoManagerBehaviour>();
         auto& settings = behaviour->Settings;

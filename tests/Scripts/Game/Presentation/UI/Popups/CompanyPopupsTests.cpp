@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Scripts/Game/Presentation/UI/Popups/ShippedLiveOpsPopups.h"
 #include "Engine/Logger.h"
 #include "Engine/Random.h"
 #include "Engine/Resources.h"
@@ -58,49 +59,7 @@ protected:
         settings = Engine::Resources::Create<Quarrowe::Common::Popups::PopupsSettings>("CompanyPopupsTests/Settings");
         settings->PopupsFolder = Folder;
         settings->StackCapacity = 10;
-        Engine::Resources::RegisterTemplate(std::string(Folder) + "/company_name", [](Engine::SceneObject& root) {
-            root.SetName("company_name");
-            auto* popup = root.AddComponent<CompanyNamePopupBehaviour>();
-            Engine::SceneObject* panelObject = Child(root, "Panel");
-            auto* panel = panelObject->AddComponent<Game::Presentation::SharedWidgets::ModularComponent>();
-            panel->Buttons.emplace_back(KitButton(*panelObject, "Discard"));
-            panel->Buttons.emplace_back(KitButton(*panelObject, "Save"));
-            popup->_modularComponent = panel;
-            popup->_inputField = Child(root, "Input")->AddComponent<Engine::InputField>();
-            popup->_warningLabelText = Child(root, "Warning")->AddComponent<Engine::TextComponent>();
-            popup->_notifyRT = Engine::UIRect::Create("Notify", Engine::Ref<Engine::Transform>(root.Transform()));
-        });
-        Engine::Resources::RegisterTemplate(std::string(Folder) + "/company_logo", [](Engine::SceneObject& root) {
-            root.SetName("company_logo");
-            auto* popup = root.AddComponent<CompanyLogoPopupBehaviour>();
-            popup->_saveButton = KitButton(root, "Save");
-        });
-        Engine::Resources::RegisterTemplate(std::string(Folder) + "/company_profile", [](Engine::SceneObject& root) {
-            root.SetName("company_profile");
-            auto* popup = root.AddComponent<CompanyProfilePopupBehaviour>();
-            popup->_editLogoButton = KitButton(root, "EditLogo");
-            popup->_editLogoButton->Text = Child(root, "EditLogoText")->AddComponent<Engine::TextComponent>();
-            popup->_editCompanyNameButton = KitButton(root, "EditName");
-            popup->_editCompanyNameButton->Text = Child(root, "EditNameText")->AddComponent<Engine::TextComponent>();
-            popup->_editCompanyNameButton->Image = Child(root, "EditNameIcon")->AddComponent<Engine::Image>();
-            popup->_companyName = Labelled<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(root, "Name");
-            popup->_companyRank = Labelled<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(root, "Rank");
-            popup->_rankNameText = Child(root, "RankName")->AddComponent<Engine::TextComponent>();
-            {
-                // The bar draws on a filled image of its own, set before it wakes.
-                Engine::SceneObject* barObject = Child(root, "Progress");
-                Engine::Image* fill = barObject->AddComponent<Engine::Image>();
-                fill->SetType(Engine::Image::Type::Filled);
-                barObject->SetActive(false);
-                auto* bar = barObject->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
-                bar->Image = fill;
-                bar->Text = Child(*barObject, "ProgressText")->AddComponent<Engine::TextComponent>();
-                barObject->SetActive(true);
-                popup->_progressBar = bar;
-            }
-            popup->_backButton = KitButton(root, "Back");
-            popup->_closeButton = Child(root, "Close")->AddComponent<Engine::Button>();
-        });
+        GamePopupsTesting::UseShippedLiveOpsPopups(Folder);
 
         TestSupport::SetDevelopmentBuild(true);
         EXPECT_TRUE(Discover());
@@ -148,22 +107,6 @@ protected:
         BackendTest::TearDown();
     }
 
-    static Engine::SceneObject* Child(Engine::SceneObject& root, const std::string& name) {
-        return Engine::SceneObject::Create(name, Engine::Ref<Engine::Transform>(root.Transform()));
-    }
-    static Quarrowe::Common::UxLibrary::UXLibButton* KitButton(Engine::SceneObject& root, const std::string& name) {
-        Engine::SceneObject* object = Child(root, name);
-        auto* kit = object->AddComponent<Quarrowe::Common::UxLibrary::UXLibButton>();
-        kit->Button = object->AddComponent<Engine::Button>();
-        return kit;
-    }
-    template <class T>
-    static T* Labelled(Engine::SceneObject& root, const std::string& name) {
-        Engine::SceneObject* object = Child(root, name);
-        auto* component = object->AddComponent<T>();
-        component->Text = Child(*object, name + "Text")->AddComponent<Engine::TextComponent>();
-        return component;
-    }
     template <class TPopup>
     TPopup* OpenById(const std::string& id) {
         PopupManager::Instance().Open(id, static_cast<const Quarrowe::Common::Popups::PopupMetadataList*>(nullptr));
@@ -323,6 +266,7 @@ TEST_F(CompanyPopupsTest, TheRankLineFollowsTheCompanyAndTheTopLevelShowsAFullBa
     EXPECT_EQ(popup->_progressBar->InternalData().maxValue, 1);
 
     popup->_closeButton->OnClick().Invoke();
+    RunFrame(0.02);  // the close animation ends with the frame's graph answers
     EXPECT_EQ(popup->State(), PopupState::Closed);
     model->Require<Game::Model::Player::PlayerModel>().SetPlayerName("Other Rail Co");
     model->EventAggregator()->Trigger(Game::Model::Player::PlayerEvents::PlayerNameChangedEvent{});

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Scripts/Game/Presentation/UI/Popups/ShippedLiveOpsPopups.h"
 #include "Engine/UI/Image.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Scripts/Game/Model/LiveOps/LiveOpsFixture.h"
@@ -62,37 +63,7 @@ protected:
 
     void SetUp() override {
         BuildingPopupsTest::SetUp();
-        AddTemplate<CompanyValuePopupBehaviour>("company_value", [](auto& popup, Engine::SceneObject& root) {
-            popup._companyRank = Component(root, "Rank");
-            popup._companyRankNameText = Text(root, "RankName");
-            for (int i = 0; i < 2; ++i)
-                popup._competitionsChallengesItems.emplace_back(Component(root, "Counter" + std::to_string(i)));
-            popup._upgradeButton = AddUpgradeButton(root);
-            popup._progressBar = AddBar(root, "Progress");
-            popup._backButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Back");
-            popup._closeButton = Child(root, "Close")->template AddComponent<Engine::Button>();
-            Engine::SceneObject* graphObject = Child(root, "Graph");
-            auto* graph = graphObject->template AddComponent<CompanyValueGraphBehaviour>();
-            graph->_companyTempFakeButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(*graphObject, "Fake");
-            graph->_companyLevelGraphItemsHolder =
-                Rect(*graphObject, "Bars")->SceneObject()->template AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
-            for (int i = 0; i < 5; ++i) {
-                Engine::UIRect* rect = Rect(*graphObject, "Bar" + std::to_string(i));
-                auto* bar = rect->SceneObject()->template AddComponent<CompanyLevelGraphItemBehaviour>();
-                bar->_companyValueText = Text(*rect->SceneObject(), "Value");
-                bar->_companyNameText = Text(*rect->SceneObject(), "Name");
-                bar->_companyLogoImage =
-                    Child(*rect->SceneObject(), "Logo" + std::to_string(i))->template AddComponent<Engine::Image>();
-                bar->_uiRect = rect;
-                bar->_minHeight = 50;
-                bar->_maxHeight = 250;
-                bar->_stateManager = AddStates(*rect->SceneObject(), {"Another", "Yours"});
-                bar->_anotherCompanyState = "Another";
-                bar->_yourCompanyState = "Yours";
-                graph->_companyLevelGraphItems.emplace_back(bar);
-            }
-            popup._graph = graph;
-        });
+        GamePopupsTesting::UseShippedLiveOpsPopups(Folder);
     }
 
     CompanyValuePopupBehaviour* Open(int value) {
@@ -126,7 +97,7 @@ TEST_F(CompanyValuePopupTest, TheGraphShowsThePlayerAtTheTopWithScaledBarsAndThe
     EXPECT_EQ(Bars(*popup->_graph), (Strings{"Dunmore 900 Another 50", "Cinder Lines 1,000 Another 83",
                                              "Borealis 1,100 Another 117", "Apex Rail 1,200 Another 150",
                                              "Old Rail Co 1,500 Yours 250"}));
-    EXPECT_NE(std::find(assets->loaded.begin(), assets->loaded.end(), "Logo4 article_train_speed"), assets->loaded.end());
+    EXPECT_NE(std::find(assets->loaded.begin(), assets->loaded.end(), "CompanyLogoImage article_train_speed"), assets->loaded.end());
     EXPECT_EQ(TextOf(popup->_companyRank->Text), "[GUI074]: 1 / 3");
     EXPECT_EQ(TextOf(popup->_companyRankNameText), "[company_level_1]");
     EXPECT_EQ(TextOf(popup->_progressBar->Text), "1500 / 1000");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Game/Presentation/UI/Popups/ShippedLiveOpsPopups.h"
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UIGraph/GraphController.h"
 #include "Engine/UIGraph/GraphSystem.h"
@@ -34,53 +35,7 @@ protected:
             services.ScreenNavigatorManager = &navigator;
             services.EraModel = context->GetReadOnly<Game::Model::Era::IEraModel>();
         };
-        AddTemplate<EraPassPopupBehaviour>("era_pass", [](EraPassPopupBehaviour& popup, Engine::SceneObject& root) {
-            PassSlots(popup, root);
-            Engine::Transform* at = root.Transform();
-            popup._passStateManager = States(at, "PassStates", {"Active", "Inactive"});
-            popup._activeState = "Active";
-            popup._inactiveState = "Inactive";
-            auto* close = Button(at, "Close");
-            popup.CloseButtons.emplace_back(close->SceneObject()->AddComponent<Engine::Button>());
-            close->Button = popup.CloseButtons.back();
-
-            auto* graph = Rect(at, "YearGraph")->SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
-            graph->SetGraph(std::make_unique<Engine::UIGraph::Graph>());
-            Engine::UIRect* yearRect = Rect(at, "Year");
-            auto* year = yearRect->SceneObject()->AddComponent<EraPassYearAnimBehaviour>();
-            year->_animations.GraphController = graph;
-            year->_closeButton = close;
-            auto* yearBadge = Rect(yearRect, "YearBadge")->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
-            yearBadge->Text = Text(yearBadge->Transform(), "YearText");
-            year->_eraBadge = yearBadge;
-            popup._yearAnim = year;
-
-            Engine::UIRect* itemRect = Rect(at, "Milestone");
-            itemRect->SceneObject()->SetActive(false);
-            auto* item = itemRect->SceneObject()->AddComponent<EraPassMilestoneRewardItemBehaviour>();
-            item->_freeRewardItem = RewardCell(itemRect, "Free");
-            item->_premiumRewardItem = RewardCell(itemRect, "Premium");
-            item->_badgeStateManager = States(itemRect, "BadgeStates", {"Default", "NewEra"});
-            item->_defaultState = "Default";
-            item->_newEraState = "NewEra";
-            auto* badge = Rect(itemRect, "Badge")->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
-            badge->Text = Text(badge->Transform(), "BadgeText");
-            item->_eraBadge = badge;
-            popup._milestoneItemTemplate = item;
-
-            Engine::UIRect* endRect = Rect(at, "End");
-            auto* end = endRect->SceneObject()->AddComponent<EraPassMilestoneEndBehaviour>();
-            end->_pointsText = Text(endRect, "Points");
-            end->_eraText = Text(endRect, "Era");
-            end->_infoText = Text(endRect, "Info");
-            end->_globalMapButton = Button(endRect, "Map");
-            end->_viewButton = Button(endRect, "View");
-            end->_stateManager = States(endRect, "EndStates", {"Unlocked", "Locked", "CampaignIncomplete"});
-            end->_unlockedState = "Unlocked";
-            end->_lockedState = "Locked";
-            end->_unlockedCampaignIncompleteState = "CampaignIncomplete";
-            popup._endMilestone = end;
-        });
+        GamePopupsTesting::UseShippedLiveOpsPopups(Folder);
     }
     void TearDown() override {
         GraphSystem::StopRecording();
@@ -188,7 +143,7 @@ TEST_F(EraPassPopupTest, BuyingPremiumWhileOpenActivatesThePassAndOnlyTheFirstPr
     context->Get<Game::Model::EraPass::EraPassModel>()->UnlockPremiumPass(EraPassId("pass_1930"),
                                                                          EraPassRowId("pass_1930_premium"));
     EXPECT_EQ(popup->_passStateManager->CurrentStateName(), "Active");
-    EXPECT_EQ(popup->_passActiveText->Text(), "Pass <size=48>on</size>");
+    EXPECT_EQ(popup->_passActiveText->Text(), "Pass <size=48>active</size>");
     EXPECT_EQ(ItemStates(*popup), (Strings{"Claimed CanClaim", "Claimed hidden", "CanClaim ClaimPrevious"}));
     const std::size_t before = requests.opened.size();
     popup->_premiumPassButton->OnClick();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Game/Presentation/UI/Popups/ShippedLiveOpsPopups.h"
 #include "Scripts/Game/Model/EventPass/EventPassModel.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventEndlessChestClaimPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
@@ -37,60 +38,7 @@ protected:
         extraServices = [this](Game::Presentation::PresentationServices& services) {
             services.ScreenNavigatorManager = &navigator;
         };
-        AddTemplate<EventPassPopupBehaviour>("event_pass", [](EventPassPopupBehaviour& popup, Engine::SceneObject& root) {
-            PassSlots(popup, root);
-            Engine::Transform* at = root.Transform();
-            popup._progressBarStateManager = States(at, "BarStates", {"DefaultRewards", "EndRewards"});
-            popup._progressBarBadgeText = Text(at, "Badge");
-            popup._progressBarEventBadge = Rect(at, "BarBadge")->SceneObject()->AddComponent<Engine::Image>();
-            popup._eventCurrencyIcon = Rect(at, "Currency")->SceneObject()->AddComponent<Engine::Image>();
-            popup._backButton = Button(at, "Back");
-            popup._foldoutButton = Button(at, "Foldout");
-            popup._activateSuperPremiumButton = Button(at, "Upgrade");
-            popup._passStateManager = States(at, "PassStates", {"Free", "Premium", "SuperPremium"});
-            auto* timer = Rect(at, "Timer")->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
-            timer->Text = Text(timer->Transform(), "TimerText");
-            popup._timer = timer;
-
-            Engine::UIRect* cellRect = Rect(at, "Milestone");
-            cellRect->SceneObject()->SetActive(false);
-            auto* cell = cellRect->SceneObject()->AddComponent<EventPassMilestoneRewardItemBehaviour>();
-            cell->_rewardItemFree = RewardCell(cellRect, "Free");
-            cell->_rewardItemPremium = RewardCell(cellRect, "Premium");
-            cell->_milestoneNumberText = Text(cellRect, "Number");
-            cell->_freeMilestoneLine = Rect(cellRect, "FreeLine")->SceneObject();
-            cell->_premiumMilestoneLine = Rect(cellRect, "PremiumLine")->SceneObject();
-            cell->_badgeStateManager = States(cellRect, "BadgeStates", {"Badge"});
-            cell->_defaultBadgeState = "Badge";
-            popup.eventPassMilestoneRewardItemTemplate = cell;
-
-            Engine::UIRect* endRect = Rect(at, "End");
-            auto* end = endRect->SceneObject()->AddComponent<EventPassMilestoneEndBehaviour>();
-            end->_collectButton = Button(endRect, "Collect");
-            end->_endlessChestStateManager =
-                States(endRect, "Chest",
-                       {"EndlessChestInactive", "EndlessChestEnded", "EndlessChestActiveItemLocked",
-                        "EndlessChestActiveItemAvailable"});
-            end->_multipleChestBagdeStateManager = States(endRect, "ChestBadge", {"Active", "Inactive"});
-            end->_numOfChestsToClaimText = Text(endRect, "Chests");
-            auto* next = Rect(endRect, "Next")->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
-            next->Text = Text(next->Transform(), "NextText");
-            end->_nextChestTextImage = next;
-            popup._endMilestone = end;
-        });
-        AddTemplate<EventEndlessChestClaimPopupBehaviour>(
-            "event_endless_chest_claim", [](EventEndlessChestClaimPopupBehaviour& popup, Engine::SceneObject& root) {
-                Engine::Transform* at = root.Transform();
-                auto* tile = Rect(at, "Tile")->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour>();
-                tile->_amountText = Text(at, "Amount");
-                popup._materialItemComponent = tile;
-                popup._claimButton = Button(at, "Claim");
-                popup._doubleInfoHolder = Rect(at, "Double")->SceneObject();
-                popup._colorStateManager = States(at, "Colors", {"Default", "Premium", "SuperPremium"});
-                popup._defaultState = "Default";
-                popup._premiumState = "Premium";
-                popup._superPremiumState = "SuperPremium";
-            });
+        GamePopupsTesting::UseShippedLiveOpsPopups(Folder);
     }
 
     static std::string Row(const std::string& id, bool purchased, const std::string& last) {
@@ -181,7 +129,7 @@ TEST_F(EventPassPopupTest, BuyingThePremiumRowWhileOpenTurnsTheFirstReachedPremi
     PassModel().UnlockPremiumPass(EventPassId("pass_spring_2"), EventPassRowId("spring2_premium"));
     EXPECT_EQ(CellStates(*popup), (Strings{"Claimed CanClaim", "hidden ClaimPrevious", "CanClaim ClaimPrevious"}));
     EXPECT_EQ(popup->_passStateManager->CurrentStateName(), "Premium");
-    EXPECT_EQ(popup->_passActiveText->Text(), "Pass <size=48>on</size>");
+    EXPECT_EQ(popup->_passActiveText->Text(), "Pass <size=48>active</size>");
     EXPECT_EQ(Premium(*popup, 0)._videoAdStateManager->CurrentStateName(), "VideoNone") << "no doubling of premium";
 
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Game/Presentation/UI/Popups/ShippedLiveOpsPopups.h"
 #include "Scripts/CV2Application/Services/IProductReference.h"
 #include "Scripts/Game/Model/EraPass/EraPassModel.h"
 #include "Scripts/Game/Model/EventPass/EventPassModel.h"
@@ -51,33 +52,7 @@ protected:
                 return products.back();
             };
         };
-        const auto bonus = [](Engine::Transform* at) {
-            auto* bonus = Rect(at, "Bonus")->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
-            bonus->Text = Text(bonus->Transform(), "BonusText");
-            return bonus;
-        };
-        const auto buy = [](Engine::Transform* at, const std::string& name) {
-            auto* button = Button(at, name);
-            button->Text = Text(button->Transform(), name + "Price");
-            return button;
-        };
-        AddTemplate<EventPassOfferPopupBehaviour>("event_pass_offer", [=](EventPassOfferPopupBehaviour& popup, Engine::SceneObject& root) {
-            popup._premiumBuyButton = buy(root.Transform(), "Premium");
-            popup._superPremiumBuyButton = buy(root.Transform(), "SuperPremium");
-            popup._superPremiumBonus = bonus(root.Transform());
-        });
-        AddTemplate<EventPassSuperPremiumPassOfferPopupBehaviour>(
-            "event_pass_super_premium_pass_offer",
-            [=](EventPassSuperPremiumPassOfferPopupBehaviour& popup, Engine::SceneObject& root) {
-                popup._buyButton = buy(root.Transform(), "Booster");
-                popup._superPremiumBonus = bonus(root.Transform());
-            });
-        AddTemplate<EraPassOfferPopupBehaviour>("era_pass_offer", [=](EraPassOfferPopupBehaviour& popup, Engine::SceneObject& root) {
-            popup._buyButton = buy(root.Transform(), "Buy");
-            popup._stateManager = States(root.Transform(), "States", {"Active", "Inactive"});
-            popup._activeState = "Active";
-            popup._inactiveState = "Inactive";
-        });
+        GamePopupsTesting::UseShippedLiveOpsPopups(Folder);
     }
 
     void LoadOffers(const std::string& packs) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
@@ -25,16 +26,6 @@ using Quarrowe::Common::UxLibrary::UXLibUIState;
 using Quarrowe::Common::UxLibrary::UXLibUIStateManager;
 using Strings = std::vector<std::string>;
 
-UXLibUIStateManager* States(Engine::UIRect* parent, const char* name, const Strings& names) {
-    auto* manager = Engine::UIRect::Create(name, parent)->SceneObject()->AddComponent<UXLibUIStateManager>();
-    for (const auto& state : names) {
-        manager->States.push_back(std::make_shared<UXLibUIState>(
-            state, std::vector<Engine::Ref<Engine::UIRect>>{},
-            std::vector<Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibUIStateModule>>{}));
-    }
-    return manager;
-}
-
 class PassTemplateTest : public TestSupport::UIRectTest {
 protected:
     // A bar 500 x 20 whose fill starts 5 wide.
@@ -50,29 +41,11 @@ protected:
         bar->OnEmptyProgress += System::Action<>::Handler::FromCallable([this] { calls.push_back("empty"); });
         return bar;
     }
+    // The shipped reward cell.
     MilestoneRewardItemBehaviour* MakeCell() {
-        Engine::UIRect* rect = AddChild(root, "Cell", Vector2(100.0F, 100.0F));
-        rect->SceneObject()->SetActive(false);
-        auto* cell = rect->SceneObject()->AddComponent<MilestoneRewardItemBehaviour>();
-        cell->_availabilityStateManager = States(rect, "Availability",
-                                                 {"CanClaim", "Unavailable", "Locked", "Claimed", "ReachedLocked",
-                                                  "ClaimPrevious"});
-        cell->_canClaimState = "CanClaim";
-        cell->_unavailableState = "Unavailable";
-        cell->_lockedState = "Locked";
-        cell->_claimedState = "Claimed";
-        cell->_milestoneReachedButLocked = "ReachedLocked";
-        cell->_milestoneReachedButClaimPreviousFirst = "ClaimPrevious";
-        cell->_highlightStateManager = States(rect, "Highlight", {"Default", "Highlighted"});
-        cell->_defaultState = "Default";
-        cell->_highlightedState = "Highlighted";
-        cell->_videoAdStateManager = States(rect, "Video", {"VideoNone", "VideoOffered", "VideoAuto"});
-        cell->_videoRewardUnavailable = "VideoNone";
-        cell->_videoRewardAvailable = "VideoOffered";
-        cell->_videoRewardAutomatic = "VideoAuto";
-        cell->ItemCanvasGroup = rect->SceneObject()->AddComponent<Engine::CanvasGroup>();
-        rect->SceneObject()->SetActive(true);
-        return cell;
+        Content::Templates::Popups::LiveOps::RegisterCardTemplates();
+        return Content::Templates::Popups::LiveOps::Card<MilestoneRewardItemBehaviour>(
+            *root->SceneObject(), Content::Templates::Popups::LiveOps::PassRewardCellKey, "Cell");
     }
 
     Engine::UIRect* fill = nullptr;

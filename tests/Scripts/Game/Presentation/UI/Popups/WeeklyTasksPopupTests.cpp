@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Game/Presentation/UI/Popups/ShippedLiveOpsPopups.h"
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UIGraph/GraphController.h"
 #include "Engine/UIGraph/GraphSystem.h"
@@ -26,36 +27,6 @@ using Quarrowe::Common::UxLibrary::UXLibUIStateManager;
 using System::TimeSpan;
 using Strings = std::vector<std::string>;
 
-Engine::SceneObject* Child(Engine::SceneObject& root, const std::string& name) {
-    return Engine::SceneObject::Create(name, Engine::Ref<Engine::Transform>(root.Transform()));
-}
-Engine::UIRect* Rect(Engine::SceneObject& root, const std::string& name, float width) {
-    auto* rect = Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(root.Transform()));
-    rect->SetSizeDelta(Engine::Vector2{width, 10.0F});
-    return rect;
-}
-UXLibUIStateManager* States(Engine::SceneObject& root, const Strings& names) {
-    auto* manager = Child(root, "States")->AddComponent<UXLibUIStateManager>();
-    for (const auto& name : names) manager->States.push_back(std::make_shared<UXLibUIState>(name, std::vector<Engine::Ref<Engine::UIRect>>{}, std::vector<Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibUIStateModule>>{}));
-    return manager;
-}
-UXLibProgressBar* Bar(Engine::SceneObject& root, const std::string& name) {
-    Engine::SceneObject* object = Child(root, name);
-    Engine::Image* fill = object->AddComponent<Engine::Image>();
-    fill->SetType(Engine::Image::Type::Filled);
-    object->SetActive(false);
-    auto* bar = object->AddComponent<UXLibProgressBar>();
-    bar->Image = fill;
-    object->SetActive(true);
-    return bar;
-}
-UXLibBasicComponent* Timer(Engine::SceneObject& root, const std::string& name) {
-    Engine::SceneObject* object = Child(root, name);
-    auto* timer = object->AddComponent<UXLibBasicComponent>();
-    timer->Text = object->AddComponent<Engine::TextComponent>();
-    return timer;
-}
-
 class WeeklyTasksPopupTest : public GamePopupsTesting::LiveOpsPopupsTest {
 protected:
     static constexpr float HolderWidth = 300.0F;
@@ -65,59 +36,7 @@ protected:
     void SetUp() override {
         LiveOpsPopupsTest::SetUp();
         GraphSystem::StartRecording();
-        AddTemplate<WeeklyTasksPopupBehaviour>("weekly_tasks", [](WeeklyTasksPopupBehaviour& popup, Engine::SceneObject& root) {
-            popup._weeklyTasksProgressBar = Bar(root, "WeeklyBar");
-            popup._weeklyTasksRewardsHolder = Rect(root, "Milestones", HolderWidth);
-            popup._weeklyTasksProgress = Child(root, "Progress")->AddComponent<Engine::TextComponent>();
-            popup._weeklyTasksRemainingTimeTimer = Timer(root, "WeeklyTimer");
-            popup._dailyTasksRemainingTimeTimer = Timer(root, "DailyTimer");
-            popup._nextChallengeTimer = Timer(root, "NextTimer");
-            popup._weeklyTasksNewNotification = Child(root, "WeeklyNew")->Transform();
-            popup._dailyTasksNewNotification = Child(root, "DailyNew")->Transform();
-            popup._dailyTasksBlocker = Rect(root, "Blocker", 10.0F);
-            popup._stateManager = States(root, {"InProgress", "Completed"});
-            popup._progressIndicatorRT = Rect(root, "Indicator", IndicatorWidth);
-            Engine::SceneObject* separators = Child(root, "Separators");
-            popup._layoutSeparatorImages = separators->AddComponent<UXLibHorizontalLayout>();
-            auto* separator = Rect(*separators, "Separator", SeparatorWidth)->SceneObject()->AddComponent<Engine::Image>();
-            popup._separatorImages.emplace_back(separator);
-            auto* graph = Child(root, "Graph")->AddComponent<Engine::UIGraph::GraphController>();
-            graph->SetGraph(std::make_unique<Engine::UIGraph::Graph>());
-            popup._animations.GraphController = graph;
-
-            // The milestone card.
-            Engine::SceneObject* reward = Rect(root, "RewardTemplate", 40.0F)->SceneObject();
-            auto* card = reward->AddComponent<WeeklyTasksRewardBehaviour>();
-            card->_mainUIRect = static_cast<Engine::UIRect*>(reward->Transform());
-            card->_claimButton = reward->AddComponent<Engine::Button>();
-            card->_checkMarkImageTransform = Child(*reward, "Check")->Transform();
-            card->_stateManager = States(*reward, {"Unavailable", "UnavailableWithHighlight", "Claimable",
-                                                   "ClaimableWithHighlight", "Claimed", "ClaimedWithHighlight"});
-            auto* material = Child(*reward, "Material")->AddComponent<Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour>();
-            material->_amountText = Child(*reward, "Amount")->AddComponent<Engine::TextComponent>();
-            card->_materialItemComponent = material;
-            popup._weeklyTasksRewardTemplate = card;
-
-            // The daily card.
-            Engine::SceneObject* daily = Child(root, "DailyTemplate");
-            auto* dailyCard = daily->AddComponent<DailyTaskCardBehaviour>();
-            dailyCard->_taskDescriptionText = Child(*daily, "Description")->AddComponent<Engine::TextComponent>();
-            dailyCard->_taskImage = Child(*daily, "DailyImage")->AddComponent<Engine::Image>();
-            dailyCard->_taskProgressBar = Bar(*daily, "Bar");
-            dailyCard->_checkMarkImageTransform = Child(*daily, "Check")->Transform();
-            dailyCard->_stateManager = States(*daily, {"InProgress", "Completed"});
-            popup._dailyTasksRewardTemplate = dailyCard;
-            popup._dailyTasksRewardsHolder = Rect(root, "DailyCards", 600.0F);
-
-            // The bonus card.
-            Engine::SceneObject* bonus = Child(root, "Bonus");
-            auto* bonusCard = bonus->AddComponent<DailyTaskExtraBonusCardBehaviour>();
-            bonusCard->_claimButton = bonus->AddComponent<Engine::Button>();
-            bonusCard->_taskProgressBar = Bar(*bonus, "Bar");
-            bonusCard->_checkMarkImageTransform = Child(*bonus, "Check")->Transform();
-            bonusCard->_stateManager = States(*bonus, {"InProgress", "Claim", "Claimed"});
-            popup._dailyTaskExtraBonusCard = bonusCard;
-        });
+        GamePopupsTesting::UseShippedLiveOpsPopups(Folder);
     }
     void TearDown() override {
         GraphSystem::StopRecording();

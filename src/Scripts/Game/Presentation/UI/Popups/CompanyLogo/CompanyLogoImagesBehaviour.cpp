@@ -29,7 +29,8 @@ void SetColor(const Engine::Ref<Engine::Image>& image, const Engine::Color& colo
 void CompanyLogoImagesBehaviour::Start() {
     if (_useCustomLogo) return;
     Init();
-    if (Context() != nullptr && !_registered) {
+    // Without a context bus (a widget outside a running session) it draws once and follows nothing.
+    if (Context() != nullptr && Context()->EventAggregator() != nullptr && !_registered) {
         RegisterEvent<&CompanyLogoImagesBehaviour::OnCompanyLogoChanged>();
         _registered = true;
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Scripts/Game/Model/Market/MarketModel.h"
 #include "Scripts/Game/Presentation/UI/Popups/Market/ShopCategoryBehaviour.h"
 #include "Scripts/Game/Presentation/UI/SharedComponents/Cards/PriceBlockFixture.h"
@@ -33,11 +34,12 @@ protected:
                R"( "Value": "gem", "Amount": 5, "IsDoubleable": false, "Weight": 0}]}, "Price": {"Items": [)"
                R"({"Id": "material", "Value": "money", "Amount": 100, "IsDoubleable": false, "Weight": 0}]}})";
     }
+    // An inactive copy of the shipped shop item card, as a section holds its item templates.
     ShopItemBehaviour* ItemTemplate(const std::string& name) {
-        Engine::UIRect* rect = Rect(Root()->Transform(), name);
-        rect->SceneObject()->SetActive(false);
-        auto* card = rect->SceneObject()->AddComponent<ShopItemBehaviour>();
-        card->_offerManager = PriceBlock(rect);
+        namespace LiveOps = Content::Templates::Popups::LiveOps;
+        if (!Engine::Templates::Has(LiveOps::ShopItemKey)) LiveOps::RegisterCardTemplates();
+        auto* card = LiveOps::Card<ShopItemBehaviour>(*Root(), LiveOps::ShopItemKey, name);
+        card->SceneObject()->SetActive(false);
         return card;
     }
     ShopCategoryBehaviour* Section() {

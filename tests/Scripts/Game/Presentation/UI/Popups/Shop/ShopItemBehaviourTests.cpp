@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Scripts/Game/Model/BonusCoins/BonusCoinsModel.h"
 #include "Scripts/Game/Presentation/UI/Popups/Shop/ShopItemBehaviour.h"
 #include "Scripts/Game/Presentation/UI/SharedComponents/Cards/PriceBlockFixture.h"
@@ -11,8 +12,6 @@ namespace {
 
 using namespace CardsTesting;
 using Game::Presentation::UI::Popups::ShopItemBehaviour;
-using PassPopupsTesting::Rect;
-using PassPopupsTesting::Text;
 using System::TimeSpan;
 
 // One market "m1" of the row market_daily (offer_daily_money sells 3, offer_daily_coin has no
@@ -36,25 +35,9 @@ protected:
                R"(, "IsDoubleable": false, "Weight": 0})";
     }
     ShopItemBehaviour* Card(const std::string& offer, bool automatic = true) {
-        auto* card = Root()->AddComponent<ShopItemBehaviour>();
-        auto* visual = Rect(root->Transform(), "Visual")
-                           ->SceneObject()
-                           ->AddComponent<Game::Presentation::UI::Cards::MaterialItemCardVisualBehaviour>();
-        auto* item = Rect(visual->Transform(), "Item")
-                         ->SceneObject()
-                         ->AddComponent<Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour>();
-        item->_image = Rect(item->Transform(), "ItemImage")->SceneObject()->AddComponent<Engine::Image>();
-        item->_amountText = Text(item->Transform(), "ItemAmount");
-        visual->_materialItemComponentBehaviour = item;
-        card->_cardVisualBehaviour = visual;
-        Engine::UIRect* bottom = Rect(root->Transform(), "Bottom");
-        card->_bottomHolder = bottom->SceneObject();
-        card->_timer = Rect(bottom, "Timer")->SceneObject();
-        auto* counter = Rect(bottom, "Counter")->SceneObject()->AddComponent<Game::Presentation::UI::Cards::AvailableCounterBehaviour>();
-        counter->_availableText = Text(counter->Transform(), "CounterText");
-        card->_availableCounter = counter;
-        card->_offerManager = PriceBlock(root->Transform());
-        card->_collectSource = Rect(root->Transform(), "Source");
+        namespace LiveOps = Content::Templates::Popups::LiveOps;
+        if (!Engine::Templates::Has(LiveOps::ShopItemKey)) LiveOps::RegisterCardTemplates();
+        auto* card = LiveOps::Card<ShopItemBehaviour>(*Root(), LiveOps::ShopItemKey, "ShopItem");
         card->_isNuvoCoinShopItem = true;
         root->SetActive(true);
         card->Init(Game::Model::Identifiers::MarketReferenceId("m1"), Game::Model::Identifiers::MarketOfferId(offer),

@@ -54,7 +54,7 @@ TEST_F(ButtonsOfferManagerTest, ACurrencyPriceShowsItsIconAndGroupedAmount) {
     buyable = false;
     block->SetMarketOffer(Offer("offer_daily_coin", "money", 1500), predicate, Record());
     EXPECT_EQ(block->_currencyBuyButton->Text->Text(), "1 500");
-    EXPECT_EQ(assets->loaded, (Strings{"CurrencyIcon item money"}));
+    EXPECT_EQ(assets->loaded, (Strings{"CurrencyBuyButtonIcon item money"}));
     EXPECT_FALSE(block->_currencyBuyButton->Interactable()) << "the card's predicate decides";
     buyable = true;
     block->RefreshButtonInteractable();
@@ -110,7 +110,7 @@ TEST_F(ButtonsOfferManagerTest, ARegularOfferShowsOnlyTheFreeOrTheCurrencyButton
     block->SetRegularContentOffer(*diesel, predicate, Record());
     EXPECT_EQ(State(block), "Currency") << "gems on a regular offer are a plain material price";
     EXPECT_EQ(block->_currencyBuyButton->Text->Text(), "50");
-    EXPECT_EQ(assets->loaded, (Strings{"CurrencyIcon item gem"}));
+    EXPECT_EQ(assets->loaded, (Strings{"CurrencyBuyButtonIcon item gem"}));
 
     Definitions::RegularContentOfferDefinition free;
     free.IdRaw = "offer_free";

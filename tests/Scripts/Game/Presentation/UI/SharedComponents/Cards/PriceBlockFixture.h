@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Image.h"
 #include "Scripts/CV2Application/Services/IProductReference.h"
@@ -57,41 +58,12 @@ public:
     int bought = 0;
 };
 
-inline Quarrowe::Common::UxLibrary::UXLibButton* PriceButton(Engine::Transform* parent, const std::string& name) {
-    auto* button = PassPopupsTesting::Button(parent, name);
-    button->Text = PassPopupsTesting::Text(button->Transform(), name + "Text");
-    button->Image = PassPopupsTesting::Rect(button->Transform(), name + "Icon")->SceneObject()->AddComponent<Engine::Image>();
-    return button;
-}
-
-// The price block's slots on an inactive parent, which the caller activates once its own slots
-// are set too (the components wake then).
+// The shipped price buttons under parent. On an inactive parent they wake once the caller, its own
+// slots set too, activates it.
 inline Game::Presentation::UI::Cards::ButtonsOfferManager* PriceBlock(Engine::Transform* parent) {
-    using namespace Game::Presentation::UI::Cards;
-    Engine::UIRect* rect = PassPopupsTesting::Rect(parent, "Price");
-    auto* block = rect->SceneObject()->AddComponent<ButtonsOfferManager>();
-    block->_freeButton = PriceButton(rect, "Free");
-    block->_inAppPurchasesButton = PriceButton(rect, "InApp");
-    block->_currencyBuyButton = PriceButton(rect, "Currency");
-    block->_soldOutButton = PriceButton(rect, "SoldOut");
-    auto* video = PassPopupsTesting::Rect(rect, "Video")->SceneObject()->AddComponent<VideoAdButtonManager>();
-    video->_button = PriceButton(video->Transform(), "VideoButton");
-    auto* timer = PassPopupsTesting::Rect(video->Transform(), "Timer")
-                      ->SceneObject()
-                      ->AddComponent<Game::Presentation::SharedWidgets::CountdownBehaviour>();
-    auto* timerText = PassPopupsTesting::Rect(timer->Transform(), "TimerLabel")
-                          ->SceneObject()
-                          ->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
-    timerText->Text = PassPopupsTesting::Text(timerText->Transform(), "TimerText");
-    timer->_timer = timerText;
-    video->_timer = timer;
-    block->_videoAdButton = video;
-    auto* gems = PassPopupsTesting::Rect(rect, "Gems")->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::GemsBuyButtonBehaviour>();
-    gems->_button = PriceButton(gems->Transform(), "GemsButton");
-    block->_gemsBuyButton = gems;
-    block->_stateManager =
-        PassPopupsTesting::States(rect, "PriceStates", {"Free", "VideoAd", "InAppPurchase", "Gems", "Currency", "SoldOut"});
-    return block;
+    namespace LiveOps = Content::Templates::Popups::LiveOps;
+    if (!Engine::Templates::Has(LiveOps::OfferPriceButtonsKey)) LiveOps::RegisterCardTemplates();
+    return LiveOps::Card<Game::Presentation::UI::Cards::ButtonsOfferManager>(*parent->SceneObject(), LiveOps::OfferPriceButtonsKey, "Price");
 }
 
 inline std::string State(const Game::Presentation::UI::Cards::ButtonsOfferManager* block) {

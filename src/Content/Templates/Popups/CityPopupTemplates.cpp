@@ -1,0 +1,90 @@
+#include "Content/Templates/Popups/CityPopupTemplates.h"
+
+#include "Content/Templates/Popups/LiveOpsBuilders.h"
+#include "Content/Templates/Popups/PopupBuilders.h"
+#include "Engine/Resources.h"
+#include "Engine/SceneObject.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/GemsBuyButtonBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/RequirementItemBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Tooltips/PremiumUpgradeTooltipBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityBuildingPopup/CityBuildingPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityBuildingUpgradePopup/CityBuildingUpgradePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityExpandPopup/CityExpandPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityInfoPopup/CityInfoPopupBehaviour.h"
+
+namespace Content::Templates::Popups {
+
+namespace {
+
+namespace UX = Quarrowe::Common::UxLibrary;
+namespace UP = Game::Presentation::UI::Popups;
+using Game::Presentation::UI::Popup::PopupIds;
+
+void BuildCityInfo(Engine::SceneObject& root) {
+    auto& popup = LiveOps::AnimatedPopupRoot<UP::CityInfoPopupBehaviour>(root, PopupIds::CityInfo);
+    TitleBar(root, &popup);
+    popup._populationValueText = Text(root, "PopulationValueText");
+    popup._passengersValueText = Text(root, "PassengersValueText");
+    popup._regularLineValueText = Text(root, "RegularLineValueText");
+    popup._stationPassengersValueText = Text(root, "StationPassengersValueText");
+    popup._progressBar = Bar(root, "ProgressBar", BarParts{.ValueText = true});
+    popup._timerText = Text(root, "TimerText");
+}
+
+// Four requirement rows: the price items, then the era year.
+void BuildCityExpand(Engine::SceneObject& root) {
+    auto& popup = LiveOps::AnimatedPopupRoot<UP::CityExpandPopup>(root, PopupIds::CityExpand);
+    TitleBar(root, &popup);
+    popup._parcelIdText = Text(root, "ParcelIdText");
+    UX::UXLibHorizontalLayout* holder = nullptr;
+    for (auto* row : LiveOps::RequirementRows(root, "RequirementsParent", 4, holder)) popup._requirements.emplace_back(row);
+    popup._requirementsParent = holder;
+    popup._expandButton = KitButton(root, "ExpandButton");
+    popup._premiumUpgradeTooltip = LiveOps::PremiumUpgradeTooltip(root);
+}
+
+void BuildCityBuilding(Engine::SceneObject& root) {
+    auto& popup = LiveOps::AnimatedPopupRoot<UP::CityBuildingPopupBehaviour>(root, PopupIds::CityBuilding);
+    TitleBar(root, &popup);
+    UX::UXLibHorizontalLayout* header = LiveOps::HorizontalLayout(root, "HeaderLayout");
+    popup._headerLayout = header;
+    popup._buildingName = Text(*header->SceneObject(), "BuildingName");
+    popup._levelInfo = Text(*header->SceneObject(), "LevelInfo");
+    popup._auraFromTo = KitComponent(root, "AuraFromTo", 2);
+    popup._upgradeButton = UpgradeButton(root);
+    popup._stateManager = States(root, "StateManager", {popup._defaultState, popup._maxUpgradeState});
+}
+
+// Three requirement rows. The city upgrade has no gem panel and no speed-up: its speed-up button
+// is there to be hidden.
+void BuildCityBuildingUpgrade(Engine::SceneObject& root) {
+    auto& popup = LiveOps::AnimatedPopupRoot<UP::CityBuildingUpgradePopupBehaviour>(root, PopupIds::CityBuildingUpgrade);
+    TitleBar(root, &popup);
+    popup._closeAllButton = KitButton(root, "CloseAllButton");
+    popup._buildingName = Text(root, "BuildingName");
+    popup._levelFromTo = KitComponent(root, "LevelFromTo", 2);
+    popup._auraFromTo = KitComponent(root, "AuraFromTo", 2);
+    UX::UXLibHorizontalLayout* holder = nullptr;
+    for (auto* row : LiveOps::RequirementRows(root, "RequirementsHolder", 3, holder))
+        popup._upgradeRequirements.emplace_back(row);
+    popup._requirementsHolder = holder;
+    popup._upgradeButton = KitButton(root, "UpgradeButton");
+    popup._speedUpButton = LiveOps::GemsButton(root, "SpeedUpButton");
+}
+
+} // namespace
+
+void RegisterCityPopupTemplates(const std::string& folder) {
+    LiveOps::RegisterCardTemplates();
+    const auto add = [&folder](std::string_view id, void (*build)(Engine::SceneObject&)) {
+        Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), build);
+    };
+    add(PopupIds::CityInfo, &BuildCityInfo);
+    add(PopupIds::CityExpand, &BuildCityExpand);
+    add(PopupIds::CityBuilding, &BuildCityBuilding);
+    add(PopupIds::CityBuildingUpgrade, &BuildCityBuildingUpgrade);
+}
+
+} // namespace Content::Templates::Popups

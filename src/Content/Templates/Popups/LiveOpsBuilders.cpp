@@ -1,0 +1,125 @@
+#include "Content/Templates/Popups/LiveOpsBuilders.h"
+
+#include "Engine/UI/CanvasGroup.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/GemsBuyButtonBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/RequirementItemBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/MaterialItemComponentBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Tooltips/PremiumUpgradeTooltipBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassTemplatePopup/MilestoneRewardItemBehaviour.h"
+
+namespace Content::Templates::Popups::LiveOps {
+
+namespace UX = Quarrowe::Common::UxLibrary;
+namespace SW = Game::Presentation::SharedWidgets;
+namespace UP = Game::Presentation::UI::Popups;
+
+Engine::UIRect* Rect(Engine::SceneObject& parent, const std::string& name, float width) {
+    return Popups::Rect(parent, name, Engine::Vector2{width, 100.0F});
+}
+
+Engine::Image* Image(Engine::SceneObject& parent, const std::string& name, float width) {
+    return Rect(parent, name, width)->SceneObject()->AddComponent<Engine::Image>();
+}
+
+UX::UXLibHorizontalLayout* HorizontalLayout(Engine::SceneObject& parent, const std::string& name, float width) {
+    return Rect(parent, name, width)->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+}
+
+std::vector<SW::RequirementItemBehaviour*> RequirementRows(Engine::SceneObject& parent, const std::string& holder,
+                                                           int count, UX::UXLibHorizontalLayout*& layout) {
+    layout = HorizontalLayout(parent, holder);
+    std::vector<SW::RequirementItemBehaviour*> rows;
+    for (int i = 0; i < count; ++i) {
+        rows.push_back(Card<SW::RequirementItemBehaviour>(*layout->SceneObject(), RequirementItemKey,
+                                                          "Requirement" + std::to_string(i)));
+    }
+    return rows;
+}
+
+SW::GemsBuyButtonBehaviour* GemsButton(Engine::SceneObject& parent, const std::string& name) {
+    Engine::SceneObject& object = *Popups::Rect(parent, name)->SceneObject();
+    auto* gems = object.AddComponent<SW::GemsBuyButtonBehaviour>();
+    gems->_button = KitButton(object, "Button");
+    gems->_tooltipPoint = Popups::Rect(object, "TooltipPoint");
+    return gems;
+}
+
+SW::PremiumUpgradeTooltipBehaviour* PremiumUpgradeTooltip(Engine::SceneObject& parent) {
+    Engine::SceneObject& object = *Popups::Rect(parent, "PremiumUpgradeTooltip")->SceneObject();
+    auto* tooltip = object.AddComponent<SW::PremiumUpgradeTooltipBehaviour>();
+    tooltip->_button = GemsButton(object, "GemsButton");
+    tooltip->_text = Text(object, "Text");
+    tooltip->_availabilityStateManager = States(object, "AvailabilityStateManager", {"Available", "Unavailable"});
+    tooltip->_availableState = "Available";
+    tooltip->_unavailableState = "Unavailable";
+    tooltip->_buttonStateManager = States(object, "ButtonStateManager", {"Upgrade", "Build"});
+    tooltip->_upgradeState = "Upgrade";
+    tooltip->_buildState = "Build";
+    return tooltip;
+}
+
+namespace {
+
+// A material's preview image and its amount.
+void BuildMaterialTile(Engine::SceneObject& card) {
+    auto* tile = card.AddComponent<SW::MaterialItemComponentBehaviour>();
+    tile->_image = Popups::Image(card, "Image");
+    tile->_amountText = Text(card, "AmountText");
+    tile->_consumableDescriptor = Popups::Rect(card, "ConsumableDescriptor");
+}
+
+// The state names of a reward cell: availability "CanClaim", "Unavailable", "Locked", "Claimed",
+// "ReachedLocked", "ClaimPrevious"; highlight "Default", "Highlighted"; video "VideoNone",
+// "VideoOffered", "VideoAuto".
+void BuildPassRewardCell(Engine::SceneObject& card) {
+    auto* cell = card.AddComponent<UP::MilestoneRewardItemBehaviour>();
+    cell->_availabilityStateManager = States(
+        card, "AvailabilityStateManager", {"CanClaim", "Unavailable", "Locked", "Claimed", "ReachedLocked", "ClaimPrevious"});
+    cell->_canClaimState = "CanClaim";
+    cell->_unavailableState = "Unavailable";
+    cell->_lockedState = "Locked";
+    cell->_claimedState = "Claimed";
+    cell->_milestoneReachedButLocked = "ReachedLocked";
+    cell->_milestoneReachedButClaimPreviousFirst = "ClaimPrevious";
+    cell->_highlightStateManager = States(card, "HighlightStateManager", {"Default", "Highlighted"});
+    cell->_defaultState = "Default";
+    cell->_highlightedState = "Highlighted";
+    cell->_videoAdStateManager = States(card, "VideoAdStateManager", {"VideoNone", "VideoOffered", "VideoAuto"});
+    cell->_videoRewardUnavailable = "VideoNone";
+    cell->_videoRewardAvailable = "VideoOffered";
+    cell->_videoRewardAutomatic = "VideoAuto";
+    cell->ItemCanvasGroup = card.AddComponent<Engine::CanvasGroup>();
+    Engine::SceneObject& holder = *Popups::Rect(card, "MainHolder")->SceneObject();
+    cell->MainHolder = holder.AddComponent<UX::UXLibVerticalLayout>();
+    cell->_materialItemComponent = Card<SW::MaterialItemComponentBehaviour>(holder, MaterialTileKey, "MaterialItem");
+    cell->CenterPoint = Popups::Rect(card, "CenterPoint");
+    cell->CollectSource = Popups::Rect(card, "CollectSource");
+    cell->CheckMarkImageRT = Popups::Rect(card, "CheckMarkImage");
+    cell->BlueCircleInfoIndicator = Popups::Rect(card, "BlueCircleInfoIndicator");
+    cell->TooltipPoint = Popups::Rect(card, "TooltipPoint");
+    UX::UXLibHorizontalLayout* buttons = HorizontalLayout(card, "ButtonsLayout");
+    cell->ButtonsLayout = buttons;
+    cell->ClaimButton = KitButton(*buttons->SceneObject(), "ClaimButton");
+    cell->ClaimDoubleVideoRewardButton = KitButton(*buttons->SceneObject(), "ClaimDoubleVideoRewardButton");
+    cell->OfferButton = KitButton(*buttons->SceneObject(), "OfferButton");
+}
+
+} // namespace
+
+void RegisterCard(const char* key, void (*build)(Engine::SceneObject& card)) {
+    const std::string name = std::string(key).substr(std::string(key).rfind('/') + 1);
+    Engine::Templates::Register(key, [build, name](Engine::SceneObject& root) {
+        build(*Rect(root, name, 100.0F)->SceneObject());
+    });
+}
+
+void RegisterCardTemplates() {
+    RegisterCard(MaterialTileKey, &BuildMaterialTile);
+    RegisterCard(RequirementItemKey, [](Engine::SceneObject& card) { card.AddComponent<SW::RequirementItemBehaviour>(); });
+    RegisterCard(PassRewardCellKey, &BuildPassRewardCell);
+    RegisterShopCardTemplates();
+}
+
+} // namespace Content::Templates::Popups::LiveOps

@@ -1,0 +1,275 @@
+// The pass popups: the era pass and the event pass over the pass template (a scrolled track of
+// milestone cells between two bars), their offers and the endless chest's claim.
+#include <memory>
+
+#include "Content/Templates/Popups/LiveOpsBuilders.h"
+#include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
+#include "Content/Templates/Popups/PopupBuilders.h"
+#include "Engine/Resources.h"
+#include "Engine/SceneObject.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/TextComponent.h"
+#include "Engine/UIGraph/GraphController.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
+#include "Quarrowe.Common.UxLibrary/Effects/BaseUXLibShineCanvas.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
+#include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/DoubleRewardManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/MaterialItemComponentBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
+#include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassMilestoneEndBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassMilestoneRewardItemBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassOfferPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassYearAnimBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventPass/EventEndlessChestClaimPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassMilestoneEndBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassMilestoneRewardItemBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventPassOfferPopup/EventPassOfferPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassTemplatePopup/MilestoneRewardItemBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassTemplatePopup/PassMilestoneProgressBar.h"
+
+namespace Content::Templates::Popups::LiveOps {
+
+namespace {
+
+namespace UX = Quarrowe::Common::UxLibrary;
+namespace UP = Game::Presentation::UI::Popups;
+namespace SW = Game::Presentation::SharedWidgets;
+using Game::Presentation::UI::Popup::PopupIds;
+
+UP::MilestoneRewardItemBehaviour* RewardCell(Engine::SceneObject& parent, const std::string& name) {
+    return Card<UP::MilestoneRewardItemBehaviour>(parent, PassRewardCellKey, name);
+}
+
+// A track bar: a 500 wide rect whose fill image grows from 5 wide.
+UP::PassMilestoneProgressBar* TrackBar(Engine::SceneObject& parent, const std::string& name) {
+    Engine::SceneObject& object = *Rect(parent, name, 500.0F)->SceneObject();
+    auto* bar = object.AddComponent<UP::PassMilestoneProgressBar>();
+    bar->Image = Image(object, "Fill", 5.0F);
+    return bar;
+}
+
+SW::EraBadgeBehaviour* EraBadge(Engine::SceneObject& parent, const std::string& name) {
+    Engine::UIRect* rect = Popups::Rect(parent, name);
+    auto* badge = rect->SceneObject()->AddComponent<SW::EraBadgeBehaviour>();
+    badge->MainRT = rect;
+    badge->Image = rect->SceneObject()->AddComponent<Engine::Image>();
+    badge->Text = Text(*rect->SceneObject(), "Text");
+    return badge;
+}
+
+// The pass template's slots: the current bar, the pass texts and buttons, the track in a 400 wide
+// scroll view over a 2000 wide content, the first and the track bars, the end of the pass.
+template <class TPopup>
+void PassSlots(TPopup& popup, Engine::SceneObject& root) {
+    popup._progressBar = Bar(root, "ProgressBar", BarParts{.ValueText = true});
+    // Its highlighted part grows once the pass is bought.
+    popup._passActiveText = Text(root, "PassActiveText");
+    popup._passActiveText->SetText("Pass <highlight>active</highlight>");
+    popup._premiumPassButton = KitButton(root, "PremiumPassButton");
+    popup._passInfoButton = KitButton(root, "PassInfoButton");
+    Engine::UIRect* view = Rect(root, "MilestoneScrollRect", 400.0F);
+    Engine::UIRect* content = Rect(*view->SceneObject(), "MilestonesParent", 2000.0F);
+    popup._milestonesParent = content->SceneObject()->template AddComponent<UX::UXLibHorizontalLayout>();
+    auto* scroll = view->SceneObject()->template AddComponent<Engine::ScrollRect>();
+    scroll->SetContent(Engine::Ref<Engine::UIRect>(content));
+    scroll->SetViewport(Engine::Ref<Engine::UIRect>(view));
+    popup._milestoneScrollRect = scroll;
+    popup._firstMilestoneProgressBar = TrackBar(root, "FirstMilestoneProgressBar");
+    popup.milestoneMilestoneProgressBar = TrackBar(root, "MilestoneProgressBar");
+    popup._endOfPassParent = Popups::Rect(root, "EndOfPassParent");
+}
+
+// Era pass milestone: a free and a premium cell, and the era badge shown where a new era starts.
+void BuildEraPassMilestone(Engine::SceneObject& card) {
+    auto* item = card.AddComponent<UP::EraPassMilestoneRewardItemBehaviour>();
+    item->_freeRewardItem = RewardCell(card, "FreeRewardItem");
+    item->_premiumRewardItem = RewardCell(card, "PremiumRewardItem");
+    item->_badgeStateManager = States(card, "BadgeStateManager", {"Default", "NewEra"});
+    item->_defaultState = "Default";
+    item->_newEraState = "NewEra";
+    item->_eraBadge = EraBadge(card, "EraBadge");
+}
+
+// Event pass milestone: two cells, the milestone's number, the lines between cells, the badge and
+// the progress point.
+void BuildEventPassMilestone(Engine::SceneObject& card) {
+    auto* cell = card.AddComponent<UP::EventPassMilestoneRewardItemBehaviour>();
+    cell->_rewardItemFree = RewardCell(card, "RewardItemFree");
+    cell->_rewardItemPremium = RewardCell(card, "RewardItemPremium");
+    cell->_milestoneNumberText = Text(card, "MilestoneNumberText");
+    cell->_freeMilestoneLine = Engine::Ref<Engine::SceneObject>(Popups::Rect(card, "FreeMilestoneLine")->SceneObject());
+    cell->_premiumMilestoneLine = Engine::Ref<Engine::SceneObject>(Popups::Rect(card, "PremiumMilestoneLine")->SceneObject());
+    cell->_badgeStateManager = States(card, "BadgeStateManager", {"Badge"});
+    cell->_defaultBadgeState = "Badge";
+    cell->_progressPointStateManager = States(card, "ProgressPointStateManager", {"Unclaimed", "Claimed"});
+    cell->_unclaimedState = "Unclaimed";
+    cell->_claimedState = "Claimed";
+}
+
+// The item template of a track: an inactive copy of the shipped card, which the popup copies per
+// milestone and shows once set up.
+template <class T>
+T* ItemTemplate(Engine::SceneObject& parent, const char* key, const std::string& name) {
+    T* item = Card<T>(parent, key, name);
+    item->SceneObject()->SetActive(false);
+    return item;
+}
+
+// A light band sliding across the button: the mask and the band it moves.
+UX::UXLibHorizontalShineCanvas* HorizontalShine(Engine::SceneObject& button) {
+    Engine::SceneObject& object = *Popups::Rect(button, "Shine")->SceneObject();
+    auto* shine = object.AddComponent<UX::UXLibHorizontalShineCanvas>();
+    Engine::UIRect* mask = Popups::Rect(object, "MaskHolder");
+    shine->_maskHolder = mask;
+    shine->_shineImageHolder = Rect(*mask->SceneObject(), "ShineImageHolder", 20.0F);
+    return shine;
+}
+
+void BuildEraPass(Engine::SceneObject& root) {
+    auto& popup = AnimatedPopupRoot<UP::EraPassPopupBehaviour>(root, PopupIds::EraPass);
+    // The close button waits for the year animation.
+    auto* close = KitButton(root, "CloseButton");
+    popup.CloseButtons.emplace_back(close->Button);
+    PassSlots(popup, root);
+    popup._passStateManager = States(root, "PassStateManager", {"Active", "Inactive"});
+    popup._activeState = "Active";
+    popup._inactiveState = "Inactive";
+    popup._milestoneItemTemplate =
+        ItemTemplate<UP::EraPassMilestoneRewardItemBehaviour>(root, EraPassMilestoneKey, "MilestoneItemTemplate");
+    popup._doubleRewardManager = Popups::Rect(root, "DoubleRewardManager")->SceneObject()->AddComponent<SW::DoubleRewardManager>();
+
+    // The year animation: the era badge flying to the reached milestone, then the close button.
+    Engine::SceneObject& year = *Popups::Rect(root, "YearAnim")->SceneObject();
+    auto* anim = year.AddComponent<UP::EraPassYearAnimBehaviour>();
+    auto* graph = Popups::Rect(year, "Animations")->SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
+    graph->SetGraph(std::make_unique<Engine::UIGraph::Graph>());
+    anim->_animations.GraphController = graph;
+    anim->_eraBadge = EraBadge(year, "EraBadge");
+    anim->_closeButton = close;
+    popup._yearAnim = anim;
+
+    Engine::SceneObject& endObject = *Popups::Rect(root, "EndMilestone")->SceneObject();
+    auto* end = endObject.AddComponent<UP::EraPassMilestoneEndBehaviour>();
+    end->_pointsText = Text(endObject, "PointsText");
+    end->_eraText = Text(endObject, "EraText");
+    end->_infoText = Text(endObject, "InfoText");
+    end->_globalMapButton = KitButton(endObject, "GlobalMapButton");
+    end->_viewButton = KitButton(endObject, "ViewButton");
+    end->_stateManager = States(endObject, "StateManager", {"Unlocked", "Locked", "CampaignIncomplete"});
+    end->_unlockedState = "Unlocked";
+    end->_lockedState = "Locked";
+    end->_unlockedCampaignIncompleteState = "CampaignIncomplete";
+    popup._endMilestone = end;
+
+    popup._premiumPassShine = HorizontalShine(*popup._premiumPassButton->SceneObject());
+    popup._passInfoShine = HorizontalShine(*popup._passInfoButton->SceneObject());
+}
+
+// Its back button leads to the event hub.
+void BuildEventPass(Engine::SceneObject& root) {
+    auto& popup = AnimatedPopupRoot<UP::EventPassPopupBehaviour>(root, PopupIds::EventPass);
+    TitleBar(root, &popup);
+    PassSlots(popup, root);
+    popup._progressBarStateManager = States(root, "ProgressBarStateManager", {"DefaultRewards", "EndRewards"});
+    popup._progressBarBadgeText = Text(root, "ProgressBarBadgeText");
+    popup._progressBarEventBadge = Popups::Image(root, "ProgressBarEventBadge");
+    popup._eventCurrencyIcon = Popups::Image(root, "EventCurrencyIcon");
+    popup._backButton = KitButton(root, "BackButton");
+    popup._foldoutButton = KitButton(root, "FoldoutButton");
+    popup._activateSuperPremiumButton = KitButton(root, "ActivateSuperPremiumButton");
+    popup._passStateManager = States(root, "PassStateManager", {"Free", "Premium", "SuperPremium"});
+    popup._timer = KitComponent(root, "Timer");
+    popup.eventPassMilestoneRewardItemTemplate = ItemTemplate<UP::EventPassMilestoneRewardItemBehaviour>(
+        root, EventPassMilestoneKey, "EventPassMilestoneRewardItemTemplate");
+    popup._doubleRewardManager = Popups::Rect(root, "DoubleRewardManager")->SceneObject()->AddComponent<SW::DoubleRewardManager>();
+
+    Engine::SceneObject& endObject = *Popups::Rect(root, "EndMilestone")->SceneObject();
+    auto* end = endObject.AddComponent<UP::EventPassMilestoneEndBehaviour>();
+    end->_collectButton = KitButton(endObject, "CollectButton");
+    end->_endlessChestStateManager =
+        States(endObject, "EndlessChestStateManager",
+               {end->_endlessChestInactiveState, end->_endlessChestEndedState, end->_endlessChestActiveItemLockedState,
+                end->_endlessChestActiveItemAvailableStat});
+    end->_multipleChestBagdeStateManager =
+        States(endObject, "MultipleChestBagdeStateManager", {end->_activeState, end->_inactiveState});
+    end->_numOfChestsToClaimText = Text(endObject, "NumOfChestsToClaimText");
+    end->_nextChestTextImage = KitComponent(endObject, "NextChestTextImage");
+    popup._endMilestone = end;
+}
+
+// The chest's reward with its claim button, the doubling note and the pass's colours.
+void BuildEventEndlessChestClaim(Engine::SceneObject& root) {
+    auto& popup = AnimatedPopupRoot<UP::EventEndlessChestClaimPopupBehaviour>(root, PopupIds::EventEndlessChestClaim);
+    popup._materialItemComponent = Card<SW::MaterialItemComponentBehaviour>(root, MaterialTileKey, "MaterialItemComponent");
+    popup._claimButton = KitButton(root, "ClaimButton");
+    popup._doubleInfoHolder = Engine::Ref<Engine::SceneObject>(Popups::Rect(root, "DoubleInfoHolder")->SceneObject());
+    popup._colorStateManager = States(root, "ColorStateManager", {"Default", "Premium", "SuperPremium"});
+    popup._defaultState = "Default";
+    popup._premiumState = "Premium";
+    popup._superPremiumState = "SuperPremium";
+}
+
+// Three reward slots of an offer.
+template <class TPopup>
+void RewardSlots(TPopup& popup, Engine::SceneObject& root) {
+    popup._reward01 = Popups::Rect(root, "Reward01");
+    popup._reward02 = Popups::Rect(root, "Reward02");
+    popup._reward03 = Popups::Rect(root, "Reward03");
+}
+
+// The buy buttons show their store prices.
+void BuildEventPassOffer(Engine::SceneObject& root) {
+    auto& popup = AnimatedPopupRoot<UP::EventPassOfferPopupBehaviour>(root, PopupIds::EventPassOffer);
+    TitleBar(root, &popup);
+    popup._premiumRewards = Popups::Rect(root, "PremiumRewards");
+    popup._superPremiumRewards = Popups::Rect(root, "SuperPremiumRewards");
+    popup._premiumBuyButton = KitButton(root, "PremiumBuyButton");
+    popup._superPremiumBonus = KitComponent(root, "SuperPremiumBonus");
+    popup._superPremiumBuyButton = KitButton(root, "SuperPremiumBuyButton");
+    popup._salePriceText = Text(root, "SalePriceText");
+}
+
+void BuildEventPassSuperPremiumPassOffer(Engine::SceneObject& root) {
+    auto& popup = AnimatedPopupRoot<UP::EventPassSuperPremiumPassOfferPopupBehaviour>(root, PopupIds::EventPassSuperPremiumPassOffer);
+    TitleBar(root, &popup);
+    popup._buyButton = KitButton(root, "BuyButton");
+    RewardSlots(popup, root);
+    popup._superPremiumBonus = KitComponent(root, "SuperPremiumBonus");
+    popup._stateManager = States(root, "StateManager", {"Active", "Inactive"});
+    popup._activeState = "Active";
+    popup._inactiveState = "Inactive";
+}
+
+void BuildEraPassOffer(Engine::SceneObject& root) {
+    auto& popup = AnimatedPopupRoot<UP::EraPassOfferPopupBehaviour>(root, PopupIds::EraPassOffer);
+    TitleBar(root, &popup);
+    popup._buyButton = KitButton(root, "BuyButton");
+    RewardSlots(popup, root);
+    popup._stateManager = States(root, "StateManager", {"Active", "Inactive"});
+    popup._activeState = "Active";
+    popup._inactiveState = "Inactive";
+}
+
+} // namespace
+
+void RegisterPassPopupTemplates(const std::string& folder) {
+    RegisterCard(EraPassMilestoneKey, &BuildEraPassMilestone);
+    RegisterCard(EventPassMilestoneKey, &BuildEventPassMilestone);
+    const auto add = [&folder](std::string_view id, void (*build)(Engine::SceneObject&)) {
+        Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), build);
+    };
+    add(PopupIds::EraPass, &BuildEraPass);
+    add(PopupIds::EraPassOffer, &BuildEraPassOffer);
+    add(PopupIds::EventPass, &BuildEventPass);
+    add(PopupIds::EventEndlessChestClaim, &BuildEventEndlessChestClaim);
+    add(PopupIds::EventPassOffer, &BuildEventPassOffer);
+    add(PopupIds::EventPassSuperPremiumPassOffer, &BuildEventPassSuperPremiumPassOffer);
+}
+
+} // namespace Content::Templates::Popups::LiveOps

@@ -1,0 +1,122 @@
+// The weekly and daily tasks popup with its milestone and task cards.
+#include <memory>
+
+#include "Content/Templates/Popups/LiveOpsBuilders.h"
+#include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
+#include "Content/Templates/Popups/PopupBuilders.h"
+#include "Engine/Resources.h"
+#include "Engine/SceneObject.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/MaterialItemComponentBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
+#include "Scripts/Game/Presentation/UI/Popups/WeeklyTasksPopup/DailyTaskCardBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/WeeklyTasksPopup/DailyTaskExtraBonusCardBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/WeeklyTasksPopup/WeeklyTasksPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/WeeklyTasksPopup/WeeklyTasksRewardBehaviour.h"
+
+namespace Content::Templates::Popups::LiveOps {
+
+namespace {
+
+namespace UX = Quarrowe::Common::UxLibrary;
+namespace UP = Game::Presentation::UI::Popups;
+namespace SW = Game::Presentation::SharedWidgets;
+using Game::Presentation::UI::Popup::PopupIds;
+
+// A reward shown by its image and text (a vehicle reward).
+UX::UXLibBasicComponent* RewardImageText(Engine::SceneObject& parent) {
+    UX::UXLibBasicComponent* reward = KitComponent(parent, "RewardImageText");
+    reward->Image = Popups::Image(*reward->SceneObject(), "RewardImage");
+    return reward;
+}
+
+// A weekly milestone: 40 wide, placed along the weekly bar by its share of the points.
+void BuildWeeklyTasksReward(Engine::SceneObject& card) {
+    auto* reward = card.AddComponent<UP::WeeklyTasksRewardBehaviour>();
+    auto* rect = static_cast<Engine::UIRect*>(card.Transform());
+    rect->SetSizeDelta(Engine::Vector2{40.0F, 100.0F});
+    reward->_mainUIRect = rect;
+    reward->_claimButton = card.AddComponent<Engine::Button>();
+    reward->_rewardImageText = RewardImageText(card);
+    reward->_materialItemComponent = Card<SW::MaterialItemComponentBehaviour>(card, MaterialTileKey, "MaterialItemComponent");
+    reward->_checkMarkImageTransform = Popups::Rect(card, "CheckMarkImage");
+    reward->_stateManager = States(card, "StateManager",
+                                   {"Unavailable", "UnavailableWithHighlight", "Claimable", "ClaimableWithHighlight",
+                                    "Claimed", "ClaimedWithHighlight"});
+}
+
+void BuildDailyTaskCard(Engine::SceneObject& card) {
+    auto* daily = card.AddComponent<UP::DailyTaskCardBehaviour>();
+    daily->_taskDescriptionText = Text(card, "TaskDescriptionText");
+    daily->_taskImage = Popups::Image(card, "TaskImage");
+    daily->_taskProgressBar = Bar(card, "TaskProgressBar");
+    daily->_checkMarkImageTransform = Popups::Rect(card, "CheckMarkImage");
+    daily->_stateManager = States(card, "StateManager", {"InProgress", "Completed"});
+}
+
+UP::DailyTaskExtraBonusCardBehaviour* ExtraBonusCard(Engine::SceneObject& parent) {
+    Engine::SceneObject& object = *Popups::Rect(parent, "DailyTaskExtraBonusCard")->SceneObject();
+    auto* bonus = object.AddComponent<UP::DailyTaskExtraBonusCardBehaviour>();
+    bonus->_claimButton = object.AddComponent<Engine::Button>();
+    bonus->_rewardImageText = RewardImageText(object);
+    bonus->_rewardImage = Popups::Image(object, "RewardImage");
+    bonus->_taskProgressBar = Bar(object, "TaskProgressBar");
+    bonus->_checkMarkImageTransform = Popups::Rect(object, "CheckMarkImage");
+    bonus->_stateManager = States(object, "StateManager", {"InProgress", "Claim", "Claimed"});
+    return bonus;
+}
+
+// The weekly bar 500 wide with its milestones on a 300 wide holder and 10 wide separators; the
+// daily cards on a 600 wide holder, covered by the blocker once the day's tasks are done.
+void BuildWeeklyTasks(Engine::SceneObject& root) {
+    auto& popup = AnimatedPopupRoot<UP::WeeklyTasksPopupBehaviour>(root, PopupIds::WeeklyTasks);
+    TitleBar(root, &popup);
+    popup._stateManager = States(root, "StateManager", {"InProgress", "Completed"});
+    auto* graph = Popups::Rect(root, "Animations")->SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
+    graph->SetGraph(std::make_unique<Engine::UIGraph::Graph>());
+    popup._animations.GraphController = graph;
+
+    popup._weeklyTasksProgressBar = Bar(root, "WeeklyTasksProgressBar");
+    popup._weeklyTasksProgress = Text(root, "WeeklyTasksProgress");
+    popup._weeklyTasksRemainingTimeTimer = KitComponent(root, "WeeklyTasksRemainingTimeTimer");
+    popup._nextChallengeTimer = KitComponent(root, "NextChallengeTimer");
+    popup._weeklyTasksNewNotification = Popups::Rect(root, "WeeklyTasksNewNotification");
+    Engine::UIRect* milestones = Rect(root, "WeeklyTasksMilestones", 500.0F);
+    popup._weeklyTasksMilestones = milestones;
+    Engine::SceneObject& milestonesObject = *milestones->SceneObject();
+    Engine::UIRect* holder = Rect(milestonesObject, "WeeklyTasksRewardsHolder", 300.0F);
+    popup._weeklyTasksRewardsHolder = holder;
+    popup._weeklyTasksRewardsLayout = holder->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    popup._weeklyTasksMilestonesSeparator = Rect(milestonesObject, "WeeklyTasksMilestonesSeparator", 10.0F);
+    popup._progressIndicatorRT = Rect(milestonesObject, "ProgressIndicatorRT", 500.0F);
+    UX::UXLibHorizontalLayout* separators = HorizontalLayout(milestonesObject, "LayoutSeparatorImages", 500.0F);
+    popup._layoutSeparatorImages = separators;
+    popup._separatorImages.emplace_back(Image(*separators->SceneObject(), "SeparatorImage", 10.0F));
+
+    // The card templates wait under an inactive holder: their copies are active where they are put.
+    Engine::SceneObject& templates = *Popups::Rect(root, "Templates")->SceneObject();
+    templates.SetActive(false);
+    popup._weeklyTasksRewardTemplate =
+        Card<UP::WeeklyTasksRewardBehaviour>(templates, WeeklyTasksRewardKey, "WeeklyTasksRewardTemplate");
+    popup._dailyTasksRewardTemplate = Card<UP::DailyTaskCardBehaviour>(templates, DailyTaskCardKey, "DailyTasksRewardTemplate");
+
+    UX::UXLibHorizontalLayout* header = HorizontalLayout(root, "DailyTasksHeaderLayout", 600.0F);
+    popup._dailyTasksHeaderLayout = header;
+    popup._dailyTasksRemainingTimeTimer = KitComponent(*header->SceneObject(), "DailyTasksRemainingTimeTimer");
+    popup._dailyTasksNewNotification = Popups::Rect(*header->SceneObject(), "DailyTasksNewNotification");
+    Engine::UIRect* dailyHolder = Rect(root, "DailyTasksRewardsHolder", 600.0F);
+    popup._dailyTasksRewardsHolder = dailyHolder;
+    popup._dailyTasksRewardsLayout = dailyHolder->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    popup._dailyTaskExtraBonusCard = ExtraBonusCard(root);
+    popup._dailyTasksBlocker = Rect(root, "DailyTasksBlocker", 10.0F);
+}
+
+} // namespace
+
+void RegisterTasksPopupTemplates(const std::string& folder) {
+    RegisterCard(WeeklyTasksRewardKey, &BuildWeeklyTasksReward);
+    RegisterCard(DailyTaskCardKey, &BuildDailyTaskCard);
+    Engine::Resources::RegisterTemplate(folder + "/" + std::string(PopupIds::WeeklyTasks), &BuildWeeklyTasks);
+}
+
+} // namespace Content::Templates::Popups::LiveOps
