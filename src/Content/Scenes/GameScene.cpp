@@ -186,7 +186,6 @@ void BuildGameScene(Engine::Scene) {
     grayscale->TransitionDuration = 0.5F;
     grayscale->GrayScaleMaterial =
         MakeMaterial("Grayscale", "Custom/Grayscale", {{"_Value", Engine::ShaderPropertyType::Float}});
-    Add<Managers::HUDManagerBehaviour>("HUDManagerBehaviour");
     Add<Managers::IndustrialZoneManagerBehaviour>("IndustrialZoneManagerBehaviour");
     Add<Managers::InputManagerBehaviour>("InputManagerBehaviour");
     Add<Managers::ItemAnimatorManagerBehaviour>("ItemAnimatorManagerBehaviour");
