@@ -24,6 +24,8 @@
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
+#include "Scripts/Game/Presentation/Managers/MarkerManager.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainCargoManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 #include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"
@@ -266,6 +268,40 @@ TEST_F(HudTest, TheTrainsButtonFollowsTheInitialDataTrainThroughItsArrivalAndUnl
     EXPECT_EQ(labels[1], "GUI123");
     EXPECT_EQ(labels[2], "GUI128");
     EXPECT_TRUE(signalWhileArriving);
+}
+
+TEST_F(HudTest, TheTrainsMarkersComeAndGoWithItsArrivalAndUnloading) {
+    TestBackend::TrainyardPlay::Install(Server(), {});
+    Boot();
+    auto* markers = Presentation().GetManager<Game::Presentation::Managers::MarkerManager>();
+    ASSERT_NE(markers, nullptr);
+    ASSERT_TRUE(markers->Exists());
+    const Game::Model::Identifiers::LocomotiveReferenceId first(TestBackend::TrainyardPlay::FirstTrain);
+    // What the train's anchor shows, frame by frame: "" for nothing, else the marker and its state.
+    std::vector<std::string> shown;
+    bool tapped = false;
+    auto watch = [&] {
+        auto* station = Presentation().TrainyardManager()->GetTrainyardStation();
+        auto* cargo = station != nullptr ? station->CargoTrainManager() : nullptr;
+        auto* train = cargo != nullptr ? cargo->GetTrainByLocomotiveReferenceId(first) : nullptr;
+        std::string now;
+        if (train != nullptr && train->MarkerManager() != nullptr) {
+            auto* manager = train->MarkerManager();
+            if (auto* onStation = manager->OnStationTrainMarker()) now = "OnStation:" + onStation->StateName();
+            if (manager->TrainTimerMarker() != nullptr) now = "Timer";
+            if (!tapped && manager->OnStationTrainMarker() != nullptr) {
+                tapped = true;
+                manager->ClickMarker();
+            }
+        }
+        if (shown.empty() || shown.back() != now) shown.push_back(now);
+        return tapped && now.empty() && (train == nullptr || train->CargoManager() == nullptr ||
+                                         !train->CargoManager()->GetTrainCargoData());
+    };
+    ASSERT_TRUE(PlayUntil(watch)) << ::testing::PrintToString(shown);
+    // Nothing while it is away and rolls in; the cargo to unload at its unload point; the
+    // unloading's timer after the tap; nothing once the cargo is in the warehouse.
+    EXPECT_EQ(shown, (std::vector<std::string>{"", "OnStation:Material", "Timer", ""}));
 }
 
 } // namespace
