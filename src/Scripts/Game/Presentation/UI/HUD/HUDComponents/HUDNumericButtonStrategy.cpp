@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "Scripts/Definitions/GameDefinitions.h"
-#include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
@@ -24,12 +22,8 @@ HUDNumericButtonStrategy::HUDNumericButtonStrategy(UXLibButton* button, Material
     : _button(button), _materialId(std::move(materialId)), _context(context) {
     if (button == nullptr) return;
     button->SetOnClickAction(std::move(onClick));
+    // The icon is the HUD template's own: the counters are fixed to their materials.
     RefreshAmount();
-    if (_context == nullptr || !_context->HasAssets()) return;
-    ::Definitions::GameDefinitions* definitions = _context->Services().Definitions;
-    if (definitions == nullptr) return;
-    if (auto material = definitions->Find<::Definitions::MaterialDefinition>(_materialId.Id()))
-        _context->Assets().LoadSprite(button->Image.Get(), material->SpriteId, false);
 }
 
 void HUDNumericButtonStrategy::SetAmount(int amount) {

@@ -29,7 +29,7 @@ public:
     using UXLibButton = Quarrowe::Common::UxLibrary::UXLibButton;
     using MaterialId = Game::Model::Identifiers::MaterialId;
 
-    // The click callback replaces the button's; the button shows the amount and the material's sprite.
+    // The click callback replaces the button's; the button shows the amount.
     HUDNumericButtonStrategy(UXLibButton* button, MaterialId materialId, PresentationContext* context,
                              UXLibButton::ClickAction onClick);
 
