@@ -45,6 +45,7 @@
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "Scripts/Utils/NumberExtensions.h"
 #include "TestBackend/TrainyardPlay.h"
+#include "TestSupport/EngineTest.h"
 
 namespace Content {
 namespace {
@@ -302,6 +303,64 @@ TEST_F(HudTest, TheTrainsMarkersComeAndGoWithItsArrivalAndUnloading) {
     // Nothing while it is away and rolls in; the cargo to unload at its unload point; the
     // unloading's timer after the tap; nothing once the cargo is in the warehouse.
     EXPECT_EQ(shown, (std::vector<std::string>{"", "OnStation:Material", "Timer", ""}));
+}
+
+// The route states on their own, over a station whose scene has not started (it reports nothing):
+// what the times alone decide.
+class RouteStateTest : public TestSupport::EngineTest {
+protected:
+    static System::DateTime At(int seconds) {
+        return System::DateTime(2024, 5, 1, 12, 0, 0, System::DateTimeKind::Utc).AddSeconds(seconds);
+    }
+    const Game::Presentation::TrainAI::TrainyardStation& Station() {
+        if (_station == nullptr) {
+            auto* object = Engine::SceneObject::Create("Station");
+            object->SetActive(false);
+            _station = object->AddComponent<Game::Presentation::TrainAI::TrainyardStation>();
+        }
+        return *_station;
+    }
+
+private:
+    Game::Presentation::TrainAI::TrainyardStation* _station = nullptr;
+};
+
+TEST_F(RouteStateTest, AJobRouteCountsTheWholeTripUntilItDepartsThenWhatIsLeft) {
+    Game::Model::TrainRoute::TrainRouteData route;
+    route.TrainReference = Game::Model::Identifiers::TrainReference("loco", Game::Model::Identifiers::TrainTypeEnum::Cargo);
+    route.Schedule.DepartureAt = At(100);
+    route.Schedule.ArrivalAt = At(160);
+    Hud::TrainRouteState state(route);
+    struct Case {
+        int now;
+        double left;
+        TrainState expected;
+    };
+    for (const Case& c : {Case{0, 60.0, TrainState::EnRoute}, Case{100, 60.0, TrainState::EnRoute},
+                          Case{130, 30.0, TrainState::EnRoute}, Case{160, 0.0, TrainState::None},
+                          Case{170, -10.0, TrainState::None}}) {
+        SCOPED_TRACE(c.now);
+        EXPECT_DOUBLE_EQ(state.GetDurationLeft(At(c.now)).TotalSeconds(), c.left);
+        state.UpdateRouteState(Station(), At(c.now));
+        EXPECT_EQ(state.State(), c.expected);
+    }
+}
+
+TEST_F(RouteStateTest, AMegaJobFinishedBeforeItWasUnlockedIsNoTripWhateverItsTimes) {
+    auto megaJob = std::make_shared<Game::Model::MegaJob::LocomotiveMegaJobSessionData::LocomotiveMegaJobData>();
+    megaJob->UnlockedAt = At(50);
+    megaJob->FinishedAt = At(40);
+    Hud::MegaJobRouteState notRunning(megaJob);
+    notRunning.UpdateRouteState(Station(), At(0));
+    EXPECT_EQ(notRunning.State(), TrainState::None);
+    auto running = std::make_shared<Game::Model::MegaJob::LocomotiveMegaJobSessionData::LocomotiveMegaJobData>(*megaJob);
+    running->FinishedAt = At(90);
+    Hud::MegaJobRouteState trip(running);
+    trip.UpdateRouteState(Station(), At(60));
+    EXPECT_EQ(trip.State(), TrainState::EnRoute);
+    EXPECT_DOUBLE_EQ(trip.GetDurationLeft(At(60)).TotalSeconds(), 30.0);
+    trip.UpdateRouteState(Station(), At(90));
+    EXPECT_EQ(trip.State(), TrainState::None) << "over, and its train reported nowhere";
 }
 
 } // namespace
