@@ -10,6 +10,7 @@
 #include "Content/Templates/ApplicationContext.h"
 #include "Content/Templates/CollectSystem.h"
 #include "Content/Templates/Popups/PopupTemplates.h"
+#include "Content/Templates/HudMarkerTemplates.h"
 #include "Content/Templates/RegionTrain.h"
 #include "Content/Templates/CityCars.h"
 #include "Content/Templates/TrainyardTrains.h"
@@ -53,6 +54,7 @@ void RegisterAll() {
     Templates::RegisterCityCars();
     Templates::RegisterCollectTemplates();
     Templates::Popups::RegisterPopupTemplates(Scenes::PopupsFolder);
+    Templates::RegisterHudMarkerTemplates();
     Engine::SceneManager::RegisterScene(AppScenePath, &Scenes::BuildAppScene);
     Engine::SceneManager::RegisterScene(DebugScenePath, &Scenes::BuildDebugScene);
     Engine::SceneManager::RegisterScene(StartScenePath, &Scenes::BuildStartScene);

@@ -206,10 +206,10 @@ TEST_F(GameScenesTest, TheGameSceneHoldsEveryManagerBehaviourWithTheScreenManage
     Engine::Scene game = Engine::SceneManager::GetSceneByName("GameScene");
     ASSERT_TRUE(game.IsValid());
     const auto roots = game.GetRootSceneObjects();
-    // The 42 behaviours of managers that take one, the building routing's frame component, the
-    // quality components' object, the trainyard station with its depot's trains and the UI event
-    // system.
-    ASSERT_EQ(roots.size(), 47u);
+    // The 41 behaviours of managers that take one (the HUD's is on the UI scene's HUD canvas), the
+    // building routing's frame component, the quality components' object, the trainyard station
+    // with its depot's trains and the UI event system.
+    ASSERT_EQ(roots.size(), 46u);
     EXPECT_NE(roots.front()->GetComponent<Game::Presentation::Managers::ScreenManagerBehaviour>(), nullptr);
     // Every manager that takes a behaviour holds the one of this scene.
     int withBehaviour = 0;
@@ -219,7 +219,9 @@ TEST_F(GameScenesTest, TheGameSceneHoldsEveryManagerBehaviourWithTheScreenManage
         if (!manager.TakesBehaviour()) continue;
         ++withBehaviour;
         ASSERT_NE(manager.RegisteredBehaviour(), nullptr);
-        EXPECT_EQ(manager.RegisteredBehaviour()->SceneObject()->Scene(), game);
+        const bool onTheHud = std::string(context->ManagerEntryAt(i).ClassName) == "HUDManager";
+        EXPECT_EQ(manager.RegisteredBehaviour()->SceneObject()->Scene(),
+                  onTheHud ? Engine::SceneManager::GetSceneByPath(UIScenePath) : game);
     }
     EXPECT_EQ(withBehaviour, 42);
     EXPECT_NE(Screens().ActiveBehaviour(), nullptr);

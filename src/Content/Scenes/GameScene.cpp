@@ -183,7 +183,7 @@ void BuildGameScene(Engine::Scene) {
     Add<Managers::CameraManagerBehaviour>("CameraManagerBehaviour");
     AddCarManagerBehaviour();
     Add<Managers::CityManagerBehaviour>("CityManagerBehaviour");
-    Managers::CollectManagerBehaviour* collect = Templates::AddCollectManagerBehaviour();
+    Templates::AddCollectManagerBehaviour();
     Add<Managers::CrateManagerBehaviour>("CrateManagerBehaviour");
     Add<Managers::FontManagerBehaviour>("FontManagerBehaviour");
     Add<Managers::ForcedPopupManagerBehaviour>("ForcedPopupManagerBehaviour");
@@ -192,8 +192,6 @@ void BuildGameScene(Engine::Scene) {
     grayscale->TransitionDuration = 0.5F;
     grayscale->GrayScaleMaterial =
         MakeMaterial("Grayscale", "Custom/Grayscale", {{"_Value", Engine::ShaderPropertyType::Float}});
-    collect->_hudManagerBehaviour =
-        Engine::Ref<Managers::HUDManagerBehaviour>(Add<Managers::HUDManagerBehaviour>("HUDManagerBehaviour"));
     Add<Managers::IndustrialZoneManagerBehaviour>("IndustrialZoneManagerBehaviour");
     Add<Managers::InputManagerBehaviour>("InputManagerBehaviour");
     Add<Managers::ItemAnimatorManagerBehaviour>("ItemAnimatorManagerBehaviour");

@@ -1,4 +1,5 @@
 #include "Content/Scenes/GameScenes.h"
+#include "Content/Templates/HudTemplates.h"
 
 #include <string>
 
@@ -73,6 +74,7 @@ void BuildUIScene(Engine::Scene) {
     AddUIScreen<Screens::DepotUIScreenBehaviour>(canvas, ScreenEnum::Depot);
     AddUIScreen<Screens::HQUIScreenBehaviour>(canvas, ScreenEnum::HQ);
     AddUIScreen<Screens::RegionUIScreenBehaviour>(canvas, ScreenEnum::Region);
+    Templates::BuildHud(*Engine::UIRect::Create("HUD"));
     // Its creation starts the popup manager.
     Engine::UIRect* popups = Engine::UIRect::Create("Popups");
     popups->SceneObject()->SetActive(false);

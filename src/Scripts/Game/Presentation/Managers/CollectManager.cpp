@@ -126,6 +126,9 @@ void CollectManagerBehaviour::PlayStandard(const MaterialId& materialId, UXLibCo
     if (target != nullptr) {
         system.SetTargetObject(target);
     } else {
+        // The HUD stands in the UI scene, built after the game scene: it is found on first use.
+        if (_hudManagerBehaviour.IsEmpty())
+            _hudManagerBehaviour = Engine::Ref<HUDManagerBehaviour>(Engine::Object::FindObjectOfType<HUDManagerBehaviour>());
         HUDManagerBehaviour* hud = _hudManagerBehaviour.Get();
         Quarrowe::Common::UxLibrary::UXLibHUDComponent* element =
             hud != nullptr ? hud->GetHUDComponent(materialId) : nullptr;

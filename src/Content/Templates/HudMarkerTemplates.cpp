@@ -1,0 +1,99 @@
+#include "Content/Templates/HudMarkerTemplates.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Resources.h"
+#include "Engine/SceneObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/TextComponent.h"
+#include "Engine/UI/UIRect.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
+#include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
+#include "Scripts/Game/Presentation/Managers/AssetManager.h"
+#include "Scripts/Game/Presentation/Managers/MarkerManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/TimeIndicatorBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Markers/Train/TrainMarkers.h"
+
+namespace Content::Templates {
+
+namespace {
+
+namespace Markers = Game::Presentation::UI::Markers;
+using Quarrowe::Common::UxLibrary::UXLibUIState;
+using Quarrowe::Common::UxLibrary::UXLibUIStateManager;
+
+Engine::UIRect* Rect(Engine::SceneObject& parent, const std::string& name) {
+    return Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(parent.Transform()));
+}
+
+// A state manager whose states each show one child of its own name.
+UXLibUIStateManager* States(Engine::SceneObject& root, const std::string& name, const std::vector<std::string>& states) {
+    Engine::UIRect* holder = Rect(root, name);
+    auto* manager = holder->SceneObject()->AddComponent<UXLibUIStateManager>();
+    for (const std::string& state : states) {
+        Engine::UIRect* shown = Rect(*holder->SceneObject(), state);
+        manager->States.push_back(std::make_shared<UXLibUIState>(
+            state, std::vector<Engine::Ref<Engine::UIRect>>{Engine::Ref<Engine::UIRect>(shown)},
+            std::vector<Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibUIStateModule>>{}));
+    }
+    return manager;
+}
+
+std::string MarkerPath(const std::string& name) {
+    return std::string(Game::Presentation::AssetManager::RootDir) + Game::Presentation::Managers::MarkerManagerBehaviour::MarkerTemplateGroup +
+           "/" + name;
+}
+
+void BuildOnStationTrainMarker(Engine::SceneObject& root) {
+    root.SetName("OnStationTrainMarker");
+    auto* marker = root.AddComponent<Markers::OnStationTrainMarker>();
+    marker->HideOnOpenPopup = true;
+    marker->_materialImage = Engine::Ref<Engine::Image>(Rect(root, "MaterialImage")->SceneObject()->AddComponent<Engine::Image>());
+    Engine::UIRect* amount = Rect(root, "MaterialAmount");
+    auto* amountComponent = amount->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
+    amountComponent->Text = Engine::Ref<Engine::TextComponent>(
+        Rect(*amount->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
+    marker->_materialAmount = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(amountComponent);
+    marker->_stateManager = Engine::Ref<UXLibUIStateManager>(
+        States(root, "States",
+               {marker->_materialState, marker->_waitingDispatchState, marker->_jobDoneState,
+                marker->_jobFinisherState, marker->_megaJobStartState, marker->_megaJobFinishState}));
+    marker->_materialStateManager = Engine::Ref<UXLibUIStateManager>(States(
+        root, "MaterialStates", {marker->_unloadMaterialPossibleState, marker->_unloadMaterialImpossibleState}));
+}
+
+void BuildTrainTimerMarker(Engine::SceneObject& root) {
+    root.SetName("TrainTimerMarker");
+    auto* marker = root.AddComponent<Markers::TrainTimerMarker>();
+    marker->HideOnOpenPopup = true;
+    marker->_image = Engine::Ref<Engine::Image>(Rect(root, "Image")->SceneObject()->AddComponent<Engine::Image>());
+    Engine::UIRect* timer = Rect(root, "TimeIndicator");
+    auto* indicator = timer->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::TimeIndicatorBehaviour>();
+    indicator->Text = Engine::Ref<Engine::TextComponent>(
+        Rect(*timer->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
+    marker->_timeIndicator = Engine::Ref<Game::Presentation::SharedWidgets::TimeIndicatorBehaviour>(indicator);
+}
+
+void BuildFuelTrainMarker(Engine::SceneObject& root) {
+    root.SetName("FuelTrainMarker");
+    auto* marker = root.AddComponent<Markers::FuelTrainMarker>();
+    marker->HideOnOpenPopup = true;
+    marker->_indicatorText =
+        Engine::Ref<Engine::TextComponent>(Rect(root, "IndicatorText")->SceneObject()->AddComponent<Engine::TextComponent>());
+    marker->_indicatorImage =
+        Engine::Ref<Engine::Image>(Rect(root, "IndicatorImage")->SceneObject()->AddComponent<Engine::Image>());
+    marker->_fuelImageRT = Engine::Ref<Engine::UIRect>(Rect(root, "FuelImage"));
+}
+
+} // namespace
+
+void RegisterHudMarkerTemplates() {
+    Engine::Resources::RegisterTemplate(MarkerPath("OnStationTrainMarker"), &BuildOnStationTrainMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("TrainTimerMarker"), &BuildTrainTimerMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("FuelTrainMarker"), &BuildFuelTrainMarker);
+}
+
+} // namespace Content::Templates

@@ -1,0 +1,188 @@
+#include "Content/Templates/HudTemplates.h"
+
+#include <string>
+
+#include "Engine/SceneObject.h"
+#include "Engine/UI/BaseRaycaster.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/TextComponent.h"
+#include "Engine/UI/UIRect.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
+#include "Quarrowe.Common.UxLibrary/Hud/UXLibHUDComponent.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
+#include "Scripts/Game/Presentation/Managers/HUDManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDButtons.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDTrainsButton.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDFuel.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDMaterialsManager.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDUniversalPanelManager.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDPanels/HUDProfilePanel.h"
+
+namespace Content::Templates {
+
+namespace {
+
+using Game::Presentation::Managers::HUDManagerBehaviour;
+using Holder = HUDManagerBehaviour::Holder;
+using Quarrowe::Common::UxLibrary::UXLibButton;
+using Quarrowe::Common::UxLibrary::UXLibHUDComponent;
+namespace Hud = Game::Presentation::UI::HUD;
+
+constexpr int UniversalPanelSlots = 4;
+
+Engine::UIRect* Rect(Engine::UIRect& parent, const std::string& name) {
+    return Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(&parent));
+}
+
+Engine::TextComponent* Text(Engine::UIRect& parent, const std::string& name) {
+    return Rect(parent, name)->SceneObject()->AddComponent<Engine::TextComponent>();
+}
+
+// A kit button with its engine button, image and label.
+UXLibButton* KitButton(Engine::UIRect& parent, const std::string& name) {
+    Engine::UIRect* rect = Rect(parent, name);
+    Engine::SceneObject* object = rect->SceneObject();
+    auto* kit = object->AddComponent<UXLibButton>();
+    kit->Button = Engine::Ref<Engine::Button>(object->AddComponent<Engine::Button>());
+    kit->Image = Engine::Ref<Engine::Image>(object->AddComponent<Engine::Image>());
+    kit->Text = Engine::Ref<Engine::TextComponent>(Text(*rect, "Label"));
+    return kit;
+}
+
+// A HUD member of the given class on its own kit button, the button set in the member's field.
+template <class TMember, class TBase>
+TMember* MemberButton(Engine::UIRect& parent, const std::string& name, Engine::Ref<UXLibButton> TBase::*field) {
+    UXLibButton* kit = KitButton(parent, name);
+    auto* member = kit->SceneObject()->AddComponent<TMember>();
+    member->*field = Engine::Ref<UXLibButton>(kit);
+    return member;
+}
+
+Engine::UIRect* AddHolder(HUDManagerBehaviour& hud, Engine::UIRect& canvas, Holder holder, const std::string& name) {
+    Engine::UIRect* rect = Rect(canvas, name);
+    hud.HolderRef(holder) = Engine::Ref<UXLibHUDComponent>(rect->SceneObject()->AddComponent<UXLibHUDComponent>());
+    return rect;
+}
+
+void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
+    Engine::UIRect* money = AddHolder(hud, canvas, Holder::Money, "Money");
+    Engine::UIRect* gems = AddHolder(hud, canvas, Holder::Gems, "Gems");
+    Engine::UIRect* parts = AddHolder(hud, canvas, Holder::UpgradeParts, "UpgradeParts");
+    auto* materials = money->SceneObject()->AddComponent<Hud::HUDMaterialsManager>();
+    UXLibButton* moneyButton = KitButton(*money, "MoneyButton");
+    // The bank indicator, on while money has reached a money-reduction milestone.
+    Engine::UIRect* bank = Rect(*moneyButton->MainRT(), "BankIndicator");
+    bank->SceneObject()->SetActive(false);
+    moneyButton->SubComponents.push_back({"BankIndicator", Engine::Ref<Engine::UIRect>(bank), {}, {}});
+    materials->_moneyButton = Engine::Ref<UXLibButton>(moneyButton);
+    materials->_gemsButton = Engine::Ref<UXLibButton>(KitButton(*gems, "GemsButton"));
+    materials->_powerPartButton = Engine::Ref<UXLibButton>(KitButton(*parts, "PowerPartButton"));
+    materials->_fuelPartButton = Engine::Ref<UXLibButton>(KitButton(*parts, "FuelPartButton"));
+    materials->_durabilityPartButton = Engine::Ref<UXLibButton>(KitButton(*parts, "DurabilityPartButton"));
+    materials->_speedPartButton = Engine::Ref<UXLibButton>(KitButton(*parts, "SpeedPartButton"));
+    materials->_advancedPartButton = Engine::Ref<UXLibButton>(KitButton(*parts, "AdvancedPartButton"));
+    hud.MoneyButton = materials->_moneyButton;
+    hud.GemsButton = materials->_gemsButton;
+
+    Engine::UIRect* fuel = AddHolder(hud, canvas, Holder::Fuel, "Fuel");
+    Engine::UIRect* barRect = Rect(*fuel, "FuelBar");
+    auto* bar = barRect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
+    bar->Button = Engine::Ref<Engine::Button>(barRect->SceneObject()->AddComponent<Engine::Button>());
+    bar->Text = Engine::Ref<Engine::TextComponent>(Text(*barRect, "Label"));
+    auto* fill = Rect(*barRect, "Fill")->SceneObject()->AddComponent<Engine::Image>();
+    fill->SetType(Engine::Image::Type::Filled);
+    bar->Image = Engine::Ref<Engine::Image>(fill);
+    auto* fuelBar = fuel->SceneObject()->AddComponent<Hud::HUDFuel>();
+    fuelBar->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(bar);
+    fuelBar->_fuelImage = Engine::Ref<Engine::Image>(Rect(*fuel, "FuelImage")->SceneObject()->AddComponent<Engine::Image>());
+}
+
+void AddProfile(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
+    Engine::UIRect* profile = AddHolder(hud, canvas, Holder::EraPassPanel, "Profile");
+    auto* panel = profile->SceneObject()->AddComponent<Hud::HUDProfilePanel>();
+    panel->_companyButton = Engine::Ref<UXLibButton>(KitButton(*profile, "CompanyButton"));
+    UXLibButton* badgeButton = KitButton(*profile, "EraBadgeButton");
+    panel->_eraBadgenButton = Engine::Ref<UXLibButton>(badgeButton);
+    Engine::UIRect* badgeRect = Rect(*profile, "EraBadge");
+    auto* badge = badgeRect->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
+    badge->MainRT = Engine::Ref<Engine::UIRect>(badgeRect);
+    badge->Text = Engine::Ref<Engine::TextComponent>(Text(*badgeRect, "Year"));
+    badge->Image = Engine::Ref<Engine::Image>(badgeRect->SceneObject()->AddComponent<Engine::Image>());
+    panel->_eraBadge = Engine::Ref<Game::Presentation::SharedWidgets::EraBadgeBehaviour>(badge);
+    Engine::UIRect* vip = Rect(*profile, "CircleVipIndicator");
+    vip->SceneObject()->SetActive(false);
+    panel->_circleVipIndicator = Engine::Ref<Engine::SceneObject>(vip->SceneObject());
+}
+
+void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
+    Engine::UIRect* left = AddHolder(hud, canvas, Holder::LeftMiddle, "LeftMiddle");
+    MemberButton<Hud::HUDNewsButton>(*left, "NewsButton", &Hud::HUDNewsButton::_button);
+    MemberButton<Hud::HUDWeeklyTasksButton>(*left, "WeeklyTasksButton", &Hud::HUDWeeklyTasksButton::_button);
+    MemberButton<Hud::HUDSettingsButton>(*left, "SettingsButton", &Hud::HUDSettingsButton::_button);
+
+    Engine::UIRect* right = AddHolder(hud, canvas, Holder::RightMiddle, "RightMiddle");
+    MemberButton<Hud::HUDMarketButton>(*right, "MarketButton", &Hud::HUDMarketButton::_button);
+    Engine::UIRect* offersRow = Rect(*right, "OffersRow");
+    auto* offersLayout = offersRow->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
+    auto* offers = MemberButton<Hud::HUDSpecialOffersButton>(*offersRow, "SpecialOffersButton", &Hud::HUDSpecialOffersButton::_button);
+    offers->_layout = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>(offersLayout);
+
+    Engine::UIRect* bottom = AddHolder(hud, canvas, Holder::Bottom, "Bottom");
+    MemberButton<Hud::HUDTrainsButton>(*bottom, "TrainsButton", &Hud::HUDTrainsButton::ImageButton);
+    MemberButton<Hud::HUDWarehouseButton>(*bottom, "WarehouseButton", &Hud::HUDWarehouseButton::ImageButton);
+    MemberButton<Hud::HUDDepotButton>(*bottom, "DepotButton", &Hud::HUDDepotButton::_button);
+    MemberButton<Hud::HUDMapButton>(*bottom, "MapButton", &Hud::HUDMapButton::ImageButton);
+
+    Engine::UIRect* top = AddHolder(hud, canvas, Holder::Top, "Top");
+    MemberButton<Hud::HUDCenterButton>(*top, "CenterButton", &Hud::HUDFocusButtonBase::_button);
+    MemberButton<Hud::HUDCityButton>(*top, "CityButton", &Hud::HUDFocusButtonBase::_button);
+
+    Engine::UIRect* cityTop = AddHolder(hud, canvas, Holder::CityTop, "CityTop");
+    MemberButton<Hud::HUDCityCloseButton>(*cityTop, "CityCloseButton", &Hud::HUDFocusButtonBase::_button);
+}
+
+void AddUniversalPanel(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
+    Engine::UIRect* universal = AddHolder(hud, canvas, Holder::UniversalPanel, "UniversalPanel");
+    auto* panel = universal->SceneObject()->AddComponent<Hud::HUDUniversalPanelManager>();
+    panel->Layout = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>(
+        universal->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>());
+    for (int i = 0; i < UniversalPanelSlots; ++i) {
+        UXLibButton* slot = KitButton(*universal, "Slot" + std::to_string(i));
+        slot->SceneObject()->SetActive(false);
+        panel->MaterialButtons.emplace_back(slot);
+    }
+    UXLibButton* action = KitButton(*universal, "ActionButton");
+    action->SceneObject()->SetActive(false);
+    panel->ActionButton = Engine::Ref<UXLibButton>(action);
+    hud.UniversalPanelManager = Engine::Ref<Hud::HUDUniversalPanelManager>(panel);
+}
+
+} // namespace
+
+void BuildHud(Engine::UIRect& canvas) {
+    Engine::SceneObject* object = canvas.SceneObject();
+    object->SetActive(false);
+    object->AddComponent<Engine::Canvas>()->SetSortingOrder(HudSortingOrder);
+    auto* raycaster = object->AddComponent<Engine::GraphicRaycaster>();
+    auto* hud = object->AddComponent<HUDManagerBehaviour>();
+    hud->CanvasHitTester = Engine::Ref<Engine::Behaviour>(raycaster);
+    AddAmounts(*hud, canvas);
+    AddProfile(*hud, canvas);
+    AddButtons(*hud, canvas);
+    AddUniversalPanel(*hud, canvas);
+    AddHolder(*hud, canvas, Holder::WarehouseCollect, "WarehouseCollect");
+    AddHolder(*hud, canvas, Holder::EventPanel01, "EventPanel01");
+    AddHolder(*hud, canvas, Holder::EventPanel02, "EventPanel02");
+    AddHolder(*hud, canvas, Holder::PopulationProgress, "PopulationProgress");
+    AddHolder(*hud, canvas, Holder::CityBottom, "CityBottom");
+    Engine::UIRect* decoration = Rect(canvas, "CityDecoration");
+    decoration->SceneObject()->SetActive(false);
+    hud->CityDecoration = Engine::Ref<Engine::UIRect>(decoration);
+    object->SetActive(true);
+}
+
+} // namespace Content::Templates
