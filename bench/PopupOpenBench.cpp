@@ -4,7 +4,9 @@
 // against a frame's 16.7 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,6 +25,8 @@
 #include "Engine/Resources.h"
 #include "Engine/SceneManager.h"
 #include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
+#include "Quarrowe.Common.EngineTools/RuntimeData.h"
+#include "Quarrowe.Common.EngineTools/RuntimeDataAsset.h"
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/CV2Application/AppStateManager.h"
@@ -56,6 +60,10 @@ struct BootedClient {
         Engine::Debug::DefaultLogger().SetFilterLogType(Engine::LogType::Error);
         Content::RegisterAll();
         Content::RegisterShippedData(CORVALE_SOURCE_DATA);
+        // The account popup reads the runtime data asset, which the client holds only in its
+        // development builds (see the closing note): it is given here, not development.
+        Engine::Resources::Create<Quarrowe::Common::EngineTools::RuntimeDataAsset>(
+            std::string(Quarrowe::Common::EngineTools::RuntimeData::ResourceName));
         Engine::SceneManager::LoadScene("AppScene");
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (state != BootState::GameSceneLoaded && state != BootState::FatalError &&
@@ -120,10 +128,13 @@ void OpenAndClose(benchmark::State& state, BootedClient& client, const std::stri
             const auto* popup = popups.Get(id);
             return popup != nullptr && popup->State() == PopupState::Open;
         });
-        popups.Close(id);
+        const auto* popup = popups.Get(id);
+        const std::uint64_t instance = popup != nullptr ? popup->InstanceId() : 0;
+        popups.Close(id, instance);
+        // The update popup opens again as it closes: the instance opened here is what must go.
         const bool closed = client.RunUntil([&] {
             ++frames;
-            return popups.Get(id) == nullptr;
+            return popups.Get(id, instance) == nullptr;
         });
         if (!opened || !closed) {
             state.SkipWithError(opened ? "it did not close" : "it did not open");
@@ -144,6 +155,8 @@ int main(int argc, char** argv) {
         std::vector<std::string> ids;
         for (auto* prototype : Engine::Resources::LoadAll<Quarrowe::Common::Popups::Popup<>>(Content::Scenes::PopupsFolder))
             ids.push_back(prototype->PopupId());
+        // The update popup stays open above what would open after it: it goes last.
+        std::stable_partition(ids.begin(), ids.end(), [](const std::string& id) { return id != "update"; });
         for (const std::string& id : ids) {
             benchmark::RegisterBenchmark(("BM_OpenAndClosePopup/" + id).c_str(),
                                          [&client, id](benchmark::State& state) { OpenAndClose(state, client, id); })
