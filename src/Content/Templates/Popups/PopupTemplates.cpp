@@ -4,11 +4,15 @@
 #include "Content/Templates/Popups/CityPopupTemplates.h"
 #include "Content/Templates/Popups/GeneralPopupTemplates.h"
 #include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
+#include "Content/UIGraphAnswers.h"
+#include "Engine/UIGraph/GraphSystem.h"
 
 namespace Content::Templates::Popups {
 
 // One line per family.
 void RegisterPopupTemplates(const std::string& folder) {
+    // The popups' graphs handle none of their events: the shipped answer table completes them.
+    Engine::UIGraph::GraphSystem::SetDefaultAnswers(UIGraphDefaultAnswers());
     RegisterGeneralPopupTemplates(folder);
     RegisterDispatchPopupTemplates(folder);
     RegisterLiveOpsPopupTemplates(folder);

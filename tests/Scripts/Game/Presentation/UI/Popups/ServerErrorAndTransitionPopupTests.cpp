@@ -20,23 +20,11 @@ using Strings = std::vector<std::string>;
 
 class GeneralPopupsTest : public GamePopupsTesting::GamePopupsTest {
 protected:
-    void AddServerErrorTemplate() {
-        AddTemplate<ServerErrorPopupBehaviour>("server_error", [](ServerErrorPopupBehaviour& popup,
-                                                                  Engine::SceneObject& root) {
-            popup._headerText = AddText(root, "Header");
-            popup._messageText = AddText(root, "Message");
-            popup._playerIdText = AddText(root, "PlayerId");
-            popup._timestampText = AddText(root, "Time");
-            popup._gameVersionText = AddText(root, "Version");
-            popup._playerIdLabel = AddText(root, "PlayerIdLabel");
-            popup._timestampLabel = AddText(root, "TimeLabel");
-            popup._gameVersionLabel = AddText(root, "VersionLabel");
-            popup._contactSupportLabel = AddText(root, "SupportLabel");
-            popup._actionButton = AddKitButton(root, "Action");
-            popup._contactSupportButton = AddKitButton(root, "Support");
-            popup.CloseButtons.emplace_back(AddPlainButton(root, "Close"));
-        });
-    }
+    // The shipped templates (the server error's among them); a transition template added after
+    // this replaces the shipped one.
+    void AddServerErrorTemplate() { UseShippedTemplates(); }
+    // The shipped server error's graph takes a frame to open and to close.
+    void Settle() { RunFrames(3); }
     void AddTransitionTemplate() {
         AddTemplate<ScreenTransitionPopup>("screen_transition", [](ScreenTransitionPopup& popup,
                                                                    Engine::SceneObject& root) {
@@ -70,6 +58,7 @@ TEST_F(GeneralPopupsTest, TheServerErrorMessageCarriesTheHashInParenthesesOnlyWh
         SCOPED_TRACE(entry.message);
         Popups().Open(entry.parameters);
         auto* popup = Top<ServerErrorPopupBehaviour>();
+        Settle();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->_messageText->Text(), entry.message);
         EXPECT_EQ(popup->_headerText->Text(), "Title");
@@ -86,6 +75,7 @@ TEST_F(GeneralPopupsTest, BeforeLocalizationTheServerErrorShowsTheCaptionKeysAnd
     TestSupport::LogCapture log;
     Popups().Open(ServerErrorPopupParameters::Info("Title", "Notice", "OK", nullptr, true));
     auto* popup = Top<ServerErrorPopupBehaviour>();
+    Settle();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->State(), PopupState::Open);
     EXPECT_EQ(popup->_playerIdLabel->Text(), "SYS035");
@@ -105,16 +95,20 @@ TEST_F(GeneralPopupsTest, TheServerErrorActionButtonClosesThePopupThenRunsTheAct
         journal.push_back(Popups().IsVisible<ServerErrorPopupBehaviour>() ? "ran while open" : "ran after close");
     }, true));
     auto* popup = Top<ServerErrorPopupBehaviour>();
+    Settle();
     ASSERT_NE(popup, nullptr);
     Click(popup->_actionButton);
+    Settle();
     EXPECT_EQ(journal, (Strings{"ran after close"}));
     EXPECT_EQ(popup->State(), PopupState::Closed);
     EXPECT_FALSE(popup->SceneObject()->ActiveSelf());
 
     Popups().Open(ServerErrorPopupParameters::Info("Title", "Notice", "OK", nullptr, true));
     popup = Top<ServerErrorPopupBehaviour>();
+    Settle();
     ASSERT_NE(popup, nullptr);
     Click(popup->_actionButton);
+    Settle();
     EXPECT_EQ(popup->State(), PopupState::Closed) << "without an action the button only closes";
     EXPECT_EQ(journal.size(), 1U);
 }
@@ -124,11 +118,15 @@ TEST_F(GeneralPopupsTest, AServerErrorCloseButtonClosesThePopupsAboveItAsWell) {
     Start();
     Popups().Open(ServerErrorPopupParameters::Info("First", "One", "OK", nullptr, true));
     auto* first = Top<ServerErrorPopupBehaviour>();
+    Settle();
     Popups().Open(ServerErrorPopupParameters::Info("Second", "Two", "OK", nullptr, true));
     auto* second = Top<ServerErrorPopupBehaviour>();
+    Settle();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, first);
+    Settle();
     first->CloseButtons[0]->OnClick().Invoke();
+    Settle();
     EXPECT_EQ(first->State(), PopupState::Closed);
     EXPECT_EQ(second->State(), PopupState::Closed);
     EXPECT_TRUE(Popups().IsEmpty());
@@ -180,8 +178,8 @@ TEST_F(GeneralPopupsTest, TheLoadingBarShowsOnceTheCheckReportsProgressAndOnlyTh
 }
 
 TEST_F(GeneralPopupsTest, ACheckFailingAtOnceClosesTheTransitionRunsOnlyTheAfterActionAndOpensTheServerError) {
-    AddTransitionTemplate();
     AddServerErrorTemplate();
+    AddTransitionTemplate();
     Start();
     int restarts = 0;
     context->Services().RestartApplication = [&] { ++restarts; };
@@ -199,17 +197,19 @@ TEST_F(GeneralPopupsTest, ACheckFailingAtOnceClosesTheTransitionRunsOnlyTheAfter
     EXPECT_EQ(journal, (Strings{"after"}));
     EXPECT_EQ(popup->State(), PopupState::Closed);
     auto* error = Top<ServerErrorPopupBehaviour>();
+    Settle();
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->_headerText->Text(), "[SYS016]");
     EXPECT_EQ(error->_messageText->Text(), "Something went wrong.") << "the check's text is not shown";
     EXPECT_EQ(error->_actionButton->Text->Text(), "Restart");
     Click(error->_actionButton);
+    Settle();
     EXPECT_EQ(restarts, 1);
 }
 
 TEST_F(GeneralPopupsTest, APopupOpenedAboveTheTransitionStaysWhenTheTransitionCloses) {
-    AddTransitionTemplate();
     AddServerErrorTemplate();
+    AddTransitionTemplate();
     Start();
     ScreenTransitionPopup* popup = OpenTransition();
     ASSERT_NE(popup, nullptr);
@@ -220,6 +220,7 @@ TEST_F(GeneralPopupsTest, APopupOpenedAboveTheTransitionStaysWhenTheTransitionCl
     RunFrame();
     EXPECT_EQ(popup->State(), PopupState::Closed);
     auto* above = Top<ServerErrorPopupBehaviour>();
+    Settle();
     ASSERT_NE(above, nullptr);
     EXPECT_EQ(above->State(), PopupState::Open);
 }

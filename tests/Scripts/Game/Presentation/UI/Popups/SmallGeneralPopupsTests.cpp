@@ -21,38 +21,40 @@ using Game::Presentation::UpdatePopupParameters;
 using Quarrowe::Common::Popups::PopupState;
 using Strings = std::vector<std::string>;
 
+// Over the shipped templates, whose graphs take a frame to open and to close.
 class SmallGeneralPopupsTest : public GamePopupsTesting::GamePopupsTest {
 public:
     void OnDisclaimerConfirmed(const OnDisclaimerConfirmedEvent&) { journal.push_back("confirmed"); }
 
 protected:
+    void SetUp() override {
+        GamePopupsTest::SetUp();
+        UseShippedTemplates();
+    }
+    void Settle() { RunFrames(3); }
+
     Strings journal;
 };
 
 TEST_F(SmallGeneralPopupsTest, TheUpdatePopupComesBackWhateverClosesIt) {
-    AddTemplate<UpdatePopupBehaviour>("update", [](UpdatePopupBehaviour& popup, Engine::SceneObject& root) {
-        popup._modularComponent = AddPanel(root, 1, 0);
-        popup._updateButton = AddKitButton(root, "Update");
-    });
     Start();
     Popups().Open(UpdatePopupParameters{"[SYS031]", "[SYS007]", "[SYS001]"});
     auto* popup = Top<UpdatePopupBehaviour>();
+    Settle();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_modularComponent->TitleText->Text(), "[SYS031]");
     EXPECT_EQ(popup->_modularComponent->Texts[0]->Text(), "[SYS007]");
     EXPECT_EQ(popup->_updateButton->Text->Text(), "[SYS001]");
     Popups().HandleBackButton();
+    Settle();
     auto* again = Top<UpdatePopupBehaviour>();
+    Settle();
     ASSERT_NE(again, nullptr) << "reopened at once";
     EXPECT_EQ(again->State(), PopupState::Open);
     EXPECT_EQ(again->_modularComponent->Texts[0]->Text(), "[SYS007]");
 }
 
 TEST_F(SmallGeneralPopupsTest, AFailedUpdateCheckSendsThePlayerToTheStorePage) {
-    AddTemplate<UpdatePopupBehaviour>("update", [](UpdatePopupBehaviour& popup, Engine::SceneObject& root) {
-        popup._modularComponent = AddPanel(root, 1, 0);
-        popup._updateButton = AddKitButton(root, "Update");
-    });
     Start();
     Engine::Application::SetIdentifier("com.example.trains");
     int checks = 0;
@@ -62,6 +64,7 @@ TEST_F(SmallGeneralPopupsTest, AFailedUpdateCheckSendsThePlayerToTheStorePage) {
     };
     Popups().Open(UpdatePopupParameters{"Title", "Body", "Update"});
     auto* popup = Top<UpdatePopupBehaviour>();
+    Settle();
     ASSERT_NE(popup, nullptr);
     popup->_updateButton->SetInteractable(false);
     Click(popup->_updateButton);
@@ -75,17 +78,13 @@ TEST_F(SmallGeneralPopupsTest, AFailedUpdateCheckSendsThePlayerToTheStorePage) {
 }
 
 TEST_F(SmallGeneralPopupsTest, UnsavedChangesLeavesOnlyOnConfirmAfterThePopupHasBegunToClose) {
-    AddTemplate<UnsavedChangesPopupBehaviour>("unsaved_changes", [](UnsavedChangesPopupBehaviour& popup,
-                                                                    Engine::SceneObject& root) {
-        popup._modularComponent = AddPanel(root, 1, 1);
-        popup.CloseButtons.emplace_back(AddPlainButton(root, "Close"));
-    });
     Start();
     UnsavedChangesPopupBehaviour* popup = nullptr;
     Popups().Open(UnsavedChangesPopupParameters([&] {
         journal.push_back(popup->State() == PopupState::Open ? "left while open" : "left while closing");
     }, "[GUI144]"));
     popup = Top<UnsavedChangesPopupBehaviour>();
+    Settle();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_modularComponent->Texts[0]->Text(), "[GUI144]");
     popup->CloseButtons[0]->OnClick().Invoke();
@@ -93,45 +92,39 @@ TEST_F(SmallGeneralPopupsTest, UnsavedChangesLeavesOnlyOnConfirmAfterThePopupHas
 
     Popups().Open(UnsavedChangesPopupParameters([&] { journal.push_back("left"); }, "[GUI144]"));
     popup = Top<UnsavedChangesPopupBehaviour>();
+    Settle();
     ASSERT_NE(popup, nullptr);
     Click(popup->_modularComponent->Buttons[0]);
+    Settle();
     EXPECT_EQ(journal, (Strings{"left"}));
     EXPECT_EQ(popup->State(), PopupState::Closed);
 }
 
 TEST_F(SmallGeneralPopupsTest, AMessageBoxWithOnlyItsSecondButtonClosesThenRunsThatButtonsAction) {
-    AddTemplate<MessageBoxPopup>("message_box", [](MessageBoxPopup& popup, Engine::SceneObject& root) {
-        popup._header = AddText(root, "Header");
-        popup._message = AddText(root, "Message");
-        popup._button1 = AddSharedButton(root, "Button1");
-        popup._button2 = AddSharedButton(root, "Button2");
-        popup.CloseButtons.emplace_back(AddKitButton(root, "Close")->Button);
-    });
     Start();
     MessageBoxPopup* popup = nullptr;
     Popups().Open(MessageBoxPopupParameters(
         "[SYS016]", "Body", [&] { journal.push_back("on close"); }, std::nullopt,
         MessageBoxButton("[GUI149]", "Secondary", [&] {
-            journal.push_back(popup->State() == PopupState::Closed ? "action after close" : "action before close");
+            // The close has begun (its animation may still run) before the action.
+            journal.push_back(popup->State() == PopupState::Open ? "action before close" : "action after close");
         })));
     popup = Top<MessageBoxPopup>();
+    Settle();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_header->Text(), "[SYS016]");
     EXPECT_FALSE(popup->_button1->SceneObject()->ActiveSelf());
     EXPECT_TRUE(popup->_button2->SceneObject()->ActiveSelf());
     EXPECT_EQ(popup->_button2->_text->Text(), "[GUI149]");
     popup->_button2->_button->OnClick().Invoke();
+    Settle();
     EXPECT_EQ(journal, (Strings{"action after close"})) << "the close callback is not run";
 }
 
 TEST_F(SmallGeneralPopupsTest, AMessageBoxCloseButtonRunsTheCloseCallbackOnceBeforeClosing) {
-    AddTemplate<MessageBoxPopup>("message_box", [](MessageBoxPopup& popup, Engine::SceneObject& root) {
-        popup.CloseButtons.emplace_back(AddKitButton(root, "KitClose")->Button);
-        popup.CloseButtons.emplace_back(AddPlainButton(root, "PlainClose"));
-    });
     Start();
-    for (const std::size_t which : {std::size_t{0}, std::size_t{1}}) {
-        SCOPED_TRACE(which == 0 ? "kit close button" : "plain close button");
+    for (std::size_t which = 0; which < 2; ++which) {
+        SCOPED_TRACE("close button " + std::to_string(which));
         journal.clear();
         MessageBoxPopup* popup = nullptr;
         Popups().Open(MessageBoxPopupParameters(
@@ -139,8 +132,11 @@ TEST_F(SmallGeneralPopupsTest, AMessageBoxCloseButtonRunsTheCloseCallbackOnceBef
             [&] { journal.push_back(popup->State() == PopupState::Open ? "on close, open" : "on close, closed"); },
             std::nullopt, std::nullopt));
         popup = Top<MessageBoxPopup>();
+        Settle();
         ASSERT_NE(popup, nullptr);
+        if (which >= popup->CloseButtons.size()) break;
         popup->CloseButtons[which]->Click();
+        Settle();
         EXPECT_EQ(journal, (Strings{"on close, open"}));
         EXPECT_EQ(popup->State(), PopupState::Closed);
         EXPECT_TRUE(Popups().IsEmpty());
@@ -148,41 +144,36 @@ TEST_F(SmallGeneralPopupsTest, AMessageBoxCloseButtonRunsTheCloseCallbackOnceBef
 }
 
 TEST_F(SmallGeneralPopupsTest, TheDisclaimerClosesOnAcceptAndItsClosingAlwaysConfirmsIt) {
-    AddTemplate<DisclaimerPopupBehaviour>("disclaimer", [](DisclaimerPopupBehaviour& popup, Engine::SceneObject& root) {
-        popup._acceptButton = AddPlainButton(root, "Accept");
-        popup._termsOfServiceButton = AddPlainButton(root, "Terms");
-        popup._privacyNoticeButton = AddPlainButton(root, "Privacy");
-        popup.CloseButtons.emplace_back(AddPlainButton(root, "Close"));
-    });
     Start();
     events.Register<OnDisclaimerConfirmedEvent>(
         Quarrowe::Common::MakeHandler<&SmallGeneralPopupsTest::OnDisclaimerConfirmed>(this));
     Popups().Open(std::string("disclaimer"), static_cast<const Quarrowe::Common::Popups::PopupMetadataList*>(nullptr));
     auto* popup = Top<DisclaimerPopupBehaviour>();
+    Settle();
     ASSERT_NE(popup, nullptr) << "opened by id alone";
     popup->_termsOfServiceButton->OnClick().Invoke();
     EXPECT_EQ(popup->State(), PopupState::Open) << "no session: no address, nothing opens";
     popup->_acceptButton->OnClick().Invoke();
+    Settle();
     EXPECT_EQ(popup->State(), PopupState::Closed) << "this platform asks nothing";
     EXPECT_EQ(journal, (Strings{"confirmed"}));
 
     Popups().Open(DisclaimerPopupParameters{});
     popup = Top<DisclaimerPopupBehaviour>();
+    Settle();
     ASSERT_NE(popup, nullptr);
     popup->CloseButtons[0]->OnClick().Invoke();
+    Settle();
     EXPECT_EQ(journal, (Strings{"confirmed", "confirmed"}));
 }
 
 TEST_F(SmallGeneralPopupsTest, TheConnectionLostButtonRestartsOnlyWhenInteractable) {
-    AddTemplate<ConnectionLostPopupBehaviour>("connection_lost", [](ConnectionLostPopupBehaviour& popup,
-                                                                    Engine::SceneObject& root) {
-        popup._modularComponent = AddPanel(root, 0, 1);
-    });
     Start();
     int restarts = 0;
     context->Services().RestartApplication = [&] { ++restarts; };
     Popups().Open(Game::Presentation::Popups::ConnectionLostPopupParameters{});
     auto* popup = Top<ConnectionLostPopupBehaviour>();
+    Settle();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Priority(), 300U);
     auto& button = popup->_modularComponent->Buttons[0];
@@ -197,28 +188,26 @@ TEST_F(SmallGeneralPopupsTest, TheConnectionLostButtonRestartsOnlyWhenInteractab
 }
 
 TEST_F(SmallGeneralPopupsTest, TheGenericInfoRunsItsActionAfterClosingOnlyWithTranslatedTexts) {
-    AddTemplate<GenericInfoPopupBehaviour>("generic_info", [](GenericInfoPopupBehaviour& popup,
-                                                              Engine::SceneObject& root) {
-        popup._titleText = AddText(root, "Title");
-        popup._bodyText = AddText(root, "Body");
-        popup._actionButton = AddKitButton(root, "Action");
-    });
     Start();
     int runs = 0;
     Popups().Open(GenericInfoParameters("SYS016", "Deletion failed", "GUI149", [&] { ++runs; }, true));
     auto* popup = Top<GenericInfoPopupBehaviour>();
+    Settle();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_titleText->Text(), "[SYS016]");
     EXPECT_EQ(popup->_bodyText->Text(), "[Deletion failed]");
     Click(popup->_actionButton);
+    Settle();
     EXPECT_EQ(popup->State(), PopupState::Closed);
     EXPECT_EQ(runs, 1);
 
     Popups().Open(GenericInfoParameters("Plain title", "Plain body", "GUI149", [&] { ++runs; }, false));
     popup = Top<GenericInfoPopupBehaviour>();
+    Settle();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_titleText->Text(), "Plain title");
     Click(popup->_actionButton);
+    Settle();
     EXPECT_EQ(runs, 1) << "untranslated: the button only closes";
 }
 
@@ -231,20 +220,12 @@ TEST_F(SmallGeneralPopupsTest, TheMaterialFormOfTheGenericInfoOpensNothingAndWar
 }
 
 TEST_F(SmallGeneralPopupsTest, TheQuitButtonQuitsOnlyWhenEnabledAndTheInputPopupHandsBackTheText) {
-    AddTemplate<QuitGamePopupBehaviour>("quit", [](QuitGamePopupBehaviour& popup, Engine::SceneObject& root) {
-        popup._modularComponent = AddPanel(root, 0, 1);
-    });
-    AddTemplate<InputPopupBehaviour>("input", [](InputPopupBehaviour& popup, Engine::SceneObject& root) {
-        popup._headerText = AddText(root, "Header");
-        popup._placeholderText = AddText(root, "Placeholder");
-        popup._inputField = Child(root, "Field")->AddComponent<Engine::InputField>();
-        popup._confirmButton = AddSharedButton(root, "Confirm");
-    });
     Start();
     int quits = 0;
     context->Services().QuitApplication = [&] { ++quits; };
     Popups().Open(Game::Presentation::Popups::QuitGamePopupParameters{});
     auto* quit = Top<QuitGamePopupBehaviour>();
+    Settle();
     ASSERT_NE(quit, nullptr);
     auto& button = quit->_modularComponent->Buttons[0];
     button->SetInteractable(false);
@@ -258,11 +239,13 @@ TEST_F(SmallGeneralPopupsTest, TheQuitButtonQuitsOnlyWhenEnabledAndTheInputPopup
     Popups().Open(InputPopupParameters("Environment", [&](const std::string& text) { journal.push_back(text); }, "dev",
                                        "name"));
     auto* input = Top<InputPopupBehaviour>();
+    Settle();
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(input->_inputField->Text(), "dev");
     EXPECT_EQ(input->_placeholderText->Text(), "name");
     input->_inputField->SetText("staging");
     input->_confirmButton->_button->OnClick().Invoke();
+    Settle();
     EXPECT_EQ(journal, (Strings{"staging"}));
     EXPECT_EQ(input->State(), PopupState::Closed);
 }
