@@ -81,17 +81,21 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         std::size_t seen = 0;
         for (int frame = 0; frame < 2'000'000 && !done() && std::chrono::steady_clock::now() < deadline; ++frame) {
+            // What waits is read before the requests are counted: a back-off timer starts only
+            // after the answer that caused it, and the server records a request before answering
+            // it, so every request whose timer is waiting now is counted at this time, before the
+            // clock moves. Read the other way round, a timer that starts in between moves the clock
+            // past a request not yet counted. Posts are read after the total, so a post that comes
+            // in between is never taken for a timer.
+            const std::size_t waiting = System::MainThread::PendingCount();
+            const std::size_t posts = System::MainThread::PendingPostCount();
             if (arrivals) {
                 const std::size_t count = _server->RequestCount(endpoint);
                 for (; seen < count; ++seen) arrivals->push_back(Engine::Time::RealtimeSinceStartup());
             }
             // Posted continuations run before the clock moves, so a wait starts at the time its
             // continuation would have run in a real frame, whatever the machine's load.
-            if (System::MainThread::PendingPostCount() > 0) {
-                RunFrame(0.0);
-                continue;
-            }
-            RunFrame(System::MainThread::PendingCount() > 0 ? 0.5 : 0.0);
+            RunFrame(posts == 0 && waiting > 0 ? 0.5 : 0.0);
         }
         // The last request can arrive and be answered between the count check and the frame
         // that finishes the task; that frame did not move the clock, so its time is the arrival's.

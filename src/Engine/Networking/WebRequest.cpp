@@ -208,14 +208,20 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     client->Timeout = _timeout > 0 ? _timeout : std::numeric_limits<double>::infinity();
 
     _abort = std::make_shared<System::CancellationTokenSource>();
-    System::Forget(Exchange(_outcome, _download, std::move(client), std::move(message), _abort->Token(), operation));
+    // An exchange that is over before its first wait (the pool was quicker than this thread) would
+    // otherwise complete inside this call, before the caller could look at the operation.
+    auto sending = std::make_shared<bool>(true);
+    System::Forget(Exchange(_outcome, _download, std::move(client), std::move(message), _abort->Token(), operation,
+                            sending));
+    *sending = false;
     return operation;
 }
 
 System::Task<> WebRequest::Exchange(std::shared_ptr<Outcome> outcome, std::shared_ptr<DownloadBuffer> download,
                                     std::shared_ptr<Http::HttpClient> client, Http::HttpRequestMessage message,
                                     System::CancellationToken token,
-                                    std::shared_ptr<WebRequestAsyncOperation> operation) {
+                                    std::shared_ptr<WebRequestAsyncOperation> operation,
+                                    std::shared_ptr<const bool> sending) {
     // Filled in, then published at once, so the request never shows half a result.
     Outcome done;
     try {
@@ -241,7 +247,12 @@ System::Task<> WebRequest::Exchange(std::shared_ptr<Outcome> outcome, std::share
         done.Error = e.what();
     }
     *outcome = std::move(done);
-    operation->Complete();
+    // Completion belongs to a later frame, even for an exchange that never waited.
+    if (*sending) {
+        System::MainThread::Post([operation] { operation->Complete(); });
+    } else {
+        operation->Complete();
+    }
 }
 
 } // namespace Engine::Networking

@@ -135,7 +135,8 @@ private:
     static System::Task<> Exchange(std::shared_ptr<Outcome> outcome, std::shared_ptr<DownloadBuffer> download,
                                    std::shared_ptr<System::Net::Http::HttpClient> client,
                                    System::Net::Http::HttpRequestMessage message, System::CancellationToken token,
-                                   std::shared_ptr<WebRequestAsyncOperation> operation);
+                                   std::shared_ptr<WebRequestAsyncOperation> operation,
+                                   std::shared_ptr<const bool> sending);
     void ThrowIfSent() const;
 
     std::string _url;

@@ -1,6 +1,7 @@
 #include "Scripts/Game/Model/Train/NavigationPath.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "Engine/Math/Mathf.h"
@@ -45,7 +46,73 @@ void NavigationPath::RefreshNavigationPath(const std::string& convoyHash, float 
             _distancesFromStart.push_back(_lenght);
         }
     }
+    KeepSegments();
     RecalculateMaxSpeedLimit(0.0f);
+}
+
+bool NavigationPath::SegmentsKept() const {
+    const std::size_t count = _points->size();
+    if (count != _keptCount) return false;
+    return count == 0 || (_points->front() == _keptFront && _points->back() == _keptBack);
+}
+
+void NavigationPath::KeepSegments() {
+    const int count = static_cast<int>(_points->size());
+    _keptCount = _points->size();
+    _keptFront = count > 0 ? _points->front() : nullptr;
+    _keptBack = count > 0 ? _points->back() : nullptr;
+    _segmentLengths.clear();
+    double total = 0.0;
+    bool finite = true;
+    for (int i = 0; i + 1 < count; ++i) {
+        const float length = SegmentLength(i, i + 1);
+        finite = finite && std::isfinite(length);
+        _segmentLengths.push_back(length);
+        total += length;
+    }
+    _lookAheadReach.assign(_keptCount, -1);
+    _runHints.fill(0);
+    _runSums.clear();
+    _searchedBinades = 0;
+    const int segments = static_cast<int>(_segmentLengths.size());
+    // The bounds below hold for fewer than 2^20 segments of finite length.
+    _searchable = finite && segments < (1 << 20);
+    if (!_searchable) return;
+    // Each step rounds by at most half a unit of the remaining distance, itself at most d: walking
+    // all n segments takes off at most the true sum plus n * d * 2^-24, so a distance d with
+    // d * (1 - n * 2^-24) above the true sum (the double sum is within n * 2^-52 of it) stays above
+    // each segment to the end.
+    const double n = static_cast<double>(segments);
+    _beyondEnd = total * (1.0 + n * 0x1p-50) * (1.0 + 0x1p-40) / (1.0 - n * 0x1p-24);
+    if (!(_beyondEnd >= std::ldexp(1.0, LowestSearchedBinade))) return;
+    const int highest = std::ilogb(_beyondEnd);
+    _searchedBinades = highest - LowestSearchedBinade + 1;
+    if (_searchedBinades > static_cast<int>(_runHints.size())) {
+        _searchable = false;
+        _searchedBinades = 0;
+        return;
+    }
+    _runSums.resize(static_cast<std::size_t>(_searchedBinades) * static_cast<std::size_t>(segments + 1));
+    for (int b = 0; b < _searchedBinades; ++b) {
+        const int binade = LowestSearchedBinade + b;
+        const double floor = std::ldexp(1.0, binade);
+        std::int64_t* sums = &_runSums[static_cast<std::size_t>(b) * static_cast<std::size_t>(segments + 1)];
+        std::int64_t sum = 0;
+        sums[0] = 0;
+        for (int k = 0; k < segments; ++k) {
+            const double length = _segmentLengths[static_cast<std::size_t>(k)];
+            std::int64_t units = RunBreak;
+            if (length < floor) {
+                // Exact: a float scaled by a power of two, and its fraction.
+                const double scaled = std::ldexp(length, 23 - binade);
+                const double whole = std::floor(scaled);
+                const double fraction = scaled - whole;
+                if (fraction != 0.5) units = static_cast<std::int64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+            }
+            sum += units;
+            sums[k + 1] = sum;
+        }
+    }
 }
 
 void NavigationPath::AddToRailPath(const PointList& points) {
@@ -143,12 +210,31 @@ int NavigationPath::GetIndexTrainIsLookingAt(int pathMaxIndex, int startLookingF
     const int max = pathMaxIndex == -1 ? LastIndex() : std::min(pathMaxIndex, LastIndex());
     if (start >= max) return std::min(start, max);
     if (start < 0) return max;
+    // With the last index as maximum the walk ends at the first index where the sum exceeds the
+    // distance; a smaller maximum cuts it there.
+    if (SegmentsKept()) return std::min(LookAheadReach(start), max);
     float sum = 0.0f;
     for (int i = start;; ++i) {
         sum += SegmentLength(i, i + 1);
         if (sum > _distanceToLookInFront) return i + 1;
         if (i + 1 >= max) return max;
     }
+}
+
+int NavigationPath::LookAheadReach(int start) const {
+    int& reach = _lookAheadReach[static_cast<std::size_t>(start)];
+    if (reach >= 0) return reach;
+    reach = NoReach;
+    float sum = 0.0f;
+    const int last = LastIndex();
+    for (int i = start; i < last; ++i) {
+        sum += _segmentLengths[static_cast<std::size_t>(i)];
+        if (sum > _distanceToLookInFront) {
+            reach = i + 1;
+            break;
+        }
+    }
+    return reach;
 }
 
 int NavigationPath::GetRailNavigationPointIndex(int currentIndex, NavigationPoint* navigationPoint) {
@@ -269,6 +355,98 @@ float NavigationPath::GetNextDistanceToPoint(const NavigationPoint* point, float
 
 Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vector3& direction,
                                             Engine::Vector3& normal) const {
+    if (_points->empty() || !_searchable || !SegmentsKept()) return WalkPointOnPath(distanceFromStart, direction, normal);
+    // NaN never falls on a segment; neither does a distance beyond every segment.
+    if (std::isnan(distanceFromStart) || static_cast<double>(distanceFromStart) > _beyondEnd)
+        return PoseBeyondEnd(direction, normal);
+    const int segments = static_cast<int>(_segmentLengths.size());
+    constexpr std::uint32_t lowest = static_cast<std::uint32_t>(LowestSearchedBinade + 127) << 23;
+    float remaining = distanceFromStart;
+    int k = 0;
+    while (k < segments) {
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(remaining);
+        // Positive and at least 2^LowestSearchedBinade (a sign bit makes the value larger).
+        if (bits >= lowest && bits < 0x80000000u) {
+            // remaining = units * 2^(binade - 23), units in [2^23, 2^24).
+            const int binade = static_cast<int>(bits >> 23) - 127;
+            const std::int64_t units = static_cast<std::int64_t>((bits & 0x7fffffu) | 0x800000u);
+            const int b = binade - LowestSearchedBinade;
+            const std::int64_t* sums = &_runSums[static_cast<std::size_t>(b) * static_cast<std::size_t>(segments + 1)];
+            // Segments k .. q - 2 each leave more than 2^binade: no rounding but the kept one, no end.
+            const std::int64_t target = sums[k] + units - (std::int64_t{1} << 23);
+            if (target > sums[k]) {
+                const int q = FirstAtLeast(sums, k + 1, segments, target, _runHints[static_cast<std::size_t>(b)]);
+                if (q > segments) return PoseBeyondEnd(direction, normal);
+                _runHints[static_cast<std::size_t>(b)] = q;
+                const int stop = q - 1;
+                // Still in [2^23, 2^24) units: the same exponent, the new mantissa.
+                const auto left = static_cast<std::uint32_t>(units - (sums[stop] - sums[k]));
+                remaining = std::bit_cast<float>((bits & 0xff800000u) | (left & 0x7fffffu));
+                k = stop;
+            }
+        }
+        // One step as the walk takes it.
+        const float length = _segmentLengths[static_cast<std::size_t>(k)];
+        if (length > 0.0f) {
+            if (remaining <= length) return PoseOnSegment(k, remaining, length, direction, normal);
+            remaining -= length;
+        }
+        ++k;
+    }
+    return PoseBeyondEnd(direction, normal);
+}
+
+int NavigationPath::FirstAtLeast(const std::int64_t* sums, int low, int high, std::int64_t target, int hint) {
+    // Invariant: sums[left] < target (or left == low - 1), sums[right] >= target (or right == high + 1).
+    int left;
+    int right;
+    const int at = std::clamp(hint, low, high);
+    if (sums[at] >= target) {
+        right = at;
+        int step = 1;
+        while (true) {
+            if (right - low < step) {
+                left = low - 1;
+                break;
+            }
+            const int probe = right - step;
+            if (sums[probe] < target) {
+                left = probe;
+                break;
+            }
+            right = probe;
+            step *= 2;
+        }
+    } else {
+        left = at;
+        int step = 1;
+        while (true) {
+            if (high - left < step) {
+                right = high + 1;
+                break;
+            }
+            const int probe = left + step;
+            if (sums[probe] >= target) {
+                right = probe;
+                break;
+            }
+            left = probe;
+            step *= 2;
+        }
+    }
+    while (right - left > 1) {
+        const int middle = left + (right - left) / 2;
+        if (sums[middle] >= target) {
+            right = middle;
+        } else {
+            left = middle;
+        }
+    }
+    return right;
+}
+
+Engine::Vector3 NavigationPath::WalkPointOnPath(float distanceFromStart, Engine::Vector3& direction,
+                                                Engine::Vector3& normal) const {
     if (_points->empty()) {
         direction = Engine::Vector3::forward;
         normal = Engine::Vector3::up;
@@ -277,20 +455,27 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
     float remaining = distanceFromStart;
     const int count = static_cast<int>(_points->size());
     for (int k = 1; k < count; ++k) {
-        const NavigationPoint* a = At(k - 1);
-        const NavigationPoint* b = At(k);
-        const Engine::Vector3 segment = b->Position() - a->Position();
-        const float length = segment.Magnitude();
+        const float length = SegmentLength(k - 1, k);
         // A segment without length (a doubled joining point) has no direction: pass over it.
         if (length <= 0.0f) continue;
-        if (remaining <= length) {
-            direction = segment / length;
-            const float t = Engine::Mathf::Clamp01(remaining / length);
-            normal = Engine::Vector3::LerpUnclamped(a->Normal(), b->Normal(), t);
-            return Engine::Vector3::LerpUnclamped(a->Position(), b->Position(), t);
-        }
+        if (remaining <= length) return PoseOnSegment(k - 1, remaining, length, direction, normal);
         remaining -= length;
     }
+    return PoseBeyondEnd(direction, normal);
+}
+
+Engine::Vector3 NavigationPath::PoseOnSegment(int segment, float remaining, float length, Engine::Vector3& direction,
+                                              Engine::Vector3& normal) const {
+    const NavigationPoint* a = At(segment);
+    const NavigationPoint* b = At(segment + 1);
+    direction = (b->Position() - a->Position()) / length;
+    const float t = Engine::Mathf::Clamp01(remaining / length);
+    normal = Engine::Vector3::LerpUnclamped(a->Normal(), b->Normal(), t);
+    return Engine::Vector3::LerpUnclamped(a->Position(), b->Position(), t);
+}
+
+Engine::Vector3 NavigationPath::PoseBeyondEnd(Engine::Vector3& direction, Engine::Vector3& normal) const {
+    const int count = static_cast<int>(_points->size());
     const NavigationPoint* last = At(count - 1);
     normal = last->Normal();
     direction =

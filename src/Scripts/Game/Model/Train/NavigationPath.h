@@ -6,6 +6,14 @@
 // The point list is shared: SetNavigationPath keeps the caller's list object itself. Points may
 // repeat (two route segments join on a doubled point; a looping path ends with its first point).
 // Distances are scene units along the path.
+//
+// A refresh keeps each segment's length, so the pose at a distance and the look-ahead are found
+// without measuring the segments again, with the same floats as the walk from the first segment
+// (the remaining distance lowered by one segment at a time, rounded at each step). The list is
+// changed only through this path or followed by a refresh: a list whose size or ends differ from
+// those last refreshed is walked as it stands.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +86,9 @@ public:
 
     float GetNextDistanceToPoint(const NavigationPoint* point, float currentDistance) const;
     Engine::Vector3 PointOnPath(float distanceFromStart, Engine::Vector3& direction, Engine::Vector3& normal) const;
+    // The same pose found by walking the segments from the first, measuring each again.
+    Engine::Vector3 WalkPointOnPath(float distanceFromStart, Engine::Vector3& direction,
+                                    Engine::Vector3& normal) const;
     NavigationPoint* GetPointAt(const Engine::Vector3& position) const;
 
     float LastLocksResetDistance = 0.0f;
@@ -88,9 +99,43 @@ private:
     NavigationPoint* At(int index) const { return (*_points)[static_cast<std::size_t>(index)]; }
     float SegmentLength(int from, int to) const;
     bool Loops() const { return !_points->empty() && _points->front() == _points->back(); }
+    // Whether the kept lengths still describe the point list.
+    bool SegmentsKept() const;
+    void KeepSegments();
+    int LookAheadReach(int start) const;
+    Engine::Vector3 PoseOnSegment(int segment, float remaining, float length, Engine::Vector3& direction,
+                                  Engine::Vector3& normal) const;
+    Engine::Vector3 PoseBeyondEnd(Engine::Vector3& direction, Engine::Vector3& normal) const;
+    // First index q in [low, high] with sums[q] >= target (high + 1 when none), galloping from hint.
+    static int FirstAtLeast(const std::int64_t* sums, int low, int high, std::int64_t target, int hint);
 
     std::shared_ptr<PointList> _points;
     std::vector<float> _distancesFromStart;
+
+    // Kept by a refresh. Segment k runs from point k to point k + 1.
+    std::vector<float> _segmentLengths;
+    std::size_t _keptCount = 0;
+    const NavigationPoint* _keptFront = nullptr;
+    const NavigationPoint* _keptBack = nullptr;
+    // While the remaining distance r lies in one binade [2^e, 2^(e+1)), every float on the way is a
+    // multiple of u = 2^(e-23), and r - s rounds to r - round(s / u) * u as long as the result stays
+    // in the binade and s / u is no tie. Per binade e from _lowestBinade on, _runSums holds
+    // (segmentCount + 1) prefix sums of round(s / u) in units of u, a segment that can end the
+    // walk there (s >= 2^e) or whose rounding is a tie counting RunBreak, so that one search finds
+    // how far the walk runs exactly. Below the lowest binade the walk goes step by step.
+    static constexpr int LowestSearchedBinade = 4;
+    static constexpr std::int64_t RunBreak = std::int64_t{1} << 25;
+    std::vector<std::int64_t> _runSums;
+    int _searchedBinades = 0;
+    // A distance above this runs past every segment without ending the walk.
+    double _beyondEnd = 0.0;
+    bool _searchable = false;
+    // The segment found last in each binade, where the next search starts.
+    mutable std::array<int, 64> _runHints{};
+    // Per start index: the look-ahead index with the last index as maximum (-1: not yet found;
+    // NoReach: the sum never exceeds the look-ahead distance).
+    static constexpr int NoReach = 0x7fffffff;
+    mutable std::vector<int> _lookAheadReach;
     std::vector<NavigationPathSpeedLimitData> _maxSpeedLimits;
     int _actualSpeedLimitIndex = 0;
     float _lenght = 0.0f;

@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -233,6 +239,157 @@ TEST(NavigationPathTests, LockingUnderTheTrainTakesExactlyThePointsBetweenTailAn
         for (const auto& p : points) lockedByMe += p->IsLockedByConvoy() && p->GetConvoyLockHash() == "me" ? 1 : 0;
         EXPECT_EQ(lockedByMe, expected);
         for (auto& p : points) p->UnlockConvoy("ahead");
+    }
+}
+
+// A winding path of generated points: segments from a few hundredths to `longest` units (short
+// ones round at every step, long ones can hold the pose alone), joining points that occur twice,
+// far from the origin when asked.
+struct GeneratedPath {
+    std::vector<std::unique_ptr<NavigationPoint>> points;
+    std::shared_ptr<NavigationPath::PointList> list = std::make_shared<NavigationPath::PointList>();
+    GeneratedPath(unsigned seed, int count, float origin, float longest) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<float> step(0.03f, 7.0f);
+        std::uniform_real_distribution<float> turn(-0.6f, 0.6f);
+        std::uniform_int_distribution<int> oneIn(0, 9);
+        Vector3 at(origin, 0.0f, -origin);
+        float heading = 0.0f;
+        for (int i = 0; i < count; ++i) {
+            if (i > 0 && oneIn(random) == 0) {
+                list->push_back(list->back());
+                continue;
+            }
+            points.push_back(std::make_unique<NavigationPoint>(i, at));
+            list->push_back(points.back().get());
+            heading += turn(random);
+            const float length = oneIn(random) == 1 ? longest : step(random);
+            at = at + Vector3(std::cos(heading) * length, 0.01f * length, std::sin(heading) * length);
+        }
+    }
+};
+
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+}
+
+void ExpectTheWalksPose(const NavigationPath& path, float distance) {
+    Vector3 direction, normal, walkDirection, walkNormal;
+    const Vector3 position = path.PointOnPath(distance, direction, normal);
+    const Vector3 walk = path.WalkPointOnPath(distance, walkDirection, walkNormal);
+    EXPECT_TRUE(SameBits(position, walk) && SameBits(direction, walkDirection) && SameBits(normal, walkNormal))
+        << "at " << distance << ": " << position.ToString(9) << " against " << walk.ToString(9);
+}
+
+TEST(NavigationPathTests, ThePoseIsTheWalksBitForBitAtEveryPointAndBetween) {
+    struct Case {
+        unsigned seed;
+        int count;
+        float origin;
+        float longest;
+    };
+    for (const Case c : {Case{1, 2, 0.0f, 3.0f}, Case{2, 40, 0.0f, 20.0f}, Case{3, 700, 0.0f, 40.0f},
+                         Case{4, 700, 5000.0f, 7.0f}, Case{5, 3000, 20000.0f, 90.0f}, Case{6, 3000, 0.0f, 3.0f}}) {
+        SCOPED_TRACE(c.seed);
+        GeneratedPath generated(c.seed, c.count, c.origin, c.longest);
+        NavigationPath path(std::nullopt);
+        path.SetNavigationPath("c", generated.list, 1.0f);
+        const std::vector<float>& distances = path.DistancesFromStart();
+        std::vector<float> probes;
+        for (std::size_t i = 0; i < distances.size(); ++i) {
+            const float d = distances[i];
+            // The point, the floats on either side of it, and a few between it and the next.
+            for (float probe : {d, std::nextafter(d, -1e30f), std::nextafter(d, 1e30f)}) probes.push_back(probe);
+            if (i + 1 < distances.size()) {
+                for (float share : {0.25f, 0.5f, 0.9f}) probes.push_back(d + (distances[i + 1] - d) * share);
+            }
+        }
+        std::mt19937 random(c.seed);
+        std::uniform_real_distribution<float> anywhere(-5.0f, path.GetPathLength() * 1.1f + 5.0f);
+        for (int i = 0; i < 1000; ++i) probes.push_back(anywhere(random));
+        const float length = path.GetPathLength();
+        for (float probe : {-1.0f, -0.0f, 0.0f, -std::numeric_limits<float>::infinity(), length,
+                            std::nextafter(length, 1e30f), length * 1.000001f, length + 3.0f, length * 4.0f,
+                            std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::denorm_min()}) {
+            probes.push_back(probe);
+        }
+        // Ahead (a train moving on), backwards, and shuffled (vehicles far apart on one path).
+        for (float probe : probes) ExpectTheWalksPose(path, probe);
+        if (c.count <= 700) {
+            for (auto it = probes.rbegin(); it != probes.rend(); ++it) ExpectTheWalksPose(path, *it);
+        }
+        std::shuffle(probes.begin(), probes.end(), std::mt19937(c.seed));
+        for (float probe : probes) ExpectTheWalksPose(path, probe);
+    }
+}
+
+TEST(NavigationPathTests, DoubledPointsAndPathsWithoutLengthGiveTheWalksPose) {
+    NavigationPoint a(0, Vector3(1.0f, 0.0f, 0.0f));
+    NavigationPoint b(1, Vector3(41.0f, 0.0f, 0.0f));
+    NavigationPoint c(2, Vector3(41.0f, 0.0f, 0.5f));
+    using List = NavigationPath::PointList;
+    for (const List& points : {List{&a}, List{&a, &a}, List{&a, &a, &b}, List{&a, &b, &b}, List{&a, &a, &b, &b},
+                               List{&a, &b, &c, &c, &b, &a}}) {
+        SCOPED_TRACE(points.size());
+        NavigationPath path(std::nullopt);
+        path.SetNavigationPath("c", std::make_shared<List>(points), 1.0f);
+        for (float distance : {-std::numeric_limits<float>::infinity(), -1.0f, 0.0f, 1.5f, 16.0f, 39.75f, 40.0f,
+                               40.25f, 40.5f, 41.0f, 80.5f, 81.0f, std::numeric_limits<float>::quiet_NaN(),
+                               std::numeric_limits<float>::infinity()}) {
+            ExpectTheWalksPose(path, distance);
+        }
+    }
+}
+
+TEST(NavigationPathTests, APathGrownSinceItsRefreshIsWalkedAsItStands) {
+    Line line(6, 2.0f);
+    NavigationPath path(std::nullopt);
+    path.SetNavigationPath("c", line.List(), 1.0f);
+    Line more(3, 3.0f);
+    // more[1] sits at x = 3, back over the first points: the walk meets it after the first five.
+    path.AddToRailPath({more[1], more[2]});
+    for (float distance : {1.0f, 9.0f, 10.5f, 12.0f, 14.0f, 40.0f}) ExpectTheWalksPose(path, distance);
+    Vector3 direction, normal;
+    EXPECT_EQ(path.PointOnPath(17.0f, direction, normal), Vector3(3.0f, 0.0f, 0.0f));
+    EXPECT_EQ(direction, Vector3(-1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(path.GetIndexTrainIsLookingAt(-1, 0), 7);
+}
+
+// The look-ahead as the walk: the sum from the start, segment by segment, against 150.
+int LookAheadByWalk(const NavigationPath::PointList& points, int pathMaxIndex, int start) {
+    const int last = static_cast<int>(points.size()) - 1;
+    const int max = pathMaxIndex == -1 ? last : std::min(pathMaxIndex, last);
+    if (start >= max) return std::min(start, max);
+    if (start < 0) return max;
+    float sum = 0.0f;
+    for (int i = start;; ++i) {
+        sum += Vector3::Distance(points[static_cast<std::size_t>(i)]->Position(),
+                                 points[static_cast<std::size_t>(i + 1)]->Position());
+        if (sum > 150.0f) return i + 1;
+        if (i + 1 >= max) return max;
+    }
+}
+
+TEST(NavigationPathTests, TheLookAheadIsTheWalksFromEveryStartAndMaximum) {
+    GeneratedPath generated(9, 400, 3000.0f, 30.0f);
+    NavigationPath path(std::nullopt);
+    path.SetNavigationPath("c", generated.list, 1.0f);
+    const int last = static_cast<int>(generated.list->size()) - 1;
+    for (int start = -2; start <= last + 1; ++start) {
+        for (int max : {-1, 0, start, start + 1, start + 30, last, last + 5}) {
+            path.SetPathIndex(std::max(0, start));
+            if (start != -1) {
+                EXPECT_EQ(path.GetIndexTrainIsLookingAt(max, start), LookAheadByWalk(*generated.list, max, start))
+                    << start << " " << max;
+            }
+            // -1 reads the current index.
+            EXPECT_EQ(path.GetIndexTrainIsLookingAt(max, -1),
+                      LookAheadByWalk(*generated.list, max, path.GetCurrentPathPointIndex()))
+                << start << " " << max;
+        }
     }
 }
 
