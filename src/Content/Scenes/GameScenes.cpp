@@ -1,4 +1,5 @@
 #include "Content/Scenes/GameScenes.h"
+#include "Content/Scenes/TrainyardBuildings.h"
 
 #include <string>
 
@@ -101,6 +102,7 @@ void BuildWorldScene(Engine::Scene) {
     configuration->AddComponent<Game::Presentation::Camera::WorldConfiguration>()->SetWorldCamera(
         Engine::Ref<Game::Presentation::Camera::WorldCamera>(
             camera->AddComponent<Game::Presentation::Camera::WorldCamera>()));
+    AddTrainyardBuildings();
 }
 
 } // namespace Content::Scenes
