@@ -8,6 +8,7 @@
 #include "Content/Scenes/GameScenes.h"
 #include "Content/Scenes/StartScene.h"
 #include "Content/Templates/ApplicationContext.h"
+#include "Content/Templates/Popups/PopupTemplates.h"
 #include "Content/Templates/RegionTrain.h"
 #include "Content/Templates/TrainyardTrains.h"
 #include "Content/Templates/VisualUpgradeElements.h"
@@ -47,6 +48,7 @@ void RegisterAll() {
     Engine::Templates::Register(Templates::RegionTrainKey, &Templates::BuildRegionTrain);
     Templates::RegisterVisualUpgradeElements();
     Templates::RegisterTrainyardTrains();
+    Templates::Popups::RegisterPopupTemplates(Scenes::PopupsFolder);
     Engine::SceneManager::RegisterScene(AppScenePath, &Scenes::BuildAppScene);
     Engine::SceneManager::RegisterScene(DebugScenePath, &Scenes::BuildDebugScene);
     Engine::SceneManager::RegisterScene(StartScenePath, &Scenes::BuildStartScene);

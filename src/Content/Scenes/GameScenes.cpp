@@ -55,8 +55,8 @@ Quarrowe::Common::Popups::PopupsSettings* PopupsSettings() {
     using Quarrowe::Common::Popups::PopupsSettings;
     if (auto* settings = Engine::Resources::Load<PopupsSettings>(PopupsSettingsPath)) return settings;
     auto* settings = Engine::Resources::Create<PopupsSettings>(PopupsSettingsPath);
-    settings->PopupsFolder = "Popups";
-    settings->FadersFolder = "PopupFaders";
+    settings->PopupsFolder = PopupsFolder;
+    settings->FadersFolder = PopupFadersFolder;
     settings->StackCapacity = 10;
     return settings;
 }

@@ -3,6 +3,10 @@
 
 namespace Content::Scenes {
 
+// The folders of the UI scene's popup settings: popup templates and background faders.
+inline constexpr const char* PopupsFolder = "Popups";
+inline constexpr const char* PopupFadersFolder = "PopupFaders";
+
 // The UI scene: the UI screen container with one UI screen per main screen, each with a panel.
 void BuildUIScene(Engine::Scene scene);
 // The world scene: the world screen container with one world screen per main screen, the

@@ -1,11 +1,11 @@
 #pragma once
 // The game's popups over the live-operations models with the wagon depot, the fuel station and the
-// client storage added, and template parts for the building popups: kit buttons, the four-face
-// upgrade button, a progress bar with its full indicator and from-to rows.
+// client storage added, and the shared template builders under the names the building tests use.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -55,63 +55,27 @@ protected:
     }
 
     static Engine::SceneObject* Child(Engine::SceneObject& root, const std::string& name) {
-        return Engine::SceneObject::Create(name, Engine::Ref<Engine::Transform>(root.Transform()));
+        return Content::Templates::Popups::Child(root, name);
     }
     static Engine::UIRect* Rect(Engine::SceneObject& root, const std::string& name) {
-        return Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(root.Transform()));
+        return Content::Templates::Popups::Rect(root, name);
     }
     static Engine::TextComponent* Text(Engine::SceneObject& root, const std::string& name) {
-        return Child(root, name)->AddComponent<Engine::TextComponent>();
+        return Content::Templates::Popups::Text(root, name);
     }
-    // A kit component with a text and `parts` sub-components, each with a holder and a text.
     template <class T = Quarrowe::Common::UxLibrary::UXLibBasicComponent>
     static T* Component(Engine::SceneObject& root, const std::string& name, int parts = 0) {
-        Engine::UIRect* rect = Rect(root, name);
-        Engine::SceneObject& object = *rect->SceneObject();
-        object.AddComponent<Engine::Button>();
-        auto* component = object.AddComponent<T>();
-        component->Button = object.template GetComponent<Engine::Button>();
-        component->Text = Text(object, name + "Text");
-        for (int i = 0; i < parts; ++i) {
-            Engine::UIRect* holder = Rect(object, name + "Part" + std::to_string(i));
-            Quarrowe::Common::UxLibrary::UXLibSubComponent part;
-            part.Name = holder->SceneObject()->Name();
-            part.MainHolder = holder;
-            part.Text = Text(*holder->SceneObject(), part.Name + "Text");
-            component->SubComponents.push_back(part);
-        }
-        return component;
+        return Content::Templates::Popups::KitComponent<T>(root, name, parts);
     }
     static Game::Presentation::SharedWidgets::UpgradeButton* AddUpgradeButton(Engine::SceneObject& root) {
-        auto* button = Component<Game::Presentation::SharedWidgets::UpgradeButton>(root, "Upgrade", 4);
-        button->_maxLevelImageText = Component(*button->SubComponents[2].MainHolder->SceneObject(), "MaxLevel");
-        return button;
+        return Content::Templates::Popups::UpgradeButton(root);
     }
-    // A bar with its fill, its value text and the full indicator as sub-component 0.
     static Quarrowe::Common::UxLibrary::UXLibProgressBar* AddBar(Engine::SceneObject& root, const std::string& name) {
-        Engine::SceneObject* object = Child(root, name);
-        object->SetActive(false);
-        Engine::Image* fill = Child(*object, name + "Fill")->AddComponent<Engine::Image>();
-        fill->SetType(Engine::Image::Type::Filled);
-        auto* bar = object->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
-        bar->Image = fill;
-        bar->Text = Text(*object, name + "Text");
-        Engine::UIRect* full = Rect(*object, name + "Full");
-        Quarrowe::Common::UxLibrary::UXLibSubComponent part;
-        part.MainHolder = full;
-        part.Text = Text(*full->SceneObject(), name + "FullText");
-        bar->SubComponents.push_back(part);
-        object->SetActive(true);
-        return bar;
+        return Content::Templates::Popups::CountedBar(root, name);
     }
     static Quarrowe::Common::UxLibrary::UXLibUIStateManager* AddStates(Engine::SceneObject& root,
                                                                        const std::vector<std::string>& names) {
-        auto* manager = Child(root, "States")->AddComponent<Quarrowe::Common::UxLibrary::UXLibUIStateManager>();
-        for (const auto& name : names)
-            manager->States.push_back(std::make_shared<Quarrowe::Common::UxLibrary::UXLibUIState>(
-                name, std::vector<Engine::Ref<Engine::UIRect>>{},
-                std::vector<Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibUIStateModule>>{}));
-        return manager;
+        return Content::Templates::Popups::States(root, "States", names);
     }
     static void Tap(Quarrowe::Common::UxLibrary::UXLibBasicComponent& component) { component.Button->Click(); }
     static std::string TextOf(const Engine::Ref<Engine::TextComponent>& text) { return text ? text->Text() : "<none>"; }

@@ -1,13 +1,15 @@
 #pragma once
 // A popup manager over the game's real popup list, a bare presentation context with a bus, a
-// scheduler and a bracketing localization, and helpers that build popup templates from text,
-// kit-button and shared-button objects.
+// scheduler and a bracketing localization, the shipped popup templates on request, and the shared
+// template builders for a test-only popup.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupTemplates.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Button.h"
@@ -85,52 +87,28 @@ protected:
         return dynamic_cast<TPopup*>(Popups().Peek());
     }
 
+    // The shipped popup templates, registered under this test's popup folder.
+    static void UseShippedTemplates() { Content::Templates::Popups::RegisterPopupTemplates(Folder); }
+
     static Engine::SceneObject* Child(Engine::SceneObject& root, const std::string& name) {
-        return Engine::SceneObject::Create(name, Engine::Ref<Engine::Transform>(root.Transform()));
+        return Content::Templates::Popups::Child(root, name);
     }
     static Engine::TextComponent* AddText(Engine::SceneObject& root, const std::string& name) {
-        return Child(root, name)->AddComponent<Engine::TextComponent>();
+        return Content::Templates::Popups::Text(root, name);
     }
-    // A kit button with its engine button and a label.
     static Quarrowe::Common::UxLibrary::UXLibButton* AddKitButton(Engine::SceneObject& root, const std::string& name) {
-        Engine::SceneObject* object = Child(root, name);
-        auto* engine = object->AddComponent<Engine::Button>();
-        auto* kit = object->AddComponent<Quarrowe::Common::UxLibrary::UXLibButton>();
-        kit->Button = engine;
-        kit->Text = AddText(*object, name + "Label");
-        return kit;
+        return Content::Templates::Popups::KitButton(root, name);
     }
     static Engine::Button* AddPlainButton(Engine::SceneObject& root, const std::string& name) {
-        return Child(root, name)->AddComponent<Engine::Button>();
+        return Content::Templates::Popups::PlainButton(root, name);
     }
-    // A shared button widget with its engine button, image and label.
     static Game::Presentation::SharedWidgets::ButtonBehaviour* AddSharedButton(Engine::SceneObject& root,
                                                                               const std::string& name) {
-        Engine::SceneObject* object = Child(root, name);
-        auto* engine = object->AddComponent<Engine::Button>();
-        object->AddComponent<Engine::Image>();
-        Engine::TextComponent* label = AddText(*object, name + "Label");
-        auto* widget = object->AddComponent<Game::Presentation::SharedWidgets::ButtonBehaviour>();
-        widget->_button = engine;
-        widget->_text = label;
-        // An empty sheet: every style name reads as no style.
-        auto* sheet = Engine::Resources::Load<Game::Presentation::Styles::Stylesheet>("GeneralPopupsTests/Styles");
-        if (sheet == nullptr) {
-            sheet = Engine::Resources::Create<Game::Presentation::Styles::Stylesheet>("GeneralPopupsTests/Styles");
-        }
-        widget->_stylesheet = sheet;
-        return widget;
+        return Content::Templates::Popups::SharedButton(root, name);
     }
-    // A shared panel with a title, textCount texts and buttonCount kit buttons.
     static Game::Presentation::SharedWidgets::ModularComponent* AddPanel(Engine::SceneObject& root, int textCount,
                                                                           int buttonCount) {
-        Engine::SceneObject* object = Child(root, "Panel");
-        auto* panel = object->AddComponent<Game::Presentation::SharedWidgets::ModularComponent>();
-        panel->TitleText = AddText(*object, "Title");
-        for (int i = 0; i < textCount; ++i) panel->Texts.emplace_back(AddText(*object, "Text" + std::to_string(i)));
-        for (int i = 0; i < buttonCount; ++i)
-            panel->Buttons.emplace_back(AddKitButton(*object, "Button" + std::to_string(i)));
-        return panel;
+        return Content::Templates::Popups::Panel(root, textCount, buttonCount);
     }
     static void Click(const Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>& button) { button->Button->Click(); }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Content/Templates/Popups/PopupTemplates.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Button.h"
@@ -104,6 +105,9 @@ protected:
         parent->SetActive(true);
         network.sent.clear();
     }
+
+    // The shipped popup templates, registered under this test's popup folder.
+    static void UseShippedTemplates() { Content::Templates::Popups::RegisterPopupTemplates(Folder); }
 
     template <class TPopup>
     void AddTemplate(const std::string& id, std::function<void(TPopup&, Engine::SceneObject&)> configure = {}) {

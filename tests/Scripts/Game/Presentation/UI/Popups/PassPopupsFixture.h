@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
@@ -86,25 +87,17 @@ struct RecordingPopups final : Quarrowe::Common::Popups::IPopupManager {
 };
 
 inline Engine::UIRect* Rect(Engine::Transform* parent, const std::string& name, float width = 100.0F) {
-    auto* rect = Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(parent));
-    rect->SetSizeDelta(Engine::Vector2{width, 100.0F});
-    return rect;
+    return Content::Templates::Popups::Rect(*parent->SceneObject(), name, Engine::Vector2{width, 100.0F});
 }
 inline Quarrowe::Common::UxLibrary::UXLibButton* Button(Engine::Transform* parent, const std::string& name) {
-    return Rect(parent, name)->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibButton>();
+    return Content::Templates::Popups::BareKitButton(*parent->SceneObject(), name);
 }
 inline Engine::TextComponent* Text(Engine::Transform* parent, const std::string& name) {
     return Rect(parent, name)->SceneObject()->AddComponent<Engine::TextComponent>();
 }
 inline Quarrowe::Common::UxLibrary::UXLibUIStateManager* States(Engine::Transform* parent, const std::string& name,
                                                                  const Strings& names) {
-    auto* manager = Rect(parent, name)->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibUIStateManager>();
-    for (const auto& state : names) {
-        manager->States.push_back(std::make_shared<Quarrowe::Common::UxLibrary::UXLibUIState>(
-            state, std::vector<Engine::Ref<Engine::UIRect>>{},
-            std::vector<Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibUIStateModule>>{}));
-    }
-    return manager;
+    return Content::Templates::Popups::States(*parent->SceneObject(), name, names);
 }
 inline Game::Presentation::UI::Popups::PassMilestoneProgressBar* TrackBar(Engine::Transform* parent,
                                                                           const std::string& name) {
@@ -114,14 +107,7 @@ inline Game::Presentation::UI::Popups::PassMilestoneProgressBar* TrackBar(Engine
     return bar;
 }
 inline Quarrowe::Common::UxLibrary::UXLibProgressBar* KitBar(Engine::Transform* parent, const std::string& name) {
-    Engine::UIRect* rect = Rect(parent, name);
-    rect->SceneObject()->SetActive(false);
-    auto* bar = rect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
-    auto* fill = Rect(rect, name + "Fill")->SceneObject()->AddComponent<Engine::Image>();
-    fill->SetType(Engine::Image::Type::Filled);
-    bar->Image = fill;
-    rect->SceneObject()->SetActive(true);
-    return bar;
+    return Content::Templates::Popups::Bar(*parent->SceneObject(), name);
 }
 
 // A reward cell with the state names "CanClaim", "Unavailable", "Locked", "Claimed",

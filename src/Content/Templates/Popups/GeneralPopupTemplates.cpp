@@ -1,0 +1,474 @@
+#include "Content/Templates/Popups/GeneralPopupTemplates.h"
+
+#include <string>
+
+#include "Content/Templates/Popups/PopupBuilders.h"
+#include "Engine/Resources.h"
+#include "Engine/UI/InputField.h"
+#include "Scripts/Game/Presentation/Popups/GeneralPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/QuitGamePopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/ScreenTransitionPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/UpdatePopupParameters.h"
+#include "Quarrowe.Common.NuvoId/UI/NuvoIdView.h"
+#include "Quarrowe.Common.UxLibrary/Buttons/UXLibRadioButton.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
+#include "Quarrowe.Common.UxQuestionnaires/DeleteAccount/DeleteAccountQnBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/SelectorBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/AccountDeletion/AccountDeletionPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CinematicLocomotive/CinematicLocomotivePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoImagesBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Confirmation/ConfirmationPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/DemographicSurvey/DemographicSurveyPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/NuvoId/NuvoIdPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PlayerRestore/PlayerRestorePopup.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/Math/Color32.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialogueBubbleBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/MessageBoard/MessageBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/MessageBoard/MessageBoardPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/MessageBoard/MessageBoardTabBehaviour.h"
+#include "Quarrowe.Common.UxLibrary/Buttons/UXLibTabButton.h"
+#include "Quarrowe.Common.UxLibrary/Buttons/UXLibToggleButton.h"
+#include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/GeneralSettingsTabBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/GraphicsOptimisationRadioButton.h"
+#include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/GraphicsPreferencesSettingsTabBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/LanguageSelectorBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SettingsPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SocialSettingsTabBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/ConnectionLost/ConnectionLostPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Disclaimer/DisclaimerPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/ScreenTransition/ScreenTransitionPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/ServerError/ServerErrorPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/SmallPopups/SmallPopups.h"
+#include "Scripts/Game/Presentation/UI/Popups/UnsavedChanges/UnsavedChangesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Update/UpdatePopupBehaviour.h"
+
+namespace Content::Templates::Popups {
+
+namespace {
+
+namespace UI = Game::Presentation::UI::Popups;
+
+// The error popup: caption, the backend's message, the player's id, the time and the game version
+// with their labels, the action (the restart) and the support button.
+void BuildServerError(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::ServerErrorPopupBehaviour>(root, "server_error");
+    popup._headerText = Text(root, "HeaderText");
+    popup._messageText = Text(root, "MessageText");
+    Engine::SceneObject& details = *Rect(root, "Details")->SceneObject();
+    popup._playerIdLabel = Text(details, "PlayerIdLabel");
+    popup._playerIdText = Text(details, "PlayerIdText");
+    popup._timestampLabel = Text(details, "TimestampLabel");
+    popup._timestampText = Text(details, "TimestampText");
+    popup._gameVersionLabel = Text(details, "GameVersionLabel");
+    popup._gameVersionText = Text(details, "GameVersionText");
+    popup._contactSupportLabel = Text(root, "ContactSupportLabel");
+    popup._actionButton = KitButton(root, "ActionButton");
+    popup._contactSupportButton = KitButton(root, "ContactSupportButton");
+    CloseButton(root, popup);
+}
+
+void BuildUpdate(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::UpdatePopupBehaviour>(root, "update");
+    popup._modularComponent = Panel(root, 1, 0);
+    popup._updateButton = KitButton(root, "UpdateButton");
+}
+
+void BuildUnsavedChanges(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::UnsavedChangesPopupBehaviour>(root, "unsaved_changes");
+    popup._modularComponent = Panel(root, 1, 1);
+    CloseButton(root, popup);
+}
+
+void BuildMessageBox(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::MessageBoxPopup>(root, "message_box");
+    popup._header = Text(root, "Header");
+    popup._message = Text(root, "Message");
+    popup._button1 = SharedButton(root, "Button1");
+    popup._button2 = SharedButton(root, "Button2");
+    popup.CloseButtons.emplace_back(KitButton(root, "CloseButton")->Button);
+}
+
+void BuildDisclaimer(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::DisclaimerPopupBehaviour>(root, "disclaimer");
+    TitleBar(root, &popup);
+    popup._acceptButton = PlainButton(root, "AcceptButton");
+    popup._termsOfServiceButton = PlainButton(root, "TermsOfServiceButton");
+    popup._privacyNoticeButton = PlainButton(root, "PrivacyNoticeButton");
+}
+
+void BuildConnectionLost(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::ConnectionLostPopupBehaviour>(root, "connection_lost");
+    popup._modularComponent = Panel(root, 0, 1);
+}
+
+void BuildGenericInfo(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::GenericInfoPopupBehaviour>(root, "generic_info");
+    popup._titleText = Text(root, "TitleText");
+    popup._articleImage = Image(root, "ArticleImage");
+    popup._bodyText = Text(root, "BodyText");
+    popup._actionButton = KitButton(root, "ActionButton");
+    CloseButton(root, popup);
+}
+
+void BuildQuit(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::QuitGamePopupBehaviour>(root, "quit");
+    popup._modularComponent = Panel(root, 0, 1);
+    CloseButton(root, popup);
+}
+
+void BuildInput(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::InputPopupBehaviour>(root, "input");
+    popup._headerText = Text(root, "HeaderText");
+    Engine::SceneObject& field = *Rect(root, "InputField")->SceneObject();
+    popup._inputField = field.AddComponent<Engine::InputField>();
+    popup._placeholderText = Text(field, "PlaceholderText");
+    popup._confirmButton = SharedButton(root, "ConfirmButton");
+    CloseButton(root, popup);
+}
+
+// A popup whose whole content is its template: a title bar and a body.
+template <class TPopup>
+void BuildTemplateOnly(Engine::SceneObject& root, const std::string& popupId) {
+    auto& popup = PopupRoot<TPopup>(root, popupId);
+    TitleBar(root, &popup);
+    Text(root, "Body");
+}
+
+void BuildConfirmation(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::ConfirmationPopup>(root, "confirmation");
+    popup._references.HeaderText = Text(root, "HeaderText");
+    popup._references.DescriptionText = Text(root, "DescriptionText");
+    popup._references.ConfirmationButton = SharedButton(root, "ConfirmationButton");
+    popup._references.ConfirmationGemButton = BuyButton(root, "ConfirmationGemButton");
+    popup.CloseButtons.emplace_back(KitButton(root, "CloseButton")->Button);
+}
+
+// The loading screen between two screens: its caption, the progress text and the bar.
+void BuildScreenTransition(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::ScreenTransitionPopup>(root, "screen_transition");
+    popup._transitionLabel = Text(root, "TransitionLabel");
+    popup._loadProgressText = Text(root, "LoadProgressText");
+    Engine::SceneObject* bar = Rect(root, "LoadingBar")->SceneObject();
+    popup._loadingBar = bar;
+    popup._loadingImage = Image(*bar, "LoadingImage");
+}
+
+// The account deletion questionnaire over a dark background.
+void BuildAccountDeletion(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::AccountDeletionPopupBehaviour>(root, "account_deletion");
+    popup._blackBackground = Rect(root, "BlackBackground")->SceneObject();
+    popup._questionnaire =
+        Rect(root, "Questionnaire")->SceneObject()->AddComponent<Quarrowe::Common::UxQuestionnaires::DeleteAccount::DeleteAccountQnBehaviour>();
+    popup._privacyPolicyUrlKey = "privacy_policy";
+}
+
+// One player's row of the restore choice: header, id, company logo and name, gems, e-mail, era
+// badge, the discard overlay, the selection frame and the select button.
+UI::PlayerRestoreDataBehaviour* PlayerRestoreRow(Engine::SceneObject& parent, const std::string& name) {
+    Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
+    auto* row = object.AddComponent<UI::PlayerRestoreDataBehaviour>();
+    row->_headerText = Text(object, "HeaderText");
+    row->_pid = Text(object, "Pid");
+    Engine::SceneObject& logo = *Rect(object, "CompanyLogoImage")->SceneObject();
+    auto* images = logo.AddComponent<UI::CompanyLogoImagesBehaviour>();
+    images->_useCustomLogo = true;
+    images->_companyBackgroundImage = Image(logo, "CompanyBackgroundImage");
+    images->_companyDecorationImage = Image(logo, "CompanyDecorationImage");
+    images->_companyLogoImage = Image(logo, "CompanyLogoImage");
+    row->_companyLogoImage = images;
+    row->_companyName = Text(object, "CompanyName");
+    row->_gems = Text(object, "Gems");
+    row->_email = KitComponent(object, "Email");
+    Engine::SceneObject& badge = *Rect(object, "EraBadge")->SceneObject();
+    auto* era = badge.AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
+    era->MainRT = badge.GetComponent<Engine::UIRect>();
+    era->Text = Text(badge, "EraBadgeText");
+    era->Image = Image(badge, "EraBadgeImage");
+    row->_eraBadgeBehaviour = era;
+    row->_discardOverlayHolder = Rect(object, "DiscardOverlayHolder");
+    row->_selectionHolder = Rect(object, "SelectionHolder");
+    row->_selectButton = PlainButton(object, "SelectButton");
+    return row;
+}
+
+void BuildPlayerRestore(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::PlayerRestorePopup>(root, "player_restore");
+    TitleBar(root, &popup);
+    popup._warningComponent = Rect(root, "WarningComponent");
+    popup.CurrentPlayer = PlayerRestoreRow(root, "CurrentPlayer");
+    popup.RestoredPlayer = PlayerRestoreRow(root, "RestoredPlayer");
+    popup._actionButton = KitButton(root, "ActionButton");
+}
+
+void BuildRestoreConfirmation(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::RestoreConfirmationPopup>(root, "restore_confirmation");
+    TitleBar(root, &popup);
+    popup._player = PlayerRestoreRow(root, "Player");
+    popup._confirmButton = PlainButton(root, "ConfirmButton");
+}
+
+// The account library's view: its close and help buttons.
+void BuildNuvoId(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::NuvoIdPopupBehaviour>(root, "nuvo_id");
+    Engine::SceneObject& view = *Rect(root, "NuvoIdView")->SceneObject();
+    auto* nuvoIdView = view.AddComponent<Quarrowe::Common::NuvoId::UI::NuvoIdView>();
+    nuvoIdView->_closeButton = PlainButton(view, "CloseButton");
+    nuvoIdView->_faqButton = PlainButton(view, "FaqButton");
+    popup._nuvoIdView = nuvoIdView;
+}
+
+// A selector: its rows' parent and the hidden row template (a radio button with its two looks).
+Game::Presentation::SharedWidgets::SelectorBehaviour* Selector(Engine::SceneObject& parent, const std::string& name) {
+    namespace UX = Quarrowe::Common::UxLibrary;
+    Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
+    auto* selector = object.AddComponent<Game::Presentation::SharedWidgets::SelectorBehaviour>();
+    selector->_itemsParent = Rect(object, "ItemsParent")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
+    Engine::SceneObject& row = *Rect(object, "SelectorItemTemplate")->SceneObject();
+    row.SetActive(false);
+    auto* radio = row.AddComponent<UX::UXLibRadioButton>();
+    radio->Button = row.AddComponent<Engine::Button>();
+    radio->Text = Text(row, "SelectorItemTemplateLabel");
+    for (const char* look : {"On", "Off"}) radio->SubComponents.push_back({look, Engine::Ref(Rect(row, look)), {}, {}});
+    selector->_selectorItemTemplate = radio;
+    return selector;
+}
+
+// The panel's gender and age values with their buttons and the send button; a selector over each
+// area; the states of the two selectors.
+void BuildDemographicSurvey(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::DemographicSurveyPopupBehaviour>(root, "demographic_survey");
+    popup._filledTextColor = Engine::Color32{10, 200, 10, 255};
+    popup._blackTextColor = Engine::Color32{0, 0, 0, 255};
+    Engine::SceneObject& panelObject = *Rect(root, "ModularComponent")->SceneObject();
+    auto* panel = panelObject.AddComponent<Game::Presentation::SharedWidgets::ModularComponent>();
+    panel->TitleText = Text(panelObject, "Title");
+    for (const char* name : {"GenderValue", "AgeValue"}) panel->Texts.emplace_back(Text(panelObject, name));
+    for (const char* name : {"GenderButton", "AgeButton", "SendButton"})
+        panel->Buttons.emplace_back(KitButton(panelObject, name));
+    popup._modularComponent = panel;
+    popup._selectionDarkBackground = PlainButton(root, "SelectionDarkBackground");
+    Engine::UIRect* gender = Rect(root, "GenderSelectionTransform");
+    Engine::UIRect* age = Rect(root, "AgeSelectionTransform");
+    popup._genderSelectionTransform = gender->SceneObject()->Transform();
+    popup._ageSelectionTransform = age->SceneObject()->Transform();
+    popup._genderSelectorBehaviour = Selector(*gender->SceneObject(), "GenderSelectorBehaviour");
+    popup._ageSelectorBehaviour = Selector(*age->SceneObject(), "AgeSelectorBehaviour");
+    popup._stateManager = States(root, "StateManager",
+                                 {"Initialize", "GenderSelectorOpen", "GenderSelectorClose", "AgeSelectorOpen",
+                                  "AgeSelectorClose"});
+}
+
+void BuildCinematicLocomotive(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::CinematicLocomotivePopupBehaviour>(root, "cinematic_locomotive");
+    popup._ribbonText = Text(root, "RibbonText");
+    popup._skipButton = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "SkipButton");
+    popup._collectButton = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "CollectButton");
+}
+
+// The general tab: sound and alert toggles, the language selector, the account block, support,
+// gift redemption, account deletion and the version and player id.
+UI::GeneralSettingsTabBehaviour* GeneralSettingsTab(Engine::SceneObject& section) {
+    namespace UX = Quarrowe::Common::UxLibrary;
+    auto* tab = Rect(section, "GeneralSettingsTabBehaviour")->SceneObject()->AddComponent<UI::GeneralSettingsTabBehaviour>();
+    tab->_languageButton = KitSwitch<UX::UXLibButton>(section, "LanguageButton");
+    tab->_musicButton = KitSwitch<UX::UXLibToggleButton>(section, "MusicButton");
+    tab->_soundsButton = KitSwitch<UX::UXLibToggleButton>(section, "SoundsButton");
+    tab->_alertsButton = KitSwitch<UX::UXLibToggleButton>(section, "AlertsButton");
+    tab->_languageSelectionDarkBg = PlainButton(section, "LanguageSelectionDarkBg");
+    Engine::SceneObject& selectorObject = *Rect(section, "LanguageSelectorBehaviour")->SceneObject();
+    auto* selector = selectorObject.AddComponent<UI::LanguageSelectorBehaviour>();
+    selector->_languageItemsParent = Rect(selectorObject, "LanguageItemsParent")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
+    selector->_languageSelectorItemTemplate = KitSwitch<UX::UXLibRadioButton>(selectorObject, "LanguageSelectorItemTemplate");
+    tab->_languageSelectorBehaviour = selector;
+    tab->_nuvoIDAvatarImage = Image(section, "NuvoIDAvatarImage");
+    tab->_playerNameText = Text(section, "PlayerNameText");
+    tab->_playerEmailText = Text(section, "PlayerEmailText");
+    tab->_gameProgressSavedHolder = Rect(section, "GameProgressSavedHolder");
+    tab->_nuvoIDButton = KitSwitch<UX::UXLibButton>(section, "NuvoIDButton");
+    tab->_saveProgressButton = KitSwitch<UX::UXLibButton>(section, "SaveProgressButton");
+    tab->_nuvoIdsStateManager = States(section, "NuvoIdsStateManager", {"NotConnected", "Connected"});
+    tab->_contactSupportButton = KitSwitch<UX::UXLibButton>(section, "ContactSupportButton");
+    tab->_redeemGiftButton = KitSwitch<UX::UXLibButton>(section, "RedeemGiftButton");
+    tab->_deleteAccountButton = KitSwitch<UX::UXLibButton>(section, "DeleteAccountButton");
+    tab->_gameVersionText = Text(section, "GameVersionText");
+    tab->_playerIDText = Text(section, "PlayerIDText");
+    tab->_languageSelectorStateManager =
+        States(section, "LanguageSelectorStateManager", {"LanguageSelectorOpen", "LanguageSelectorClose"});
+    return tab;
+}
+
+// The advanced tab: the four graphics modes, automatic optimisation, gem confirmation, units and
+// the legal links.
+UI::GraphicsPreferencesSettingsTabBehaviour* GraphicsSettingsTab(Engine::SceneObject& section) {
+    namespace UX = Quarrowe::Common::UxLibrary;
+    auto* tab = Rect(section, "GraphicsPreferencesSettingsTabBehaviour")
+                    ->SceneObject()
+                    ->AddComponent<UI::GraphicsPreferencesSettingsTabBehaviour>();
+    const auto mode = [&section](const std::string& name) {
+        auto* button = KitSwitch<UI::GraphicsOptimisationRadioButton>(section, name);
+        button->_waringImageRT = Rect(*button->SceneObject(), "WaringImageRT");
+        button->_stateManager = States(*button->SceneObject(), "StateManager",
+                                       {"ActiveDeselect", "ActiveSelect", "InactiveDeselect", "InactiveSelect"});
+        return button;
+    };
+    tab->_lowModeButton = mode("LowModeButton");
+    tab->_mediumModeButton = mode("MediumModeButton");
+    tab->_highModeButton = mode("HighModeButton");
+    tab->_ultraModeButton = mode("UltraModeButton");
+    tab->_automaticGraphicsOptimisationButton = KitSwitch<UX::UXLibToggleButton>(section, "AutomaticGraphicsOptimisationButton");
+    tab->_graphicsWarningHolder = Rect(section, "GraphicsWarningHolder");
+    tab->_gemPurchaseConfirmationButton = KitSwitch<UX::UXLibToggleButton>(section, "GemPurchaseConfirmationButton");
+    tab->_measurementUnitsSwitchButtons = KitSwitch<UX::UXLibToggleButton>(section, "MeasurementUnitsSwitchButtons");
+    tab->_termsOfServiceButton = KitSwitch<UX::UXLibButton>(section, "TermsOfServiceButton");
+    tab->_privacySettingsButton = KitSwitch<UX::UXLibButton>(section, "PrivacySettingsButton");
+    return tab;
+}
+
+// The social tab: three posters, each with its title, description and visit button.
+UI::SocialSettingsTabBehaviour* SocialSettingsTab(Engine::SceneObject& section) {
+    namespace UX = Quarrowe::Common::UxLibrary;
+    auto* tab = Rect(section, "SocialSettingsTabBehaviour")->SceneObject()->AddComponent<UI::SocialSettingsTabBehaviour>();
+    for (int i = 0; i < 3; ++i) {
+        Engine::SceneObject& slot = *Rect(section, "SocialMediaPoster" + std::to_string(i))->SceneObject();
+        auto* poster = slot.AddComponent<UI::SocialMediaPosterBehaviour>();
+        auto* content = slot.AddComponent<UX::UXLibBasicComponent>();
+        content->Text = Text(slot, "Description");
+        content->SubComponents.push_back({"Title", Engine::Ref<Engine::UIRect>(Rect(slot, "Title")), {},
+                                          Engine::Ref<Engine::TextComponent>(Text(slot, "TitleText"))});
+        poster->_socialMediaPoster = content;
+        poster->_button = KitSwitch<UX::UXLibButton>(slot, "Button");
+        tab->_socialMediaPosters.emplace_back(poster);
+    }
+    return tab;
+}
+
+// The settings: a tab button and a section per tab (general, advanced, social), the info button.
+void BuildSettings(Engine::SceneObject& root) {
+    namespace UX = Quarrowe::Common::UxLibrary;
+    using UI::SettingsTabType;
+    root.SetActive(false);
+    auto& popup = PopupRoot<UI::SettingsPopupBehaviour>(root, "settings");
+    TitleBar(root, &popup);
+    popup._infoButton = PlainButton(root, "InfoButton");
+    Engine::SceneObject& tabs = *Rect(root, "TabButtons")->SceneObject();
+    for (const auto tab : {SettingsTabType::General, SettingsTabType::Advanced, SettingsTabType::Social}) {
+        const std::string name = System::Enum::ToString(tab);
+        popup._tabs.push_back(tab);
+        popup._tabButtons.emplace_back(KitSwitch<UX::UXLibTabButton>(tabs, name + "TabButton"));
+        popup._sectionHolders.emplace_back(Rect(root, name + "SectionHolder"));
+    }
+    popup._generalSettingsTabBehaviour = GeneralSettingsTab(*popup._sectionHolders[0]->SceneObject());
+    popup._graphicsPreferencesSettingsTabBehaviour = GraphicsSettingsTab(*popup._sectionHolders[1]->SceneObject());
+    popup._socialSettingsTabBehaviour = SocialSettingsTab(*popup._sectionHolders[2]->SceneObject());
+    root.SetActive(true);
+}
+
+// The news: the list of message tabs (from the inactive tab template beside it), the message
+// pane with its title, date, body, picture, video and web buttons, and the popup's two states.
+void BuildNews(Engine::SceneObject& root) {
+    namespace UX = Quarrowe::Common::UxLibrary;
+    auto& popup = PopupRoot<UI::MessageBoardPopupBehaviour>(root, "news");
+    TitleBar(root, &popup);
+    popup._tabParent = Rect(root, "TabParent")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
+    Engine::SceneObject& templates = *Rect(root, "Templates")->SceneObject();
+    templates.SetActive(false);
+    auto* tab = KitComponent<UX::UXLibTabButton>(templates, "TabButtonTemplate", 1);
+    tab->Image = tab->SceneObject()->AddComponent<Engine::Image>();
+    auto* board = tab->SceneObject()->AddComponent<UI::MessageBoardTabBehaviour>();
+    board->_stateManager = States(*tab->SceneObject(), "StateManager", {"None", "News", "Update", "Video"});
+    board->_noneState = "None";
+    board->_newsState = "News";
+    board->_updateState = "Update";
+    board->_videoState = "Video";
+    board->_thumbnailStateManager = States(*tab->SceneObject(), "ThumbnailStateManager", {"Default", "NoThumbnail"});
+    board->_defaultState = "Default";
+    board->_noThumbnailState = "NoThumbnail";
+    popup._tabButtonTemplate = tab;
+    Engine::SceneObject& paneObject = *Rect(root, "MessageBehaviour")->SceneObject();
+    auto* pane = paneObject.AddComponent<UI::MessageBehaviour>();
+    pane->_titleText = Text(paneObject, "TitleText");
+    pane->_dateText = Text(paneObject, "DateText");
+    pane->_bodyText = Text(paneObject, "BodyText");
+    pane->_bodyImage = Image(paneObject, "BodyImage");
+    pane->_videoButton = KitComponent<UX::UXLibButton>(paneObject, "VideoButton");
+    pane->_videoButton->Image = pane->_videoButton->SceneObject()->AddComponent<Engine::Image>();
+    pane->_visitWebButton = KitComponent<UX::UXLibButton>(paneObject, "VisitWebButton");
+    popup._messageBehaviour = pane;
+    popup._stateManager = States(root, "StateManager", {"Default", "NoMessage"});
+}
+
+// A speech bubble of the dialogue: its holder and layouts, the speaker's name and the text.
+void BuildDialogueBubble(Engine::SceneObject& root) {
+    namespace UX = Quarrowe::Common::UxLibrary;
+    Engine::UIRect* holder = Rect(root, "MainHolder");
+    auto* bubble = root.AddComponent<UI::DialogueBubbleBehaviour>();
+    bubble->_mainHolder = holder;
+    bubble->_mainLayout = holder->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
+    Engine::SceneObject& name = *Rect(*holder->SceneObject(), "NameLayout")->SceneObject();
+    bubble->_nameLayout = name.AddComponent<UX::UXLibHorizontalLayout>();
+    bubble->_nameText = Text(name, "NameText");
+    bubble->_bubbleText = Text(*holder->SceneObject(), "BubbleText");
+    bubble->_canvasGroup = root.AddComponent<Engine::CanvasGroup>();
+}
+
+// The dialogue: the two characters with their gradients, the bubbles' scroll, the action and the
+// testers' skip button; the bubbles come from their shipped templates.
+void BuildDialogue(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::DialoguePopupBehaviour>(root, "dialogue");
+    popup._leftBubbleTemplate = ShippedTemplate<UI::DialogueBubbleBehaviour>(DialogueLeftBubblePath);
+    popup._rightBubbleTemplate = ShippedTemplate<UI::DialogueBubbleBehaviour>(DialogueRightBubblePath);
+    popup._leftCharacterGradientBg = Rect(root, "LeftCharacterGradientBg")->SceneObject();
+    popup._leftCharacterRawImage = Rect(root, "LeftCharacterRawImage")->SceneObject()->AddComponent<Engine::RawImage>();
+    popup._rightCharacterGradientBg = Rect(root, "RightCharacterGradientBg")->SceneObject();
+    popup._rightCharacterRawImage = Rect(root, "RightCharacterRawImage")->SceneObject()->AddComponent<Engine::RawImage>();
+    ScrollParts scroll = Scroll(root, "ScrollRect");
+    popup._scrollRect = scroll.Scroll;
+    popup._bubblesParent = scroll.Content;
+    popup._actionButton = KitButton(root, "ActionButton");
+    popup._skipTesterButton = KitButton(root, "SkipTesterButton");
+    CloseButton(root, popup);
+}
+
+} // namespace
+
+void RegisterGeneralPopupTemplates(const std::string& folder) {
+    const auto add = [&folder](const std::string& id, Engine::Templates::TemplateBuilder builder) {
+        Engine::Resources::RegisterTemplate(folder + "/" + id, std::move(builder));
+    };
+    add("server_error", &BuildServerError);
+    add("update", &BuildUpdate);
+    add("unsaved_changes", &BuildUnsavedChanges);
+    add("message_box", &BuildMessageBox);
+    add("disclaimer", &BuildDisclaimer);
+    add("connection_lost", &BuildConnectionLost);
+    add("generic_info", &BuildGenericInfo);
+    add("quit", &BuildQuit);
+    add("input", &BuildInput);
+    add("performance_warning", [](Engine::SceneObject& root) {
+        BuildTemplateOnly<UI::PerformanceWarningPopupBehaviour>(root, "performance_warning");
+    });
+    add("intro", [](Engine::SceneObject& root) { BuildTemplateOnly<UI::IntroPopupBehaviour>(root, "intro"); });
+    add("full_bank", [](Engine::SceneObject& root) { BuildTemplateOnly<UI::FullBankPopupBehaviour>(root, "full_bank"); });
+    add("confirmation", &BuildConfirmation);
+    add("screen_transition", &BuildScreenTransition);
+    add("account_deletion", &BuildAccountDeletion);
+    add("player_restore", &BuildPlayerRestore);
+    add("restore_confirmation", &BuildRestoreConfirmation);
+    add("nuvo_id", &BuildNuvoId);
+    add("demographic_survey", &BuildDemographicSurvey);
+    add("cinematic_locomotive", &BuildCinematicLocomotive);
+    add("settings", &BuildSettings);
+    add("news", &BuildNews);
+    // The bubbles first: the dialogue's template instantiates them.
+    Engine::Resources::RegisterTemplate(DialogueLeftBubblePath, &BuildDialogueBubble);
+    Engine::Resources::RegisterTemplate(DialogueRightBubblePath, &BuildDialogueBubble);
+    add("dialogue", &BuildDialogue);
+}
+
+} // namespace Content::Templates::Popups

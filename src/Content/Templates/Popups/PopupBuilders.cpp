@@ -1,0 +1,157 @@
+#include "Content/Templates/Popups/PopupBuilders.h"
+
+
+namespace Content::Templates::Popups {
+
+namespace UX = Quarrowe::Common::UxLibrary;
+namespace Widgets = Game::Presentation::SharedWidgets;
+
+Engine::SceneObject* Child(Engine::SceneObject& parent, const std::string& name) {
+    return Engine::SceneObject::Create(name, Engine::Ref<Engine::Transform>(parent.Transform()));
+}
+
+Engine::UIRect* Rect(Engine::SceneObject& parent, const std::string& name) {
+    return Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(parent.Transform()));
+}
+
+Engine::UIRect* Rect(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 size) {
+    Engine::UIRect* rect = Rect(parent, name);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+Engine::TextComponent* Text(Engine::SceneObject& parent, const std::string& name) {
+    return Rect(parent, name)->SceneObject()->AddComponent<Engine::TextComponent>();
+}
+
+Engine::Image* Image(Engine::SceneObject& parent, const std::string& name) {
+    return Rect(parent, name)->SceneObject()->AddComponent<Engine::Image>();
+}
+
+Engine::Button* PlainButton(Engine::SceneObject& parent, const std::string& name) {
+    return Rect(parent, name)->SceneObject()->AddComponent<Engine::Button>();
+}
+
+UX::UXLibButton* KitButton(Engine::SceneObject& parent, const std::string& name) {
+    Engine::SceneObject* object = Rect(parent, name)->SceneObject();
+    auto* engine = object->AddComponent<Engine::Button>();
+    auto* kit = object->AddComponent<UX::UXLibButton>();
+    kit->Button = engine;
+    kit->Text = Text(*object, name + "Label");
+    return kit;
+}
+
+UX::UXLibButton* BareKitButton(Engine::SceneObject& parent, const std::string& name) {
+    return Rect(parent, name)->SceneObject()->AddComponent<UX::UXLibButton>();
+}
+
+Game::Presentation::Styles::Stylesheet* ButtonStylesheet() {
+    using Game::Presentation::Styles::ButtonStyle;
+    using Game::Presentation::Styles::Stylesheet;
+    if (auto* sheet = Engine::Resources::Load<Stylesheet>(ButtonStylesheetPath)) return sheet;
+    auto* sheet = Engine::Resources::Create<Stylesheet>(ButtonStylesheetPath);
+    // The game's button styles by name, without sprites until the sprite atlases carry them; the
+    // first is the default a button without a style name takes.
+    for (const std::string_view name :
+         {ButtonStyle::NeutralLarge, ButtonStyle::PositiveLarge, ButtonStyle::NegativeLarge, ButtonStyle::ImportantLarge,
+          ButtonStyle::NeutralSmall, ButtonStyle::PositiveSmall, ButtonStyle::NegativeSmall, ButtonStyle::ImportantSmall,
+          ButtonStyle::Article, ButtonStyle::Empty, ButtonStyle::PositiveNoDisabled, ButtonStyle::Primary,
+          ButtonStyle::Secondary, ButtonStyle::Purchase, ButtonStyle::Destructive}) {
+        ButtonStyle style;
+        style.Name = std::string(name);
+        style.IsDefault = sheet->ButtonStyles().empty();
+        sheet->ButtonStyles().push_back(std::move(style));
+    }
+    return sheet;
+}
+
+Widgets::BuyButtonBehaviour* BuyButton(Engine::SceneObject& parent, const std::string& name) {
+    auto* button = SharedButton<Widgets::BuyButtonBehaviour>(parent, name);
+    Engine::SceneObject& object = *button->SceneObject();
+    Engine::SceneObject* countdown = Rect(object, name + "Countdown")->SceneObject();
+    auto* timer = countdown->AddComponent<Widgets::CountdownBehaviour>();
+    timer->_timer = KitComponent(*countdown, name + "Timer");
+    button->_countdown = timer;
+    button->_videoGraph = Rect(object, name + "Video")->SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
+    return button;
+}
+
+Widgets::ModularComponent* Panel(Engine::SceneObject& parent, int textCount, int buttonCount) {
+    Engine::SceneObject* object = Rect(parent, "Panel")->SceneObject();
+    auto* panel = object->AddComponent<Widgets::ModularComponent>();
+    panel->TitleText = Text(*object, "Title");
+    for (int i = 0; i < textCount; ++i) panel->Texts.emplace_back(Text(*object, "Text" + std::to_string(i)));
+    for (int i = 0; i < buttonCount; ++i) panel->Buttons.emplace_back(KitButton(*object, "Button" + std::to_string(i)));
+    return panel;
+}
+
+Widgets::UpgradeButton* UpgradeButton(Engine::SceneObject& parent) {
+    auto* button = KitComponent<Widgets::UpgradeButton>(parent, "Upgrade", 4);
+    button->_maxLevelImageText = KitComponent(*button->SubComponents[2].MainHolder->SceneObject(), "MaxLevel");
+    return button;
+}
+
+UX::UXLibUIStateManager* States(Engine::SceneObject& parent, const std::string& name,
+                                const std::vector<std::string>& names) {
+    auto* manager = Rect(parent, name)->SceneObject()->AddComponent<UX::UXLibUIStateManager>();
+    for (const auto& state : names) {
+        manager->States.push_back(std::make_shared<UX::UXLibUIState>(
+            state, std::vector<Engine::Ref<Engine::UIRect>>{}, std::vector<Engine::Ref<UX::BaseUXLibUIStateModule>>{}));
+    }
+    return manager;
+}
+
+UX::UXLibProgressBar* Bar(Engine::SceneObject& parent, const std::string& name, BarParts parts) {
+    Engine::SceneObject* object = Rect(parent, name)->SceneObject();
+    // Its fields are bound before it wakes.
+    object->SetActive(false);
+    Engine::Image* fill = Image(*object, name + "Fill");
+    fill->SetType(Engine::Image::Type::Filled);
+    auto* bar = object->AddComponent<UX::UXLibProgressBar>();
+    bar->Image = fill;
+    if (parts.ValueText) bar->Text = Text(*object, name + "Text");
+    if (parts.FullIndicator) {
+        Engine::UIRect* full = Rect(*object, name + "Full");
+        UX::UXLibSubComponent part;
+        part.MainHolder = full;
+        part.Text = Text(*full->SceneObject(), name + "FullText");
+        bar->SubComponents.push_back(part);
+    }
+    object->SetActive(true);
+    return bar;
+}
+
+UX::UXLibProgressBar* CountedBar(Engine::SceneObject& parent, const std::string& name) {
+    return Bar(parent, name, BarParts{.ValueText = true, .FullIndicator = true});
+}
+
+TitleBarParts TitleBar(Engine::SceneObject& parent, Quarrowe::Common::Popups::Popup<>* popup) {
+    Engine::SceneObject* bar = Rect(parent, "TitleBar")->SceneObject();
+    TitleBarParts parts;
+    parts.Title = Text(*bar, "Title");
+    parts.Close = PlainButton(*bar, "CloseButton");
+    if (popup != nullptr) popup->CloseButtons.emplace_back(parts.Close);
+    return parts;
+}
+
+Engine::Button* CloseButton(Engine::SceneObject& parent, Quarrowe::Common::Popups::Popup<>& popup,
+                            const std::string& name) {
+    Engine::Button* button = PlainButton(parent, name);
+    popup.CloseButtons.emplace_back(button);
+    return button;
+}
+
+ScrollParts Scroll(Engine::SceneObject& parent, const std::string& name, bool horizontal, Engine::Vector2 viewportSize) {
+    ScrollParts parts;
+    Engine::UIRect* view = Rect(parent, name, viewportSize);
+    parts.Viewport = Rect(*view->SceneObject(), name + "Viewport", viewportSize);
+    parts.Content = Rect(*parts.Viewport->SceneObject(), name + "Content", viewportSize);
+    parts.Scroll = view->SceneObject()->AddComponent<Engine::ScrollRect>();
+    parts.Scroll->SetHorizontal(horizontal);
+    parts.Scroll->SetVertical(!horizontal);
+    parts.Scroll->SetContent(Engine::Ref<Engine::UIRect>(parts.Content));
+    parts.Scroll->SetViewport(Engine::Ref<Engine::UIRect>(parts.Viewport));
+    return parts;
+}
+
+} // namespace Content::Templates::Popups

@@ -1,0 +1,166 @@
+#pragma once
+// Small builders for what repeats in the popup, card and list-item templates: each makes one named
+// child of a template's tree with the components a scene editor would have put there and binds
+// their own fields. A popup's builder calls them in the order of its hierarchy and binds the
+// behaviour's serialized fields to what they return.
+#include <string>
+#include <vector>
+
+#include "Engine/Math/Vector2.h"
+#include "Engine/Resources.h"
+#include "Engine/SceneObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/TextComponent.h"
+#include "Engine/UI/UIRect.h"
+#include "Engine/UIGraph/GraphController.h"
+#include "Quarrowe.Common.Popups/Popup.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
+#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
+#include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/ButtonBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/BuyButtonBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/UpgradeButton.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/ModularComponent.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Styles/Stylesheet.h"
+#include "System/Exception.h"
+
+namespace Content::Templates::Popups {
+
+// The stylesheet the shared buttons read their styles from.
+inline constexpr const char* ButtonStylesheetPath = "Configs/ButtonStylesheet";
+
+// A plain child object.
+Engine::SceneObject* Child(Engine::SceneObject& parent, const std::string& name);
+// A UI child; its size stays the default unless given.
+Engine::UIRect* Rect(Engine::SceneObject& parent, const std::string& name);
+Engine::UIRect* Rect(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 size);
+// A text on its own UI child.
+Engine::TextComponent* Text(Engine::SceneObject& parent, const std::string& name);
+// An image on its own UI child.
+Engine::Image* Image(Engine::SceneObject& parent, const std::string& name);
+// An engine button on its own UI child.
+Engine::Button* PlainButton(Engine::SceneObject& parent, const std::string& name);
+
+// A kit component (T is UXLibBasicComponent or a kind of it) with its engine button, its text
+// "<name>Text" and `parts` sub-components "<name>Part<i>", each a holder with a text.
+template <class T = Quarrowe::Common::UxLibrary::UXLibBasicComponent>
+T* KitComponent(Engine::SceneObject& parent, const std::string& name, int parts = 0) {
+    Engine::UIRect* rect = Rect(parent, name);
+    Engine::SceneObject& object = *rect->SceneObject();
+    auto* engine = object.AddComponent<Engine::Button>();
+    auto* component = object.AddComponent<T>();
+    component->Button = engine;
+    component->Text = Text(object, name + "Text");
+    for (int i = 0; i < parts; ++i) {
+        Engine::UIRect* holder = Rect(object, name + "Part" + std::to_string(i));
+        Quarrowe::Common::UxLibrary::UXLibSubComponent part;
+        part.Name = holder->SceneObject()->Name();
+        part.MainHolder = holder;
+        part.Text = Text(*holder->SceneObject(), part.Name + "Text");
+        component->SubComponents.push_back(part);
+    }
+    return component;
+}
+// A kit button with two looks (T is a toggle, radio or tab button, or a kind of them): its engine
+// button, its label "<name>Label" and the look holders "On" and "Off"; it wakes once bound.
+template <class T>
+T* KitSwitch(Engine::SceneObject& parent, const std::string& name) {
+    Engine::SceneObject* object = Rect(parent, name)->SceneObject();
+    auto* engine = object->AddComponent<Engine::Button>();
+    const bool wasActive = object->ActiveSelf();
+    object->SetActive(false);
+    auto* kit = object->AddComponent<T>();
+    kit->Button = engine;
+    kit->Text = Text(*object, name + "Label");
+    for (const char* look : {"On", "Off"})
+        kit->SubComponents.push_back({look, Engine::Ref<Engine::UIRect>(Rect(*object, look)), {}, {}});
+    object->SetActive(wasActive);
+    return kit;
+}
+// A kit button with its engine button and its label.
+Quarrowe::Common::UxLibrary::UXLibButton* KitButton(Engine::SceneObject& parent, const std::string& name);
+// A kit button without an engine button of its own (a tap target the kit drives itself).
+Quarrowe::Common::UxLibrary::UXLibButton* BareKitButton(Engine::SceneObject& parent, const std::string& name);
+// The shipped stylesheet of the shared buttons (it holds no style yet: every name reads as none).
+Game::Presentation::Styles::Stylesheet* ButtonStylesheet();
+// The shared button widget (T is ButtonBehaviour or a kind of it): engine button, background image,
+// its icon "<name>Icon", its label "<name>Label" and its graph, styled by the shipped stylesheet.
+template <class T = Game::Presentation::SharedWidgets::ButtonBehaviour>
+T* SharedButton(Engine::SceneObject& parent, const std::string& name) {
+    Engine::SceneObject* object = Rect(parent, name)->SceneObject();
+    auto* engine = object->AddComponent<Engine::Button>();
+    object->AddComponent<Engine::Image>();
+    auto* widget = object->AddComponent<T>();
+    widget->_button = engine;
+    widget->_icon = Image(*object, name + "Icon");
+    widget->_text = Text(*object, name + "Label");
+    widget->_graph = object->AddComponent<Engine::UIGraph::GraphController>();
+    widget->_stylesheet = ButtonStylesheet();
+    return widget;
+}
+// The buy button: a shared button with its countdown "<name>Countdown" and its video graph.
+Game::Presentation::SharedWidgets::BuyButtonBehaviour* BuyButton(Engine::SceneObject& parent, const std::string& name);
+// The shared panel "Panel": a title, textCount texts "Text<i>" and buttonCount kit buttons "Button<i>".
+Game::Presentation::SharedWidgets::ModularComponent* Panel(Engine::SceneObject& parent, int textCount, int buttonCount);
+// The four-face upgrade button "Upgrade"; its third face holds the max-level text.
+Game::Presentation::SharedWidgets::UpgradeButton* UpgradeButton(Engine::SceneObject& parent);
+
+// A kit state manager on its own UI child with the named states (no objects switched by them).
+Quarrowe::Common::UxLibrary::UXLibUIStateManager* States(Engine::SceneObject& parent, const std::string& name,
+                                                         const std::vector<std::string>& names);
+
+// A kit progress bar "<name>" with its filled image "<name>Fill"; with the value text
+// "<name>Text" and the full indicator "<name>Full" (sub-component 0, with its text) when counted.
+struct BarParts {
+    bool ValueText = false;
+    bool FullIndicator = false;
+};
+Quarrowe::Common::UxLibrary::UXLibProgressBar* Bar(Engine::SceneObject& parent, const std::string& name,
+                                                   BarParts parts = {});
+// The same with the value text and the full indicator.
+Quarrowe::Common::UxLibrary::UXLibProgressBar* CountedBar(Engine::SceneObject& parent, const std::string& name);
+
+// The title bar "TitleBar": the title text "Title" and the close button "CloseButton", which is
+// added to the popup's close buttons when a popup is given.
+struct TitleBarParts {
+    Engine::TextComponent* Title = nullptr;
+    Engine::Button* Close = nullptr;
+};
+TitleBarParts TitleBar(Engine::SceneObject& parent, Quarrowe::Common::Popups::Popup<>* popup = nullptr);
+// A close button "<name>" that closes the popup.
+Engine::Button* CloseButton(Engine::SceneObject& parent, Quarrowe::Common::Popups::Popup<>& popup,
+                            const std::string& name = "CloseButton");
+
+// A scroll view "<name>" with its viewport "<name>Viewport" and its content "<name>Content";
+// vertical unless horizontal.
+struct ScrollParts {
+    Engine::ScrollRect* Scroll = nullptr;
+    Engine::UIRect* Viewport = nullptr;
+    Engine::UIRect* Content = nullptr;
+};
+ScrollParts Scroll(Engine::SceneObject& parent, const std::string& name, bool horizontal = false,
+                   Engine::Vector2 viewportSize = {400.0F, 400.0F});
+
+// The root of a popup template: its name, the popup behaviour and its graph controller, bound.
+template <class TPopup>
+TPopup& PopupRoot(Engine::SceneObject& root, const std::string& popupId) {
+    root.SetName(popupId);
+    auto* graph = root.AddComponent<Engine::UIGraph::GraphController>();
+    auto* popup = root.AddComponent<TPopup>();
+    popup->PopupGraph = Engine::Ref<Engine::UIGraph::GraphController>(graph);
+    return *popup;
+}
+
+// The component T on the root of the shipped template at path (a card or list item a popup
+// instantiates); InvalidOperationException when nothing of that kind is shipped there.
+template <class T>
+T* ShippedTemplate(const std::string& path) {
+    T* found = Engine::Resources::Load<T>(path);
+    if (found == nullptr) throw System::InvalidOperationException("No template shipped at '" + path + "'");
+    return found;
+}
+
+} // namespace Content::Templates::Popups

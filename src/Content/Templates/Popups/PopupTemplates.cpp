@@ -1,0 +1,12 @@
+#include "Content/Templates/Popups/PopupTemplates.h"
+
+#include "Content/Templates/Popups/GeneralPopupTemplates.h"
+
+namespace Content::Templates::Popups {
+
+// One line per family.
+void RegisterPopupTemplates(const std::string& folder) {
+    RegisterGeneralPopupTemplates(folder);
+}
+
+} // namespace Content::Templates::Popups

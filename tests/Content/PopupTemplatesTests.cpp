@@ -1,0 +1,279 @@
+// The shipped popup templates: every popup id has one or is named, with the issue it waits on, in
+// the table of popups not built yet; each template instantiates with its bindings inside its own
+// tree and is destroyed without leaving an object behind.
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Content/ContentRegistry.h"
+#include "Content/Scenes/GameScenes.h"
+#include "Engine/Instantiate.h"
+#include "Engine/Object.h"
+#include "Engine/Resources.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
+#include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Quarrowe.Common.Application/Events/EventAggregator.h"
+#include "Quarrowe.Common.Popups/Popup.h"
+#include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "TestSupport/EngineTest.h"
+#include "TestSupport/LogCapture.h"
+
+namespace Content {
+namespace {
+
+// Every id of the game's popup list, and the popups of the popup library the game opens.
+constexpr std::string_view PopupIdsToShip[] = {
+    "account_deletion", "achievements", "automatization_cargo_location", "automatization_passenger_location",
+    "automatization_warning", "build_building", "build_upgrade_complete", "cargo_crane", "cargo_crane_upgrade",
+    "cargo_upgrade_complete", "challenges", "edit_city_building", "city_info", "city_expand", "claim",
+    "claim_material_slider", "company_logo", "company_name", "company_profile", "company_value", "confirmation",
+    "demographic_survey", "detach_train", "dialogue", "disclaimer", "dispatch_train", "durability_consumables",
+    "era_pass", "era_pass_offer", "event_endless_chest_claim", "event_hub", "event_pass", "event_pass_offer",
+    "event_pass_super_premium_pass_offer", "exit_popup", "factory_consumables", "factory_popup", "factory_upgrade",
+    "factory_upgrade_complete", "fuel_station", "fuel_station_consumables", "fuel_station_upgrade",
+    "fuel_station_upgrade_complete", "full_bank", "generic_info", "gift", "headquarters", "input", "intro",
+    "job_complete", "job_complete_upgrade", "locomotive_depot", "locomotive_depot_upgrade",
+    "locomotive_depot_upgrade_complete", "locomotive_detail", "map", "market", "material", "mega_job",
+    "mega_job_complete", "message_box", "news", "passenger_station", "passenger_station_upgrade_complete",
+    "passengers_station_consumables", "passenger_station_info", "passengers_station_upgrade", "piggy_banks",
+    "nuvo_id", "payment_failed", "performance_warning", "player_level_up", "player_restore", "premium_upgrade",
+    "purchase_unavailable", "rate_box", "region", "regular_offer_shop", "restore_confirmation", "starting_new_line",
+    "edit_city_road", "train_list", "unsaved_changes", "upgrade_finished", "wagon_depo", "wagon_depot_upgrade",
+    "wagon_depot_upgrade_complete", "wagon_shop_buy_detail", "wagon_shop_stats_detail", "warehouse",
+    "warehouse_upgrade", "warehouse_upgrade_complete", "weekly_tasks", "welcome", "quit", "connection_lost",
+    "screen_transition", "buildings_inventory", "settings", "era_screen_transition", "shop_residential_buildings",
+    "shop_service_buildings", "place_building_confirmation", "city_building", "city_building_upgrade", "video",
+    "train_follow", "info_popup", "special_offers", "update", "cinematic_locomotive", "social_invite",
+    // The popup library's error popup.
+    "server_error"};
+
+constexpr std::string_view ThisIssue =
+    "Every popup the game names opens in the running client: the shipped templates of the screens, popups, "
+    "cards and list items";
+constexpr std::string_view UiKitIssue = "The rest of the UI kit and the popup widgets, and the screens that wait on them";
+constexpr std::string_view TrafficScreensIssue =
+    "City traffic, the automation and material screens, the train list and mega-job screens, the tutorial's last "
+    "actions, and the last stand-ins";
+
+struct NotBuiltYet {
+    std::string_view PopupId;
+    std::string_view Issue;
+};
+
+// The popups without a template yet and the issue each waits on; an entry goes when its template
+// ships. This table only shrinks.
+constexpr NotBuiltYet NotBuiltYetTable[] = {
+    {"achievements", UiKitIssue},
+    {"automatization_cargo_location", TrafficScreensIssue},
+    {"automatization_passenger_location", TrafficScreensIssue},
+    {"automatization_warning", TrafficScreensIssue},
+    {"build_building", ThisIssue},
+    {"build_upgrade_complete", ThisIssue},
+    {"cargo_crane", ThisIssue},
+    {"cargo_crane_upgrade", ThisIssue},
+    {"cargo_upgrade_complete", ThisIssue},
+    {"challenges", UiKitIssue},
+    {"edit_city_building", ThisIssue},
+    {"city_info", ThisIssue},
+    {"city_expand", ThisIssue},
+    {"claim", ThisIssue},
+    {"claim_material_slider", ThisIssue},
+    {"company_logo", ThisIssue},
+    {"company_name", ThisIssue},
+    {"company_profile", ThisIssue},
+    {"company_value", ThisIssue},
+    {"detach_train", ThisIssue},
+    {"dispatch_train", ThisIssue},
+    {"durability_consumables", TrafficScreensIssue},
+    {"era_pass", ThisIssue},
+    {"era_pass_offer", ThisIssue},
+    {"event_endless_chest_claim", ThisIssue},
+    {"event_hub", ThisIssue},
+    {"event_pass", ThisIssue},
+    {"event_pass_offer", ThisIssue},
+    {"event_pass_super_premium_pass_offer", ThisIssue},
+    {"exit_popup", ThisIssue},
+    {"factory_consumables", ThisIssue},
+    {"factory_popup", ThisIssue},
+    {"factory_upgrade", ThisIssue},
+    {"factory_upgrade_complete", ThisIssue},
+    {"fuel_station", ThisIssue},
+    {"fuel_station_consumables", TrafficScreensIssue},
+    {"fuel_station_upgrade", ThisIssue},
+    {"fuel_station_upgrade_complete", ThisIssue},
+    {"gift", ThisIssue},
+    {"headquarters", ThisIssue},
+    {"job_complete", ThisIssue},
+    {"job_complete_upgrade", ThisIssue},
+    {"locomotive_depot", ThisIssue},
+    {"locomotive_depot_upgrade", ThisIssue},
+    {"locomotive_depot_upgrade_complete", ThisIssue},
+    {"locomotive_detail", ThisIssue},
+    {"map", ThisIssue},
+    {"market", TrafficScreensIssue},
+    {"material", TrafficScreensIssue},
+    {"mega_job", TrafficScreensIssue},
+    {"mega_job_complete", TrafficScreensIssue},
+    {"passenger_station", TrafficScreensIssue},
+    {"passenger_station_upgrade_complete", ThisIssue},
+    {"passengers_station_consumables", TrafficScreensIssue},
+    {"passenger_station_info", ThisIssue},
+    {"passengers_station_upgrade", ThisIssue},
+    {"piggy_banks", UiKitIssue},
+    {"payment_failed", UiKitIssue},
+    {"player_level_up", ThisIssue},
+    {"premium_upgrade", ThisIssue},
+    {"purchase_unavailable", UiKitIssue},
+    {"rate_box", ThisIssue},
+    {"region", ThisIssue},
+    {"regular_offer_shop", TrafficScreensIssue},
+    {"starting_new_line", TrafficScreensIssue},
+    {"edit_city_road", ThisIssue},
+    {"train_list", TrafficScreensIssue},
+    {"upgrade_finished", ThisIssue},
+    {"wagon_depo", ThisIssue},
+    {"wagon_depot_upgrade", ThisIssue},
+    {"wagon_depot_upgrade_complete", ThisIssue},
+    {"wagon_shop_buy_detail", UiKitIssue},
+    {"wagon_shop_stats_detail", UiKitIssue},
+    {"warehouse", ThisIssue},
+    {"warehouse_upgrade", ThisIssue},
+    {"warehouse_upgrade_complete", ThisIssue},
+    {"weekly_tasks", ThisIssue},
+    {"welcome", ThisIssue},
+    {"buildings_inventory", TrafficScreensIssue},
+    {"era_screen_transition", ThisIssue},
+    {"shop_residential_buildings", TrafficScreensIssue},
+    {"shop_service_buildings", TrafficScreensIssue},
+    {"place_building_confirmation", ThisIssue},
+    {"city_building", ThisIssue},
+    {"city_building_upgrade", ThisIssue},
+    {"video", UiKitIssue},
+    {"train_follow", TrafficScreensIssue},
+    {"info_popup", ThisIssue},
+    {"special_offers", UiKitIssue},
+    {"social_invite", UiKitIssue},
+};
+
+const NotBuiltYet* FindNotBuilt(std::string_view id) {
+    for (const NotBuiltYet& entry : NotBuiltYetTable) {
+        if (entry.PopupId == id) return &entry;
+    }
+    return nullptr;
+}
+
+std::string TemplatePath(std::string_view id) { return std::string(Scenes::PopupsFolder) + "/" + std::string(id); }
+
+// The templates' behaviours wake in a presentation context, as in the game.
+class PopupTemplatesTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterAll();
+        context = std::make_shared<Game::Presentation::PresentationContext>();
+        Quarrowe::Common::Popups::Popup<Game::Presentation::PresentationContext>::InjectContext(context.get());
+        Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Inject(context);
+        context->Services().EventAggregator = &events;
+        context->Services().Scheduler = &scheduler;
+    }
+    void TearDown() override {
+        Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Inject(nullptr);
+        Quarrowe::Common::Popups::Popup<Game::Presentation::PresentationContext>::ReleaseContext(context.get());
+        context.reset();
+        EngineTest::TearDown();
+    }
+
+    Quarrowe::Common::EventAggregator events;
+    Quarrowe::Common::UpdateScheduler::Scheduler scheduler;
+    std::shared_ptr<Game::Presentation::PresentationContext> context;
+};
+
+TEST_F(PopupTemplatesTest, EveryPopupIdHasATemplateOrWaitsInTheNotBuiltTableButNeverBoth) {
+    for (const std::string_view id : PopupIdsToShip) {
+        SCOPED_TRACE(std::string(id));
+        const bool shipped = Engine::Resources::Exists(TemplatePath(id));
+        const NotBuiltYet* waiting = FindNotBuilt(id);
+        if (shipped) {
+            EXPECT_EQ(waiting, nullptr) << "shipped: its line in the not-built table goes";
+        } else {
+            ASSERT_NE(waiting, nullptr) << "neither a template nor a line in the not-built table";
+            EXPECT_FALSE(waiting->Issue.empty());
+        }
+    }
+    for (const NotBuiltYet& entry : NotBuiltYetTable) {
+        EXPECT_NE(std::find(std::begin(PopupIdsToShip), std::end(PopupIdsToShip), entry.PopupId),
+                  std::end(PopupIdsToShip))
+            << entry.PopupId << " is no popup id";
+    }
+}
+
+// Every scene object and component of the tree under root.
+std::set<const Engine::Object*> TreeOf(const Engine::SceneObject& root) {
+    std::set<const Engine::Object*> tree;
+    std::vector<const Engine::Transform*> walk{root.Transform()};
+    while (!walk.empty()) {
+        const Engine::Transform* at = walk.back();
+        walk.pop_back();
+        tree.insert(at->SceneObject());
+        for (const Engine::Component* component : at->SceneObject()->GetComponents<Engine::Component>())
+            tree.insert(component);
+        for (int i = 0; i < at->ChildCount(); ++i) walk.push_back(at->GetChild(i));
+    }
+    return tree;
+}
+
+// The handles of the popup base: its graph, its close buttons and the game's custom back buttons.
+std::vector<std::string> PopupBaseFaults(const Quarrowe::Common::Popups::Popup<>& popup,
+                                         const std::set<const Engine::Object*>& tree) {
+    std::vector<std::string> faults;
+    const auto check = [&](const std::string& field, const Engine::Object* target, bool required) {
+        if (target == nullptr) {
+            if (required) faults.push_back(field + " is null");
+        } else if (tree.count(target) == 0) {
+            faults.push_back(field + " is outside the popup's tree");
+        }
+    };
+    check("PopupGraph", popup.PopupGraph.Get(), true);
+    for (std::size_t i = 0; i < popup.CloseButtons.size(); ++i)
+        check("CloseButtons[" + std::to_string(i) + "]", popup.CloseButtons[i].Get(), true);
+    return faults;
+}
+
+TEST_F(PopupTemplatesTest, EveryShippedTemplateInstantiatesBoundInsideItsTreeAndLeavesNothingWhenDestroyed) {
+    TestSupport::LogCapture log;
+    std::vector<std::string> shipped;
+    for (const std::string_view id : PopupIdsToShip) {
+        if (Engine::Resources::Exists(TemplatePath(id))) shipped.emplace_back(id);
+    }
+    ASSERT_FALSE(shipped.empty());
+    const std::size_t liveBefore = Engine::Object::FindObjectsOfType<Engine::Object>(true).size();
+    for (const std::string& id : shipped) {
+        SCOPED_TRACE(id);
+        log.Clear();
+        auto* prototype = Engine::Resources::Load<Quarrowe::Common::Popups::Popup<>>(TemplatePath(id));
+        ASSERT_NE(prototype, nullptr) << "the template's root carries no popup";
+        EXPECT_EQ(prototype->PopupId(), id) << "its popup answers to another id";
+        Engine::SceneObject* instance = Engine::Instantiate(prototype->SceneObject());
+        ASSERT_NE(instance, nullptr);
+        auto* popup = instance->GetComponent<Quarrowe::Common::Popups::Popup<>>();
+        ASSERT_NE(popup, nullptr);
+        for (const std::string& fault : PopupBaseFaults(*popup, TreeOf(*instance))) ADD_FAILURE() << fault;
+        Engine::Object::Destroy(instance);
+        RunFrame();
+        EXPECT_EQ(Engine::Object::FindObjectsOfType<Engine::Object>(true).size(), liveBefore)
+            << "the destroyed popup left objects behind";
+        for (const Engine::LogType type : {Engine::LogType::Error, Engine::LogType::Exception}) {
+            for (const std::string& line : log.Conditions(type)) ADD_FAILURE() << line;
+        }
+    }
+}
+
+} // namespace
+} // namespace Content
