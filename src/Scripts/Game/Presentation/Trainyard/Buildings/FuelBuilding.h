@@ -16,6 +16,8 @@ public:
     std::string TypeName() const override { return "FuelBuilding"; }
 
 protected:
+    // The station checks once a second.
+    double CheckPeriodSeconds() const override { return 1.0; }
     const Game::Model::Trainyard::IUpgradableBuildingModel* UpgradeModel() const override;
     void Start() override;
     void OnDestroy() override;

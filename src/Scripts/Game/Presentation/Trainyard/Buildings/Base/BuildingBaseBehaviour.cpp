@@ -22,7 +22,7 @@ void BuildingBaseBehaviour::Start() {
     if (Context() == nullptr) return;
     RegisterEvent<&BuildingBaseBehaviour::OnUpgradeStarted>();
     RefreshVisual();
-    Schedule(Callback<&BuildingBaseBehaviour::CheckUpgradeChange>(), 0.0, CheckPeriod);
+    Schedule(Callback<&BuildingBaseBehaviour::CheckUpgradeChange>(), 0.0, CheckPeriodSeconds());
 }
 
 void BuildingBaseBehaviour::OnDestroy() {

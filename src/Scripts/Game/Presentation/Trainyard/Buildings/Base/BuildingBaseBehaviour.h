@@ -70,6 +70,8 @@ protected:
     BuildingBaseBehaviour() = default;
     BuildingBaseBehaviour(const BuildingBaseBehaviour&) = default;
 
+    // How often the upgrade state is checked.
+    virtual double CheckPeriodSeconds() const { return CheckPeriod; }
     // The building's upgrade view of its model; null while there is none.
     virtual const Game::Model::Trainyard::IUpgradableBuildingModel* UpgradeModel() const = 0;
 
