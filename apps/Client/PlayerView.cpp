@@ -1,8 +1,8 @@
 #include "PlayerView.h"
 
-#include <any>
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 #include "Engine/Component.h"
 #include "Engine/Input/TouchScript.h"
@@ -10,7 +10,6 @@
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
 #include "Quarrowe.Common.Popups/IPopupManager.h"
-#include "Quarrowe.Common.Popups/RecordingPopupManager.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Player/PlayerModel.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
@@ -18,7 +17,6 @@
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Game/Model/Warehouse/WarehouseModel.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
-#include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
@@ -27,6 +25,25 @@
 #include "System/String.h"
 
 namespace Client {
+
+std::string PopupTitle(const Quarrowe::Common::Popups::IPopup& popup) {
+    const auto* component = dynamic_cast<const Engine::Component*>(&popup);
+    if (component == nullptr || component->SceneObject() == nullptr) return {};
+    std::vector<const Engine::Transform*> walk{component->SceneObject()->Transform()};
+    while (!walk.empty()) {
+        const Engine::Transform* at = walk.back();
+        walk.pop_back();
+        const Engine::SceneObject& object = *at->SceneObject();
+        const std::string& name = object.Name();
+        const bool titled = name.find("Title") != std::string::npos || name.find("Header") != std::string::npos;
+        if (titled && object.ActiveInHierarchy()) {
+            std::string text = Engine::TouchPlayer::ShownText(object);
+            if (!text.empty()) return text;
+        }
+        for (int i = at->ChildCount(); i-- > 0;) walk.push_back(at->GetChild(i));
+    }
+    return {};
+}
 
 namespace {
 
@@ -53,40 +70,9 @@ std::string ScreenLine(Game::Presentation::PresentationContext* presentation) {
     return active ? System::Enum::ToString(*active) : "none";
 }
 
-// The title a popup shows: the text of its first descendant whose name holds "Title".
-std::string TitleOf(const Quarrowe::Common::Popups::IPopup& popup) {
-    using Quarrowe::Common::Popups::RecordingPopupManager;
-    if (const auto* recorded = dynamic_cast<const RecordingPopupManager::RecordedPopup*>(&popup)) {
-        if (const auto* error = std::any_cast<Game::Presentation::ServerErrorPopupParameters>(&recorded->Parameters))
-            return error->Title;
-        return {};
-    }
-    const auto* component = dynamic_cast<const Engine::Component*>(&popup);
-    if (component == nullptr || component->SceneObject() == nullptr) return {};
-    std::vector<const Engine::Transform*> walk{component->SceneObject()->Transform()};
-    while (!walk.empty()) {
-        const Engine::Transform* at = walk.back();
-        walk.pop_back();
-        const Engine::SceneObject& object = *at->SceneObject();
-        if (object.Name().find("Title") != std::string::npos && object.ActiveInHierarchy()) {
-            std::string text = Engine::TouchPlayer::ShownText(object);
-            if (!text.empty()) return text;
-        }
-        for (int i = at->ChildCount(); i-- > 0;) walk.push_back(at->GetChild(i));
-    }
-    return {};
-}
-
 std::string IdOf(const Quarrowe::Common::Popups::IPopup& popup) {
-    using Quarrowe::Common::Popups::RecordingPopupManager;
     std::string id = popup.PopupId();
-    if (!id.empty()) return id;
-    if (const auto* recorded = dynamic_cast<const RecordingPopupManager::RecordedPopup*>(&popup)) {
-        if (std::any_cast<Game::Presentation::ServerErrorPopupParameters>(&recorded->Parameters) != nullptr)
-            return std::string(Game::Presentation::ServerErrorPopupParameters::PopupId);
-        return recorded->Parameters.has_value() ? recorded->Parameters.type().name() : "?";
-    }
-    return "?";
+    return id.empty() ? std::string("?") : id;
 }
 
 std::string PopupsLine(Game::Presentation::PresentationContext* presentation) {
@@ -98,7 +84,7 @@ std::string PopupsLine(Game::Presentation::PresentationContext* presentation) {
         popups.Find(
             [&line](const Quarrowe::Common::Popups::IPopup& popup) {
                 if (!line.empty()) line += "; ";
-                line += IdOf(popup) + " \"" + TitleOf(popup) + "\"";
+                line += IdOf(popup) + " \"" + PopupTitle(popup) + "\"";
                 return false;
             },
             0);

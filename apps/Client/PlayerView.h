@@ -5,7 +5,15 @@
 #include <array>
 #include <string>
 
+namespace Quarrowe::Common::Popups {
+class IPopup;
+}
+
 namespace Client {
+
+// The title a popup shows: the text of its first active descendant whose name holds "Title" or
+// "Header".
+std::string PopupTitle(const Quarrowe::Common::Popups::IPopup& popup);
 
 class PlayerView {
 public:

@@ -1,7 +1,8 @@
 // The headless client: runs the engine stand-in on the real clock, loads the boot scene and ticks
 // frames until its limit, a quit request, or SIGINT/SIGTERM. The boot plays against the backend
 // of config.xml in the data folder (--backend writes it there); the console names each boot
-// state, the loading bar's target, every popup, and then a status line every few seconds.
+// state, the loading bar's target, each popup as it opens and closes (from the popup manager's
+// reports), and then a status line every few seconds.
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Content/ContentRegistry.h"
@@ -33,12 +35,13 @@
 #include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
 #include "Quarrowe.Common.EngineTools/RuntimeData.h"
 #include "Quarrowe.Common.EngineTools/RuntimeDataAsset.h"
-#include "Quarrowe.Common.Popups/RecordingPopupManager.h"
+#include "Quarrowe.Common.Application/Events/EventHandler.h"
+#include "Quarrowe.Common.Popups/PopupEvents.h"
+#include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/CV2Application/AppConfig.h"
 #include "Scripts/CV2Application/AppStateManager.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/CV2Application/Presentation/Preloader.h"
-#include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
@@ -187,11 +190,14 @@ public:
         _booted = state == CV2Application::AppStateManager::BootState::GameSceneLoaded;
     }
 
-    // Popups have no framework here: they are recorded and printed.
+    // Each session's presentation has its own bus; the popup stack reports on it.
     void Attach(Game::Presentation::PresentationContext& presentation) {
-        _popups = std::make_shared<Quarrowe::Common::Popups::RecordingPopupManager>();
-        _shownPopups = 0;
-        presentation.SetNewPopups(_popups);
+        _titles.clear();
+        if (Quarrowe::Common::EventAggregator* bus = presentation.EventAggregator()) {
+            using Quarrowe::Common::MakeHandler;
+            bus->Register<PopupEvents::OnPopupOpened>(MakeHandler<&Console::OnPopupOpened>(this));
+            bus->Register<PopupEvents::OnPopupClosed>(MakeHandler<&Console::OnPopupClosed>(this));
+        }
         _trainyard.Attach(presentation);
     }
 
@@ -202,7 +208,6 @@ public:
             std::printf("Client: loading bar %.3f (showing %.3f)\n", static_cast<double>(target),
                         static_cast<double>(CV2Application::Presentation::Preloader::Progress()));
         }
-        PrintPopups();
         if (_booted) _trainyard.EndOfFrame();
         if (now < _nextStatus) return;
         _nextStatus = now + StatusInterval;
@@ -210,18 +215,25 @@ public:
     }
 
 private:
-    void PrintPopups() {
-        if (!_popups) return;
-        const auto& requests = _popups->Requests();
-        for (; _shownPopups < requests.size(); ++_shownPopups) {
-            const auto& request = requests[_shownPopups];
-            using Game::Presentation::ServerErrorPopupParameters;
-            if (const auto* error = std::any_cast<ServerErrorPopupParameters>(&request.Parameters)) {
-                std::printf("Client: popup \"%s\": %s\n", error->Title.c_str(), error->Message.c_str());
-            } else {
-                std::printf("Client: popup of type %s\n", request.Type.name());
-            }
-        }
+    using PopupEvents = Quarrowe::Common::Popups::PopupEvents;
+    static std::string InstanceKey(const std::string& popupId, std::uint64_t instanceId) {
+        return popupId + "#" + std::to_string(instanceId);
+    }
+    // The title is read while the popup is open and kept for its closing line.
+    void OnPopupOpened(const PopupEvents::OnPopupOpened& opened) {
+        std::string title;
+        if (const auto* popup = Quarrowe::Common::Popups::PopupManager::Instance().Get(opened.PopupId, opened.InstanceId))
+            title = Client::PopupTitle(*popup);
+        _titles[InstanceKey(opened.PopupId, opened.InstanceId)] = title;
+        std::printf("Client: popup opened %s \"%s\"\n", opened.PopupId.c_str(), title.c_str());
+        std::fflush(stdout);
+    }
+    void OnPopupClosed(const PopupEvents::OnPopupClosed& closed) {
+        const auto found = _titles.find(InstanceKey(closed.PopupId, closed.InstanceId));
+        const std::string title = found != _titles.end() ? found->second : std::string();
+        if (found != _titles.end()) _titles.erase(found);
+        std::printf("Client: popup closed %s \"%s\"\n", closed.PopupId.c_str(), title.c_str());
+        std::fflush(stdout);
     }
 
     static CV2Application::Networking::MainContext* Session() {
@@ -257,9 +269,8 @@ private:
         std::fflush(stdout);
     }
 
-    std::shared_ptr<Quarrowe::Common::Popups::RecordingPopupManager> _popups;
+    std::unordered_map<std::string, std::string> _titles;
     TrainyardConsole _trainyard;
-    std::size_t _shownPopups = 0;
     float _lastTarget = -1.0F;
     double _nextStatus = 0.0;
     bool _booted = false;

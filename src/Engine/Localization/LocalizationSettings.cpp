@@ -1,12 +1,20 @@
 #include "Engine/Localization/LocalizationSettings.h"
 
 #include "Engine/Localization/SmartFormatter.h"
+#include "System/Exception.h"
 #include "System/MainThread.h"
 
 namespace Engine {
 
 std::string StringTableEntry::GetLocalizedString(std::span<const System::FormatValue> args) const {
-    return SmartFormatter::Default().Format(_value, args);
+    if (!args.empty()) return SmartFormatter::Default().Format(_value, args);
+    // Asked for without arguments, a text whose placeholders need them is a format the caller
+    // fills in later ("{0} days"): it is handed back as it stands.
+    try {
+        return SmartFormatter::Default().Format(_value, args);
+    } catch (const System::FormatException&) {
+        return _value;
+    }
 }
 
 StringTable::StringTable(std::string tableName, std::string localeCode,

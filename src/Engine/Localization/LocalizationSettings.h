@@ -27,7 +27,8 @@ class StringTableEntry {
 public:
     explicit StringTableEntry(std::string value) : _value(std::move(value)) {}
     const std::string& Value() const noexcept { return _value; }
-    // The value formatted with args by the smart formatter (unchanged without arguments).
+    // The value formatted with args by the smart formatter; without arguments, a value whose
+    // placeholders need arguments comes back unchanged.
     std::string GetLocalizedString(std::span<const System::FormatValue> args) const;
 
 private:

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Localization/LocalizationSettings.h"
 #include "Engine/Localization/SmartFormatter.h"
 #include "System/Exception.h"
 
@@ -52,6 +53,13 @@ TEST(SmartFormatterTest, UnresolvedSelectorsAndBadItemsAreFormatErrors) {
         SCOPED_TRACE(format);
         EXPECT_THROW(formatter.Format(format, args), System::FormatException);
     }
+}
+
+TEST(StringTableEntryTest, WithoutArgumentsAFormatThatNeedsThemComesBackAsItStands) {
+    const std::vector<FormatValue> one{FormatValue(3)};
+    EXPECT_EQ(Engine::StringTableEntry("{0} days").GetLocalizedString({}), "{0} days");
+    EXPECT_EQ(Engine::StringTableEntry("{0} days").GetLocalizedString(one), "3 days");
+    EXPECT_EQ(Engine::StringTableEntry("Restart").GetLocalizedString({}), "Restart");
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "Content/Templates/Popups/PopupBuilders.h"
 
+#include <memory>
+
+#include "Engine/UIGraph/Graph.h"
+
 
 namespace Content::Templates::Popups {
 
@@ -139,6 +143,13 @@ Engine::Button* CloseButton(Engine::SceneObject& parent, Quarrowe::Common::Popup
     Engine::Button* button = PlainButton(parent, name);
     popup.CloseButtons.emplace_back(button);
     return button;
+}
+
+Engine::UIGraph::GraphController* PopupGraph(Engine::SceneObject& root) {
+    auto* graph = root.AddComponent<Engine::UIGraph::GraphController>();
+    // A graph that handles none of the popup's events: each gets its completion from the table.
+    graph->SetGraph(std::make_unique<Engine::UIGraph::Graph>());
+    return graph;
 }
 
 ScrollParts Scroll(Engine::SceneObject& parent, const std::string& name, bool horizontal, Engine::Vector2 viewportSize) {

@@ -144,11 +144,14 @@ struct ScrollParts {
 ScrollParts Scroll(Engine::SceneObject& parent, const std::string& name, bool horizontal = false,
                    Engine::Vector2 viewportSize = {400.0F, 400.0F});
 
-// The root of a popup template: its name, the popup behaviour and its graph controller, bound.
+// The popup's animation graph on its root: a controller with the popup's graph, whose open and
+// close events the shipped answer table completes.
+Engine::UIGraph::GraphController* PopupGraph(Engine::SceneObject& root);
+// The root of a popup template: its name, the popup behaviour and its graph, bound.
 template <class TPopup>
 TPopup& PopupRoot(Engine::SceneObject& root, const std::string& popupId) {
     root.SetName(popupId);
-    auto* graph = root.AddComponent<Engine::UIGraph::GraphController>();
+    Engine::UIGraph::GraphController* graph = PopupGraph(root);
     auto* popup = root.AddComponent<TPopup>();
     popup->PopupGraph = Engine::Ref<Engine::UIGraph::GraphController>(graph);
     return *popup;

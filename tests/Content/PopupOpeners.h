@@ -1,0 +1,124 @@
+#pragma once
+// The parameters each shipped popup's opener in the game passes, for the tests and benchmarks that
+// open every popup in the booted client. A family that ships a popup adds its opener here.
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "Scripts/Game/Presentation/Popups/AccountDeletionPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/GeneralPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/NuvoIdPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/PlayerRestorePopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/QuitGamePopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/ScreenTransitionPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/UpdatePopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/CinematicLocomotive/CinematicLocomotivePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Confirmation/BasicConfirmationStrategy.h"
+#include "Scripts/Game/Presentation/UI/Popups/Confirmation/ConfirmationPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/DemographicSurvey/DemographicSurveyPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Disclaimer/DisclaimerPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/SmallPopups/SmallPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/UnsavedChanges/UnsavedChangesPopupParameters.h"
+#include "Scripts/Definitions/LocationSpeechDefinition.h"
+#include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/MessageBoard/MessageBoardPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SettingsPopupParameters.h"
+
+namespace PopupOpeners {
+
+namespace P = Game::Presentation;
+namespace UIP = Game::Presentation::UI::Popups;
+
+// What an opener needs of the running game.
+struct OpenerContext {
+    Game::Presentation::PresentationContext& Presentation;
+    Quarrowe::CorvaleApplication& Application;
+    std::string Translate(const std::string& key) const { return Presentation.Localization().Translate(key); }
+};
+using Opener = std::function<std::any(const OpenerContext&)>;
+
+inline P::Popups::RestorePlayer SamplePlayer(const std::string& id, int gems) {
+    P::Popups::RestorePlayer player;
+    player.PlayerId = id;
+    player.RememberMeToken = "token-" + id;
+    P::Popups::CV3RestoreGameData data;
+    data.Gems = gems;
+    data.Name = "Company " + id;
+    player.GameData = data;
+    return player;
+}
+
+// The parameters each popup's opener in the game passes (translated where the opener translates).
+inline const std::map<std::string, Opener>& Openers() {
+    static const std::map<std::string, Opener> openers = {
+        {"server_error",
+         [](const OpenerContext& c) {
+             return std::any(P::ServerErrorPopupParameters::Info(c.Translate("SYS016"), c.Translate("SYS006"),
+                                                                  c.Translate("SYS002"), [] {}, true));
+         }},
+        {"update",
+         [](const OpenerContext& c) {
+             return std::any(P::UpdatePopupParameters{c.Translate("SYS031"), c.Translate("SYS007"), c.Translate("SYS001")});
+         }},
+        {"unsaved_changes",
+         [](const OpenerContext& c) { return std::any(UIP::UnsavedChangesPopupParameters([] {}, c.Translate("GUI144"))); }},
+        {"message_box",
+         [](const OpenerContext& c) {
+             return std::any(UIP::MessageBoxPopupParameters(c.Translate("SYS016"), c.Translate("SYS010"), [] {},
+                                                            UIP::MessageBoxButton(c.Translate("SYS002"), "", [] {}),
+                                                            std::nullopt));
+         }},
+        {"disclaimer", [](const OpenerContext&) { return std::any(UIP::DisclaimerPopupParameters{}); }},
+        {"connection_lost", [](const OpenerContext&) { return std::any(P::Popups::ConnectionLostPopupParameters{}); }},
+        {"generic_info",
+         [](const OpenerContext&) { return std::any(UIP::GenericInfoParameters("SYS016", "SYS010", true)); }},
+        {"quit", [](const OpenerContext&) { return std::any(P::Popups::QuitGamePopupParameters{}); }},
+        {"input",
+         [](const OpenerContext&) {
+             return std::any(UIP::InputPopupParameters("Environment", [](const std::string&) {}, "dev", "name"));
+         }},
+        {"performance_warning", [](const OpenerContext&) { return std::any(P::Popups::PerformanceWarningPopupParameters{}); }},
+        {"intro", [](const OpenerContext&) { return std::any(UIP::IntroPopupParameters("intro")); }},
+        {"full_bank", [](const OpenerContext&) { return std::any(UIP::FullBankPopupParameters{}); }},
+        {"confirmation",
+         [](const OpenerContext& c) {
+             return std::any(UIP::ConfirmationPopupParameters(
+                 std::make_shared<UIP::BasicConfirmationStrategy>(c.Translate("SYS010")), [] {}, [] {}));
+         }},
+        {"screen_transition",
+         [](const OpenerContext&) { return std::any(P::ScreenTransitionPopupParameters("")); }},
+        {"account_deletion",
+         [](const OpenerContext& c) { return std::any(P::AccountDeletionPopupParameters{&c.Application, std::nullopt}); }},
+        {"player_restore",
+         [](const OpenerContext&) {
+             return std::any(P::Popups::PlayerRestorePopupParameters(SamplePlayer("p1", 10), SamplePlayer("p2", 20),
+                                                                     [](const std::string&) {}));
+         }},
+        {"restore_confirmation",
+         [](const OpenerContext&) {
+             return std::any(P::Popups::RestoreConfirmationPopupParameters(SamplePlayer("p2", 20), "restore", [] {}));
+         }},
+        {"nuvo_id", [](const OpenerContext&) { return std::any(P::Popups::NuvoIdPopupParameters([] {})); }},
+        {"demographic_survey", [](const OpenerContext&) { return std::any(UIP::DemographicSurveyPopupParameters{}); }},
+        {"settings", [](const OpenerContext&) { return std::any(UIP::SettingsPopupParameters{}); }},
+        {"news", [](const OpenerContext&) { return std::any(UIP::MessageBoardPopupParameters{}); }},
+        {"dialogue",
+         [](const OpenerContext& c) {
+             auto speeches = ::Definitions::LocationSpeechDefinitionExtension::GetLocationSpeechDefinitions(
+                 *c.Presentation.Definitions(), Game::Model::Identifiers::SpeechGroupId("speech_location_a_2"));
+             return std::any(UIP::DialoguePopupParameters(std::move(speeches), [] {}, false, false));
+         }},
+        {"cinematic_locomotive",
+         [](const OpenerContext&) { return std::any(UIP::CinematicLocomotiveParameters("loco_steam_1", false, true)); }},
+    };
+    return openers;
+}
+
+} // namespace PopupOpeners

@@ -1,0 +1,177 @@
+// The booted client against the test backend opens every shipped popup through its real popup
+// manager: each with the parameters its opener passes, its texts from the language files, closed
+// again without an error line; and a backend error code opens that code's popup.
+#include <algorithm>
+#include <any>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Content/ContentRegistry.h"
+#include "Content/Scenes/GameScenes.h"
+#include "Engine/Object.h"
+#include "Engine/Resources.h"
+#include "Engine/SceneManager.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
+#include "Engine/UI/TextComponent.h"
+#include "Engine/UIGraph/GraphSystem.h"
+#include "Quarrowe.Common.Popups/Popup.h"
+#include "Quarrowe.Common.Popups/PopupManager.h"
+#include "PopupOpeners.h"
+#include "Scripts/CV2Application/AppStateManager.h"
+#include "Scripts/CV2Application/Networking/SessionFixture.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/UI/Popups/ServerError/ServerErrorPopupBehaviour.h"
+#include "Scripts/Quarrowe/ApplicationContextComponent.h"
+#include "Scripts/Quarrowe/CorvaleApplication.h"
+
+namespace Content {
+namespace {
+
+using BootState = CV2Application::AppStateManager::BootState;
+using Game::Presentation::PresentationContext;
+using Quarrowe::Common::Popups::PopupManager;
+using Quarrowe::Common::Popups::PopupState;
+using PopupOpeners::OpenerContext;
+using PopupOpeners::Openers;
+
+// The keys of the shipped English language file.
+std::set<std::string> LanguageKeys() {
+    std::set<std::string> keys;
+    std::ifstream file(std::filesystem::path(CORVALE_SOURCE_DATA) / "Localization" / "Languages" / "en.txt");
+    std::string line;
+    while (std::getline(file, line)) {
+        const auto separator = line.find("*#*");
+        if (separator != std::string::npos && separator > 0) keys.insert(line.substr(0, separator));
+    }
+    return keys;
+}
+
+// The texts shown under root (active objects only).
+std::vector<std::string> ShownTexts(const Engine::SceneObject& root) {
+    std::vector<std::string> texts;
+    for (const auto* text : root.GetComponentsInChildren<Engine::TextComponent>(false)) texts.push_back(text->Text());
+    return texts;
+}
+
+// Error lines a popup still logs in the booted client because content outside its template is not
+// shipped yet, each with what is missing; only that line is let through, and the list only shrinks.
+const std::map<std::string, std::string>& MissingContentLines() {
+    static const std::map<std::string, std::string> lines = {
+        // The game scene's render texture manager has no character render container template yet.
+        {"dialogue", "Render container for type CharacterRenderContainer is not defined"},
+    };
+    return lines;
+}
+
+class BootedPopupsTest : public CV2Application::Networking::Testing::SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        RegisterAll();
+        RegisterShippedData(CORVALE_SOURCE_DATA);
+        Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
+            [this](CV2Application::Networking::MainContext& session, PresentationContext& presentation) {
+                return CV2Application::AppStateManager::Factory([this](BootState state) { states.push_back(state); })(
+                    session, presentation);
+            });
+    }
+    void TearDown() override {
+        Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
+        SessionTest::TearDown();
+    }
+    static Quarrowe::CorvaleApplication* Application() {
+        auto hosts = Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>();
+        return hosts.empty() ? nullptr : hosts.front()->Application();
+    }
+    bool Reached(BootState state) const { return !states.empty() && states.back() == state; }
+    void Boot() {
+        WriteConfig();
+        Engine::SceneManager::LoadScene("AppScene");
+        ASSERT_TRUE(DriveUntil([this] { return Reached(BootState::GameSceneLoaded) || Reached(BootState::FatalError); }));
+    }
+
+    std::vector<BootState> states;
+};
+
+TEST_F(BootedPopupsTest, EveryShippedPopupOpensWithItsOpenersParametersShowsTranslatedTextsAndClosesCleanly) {
+    Boot();
+    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+    RunFrames(3);
+    Quarrowe::CorvaleApplication* application = Application();
+    ASSERT_NE(application, nullptr);
+    auto& presentation = application->GetContext<PresentationContext>();
+    ASSERT_EQ(&presentation.NewPopups(), &PopupManager::Instance()) << "the client runs the real popup manager";
+    const OpenerContext opener{presentation, *application};
+    const std::set<std::string> keys = LanguageKeys();
+    ASSERT_FALSE(keys.empty());
+
+    std::vector<std::string> shipped;
+    for (auto* prototype : Engine::Resources::LoadAll<Quarrowe::Common::Popups::Popup<>>(Scenes::PopupsFolder))
+        shipped.push_back(prototype->PopupId());
+    ASSERT_FALSE(shipped.empty());
+    // The update popup opens again whatever closes it, above what would open after it: it goes last.
+    std::stable_partition(shipped.begin(), shipped.end(), [](const std::string& id) { return id != "update"; });
+    auto& popups = PopupManager::Instance();
+    for (const std::string& id : shipped) {
+        SCOPED_TRACE(id);
+        const auto found = Openers().find(id);
+        ASSERT_NE(found, Openers().end()) << "no opener's parameters for this shipped popup";
+        log.Clear();
+        popups.OpenWithParameters(found->second(opener), Quarrowe::Common::Popups::PopupOptions::None);
+        ASSERT_TRUE(DriveUntil([&] {
+            const auto* popup = popups.Get(id);
+            return popup != nullptr && popup->State() == PopupState::Open;
+        })) << "it did not open; on top: " << (popups.Peek() != nullptr ? popups.Peek()->PopupId() : "none") << " state "
+             << (popups.Peek() != nullptr ? static_cast<int>(popups.Peek()->State()) : -1)
+             << " active " << (popups.Peek() != nullptr ? popups.Peek()->SceneObject()->ActiveInHierarchy() : false)
+             << " answers " << Engine::UIGraph::GraphSystem::PendingAnswerCount() << "; log: "
+             << [&] {
+                    std::string lines;
+                    for (const auto& record : log.Records()) lines += record.condition + " | ";
+                    return lines;
+                }();
+        const auto* popup = popups.Get(id);
+        const std::uint64_t instance = popup->InstanceId();
+        for (const std::string& text : ShownTexts(*popup->SceneObject())) {
+            EXPECT_EQ(keys.count(text), 0u) << "the key " << text << " is shown as its own text";
+        }
+        popups.Close(id, instance);
+        // The update popup opens again as it closes: the instance opened here is what must go.
+        ASSERT_TRUE(DriveUntil([&] { return popups.Get(id, instance) == nullptr; })) << "it did not close";
+        const auto missing = MissingContentLines().find(id);
+        for (const Engine::LogType type : {Engine::LogType::Error, Engine::LogType::Exception}) {
+            for (const std::string& line : log.Conditions(type)) {
+                if (missing == MissingContentLines().end() || line != missing->second) ADD_FAILURE() << line;
+            }
+        }
+    }
+}
+
+TEST_F(BootedPopupsTest, ACommandAnsweredWithAnErrorCodeOpensTheServerErrorPopupFromItsShippedTemplate) {
+    Boot();
+    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+    Server().SetFault("command_processing_collection", TestBackend::Fault::Error(7, "Broken"), 1);
+    auto& popups = PopupManager::Instance();
+    // The heartbeat goes out within a minute of game time.
+    for (int i = 0; i < 180 && popups.Get("server_error") == nullptr; ++i) RunFrame(1.0);
+    auto* popup = dynamic_cast<Game::Presentation::UI::Popups::ServerErrorPopupBehaviour*>(popups.Get("server_error"));
+    ASSERT_NE(popup, nullptr) << "no error popup";
+    ASSERT_TRUE(DriveUntil([&] { return popup->State() == PopupState::Open; }));
+    EXPECT_EQ(popup->_headerText->Text(), "Error 7");
+    EXPECT_EQ(popup->_actionButton->Text->Text(), "Restart");
+    const Engine::Transform* parent = popup->SceneObject()->Transform()->Parent();
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->SceneObject()->Name(), "Popups") << "placed under the UI scene's popups parent";
+}
+
+} // namespace
+} // namespace Content
