@@ -184,6 +184,28 @@ with tempfile.TemporaryDirectory() as data:
         finally:
             server.stdin.close()
             server.wait(timeout=30)
+    elif case == "buildings":
+        # data/touch/buildings.txt on the running game: each building tapped in the world opens its
+        # popup, which --show lists with its title, and the back button closes it again.
+        script = sys.argv[5]
+        server = subprocess.Popen([backend, "--data-dir", backend_data, "--https"], stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        try:
+            url = server.stdout.readline().strip().removeprefix("Test backend at ")
+            ca = server.stdout.readline().strip().removeprefix("CA file: ")
+            r = run(["--touch", script, "--show", "--seconds", "110", "--data-dir", data, "--backend", url,
+                     "--ca-file", ca])
+        finally:
+            server.stdin.close()
+            server.wait(timeout=30)
+        expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
+        shown = [l.removeprefix("Show: popups ") for l in r.stdout.splitlines() if l.startswith("Show: popups ")]
+        for popup in ["warehouse", "fuel_station", "cargo_crane"]:
+            opened = [i for i, l in enumerate(shown) if l.startswith(popup + ' "')]
+            expect(opened and opened[0] + 1 < len(shown) and shown[opened[0] + 1] == "none",
+                   popup + " opens and closes: " + str(shown), r)
+        expect(any(l.startswith('cargo_crane "Cargo crane"') for l in shown), "the crane's popup shows its title", r)
+        expect("Error" not in r.stdout + r.stderr and "Exception" not in r.stdout + r.stderr, "no error line", r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

@@ -11,6 +11,8 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "Scripts/Game/Presentation/Popups/AccountDeletionPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
+#include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
 #include "Scripts/Game/Presentation/Popups/GeneralPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/NuvoIdPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/PlayerRestorePopupParameters.h"
@@ -117,6 +119,86 @@ inline const std::map<std::string, Opener>& Openers() {
          }},
         {"cinematic_locomotive",
          [](const OpenerContext&) { return std::any(UIP::CinematicLocomotiveParameters("loco_steam_1", false, true)); }},
+        // The trainyard buildings' popups, as the building routines open them.
+        {"warehouse", [](const OpenerContext&) {
+             return std::any(P::Popups::WarehousePopupParameters{P::Popups::WarehouseTabTypeEnum::RawMaterial, true});
+         }},
+        {"fuel_station", [](const OpenerContext&) { return std::any(P::Popups::FuelStationPopupParameters{}); }},
+        {"cargo_crane", [](const OpenerContext&) { return std::any(P::Popups::CargoCranePopupParameters{}); }},
+        {"build_building",
+         [](const OpenerContext& c) {
+             P::Popups::BuildBuildingPopupParameters offer;
+             offer.BuildingId = Game::Model::Trainyard::TrainYardBuildingIds::Warehouse.Id();
+             offer.BuildingName = c.Translate("BLD004");
+             offer.StatName = c.Translate("BLD004");
+             offer.UpgradeDuration = 600;
+             offer.RequiredEraYear = Game::Model::Identifiers::EraYearId("era_1_year_1");
+             offer.PremiumUpgradeEraYearRequirement = Game::Model::Identifiers::EraYearId("era_1_year_1");
+             offer.PremiumUpgradeGemCost = 40;
+             offer.GetRemainingSeconds = [] { return 0; };
+             offer.BuildAction = [](bool) {};
+             offer.SpeedUpAction = [](bool) {};
+             offer.GetSpeedUpCost = [] { return 0; };
+             offer.PremiumBuildAction = [](bool) {};
+             return std::any(std::move(offer));
+         }},
+        {"build_upgrade_complete",
+         [](const OpenerContext& c) {
+             return std::any(P::Popups::BuildCompletePopupParameters{
+                 Game::Model::Trainyard::TrainYardBuildingIds::Warehouse, {}, "", c.Translate("BLD004"), std::nullopt});
+         }},
+        {"warehouse_upgrade", [](const OpenerContext&) { return std::any(P::Popups::WarehouseUpgradePopupParameters{}); }},
+        {"wagon_depot_upgrade", [](const OpenerContext&) { return std::any(P::Popups::WagonDepotUpgradePopupParameters{}); }},
+        {"locomotive_depot_upgrade",
+         [](const OpenerContext&) { return std::any(P::Popups::LocomotiveDepotUpgradePopupParameters{}); }},
+        {"fuel_station_upgrade",
+         [](const OpenerContext&) { return std::any(P::Popups::FuelStationUpgradePopupParameters{}); }},
+        {"passengers_station_upgrade",
+         [](const OpenerContext&) { return std::any(P::Popups::PassengerStationUpgradePopupParameters{}); }},
+        {"cargo_crane_upgrade", [](const OpenerContext&) { return std::any(P::Popups::CargoCraneUpgradePopupParameters{}); }},
+        {"warehouse_upgrade_complete",
+         [](const OpenerContext&) {
+             return std::any(P::Popups::WarehouseUpgradeCompletePopupParameters{
+                 Game::Model::Trainyard::TrainYardBuildingIds::Warehouse});
+         }},
+        {"wagon_depot_upgrade_complete",
+         [](const OpenerContext&) {
+             return std::any(P::Popups::WagonDepotUpgradeCompletePopupParameters{
+                 Game::Model::Trainyard::TrainYardBuildingIds::WagonDepot});
+         }},
+        {"fuel_station_upgrade_complete",
+         [](const OpenerContext&) {
+             return std::any(P::Popups::FuelStationUpgradeCompletePopupParameters{
+                 Game::Model::Trainyard::TrainYardBuildingIds::FuelingStation});
+         }},
+        {"locomotive_depot_upgrade_complete",
+         [](const OpenerContext&) {
+             return std::any(P::Popups::LocoDepotUpgradeCompletePopupParameters{
+                 Game::Model::Trainyard::TrainYardBuildingIds::LocomotiveDepot});
+         }},
+        {"cargo_upgrade_complete",
+         [](const OpenerContext&) {
+             return std::any(P::Popups::CargoCraneUpgradeCompletePopupParameters{
+                 Game::Model::Trainyard::TrainYardBuildingIds::CargoCrane});
+         }},
+        {"factory_popup",
+         [](const OpenerContext&) {
+             return std::any(P::Popups::FactoryPopupParameters{Game::Model::Identifiers::FactoryId("workshop")});
+         }},
+        {"factory_upgrade",
+         [](const OpenerContext&) {
+             return std::any(P::Popups::FactoryUpgradePopupParameters{Game::Model::Identifiers::FactoryId("workshop")});
+         }},
+        {"factory_upgrade_complete",
+         [](const OpenerContext&) {
+             return std::any(
+                 P::Popups::FactoryUpgradeCompletePopupParameters{Game::Model::Identifiers::FactoryId("workshop")});
+         }},
+        {"factory_consumables",
+         [](const OpenerContext&) {
+             return std::any(
+                 P::Popups::FactoryConsumablesPopupParameters{Game::Model::Identifiers::FactoryId("workshop")});
+         }},
     };
     return openers;
 }

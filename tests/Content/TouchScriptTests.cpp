@@ -3,6 +3,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,9 @@
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Quarrowe.Common.Popups/RecordingPopupManager.h"
+#include "Scripts/Game/Presentation/Managers/InputManager.h"
+#include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
+#include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/LogCapture.h"
@@ -27,6 +31,25 @@ namespace {
 
 using Engine::TouchPlayer;
 using Engine::Vector2;
+
+// The building routines asked for, by building.
+struct RecordingRoutines final : Game::Presentation::Managers::IAutoPopupManager {
+    std::vector<std::string> opened;
+    void OpenFactory(const Game::Model::Identifiers::FactoryId&) override { opened.push_back("factory"); }
+    void OpenWagonDepot(const Game::Model::Identifiers::WagonCategoryId&) override { opened.push_back("wagon_depot"); }
+    void OpenWarehouse() override { opened.push_back("warehouse"); }
+    void OpenFuelStationUpgrade() override { opened.push_back("fuel_station_upgrade"); }
+    void OpenCargoCranePopup() override { opened.push_back("cargo_crane"); }
+    void OpenCargoCraneUpgradePopup() override { opened.push_back("cargo_crane_upgrade"); }
+    void OpenMarketPopupCategoryGems() override { opened.push_back("market"); }
+    void OpenLocoDepot(const Game::Model::Identifiers::EraId&) override { opened.push_back("locomotive_depot"); }
+    void OpenFuelStationPopup() override { opened.push_back("fuel_station"); }
+    using IAutoPopupManager::OpenPassengerStation;
+    void OpenPassengerStation(const Game::Model::Identifiers::JobId&, bool claimIncome,
+                              Engine::Ref<Engine::Transform> from) override {
+        opened.push_back(std::string("passenger_station") + (claimIncome && from ? " claiming" : ""));
+    }
+};
 
 struct Clicks {
     void Clicked() { ++count; }
@@ -165,6 +188,39 @@ TEST_F(TouchScriptTest, BackIsTheDevicesBackButtonThatThePopupsGet) {
     auto player = Play("back\n");
     EXPECT_EQ(player.CurrentState(), TouchPlayer::State::Finished);
     EXPECT_EQ(popups->BackButtonPresses(), before + 1);
+}
+
+TEST_F(TouchScriptTest, ATapOnATrainyardBuildingReachesItsViewThroughTheWorldCameraAndOpensItsRoutine) {
+    RecordingRoutines routines;
+    auto& services = context->Services();
+    services.AutoPopupManager = &routines;
+    if (services.InputManager == nullptr) services.InputManager = context->Input();
+    ASSERT_NE(services.InputManager, nullptr);
+    auto player = Play("tap TrainyardBuildings/Warehouse\ntap LocomotiveDepot\ntap WagonDepot\ntap FuelStation\n"
+                       "tap PassengerStation\ntap CargoCrane\n");
+    ASSERT_EQ(player.CurrentState(), TouchPlayer::State::Finished)
+        << (player.Failure() ? player.Failure()->message : std::string());
+    EXPECT_EQ(routines.opened, (std::vector<std::string>{"warehouse", "locomotive_depot", "wagon_depot", "fuel_station",
+                                                         "passenger_station claiming", "cargo_crane"}));
+
+    // With a popup open the building takes the tap but opens nothing.
+    popups->Show(std::make_shared<Quarrowe::Common::Popups::RecordingPopupManager::RecordedPopup>(std::any()));
+    player = Play("tap Warehouse\n");
+    EXPECT_EQ(player.CurrentState(), TouchPlayer::State::Finished);
+    EXPECT_EQ(routines.opened.size(), 6U);
+    services.AutoPopupManager = nullptr;
+}
+
+TEST_F(TouchScriptTest, AControlOverABuildingTakesTheTapInstead) {
+    const Vector2 at = TouchPlayer::ScreenCentre(*TouchPlayer::FindWorldByPath("Warehouse"));
+    AddButton("Cover", at.x - 100.0F, at.y - 50.0F, "Cover");
+    RunFrame(1.0F / 60.0F);
+    auto player = Play("tap Warehouse\n");
+    ASSERT_EQ(player.CurrentState(), TouchPlayer::State::Failed);
+    EXPECT_NE(player.Failure()->message.find("'TrainyardBuildings/Warehouse' is covered by 'UIScreens/Cover"),
+              std::string::npos)
+        << player.Failure()->message;
+    EXPECT_EQ(clicks.count, 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Content/Scenes/GameScenes.h"
 #include "Content/Templates/HudTemplates.h"
+#include "Content/Scenes/TrainyardBuildings.h"
 
 #include <string>
 
@@ -103,6 +104,7 @@ void BuildWorldScene(Engine::Scene) {
     configuration->AddComponent<Game::Presentation::Camera::WorldConfiguration>()->SetWorldCamera(
         Engine::Ref<Game::Presentation::Camera::WorldCamera>(
             camera->AddComponent<Game::Presentation::Camera::WorldCamera>()));
+    AddTrainyardBuildings();
 }
 
 } // namespace Content::Scenes

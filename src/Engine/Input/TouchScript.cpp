@@ -3,8 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include "Engine/Camera.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Object.h"
+#include "Engine/Physics.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
@@ -50,6 +52,24 @@ SceneObject* FindUI(Predicate matches) {
     for (UIRect* rect : Object::FindObjectsOfType<UIRect>()) {
         SceneObject* object = rect->SceneObject();
         if (object != nullptr && TouchPlayer::IsInteractable(*object) && matches(*object)) return object;
+    }
+    return nullptr;
+}
+
+// Where the main camera shows the collider's centre; false when it is behind the camera or off
+// the camera's part of the screen.
+bool WorldScreenPoint(const Collider& collider, Vector2& at) {
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) return false;
+    const Vector3 screen = camera->WorldToScreenPoint(collider.WorldBounds().Center());
+    if (!(screen.z > 0.0F)) return false;
+    at = Vector2(screen.x, screen.y);
+    return camera->PixelRect().Contains(at);
+}
+
+const Collider* EnabledCollider(const SceneObject& object) {
+    for (const Collider* collider : object.GetComponents<Collider>()) {
+        if (collider->IsActiveAndEnabled()) return collider;
     }
     return nullptr;
 }
@@ -177,9 +197,23 @@ SceneObject* TouchPlayer::FindContaining(std::string_view text) {
     });
 }
 
+SceneObject* TouchPlayer::FindWorldByPath(std::string_view path) {
+    Vector2 at;
+    for (Collider* collider : Object::FindObjectsOfType<Collider>()) {
+        SceneObject* object = collider->SceneObject();
+        if (object == nullptr || !collider->IsActiveAndEnabled() || object->GetComponent<UIRect>() != nullptr) continue;
+        if (PathMatches(PathOf(*object), path) && WorldScreenPoint(*collider, at)) return object;
+    }
+    return nullptr;
+}
+
 Vector2 TouchPlayer::ScreenCentre(const SceneObject& object) {
     const auto* rect = object.GetComponent<UIRect>();
-    if (rect == nullptr) return {};
+    if (rect == nullptr) {
+        Vector2 at;
+        const Collider* collider = EnabledCollider(object);
+        return collider != nullptr && WorldScreenPoint(*collider, at) ? at : Vector2{};
+    }
     const auto corners = rect->GetWorldCorners();
     const Vector3 centre = (corners[0] + corners[2]) * 0.5F;
     const Camera* camera = nullptr;
@@ -204,10 +238,12 @@ void TouchPlayer::Next() {
 
 SceneObject* TouchPlayer::TapTarget(const TouchStep& step, const std::string& what, Vector2& at) {
     SceneObject* target = step.kind == TouchStep::Kind::TapText ? FindByText(what) : FindByPath(what);
+    if (target == nullptr && step.kind == TouchStep::Kind::Tap) target = FindWorldByPath(what);
     if (target == nullptr) {
-        Fail("no active and interactable UI object " + std::string(step.kind == TouchStep::Kind::TapText
-                                                                         ? "showing '" + what + "'"
-                                                                         : "at '" + what + "'"));
+        Fail("no active and interactable UI object " +
+             std::string(step.kind == TouchStep::Kind::TapText
+                             ? "showing '" + what + "'"
+                             : "at '" + what + "', nor a world object with a collider in the main camera's view"));
         return nullptr;
     }
     at = ScreenCentre(*target);

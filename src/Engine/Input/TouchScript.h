@@ -9,7 +9,9 @@
 //   wait-for TEXT [within S]     until a UI object whose scene path or shown text contains TEXT is
 //                                active and interactable; fails after S seconds of game time
 //                                (DefaultWaitForLimit without "within")
-//   tap PATH                     a tap at the centre of the UI object at this scene path
+//   tap PATH                     a tap at the centre of the UI object at this scene path; when
+//                                no UI object is there, at the centre of the world object there
+//                                (one with an enabled collider, seen by the main camera)
 //   tap-text TEXT                a tap at the centre of the UI object that shows exactly TEXT
 //   drag PATH PATH               press on the first object, move to the second, release there
 //   back                         the back button
@@ -88,7 +90,11 @@ public:
     static SceneObject* FindByText(std::string_view text);
     // Path or shown text contains the text.
     static SceneObject* FindContaining(std::string_view text);
-    // The centre of the object's UI rect on the screen.
+    // The first object active in the hierarchy with an enabled collider whose path matches and
+    // whose collider's centre the main camera sees; null when none (or there is no main camera).
+    static SceneObject* FindWorldByPath(std::string_view path);
+    // The centre of the object's UI rect on the screen; for an object without a UI rect, the
+    // centre of its collider as the main camera sees it.
     static Vector2 ScreenCentre(const SceneObject& object);
 
 private:

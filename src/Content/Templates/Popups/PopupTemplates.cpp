@@ -2,6 +2,7 @@
 
 #include "Content/Templates/Popups/DispatchPopupTemplates.h"
 #include "Content/Templates/Popups/CityPopupTemplates.h"
+#include "Content/Templates/Popups/BuildingsPopupTemplates.h"
 #include "Content/Templates/Popups/GeneralPopupTemplates.h"
 #include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
 #include "Content/UIGraphAnswers.h"
@@ -17,6 +18,7 @@ void RegisterPopupTemplates(const std::string& folder) {
     RegisterDispatchPopupTemplates(folder);
     RegisterLiveOpsPopupTemplates(folder);
     RegisterCityPopupTemplates(folder);
+    RegisterBuildingsPopupTemplates(folder);
 }
 
 } // namespace Content::Templates::Popups

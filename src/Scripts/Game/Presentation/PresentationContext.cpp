@@ -26,6 +26,7 @@
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
 #include "Scripts/Game/Model/PassengerTrain/IPassengerTrainModel.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
+#include "Scripts/Game/Model/CargoCrane/CargoCraneModel.h"
 #include "Scripts/Game/Model/CargoCrane/ICargoCraneModel.h"
 #include "Scripts/Game/Model/PassengerStation/IPassengerStationModel.h"
 #include "Scripts/Game/Model/TrainCargo/TrainCargoModel.h"
@@ -250,6 +251,10 @@ void PresentationContext::FillServices() {
         _services.WarehouseBuilding = &warehouse->BuildingView();
     if (const auto* depot = model.Get<Game::Model::LocomotiveDepot::LocomotiveDepotModel>())
         _services.LocomotiveDepotBuilding = &depot->BuildingView();
+    if (const auto* station = model.Get<Game::Model::FuelStation::FuelStationModel>())
+        _services.FuelStationBuilding = &station->BuildingView();
+    if (const auto* crane = model.Get<Game::Model::CargoCrane::CargoCraneModel>())
+        _services.CargoCraneBuilding = &crane->BuildingView();
     _services.ScreenManager = Screens();
     _services.ScreenNavigatorManager = ScreenNavigator();
     _services.InputManager = Input();

@@ -84,7 +84,7 @@ public:
     // jobId may be none; with claimIncomeIfAvailable the depot's first uncollected income entry is
     // claimed instead, from the marker, when there is one.
     void OpenPassengerStation(const JobId& jobId, bool claimIncomeIfAvailable,
-                              Engine::Ref<Engine::Transform> claimMarkerTransform);
+                              Engine::Ref<Engine::Transform> claimMarkerTransform) override;
     // Without an income claim and without a marker.
     void OpenPassengerStation(const JobId& jobId) override {
         OpenPassengerStation(jobId, false, Engine::Ref<Engine::Transform>());

@@ -148,6 +148,11 @@ public:
     virtual void OpenFuelStationPopup() {}
     // jobId may be none: the station without a selected job.
     virtual void OpenPassengerStation(const Game::Model::Identifiers::JobId& /*jobId*/) {}
+    // With claimIncomeIfAvailable waiting income is claimed instead, from the transform.
+    virtual void OpenPassengerStation(const Game::Model::Identifiers::JobId& jobId, bool /*claimIncomeIfAvailable*/,
+                                      Engine::Ref<Engine::Transform> /*claimMarkerTransform*/) {
+        OpenPassengerStation(jobId);
+    }
 };
 
 class ICollectManager {

@@ -15,6 +15,12 @@ struct BuildingEvents {
                              "Game.Presentation.Trainyard.Buildings.BuildingEvents+BuildingUpgradeStartedEvent");
         Game::Model::Identifiers::TrainYardBuildingId BuildingId;
     };
+    // A building view first saw the building's upgrade ready to claim (once per upgrade).
+    struct BuildingUpgradeTimeCompletedEvent {
+        QUARROWE_VALUE_EVENT(BuildingUpgradeTimeCompletedEvent,
+                             "Game.Presentation.Trainyard.Buildings.BuildingEvents+BuildingUpgradeTimeCompletedEvent");
+        Game::Model::Identifiers::TrainYardBuildingId BuildingId;
+    };
     // The player claimed a trainyard building's finished upgrade.
     struct BuildingUpgradeClaimedEvent {
         QUARROWE_VALUE_EVENT(BuildingUpgradeClaimedEvent,

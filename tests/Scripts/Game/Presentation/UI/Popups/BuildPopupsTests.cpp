@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Content/UIGraphAnswers.h"
+#include "Engine/UIGraph/GraphSystem.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -32,49 +35,13 @@ class BuildPopupsTest : public GamePopupsTesting::BuildingPopupsTest {
 protected:
     void SetUp() override {
         BuildingPopupsTest::SetUp();
-        AddTemplate<BuildBuildingPopupBehaviour>("build_building", [](auto& popup, Engine::SceneObject& root) {
-            popup._buildingNameText = Text(root, "Name");
-            popup._buildingInfoText = Text(root, "Info");
-            popup._requirementsHolder = Rect(root, "Requirements")->SceneObject()->template AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
-            for (int i = 0; i < 3; ++i)
-                popup._upgradeRequirements.emplace_back(
-                    Child(root, "Requirement" + std::to_string(i))->template AddComponent<RequirementItemBehaviour>());
-            popup._unlockSingleItem = Pictured(root, "Single");
-            popup._buildingStateText = Text(root, "State");
-            popup._buildingTimerText = Text(root, "Timer");
-            popup._buildButton = Component<UXLibButton>(root, "Build");
-            Engine::SceneObject* speedUp = Child(root, "SpeedUp");
-            auto* gems = speedUp->template AddComponent<GemsBuyButtonBehaviour>();
-            gems->_button = Component<UXLibButton>(*speedUp, "SpeedUpButton");
-            popup._speedUpButton = gems;
-            popup._unlockMultipleItemsHolder = Rect(root, "Unlocks")->SceneObject()->template AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
-            for (int i = 0; i < 3; ++i) popup._unlockItems.emplace_back(Pictured(root, "Unlock" + std::to_string(i)));
-            Engine::SceneObject* premium = Child(root, "Premium");
-            auto* tooltip = premium->template AddComponent<PremiumUpgradeTooltipBehaviour>();
-            auto* premiumGems = premium->template AddComponent<GemsBuyButtonBehaviour>();
-            premiumGems->_button = Component<UXLibButton>(*premium, "PremiumButton");
-            tooltip->_button = premiumGems;
-            tooltip->_text = Text(*premium, "PremiumText");
-            popup._premiumUpgradeTooltip = tooltip;
-            popup._stateManager = AddStates(root, {"BuildBuilding", "SpeedUpBuilding"});
-        });
-        AddTemplate<BuildCompletePopupBehaviour>("build_upgrade_complete", [](auto& popup, Engine::SceneObject& root) {
-            popup._unlocksHolder = Rect(root, "Unlocks")->SceneObject()->template AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
-            Engine::SceneObject* prototypes = Child(root, "Prototypes");
-            prototypes->SetActive(false);
-            popup._unlockItemTemplate = Pictured(*prototypes, "UnlockItem");
-            popup._buildingItem = Pictured(root, "Building");
-            popup._actionButton = Component<UXLibButton>(root, "Claim");
-            popup._stateManager = AddStates(root, {"Default", "Factory"});
-            popup._defaultState = "Default";
-            popup._factoryState = "Factory";
-        });
+        UseShippedTemplates();
+        // The shipped popups open and close through their graphs, answered as in the game.
+        Engine::UIGraph::GraphSystem::SetDefaultAnswers(Content::UIGraphDefaultAnswers());
     }
-
-    static UXLibBasicComponent* Pictured(Engine::SceneObject& root, const std::string& name) {
-        auto* component = Component(root, name);
-        component->Image = component->SceneObject()->template AddComponent<Engine::Image>();
-        return component;
+    void TearDown() override {
+        Engine::UIGraph::GraphSystem::SetDefaultAnswers({});
+        BuildingPopupsTest::TearDown();
     }
 
     void Load(const std::string& money = "5000", const std::string& factories = "") {

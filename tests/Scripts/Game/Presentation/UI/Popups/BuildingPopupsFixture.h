@@ -37,6 +37,7 @@ struct RecordingBuildingRoutines final : Game::Presentation::Managers::IAutoPopu
     void OpenMarketPopupCategoryGems() override { opened.push_back("market gem"); }
     void OpenLocoDepot(const Game::Model::Identifiers::EraId& era) override { opened.push_back("locomotive_depot " + era.Id()); }
     void OpenFuelStationPopup() override { opened.push_back("fuel_station"); }
+    using IAutoPopupManager::OpenPassengerStation;
     void OpenPassengerStation(const Game::Model::Identifiers::JobId& job) override {
         opened.push_back("passenger_station " + (job.HasValue() ? job.Id() : std::string("none")));
     }

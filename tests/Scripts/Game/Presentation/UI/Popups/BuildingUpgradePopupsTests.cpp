@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Content/UIGraphAnswers.h"
+#include "Engine/UIGraph/GraphSystem.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -30,68 +33,15 @@ namespace P = Game::Presentation::Popups;
 
 class BuildingUpgradePopupsTest : public GamePopupsTesting::BuildingPopupsTest {
 protected:
-    template <class TPopup>
-    static void Upgradeable(TPopup& popup, Engine::SceneObject& root) {
-        popup._closeAllButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "CloseAll");
-        popup._upgradeButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "UpgradeButton");
-        Engine::SceneObject* speedUp = Child(root, "SpeedUp");
-        auto* gems = speedUp->AddComponent<GemsBuyButtonBehaviour>();
-        gems->_button = Component<Quarrowe::Common::UxLibrary::UXLibButton>(*speedUp, "SpeedUpButton");
-        popup._speedUpButton = gems;
-        popup._levelFromTo = Component(root, "Level", 2);
-        popup._upgradeDurationText = Text(root, "Duration");
-        Engine::SceneObject* premium = Child(root, "Premium");
-        auto* tooltip = premium->AddComponent<PremiumUpgradeTooltipBehaviour>();
-        auto* premiumGems = premium->AddComponent<GemsBuyButtonBehaviour>();
-        premiumGems->_button = Component<Quarrowe::Common::UxLibrary::UXLibButton>(*premium, "PremiumButton");
-        tooltip->_button = premiumGems;
-        tooltip->_text = Text(*premium, "PremiumText");
-        popup._premiumUpgradeTooltip = tooltip;
-        for (int i = 0; i < 3; ++i)
-            popup._upgradeRequirements.emplace_back(
-                Child(root, "Requirement" + std::to_string(i))->AddComponent<RequirementItemBehaviour>());
-        popup._remainingUpgradeTime = Component(root, "Remaining");
-        popup._upgradeProgressBar = AddBar(root, "Progress");
-        popup._stateManager = AddStates(root, {"Default", "InProgress"});
-        popup._defaultState = "Default";
-        popup._upgradeInProgressState = "InProgress";
-    }
-
     void SetUp() override {
         BuildingPopupsTest::SetUp();
-        AddTemplate<WarehouseUpgradePopupBehaviour>("warehouse_upgrade", [](auto& popup, Engine::SceneObject& root) {
-            Upgradeable(popup, root);
-            popup._capacityFromTo = Component(root, "Capacity", 2);
-        });
-        AddTemplate<WagonDepotUpgradePopupBehaviour>("wagon_depot_upgrade", [](auto& popup, Engine::SceneObject& root) {
-            Upgradeable(popup, root);
-            popup._wagonCargoFromTo = Component(root, "Cargo", 2);
-            popup._wagonAmountFromTo = Component(root, "Amount", 2);
-        });
-        AddTemplate<WarehouseUpgradeCompletePopupBehaviour>("warehouse_upgrade_complete", [](auto& popup, Engine::SceneObject& root) {
-            popup._levelFromTo = Component(root, "Level", 2);
-            popup._actionButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Claim");
-            popup._capacityFromTo = Component(root, "Capacity", 2);
-        });
-        AddTemplate<WagonDepotUpgradeCompletePopupBehaviour>("wagon_depot_upgrade_complete", [](auto& popup, Engine::SceneObject& root) {
-            popup._levelFromTo = Component(root, "Level", 2);
-            popup._actionButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Claim");
-            popup._wagonCargoFromTo = Component(root, "Cargo", 2);
-            popup._wagonAmountFromTo = Component(root, "Amount", 2);
-        });
-        AddTemplate<FuelStationUpgradeCompletePopupBehaviour>("fuel_station_upgrade_complete", [](auto& popup, Engine::SceneObject& root) {
-            popup._levelFromTo = Component(root, "Level", 2);
-            popup._actionButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Claim");
-            popup._fuelDeliveryFromTo = Component(root, "Delivery", 2);
-            popup._fuelCapacityFromTo = Component(root, "Capacity", 2);
-        });
-        AddTemplate<FuelStationPopupBehaviour>("fuel_station", [](auto& popup, Engine::SceneObject& root) {
-            popup._currentLevel = Component(root, "Level");
-            popup._fuelDeliveryItem = Component(root, "Delivery");
-            popup._upgradeButton = AddUpgradeButton(root);
-            popup._deliveryTimeText = Text(root, "DeliveryTime");
-            popup._capacityText = Text(root, "Storage");
-        });
+        UseShippedTemplates();
+        // The shipped popups open and close through their graphs, answered as in the game.
+        Engine::UIGraph::GraphSystem::SetDefaultAnswers(Content::UIGraphDefaultAnswers());
+    }
+    void TearDown() override {
+        Engine::UIGraph::GraphSystem::SetDefaultAnswers({});
+        BuildingPopupsTest::TearDown();
     }
 
     void Load(const std::string& depot, const std::string& warehouseLevel = "1",
@@ -266,25 +216,6 @@ namespace {
 
 class FactoryUpgradeCompletePopupTest : public BuildingUpgradePopupsTest {
 protected:
-    void SetUp() override {
-        BuildingUpgradePopupsTest::SetUp();
-        AddTemplate<FactoryUpgradeCompletePopupBehaviour>("factory_upgrade_complete", [](auto& popup, Engine::SceneObject& root) {
-            popup._headerText = Text(root, "Header");
-            popup._levelFromTo = Component(root, "Level", 2);
-            popup._actionButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Claim");
-            popup._workersCapacityHolder = Rect(root, "Workers");
-            popup._workersCapacityFromTo = Component(*popup._workersCapacityHolder->SceneObject(), "WorkersRow", 2);
-            popup._newProductHolder = Rect(root, "Products");
-            popup._newProducts.emplace_back(Component(*popup._newProductHolder->SceneObject(), "Product0"));
-            popup._batchChangeHolder = Rect(root, "Batch");
-            for (int i = 0; i < 2; ++i) {
-                Engine::SceneObject* tile = Child(*popup._batchChangeHolder->SceneObject(), "Item" + std::to_string(i));
-                auto* item = tile->AddComponent<FactoryUpgradeItemBehaviour>();
-                item->_fromToProgress = Component(*tile, "FromTo" + std::to_string(i), 2);
-                popup._upgradeItems.emplace_back(item);
-            }
-        });
-    }
     void LoadMill(const std::string& level) {
         LoadWith({{"player", R"({"Id": "p1"})"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
@@ -321,20 +252,6 @@ namespace {
 
 class OtherBuildingsUpgradeCompleteTest : public BuildingUpgradePopupsTest {
 protected:
-    void SetUp() override {
-        BuildingUpgradePopupsTest::SetUp();
-        AddTemplate<LocomotiveDepotUpgradeCompletePopupBehaviour>("locomotive_depot_upgrade_complete", [](auto& popup, Engine::SceneObject& root) {
-            popup._levelFromTo = Component(root, "Level", 2);
-            popup._actionButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Claim");
-            popup._trainDurabilityFromTo = Component(root, "Durability", 1);
-        });
-        AddTemplate<CargoCraneUpgradeCompletePopupBehaviour>("cargo_upgrade_complete", [](auto& popup, Engine::SceneObject& root) {
-            popup._levelFromTo = Component(root, "Level", 2);
-            popup._actionButton = Component<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Claim");
-            popup._railCountFromTo = Component(root, "Rails", 2);
-            popup._unloadSpeedFromTo = Component(root, "Unload", 2);
-        });
-    }
     void LoadBuildings() {
         const std::string finished = Iso(now - System::TimeSpan::FromMinutes(1));
         LoadWith({{"player", R"({"Id": "p1"})"},
@@ -404,23 +321,6 @@ protected:
                                  M::ClientStorageData::ClientStorageDataModel, M::LocomotiveDepot::LocomotiveDepotModel,
                                  M::PassengerStation::PassengerStationModel>();
         return registry;
-    }
-    void SetUp() override {
-        BuildingUpgradePopupsTest::SetUp();
-        AddTemplate<LocomotiveDepotUpgradePopupBehaviour>("locomotive_depot_upgrade", [](auto& popup, Engine::SceneObject& root) {
-            Upgradeable(popup, root);
-            popup._trainDurabilityFromTo = Component(root, "Durability", 1);
-        });
-        AddTemplate<FuelStationUpgradePopupBehaviour>("fuel_station_upgrade", [](auto& popup, Engine::SceneObject& root) {
-            Upgradeable(popup, root);
-            popup._fuelDeliveryFromTo = Component(root, "Delivery", 2);
-            popup._fuelCapacityFromTo = Component(root, "Capacity", 2);
-        });
-        AddTemplate<PassengerStationUpgradePopupBehaviour>("passengers_station_upgrade", [](auto& popup, Engine::SceneObject& root) {
-            Upgradeable(popup, root);
-            popup._railsFromTo = Component(root, "Rails", 2);
-            popup._passengersFromTo = Component(root, "Passengers", 2);
-        });
     }
     // Each building at the level given, its upgrade ending at finish (the zero date: none running).
     void LoadBuildings(int level, const std::string& finish = "0001-01-01T00:00:00Z", const std::string& money = "5000") {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Content/UIGraphAnswers.h"
+#include "Engine/UIGraph/GraphSystem.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -26,40 +29,13 @@ class CargoCranePopupsTest : public GamePopupsTesting::BuildingPopupsTest {
 protected:
     void SetUp() override {
         BuildingPopupsTest::SetUp();
-        AddTemplate<CargoCranePopupBehaviour>("cargo_crane", [](auto& popup, Engine::SceneObject& root) {
-            popup._headerText = Text(root, "Header");
-            popup._currentLevel = Component(root, "Level");
-            popup._unloadSpeedText = Text(root, "Speed");
-            popup._unloadRailsCountText = Text(root, "Rails");
-            popup._upgradeButton = AddUpgradeButton(root);
-        });
-        AddTemplate<CargoCraneUpgradePopupBehaviour>("cargo_crane_upgrade", [](auto& popup, Engine::SceneObject& root) {
-            popup._closeAllButton = Component<UXLibButton>(root, "CloseAll");
-            popup._upgradeButton = Component<UXLibButton>(root, "UpgradeButton");
-            Engine::SceneObject* speedUp = Child(root, "SpeedUp");
-            auto* gems = speedUp->template AddComponent<GemsBuyButtonBehaviour>();
-            gems->_button = Component<UXLibButton>(*speedUp, "SpeedUpButton");
-            popup._speedUpButton = gems;
-            popup._levelFromTo = Component(root, "LevelFromTo", 2);
-            popup._upgradeDurationText = Text(root, "Duration");
-            Engine::SceneObject* premium = Child(root, "Premium");
-            auto* tooltip = premium->template AddComponent<PremiumUpgradeTooltipBehaviour>();
-            auto* premiumGems = premium->template AddComponent<GemsBuyButtonBehaviour>();
-            premiumGems->_button = Component<UXLibButton>(*premium, "PremiumButton");
-            tooltip->_button = premiumGems;
-            tooltip->_text = Text(*premium, "PremiumText");
-            popup._premiumUpgradeTooltip = tooltip;
-            for (int i = 0; i < 3; ++i)
-                popup._upgradeRequirements.emplace_back(
-                    Child(root, "Requirement" + std::to_string(i))->template AddComponent<RequirementItemBehaviour>());
-            popup._remainingUpgradeTime = Component(root, "Remaining");
-            popup._upgradeProgressBar = AddBar(root, "Progress");
-            popup._stateManager = AddStates(root, {"Default", "InProgress"});
-            popup._defaultState = "Default";
-            popup._upgradeInProgressState = "InProgress";
-            popup._railCountFromTo = Component(root, "RailsFromTo", 2);
-            popup._wagonsUnloadSpeedFromTo = Component(root, "SpeedFromTo", 2);
-        });
+        UseShippedTemplates();
+        // The shipped popups open and close through their graphs, answered as in the game.
+        Engine::UIGraph::GraphSystem::SetDefaultAnswers(Content::UIGraphDefaultAnswers());
+    }
+    void TearDown() override {
+        Engine::UIGraph::GraphSystem::SetDefaultAnswers({});
+        BuildingPopupsTest::TearDown();
     }
 
     void Load(int level, const std::string& finishedAt = "0001-01-01T00:00:00Z", const std::string& money = "5000") {

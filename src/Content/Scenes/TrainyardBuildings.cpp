@@ -1,0 +1,68 @@
+#include "Content/Scenes/TrainyardBuildings.h"
+
+#include <string>
+
+#include "Engine/Camera.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Physics.h"
+#include "Engine/PhysicsRaycaster.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
+#include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/CargoCraneBuilding.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/FuelBuilding.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/LocomotiveDepotBuilding.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/PassengerStationBuilding.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/WagonDepotBuilding.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/WarehouseBuilding.h"
+
+namespace Content::Scenes {
+
+namespace {
+
+namespace Buildings = Game::Presentation::Trainyard::Buildings;
+using Game::Model::Trainyard::TrainYardBuildingIds;
+
+// The buildings stand in a row behind the rails (which run along x at z = 0); the camera looks
+// down on them from the rails' side, so that a ray to a building passes high over any train.
+constexpr float BuildingsRowZ = 30.0F;
+constexpr float BuildingSpacing = 18.0F;
+const Engine::Vector3 BuildingSize{12.0F, 10.0F, 12.0F};
+const Engine::Vector3 CameraPosition{0.0F, 60.0F, -60.0F};
+constexpr float CameraPitchDegrees = 45.0F;
+
+template <class TView>
+void AddBuilding(Engine::Transform* parent, const char* name, const Game::Model::Identifiers::TrainYardBuildingId& id,
+                 int slot) {
+    Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
+    // Inactive while its view is set up, so that the view builds its id when it wakes.
+    object->SetActive(false);
+    object->Transform()->SetPosition(Engine::Vector3(static_cast<float>(slot) * BuildingSpacing, 0.0F, BuildingsRowZ));
+    auto* collider = object->AddComponent<Engine::BoxCollider>();
+    collider->SetCenter(Engine::Vector3(0.0F, BuildingSize.y * 0.5F, 0.0F));
+    collider->SetSize(BuildingSize);
+    object->AddComponent<TView>()->BuildingIdRaw = id.Id();
+    object->SetActive(true);
+}
+
+} // namespace
+
+void AddTrainyardBuildings() {
+    Engine::SceneObject* camera = Engine::SceneObject::Create(WorldMainCameraName);
+    camera->SetTag(Engine::Camera::MainCameraTag);
+    camera->Transform()->SetPosition(CameraPosition);
+    camera->Transform()->SetRotation(Engine::Quaternion::Euler(CameraPitchDegrees, 0.0F, 0.0F));
+    camera->AddComponent<Engine::Camera>();
+    camera->AddComponent<Engine::PhysicsRaycaster>();
+
+    Engine::Transform* row = Engine::SceneObject::Create(TrainyardBuildingsName)->Transform();
+    AddBuilding<Buildings::WarehouseBuilding>(row, "Warehouse", TrainYardBuildingIds::Warehouse, -3);
+    AddBuilding<Buildings::LocomotiveDepotBuilding>(row, "LocomotiveDepot", TrainYardBuildingIds::LocomotiveDepot, -2);
+    AddBuilding<Buildings::WagonDepotBuilding>(row, "WagonDepot", TrainYardBuildingIds::WagonDepot, -1);
+    AddBuilding<Buildings::FuelBuilding>(row, "FuelStation", TrainYardBuildingIds::FuelingStation, 0);
+    AddBuilding<Buildings::PassengerStationBuilding>(row, "PassengerStation", TrainYardBuildingIds::PassengerStation, 1);
+    AddBuilding<Buildings::CargoCraneBuilding>(row, "CargoCrane", TrainYardBuildingIds::CargoCrane, 2);
+}
+
+} // namespace Content::Scenes

@@ -1,0 +1,13 @@
+#pragma once
+// The trainyard's buildings in the world scene, each with its view and a collider that takes taps,
+// and the world's main camera, whose physics raycaster hands those taps to the UI event system.
+
+namespace Content::Scenes {
+
+// The parent of the building objects ("TrainyardBuildings/Warehouse", ...).
+inline constexpr const char* TrainyardBuildingsName = "TrainyardBuildings";
+inline constexpr const char* WorldMainCameraName = "WorldMainCamera";
+
+void AddTrainyardBuildings();
+
+} // namespace Content::Scenes
