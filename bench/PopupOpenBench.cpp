@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -153,8 +154,16 @@ int main(int argc, char** argv) {
     {
         BootedClient client;
         std::vector<std::string> ids;
-        for (auto* prototype : Engine::Resources::LoadAll<Quarrowe::Common::Popups::Popup<>>(Content::Scenes::PopupsFolder))
-            ids.push_back(prototype->PopupId());
+        // Only the popups whose opener's parameters exist can be opened; the others are named.
+        std::string withoutOpener;
+        for (auto* prototype : Engine::Resources::LoadAll<Quarrowe::Common::Popups::Popup<>>(Content::Scenes::PopupsFolder)) {
+            if (PopupOpeners::Openers().count(prototype->PopupId()) != 0) {
+                ids.push_back(prototype->PopupId());
+            } else {
+                withoutOpener += " " + prototype->PopupId();
+            }
+        }
+        if (!withoutOpener.empty()) std::printf("PopupOpenBench: not timed, no opener yet:%s\n", withoutOpener.c_str());
         // The update popup stays open above what would open after it: it goes last.
         std::stable_partition(ids.begin(), ids.end(), [](const std::string& id) { return id != "update"; });
         for (const std::string& id : ids) {
