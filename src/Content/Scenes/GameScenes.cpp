@@ -64,6 +64,17 @@ Quarrowe::Common::Popups::PopupsSettings* PopupsSettings() {
 
 } // namespace
 
+void AddPopupsParent() {
+    // Its creation starts the popup manager over a new stack.
+    Engine::UIRect* popups = Engine::UIRect::Create("Popups");
+    popups->SceneObject()->SetActive(false);
+    popups->SceneObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(PopupsSortingOrder);
+    popups->SceneObject()->AddComponent<Engine::GraphicRaycaster>();
+    popups->SceneObject()->AddComponent<Quarrowe::Common::Popups::PopupsParent>()->SetSettings(
+        Engine::Ref<Quarrowe::Common::Popups::PopupsSettings>(PopupsSettings()));
+    popups->SceneObject()->SetActive(true);
+}
+
 void BuildUIScene(Engine::Scene) {
     Engine::UIRect* canvas = Engine::UIRect::Create("UIScreens");
     canvas->SceneObject()->AddComponent<Engine::Canvas>();
@@ -76,14 +87,7 @@ void BuildUIScene(Engine::Scene) {
     AddUIScreen<Screens::HQUIScreenBehaviour>(canvas, ScreenEnum::HQ);
     AddUIScreen<Screens::RegionUIScreenBehaviour>(canvas, ScreenEnum::Region);
     Templates::BuildHud(*Engine::UIRect::Create("HUD"));
-    // Its creation starts the popup manager.
-    Engine::UIRect* popups = Engine::UIRect::Create("Popups");
-    popups->SceneObject()->SetActive(false);
-    popups->SceneObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(PopupsSortingOrder);
-    popups->SceneObject()->AddComponent<Engine::GraphicRaycaster>();
-    popups->SceneObject()->AddComponent<Quarrowe::Common::Popups::PopupsParent>()->SetSettings(
-        Engine::Ref<Quarrowe::Common::Popups::PopupsSettings>(PopupsSettings()));
-    popups->SceneObject()->SetActive(true);
+    AddPopupsParent();
     // Overlay effects draw above every screen.
     Engine::UIRect* overlay = Engine::UIRect::Create("VfxOverlayCanvas");
     overlay->SceneObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(VfxOverlaySortingOrder);

@@ -1,5 +1,6 @@
 #include "Content/Scenes/StartScene.h"
 
+#include "Content/Scenes/GameScenes.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Slider.h"
@@ -21,6 +22,8 @@ void BuildStartScene(Engine::Scene) {
     auto* slider = bar->SceneObject()->AddComponent<Engine::Slider>();
     slider->SetInteractable(false);
     preloader->Slider = slider;
+    // A failure of the boot (an unreachable backend, a refused login) shows its popup here.
+    AddPopupsParent();
 }
 
 } // namespace Content::Scenes
