@@ -96,15 +96,16 @@ protected:
         auto hosts = Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>();
         return hosts.empty() ? nullptr : hosts.front()->Application();
     }
-    // Frames of one second of game time until done() holds, or 60 s of real time. The clock stands
-    // still while a collection is on its way, so that what the backend receives keeps to game time.
+    // Frames of one second of game time until done() holds, or 60 s of real time. While a
+    // collection is on its way the frames last sendingFrame: by default the clock stands still, so
+    // that what the backend receives keeps to game time.
     template <class Done>
-    bool PlayUntil(Done done) {
+    bool PlayUntil(Done done, double sendingFrame = 0.0) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             const auto* backend = Application()->GetContext<CV2Application::Networking::MainContext>().Backend();
             const auto* sender = backend != nullptr ? backend->GetCommandsSender() : nullptr;
-            RunFrame(sender != nullptr && sender->IsSending() ? 0.0 : 1.0);
+            RunFrame(sender != nullptr && sender->IsSending() ? sendingFrame : 1.0);
         }
         return done();
     }
@@ -353,7 +354,8 @@ TEST_F(BootTest, TheRunningGameSendsAHeartbeatEverySixtySecondsOfGameTime) {
     EXPECT_FLOAT_EQ(madeAt[1] - madeAt[0], 60.0F);
     EXPECT_FLOAT_EQ(madeAt[2] - madeAt[1], 60.0F);
     // And the backend hears each of them.
-    EXPECT_TRUE(PlayUntil([&] { return HeartbeatsReceived() == made(); })) << HeartbeatsReceived();
+    // Short frames while a collection is out: a retry's wait runs on the game clock.
+    EXPECT_TRUE(PlayUntil([&] { return HeartbeatsReceived() == made(); }, 0.05)) << HeartbeatsReceived();
     EXPECT_GE(HeartbeatsReceived(), 4u);
 }
 
