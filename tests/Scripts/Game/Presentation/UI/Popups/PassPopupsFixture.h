@@ -99,73 +99,8 @@ inline Quarrowe::Common::UxLibrary::UXLibUIStateManager* States(Engine::Transfor
                                                                  const Strings& names) {
     return Content::Templates::Popups::States(*parent->SceneObject(), name, names);
 }
-inline Game::Presentation::UI::Popups::PassMilestoneProgressBar* TrackBar(Engine::Transform* parent,
-                                                                          const std::string& name) {
-    Engine::UIRect* rect = Rect(parent, name, 500.0F);
-    auto* bar = rect->SceneObject()->AddComponent<Game::Presentation::UI::Popups::PassMilestoneProgressBar>();
-    bar->Image = Rect(rect, name + "Fill", 5.0F)->SceneObject()->AddComponent<Engine::Image>();
-    return bar;
-}
 inline Quarrowe::Common::UxLibrary::UXLibProgressBar* KitBar(Engine::Transform* parent, const std::string& name) {
     return Content::Templates::Popups::Bar(*parent->SceneObject(), name);
-}
-
-// A reward cell with the state names "CanClaim", "Unavailable", "Locked", "Claimed",
-// "ReachedLocked", "ClaimPrevious"; video "VideoNone", "VideoOffered", "VideoAuto".
-inline Game::Presentation::UI::Popups::MilestoneRewardItemBehaviour* RewardCell(Engine::Transform* parent,
-                                                                                const std::string& name) {
-    Engine::UIRect* rect = Rect(parent, name);
-    rect->SceneObject()->SetActive(false);
-    auto* cell = rect->SceneObject()->AddComponent<Game::Presentation::UI::Popups::MilestoneRewardItemBehaviour>();
-    cell->_availabilityStateManager =
-        States(rect, "Availability", {"CanClaim", "Unavailable", "Locked", "Claimed", "ReachedLocked", "ClaimPrevious"});
-    cell->_canClaimState = "CanClaim";
-    cell->_unavailableState = "Unavailable";
-    cell->_lockedState = "Locked";
-    cell->_claimedState = "Claimed";
-    cell->_milestoneReachedButLocked = "ReachedLocked";
-    cell->_milestoneReachedButClaimPreviousFirst = "ClaimPrevious";
-    cell->_highlightStateManager = States(rect, "Highlight", {"Default", "Highlighted"});
-    cell->_defaultState = "Default";
-    cell->_highlightedState = "Highlighted";
-    cell->_videoAdStateManager = States(rect, "Video", {"VideoNone", "VideoOffered", "VideoAuto"});
-    cell->_videoRewardUnavailable = "VideoNone";
-    cell->_videoRewardAvailable = "VideoOffered";
-    cell->_videoRewardAutomatic = "VideoAuto";
-    cell->ItemCanvasGroup = rect->SceneObject()->AddComponent<Engine::CanvasGroup>();
-    cell->ClaimButton = Button(rect, "Claim");
-    cell->ClaimDoubleVideoRewardButton = Button(rect, "Video");
-    cell->OfferButton = Button(rect, "Offer");
-    cell->CollectSource = Rect(rect, "Source");
-    cell->CheckMarkImageRT = Rect(rect, "Check");
-    cell->BlueCircleInfoIndicator = Rect(rect, "Dot");
-    cell->TooltipPoint = Rect(rect, "Tooltip");
-    auto* tile = Rect(rect, "Tile")->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour>();
-    tile->_image = Rect(rect, "TileImage")->SceneObject()->AddComponent<Engine::Image>();
-    tile->_amountText = Text(rect, "Amount");
-    cell->_materialItemComponent = tile;
-    rect->SceneObject()->SetActive(true);
-    return cell;
-}
-
-// The template's slots of a pass popup: bars, buttons, the track in a 400 wide scroll view.
-template <class TPopup>
-void PassSlots(TPopup& popup, Engine::SceneObject& root) {
-    popup._progressBar = KitBar(root.Transform(), "CurrentBar");
-    popup._passActiveText = Text(root.Transform(), "PassActive");
-    popup._passActiveText->SetText("Pass <highlight>on</highlight>");
-    popup._premiumPassButton = Button(root.Transform(), "PremiumButton");
-    popup._passInfoButton = Button(root.Transform(), "InfoButton");
-    Engine::UIRect* view = Rect(root.Transform(), "View", 400.0F);
-    Engine::UIRect* content = Rect(view, "Content", 2000.0F);
-    popup._milestonesParent = content->SceneObject()->template AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
-    auto* scroll = view->SceneObject()->template AddComponent<Engine::ScrollRect>();
-    scroll->SetContent(Engine::Ref<Engine::UIRect>(content));
-    scroll->SetViewport(Engine::Ref<Engine::UIRect>(view));
-    popup._milestoneScrollRect = scroll;
-    popup._firstMilestoneProgressBar = TrackBar(root.Transform(), "FirstBar");
-    popup.milestoneMilestoneProgressBar = TrackBar(root.Transform(), "TrackBar");
-    popup._endOfPassParent = Rect(root.Transform(), "EndOfPass");
 }
 
 inline std::string Availability(const Game::Presentation::UI::Popups::MilestoneRewardItemBehaviour* cell) {
