@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -105,6 +107,12 @@ protected:
         OnDestroy = 64,
     };
     static const char* HookName(Hook hook) noexcept;
+    // The per-frame hooks (Update, LateUpdate bits) the object's class overrides: the frame walks
+    // only those. Every one unless the class tells through Cloneable.
+    virtual std::uint16_t OverriddenFrameHooks() const noexcept {
+        return static_cast<std::uint16_t>(static_cast<std::uint16_t>(Hook::Update) |
+                                          static_cast<std::uint16_t>(Hook::LateUpdate));
+    }
     void RequireBaseHook(Hook hook) noexcept {
         _requiredBaseHooks = static_cast<std::uint16_t>(_requiredBaseHooks | static_cast<std::uint16_t>(hook));
     }
@@ -148,6 +156,22 @@ public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+
+protected:
+    std::uint16_t OverriddenFrameHooks() const noexcept override {
+        constexpr auto update = static_cast<std::uint16_t>(Component::Hook::Update);
+        constexpr auto lateUpdate = static_cast<std::uint16_t>(Component::Hook::LateUpdate);
+        // A class below Derived may override what Derived does not.
+        if (typeid(*this) != typeid(Derived)) return static_cast<std::uint16_t>(update | lateUpdate);
+        // From here, a hook Derived and its bases leave alone names Component's own (protected)
+        // member. An override found instead, or one that cannot be named from here (declared
+        // private or protected in Derived, or hidden by another signature), counts as overriding.
+        constexpr bool inheritsUpdate =
+            requires { requires std::is_same_v<decltype(&Derived::Update), void (Component::*)()>; };
+        constexpr bool inheritsLateUpdate =
+            requires { requires std::is_same_v<decltype(&Derived::LateUpdate), void (Component::*)()>; };
+        return static_cast<std::uint16_t>((inheritsUpdate ? 0 : update) | (inheritsLateUpdate ? 0 : lateUpdate));
     }
 };
 

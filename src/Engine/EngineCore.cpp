@@ -166,7 +166,29 @@ void EngineCore::RegisterComponent(Component* component) {
     Detail::BumpHierarchyVersion();
     EngineState& state = State();
     state.components.emplace(component->InstanceId(), component);
-    if (component->_frameHooks) state.frameComponents.Add(component);
+    if (!component->_frameHooks) return;
+    state.frameComponents.Add(component);
+    const std::uint16_t overridden = component->OverriddenFrameHooks();
+    const bool ready = component->_started && component->_enabledInEffect && !component->_destroyed;
+    if ((overridden & static_cast<std::uint16_t>(Component::Hook::Update)) != 0)
+        state.updateComponents.Add(component, ready);
+    if ((overridden & static_cast<std::uint16_t>(Component::Hook::LateUpdate)) != 0)
+        state.lateUpdateComponents.Add(component, ready);
+}
+
+void EngineCore::FrameStateChanged(Component* component) {
+    if (!component->_frameHooks) return;
+    const bool ready = component->_started && component->_enabledInEffect && !component->_destroyed;
+    EngineState& state = State();
+    state.updateComponents.SetReady(component->InstanceId(), ready);
+    state.lateUpdateComponents.SetReady(component->InstanceId(), ready);
+}
+
+void EngineCore::ForgetFrameComponent(std::int32_t id) {
+    EngineState& state = State();
+    state.frameComponents.Remove(id);
+    state.updateComponents.Remove(id);
+    state.lateUpdateComponents.Remove(id);
 }
 
 void EngineCore::AttachCopy(SceneObject* object, std::unique_ptr<Component> component) {
@@ -233,10 +255,12 @@ void EngineCore::ReconcileComponent(Component* c) {
     const bool wanted = live && c->_enabled && !c->_destroyed;
     if (wanted && !c->_enabledInEffect) {
         c->_enabledInEffect = true;
+        FrameStateChanged(c);
         if (!c->_started) State().pendingStart.emplace_back(c);
         CallHook(c, Component::Hook::OnEnable, [c] { c->OnEnable(); });
     } else if (!wanted && c->_enabledInEffect) {
         c->_enabledInEffect = false;
+        FrameStateChanged(c);
         CallHook(c, Component::Hook::OnDisable, [c] { c->OnDisable(); });
     }
 }
@@ -263,6 +287,7 @@ void EngineCore::FinalizeObject(SceneObject* object) {
         for (auto& c : o->_components) {
             c->_destroyRequested = true;
             c->_destroyed = true;
+            FrameStateChanged(c.get());
         }
     }
     for (SceneObject* o : tree) {
@@ -273,6 +298,7 @@ void EngineCore::FinalizeObject(SceneObject* object) {
         for (Component* c : components) {
             if (c->_enabledInEffect) {
                 c->_enabledInEffect = false;
+                FrameStateChanged(c);
                 CallHook(c, Component::Hook::OnDisable, [c] { c->OnDisable(); });
             }
         }
@@ -292,7 +318,7 @@ void EngineCore::FinalizeObject(SceneObject* object) {
     for (SceneObject* o : tree) {
         for (auto& c : o->_components) {
             EraseKey(state.components, c->InstanceId());
-            state.frameComponents.Remove(c->InstanceId());
+            ForgetFrameComponent(c->InstanceId());
             // A component added by a hook above was not flagged yet; every dead one is.
             c->_destroyed = true;
             MarkObjectDead(c.get());
@@ -311,6 +337,7 @@ void EngineCore::FinalizeComponent(Component* c) {
     if (dynamic_cast<Transform*>(c) != nullptr) return;
     c->_destroyRequested = true;
     c->_destroyed = true;
+    FrameStateChanged(c);
     if (c->_enabledInEffect) {
         c->_enabledInEffect = false;
         CallHook(c, Component::Hook::OnDisable, [c] { c->OnDisable(); });
@@ -319,7 +346,7 @@ void EngineCore::FinalizeComponent(Component* c) {
     if (!c->IsAlive()) return; // its object went with it inside a hook
     EngineState& state = State();
     EraseKey(state.components, c->InstanceId());
-    state.frameComponents.Remove(c->InstanceId());
+    ForgetFrameComponent(c->InstanceId());
     MarkObjectDead(c);
     auto& list = c->_owner->_components;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
@@ -381,8 +408,73 @@ void EngineCore::RunStarts() {
     for (Component* c : order) {
         if (!c->IsAlive() || c->_started || !c->_enabledInEffect || c->_destroyed) continue;
         c->_started = true;
+        FrameStateChanged(c);
         CallHook(c, Component::Hook::Start, [c] { c->Start(); });
     }
+}
+
+void FrameHookList::Add(Component* component, bool ready) {
+    const Entry entry{component, ready};
+    if (_walking > 0) {
+        _pending.push_back(entry);
+        return;
+    }
+    Insert(entry);
+}
+
+void FrameHookList::Insert(const Entry& entry) {
+    const std::int32_t id = entry.component->InstanceId();
+    if (_ids.empty() || _ids.back() < id) {
+        _ids.push_back(id);
+        _entries.push_back(entry);
+        return;
+    }
+    const auto it = std::lower_bound(_ids.begin(), _ids.end(), id);
+    const auto index = it - _ids.begin();
+    if (it != _ids.end() && *it == id) {
+        if (_entries[static_cast<std::size_t>(index)].component == nullptr) --_holes;
+        _entries[static_cast<std::size_t>(index)] = entry;
+        return;
+    }
+    _ids.insert(it, id);
+    _entries.insert(_entries.begin() + index, entry);
+}
+
+FrameHookList::Entry* FrameHookList::Find(std::int32_t id) {
+    const auto it = std::lower_bound(_ids.begin(), _ids.end(), id);
+    if (it != _ids.end() && *it == id) {
+        Entry& slot = _entries[static_cast<std::size_t>(it - _ids.begin())];
+        return slot.component != nullptr ? &slot : nullptr;
+    }
+    for (Entry& e : _pending) {
+        if (e.component->InstanceId() == id) return &e;
+    }
+    return nullptr;
+}
+
+void FrameHookList::Remove(std::int32_t id) {
+    const auto it = std::lower_bound(_ids.begin(), _ids.end(), id);
+    if (it == _ids.end() || *it != id) {
+        std::erase_if(_pending, [id](const Entry& e) { return e.component->InstanceId() == id; });
+        return;
+    }
+    Entry& slot = _entries[static_cast<std::size_t>(it - _ids.begin())];
+    if (slot.component == nullptr) return;
+    slot = Entry{nullptr, false};
+    ++_holes;
+}
+
+void FrameHookList::SetReady(std::int32_t id, bool ready) {
+    if (Entry* entry = Find(id)) entry->ready = ready;
+}
+
+void FrameHookList::EndWalk() {
+    if (--_walking != 0 || _pending.empty()) return;
+    std::vector<Entry> pending;
+    pending.swap(_pending);
+    for (const Entry& entry : pending) Insert(entry);
+    pending.clear();
+    if (pending.capacity() > _pending.capacity()) pending.swap(_pending);
 }
 
 void FrameComponentList::Add(Component* component) {
@@ -492,11 +584,9 @@ void LogHookFailure(const std::exception_ptr& failure) {
 template <Component::Hook H>
 void EngineCore::RunUpdateHook() {
     constexpr auto bit = static_cast<std::uint16_t>(H);
-    State().frameComponents.ForEach(
+    FrameHookList& list = H == Component::Hook::LateUpdate ? State().lateUpdateComponents : State().updateComponents;
+    list.ForEach(
         [](Component* c) {
-            // Every dead component is flagged destroyed (its memory stays until the frame ends), so
-            // the flag alone answers liveness here without reading the shared life block.
-            if (c->_destroyed || !c->_enabledInEffect || !c->_started) return;
             if ((c->_requiredBaseHooks & bit) != 0) {
                 CallHook(c, H, [c] { H == Component::Hook::LateUpdate ? c->LateUpdate() : c->Update(); });
             } else if constexpr (H == Component::Hook::LateUpdate) {

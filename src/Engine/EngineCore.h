@@ -92,6 +92,74 @@ void FrameComponentList::ForEach(F&& visit, G&& failed) {
     }
 }
 
+// The components whose class overrides one per-frame hook (Update or LateUpdate), in instance-id
+// (creation) order, each entry holding beside its component whether it runs now (started, enabled
+// in effect, not destroyed), so the walk reads one contiguous array and touches only the
+// components it calls. Components without an override of the hook never enter. Additions during a
+// walk wait until the outermost walk ends; a removal or a change of readiness counts at once.
+class FrameHookList {
+public:
+    struct Entry {
+        Component* component;
+        bool ready;
+    };
+
+    void Add(Component* component, bool ready);
+    void Remove(std::int32_t id);
+    void SetReady(std::int32_t id, bool ready);
+    // Calls visit(component) for each entry present when the walk began and ready when reached, in
+    // order; an exception out of visit goes to failed, and the walk goes on with the next entry.
+    template <class F, class G>
+    void ForEach(F&& visit, G&& failed);
+
+private:
+    void Insert(const Entry& entry);
+    void EndWalk();
+    Entry* Find(std::int32_t id);
+
+    std::vector<std::int32_t> _ids;
+    std::vector<Entry> _entries; // component nullptr once removed
+    std::vector<Entry> _pending; // added during a walk
+    std::size_t _holes = 0;
+    int _walking = 0;
+};
+
+template <class F, class G>
+void FrameHookList::ForEach(F&& visit, G&& failed) {
+    if (_walking == 0 && _holes != 0 && _holes * 4 >= _entries.size()) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < _entries.size(); ++i) {
+            if (_entries[i].component == nullptr) continue;
+            _ids[kept] = _ids[i];
+            _entries[kept] = _entries[i];
+            ++kept;
+        }
+        _ids.resize(kept);
+        _entries.resize(kept);
+        _holes = 0;
+    }
+    ++_walking;
+    struct End {
+        FrameHookList& list;
+        ~End() { list.EndWalk(); }
+    } end{*this};
+    // Nothing inserts, compacts or reallocates while a walk is on, so the array stays put; a
+    // removed entry is not ready.
+    const Entry* const entries = _entries.data();
+    const std::size_t count = _entries.size();
+    std::size_t i = 0;
+    while (i < count) {
+        try {
+            for (; i < count; ++i) {
+                if (entries[i].ready) visit(entries[i].component);
+            }
+        } catch (...) {
+            ++i;
+            failed(std::current_exception());
+        }
+    }
+}
+
 struct EngineState {
     // Every scene object (prototypes included), keyed by instance id: creation order.
     std::map<std::int32_t, std::unique_ptr<SceneObject>> objects;
@@ -99,6 +167,9 @@ struct EngineState {
     std::map<std::int32_t, Component*> components;
     // Components that receive frame hooks (all but transforms).
     FrameComponentList frameComponents;
+    // Of those, the ones whose class overrides Update, and LateUpdate: the frame's walks.
+    FrameHookList updateComponents;
+    FrameHookList lateUpdateComponents;
     // Reused by the frame's walks over frameComponents so a frame allocates nothing; a nested walk
     // takes a list of its own.
     std::vector<Component*> frameScratch;
@@ -143,6 +214,9 @@ public:
                                   Transform* (*makeTransform)());
     static SceneObject* NewCopy(const SceneObject& original);
     static void RegisterComponent(Component* component);
+    // After a change of a component's started, enabled-in-effect or destroyed flag: the frame's
+    // walks see it.
+    static void FrameStateChanged(Component* component);
     // Attaches a component to an object under construction; no hook runs.
     static void AttachCopy(SceneObject* object, std::unique_ptr<Component> component);
 
@@ -192,6 +266,7 @@ public:
     static void CallOnDestroy(Component* c) { c->OnDestroy(); }
 
 private:
+    static void ForgetFrameComponent(std::int32_t id);
     static void Collect(SceneObject* root, std::vector<SceneObject*>& out);
     static void MarkObjectDead(Object* object) { object->MarkDead(); }
 };

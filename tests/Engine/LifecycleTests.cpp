@@ -165,6 +165,57 @@ TEST_F(LifecycleTest, UpdateRunsInCreationOrder) {
                                        "Second:LateUpdate", "First.b:LateUpdate"));
 }
 
+// Overrides no per-frame hook: the frame's walks leave it out.
+class Quiet : public Engine::Cloneable<Quiet> {};
+
+// Components without frame hooks of their own stand between the others: the order holds, and a
+// switch made inside the walk counts for the rest of it.
+TEST_F(LifecycleTest, ASwitchInsideUpdateCountsForTheRestOfTheSameWalk) {
+    auto* first = SceneObject::Create("First")->AddComponent<Recorder>();
+    SceneObject::Create("Between")->AddComponent<Quiet>();
+    auto* second = SceneObject::Create("Second")->AddComponent<Recorder>();
+    auto* third = SceneObject::Create("Third")->AddComponent<Recorder>();
+    RunFrame();
+    third->SetEnabled(false);
+    TakeLog();
+    first->onUpdate = [&](Recorder&) {
+        second->SetEnabled(false);
+        third->SetEnabled(true);
+    };
+    RunFrame();
+    EXPECT_THAT(TakeLog(), ElementsAre("First:Update", "Second:OnDisable", "Third:OnEnable", "Third:Update",
+                                       "First:LateUpdate", "Third:LateUpdate"));
+    first->onUpdate = nullptr;
+    second->SetEnabled(true);
+    TakeLog();
+    RunFrame();
+    EXPECT_THAT(TakeLog(), ElementsAre("First:Update", "Second:Update", "Third:Update", "First:LateUpdate",
+                                       "Second:LateUpdate", "Third:LateUpdate"));
+}
+
+// One hook, overridden privately in a final class.
+class LateOnly final : public Engine::Cloneable<LateOnly> {
+    void LateUpdate() override { HookLog().push_back("LateOnly:LateUpdate"); }
+};
+// A class below a component class that overrides nothing, with no Cloneable of its own.
+class Below : public Quiet {
+protected:
+    void Update() override { HookLog().push_back("Below:Update"); }
+};
+// An override reached through a base class between the component and its Cloneable.
+class Inherits : public Engine::Cloneable<Inherits, Below> {};
+
+TEST_F(LifecycleTest, EveryOverriddenFrameHookRunsHoweverTheClassIsDeclared) {
+    SceneObject::Create("Late")->AddComponent<LateOnly>();
+    SceneObject::Create("Below")->AddComponent<Below>();
+    SceneObject::Create("Quiet")->AddComponent<Quiet>();
+    SceneObject::Create("Inherits")->AddComponent<Inherits>();
+    RunFrame();
+    TakeLog();
+    RunFrame();
+    EXPECT_THAT(TakeLog(), ElementsAre("Below:Update", "Below:Update", "LateOnly:LateUpdate"));
+}
+
 TEST_F(LifecycleTest, AnExceptionFromAHookIsLoggedAndTheFrameGoesOn) {
     TestSupport::LogCapture logs;
     auto* thrower = SceneObject::Create("Thrower")->AddComponent<Recorder>();
