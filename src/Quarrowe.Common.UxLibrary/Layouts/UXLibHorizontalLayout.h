@@ -4,13 +4,13 @@
 // height alone.
 #include <string>
 
-#include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibLineLayout.h"
 
 namespace Quarrowe::Common::UxLibrary {
 
-class UXLibHorizontalLayout : public Engine::Cloneable<UXLibHorizontalLayout, BaseUXLibLayout> {
+class UXLibHorizontalLayout : public Engine::Cloneable<UXLibHorizontalLayout, UXLibLineLayout> {
 public:
-    UXLibHorizontalLayout() = default;
+    UXLibHorizontalLayout() : Cloneable(Axis::X) {}
     UXLibHorizontalLayout(const UXLibHorizontalLayout&) = default;
 
     // The adjusted rects also take the total height.
@@ -18,28 +18,16 @@ public:
     // Every active child gets an equal share of the layout's own width.
     bool ControlChildWidth = false;
 
-    int PaddingLeft() const noexcept { return _paddingLeft; }
-    void SetPaddingLeft(int value) noexcept { _paddingLeft = value; }
-    int PaddingRight() const noexcept { return _paddingRight; }
-    void SetPaddingRight(int value) noexcept { _paddingRight = value; }
+    int PaddingLeft() const noexcept { return _paddingLow; }
+    void SetPaddingLeft(int value) noexcept { _paddingLow = value; }
+    int PaddingRight() const noexcept { return _paddingHigh; }
+    void SetPaddingRight(int value) noexcept { _paddingHigh = value; }
 
-    void Align() override;
     std::string TypeName() const override { return "UXLibHorizontalLayout"; }
 
 protected:
-    void ShiftChildren() override;
-    void SetTotalSize(const Engine::Vector2& childSizeDelta) override;
-    void SetTotalSize(float childSize) override;
-    void SetTotalSizeAfterOneChildAlign(Engine::UIRect& child) override;
-    void SetTotalSizeAfterChildrenAlign() override;
-    void SetChildrenSize() override;
-    void AdjustSizeOfUIRects() override;
-    void AlignLeft();
-    void AlignCenter();
-    void AlignRight();
-
-    int _paddingLeft = 0;
-    int _paddingRight = 0;
+    bool ControlsChildSize() const noexcept override { return ControlChildWidth; }
+    bool AdjustsCrossSize() const noexcept override { return AdjustHeight; }
 };
 
 } // namespace Quarrowe::Common::UxLibrary

@@ -4,13 +4,13 @@
 // width alone.
 #include <string>
 
-#include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibLineLayout.h"
 
 namespace Quarrowe::Common::UxLibrary {
 
-class UXLibVerticalLayout : public Engine::Cloneable<UXLibVerticalLayout, BaseUXLibLayout> {
+class UXLibVerticalLayout : public Engine::Cloneable<UXLibVerticalLayout, UXLibLineLayout> {
 public:
-    UXLibVerticalLayout() = default;
+    UXLibVerticalLayout() : Cloneable(Axis::Y) {}
     UXLibVerticalLayout(const UXLibVerticalLayout&) = default;
 
     // The adjusted rects also take the total width.
@@ -18,29 +18,17 @@ public:
     // Every active child gets an equal share of the layout's own height.
     bool ControlChildHeight = false;
 
-    int PaddingTop() const noexcept { return _paddingTop; }
-    int PaddingBottom() const noexcept { return _paddingBottom; }
+    int PaddingTop() const noexcept { return _paddingHigh; }
+    int PaddingBottom() const noexcept { return _paddingLow; }
     // Configuration, as the screen's builder sets it.
-    void SetPaddingTop(int value) noexcept { _paddingTop = value; }
-    void SetPaddingBottom(int value) noexcept { _paddingBottom = value; }
+    void SetPaddingTop(int value) noexcept { _paddingHigh = value; }
+    void SetPaddingBottom(int value) noexcept { _paddingLow = value; }
 
-    void Align() override;
     std::string TypeName() const override { return "UXLibVerticalLayout"; }
 
 protected:
-    void ShiftChildren() override;
-    void SetTotalSize(const Engine::Vector2& childSizeDelta) override;
-    void SetTotalSize(float childSize) override;
-    void SetTotalSizeAfterOneChildAlign(Engine::UIRect& child) override;
-    void SetTotalSizeAfterChildrenAlign() override;
-    void SetChildrenSize() override;
-    void AdjustSizeOfUIRects() override;
-    void AlignLower();
-    void AlignMiddle();
-    void AlignUpper();
-
-    int _paddingTop = 0;
-    int _paddingBottom = 0;
+    bool ControlsChildSize() const noexcept override { return ControlChildHeight; }
+    bool AdjustsCrossSize() const noexcept override { return AdjustWidth; }
 };
 
 } // namespace Quarrowe::Common::UxLibrary
