@@ -5,6 +5,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 client = sys.argv[1]
@@ -108,6 +109,8 @@ with tempfile.TemporaryDirectory() as data:
         # notes the commands it received. The client stops once it has shown all of it.
         server = subprocess.Popen([backend, "--data-dir", backend_data, "--https"], stdin=subprocess.PIPE,
                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        backend_lines = []
+        reader = None
         try:
             url = server.stdout.readline().strip().removeprefix("Test backend at ")
             ca = server.stdout.readline().strip().removeprefix("CA file: ")
@@ -120,18 +123,42 @@ with tempfile.TemporaryDirectory() as data:
                      "tapping the marker of train loco_ref_arriving",
                      "train loco_ref_arriving finished unloading: coal 20 into the warehouse",
                      "train loco_ref_arriving detached"]
+            # The backend's notes are read as they come, so that the client is stopped only once
+            # the detach it sent has arrived (it goes out with the next collection, after the line).
+            detach_arrived = threading.Event()
+
+            def read_backend():
+                for line in server.stdout:
+                    backend_lines.append(line)
+                    if "command Locomotive:DisassembleTrain" in line and "loco_ref_arriving" in line:
+                        detach_arrived.set()
+
+            reader = threading.Thread(target=read_backend, daemon=True)
+            reader.start()
             seen = []
             for line in p.stdout:
                 seen.append(line)
                 out = "".join(seen)
                 if all(step in out for step in steps) and "warehouse: " in out.split(steps[-1])[-1]:
                     break
+            # The client's output goes on being read while the wait lasts, so it never blocks on
+            # a full pipe. Bounded by the test's own time-out; the wait ends with the backend's line.
+            drain = threading.Thread(target=lambda: seen.extend(p.stdout), daemon=True)
+            drain.start()
+            detach_arrived.wait(timeout=120)
             p.send_signal(signal.SIGTERM)
-            rest, _ = p.communicate(timeout=60)
-            out = "".join(seen) + rest
+            p.wait(timeout=60)
+            drain.join(timeout=30)
+            out = "".join(seen)
         finally:
             # Closing its input ends the backend.
-            backend_out, _ = server.communicate(timeout=30)
+            server.stdin.close()
+            if reader is None:
+                backend_lines.append(server.stdout.read())
+            server.wait(timeout=30)
+            if reader is not None:
+                reader.join(timeout=30)
+            backend_out = "".join(backend_lines)
         positions = [out.find(step) for step in steps]
         expect(all(x >= 0 for x in positions) and positions == sorted(positions),
                "each step of the train in order: " + str(list(zip(steps, positions))) + "\n" + out)
