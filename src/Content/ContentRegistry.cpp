@@ -11,6 +11,7 @@
 #include "Content/Templates/CollectSystem.h"
 #include "Content/Templates/Popups/PopupTemplates.h"
 #include "Content/Templates/HudMarkerTemplates.h"
+#include "Content/Templates/Crates.h"
 #include "Content/Templates/RegionTrain.h"
 #include "Content/Templates/CityCars.h"
 #include "Content/Templates/TrainyardTrains.h"
@@ -49,6 +50,7 @@ void RegisterAll() {
     Engine::Templates::Register(Templates::ApplicationContextKey, &Templates::BuildApplicationContext);
     Engine::Templates::Register(Templates::InGameConsoleKey, &Templates::BuildInGameConsole);
     Engine::Templates::Register(Templates::RegionTrainKey, &Templates::BuildRegionTrain);
+    Templates::RegisterCrates();
     Templates::RegisterVisualUpgradeElements();
     Templates::RegisterTrainyardTrains();
     Templates::RegisterCityCars();

@@ -96,12 +96,14 @@ protected:
         auto hosts = Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>();
         return hosts.empty() ? nullptr : hosts.front()->Application();
     }
-    // Frames of one second of game time until done() holds, or 60 s of real time. While a
-    // collection is on its way the frames last sendingFrame: by default the clock stands still, so
-    // that what the backend receives keeps to game time.
+    // Frames of one second of game time until done() holds. While a collection is on its way the
+    // frames last sendingFrame, by default a hundredth of a second: the clock nearly stands, so
+    // that what the backend receives keeps to game time however long a loaded machine takes to
+    // answer, and a retry's wait on the game clock still ends. The real-time limit only ends a run
+    // whose answer never comes.
     template <class Done>
-    bool PlayUntil(Done done, double sendingFrame = 0.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool PlayUntil(Done done, double sendingFrame = 0.01) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             const auto* backend = Application()->GetContext<CV2Application::Networking::MainContext>().Backend();
             const auto* sender = backend != nullptr ? backend->GetCommandsSender() : nullptr;

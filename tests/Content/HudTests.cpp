@@ -98,16 +98,17 @@ protected:
     // on their way, so that the backend's answers keep to game time).
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 240) {
-        // Only frames of game time count: while a collection is out the clock stands still, for as
-        // many frames as the backend takes to answer (a loaded machine answers later, never
-        // differently). The real-time limit only ends a run whose answer never comes.
+        // Only frames of a second count: while a collection is out the frames last a hundredth of
+        // a second, for as many frames as the backend takes to answer (a loaded machine answers
+        // later, never differently), so that a retry's wait on the game clock still ends. The
+        // real-time limit only ends a run whose answer never comes.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         int played = 0;
         while (played < maxFrames && !done() && std::chrono::steady_clock::now() < deadline) {
             const auto* backend = Application()->GetContext<CV2Application::Networking::MainContext>().Backend();
             const auto* sender = backend != nullptr ? backend->GetCommandsSender() : nullptr;
             const bool sending = sender != nullptr && sender->IsSending();
-            RunFrame(sending ? 0.0 : 1.0);
+            RunFrame(sending ? 0.01 : 1.0);
             if (!sending) ++played;
         }
         return done();

@@ -145,6 +145,17 @@ void TrainyardPlay::Install(Server& server, const JobDistance& distance) {
     server.Commands().Respond("CargoJobDispatchingWizard:Complete", [distance, serial](const Json& parameters) {
         return AnswerDispatch(parameters, Clock::now(), distance, ++*serial);
     });
+    // A crate that falls from a dispatched train holds coal, as the backend decides.
+    server.Commands().Respond("Crate:Spawn", [serial](const Json& parameters) {
+        std::vector<Json> commands;
+        const std::string crate = Text(parameters, "CrateId");
+        if (crate.empty()) return commands;
+        const Json reward = {
+            {"Items", Json::array({Json{{"Id", 1}, {"Value", "coal"}, {"Amount", 5}, {"IsDoubleable", false}, {"Weight", 0}}})}};
+        commands.push_back(CommandEndpoints::ServerCommand("Crate:Spawn", "crate-spawn-" + std::to_string(++*serial),
+                                                           Json{{"Crate", Json{{"CrateId", crate}, {"Rewards", reward}}}}));
+        return commands;
+    });
 }
 
 } // namespace TestBackend

@@ -52,6 +52,7 @@
 #include "Scripts/Game/Presentation/Managers/InputManager.h"
 #include "Scripts/Game/Presentation/Managers/SplinesManager.h"
 #include "Scripts/Game/Presentation/Managers/CameraManager.h"
+#include "Scripts/Game/Presentation/Managers/CrateManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/Managers/CarManager.h"
 #include "Scripts/Game/Presentation/Managers/PathFindingManager.h"

@@ -11,10 +11,12 @@
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
+#include "Quarrowe.Common.UxLibrary/Effects/UXLibRotationScaleEffect.h"
 #include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/MarkerManager.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/TimeIndicatorBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Markers/Crate/CrateMarkers.h"
 #include "Scripts/Game/Presentation/UI/Markers/Train/TrainMarkers.h"
 
 namespace Content::Templates {
@@ -88,9 +90,44 @@ void BuildFuelTrainMarker(Engine::SceneObject& root) {
     marker->_fuelImageRT = Engine::Ref<Engine::UIRect>(Rect(root, "FuelImage"));
 }
 
+// A shine behind a crate, turning and pulsing while the crate waits for its taps.
+Quarrowe::Common::UxLibrary::UXLibRotationScaleEffect* Shine(Engine::SceneObject& root) {
+    Engine::UIRect* shine = Rect(root, "Shine");
+    auto* effect = shine->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibRotationScaleEffect>();
+    effect->SourceRT = Engine::Ref<Engine::UIRect>(shine);
+    effect->AutoAnimation = false;
+    return effect;
+}
+
+void BuildCrateMarker(Engine::SceneObject& root) {
+    root.SetName("CrateMarker");
+    auto* marker = root.AddComponent<Markers::CrateMarker>();
+    marker->HideOnOpenPopup = true;
+    marker->_materialImage = Engine::Ref<Engine::Image>(Rect(root, "MaterialImage")->SceneObject()->AddComponent<Engine::Image>());
+    Engine::UIRect* amount = Rect(root, "MaterialAmount");
+    auto* amountComponent = amount->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
+    amountComponent->Text = Engine::Ref<Engine::TextComponent>(
+        Rect(*amount->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
+    marker->_materialAmount = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(amountComponent);
+    marker->_shineEffect = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibRotationScaleEffect>(Shine(root));
+    marker->_collectSource = Engine::Ref<Engine::UIRect>(Rect(root, "CollectSource"));
+    marker->_materialStateManager = Engine::Ref<UXLibUIStateManager>(States(
+        root, "MaterialStates", {marker->_unloadMaterialPossibleState, marker->_unloadMaterialImpossibleState}));
+}
+
+void BuildCratePremiumMarker(Engine::SceneObject& root) {
+    root.SetName("CratePremiumMarker");
+    auto* marker = root.AddComponent<Markers::CratePremiumMarker>();
+    marker->HideOnOpenPopup = true;
+    marker->_shineEffect = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibRotationScaleEffect>(Shine(root));
+    marker->_collectSource = Engine::Ref<Engine::UIRect>(Rect(root, "CollectSource"));
+}
+
 } // namespace
 
 void RegisterHudMarkerTemplates() {
+    Engine::Resources::RegisterTemplate(MarkerPath("CrateMarker"), &BuildCrateMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("CratePremiumMarker"), &BuildCratePremiumMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("OnStationTrainMarker"), &BuildOnStationTrainMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("TrainTimerMarker"), &BuildTrainTimerMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("FuelTrainMarker"), &BuildFuelTrainMarker);

@@ -66,6 +66,7 @@
 #include "Scripts/Game/Presentation/Managers/SplinesManager.h"
 #include "Scripts/Game/Presentation/Managers/CameraManager.h"
 #include "Scripts/Game/Presentation/Managers/CollectManager.h"
+#include "Scripts/Game/Presentation/Managers/CrateManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/Managers/ItemPresenter.h"
 #include "Scripts/Game/Presentation/Managers/PlayerPresenter.h"

@@ -38,6 +38,7 @@
 #include "Scripts/Game/Presentation/Managers/InputManager.h"
 #include "Scripts/Game/Presentation/Managers/SplinesManager.h"
 #include "Scripts/Game/Presentation/Managers/CollectManager.h"
+#include "Scripts/Game/Presentation/Managers/CrateManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/Managers/BonusCoinsManager.h"
 #include "Scripts/Game/Presentation/Managers/ItemPresenter.h"

@@ -5,6 +5,7 @@
 
 #include "Engine/Instantiate.h"
 #include "Engine/Object.h"
+#include "Engine/Random.h"
 #include "Quarrowe.Common.Application/Commands/CommandProcessor.h"
 #include "Quarrowe.Common.Popups/IPopupManager.h"
 #include "Scripts/Definitions/GameDefinitions.h"
@@ -19,6 +20,7 @@
 #include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
 #include "Scripts/Game/Presentation/GlobalConstants.h"
 #include "Scripts/Game/Presentation/Managers/CameraManager.h"
+#include "Scripts/Game/Presentation/Managers/CrateManager.h"
 #include "Scripts/Game/Presentation/Managers/Grayscale/GrayscaleManager.h"
 #include "Scripts/Game/Presentation/Managers/MarkerManager.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
@@ -459,7 +461,16 @@ void TrainBuilderManagerBehaviour::OnTrainDispatch(const Events::OnTrainDispatch
                 },
                 point->GetRailId());
         }
-        // The platform's crates are not spawned here: the crate manager is still a stand-in.
+        // A crate may fall from one of its wagons (the vehicles after the locomotive).
+        if (auto* crates = Context()->CrateManager()) {
+            Engine::Vector3 from;
+            const auto* vehicles = train->GetTrainVehicleObjects();
+            if (vehicles != nullptr && vehicles->size() > 1) {
+                const auto pick = static_cast<std::size_t>(Engine::Random::Range(1, static_cast<int>(vehicles->size())));
+                if (const Engine::SceneObject* wagon = (*vehicles)[pick].Get()) from = wagon->Transform()->Position();
+            }
+            crates->SpawnCrates(Model::Identifiers::RailId(point->GetRailId()), from);
+        }
         convoy->UpdateSounds(true, true, false, 1.0f);
     } else if (point != nullptr) {
         // Nothing was built: the hold goes, or the rail would stay taken for good.
