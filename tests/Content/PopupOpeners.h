@@ -2,6 +2,7 @@
 // The parameters each shipped popup's opener in the game passes, for the tests and benchmarks that
 // open every popup in the booted client. A family that ships a popup adds its opener here.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,6 +33,30 @@
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBoard/MessageBoardPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SettingsPopupParameters.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/InfoPopupDefinition.h"
+#include "Scripts/Definitions/LocomotiveDefinition.h"
+#include "Scripts/Definitions/LocomotiveStatDefinition.h"
+#include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
+#include "Scripts/Game/Model/IGameModelContext.h"
+#include "Scripts/Game/Model/Player/IPlayerModel.h"
+#include "Scripts/Game/Model/ValueObjects/Item.h"
+#include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
+#include "Scripts/Game/Presentation/Popups/CityBuildingPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/CityExpandPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/CityInfoPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/CompanyName/CompanyNamePopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/CompanyProfile/CompanyProfilePopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/CompanyValue/CompanyValuePopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventPass/EventEndlessChestClaimPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventPassOfferPopup/EventPassOfferPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassengersStation/PassengersStationInfoPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PremiumUpgrade/PremiumUpgradePopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/RateBox/RateBoxPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/WeeklyTasksPopup/WeeklyTasksPopupParameters.h"
 
 namespace PopupOpeners {
 
@@ -55,6 +80,18 @@ inline P::Popups::RestorePlayer SamplePlayer(const std::string& id, int gems) {
     data.Name = "Company " + id;
     player.GameData = data;
     return player;
+}
+
+// A placed service building of the test data, as the city building's tap hands over its record.
+inline std::shared_ptr<Game::Model::City::CityServiceBuildingSessionData> SampleServiceBuilding() {
+    auto building = std::make_shared<Game::Model::City::CityServiceBuildingSessionData>();
+    building->Reference = "svc-1";
+    building->DefinitionId = "svc_park";
+    building->StatDefinitionId = "svc_stat_1_era_2";
+    building->Position = Game::Model::City::GridPositionData{};
+    building->Rotation = 0;
+    building->UpgradeLevel = 1;
+    return building;
 }
 
 // The parameters each popup's opener in the game passes (translated where the opener translates).
@@ -88,6 +125,13 @@ inline const std::map<std::string, Opener>& Openers() {
          }},
         {"performance_warning", [](const OpenerContext&) { return std::any(P::Popups::PerformanceWarningPopupParameters{}); }},
         {"intro", [](const OpenerContext&) { return std::any(UIP::IntroPopupParameters("intro")); }},
+        // No caller in the client opens these two: a welcome text and a level of the test data.
+        {"welcome", [](const OpenerContext&) { return std::any(UIP::WelcomeParameters("GUI254", "GUI255")); }},
+        {"player_level_up",
+         [](const OpenerContext&) {
+             return std::any(UIP::PlayerLevelUpPopupParameters(
+                 2, {Game::Model::ValueObjects::Item(Game::Model::Identifiers::MaterialId("gem"), 1500)}));
+         }},
         {"full_bank", [](const OpenerContext&) { return std::any(UIP::FullBankPopupParameters{}); }},
         {"confirmation",
          [](const OpenerContext& c) {
@@ -176,6 +220,13 @@ inline const std::map<std::string, Opener>& Openers() {
              return std::any(P::Popups::LocoDepotUpgradeCompletePopupParameters{
                  Game::Model::Trainyard::TrainYardBuildingIds::LocomotiveDepot});
          }},
+        {"passenger_station_info",
+         [](const OpenerContext&) { return std::any(UIP::PassengersStationInfoPopupParameters{}); }},
+        {"passenger_station_upgrade_complete",
+         [](const OpenerContext&) {
+             return std::any(P::Popups::PassengerStationUpgradeCompletePopupParameters{
+                 Game::Model::Trainyard::TrainYardBuildingIds::PassengerStation});
+         }},
         {"cargo_upgrade_complete",
          [](const OpenerContext&) {
              return std::any(P::Popups::CargoCraneUpgradeCompletePopupParameters{
@@ -199,6 +250,86 @@ inline const std::map<std::string, Opener>& Openers() {
              return std::any(
                  P::Popups::FactoryConsumablesPopupParameters{Game::Model::Identifiers::FactoryId("workshop")});
          }},
+        // The info button hands over its row; the forced popups a gift of the player's list (none in
+        // the test data's initial list: its message alone).
+        // No screen opens it: an upgrade of the warehouse from its first level, for gems.
+        {"premium_upgrade",
+         [](const OpenerContext& c) {
+             return std::any(UIP::PremiumUpgradePopupParameters([] {}, "icon_warehouse", 1, 2, c.Translate("BLD004"),
+                                                                c.Translate("GUI008"), 40));
+         }},
+        // A train card's preview of a locomotive the player may not own yet, as the depot opens it.
+        {"locomotive_detail",
+         [](const OpenerContext& c) {
+             auto* definitions = c.Presentation.Services().Definitions;
+             P::Popups::LocomotiveDetailData data;
+             data.LocomotiveDefinition = definitions->Get<::Definitions::LocomotiveDefinition>("loco_steam_1");
+             data.LocomotiveStatDefinition = definitions->Get<::Definitions::LocomotiveStatDefinition>("stat_era_1_1");
+             data.IsShowcase = true;
+             P::Popups::LocomotiveDetailPopupParameters parameters;
+             parameters.List.push_back(std::move(data));
+             parameters.Showcase = true;
+             return std::any(std::move(parameters));
+         }},
+        // The rate-box model opens it by its id when the backend asks.
+        {"rate_box", [](const OpenerContext&) { return std::any(UIP::RateBoxPopupParameters{}); }},
+        {"info_popup",
+         [](const OpenerContext& c) {
+             return std::any(P::Popups::InfoPopupParameters{
+                 c.Presentation.Services().Definitions->Get<::Definitions::InfoPopupDefinition>(std::int32_t{1})});
+         }},
+        {"gift",
+         [](const OpenerContext& c) {
+             return std::any(P::Popups::GiftPopupParameters{c.Translate("GUI009"),
+                                                            Game::Model::Identifiers::GiftReferenceId("gift-1")});
+         }},
+        // The pass, event, company, tasks and city popups, as their buttons, cells and buildings open them.
+        {"era_pass",
+         [](const OpenerContext&) { return std::any(UIP::EraPassPopupParameters{Game::Model::Identifiers::EraId("1930")}); }},
+        {"era_pass_offer",
+         [](const OpenerContext&) {
+             return std::any(UIP::EraPassOfferPopupParameters{Game::Model::Identifiers::EraPassId("pass_1930")});
+         }},
+        {"event_pass_offer",
+         [](const OpenerContext&) {
+             return std::any(UIP::EventPassOfferPopupParameters{Game::Model::Identifiers::EventPassId("pass_spring"),
+                                                                nullptr, true});
+         }},
+        {"event_pass_super_premium_pass_offer",
+         [](const OpenerContext&) {
+             return std::any(UIP::EventPassSuperPremiumPassOfferPopupParameters{
+                 Game::Model::Identifiers::EventPassId("pass_spring"), nullptr, true});
+         }},
+        {"event_endless_chest_claim",
+         [](const OpenerContext&) {
+             Game::Model::EventPass::EventPassRowData free;
+             free.DefinitionId = Game::Model::Identifiers::EventPassRowId("spring_free");
+             return std::any(UIP::EventEndlessChestClaimPopupParameters{
+                 Game::Model::Identifiers::EventPassMilestoneId("spring_free_end"),
+                 Game::Model::ValueObjects::ItemCollectionVO(
+                     Game::Model::ValueObjects::Item(Game::Model::Identifiers::MaterialId("event_endless_chest"), 1)),
+                 free, Game::Model::Identifiers::EventPassId("pass_spring"),
+                 Game::Model::Identifiers::EventRunId("spring_run_1"), false});
+         }},
+        {"weekly_tasks", [](const OpenerContext&) { return std::any(UIP::WeeklyTasksPopupParameters{}); }},
+        {"company_profile", [](const OpenerContext&) { return std::any(UIP::CompanyProfilePopupParameters{}); }},
+        {"company_name", [](const OpenerContext&) { return std::any(UIP::CompanyNamePopupParameters{}); }},
+        {"company_value", [](const OpenerContext&) { return std::any(UIP::CompanyValuePopupParameters{}); }},
+        {"company_logo",
+         [](const OpenerContext& c) {
+             const auto* player =
+                 c.Presentation.Services().GameModel->GetReadOnly<Game::Model::Player::IPlayerModel>();
+             return std::any(UIP::CompanyLogoPopupParameters(player->GetCompanyLogoData()));
+         }},
+        {"city_info", [](const OpenerContext&) { return std::any(P::CityInfoPopupParameters{}); }},
+        {"city_expand",
+         [](const OpenerContext&) {
+             return std::any(P::CityExpandPopupParameters{{}, Game::Model::Identifiers::CityParcelId("parcel_a")});
+         }},
+        {"city_building",
+         [](const OpenerContext&) { return std::any(P::CityBuildingPopupParameters{SampleServiceBuilding()}); }},
+        {"city_building_upgrade",
+         [](const OpenerContext&) { return std::any(P::CityBuildingUpgradePopupParameters{SampleServiceBuilding()}); }},
     };
     return openers;
 }

@@ -76,8 +76,9 @@ class BootedPopupsTest : public CV2Application::Networking::Testing::SessionTest
 protected:
     void SetUp() override {
         SessionTest::SetUp();
-        RegisterAll();
+        // In the client's order: the shipped data first, so that its sprite atlas is registered.
         RegisterShippedData(CORVALE_SOURCE_DATA);
+        RegisterAll();
         Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
             [this](CV2Application::Networking::MainContext& session, PresentationContext& presentation) {
                 return CV2Application::AppStateManager::Factory([this](BootState state) { states.push_back(state); })(
@@ -106,10 +107,9 @@ protected:
 // are not written here yet; each still passes the template check. This table only shrinks.
 const std::set<std::string>& OpenerPending() {
     static const std::set<std::string> pending = {
-        "city_building", "city_building_upgrade", "city_expand", "city_info", "claim", "claim_material_slider",
-        "company_logo", "company_name", "company_profile", "company_value", "era_pass", "era_pass_offer",
-        "event_endless_chest_claim", "event_pass", "event_pass_offer", "event_pass_super_premium_pass_offer",
-        "job_complete", "job_complete_upgrade", "weekly_tasks",
+        "claim", "claim_material_slider", "job_complete", "job_complete_upgrade",
+        // The test data's player has joined no event run: the pass closes itself at once.
+        "event_pass",
     };
     return pending;
 }

@@ -21,6 +21,8 @@
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/CargoCraneUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/FuelStationUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/LocomotiveDepotUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/PassengerStationUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassengersStation/PassengersStationInfoPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/WagonDepotUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/WarehouseUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/WagonDepotUpgrade/WagonDepotUpgradePopupBehaviour.h"
@@ -241,6 +243,27 @@ void BuildCargoUpgradeComplete(Engine::SceneObject& root) {
     popup._unloadSpeedFromTo = KitComponent(root, "Unload", 2);
 }
 
+void BuildPassengerStationUpgradeComplete(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::PassengerStationUpgradeCompletePopupBehaviour>(
+        root, std::string(PopupIds::PassengerStationUpgradeComplete));
+    TitleBar(root, &popup);
+    UpgradeCompleteBody(popup, root);
+    popup._railsFromTo = KitComponent(root, "Rails", 2);
+    popup._passengersFromTo = KitComponent(root, "Passengers", 2);
+}
+
+// The station's passenger storage, its time to full, the city's population, its next upgrade and
+// the passengers an hour, as the layout sets them.
+void BuildPassengersStationInfo(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::PassengersStationInfoPopupBehaviour>(root, std::string(PopupIds::PassengersStationInfo));
+    TitleBar(root, &popup);
+    popup._progressBar = Bar(root, "ProgressBar");
+    popup._timeToFullText = Text(root, "TimeToFullText");
+    popup._cityPopulationText = Text(root, "CityPopulationText");
+    popup._nextCityUpgradeText = Text(root, "NextCityUpgradeText");
+    popup._passengersPerHourText = Text(root, "PassengersPerHourText");
+}
+
 } // namespace
 
 void RegisterBuildingsPopupTemplates(const std::string& folder) {
@@ -264,9 +287,12 @@ void RegisterBuildingsPopupTemplates(const std::string& folder) {
         {PopupIds::FuelStationUpgradeComplete, &BuildFuelStationUpgradeComplete},
         {PopupIds::LocomotiveDepotUpgradeComplete, &BuildLocomotiveDepotUpgradeComplete},
         {PopupIds::CargoUpgradeComplete, &BuildCargoUpgradeComplete},
+        {PopupIds::PassengerStationUpgradeComplete, &BuildPassengerStationUpgradeComplete},
+        {PopupIds::PassengersStationInfo, &BuildPassengersStationInfo},
     };
     for (const auto& [id, builder] : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), builder);
     RegisterBuildingsFactoryPopupTemplates(folder);
+    RegisterBuildingsLocomotiveDetailPopupTemplate(folder);
 }
 
 } // namespace Content::Templates::Popups

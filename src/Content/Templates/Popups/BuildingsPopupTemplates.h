@@ -13,5 +13,7 @@ void RegisterBuildingsPopupTemplates(const std::string& folder);
 
 // The factory's popups (BuildingsFactoryPopupTemplates.cpp), registered by the function above.
 void RegisterBuildingsFactoryPopupTemplates(const std::string& folder);
+// The depots' locomotive detail popup (BuildingsLocomotiveDetailPopupTemplates.cpp), likewise.
+void RegisterBuildingsLocomotiveDetailPopupTemplate(const std::string& folder);
 
 } // namespace Content::Templates::Popups

@@ -13,6 +13,7 @@
 #include "Quarrowe.Common.NuvoId/UI/NuvoIdView.h"
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibRadioButton.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
+#include "Quarrowe.Common.UxLibrary/Widgets/TextScroller.h"
 #include "Quarrowe.Common.UxQuestionnaires/DeleteAccount/DeleteAccountQnBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/SelectorBehaviour.h"
@@ -43,6 +44,8 @@
 #include "Scripts/Game/Presentation/UI/Popups/Disclaimer/DisclaimerPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/ScreenTransition/ScreenTransitionPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/PremiumUpgrade/PremiumUpgradePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/RateBox/RateBoxPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/ServerError/ServerErrorPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/SmallPopups/SmallPopups.h"
 #include "Scripts/Game/Presentation/UI/Popups/UnsavedChanges/UnsavedChangesPopupBehaviour.h"
@@ -130,6 +133,82 @@ void BuildInput(Engine::SceneObject& root) {
     popup._placeholderText = Text(field, "PlaceholderText");
     popup._confirmButton = SharedButton(root, "ConfirmButton");
     CloseButton(root, popup);
+}
+
+// The title and the text revealed letter by letter; the popup closes itself once it is shown.
+void BuildWelcome(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::WelcomePopupBehaviour>(root, "welcome");
+    popup.WelcomeText = Text(root, "WelcomeText");
+    Engine::TextComponent* text = Text(root, "ScrollingText");
+    popup.ScrollingText = text->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::TextScroller>();
+}
+
+// The level text, the reward tile it copies (kept inactive, outside the content it fills), the
+// reward content and the continue button, which closes the popup.
+void BuildPlayerLevelUp(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::PlayerLevelUpPopupBehaviour>(root, "player_level_up");
+    popup._levelText = Text(root, "LevelText");
+    auto* reward = KitComponent(root, "RewardTemplate");
+    reward->Image = Image(*reward->SceneObject(), "RewardTemplateImage");
+    reward->SceneObject()->SetActive(false);
+    popup._rewardTemplate = reward;
+    popup._rewardContent = Rect(root, "RewardContent")->SceneObject()->Transform();
+    popup._continueButton = KitButton(root, "ContinueButton");
+    popup.CloseButtons.emplace_back(popup._continueButton->Button);
+}
+
+// The question and the six answers on the shared panel (positive, negative, contact, rate, rate
+// later, close), the rendered character and the three states.
+void BuildRateBox(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::RateBoxPopupBehaviour>(root, "rate_box");
+    popup._modularComponent = Panel(root, 1, 6);
+    popup._rawImage = Rect(root, "RawImage")->SceneObject()->AddComponent<Engine::RawImage>();
+    popup._stateManager = States(root, "States", {popup._defaultState, popup._positiveState, popup._negativeState});
+}
+
+// The header, the info, the level change with the upgraded thing's picture, and the confirm button
+// whose first part holds the price and its icon in a row.
+void BuildPremiumUpgrade(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::PremiumUpgradePopupBehaviour>(root, "premium_upgrade");
+    popup._headerText = Text(root, "HeaderText");
+    popup._infoText = Text(root, "InfoText");
+    Engine::SceneObject& item = *Rect(root, "UpgradeItem")->SceneObject();
+    auto* upgrade = item.AddComponent<UI::UpgradeFromToItem>();
+    upgrade->_itemImage = Image(item, "ItemImage");
+    upgrade->_fromToProgress = KitComponent(item, "FromToProgress", 2);
+    popup._upgradeItem = upgrade;
+    auto* confirm = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "ConfirmButton", 1);
+    confirm->Layout = confirm->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
+    auto& price = confirm->SubComponents.front();
+    price.Image = Image(*price.MainHolder->SceneObject(), "PriceIcon");
+    popup._confirmButton = confirm;
+    CloseButton(root, popup);
+}
+
+// The header and the three page slots side by side, each with its icon, its picture and its text.
+void BuildInfo(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::InfoPopupBehaviour>(root, "info_popup");
+    popup._infoPanelHeader = Text(root, "InfoPanelHeader");
+    Engine::SceneObject& pages = *Rect(root, "InfoPanelLayouts")->SceneObject();
+    popup._infoPanelLayouts = pages.AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "InfoPanel" + std::to_string(i);
+        auto* panel = KitComponent(pages, name);
+        panel->Image = Image(*panel->SceneObject(), name + "Icon");
+        panel->BackgroundImage = panel->SceneObject()->AddComponent<Engine::Image>();
+        popup._infoPanels.emplace_back(panel);
+    }
+    CloseButton(root, popup);
+}
+
+// The message and its claim button on the shared panel, and the rewards in the body.
+void BuildGift(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::GiftPopupBehaviour>(root, "gift");
+    Engine::SceneObject& body = *Rect(root, "Body")->SceneObject();
+    popup._bodyVerticalLayout = body.AddComponent<Quarrowe::Common::UxLibrary::UXLibVerticalLayout>();
+    popup._modularComponent = Panel(body, 1, 1);
+    popup._collectRewards =
+        Rect(body, "CollectRewards")->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::CollectRewardsBehaviour>();
 }
 
 // A popup whose whole content is its template: a title bar and a body.
@@ -450,6 +529,12 @@ void RegisterGeneralPopupTemplates(const std::string& folder) {
     add("generic_info", &BuildGenericInfo);
     add("quit", &BuildQuit);
     add("input", &BuildInput);
+    add("welcome", &BuildWelcome);
+    add("player_level_up", &BuildPlayerLevelUp);
+    add("info_popup", &BuildInfo);
+    add("rate_box", &BuildRateBox);
+    add("premium_upgrade", &BuildPremiumUpgrade);
+    add("gift", &BuildGift);
     add("performance_warning", [](Engine::SceneObject& root) {
         BuildTemplateOnly<UI::PerformanceWarningPopupBehaviour>(root, "performance_warning");
     });

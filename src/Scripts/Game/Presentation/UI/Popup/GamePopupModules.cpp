@@ -43,6 +43,9 @@
 #include "Scripts/Game/Presentation/UI/Popups/ScreenTransition/ScreenTransitionPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/ServerError/ServerErrorPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SettingsPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassengersStation/PassengersStationInfoPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PremiumUpgrade/PremiumUpgradePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/RateBox/RateBoxPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/SmallPopups/SmallPopups.h"
 #include "Scripts/Game/Presentation/UI/Popups/UnsavedChanges/UnsavedChangesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Update/UpdatePopupBehaviour.h"
@@ -77,6 +80,13 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::IntroPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::InputPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::GenericInfoPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::WelcomePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::PlayerLevelUpPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::InfoPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::GiftPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::RateBoxPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::PremiumUpgradePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::PassengersStationInfoPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::FullBankPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::MessageBoxPopup>()
         .AddPopup<::Game::Presentation::UI::Popups::MessageBoardPopupBehaviour>()

@@ -16,6 +16,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/FactoryUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/LocomotiveDepotUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/FuelStationUpgradeCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/PassengerStationUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/WagonDepotUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/WarehouseUpgradeCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/WagonDepotUpgrade/WagonDepotUpgradePopupBehaviour.h"
@@ -420,6 +421,18 @@ TEST_F(TrainyardUpgradePopupsTest, ThePassengerStationUpgradeRefusesWhatCannotBe
     Tap(*popup->_speedUpButton->_button);
     EXPECT_EQ(texts.shown.back(), "[GUI165] 2");
     EXPECT_EQ(Sent(), Strings{});
+}
+
+TEST_F(TrainyardUpgradePopupsTest, ThePassengerStationUpgradeCompleteShowsItsNewRowsAndClaimsOnce) {
+    LoadBuildings(1, Iso(now - System::TimeSpan::FromMinutes(1)));
+    auto* popup = Open<PassengerStationUpgradeCompletePopupBehaviour>(P::PassengerStationUpgradeCompletePopupParameters{
+        Game::Model::Identifiers::TrainYardBuildingId("passenger_station")});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(FromTo(*popup->_railsFromTo), "2 > 3 [GUI011]");
+    EXPECT_EQ(FromTo(*popup->_passengersFromTo), "100 > 150");
+    Tap(*popup->_actionButton);
+    Tap(*popup->_actionButton);
+    EXPECT_EQ(Sent(), (Strings{"PassengerStation:FinishUpgrade"}));
 }
 
 TEST_F(TrainyardUpgradePopupsTest, ThePassengerStationAtItsLastLevelClosesItsUpgradeScreen) {

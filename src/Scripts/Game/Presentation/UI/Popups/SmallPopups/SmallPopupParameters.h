@@ -2,12 +2,15 @@
 // The parameters of the small popups whose records live with them: the intro, the text input, the
 // generic information, the full bank notice and the welcome text. The records with a parameterless
 // construction can also be opened by id alone.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Model/ValueObjects/Item.h"
 
 namespace Game::Presentation::UI::Popups {
 
@@ -16,6 +19,24 @@ struct IntroPopupParameters {
     explicit IntroPopupParameters(std::string assetName) : AssetName(std::move(assetName)) {}
     // Carried; the template holds the content.
     std::string AssetName;
+};
+
+// The welcome text: a translated title and a text revealed letter by letter.
+struct WelcomeParameters {
+    static constexpr std::string_view PopupId = "welcome";
+    WelcomeParameters(std::string titleLocaKey, std::string textLocaKey)
+        : TitleLocaKey(std::move(titleLocaKey)), TextLocaKey(std::move(textLocaKey)) {}
+    std::string TitleLocaKey;
+    std::string TextLocaKey;
+};
+
+// The level the player has reached and its rewards.
+struct PlayerLevelUpPopupParameters {
+    static constexpr std::string_view PopupId = "player_level_up";
+    PlayerLevelUpPopupParameters(std::int32_t level, std::vector<Game::Model::ValueObjects::Item> rewards)
+        : Level(level), Rewards(std::move(rewards)) {}
+    std::int32_t Level = 0;
+    std::vector<Game::Model::ValueObjects::Item> Rewards;
 };
 
 struct FullBankPopupParameters {

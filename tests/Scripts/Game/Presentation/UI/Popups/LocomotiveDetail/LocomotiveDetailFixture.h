@@ -1,14 +1,14 @@
 #pragma once
 // The locomotive detail screens over the real rolling-stock, passenger-train and offer models: a
 // stand-in era model whose visited years a test sets, the popup library with the game's popups,
-// templates of the header, the stats panel, the upgrade manager and the durability panel built in
-// code, and recorders for the depot navigation, other popups, floating texts and sounds.
+// the popup's shipped template, and recorders for the depot navigation, other popups, floating texts and sounds.
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Content/Templates/Popups/BuildingsPopupTemplates.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Button.h"
@@ -393,40 +393,8 @@ protected:
         return entry;
     }
 
-    // Registers the popup's template (a panel tree built in code).
-    void AddPopupTemplate() {
-        Engine::Resources::RegisterTemplate(std::string(Folder) + "/locomotive_detail", [](Engine::SceneObject& root) {
-            root.SetName("locomotive_detail");
-            auto* popup = root.AddComponent<LocomotiveDetailPopupBehaviour>();
-            Engine::SceneObject* templates = Child(root, "Templates");
-            templates->SetActive(false);
-            popup->_infoHeader = BuildHeader(root, *templates);
-            popup->_statsManager = BuildManager(root);
-            popup->_statsPanel = BuildPanel(root, *templates, popup->_statsManager.Get());
-            popup->_durabilityPanel = BuildDurability(root);
-            popup->_buyButton = Kit(root, "Buy");
-            popup->_buyButtonPrice = Basic(*popup->_buyButton->SceneObject(), "Price");
-            popup->_lockedButton = Kit(root, "Locked");
-            Engine::SceneObject* badgeObject = Child(root, "EraBadge");
-            auto* badge = badgeObject->AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
-            badge->Text = Text(*badgeObject, "EraBadgeText");
-            popup->_eraBadge = badge;
-            popup->_previousButton = Kit(root, "Previous");
-            popup->_nextButton = Kit(root, "Next");
-            popup->_closeButton = Kit(root, "Close");
-            popup->_backButton = Child(root, "Back")->AddComponent<Engine::Button>();
-            popup->_viewModeButton = Child(root, "ViewMode")->AddComponent<Engine::Button>();
-            popup->_mainHolder =
-                Child(root, "MainHolder")->AddComponent<Quarrowe::Common::UxLibrary::UXLibObjectVisibilityController>();
-            popup->_animations.GraphController = Graph(root, "DetailGraph");
-            popup->PopupGraph = Graph(root, "PopupGraph");
-            popup->_mainStateManager = States(root, "Main", {"Detail", "UpgradeManager"});
-            popup->_detailStateManager = States(root, "DetailStates",
-                                                {"OwnsLocomotive", "DoesntOwnLocomotive", "EraLockedLocomotive",
-                                                 "ShowcaseLocomotive", "HistoryLocomotive"});
-            popup->_viewModeStateManager = States(root, "ViewModes", {"Active", "Inactive"});
-        });
-    }
+    // The shipped template of the popup, under this test's folder.
+    void AddPopupTemplate() { Content::Templates::Popups::RegisterBuildingsLocomotiveDetailPopupTemplate(Folder); }
 
     LocomotiveDetailPopupBehaviour* Open(std::vector<Game::Presentation::Popups::LocomotiveDetailData> list,
                                          int index = 0, bool cinematic = false) {
