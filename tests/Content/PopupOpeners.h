@@ -19,6 +19,7 @@
 #include "Scripts/Game/Presentation/Popups/QuitGamePopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/ScreenTransitionPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/UpdatePopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/CinematicLocomotive/CinematicLocomotivePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Confirmation/BasicConfirmationStrategy.h"
@@ -125,6 +126,8 @@ inline const std::map<std::string, Opener>& Openers() {
          }},
         {"fuel_station", [](const OpenerContext&) { return std::any(P::Popups::FuelStationPopupParameters{}); }},
         {"cargo_crane", [](const OpenerContext&) { return std::any(P::Popups::CargoCranePopupParameters{}); }},
+        // The depot's routine from the HUD button: no era, the current one.
+        {"locomotive_depot", [](const OpenerContext&) { return std::any(P::Popups::LocomotiveDepotPopupParameters{}); }},
         {"build_building",
          [](const OpenerContext& c) {
              P::Popups::BuildBuildingPopupParameters offer;

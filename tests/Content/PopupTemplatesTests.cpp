@@ -84,7 +84,6 @@ constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"fuel_station_consumables", TrafficScreensIssue},
     {"gift", ThisIssue},
     {"headquarters", ThisIssue},
-    {"locomotive_depot", ThisIssue},
     {"locomotive_detail", ThisIssue},
     {"map", ThisIssue},
     {"market", TrafficScreensIssue},

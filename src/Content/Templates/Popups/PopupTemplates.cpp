@@ -2,6 +2,7 @@
 
 #include "Content/Templates/Popups/DispatchPopupTemplates.h"
 #include "Content/Templates/Popups/CityPopupTemplates.h"
+#include "Content/Templates/Popups/DepotPopupTemplates.h"
 #include "Content/Templates/Popups/BuildingsPopupTemplates.h"
 #include "Content/Templates/Popups/GeneralPopupTemplates.h"
 #include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
@@ -19,6 +20,7 @@ void RegisterPopupTemplates(const std::string& folder) {
     RegisterLiveOpsPopupTemplates(folder);
     RegisterCityPopupTemplates(folder);
     RegisterBuildingsPopupTemplates(folder);
+    RegisterDepotPopupTemplates(folder);
 }
 
 } // namespace Content::Templates::Popups
