@@ -14,6 +14,7 @@
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
 #include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
 #include "Scripts/Game/Presentation/Popups/GeneralPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/MapPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/NuvoIdPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/PlayerRestorePopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/QuitGamePopupParameters.h"
@@ -128,6 +129,8 @@ inline const std::map<std::string, Opener>& Openers() {
         {"cargo_crane", [](const OpenerContext&) { return std::any(P::Popups::CargoCranePopupParameters{}); }},
         // The depot's routine from the HUD button: no era, the current one.
         {"locomotive_depot", [](const OpenerContext&) { return std::any(P::Popups::LocomotiveDepotPopupParameters{}); }},
+        // The navigator's after the headquarters screen's transition, from the HUD's era badge.
+        {"headquarters", [](const OpenerContext&) { return std::any(P::Popups::HeadquartersPopupParameters{}); }},
         {"build_building",
          [](const OpenerContext& c) {
              P::Popups::BuildBuildingPopupParameters offer;

@@ -83,7 +83,6 @@ constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"exit_popup", ThisIssue},
     {"fuel_station_consumables", TrafficScreensIssue},
     {"gift", ThisIssue},
-    {"headquarters", ThisIssue},
     {"locomotive_detail", ThisIssue},
     {"map", ThisIssue},
     {"market", TrafficScreensIssue},

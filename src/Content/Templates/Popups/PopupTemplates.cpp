@@ -6,6 +6,7 @@
 #include "Content/Templates/Popups/BuildingsPopupTemplates.h"
 #include "Content/Templates/Popups/GeneralPopupTemplates.h"
 #include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
+#include "Content/Templates/Popups/WorldPopupTemplates.h"
 #include "Content/UIGraphAnswers.h"
 #include "Engine/UIGraph/GraphSystem.h"
 
@@ -21,6 +22,7 @@ void RegisterPopupTemplates(const std::string& folder) {
     RegisterCityPopupTemplates(folder);
     RegisterBuildingsPopupTemplates(folder);
     RegisterDepotPopupTemplates(folder);
+    RegisterWorldPopupTemplates(folder);
 }
 
 } // namespace Content::Templates::Popups
