@@ -7,6 +7,7 @@
 #include "Content/Scenes/GameScene.h"
 #include "Content/Scenes/GameScenes.h"
 #include "Content/Scenes/StartScene.h"
+#include "Content/Scenes/WorldScreenScenes.h"
 #include "Content/Templates/ApplicationContext.h"
 #include "Content/Templates/CollectSystem.h"
 #include "Content/Templates/Popups/PopupTemplates.h"
@@ -63,6 +64,7 @@ void RegisterAll() {
     Engine::SceneManager::RegisterScene(GameScenePath, &Scenes::BuildGameScene);
     Engine::SceneManager::RegisterScene(UIScenePath, &Scenes::BuildUIScene);
     Engine::SceneManager::RegisterScene(WorldScenePath, &Scenes::BuildWorldScene);
+    Scenes::RegisterWorldScreenScenes();
     Engine::UIGraph::GraphSystem::SetDefaultAnswers(UIGraphDefaultAnswers());
     RegisterMainSpriteAtlas();
 }

@@ -16,6 +16,7 @@ std::vector<std::pair<std::string, std::string>> UIGraphDefaultAnswers() {
         {"FadeOut", "OnFadedOut"},
         {"OnPlayCollectAnim", "OnCompleteCollectAnim"},
         {"OnPlaySingleObjectCollectAnim", "OnCompleteCollectAnim"},
+        {"OnSetVisibility", "OnSetVisibilityComplete"},
     };
 }
 

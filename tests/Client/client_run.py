@@ -15,6 +15,38 @@ backend = sys.argv[3] if len(sys.argv) > 3 else None
 backend_data = sys.argv[4] if len(sys.argv) > 4 else None
 
 
+def world_screens(script):
+    # data/touch/world.txt on the running game: the depot's fleet opens and closes from the HUD,
+    # the headquarters screen opens with its popup and its back button returns to the station, and
+    # the map button shows the map screen; --show lists each screen and popup as it changes.
+    server = subprocess.Popen([backend, "--data-dir", backend_data, "--https"], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    try:
+        url = server.stdout.readline().strip().removeprefix("Test backend at ")
+        ca = server.stdout.readline().strip().removeprefix("CA file: ")
+        r = run(["--touch", script, "--show", "--seconds", "110", "--data-dir", data, "--backend", url,
+                 "--ca-file", ca])
+    finally:
+        server.stdin.close()
+        server.wait(timeout=30)
+    expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
+    shown = [l.removeprefix("Show: ") for l in r.stdout.splitlines()
+             if l.startswith("Show: screen ") or l.startswith("Show: popups ")]
+    def first(line, after=0):
+        return next((i for i in range(after, len(shown)) if shown[i].startswith(line)), -1)
+    depot = first('popups locomotive_depot "')
+    expect(depot >= 0 and first("popups none", depot) > depot, "the depot's fleet opens and closes: " + str(shown), r)
+    hq = first("screen HQ", depot)
+    expect(hq > depot and first('popups headquarters "', hq) > hq, "the headquarters opens with its popup: " + str(shown), r)
+    back = first("screen Station", hq)
+    expect(back > hq, "the headquarters' back button returns to the station: " + str(shown), r)
+    expect(first("screen Map", back) > back, "the map button shows the map screen: " + str(shown), r)
+    # The initial data's train unloads its coal meanwhile; the coal's icon is not in the shipped
+    # catalog, which its collect flight reports.
+    lines = [l for l in (r.stdout + r.stderr).splitlines() if "AssetHandle icon_coal failed" not in l]
+    expect(not any("Error" in l or "Exception" in l for l in lines), "no error line", r)
+
+
 def run(args, **kw):
     return subprocess.run([client] + args, capture_output=True, text=True, timeout=120, **kw)
 
@@ -233,6 +265,8 @@ with tempfile.TemporaryDirectory() as data:
                    popup + " opens and closes: " + str(shown), r)
         expect(any(l.startswith('cargo_crane "Cargo crane"') for l in shown), "the crane's popup shows its title", r)
         expect("Error" not in r.stdout + r.stderr and "Exception" not in r.stdout + r.stderr, "no error line", r)
+    elif case == "world":
+        world_screens(script=sys.argv[5])
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

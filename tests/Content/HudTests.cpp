@@ -23,6 +23,7 @@
 #include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
+#include "Scripts/Game/Presentation/Managers/Behaviours/HUDManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
 #include "Scripts/Game/Presentation/Managers/MarkerManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainCargoManager.h"
@@ -52,6 +53,7 @@ namespace {
 
 using BootState = CV2Application::AppStateManager::BootState;
 using Game::Presentation::PresentationContext;
+using Game::Presentation::Managers::ScreenEnum;
 using Game::Presentation::UI::HUD::TrainState;
 namespace Hud = Game::Presentation::UI::HUD;
 
@@ -203,12 +205,21 @@ TEST_F(HudTest, TheMapButtonTakesThePlayerToTheCurrentErasMap) {
     Boot();
     auto* map = Find<Hud::HUDMapButton>();
     ASSERT_NE(map, nullptr);
-    // The test data's first era names no map scene, so the navigation is seen where it starts:
-    // every popup closes on the way to the map.
+    // Every popup closes on the way to the map, whose scene the era's row names.
     popups->Open(Game::Presentation::Popups::TrainListPopupParameters{});
     const int closes = popups->CloseAllCalls();
     map->ImageButton->Button->Click();
     EXPECT_EQ(popups->CloseAllCalls(), closes + 1);
+    ASSERT_TRUE(PlayUntil([this] { return Presentation().Screens()->ActiveScreen() == ScreenEnum::Map; }, 20));
+    EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded("Map1930"));
+}
+
+TEST_F(HudTest, TheHudTakesTapsOnceItHasShownItselfAfterTheLoading) {
+    Boot();
+    auto* hud = Find<Game::Presentation::Managers::HUDManagerBehaviour>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->CanvasHitTester);
+    EXPECT_TRUE(hud->CanvasHitTester->IsActiveAndEnabled()) << "the visibility change played to its end";
 }
 
 TEST_F(HudTest, TheTrainsButtonFollowsTheInitialDataTrainThroughItsArrivalAndUnloading) {

@@ -15,11 +15,13 @@
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
 #include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
 #include "Scripts/Game/Presentation/Popups/GeneralPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/MapPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/NuvoIdPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/PlayerRestorePopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/QuitGamePopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/ScreenTransitionPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/UpdatePopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/CinematicLocomotive/CinematicLocomotivePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Confirmation/BasicConfirmationStrategy.h"
@@ -169,6 +171,10 @@ inline const std::map<std::string, Opener>& Openers() {
          }},
         {"fuel_station", [](const OpenerContext&) { return std::any(P::Popups::FuelStationPopupParameters{}); }},
         {"cargo_crane", [](const OpenerContext&) { return std::any(P::Popups::CargoCranePopupParameters{}); }},
+        // The depot's routine from the HUD button: no era, the current one.
+        {"locomotive_depot", [](const OpenerContext&) { return std::any(P::Popups::LocomotiveDepotPopupParameters{}); }},
+        // The navigator's after the headquarters screen's transition, from the HUD's era badge.
+        {"headquarters", [](const OpenerContext&) { return std::any(P::Popups::HeadquartersPopupParameters{}); }},
         {"build_building",
          [](const OpenerContext& c) {
              P::Popups::BuildBuildingPopupParameters offer;

@@ -82,8 +82,6 @@ constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"event_hub", ThisIssue},
     {"exit_popup", ThisIssue},
     {"fuel_station_consumables", TrafficScreensIssue},
-    {"headquarters", ThisIssue},
-    {"locomotive_depot", ThisIssue},
     {"map", ThisIssue},
     {"market", TrafficScreensIssue},
     {"material", TrafficScreensIssue},

@@ -172,5 +172,35 @@ TEST_F(ScreenNavigatorTest, TheDepotsLeaveActionIsKeptUntilTheReturnToTheStation
     EXPECT_EQ(left, 1);
 }
 
+TEST_F(ScreenNavigatorTest, TheHeadquartersLoadsItsSceneThenOpensItsPopupOnTheStateAndIsNotReloadedWhileShown) {
+    navigator->NavigateToHQ(HeadquartersState::COMPANY_PROFILE);
+    Settle();
+    EXPECT_EQ(Active(), ScreenEnum::HQ);
+    EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded("HQScene"));
+    const auto opened = Opened<HeadquartersPopupParameters>();
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened[0].HeadquartersState, HeadquartersState::COMPANY_PROFILE);
+    OpenSomePopup();
+    navigator->NavigateToHQ(HeadquartersState::DEFAULT);
+    Settle();
+    EXPECT_TRUE(popups->IsEmpty()) << "the popups close";
+    EXPECT_EQ(Opened<HeadquartersPopupParameters>().size(), 1U) << "nothing is reopened on the shown screen";
+}
+
+TEST_F(ScreenNavigatorTest, TheCurrentErasMapLoadsItsSceneOpensTheMapPopupAndRaisesTheMapLoadedEvent) {
+    navigator->NavigateToCurrentEraMap();
+    Settle();
+    EXPECT_EQ(Active(), ScreenEnum::Map);
+    EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded("map_of_era_2"));
+    const auto maps = Opened<MapPopupParameters>();
+    ASSERT_EQ(maps.size(), 1U);
+    EXPECT_EQ(maps[0].EraId, EraId("era_2"));
+    EXPECT_EQ(mapsLoaded.eras, (std::vector<std::string>{"era_2"}));
+    navigator->NavigateToStation(nullptr);
+    Settle();
+    EXPECT_EQ(Active(), ScreenEnum::Station);
+    EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("map_of_era_2")) << "the map's scene goes with its screen";
+}
+
 } // namespace
 } // namespace Content

@@ -14,6 +14,7 @@
 #include "Scripts/Game/Presentation/Camera/WorldConfiguration.h"
 #include "Scripts/Game/Presentation/Managers/Vfx/VfxCanvasBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/RegionScreenBehaviour.h"
+#include "Scripts/Game/Presentation/Screens/RemoteWorldScreenBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/ScreensBaseBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/SingleSceneWorldScreenBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/UIScreenBehaviour.h"
@@ -98,9 +99,9 @@ void BuildWorldScene(Engine::Scene) {
     Engine::SceneObject* container = Engine::SceneObject::Create("WorldScreens");
     container->AddComponent<Screens::WorldScreensBehaviour>();
     AddWorldScreen<Screens::SingleSceneWorldScreenBehaviour>(container, ScreenEnum::Station);
-    AddWorldScreen<Screens::SingleSceneWorldScreenBehaviour>(container, ScreenEnum::Map);
-    AddWorldScreen<Screens::SingleSceneWorldScreenBehaviour>(container, ScreenEnum::Depot);
-    AddWorldScreen<Screens::SingleSceneWorldScreenBehaviour>(container, ScreenEnum::HQ);
+    AddWorldScreen<Screens::RemoteWorldScreenBehaviour>(container, ScreenEnum::Map);
+    AddWorldScreen<Screens::RemoteWorldScreenBehaviour>(container, ScreenEnum::Depot);
+    AddWorldScreen<Screens::RemoteWorldScreenBehaviour>(container, ScreenEnum::HQ);
     AddWorldScreen<Screens::RegionScreenBehaviour>(container, ScreenEnum::Region);
 
     Engine::SceneObject* configuration = Engine::SceneObject::Create("WorldConfiguration");

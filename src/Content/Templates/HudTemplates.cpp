@@ -1,6 +1,9 @@
 #include "Content/Templates/HudTemplates.h"
 
+#include <memory>
 #include <string>
+
+#include "Engine/UIGraph/GraphController.h"
 
 #include "Engine/SceneObject.h"
 #include "Engine/UI/BaseRaycaster.h"
@@ -62,6 +65,15 @@ TMember* MemberButton(Engine::UIRect& parent, const std::string& name, Engine::R
     return member;
 }
 
+// Anchors and pivots the rect at the same point of its parent (0..1 on each axis) and moves it by
+// offset from there.
+void Place(Engine::UIRect& rect, Engine::Vector2 anchor, Engine::Vector2 offset) {
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetPivot(anchor);
+    rect.SetAnchoredPosition(offset);
+}
+
 Engine::UIRect* AddHolder(HUDManagerBehaviour& hud, Engine::UIRect& canvas, Holder holder, const std::string& name) {
     Engine::UIRect* rect = Rect(canvas, name);
     hud.HolderRef(holder) = Engine::Ref<UXLibHUDComponent>(rect->SceneObject()->AddComponent<UXLibHUDComponent>());
@@ -104,8 +116,14 @@ void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
 void AddProfile(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Engine::UIRect* profile = AddHolder(hud, canvas, Holder::EraPassPanel, "Profile");
     auto* panel = profile->SceneObject()->AddComponent<Hud::HUDProfilePanel>();
-    panel->_companyButton = Engine::Ref<UXLibButton>(KitButton(*profile, "CompanyButton"));
+    // The profile panel stands in the top left corner, its two buttons side by side.
+    Place(*profile, {0.0F, 1.0F}, {20.0F, -20.0F});
+    profile->SetSizeDelta({220.0F, 100.0F});
+    UXLibButton* companyButton = KitButton(*profile, "CompanyButton");
+    Place(*companyButton->MainRT(), {0.0F, 0.5F}, {0.0F, 0.0F});
+    panel->_companyButton = Engine::Ref<UXLibButton>(companyButton);
     UXLibButton* badgeButton = KitButton(*profile, "EraBadgeButton");
+    Place(*badgeButton->MainRT(), {1.0F, 0.5F}, {0.0F, 0.0F});
     panel->_eraBadgenButton = Engine::Ref<UXLibButton>(badgeButton);
     Engine::UIRect* badgeRect = Rect(*profile, "EraBadge");
     auto* badge = badgeRect->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
@@ -131,11 +149,18 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     auto* offers = MemberButton<Hud::HUDSpecialOffersButton>(*offersRow, "SpecialOffersButton", &Hud::HUDSpecialOffersButton::_button);
     offers->_layout = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>(offersLayout);
 
+    // The bottom bar along the screen's lower edge, its four buttons in a row.
     Engine::UIRect* bottom = AddHolder(hud, canvas, Holder::Bottom, "Bottom");
-    MemberButton<Hud::HUDTrainsButton>(*bottom, "TrainsButton", &Hud::HUDTrainsButton::ImageButton);
-    MemberButton<Hud::HUDWarehouseButton>(*bottom, "WarehouseButton", &Hud::HUDWarehouseButton::ImageButton);
-    MemberButton<Hud::HUDDepotButton>(*bottom, "DepotButton", &Hud::HUDDepotButton::_button);
-    MemberButton<Hud::HUDMapButton>(*bottom, "MapButton", &Hud::HUDMapButton::ImageButton);
+    Place(*bottom, {0.5F, 0.0F}, {0.0F, 20.0F});
+    bottom->SetSizeDelta({460.0F, 100.0F});
+    Engine::UIRect* bottomButtons[] = {
+        MemberButton<Hud::HUDTrainsButton>(*bottom, "TrainsButton", &Hud::HUDTrainsButton::ImageButton)->ImageButton->MainRT(),
+        MemberButton<Hud::HUDWarehouseButton>(*bottom, "WarehouseButton", &Hud::HUDWarehouseButton::ImageButton)
+            ->ImageButton->MainRT(),
+        MemberButton<Hud::HUDDepotButton>(*bottom, "DepotButton", &Hud::HUDDepotButton::_button)->_button->MainRT(),
+        MemberButton<Hud::HUDMapButton>(*bottom, "MapButton", &Hud::HUDMapButton::ImageButton)->ImageButton->MainRT(),
+    };
+    for (int i = 0; i < 4; ++i) Place(*bottomButtons[i], {0.0F, 0.5F}, {static_cast<float>(i) * 120.0F, 0.0F});
 
     Engine::UIRect* top = AddHolder(hud, canvas, Holder::Top, "Top");
     MemberButton<Hud::HUDCenterButton>(*top, "CenterButton", &Hud::HUDFocusButtonBase::_button);
@@ -170,6 +195,10 @@ void BuildHud(Engine::UIRect& canvas) {
     auto* raycaster = object->AddComponent<Engine::GraphicRaycaster>();
     auto* hud = object->AddComponent<HUDManagerBehaviour>();
     hud->CanvasHitTester = Engine::Ref<Engine::Behaviour>(raycaster);
+    // The HUD's graph: a visibility change ends with its completion, which gives the taps back.
+    auto* graph = object->AddComponent<Engine::UIGraph::GraphController>();
+    graph->SetGraph(std::make_unique<Engine::UIGraph::Graph>());
+    hud->Animations.GraphController = Engine::Ref<Engine::UIGraph::GraphController>(graph);
     AddAmounts(*hud, canvas);
     AddProfile(*hud, canvas);
     AddButtons(*hud, canvas);

@@ -2,9 +2,11 @@
 
 #include "Content/Templates/Popups/DispatchPopupTemplates.h"
 #include "Content/Templates/Popups/CityPopupTemplates.h"
+#include "Content/Templates/Popups/DepotPopupTemplates.h"
 #include "Content/Templates/Popups/BuildingsPopupTemplates.h"
 #include "Content/Templates/Popups/GeneralPopupTemplates.h"
 #include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
+#include "Content/Templates/Popups/WorldPopupTemplates.h"
 #include "Content/UIGraphAnswers.h"
 #include "Engine/UIGraph/GraphSystem.h"
 
@@ -19,6 +21,8 @@ void RegisterPopupTemplates(const std::string& folder) {
     RegisterLiveOpsPopupTemplates(folder);
     RegisterCityPopupTemplates(folder);
     RegisterBuildingsPopupTemplates(folder);
+    RegisterDepotPopupTemplates(folder);
+    RegisterWorldPopupTemplates(folder);
 }
 
 } // namespace Content::Templates::Popups

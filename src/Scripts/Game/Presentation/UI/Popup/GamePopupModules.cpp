@@ -27,6 +27,8 @@
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventEndlessChestClaimPopupBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/LocomotiveDepot/LocomotiveDepotPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Headquarters/HeadquartersPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPassOfferPopup/EventPassOfferPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Factory/FactoryPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/FactoryConsumables/FactoryConsumablesPopupBehaviour.h"
@@ -140,7 +142,9 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::CityBuildingPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CityBuildingUpgradePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CityExpandPopup>()
-        .AddPopup<::Game::Presentation::UI::Popups::CityInfoPopupBehaviour>();
+        .AddPopup<::Game::Presentation::UI::Popups::CityInfoPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::LocomotiveDepotPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::HeadquartersPopupBehaviour>();
     return module;
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// The scenes the world's remote screens load by address: the headquarters, the depot show-room and
+// the era maps the game ships (an era's map address is its definitions row's map asset).
+#include <string>
+
+namespace Content::Scenes {
+
+inline constexpr const char* HeadquartersSceneName = "HQScene";
+inline constexpr const char* DepotSceneName = "DepotScene";
+// The era maps shipped, by address.
+inline constexpr const char* EraMapSceneNames[] = {"Map1930", "Map1950", "Map1970"};
+
+std::string ScenePathOf(const std::string& sceneName);
+void RegisterWorldScreenScenes();
+
+} // namespace Content::Scenes
