@@ -9,6 +9,7 @@
 #include "Content/Scenes/StartScene.h"
 #include "Content/Templates/ApplicationContext.h"
 #include "Content/Templates/CollectSystem.h"
+#include "Content/Templates/DebugTemplates.h"
 #include "Content/Templates/Popups/PopupTemplates.h"
 #include "Content/Templates/HudMarkerTemplates.h"
 #include "Content/Templates/RegionTrain.h"
@@ -55,6 +56,7 @@ void RegisterAll() {
     Templates::RegisterCollectTemplates();
     Templates::Popups::RegisterPopupTemplates(Scenes::PopupsFolder);
     Templates::RegisterHudMarkerTemplates();
+    Templates::RegisterDebugTemplates();
     Engine::SceneManager::RegisterScene(AppScenePath, &Scenes::BuildAppScene);
     Engine::SceneManager::RegisterScene(DebugScenePath, &Scenes::BuildDebugScene);
     Engine::SceneManager::RegisterScene(StartScenePath, &Scenes::BuildStartScene);

@@ -89,7 +89,7 @@ protected:
         Engine::Input::ReleaseMouseButton(0);
         RunFrame(0.0);
     }
-    // The object at the path below the developer tools' canvas ("DeveloperPopup/DevCDNButton").
+    // The object at the path below the developer tools' canvas ("DeveloperPopup/Panel/DevCDNButton").
     static Engine::SceneObject* Find(const std::string& path) {
         Engine::SceneObject* object = nullptr;
         for (auto* candidate : Engine::Object::FindObjectsOfType<Engine::UIRect>(true)) {
@@ -127,12 +127,12 @@ TEST_F(DeveloperToolsTest, TheMenuOpensFromItsButtonAndItsCdnSwitchRewritesTheOv
     Boot();
     ASSERT_NE(Menu(), nullptr);
     EXPECT_FALSE(Menu()->SceneObject()->ActiveSelf()) << "hidden until its button is pressed";
-    Tap("DeveloperButton");
+    Tap("DeveloperController/DeveloperButton");
     ASSERT_TRUE(Menu()->SceneObject()->ActiveSelf());
     RunFrame();
-    const std::string shownTime = Find("DeveloperPopup/ServerTime/Label")->GetComponent<Engine::TextComponent>()->Text();
+    const std::string shownTime = Find("DeveloperPopup/Panel/ServerTime/Label")->GetComponent<Engine::TextComponent>()->Text();
     EXPECT_FALSE(shownTime.empty()) << "the server clock";
-    Tap("DeveloperButton");
+    Tap("DeveloperController/DeveloperButton");
     EXPECT_FALSE(Menu()->SceneObject()->ActiveSelf()) << "the second press hides it";
 
     // The environment switch: the CDN of the backend the client is configured for is written and
@@ -140,8 +140,8 @@ TEST_F(DeveloperToolsTest, TheMenuOpensFromItsButtonAndItsCdnSwitchRewritesTheOv
     const std::string cdn = CV2Application::AppConfig::ReportedCdnUrl().value_or("");
     ASSERT_FALSE(cdn.empty());
     Quarrowe::CorvaleApplication* before = Application();
-    Tap("DeveloperButton");
-    Tap("DeveloperPopup/DevCDNButton");
+    Tap("DeveloperController/DeveloperButton");
+    Tap("DeveloperPopup/Panel/DevCDNButton");
     EXPECT_NE(ConfigText().find("<cdnUrl>" + cdn + "</cdnUrl>"), std::string::npos) << ConfigText();
     EXPECT_NE(ConfigText().find("<apiUrl>"), std::string::npos) << "the other elements stay";
     ASSERT_TRUE(BootToTheGame());
@@ -154,8 +154,8 @@ TEST_F(DeveloperToolsTest, AMalformedOverrideFileIsReportedAndLeftAloneAndNothin
     Boot();
     Quarrowe::CorvaleApplication* before = Application();
     { std::ofstream(DataFolder() / "config.xml", std::ios::binary) << "<config><apiUrl>"; }
-    Tap("DeveloperButton");
-    Tap("DeveloperPopup/ProdCDNButton");
+    Tap("DeveloperController/DeveloperButton");
+    Tap("DeveloperPopup/Panel/ProdCDNButton");
     RunFrames(3);
     EXPECT_EQ(ConfigText(), "<config><apiUrl>");
     EXPECT_TRUE(log.Contains("the file is left as it is"));
@@ -164,11 +164,11 @@ TEST_F(DeveloperToolsTest, AMalformedOverrideFileIsReportedAndLeftAloneAndNothin
 
 TEST_F(DeveloperToolsTest, ThePerformanceOverlayShowsTheFrameRateOfTheFrameRateMonitor) {
     Boot();
-    Tap("PerformanceButton");
+    Tap("DeveloperController/PerformanceButton");
     auto* menu = Engine::Object::FindObjectOfType<PerformancePopup>(true);
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->SceneObject()->ActiveSelf());
-    Tap("PerformancePopup/OnOffPerformanceOverlay");
+    Tap("PerformancePopup/Panel/OnOffPerformanceOverlay");
     auto* overlay = Engine::Object::FindObjectOfType<Platform::PerformanceOverlay>(true);
     ASSERT_NE(overlay, nullptr);
     ASSERT_TRUE(overlay->Visible());

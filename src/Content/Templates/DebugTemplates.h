@@ -1,0 +1,28 @@
+#pragma once
+// The developer tools' templates: the developer and performance menus, the performance overlay,
+// the debug switcher, the raycast listing and the controller with its two toggle buttons. The
+// game scene places them on the developer canvas in development builds only.
+namespace Engine {
+class SceneObject;
+}
+
+namespace Content::Templates {
+
+inline constexpr const char* DeveloperPopupKey = "Assets/Prefabs/Debug/DeveloperPopup";
+inline constexpr const char* PerformancePopupKey = "Assets/Prefabs/Debug/PerformancePopup";
+inline constexpr const char* PerformanceOverlayKey = "Assets/Prefabs/Debug/PerformanceOverlay";
+inline constexpr const char* DebugSwitcherKey = "Assets/Prefabs/Debug/DebugSwitcher";
+inline constexpr const char* EventSystemDebugKey = "Assets/Prefabs/Debug/EventSystemDebug";
+inline constexpr const char* DeveloperControllerKey = "Assets/Prefabs/Debug/DeveloperController";
+
+void BuildDeveloperPopup(Engine::SceneObject& root);
+void BuildPerformancePopup(Engine::SceneObject& root);
+void BuildPerformanceOverlay(Engine::SceneObject& root);
+void BuildDebugSwitcher(Engine::SceneObject& root);
+void BuildEventSystemDebug(Engine::SceneObject& root);
+void BuildDeveloperController(Engine::SceneObject& root);
+
+// Registers the six templates.
+void RegisterDebugTemplates();
+
+} // namespace Content::Templates
