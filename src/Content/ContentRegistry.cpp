@@ -7,6 +7,7 @@
 #include "Content/Scenes/GameScene.h"
 #include "Content/Scenes/GameScenes.h"
 #include "Content/Scenes/StartScene.h"
+#include "Content/Scenes/TrainTrackTestScene.h"
 #include "Content/Templates/ApplicationContext.h"
 #include "Content/Templates/CollectSystem.h"
 #include "Content/Templates/DebugTemplates.h"
@@ -63,6 +64,7 @@ void RegisterAll() {
     Engine::SceneManager::RegisterScene(GameScenePath, &Scenes::BuildGameScene);
     Engine::SceneManager::RegisterScene(UIScenePath, &Scenes::BuildUIScene);
     Engine::SceneManager::RegisterScene(WorldScenePath, &Scenes::BuildWorldScene);
+    Engine::SceneManager::RegisterScene(Scenes::TrainTrackTestScenePath, &Scenes::BuildTrainTrackTestScene);
     Engine::UIGraph::GraphSystem::SetDefaultAnswers(UIGraphDefaultAnswers());
     RegisterMainSpriteAtlas();
 }

@@ -28,6 +28,12 @@
 #include "Scripts/Game/Debug/PerformancePopup.h"
 #include "Scripts/Game/Debug/PlayerToolClient.h"
 #include "Scripts/Game/Debug/SwitchEnvHelper.h"
+#include "Scripts/Game/Model/Train/AIConvoyData.h"
+#include "Scripts/Game/Presentation/Debug/DebugTrainTrackController.h"
+#include "Scripts/Game/Presentation/Debug/DebugTrainTrackStation.h"
+#include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
+#include "Content/Scenes/TrainTrackTestScene.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
@@ -80,6 +86,9 @@ protected:
     void Tap(const std::string& path) {
         Engine::SceneObject* object = Find(path);
         ASSERT_NE(object, nullptr) << path;
+        Tap(object);
+    }
+    void Tap(Engine::SceneObject* object) {
         const auto corners = object->GetComponent<Engine::UIRect>()->GetWorldCorners();
         const Engine::Vector2 middle((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
         Engine::Input::SetMousePosition(middle);
@@ -109,6 +118,12 @@ protected:
             start = end + 1;
         }
         return object;
+    }
+    // Frames of 50 ms of game time until done() holds (at most 400); whether it holds.
+    template <class Done>
+    bool RunUntil(Done done) {
+        for (int i = 0; i < 400 && !done(); ++i) RunFrame(0.05);
+        return done();
     }
     static DeveloperPopup* Menu() { return Engine::Object::FindObjectOfType<DeveloperPopup>(true); }
     std::string ConfigText() const {
@@ -177,6 +192,41 @@ TEST_F(DeveloperToolsTest, ThePerformanceOverlayShowsTheFrameRateOfTheFrameRateM
     ASSERT_NE(monitor, nullptr);
     EXPECT_NEAR(monitor->AverageFps(), 50.0F, 0.5F);
     EXPECT_EQ(overlay->Text->Text(), "50.0 FPS");
+}
+
+TEST_F(DeveloperToolsTest, TheTestTrackReplacesTheGameScenesAndItsLoopTrainRunsTheRailsAndComesRound) {
+    Boot();
+    Tap("DeveloperController/DeveloperButton");
+    Tap("DeveloperPopup/Panel/TestTrackButton");
+    ASSERT_TRUE(DriveUntil([] { return Engine::SceneManager::GetActiveScene().Name() == Scenes::TrainTrackTestSceneName; }));
+    EXPECT_FALSE(Engine::SceneManager::GetSceneByName("UIScene").IsLoaded()) << "in place of the game's UI";
+    EXPECT_FALSE(Engine::SceneManager::GetSceneByName("WorldScene").IsLoaded());
+    RunFrame();
+    auto* controller = Engine::Object::FindObjectOfType<Game::Presentation::Debug::DebugTrainTrackController>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_FALSE(controller->_locoDropdown->Options().empty()) << "the locomotives of the definitions";
+    controller->_wagonCountSlider->SetValue(2.0F);
+    Tap(controller->_spawnButton->SceneObject());
+    ASSERT_TRUE(RunUntil([controller] { return !controller->SpawnedTrains.empty(); })) << "on the track";
+    Game::Presentation::Trainyard::TrainyardTrain* train = controller->SpawnedTrains.front().Get();
+    ASSERT_NE(train, nullptr);
+    ASSERT_TRUE(RunUntil([train] { return train->GetTrainVehicleObjects()->size() == 3u; }))
+        << "the locomotive and two wagons, loaded";
+    float previous = train->ConvoyData()->DistanceFromPathStart;
+    bool moved = false;
+    bool cameRound = false;
+    for (int i = 0; i < 6000 && !cameRound; ++i) {
+        RunFrame(0.05);
+        const float now = train->ConvoyData()->DistanceFromPathStart;
+        moved = moved || now > previous;
+        cameRound = moved && now < previous;
+        previous = now;
+    }
+    EXPECT_TRUE(moved) << "the train runs along the rails";
+    EXPECT_TRUE(cameRound) << "at the loop point it starts again";
+    ASSERT_EQ(controller->SpawnedTrains.size(), 1u);
+    EXPECT_EQ(controller->SpawnedTrains.front().Get(), train) << "looped in place, not rebuilt";
+    EXPECT_FALSE(log.Contains("Exception"));
 }
 
 TEST_F(DeveloperToolsTest, AReleaseBuildHasNoDeveloperToolsAndRefusesEveryEntryPoint) {

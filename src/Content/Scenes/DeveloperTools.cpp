@@ -11,7 +11,11 @@
 #include "Engine/UI/BaseRaycaster.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UIRect.h"
+#include "Content/Scenes/TrainTrackTestScene.h"
+#include "Engine/UI/Button.h"
+#include "Scripts/Game/Debug/DebugScenes.h"
 #include "Scripts/Game/Debug/DeveloperPopup.h"
+#include "System/Delegate.h"
 
 namespace Content::Scenes {
 
@@ -28,6 +32,18 @@ Engine::SceneObject* Place(const char* key, Engine::UIRect* canvas) {
     return copy;
 }
 
+// The test track's button loads its scene through the menu's scene loader.
+void WireTestTrackButton(Engine::SceneObject& menu) {
+    auto* scenes = menu.GetComponentInChildren<Game::Debug::DebugScenes>(true);
+    for (auto* button : menu.GetComponentsInChildren<Engine::Button>(true)) {
+        if (scenes == nullptr || button->SceneObject()->Name() != Templates::TestTrackButtonName) continue;
+        button->OnClick().AddPersistentListener(System::Delegate<void()>::FromCallable(
+            scenes, [loader = Engine::Ref<Game::Debug::DebugScenes>(scenes)] {
+                if (auto* found = loader.Get()) found->LoadScene(TrainTrackTestSceneName);
+            }));
+    }
+}
+
 } // namespace
 
 void AddDeveloperTools() {
@@ -35,7 +51,9 @@ void AddDeveloperTools() {
     Engine::UIRect* canvas = Engine::UIRect::Create("DeveloperTools");
     canvas->SceneObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(DeveloperSortingOrder);
     canvas->SceneObject()->AddComponent<Engine::GraphicRaycaster>();
-    auto* menu = Place(Templates::DeveloperPopupKey, canvas)->GetComponent<Game::Debug::DeveloperPopup>();
+    Engine::SceneObject* menuObject = Place(Templates::DeveloperPopupKey, canvas);
+    auto* menu = menuObject->GetComponent<Game::Debug::DeveloperPopup>();
+    WireTestTrackButton(*menuObject);
     Place(Templates::PerformancePopupKey, canvas);
     Place(Templates::PerformanceOverlayKey, canvas);
     Place(Templates::DebugSwitcherKey, canvas);

@@ -12,6 +12,7 @@
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
 #include "Platform/PerformanceOverlay.h"
+#include "Scripts/Game/Debug/DebugScenes.h"
 #include "Scripts/Game/Debug/DebugSwitcher.h"
 #include "Scripts/Game/Debug/DeveloperControllerBehaviour.h"
 #include "Scripts/Game/Debug/DeveloperPopup.h"
@@ -105,6 +106,9 @@ void BuildDeveloperPopup(Engine::SceneObject& root) {
     popup->HideDebugButton = grid.Next("HideDebugButton");
     popup->ShowRaycastTargetButton = grid.Next("ShowRaycastTargetButton");
     popup->_impersonateButton = grid.Next("ImpersonateButton");
+    // The test scenes' loader with its button; the scene wires the button to the scene it loads.
+    panel.AddComponent<Debug::DebugScenes>();
+    grid.Next(TestTrackButtonName);
     Engine::UIRect* field = Rect(panel, "ImpersonatePid", 560.0F, 20.0F, ButtonWidth, ButtonHeight);
     field->SceneObject()->AddComponent<Engine::Image>();
     popup->_impersonatePidInputField =

@@ -14,6 +14,8 @@ inline constexpr const char* PerformanceOverlayKey = "Assets/Prefabs/Debug/Perfo
 inline constexpr const char* DebugSwitcherKey = "Assets/Prefabs/Debug/DebugSwitcher";
 inline constexpr const char* EventSystemDebugKey = "Assets/Prefabs/Debug/EventSystemDebug";
 inline constexpr const char* DeveloperControllerKey = "Assets/Prefabs/Debug/DeveloperController";
+// The developer menu's button that loads the test track in place of the game's scenes.
+inline constexpr const char* TestTrackButtonName = "TestTrackButton";
 
 void BuildDeveloperPopup(Engine::SceneObject& root);
 void BuildPerformancePopup(Engine::SceneObject& root);
