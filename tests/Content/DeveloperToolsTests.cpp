@@ -1,5 +1,6 @@
 // The developer tools in the booted client: present and working in a development build, pressed
 // through the UI event system with pointer events; absent and refused in a release build.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,6 +29,14 @@
 #include "Scripts/Game/Debug/PerformancePopup.h"
 #include "Scripts/Game/Debug/PlayerToolClient.h"
 #include "Scripts/Game/Debug/SwitchEnvHelper.h"
+#include "Platform/FakeConsentSdk.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/LocationSpeechDefinition.h"
+#include "Scripts/Definitions/RegionDefinition.h"
+#include "Scripts/Definitions/UnlockableContentDefinitions.h"
+#include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupParameters.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
+#include "Engine/UI/Dropdown.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackController.h"
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackStation.h"
@@ -35,6 +44,7 @@
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
 #include "Content/Scenes/TrainTrackTestScene.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/Popups/ScreenTransitionPopupParameters.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "TestSupport/DevelopmentBuild.h"
@@ -227,6 +237,61 @@ TEST_F(DeveloperToolsTest, TheTestTrackReplacesTheGameScenesAndItsLoopTrainRunsT
     ASSERT_EQ(controller->SpawnedTrains.size(), 1u);
     EXPECT_EQ(controller->SpawnedTrains.front().Get(), train) << "looped in place, not rebuilt";
     EXPECT_FALSE(log.Contains("Exception"));
+}
+
+TEST_F(DeveloperToolsTest, TheMenuJumpsToEachRegionAndMapPlaysAnyDialogueGroupAndTakesTheConsentsOfALayer) {
+    Boot();
+    Tap("DeveloperController/DeveloperButton");
+    RunFrame();
+    auto* presentation = &Application()->GetContext<Game::Presentation::PresentationContext>();
+    auto* definitions = presentation->Services().Definitions;
+    ASSERT_NE(definitions, nullptr);
+    std::vector<std::string> regions;
+    for (const auto& row : *definitions->Get<::Definitions::RegionDefinition>()) {
+        if (std::find(regions.begin(), regions.end(), row->IdRaw) == regions.end()) regions.push_back(row->IdRaw);
+    }
+    const auto labels = [](const std::string& path) {
+        std::vector<std::string> shown;
+        Engine::SceneObject* row = Find(path);
+        for (int i = 0; row != nullptr && i < row->Transform()->ChildCount(); ++i) {
+            auto* button = row->Transform()->GetChild(i)->SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::UXLibButton>();
+            if (button != nullptr && button->Text) shown.push_back(button->Text->Text());
+        }
+        return shown;
+    };
+    EXPECT_EQ(labels("DeveloperPopup/Panel/RegionPanel"), regions) << "one button per distinct region id";
+    std::vector<std::string> maps;
+    for (const auto& row : *definitions->Get<::Definitions::EraDefinition>()) maps.push_back(row->MapAsset);
+    EXPECT_EQ(labels("DeveloperPopup/Panel/GlobalMapPanel"), maps) << "one button per era row";
+
+    Tap("DeveloperPopup/Panel/DialogSelector");
+    ASSERT_TRUE(Find("DeveloperPopup/Panel/DialogSelectorWindow")->ActiveSelf());
+    auto* dropdown = Find("DeveloperPopup/Panel/DialogSelectorWindow/DialogDropdown")->GetComponent<Engine::Dropdown>();
+    ASSERT_FALSE(dropdown->Options().empty()) << "the speech groups of the definitions";
+    const std::string group = dropdown->Options().front().text;
+    std::size_t rows = 0;
+    for (const auto& row : *definitions->Get<::Definitions::LocationSpeechDefinition>()) rows += row->GroupIdRaw == group;
+    Tap("DeveloperPopup/Panel/DialogSelectorWindow/StartDialogButton");
+    const auto opened = popups->OpenedWith<Game::Presentation::UI::Popups::DialoguePopupParameters>();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front().SpeechDefinitions.size(), rows) << "the rows of the selected group";
+    EXPECT_TRUE(opened.front().ShowRegionOnEnd);
+    EXPECT_FALSE(Menu()->SceneObject()->ActiveSelf()) << "starting a dialogue closes the menu";
+
+    auto consent = std::make_shared<Platform::FakeConsentSdk>();
+    const auto previous = Platform::ConsentSdk::Install(consent);
+    Tap("DeveloperController/DeveloperButton");
+    Tap("DeveloperPopup/Panel/ShowSecondLayer");
+    ASSERT_EQ(consent->Calls().back(), "ShowSecondLayer");
+    consent->Dismiss({{Platform::ConsentServiceConsent{}}});
+    EXPECT_EQ(Application()->AppConfig().Consents().size(), 1u) << "the layer's answer replaces the consents held";
+    Platform::ConsentSdk::Install(previous);
+
+    popups->ClearRequests();
+    Tap("DeveloperPopup/Panel/RegionPanel/" + std::string("JumpButton(Clone)"));
+    EXPECT_FALSE(Menu()->SceneObject()->ActiveSelf()) << "a jump closes the menu first";
+    EXPECT_FALSE(popups->OpenedWith<Game::Presentation::ScreenTransitionPopupParameters>().empty())
+        << "then the screen changes to the region behind the transition";
 }
 
 TEST_F(DeveloperToolsTest, AReleaseBuildHasNoDeveloperToolsAndRefusesEveryEntryPoint) {

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/SceneObject.h"
+#include "Engine/UI/Dropdown.h"
+#include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
 #include "Engine/Templates.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
@@ -24,12 +27,14 @@ namespace Content::Templates {
 namespace {
 
 using Engine::Vector2;
+using Quarrowe::Common::UxLibrary::UXLibButton;
 namespace Debug = Game::Debug;
 
 constexpr float ButtonWidth = 240.0F;
 constexpr float ButtonHeight = 60.0F;
 
-// A UI child anchored at its parent's origin, covering [x, x + w) x [y, y + h).
+// A UI child anchored at its parent's origin, covering [x, x + w) x [y, y + h). A template's root
+// sits at the middle of the developer canvas, so its children are placed from the screen's middle.
 Engine::UIRect* Rect(Engine::SceneObject& parent, const std::string& name, float x, float y, float w, float h) {
     Engine::UIRect* rect = Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(parent.Transform()));
     rect->SetAnchorMin(Vector2::zero);
@@ -74,12 +79,28 @@ private:
 
 // A menu's backdrop, which also takes the pointer off the game below it.
 Engine::SceneObject& Panel(Engine::SceneObject& root) {
-    Engine::UIRect* panel = Rect(root, "Panel", 200.0F, 100.0F, 1100.0F, 800.0F);
+    Engine::UIRect* panel = Rect(root, "Panel", -550.0F, -400.0F, 1100.0F, 800.0F);
     panel->SceneObject()->AddComponent<Engine::Image>();
     return *panel->SceneObject();
 }
 
+// A row that lays its jump buttons out from the left.
+Engine::UIRect* JumpRow(Engine::SceneObject& panel, const std::string& name, float y) {
+    Engine::UIRect* row = Rect(panel, name, 20.0F, y, 1060.0F, ButtonHeight);
+    auto* layout = row->SceneObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(10.0F);
+    return row;
+}
+
 } // namespace
+
+void BuildDeveloperJumpButton(Engine::SceneObject& root) {
+    root.SetName("DeveloperJumpButton");
+    auto* button = Popups::KitComponent<UXLibButton>(root, "JumpButton");
+    // The image takes the pointer.
+    button->SceneObject()->AddComponent<Engine::Image>();
+    button->MainRT()->SetSizeDelta(Vector2(ButtonWidth / 2.0F, ButtonHeight));
+}
 
 void BuildDeveloperPopup(Engine::SceneObject& root) {
     root.SetName("DeveloperPopup");
@@ -91,9 +112,13 @@ void BuildDeveloperPopup(Engine::SceneObject& root) {
     popup->GrayscaleOn = grid.Next("GrayscaleOn");
     popup->GrayscaleOff = grid.Next("GrayscaleOff");
     popup->NotificationsButton = grid.Next("NotificationsButton");
+    popup->TestVideoRewardButton = grid.Next("TestVideoRewardButton");
+    popup->LaunchAdDebuggerButton = grid.Next("LaunchAdDebuggerButton");
     popup->DebugSwitcherButton = grid.Next("DebugSwitcherButton");
     popup->SoftResetButton = grid.Next("SoftResetButton");
     popup->ToggleUIButton = grid.Next("ToggleUIButton");
+    popup->ShowFirstLayer = grid.Next("ShowFirstLayer");
+    popup->ShowSecondLayer = grid.Next("ShowSecondLayer");
     popup->NuvoIdButton = grid.Next("NuvoIdButton");
     popup->News = grid.Next("News");
     popup->ShowLocaCodesButton = grid.Next("ShowLocaCodesButton");
@@ -104,11 +129,29 @@ void BuildDeveloperPopup(Engine::SceneObject& root) {
     popup->DevCDNButton = grid.Next("DevCDNButton");
     popup->ProdCDNButton = grid.Next("ProdCDNButton");
     popup->HideDebugButton = grid.Next("HideDebugButton");
+    popup->TrainCinematicCameraButton = grid.Next("TrainCinematicCameraButton");
     popup->ShowRaycastTargetButton = grid.Next("ShowRaycastTargetButton");
     popup->_impersonateButton = grid.Next("ImpersonateButton");
+    popup->DialogSelector = grid.Next("DialogSelector");
     // The test scenes' loader with its button; the scene wires the button to the scene it loads.
     panel.AddComponent<Debug::DebugScenes>();
     grid.Next(TestTrackButtonName);
+    // The jump buttons of the regions and of the era maps, one row each above the buttons.
+    auto* jumpButton = Engine::Templates::Get(DeveloperJumpButtonKey)->GetComponentInChildren<UXLibButton>(true);
+    popup->_regionButtonTemplate = Engine::Ref<UXLibButton>(jumpButton);
+    popup->_regionPanelContent = Engine::Ref<Engine::Transform>(JumpRow(panel, "RegionPanel", 660.0F));
+    popup->GlobalMapButtonTemplate = Engine::Ref<UXLibButton>(jumpButton);
+    popup->GlobalMapPanelContent = Engine::Ref<Engine::Transform>(JumpRow(panel, "GlobalMapPanel", 730.0F));
+    // The dialogue selector, hidden until its button fills it.
+    Engine::UIRect* window = Rect(panel, "DialogSelectorWindow", 300.0F, 200.0F, 500.0F, 300.0F);
+    window->SceneObject()->AddComponent<Engine::Image>();
+    Engine::UIRect* dropdown = Rect(*window->SceneObject(), "DialogDropdown", 20.0F, 220.0F, 460.0F, ButtonHeight);
+    dropdown->SceneObject()->AddComponent<Engine::Image>();
+    popup->DialogDropdown = Engine::Ref<Engine::Dropdown>(dropdown->SceneObject()->AddComponent<Engine::Dropdown>());
+    popup->StartDialogButton = Button(*window->SceneObject(), "StartDialogButton", 20.0F, 20.0F);
+    popup->DialogCloseButton = Button(*window->SceneObject(), "DialogCloseButton", 260.0F, 20.0F);
+    popup->DialogSelectorWindow = Engine::Ref<Engine::UIRect>(window);
+    window->SceneObject()->SetActive(false);
     Engine::UIRect* field = Rect(panel, "ImpersonatePid", 560.0F, 20.0F, ButtonWidth, ButtonHeight);
     field->SceneObject()->AddComponent<Engine::Image>();
     popup->_impersonatePidInputField =
@@ -154,7 +197,7 @@ void BuildPerformancePopup(Engine::SceneObject& root) {
 
 void BuildPerformanceOverlay(Engine::SceneObject& root) {
     root.SetName("PerformanceOverlay");
-    Engine::UIRect* rect = Rect(root, "Text", 10.0F, 1000.0F, 300.0F, 70.0F);
+    Engine::UIRect* rect = Rect(root, "Text", -950.0F, 460.0F, 300.0F, 70.0F);
     auto* overlay = root.AddComponent<Platform::PerformanceOverlay>();
     overlay->Text = Engine::Ref<Engine::TextComponent>(rect->SceneObject()->AddComponent<Engine::TextComponent>());
     // Hidden until the performance menu shows it.
@@ -163,7 +206,7 @@ void BuildPerformanceOverlay(Engine::SceneObject& root) {
 
 void BuildDebugSwitcher(Engine::SceneObject& root) {
     root.SetName("DebugSwitcher");
-    Engine::UIRect* rect = Rect(root, "Panel", 1320.0F, 920.0F, 580.0F, 140.0F);
+    Engine::UIRect* rect = Rect(root, "Panel", 370.0F, 400.0F, 580.0F, 140.0F);
     Engine::SceneObject& panel = *rect->SceneObject();
     auto* switcher = root.AddComponent<Debug::DebugSwitcher>();
     // The game's screen containers: one shown at a time.
@@ -176,7 +219,7 @@ void BuildDebugSwitcher(Engine::SceneObject& root) {
 
 void BuildEventSystemDebug(Engine::SceneObject& root) {
     root.SetName("EventSystemDebug");
-    Engine::UIRect* listing = Rect(root, "Listing", 1320.0F, 100.0F, 580.0F, 800.0F);
+    Engine::UIRect* listing = Rect(root, "Listing", 370.0F, -400.0F, 580.0F, 780.0F);
     auto* debug = root.AddComponent<Debug::EventSystemDebugBehaviour>();
     debug->SelectedObjectText = Engine::Ref<Engine::TextComponent>(Label(listing, ""));
     // Shown by the developer menu's raycast button.
@@ -186,11 +229,12 @@ void BuildEventSystemDebug(Engine::SceneObject& root) {
 void BuildDeveloperController(Engine::SceneObject& root) {
     root.SetName("DeveloperController");
     auto* controller = root.AddComponent<Debug::DeveloperControllerBehaviour>();
-    controller->_toggleDeveloperPopupButton = Button(root, "DeveloperButton", 10.0F, 10.0F);
-    controller->_togglePerformancePopupButton = Button(root, "PerformanceButton", 20.0F + ButtonWidth, 10.0F);
+    controller->_toggleDeveloperPopupButton = Button(root, "DeveloperButton", -950.0F, -530.0F);
+    controller->_togglePerformancePopupButton = Button(root, "PerformanceButton", -940.0F + ButtonWidth, -530.0F);
 }
 
 void RegisterDebugTemplates() {
+    Engine::Templates::Register(DeveloperJumpButtonKey, &BuildDeveloperJumpButton);
     Engine::Templates::Register(DeveloperPopupKey, &BuildDeveloperPopup);
     Engine::Templates::Register(PerformancePopupKey, &BuildPerformancePopup);
     Engine::Templates::Register(PerformanceOverlayKey, &BuildPerformanceOverlay);

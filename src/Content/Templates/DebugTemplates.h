@@ -8,6 +8,7 @@ class SceneObject;
 
 namespace Content::Templates {
 
+inline constexpr const char* DeveloperJumpButtonKey = "Assets/Prefabs/Debug/DeveloperJumpButton";
 inline constexpr const char* DeveloperPopupKey = "Assets/Prefabs/Debug/DeveloperPopup";
 inline constexpr const char* PerformancePopupKey = "Assets/Prefabs/Debug/PerformancePopup";
 inline constexpr const char* PerformanceOverlayKey = "Assets/Prefabs/Debug/PerformanceOverlay";
@@ -17,6 +18,8 @@ inline constexpr const char* DeveloperControllerKey = "Assets/Prefabs/Debug/Deve
 // The developer menu's button that loads the test track in place of the game's scenes.
 inline constexpr const char* TestTrackButtonName = "TestTrackButton";
 
+// One region or era-map jump button of the developer menu.
+void BuildDeveloperJumpButton(Engine::SceneObject& root);
 void BuildDeveloperPopup(Engine::SceneObject& root);
 void BuildPerformancePopup(Engine::SceneObject& root);
 void BuildPerformanceOverlay(Engine::SceneObject& root);
@@ -24,7 +27,7 @@ void BuildDebugSwitcher(Engine::SceneObject& root);
 void BuildEventSystemDebug(Engine::SceneObject& root);
 void BuildDeveloperController(Engine::SceneObject& root);
 
-// Registers the six templates.
+// Registers the seven templates.
 void RegisterDebugTemplates();
 
 } // namespace Content::Templates
