@@ -231,6 +231,8 @@ with tempfile.TemporaryDirectory() as data:
             r = run(["--touch", script, "--development", "--backend", url] + common)
             expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
             expect(r.stdout.count("boot state GameSceneLoaded") == 2, "the switch restarts into the game", r)
+            expect("scene \"TrainTrackTestScene\" loaded" in r.stdout, "the test track's scene is loaded", r)
+            expect("Exception" not in r.stdout + r.stderr, "no exception", r)
             with open(config) as f:
                 written = f.read()
             expect("<cdnUrl>http" in written and "<apiUrl>" + url + "</apiUrl>" in written,
