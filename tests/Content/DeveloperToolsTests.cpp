@@ -1,6 +1,7 @@
 // The developer tools in the booted client: present and working in a development build, pressed
 // through the UI event system with pointer events; absent and refused in a release build.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,8 @@
 #include "Engine/Application.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Object.h"
+#include "Engine/Preferences.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
@@ -77,6 +80,8 @@ protected:
     void TearDown() override {
         Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
         DeveloperControllerBehaviour::ResetForTests();
+        ::unsetenv("CORVALE_PLAYER_TOOL_USER");
+        ::unsetenv("CORVALE_PLAYER_TOOL_PASSWORD");
         SessionTest::TearDown();
     }
 
@@ -292,6 +297,42 @@ TEST_F(DeveloperToolsTest, TheMenuJumpsToEachRegionAndMapPlaysAnyDialogueGroupAn
     EXPECT_FALSE(Menu()->SceneObject()->ActiveSelf()) << "a jump closes the menu first";
     EXPECT_FALSE(popups->OpenedWith<Game::Presentation::ScreenTransitionPopupParameters>().empty())
         << "then the screen changes to the region behind the transition";
+}
+
+TEST_F(DeveloperToolsTest, TheImpersonationAsksTheConfiguredBackendOverItsTlsOnlyForAPositiveIdAndARefusalRestartsNothing) {
+    ::setenv("CORVALE_PLAYER_TOOL_USER", "tester", 1);
+    ::setenv("CORVALE_PLAYER_TOOL_PASSWORD", "secret", 1);
+    Boot();
+    Quarrowe::CorvaleApplication* before = Application();
+    Tap("DeveloperController/DeveloperButton");
+    auto* field = Find("DeveloperPopup/Panel/ImpersonatePid")->GetComponent<Engine::InputField>();
+    const auto impersonations = [this] {
+        std::vector<TestBackend::RecordedRequest> found;
+        for (const auto& request : Server().Requests()) {
+            if (request.Path.find("/api/players/impersonate/") != std::string::npos) found.push_back(request);
+        }
+        return found;
+    };
+    for (const char* id : {"", "0", "-3", "x7"}) {
+        SCOPED_TRACE(id);
+        field->SetText(id);
+        Tap("DeveloperPopup/Panel/ImpersonateButton");
+        Settle();
+        EXPECT_TRUE(impersonations().empty()) << "nothing is sent";
+    }
+    field->SetText("7");
+    Tap("DeveloperPopup/Panel/ImpersonateButton");
+    ASSERT_TRUE(DriveUntil([&] { return !impersonations().empty(); }));
+    Settle();
+    const auto sent = impersonations();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front().Method, "POST");
+    EXPECT_EQ(sent.front().Path, "/player-tool/api/players/impersonate/7") << "on the backend the client is configured for";
+    EXPECT_EQ(sent.front().Header("Authorization").value_or(""), "Basic dGVzdGVyOnNlY3JldA==");
+    EXPECT_EQ(sent.front().Header("Accept").value_or(""), Game::Debug::PlayerToolClient::AcceptMediaType);
+    RunFrames(3);
+    EXPECT_EQ(Application(), before) << "the backend's refusal restarts nothing";
+    EXPECT_FALSE(Engine::Preferences::HasKey("impersonate_editor")) << "no link is stored";
 }
 
 TEST_F(DeveloperToolsTest, AReleaseBuildHasNoDeveloperToolsAndRefusesEveryEntryPoint) {
