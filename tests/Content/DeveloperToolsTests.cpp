@@ -32,6 +32,7 @@
 #include "Scripts/Game/Debug/PerformancePopup.h"
 #include "Scripts/Game/Debug/PlayerToolClient.h"
 #include "Scripts/Game/Debug/SwitchEnvHelper.h"
+#include "Scripts/Game/Debug/DebugScenes.h"
 #include "Platform/FakeConsentSdk.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/LocationSpeechDefinition.h"
@@ -350,6 +351,15 @@ TEST_F(DeveloperToolsTest, AReleaseBuildHasNoDeveloperToolsAndRefusesEveryEntryP
     Await(Game::Debug::PlayerToolClient::Impersonate(
         7, Game::Debug::PlayerToolClient::Env::DEV, [&answered](const auto&) { answered = true; }));
     EXPECT_FALSE(answered);
+    // The test scenes: the loader refuses, and the test track's scene loaded anyway is empty.
+    Engine::SceneObject* loader = Engine::SceneObject::Create("Loader");
+    loader->AddComponent<Game::Debug::DebugScenes>()->LoadScene(Scenes::TrainTrackTestSceneName);
+    RunFrames(3);
+    EXPECT_FALSE(Engine::SceneManager::GetSceneByName(Scenes::TrainTrackTestSceneName).IsLoaded());
+    EXPECT_TRUE(Engine::SceneManager::GetSceneByName("UIScene").IsLoaded()) << "the game's scenes stay";
+    Engine::SceneManager::LoadScene(Scenes::TrainTrackTestScenePath, Engine::LoadSceneMode::Additive);
+    RunFrames(3);
+    EXPECT_EQ(Engine::Object::FindObjectOfType<Game::Presentation::Debug::DebugTrainTrackController>(true), nullptr);
     // A controller made anyway hides itself and wires nothing.
     Engine::SceneObject* object = Engine::SceneObject::Create("Stray");
     object->AddComponent<DeveloperControllerBehaviour>();
