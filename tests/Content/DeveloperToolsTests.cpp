@@ -39,6 +39,7 @@
 #include "Scripts/Definitions/RegionDefinition.h"
 #include "Scripts/Definitions/UnlockableContentDefinitions.h"
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/SmallPopups/SmallPopupParameters.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "Engine/UI/Dropdown.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
@@ -334,6 +335,26 @@ TEST_F(DeveloperToolsTest, TheImpersonationAsksTheConfiguredBackendOverItsTlsOnl
     RunFrames(3);
     EXPECT_EQ(Application(), before) << "the backend's refusal restarts nothing";
     EXPECT_FALSE(Engine::Preferences::HasKey("impersonate_editor")) << "no link is stored";
+}
+
+TEST_F(DeveloperToolsTest, TheOptionsButtonsAskForTheEnvironmentAndRewriteOrRemoveTheOverrideFile) {
+    Boot();
+    Quarrowe::CorvaleApplication* before = Application();
+    Tap("DeveloperController/DeveloperButton");
+    popups->ClearRequests();
+    Tap("DeveloperPopup/Panel/ConnectTo");
+    const auto asked = popups->OpenedWith<Game::Presentation::UI::Popups::InputPopupParameters>();
+    ASSERT_EQ(asked.size(), 1u) << "the input popup asks for the environment";
+    EXPECT_EQ(asked.front().HeaderText, "Environment");
+    EXPECT_EQ(Application(), before) << "nothing written until an entry comes back";
+    Tap("DeveloperPopup/Panel/RemoveConfig");
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "config.xml")) << "the override file is deleted";
+    EXPECT_EQ(Application(), before) << "removing the file restarts nothing";
+    Tap("DeveloperPopup/Panel/WriteConnectToProdConfig");
+    EXPECT_NE(ConfigText().find("<apiUrl>" + Server().DiscoveryUrl() + "</apiUrl>"), std::string::npos)
+        << "the backend the client is configured for: " << ConfigText();
+    ASSERT_TRUE(BootToTheGame()) << "and the application restarts on it";
+    EXPECT_NE(Application(), before);
 }
 
 TEST_F(DeveloperToolsTest, AReleaseBuildHasNoDeveloperToolsAndRefusesEveryEntryPoint) {

@@ -13,6 +13,7 @@
 #include "Engine/UI/UIRect.h"
 #include "Content/Scenes/TrainTrackTestScene.h"
 #include "Engine/UI/Button.h"
+#include "Scripts/Game/Debug/DebugOptions.h"
 #include "Scripts/Game/Debug/DebugScenes.h"
 #include "Scripts/Game/Debug/DeveloperPopup.h"
 #include "System/Delegate.h"
@@ -44,6 +45,30 @@ void WireTestTrackButton(Engine::SceneObject& menu) {
     }
 }
 
+// The options panel's buttons run the operation they are named after.
+void WireDebugOptionsButtons(Engine::SceneObject& menu) {
+    using Game::Debug::DebugOptions;
+    auto* options = menu.GetComponentInChildren<DebugOptions>(true);
+    if (options == nullptr) return;
+    const auto run = [options](void (*operation)(DebugOptions&)) {
+        return System::Delegate<void()>::FromCallable(options, [target = Engine::Ref<DebugOptions>(options), operation] {
+            if (auto* found = target.Get()) operation(*found);
+        });
+    };
+    for (auto* button : menu.GetComponentsInChildren<Engine::Button>(true)) {
+        const std::string& name = button->SceneObject()->Name();
+        void (*operation)(DebugOptions&) = nullptr;
+        if (name == "ConnectTo") operation = [](DebugOptions& o) { o.ConnectTo(); };
+        else if (name == "WriteConnectToProdConfig") operation = [](DebugOptions& o) { o.WriteConnectToProdConfig(); };
+        else if (name == "SetCdn") operation = [](DebugOptions& o) { o.SetCdn(); };
+        else if (name == "RemoveConfig") operation = [](DebugOptions& o) { o.RemoveConfig(); };
+        else if (name == "ToggleTrees") operation = [](DebugOptions& o) { o.ToggleTrees(); };
+        else if (name == "ToggleShowIds") operation = [](DebugOptions& o) { o.ToggleShowIds(); };
+        else if (name == "ClearPreferences") operation = [](DebugOptions& o) { o.ClearPreferences(); };
+        if (operation != nullptr) button->OnClick().AddPersistentListener(run(operation));
+    }
+}
+
 } // namespace
 
 void AddDeveloperTools() {
@@ -54,6 +79,7 @@ void AddDeveloperTools() {
     Engine::SceneObject* menuObject = Place(Templates::DeveloperPopupKey, canvas);
     auto* menu = menuObject->GetComponent<Game::Debug::DeveloperPopup>();
     WireTestTrackButton(*menuObject);
+    WireDebugOptionsButtons(*menuObject);
     Place(Templates::PerformancePopupKey, canvas);
     Place(Templates::PerformanceOverlayKey, canvas);
     Place(Templates::DebugSwitcherKey, canvas);

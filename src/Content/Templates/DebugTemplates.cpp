@@ -15,6 +15,7 @@
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
 #include "Platform/PerformanceOverlay.h"
+#include "Scripts/Game/Debug/DebugOptions.h"
 #include "Scripts/Game/Debug/DebugScenes.h"
 #include "Scripts/Game/Debug/DebugSwitcher.h"
 #include "Scripts/Game/Debug/DeveloperControllerBehaviour.h"
@@ -61,13 +62,13 @@ Engine::Ref<Engine::Button> Button(Engine::SceneObject& parent, const std::strin
     return Engine::Ref<Engine::Button>(button);
 }
 
-// The buttons of a menu in rows of four from the bottom left, in the order given.
+// The buttons of a menu in rows of five from the bottom left, in the order given.
 class Grid {
 public:
     explicit Grid(Engine::SceneObject& panel) : _panel(panel) {}
     Engine::Ref<Engine::Button> Next(const std::string& name) {
-        const float x = 20.0F + static_cast<float>(_count % 4) * (ButtonWidth + 20.0F);
-        const float y = 100.0F + static_cast<float>(_count / 4) * (ButtonHeight + 20.0F);
+        const float x = 20.0F + static_cast<float>(_count % 5) * (ButtonWidth + 20.0F);
+        const float y = 100.0F + static_cast<float>(_count / 5) * (ButtonHeight + 20.0F);
         ++_count;
         return Button(_panel, name, x, y);
     }
@@ -79,14 +80,14 @@ private:
 
 // A menu's backdrop, which also takes the pointer off the game below it.
 Engine::SceneObject& Panel(Engine::SceneObject& root) {
-    Engine::UIRect* panel = Rect(root, "Panel", -550.0F, -400.0F, 1100.0F, 800.0F);
+    Engine::UIRect* panel = Rect(root, "Panel", -680.0F, -400.0F, 1360.0F, 800.0F);
     panel->SceneObject()->AddComponent<Engine::Image>();
     return *panel->SceneObject();
 }
 
 // A row that lays its jump buttons out from the left.
 Engine::UIRect* JumpRow(Engine::SceneObject& panel, const std::string& name, float y) {
-    Engine::UIRect* row = Rect(panel, name, 20.0F, y, 1060.0F, ButtonHeight);
+    Engine::UIRect* row = Rect(panel, name, 20.0F, y, 1320.0F, ButtonHeight);
     auto* layout = row->SceneObject()->AddComponent<Engine::HorizontalLayoutGroup>();
     layout->SetSpacing(10.0F);
     return row;
@@ -136,6 +137,10 @@ void BuildDeveloperPopup(Engine::SceneObject& root) {
     // The test scenes' loader with its button; the scene wires the button to the scene it loads.
     panel.AddComponent<Debug::DebugScenes>();
     grid.Next(TestTrackButtonName);
+    // The options panel's operations, one button each, named after the operation; the scene wires
+    // each to the panel's component.
+    panel.AddComponent<Debug::DebugOptions>();
+    for (const char* operation : DebugOptionsButtonNames) grid.Next(operation);
     // The jump buttons of the regions and of the era maps, one row each above the buttons.
     auto* jumpButton = Engine::Templates::Get(DeveloperJumpButtonKey)->GetComponentInChildren<UXLibButton>(true);
     popup->_regionButtonTemplate = Engine::Ref<UXLibButton>(jumpButton);
