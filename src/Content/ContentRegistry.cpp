@@ -8,8 +8,10 @@
 #include "Content/Scenes/GameScenes.h"
 #include "Content/Scenes/StartScene.h"
 #include "Content/Scenes/WorldScreenScenes.h"
+#include "Content/Scenes/TrainTrackTestScene.h"
 #include "Content/Templates/ApplicationContext.h"
 #include "Content/Templates/CollectSystem.h"
+#include "Content/Templates/DebugTemplates.h"
 #include "Content/Templates/Popups/PopupTemplates.h"
 #include "Content/Templates/HudMarkerTemplates.h"
 #include "Content/Templates/Crates.h"
@@ -58,6 +60,7 @@ void RegisterAll() {
     Templates::RegisterCollectTemplates();
     Templates::Popups::RegisterPopupTemplates(Scenes::PopupsFolder);
     Templates::RegisterHudMarkerTemplates();
+    Templates::RegisterDebugTemplates();
     Engine::SceneManager::RegisterScene(AppScenePath, &Scenes::BuildAppScene);
     Engine::SceneManager::RegisterScene(DebugScenePath, &Scenes::BuildDebugScene);
     Engine::SceneManager::RegisterScene(StartScenePath, &Scenes::BuildStartScene);
@@ -65,6 +68,7 @@ void RegisterAll() {
     Engine::SceneManager::RegisterScene(UIScenePath, &Scenes::BuildUIScene);
     Engine::SceneManager::RegisterScene(WorldScenePath, &Scenes::BuildWorldScene);
     Scenes::RegisterWorldScreenScenes();
+    Engine::SceneManager::RegisterScene(Scenes::TrainTrackTestScenePath, &Scenes::BuildTrainTrackTestScene);
     Engine::UIGraph::GraphSystem::SetDefaultAnswers(UIGraphDefaultAnswers());
     RegisterMainSpriteAtlas();
 }

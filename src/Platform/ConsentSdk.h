@@ -53,6 +53,8 @@ public:
     virtual void SubscribeOnConsentUpdated(UpdatedCallback callback) = 0;
     // The callback runs when the player dismisses the layer; the call itself may throw.
     virtual void ShowFirstLayer(DismissCallback onDismissCallback) = 0;
+    // The detailed settings with their defaults; answered like the first layer.
+    virtual void ShowSecondLayer(DismissCallback onDismissCallback) = 0;
     virtual void DisposeOnConsentUpdatedSubscription() = 0;
 };
 

@@ -27,6 +27,11 @@ void FakeConsentSdk::ShowFirstLayer(DismissCallback onDismissCallback) {
     _dismiss = std::move(onDismissCallback);
 }
 
+void FakeConsentSdk::ShowSecondLayer(DismissCallback onDismissCallback) {
+    _calls.emplace_back("ShowSecondLayer");
+    _dismiss = std::move(onDismissCallback);
+}
+
 void FakeConsentSdk::DisposeOnConsentUpdatedSubscription() {
     _calls.emplace_back("DisposeOnConsentUpdatedSubscription");
     _updated = nullptr;
@@ -50,7 +55,7 @@ void FakeConsentSdk::AnswerError(const std::string& message) {
 }
 
 void FakeConsentSdk::Dismiss(ConsentUserResponse response) {
-    if (!_dismiss) throw System::InvalidOperationException("ShowFirstLayer was not called");
+    if (!_dismiss) throw System::InvalidOperationException("no consent layer is shown");
     auto dismiss = std::move(_dismiss);
     _dismiss = nullptr;
     dismiss(response);

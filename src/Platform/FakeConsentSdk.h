@@ -22,6 +22,7 @@ public:
     void Initialize(ReadyCallback initializeCallback, ErrorCallback initializeErrorCallback) override;
     void SubscribeOnConsentUpdated(UpdatedCallback callback) override;
     void ShowFirstLayer(DismissCallback onDismissCallback) override;
+    void ShowSecondLayer(DismissCallback onDismissCallback) override;
     void DisposeOnConsentUpdatedSubscription() override;
 
     // Each answer needs the call it answers (InvalidOperationException otherwise).
@@ -31,7 +32,7 @@ public:
     // Does nothing while nobody is subscribed.
     void UpdateConsent(const ConsentUpdatedEvent& event);
 
-    // "IsPlatformSupported", "Initialize", "SubscribeOnConsentUpdated", "ShowFirstLayer",
+    // "IsPlatformSupported", "Initialize", "SubscribeOnConsentUpdated", "ShowFirstLayer", "ShowSecondLayer",
     // "DisposeOnConsentUpdatedSubscription", in call order.
     const std::vector<std::string>& Calls() const noexcept { return _calls; }
     bool IsSubscribed() const noexcept { return static_cast<bool>(_updated); }

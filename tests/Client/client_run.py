@@ -267,6 +267,43 @@ with tempfile.TemporaryDirectory() as data:
         expect("Error" not in r.stdout + r.stderr and "Exception" not in r.stdout + r.stderr, "no error line", r)
     elif case == "world":
         world_screens(script=sys.argv[5])
+    elif case == "developer":
+        # data/touch/developer.txt: in a development build the developer menu opens from its button
+        # and its content-delivery switch rewrites config.xml, keeping the backend, then restarts;
+        # the next start boots on the rewritten file. A release build has no developer button, so
+        # the same script stops at its tap and config.xml stays as it was.
+        script = sys.argv[5]
+        config = os.path.join(data, "config.xml")
+        r = run(["--help"])
+        expect(r.returncode == 0 and "developer" in r.stdout and "a release build has none of them" in r.stdout,
+               "--help says the developer tools exist only with --development", r)
+        server = subprocess.Popen([backend, "--data-dir", backend_data, "--https"], stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        try:
+            url = server.stdout.readline().strip().removeprefix("Test backend at ")
+            ca = server.stdout.readline().strip().removeprefix("CA file: ")
+            common = ["--seconds", "110", "--data-dir", data, "--ca-file", ca]
+            r = run(["--touch", script, "--backend", url] + common)
+            expect(r.returncode == 3 and "no active and interactable UI object at "
+                   "'DeveloperController/DeveloperButton'" in r.stdout, "a release build has no developer button", r)
+            with open(config) as f:
+                written = f.read()
+            expect(url in written and "cdnUrl" not in written, "a release build leaves config.xml alone:\n" + written)
+            r = run(["--touch", script, "--development", "--backend", url] + common)
+            expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
+            expect(r.stdout.count("boot state GameSceneLoaded") == 2, "the switch restarts into the game", r)
+            expect("scene \"TrainTrackTestScene\" loaded" in r.stdout, "the test track's scene is loaded", r)
+            expect("Exception" not in r.stdout + r.stderr, "no exception", r)
+            with open(config) as f:
+                written = f.read()
+            expect("<cdnUrl>http" in written and "<apiUrl>" + url + "</apiUrl>" in written,
+                   "config.xml names the content-delivery endpoint and keeps the backend:\n" + written)
+            r = run(["--seconds", "30", "--data-dir", data, "--ca-file", ca, "--development"])
+            expect(r.returncode == 0 and "boot state GameSceneLoaded" in r.stdout,
+                   "the next start, without --backend, boots on the rewritten file", r)
+        finally:
+            server.stdin.close()
+            server.wait(timeout=30)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

@@ -1,5 +1,7 @@
 // The developer tools in the booted client: present and working in a development build, pressed
 // through the UI event system with pointer events; absent and refused in a release build.
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +14,8 @@
 #include "Engine/Application.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Object.h"
+#include "Engine/Preferences.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
@@ -28,7 +32,24 @@
 #include "Scripts/Game/Debug/PerformancePopup.h"
 #include "Scripts/Game/Debug/PlayerToolClient.h"
 #include "Scripts/Game/Debug/SwitchEnvHelper.h"
+#include "Scripts/Game/Debug/DebugScenes.h"
+#include "Platform/FakeConsentSdk.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/LocationSpeechDefinition.h"
+#include "Scripts/Definitions/RegionDefinition.h"
+#include "Scripts/Definitions/UnlockableContentDefinitions.h"
+#include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/SmallPopups/SmallPopupParameters.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
+#include "Engine/UI/Dropdown.h"
+#include "Scripts/Game/Model/Train/AIConvoyData.h"
+#include "Scripts/Game/Presentation/Debug/DebugTrainTrackController.h"
+#include "Scripts/Game/Presentation/Debug/DebugTrainTrackStation.h"
+#include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
+#include "Content/Scenes/TrainTrackTestScene.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/Popups/ScreenTransitionPopupParameters.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "TestSupport/DevelopmentBuild.h"
@@ -61,6 +82,8 @@ protected:
     void TearDown() override {
         Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
         DeveloperControllerBehaviour::ResetForTests();
+        ::unsetenv("CORVALE_PLAYER_TOOL_USER");
+        ::unsetenv("CORVALE_PLAYER_TOOL_PASSWORD");
         SessionTest::TearDown();
     }
 
@@ -80,6 +103,9 @@ protected:
     void Tap(const std::string& path) {
         Engine::SceneObject* object = Find(path);
         ASSERT_NE(object, nullptr) << path;
+        Tap(object);
+    }
+    void Tap(Engine::SceneObject* object) {
         const auto corners = object->GetComponent<Engine::UIRect>()->GetWorldCorners();
         const Engine::Vector2 middle((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
         Engine::Input::SetMousePosition(middle);
@@ -89,7 +115,7 @@ protected:
         Engine::Input::ReleaseMouseButton(0);
         RunFrame(0.0);
     }
-    // The object at the path below the developer tools' canvas ("DeveloperPopup/DevCDNButton").
+    // The object at the path below the developer tools' canvas ("DeveloperPopup/Panel/DevCDNButton").
     static Engine::SceneObject* Find(const std::string& path) {
         Engine::SceneObject* object = nullptr;
         for (auto* candidate : Engine::Object::FindObjectsOfType<Engine::UIRect>(true)) {
@@ -110,6 +136,12 @@ protected:
         }
         return object;
     }
+    // Frames of 50 ms of game time until done() holds (at most 400); whether it holds.
+    template <class Done>
+    bool RunUntil(Done done) {
+        for (int i = 0; i < 400 && !done(); ++i) RunFrame(0.05);
+        return done();
+    }
     static DeveloperPopup* Menu() { return Engine::Object::FindObjectOfType<DeveloperPopup>(true); }
     std::string ConfigText() const {
         std::ifstream file(DataFolder() / "config.xml", std::ios::binary);
@@ -127,12 +159,12 @@ TEST_F(DeveloperToolsTest, TheMenuOpensFromItsButtonAndItsCdnSwitchRewritesTheOv
     Boot();
     ASSERT_NE(Menu(), nullptr);
     EXPECT_FALSE(Menu()->SceneObject()->ActiveSelf()) << "hidden until its button is pressed";
-    Tap("DeveloperButton");
+    Tap("DeveloperController/DeveloperButton");
     ASSERT_TRUE(Menu()->SceneObject()->ActiveSelf());
     RunFrame();
-    const std::string shownTime = Find("DeveloperPopup/ServerTime/Label")->GetComponent<Engine::TextComponent>()->Text();
+    const std::string shownTime = Find("DeveloperPopup/Panel/ServerTime/Label")->GetComponent<Engine::TextComponent>()->Text();
     EXPECT_FALSE(shownTime.empty()) << "the server clock";
-    Tap("DeveloperButton");
+    Tap("DeveloperController/DeveloperButton");
     EXPECT_FALSE(Menu()->SceneObject()->ActiveSelf()) << "the second press hides it";
 
     // The environment switch: the CDN of the backend the client is configured for is written and
@@ -140,8 +172,8 @@ TEST_F(DeveloperToolsTest, TheMenuOpensFromItsButtonAndItsCdnSwitchRewritesTheOv
     const std::string cdn = CV2Application::AppConfig::ReportedCdnUrl().value_or("");
     ASSERT_FALSE(cdn.empty());
     Quarrowe::CorvaleApplication* before = Application();
-    Tap("DeveloperButton");
-    Tap("DeveloperPopup/DevCDNButton");
+    Tap("DeveloperController/DeveloperButton");
+    Tap("DeveloperPopup/Panel/DevCDNButton");
     EXPECT_NE(ConfigText().find("<cdnUrl>" + cdn + "</cdnUrl>"), std::string::npos) << ConfigText();
     EXPECT_NE(ConfigText().find("<apiUrl>"), std::string::npos) << "the other elements stay";
     ASSERT_TRUE(BootToTheGame());
@@ -154,8 +186,8 @@ TEST_F(DeveloperToolsTest, AMalformedOverrideFileIsReportedAndLeftAloneAndNothin
     Boot();
     Quarrowe::CorvaleApplication* before = Application();
     { std::ofstream(DataFolder() / "config.xml", std::ios::binary) << "<config><apiUrl>"; }
-    Tap("DeveloperButton");
-    Tap("DeveloperPopup/ProdCDNButton");
+    Tap("DeveloperController/DeveloperButton");
+    Tap("DeveloperPopup/Panel/ProdCDNButton");
     RunFrames(3);
     EXPECT_EQ(ConfigText(), "<config><apiUrl>");
     EXPECT_TRUE(log.Contains("the file is left as it is"));
@@ -164,11 +196,11 @@ TEST_F(DeveloperToolsTest, AMalformedOverrideFileIsReportedAndLeftAloneAndNothin
 
 TEST_F(DeveloperToolsTest, ThePerformanceOverlayShowsTheFrameRateOfTheFrameRateMonitor) {
     Boot();
-    Tap("PerformanceButton");
+    Tap("DeveloperController/PerformanceButton");
     auto* menu = Engine::Object::FindObjectOfType<PerformancePopup>(true);
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->SceneObject()->ActiveSelf());
-    Tap("PerformancePopup/OnOffPerformanceOverlay");
+    Tap("PerformancePopup/Panel/OnOffPerformanceOverlay");
     auto* overlay = Engine::Object::FindObjectOfType<Platform::PerformanceOverlay>(true);
     ASSERT_NE(overlay, nullptr);
     ASSERT_TRUE(overlay->Visible());
@@ -177,6 +209,152 @@ TEST_F(DeveloperToolsTest, ThePerformanceOverlayShowsTheFrameRateOfTheFrameRateM
     ASSERT_NE(monitor, nullptr);
     EXPECT_NEAR(monitor->AverageFps(), 50.0F, 0.5F);
     EXPECT_EQ(overlay->Text->Text(), "50.0 FPS");
+}
+
+TEST_F(DeveloperToolsTest, TheTestTrackReplacesTheGameScenesAndItsLoopTrainRunsTheRailsAndComesRound) {
+    Boot();
+    Tap("DeveloperController/DeveloperButton");
+    Tap("DeveloperPopup/Panel/TestTrackButton");
+    ASSERT_TRUE(DriveUntil([] { return Engine::SceneManager::GetActiveScene().Name() == Scenes::TrainTrackTestSceneName; }));
+    EXPECT_FALSE(Engine::SceneManager::GetSceneByName("UIScene").IsLoaded()) << "in place of the game's UI";
+    EXPECT_FALSE(Engine::SceneManager::GetSceneByName("WorldScene").IsLoaded());
+    RunFrame();
+    auto* controller = Engine::Object::FindObjectOfType<Game::Presentation::Debug::DebugTrainTrackController>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_FALSE(controller->_locoDropdown->Options().empty()) << "the locomotives of the definitions";
+    controller->_wagonCountSlider->SetValue(2.0F);
+    Tap(controller->_spawnButton->SceneObject());
+    ASSERT_TRUE(RunUntil([controller] { return !controller->SpawnedTrains.empty(); })) << "on the track";
+    Game::Presentation::Trainyard::TrainyardTrain* train = controller->SpawnedTrains.front().Get();
+    ASSERT_NE(train, nullptr);
+    ASSERT_TRUE(RunUntil([train] { return train->GetTrainVehicleObjects()->size() == 3u; }))
+        << "the locomotive and two wagons, loaded";
+    float previous = train->ConvoyData()->DistanceFromPathStart;
+    bool moved = false;
+    bool cameRound = false;
+    for (int i = 0; i < 6000 && !cameRound; ++i) {
+        RunFrame(0.05);
+        const float now = train->ConvoyData()->DistanceFromPathStart;
+        moved = moved || now > previous;
+        cameRound = moved && now < previous;
+        previous = now;
+    }
+    EXPECT_TRUE(moved) << "the train runs along the rails";
+    EXPECT_TRUE(cameRound) << "at the loop point it starts again";
+    ASSERT_EQ(controller->SpawnedTrains.size(), 1u);
+    EXPECT_EQ(controller->SpawnedTrains.front().Get(), train) << "looped in place, not rebuilt";
+    EXPECT_FALSE(log.Contains("Exception"));
+}
+
+TEST_F(DeveloperToolsTest, TheMenuJumpsToEachRegionAndMapPlaysAnyDialogueGroupAndTakesTheConsentsOfALayer) {
+    Boot();
+    Tap("DeveloperController/DeveloperButton");
+    RunFrame();
+    auto* presentation = &Application()->GetContext<Game::Presentation::PresentationContext>();
+    auto* definitions = presentation->Services().Definitions;
+    ASSERT_NE(definitions, nullptr);
+    std::vector<std::string> regions;
+    for (const auto& row : *definitions->Get<::Definitions::RegionDefinition>()) {
+        if (std::find(regions.begin(), regions.end(), row->IdRaw) == regions.end()) regions.push_back(row->IdRaw);
+    }
+    const auto labels = [](const std::string& path) {
+        std::vector<std::string> shown;
+        Engine::SceneObject* row = Find(path);
+        for (int i = 0; row != nullptr && i < row->Transform()->ChildCount(); ++i) {
+            auto* button = row->Transform()->GetChild(i)->SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::UXLibButton>();
+            if (button != nullptr && button->Text) shown.push_back(button->Text->Text());
+        }
+        return shown;
+    };
+    EXPECT_EQ(labels("DeveloperPopup/Panel/RegionPanel"), regions) << "one button per distinct region id";
+    std::vector<std::string> maps;
+    for (const auto& row : *definitions->Get<::Definitions::EraDefinition>()) maps.push_back(row->MapAsset);
+    EXPECT_EQ(labels("DeveloperPopup/Panel/GlobalMapPanel"), maps) << "one button per era row";
+
+    Tap("DeveloperPopup/Panel/DialogSelector");
+    ASSERT_TRUE(Find("DeveloperPopup/Panel/DialogSelectorWindow")->ActiveSelf());
+    auto* dropdown = Find("DeveloperPopup/Panel/DialogSelectorWindow/DialogDropdown")->GetComponent<Engine::Dropdown>();
+    ASSERT_FALSE(dropdown->Options().empty()) << "the speech groups of the definitions";
+    const std::string group = dropdown->Options().front().text;
+    std::size_t rows = 0;
+    for (const auto& row : *definitions->Get<::Definitions::LocationSpeechDefinition>()) rows += row->GroupIdRaw == group;
+    Tap("DeveloperPopup/Panel/DialogSelectorWindow/StartDialogButton");
+    const auto opened = popups->OpenedWith<Game::Presentation::UI::Popups::DialoguePopupParameters>();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front().SpeechDefinitions.size(), rows) << "the rows of the selected group";
+    EXPECT_TRUE(opened.front().ShowRegionOnEnd);
+    EXPECT_FALSE(Menu()->SceneObject()->ActiveSelf()) << "starting a dialogue closes the menu";
+
+    auto consent = std::make_shared<Platform::FakeConsentSdk>();
+    const auto previous = Platform::ConsentSdk::Install(consent);
+    Tap("DeveloperController/DeveloperButton");
+    Tap("DeveloperPopup/Panel/ShowSecondLayer");
+    ASSERT_EQ(consent->Calls().back(), "ShowSecondLayer");
+    consent->Dismiss({{Platform::ConsentServiceConsent{}}});
+    EXPECT_EQ(Application()->AppConfig().Consents().size(), 1u) << "the layer's answer replaces the consents held";
+    Platform::ConsentSdk::Install(previous);
+
+    popups->ClearRequests();
+    Tap("DeveloperPopup/Panel/RegionPanel/" + std::string("JumpButton(Clone)"));
+    EXPECT_FALSE(Menu()->SceneObject()->ActiveSelf()) << "a jump closes the menu first";
+    EXPECT_FALSE(popups->OpenedWith<Game::Presentation::ScreenTransitionPopupParameters>().empty())
+        << "then the screen changes to the region behind the transition";
+}
+
+TEST_F(DeveloperToolsTest, TheImpersonationAsksTheConfiguredBackendOverItsTlsOnlyForAPositiveIdAndARefusalRestartsNothing) {
+    ::setenv("CORVALE_PLAYER_TOOL_USER", "tester", 1);
+    ::setenv("CORVALE_PLAYER_TOOL_PASSWORD", "secret", 1);
+    Boot();
+    Quarrowe::CorvaleApplication* before = Application();
+    Tap("DeveloperController/DeveloperButton");
+    auto* field = Find("DeveloperPopup/Panel/ImpersonatePid")->GetComponent<Engine::InputField>();
+    const auto impersonations = [this] {
+        std::vector<TestBackend::RecordedRequest> found;
+        for (const auto& request : Server().Requests()) {
+            if (request.Path.find("/api/players/impersonate/") != std::string::npos) found.push_back(request);
+        }
+        return found;
+    };
+    for (const char* id : {"", "0", "-3", "x7"}) {
+        SCOPED_TRACE(id);
+        field->SetText(id);
+        Tap("DeveloperPopup/Panel/ImpersonateButton");
+        Settle();
+        EXPECT_TRUE(impersonations().empty()) << "nothing is sent";
+    }
+    field->SetText("7");
+    Tap("DeveloperPopup/Panel/ImpersonateButton");
+    ASSERT_TRUE(DriveUntil([&] { return !impersonations().empty(); }));
+    Settle();
+    const auto sent = impersonations();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front().Method, "POST");
+    EXPECT_EQ(sent.front().Path, "/player-tool/api/players/impersonate/7") << "on the backend the client is configured for";
+    EXPECT_EQ(sent.front().Header("Authorization").value_or(""), "Basic dGVzdGVyOnNlY3JldA==");
+    EXPECT_EQ(sent.front().Header("Accept").value_or(""), Game::Debug::PlayerToolClient::AcceptMediaType);
+    RunFrames(3);
+    EXPECT_EQ(Application(), before) << "the backend's refusal restarts nothing";
+    EXPECT_FALSE(Engine::Preferences::HasKey("impersonate_editor")) << "no link is stored";
+}
+
+TEST_F(DeveloperToolsTest, TheOptionsButtonsAskForTheEnvironmentAndRewriteOrRemoveTheOverrideFile) {
+    Boot();
+    Quarrowe::CorvaleApplication* before = Application();
+    Tap("DeveloperController/DeveloperButton");
+    popups->ClearRequests();
+    Tap("DeveloperPopup/Panel/ConnectTo");
+    const auto asked = popups->OpenedWith<Game::Presentation::UI::Popups::InputPopupParameters>();
+    ASSERT_EQ(asked.size(), 1u) << "the input popup asks for the environment";
+    EXPECT_EQ(asked.front().HeaderText, "Environment");
+    EXPECT_EQ(Application(), before) << "nothing written until an entry comes back";
+    Tap("DeveloperPopup/Panel/RemoveConfig");
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "config.xml")) << "the override file is deleted";
+    EXPECT_EQ(Application(), before) << "removing the file restarts nothing";
+    Tap("DeveloperPopup/Panel/WriteConnectToProdConfig");
+    EXPECT_NE(ConfigText().find("<apiUrl>" + Server().DiscoveryUrl() + "</apiUrl>"), std::string::npos)
+        << "the backend the client is configured for: " << ConfigText();
+    ASSERT_TRUE(BootToTheGame()) << "and the application restarts on it";
+    EXPECT_NE(Application(), before);
 }
 
 TEST_F(DeveloperToolsTest, AReleaseBuildHasNoDeveloperToolsAndRefusesEveryEntryPoint) {
@@ -194,6 +372,15 @@ TEST_F(DeveloperToolsTest, AReleaseBuildHasNoDeveloperToolsAndRefusesEveryEntryP
     Await(Game::Debug::PlayerToolClient::Impersonate(
         7, Game::Debug::PlayerToolClient::Env::DEV, [&answered](const auto&) { answered = true; }));
     EXPECT_FALSE(answered);
+    // The test scenes: the loader refuses, and the test track's scene loaded anyway is empty.
+    Engine::SceneObject* loader = Engine::SceneObject::Create("Loader");
+    loader->AddComponent<Game::Debug::DebugScenes>()->LoadScene(Scenes::TrainTrackTestSceneName);
+    RunFrames(3);
+    EXPECT_FALSE(Engine::SceneManager::GetSceneByName(Scenes::TrainTrackTestSceneName).IsLoaded());
+    EXPECT_TRUE(Engine::SceneManager::GetSceneByName("UIScene").IsLoaded()) << "the game's scenes stay";
+    Engine::SceneManager::LoadScene(Scenes::TrainTrackTestScenePath, Engine::LoadSceneMode::Additive);
+    RunFrames(3);
+    EXPECT_EQ(Engine::Object::FindObjectOfType<Game::Presentation::Debug::DebugTrainTrackController>(true), nullptr);
     // A controller made anyway hides itself and wires nothing.
     Engine::SceneObject* object = Engine::SceneObject::Create("Stray");
     object->AddComponent<DeveloperControllerBehaviour>();

@@ -1,6 +1,9 @@
 #include "Scripts/Game/Debug/DeveloperPopup.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "Engine/Application.h"
 #include "Engine/Logger.h"
@@ -20,6 +23,21 @@
 #include "Scripts/Game/Debug/SwitchEnvHelper.h"
 #include "Scripts/Game/Model/Player/IPlayerModel.h"
 #include "Scripts/Game/Notifications/NotificationsService.h"
+#include "Engine/Instantiate.h"
+#include "Engine/Object.h"
+#include "Platform/ConsentSdk.h"
+#include "Scripts/CV2Application/AppConfig.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/LocationSpeechDefinition.h"
+#include "Scripts/Definitions/RegionDefinition.h"
+#include "Scripts/Definitions/UnlockableContentDefinitions.h"
+#include "Scripts/Game/Presentation/Managers/AdManagers/AdManager.h"
+#include "Scripts/Game/Presentation/Managers/IAdManager.h"
+#include "Scripts/Game/Presentation/Managers/ScreenManager.h"
+#include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
+#include "Scripts/Game/Presentation/Screens/RemoteScreenInitParameters.h"
+#include "Scripts/Game/Presentation/Trainyard/DepotEvents.h"
+#include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupParameters.h"
 #include "Scripts/Game/Presentation/Managers/Grayscale/GrayscaleManager.h"
 #include "Scripts/Game/Presentation/Popups/NuvoIdPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBoard/MessageBoardPopupParameters.h"
@@ -64,9 +82,13 @@ void DeveloperPopup::Start() {
     Wire(GrayscaleOn, Bound<&Self::OnGrayscaleOn>(this));
     Wire(GrayscaleOff, Bound<&Self::OnGrayscaleOff>(this));
     Wire(NotificationsButton, Bound<&Self::ScheduleNotifications>(this));
+    Wire(TestVideoRewardButton, Bound<&Self::TestVideoAd>(this));
+    Wire(LaunchAdDebuggerButton, Bound<&Self::OnLaunchAdDebugger>(this));
     Wire(DebugSwitcherButton, Bound<&Self::OnDebugSwitcher>(this));
     Wire(SoftResetButton, Bound<&Self::OnSoftReset>(this));
     Wire(ToggleUIButton, Bound<&Self::OnToggleUIButtonClicked>(this));
+    Wire(ShowFirstLayer, Bound<&Self::OnShowFirstLayerClicked>(this));
+    Wire(ShowSecondLayer, Bound<&Self::OnShowSecondLayerClicked>(this));
     Wire(NuvoIdButton, Bound<&Self::OnNuvoIdButtonClicked>(this));
     Wire(News, Bound<&Self::OnNews>(this));
     Wire(ShowLocaCodesButton, Bound<&Self::OnShowLocaCodesClicked>(this));
@@ -77,8 +99,171 @@ void DeveloperPopup::Start() {
     Wire(DevCDNButton, Bound<&Self::OnDevCdn>(this));
     Wire(ProdCDNButton, Bound<&Self::OnProdCdn>(this));
     Wire(HideDebugButton, Bound<&Self::OnHideDebug>(this));
+    Wire(TrainCinematicCameraButton, Bound<&Self::OnTrainCinematicCamera>(this));
     Wire(ShowRaycastTargetButton, Bound<&Self::OnShowRaycastTarget>(this));
+    Wire(DialogSelector, Bound<&Self::OnDialogSelector>(this));
+    Wire(DialogCloseButton, Bound<&Self::OnDialogClose>(this));
+    Wire(StartDialogButton, Bound<&Self::OnStartDialog>(this));
     Wire(_impersonateButton, Bound<&Self::OnButtonImpersonate>(this));
+    CreateRegionsPanel(_regionPanelContent.Get(), _regionButtonTemplate.Get());
+    CreateGlobalMapPanel(GlobalMapPanelContent.Get(), GlobalMapButtonTemplate.Get());
+}
+
+namespace {
+
+::Definitions::GameDefinitions* Definitions(Presentation::PresentationContext* context) {
+    return context != nullptr ? context->Services().Definitions : nullptr;
+}
+
+void DestroyChildren(Engine::Transform& content) {
+    for (int i = 0; i < content.ChildCount(); ++i) Engine::Object::Destroy(content.GetChild(i)->SceneObject());
+}
+
+// A copy of the jump button template under content, labelled, running action on a click.
+void AddJumpButton(Engine::Transform& content, Quarrowe::Common::UxLibrary::UXLibButton& buttonTemplate,
+                   const std::string& label, std::function<void()> action) {
+    auto* button = Engine::Instantiate(&buttonTemplate, Engine::Ref<Engine::Transform>(&content));
+    if (auto* text = button->Text.Get()) text->SetText(label);
+    button->SetOnClickAction([action = std::move(action)](bool) { action(); });
+}
+
+} // namespace
+
+void DeveloperPopup::CreateRegionsPanel(Engine::Transform* content,
+                                        Quarrowe::Common::UxLibrary::UXLibButton* buttonTemplate) {
+    if (content == nullptr || buttonTemplate == nullptr) return;
+    DestroyChildren(*content);
+    auto* definitions = Definitions(Context());
+    if (definitions == nullptr) return;
+    std::vector<std::string> seen;
+    for (const auto& region : *definitions->Get<::Definitions::RegionDefinition>()) {
+        if (std::find(seen.begin(), seen.end(), region->IdRaw) != seen.end()) continue;
+        seen.push_back(region->IdRaw);
+        const Model::Identifiers::RegionId id = region->Id();
+        AddJumpButton(*content, *buttonTemplate, region->IdRaw, [self = Engine::Ref<DeveloperPopup>(this), id] {
+            auto* popup = self.Get();
+            if (popup == nullptr) return;
+            popup->CloseSelf();
+            if (auto* navigator = popup->Context() != nullptr ? popup->Context()->ScreenNavigator() : nullptr)
+                navigator->NavigateToRegion(id, true, false, std::nullopt);
+        });
+    }
+}
+
+void DeveloperPopup::CreateGlobalMapPanel(Engine::Transform* content,
+                                          Quarrowe::Common::UxLibrary::UXLibButton* buttonTemplate) {
+    if (content == nullptr || buttonTemplate == nullptr) return;
+    DestroyChildren(*content);
+    auto* definitions = Definitions(Context());
+    if (definitions == nullptr) return;
+    const auto eras = definitions->Get<::Definitions::EraDefinition>();
+    for (const auto& row : *eras) {
+        const std::string mapAsset = row->MapAsset;
+        std::optional<Model::Identifiers::EraId> era;
+        for (const auto& candidate : *eras) {
+            if (candidate->MapAsset == mapAsset) {
+                era = candidate->Id();
+                break;
+            }
+        }
+        AddJumpButton(*content, *buttonTemplate, mapAsset, [self = Engine::Ref<DeveloperPopup>(this), era, mapAsset] {
+            auto* popup = self.Get();
+            if (popup == nullptr) return;
+            popup->CloseSelf();
+            auto* context = popup->Context();
+            if (context == nullptr) return;
+            if (era) {
+                if (auto* navigator = context->ScreenNavigator()) navigator->NavigateToMap(*era);
+            } else if (auto* screens = context->Screens()) {
+                screens->ShowScreen(Presentation::Managers::ScreenEnum::Map,
+                                    {std::make_shared<Presentation::Screens::MapScreenInitParameters>(mapAsset, true, [] {})});
+            }
+        });
+    }
+}
+
+void DeveloperPopup::TestVideoAd() {
+    auto* ads = Context() != nullptr ? Context()->Ads() : nullptr;
+    if (ads == nullptr) return;
+    ads->ShowRewardedVideo(Model::Identifiers::AdPlacementId::TestPlacement,
+                           [](bool rewarded, bool shown, Platform::AdFailReason reason) {
+                               Quarrowe::Common::Popups::FloatingNotificationTextProvider::ShowText(
+                                   System::String::Format("Video ad callback. rewarded={0} shown={1} reason={2}",
+                                                          rewarded, shown, System::Enum::ToString(reason)),
+                                   2.0F);
+                           });
+}
+
+void DeveloperPopup::OnLaunchAdDebugger() {
+    if (auto* ads = dynamic_cast<Presentation::Managers::AdManager*>(Context() != nullptr ? Context()->Ads() : nullptr))
+        ads->ShowDebugger();
+}
+
+namespace {
+
+// The consents of the dismissed layer replace those the application holds (read when the layer
+// is dismissed: the application may have restarted since).
+Platform::IConsentSdk::DismissCallback ReplaceConsents(DeveloperPopup* popup) {
+    return [self = Engine::Ref<DeveloperPopup>(popup)](const Platform::ConsentUserResponse& response) {
+        auto* menu = self.Get();
+        auto* context = menu != nullptr ? menu->Context() : nullptr;
+        if (auto* application = dynamic_cast<Quarrowe::CorvaleApplication*>(
+                context != nullptr ? context->CommonApplication() : nullptr))
+            application->AppConfig().SetConsents(response.consents);
+    };
+}
+
+} // namespace
+
+void DeveloperPopup::OnShowFirstLayerClicked() {
+    if (auto sdk = Platform::ConsentSdk::Instance()) sdk->ShowFirstLayer(ReplaceConsents(this));
+}
+
+void DeveloperPopup::OnShowSecondLayerClicked() {
+    if (auto sdk = Platform::ConsentSdk::Instance()) sdk->ShowSecondLayer(ReplaceConsents(this));
+}
+
+void DeveloperPopup::OnTrainCinematicCamera() {
+    if (auto* context = Context())
+        context->EventAggregator()->Trigger(Presentation::Trainyard::DepotEvents::StartCinematicCameraEvent{true});
+    CloseSelf();
+}
+
+void DeveloperPopup::OnDialogSelector() {
+    auto* dropdown = DialogDropdown.Get();
+    auto* definitions = Definitions(Context());
+    if (dropdown != nullptr) {
+        std::vector<std::string> groups;
+        if (definitions != nullptr) {
+            for (const auto& row : *definitions->Get<::Definitions::LocationSpeechDefinition>()) {
+                if (std::find(groups.begin(), groups.end(), row->GroupIdRaw) == groups.end()) groups.push_back(row->GroupIdRaw);
+            }
+        }
+        dropdown->ClearOptions();
+        dropdown->AddOptions(groups);
+    }
+    if (auto* window = DialogSelectorWindow.Get()) window->SceneObject()->SetActive(true);
+}
+
+void DeveloperPopup::OnDialogClose() {
+    if (auto* window = DialogSelectorWindow.Get()) window->SceneObject()->SetActive(false);
+}
+
+void DeveloperPopup::OnStartDialog() {
+    auto* dropdown = DialogDropdown.Get();
+    if (dropdown == nullptr || dropdown->Options().empty()) return;
+    const int selected = std::clamp(dropdown->Value(), 0, static_cast<int>(dropdown->Options().size()) - 1);
+    const std::string group = dropdown->Options()[static_cast<std::size_t>(selected)].text;
+    OnDialogClose();
+    std::vector<std::shared_ptr<const ::Definitions::LocationSpeechDefinition>> rows;
+    if (auto* definitions = Definitions(Context())) {
+        for (const auto& row : *definitions->Get<::Definitions::LocationSpeechDefinition>()) {
+            if (row->GroupIdRaw == group) rows.push_back(row);
+        }
+    }
+    if (auto* context = Context())
+        context->NewPopups().Open(Presentation::UI::Popups::DialoguePopupParameters(std::move(rows), nullptr, false, true));
+    CloseSelf();
 }
 
 void DeveloperPopup::Update() {
@@ -225,9 +410,13 @@ void DeveloperPopup::RemapReferences(const Engine::ReferenceMap& map) {
     map(GrayscaleOn);
     map(GrayscaleOff);
     map(NotificationsButton);
+    map(TestVideoRewardButton);
+    map(LaunchAdDebuggerButton);
     map(DebugSwitcherButton);
     map(SoftResetButton);
     map(ToggleUIButton);
+    map(ShowFirstLayer);
+    map(ShowSecondLayer);
     map(NuvoIdButton);
     map(News);
     map(ShowLocaCodesButton);
@@ -235,11 +424,21 @@ void DeveloperPopup::RemapReferences(const Engine::ReferenceMap& map) {
     map(WeeklyTasksPopupButton);
     map(ThrowErrorButton);
     map(DisableTutorialButton);
+    map(_regionButtonTemplate);
+    map(_regionPanelContent);
+    map(GlobalMapButtonTemplate);
+    map(GlobalMapPanelContent);
     map(DevCDNButton);
     map(ProdCDNButton);
     map(HideDebugButton);
+    map(TrainCinematicCameraButton);
     map(ShowRaycastTargetButton);
     map(EventSystemDebug);
+    map(DialogSelector);
+    map(DialogSelectorWindow);
+    map(DialogDropdown);
+    map(DialogCloseButton);
+    map(StartDialogButton);
     map(_impersonatePidInputField);
     map(_impersonateButton);
 }

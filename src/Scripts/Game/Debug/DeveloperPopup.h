@@ -12,8 +12,11 @@
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Dropdown.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/TextComponent.h"
+#include "Engine/UI/UIRect.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 
@@ -29,9 +32,13 @@ public:
     Engine::Ref<Engine::Button> GrayscaleOn;
     Engine::Ref<Engine::Button> GrayscaleOff;
     Engine::Ref<Engine::Button> NotificationsButton;
+    Engine::Ref<Engine::Button> TestVideoRewardButton;
+    Engine::Ref<Engine::Button> LaunchAdDebuggerButton;
     Engine::Ref<Engine::Button> DebugSwitcherButton;
     Engine::Ref<Engine::Button> SoftResetButton;
     Engine::Ref<Engine::Button> ToggleUIButton;
+    Engine::Ref<Engine::Button> ShowFirstLayer;
+    Engine::Ref<Engine::Button> ShowSecondLayer;
     Engine::Ref<Engine::Button> NuvoIdButton;
     Engine::Ref<Engine::Button> News;
     Engine::Ref<Engine::Button> ShowLocaCodesButton;
@@ -39,15 +46,32 @@ public:
     Engine::Ref<Engine::Button> WeeklyTasksPopupButton;
     Engine::Ref<Engine::Button> ThrowErrorButton;
     Engine::Ref<Engine::Button> DisableTutorialButton;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _regionButtonTemplate;
+    Engine::Ref<Engine::Transform> _regionPanelContent;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> GlobalMapButtonTemplate;
+    Engine::Ref<Engine::Transform> GlobalMapPanelContent;
     Engine::Ref<Engine::Button> DevCDNButton;
     Engine::Ref<Engine::Button> ProdCDNButton;
     Engine::Ref<Engine::Button> HideDebugButton;
+    Engine::Ref<Engine::Button> TrainCinematicCameraButton;
     Engine::Ref<Engine::Button> ShowRaycastTargetButton;
     Engine::Ref<Engine::SceneObject> EventSystemDebug;
+    Engine::Ref<Engine::Button> DialogSelector;
+    Engine::Ref<Engine::UIRect> DialogSelectorWindow;
+    Engine::Ref<Engine::Dropdown> DialogDropdown;
+    Engine::Ref<Engine::Button> DialogCloseButton;
+    Engine::Ref<Engine::Button> StartDialogButton;
     Engine::Ref<Engine::InputField> _impersonatePidInputField;
     Engine::Ref<Engine::Button> _impersonateButton;
 
     void CloseSelf();
+    // One jump button per distinct region id, in table order, under content (emptied first).
+    void CreateRegionsPanel(Engine::Transform* content, Quarrowe::Common::UxLibrary::UXLibButton* buttonTemplate);
+    // One jump button per era row's map asset (duplicates stay), under content (emptied first).
+    void CreateGlobalMapPanel(Engine::Transform* content, Quarrowe::Common::UxLibrary::UXLibButton* buttonTemplate);
+    void TestVideoAd();
+    void OnShowFirstLayerClicked();
+    void OnShowSecondLayerClicked();
     void OnToggleUIButtonClicked();
     void OnNuvoIdButtonClicked();
     void OnShowLocaCodesClicked();
@@ -83,6 +107,11 @@ private:
     void OnProdCdn();
     void OnHideDebug();
     void OnShowRaycastTarget();
+    void OnLaunchAdDebugger();
+    void OnTrainCinematicCamera();
+    void OnDialogSelector();
+    void OnDialogClose();
+    void OnStartDialog();
     void SwitchCdn(const std::string& url);
     void Restart();
 };

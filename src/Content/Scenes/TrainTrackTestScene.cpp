@@ -1,0 +1,132 @@
+#include "Content/Scenes/TrainTrackTestScene.h"
+
+#include <memory>
+#include <string>
+
+#include "Content/Templates/TrainyardTrains.h"
+#include "Engine/Application.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Templates.h"
+#include "Engine/Transform.h"
+#include "Engine/UI/BaseRaycaster.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Dropdown.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/TextComponent.h"
+#include "Engine/UI/Toggle.h"
+#include "Engine/UI/UIRect.h"
+#include "Scripts/Game/Model/Trainyard/Data/TrainyardDescription.h"
+#include "Scripts/Game/Model/Trainyard/Data/TrainyardLayout.h"
+#include "Scripts/Game/Presentation/Debug/DebugTrainTrackController.h"
+#include "Scripts/Game/Presentation/Debug/DebugTrainTrackHUDController.h"
+#include "Scripts/Game/Presentation/Debug/DebugTrainTrackStation.h"
+
+namespace Content::Scenes {
+
+namespace {
+
+using Engine::Vector2;
+namespace Trainyard = Game::Model::Trainyard;
+namespace Debug = Game::Presentation::Debug;
+
+constexpr float TrackLength = 400.0F;
+constexpr int TrainTrackSortingOrder = 20;
+
+// One cargo rail from "test_start" to "test_loop" (LoopToStart), without semaphores.
+Trainyard::TrainyardDescription TestLine() {
+    Trainyard::TrainyardDescription line;
+    Trainyard::RailroadScenePath path;
+    for (float x = 0.0F; x <= TrackLength; x += 2.0F) path.RailroadPath.emplace_back(x, 0.0F, 0.0F);
+    line.RailroadScenePaths = {path};
+    const auto point = [](std::string id, Trainyard::RailPointTypeEnum type, float x) {
+        Trainyard::RailPointDescription description;
+        description.Id = std::move(id);
+        description.RailPointType = type;
+        description.RailPointCategory = Trainyard::RailPointCategoryEnum::Cargo;
+        description.RailId = "test";
+        description.Position = Engine::Vector3(x, 0.0F, 0.0F);
+        return description;
+    };
+    line.RailPoints = {point("test_start", Trainyard::RailPointTypeEnum::Start, 0.0F),
+                       point("test_loop", Trainyard::RailPointTypeEnum::LoopToStart, TrackLength)};
+    line.StartPoints = {"test_start"};
+    line.EndPoints = {"test_loop"};
+    return line;
+}
+
+Engine::UIRect* Rect(Engine::UIRect* parent, const std::string& name, float x, float y, float w, float h) {
+    Engine::UIRect* rect = Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(parent));
+    rect->SetAnchorMin(Vector2::zero);
+    rect->SetAnchorMax(Vector2::zero);
+    rect->SetPivot(Vector2::zero);
+    rect->SetSizeDelta(Vector2(w, h));
+    rect->SetAnchoredPosition(Vector2(x, y));
+    return rect;
+}
+
+template <class T>
+Engine::Ref<T> Control(Engine::UIRect* panel, const std::string& name, float x, float y, float w = 240.0F) {
+    Engine::UIRect* rect = Rect(panel, name, x, y, w, 60.0F);
+    rect->SceneObject()->AddComponent<Engine::Image>();
+    return Engine::Ref<T>(rect->SceneObject()->AddComponent<T>());
+}
+
+Engine::Ref<Engine::TextComponent> Text(Engine::UIRect* panel, const std::string& name, float x, float y) {
+    Engine::UIRect* rect = Rect(panel, name, x, y, 300.0F, 60.0F);
+    return Engine::Ref<Engine::TextComponent>(rect->SceneObject()->AddComponent<Engine::TextComponent>());
+}
+
+// The test panel along the bottom of the screen, bound to the controller's fields.
+void AddTrainTrackUI(Debug::DebugTrainTrackController& controller) {
+    Engine::UIRect* canvas = Engine::UIRect::Create("TrainTrackTestUI");
+    canvas->SceneObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(TrainTrackSortingOrder);
+    canvas->SceneObject()->AddComponent<Engine::GraphicRaycaster>();
+    canvas->SceneObject()->AddComponent<Debug::DebugTrainTrackHUDController>();
+    Engine::UIRect* panel = Rect(canvas, "TrainTrackPanel", 20.0F, 20.0F, 1880.0F, 160.0F);
+    controller._isLoadFromDefinitionsToggle = Control<Engine::Toggle>(panel, "LoadFromDefinitionsToggle", 0.0F, 90.0F);
+    controller._isLoadFromDefinitionsToggle->SetIsOnWithoutNotify(true);
+    controller._loopTrainsToggle = Control<Engine::Toggle>(panel, "LoopTrainsToggle", 260.0F, 90.0F);
+    controller._loopTrainsToggle->SetIsOnWithoutNotify(true);
+    controller.LoopTrains = true;
+    controller._locoDropdown = Control<Engine::Dropdown>(panel, "LocoDropdown", 0.0F, 10.0F, 300.0F);
+    controller._wagonDropdown = Control<Engine::Dropdown>(panel, "WagonDropdown", 320.0F, 10.0F, 300.0F);
+    controller._wagonCountSlider = Control<Engine::Slider>(panel, "WagonCountSlider", 640.0F, 10.0F, 300.0F);
+    controller._wagonCountSlider->SetMaxValue(10.0F);
+    controller._wagonCountSlider->SetWholeNumbers(true);
+    controller._wagonCountText = Text(panel, "WagonCountText", 640.0F, 90.0F);
+    controller._trainSpeedSlider = Control<Engine::Slider>(panel, "TrainSpeedSlider", 960.0F, 10.0F, 300.0F);
+    controller._trainSpeedSliderText = Text(panel, "TrainSpeedSliderText", 960.0F, 90.0F);
+    controller._spawnButton = Control<Engine::Button>(panel, "SpawnButton", 1280.0F, 10.0F);
+}
+
+} // namespace
+
+void BuildTrainTrackTestScene(Engine::Scene) {
+    if (!Engine::Application::IsDevelopmentBuild()) return;
+    // Inactive while it is set up, so that its parts wake with their fields set.
+    Engine::SceneObject* root = Engine::SceneObject::Create("TrainTrackTest");
+    root->SetActive(false);
+    Engine::SceneObject* rails = Engine::SceneObject::Create("Rails", Engine::Ref<Engine::Transform>(root->Transform()));
+    // The rail points and the path finder are scene objects under "Rails"; the scene owns them.
+    const std::unique_ptr<Trainyard::TrainyardLayout> layout =
+        Trainyard::TrainyardLayout::BuildInScene(TestLine(), *rails->Transform());
+    Engine::SceneObject* trains = Engine::SceneObject::Create("Trains", Engine::Ref<Engine::Transform>(root->Transform()));
+    Engine::SceneObject* track = Engine::SceneObject::Create("TestTrack", Engine::Ref<Engine::Transform>(root->Transform()));
+    auto* controller = track->AddComponent<Debug::DebugTrainTrackController>();
+    auto* station = track->AddComponent<Debug::DebugTrainTrackStation>();
+    controller->TestTrackStation = Engine::Ref<Debug::DebugTrainTrackStation>(station);
+    station->TestTrackController = Engine::Ref<Debug::DebugTrainTrackController>(controller);
+    station->TrainsHolder = Engine::Ref<Engine::SceneObject>(trains);
+    station->PathfindingManager = &layout->PathfindingManager();
+    station->TrainyardTrainTemplate = Engine::Ref<Engine::SceneObject>(Engine::Templates::Get(Templates::TrainyardTrainKey));
+    for (auto* point : layout->StartPoints) station->StartPoints.emplace_back(point);
+    for (auto* point : layout->EndPoints) station->EndPoints.emplace_back(point);
+    station->TrainPath = {Engine::Ref<Trainyard::RailPoint>(layout->GetRailPoint("test_start")),
+                          Engine::Ref<Trainyard::RailPoint>(layout->GetRailPoint("test_loop"))};
+    AddTrainTrackUI(*controller);
+    root->SetActive(true);
+}
+
+} // namespace Content::Scenes

@@ -1,0 +1,15 @@
+#pragma once
+#include "Engine/Scene.h"
+
+namespace Content::Scenes {
+
+inline constexpr const char* TrainTrackTestScenePath = "Assets/Scenes/Debug/TrainTrackTestScene.scene";
+inline constexpr const char* TrainTrackTestSceneName = "TrainTrackTestScene";
+
+// The trainyard test track, which the developer tools load in place of the game's UI and world
+// scenes: a straight test line whose last point loops trains back to its start, the station and
+// controller over it, and their panel (definitions and loop toggles on, the first locomotive and
+// wagon picked, no wagons, speed x1). Nothing in a release build.
+void BuildTrainTrackTestScene(Engine::Scene scene);
+
+} // namespace Content::Scenes
