@@ -1,5 +1,11 @@
 #include "Engine/Camera.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "Engine/EngineCore.h"
+#include "Engine/SceneObject.h"
+
 #include "Engine/Math/Mathf.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Screen.h"
@@ -11,11 +17,39 @@ namespace {
 float DivideOrZero(float value, float by) { return by == 0.0F ? 0.0F : value / by; }
 } // namespace
 
+namespace {
+// Every camera that exists, so that finding the main one (asked for every frame) looks at cameras
+// only and not at every object of the loaded scenes.
+std::vector<Camera*>& LiveCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+} // namespace
+
+Camera::Camera() { LiveCameras().push_back(this); }
+
+Camera::Camera(const Camera& other) : Cloneable(other), _fieldOfView(other._fieldOfView), _aspect(other._aspect),
+    _nearClipPlane(other._nearClipPlane), _farClipPlane(other._farClipPlane), _orthographic(other._orthographic),
+    _orthographicSize(other._orthographicSize), _rect(other._rect), _targetTexture(other._targetTexture),
+    _renderCount(other._renderCount), _lastRenderTarget(other._lastRenderTarget) {
+    LiveCameras().push_back(this);
+}
+
+Camera::~Camera() {
+    auto& cameras = LiveCameras();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+}
+
 Camera* Camera::Main() {
-    for (Camera* camera : Object::FindObjectsOfType<Camera>()) {
-        if (camera->IsActiveAndEnabled() && camera->CompareTag(MainCameraTag)) return camera;
+    // The one a walk over the findable objects in creation (instance id) order would meet first.
+    Camera* main = nullptr;
+    for (Camera* camera : LiveCameras()) {
+        if (main != nullptr && camera->InstanceId() > main->InstanceId()) continue;
+        const Engine::SceneObject* owner = camera->SceneObject();
+        if (owner == nullptr || !EngineCore::IsFindable(owner) || !owner->ActiveInHierarchy()) continue;
+        if (camera->IsActiveAndEnabled() && camera->CompareTag(MainCameraTag)) main = camera;
     }
-    return nullptr;
+    return main;
 }
 
 float Camera::Aspect() const {

@@ -28,8 +28,10 @@ class Camera : public Cloneable<Camera> {
 public:
     static constexpr const char* MainCameraTag = "MainCamera";
 
-    Camera() = default;
-    Camera(const Camera&) = default;
+    Camera();
+    Camera(const Camera& other);
+    Camera& operator=(const Camera&) = default;
+    ~Camera() override;
 
     // The first enabled camera on an active object tagged "MainCamera", in creation order; nullptr
     // when there is none.
@@ -94,6 +96,7 @@ private:
     // Half the view's width and height at depth 1 (perspective) or in world units (orthographic).
     Vector2 HalfExtents() const;
 
+    // Each field below is copied by name in the copy constructor (which also registers the copy).
     float _fieldOfView = 60.0F;
     std::optional<float> _aspect;
     float _nearClipPlane = 0.3F;

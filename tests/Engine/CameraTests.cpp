@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Camera.h"
+#include "Engine/Instantiate.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Screen.h"
 #include "Engine/SceneObject.h"
@@ -97,6 +98,40 @@ TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledOneTaggedMainCamera) {
     Engine::Object::Destroy(second->SceneObject());
     RunFrame();
     EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(CameraTest, TheMainCameraIsTheEarliestCreatedThatQualifiesWhateverTheOrderOfChanges) {
+    // Tagged after a later camera: creation order decides, not the order of tagging.
+    Camera* first = MakeCamera();
+    Camera* later = MakeCamera(Camera::MainCameraTag);
+    EXPECT_EQ(Camera::Main(), later);
+    first->SceneObject()->SetTag(Camera::MainCameraTag);
+    EXPECT_EQ(Camera::Main(), first);
+
+    // A template's camera is never found; its copy is, after the cameras made before it.
+    Engine::SceneObject* prototype = Engine::SceneObject::CreatePrototype("CameraTemplate");
+    prototype->SetTag(Camera::MainCameraTag);
+    prototype->AddComponent<Camera>();
+    first->SetEnabled(false);
+    later->SceneObject()->SetActive(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    Engine::SceneObject* copy = Engine::Instantiate(prototype);
+    EXPECT_EQ(Camera::Main(), copy->GetComponent<Camera>());
+    first->SetEnabled(true);
+    EXPECT_EQ(Camera::Main(), first);
+
+    // A camera on an inactive object's child is out, as is one destroyed at the end of the frame.
+    Engine::Object::Destroy(first->SceneObject());
+    RunFrame();
+    EXPECT_EQ(Camera::Main(), copy->GetComponent<Camera>());
+    copy->GetComponent<Camera>()->SetEnabled(false);
+    Engine::SceneObject* parent = Engine::SceneObject::Create("Parent");
+    Camera* child = MakeCamera(Camera::MainCameraTag);
+    child->Transform()->SetParent(parent->Transform());
+    parent->SetActive(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    parent->SetActive(true);
+    EXPECT_EQ(Camera::Main(), child);
 }
 
 TEST_F(CameraTest, TheScreenStartsAtTheDefaultAndRefusesAnEmptyResolution) {

@@ -76,7 +76,8 @@ std::uint64_t ChildrenSignature(const UIRect& rect) {
 
 bool ChildDirty(const UIRect& rect) {
     for (int i = 0; i < rect.ChildCount(); ++i) {
-        if (const auto* child = dynamic_cast<const UIRect*>(rect.GetChild(i)); child != nullptr && child->IsDirty()) {
+        if (const auto* child = dynamic_cast<const UIRect*>(rect.GetChild(i));
+            child != nullptr && (child->IsDirty() || child->IsMoved())) {
             return true;
         }
     }

@@ -73,9 +73,17 @@ Engine::Rect UIRect::Rect() const {
     return Engine::Rect(-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y);
 }
 
+Engine::Rect UIRect::RectWithin(const Engine::Rect& parentRect) const {
+    const Vector2 size = Vector2::Scale(parentRect.Size(), _anchorMax - _anchorMin) + _sizeDelta;
+    return Engine::Rect(-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y);
+}
+
 Vector2 UIRect::AnchorReference() const {
     const UIRect* parent = ParentRect();
-    const Engine::Rect parentRect = parent ? parent->Rect() : Engine::Rect::zero;
+    return AnchorReferenceWithin(parent ? parent->Rect() : Engine::Rect::zero);
+}
+
+Vector2 UIRect::AnchorReferenceWithin(const Engine::Rect& parentRect) const {
     const Vector2 fraction = _anchorMin + Vector2::Scale(_anchorMax - _anchorMin, _pivot);
     return parentRect.Position() + Vector2::Scale(parentRect.Size(), fraction);
 }
@@ -83,6 +91,11 @@ Vector2 UIRect::AnchorReference() const {
 Vector2 UIRect::AnchoredPosition() const {
     const Vector3 local = LocalPosition();
     return Vector2(local.x, local.y) - AnchorReference();
+}
+
+Vector2 UIRect::AnchoredPositionWithin(const Engine::Rect& parentRect) const {
+    const Vector3 local = LocalPosition();
+    return Vector2(local.x, local.y) - AnchorReferenceWithin(parentRect);
 }
 
 void UIRect::PlaceAt(const Vector2& anchored) {
@@ -93,7 +106,7 @@ void UIRect::PlaceAt(const Vector2& anchored) {
 
 void UIRect::SetAnchoredPosition(const Vector2& value) {
     PlaceAt(value);
-    MarkDirty();
+    _moved = true;
 }
 
 Vector3 UIRect::AnchoredPosition3D() const {
@@ -104,7 +117,7 @@ Vector3 UIRect::AnchoredPosition3D() const {
 void UIRect::SetAnchoredPosition3D(const Vector3& value) {
     const Vector2 reference = AnchorReference();
     SetLocalPosition(Vector3(reference.x + value.x, reference.y + value.y, value.z));
-    MarkDirty();
+    _moved = true;
 }
 
 template <class F>

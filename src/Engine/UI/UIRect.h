@@ -67,6 +67,10 @@ public:
 
     // In local space: the pivot is the origin.
     Engine::Rect Rect() const;
+    // Rect and AnchoredPosition for a known rect of the parent (what ParentRect()->Rect() gives,
+    // or Rect::zero without a parent rect), for passes over many children of one parent.
+    Engine::Rect RectWithin(const Engine::Rect& parentRect) const;
+    Vector2 AnchoredPositionWithin(const Engine::Rect& parentRect) const;
     // The parent's UI rect; nullptr when the parent is missing or is not one.
     UIRect* ParentRect() const;
     Vector2 ParentSize() const;
@@ -80,9 +84,17 @@ public:
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;
 
+    // Dirty: the rect's own geometry changed (size, anchors, pivot, its parent), so its own layout
+    // and its parent's are out of date. Moved: only its anchored position changed, which puts its
+    // parent's layout out of date but not its own (a layout places children in the rect's local
+    // space, whatever its place).
     bool IsDirty() const noexcept { return _dirty; }
+    bool IsMoved() const noexcept { return _moved; }
     void MarkDirty() noexcept { _dirty = true; }
-    void ClearDirty() noexcept { _dirty = false; }
+    void ClearDirty() noexcept {
+        _dirty = false;
+        _moved = false;
+    }
 
     // "{name} (UIRect)".
     std::string ToString() const override;
@@ -99,6 +111,7 @@ protected:
 private:
     // The anchor reference point of the pivot in the parent's local space.
     Vector2 AnchorReference() const;
+    Vector2 AnchorReferenceWithin(const Engine::Rect& parentRect) const;
     void PlaceAt(const Vector2& anchored);
     // Runs a change of this rect's geometry, keeping the anchored position of it and of every UI
     // rect below it.
@@ -114,6 +127,7 @@ private:
     std::optional<Vector2> _anchoredToRestore;
     std::vector<std::pair<Ref<UIRect>, Vector2>> _belowToRestore;
     bool _dirty = true;
+    bool _moved = false;
 };
 
 // Conversions between screen points and UI rects. The camera is the canvas's camera: nullptr for

@@ -130,6 +130,23 @@ TEST_F(VerticalGroupWithFitter, NothingMovesInAFrameWithoutChanges) {
     EXPECT_FLOAT_EQ(InParent(*a).x, 13.0F);
 }
 
+TEST_F(VerticalGroupWithFitter, MovingTheGroupLeavesItsLayoutAloneAndAMovedChildIsPlacedAgain) {
+    RunFrame();
+    a->SetLocalPosition(a->LocalPosition() + Engine::Vector3(3.0F, 0.0F, 0.0F));
+    a->ClearDirty();
+    group->SetAnchoredPosition(group->AnchoredPosition() + Vector2(0.0F, 40.0F));
+    EXPECT_TRUE(group->IsMoved());
+    EXPECT_FALSE(group->IsDirty());
+    RunFrame();
+    // The children's places are in the group's own space: moving it changes none of them.
+    EXPECT_FLOAT_EQ(InParent(*a).x, 13.0F);
+
+    b->SetAnchoredPosition(b->AnchoredPosition() + Vector2(7.0F, 0.0F));
+    RunFrame();
+    ExpectRect(InParent(*a), Rect(10.0F, -55.0F, 270.0F, 50.0F));
+    ExpectRect(InParent(*b), Rect(10.0F, -93.0F, 270.0F, 30.0F));
+}
+
 class HorizontalAlignment : public LayoutTest,
                             public ::testing::WithParamInterface<std::tuple<Engine::TextAnchor, Rect>> {};
 

@@ -22,16 +22,25 @@ void RectVisibilityTester::Init() {
                std::max(bottomLeft.x, topRight.x) + _tolerance, std::max(bottomLeft.y, topRight.y) + _tolerance};
 }
 
+namespace {
+constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
+} // namespace
+
 bool RectVisibilityTester::IsRectVisible(const Engine::UIRect& value) const {
-    const Engine::Rect local = value.Rect();
-    const Engine::Vector2 anchored = value.AnchoredPosition();
+    return Overlaps(value.Rect(), value.AnchoredPosition());
+}
+
+bool RectVisibilityTester::IsRectVisibleWithin(const Engine::UIRect& value, const Engine::Rect& parentRect) const {
+    return Overlaps(value.RectWithin(parentRect), value.AnchoredPositionWithin(parentRect));
+}
+
+bool RectVisibilityTester::Overlaps(const Engine::Rect& local, const Engine::Vector2& anchored) const {
     const float left = local.x + anchored.x;
     const float bottom = local.y + anchored.y;
     const float right = left + local.width;
     const float top = bottom + local.height;
-    constexpr float epsilon = std::numeric_limits<float>::denorm_min();
-    const bool overlapsX = right >= _bounds[0] - epsilon && left <= _bounds[2] + epsilon;
-    const bool overlapsY = top >= _bounds[1] - epsilon && bottom <= _bounds[3] + epsilon;
+    const bool overlapsX = right >= _bounds[0] - Epsilon && left <= _bounds[2] + Epsilon;
+    const bool overlapsY = top >= _bounds[1] - Epsilon && bottom <= _bounds[3] + Epsilon;
     return overlapsX && overlapsY;
 }
 

@@ -3,6 +3,7 @@
 // space of the rects' parent, widened by a tolerance, and each rect is tested against them there.
 #include <array>
 
+#include "Engine/Math/Rect.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
@@ -22,11 +23,16 @@ public:
     // The rect (a child of the parent) overlaps the bounds on both axes, edges included. A rect
     // that spans the bounds on one axis is visible only where it also meets them on the other.
     bool IsRectVisible(const Engine::UIRect& value) const;
+    // The same for a rect whose parent's rect is known (parentRect: that parent's Rect()), so a
+    // pass over many children of one parent measures the parent once.
+    bool IsRectVisibleWithin(const Engine::UIRect& value, const Engine::Rect& parentRect) const;
 
     // min x, min y, max x, max y.
     const std::array<float, 4>& Bounds() const noexcept { return _bounds; }
 
 private:
+    bool Overlaps(const Engine::Rect& local, const Engine::Vector2& anchored) const;
+
     std::array<float, 4> _bounds{0.0F, 0.0F, 0.0F, 0.0F};
     Engine::Ref<Engine::UIRect> _viewport;
     Engine::Ref<Engine::Transform> _parent;

@@ -446,10 +446,18 @@ private:
     void CheckVisibility() {
         if (!_tester.IsValid()) return;
         _tester.Init();
+        // The pivots are the content's children: its rect is measured once for the whole pass.
+        // Showing or hiding a visual changes no pivot's parent, nor the content's size (that waits
+        // for the pass to end).
+        const Engine::UIRect* content = _content.Get();
+        const Engine::Rect contentRect = content != nullptr ? content->Rect() : Engine::Rect::zero;
         bool resized = false;
         for (const Element& element : _context.Elements) {
             const Engine::UIRect* pivot = element->Pivot.Get();
-            const bool visible = pivot != nullptr && _tester.IsRectVisible(*pivot);
+            const bool visible =
+                pivot != nullptr && (content != nullptr && pivot->Parent() == content
+                                         ? _tester.IsRectVisibleWithin(*pivot, contentRect)
+                                         : _tester.IsRectVisible(*pivot));
             const bool hasVisual = element->Visual.Get() != nullptr;
             if (visible && !hasVisual) {
                 AssignVisual(element);

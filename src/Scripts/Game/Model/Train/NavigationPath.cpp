@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "Engine/Math/Mathf.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
@@ -71,7 +72,10 @@ void NavigationPath::KeepSegments() {
         total += length;
     }
     _lookAheadReach.assign(_keptCount, -1);
-    _runHints.fill(0);
+    _slotHints.clear();
+    _slotDistances.fill(std::numeric_limits<float>::quiet_NaN());
+    _slotUses.fill(0);
+    _slotClock = 0;
     _runSums.clear();
     _searchedBinades = 0;
     const int segments = static_cast<int>(_segmentLengths.size());
@@ -87,11 +91,12 @@ void NavigationPath::KeepSegments() {
     if (!(_beyondEnd >= std::ldexp(1.0, LowestSearchedBinade))) return;
     const int highest = std::ilogb(_beyondEnd);
     _searchedBinades = highest - LowestSearchedBinade + 1;
-    if (_searchedBinades > static_cast<int>(_runHints.size())) {
+    if (_searchedBinades > 64) {
         _searchable = false;
         _searchedBinades = 0;
         return;
     }
+    _slotHints.assign(static_cast<std::size_t>(HintSlots) * static_cast<std::size_t>(_searchedBinades), 0);
     _runSums.resize(static_cast<std::size_t>(_searchedBinades) * static_cast<std::size_t>(segments + 1));
     for (int b = 0; b < _searchedBinades; ++b) {
         const int binade = LowestSearchedBinade + b;
@@ -360,6 +365,10 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
     if (std::isnan(distanceFromStart) || static_cast<double>(distanceFromStart) > _beyondEnd)
         return PoseBeyondEnd(direction, normal);
     const int segments = static_cast<int>(_segmentLengths.size());
+    int* hints = _searchedBinades > 0
+                     ? &_slotHints[static_cast<std::size_t>(HintSlot(distanceFromStart)) *
+                                   static_cast<std::size_t>(_searchedBinades)]
+                     : nullptr;
     constexpr std::uint32_t lowest = static_cast<std::uint32_t>(LowestSearchedBinade + 127) << 23;
     float remaining = distanceFromStart;
     int k = 0;
@@ -375,9 +384,9 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
             // Segments k .. q - 2 each leave more than 2^binade: no rounding but the kept one, no end.
             const std::int64_t target = sums[k] + units - (std::int64_t{1} << 23);
             if (target > sums[k]) {
-                const int q = FirstAtLeast(sums, k + 1, segments, target, _runHints[static_cast<std::size_t>(b)]);
+                const int q = FirstAtLeast(sums, k + 1, segments, target, hints[b]);
                 if (q > segments) return PoseBeyondEnd(direction, normal);
-                _runHints[static_cast<std::size_t>(b)] = q;
+                hints[b] = q;
                 const int stop = q - 1;
                 // Still in [2^23, 2^24) units: the same exponent, the new mantissa.
                 const auto left = static_cast<std::uint32_t>(units - (sums[stop] - sums[k]));
@@ -394,6 +403,33 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
         ++k;
     }
     return PoseBeyondEnd(direction, normal);
+}
+
+int NavigationPath::HintSlot(float distance) const {
+    int nearest = 0;
+    float nearestGap = std::numeric_limits<float>::infinity();
+    int oldest = 0;
+    for (int slot = 0; slot < HintSlots; ++slot) {
+        // An unused slot's NaN distance is never near.
+        const float gap = std::fabs(_slotDistances[static_cast<std::size_t>(slot)] - distance);
+        if (gap < nearestGap) {
+            nearestGap = gap;
+            nearest = slot;
+        }
+        if (_slotUses[static_cast<std::size_t>(slot)] < _slotUses[static_cast<std::size_t>(oldest)]) oldest = slot;
+    }
+    int chosen = nearest;
+    if (!(nearestGap <= SlotReach)) {
+        chosen = oldest;
+        if (nearestGap < std::numeric_limits<float>::infinity() && oldest != nearest) {
+            const auto row = static_cast<std::size_t>(_searchedBinades);
+            std::copy_n(&_slotHints[static_cast<std::size_t>(nearest) * row], row,
+                        &_slotHints[static_cast<std::size_t>(oldest) * row]);
+        }
+    }
+    _slotDistances[static_cast<std::size_t>(chosen)] = distance;
+    _slotUses[static_cast<std::size_t>(chosen)] = ++_slotClock;
+    return chosen;
 }
 
 int NavigationPath::FirstAtLeast(const std::int64_t* sums, int low, int high, std::int64_t target, int hint) {

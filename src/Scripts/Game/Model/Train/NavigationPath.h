@@ -130,8 +130,20 @@ private:
     // A distance above this runs past every segment without ending the walk.
     double _beyondEnd = 0.0;
     bool _searchable = false;
-    // The segment found last in each binade, where the next search starts.
-    mutable std::array<int, 64> _runHints{};
+    // Where searches start: the segments found last in each binade, kept in a few slots, each for
+    // the distance it last served. A train asks for several distances a frame (its head, each
+    // vehicle's bogies), each a little further on than the frame before; a query takes the slot of
+    // the nearest distance, or the least recently used one (seeded from the nearest) when no slot
+    // is within SlotReach, so each placement's search starts next to the segment it found last.
+    // The hints only choose where a search starts, never what it finds.
+    static constexpr int HintSlots = 16;
+    static constexpr float SlotReach = 1.0f;
+    int HintSlot(float distance) const;
+    mutable std::array<float, HintSlots> _slotDistances{};
+    mutable std::array<std::uint32_t, HintSlots> _slotUses{};
+    mutable std::uint32_t _slotClock = 0;
+    // HintSlots rows of _searchedBinades segment indexes.
+    mutable std::vector<int> _slotHints;
     // Per start index: the look-ahead index with the last index as maximum (-1: not yet found;
     // NoReach: the sum never exceeds the look-ahead distance).
     static constexpr int NoReach = 0x7fffffff;

@@ -326,6 +326,40 @@ TEST(NavigationPathTests, ThePoseIsTheWalksBitForBitAtEveryPointAndBetween) {
     }
 }
 
+TEST(NavigationPathTests, TrainsPlacedFrameAfterFrameGetTheWalksPoses) {
+    // Each frame every vehicle of a train asks for its two bogies, a little further on than the
+    // frame before; more vehicles than the path keeps search starts for, a jump back to the start
+    // and one far ahead on the way.
+    struct Case {
+        unsigned seed;
+        int count;
+        float origin;
+        int vehicles;
+        float step;
+    };
+    for (const Case c : {Case{7, 3000, 0.0f, 5, 0.5f}, Case{8, 700, 5000.0f, 12, 1.7f}, Case{9, 3000, 20000.0f, 2, 40.0f}}) {
+        SCOPED_TRACE(c.seed);
+        GeneratedPath generated(c.seed, c.count, c.origin, 4.0f);
+        NavigationPath path(std::nullopt);
+        path.SetNavigationPath("c", generated.list, 1.0f);
+        const float length = path.GetPathLength();
+        const float train = static_cast<float>(c.vehicles) * 12.0f;
+        float head = train + 1.0f;
+        for (int frame = 0; frame < 400; ++frame) {
+            head += c.step;
+            if (frame == 150) head = length * 0.8f;
+            if (head > length) head = train + 1.0f;
+            ExpectTheWalksPose(path, head);
+            float front = head;
+            for (int v = 0; v < c.vehicles; ++v) {
+                ExpectTheWalksPose(path, front - 2.0f);
+                ExpectTheWalksPose(path, front - 10.0f);
+                front -= 12.0f;
+            }
+        }
+    }
+}
+
 TEST(NavigationPathTests, DoubledPointsAndPathsWithoutLengthGiveTheWalksPose) {
     NavigationPoint a(0, Vector3(1.0f, 0.0f, 0.0f));
     NavigationPoint b(1, Vector3(41.0f, 0.0f, 0.0f));
