@@ -32,6 +32,10 @@
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBoard/MessageBoardPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SettingsPopupParameters.h"
+#include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
+#include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupParameters.h"
 
 namespace PopupOpeners {
 
@@ -55,6 +59,12 @@ inline P::Popups::RestorePlayer SamplePlayer(const std::string& id, int gems) {
     data.Name = "Company " + id;
     player.GameData = data;
     return player;
+}
+
+// The rewards of the test data's cargo job, as a finished job's train hands them to its popup.
+inline Game::Model::ValueObjects::ItemCollectionVO SampleJobRewards() {
+    return Game::Model::ValueObjects::ItemCollectionVO(
+        Game::Model::ValueObjects::Item(Game::Model::Identifiers::MaterialId("money"), 500));
 }
 
 // The parameters each popup's opener in the game passes (translated where the opener translates).
@@ -193,6 +203,15 @@ inline const std::map<std::string, Opener>& Openers() {
          [](const OpenerContext&) {
              return std::any(
                  P::Popups::FactoryUpgradeCompletePopupParameters{Game::Model::Identifiers::FactoryId("workshop")});
+         }},
+        // The dispatch building opens the dispatch with no job chosen.
+        {"dispatch_train",
+         [](const OpenerContext&) { return std::any(P::Popups::DispatchTrainPopupParameters(std::nullopt, std::nullopt)); }},
+        {"claim", [](const OpenerContext&) { return std::any(UIP::ClaimPopupParameters(SampleJobRewards(), [] {})); }},
+        // A finished job's train: the job's name key and rewards, and the claim.
+        {"job_complete",
+         [](const OpenerContext&) {
+             return std::any(P::Popups::JobCompletePopupParameters("job_coal_1_name", SampleJobRewards(), [] {}));
          }},
         {"factory_consumables",
          [](const OpenerContext&) {

@@ -106,10 +106,10 @@ protected:
 // are not written here yet; each still passes the template check. This table only shrinks.
 const std::set<std::string>& OpenerPending() {
     static const std::set<std::string> pending = {
-        "city_building", "city_building_upgrade", "city_expand", "city_info", "claim", "claim_material_slider",
+        "city_building", "city_building_upgrade", "city_expand", "city_info", "claim_material_slider",
         "company_logo", "company_name", "company_profile", "company_value", "era_pass", "era_pass_offer",
         "event_endless_chest_claim", "event_pass", "event_pass_offer", "event_pass_super_premium_pass_offer",
-        "job_complete", "job_complete_upgrade", "weekly_tasks",
+        "job_complete_upgrade", "weekly_tasks",
     };
     return pending;
 }
