@@ -7,6 +7,7 @@
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/TrainCargo/TrainCargoModel.h"
+#include "Scripts/Game/Model/TrainRoute/TrainRouteEvents.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Game/Model/MaterialData.h"
@@ -42,6 +43,8 @@ void TrainyardConsole::Attach(Game::Presentation::PresentationContext& presentat
     if (bus == nullptr) return;
     using Quarrowe::Common::MakeHandler;
     namespace Cargo = Game::Presentation::Trainyard;
+    bus->Register<Game::Model::TrainRoute::TrainRouteEvents::TrainRouteChangedEvent>(
+        MakeHandler<&TrainyardConsole::OnRouteScheduled>(this));
     bus->Register<Cargo::TrainyardCargoTrainEvents::TrainArrivedAtStationEvent>(
         MakeHandler<&TrainyardConsole::OnRouteArrived>(this));
     bus->Register<Cargo::TrainyardCargoTrainEvents::TrainSpawnedAtStationEvent>(
@@ -114,6 +117,13 @@ void TrainyardConsole::OnUnloadCompleted(const Game::Presentation::Train::TrainE
     }
     Line("train " + reference + " finished unloading: " + material + " " + std::to_string(moved) +
          " into the warehouse");
+}
+
+void TrainyardConsole::OnRouteScheduled(const Game::Model::TrainRoute::TrainRouteEvents::TrainRouteChangedEvent& evt) {
+    if (evt.WasSpedUp) return;
+    const auto& route = evt.TrainRouteData;
+    Line("route of train " + (route.TrainReference ? route.TrainReference.Id() : std::string("-")) + " for job " +
+         (route.JobDefinitionId ? route.JobDefinitionId.Id() : std::string("-")) + " scheduled by the backend");
 }
 
 void TrainyardConsole::OnTrainDetached(

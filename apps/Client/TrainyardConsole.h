@@ -1,5 +1,6 @@
 #pragma once
-// What the console shows of the trainyard: a line when a train's route arrives on the server
+// What the console shows of the trainyard: a line when the backend schedules a train's route,
+// when a train's route arrives on the server
 // clock, when it enters the trainyard, reaches its unload point, finishes unloading (the material
 // and amount the warehouse took), is detached and when its locomotive leaves; and the warehouse's
 // stock for the status line. With no player at the screen it stands in for the player's tap on
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "Scripts/Game/Model/Locomotive/LocomotiveModelEvents.h"
+#include "Scripts/Game/Model/TrainRoute/TrainRouteEvents.h"
 #include "Scripts/Game/Presentation/Train/TrainEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainEvents.h"
 
@@ -26,6 +28,7 @@ public:
     // "coal 20, gem 100, ..." in the warehouse's order; empty before the game model has one.
     std::string WarehouseStock() const;
 
+    void OnRouteScheduled(const Game::Model::TrainRoute::TrainRouteEvents::TrainRouteChangedEvent& evt);
     void OnRouteArrived(const Game::Presentation::Trainyard::TrainyardCargoTrainEvents::TrainArrivedAtStationEvent& evt);
     void OnTrainEntered(const Game::Presentation::Trainyard::TrainyardCargoTrainEvents::TrainSpawnedAtStationEvent& evt);
     void OnTrainAtUnloadPoint(

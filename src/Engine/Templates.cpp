@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "Engine/Object.h"
+#include "Engine/Resources.h"
 #include "Engine/Runtime.h"
+#include "Engine/UI/UIRect.h"
+#include "Engine/UITemplates.h"
 #include "System/Exception.h"
 
 namespace Engine {
@@ -14,6 +17,8 @@ struct Entry {
     std::string key;
     Templates::TemplateBuilder builder;
     Ref<SceneObject> prototype;
+    // The prototype root is a UI rect.
+    bool uiRoot = false;
 };
 
 } // namespace
@@ -44,17 +49,30 @@ std::string LastSegment(const std::string& key) {
     return slash == std::string::npos ? key : key.substr(slash + 1);
 }
 
-} // namespace
-
-void Templates::Register(const std::string& key, TemplateBuilder builder) {
+void RegisterEntry(const std::string& key, Templates::TemplateBuilder builder, bool uiRoot) {
     if (key.empty()) throw System::ArgumentException("A template key cannot be empty.");
     if (Entry* entry = Find(key)) {
         entry->builder = std::move(builder);
+        entry->uiRoot = uiRoot;
         if (SceneObject* old = entry->prototype.Get()) Object::DestroyImmediate(old);
         entry->prototype.Reset();
         return;
     }
-    GetState().entries.push_back({key, std::move(builder), {}});
+    GetState().entries.push_back({key, std::move(builder), {}, uiRoot});
+}
+
+} // namespace
+
+void Templates::Register(const std::string& key, TemplateBuilder builder) { RegisterEntry(key, std::move(builder), false); }
+
+void UITemplates::Register(const std::string& key, Templates::TemplateBuilder builder) {
+    RegisterEntry(key, std::move(builder), true);
+}
+
+void UITemplates::RegisterAsset(const std::string& path, Templates::TemplateBuilder builder) {
+    // The path is checked before anything is registered under it.
+    Resources::RegisterTemplate(path, path);
+    Register(path, std::move(builder));
 }
 
 bool Templates::Has(const std::string& key) { return Find(key) != nullptr; }
@@ -69,7 +87,8 @@ SceneObject* Templates::Get(const std::string& key) {
     Entry* entry = Find(key);
     if (entry == nullptr) return nullptr;
     if (SceneObject* built = entry->prototype.Get()) return built;
-    SceneObject* root = SceneObject::CreatePrototype(LastSegment(key));
+    SceneObject* root = entry->uiRoot ? UIRect::CreatePrototype(LastSegment(key))->SceneObject()
+                                      : SceneObject::CreatePrototype(LastSegment(key));
     try {
         if (entry->builder) {
             // The builder may register templates, moving the entries: keep our own copy of it.

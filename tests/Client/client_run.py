@@ -304,6 +304,97 @@ with tempfile.TemporaryDirectory() as data:
         finally:
             server.stdin.close()
             server.wait(timeout=30)
+    elif case in ("road", "road-error"):
+        # data/touch/main-road.txt on the running game: the dispatch building, a cargo job, the
+        # locomotive in the depot and its wagons, the send; the train's trip on the backend's
+        # schedule, its arrival over the rails, its unloading, the finished job's claim. With the
+        # backend refusing the dispatch with an error code, that code's popup shows and the
+        # train, the fuel and the job stay as they were.
+        script = sys.argv[5]
+        refused = case == "road-error"
+        server = subprocess.Popen([backend, "--data-dir", backend_data, "--https"]
+                                  + (["--dispatch-error", "7"] if refused else []),
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        try:
+            url = server.stdout.readline().strip().removeprefix("Test backend at ")
+            ca = server.stdout.readline().strip().removeprefix("CA file: ")
+            expect(url.startswith("https://127.0.0.1:"), "the backend starts: " + url)
+            if refused:
+                # The road up to the send, then the error's popup.
+                with open(script) as f:
+                    lines = f.read().splitlines()
+                cut = next(i for i, l in enumerate(lines) if l.startswith("tap ") and "SendButton" in l)
+                script = os.path.join(data, "road-error.txt")
+                with open(script, "w") as f:
+                    # The popup's action restarts the game, which reads the player's state again.
+                    f.write("\n".join(lines[:cut + 1] + ["wait-for Popups/server_error within 30", "wait 1",
+                                                         "tap ActionButton",
+                                                         "wait-for StationUIScreenPanel within 60", "wait 6"]) + "\n")
+            r = run(["--touch", script, "--show", "--seconds", "110", "--data-dir", data, "--backend", url,
+                     "--ca-file", ca])
+        finally:
+            server.stdin.close()
+            backend_out = server.stdout.read()
+            server.wait(timeout=30)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        noted = [l.removeprefix("Test backend: ") for l in backend_out.splitlines() if l.startswith("Test backend: ")]
+
+        def first(text, lines):
+            return next((i for i, l in enumerate(lines) if text in l), -1)
+
+        # The popups in the order the player saw them, front first.
+        shown = [l.removeprefix("Show: popups ") for l in out.splitlines() if l.startswith("Show: popups ")]
+        if refused:
+            expect(any("refused CargoJobDispatchingWizard:Complete with error 7" in l for l in noted),
+                   "the backend refused the dispatch:\n" + backend_out, r)
+            expect(first("server command", noted) < 0 and first("command Job:Complete", noted) < 0,
+                   "no route, no claim:\n" + backend_out, r)
+            errors = [i for i, l in enumerate(shown) if l.startswith("server_error")]
+            expect(errors and any(l.startswith("dispatch_train") for l in shown[:errors[0]]),
+                   "the dispatch, then the error's popup: " + str(shown), r)
+            expect("route of train loco_ref_idle" not in out and "train loco_ref_idle enters" not in out,
+                   "the locomotive did not leave", r)
+            # After the restart the trainyard is as it was before the send: the locomotive home,
+            # the fuel and the coal not spent.
+            expect(out.count("boot state GameSceneLoaded") == 2, "the error's popup restarted the game", r)
+            restarted = out.split("boot state GameSceneLoaded")[-1]
+            status = [l for l in restarted.splitlines() if "warehouse: " in l]
+            expect(status and "coal 20" in status[-1] and "train_fuel 50" in status[-1],
+                   "the coal and fuel as they were: " + str(status), r)
+            expect("loco_ref_idle" not in restarted.split("Show: trains none")[-1], "no train of the job left", r)
+        else:
+            setup_job = first("command CargoJobDispatchingWizard:SetupJobDefinition", noted)
+            setup_train = first("command CargoJobDispatchingWizard:SetupTrain", noted)
+            expect(setup_job >= 0 and "job_coal_1" in noted[setup_job] and setup_train > setup_job
+                   and "loco_ref_idle" in noted[setup_train], "the wizard's job, then its train:\n" + backend_out, r)
+            complete = first("command CargoJobDispatchingWizard:Complete", noted)
+            expect(complete == setup_train + 1, "Complete right after SetupTrain, sent at once:\n" + backend_out, r)
+            schedule = first("server command TrainRoute:Schedule", noted)
+            load = first("server command TrainCargo:Load", noted)
+            expect(schedule > complete and load > complete and "loco_ref_idle" in noted[schedule]
+                   and '"Amount":20' in noted[load], "the answer's route and cargo:\n" + backend_out, r)
+            steps = ["popup opened dispatch_train",
+                     "route of train loco_ref_idle for job job_coal_1 scheduled by the backend",
+                     "train loco_ref_idle arrived from job job_coal_1 on the server clock",
+                     "train loco_ref_idle enters the trainyard",
+                     "train loco_ref_idle at its unload point",
+                     "popup opened job_complete"]
+            positions = [out.find(step) for step in steps]
+            expect(all(x >= 0 for x in positions) and positions == sorted(positions),
+                   "the road in order: " + str(list(zip(steps, positions))), r)
+            claim = first("command Job:Complete", noted)
+            expect(claim > schedule and "job_coal_1" in noted[claim], "the claim reached the backend:\n" + backend_out, r)
+            opened = [l.split(" ")[0] for l in shown if l != "none"]
+            order = [p for i, p in enumerate(opened) if i == 0 or opened[i - 1] != p]
+            expect(order[:2] == ["dispatch_train", "job_complete"], "the popups as the player saw them: " + str(shown), r)
+            # The job's 500 money lands in the player's stock with the claim.
+            money = [int(l.split("money ")[1].split(",")[0]) for l in out.splitlines()
+                     if l.startswith("Show: hud money ")]
+            expect(money and money[-1] - money[0] == 500, "the job's 500 money in the stock: " + str(money), r)
+        # The test data ships no sprites: the catalog's misses are the only exceptions named.
+        thrown = [l for l in (out + r.stderr).splitlines() if "Exception" in l and "No catalog entry of type Sprite" not in l]
+        expect(not thrown, "no exception: " + str(thrown), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

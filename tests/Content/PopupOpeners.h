@@ -39,7 +39,6 @@
 #include "Scripts/Definitions/InfoPopupDefinition.h"
 #include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Definitions/LocomotiveStatDefinition.h"
-#include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
 #include "Scripts/Game/Model/Player/IPlayerModel.h"
 #include "Scripts/Game/Model/ValueObjects/Item.h"
@@ -47,6 +46,10 @@
 #include "Scripts/Game/Presentation/Popups/CityBuildingPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/CityExpandPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/CityInfoPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyName/CompanyNamePopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyProfile/CompanyProfilePopupParameters.h"
@@ -94,6 +97,12 @@ inline std::shared_ptr<Game::Model::City::CityServiceBuildingSessionData> Sample
     building->Rotation = 0;
     building->UpgradeLevel = 1;
     return building;
+}
+
+// The rewards of the test data's cargo job, as a finished job's train hands them to its popup.
+inline Game::Model::ValueObjects::ItemCollectionVO SampleJobRewards() {
+    return Game::Model::ValueObjects::ItemCollectionVO(
+        Game::Model::ValueObjects::Item(Game::Model::Identifiers::MaterialId("money"), 500));
 }
 
 // The parameters each popup's opener in the game passes (translated where the opener translates).
@@ -250,6 +259,15 @@ inline const std::map<std::string, Opener>& Openers() {
          [](const OpenerContext&) {
              return std::any(
                  P::Popups::FactoryUpgradeCompletePopupParameters{Game::Model::Identifiers::FactoryId("workshop")});
+         }},
+        // The dispatch building opens the dispatch with no job chosen.
+        {"dispatch_train",
+         [](const OpenerContext&) { return std::any(P::Popups::DispatchTrainPopupParameters(std::nullopt, std::nullopt)); }},
+        {"claim", [](const OpenerContext&) { return std::any(UIP::ClaimPopupParameters(SampleJobRewards(), [] {})); }},
+        // A finished job's train: the job's name key and rewards, and the claim.
+        {"job_complete",
+         [](const OpenerContext&) {
+             return std::any(P::Popups::JobCompletePopupParameters("job_coal_1_name", SampleJobRewards(), [] {}));
          }},
         {"factory_consumables",
          [](const OpenerContext&) {

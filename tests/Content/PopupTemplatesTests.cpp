@@ -77,7 +77,6 @@ constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"challenges", UiKitIssue},
     {"edit_city_building", ThisIssue},
     {"detach_train", ThisIssue},
-    {"dispatch_train", ThisIssue},
     {"durability_consumables", TrafficScreensIssue},
     {"event_hub", ThisIssue},
     {"exit_popup", ThisIssue},

@@ -10,7 +10,10 @@
 #include "Engine/Object.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Templates.h"
+#include "Engine/Resources.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/UIRect.h"
+#include "Engine/UITemplates.h"
 #include "TestSupport/EngineTest.h"
 
 namespace EngineTests {
@@ -135,6 +138,24 @@ TEST_F(TemplatesTest, AThrowingBuilderLeavesNothingAndIsTriedAgain) {
     EXPECT_NE(Templates::Get("Fragile"), nullptr);
     EXPECT_EQ(attempts, 2);
     EXPECT_EQ(Templates::Get<Popup>("Fragile"), nullptr);
+}
+
+TEST_F(TemplatesTest, AUITemplateHasAUIRectRootThatItsCopiesKeepAndItsAssetPathFinds) {
+    Engine::UITemplates::RegisterAsset("Items/Card", [](SceneObject& root) {
+        dynamic_cast<Engine::UIRect&>(*root.Transform()).SetSizeDelta({260.0F, 360.0F});
+        root.AddComponent<Popup>()->popupId = 3;
+    });
+    auto* card = Engine::Resources::Load<Popup>("Items/Card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->popupId, 3);
+    auto* copy = Engine::Instantiate(card);
+    auto* rect = dynamic_cast<Engine::UIRect*>(copy->SceneObject()->Transform());
+    ASSERT_NE(rect, nullptr) << "the copy's root is a UI rect too";
+    EXPECT_EQ(rect->SizeDelta().x, 260.0F);
+    // Registered again as a plain template, the key's root is a plain transform.
+    Templates::Register("Items/Card", [](SceneObject& root) { root.AddComponent<Popup>(); });
+    EXPECT_EQ(dynamic_cast<Engine::UIRect*>(Templates::Get("Items/Card")->Transform()), nullptr);
+    EXPECT_EQ(dynamic_cast<Engine::UIRect*>(Templates::Get("Popups/ShopPopup")->Transform()), nullptr);
 }
 
 } // namespace

@@ -15,14 +15,17 @@ namespace {
 
 using Json = TrainyardPlay::Json;
 
-// A cargo locomotive of two basic hopper wagons that carries whatever its cargo record holds.
-Json Locomotive(const std::string& reference) {
-    return Json{{"DefinitionId", "loco_steam_1"},
-                {"JobDefinitionId", TrainyardPlay::Job},
-                {"Reference", reference},
+// A cargo locomotive: with a job, a train of two basic hopper wagons on it that carries whatever
+// its cargo record holds; without one, a locomotive alone in the depot.
+Json Locomotive(const std::string& reference, const char* job = TrainyardPlay::Job) {
+    Json locomotive = {{"DefinitionId", "loco_steam_1"}};
+    if (job != nullptr) {
+        locomotive["JobDefinitionId"] = job;
+        locomotive["BasicWagonLevelDefinitionId"] = "hopper_level_1";
+    }
+    locomotive.update(Json{{"Reference", reference},
                 {"Level", 1},
                 {"Durability", 10},
-                {"BasicWagonLevelDefinitionId", "hopper_level_1"},
                 {"Stats",
                  {{"Power", {{"Power", 2}, {"Level", 1}}},
                   {"Durability", {{"Durability", 10}, {"Level", 1}}},
@@ -32,7 +35,8 @@ Json Locomotive(const std::string& reference) {
                 {"WagonCapacity", 0},
                 {"EraDefinitionId", "era_1"},
                 {"WasSpedUp", false},
-                {"StatDefinitionId", "stat_era_1_1"}};
+                {"StatDefinitionId", "stat_era_1_1"}});
+    return locomotive;
 }
 
 Json Route(const std::string& reference, TrainyardPlay::Clock::time_point departure,
@@ -82,14 +86,25 @@ std::vector<TrainyardPlay::Json> TrainyardPlay::WithTrains(std::vector<Json> blo
     };
     const std::vector<std::pair<std::string, Json>> replacements = {
         {"locomotive",
-         {{"Locomotives", Json::array({Locomotive(FirstTrain), Locomotive(SecondTrain)})},
+         {{"Locomotives",
+           Json::array({Locomotive(FirstTrain), Locomotive(SecondTrain), Locomotive(IdleTrain, nullptr)})},
           {"UnassignedLocomotives", Json::array()}}},
         {"job",
          {{"Jobs", Json::array({Json{{"DefinitionId", Job},
                                       {"MaterialProgress", {{"DefinitionId", Material}, {"TotalAmount", 100},
                                                             {"CurrentAmount", 100}}},
                                       {"Rewards", {{"Items", Json::array()}}},
-                                      {"CreatedAt", Iso(departure)}}})}}},
+                                      {"CreatedAt", Iso(departure)}},
+                                 Json{{"DefinitionId", CargoJob},
+                                      {"MaterialProgress", {{"DefinitionId", Material}, {"TotalAmount", CargoJobAmount},
+                                                            {"CurrentAmount", CargoJobAmount}}},
+                                      {"Rewards",
+                                       {{"Items", Json::array({Json{{"Id", 1}, {"Value", "money"},
+                                                                    {"Amount", CargoJobMoneyReward},
+                                                                    {"IsDoubleable", false}, {"Weight", 0}}})}}},
+                                      {"CreatedAt", Iso(departure)},
+                                      {"FuelCost", 0},
+                                      {"DurabilityCost", 1}}})}}},
         {"train_route",
          {{"TrainRoutes",
            Json::array({Route(FirstTrain, departure, start + seconds(FirstArrivalSeconds), Job),

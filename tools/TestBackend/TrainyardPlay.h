@@ -2,7 +2,8 @@
 // What the test backend plays of the trainyard for a new player: the initial data holds two cargo
 // trains on a raw-material job, one arriving shortly after the backend starts and one a minute
 // later (after a short session has ended), each with the cargo "TrainCargo:Load" gave it, a
-// passenger station with waiting passengers and a fuel station; and the answer to
+// locomotive in the depot and a short cargo job that one train of it finishes, a passenger
+// station with waiting passengers and a fuel station; and the answer to
 // "CargoJobDispatchingWizard:Complete" carries "TrainRoute:Schedule" (departure now, arrival after
 // the round trip 2 x distance / (speed / 3.6) seconds) and "TrainCargo:Load" (the dispatched
 // material and amount) for the train.
@@ -32,6 +33,11 @@ public:
     static constexpr int FirstCargo = 20;
     static constexpr int SecondCargo = 10;
     static constexpr int FirstArrivalSeconds = 15;
+    // The locomotive in the depot and the cargo job it can finish in one trip.
+    static constexpr const char* IdleTrain = "loco_ref_idle";
+    static constexpr const char* CargoJob = "job_coal_1";
+    static constexpr int CargoJobAmount = 20;
+    static constexpr int CargoJobMoneyReward = 500;
     static constexpr int SecondArrivalSeconds = 60;
     // The speed stat of the initial data's locomotives.
     static constexpr int Speed = 75;

@@ -1,16 +1,22 @@
 // Runs the local test backend by hand:
 //   TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host]
-//               [--print-port]
+//               [--print-port] [--dispatch-error CODE]
 // --data-dir serves DIR/data.sqlite as the definitions and DIR/initial_data/*.json as the player's
 // blocks (a build's data folder, build/<preset>/data, holds both). Prints the discovery URL to
 // point a client at (its config.xml apiUrl), and serves until standard input closes or the process
 // is interrupted. With --https it prints the path of the test CA file, for a client's extra CA
 // setting. With the initial data it plays the trainyard of a new player (TrainyardPlay.h) and
-// prints a line for each trainyard command it receives: "Test backend: command NAME PARAMETERS".
+// prints a line for each trainyard command it receives: "Test backend: command NAME PARAMETERS",
+// and one for each server command it answers a dispatch with: "Test backend: server command NAME
+// DATA". --dispatch-error CODE answers every request that carries a dispatch's
+// "CargoJobDispatchingWizard:Complete" with that error code instead.
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <cstdint>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include <poll.h>
@@ -45,13 +51,49 @@ TestBackend::TrainyardPlay::JobDistance JobDistances(const std::string& definiti
 }
 
 // The trainyard commands the backend notes on its output, as they arrive.
-constexpr const char* NotedCommands[] = {"CargoCrane:ReserveRail", "TrainCargo:Unload", "Locomotive:DisassembleTrain",
-                                         "PassengerTrain:ParkToDepot", "Job:Complete"};
+constexpr const char* NotedCommands[] = {"CargoCrane:ReserveRail",
+                                         "TrainCargo:Unload",
+                                         "Locomotive:DisassembleTrain",
+                                         "PassengerTrain:ParkToDepot",
+                                         "Job:Complete",
+                                         "CargoJobDispatchingWizard:SetupJobDefinition",
+                                         "CargoJobDispatchingWizard:SetupTrain"};
+constexpr const char* DispatchCommand = "CargoJobDispatchingWizard:Complete";
+
+// The dispatch's answer as TrainyardPlay makes it, noted on the output.
+void NoteDispatches(TestBackend::Server& server, const TestBackend::TrainyardPlay::JobDistance& distance) {
+    using TestBackend::TrainyardPlay;
+    auto serial = std::make_shared<std::uint64_t>(0);
+    server.Commands().Respond(DispatchCommand, [distance, serial](const TrainyardPlay::Json& parameters) {
+        std::cout << "Test backend: command " << DispatchCommand << " " << parameters.dump() << std::endl;
+        auto commands = TrainyardPlay::AnswerDispatch(parameters, TrainyardPlay::Clock::now(), distance, ++*serial);
+        for (const auto& command : commands) {
+            std::cout << "Test backend: server command " << command.value("Command", "") << " "
+                      << command.value("Data", TrainyardPlay::Json::object()).dump() << std::endl;
+        }
+        return commands;
+    });
+}
+
+// Every request of the command endpoints that carries a dispatch is answered with the error code.
+void RefuseDispatches(TestBackend::Server& server, std::int64_t code) {
+    for (const bool collection : {true, false}) {
+        const std::string endpoint = collection ? "command_processing_collection" : "command_processing";
+        server.SetHandler(endpoint, [&server, code, collection](const TestBackend::RecordedRequest& request) {
+            if (request.Body.find(DispatchCommand) != std::string::npos) {
+                std::cout << "Test backend: refused " << DispatchCommand << " with error " << code << std::endl;
+                return TestBackend::Reply::Of(server.ErrorEnvelope(code, "The dispatch is refused"));
+            }
+            return collection ? server.Commands().HandleCollection(server, request)
+                              : server.Commands().HandleSingle(server, request);
+        });
+    }
+}
 
 int Usage() {
     std::cerr
         << "usage: TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host] "
-           "[--print-port]\n";
+           "[--print-port] [--dispatch-error CODE]\n";
     return 2;
 }
 
@@ -60,6 +102,7 @@ int Usage() {
 int main(int argc, char** argv) {
     TestBackend::Options options;
     bool printPort = false;
+    std::optional<std::int64_t> dispatchError;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
@@ -96,6 +139,12 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--print-port") {
             printPort = true;
+        } else if (arg == "--dispatch-error" && i + 1 < argc) {
+            try {
+                dispatchError = std::stoll(argv[++i]);
+            } catch (...) {
+                return Usage();
+            }
         } else {
             return Usage();
         }
@@ -105,7 +154,9 @@ int main(int argc, char** argv) {
     try {
         TestBackend::Server server(options);
         if (!options.InitialDataFolder.empty()) {
-            TestBackend::TrainyardPlay::Install(server, JobDistances(options.DefinitionsFile));
+            const auto distances = JobDistances(options.DefinitionsFile);
+            TestBackend::TrainyardPlay::Install(server, distances);
+            NoteDispatches(server, distances);
             for (const char* name : NotedCommands) {
                 server.Commands().Respond(name, [name](const TestBackend::TrainyardPlay::Json& parameters) {
                     std::cout << "Test backend: command " << name << " " << parameters.dump() << std::endl;
@@ -113,6 +164,7 @@ int main(int argc, char** argv) {
                 });
             }
         }
+        if (dispatchError) RefuseDispatches(server, *dispatchError);
         if (printPort) {
             std::cout << server.Port() << std::endl;
         } else {

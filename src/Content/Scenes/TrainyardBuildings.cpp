@@ -11,6 +11,7 @@
 #include "Engine/Transform.h"
 #include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/CargoCraneBuilding.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/CorvaleBuilding.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/FuelBuilding.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/LocomotiveDepotBuilding.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/PassengerStationBuilding.h"
@@ -63,6 +64,8 @@ void AddTrainyardBuildings() {
     AddBuilding<Buildings::FuelBuilding>(row, "FuelStation", TrainYardBuildingIds::FuelingStation, 0);
     AddBuilding<Buildings::PassengerStationBuilding>(row, "PassengerStation", TrainYardBuildingIds::PassengerStation, 1);
     AddBuilding<Buildings::CargoCraneBuilding>(row, "CargoCrane", TrainYardBuildingIds::CargoCrane, 2);
+    // The dispatch building has no building id of its own.
+    AddBuilding<Buildings::CorvaleBuilding>(row, "DispatchBuilding", Game::Model::Identifiers::TrainYardBuildingId(""), 3);
 }
 
 } // namespace Content::Scenes

@@ -2,13 +2,28 @@
 
 #include <string>
 
+#include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/Slider.h"
+#include "Engine/UIGraph/Graph.h"
+#include "Engine/UITemplates.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibLateAlignComponent.h"
 #include "Quarrowe.Common.UxLibrary/Slider/UXLibSlider.h"
+#include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupBehaviour.h"
+#include "Scripts/Game/Presentation/Popups/DispatchTrain/JobDetailBehaviours.h"
+#include "Scripts/Game/Presentation/Popups/DispatchTrain/JobSelectionBehaviour.h"
+#include "Scripts/Game/Presentation/Popups/DispatchTrain/JobTrainSelectionBehaviour.h"
+#include "Scripts/Game/Presentation/Popups/DispatchTrain/TrainRequirementBadgeBehaviour.h"
+#include "Scripts/Game/Presentation/Popups/DispatchTrain/WagonSelectionBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/CategorySeparatorBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/CollectRewardsBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/JobTrainCards.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/PanelJobCards.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/ListCategoryBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimMaterialSliderPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupBehaviour.h"
 
@@ -18,7 +33,426 @@ namespace {
 
 namespace UI = Game::Presentation::UI::Popups;
 namespace Dispatch = Game::Presentation::Popups;
+namespace SW = Game::Presentation::SharedWidgets;
 using Quarrowe::Common::UxLibrary::UXLibBasicComponent;
+using Quarrowe::Common::UxLibrary::UXLibButton;
+using Quarrowe::Common::UxLibrary::UXLibHorizontalLayout;
+
+const std::string CargoJobCardPath = std::string(DispatchItemsFolder) + "/cargo_job_card";
+const std::string MaterialJobCardPath = std::string(DispatchItemsFolder) + "/material_job_card";
+const std::string MapJobsReminderCardPath = std::string(DispatchItemsFolder) + "/map_jobs_reminder_card";
+const std::string JobRewardItemPath = std::string(DispatchItemsFolder) + "/job_reward_item";
+const std::string CardGroupPath = std::string(DispatchItemsFolder) + "/card_group";
+const std::string AvailableTrainCardPath = std::string(DispatchItemsFolder) + "/available_train_card";
+const std::string MaintenanceTrainCardPath = std::string(DispatchItemsFolder) + "/maintenance_train_card";
+const std::string InUseTrainCardPath = std::string(DispatchItemsFolder) + "/in_use_train_card";
+const std::string RequirementBadgePath = std::string(DispatchItemsFolder) + "/train_requirement_badge";
+const std::string EventShopCardPath = std::string(DispatchItemsFolder) + "/event_shop_card";
+const std::string ShowMoreButtonPath = std::string(DispatchItemsFolder) + "/show_more_button";
+
+// Cards are laid out side by side in a row; what a finger taps on a card sits apart from the
+// card's middle, so that a tap on the card's body reaches the card and not one of its buttons.
+const Engine::Vector2 JobCardSize{260.0F, 360.0F};
+const Engine::Vector2 TrainCardSize{300.0F, 420.0F};
+const Engine::Vector2 CardButtonSize{120.0F, 50.0F};
+
+Engine::UIRect* Placed(Engine::Component* placed, Engine::Vector2 position, Engine::Vector2 size = CardButtonSize) {
+    auto* rect = dynamic_cast<Engine::UIRect*>(placed->SceneObject()->Transform());
+    if (rect == nullptr) throw System::InvalidOperationException("Only a UI object is placed");
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+// The UI rect at the root of a card or list item.
+Engine::UIRect& RootRect(Engine::SceneObject& root) {
+    auto* rect = dynamic_cast<Engine::UIRect*>(root.Transform());
+    if (rect == nullptr) throw System::InvalidOperationException("'" + root.Name() + "' is not a UI template");
+    return *rect;
+}
+
+// The root of a card: its size, a background that takes the finger and the engine button.
+Engine::Button* CardRoot(Engine::SceneObject& root, const std::string& name, Engine::Vector2 size) {
+    root.SetName(name);
+    RootRect(root).SetSizeDelta(size);
+    root.AddComponent<Engine::Image>();
+    return root.AddComponent<Engine::Button>();
+}
+
+// A kit button placed on a card; while the kit disables it, a finger cannot press it.
+UXLibButton* CardButton(Engine::SceneObject& card, const std::string& name, Engine::Vector2 position) {
+    UXLibButton* button = KitButton(card, name);
+    button->EnableDisableConfig = Quarrowe::Common::UxLibrary::EnableDisableConfig::ButtonInteractable;
+    Placed(button, position);
+    button->SceneObject()->AddComponent<Engine::Image>();
+    return button;
+}
+
+// The selection looks of a job card.
+Quarrowe::Common::UxLibrary::UXLibUIStateManager* SelectionStates(Engine::SceneObject& card) {
+    return States(card, "SelectionStates", {"Selected", "Deselected", "SelectedImmediately", "DeselectedImmediately"});
+}
+
+// Space between two cards, and between two groups of a row.
+constexpr float CardSpacing = 20.0F;
+constexpr float GroupSpacing = 40.0F;
+
+// A layout that its owner aligns late (LateAlign) through its own late-align component, after the
+// given number of late updates.
+template <class TLayout>
+TLayout* LateLayout(Engine::SceneObject& object, float spacing, int delayedFrames) {
+    auto* layout = object.AddComponent<TLayout>();
+    layout->SetChildAlignment(Quarrowe::Common::UxLibrary::TextAnchor::MiddleLeft).SetSpacing(spacing);
+    auto* late = object.AddComponent<Quarrowe::Common::UxLibrary::UXLibLateAlignComponent>();
+    late->Layout = layout;
+    late->CountDelayedFrames = delayedFrames;
+    return layout;
+}
+
+// One group of a card list: the holder of its cards (sub-component 0), whose layout places the
+// cards and gives the holder and the group their width, and its separator label with the group's
+// name and count. A group's owner aligns it a frame before the row that holds it.
+SW::ListCategoryBehaviour* CardGroup(Engine::SceneObject& object) {
+    Engine::UIRect* groupRect = &RootRect(object);
+    auto* category = object.AddComponent<UXLibBasicComponent>();
+    Engine::UIRect* cards = Rect(object, "Cards");
+    auto* cardsLayout = LateLayout<UXLibHorizontalLayout>(*cards->SceneObject(), CardSpacing, 1);
+    cardsLayout->SetAdjustSizeUIRects({Engine::Ref<Engine::UIRect>(cards), Engine::Ref<Engine::UIRect>(groupRect)});
+    category->Layout = cardsLayout;
+    category->SubComponents.push_back({"Cards", Engine::Ref<Engine::UIRect>(cards), {}, {}});
+    Engine::UIRect* label = Rect(object, "Separator");
+    auto* separator = label->SceneObject()->AddComponent<SW::CategorySeparatorBehaviour>();
+    separator->_categorySeparatorName = Text(*label->SceneObject(), "Name");
+    separator->_categorySeparatorCount = Text(*label->SceneObject(), "Count");
+    separator->_separatorUIRect = label;
+    separator->_parentUIRect = groupRect;
+    auto* group = object.AddComponent<SW::ListCategoryBehaviour>();
+    group->_category = category;
+    group->_categorySeparator = separator;
+    return group;
+}
+
+SW::ListCategoryBehaviour* CardGroup(Engine::SceneObject& parent, const std::string& name) {
+    return CardGroup(*Rect(parent, name)->SceneObject());
+}
+
+// A horizontal row of card groups in a scroll view: the row's layout on the scroll's content,
+// aligned a frame after its groups.
+UXLibHorizontalLayout* CardRow(Engine::SceneObject& parent, const std::string& name, Engine::ScrollRect*& scroll) {
+    ScrollParts parts = Scroll(parent, name, true, {1600.0F, 440.0F});
+    scroll = parts.Scroll;
+    return LateLayout<UXLibHorizontalLayout>(*parts.Content->SceneObject(), GroupSpacing, 2);
+}
+
+// ---- the cards and items the dispatch popup instantiates
+
+// A reward of a job: its amount and icon.
+void BuildJobRewardItem(Engine::SceneObject& root) {
+    root.SetName("JobReward");
+    RootRect(root);
+    auto* reward = root.AddComponent<UXLibBasicComponent>();
+    reward->Text = Text(root, "Amount");
+    reward->Image = Image(root, "Icon");
+}
+
+// The cargo job's card: where it goes, its line, what it needs and pays, how far it has come.
+void BuildCargoJobCard(Engine::SceneObject& root) {
+    auto* card = root.AddComponent<SW::CargoJobCardBehaviour>();
+    card->_cardButton = CardRoot(root, "CargoJobCard", JobCardSize);
+    card->_actionButton = CardButton(root, "ActionButton", {0.0F, -150.0F});
+    card->_selectionStateManager = SelectionStates(root);
+    card->_typeStateManager = States(root, "TypeStates", {card->_eraState, card->_eventState});
+    card->_locationNameText = Text(root, "LocationName");
+    card->_jobLineText = Text(root, "JobLine");
+    card->_jobLineProgressText = Text(root, "JobLineProgress");
+    card->_enRouteText = Text(root, "EnRoute");
+    card->_eraBadge = EraBadge(root, "EraBadge");
+    card->_eventImage = Image(root, "EventImage");
+    Engine::SceneObject* requirement = Rect(root, "TrainRequirement")->SceneObject();
+    card->_trainRequirementHolder = requirement;
+    card->_trainRequirementImage = Image(*requirement, "TrainRequirementImage");
+    card->_progressBar = CountedBar(root, "Progress");
+    card->_requiredMaterial = Requirement(root, 0);
+    card->_warehouseStatus = KitComponent(root, "WarehouseStatus");
+    card->_rewardTemplate = ShippedTemplate<UXLibBasicComponent>(JobRewardItemPath);
+    Engine::SceneObject& rewards = *Rect(root, "Rewards")->SceneObject();
+    card->_rewardContent = rewards.Transform();
+    card->_layoutRewards = rewards.AddComponent<UXLibHorizontalLayout>();
+    card->_jobProgressionStateManager =
+        States(root, "ProgressStates", {card->_defaultProgressState, card->_enRouteProgressState});
+}
+
+// The raw-material job's card: the material, where it comes from and the warehouse's room for it.
+void BuildMaterialJobCard(Engine::SceneObject& root) {
+    auto* card = root.AddComponent<SW::MaterialJobCardBehaviour>();
+    card->_cardButton = CardRoot(root, "MaterialJobCard", JobCardSize);
+    card->_actionButton = CardButton(root, "ActionButton", {0.0F, -150.0F});
+    card->_selectionStateManager = SelectionStates(root);
+    card->_eraState = "Era";
+    card->_eventState = "Event";
+    card->_typeStateManager = States(root, "TypeStates", {card->_eraState, card->_eventState});
+    card->_materialImage = Image(root, "MaterialImage");
+    card->_eraEventImage = Image(root, "EraEventImage");
+    card->_eraBadge = EraBadge(root, "EraBadge");
+    card->_locationNameText = Text(root, "LocationName");
+    card->_materialNameText = Text(root, "MaterialName");
+    card->_warehouseStatus = KitComponent(root, "WarehouseStatus");
+}
+
+// The card that sends the player to a region with locations still to unlock.
+void BuildMapJobsReminderCard(Engine::SceneObject& root) {
+    auto* card = root.AddComponent<SW::MapJobsReminderCardBehaviour>();
+    card->_cardButton = CardRoot(root, "MapJobsReminderCard", JobCardSize);
+    card->_infoText = Text(root, "Info");
+    card->_locationNameText = Text(root, "LocationName");
+    card->_eraBadge = EraBadge(root, "EraBadge");
+    card->_eventImage = Image(root, "EventImage");
+}
+
+void BuildCardGroup(Engine::SceneObject& root) {
+    root.SetName("CardGroup");
+    CardGroup(root);
+}
+
+// What every train card shows: the train, its fuel and cargo, and the rects its step animates.
+void TrainCardBase(SW::BaseJobTrainCardBehaviour& card, Engine::SceneObject& root, const std::string& name) {
+    card._cardButton = CardRoot(root, name, TrainCardSize);
+    card._trainName = Text(root, "TrainName");
+    card._fuel = PicturedComponent(root, "Fuel");
+    card._material = PicturedComponent(root, "Material");
+    Engine::UIRect* trainImage = Rect(root, "TrainImage");
+    card._trainImage = trainImage->SceneObject()->AddComponent<Engine::Image>();
+    SW::JobTrainCardAnimBehaviour& anim = card._animationBehaviour;
+    anim._mainHolder = &RootRect(root);
+    anim._contentTopHolder = Rect(root, "ContentTop");
+    anim._contentMiddleHolder = Rect(root, "ContentMiddle");
+    anim._buttonsHolder = Rect(root, "Buttons");
+    anim._infoSelectedHolder = Rect(root, "InfoSelected");
+    anim._trainImageRT = trainImage;
+    anim._materialAndFuelCostHolder = Rect(root, "MaterialAndFuelCost");
+    anim._tooltipHolder = Rect(root, "Tooltip");
+}
+
+// A locomotive that can take the job now: its wagons, its durability, the wagon editor and the send.
+void BuildAvailableTrainCard(Engine::SceneObject& root) {
+    auto* card = root.AddComponent<SW::JobTrainAvailableCardBehaviour>();
+    TrainCardBase(*card, root, "AvailableTrainCard");
+    card->_wagonsDefault = KitComponent(root, "WagonsDefault");
+    card->_wagonsAdvanced = KitComponent(root, "WagonsAdvanced");
+    card->_durabilityStatus = KitComponent(root, "DurabilityStatus");
+    Engine::Button* edit = PlainButton(root, "EditWagonsButton");
+    Placed(edit, {-80.0F, -170.0F});
+    edit->SceneObject()->AddComponent<Engine::Image>();
+    card->_editWagonButton = edit;
+    card->_sendButton = CardButton(root, "SendButton", {80.0F, -170.0F});
+    Engine::SceneObject* capacity = Rect(root, "CapacityTooltip")->SceneObject();
+    card->_trainCapacityTooltip = capacity;
+    card->_trainCapacityTooltipComponent = KitComponent(*capacity, "CapacityTooltipText");
+    Engine::SceneObject* material = Rect(root, "NotEnoughMaterialTooltip")->SceneObject();
+    card->_notEnoughMaterialTooltip = material;
+    card->_notEnoughMaterialHeaderText = Text(*material, "NotEnoughMaterialHeader");
+    card->_notEnoughMaterialTooltipComponent = KitComponent(*material, "NotEnoughMaterialText");
+}
+
+// A locomotive whose durability is below the job's cost: its durability, the time to repair, the fix.
+void BuildMaintenanceTrainCard(Engine::SceneObject& root) {
+    auto* card = root.AddComponent<SW::JobTrainInMaintenanceCardBehaviour>();
+    TrainCardBase(*card, root, "MaintenanceTrainCard");
+    card->_inMaintenanceDurabilityStatus = KitComponent(root, "DurabilityStatus");
+    card->_inMaintenanceSelectedTimer = KitComponent(root, "MaintenanceTimer");
+    card->_fixButton = CardButton(root, "FixButton", {0.0F, -170.0F});
+}
+
+// A locomotive on a trip: where it is, its timer, the speed-up and the view of the train.
+void BuildInUseTrainCard(Engine::SceneObject& root) {
+    auto* card = root.AddComponent<SW::JobTrainInUseCardBehaviour>();
+    TrainCardBase(*card, root, "InUseTrainCard");
+    card->_viewTrainButton = CardButton(root, "ViewTrainButton", {-80.0F, -170.0F});
+    auto* speedUp = KitComponent<UXLibButton>(root, "SpeedUpButton", 1);
+    Placed(speedUp, {80.0F, -170.0F});
+    card->_speedUpButton = speedUp;
+    card->_timer = KitComponent(root, "Timer");
+    card->_inUseIndicatorsHolder = Rect(root, "InUseIndicators");
+    card->_trainStateManager = States(
+        root, "TrainStates",
+        {card->_loadingState, card->_priorityLoadingState, card->_departingState, card->_priorityDepartingState,
+         card->_enRouteState, card->_priorityEnRouteState, card->_waitingForRailState, card->_priorityWaitingForRailState,
+         card->_arrivingState, card->_priorityArrivingState, card->_arrivedState, card->_readyToUnloadState});
+}
+
+// The badge of a job only an event locomotive may serve.
+void BuildRequirementBadge(Engine::SceneObject& root) {
+    root.SetName("TrainRequirementBadge");
+    Engine::UIRect* rect = &RootRect(root);
+    auto* badge = root.AddComponent<Dispatch::TrainRequirementBadgeBehaviour>();
+    badge->_mainButton = KitButton(root, "BadgeButton");
+    badge->_uiRect = rect;
+}
+
+// The card shown at an event location where no train qualifies: it opens the event's pass.
+void BuildEventShopCard(Engine::SceneObject& root) {
+    CardRoot(root, "EventShopCard", TrainCardSize);
+    root.AddComponent<SW::EventShopCardBehaviour>()->_eventShopButton = CardButton(root, "EventShopButton", {0.0F, -170.0F});
+}
+
+// The button at the end of the train row that shows the next page of locomotives.
+void BuildShowMoreButton(Engine::SceneObject& root) {
+    auto* engine = CardRoot(root, "ShowMoreButton", CardButtonSize);
+    auto* button = root.AddComponent<UXLibButton>();
+    button->Button = engine;
+    button->Text = Text(root, "ShowMoreLabel");
+}
+
+// ---- the dispatch popup
+
+// What the popup waits for after a step's show event.
+constexpr const char* ShowCompleted = "OnCompleteShowAnimation";
+
+// The show events of the three steps: each shows its step and answers that the show is over.
+void AddStepShows(Engine::UIGraph::GraphController& controller) {
+    Engine::UIGraph::Graph* graph = controller.GetGraph();
+    const std::pair<const char*, const char*> shows[] = {
+        {Dispatch::DispatchTrainPopupBehaviour::ShowJobSelection, "JobStep"},
+        {Dispatch::DispatchTrainPopupBehaviour::ShowTrainSelection, "TrainStep"},
+        {Dispatch::DispatchTrainPopupBehaviour::ShowWagonsSelection, "WagonStep"},
+    };
+    for (const auto& [eventName, step] : shows) {
+        graph->On(eventName, [step = std::string(step)](Engine::UIGraph::Execution& execution) {
+            Engine::Transform* root = execution.Controller().SceneObject()->Transform();
+            if (Engine::Transform* panel = root->Find(step)) panel->SceneObject()->SetActive(true);
+            execution.Raise(ShowCompleted, execution.Data());
+            execution.End();
+        });
+    }
+}
+
+// The job step: the row of job groups (cargo, raw material, two event groups) and the filter.
+Dispatch::JobSelectionBehaviour* JobStep(Engine::SceneObject& root) {
+    Engine::SceneObject& step = *Rect(root, "JobStep")->SceneObject();
+    step.SetActive(false);
+    auto* jobs = step.AddComponent<Dispatch::JobSelectionBehaviour>();
+    Engine::ScrollRect* scroll = nullptr;
+    jobs->_jobCardContent = CardRow(step, "JobScroll", scroll);
+    jobs->_scrollRect = scroll;
+    Engine::SceneObject& row = *jobs->_jobCardContent->SceneObject();
+    jobs->_cargoHolder = CardGroup(row, "Cargo");
+    jobs->_rawMaterialHolder = CardGroup(row, "RawMaterial");
+    for (int i = 1; i <= 2; ++i) jobs->_eventJobHolder.emplace_back(CardGroup(row, "Event" + std::to_string(i)));
+    jobs->_filterButton = KitButton(step, "FilterButton");
+    Placed(jobs->_filterButton.Get(), {-700.0F, 300.0F});
+    jobs->_cargoJobCardTemplate = ShippedTemplate<SW::CargoJobCardBehaviour>(CargoJobCardPath);
+    jobs->_materialJobCardTemplate = ShippedTemplate<SW::MaterialJobCardBehaviour>(MaterialJobCardPath);
+    jobs->_mapJobsReminderCardTemplate = ShippedTemplate<SW::MapJobsReminderCardBehaviour>(MapJobsReminderCardPath);
+    return jobs;
+}
+
+// The cargo job's panel beside the train step.
+Dispatch::JobCargoDetailBehaviour* CargoDetail(Engine::SceneObject& step) {
+    Engine::SceneObject& object = *Rect(step, "CargoDetail")->SceneObject();
+    auto* detail = object.AddComponent<Dispatch::JobCargoDetailBehaviour>();
+    detail->_requiredMaterial = Requirement(object, 0);
+    detail->_durability = KitComponent(object, "Durability");
+    detail->_timer = KitComponent(object, "Timer");
+    detail->_progressBar = CountedBar(object, "Progress");
+    detail->_warehouseStatus = KitComponent(object, "WarehouseStatus");
+    detail->_rewardTemplate = ShippedTemplate<UXLibBasicComponent>(JobRewardItemPath);
+    detail->_rewardContent = Rect(object, "Rewards")->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    return detail;
+}
+
+// The raw-material job's panel beside the train step.
+Dispatch::JobMaterialDetailBehaviour* MaterialDetail(Engine::SceneObject& step) {
+    Engine::SceneObject& object = *Rect(step, "MaterialDetail")->SceneObject();
+    auto* detail = object.AddComponent<Dispatch::JobMaterialDetailBehaviour>();
+    detail->_locationNameText = Text(object, "LocationName");
+    detail->_durabilityText = Text(object, "Durability");
+    detail->_durationTimeText = Text(object, "Duration");
+    detail->_warehouseStatus = KitComponent(object, "WarehouseStatus");
+    detail->_rewardImage = Image(object, "RewardImage");
+    detail->_reward = KitComponent(object, "Reward");
+    return detail;
+}
+
+// The train step: the row of locomotive cards, the job's panels and the way back.
+Dispatch::JobTrainSelectionBehaviour* TrainStep(Engine::SceneObject& root) {
+    Engine::SceneObject& step = *Rect(root, "TrainStep")->SceneObject();
+    step.SetActive(false);
+    auto* trains = step.AddComponent<Dispatch::JobTrainSelectionBehaviour>();
+    Engine::ScrollRect* scroll = nullptr;
+    trains->_jobTrainContent = CardRow(step, "TrainScroll", scroll);
+    trains->_scrollRect = scroll;
+    trains->_jobTrainAvailableCardTemplate = ShippedTemplate<SW::JobTrainAvailableCardBehaviour>(AvailableTrainCardPath);
+    trains->_jobTrainInMaintenanceCardTemplate =
+        ShippedTemplate<SW::JobTrainInMaintenanceCardBehaviour>(MaintenanceTrainCardPath);
+    trains->_jobTrainInUseCardTemplate = ShippedTemplate<SW::JobTrainInUseCardBehaviour>(InUseTrainCardPath);
+    trains->_jobTrainCategoryTemplate = ShippedTemplate<SW::ListCategoryBehaviour>(CardGroupPath);
+    trains->_trainRequirementBadgeTemplate = ShippedTemplate<Dispatch::TrainRequirementBadgeBehaviour>(RequirementBadgePath);
+    trains->_eventShopCardTemplate = ShippedTemplate<SW::EventShopCardBehaviour>(EventShopCardPath);
+    trains->_showMoreButtonTemplate = ShippedTemplate<UXLibButton>(ShowMoreButtonPath);
+    trains->_jobCargoDetail = CargoDetail(step);
+    trains->_cargoInfoButton = PlainButton(step, "CargoInfoButton")->SceneObject();
+    trains->_jobMaterialDetail = MaterialDetail(step);
+    trains->_materialInfoButton = PlainButton(step, "MaterialInfoButton")->SceneObject();
+    trains->_backButton = KitButton(step, "BackButton");
+    Placed(trains->_backButton.Get(), {-700.0F, 300.0F});
+    trains->_backButton->SceneObject()->AddComponent<Engine::Image>();
+    trains->_eventImage = Image(step, "EventImage");
+    trains->_eraState = "Era";
+    trains->_eventState = "Event";
+    return trains;
+}
+
+// The slider of the wagon step, bound to its engine slider before it wakes.
+Quarrowe::Common::UxLibrary::UXLibSlider* WholeSlider(Engine::SceneObject& parent, const std::string& name) {
+    Engine::SceneObject& sliderObject = *Rect(parent, name)->SceneObject();
+    auto* engineSlider = sliderObject.AddComponent<Engine::Slider>();
+    sliderObject.SetActive(false);
+    auto* slider = sliderObject.AddComponent<Quarrowe::Common::UxLibrary::UXLibSlider>();
+    slider->Slider = engineSlider;
+    slider->WholeNumbers = true;
+    sliderObject.SetActive(true);
+    return slider;
+}
+
+// The wagon step: the slider of advanced wagons, the load it gives, confirm and back.
+Dispatch::WagonSelectionBehaviour* WagonStep(Engine::SceneObject& root) {
+    Engine::SceneObject& step = *Rect(root, "WagonStep")->SceneObject();
+    step.SetActive(false);
+    auto* wagons = step.AddComponent<Dispatch::WagonSelectionBehaviour>();
+    wagons->_locationNameText = Text(step, "LocationName");
+    wagons->_advancedWagonAmountText = Text(step, "AdvancedWagonAmount");
+    wagons->_slider = WholeSlider(step, "WagonSlider");
+    Placed(wagons->_slider.Get(), {0.0F, -100.0F}, {600.0F, 40.0F});
+    wagons->_confirmButton = KitButton(step, "ConfirmButton");
+    Placed(wagons->_confirmButton.Get(), {200.0F, -250.0F});
+    wagons->_confirmButton->SceneObject()->AddComponent<Engine::Image>();
+    wagons->_backButton = KitButton(step, "BackButton");
+    Placed(wagons->_backButton.Get(), {-700.0F, 300.0F});
+    wagons->_backButton->SceneObject()->AddComponent<Engine::Image>();
+    wagons->_countWagonsButton = KitButton(step, "CountWagonsButton");
+    Placed(wagons->_countWagonsButton.Get(), {-200.0F, -250.0F});
+    wagons->_progressBar = Bar(step, "LoadBar", BarParts{.ValueText = true});
+    Engine::SceneObject& info = *Rect(step, "TrainInfo")->SceneObject();
+    auto* trainInfo = info.AddComponent<Dispatch::WagonSelectionTrainInfoBehaviour>();
+    trainInfo->_jobProgress = Bar(info, "JobProgress");
+    trainInfo->_material = PicturedComponent(info, "Material");
+    trainInfo->_jobLocation = Text(info, "JobLocation");
+    trainInfo->_confirmButton = wagons->_confirmButton->Button;
+    trainInfo->_cargoSlider = wagons->_slider;
+    wagons->_wagonSelectionTrainInfo = trainInfo;
+    return wagons;
+}
+
+// The cargo dispatch: its title bar, the three steps (one shown at a time) and their show events.
+void BuildDispatchTrain(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<Dispatch::DispatchTrainPopupBehaviour>(root, "dispatch_train");
+    TitleBar(root, &popup);
+    popup._jobSelection = JobStep(root);
+    popup._jobTrainsSelection = TrainStep(root);
+    popup._wagonSelection = WagonStep(root);
+    popup._animations.GraphController = popup.PopupGraph;
+    AddStepShows(*popup.PopupGraph);
+}
 
 Game::Presentation::SharedWidgets::CollectRewardsBehaviour* Rewards(Engine::SceneObject& parent) {
     return Rect(parent, "Rewards")->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::CollectRewardsBehaviour>();
@@ -34,11 +468,19 @@ UXLibBasicComponent* MaterialLine(Engine::SceneObject& parent, const std::string
     return line;
 }
 
+// The claim button, below the popup's middle, with the background a finger presses.
+UXLibButton* ClaimButton(Engine::SceneObject& root) {
+    UXLibButton* button = KitButton(root, "ClaimButton");
+    Placed(button, {0.0F, -200.0F}, {240.0F, 80.0F});
+    button->SceneObject()->AddComponent<Engine::Image>();
+    return button;
+}
+
 // The rewards and the claim button.
 void BuildClaim(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::ClaimPopupBehaviour>(root, "claim");
     popup._collectRewards = Rewards(root);
-    popup._claimButton = KitButton(root, "ClaimButton");
+    popup._claimButton = ClaimButton(root);
 }
 
 // The material to take: the warehouse's capacity, the slider with the amount available and the one
@@ -57,7 +499,7 @@ void BuildClaimMaterialSlider(Engine::SceneObject& root) {
     popup._slider = slider;
     popup._availableRegularSupplyMaterial = MaterialLine(root, "Available");
     popup._regularSupplyMaterial = MaterialLine(root, "Chosen");
-    popup._claimButton = KitButton(root, "ClaimButton");
+    popup._claimButton = ClaimButton(root);
 }
 
 // The title in its layout, the rewards and the claim button.
@@ -68,7 +510,7 @@ void BuildJobComplete(Engine::SceneObject& root, const std::string& popupId) {
     popup._titleTextLayout = title.AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
     popup._titleText = Text(title, "Title");
     popup._collectRewards = Rewards(root);
-    popup._claimButton = KitButton(root, "ClaimButton");
+    popup._claimButton = ClaimButton(root);
 }
 
 } // namespace
@@ -77,6 +519,18 @@ void RegisterDispatchPopupTemplates(const std::string& folder) {
     const auto add = [&folder](const std::string& id, Engine::Templates::TemplateBuilder builder) {
         Engine::Resources::RegisterTemplate(folder + "/" + id, std::move(builder));
     };
+    Engine::UITemplates::RegisterAsset(JobRewardItemPath, &BuildJobRewardItem);
+    Engine::UITemplates::RegisterAsset(CargoJobCardPath, &BuildCargoJobCard);
+    Engine::UITemplates::RegisterAsset(MaterialJobCardPath, &BuildMaterialJobCard);
+    Engine::UITemplates::RegisterAsset(MapJobsReminderCardPath, &BuildMapJobsReminderCard);
+    Engine::UITemplates::RegisterAsset(CardGroupPath, &BuildCardGroup);
+    Engine::UITemplates::RegisterAsset(AvailableTrainCardPath, &BuildAvailableTrainCard);
+    Engine::UITemplates::RegisterAsset(MaintenanceTrainCardPath, &BuildMaintenanceTrainCard);
+    Engine::UITemplates::RegisterAsset(InUseTrainCardPath, &BuildInUseTrainCard);
+    Engine::UITemplates::RegisterAsset(RequirementBadgePath, &BuildRequirementBadge);
+    Engine::UITemplates::RegisterAsset(EventShopCardPath, &BuildEventShopCard);
+    Engine::UITemplates::RegisterAsset(ShowMoreButtonPath, &BuildShowMoreButton);
+    add("dispatch_train", &BuildDispatchTrain);
     add("claim", &BuildClaim);
     add("claim_material_slider", &BuildClaimMaterialSlider);
     add("job_complete", [](Engine::SceneObject& root) {

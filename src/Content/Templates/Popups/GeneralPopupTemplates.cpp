@@ -72,6 +72,7 @@ void BuildServerError(Engine::SceneObject& root) {
     popup._gameVersionText = Text(details, "GameVersionText");
     popup._contactSupportLabel = Text(root, "ContactSupportLabel");
     popup._actionButton = KitButton(root, "ActionButton");
+    popup._actionButton->SceneObject()->AddComponent<Engine::Image>();  // what a finger presses
     popup._contactSupportButton = KitButton(root, "ContactSupportButton");
     CloseButton(root, popup);
 }

@@ -36,6 +36,15 @@ Engine::Button* PlainButton(Engine::SceneObject& parent, const std::string& name
     return Rect(parent, name)->SceneObject()->AddComponent<Engine::Button>();
 }
 
+Game::Presentation::SharedWidgets::EraBadgeBehaviour* EraBadge(Engine::SceneObject& parent, const std::string& name) {
+    Engine::UIRect* rect = Rect(parent, name);
+    auto* badge = rect->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
+    badge->MainRT = rect;
+    badge->Image = rect->SceneObject()->AddComponent<Engine::Image>();
+    badge->Text = Text(*rect->SceneObject(), "Text");
+    return badge;
+}
+
 UX::UXLibButton* KitButton(Engine::SceneObject& parent, const std::string& name) {
     Engine::SceneObject* object = Rect(parent, name)->SceneObject();
     auto* engine = object->AddComponent<Engine::Button>();

@@ -23,6 +23,7 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/ButtonBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/BuyButtonBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/UpgradeButton.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/ModularComponent.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Styles/Stylesheet.h"
 #include "System/Exception.h"
@@ -43,6 +44,9 @@ Engine::TextComponent* Text(Engine::SceneObject& parent, const std::string& name
 Engine::Image* Image(Engine::SceneObject& parent, const std::string& name);
 // An engine button on its own UI child.
 Engine::Button* PlainButton(Engine::SceneObject& parent, const std::string& name);
+
+// The era badge "<name>": its image and its text "Text".
+Game::Presentation::SharedWidgets::EraBadgeBehaviour* EraBadge(Engine::SceneObject& parent, const std::string& name);
 
 // A kit component (T is UXLibBasicComponent or a kind of it) with its engine button, its text
 // "<name>Text" and `parts` sub-components "<name>Part<i>", each a holder with a text.

@@ -152,8 +152,10 @@ class RollingStockTest : public SmallModelsTest {
 protected:
     const ModelRegistry& Models() const override { return RollingStockModels(); }
 
-    // The test backend's blocks, each replaced by the given text where a test names one.
-    void LoadRoad(const std::map<std::string, std::string>& replaced = {}) {
+    // The test backend's blocks, each replaced by the given text where a test names one, and the
+    // extra blocks a test's own models read.
+    void LoadRoad(const std::map<std::string, std::string>& replaced = {},
+                  const std::vector<std::pair<std::string, std::string>>& extra = {}) {
         std::vector<std::pair<std::string, std::string>> blocks;
         for (const auto& entry : TestBackend::RollingStockBlocks::CargoRoad(Iso(Start()))) {
             const auto found = replaced.find(entry.Type);
@@ -161,6 +163,7 @@ protected:
         }
         blocks.emplace_back("region",
                             R"({"Regions": [{"DefinitionId": "region_1", "UnlockedAt": "2026-01-01T00:00:00Z"}]})");
+        blocks.insert(blocks.end(), extra.begin(), extra.end());
         Load(Blocks(blocks));
     }
     // Server time and the scheduler's clock move together.

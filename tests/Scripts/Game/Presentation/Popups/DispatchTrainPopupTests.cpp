@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Content/Templates/Popups/PopupTemplates.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Image.h"
@@ -22,6 +23,7 @@
 #include "Quarrowe.Common.UxLibrary/Slider/UXLibSlider.h"
 #include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
 #include "Scripts/Game/Model/RollingStock/RollingStockFixture.h"
+#include "Scripts/Game/Model/UnlockKey/UnlockKeyModel.h"
 #include "Scripts/Game/Presentation/Managers/INotificationManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
@@ -31,7 +33,6 @@
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/JobTrainSelectionBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/WagonSelectionBehaviour.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
-#include "Scripts/Game/Presentation/SharedWidgets/Components/CategorySeparatorBehaviour.h"
 #include "Scripts/Game/Presentation/Train/TrainEvents.h"
 #include "Scripts/Game/Presentation/UI/Popup/GamePopupModules.h"
 
@@ -41,15 +42,10 @@ namespace Ids = Game::Model::Identifiers;
 using namespace Game::Presentation::Popups;
 using Game::Presentation::SharedWidgets::BaseJobTrainCardBehaviour;
 using Game::Presentation::SharedWidgets::CargoJobCardBehaviour;
-using Game::Presentation::SharedWidgets::CategorySeparatorBehaviour;
 using Game::Presentation::SharedWidgets::JobTrainAvailableCardBehaviour;
-using Game::Presentation::SharedWidgets::JobTrainInMaintenanceCardBehaviour;
-using Game::Presentation::SharedWidgets::JobTrainInUseCardBehaviour;
 using Game::Presentation::SharedWidgets::ListCategoryBehaviour;
-using Game::Presentation::SharedWidgets::MaterialJobCardBehaviour;
 using Events = Game::Presentation::TrainBuilder::TrainBuilderEvents;
 using Quarrowe::Common::Popups::PopupManager;
-using Quarrowe::Common::UxLibrary::UXLibButton;
 using Strings = std::vector<std::string>;
 using Json = nlohmann::json;
 
@@ -143,8 +139,22 @@ struct TrainBuilder {
     }
 };
 
+// The road's models and the unlock keys the job step's region reminders read.
+const Game::Model::ModelRegistry& DispatchModels() {
+    namespace M = Game::Model;
+    static const Game::Model::ModelRegistry registry =
+        Game::Model::ModelRegistry::Of<M::WagonDepot::WagonDepotModel, M::TrainRoute::TrainRouteModel,
+                                                M::TrainCargo::TrainCargoModel, M::Region::RegionModel,
+                                                M::Locomotive::LocomotiveModel, M::Location::LocationModel,
+                                                M::Job::JobModel, M::UnlockKey::UnlockKeyModel,
+                                                Game::Model::Testing::EconomyStandIn>();
+    return registry;
+}
+
 class DispatchTrainPopupTest : public Game::Model::Testing::RollingStockTest {
 protected:
+    const Game::Model::ModelRegistry& Models() const override { return DispatchModels(); }
+
     static constexpr const char* PopupsFolder = "DispatchTrainPopupTests/Popups";
 
     void SetUp() override {
@@ -156,7 +166,8 @@ protected:
         settings = Engine::Resources::Create<Quarrowe::Common::Popups::PopupsSettings>("DispatchTrainPopupTests/Settings");
         settings->PopupsFolder = PopupsFolder;
         settings->StackCapacity = 10;
-        BuildTemplates();
+        // The shipped templates of the popup, its steps and its cards.
+        Content::Templates::Popups::RegisterPopupTemplates(PopupsFolder);
     }
     void TearDown() override {
         Quarrowe::Common::Popups::FloatingNotificationTextProvider::Unregister(&texts);
@@ -168,7 +179,7 @@ protected:
     // The road's blocks (a locomotive block replaced where a test names one), the services and the
     // popup library.
     void Begin(const std::map<std::string, std::string>& replaced = {}) {
-        LoadRoad(replaced);
+        LoadRoad(replaced, {{"unlock_key", R"({"UnlockKeys": []})"}});
         fuel = FuelStation(&Economy());
         Economy().stock["coal"] = 1000;
         Economy().stock["train_fuel"] = 50;
@@ -237,112 +248,6 @@ protected:
         return Json{{"Locomotives", list}, {"UnassignedLocomotives", Json::array()}}.dump();
     }
 
-    static ListCategoryBehaviour* MakeGroup(const std::string& name, Engine::Transform* parent) {
-        auto* groupRect = Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(parent));
-        groupRect->SetSizeDelta(Engine::Vector2{1000.0F, 100.0F});
-        auto* object = groupRect->SceneObject();
-        auto* category = object->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
-        auto* cardsParent = Engine::UIRect::Create("Cards", Engine::Ref<Engine::Transform>(groupRect));
-        category->SubComponents.push_back({"Cards", Engine::Ref(cardsParent), {}, {}});
-        auto* labelRect = Engine::UIRect::Create("Separator", Engine::Ref<Engine::Transform>(groupRect));
-        auto* separator = labelRect->SceneObject()->AddComponent<CategorySeparatorBehaviour>();
-        separator->_categorySeparatorName = Engine::Ref(labelRect->SceneObject()->AddComponent<Engine::TextComponent>());
-        auto* countObject = Engine::SceneObject::Create("Count", Engine::Ref<Engine::Transform>(labelRect));
-        separator->_categorySeparatorCount = Engine::Ref(countObject->AddComponent<Engine::TextComponent>());
-        separator->_separatorUIRect = Engine::Ref(labelRect);
-        separator->_parentUIRect = Engine::Ref(groupRect);
-        auto* group = object->AddComponent<ListCategoryBehaviour>();
-        group->_category = Engine::Ref(category);
-        group->_categorySeparator = Engine::Ref(separator);
-        return group;
-    }
-    static UXLibButton* MakeButton(const std::string& name, Engine::Transform* parent) {
-        auto* object = Engine::SceneObject::Create(name, Engine::Ref<Engine::Transform>(parent));
-        auto* button = object->AddComponent<UXLibButton>();
-        button->Text = Engine::Ref(object->AddComponent<Engine::TextComponent>());
-        return button;
-    }
-    static Engine::TextComponent* MakeText(const std::string& name, Engine::Transform* parent) {
-        return Engine::SceneObject::Create(name, Engine::Ref<Engine::Transform>(parent))
-            ->AddComponent<Engine::TextComponent>();
-    }
-
-    // The live templates the steps copy (under an inactive holder) and the popup's template.
-    void BuildTemplates() {
-        auto* holder = Engine::SceneObject::Create("Templates");
-        holder->SetActive(false);
-        Engine::Transform* under = holder->Transform();
-        cargoCardTemplate = Engine::SceneObject::Create("CargoCard", Engine::Ref<Engine::Transform>(under))
-                                ->AddComponent<CargoJobCardBehaviour>();
-        materialCardTemplate = Engine::SceneObject::Create("MaterialCard", Engine::Ref<Engine::Transform>(under))
-                                   ->AddComponent<MaterialJobCardBehaviour>();
-        availableCardTemplate = Engine::SceneObject::Create("AvailableCard", Engine::Ref<Engine::Transform>(under))
-                                    ->AddComponent<JobTrainAvailableCardBehaviour>();
-        maintenanceCardTemplate = Engine::SceneObject::Create("MaintenanceCard", Engine::Ref<Engine::Transform>(under))
-                                      ->AddComponent<JobTrainInMaintenanceCardBehaviour>();
-        inUseCardTemplate = Engine::SceneObject::Create("InUseCard", Engine::Ref<Engine::Transform>(under))
-                                ->AddComponent<JobTrainInUseCardBehaviour>();
-        categoryTemplate = MakeGroup("Category", under);
-        showMoreTemplate = MakeButton("ShowMore", under);
-        Engine::Resources::RegisterTemplate(std::string(PopupsFolder) + "/dispatch_train", [this](Engine::SceneObject& root) {
-            root.SetName("dispatch_train");
-            auto* popup = root.AddComponent<DispatchTrainPopupBehaviour>();
-            Engine::Transform* rootTransform = root.Transform();
-
-            auto* jobStep = Engine::SceneObject::Create("JobStep", Engine::Ref<Engine::Transform>(rootTransform));
-            auto* jobs = jobStep->AddComponent<JobSelectionBehaviour>();
-            auto* row = Engine::UIRect::Create("Row", Engine::Ref<Engine::Transform>(jobStep->Transform()));
-            jobs->_jobCardContent = Engine::Ref(row->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>());
-            jobs->_cargoHolder = Engine::Ref(MakeGroup("Cargo", row));
-            jobs->_rawMaterialHolder = Engine::Ref(MakeGroup("RawMaterial", row));
-            jobs->_eventJobHolder = {Engine::Ref(MakeGroup("Event1", row))};
-            jobs->_cargoJobCardTemplate = Engine::Ref(cargoCardTemplate);
-            jobs->_materialJobCardTemplate = Engine::Ref(materialCardTemplate);
-            jobs->_filterButton = Engine::Ref(MakeButton("Filter", jobStep->Transform()));
-            popup->_jobSelection = Engine::Ref(jobs);
-
-            auto* trainStep = Engine::SceneObject::Create("TrainStep", Engine::Ref<Engine::Transform>(rootTransform));
-            auto* trains = trainStep->AddComponent<JobTrainSelectionBehaviour>();
-            auto* content = Engine::UIRect::Create("Content", Engine::Ref<Engine::Transform>(trainStep->Transform()));
-            trains->_jobTrainContent =
-                Engine::Ref(content->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>());
-            trains->_jobTrainCategoryTemplate = Engine::Ref(categoryTemplate);
-            trains->_jobTrainAvailableCardTemplate = Engine::Ref(availableCardTemplate);
-            trains->_jobTrainInMaintenanceCardTemplate = Engine::Ref(maintenanceCardTemplate);
-            trains->_jobTrainInUseCardTemplate = Engine::Ref(inUseCardTemplate);
-            trains->_showMoreButtonTemplate = Engine::Ref(showMoreTemplate);
-            auto* detail = Engine::SceneObject::Create("CargoDetail", Engine::Ref<Engine::Transform>(trainStep->Transform()));
-            auto* cargoDetail = detail->AddComponent<JobCargoDetailBehaviour>();
-            auto* timer = Engine::SceneObject::Create("Timer", Engine::Ref<Engine::Transform>(detail->Transform()));
-            cargoDetail->_timer = Engine::Ref(timer->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>());
-            cargoDetail->_timer->Text = Engine::Ref(timer->AddComponent<Engine::TextComponent>());
-            trains->_jobCargoDetail = Engine::Ref(cargoDetail);
-            trains->_backButton = Engine::Ref(MakeButton("Back", trainStep->Transform()));
-            popup->_jobTrainsSelection = Engine::Ref(trains);
-
-            auto* wagonStep = Engine::SceneObject::Create("WagonStep", Engine::Ref<Engine::Transform>(rootTransform));
-            auto* wagons = wagonStep->AddComponent<WagonSelectionBehaviour>();
-            auto* sliderObject = Engine::SceneObject::Create("Slider", Engine::Ref<Engine::Transform>(wagonStep->Transform()));
-            auto* engineSlider = sliderObject->AddComponent<Engine::Slider>();
-            auto* slider = sliderObject->AddComponent<Quarrowe::Common::UxLibrary::UXLibSlider>();
-            slider->Slider = Engine::Ref(engineSlider);
-            slider->WholeNumbers = true;
-            wagons->_slider = Engine::Ref(slider);
-            wagons->_countWagonsButton = Engine::Ref(MakeButton("Count", wagonStep->Transform()));
-            wagons->_confirmButton = Engine::Ref(MakeButton("Confirm", wagonStep->Transform()));
-            wagons->_backButton = Engine::Ref(MakeButton("Back", wagonStep->Transform()));
-            wagons->_advancedWagonAmountText = Engine::Ref(MakeText("Amount", wagonStep->Transform()));
-            auto* barObject = Engine::SceneObject::Create("Progress", Engine::Ref<Engine::Transform>(wagonStep->Transform()));
-            auto* bar = barObject->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
-            bar->Text = Engine::Ref(barObject->AddComponent<Engine::TextComponent>());
-            auto* fill = barObject->AddComponent<Engine::Image>();
-            fill->SetType(Engine::Image::Type::Filled);
-            bar->Image = Engine::Ref(fill);
-            wagons->_progressBar = Engine::Ref(bar);
-            popup->_wagonSelection = Engine::Ref(wagons);
-        });
-    }
-
     DispatchTrainPopupBehaviour* Open(std::optional<Game::Model::Job::JobData> job = std::nullopt,
                                       std::optional<std::string> filter = std::nullopt) {
         PopupManager::Instance().Open(DispatchTrainPopupParameters(std::move(job), std::move(filter)));
@@ -370,6 +275,18 @@ protected:
         return names;
     }
     bool IsOpen() const { return PopupManager::Instance().IsVisibleInstance("dispatch_train"); }
+    // The frames a close takes: its animation's answer comes in a later frame.
+    void Settle() { RunFrames(3); }
+    // The job groups of the job step's row, in their order (the reminder cards before them left out).
+    static Strings GroupOrder(const DispatchTrainPopupBehaviour& popup) {
+        Strings names;
+        Engine::Transform* row = popup._jobSelection->_jobCardContent->Transform();
+        for (int i = 0; i < row->ChildCount(); ++i) {
+            Engine::SceneObject* child = row->GetChild(i)->SceneObject();
+            if (child->GetComponent<ListCategoryBehaviour>() != nullptr) names.push_back(child->Name());
+        }
+        return names;
+    }
 
     Game::Presentation::PresentationContext* presentation = nullptr;
     std::unique_ptr<Quarrowe::Common::Utils::SceneObjectPool> pool;
@@ -379,13 +296,6 @@ protected:
     WagonDepotPopups depotPopups;
     FuelStation fuel{nullptr};
     TrainBuilder builder;
-    CargoJobCardBehaviour* cargoCardTemplate = nullptr;
-    MaterialJobCardBehaviour* materialCardTemplate = nullptr;
-    JobTrainAvailableCardBehaviour* availableCardTemplate = nullptr;
-    JobTrainInMaintenanceCardBehaviour* maintenanceCardTemplate = nullptr;
-    JobTrainInUseCardBehaviour* inUseCardTemplate = nullptr;
-    ListCategoryBehaviour* categoryTemplate = nullptr;
-    UXLibButton* showMoreTemplate = nullptr;
 };
 
 TEST_F(DispatchTrainPopupTest, AChosenJobGetsAPreviewTrainTheWizardStepAndTheTrainStep) {
@@ -426,15 +336,16 @@ TEST_F(DispatchTrainPopupTest, APreselectedJobWithoutAFreeRailPointFallsBackToTh
     EXPECT_TRUE(network.sent.empty());
 
     // The filter decides only the groups' order.
-    Engine::Transform* row = popup->_jobSelection->_jobCardContent->Transform();
-    EXPECT_EQ(row->GetChild(0)->SceneObject()->Name(), "RawMaterial");
-    EXPECT_EQ(row->GetChild(1)->SceneObject()->Name(), "Cargo");
+    Strings groups = GroupOrder(*popup);
+    ASSERT_GE(groups.size(), 3u);
+    EXPECT_EQ(groups[0], "RawMaterial");
+    EXPECT_EQ(groups[1], "Cargo");
     popup->_jobSelection->OnClickFilterButton("story");
-    EXPECT_EQ(row->GetChild(0)->SceneObject()->Name(), "Cargo");
-    EXPECT_EQ(row->GetChild(2)->SceneObject()->Name(), "Event1");
+    groups = GroupOrder(*popup);
+    EXPECT_EQ(groups[0], "Cargo");
+    EXPECT_EQ(groups[2], "Event1");
     popup->_jobSelection->OnClickFilterButton("event");
-    EXPECT_EQ(row->GetChild(0)->SceneObject()->Name(), "Event1");
-    EXPECT_EQ(row->GetChild(1)->SceneObject()->Name(), "Cargo");
+    EXPECT_EQ(GroupOrder(*popup), (Strings{"Event1", "Event2", "Cargo", "RawMaterial"})) << "every event group first";
 }
 
 TEST_F(DispatchTrainPopupTest, ACargoJobWithNothingLeftShowsACardThatDoesNotReact) {
@@ -545,6 +456,7 @@ TEST_F(DispatchTrainPopupTest, SendingDispatchesTheTrainWithEveryChoiceAndCloses
     EXPECT_EQ(complete["WagonDefaultLevelId"], "hopper_level_1");
     EXPECT_EQ(complete["WagonsData"], setup["WagonAmounts"]);
     EXPECT_EQ(Job().MaterialProgress.CurrentAmount, 10);
+    Settle();
     EXPECT_EQ(builder.told, (Strings{"TrainDispatch", "DispatchTrainCanceled"}))
         << "10 still to deliver, but no other locomotive: the popup closes";
     EXPECT_FALSE(IsOpen());
@@ -563,6 +475,7 @@ TEST_F(DispatchTrainPopupTest, ASendOffersTheSameJobAgainWhileAnotherLocomotiveC
 
     builder.hasFreeRailPoint = false;
     popup->OnSendClicked(Ids::LocomotiveReferenceId("loco_ref_2"));
+    Settle();
     EXPECT_FALSE(IsOpen()) << "the remaining 10 went with the second train";
 }
 
@@ -669,6 +582,7 @@ TEST_F(DispatchTrainPopupTest, SendingForAJobNoLongerOpenTellsTheBuilderNoTrainL
     builder.told.clear();
     popup->OnSendClicked(Ids::LocomotiveReferenceId("loco_ref_1"));
     EXPECT_TRUE(network.sent.empty()) << "the Complete command would have done nothing";
+    Settle();
     EXPECT_EQ(builder.told, (Strings{"DispatchTrainCanceled"})) << "the preview is released, not sent";
     EXPECT_FALSE(IsOpen());
 }
@@ -728,6 +642,7 @@ TEST_F(DispatchTrainPopupTest, ClosingTellsTheBuilderAndLeavesTheInstanceReadyFo
     DispatchTrainPopupBehaviour* popup = Open(Job());
     builder.told.clear();
     PopupManager::Instance().Close("dispatch_train");
+    Settle();
     EXPECT_EQ(builder.told, (Strings{"DispatchTrainCanceled"}));
     EXPECT_FALSE(popup->CurrentJob());
     EXPECT_TRUE(popup->CustomWagonsCount().empty());
