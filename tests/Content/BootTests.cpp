@@ -97,17 +97,22 @@ protected:
         return hosts.empty() ? nullptr : hosts.front()->Application();
     }
     // Frames of one second of game time until done() holds. While a collection is on its way the
-    // frames last sendingFrame, by default a hundredth of a second: the clock nearly stands, so
-    // that what the backend receives keeps to game time however long a loaded machine takes to
-    // answer, and a retry's wait on the game clock still ends. The real-time limit only ends a run
-    // whose answer never comes.
+    // frames last sendingFrame, by default none: the clock stands, so that what the backend
+    // receives keeps to game time however long a loaded machine takes to answer. A collection
+    // still out after StalledFrames such frames waits for a retry on the game clock, so the frames
+    // then last a hundredth of a second until it goes. The real-time limit only ends a run whose
+    // answer never comes.
+    static constexpr int StalledFrames = 2000;
     template <class Done>
-    bool PlayUntil(Done done, double sendingFrame = 0.01) {
+    bool PlayUntil(Done done, double sendingFrame = 0.0) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
+        int stalled = 0;
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             const auto* backend = Application()->GetContext<CV2Application::Networking::MainContext>().Backend();
             const auto* sender = backend != nullptr ? backend->GetCommandsSender() : nullptr;
-            RunFrame(sender != nullptr && sender->IsSending() ? sendingFrame : 1.0);
+            const bool sending = sender != nullptr && sender->IsSending();
+            stalled = sending ? stalled + 1 : 0;
+            RunFrame(!sending ? 1.0 : stalled > StalledFrames ? std::max(sendingFrame, 0.01) : sendingFrame);
         }
         return done();
     }

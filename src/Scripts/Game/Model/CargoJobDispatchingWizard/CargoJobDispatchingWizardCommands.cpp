@@ -46,6 +46,8 @@ const ICommandOutputData* CargoJobDispatchingWizardCompleteCommand::Execute(
 
     auto& locomotives = context.Require<Locomotive::LocomotiveModel>();
     Locomotive::LocomotiveData& locomotive = locomotives.RequireLocomotive(data.LocomotiveReference);
+    // Looked up before the first change: a level that is not defined refuses the whole command.
+    const auto level = definitions.Get<::Definitions::WagonDefaultLevelDefinition>(data.WagonDefaultLevelId.Id());
 
     context.Require<RollingStock::IFuelPayment>().PayFuel(
         GameModelExtensions::CalculateFuelCost(context, data.JobDefinitionId, data.LocomotiveReference));
@@ -69,7 +71,6 @@ const ICommandOutputData* CargoJobDispatchingWizardCompleteCommand::Execute(
     const std::int32_t power = Locomotive::BoostedStats::GetStatPower(context, locomotive);
     locomotive.Wagons = data.WagonsData;
     locomotive.BasicWagonLevelDefinitionId = data.WagonDefaultLevelId;
-    const auto level = definitions.Get<::Definitions::WagonDefaultLevelDefinition>(data.WagonDefaultLevelId.Id());
     locomotive.WagonCapacity = depot.GetWagonCapacityForLocomotive(power, data.WagonsData, level->CategoryId());
 
     locomotive.JobDefinitionId = data.JobDefinitionId;

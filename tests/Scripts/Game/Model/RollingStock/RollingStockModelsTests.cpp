@@ -237,6 +237,31 @@ TEST_F(RollingStockTest, ADispatchPaysAtLeastOneFuel) {
     }
 }
 
+// A dispatch naming a default wagon level that is not defined is refused before it pays, takes
+// materials or wagons, or wears the locomotive.
+TEST_F(RollingStockTest, ADispatchWithAnUndefinedDefaultWagonLevelChangesNothing) {
+    LoadRoad({{"job", R"({"Jobs": [{"DefinitionId": "job_coal_1", "FuelCost": 9, "MaterialProgress": {
+                 "DefinitionId": "coal", "TotalAmount": 100, "CurrentAmount": 100}}]})"}});
+    Economy().stock["train_fuel"] = 20;
+    const auto& locomotive =
+        *context->Get<Locomotive::LocomotiveModel>()->GetLocomotiveData(LocomotiveReferenceId("loco_ref_1"));
+    const auto durability = locomotive.Durability;
+    const auto job = locomotive.JobDefinitionId;
+    try {
+        context->CommandProcessor().Process(CargoJobDispatchingWizard::CargoJobDispatchingWizardCompleteInput{
+            JobId("job_coal_1"), LocomotiveReferenceId("loco_ref_1"), ValueObjects::Material(MaterialId("coal"), 0), {},
+            WagonDefaultLevelId("no_such_level")});
+    } catch (const std::exception&) {
+        // Refused: what counts is that nothing changed.
+    }
+    EXPECT_TRUE(Economy().calls.empty()) << "no fuel paid";
+    EXPECT_EQ(Economy().Amount("train_fuel"), 20);
+    EXPECT_EQ(locomotive.Durability, durability);
+    EXPECT_EQ(locomotive.JobDefinitionId, job);
+    const auto* routes = context->Get<TrainRoute::TrainRouteModel>();
+    EXPECT_EQ(routes->GetTrainRouteByTrainReference(LocomotiveReferenceId("loco_ref_1")), nullptr);
+}
+
 TEST_F(RollingStockTest, DurabilityRegeneratesByWholePointsOnTheServerClock) {
     // 10 points per hour: 360 s a point; 1000 s have passed since the clock.
     LoadRoad(
