@@ -10,68 +10,39 @@
 
 #include <gtest/gtest.h>
 
-#include "Content/ContentRegistry.h"
+#include "Content/BootedGameFixture.h"
 #include "Engine/Object.h"
 #include "Engine/Random.h"
-#include "Engine/SceneManager.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
-#include "Quarrowe.Common.Popups/RecordingPopupManager.h"
-#include "Scripts/CV2Application/AppStateManager.h"
-#include "Scripts/CV2Application/Networking/SessionFixture.h"
 #include "Scripts/Game/Model/CrateAd/CrateModel.h"
 #include "Scripts/Game/Model/Trainyard/Station/MainTrains/TrainyardMainRailEvents.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Presentation/Managers/CrateManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Trainyard/Crates/CrateBehaviours.h"
-#include "Scripts/Quarrowe/ApplicationContextComponent.h"
-#include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "TestBackend/TrainyardPlay.h"
 
 namespace Content {
 namespace {
 
-using BootState = CV2Application::AppStateManager::BootState;
 using Game::Presentation::PresentationContext;
 using Game::Presentation::Trainyard::CrateBehaviour;
 using Game::Presentation::Trainyard::CrateRailPlatformBehaviour;
 
-class CrateTest : public CV2Application::Networking::Testing::SessionTest {
+class CrateTest : public Testing::BootedGameTest {
 protected:
-    void SetUp() override {
-        SessionTest::SetUp();
-        RegisterAll();
-        RegisterShippedData(CORVALE_SOURCE_DATA);
-        Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
-            [this](CV2Application::Networking::MainContext& session, PresentationContext& presentation) {
-                presentation.SetNewPopups(popups);
-                return CV2Application::AppStateManager::Factory(
-                    [this](BootState state) { states.push_back(state); })(session, presentation);
-            });
-    }
     void TearDown() override {
         Engine::Random::ClearScript();
-        Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
-        SessionTest::TearDown();
+        BootedGameTest::TearDown();
     }
-
-    static Quarrowe::CorvaleApplication* Application() {
-        auto hosts = Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>();
-        return hosts.empty() ? nullptr : hosts.front()->Application();
-    }
-    PresentationContext& Presentation() { return Application()->GetContext<PresentationContext>(); }
     template <class T>
     static std::vector<T*> All() {
         return Engine::Object::FindObjectsOfType<T>();
     }
     void Boot() {
         TestBackend::TrainyardPlay::Install(Server(), {});
-        WriteConfig();
-        Engine::SceneManager::LoadScene("AppScene");
-        ASSERT_TRUE(DriveUntil([this] {
-            return !states.empty() && (states.back() == BootState::GameSceneLoaded || states.back() == BootState::FatalError);
-        }));
-        ASSERT_EQ(states.back(), BootState::GameSceneLoaded);
+        BootToGame();
+        if (HasFatalFailure()) return;
         RunFrames(3);
     }
     // Short frames until done() holds; the crate's fall, the backend's answers and the two seconds
@@ -91,9 +62,6 @@ protected:
         return count;
     }
 
-    std::shared_ptr<Quarrowe::Common::Popups::RecordingPopupManager> popups =
-        std::make_shared<Quarrowe::Common::Popups::RecordingPopupManager>();
-    std::vector<BootState> states;
 };
 
 TEST_F(CrateTest, ADroppedCrateFallsOntoItsSlotWaitsForItsRewardAndRailAndIsClaimedOnTheFourthTap) {

@@ -18,6 +18,7 @@
 #include "Quarrowe.Common.Backend/BackendFacade.h"
 #include "Quarrowe.Common.Backend/Commands/CommandsSender.h"
 #include "Scripts/CV2Application/AppStateManager.h"
+#include "Content/BootedGameFixture.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
 #include "Scripts/Game/Model/Era/IEraModel.h"
 #include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
@@ -57,42 +58,11 @@ using Game::Presentation::Managers::ScreenEnum;
 using Game::Presentation::UI::HUD::TrainState;
 namespace Hud = Game::Presentation::UI::HUD;
 
-class HudTest : public CV2Application::Networking::Testing::SessionTest {
+class HudTest : public Testing::BootedGameTest {
 protected:
-    void SetUp() override {
-        SessionTest::SetUp();
-        RegisterAll();
-        RegisterShippedData(CORVALE_SOURCE_DATA);
-        Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
-            [this](CV2Application::Networking::MainContext& session, PresentationContext& presentation) {
-                presentation.SetNewPopups(popups);
-                return CV2Application::AppStateManager::Factory(
-                    [this](BootState state) { states.push_back(state); })(session, presentation);
-            });
-    }
-    void TearDown() override {
-        Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
-        SessionTest::TearDown();
-    }
-
-    static Quarrowe::CorvaleApplication* Application() {
-        auto hosts = Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>();
-        return hosts.empty() ? nullptr : hosts.front()->Application();
-    }
-    PresentationContext& Presentation() { return Application()->GetContext<PresentationContext>(); }
-    template <class T>
-    static T* Find() {
-        auto found = Engine::Object::FindObjectsOfType<T>();
-        return found.empty() ? nullptr : found.front();
-    }
-
     void Boot() {
-        WriteConfig();
-        Engine::SceneManager::LoadScene("AppScene");
-        ASSERT_TRUE(DriveUntil([this] {
-            return !states.empty() && (states.back() == BootState::GameSceneLoaded || states.back() == BootState::FatalError);
-        }));
-        ASSERT_EQ(states.back(), BootState::GameSceneLoaded);
+        BootToGame();
+        if (HasFatalFailure()) return;
         // The HUD shows itself a moment after the game scenes load.
         for (int second = 0; second < 3; ++second) RunFrame(1.0);
     }
@@ -117,8 +87,6 @@ protected:
         }
         return done();
     }
-
-    std::vector<BootState> states;
 };
 
 TEST_F(HudTest, TheUISceneHoldsTheHudThatTheHudManagerReaches) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Content/BootedGameFixture.h"
 #include "Content/ContentRegistry.h"
 #include "Engine/Object.h"
 #include "Engine/SceneManager.h"
@@ -41,24 +42,8 @@ using Game::Presentation::PresentationContext;
 using Game::Presentation::Managers::TrainBuilderManagerBehaviour;
 using Game::Presentation::Trainyard::TrainyardTrain;
 
-class TrainBuilderTest : public CV2Application::Networking::Testing::SessionTest {
+class TrainBuilderTest : public Testing::BootedGameTest {
 protected:
-    void SetUp() override {
-        SessionTest::SetUp();
-        RegisterAll();
-        RegisterShippedData(CORVALE_SOURCE_DATA);
-        Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
-            [this](CV2Application::Networking::MainContext& session, PresentationContext& presentation) {
-                presentation.SetNewPopups(popups);
-                return CV2Application::AppStateManager::Factory(
-                    [this](BootState state) { states.push_back(state); })(session, presentation);
-            });
-    }
-    void TearDown() override {
-        Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
-        SessionTest::TearDown();
-    }
-
     // The player's locomotive, job and wagons of the rolling-stock blocks replace the empty ones.
     void Boot() {
         auto blocks = Server().InitialData().Part("1");
@@ -72,12 +57,8 @@ protected:
             if (!replaced) blocks.push_back(TestBackend::InitialDataEndpoints::Block(entry.Type, entry.Data));
         }
         Server().InitialData().SetPart("1", std::move(blocks));
-        WriteConfig();
-        Engine::SceneManager::LoadScene("AppScene");
-        ASSERT_TRUE(DriveUntil([this] {
-            return !states.empty() && (states.back() == BootState::GameSceneLoaded || states.back() == BootState::FatalError);
-        }));
-        ASSERT_EQ(states.back(), BootState::GameSceneLoaded);
+        BootToGame();
+        if (HasFatalFailure()) return;
         RunFrames(3);
         context = Quarrowe::Common::NuvoEngineBehavior<PresentationContext>::Context();
         ASSERT_NE(context, nullptr);
@@ -119,7 +100,6 @@ protected:
         return instance ? instance->Train.Get() : nullptr;
     }
 
-    std::vector<BootState> states;
     PresentationContext* context = nullptr;
     Game::Presentation::TrainAI::TrainyardStation* station = nullptr;
     TrainBuilderManagerBehaviour* builder = nullptr;

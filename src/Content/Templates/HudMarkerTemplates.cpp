@@ -49,16 +49,22 @@ std::string MarkerPath(const std::string& name) {
            "/" + name;
 }
 
+// The image of the material a marker shows and its amount's label.
+void AddMaterial(Engine::SceneObject& root, Engine::Ref<Engine::Image>& image,
+                 Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent>& amount) {
+    image = Engine::Ref<Engine::Image>(Rect(root, "MaterialImage")->SceneObject()->AddComponent<Engine::Image>());
+    Engine::UIRect* holder = Rect(root, "MaterialAmount");
+    auto* component = holder->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
+    component->Text = Engine::Ref<Engine::TextComponent>(
+        Rect(*holder->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
+    amount = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(component);
+}
+
 void BuildOnStationTrainMarker(Engine::SceneObject& root) {
     root.SetName("OnStationTrainMarker");
     auto* marker = root.AddComponent<Markers::OnStationTrainMarker>();
     marker->HideOnOpenPopup = true;
-    marker->_materialImage = Engine::Ref<Engine::Image>(Rect(root, "MaterialImage")->SceneObject()->AddComponent<Engine::Image>());
-    Engine::UIRect* amount = Rect(root, "MaterialAmount");
-    auto* amountComponent = amount->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
-    amountComponent->Text = Engine::Ref<Engine::TextComponent>(
-        Rect(*amount->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
-    marker->_materialAmount = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(amountComponent);
+    AddMaterial(root, marker->_materialImage, marker->_materialAmount);
     marker->_stateManager = Engine::Ref<UXLibUIStateManager>(
         States(root, "States",
                {marker->_materialState, marker->_waitingDispatchState, marker->_jobDoneState,
@@ -103,12 +109,7 @@ void BuildCrateMarker(Engine::SceneObject& root) {
     root.SetName("CrateMarker");
     auto* marker = root.AddComponent<Markers::CrateMarker>();
     marker->HideOnOpenPopup = true;
-    marker->_materialImage = Engine::Ref<Engine::Image>(Rect(root, "MaterialImage")->SceneObject()->AddComponent<Engine::Image>());
-    Engine::UIRect* amount = Rect(root, "MaterialAmount");
-    auto* amountComponent = amount->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
-    amountComponent->Text = Engine::Ref<Engine::TextComponent>(
-        Rect(*amount->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
-    marker->_materialAmount = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(amountComponent);
+    AddMaterial(root, marker->_materialImage, marker->_materialAmount);
     marker->_shineEffect = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibRotationScaleEffect>(Shine(root));
     marker->_collectSource = Engine::Ref<Engine::UIRect>(Rect(root, "CollectSource"));
     marker->_materialStateManager = Engine::Ref<UXLibUIStateManager>(States(
