@@ -137,6 +137,9 @@ void OpenAndClose(benchmark::State& state, BootedClient& client, const std::stri
             ++frames;
             return popups.Get(id, instance) == nullptr;
         });
+        if (PopupOpeners::NavigatesOnClose().count(id) != 0) {
+            for (int i = 0; i < PopupOpeners::NavigationFrames; ++i) client.driver->RunFrame(Frame);
+        }
         if (!opened || !closed) {
             state.SkipWithError(opened ? "it did not close" : "it did not open");
             popups.CloseAll(true);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "Scripts/Game/Presentation/PresentationContext.h"
@@ -104,6 +105,15 @@ inline Game::Model::ValueObjects::ItemCollectionVO SampleJobRewards() {
     return Game::Model::ValueObjects::ItemCollectionVO(
         Game::Model::ValueObjects::Item(Game::Model::Identifiers::MaterialId("money"), 500));
 }
+
+// The popups whose closing navigates to another screen (the locomotive detail goes back to the
+// station); the navigation closes every popup when it ends, so a check lets it end, over
+// NavigationFrames frames, before it opens the next popup.
+inline const std::set<std::string>& NavigatesOnClose() {
+    static const std::set<std::string> navigating = {"locomotive_detail"};
+    return navigating;
+}
+inline constexpr int NavigationFrames = 240;
 
 // The parameters each popup's opener in the game passes (translated where the opener translates).
 inline const std::map<std::string, Opener>& Openers() {

@@ -114,11 +114,6 @@ const std::set<std::string>& OpenerPending() {
     return pending;
 }
 
-const std::set<std::string>& NavigatesOnClose() {
-    static const std::set<std::string> navigating = {"locomotive_detail"};
-    return navigating;
-}
-
 TEST_F(BootedPopupsTest, EveryShippedPopupOpensWithItsOpenersParametersShowsTranslatedTextsAndClosesCleanly) {
     Boot();
     ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
@@ -171,7 +166,7 @@ TEST_F(BootedPopupsTest, EveryShippedPopupOpensWithItsOpenersParametersShowsTran
         ASSERT_TRUE(DriveUntil([&] { return popups.Get(id, instance) == nullptr; })) << "it did not close";
         // A popup whose closing navigates to another screen (the locomotive detail goes back to the
         // station) closes every popup when the navigation ends: that ends before the next opens.
-        if (NavigatesOnClose().count(id) != 0) RunFrames(240);
+        if (PopupOpeners::NavigatesOnClose().count(id) != 0) RunFrames(PopupOpeners::NavigationFrames);
         const auto missing = MissingContentLines().find(id);
         for (const Engine::LogType type : {Engine::LogType::Error, Engine::LogType::Exception}) {
             for (const std::string& line : log.Conditions(type)) {
