@@ -26,6 +26,7 @@
 #include "Scripts/CV2Application/AppConfig.h"
 #include "Scripts/CV2Application/AppStateManager.h"
 #include "Scripts/CV2Application/AppStateManagerEvents.h"
+#include "Content/BootedGameFixture.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
 #include "Scripts/CV2Application/Presentation/Preloader.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
@@ -96,24 +97,14 @@ protected:
         auto hosts = Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>();
         return hosts.empty() ? nullptr : hosts.front()->Application();
     }
-    // Frames of one second of game time until done() holds. While a collection is on its way the
-    // frames last sendingFrame, by default none: the clock stands, so that what the backend
-    // receives keeps to game time however long a loaded machine takes to answer. A collection
-    // still out after StalledFrames such frames waits for a retry on the game clock, so the frames
-    // then last a hundredth of a second until it goes. The real-time limit only ends a run whose
-    // answer never comes.
-    static constexpr int StalledFrames = 2000;
+    // Frames of one second of game time until done() holds; while a collection is out the frames
+    // last sendingFrame (see GameClock). The real-time limit only ends a run whose answer never
+    // comes.
     template <class Done>
     bool PlayUntil(Done done, double sendingFrame = 0.0) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
-        int stalled = 0;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            const auto* backend = Application()->GetContext<CV2Application::Networking::MainContext>().Backend();
-            const auto* sender = backend != nullptr ? backend->GetCommandsSender() : nullptr;
-            const bool sending = sender != nullptr && sender->IsSending();
-            stalled = sending ? stalled + 1 : 0;
-            RunFrame(!sending ? 1.0 : stalled > StalledFrames ? std::max(sendingFrame, 0.01) : sendingFrame);
-        }
+        Testing::GameClock clock(sendingFrame);
+        while (!done() && std::chrono::steady_clock::now() < deadline) RunFrame(clock.NextFrame(Application()));
         return done();
     }
     bool Reached(BootState state) const { return !states.empty() && states.back() == state; }

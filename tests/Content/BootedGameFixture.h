@@ -1,6 +1,7 @@
 #pragma once
 // The client with its shipped content, booted into its game scenes against the test backend over
 // HTTPS. Popups the game asks for go to the session fixture's recording manager.
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include "Content/ContentRegistry.h"
 #include "Engine/Object.h"
 #include "Engine/SceneManager.h"
+#include "Quarrowe.Common.Backend/BackendFacade.h"
+#include "Quarrowe.Common.Backend/Commands/CommandsSender.h"
 #include "Scripts/CV2Application/AppStateManager.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
@@ -15,6 +18,35 @@
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 
 namespace Content::Testing {
+
+// The frames of a test that plays the booted game in seconds of game time. While a collection is
+// on its way the frames last sendingFrame (by default none: the clock stands, so that what the
+// backend receives keeps to game time however long a loaded machine takes to answer); one still
+// out after StalledFrames such frames waits for a retry on the game clock, so the frames then last
+// at least a hundredth of a second until it goes.
+class GameClock {
+public:
+    static constexpr int StalledFrames = 2000;
+
+    explicit GameClock(double sendingFrame = 0.0) noexcept : _sendingFrame(sendingFrame) {}
+
+    // The next frame's length; Sending() tells whether a collection was out for it.
+    double NextFrame(Quarrowe::CorvaleApplication* application) {
+        const auto* backend =
+            application != nullptr ? application->GetContext<CV2Application::Networking::MainContext>().Backend() : nullptr;
+        const auto* sender = backend != nullptr ? backend->GetCommandsSender() : nullptr;
+        _sending = sender != nullptr && sender->IsSending();
+        _stalled = _sending ? _stalled + 1 : 0;
+        if (!_sending) return 1.0;
+        return _stalled > StalledFrames ? std::max(_sendingFrame, 0.01) : _sendingFrame;
+    }
+    bool Sending() const noexcept { return _sending; }
+
+private:
+    double _sendingFrame;
+    int _stalled = 0;
+    bool _sending = false;
+};
 
 class BootedGameTest : public CV2Application::Networking::Testing::SessionTest {
 protected:

@@ -66,24 +66,17 @@ protected:
         // The HUD shows itself a moment after the game scenes load.
         for (int second = 0; second < 3; ++second) RunFrame(1.0);
     }
-    // Frames of one second of game time until done() holds, at most maxFrames of them. While a
-    // collection is on its way the clock stands (frames of no time, which do not count), for as
-    // many frames as a loaded machine takes to answer; one still out after StalledFrames such
-    // frames waits for a retry on the game clock, so the frames then last a hundredth of a second
-    // until it goes. The real-time limit only ends a run whose answer never comes.
-    static constexpr int StalledFrames = 2000;
+    // Frames of one second of game time until done() holds, at most maxFrames of them; frames
+    // while a collection is out do not count (see GameClock). The real-time limit only ends a run
+    // whose answer never comes.
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 240) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
+        Testing::GameClock clock;
         int played = 0;
-        int stalled = 0;
         while (played < maxFrames && !done() && std::chrono::steady_clock::now() < deadline) {
-            const auto* backend = Application()->GetContext<CV2Application::Networking::MainContext>().Backend();
-            const auto* sender = backend != nullptr ? backend->GetCommandsSender() : nullptr;
-            const bool sending = sender != nullptr && sender->IsSending();
-            stalled = sending ? stalled + 1 : 0;
-            RunFrame(!sending ? 1.0 : stalled > StalledFrames ? 0.01 : 0.0);
-            if (!sending) ++played;
+            RunFrame(clock.NextFrame(Application()));
+            if (!clock.Sending()) ++played;
         }
         return done();
     }
