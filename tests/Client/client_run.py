@@ -259,7 +259,7 @@ with tempfile.TemporaryDirectory() as data:
             server.wait(timeout=30)
         expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
         shown = [l.removeprefix("Show: popups ") for l in r.stdout.splitlines() if l.startswith("Show: popups ")]
-        for popup in ["warehouse", "fuel_station", "cargo_crane"]:
+        for popup in ["warehouse", "fuel_station", "cargo_crane", "locomotive_depot", "wagon_depo"]:
             opened = [i for i, l in enumerate(shown) if l.startswith(popup + ' "')]
             expect(opened and opened[0] + 1 < len(shown) and shown[opened[0] + 1] == "none",
                    popup + " opens and closes: " + str(shown), r)

@@ -1,6 +1,7 @@
 #pragma once
 // The client with its shipped content, booted into its game scenes against the test backend over
-// HTTPS. Popups the game asks for go to the session fixture's recording manager.
+// HTTPS. Popups the game asks for go to the session fixture's recording manager, or to the
+// client's own popup manager for a test that says so.
 #include <algorithm>
 #include <vector>
 
@@ -58,11 +59,13 @@ protected:
         RegisterShippedData(CORVALE_SOURCE_DATA);
         Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
             [this](CV2Application::Networking::MainContext& session, Game::Presentation::PresentationContext& presentation) {
-                presentation.SetNewPopups(popups);
+                if (!UsesClientPopups()) presentation.SetNewPopups(popups);
                 return CV2Application::AppStateManager::Factory(
                     [this](BootState state) { states.push_back(state); })(session, presentation);
             });
     }
+    // True: popups open from their shipped templates through the client's popup manager.
+    virtual bool UsesClientPopups() const { return false; }
     void TearDown() override {
         Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
         SessionTest::TearDown();

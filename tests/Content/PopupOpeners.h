@@ -32,6 +32,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/MessageBox/MessageBoxPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/SmallPopups/SmallPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/UnsavedChanges/UnsavedChangesPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/UXTesting/UXTestingPopup.h"
 #include "Scripts/Definitions/LocationSpeechDefinition.h"
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBoard/MessageBoardPopupParameters.h"
@@ -47,6 +48,9 @@
 #include "Scripts/Game/Presentation/Popups/CityBuildingPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/CityExpandPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/CityInfoPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/EditCityBuildingPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/EditCityRoadPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/PlaceBuildingConfirmationPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
@@ -135,6 +139,7 @@ inline const std::map<std::string, Opener>& Openers() {
                                                             UIP::MessageBoxButton(c.Translate("SYS002"), "", [] {}),
                                                             std::nullopt));
          }},
+        {"ux_testing", [](const OpenerContext&) { return std::any(UIP::UXTestingPopupParameters{}); }},
         {"disclaimer", [](const OpenerContext&) { return std::any(UIP::DisclaimerPopupParameters{}); }},
         {"connection_lost", [](const OpenerContext&) { return std::any(P::Popups::ConnectionLostPopupParameters{}); }},
         {"generic_info",
@@ -279,6 +284,18 @@ inline const std::map<std::string, Opener>& Openers() {
          [](const OpenerContext&) {
              return std::any(P::Popups::JobCompletePopupParameters("job_coal_1_name", SampleJobRewards(), [] {}));
          }},
+        // No region to show afterwards: its closing stays on the station.
+        {"job_complete_upgrade",
+         [](const OpenerContext&) {
+             return std::any(P::Popups::JobCompleteUpgradePopupParameters("job_coal_1_name", SampleJobRewards(), [] {},
+                                                                          Game::Model::Identifiers::RegionId()));
+         }},
+        // A train's coal, more than the warehouse has room for.
+        {"claim_material_slider",
+         [](const OpenerContext&) {
+             return std::any(UIP::ClaimMaterialSliderPopupParameters([](std::int32_t) {}, 40, 25,
+                                                                     Game::Model::Identifiers::MaterialId("coal")));
+         }},
         {"factory_consumables",
          [](const OpenerContext&) {
              return std::any(
@@ -364,6 +381,17 @@ inline const std::map<std::string, Opener>& Openers() {
          [](const OpenerContext&) { return std::any(P::CityBuildingPopupParameters{SampleServiceBuilding()}); }},
         {"city_building_upgrade",
          [](const OpenerContext&) { return std::any(P::CityBuildingUpgradePopupParameters{SampleServiceBuilding()}); }},
+        // The depot routine's own popup on no category: the tab shown last, else every category.
+        {"wagon_depo", [](const OpenerContext&) { return std::any(P::Popups::WagonDepotPopupParameters{}); }},
+        {"edit_city_road", [](const OpenerContext&) { return std::any(P::EditCityRoadPopupParameters{}); }},
+        // A picked-up building (the builder's own object is not needed by the popup) at its price.
+        {"edit_city_building",
+         [](const OpenerContext&) {
+             return std::any(P::EditCityBuildingPopupParameters{
+                 nullptr, true, std::make_shared<const Game::Model::ValueObjects::ItemCollectionVO>(SampleJobRewards())});
+         }},
+        {"place_building_confirmation",
+         [](const OpenerContext&) { return std::any(P::PlaceBuildingConfirmationPopupParameters{}); }},
     };
     return openers;
 }

@@ -107,7 +107,6 @@ protected:
 // are not written here yet; each still passes the template check. This table only shrinks.
 const std::set<std::string>& OpenerPending() {
     static const std::set<std::string> pending = {
-        "claim_material_slider", "job_complete_upgrade",
         // The test data's player has joined no event run: the pass closes itself at once.
         "event_pass",
     };

@@ -16,6 +16,7 @@
 #include "Scripts/Game/Debug/DebugOptions.h"
 #include "Scripts/Game/Debug/DebugScenes.h"
 #include "Scripts/Game/Debug/DeveloperPopup.h"
+#include "Scripts/Game/Debug/SmallDebugBehaviours.h"
 #include "System/Delegate.h"
 
 namespace Content::Scenes {
@@ -84,6 +85,12 @@ void AddDeveloperTools() {
     Place(Templates::PerformanceOverlayKey, canvas);
     Place(Templates::DebugSwitcherKey, canvas);
     menu->EventSystemDebug = Engine::Ref<Engine::SceneObject>(Place(Templates::EventSystemDebugKey, canvas));
+    // The developers' helpers that act on their own keys and controls.
+    Engine::SceneObject* helpers = Engine::SceneObject::Create("DeveloperHelpers");
+    helpers->Transform()->SetParent(Engine::Ref<Engine::Transform>(canvas), false);
+    helpers->AddComponent<Game::Debug::TutorialTestBehaviour>();
+    helpers->AddComponent<Game::Debug::DebugDataHacker>();
+    helpers->AddComponent<Game::Debug::UITestAgentLoader>();
     // Last: the controller finds both menus when it is created.
     Place(Templates::DeveloperControllerKey, canvas);
 }

@@ -168,6 +168,8 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
 
     Engine::UIRect* cityTop = AddHolder(hud, canvas, Holder::CityTop, "CityTop");
     MemberButton<Hud::HUDCityCloseButton>(*cityTop, "CityCloseButton", &Hud::HUDFocusButtonBase::_button);
+    Place(*MemberButton<Hud::HUDRoadButton>(*cityTop, "RoadButton", &Hud::HUDRoadButton::_button)->_button->MainRT(),
+          {0.5F, 0.5F}, {-120.0F, 0.0F});
 }
 
 void AddUniversalPanel(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {

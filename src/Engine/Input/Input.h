@@ -28,6 +28,7 @@ enum class KeyCode : int {
     Space = 32,
     A = 97,
     M = 109,
+    Q = 113,
     RightShift = 303,
     LeftShift = 304,
 };

@@ -4,6 +4,7 @@
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
+#include "Quarrowe.Common.UxLibrary/Buttons/UXLibToggleButton.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/GemsBuyButtonBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/RequirementItemBehaviour.h"
@@ -13,6 +14,9 @@
 #include "Scripts/Game/Presentation/UI/Popups/CityBuildingUpgradePopup/CityBuildingUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityExpandPopup/CityExpandPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityInfoPopup/CityInfoPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EditCityBuildingPopup/EditCityBuildingPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EditCityRoadPopup/EditCityRoadPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PlaceBuildingConfirmationPopup/PlaceBuildingConfirmationPopupBehaviour.h"
 
 namespace Content::Templates::Popups {
 
@@ -74,6 +78,53 @@ void BuildCityBuildingUpgrade(Engine::SceneObject& root) {
     popup._speedUpButton = LiveOps::GemsButton(root, "SpeedUpButton");
 }
 
+// The running cost: its amount and icon side by side.
+UX::UXLibBasicComponent* CostComponent(Engine::SceneObject& root) {
+    auto* cost = KitComponent(root, "CostComponent");
+    Engine::SceneObject& object = *cost->SceneObject();
+    cost->Image = Image(object, "CostIcon");
+    cost->Layout = object.AddComponent<UX::UXLibHorizontalLayout>();
+    return cost;
+}
+
+// The buildings toggle; its label names what the next tap does.
+UX::UXLibToggleButton* BuildingsToggle(Engine::SceneObject& root) {
+    auto* toggle = KitSwitch<UX::UXLibToggleButton>(root, "VisibilityBuildingsSwitchButton");
+    toggle->Layout = toggle->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    return toggle;
+}
+
+void BuildEditCityRoad(Engine::SceneObject& root) {
+    auto& popup = LiveOps::AnimatedPopupRoot<UP::EditCityRoadPopupBehaviour>(root, PopupIds::EditCityRoad);
+    popup._costComponent = CostComponent(root);
+    popup._visibilityBuildingsSwitchButton = BuildingsToggle(root);
+    popup._modeSwitchButtons = KitSwitch<UX::UXLibToggleButton>(root, "ModeSwitchButtons");
+    CloseButton(root, popup);
+}
+
+// The place-in-inventory button's content is its first child: a new building hides it.
+void BuildEditCityBuilding(Engine::SceneObject& root) {
+    auto& popup = LiveOps::AnimatedPopupRoot<UP::EditCityBuildingPopupBehaviour>(root, PopupIds::EditCityBuilding);
+    popup._costComponent = CostComponent(root);
+    popup._visibilityBuildingsSwitchButton = BuildingsToggle(root);
+    Engine::SceneObject* button = Rect(root, "PlaceInInventoryButton")->SceneObject();
+    auto* engine = button->AddComponent<Engine::Button>();
+    Engine::SceneObject* content = Rect(*button, "Content")->SceneObject();
+    auto* kit = button->AddComponent<UX::UXLibButton>();
+    kit->Button = engine;
+    kit->Text = Text(*content, "PlaceInInventoryLabel");
+    popup._placeInInventoryButton = kit;
+}
+
+void BuildPlaceBuildingConfirmation(Engine::SceneObject& root) {
+    auto& popup = LiveOps::AnimatedPopupRoot<UP::PlaceBuildingConfirmationPopupBehaviour>(
+        root, PopupIds::PlaceBuildingConfirmation);
+    auto* dialog = Panel(root, 1, 1);
+    if (auto* text = dialog->Texts.front().Get()) text->SetText("Put this building into the inventory?");
+    popup._modularComponent = dialog;
+    CloseButton(root, popup);
+}
+
 } // namespace
 
 void RegisterCityPopupTemplates(const std::string& folder) {
@@ -85,6 +136,9 @@ void RegisterCityPopupTemplates(const std::string& folder) {
     add(PopupIds::CityExpand, &BuildCityExpand);
     add(PopupIds::CityBuilding, &BuildCityBuilding);
     add(PopupIds::CityBuildingUpgrade, &BuildCityBuildingUpgrade);
+    add(PopupIds::EditCityRoad, &BuildEditCityRoad);
+    add(PopupIds::EditCityBuilding, &BuildEditCityBuilding);
+    add(PopupIds::PlaceBuildingConfirmation, &BuildPlaceBuildingConfirmation);
 }
 
 } // namespace Content::Templates::Popups

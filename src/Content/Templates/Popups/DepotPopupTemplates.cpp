@@ -8,11 +8,15 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibTabButton.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Quarrowe.Common.UxLibrary/UIStates/ColorsUIStateManager.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
 #include "Scripts/Game/Presentation/Tutorial/UI/TutorialElement.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
 #include "Scripts/Game/Presentation/UI/Popups/LocomotiveDepot/LocomotiveDepotCardBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/LocomotiveDepot/LocomotiveDepotPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/WagonDepot/BasicWagonDepotCardBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/WagonDepot/WagonDepotCardBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/WagonDepot/WagonDepotPopupBehaviour.h"
 
 namespace Content::Templates::Popups {
 
@@ -26,6 +30,9 @@ using Quarrowe::Common::UxLibrary::UXLibHorizontalLayout;
 const std::string LocomotiveCardPath = std::string(DepotItemsFolder) + "/locomotive_depot_card";
 const std::string AllVehiclesTabPath = std::string(DepotItemsFolder) + "/locomotive_depot_tab";
 const std::string EraTabPath = std::string(DepotItemsFolder) + "/locomotive_depot_era_tab";
+const std::string WagonCardPath = std::string(DepotItemsFolder) + "/wagon_depot_card";
+const std::string WagonTabPath = std::string(DepotItemsFolder) + "/wagon_depot_tab";
+const std::string MaterialButtonPath = std::string(DepotItemsFolder) + "/wagon_depot_material_button";
 
 // The era badge "<name>": its text and its tinted background.
 Widgets::EraBadgeBehaviour* EraBadge(Engine::SceneObject& parent, const std::string& name) {
@@ -90,6 +97,60 @@ void BuildEraTab(Engine::SceneObject& root) {
     tab->Text = tab->EraBadge->Text;
 }
 
+// A text with its own layout (a name or a count that realigns).
+Quarrowe::Common::UxLibrary::UXLibBasicComponent* LaidOutText(Engine::SceneObject& parent, const std::string& name) {
+    auto* component = KitComponent(parent, name);
+    component->Layout = component->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    return component;
+}
+
+// One wagon on `root`: picture, name, capacity, count or price or "unlimited", era badge, and its
+// two looks.
+UI::WagonDepotCardBehaviour* WagonCard(Engine::SceneObject& root) {
+    auto* card = root.AddComponent<UI::WagonDepotCardBehaviour>();
+    card->_cardButton = KitButton(root, "CardButton");
+    card->_wagonImage = Image(root, "WagonImage");
+    card->_wagonLockImage = Image(root, "WagonLockImage");
+    card->_name = LaidOutText(root, "Name");
+    card->_capacity = KitComponent(root, "Capacity");
+    card->_amount = LaidOutText(root, "Amount");
+    card->_price = KitComponent(root, "Price");
+    card->_price->Image = Image(*card->_price->SceneObject(), "PriceIcon");
+    card->_price->Layout = card->_price->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    card->_unlimitedText = Text(root, "UnlimitedText");
+    card->_unlimitedText->SetText("unlimited");
+    card->_eraBadge = EraBadge(root, "EraBadge");
+    card->_eraEvent = Rect(root, "EraEvent")->SceneObject();
+    namespace UX = Quarrowe::Common::UxLibrary;
+    auto* states = Rect(root, "State")->SceneObject()->AddComponent<UX::ColorsUIStateManager>();
+    for (const std::string& state : {card->_unlockState, card->_lockedState})
+        states->States.push_back(std::make_shared<UX::ColorsUIState>(state, std::vector<Engine::Ref<Engine::UIRect>>{},
+                                                                     std::vector<UX::ColorSetter>{}));
+    card->_state = states;
+    return card;
+}
+
+void BuildWagonCard(Engine::SceneObject& root) {
+    root.SetName("WagonDepotCard");
+    WagonCard(root);
+}
+
+void BuildWagonTab(Engine::SceneObject& root) {
+    root.SetName("WagonDepotTab");
+    auto* engine = root.AddComponent<Engine::Button>();
+    auto* tab = root.AddComponent<Quarrowe::Common::UxLibrary::UXLibTabButton>();
+    tab->Button = engine;
+    tab->Text = Text(root, "WagonDepotTabText");
+    tab->Image = Image(root, "WagonDepotTabIcon");
+}
+
+void BuildMaterialButton(Engine::SceneObject& root) {
+    root.SetName("MaterialButton");
+    auto* button = root.AddComponent<UI::MaterialButtonBehaviour>();
+    button->_button = KitButton(root, "Button");
+    button->_image = Image(root, "MaterialIcon");
+}
+
 // ---- the popups
 
 void BuildLocomotiveDepot(Engine::SceneObject& root) {
@@ -114,14 +175,41 @@ void BuildLocomotiveDepot(Engine::SceneObject& root) {
     popup._locomotiveCardTemplate = ShippedTemplate<UI::LocomotiveDepotCardBehaviour>(LocomotiveCardPath);
 }
 
+void BuildWagonDepot(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::WagonDepotPopupBehaviour>(root, std::string(PopupIds::WagonDepot));
+    TitleBar(root, &popup);
+    popup._storageCapacityProgressBar = Bar(root, "StorageCapacity", BarParts{.ValueText = true});
+    popup._upgradeButton = UpgradeButton(root);
+    popup._tabButtonParent = Rect(root, "Tabs");
+    popup._tabButtonTemplate = ShippedTemplate<Quarrowe::Common::UxLibrary::UXLibTabButton>(WagonTabPath);
+    popup._categoryTitleText = KitComponent(root, "CategoryTitle");
+    const ScrollParts scroll = Scroll(root, "Scroll");
+    popup._scrollRect = scroll.Scroll;
+    Engine::SceneObject& content = *scroll.Content->SceneObject();
+    Engine::SceneObject& basicObject = *Rect(content, "BasicWagonCard")->SceneObject();
+    auto* basic = basicObject.AddComponent<UI::BasicWagonDepotCardBehaviour>();
+    basic->_wagonCard = WagonCard(*Rect(basicObject, "WagonCard")->SceneObject());
+    basic->_materialsParent = Rect(basicObject, "Materials");
+    basic->_materialButtonTemplate = ShippedTemplate<UI::MaterialButtonBehaviour>(MaterialButtonPath);
+    basic->_test = Rect(basicObject, "Test")->SceneObject();
+    popup._basicWagonDepotCard = basic;
+    popup._advancedCategoryTitleText = KitComponent(content, "AdvancedCategoryTitle");
+    popup._depotWagonsContent = Rect(content, "Wagons");
+    popup._wagonDepotCardTemplate = ShippedTemplate<UI::WagonDepotCardBehaviour>(WagonCardPath);
+}
+
 } // namespace
 
 void RegisterDepotPopupTemplates(const std::string& folder) {
     Engine::Resources::RegisterTemplate(LocomotiveCardPath, &BuildLocomotiveCard);
     Engine::Resources::RegisterTemplate(AllVehiclesTabPath, &BuildAllVehiclesTab);
     Engine::Resources::RegisterTemplate(EraTabPath, &BuildEraTab);
+    Engine::Resources::RegisterTemplate(WagonCardPath, &BuildWagonCard);
+    Engine::Resources::RegisterTemplate(WagonTabPath, &BuildWagonTab);
+    Engine::Resources::RegisterTemplate(MaterialButtonPath, &BuildMaterialButton);
     const std::pair<std::string_view, void (*)(Engine::SceneObject&)> popups[] = {
         {PopupIds::LocomotiveDepot, &BuildLocomotiveDepot},
+        {PopupIds::WagonDepot, &BuildWagonDepot},
     };
     for (const auto& [id, builder] : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), builder);
 }

@@ -49,6 +49,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/ServerError/ServerErrorPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/SmallPopups/SmallPopups.h"
 #include "Scripts/Game/Presentation/UI/Popups/UnsavedChanges/UnsavedChangesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UXTesting/UXTestingPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/Update/UpdatePopupBehaviour.h"
 
 namespace Content::Templates::Popups {
@@ -86,6 +87,12 @@ void BuildUpdate(Engine::SceneObject& root) {
 void BuildUnsavedChanges(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::UnsavedChangesPopupBehaviour>(root, "unsaved_changes");
     popup._modularComponent = Panel(root, 1, 1);
+    CloseButton(root, popup);
+}
+
+// Empty on purpose: the developers lay out what they try in it.
+void BuildUXTesting(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::UXTestingPopup>(root, "ux_testing");
     CloseButton(root, popup);
 }
 
@@ -524,6 +531,7 @@ void RegisterGeneralPopupTemplates(const std::string& folder) {
     add("server_error", &BuildServerError);
     add("update", &BuildUpdate);
     add("unsaved_changes", &BuildUnsavedChanges);
+    add("ux_testing", &BuildUXTesting);
     add("message_box", &BuildMessageBox);
     add("disclaimer", &BuildDisclaimer);
     add("connection_lost", &BuildConnectionLost);

@@ -26,6 +26,8 @@
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
 #include "Scripts/Game/Model/PassengerTrain/IPassengerTrainModel.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
+#include "Scripts/Game/Model/SupplyDepot/SupplyDepotModel.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationModel.h"
 #include "Scripts/Game/Model/CargoCrane/CargoCraneModel.h"
 #include "Scripts/Game/Model/CargoCrane/ICargoCraneModel.h"
 #include "Scripts/Game/Model/PassengerStation/IPassengerStationModel.h"
@@ -256,6 +258,12 @@ void PresentationContext::FillServices() {
         _services.FuelStationBuilding = &station->BuildingView();
     if (const auto* crane = model.Get<Game::Model::CargoCrane::CargoCraneModel>())
         _services.CargoCraneBuilding = &crane->BuildingView();
+    if (const auto* wagons = model.Get<Game::Model::WagonDepot::WagonDepotModel>())
+        _services.WagonDepotBuilding = &wagons->BuildingView();
+    if (const auto* supply = model.Get<Game::Model::SupplyDepot::SupplyDepotModel>())
+        _services.SupplyDepotBuilding = &supply->BuildingView();
+    if (const auto* passengers = model.Get<Game::Model::PassengerStation::PassengerStationModel>())
+        _services.PassengerStationBuilding = &passengers->BuildingView();
     _services.ScreenManager = Screens();
     _services.ScreenNavigatorManager = ScreenNavigator();
     _services.InputManager = Input();

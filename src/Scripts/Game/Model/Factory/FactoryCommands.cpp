@@ -21,6 +21,7 @@ QUARROWE_COMMAND_INPUT_DEFINE(FactoryScheduleProductProductionInput, FactoryDefi
                               FactorySlotId);
 QUARROWE_COMMAND_INPUT_DEFINE(FactoryCollectProductInput, FactoryDefinitionId, FactorySlotId, MaterialAmounts);
 QUARROWE_COMMAND_INPUT_DEFINE(FactoryPurchaseSlotInput, FactoryDefinitionId);
+QUARROWE_COMMAND_INPUT_DEFINE(DEBUG_CreateFactoryDataInput, FactoryDefinitionId);
 QUARROWE_COMMAND_INPUT_DEFINE(FactoryUseWorkerConsumableInput, FactoryDefinitionId,
                               FactoryWorkerConsumableDefinitionId);
 
@@ -53,6 +54,11 @@ const ICommandOutputData* Upgrade(GameModelContext& context, const Identifiers::
 }
 
 } // namespace
+
+const ICommandOutputData* DEBUG_CreateFactoryDataCommand::Execute(DEBUG_CreateFactoryDataInput data) {
+    Context()->Require<FactoryModel>().UnlockFactory(data.FactoryDefinitionId);
+    return CommandOutput::Client();
+}
 
 const ICommandOutputData* FactoryUnlockCommand::Execute(FactoryUnlockInput data) {
     Context()->Require<FactoryModel>().UnlockFactory(data.FactoryDefinitionId);

@@ -20,6 +20,12 @@ using Trainyard::FactoryUpgradeForGemsInput;
 using Trainyard::FactoryUpgradeInput;
 using UnlockKey::FactoryUnlockInput;
 
+// A developer's factory: unlocked on the model alone.
+struct DEBUG_CreateFactoryDataInput {
+    QUARROWE_COMMAND_INPUT_DECLARE(DEBUG_CreateFactoryDataInput, "Game.Model.Factory.DEBUG_CreateFactoryDataInput");
+    Identifiers::FactoryId FactoryDefinitionId;
+};
+
 struct FactoryScheduleProductProductionInput {
     QUARROWE_COMMAND_INPUT_DECLARE(FactoryScheduleProductProductionInput,
                                    "Game.Model.Factory.FactoryScheduleProductProductionInput");
@@ -53,6 +59,9 @@ struct FactoryUseWorkerConsumableInput {
         const Quarrowe::Common::ICommandOutputData* Execute(Input data) override; \
     }
 
+// A developer's factory at its lowest level, executed locally and never sent; a factory the player
+// has already gets a second record.
+CORVALE_FACTORY_COMMAND(DEBUG_CreateFactoryDataCommand, DEBUG_CreateFactoryDataInput, Quarrowe::Common::CommandAttribute());
 // A new factory at its lowest level, full of workers.
 CORVALE_FACTORY_COMMAND(FactoryUnlockCommand, FactoryUnlockInput, Quarrowe::Common::CommandAttribute("Factory:Unlock"));
 // The recipe goes into the given slot: its (event-scaled) price and workers are taken.

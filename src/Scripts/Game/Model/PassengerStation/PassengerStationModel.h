@@ -12,6 +12,7 @@
 #include "Scripts/Definitions/PassengerStationLevelDefinition.h"
 #include "Scripts/Game/Model/ModelAttribute.h"
 #include "Scripts/Game/Model/ModelBase.h"
+#include "Scripts/Game/Model/Trainyard/UpgradableBuildingView.h"
 #include "Scripts/Game/Model/PassengerStation/IPassengerStationModel.h"
 #include "Scripts/Game/Model/PassengerStation/PassengerStationSessionData.h"
 
@@ -91,7 +92,11 @@ public:
     static PassengerSupplyStep ComputeSupply(std::int32_t current, std::int32_t capacity, std::int32_t supplyPerHour,
                                              System::DateTime regeneratedAt, System::DateTime now);
 
+    // The upgrade members as the presentation reads every trainyard building.
+    const Trainyard::IUpgradableBuildingModel& BuildingView() const { return _buildingView; }
+
 private:
+    Trainyard::UpgradableBuildingView<PassengerStationModel> _buildingView{this};
     std::int32_t WholeSecondsSinceRegeneration() const;
     void RefreshUpgradeTimer();
     void OnUpgradeTimer();

@@ -7,6 +7,7 @@
 #include "Scripts/Definitions/SupplyDepotLevelDefinition.h"
 #include "Scripts/Game/Model/ModelAttribute.h"
 #include "Scripts/Game/Model/ModelBase.h"
+#include "Scripts/Game/Model/Trainyard/UpgradableBuildingView.h"
 #include "Scripts/Game/Model/SupplyDepot/SupplyDepotSessionData.h"
 
 namespace Game::Model::SupplyDepot {
@@ -61,7 +62,11 @@ public:
     // Without a next level: logged, nothing changes (the caller has checked).
     void LevelUpBuilding();
 
+    // The upgrade members as the presentation reads every trainyard building.
+    const Trainyard::IUpgradableBuildingModel& BuildingView() const { return _buildingView; }
+
 private:
+    Trainyard::UpgradableBuildingView<SupplyDepotModel> _buildingView{this};
     void RefreshUpdateEndScheduler();
 
     std::shared_ptr<const ::Definitions::SupplyDepotLevelDefinition> _levelDefinition;

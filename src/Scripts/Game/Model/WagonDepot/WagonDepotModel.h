@@ -12,6 +12,7 @@
 #include "Scripts/Game/Model/Job/JobSessionData.h"
 #include "Scripts/Game/Model/ModelAttribute.h"
 #include "Scripts/Game/Model/ModelBase.h"
+#include "Scripts/Game/Model/Trainyard/UpgradableBuildingView.h"
 #include "Scripts/Game/Model/RewardTargets.h"
 #include "Scripts/Game/Model/Train/RailroadVehicleAssetData.h"
 #include "Scripts/Game/Model/ValueObjects/Item.h"
@@ -123,7 +124,11 @@ public:
     void LevelUpBuilding();
     void UpgradeBasicWagons();
 
+    // The upgrade members as the presentation reads every trainyard building.
+    const Trainyard::IUpgradableBuildingModel& BuildingView() const { return _buildingView; }
+
 private:
+    Trainyard::UpgradableBuildingView<WagonDepotModel> _buildingView{this};
     static bool IsNoUpgradeTime(System::DateTime time);
     std::int32_t WagonCapacity(const Identifiers::WagonId& wagonId) const;
     const Identifiers::WagonCategoryId* CategoryOf(const Identifiers::WagonId& wagonId) const;

@@ -46,6 +46,18 @@ TEST_F(FactoryCommandsTest, UnlockBuildsTheFactoryAtItsFirstLevel) {
     EXPECT_EQ(Sent(), std::vector<std::string>{"Factory:Unlock"});
 }
 
+TEST_F(FactoryCommandsTest, TheDevelopersFactoryIsUnlockedLocallyAndAFactoryHeldAlreadyGetsASecondRecord) {
+    LoadFactories({});
+    Process(Factory::DEBUG_CreateFactoryDataInput{Plant});
+    ASSERT_NE(Factories().FindFactory(Plant), nullptr);
+    EXPECT_EQ(Record("factory_1").Workers, 4);
+    EXPECT_TRUE(Sent().empty()) << "executed on the model alone";
+    EXPECT_TRUE(events.empty());
+    Process(Factory::DEBUG_CreateFactoryDataInput{Plant});
+    EXPECT_EQ(Factories().GetFactories().size(), 2u);
+    EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(FactoryCommandsTest, SchedulingTakesPriceAndWorkersAndFillsTheSlot) {
     // recipe_coal_slow: 2 workers, 2 fuel, 4 coal in 120 s.
     LoadFactories({Record("mill", 5, "1_mill")});

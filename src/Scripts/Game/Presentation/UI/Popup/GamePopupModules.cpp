@@ -12,6 +12,11 @@
 #include "Scripts/Game/Presentation/UI/Popups/CityBuildingUpgradePopup/CityBuildingUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityExpandPopup/CityExpandPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityInfoPopup/CityInfoPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EditCityBuildingPopup/EditCityBuildingPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EditCityRoadPopup/EditCityRoadPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PlaceBuildingConfirmationPopup/PlaceBuildingConfirmationPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/WagonDepot/WagonDepotPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UXTesting/UXTestingPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyName/CompanyNamePopupBehaviour.h"
@@ -143,6 +148,11 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::CityBuildingUpgradePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::CityExpandPopup>()
         .AddPopup<::Game::Presentation::UI::Popups::CityInfoPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::EditCityRoadPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::EditCityBuildingPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::PlaceBuildingConfirmationPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::WagonDepotPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::UXTestingPopup>()
         .AddPopup<::Game::Presentation::UI::Popups::LocomotiveDepotPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::HeadquartersPopupBehaviour>();
     return module;

@@ -15,6 +15,7 @@
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/SceneRegistries/CityManager.h"
+#include "Scripts/Game/Presentation/Popups/EditCityRoadPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBoard/MessageBoardPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SettingsPopupParameters.h"
@@ -87,6 +88,11 @@ void HUDMapButton::OnTap() {
 void HUDWarehouseButton::OnTap() {
     if (const PresentationServices* services = ServicesOrNull(); services != nullptr && services->AutoPopupManager)
         services->AutoPopupManager->OpenWarehouse();
+}
+
+void HUDRoadButton::OnTap() {
+    if (const PresentationServices* services = ServicesOrNull(); services != nullptr && services->NewPopups)
+        services->NewPopups->Open(EditCityRoadPopupParameters{});
 }
 
 void HUDFocusButtonBase::Focus(bool city) {

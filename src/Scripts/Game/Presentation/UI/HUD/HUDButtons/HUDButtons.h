@@ -120,6 +120,18 @@ protected:
     void OnTap() override { Focus(false); }
 };
 
+// The city's road tool.
+class HUDRoadButton final : public Engine::Cloneable<HUDRoadButton, HUDButtonBase> {
+public:
+    Engine::Ref<UXLibButton> _button;
+    void RemapReferences(const Engine::ReferenceMap& map) override { map(_button); }
+    std::string TypeName() const override { return "HUDRoadButton"; }
+
+protected:
+    UXLibButton* KitButton() const override { return _button.Get(); }
+    void OnTap() override;
+};
+
 // The settings on the general tab.
 class HUDSettingsButton final : public Engine::Cloneable<HUDSettingsButton, HUDButtonBase> {
 public:

@@ -1,5 +1,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassPopupBehaviour.h"
 
+#include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
+
 #include "Engine/Instantiate.h"
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Quarrowe.Common.Popups/IPopupManager.h"
@@ -191,7 +193,8 @@ void EraPassPopupBehaviour::SetupNextEraMilestone() {
     // The last era has no next one: the card then keeps its era text.
     if (const auto next = eras->GetNextEra(_eraId); next && services.Definitions != nullptr) {
         if (const auto era = services.Definitions->Find<::Definitions::EraDefinition>(next->Id())) {
-            if (card->_eraText) card->_eraText->SetText(era->YearLocaKey);
+            // The year's translation: its key is no text to show.
+            if (card->_eraText) card->_eraText->SetText(UI::Popup::PopupActions::Translate(context, era->YearLocaKey));
         }
     }
     const auto [held, required] = eras->GetMapPointProgressInEra(_eraId);
