@@ -4,6 +4,7 @@
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
 #include "Scripts/Utils/TimeSpanUtils.h"
+#include "System/String.h"
 
 namespace Game::Presentation::SharedWidgets {
 
@@ -47,6 +48,19 @@ void UpgradeButton::ChangeStateToRefreshImmediately(const std::string& timeLabel
 void UpgradeButton::ChangeStateToClaim() {
     SetInteractable(true);
     Show(Face::Claim);
+}
+
+void UpgradeButton::ShowUpgradeState(const UpgradeState& state) {
+    if (state.IsUpgrading) {
+        const auto seconds = static_cast<std::int64_t>(state.Left.TotalSeconds());
+        ChangeStateToRefreshImmediately(System::TimeSpan::FromSeconds(static_cast<double>(seconds)));
+    } else if (state.CanFinishUpgrade) {
+        ChangeStateToClaim();
+    } else if (state.HasAnotherLevel) {
+        ChangeStateToUpgrade();
+    } else {
+        ChangeStateToMaxLevel(System::String::Format("MAX LVL {0}", state.Level));
+    }
 }
 
 void UpgradeButton::ChangeStateToMaxLevel(const std::string& maxLevelText) {

@@ -3,6 +3,7 @@
 // upgrade in progress with its time label, maximum level (whose label is _maxLevelImageText) and
 // claim. The owning popup picks the face on every refresh; only the max-level face is not
 // interactable.
+#include <cstdint>
 #include <string>
 
 #include "Engine/Ref.h"
@@ -24,6 +25,17 @@ public:
     void ChangeStateToRefreshImmediately(const std::string& timeLabel);
     void ChangeStateToClaim();
     void ChangeStateToMaxLevel(const std::string& maxLevelText);
+
+    // A building's upgrade as one of the faces: the whole seconds left while it runs, claim once it
+    // can be finished, upgrade while another level is left, else "MAX LVL {level}".
+    struct UpgradeState {
+        bool IsUpgrading = false;
+        System::TimeSpan Left;
+        bool CanFinishUpgrade = false;
+        bool HasAnotherLevel = false;
+        std::int32_t Level = 0;
+    };
+    void ShowUpgradeState(const UpgradeState& state);
 
     // The face last shown.
     Face CurrentFace() const noexcept { return _face; }

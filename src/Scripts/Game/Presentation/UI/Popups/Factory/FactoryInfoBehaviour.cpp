@@ -102,16 +102,9 @@ void FactoryInfoBehaviour::Refresh() {
     }
     auto* button = _upgradeButton.Get();
     if (button == nullptr) return;
-    if (factories->IsUpgrading(*_factoryData)) {
-        const auto remaining = static_cast<std::int64_t>((factories->UpgradeFinishedAt(*_factoryData) - now).TotalSeconds());
-        button->ChangeStateToRefreshImmediately(System::TimeSpan::FromSeconds(static_cast<double>(remaining)));
-    } else if (factories->CanFinishUpgrade(*_factoryData)) {
-        button->ChangeStateToClaim();
-    } else if (factories->HasAnotherLevel(*_factoryData)) {
-        button->ChangeStateToUpgrade();
-    } else {
-        button->ChangeStateToMaxLevel(System::String::Format("MAX LVL {0}", _levelDefinition->Level));
-    }
+    button->ShowUpgradeState({factories->IsUpgrading(*_factoryData), factories->UpgradeFinishedAt(*_factoryData) - now,
+                              factories->CanFinishUpgrade(*_factoryData), factories->HasAnotherLevel(*_factoryData),
+                              _levelDefinition != nullptr ? _levelDefinition->Level : 0});
 }
 
 void FactoryInfoBehaviour::OnUpgradeClicked(bool isEnabled) {

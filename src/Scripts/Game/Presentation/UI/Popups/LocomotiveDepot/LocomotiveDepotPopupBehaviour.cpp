@@ -436,17 +436,8 @@ void LocomotiveDepotPopupBehaviour::RefreshUpgradeButton() {
     auto* button = _upgradeButton.Get();
     PresentationContext* context = Base::Context();
     if (button == nullptr || _locomotiveDepotModel == nullptr || context == nullptr) return;
-    if (_locomotiveDepotModel->IsUpgrading()) {
-        const auto remaining = static_cast<std::int64_t>(
-            (_locomotiveDepotModel->UpgradeFinishedAt() - context->Services().ServerNow()).TotalSeconds());
-        button->ChangeStateToRefreshImmediately(System::TimeSpan::FromSeconds(static_cast<double>(remaining)));
-    } else if (_locomotiveDepotModel->CanFinishUpgrade()) {
-        button->ChangeStateToClaim();
-    } else if (_locomotiveDepotModel->HasAnotherLevel()) {
-        button->ChangeStateToUpgrade();
-    } else {
-        button->ChangeStateToMaxLevel(System::String::Format("MAX LVL {0}", _locomotiveDepotModel->GetLevel()));
-    }
+    button->ShowUpgradeState({_locomotiveDepotModel->IsUpgrading(), _locomotiveDepotModel->UpgradeFinishedAt() - context->Services().ServerNow(), _locomotiveDepotModel->CanFinishUpgrade(),
+                              _locomotiveDepotModel->HasAnotherLevel(), _locomotiveDepotModel->GetLevel()});
 }
 
 void LocomotiveDepotPopupBehaviour::OnUpgradeButtonClicked(bool isEnabled) {

@@ -278,17 +278,8 @@ void WagonDepotPopupBehaviour::RefreshUpgradeButton() {
     auto* button = _upgradeButton.Get();
     PresentationContext* context = Base::Context();
     if (button == nullptr || _wagonDepotModel == nullptr || context == nullptr) return;
-    if (_wagonDepotModel->IsUpgrading()) {
-        const auto remaining = static_cast<std::int64_t>(
-            (_wagonDepotModel->UpgradeFinishedAt() - context->Services().ServerNow()).TotalSeconds());
-        button->ChangeStateToRefreshImmediately(System::TimeSpan::FromSeconds(static_cast<double>(remaining)));
-    } else if (_wagonDepotModel->CanFinishUpgrade()) {
-        button->ChangeStateToClaim();
-    } else if (_wagonDepotModel->HasAnotherLevel()) {
-        button->ChangeStateToUpgrade();
-    } else {
-        button->ChangeStateToMaxLevel(System::String::Format("MAX LVL {0}", _wagonDepotModel->GetLevel()));
-    }
+    button->ShowUpgradeState({_wagonDepotModel->IsUpgrading(), _wagonDepotModel->UpgradeFinishedAt() - context->Services().ServerNow(), _wagonDepotModel->CanFinishUpgrade(),
+                              _wagonDepotModel->HasAnotherLevel(), _wagonDepotModel->GetLevel()});
 }
 
 void WagonDepotPopupBehaviour::OnUpgradeClicked(bool isValid) {

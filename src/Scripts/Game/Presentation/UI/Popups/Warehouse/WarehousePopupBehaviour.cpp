@@ -287,17 +287,8 @@ void WarehousePopupBehaviour::RefreshUpgradeButton() {
     auto* button = _upgradeButton.Get();
     PresentationContext* context = Base::Context();
     if (button == nullptr || _warehouseModel == nullptr || context == nullptr) return;
-    if (_warehouseModel->IsUpgrading()) {
-        const auto remaining = static_cast<std::int64_t>(
-            (_warehouseModel->UpgradeFinishedAt() - context->Services().ServerNow()).TotalSeconds());
-        button->ChangeStateToRefreshImmediately(System::TimeSpan::FromSeconds(static_cast<double>(remaining)));
-    } else if (_warehouseModel->CanFinishUpgrade()) {
-        button->ChangeStateToClaim();
-    } else if (_warehouseModel->HasAnotherLevel()) {
-        button->ChangeStateToUpgrade();
-    } else {
-        button->ChangeStateToMaxLevel(System::String::Format("MAX LVL {0}", _warehouseModel->Level()));
-    }
+    button->ShowUpgradeState({_warehouseModel->IsUpgrading(), _warehouseModel->UpgradeFinishedAt() - context->Services().ServerNow(), _warehouseModel->CanFinishUpgrade(),
+                              _warehouseModel->HasAnotherLevel(), _warehouseModel->Level()});
 }
 
 void WarehousePopupBehaviour::OnUpgradeButtonClicked(bool isEnabled) {
