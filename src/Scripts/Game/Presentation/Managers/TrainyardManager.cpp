@@ -119,14 +119,20 @@ void TrainyardManager::Register(ManagerBehaviourBase<>* behaviour) {
     if (active == nullptr) return;
     const auto tick = System::Delegate<void(float, bool)>::Bind<&TrainyardManager::OnFrameUpdate>(this);
     // A behaviour registering again is ticked once a frame all the same.
-    if (TrainyardManagerBehaviour* earlier = _tickedBehaviour.Get()) earlier->FrameUpdate -= tick;
+    const auto rest = System::Delegate<bool()>::Bind<&TrainyardManager::IsAtRestOutOfFocus>(this);
+    if (TrainyardManagerBehaviour* earlier = _tickedBehaviour.Get()) {
+        earlier->FrameUpdate -= tick;
+        earlier->RemoveRestAnswer(rest);
+    }
     active->FrameUpdate += tick;
+    active->AddRestAnswer(rest);
     _tickedBehaviour = Engine::Ref<TrainyardManagerBehaviour>(active);
 }
 
 void TrainyardManager::Dispose() {
     if (TrainyardManagerBehaviour* behaviour = _tickedBehaviour.Get()) {
         behaviour->FrameUpdate -= System::Delegate<void(float, bool)>::Bind<&TrainyardManager::OnFrameUpdate>(this);
+        behaviour->RemoveRestAnswer(System::Delegate<bool()>::Bind<&TrainyardManager::IsAtRestOutOfFocus>(this));
     }
     _tickedBehaviour = nullptr;
     if (_registeredBus == nullptr) return;
@@ -150,6 +156,21 @@ void TrainyardManager::OnFrameUpdate(float deltaTime, bool outOfFocus) {
     }
     // An arrival handler may have taken the station down.
     if ((station = _trainyardStation.Get()) != nullptr) station->OnFrameUpdate(deltaTime, outOfFocus);
+}
+
+bool TrainyardManager::IsAtRestOutOfFocus() const {
+    const TrainAI::TrainyardStation* station = _trainyardStation.Get();
+    if (station == nullptr) return true;
+    if (_trainyardStationInitialized) {
+        const System::DateTime now = ServerNow();
+        for (const auto& route : _trainRoutesToArrive) {
+            if (!(route.Schedule.ArrivalAt > now)) return false;
+        }
+        for (const auto& megaJob : _megaJobsToArrive) {
+            if (megaJob && !(megaJob->FinishedAt > now)) return false;
+        }
+    }
+    return station->IsAtRestOutOfFocus();
 }
 
 void TrainyardManager::OnTrainyardInitialized(const TrainyardCargoTrainEvents::TrainyardInitializedEvent&) {

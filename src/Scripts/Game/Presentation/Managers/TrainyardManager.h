@@ -75,6 +75,9 @@ public:
     void Dispose() override;
 
     void OnFrameUpdate(float deltaTime, bool outOfFocus);
+    // Whether a catch-up step would change nothing now: no arrival is due and the station (when
+    // there is one) is at rest.
+    bool IsAtRestOutOfFocus() const;
     void OnTrainyardInitialized(const Trainyard::TrainyardCargoTrainEvents::TrainyardInitializedEvent& evt);
     void OnTrainRouteChanged(const Model::TrainRoute::TrainRouteEvents::TrainRouteChangedEvent& evt);
     void OnMegaJobRouteChanged(const Model::MegaJob::LocomotiveMegaJobEvents::MegaJobLocomotiveRouteChangedEvent& evt);

@@ -2,6 +2,7 @@
 
 #include "Engine/Time.h"
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
@@ -61,10 +62,38 @@ void TrainyardManagerBehaviour::ReplayTimeAway(float seconds) {
     // than one step's time.
     double remaining = seconds;
     const double step = CatchUpStep;
+    int stepsEndingAtRest = 0;
     while (remaining > 0.0) {
         FrameUpdate(static_cast<float>(std::min(remaining, step)), true);
         remaining -= step;
+        // A step that begins at rest can still take locks the step before freed; the one after it
+        // finds everything as it left it.
+        stepsEndingAtRest = AllAtRest() ? stepsEndingAtRest + 1 : 0;
+        if (stepsEndingAtRest >= 2) return;
     }
+}
+
+void TrainyardManagerBehaviour::AddRestAnswer(System::Delegate<bool()> answer) {
+    if (answer) _restAnswers.push_back(std::move(answer));
+}
+
+void TrainyardManagerBehaviour::RemoveRestAnswer(const System::Delegate<bool()>& answer) {
+    for (auto it = _restAnswers.rbegin(); it != _restAnswers.rend(); ++it) {
+        if (*it == answer) {
+            _restAnswers.erase(std::next(it).base());
+            return;
+        }
+    }
+}
+
+bool TrainyardManagerBehaviour::AllAtRest() const {
+    if (_restAnswers.empty() || _restAnswers.size() != FrameUpdate.Count()) return false;
+    // An answer only looks; still, the list is walked by index in case one changes it.
+    for (std::size_t i = 0; i < _restAnswers.size(); ++i) {
+        const System::Delegate<bool()> answer = _restAnswers[i];
+        if (!answer.TargetIsGone() && !answer()) return false;
+    }
+    return true;
 }
 
 } // namespace Game::Presentation::Managers

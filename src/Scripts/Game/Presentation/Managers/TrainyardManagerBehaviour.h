@@ -9,6 +9,7 @@
 // the same settings.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Component.h"
 #include "Engine/Material.h"
@@ -19,6 +20,7 @@
 #include "Scripts/Game/Other/GlobalGameEvents.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 #include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
+#include "System/Delegate.h"
 #include "System/Event.h"
 
 namespace Game::Presentation::Managers {
@@ -51,6 +53,12 @@ public:
 
     // (time step in seconds, out of focus).
     System::Action<float, bool> FrameUpdate;
+    // A listener's answer to whether a catch-up step would change nothing now, whatever its time
+    // step. The catch-up stops once a whole step begins and ends with every answer true: the steps
+    // left would each repeat it. Without an answer for every listener on FrameUpdate it steps all
+    // the time away.
+    void AddRestAnswer(System::Delegate<bool()> answer);
+    void RemoveRestAnswer(const System::Delegate<bool()>& answer);
 
     TrainyardManagerBehaviour() = default;
     // A copy starts with an empty list and unregistered: the callbacks belong to the copied one.
@@ -68,7 +76,7 @@ public:
     void SetTrainVisibleArea(bool isStation);
     void OnScreenChanged(const Game::Behaviour::OnScreenChangedEvent& evt);
     void OnGameGainedFocus(const Game::Other::GlobalGameEvents::GameGainedFocusEvent& evt);
-    // The catch-up: calls of min(seconds left, 0.016) while seconds are left.
+    // The catch-up: calls of min(seconds left, 0.016) while seconds are left, until at rest.
     void ReplayTimeAway(float seconds);
 
     std::string TypeName() const override { return "TrainyardManagerBehaviour"; }
@@ -80,7 +88,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool AllAtRest() const;
+
     bool _focusRegistered = false;
+    std::vector<System::Delegate<bool()>> _restAnswers;
 };
 
 } // namespace Game::Presentation::Managers

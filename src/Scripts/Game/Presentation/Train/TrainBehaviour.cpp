@@ -59,7 +59,8 @@ void TrainBehaviour::TrainUpdate(float deltaTime) {
         break;
     case VehicleState::WaitingForFreeRail: convoy.SetState(VehicleState::Running); break;
     case VehicleState::Waiting:
-        convoy.WaitTime -= Engine::Time::DeltaTime();
+        // The step's time, not the frame's: a catch-up step is one replayed tick of the time away.
+        convoy.WaitTime -= deltaTime;
         if (convoy.WaitTime <= 0.0f) {
             convoy.WaitTime = 0.0f;
             convoy.SetState(VehicleState::WaitingFinished);

@@ -5,9 +5,9 @@
 // convoy length less its longest vehicle when it may squeeze). It sets no stops itself: the
 // train's navigation does, and sends an arrived convoy on.
 //
-// Two clocks: only the distance moved uses the time step the caller passes (the frame time, or a
-// catch-up step after the game returns from the background); waits, speed changes and the ride
-// sound use the engine's frame time.
+// Two clocks: the distance moved and the countdown of a wait use the time step the caller passes
+// (the frame time, or a catch-up step after the game returns from the background); speed changes
+// and the ride sound use the engine's frame time.
 //
 // The convoy is not owned: it belongs to the train's navigation and must outlive the binding
 // (Init with null unbinds; an unbound driver does nothing).

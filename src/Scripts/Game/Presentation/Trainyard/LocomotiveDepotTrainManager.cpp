@@ -154,6 +154,15 @@ void LocomotiveDepotTrainManager::OnFrameUpdate(float deltaTime, bool outOfFocus
     }
 }
 
+bool LocomotiveDepotTrainManager::IsAtRestOutOfFocus() const {
+    for (const Rail& rail : _rails) {
+        for (const auto& entry : rail.Trains) {
+            if (const TrainyardTrain* train = entry.Get(); train != nullptr && !train->IsAtRestOutOfFocus()) return false;
+        }
+    }
+    return true;
+}
+
 // ---- Rails ------------------------------------------------------------------------------------------
 
 void LocomotiveDepotTrainManager::UnlockDepotRails() {

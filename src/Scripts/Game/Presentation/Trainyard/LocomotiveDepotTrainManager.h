@@ -70,6 +70,8 @@ public:
               const Model::LocomotiveDepot::ILocomotiveDepotModel* depotModel);
 
     void OnFrameUpdate(float deltaTime, bool outOfFocus);
+    // Whether a catch-up step would change nothing: every train it steps is at rest.
+    bool IsAtRestOutOfFocus() const;
 
     // One parked rail: its end point, its trains in parking order and the length still free.
     struct Rail {

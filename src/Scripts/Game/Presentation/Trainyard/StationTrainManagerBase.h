@@ -56,6 +56,13 @@ public:
             if (TrainyardTrain* train = _spawnedTrains[i].Get()) train->OnFrameUpdate(deltaTime, outOfFocus);
         }
     }
+    // Whether a catch-up step would change nothing: every spawned train is at rest.
+    bool IsAtRestOutOfFocus() const {
+        for (const auto& entry : _spawnedTrains) {
+            if (const TrainyardTrain* train = entry.Get(); train != nullptr && !train->IsAtRestOutOfFocus()) return false;
+        }
+        return true;
+    }
 
     // The lists in order; a train destroyed by someone else reads as absent.
     const TrainList& TrainsToSpawnAtStart() const noexcept { return _trainsToSpawnAtStart; }

@@ -187,6 +187,19 @@ void WagonDepotTrainManager::OnFrameUpdate(float deltaTime, bool outOfFocus) {
     }
 }
 
+bool WagonDepotTrainManager::IsAtRestOutOfFocus() const {
+    for (const auto& [rail, train] : _wagonsParkedOnRails) {
+        if (const TrainyardTrain* t = train.Get(); t != nullptr && !t->IsAtRestOutOfFocus()) return false;
+    }
+    for (const auto& train : _spawnedTrainsFromCargo) {
+        if (const TrainyardTrain* t = train.Get(); t != nullptr && !t->IsAtRestOutOfFocus()) return false;
+    }
+    for (const TrainyardTrain* t : {_wagonsPushingOut.Get(), _locomotivePushingWagonsOut.Get(), _trainTakingWagonsFromRail.Get()}) {
+        if (t != nullptr && !t->IsAtRestOutOfFocus()) return false;
+    }
+    return true;
+}
+
 // ---- Rails and categories -------------------------------------------------------------------------------
 
 void WagonDepotTrainManager::UnlockRails() {

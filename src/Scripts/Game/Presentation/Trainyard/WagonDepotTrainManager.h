@@ -79,6 +79,8 @@ public:
               const Model::WagonDepot::IWagonDepotModel* depotModel);
 
     void OnFrameUpdate(float deltaTime, bool outOfFocus);
+    // Whether a catch-up step would change nothing: every train it steps is at rest.
+    bool IsAtRestOutOfFocus() const;
 
     void InitialFill();
     void DepotPass();

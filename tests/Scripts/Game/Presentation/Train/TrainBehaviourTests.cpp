@@ -110,6 +110,24 @@ TEST_F(TrainBehaviourTests, OneUpdateAdvancesTheLifeCycleByState) {
     }
 }
 
+// A catch-up replays the time away in steps shorter or longer than the frame it runs in: a wait
+// counts down by the steps, so it lasts as long as it would have in frames.
+TEST_F(TrainBehaviourTests, AWaitCountsDownByTheStepsTimeNotTheFrames) {
+    convoy->SetState(VehicleState::Waiting);
+    convoy->WaitTime = 0.1f;
+    RunFrame(0.5);
+    driver->TrainUpdate(0.016f);
+    EXPECT_EQ(convoy->State(), VehicleState::Waiting) << "a frame of 0.5 s does not end a wait of 0.1 s in one step";
+    EXPECT_FLOAT_EQ(convoy->WaitTime, 0.1f - 0.016f);
+    int steps = 1;
+    while (convoy->State() == VehicleState::Waiting && steps < 100) {
+        driver->TrainUpdate(0.016f);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 7) << "ceil(0.1 / 0.016) steps";
+    EXPECT_EQ(convoy->State(), VehicleState::WaitingFinished);
+}
+
 TEST_F(TrainBehaviourTests, BindingBuildsTheTrainAndShowsItsViewsOnThePath) {
     EXPECT_EQ(convoy->State(), VehicleState::BuildingTrain);
     locoView->Object()->SetActive(false);

@@ -213,6 +213,70 @@ TEST_F(TrainyardManagerTest, AWeekAwayReplaysAWeekInSmallTicks) {
     Engine::Object::Destroy(object);
 }
 
+// The catch-up stops two steps after every listener answers that it is at rest; a listener
+// without an answer, or an answer that is not at rest, keeps it stepping the whole time away.
+TEST_F(TrainyardManagerTest, TheCatchUpStopsOnceEveryListenerIsAtRestThroughAWholeStep) {
+    const System::DateTime t0 = Start();
+    StartYard({Route("soon", 0, t0 + System::TimeSpan::FromSeconds(5))});
+    EXPECT_TRUE(trainyard.IsAtRestOutOfFocus()) << "not initialised: no arrival is checked";
+    Initialize();
+    EXPECT_TRUE(trainyard.IsAtRestOutOfFocus()) << "nothing due and no train";
+    now = t0 + System::TimeSpan::FromSeconds(5);
+    EXPECT_FALSE(trainyard.IsAtRestOutOfFocus()) << "an arrival is due";
+    trainyard.OnFrameUpdate(0.016f, true);
+    EXPECT_EQ(arrivals, (std::vector<std::string>{"cargo soon"}));
+    EXPECT_TRUE(trainyard.IsAtRestOutOfFocus()) << "announced";
+
+    struct Case {
+        std::string name;
+        int listeners;     // each counts the steps
+        int answers;       // how many of them answer
+        int busyFor;       // steps an answer stays "not at rest"
+        long long steps;
+    };
+    const long long hour = 225000;
+    const std::vector<Case> cases = {
+        {"one listener at rest from the start", 1, 1, 0, 2},
+        {"busy for ten steps", 1, 1, 10, 11},
+        {"two listeners, both at rest", 2, 2, 0, 2},
+        {"one of two without an answer", 2, 1, 0, hour},
+        {"no answer", 1, 0, 0, hour},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* object = Engine::SceneObject::Create("TrainyardManager");
+        object->SetActive(false);
+        auto* behaviour = object->AddComponent<TrainyardManagerBehaviour>();
+        long long steps = 0;
+        for (int i = 0; i < c.listeners; ++i) {
+            behaviour->FrameUpdate += System::Delegate<void(float, bool)>::FromCallable([&steps, i](float, bool) {
+                if (i == 0) ++steps;
+            });
+        }
+        for (int i = 0; i < c.answers; ++i) {
+            behaviour->AddRestAnswer(
+                System::Delegate<bool()>::FromCallable([&steps, &c] { return steps >= c.busyFor; }));
+        }
+        behaviour->ReplayTimeAway(3600.0f);
+        EXPECT_NEAR(static_cast<double>(steps), static_cast<double>(c.steps), c.steps == hour ? 1.0 : 0.0);
+        Engine::Object::Destroy(object);
+    }
+
+    // The manager registered on the behaviour answers for itself: the yard at rest stops the replay.
+    auto* object = Engine::SceneObject::Create("TrainyardManager");
+    object->SetActive(false);
+    auto* behaviour = object->AddComponent<TrainyardManagerBehaviour>();
+    trainyard.Register(behaviour);
+    ASSERT_EQ(behaviour->FrameUpdate.Count(), 1u);
+    long long steps = 0;
+    behaviour->FrameUpdate += System::Delegate<void(float, bool)>::FromCallable([&steps](float, bool) { ++steps; });
+    behaviour->AddRestAnswer(System::Delegate<bool()>::FromCallable([] { return true; }));
+    behaviour->ReplayTimeAway(7.0f * 24.0f * 3600.0f);
+    EXPECT_EQ(steps, 2);
+    trainyard.Dispose();
+    Engine::Object::Destroy(object);
+}
+
 TEST_F(TrainyardManagerTest, ConvoyDataOfACargoTrainIsItsLocomotiveAloneWithItsMaterialFoundInOrder) {
     LoadRoad({{"train_route", "{\"TrainRoutes\": [" + Route("loco_ref_1", 0, Start()) + "]}"}});
     WireServices();

@@ -1,3 +1,5 @@
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "Scripts/Game/Model/Warehouse/WarehouseEvents.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteEvents.h"
 #include "Scripts/Game/Model/Trainyard/Station/MainTrains/TrainyardMainRailEvents.h"
+#include "Scripts/Game/Presentation/Managers/TrainyardManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Train/TrainBehaviour.h"
 #include "Scripts/Game/Presentation/Train/TrainEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainEvents.h"
@@ -114,6 +117,74 @@ TEST_F(TrainyardTrainTest, AStoppedTrainIsReexaminedOncePerSecondOfGatheredFrame
     convoy->IsFakeTrain = false;
     for (int i = 0; i < 10; ++i) train->OnFrameUpdate(0.016f, true);
     EXPECT_GT(convoy->DistanceFromPathStart, head);
+}
+
+// The catch-up stops stepping once every train has stood at rest through a whole step; it leaves
+// what stepping the whole time away leaves. One train runs to its unload point and stands on the
+// station to be unloaded; one waits three seconds behind it, then runs to the end of its path.
+TEST_F(TrainyardTrainTest, ACatchUpThatStopsAtRestLeavesWhatSteppingTheWholeTimeAwayLeaves) {
+    using Game::Presentation::Managers::TrainyardManagerBehaviour;
+    struct Outcome {
+        std::vector<std::string> lines;
+        long long steps = 0;
+        bool atRest = false;
+    };
+    const auto replay = [this](bool withRestAnswer) {
+        Outcome outcome;
+        Road();
+        Point("mid")->RailPointType = RailPointTypeEnum::End;
+        events.clear();
+        TrainyardTrain* running = SpawnCargoTrain({Point("start"), Point("unload_1")});
+        TrainyardTrain* waiting = SpawnCargoTrain({Point("start"), Point("mid")});
+        waiting->ConvoyData()->SetState(VehicleState::Waiting);
+        waiting->ConvoyData()->WaitTime = 3.0f;
+        const std::vector<TrainyardTrain*> trains{running, waiting};
+
+        auto* object = Engine::SceneObject::Create("TrainyardManager");
+        object->SetActive(false);
+        auto* behaviour = object->AddComponent<TrainyardManagerBehaviour>();
+        behaviour->FrameUpdate += System::Delegate<void(float, bool)>::FromCallable([&](float dt, bool away) {
+            ++outcome.steps;
+            for (std::size_t i = trains.size(); i-- > 0;) trains[i]->OnFrameUpdate(dt, away);
+        });
+        const auto atRest = [&trains] {
+            for (const TrainyardTrain* train : trains) {
+                if (!train->IsAtRestOutOfFocus()) return false;
+            }
+            return true;
+        };
+        if (withRestAnswer) behaviour->AddRestAnswer(System::Delegate<bool()>::FromCallable(atRest));
+        RunFrame(0.05f);
+        behaviour->ReplayTimeAway(600.0f);
+        outcome.atRest = atRest();
+
+        for (const TrainyardTrain* train : trains) {
+            const AIConvoyData* convoy = train->ConvoyData();
+            std::string locks;
+            for (const auto* point : *convoy->Path->GetRailPath()) locks += point->IsPointLocked() ? '1' : '0';
+            outcome.lines.push_back(
+                std::string(System::Enum::ToString(convoy->State())) + " at " +
+                std::to_string(std::bit_cast<std::uint32_t>(convoy->DistanceFromPathStart)) + " speed " +
+                std::to_string(std::bit_cast<std::uint32_t>(convoy->CurrentSpeed)) + " wait " +
+                std::to_string(convoy->WaitTime) + " index " + std::to_string(convoy->Path->GetCurrentPathPointIndex()) +
+                " rail " + std::to_string(train->NavigationManager()->RailPathIndex()) + " end " +
+                std::to_string(train->NavigationManager()->TrainIsAtTheEnd()) + " locks " + locks);
+        }
+        for (const char* id : {"start", "mid", "unload_1", "end"}) {
+            outcome.lines.push_back(std::string(id) + (Point(id)->IsOccupied() ? " occupied" : " free"));
+        }
+        outcome.lines.insert(outcome.lines.end(), events.begin(), events.end());
+        Engine::Object::Destroy(object);
+        TearDown();
+        SetUp();
+        return outcome;
+    };
+    const Outcome stepped = replay(false);
+    const Outcome skipped = replay(true);
+    EXPECT_EQ(stepped.steps, 37500) << "without an answer every step of the ten minutes runs";
+    EXPECT_TRUE(skipped.atRest);
+    EXPECT_LT(skipped.steps, stepped.steps / 10) << "the trains settle within a minute";
+    EXPECT_EQ(skipped.lines, stepped.lines);
 }
 
 TEST_F(TrainyardTrainTest, ATrainArrivingAtItsUnloadPointAnnouncesItOnceAndShowsItsMarkerAtTheRailsOffset) {

@@ -169,6 +169,16 @@ void TrainyardMainRailsManager::OnFrameUpdate(float deltaTime, bool outOfFocus) 
     if (TrainyardTrain* train = _fuelTrain.Get()) train->OnFrameUpdate(deltaTime, outOfFocus);
 }
 
+bool TrainyardMainRailsManager::IsAtRestOutOfFocus() const {
+    for (const auto& entry : _spawnedTrains) {
+        if (const TrainyardTrain* train = entry.Get(); train != nullptr && !train->IsAtRestOutOfFocus()) return false;
+    }
+    for (const TrainyardTrain* train : {_oldFuelTrain.Get(), _fuelTrain.Get()}) {
+        if (train != nullptr && !train->IsAtRestOutOfFocus()) return false;
+    }
+    return true;
+}
+
 System::DateTime TrainyardMainRailsManager::ServerNow() const { return _services.ServerNow(); }
 
 // ---- The queue ----------------------------------------------------------------------------------------

@@ -79,6 +79,8 @@ public:
     void Abandon() noexcept { _disposed = true; }
     // The spawned trains from the last to the first, then the old fuel train, then the fuel train.
     void OnFrameUpdate(float deltaTime, bool outOfFocus);
+    // Whether a catch-up step would change nothing: every train it steps is at rest.
+    bool IsAtRestOutOfFocus() const;
 
     // ---- The queue ------------------------------------------------------------------------------
     void RefreshRails();

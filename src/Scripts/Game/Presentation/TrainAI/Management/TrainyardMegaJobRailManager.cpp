@@ -117,6 +117,15 @@ void TrainyardMegaJobRailManager::OnFrameUpdate(float deltaTime, bool outOfFocus
     }
 }
 
+bool TrainyardMegaJobRailManager::IsAtRestOutOfFocus() const {
+    for (const auto* list : {&_spawnedTrains, &_megaJobTrains}) {
+        for (const auto& entry : *list) {
+            if (const TrainyardTrain* train = entry.Get(); train != nullptr && !train->IsAtRestOutOfFocus()) return false;
+        }
+    }
+    return true;
+}
+
 void TrainyardMegaJobRailManager::DespawnTrains() {
     _trainsToRemove.clear();
     for (const auto& entry : _spawnedTrains) {

@@ -62,6 +62,8 @@ public:
     // For a manager whose services went with their context: it is done and touches nothing.
     void Abandon() noexcept { _disposed = true; }
     void OnFrameUpdate(float deltaTime, bool outOfFocus);
+    // Whether a catch-up step would change nothing: every train it steps is at rest.
+    bool IsAtRestOutOfFocus() const;
     void DespawnTrains();
 
     static RailPoint* GetMegaJobStartRailPoint(RailPoint* railPoint);

@@ -171,6 +171,21 @@ void TrainyardStation::OnFrameUpdate(float deltaTime, bool outOfFocus) {
     }
 }
 
+bool TrainyardStation::IsAtRestOutOfFocus() const {
+    if (_cargoTrainManager && !_cargoTrainManager->IsAtRestOutOfFocus()) return false;
+    if (_passengerTrainManager && !_passengerTrainManager->IsAtRestOutOfFocus()) return false;
+    if (_mainRailsManager && !_mainRailsManager->IsAtRestOutOfFocus()) return false;
+    if (_megaJobRailManager && !_megaJobRailManager->IsAtRestOutOfFocus()) return false;
+    if (const auto* depot = dynamic_cast<const Trainyard::WagonDepotTrainManager*>(_wagonDepotTrainManager.Get())) {
+        if (!depot->IsAtRestOutOfFocus()) return false;
+    }
+    if (const auto* depot =
+            dynamic_cast<const Trainyard::LocomotiveDepotTrainManager*>(_locomotiveDepotTrainManager.Get())) {
+        if (!depot->IsAtRestOutOfFocus()) return false;
+    }
+    return true;
+}
+
 void TrainyardStation::SetLocomotiveDepotTrainManager(Trainyard::LocomotiveDepotTrainManager* manager) {
     _locomotiveDepotTrainManager = Engine::Ref<Engine::Component>(manager);
 }

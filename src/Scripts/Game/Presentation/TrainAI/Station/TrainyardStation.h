@@ -86,6 +86,8 @@ public:
     // Passes the frame to the cargo and passenger train managers, the main rails, the mega-job
     // rails, the wagon depot and the locomotive depot, in this order.
     void OnFrameUpdate(float deltaTime, bool outOfFocus);
+    // Whether a catch-up step would change nothing: each manager it steps is at rest.
+    bool IsAtRestOutOfFocus() const;
     // The parent of the train objects, a child "TrainsHolder" made when the component is created.
     Engine::Transform* TrainsHolder() const noexcept { return _trainsHolder.Get(); }
     // Null before the component is created and once it is destroyed.

@@ -247,6 +247,22 @@ void TrainyardTrain::OnFrameUpdate(float deltaTime, bool outOfFocus) {
     _navigationManager->UpdatePosition();
 }
 
+bool TrainyardTrain::IsAtRestOutOfFocus() const {
+    if (!_navigationManager || IsTutorialTrain()) return true;
+    const AIConvoyData* convoy = ConvoyData();
+    if (convoy == nullptr) return true;
+    switch (convoy->State()) {
+    case VehicleState::TrainInBuildingAnimation:
+    case VehicleState::Disassembled:
+    case VehicleState::Despawning:
+    case VehicleState::OnStation:
+    case VehicleState::TrainInLoadingAnimation: return true;
+    // Its navigation is done: only the placement at the end is redone.
+    case VehicleState::ArrivedToPathEnd: return _navigationManager->TrainIsAtTheEnd();
+    default: return false;
+    }
+}
+
 void TrainyardTrain::OnTrainRouteChanged(const Model::TrainRoute::TrainRouteEvents::TrainRouteChangedEvent& evt) {
     const Model::Identifiers::TrainReference& reference = evt.TrainRouteData.TrainReference;
     bool matches = false;

@@ -113,6 +113,12 @@ public:
 
     // ---- Per frame and events ----------------------------------------------------------------
     void OnFrameUpdate(float deltaTime, bool outOfFocus);
+    // Whether a catch-up step (out of focus) would change nothing now, whatever its time step: no
+    // navigation, a tutorial train, or a convoy standing in a state that no tick moves on (built or
+    // taken apart, leaving, on the station or in its loading animation, at the end of its path: what
+    // ends those comes from events and the scheduler). Repeating such a step redoes the same
+    // placement and locks.
+    bool IsAtRestOutOfFocus() const;
     void OnTrainRouteChanged(const Model::TrainRoute::TrainRouteEvents::TrainRouteChangedEvent& evt);
     void OnMegaJobRouteChanged(const Model::MegaJob::LocomotiveMegaJobEvents::MegaJobLocomotiveRouteChangedEvent& evt);
     void OnMaterialChanged(const Model::Warehouse::WarehouseEvents::MaterialChangedEvent& evt);
