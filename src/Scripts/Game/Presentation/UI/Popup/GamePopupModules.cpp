@@ -62,6 +62,9 @@
 #include "Scripts/Game/Presentation/UI/Popups/Warehouse/WarehousePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/WarehouseUpgrade/WarehouseUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/WeeklyTasksPopup/WeeklyTasksPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/TrainFollow/TrainFollowPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/TrainList/TrainListPopupBehaviour.h"
 
 namespace Game::Presentation::UI::Popup {
 
@@ -145,6 +148,10 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::CityInfoPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::LocomotiveDepotPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::HeadquartersPopupBehaviour>();
+    module.AddPopup<::Game::Presentation::UI::Popups::TrainListPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::TrainFollowPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::StartingNewLinePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::AutomatizationWarningPopup>();
     return module;
 }
 
