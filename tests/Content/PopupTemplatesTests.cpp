@@ -76,7 +76,6 @@ constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"challenges", UiKitIssue},
     {"edit_city_building", ThisIssue},
     {"detach_train", ThisIssue},
-    {"durability_consumables", TrafficScreensIssue},
     {"event_hub", ThisIssue},
     {"exit_popup", ThisIssue},
     {"fuel_station_consumables", TrafficScreensIssue},

@@ -22,6 +22,7 @@
 #include "Scripts/CV2Application/AppStateManager.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
 #include "Scripts/Game/Model/Identifiers/TrainReference.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
@@ -31,6 +32,7 @@
 #include "Scripts/Game/Presentation/TrainAI/Station/ITrainyardStation.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDTrainsButton.h"
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/DurabilityConsumables/DurabilityConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainFollow/TrainFollowPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainList/TrainListPopupBehaviour.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
@@ -45,6 +47,7 @@ using BootState = CV2Application::AppStateManager::BootState;
 using Game::Presentation::PresentationContext;
 using Game::Presentation::UI::Popups::AutomatizationWarningPopup;
 using Game::Presentation::UI::Popups::AutomatizationWarningPopupParameters;
+using Game::Presentation::UI::Popups::DurabilityConsumablesPopupBehaviour;
 using Game::Presentation::UI::Popups::StartingNewLinePopupBehaviour;
 using Game::Presentation::UI::Popups::StartingNewLinePopupParameters;
 using Game::Presentation::UI::Popups::TrainFollowPopupBehaviour;
@@ -91,8 +94,23 @@ protected:
         auto found = Engine::Object::FindObjectsOfType<T>();
         return found.empty() ? nullptr : found.front();
     }
-    void Boot() {
+    // The trainyard play with its idle locomotive worn to `durability` of its 10, regenerating.
+    void WearIdleLocomotive(int durability) {
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            if (block.value("Type", std::string()) != "locomotive") continue;
+            for (auto& locomotive : block["Data"]["Locomotives"]) {
+                if (locomotive.value("Reference", std::string()) != TestBackend::TrainyardPlay::IdleTrain) continue;
+                locomotive["Durability"] = durability;
+                locomotive["DurabilityRegeneratedAt"] =
+                    TestBackend::TrainyardPlay::Iso(TestBackend::TrainyardPlay::Clock::now());
+            }
+        }
+        Server().InitialData().SetPart("1", blocks);
+    }
+    void Boot(int idleDurability = -1) {
         TestBackend::TrainyardPlay::Install(Server(), {});
+        if (idleDurability >= 0) WearIdleLocomotive(idleDurability);
         WriteConfig();
         Engine::SceneManager::LoadScene("AppScene");
         ASSERT_TRUE(DriveUntil([this] {
@@ -233,6 +251,47 @@ TEST_F(TrainListTest, ViewingAnArrivedTrainOpensTheFollowPopupWhoseButtonOpensTh
     bus.Unregister<StopFollow>(handler);
     ASSERT_FALSE(recorder.Stopped.empty());
     EXPECT_EQ(recorder.Stopped.front(), target);
+}
+
+TEST_F(TrainListTest, AWornLocomotiveIsListedInMaintenanceAndItsRepairUsesAConsumableForIt) {
+    Boot(4);
+    if (HasFatalFailure()) return;
+    PopupManager::Instance().Open(Game::Presentation::Popups::TrainListPopupParameters{2});
+    ASSERT_TRUE(PlayUntil([] { return List() != nullptr && List()->MaintenanceRows().size() == 1; }, 10));
+    TrainListPopupBehaviour& list = *List();
+    EXPECT_EQ(list.TabInUse(), "maintenance");
+    // The trains on their trip have their rows, hidden on this tab.
+    EXPECT_EQ(list.InUseRows().size(), 2u);
+    for (auto* row : list.InUseRows()) EXPECT_FALSE(row->SceneObject()->ActiveSelf());
+    auto* row = list.MaintenanceRows().front();
+    EXPECT_TRUE(row->SceneObject()->ActiveSelf());
+    EXPECT_EQ(row->_power->Text->Text(), "4/10");
+    EXPECT_EQ(row->_trainName->Text(), Translate("loco_steam_name"));
+    EXPECT_EQ(Badge(list, 2), "1");
+    EXPECT_FALSE(list._emptyListText->SceneObject()->ActiveSelf());
+
+    row->_fixButton->Button->Click();
+    ASSERT_TRUE(PlayUntil([] {
+        auto* popup = PopupManager::Instance().Get<DurabilityConsumablesPopupBehaviour>();
+        return popup != nullptr && popup->State() == PopupState::Open;
+    }, 10));
+    auto* repair = PopupManager::Instance().Get<DurabilityConsumablesPopupBehaviour>();
+    ASSERT_TRUE(PlayUntil([&] { return !repair->_locomotiveNameText->Text().empty(); }, 3));
+    EXPECT_EQ(repair->_locomotiveNameText->Text(), Translate("loco_steam_name"));
+    EXPECT_EQ(repair->_locomotiveLevelText->Text(), "1");
+    // The test data's repair kit is made of coal, of which the warehouse holds some.
+    ASSERT_EQ(repair->ConsumableItems().size(), 1u);
+    const auto* warehouse = Presentation().Services().WarehouseModel;
+    const auto coal = Ids::MaterialId("coal");
+    const int held = warehouse->GetAmount(coal);
+    ASSERT_GT(held, 0);
+    repair->ConsumableItems().front().first->_useButton->Button->Click();
+    EXPECT_EQ(warehouse->GetAmount(coal), held - 1);
+    const auto* locomotive = Presentation().Services().LocomotiveModel->GetLocomotiveData(
+        Ids::LocomotiveReferenceId(TestBackend::TrainyardPlay::IdleTrain));
+    ASSERT_NE(locomotive, nullptr);
+    EXPECT_EQ(locomotive->Durability, 9);
+    EXPECT_TRUE(PlayUntil([&] { return Received("Locomotive:UseDurabilityConsumable") == 1; }, 20));
 }
 
 TEST_F(TrainListTest, TheNewLinePopupShowsItsLineAndRunsItsActionOnlyWhenConfirmed) {

@@ -3,7 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "Content/Templates/Popups/BuildingsPopupTemplates.h"
+#include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Engine/Templates.h"
 #include "Engine/Resources.h"
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibTabButton.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibContainer.h"
@@ -13,6 +16,7 @@
 #include "Quarrowe.Common.UxLibrary/UIStates/BasicUIStateManager.h"
 #include "Scripts/Game/Presentation/Tutorial/UI/TutorialElement.h"
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/DurabilityConsumables/DurabilityConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainFollow/TrainFollowPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainList/TrainListPopupBehaviour.h"
@@ -157,6 +161,31 @@ void BuildAutomatizationWarning(Engine::SceneObject& root) {
     CloseButton(root, popup);
 }
 
+// The repair consumables of one vehicle: its name, level, durability bar and regeneration time
+// above the cards, which stand in a fixed row up to three and in a scrolling list beyond.
+void BuildDurabilityConsumables(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::DurabilityConsumablesPopupBehaviour>(root, std::string(PopupIds::DurabilityConsumables));
+    CloseButton(root, popup);
+    popup._locomotiveNameText = Text(root, "Title");
+    popup._locomotiveLevelText = Text(root, "Level");
+    popup._durabilityRestoredInText = Text(root, "RestoredIn");
+    popup._image = Image(root, "VehicleImage");
+    popup._progressBar = CountedBar(root, "DurabilityBar");
+    popup._popupMiddleContentHolder = Rect(root, "Middle");
+    const ScrollParts scroll = Scroll(*popup._popupMiddleContentHolder->SceneObject(), "Scroll", true);
+    popup._content = scroll.Content;
+    popup._contentLayout = scroll.Content->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    Engine::SceneObject& fixed = *Rect(*popup._popupMiddleContentHolder->SceneObject(), "NoScroll")->SceneObject();
+    popup._contentNoScroll = fixed.Transform();
+    popup._contentNoScrollLayout = fixed.AddComponent<UX::UXLibHorizontalLayout>();
+    // The used kits fly to the durability counter, which counts their points up.
+    popup._collectTarget = KitComponent(root, "DurabilityAmount")->SceneObject()->Transform();
+    popup._consumableItemTemplate =
+        ShippedTemplate<UI::ConsumableItemBehaviour>(std::string(BuildingItemsFolder) + "/consumable_item");
+    popup._itemSmallTemplate = LiveOps::Card<UI::ShopItemBehaviour>(root, LiveOps::ShopItemKey, "ItemSmallTemplate");
+    popup._itemSmallTemplate->SceneObject()->SetActive(false);
+}
+
 } // namespace
 
 void RegisterTrainsPopupTemplates(const std::string& folder) {
@@ -167,6 +196,7 @@ void RegisterTrainsPopupTemplates(const std::string& folder) {
         {PopupIds::TrainFollow, &BuildTrainFollow},
         {PopupIds::StartingNewLine, &BuildStartingNewLine},
         {PopupIds::AutomatizationWarning, &BuildAutomatizationWarning},
+        {PopupIds::DurabilityConsumables, &BuildDurabilityConsumables},
     };
     for (const auto& [id, builder] : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), builder);
 }

@@ -64,6 +64,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/WeeklyTasksPopup/WeeklyTasksPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainFollow/TrainFollowPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/DurabilityConsumables/DurabilityConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainList/TrainListPopupBehaviour.h"
 
 namespace Game::Presentation::UI::Popup {
@@ -151,7 +152,8 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
     module.AddPopup<::Game::Presentation::UI::Popups::TrainListPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::TrainFollowPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::StartingNewLinePopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::AutomatizationWarningPopup>();
+        .AddPopup<::Game::Presentation::UI::Popups::AutomatizationWarningPopup>()
+        .AddPopup<::Game::Presentation::UI::Popups::DurabilityConsumablesPopupBehaviour>();
     return module;
 }
 
