@@ -384,6 +384,8 @@ inline const std::map<std::string, Opener>& Openers() {
                      Game::Model::ValueObjects::Item(Game::Model::Identifiers::MaterialId("coal"), 40)),
                  3600));
          }},
+        // A speed-up without the fuel for it, the HUD's fuel counter.
+        {"fuel_station_consumables", [](const OpenerContext&) { return std::any(P::Popups::FuelStationConsumablesPopupParameters{}); }},
         // An automation location popup, for a slot whose pending change names the train in it.
         {"automatization_warning",
          [](const OpenerContext& c) {

@@ -78,7 +78,6 @@ constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"detach_train", ThisIssue},
     {"event_hub", ThisIssue},
     {"exit_popup", ThisIssue},
-    {"fuel_station_consumables", TrafficScreensIssue},
     {"map", ThisIssue},
     {"market", TrafficScreensIssue},
     {"material", TrafficScreensIssue},

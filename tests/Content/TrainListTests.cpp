@@ -21,6 +21,7 @@
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/CV2Application/AppStateManager.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
+#include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
 #include "Scripts/Game/Model/Identifiers/TrainReference.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
@@ -31,8 +32,10 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/ITrainyardStation.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDTrainsButton.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDFuel.h"
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/DurabilityConsumables/DurabilityConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/FuelStationConsumables/FuelStationConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainFollow/TrainFollowPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainList/TrainListPopupBehaviour.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
@@ -48,6 +51,7 @@ using Game::Presentation::PresentationContext;
 using Game::Presentation::UI::Popups::AutomatizationWarningPopup;
 using Game::Presentation::UI::Popups::AutomatizationWarningPopupParameters;
 using Game::Presentation::UI::Popups::DurabilityConsumablesPopupBehaviour;
+using Game::Presentation::UI::Popups::FuelStationConsumablesPopupBehaviour;
 using Game::Presentation::UI::Popups::StartingNewLinePopupBehaviour;
 using Game::Presentation::UI::Popups::StartingNewLinePopupParameters;
 using Game::Presentation::UI::Popups::TrainFollowPopupBehaviour;
@@ -108,9 +112,21 @@ protected:
         }
         Server().InitialData().SetPart("1", blocks);
     }
-    void Boot(int idleDurability = -1) {
+    // The warehouse of the initial data without fuel.
+    void EmptyFuel() {
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            if (block.value("Type", std::string()) != "warehouse") continue;
+            for (auto& material : block["Data"]["Materials"]) {
+                if (material.value("DefinitionId", std::string()) == "train_fuel") material["Amount"] = 0;
+            }
+        }
+        Server().InitialData().SetPart("1", blocks);
+    }
+    void Boot(int idleDurability = -1, bool withoutFuel = false) {
         TestBackend::TrainyardPlay::Install(Server(), {});
         if (idleDurability >= 0) WearIdleLocomotive(idleDurability);
+        if (withoutFuel) EmptyFuel();
         WriteConfig();
         Engine::SceneManager::LoadScene("AppScene");
         ASSERT_TRUE(DriveUntil([this] {
@@ -292,6 +308,34 @@ TEST_F(TrainListTest, AWornLocomotiveIsListedInMaintenanceAndItsRepairUsesAConsu
     ASSERT_NE(locomotive, nullptr);
     EXPECT_EQ(locomotive->Durability, 9);
     EXPECT_TRUE(PlayUntil([&] { return Received("Locomotive:UseDurabilityConsumable") == 1; }, 20));
+}
+
+TEST_F(TrainListTest, TheHudsFuelCounterOpensTheFuelConsumablesWhoseCoalTurnsIntoFuel) {
+    Boot(-1, true);
+    if (HasFatalFailure()) return;
+    const auto* warehouse = Presentation().Services().WarehouseModel;
+    auto* counter = Find<Game::Presentation::UI::HUD::HUDFuel>();
+    ASSERT_NE(counter, nullptr);
+    ASSERT_TRUE(counter->_progressBar && counter->_progressBar->Button);
+    counter->_progressBar->SetInteractable(true);
+    counter->_progressBar->Button->Click();
+    ASSERT_TRUE(PlayUntil([] {
+        auto* popup = PopupManager::Instance().Get<FuelStationConsumablesPopupBehaviour>();
+        return popup != nullptr && popup->State() == PopupState::Open;
+    }, 10));
+    auto* fuel = PopupManager::Instance().Get<FuelStationConsumablesPopupBehaviour>();
+    const auto* station = Presentation().Services().FuelStationModel;
+    EXPECT_EQ(fuel->_fuelStationLevelText->Text(), "Level " + std::to_string(station->Level()));
+    // The test data's coal turns into fuel; the player holds some.
+    ASSERT_EQ(fuel->ConsumableItems().size(), 1u);
+    const auto coal = Ids::MaterialId("coal");
+    const int coalHeld = warehouse->GetAmount(coal);
+    const int stored = station->WarehouseStoredFuel();
+    ASSERT_LT(stored, station->WarehouseTotalCapacity());
+    fuel->ConsumableItems().front().first->_useButton->Button->Click();
+    EXPECT_EQ(warehouse->GetAmount(coal), coalHeld - 1);
+    EXPECT_GT(station->WarehouseStoredFuel(), stored);
+    EXPECT_TRUE(PlayUntil([&] { return Received("Warehouse:UseMaterialConsumable") == 1; }, 20));
 }
 
 TEST_F(TrainListTest, TheNewLinePopupShowsItsLineAndRunsItsActionOnlyWhenConfirmed) {

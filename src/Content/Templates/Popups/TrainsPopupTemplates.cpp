@@ -17,6 +17,7 @@
 #include "Scripts/Game/Presentation/Tutorial/UI/TutorialElement.h"
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/DurabilityConsumables/DurabilityConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/FuelStationConsumables/FuelStationConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainFollow/TrainFollowPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainList/TrainListPopupBehaviour.h"
@@ -186,6 +187,32 @@ void BuildDurabilityConsumables(Engine::SceneObject& root) {
     popup._itemSmallTemplate->SceneObject()->SetActive(false);
 }
 
+// The fuel consumables: the station's level and upgrade button, the store's bar and the next
+// refuel above the cards; used consumables fly to the stored-fuel counter.
+void BuildFuelStationConsumables(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::FuelStationConsumablesPopupBehaviour>(root, std::string(PopupIds::FuelStationConsumables));
+    CloseButton(root, popup);
+    Text(root, "Title");
+    popup._fuelStationLevelText = Text(root, "Level");
+    popup._upgradeButton = UpgradeButton(root);
+    popup._deliveryInfoText = Text(root, "DeliveryInfo");
+    popup._image = Image(root, "StationImage");
+    popup._progressBar = CountedBar(root, "FuelBar");
+    popup._popupMiddleContentHolder = Rect(root, "Middle");
+    const ScrollParts scroll = Scroll(*popup._popupMiddleContentHolder->SceneObject(), "Scroll", true);
+    popup._content = scroll.Content;
+    popup._contentLayout = scroll.Content->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    Engine::SceneObject& fixed = *Rect(*popup._popupMiddleContentHolder->SceneObject(), "NoScroll")->SceneObject();
+    popup._contentNoScroll = fixed.Transform();
+    popup._contentNoScrollLayout = fixed.AddComponent<UX::UXLibHorizontalLayout>();
+    popup._consumableItemTemplate =
+        ShippedTemplate<UI::ConsumableItemBehaviour>(std::string(BuildingItemsFolder) + "/consumable_item");
+    popup._itemSmallTemplate = LiveOps::Card<UI::ShopItemBehaviour>(root, LiveOps::ShopItemKey, "ItemSmallTemplate");
+    popup._itemSmallTemplate->SceneObject()->SetActive(false);
+    popup._deleteAllButton = KitButton(root, "DeleteAllButton");
+    popup._collectTarget = KitComponent(root, "FuelAmount")->SceneObject()->Transform();
+}
+
 } // namespace
 
 void RegisterTrainsPopupTemplates(const std::string& folder) {
@@ -197,6 +224,7 @@ void RegisterTrainsPopupTemplates(const std::string& folder) {
         {PopupIds::StartingNewLine, &BuildStartingNewLine},
         {PopupIds::AutomatizationWarning, &BuildAutomatizationWarning},
         {PopupIds::DurabilityConsumables, &BuildDurabilityConsumables},
+        {PopupIds::FuelStationConsumables, &BuildFuelStationConsumables},
     };
     for (const auto& [id, builder] : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), builder);
 }
