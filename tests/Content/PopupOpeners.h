@@ -66,6 +66,7 @@
 #include "Scripts/Game/Presentation/Popups/TrainFollowPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainFollow/TrainFollowPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassengersStationConsumables/PassengersStationConsumablesPopupBehaviour.h"
 
 namespace PopupOpeners {
 
@@ -386,6 +387,9 @@ inline const std::map<std::string, Opener>& Openers() {
          }},
         // A speed-up without the fuel for it, the HUD's fuel counter.
         {"fuel_station_consumables", [](const OpenerContext&) { return std::any(P::Popups::FuelStationConsumablesPopupParameters{}); }},
+        // The passenger station's consumable buttons.
+        {"passengers_station_consumables",
+         [](const OpenerContext&) { return std::any(UIP::PassengersStationConsumablesPopupParameters{}); }},
         // An automation location popup, for a slot whose pending change names the train in it.
         {"automatization_warning",
          [](const OpenerContext& c) {

@@ -84,7 +84,6 @@ constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"mega_job", TrafficScreensIssue},
     {"mega_job_complete", TrafficScreensIssue},
     {"passenger_station", TrafficScreensIssue},
-    {"passengers_station_consumables", TrafficScreensIssue},
     {"piggy_banks", UiKitIssue},
     {"payment_failed", UiKitIssue},
     {"purchase_unavailable", UiKitIssue},

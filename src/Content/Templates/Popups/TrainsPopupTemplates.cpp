@@ -18,6 +18,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/DurabilityConsumables/DurabilityConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/FuelStationConsumables/FuelStationConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassengersStationConsumables/PassengersStationConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainFollow/TrainFollowPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainList/TrainListPopupBehaviour.h"
@@ -213,6 +214,32 @@ void BuildFuelStationConsumables(Engine::SceneObject& root) {
     popup._collectTarget = KitComponent(root, "FuelAmount")->SceneObject()->Transform();
 }
 
+// The passenger consumables: the station's bar, the next passenger and the passengers per hour
+// above the cards; used consumables fly to the passenger counter.
+void BuildPassengersStationConsumables(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::PassengersStationConsumablesPopupBehaviour>(
+        root, std::string(PopupIds::PassengersStationConsumables));
+    CloseButton(root, popup);
+    Text(root, "Title");
+    popup._image = Image(root, "StationImage");
+    popup._progressBar = CountedBar(root, "PassengersBar");
+    popup._nextIncomeTimeText = Text(root, "NextIncomeTime");
+    popup._amountNewPassengersPerTimeText = Text(root, "PassengersPerHour");
+    popup._popupMiddleContentHolder = Rect(root, "Middle");
+    const ScrollParts scroll = Scroll(*popup._popupMiddleContentHolder->SceneObject(), "Scroll", true);
+    popup._content = scroll.Content;
+    popup._contentLayout = scroll.Content->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    Engine::SceneObject& fixed = *Rect(*popup._popupMiddleContentHolder->SceneObject(), "NoScroll")->SceneObject();
+    popup._contentNoScroll = fixed.Transform();
+    popup._contentNoScrollLayout = fixed.AddComponent<UX::UXLibHorizontalLayout>();
+    popup._consumableItemTemplate =
+        ShippedTemplate<UI::ConsumableItemBehaviour>(std::string(BuildingItemsFolder) + "/consumable_item");
+    popup._shopItemTemplate = LiveOps::Card<UI::ShopItemBehaviour>(root, LiveOps::ShopItemKey, "ShopItemTemplate");
+    popup._shopItemTemplate->SceneObject()->SetActive(false);
+    popup._deleteAllPassangersButton = KitButton(root, "DeleteAllButton");
+    popup._collectTarget = KitComponent(root, "PassengersAmount")->SceneObject()->Transform();
+}
+
 } // namespace
 
 void RegisterTrainsPopupTemplates(const std::string& folder) {
@@ -225,6 +252,7 @@ void RegisterTrainsPopupTemplates(const std::string& folder) {
         {PopupIds::AutomatizationWarning, &BuildAutomatizationWarning},
         {PopupIds::DurabilityConsumables, &BuildDurabilityConsumables},
         {PopupIds::FuelStationConsumables, &BuildFuelStationConsumables},
+        {PopupIds::PassengersStationConsumables, &BuildPassengersStationConsumables},
     };
     for (const auto& [id, builder] : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), builder);
 }

@@ -66,6 +66,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/DurabilityConsumables/DurabilityConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/FuelStationConsumables/FuelStationConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassengersStationConsumables/PassengersStationConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainList/TrainListPopupBehaviour.h"
 
 namespace Game::Presentation::UI::Popup {
@@ -155,7 +156,8 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::StartingNewLinePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::AutomatizationWarningPopup>()
         .AddPopup<::Game::Presentation::UI::Popups::DurabilityConsumablesPopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::FuelStationConsumablesPopupBehaviour>();
+        .AddPopup<::Game::Presentation::UI::Popups::FuelStationConsumablesPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::PassengersStationConsumablesPopupBehaviour>();
     return module;
 }
 
