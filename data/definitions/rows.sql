@@ -77,7 +77,7 @@ INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, er
 
 INSERT INTO warehouse_material_consumable (id, material_id, reward_material_id, reward_material_amount) VALUES
     ('open_plank_crate', 'plank_crate', 'plank', 25),
-    ('coal_to_fuel', 'coal', 'fuel', 50);
+    ('coal_to_fuel', 'coal', 'train_fuel', 50);
 
 -- Level 2 needs a visited era year, level 3 one still ahead; level 4 ends the chain.
 INSERT INTO warehouse_level (level, capacity, upgrade_cooldown, req_era_year, price, gem_price, building_visual_index,

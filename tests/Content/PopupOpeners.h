@@ -67,6 +67,10 @@
 #include "Scripts/Game/Presentation/UI/Popups/PremiumUpgrade/PremiumUpgradePopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/RateBox/RateBoxPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/WeeklyTasksPopup/WeeklyTasksPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/TrainFollowPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/TrainFollow/TrainFollowPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassengersStationConsumables/PassengersStationConsumablesPopupBehaviour.h"
 
 namespace PopupOpeners {
 
@@ -392,6 +396,33 @@ inline const std::map<std::string, Opener>& Openers() {
          }},
         {"place_building_confirmation",
          [](const OpenerContext&) { return std::any(P::PlaceBuildingConfirmationPopupParameters{}); }},
+        // The HUD's trains button; the camera manager once the camera follows a cargo train of the
+        // test data (here without a target); an automation screen's new line of coal for money.
+        {"train_list", [](const OpenerContext&) { return std::any(P::Popups::TrainListPopupParameters{0}); }},
+        {"train_follow",
+         [](const OpenerContext&) {
+             return std::any(P::Popups::TrainFollowPopupParameters({}, true, "loco_steam_1", true, false));
+         }},
+        {"starting_new_line",
+         [](const OpenerContext&) {
+             return std::any(UIP::StartingNewLinePopupParameters(
+                 [] {}, std::string(UIP::StartingNewLineLocaKeys::StartingNewLineText1Cargo),
+                 std::string(UIP::StartingNewLineLocaKeys::StartingNewLineText2Cargo), 250,
+                 Game::Model::Identifiers::UISpriteId("icon_money"),
+                 Game::Model::ValueObjects::ItemCollectionVO(
+                     Game::Model::ValueObjects::Item(Game::Model::Identifiers::MaterialId("coal"), 40)),
+                 3600));
+         }},
+        // A speed-up without the fuel for it, the HUD's fuel counter.
+        {"fuel_station_consumables", [](const OpenerContext&) { return std::any(P::Popups::FuelStationConsumablesPopupParameters{}); }},
+        // The passenger station's consumable buttons.
+        {"passengers_station_consumables",
+         [](const OpenerContext&) { return std::any(UIP::PassengersStationConsumablesPopupParameters{}); }},
+        // An automation location popup, for a slot whose pending change names the train in it.
+        {"automatization_warning",
+         [](const OpenerContext& c) {
+             return std::any(UIP::AutomatizationWarningPopupParameters(c.Translate("GUI022"), c.Translate("GUI025"), [] {}));
+         }},
     };
     return openers;
 }

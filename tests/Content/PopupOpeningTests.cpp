@@ -109,6 +109,9 @@ const std::set<std::string>& OpenerPending() {
     static const std::set<std::string> pending = {
         // The test data's player has joined no event run: the pass closes itself at once.
         "event_pass",
+        // The test data's player owns no locomotive or passenger train to repair (TrainListTest
+        // opens it from the train list for the trainyard play's idle locomotive).
+        "durability_consumables",
     };
     return pending;
 }

@@ -7,6 +7,7 @@
 #include "Content/Templates/Popups/GeneralPopupTemplates.h"
 #include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
 #include "Content/Templates/Popups/WorldPopupTemplates.h"
+#include "Content/Templates/Popups/TrainsPopupTemplates.h"
 #include "Content/UIGraphAnswers.h"
 #include "Engine/UIGraph/GraphSystem.h"
 
@@ -23,6 +24,7 @@ void RegisterPopupTemplates(const std::string& folder) {
     RegisterBuildingsPopupTemplates(folder);
     RegisterDepotPopupTemplates(folder);
     RegisterWorldPopupTemplates(folder);
+    RegisterTrainsPopupTemplates(folder);
 }
 
 } // namespace Content::Templates::Popups

@@ -1,6 +1,7 @@
 #pragma once
 // The parameters of the popup "train_follow", shown while the world camera follows a train.
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Engine/Ref.h"
@@ -9,6 +10,8 @@
 namespace Game::Presentation::Popups {
 
 struct TrainFollowPopupParameters {
+    static constexpr std::string_view PopupId = "train_follow";
+
     TrainFollowPopupParameters() = default;
     TrainFollowPopupParameters(Engine::Ref<Engine::Transform> followTarget, bool isCargoTrain, std::string trainId,
                                bool hideAble, bool isRegionTrain)

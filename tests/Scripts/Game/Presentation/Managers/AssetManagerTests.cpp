@@ -483,11 +483,11 @@ TEST_F(LoadItemTest, TheImageAndTextFollowTheItemsCategory) {
 // the catalog, since the atlas lacks them).
 TEST_F(LoadItemTest, MaterialAndUISpriteLookupsShowTheirRowsSprite) {
     Engine::Image* image = component->Image.Get();
-    assets->LoadMaterialSprite(image, Game::Model::Identifiers::MaterialId("coal"));
+    assets->LoadMaterialSprite(image, Game::Model::Identifiers::MaterialId("plank"));
     EXPECT_EQ(image->Sprite(), assets->LoadingSprite());
     RunFrames(2);
     ASSERT_NE(image->Sprite(), nullptr);
-    EXPECT_EQ(image->Sprite()->name, "icon_coal");
+    EXPECT_EQ(image->Sprite()->name, "icon_plank");
     assets->LoadSprite(image, Game::Model::Identifiers::UISpriteId("attribute_speed"));
     RunFrames(2);
     ASSERT_NE(image->Sprite(), nullptr);

@@ -67,6 +67,12 @@
 #include "Scripts/Game/Presentation/UI/Popups/Warehouse/WarehousePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/WarehouseUpgrade/WarehouseUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/WeeklyTasksPopup/WeeklyTasksPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/TrainFollow/TrainFollowPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/DurabilityConsumables/DurabilityConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/FuelStationConsumables/FuelStationConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassengersStationConsumables/PassengersStationConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/TrainList/TrainListPopupBehaviour.h"
 
 namespace Game::Presentation::UI::Popup {
 
@@ -155,6 +161,13 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::UXTestingPopup>()
         .AddPopup<::Game::Presentation::UI::Popups::LocomotiveDepotPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::HeadquartersPopupBehaviour>();
+    module.AddPopup<::Game::Presentation::UI::Popups::TrainListPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::TrainFollowPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::StartingNewLinePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::AutomatizationWarningPopup>()
+        .AddPopup<::Game::Presentation::UI::Popups::DurabilityConsumablesPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::FuelStationConsumablesPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::PassengersStationConsumablesPopupBehaviour>();
     return module;
 }
 

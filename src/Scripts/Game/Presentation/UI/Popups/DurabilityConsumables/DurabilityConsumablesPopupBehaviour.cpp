@@ -1,0 +1,277 @@
+#include "Scripts/Game/Presentation/UI/Popups/DurabilityConsumables/DurabilityConsumablesPopupBehaviour.h"
+
+#include <algorithm>
+
+#include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/LocomotiveDefinition.h"
+#include "Scripts/Definitions/PassengerTrainDefinition.h"
+#include "Scripts/Game/Model/IGameModelContext.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveCommands.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
+#include "Scripts/Game/Model/PassengerTrain/PassengerTrainCommands.h"
+#include "Scripts/Game/Model/PassengerTrain/PassengerTrainModel.h"
+#include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
+#include "Scripts/Game/Presentation/Managers/IAssetManager.h"
+#include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
+#include "Scripts/Utils/NumberExtensions.h"
+#include "Scripts/Utils/TimeSpanUtils.h"
+#include "System/TimeSpan.h"
+
+namespace Game::Presentation::UI::Popups {
+
+namespace {
+
+namespace Actions = UI::Popup::PopupActions;
+using Quarrowe::Common::MakeHandler;
+using Update = Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
+using MarketChanged = Game::Model::Market::MarketModelEvents::MarketChangedEvent;
+using CollectComplete = Game::Model::CollectSystemEvents::CollectCompleteEvent;
+using PassengerTrainModel = Game::Model::PassengerTrain::PassengerTrainModel;
+
+const PassengerTrainModel* PassengerTrains(const PresentationServices& services) {
+    return dynamic_cast<const PassengerTrainModel*>(services.PassengerTrainModel);
+}
+
+} // namespace
+
+void DurabilityConsumablesPopupBehaviour::Awake() {
+    Base::Awake();
+    if (Base::Context() == nullptr || Base::Context()->Services().EventAggregator == nullptr) return;
+    _marketSubscribed = true;
+    RegisterEvent<MarketChanged>(MakeHandler<&DurabilityConsumablesPopupBehaviour::OnMarketChanged>(this));
+}
+
+void DurabilityConsumablesPopupBehaviour::OnDestroy() {
+    if (_marketSubscribed && Base::Context() != nullptr) {
+        _marketSubscribed = false;
+        UnregisterEvent<MarketChanged>(MakeHandler<&DurabilityConsumablesPopupBehaviour::OnMarketChanged>(this));
+    }
+    Base::OnDestroy();
+}
+
+void DurabilityConsumablesPopupBehaviour::Init() {
+    Base::Init();
+    const auto& parameters = Parameters();
+    _locomotiveReferenceId = parameters.LocomotiveReferenceId;
+    _passengerTrainReferenceId = parameters.PassengerTrainReferenceId;
+    PresentationContext* context = Base::Context();
+    auto* definitions = Definitions();
+    if (context != nullptr && definitions != nullptr && context->HasAssets() && _image) {
+        std::string sprite;
+        if (_locomotiveReferenceId.HasValue()) {
+            const auto* locomotives = context->Services().LocomotiveModel;
+            const auto* locomotive = locomotives != nullptr ? locomotives->GetLocomotiveData(_locomotiveReferenceId) : nullptr;
+            if (locomotive != nullptr) {
+                if (const auto row = definitions->Find<::Definitions::LocomotiveDefinition>(locomotive->DefinitionId.Id()))
+                    sprite = row->PreviewSpriteId();
+            }
+        } else if (_passengerTrainReferenceId.HasValue()) {
+            const auto* trains = PassengerTrains(context->Services());
+            const auto* train = trains != nullptr ? trains->FindPassengerTrain(_passengerTrainReferenceId) : nullptr;
+            if (train != nullptr) {
+                if (const auto row = definitions->Find<::Definitions::PassengerTrainDefinition>(train->DefinitionId.Id()))
+                    sprite = row->PreviewSpriteId();
+            }
+        }
+        if (!sprite.empty()) context->Assets().LoadSprite(_image.Get(), sprite, false);
+    }
+    RefreshConsumables(true);
+    ScheduleEachSecond(Update::Bind<&DurabilityConsumablesPopupBehaviour::RefreshEachSecond>(this));
+    RefreshProgressBar();
+    UnregisterEvent<CollectComplete>(MakeHandler<&DurabilityConsumablesPopupBehaviour::OnCollectComplete>(this));
+    RegisterEvent<CollectComplete>(MakeHandler<&DurabilityConsumablesPopupBehaviour::OnCollectComplete>(this));
+}
+
+void DurabilityConsumablesPopupBehaviour::OnClosed() {
+    Base::OnClosed();
+    UnregisterEvent<CollectComplete>(MakeHandler<&DurabilityConsumablesPopupBehaviour::OnCollectComplete>(this));
+    Unschedule(Update::Bind<&DurabilityConsumablesPopupBehaviour::RefreshEachSecond>(this));
+}
+
+std::optional<DurabilityConsumablesPopupBehaviour::Vehicle> DurabilityConsumablesPopupBehaviour::ReadVehicle() const {
+    PresentationContext* context = Base::Context();
+    const auto* models = Models();
+    auto* definitions = Definitions();
+    if (context == nullptr || models == nullptr || definitions == nullptr) return std::nullopt;
+    const PresentationServices& services = context->Services();
+    if (_locomotiveReferenceId.HasValue()) {
+        const auto* locomotive =
+            services.LocomotiveModel != nullptr ? services.LocomotiveModel->GetLocomotiveData(_locomotiveReferenceId) : nullptr;
+        if (locomotive == nullptr) return std::nullopt;
+        const auto row = definitions->Find<::Definitions::LocomotiveDefinition>(locomotive->DefinitionId.Id());
+        return Vehicle{locomotive->Durability, Game::Model::Locomotive::BoostedStats::GetStatDurability(*models, *locomotive),
+                       locomotive->Level, row != nullptr ? row->NameLocaKey : std::string()};
+    }
+    if (_passengerTrainReferenceId.HasValue()) {
+        const auto* trains = PassengerTrains(services);
+        const auto* train = trains != nullptr ? trains->FindPassengerTrain(_passengerTrainReferenceId) : nullptr;
+        if (train == nullptr) return std::nullopt;
+        const auto row = definitions->Find<::Definitions::PassengerTrainDefinition>(train->DefinitionId.Id());
+        return Vehicle{train->Durability,
+                       Game::Model::PassengerTrain::PassengerTrainBoostedStats::GetStatDurability(*models, *train),
+                       train->Level, row != nullptr ? row->NameLocaKey : std::string()};
+    }
+    return std::nullopt;
+}
+
+std::int32_t DurabilityConsumablesPopupBehaviour::Held(const Row& row) const {
+    PresentationContext* context = Base::Context();
+    const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
+    return warehouse != nullptr ? warehouse->GetAmount(row->MaterialId()) : 0;
+}
+
+void DurabilityConsumablesPopupBehaviour::RefreshConsumables(bool useAnimations) {
+    ClearItems();
+    _consumableItems.clear();
+    _shopItems.clear();
+    auto* definitions = Definitions();
+    if (definitions == nullptr) return;
+    for (const auto& row : *definitions->Get<::Definitions::LocomotiveDurabilityConsumableDefinition>()) {
+        const std::int32_t held = Held(row);
+        if (held >= 1 || IsConsumableMaxScaled(row->MaterialId())) AddConsumableItem(row, held);
+    }
+    ShowConsumableItems(useAnimations);
+}
+
+void DurabilityConsumablesPopupBehaviour::AddConsumableItem(const Row& row, std::int32_t held) {
+    if (held == 0 && _itemSmallTemplate) {
+        if (const auto offer = IsInMarket(row->MaterialId())) {
+            auto* card = Engine::Instantiate(_itemSmallTemplate, _content);
+            Engine::SceneObject* object = card->SceneObject();
+            object->SetActive(true);
+            card->Init(offer->Market->MarketReference, offer->Offer->Id(), false);
+            card->BuyClicked +=
+                System::Event<ShopItemBehaviour*>::Handler::Bind<&DurabilityConsumablesPopupBehaviour::OnShopItemBuyClicked>(this);
+            items.emplace_back(object);
+            _shopItems.push_back(ShopItem{Engine::Ref<Engine::SceneObject>(object), Engine::Ref<ShopItemBehaviour>(card), row});
+            return;
+        }
+    }
+    auto* card = CreateCard(_consumableItemTemplate);
+    if (card == nullptr) return;
+    _consumableItems.emplace_back(card, row);
+    ShowCard(*card, row, held);
+}
+
+void DurabilityConsumablesPopupBehaviour::ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) {
+    const Engine::Ref<DurabilityConsumablesPopupBehaviour> self(this);
+    card.SetAsConsumable(row->MaterialId(), held, ConsumableItemBehaviour::RepairKitBackgroundState,
+                         [self](ConsumableItemBehaviour& used) {
+                             if (auto* popup = self.Get()) popup->OnUseClicked(used);
+                         });
+}
+
+bool DurabilityConsumablesPopupBehaviour::IsFull() const {
+    const auto vehicle = ReadVehicle();
+    return vehicle && vehicle->Durability >= vehicle->MaxDurability;
+}
+
+void DurabilityConsumablesPopupBehaviour::UseConsumable(const Row& row) {
+    if (_locomotiveReferenceId.HasValue()) {
+        Actions::Process(Base::Context(),
+                         Game::Model::Locomotive::LocomotiveUseDurabilityConsumableInput{_locomotiveReferenceId, row->Id()});
+    } else if (_passengerTrainReferenceId.HasValue()) {
+        Actions::Process(Base::Context(), Game::Model::PassengerTrain::PassengerTrainUseDurabilityConsumableInput{
+                                              _passengerTrainReferenceId, row->Id()});
+    }
+}
+
+void DurabilityConsumablesPopupBehaviour::OnUseClicked(ConsumableItemBehaviour& card) {
+    PresentationContext* context = Base::Context();
+    if (IsFull()) {
+        Actions::ShowFloatingText(context, "GUI201", 2.0F);
+        return;
+    }
+    const auto found = std::find_if(_consumableItems.begin(), _consumableItems.end(),
+                                    [&card](const auto& entry) { return entry.first.Get() == &card; });
+    if (found == _consumableItems.end()) return;
+    const Row row = found->second;
+    const std::int32_t before = Held(row);
+    // A card that shows nothing held has nothing to use.
+    if (before < 1) return;
+    if (auto* collect = context != nullptr ? context->Services().CollectManager : nullptr)
+        collect->Play(row->MaterialId(), card.CollectSource(), _collectTarget.Get(), row->DurabilityAmount, 0.0F);
+    UseConsumable(row);
+    const std::int32_t after = Held(row);
+    if (before != after) ShowCard(card, row, after);
+    if (after == 0) RefreshConsumables(false);
+}
+
+const DurabilityConsumablesPopupBehaviour::ShopItem* DurabilityConsumablesPopupBehaviour::FindShopItem(
+    const Engine::SceneObject* object) const {
+    for (const auto& item : _shopItems) {
+        if (object != nullptr && item.Object.Get() == object) return &item;
+    }
+    return nullptr;
+}
+
+void DurabilityConsumablesPopupBehaviour::OnShopItemBuyClicked(ShopItemBehaviour* card) {
+    for (const auto& item : _shopItems) {
+        if (card == nullptr || item.Card.Get() != card) continue;
+        card->CollectRewards(IsFull() ? nullptr : _collectTarget.Get());
+        _shopItemsWaitingForPurchase.push_back(item.Object);
+        return;
+    }
+}
+
+void DurabilityConsumablesPopupBehaviour::OnMarketChanged(const MarketChanged&) {
+    if (Base::Context() == nullptr || Base::Context()->Services().Scheduler == nullptr) return;
+    ScheduleOnNextTick(Update::Bind<&DurabilityConsumablesPopupBehaviour::ContinueWithConsumablePurchase>(this));
+}
+
+void DurabilityConsumablesPopupBehaviour::ContinueWithConsumablePurchase() {
+    while (!_shopItemsWaitingForPurchase.empty()) {
+        const Engine::Ref<Engine::SceneObject> waiting = _shopItemsWaitingForPurchase.front();
+        _shopItemsWaitingForPurchase.pop_front();
+        const ShopItem* item = FindShopItem(waiting.Get());
+        if (item == nullptr) continue;
+        if (IsFull()) {
+            Actions::ShowFloatingText(Base::Context(), "GUI169", 2.0F);
+        } else {
+            UseConsumable(item->Consumable);
+        }
+    }
+    RefreshConsumables(false);
+}
+
+void DurabilityConsumablesPopupBehaviour::RefreshEachSecond() {
+    PresentationContext* context = Base::Context();
+    if (context == nullptr) return;
+    if (const auto vehicle = ReadVehicle()) {
+        if (auto* name = _locomotiveNameText.Get()) name->SetText(Actions::Translate(context, vehicle->NameLocaKey));
+        if (auto* level = _locomotiveLevelText.Get()) level->SetText(::Utils::NumberExtensions::ToCV3Format(vehicle->Level));
+        if (auto* restored = _durabilityRestoredInText.Get()) {
+            const PresentationServices& services = context->Services();
+            std::int32_t seconds = 0;
+            if (_locomotiveReferenceId.HasValue() && services.LocomotiveModel != nullptr) {
+                seconds = services.LocomotiveModel->GetTimeToFullyRegenerateDurability(_locomotiveReferenceId);
+            } else if (const auto* trains = PassengerTrains(services)) {
+                seconds = trains->GetTimeToFullyRegenerateDurability(_passengerTrainReferenceId);
+            }
+            restored->SetText(seconds < 1 ? std::string("N/A")
+                                          : ::Utils::TimeSpanUtils::ToAutoFormattedString(System::TimeSpan::FromSeconds(seconds)));
+        }
+    }
+    const auto* collect = context->Services().CollectManager;
+    if (collect == nullptr || !collect->IsCollectInProgress()) RefreshProgressBar();
+}
+
+void DurabilityConsumablesPopupBehaviour::RefreshProgressBar() {
+    const auto vehicle = ReadVehicle();
+    if (!vehicle) return;
+    if (auto* bar = _progressBar.Get()) bar->SetProgress(vehicle->Durability, vehicle->MaxDurability, true);
+    // A counter at the collect target shows the durability the used kits count up.
+    auto* target = _collectTarget.Get();
+    auto* counter = target != nullptr ? target->SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>() : nullptr;
+    if (auto* text = counter != nullptr ? counter->Text.Get() : nullptr) text->SetText(std::to_string(vehicle->Durability));
+}
+
+void DurabilityConsumablesPopupBehaviour::OnCompleteCollect(const Game::Model::Identifiers::MaterialId&) {
+    RefreshProgressBar();
+}
+
+void DurabilityConsumablesPopupBehaviour::OnCollectComplete(const CollectComplete& evt) { OnCompleteCollect(evt.MaterialId); }
+
+} // namespace Game::Presentation::UI::Popups

@@ -1,0 +1,287 @@
+#include "Scripts/Game/Presentation/UI/Popups/FuelStationConsumables/FuelStationConsumablesPopupBehaviour.h"
+
+#include <algorithm>
+
+#include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
+#include "Scripts/Game/Model/IGameModelContext.h"
+#include "Scripts/Game/Model/Player/IPlayerModel.h"
+#include "Scripts/Game/Model/Trainyard/BuildingUpgradeInputs.h"
+#include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
+#include "Scripts/Game/Model/Warehouse/MaterialIds.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseCommands.h"
+#include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
+#include "Scripts/Utils/NumberExtensions.h"
+#include "Scripts/Utils/TimeSpanUtils.h"
+#include "System/Convert.h"
+#include "System/String.h"
+#include "System/TimeSpan.h"
+
+namespace Game::Presentation::UI::Popups {
+
+namespace {
+
+namespace Actions = UI::Popup::PopupActions;
+using Quarrowe::Common::MakeHandler;
+using Update = Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
+using MarketChanged = Game::Model::Market::MarketModelEvents::MarketChangedEvent;
+using CollectComplete = Game::Model::CollectSystemEvents::CollectCompleteEvent;
+using FuelStationUpgraded = Game::Model::FuelStation::FuelStationEvents::FuelStationUpgradedEvent;
+
+} // namespace
+
+void FuelStationConsumablesPopupBehaviour::Awake() {
+    Base::Awake();
+    if (Base::Context() == nullptr || Base::Context()->Services().EventAggregator == nullptr) return;
+    _marketSubscribed = true;
+    RegisterEvent<MarketChanged>(MakeHandler<&FuelStationConsumablesPopupBehaviour::OnMarketChanged>(this));
+}
+
+void FuelStationConsumablesPopupBehaviour::OnDestroy() {
+    if (_marketSubscribed && Base::Context() != nullptr) {
+        _marketSubscribed = false;
+        UnregisterEvent<MarketChanged>(MakeHandler<&FuelStationConsumablesPopupBehaviour::OnMarketChanged>(this));
+    }
+    if (auto* button = _deleteAllButton.Get()) button->RemoveAllListeners();
+    Base::OnDestroy();
+}
+
+void FuelStationConsumablesPopupBehaviour::Init() {
+    Base::Init();
+    PresentationContext* context = Base::Context();
+    auto* station = context != nullptr ? context->Services().FuelStationModel : nullptr;
+    if (station != nullptr && station->CanFinishUpgrade()) {
+        CloseSelf();
+        Actions::Process(context, Game::Model::Trainyard::FuelStationFinishUpgradeInput{});
+        return;
+    }
+    if (auto* level = _fuelStationLevelText.Get(); level != nullptr && station != nullptr)
+        level->SetText(System::String::Format("Level {0}", station->Level()));
+    if (auto* button = _upgradeButton.Get()) {
+        button->SetOnClickAction([self = Engine::Ref<FuelStationConsumablesPopupBehaviour>(this)](bool isEnabled) {
+            if (auto* popup = self.Get()) popup->OnUpgradeClicked(isEnabled);
+        });
+        button->SetInteractable(station != nullptr && station->HasAnotherLevel());
+    }
+    if (auto* button = _deleteAllButton.Get()) {
+        const auto* models = Models();
+        const auto* player = models != nullptr ? models->GetReadOnly<Game::Model::Player::IPlayerModel>() : nullptr;
+        button->SceneObject()->SetActive(player != nullptr && player->IsTester(false));
+        button->SetOnClickAction([self = Engine::Ref<FuelStationConsumablesPopupBehaviour>(this)](bool isEnabled) {
+            if (auto* popup = self.Get()) popup->OnDeleteAllClicked(isEnabled);
+        });
+    }
+    RefreshConsumables(true);
+    Schedule(Update::Bind<&FuelStationConsumablesPopupBehaviour::RefreshEachSecond>(this), 0.0, 1.0);
+    RefreshEachSecond();
+    RefreshProgressBar();
+    UnregisterEvent<CollectComplete>(MakeHandler<&FuelStationConsumablesPopupBehaviour::OnCollectComplete>(this));
+    RegisterEvent<CollectComplete>(MakeHandler<&FuelStationConsumablesPopupBehaviour::OnCollectComplete>(this));
+    UnregisterEvent<FuelStationUpgraded>(MakeHandler<&FuelStationConsumablesPopupBehaviour::OnFuelStationUpgraded>(this));
+    RegisterEvent<FuelStationUpgraded>(MakeHandler<&FuelStationConsumablesPopupBehaviour::OnFuelStationUpgraded>(this));
+}
+
+void FuelStationConsumablesPopupBehaviour::OnClosed() {
+    Base::OnClosed();
+    UnregisterEvent<CollectComplete>(MakeHandler<&FuelStationConsumablesPopupBehaviour::OnCollectComplete>(this));
+    UnregisterEvent<FuelStationUpgraded>(MakeHandler<&FuelStationConsumablesPopupBehaviour::OnFuelStationUpgraded>(this));
+    Unschedule(Update::Bind<&FuelStationConsumablesPopupBehaviour::RefreshEachSecond>(this));
+}
+
+std::int32_t FuelStationConsumablesPopupBehaviour::Held(const Row& row) const {
+    PresentationContext* context = Base::Context();
+    const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
+    return warehouse != nullptr ? warehouse->GetAmount(row->MaterialId()) : 0;
+}
+
+void FuelStationConsumablesPopupBehaviour::RefreshConsumables(bool useAnimations) {
+    ClearItems();
+    _consumableItems.clear();
+    _shopItems.clear();
+    auto* definitions = Definitions();
+    if (definitions == nullptr) return;
+    for (const auto& row : *definitions->Get<::Definitions::WarehouseMaterialConsumableDefinition>()) {
+        if (row->RewardMaterialId() != Game::Model::Warehouse::MaterialIds::Fuel) continue;
+        const std::int32_t held = Held(row);
+        if (held >= 1 || IsConsumableMaxScaled(row->MaterialId())) AddConsumableItem(row, held);
+    }
+    ShowConsumableItems(useAnimations);
+}
+
+void FuelStationConsumablesPopupBehaviour::AddConsumableItem(const Row& row, std::int32_t held) {
+    if (held == 0 && _itemSmallTemplate) {
+        if (const auto offer = IsInMarket(row->MaterialId())) {
+            auto* card = Engine::Instantiate(_itemSmallTemplate, _content);
+            Engine::SceneObject* object = card->SceneObject();
+            object->SetActive(true);
+            card->Init(offer->Market->MarketReference, offer->Offer->Id(), false);
+            card->BuyClicked +=
+                System::Event<ShopItemBehaviour*>::Handler::Bind<&FuelStationConsumablesPopupBehaviour::OnShopItemBuyClicked>(this);
+            items.emplace_back(object);
+            _shopItems.push_back(ShopItem{Engine::Ref<Engine::SceneObject>(object), Engine::Ref<ShopItemBehaviour>(card), row});
+            return;
+        }
+    }
+    auto* card = CreateCard(_consumableItemTemplate);
+    if (card == nullptr) return;
+    _consumableItems.emplace_back(card, row);
+    ShowCard(*card, row, held);
+}
+
+void FuelStationConsumablesPopupBehaviour::ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) {
+    const Engine::Ref<FuelStationConsumablesPopupBehaviour> self(this);
+    card.SetAsConsumable(row->MaterialId(), held, ConsumableItemBehaviour::FuelBackgroundState,
+                         [self](ConsumableItemBehaviour& used) {
+                             if (auto* popup = self.Get()) popup->OnUseClicked(used);
+                         });
+}
+
+bool FuelStationConsumablesPopupBehaviour::IsFull() const {
+    PresentationContext* context = Base::Context();
+    const auto* station = context != nullptr ? context->Services().FuelStationModel : nullptr;
+    return station != nullptr && station->WarehouseStoredFuel() >= station->WarehouseTotalCapacity();
+}
+
+void FuelStationConsumablesPopupBehaviour::UseConsumable(const Row& row) {
+    Actions::Process(Base::Context(), Game::Model::Warehouse::UseMaterialConsumableInput{row->Id()});
+}
+
+void FuelStationConsumablesPopupBehaviour::OnUseClicked(ConsumableItemBehaviour& card) {
+    PresentationContext* context = Base::Context();
+    if (IsFull()) {
+        Actions::ShowFloatingText(context, "GUI209", 2.0F);
+        return;
+    }
+    const auto found = std::find_if(_consumableItems.begin(), _consumableItems.end(),
+                                    [&card](const auto& entry) { return entry.first.Get() == &card; });
+    if (found == _consumableItems.end()) return;
+    const Row row = found->second;
+    const std::int32_t before = Held(row);
+    // A card that shows nothing held has nothing to use.
+    if (before < 1) return;
+    if (auto* collect = context != nullptr ? context->Services().CollectManager : nullptr)
+        collect->Play(row->MaterialId(), card.CollectSource(), _collectTarget.Get(), 0, 0.0F);
+    UseConsumable(row);
+    const std::int32_t after = Held(row);
+    if (before != after) ShowCard(card, row, after);
+    if (after == 0) RefreshConsumables(false);
+}
+
+const FuelStationConsumablesPopupBehaviour::ShopItem* FuelStationConsumablesPopupBehaviour::FindShopItem(
+    const Engine::SceneObject* object) const {
+    for (const auto& item : _shopItems) {
+        if (object != nullptr && item.Object.Get() == object) return &item;
+    }
+    return nullptr;
+}
+
+void FuelStationConsumablesPopupBehaviour::OnShopItemBuyClicked(ShopItemBehaviour* card) {
+    for (const auto& item : _shopItems) {
+        if (card == nullptr || item.Card.Get() != card) continue;
+        card->CollectRewards(IsFull() ? nullptr : _collectTarget.Get());
+        _shopItemsWaitingForPurchase.push_back(item.Object);
+        return;
+    }
+}
+
+void FuelStationConsumablesPopupBehaviour::OnMarketChanged(const MarketChanged&) {
+    if (Base::Context() == nullptr || Base::Context()->Services().Scheduler == nullptr) return;
+    ScheduleOnNextTick(Update::Bind<&FuelStationConsumablesPopupBehaviour::ContinueWithConsumablePurchase>(this));
+}
+
+void FuelStationConsumablesPopupBehaviour::ContinueWithConsumablePurchase() {
+    while (!_shopItemsWaitingForPurchase.empty()) {
+        const Engine::Ref<Engine::SceneObject> waiting = _shopItemsWaitingForPurchase.front();
+        _shopItemsWaitingForPurchase.pop_front();
+        const ShopItem* item = FindShopItem(waiting.Get());
+        if (item == nullptr) continue;
+        if (IsFull()) {
+            Actions::ShowFloatingText(Base::Context(), "GUI169", 2.0F);
+        } else {
+            UseConsumable(item->Consumable);
+        }
+    }
+    RefreshConsumables(false);
+}
+
+void FuelStationConsumablesPopupBehaviour::OnUpgradeClicked(bool isEnabled) {
+    if (!isEnabled) return;
+    PresentationContext* context = Base::Context();
+    const auto* station = context != nullptr ? context->Services().FuelStationModel : nullptr;
+    if (station == nullptr) return;
+    if (!station->HasAnotherLevel()) {
+        Actions::ShowFloatingText(context, "GUI248", 2.0F);
+        return;
+    }
+    if (auto* popups = context->Services().AutoPopupManager) popups->OpenFuelStationUpgrade();
+}
+
+void FuelStationConsumablesPopupBehaviour::OnDeleteAllClicked(bool isEnabled) {
+    PresentationContext* context = Base::Context();
+    const auto* station = context != nullptr ? context->Services().FuelStationModel : nullptr;
+    if (!isEnabled || station == nullptr) return;
+    const std::int32_t stored = station->WarehouseStoredFuel();
+    if (stored < 1) return;
+    const auto& fuel = Game::Model::Warehouse::MaterialIds::Fuel;
+    Actions::Process(context, Game::Model::Warehouse::WarehouseRemoveMaterialInput(
+                                  fuel, stored,
+                                  System::String::Format("Fuel consumable popup, Remove material {0} -> {1}", fuel.Id(), stored)));
+}
+
+void FuelStationConsumablesPopupBehaviour::RefreshUpgradeButton() {
+    PresentationContext* context = Base::Context();
+    const auto* station = context != nullptr ? context->Services().FuelStationModel : nullptr;
+    auto* button = _upgradeButton.Get();
+    if (station == nullptr || button == nullptr) return;
+    const System::DateTime now = context->Services().ServerNow();
+    if (station->UpgradeFinishedAt() > now) {
+        const double left = (station->UpgradeFinishedAt() - now).TotalSeconds();
+        button->ChangeStateToRefreshImmediately(
+            System::TimeSpan::FromSeconds(static_cast<double>(System::Convert::CastToInt32(left))));
+    } else if (station->CanFinishUpgrade()) {
+        button->ChangeStateToClaim();
+    } else if (station->HasAnotherLevel()) {
+        button->ChangeStateToUpgrade();
+    } else {
+        button->ChangeStateToMaxLevel(System::String::Format("MAX LVL {0}", station->Level()));
+        button->SetInteractable(false);
+    }
+}
+
+void FuelStationConsumablesPopupBehaviour::RefreshEachSecond() {
+    PresentationContext* context = Base::Context();
+    const auto* station = context != nullptr ? context->Services().FuelStationModel : nullptr;
+    if (station == nullptr) return;
+    RefreshUpgradeButton();
+    if (auto* text = _deliveryInfoText.Get()) {
+        const System::TimeSpan left = station->TimeLeftToNextRefuel();
+        text->SetText(left.TotalSeconds() > 0.0 ? ::Utils::TimeSpanUtils::ToAutoFormattedString(left)
+                                                : Actions::Translate(context, "GUI247"));
+    }
+    const auto* collect = context->Services().CollectManager;
+    if (collect == nullptr || !collect->IsCollectInProgress()) RefreshProgressBar();
+}
+
+void FuelStationConsumablesPopupBehaviour::RefreshProgressBar() {
+    PresentationContext* context = Base::Context();
+    const auto* station = context != nullptr ? context->Services().FuelStationModel : nullptr;
+    auto* bar = _progressBar.Get();
+    if (station == nullptr || bar == nullptr) return;
+    bar->SetProgress(station->WarehouseStoredFuel(), station->WarehouseTotalCapacity(), true);
+    // A counter at the collect target shows the stored fuel the used consumables land on.
+    auto* target = _collectTarget.Get();
+    auto* counter = target != nullptr ? target->SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>() : nullptr;
+    if (auto* text = counter != nullptr ? counter->Text.Get() : nullptr) text->SetText(std::to_string(station->WarehouseStoredFuel()));
+}
+
+void FuelStationConsumablesPopupBehaviour::OnCompleteCollect(const Game::Model::Identifiers::MaterialId&) {
+    RefreshProgressBar();
+}
+
+void FuelStationConsumablesPopupBehaviour::OnCollectComplete(const CollectComplete& evt) { OnCompleteCollect(evt.MaterialId); }
+
+void FuelStationConsumablesPopupBehaviour::OnFuelStationUpgraded(const FuelStationUpgraded&) { RefreshEachSecond(); }
+
+} // namespace Game::Presentation::UI::Popups

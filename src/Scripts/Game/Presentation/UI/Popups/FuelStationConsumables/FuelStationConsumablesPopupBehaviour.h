@@ -1,0 +1,121 @@
+#pragma once
+// "fuel_station_consumables": the consumables that turn into fuel. Each card uses one for fuel in
+// the warehouse's fuel store; a consumable the player holds none of, and which is the latest of its
+// family, is offered from a consumables market and used once bought. Above the cards: the fuel
+// station's level with its upgrade button, the store's bar and the time to the next refuel; a
+// tester may empty the store. A station whose upgrade can be finished finishes it and closes.
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Ref.h"
+#include "Engine/SceneObject.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/TextComponent.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
+#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
+#include "Scripts/Definitions/MaterialDefinition.h"
+#include "Scripts/Game/Model/CommonEvents.h"
+#include "Scripts/Game/Model/FuelStation/FuelStationEvents.h"
+#include "Scripts/Game/Model/Market/MarketModelEvents.h"
+#include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/UpgradeButton.h"
+#include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/ConsumableItem/ConsumableItemBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Shop/ShopItemBehaviour.h"
+
+namespace Game::Presentation::UI::Popups {
+
+class FuelStationConsumablesPopupBehaviour final
+    : public Engine::Cloneable<FuelStationConsumablesPopupBehaviour,
+                               UI::Popup::ConsumablesPopupBehaviour<
+                                   ::Game::Presentation::Popups::FuelStationConsumablesPopupParameters>> {
+    using Base =
+        UI::Popup::ConsumablesPopupBehaviour<::Game::Presentation::Popups::FuelStationConsumablesPopupParameters>;
+    using Row = std::shared_ptr<const ::Definitions::WarehouseMaterialConsumableDefinition>;
+
+public:
+    FuelStationConsumablesPopupBehaviour() = default;
+    FuelStationConsumablesPopupBehaviour(const FuelStationConsumablesPopupBehaviour& other)
+        : Cloneable(other), _fuelStationLevelText(other._fuelStationLevelText),
+          _deliveryInfoText(other._deliveryInfoText), _upgradeButton(other._upgradeButton), _image(other._image),
+          _progressBar(other._progressBar), _consumableItemTemplate(other._consumableItemTemplate),
+          _itemSmallTemplate(other._itemSmallTemplate), _deleteAllButton(other._deleteAllButton) {}
+
+    Engine::Ref<Engine::TextComponent> _fuelStationLevelText;
+    Engine::Ref<Engine::TextComponent> _deliveryInfoText;
+    Engine::Ref<SharedWidgets::UpgradeButton> _upgradeButton;
+    Engine::Ref<Engine::Image> _image;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar> _progressBar;
+    Engine::Ref<ConsumableItemBehaviour> _consumableItemTemplate;
+    Engine::Ref<ShopItemBehaviour> _itemSmallTemplate;
+    // Testers only.
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _deleteAllButton;
+
+    std::uint32_t Priority() const override { return 100; }
+    std::string PopupId() const override {
+        return std::string(::Game::Presentation::Popups::FuelStationConsumablesPopupParameters::PopupId);
+    }
+
+    void RefreshConsumables(bool useAnimations) override;
+    void OnCompleteCollect(const Game::Model::Identifiers::MaterialId& materialId) override;
+    void RefreshEachSecond();
+    void RefreshUpgradeButton();
+    void RefreshProgressBar();
+    void OnUseClicked(ConsumableItemBehaviour& card);
+    void OnShopItemBuyClicked(ShopItemBehaviour* card);
+    void ContinueWithConsumablePurchase();
+    void OnUpgradeClicked(bool isEnabled);
+    void OnDeleteAllClicked(bool isEnabled);
+    // The stored fuel reaches the store's boosted limit.
+    bool IsFull() const;
+
+    const std::vector<std::pair<Engine::Ref<ConsumableItemBehaviour>, Row>>& ConsumableItems() const noexcept {
+        return _consumableItems;
+    }
+    std::size_t ShopItemCount() const noexcept { return _shopItems.size(); }
+
+    void RemapReferences(const Engine::ReferenceMap& map) override {
+        Base::RemapReferences(map);
+        map(_fuelStationLevelText);
+        map(_deliveryInfoText);
+        map(_upgradeButton);
+        map(_image);
+        map(_progressBar);
+        map(_consumableItemTemplate);
+        map(_itemSmallTemplate);
+        map(_deleteAllButton);
+    }
+    std::string TypeName() const override { return "FuelStationConsumablesPopupBehaviour"; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Init() override;
+    void OnClosed() override;
+
+private:
+    struct ShopItem {
+        Engine::Ref<Engine::SceneObject> Object;
+        Engine::Ref<ShopItemBehaviour> Card;
+        Row Consumable;
+    };
+
+    void AddConsumableItem(const Row& row, std::int32_t held);
+    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held);
+    std::int32_t Held(const Row& row) const;
+    void UseConsumable(const Row& row);
+    const ShopItem* FindShopItem(const Engine::SceneObject* object) const;
+    void OnMarketChanged(const Game::Model::Market::MarketModelEvents::MarketChangedEvent& evt);
+    void OnCollectComplete(const Game::Model::CollectSystemEvents::CollectCompleteEvent& evt);
+    void OnFuelStationUpgraded(const Game::Model::FuelStation::FuelStationEvents::FuelStationUpgradedEvent& evt);
+
+    std::vector<std::pair<Engine::Ref<ConsumableItemBehaviour>, Row>> _consumableItems;
+    std::vector<ShopItem> _shopItems;
+    std::deque<Engine::Ref<Engine::SceneObject>> _shopItemsWaitingForPurchase;
+    bool _marketSubscribed = false;
+};
+
+} // namespace Game::Presentation::UI::Popups

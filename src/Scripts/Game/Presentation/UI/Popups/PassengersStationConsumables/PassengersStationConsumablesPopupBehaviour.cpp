@@ -1,0 +1,249 @@
+#include "Scripts/Game/Presentation/UI/Popups/PassengersStationConsumables/PassengersStationConsumablesPopupBehaviour.h"
+
+#include <algorithm>
+
+#include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationModel.h"
+#include "Scripts/Game/Model/IGameModelContext.h"
+#include "Scripts/Game/Model/Player/IPlayerModel.h"
+#include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
+#include "Scripts/Game/Model/Warehouse/MaterialIds.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseCommands.h"
+#include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
+#include "Scripts/Utils/NumberExtensions.h"
+#include "Scripts/Utils/TimeSpanUtils.h"
+#include "System/Convert.h"
+#include "System/String.h"
+#include "System/TimeSpan.h"
+
+namespace Game::Presentation::UI::Popups {
+
+namespace {
+
+namespace Actions = UI::Popup::PopupActions;
+using Quarrowe::Common::MakeHandler;
+using Update = Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
+using MarketChanged = Game::Model::Market::MarketModelEvents::MarketChangedEvent;
+using CollectComplete = Game::Model::CollectSystemEvents::CollectCompleteEvent;
+
+} // namespace
+
+void PassengersStationConsumablesPopupBehaviour::Awake() {
+    Base::Awake();
+    if (Base::Context() == nullptr || Base::Context()->Services().EventAggregator == nullptr) return;
+    _marketSubscribed = true;
+    RegisterEvent<MarketChanged>(MakeHandler<&PassengersStationConsumablesPopupBehaviour::OnMarketChanged>(this));
+}
+
+void PassengersStationConsumablesPopupBehaviour::OnDestroy() {
+    if (_marketSubscribed && Base::Context() != nullptr) {
+        _marketSubscribed = false;
+        UnregisterEvent<MarketChanged>(MakeHandler<&PassengersStationConsumablesPopupBehaviour::OnMarketChanged>(this));
+    }
+    if (auto* button = _deleteAllPassangersButton.Get()) button->RemoveAllListeners();
+    Base::OnDestroy();
+}
+
+void PassengersStationConsumablesPopupBehaviour::Init() {
+    Base::Init();
+    if (auto* button = _deleteAllPassangersButton.Get()) {
+        const auto* models = Models();
+        const auto* player = models != nullptr ? models->GetReadOnly<Game::Model::Player::IPlayerModel>() : nullptr;
+        button->SceneObject()->SetActive(player != nullptr && player->IsTester(false));
+        button->SetOnClickAction([self = Engine::Ref<PassengersStationConsumablesPopupBehaviour>(this)](bool isEnabled) {
+            if (auto* popup = self.Get()) popup->OnDeleteAllClicked(isEnabled);
+        });
+    }
+    RefreshConsumables(true);
+    ScheduleEachSecond(Update::Bind<&PassengersStationConsumablesPopupBehaviour::RefreshEachSecond>(this));
+    RefreshProgressBar();
+    UnregisterEvent<CollectComplete>(MakeHandler<&PassengersStationConsumablesPopupBehaviour::OnCollectComplete>(this));
+    RegisterEvent<CollectComplete>(MakeHandler<&PassengersStationConsumablesPopupBehaviour::OnCollectComplete>(this));
+}
+
+void PassengersStationConsumablesPopupBehaviour::OnClosed() {
+    Base::OnClosed();
+    UnregisterEvent<CollectComplete>(MakeHandler<&PassengersStationConsumablesPopupBehaviour::OnCollectComplete>(this));
+    Unschedule(Update::Bind<&PassengersStationConsumablesPopupBehaviour::RefreshEachSecond>(this));
+}
+
+std::int32_t PassengersStationConsumablesPopupBehaviour::Held(const Row& row) const {
+    PresentationContext* context = Base::Context();
+    const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
+    return warehouse != nullptr ? warehouse->GetAmount(row->MaterialId()) : 0;
+}
+
+void PassengersStationConsumablesPopupBehaviour::RefreshConsumables(bool useAnimations) {
+    ClearItems();
+    _consumableItems.clear();
+    _shopItems.clear();
+    auto* definitions = Definitions();
+    if (definitions == nullptr) return;
+    for (const auto& row : *definitions->Get<::Definitions::WarehouseMaterialConsumableDefinition>()) {
+        if (row->RewardMaterialId() != Game::Model::Warehouse::MaterialIds::Passenger) continue;
+        const std::int32_t held = Held(row);
+        if (held >= 1 || IsConsumableMaxScaled(row->MaterialId())) AddConsumableItem(row, held);
+    }
+    ShowConsumableItems(useAnimations);
+}
+
+void PassengersStationConsumablesPopupBehaviour::AddConsumableItem(const Row& row, std::int32_t held) {
+    if (held == 0 && _shopItemTemplate) {
+        if (const auto offer = IsInMarket(row->MaterialId())) {
+            auto* card = Engine::Instantiate(_shopItemTemplate, _content);
+            Engine::SceneObject* object = card->SceneObject();
+            object->SetActive(true);
+            card->Init(offer->Market->MarketReference, offer->Offer->Id(), false);
+            card->BuyClicked +=
+                System::Event<ShopItemBehaviour*>::Handler::Bind<&PassengersStationConsumablesPopupBehaviour::OnShopItemBuyClicked>(this);
+            items.emplace_back(object);
+            _shopItems.push_back(ShopItem{Engine::Ref<Engine::SceneObject>(object), Engine::Ref<ShopItemBehaviour>(card), row});
+            return;
+        }
+    }
+    auto* card = CreateCard(_consumableItemTemplate);
+    if (card == nullptr) return;
+    _consumableItems.emplace_back(card, row);
+    ShowCard(*card, row, held);
+}
+
+void PassengersStationConsumablesPopupBehaviour::ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) {
+    const Engine::Ref<PassengersStationConsumablesPopupBehaviour> self(this);
+    card.SetAsConsumable(row->MaterialId(), held, ConsumableItemBehaviour::PassengerBackgroundState,
+                         [self](ConsumableItemBehaviour& used) {
+                             if (auto* popup = self.Get()) popup->OnUseClicked(used);
+                         });
+}
+
+const Game::Model::PassengerStation::PassengerStationModel* PassengersStationConsumablesPopupBehaviour::Station() const {
+    PresentationContext* context = Base::Context();
+    return context != nullptr ? dynamic_cast<const Game::Model::PassengerStation::PassengerStationModel*>(
+                                    context->Services().PassengerStationModel)
+                              : nullptr;
+}
+
+bool PassengersStationConsumablesPopupBehaviour::IsFull() const {
+    const auto* station = Station();
+    return station != nullptr && station->HasMaxPassengers();
+}
+
+void PassengersStationConsumablesPopupBehaviour::UseConsumable(const Row& row) {
+    Actions::Process(Base::Context(), Game::Model::Warehouse::UseMaterialConsumableInput{row->Id()});
+}
+
+void PassengersStationConsumablesPopupBehaviour::OnUseClicked(ConsumableItemBehaviour& card) {
+    PresentationContext* context = Base::Context();
+    if (IsFull()) {
+        Actions::ShowFloatingText(context, "GUI168", 2.0F);
+        return;
+    }
+    const auto found = std::find_if(_consumableItems.begin(), _consumableItems.end(),
+                                    [&card](const auto& entry) { return entry.first.Get() == &card; });
+    if (found == _consumableItems.end()) return;
+    const Row row = found->second;
+    const std::int32_t before = Held(row);
+    // A card that shows nothing held has nothing to use.
+    if (before < 1) return;
+    if (auto* collect = context != nullptr ? context->Services().CollectManager : nullptr)
+        collect->Play(row->MaterialId(), card.CollectSource(), _collectTarget.Get(), 0, 0.0F);
+    UseConsumable(row);
+    const std::int32_t after = Held(row);
+    if (before != after) ShowCard(card, row, after);
+    if (after == 0) RefreshConsumables(false);
+}
+
+const PassengersStationConsumablesPopupBehaviour::ShopItem* PassengersStationConsumablesPopupBehaviour::FindShopItem(
+    const Engine::SceneObject* object) const {
+    for (const auto& item : _shopItems) {
+        if (object != nullptr && item.Object.Get() == object) return &item;
+    }
+    return nullptr;
+}
+
+void PassengersStationConsumablesPopupBehaviour::OnShopItemBuyClicked(ShopItemBehaviour* card) {
+    for (const auto& item : _shopItems) {
+        if (card == nullptr || item.Card.Get() != card) continue;
+        card->CollectRewards(IsFull() ? nullptr : _collectTarget.Get());
+        _shopItemsWaitingForPurchase.push_back(item.Object);
+        return;
+    }
+}
+
+void PassengersStationConsumablesPopupBehaviour::OnMarketChanged(const MarketChanged&) {
+    if (Base::Context() == nullptr || Base::Context()->Services().Scheduler == nullptr) return;
+    ScheduleOnNextTick(Update::Bind<&PassengersStationConsumablesPopupBehaviour::ContinueWithConsumablePurchase>(this));
+}
+
+void PassengersStationConsumablesPopupBehaviour::ContinueWithConsumablePurchase() {
+    while (!_shopItemsWaitingForPurchase.empty()) {
+        const Engine::Ref<Engine::SceneObject> waiting = _shopItemsWaitingForPurchase.front();
+        _shopItemsWaitingForPurchase.pop_front();
+        const ShopItem* item = FindShopItem(waiting.Get());
+        if (item == nullptr) continue;
+        if (IsFull()) {
+            Actions::ShowFloatingText(Base::Context(), "GUI169", 2.0F);
+        } else {
+            UseConsumable(item->Consumable);
+        }
+    }
+    RefreshConsumables(false);
+}
+
+void PassengersStationConsumablesPopupBehaviour::OnDeleteAllClicked(bool isEnabled) {
+    PresentationContext* context = Base::Context();
+    const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
+    if (!isEnabled || warehouse == nullptr) return;
+    const auto& passenger = Game::Model::Warehouse::MaterialIds::Passenger;
+    const std::int32_t held = warehouse->GetAmount(passenger);
+    if (held < 1) return;
+    Actions::Process(context, Game::Model::Warehouse::WarehouseRemoveMaterialInput(
+                                  passenger, held,
+                                  System::String::Format("Passengers consumable popup, Remove material {0} -> {1}",
+                                                         passenger.Id(), held)));
+}
+
+void PassengersStationConsumablesPopupBehaviour::RefreshDeliveryText() {
+    PresentationContext* context = Base::Context();
+    const auto* station = Station();
+    if (context == nullptr || station == nullptr) return;
+    if (auto* text = _nextIncomeTimeText.Get()) {
+        const bool below = !station->HasMaxPassengers();
+        text->SceneObject()->SetActive(below);
+        if (below) {
+            text->SetText(Actions::Translate(context, "GUI115") + " " +
+                          ::Utils::TimeSpanUtils::ToAutoFormattedString(
+                              System::TimeSpan::FromSeconds(station->GetTimeUntilNextPassengerRegeneration())));
+        }
+    }
+    if (auto* text = _amountNewPassengersPerTimeText.Get())
+        text->SetText(System::String::Format(Actions::Translate(context, "GUI114"), station->GetPassengerRegenerationPerHour(true)));
+}
+
+void PassengersStationConsumablesPopupBehaviour::RefreshEachSecond() {
+    PresentationContext* context = Base::Context();
+    if (context == nullptr) return;
+    RefreshDeliveryText();
+    const auto* collect = context->Services().CollectManager;
+    if (collect == nullptr || !collect->IsCollectInProgress()) RefreshProgressBar();
+}
+
+void PassengersStationConsumablesPopupBehaviour::RefreshProgressBar() {
+    const auto* station = Station();
+    auto* bar = _progressBar.Get();
+    if (station == nullptr || bar == nullptr) return;
+    bar->SetProgress(station->GetCurrentPassengers(), station->GetTotalPassengersCapacity(), true);
+    // A counter at the collect target shows the passengers the used consumables bring.
+    auto* target = _collectTarget.Get();
+    auto* counter = target != nullptr ? target->SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>() : nullptr;
+    if (auto* text = counter != nullptr ? counter->Text.Get() : nullptr) text->SetText(std::to_string(station->GetCurrentPassengers()));
+}
+
+void PassengersStationConsumablesPopupBehaviour::OnCompleteCollect(const Game::Model::Identifiers::MaterialId&) {
+    RefreshProgressBar();
+}
+
+void PassengersStationConsumablesPopupBehaviour::OnCollectComplete(const CollectComplete& evt) { OnCompleteCollect(evt.MaterialId); }
+
+} // namespace Game::Presentation::UI::Popups

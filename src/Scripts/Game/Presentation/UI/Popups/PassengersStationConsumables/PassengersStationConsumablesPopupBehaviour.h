@@ -1,0 +1,120 @@
+#pragma once
+// "passengers_station_consumables": the consumables that bring passengers to the passenger
+// station. Each card uses one for passengers in the warehouse; a consumable the player holds none
+// of, and which is the latest of its family, is offered from a consumables market and used once
+// bought. Above the cards: the station's bar, the time to the next passenger and the passengers per
+// hour; a tester may send every passenger away.
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Engine/Ref.h"
+#include "Engine/SceneObject.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/TextComponent.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
+#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
+#include "Scripts/Definitions/MaterialDefinition.h"
+#include "Scripts/Game/Model/CommonEvents.h"
+#include "Scripts/Game/Model/Market/MarketModelEvents.h"
+#include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/ConsumableItem/ConsumableItemBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Shop/ShopItemBehaviour.h"
+
+namespace Game::Model::PassengerStation {
+class PassengerStationModel;
+}
+
+namespace Game::Presentation::UI::Popups {
+
+struct PassengersStationConsumablesPopupParameters {
+    static constexpr std::string_view PopupId = "passengers_station_consumables";
+};
+
+class PassengersStationConsumablesPopupBehaviour final
+    : public Engine::Cloneable<PassengersStationConsumablesPopupBehaviour,
+                               UI::Popup::ConsumablesPopupBehaviour<PassengersStationConsumablesPopupParameters>> {
+    using Base = UI::Popup::ConsumablesPopupBehaviour<PassengersStationConsumablesPopupParameters>;
+    using Row = std::shared_ptr<const ::Definitions::WarehouseMaterialConsumableDefinition>;
+
+public:
+    PassengersStationConsumablesPopupBehaviour() = default;
+    PassengersStationConsumablesPopupBehaviour(const PassengersStationConsumablesPopupBehaviour& other)
+        : Cloneable(other), _progressBar(other._progressBar), _nextIncomeTimeText(other._nextIncomeTimeText),
+          _amountNewPassengersPerTimeText(other._amountNewPassengersPerTimeText), _image(other._image),
+          _consumableItemTemplate(other._consumableItemTemplate), _shopItemTemplate(other._shopItemTemplate),
+          _deleteAllPassangersButton(other._deleteAllPassangersButton) {}
+
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar> _progressBar;
+    Engine::Ref<Engine::TextComponent> _nextIncomeTimeText;
+    Engine::Ref<Engine::TextComponent> _amountNewPassengersPerTimeText;
+    Engine::Ref<Engine::Image> _image;
+    Engine::Ref<ConsumableItemBehaviour> _consumableItemTemplate;
+    Engine::Ref<ShopItemBehaviour> _shopItemTemplate;
+    // Testers only.
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _deleteAllPassangersButton;
+
+    std::uint32_t Priority() const override { return 100; }
+    std::string PopupId() const override { return std::string(PassengersStationConsumablesPopupParameters::PopupId); }
+
+    void RefreshConsumables(bool useAnimations) override;
+    void OnCompleteCollect(const Game::Model::Identifiers::MaterialId& materialId) override;
+    void RefreshEachSecond();
+    void RefreshDeliveryText();
+    void RefreshProgressBar();
+    void OnUseClicked(ConsumableItemBehaviour& card);
+    void OnShopItemBuyClicked(ShopItemBehaviour* card);
+    void ContinueWithConsumablePurchase();
+    void OnDeleteAllClicked(bool isEnabled);
+    // The passengers held reach the station's capacity.
+    bool IsFull() const;
+
+    const std::vector<std::pair<Engine::Ref<ConsumableItemBehaviour>, Row>>& ConsumableItems() const noexcept {
+        return _consumableItems;
+    }
+    std::size_t ShopItemCount() const noexcept { return _shopItems.size(); }
+
+    void RemapReferences(const Engine::ReferenceMap& map) override {
+        Base::RemapReferences(map);
+        map(_progressBar);
+        map(_nextIncomeTimeText);
+        map(_amountNewPassengersPerTimeText);
+        map(_image);
+        map(_consumableItemTemplate);
+        map(_shopItemTemplate);
+        map(_deleteAllPassangersButton);
+    }
+    std::string TypeName() const override { return "PassengersStationConsumablesPopupBehaviour"; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Init() override;
+    void OnClosed() override;
+
+private:
+    struct ShopItem {
+        Engine::Ref<Engine::SceneObject> Object;
+        Engine::Ref<ShopItemBehaviour> Card;
+        Row Consumable;
+    };
+
+    const Game::Model::PassengerStation::PassengerStationModel* Station() const;
+    void AddConsumableItem(const Row& row, std::int32_t held);
+    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held);
+    std::int32_t Held(const Row& row) const;
+    void UseConsumable(const Row& row);
+    const ShopItem* FindShopItem(const Engine::SceneObject* object) const;
+    void OnMarketChanged(const Game::Model::Market::MarketModelEvents::MarketChangedEvent& evt);
+    void OnCollectComplete(const Game::Model::CollectSystemEvents::CollectCompleteEvent& evt);
+
+    std::vector<std::pair<Engine::Ref<ConsumableItemBehaviour>, Row>> _consumableItems;
+    std::vector<ShopItem> _shopItems;
+    std::deque<Engine::Ref<Engine::SceneObject>> _shopItemsWaitingForPurchase;
+    bool _marketSubscribed = false;
+};
+
+} // namespace Game::Presentation::UI::Popups
