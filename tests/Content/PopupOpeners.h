@@ -63,6 +63,12 @@
 #include "Scripts/Game/Presentation/UI/Popups/PremiumUpgrade/PremiumUpgradePopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/RateBox/RateBoxPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/WeeklyTasksPopup/WeeklyTasksPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/SmallPurchase/SmallPurchasePopups.h"
+#include "Scripts/Game/Presentation/UI/Popups/PiggyBanks/PiggyBanksPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/SocialInvite/SocialInvitePopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/Video/VideoPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/Achievements/AchievementsPopupParameters.h"
 
 namespace PopupOpeners {
 
@@ -364,6 +370,23 @@ inline const std::map<std::string, Opener>& Openers() {
          [](const OpenerContext&) { return std::any(P::CityBuildingPopupParameters{SampleServiceBuilding()}); }},
         {"city_building_upgrade",
          [](const OpenerContext&) { return std::any(P::CityBuildingUpgradePopupParameters{SampleServiceBuilding()}); }},
+        // The store's failed purchase hands over its retry; no screen opens purchases unavailable.
+        {"payment_failed",
+         [](const OpenerContext&) { return std::any(P::Popups::PaymentFailedPopupParameters{[] {}}); }},
+        {"purchase_unavailable",
+         [](const OpenerContext&) { return std::any(UIP::PurchaseUnavailablePopupParameters{}); }},
+        // The HUD's buttons open these two with empty parameters.
+        {"piggy_banks", [](const OpenerContext&) { return std::any(UIP::PiggyBanksPopupParameters{}); }},
+        {"social_invite", [](const OpenerContext&) { return std::any(UIP::SocialInvitePopupParameters{}); }},
+        // The tutorial's show-video step: its video, skippable, kept open at the end.
+        {"video",
+         [](const OpenerContext&) { return std::any(UIP::VideoPopupParameters("Videos/Tutorial", true, false)); }},
+        // The headquarters on its fleet achievements and on its challenges.
+        {"achievements",
+         [](const OpenerContext&) {
+             return std::any(UIP::AchievementsPopupParameters(UIP::AchievementsPopupTabTypeEnum::FLEET));
+         }},
+        {"challenges", [](const OpenerContext&) { return std::any(UIP::ChallengesPopupParameters{}); }},
     };
     return openers;
 }

@@ -70,11 +70,9 @@ struct NotBuiltYet {
 // The popups without a template yet and the issue each waits on; an entry goes when its template
 // ships. This table only shrinks.
 constexpr NotBuiltYet NotBuiltYetTable[] = {
-    {"achievements", UiKitIssue},
     {"automatization_cargo_location", TrafficScreensIssue},
     {"automatization_passenger_location", TrafficScreensIssue},
     {"automatization_warning", TrafficScreensIssue},
-    {"challenges", UiKitIssue},
     {"edit_city_building", ThisIssue},
     {"detach_train", ThisIssue},
     {"durability_consumables", TrafficScreensIssue},
@@ -88,9 +86,6 @@ constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"mega_job_complete", TrafficScreensIssue},
     {"passenger_station", TrafficScreensIssue},
     {"passengers_station_consumables", TrafficScreensIssue},
-    {"piggy_banks", UiKitIssue},
-    {"payment_failed", UiKitIssue},
-    {"purchase_unavailable", UiKitIssue},
     {"region", ThisIssue},
     {"regular_offer_shop", TrafficScreensIssue},
     {"starting_new_line", TrafficScreensIssue},
@@ -105,10 +100,8 @@ constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"shop_residential_buildings", TrafficScreensIssue},
     {"shop_service_buildings", TrafficScreensIssue},
     {"place_building_confirmation", ThisIssue},
-    {"video", UiKitIssue},
     {"train_follow", TrafficScreensIssue},
     {"special_offers", UiKitIssue},
-    {"social_invite", UiKitIssue},
 };
 
 const NotBuiltYet* FindNotBuilt(std::string_view id) {

@@ -141,6 +141,8 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     MemberButton<Hud::HUDNewsButton>(*left, "NewsButton", &Hud::HUDNewsButton::_button);
     MemberButton<Hud::HUDWeeklyTasksButton>(*left, "WeeklyTasksButton", &Hud::HUDWeeklyTasksButton::_button);
     MemberButton<Hud::HUDSettingsButton>(*left, "SettingsButton", &Hud::HUDSettingsButton::_button);
+    MemberButton<Hud::HUDSocialInviteButton>(*left, "SocialInviteButton", &Hud::HUDSocialInviteButton::_button);
+    MemberButton<Hud::HUDPiggyBanksButton>(*left, "PiggyBanksButton", &Hud::HUDPiggyBanksButton::_button);
 
     Engine::UIRect* right = AddHolder(hud, canvas, Holder::RightMiddle, "RightMiddle");
     MemberButton<Hud::HUDMarketButton>(*right, "MarketButton", &Hud::HUDMarketButton::_button);

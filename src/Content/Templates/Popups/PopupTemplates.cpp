@@ -7,6 +7,8 @@
 #include "Content/Templates/Popups/GeneralPopupTemplates.h"
 #include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
 #include "Content/Templates/Popups/WorldPopupTemplates.h"
+#include "Content/Templates/Popups/ShopPopupTemplates.h"
+#include "Content/Templates/Popups/PlayerPopupTemplates.h"
 #include "Content/UIGraphAnswers.h"
 #include "Engine/UIGraph/GraphSystem.h"
 
@@ -23,6 +25,8 @@ void RegisterPopupTemplates(const std::string& folder) {
     RegisterBuildingsPopupTemplates(folder);
     RegisterDepotPopupTemplates(folder);
     RegisterWorldPopupTemplates(folder);
+    RegisterShopPopupTemplates(folder);
+    RegisterPlayerPopupTemplates(folder);
 }
 
 } // namespace Content::Templates::Popups
