@@ -267,6 +267,31 @@ with tempfile.TemporaryDirectory() as data:
         expect("Error" not in r.stdout + r.stderr and "Exception" not in r.stdout + r.stderr, "no error line", r)
     elif case == "world":
         world_screens(script=sys.argv[5])
+    elif case == "invite":
+        # data/touch/invite.txt on the running game: the HUD's invite button opens the player's
+        # tag, whose invite button has the backend answer with a link for the share sheet (the
+        # test player's last rewarded link is months old, so this one pays its 25 gems); the back
+        # button closes the tag again.
+        script = sys.argv[5]
+        server = subprocess.Popen([backend, "--data-dir", backend_data, "--https"], stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        try:
+            url = server.stdout.readline().strip().removeprefix("Test backend at ")
+            ca = server.stdout.readline().strip().removeprefix("CA file: ")
+            r = run(["--touch", script, "--show", "--seconds", "110", "--data-dir", data, "--backend", url,
+                     "--ca-file", ca])
+        finally:
+            server.stdin.close()
+            server.wait(timeout=30)
+        expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
+        shown = [l.removeprefix("Show: popups ") for l in r.stdout.splitlines() if l.startswith("Show: popups ")]
+        opened = [i for i, l in enumerate(shown) if l.startswith("social_invite")]
+        expect(opened and opened[0] + 1 < len(shown) and shown[opened[0] + 1] == "none",
+               "the tag opens from the HUD and closes: " + str(shown), r)
+        expect("gem 100" in r.stdout and "gem 125" in r.stdout,
+               "the backend's link comes with the invite reward of 25 gems", r)
+        lines = [l for l in (r.stdout + r.stderr).splitlines() if "AssetHandle icon_coal failed" not in l]
+        expect(not any("Error" in l or "Exception" in l for l in lines), "no error line", r)
     elif case == "developer":
         # data/touch/developer.txt: in a development build the developer menu opens from its button
         # and its content-delivery switch rewrites config.xml, keeping the backend, then restarts;

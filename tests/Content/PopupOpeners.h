@@ -71,6 +71,12 @@
 #include "Scripts/Game/Presentation/UI/Popups/TrainFollow/TrainFollowPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/PassengersStationConsumables/PassengersStationConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/SmallPurchase/SmallPurchasePopups.h"
+#include "Scripts/Game/Presentation/UI/Popups/PiggyBanks/PiggyBanksPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/SocialInvite/SocialInvitePopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/Video/VideoPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/Achievements/AchievementsPopupParameters.h"
 
 namespace PopupOpeners {
 
@@ -423,6 +429,23 @@ inline const std::map<std::string, Opener>& Openers() {
          [](const OpenerContext& c) {
              return std::any(UIP::AutomatizationWarningPopupParameters(c.Translate("GUI022"), c.Translate("GUI025"), [] {}));
          }},
+        // The store's failed purchase hands over its retry; no screen opens purchases unavailable.
+        {"payment_failed",
+         [](const OpenerContext&) { return std::any(P::Popups::PaymentFailedPopupParameters{[] {}}); }},
+        {"purchase_unavailable",
+         [](const OpenerContext&) { return std::any(UIP::PurchaseUnavailablePopupParameters{}); }},
+        // The HUD's buttons open these two with empty parameters.
+        {"piggy_banks", [](const OpenerContext&) { return std::any(UIP::PiggyBanksPopupParameters{}); }},
+        {"social_invite", [](const OpenerContext&) { return std::any(UIP::SocialInvitePopupParameters{}); }},
+        // The tutorial's show-video step: its video, skippable, kept open at the end.
+        {"video",
+         [](const OpenerContext&) { return std::any(UIP::VideoPopupParameters("Videos/Tutorial", true, false)); }},
+        // The headquarters on its fleet achievements and on its challenges.
+        {"achievements",
+         [](const OpenerContext&) {
+             return std::any(UIP::AchievementsPopupParameters(UIP::AchievementsPopupTabTypeEnum::FLEET));
+         }},
+        {"challenges", [](const OpenerContext&) { return std::any(UIP::ChallengesPopupParameters{}); }},
     };
     return openers;
 }

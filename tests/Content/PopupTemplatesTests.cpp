@@ -70,10 +70,8 @@ struct NotBuiltYet {
 // The popups without a template yet and the issue each waits on; an entry goes when its template
 // ships. This table only shrinks.
 constexpr NotBuiltYet NotBuiltYetTable[] = {
-    {"achievements", UiKitIssue},
     {"automatization_cargo_location", TrafficScreensIssue},
     {"automatization_passenger_location", TrafficScreensIssue},
-    {"challenges", UiKitIssue},
     {"detach_train", ThisIssue},
     {"event_hub", ThisIssue},
     {"exit_popup", ThisIssue},
@@ -83,9 +81,6 @@ constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"mega_job", TrafficScreensIssue},
     {"mega_job_complete", TrafficScreensIssue},
     {"passenger_station", TrafficScreensIssue},
-    {"piggy_banks", UiKitIssue},
-    {"payment_failed", UiKitIssue},
-    {"purchase_unavailable", UiKitIssue},
     {"region", ThisIssue},
     {"regular_offer_shop", TrafficScreensIssue},
     {"upgrade_finished", ThisIssue},
@@ -95,9 +90,7 @@ constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"era_screen_transition", ThisIssue},
     {"shop_residential_buildings", TrafficScreensIssue},
     {"shop_service_buildings", TrafficScreensIssue},
-    {"video", UiKitIssue},
     {"special_offers", UiKitIssue},
-    {"social_invite", UiKitIssue},
 };
 
 const NotBuiltYet* FindNotBuilt(std::string_view id) {

@@ -171,6 +171,13 @@ void TrainyardPlay::Install(Server& server, const JobDistance& distance) {
                                                            Json{{"Crate", Json{{"CrateId", crate}, {"Rewards", reward}}}}));
         return commands;
     });
+    // An invite link of its own for every request; the client pays the reward it computed itself.
+    server.Commands().Respond("SocialInvite:GenerateLink", [serial](const Json&) {
+        const std::string id = std::to_string(++*serial);
+        return std::vector<Json>{CommandEndpoints::ServerCommand(
+            "SocialInvite:ShareLink", "social-invite-share-link-" + id,
+            Json{{"Link", "https://invite.test/" + id}, {"Rewards", nullptr}})};
+    });
 }
 
 } // namespace TestBackend

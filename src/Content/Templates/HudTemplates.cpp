@@ -137,10 +137,21 @@ void AddProfile(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
 }
 
 void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
+    // The left column at the screen's left edge, its buttons one under the other.
     Engine::UIRect* left = AddHolder(hud, canvas, Holder::LeftMiddle, "LeftMiddle");
-    MemberButton<Hud::HUDNewsButton>(*left, "NewsButton", &Hud::HUDNewsButton::_button);
-    MemberButton<Hud::HUDWeeklyTasksButton>(*left, "WeeklyTasksButton", &Hud::HUDWeeklyTasksButton::_button);
-    MemberButton<Hud::HUDSettingsButton>(*left, "SettingsButton", &Hud::HUDSettingsButton::_button);
+    Place(*left, {0.0F, 0.5F}, {20.0F, 0.0F});
+    left->SetSizeDelta({100.0F, 600.0F});
+    Engine::UIRect* leftButtons[] = {
+        MemberButton<Hud::HUDNewsButton>(*left, "NewsButton", &Hud::HUDNewsButton::_button)->_button->MainRT(),
+        MemberButton<Hud::HUDWeeklyTasksButton>(*left, "WeeklyTasksButton", &Hud::HUDWeeklyTasksButton::_button)
+            ->_button->MainRT(),
+        MemberButton<Hud::HUDSettingsButton>(*left, "SettingsButton", &Hud::HUDSettingsButton::_button)->_button->MainRT(),
+        MemberButton<Hud::HUDSocialInviteButton>(*left, "SocialInviteButton", &Hud::HUDSocialInviteButton::_button)
+            ->_button->MainRT(),
+        MemberButton<Hud::HUDPiggyBanksButton>(*left, "PiggyBanksButton", &Hud::HUDPiggyBanksButton::_button)
+            ->_button->MainRT(),
+    };
+    for (int i = 0; i < 5; ++i) Place(*leftButtons[i], {0.5F, 1.0F}, {0.0F, -static_cast<float>(i) * 120.0F});
 
     Engine::UIRect* right = AddHolder(hud, canvas, Holder::RightMiddle, "RightMiddle");
     MemberButton<Hud::HUDMarketButton>(*right, "MarketButton", &Hud::HUDMarketButton::_button);

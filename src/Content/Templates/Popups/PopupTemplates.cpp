@@ -8,6 +8,8 @@
 #include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
 #include "Content/Templates/Popups/WorldPopupTemplates.h"
 #include "Content/Templates/Popups/TrainsPopupTemplates.h"
+#include "Content/Templates/Popups/ShopPopupTemplates.h"
+#include "Content/Templates/Popups/PlayerPopupTemplates.h"
 #include "Content/UIGraphAnswers.h"
 #include "Engine/UIGraph/GraphSystem.h"
 
@@ -25,6 +27,8 @@ void RegisterPopupTemplates(const std::string& folder) {
     RegisterDepotPopupTemplates(folder);
     RegisterWorldPopupTemplates(folder);
     RegisterTrainsPopupTemplates(folder);
+    RegisterShopPopupTemplates(folder);
+    RegisterPlayerPopupTemplates(folder);
 }
 
 } // namespace Content::Templates::Popups

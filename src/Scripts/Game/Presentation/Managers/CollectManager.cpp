@@ -260,6 +260,13 @@ void CollectManager::Play(const MaterialId& materialId, const Engine::Vector3& s
         behaviour->Play(materialId, source, target, amount, delayPlay);
 }
 
+void CollectManager::PlayWithConfig(const MaterialId& materialId, Engine::Transform* source,
+                                    Quarrowe::Common::UxLibrary::UXLibCollectSystemConfig* collectSystemConfig, int amount,
+                                    float delayPlay) {
+    if (CollectManagerBehaviour* behaviour = ActiveBehaviour())
+        behaviour->Play(materialId, source, collectSystemConfig, amount, delayPlay);
+}
+
 void CollectManager::PlayWithAdditionalText(const MaterialId& materialId, Engine::Transform* source,
                                             const std::string& text, AdditionalTextSize textSize,
                                             Engine::Transform* target, int amount, float delayPlay) {

@@ -135,6 +135,11 @@ public:
               float delayPlay) override;
     void Play(const MaterialId& materialId, const Engine::Vector3& source, Engine::Transform* target, int amount,
               float delayPlay);
+    // With the collect system's configuration of that flight (its own target and look).
+    // Named apart: a null target would not choose between the two pointers.
+    void PlayWithConfig(const MaterialId& materialId, Engine::Transform* source,
+                        Quarrowe::Common::UxLibrary::UXLibCollectSystemConfig* collectSystemConfig, int amount,
+                        float delayPlay);
     void PlayWithAdditionalText(const MaterialId& materialId, Engine::Transform* source, const std::string& text,
                                 AdditionalTextSize textSize, Engine::Transform* target, int amount, float delayPlay);
     bool IsCollectInProgress() const override;

@@ -54,6 +54,11 @@
 #include "Scripts/Game/Presentation/UI/Popups/PremiumUpgrade/PremiumUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/RateBox/RateBoxPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/SmallPopups/SmallPopups.h"
+#include "Scripts/Game/Presentation/UI/Popups/SmallPurchase/SmallPurchasePopups.h"
+#include "Scripts/Game/Presentation/UI/Popups/SocialInvite/SocialInvitePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Achievements/AchievementsPopups.h"
+#include "Scripts/Game/Presentation/UI/Popups/PiggyBanks/PiggyBanksPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Video/VideoPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UnsavedChanges/UnsavedChangesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Update/UpdatePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UpgradeCompletePopup/CargoCraneUpgradeCompletePopupBehaviour.h"
@@ -99,6 +104,13 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::GiftPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::RateBoxPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::PremiumUpgradePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::PaymentFailedPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::PurchaseUnavailablePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::SocialInvitePopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::VideoPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::PiggyBanksPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::AchievementsPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::ChallengesPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::PassengersStationInfoPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::FullBankPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::MessageBoxPopup>()

@@ -20,6 +20,8 @@
 #include "Scripts/Game/Presentation/UI/Popups/MessageBoard/MessageBoardPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SettingsPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/WeeklyTasksPopup/WeeklyTasksPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/PiggyBanks/PiggyBanksPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/SocialInvite/SocialInvitePopupParameters.h"
 #include "Scripts/Utils/TimeSpanUtils.h"
 #include "System/String.h"
 
@@ -119,6 +121,10 @@ void HUDNewsButton::OnDestroy() {
     UnregisterEvent<&HUDNewsButton::OnReadStatusChanged>();
     ClearButton();
 }
+
+void HUDSocialInviteButton::OnTap() { OpenPopup(ServicesOrNull(), Popups::SocialInvitePopupParameters{}); }
+
+void HUDPiggyBanksButton::OnTap() { OpenPopup(ServicesOrNull(), Popups::PiggyBanksPopupParameters{}); }
 
 void HUDNewsButton::OnTap() { OpenPopup(ServicesOrNull(), Popups::MessageBoardPopupParameters{}); }
 

@@ -238,4 +238,31 @@ protected:
     void OnOffersRefreshed() override;
 };
 
+// The social invite popup; it opens even while the button is not interactable.
+class HUDSocialInviteButton final : public Engine::Cloneable<HUDSocialInviteButton, HUDButtonBase> {
+public:
+    Engine::Ref<UXLibButton> _button;
+    void RemapReferences(const Engine::ReferenceMap& map) override { map(_button); }
+    std::string TypeName() const override { return "HUDSocialInviteButton"; }
+
+protected:
+    UXLibButton* KitButton() const override { return _button.Get(); }
+    void OnTap() override;
+    bool TapsWhenNotInteractable() const override { return true; }
+};
+
+// The piggy banks have no model behind them yet: the button hides itself on its first frame and
+// takes no taps (its tap would open "piggy_banks").
+class HUDPiggyBanksButton final : public Engine::Cloneable<HUDPiggyBanksButton, HUDButtonBase> {
+public:
+    Engine::Ref<UXLibButton> _button;
+    void RemapReferences(const Engine::ReferenceMap& map) override { map(_button); }
+    std::string TypeName() const override { return "HUDPiggyBanksButton"; }
+
+protected:
+    UXLibButton* KitButton() const override { return _button.Get(); }
+    void OnTap() override;
+    void Start() override { SceneObject()->SetActive(false); }
+};
+
 } // namespace Game::Presentation::UI::HUD

@@ -1,5 +1,6 @@
 #include "Scripts/Game/Presentation/UI/Popups/Headquarters/HeadquartersPopupBehaviour.h"
 
+#include "Scripts/Game/Presentation/UI/Popups/Achievements/AchievementsPopupParameters.h"
 #include "Scripts/Game/Model/ClientStorage/IClientStorageDataModel.h"
 #include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
 #include "Scripts/Game/Presentation/Managers/IInputGestureProducer.h"
@@ -62,12 +63,11 @@ void HeadquartersPopupBehaviour::Init() {
     case HeadquartersState::COMPANY_PROFILE:
         SetToggle(true);
         SetCameraView(HeadquartersCameraViewType::Company);
-        // The challenges popup is opened by its id: its parameters come with its own screen.
         if (popups != nullptr) {
             if (Parameters().HeadquartersState == HeadquartersState::COMPANY_PROFILE) {
                 popups->Open(CompanyProfilePopupParameters{});
-            } else if (auto* manager = dynamic_cast<Quarrowe::Common::Popups::PopupManager*>(popups)) {
-                manager->Open("challenges", nullptr);
+            } else {
+                popups->Open(ChallengesPopupParameters{});
             }
         }
         break;
@@ -76,7 +76,14 @@ void HeadquartersPopupBehaviour::Init() {
     case HeadquartersState::ACHIEVEMNTS_HOMEBASE:
         SetToggle(false);
         SetCameraView(HeadquartersCameraViewType::Main);
-        if (auto* manager = dynamic_cast<Quarrowe::Common::Popups::PopupManager*>(popups)) manager->Open("achievements", nullptr);
+        if (popups != nullptr) {
+            const HeadquartersState state = Parameters().HeadquartersState;
+            popups->Open(AchievementsPopupParameters(state == HeadquartersState::ACHIEVEMNTS_FLEET
+                                                         ? AchievementsPopupTabTypeEnum::FLEET
+                                                     : state == HeadquartersState::ACHIEVEMNTS_HOMEBASE
+                                                         ? AchievementsPopupTabTypeEnum::HOMEBASE
+                                                         : AchievementsPopupTabTypeEnum::CITY));
+        }
         break;
     case HeadquartersState::DEFAULT:
     default:

@@ -1,0 +1,13 @@
+#pragma once
+// The templates of the shop's popups: the small purchase notices, the piggy banks and the offers.
+#include <string>
+
+namespace Content::Templates::Popups {
+
+inline constexpr const char* ShopItemsFolder = "PopupItems/Shop";
+// One page of the piggy banks.
+inline constexpr const char* PiggyBankItemPath = "PopupItems/Shop/PiggyBank";
+
+void RegisterShopPopupTemplates(const std::string& folder);
+
+} // namespace Content::Templates::Popups
