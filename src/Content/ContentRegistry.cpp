@@ -15,6 +15,7 @@
 #include "Content/Templates/Popups/PopupTemplates.h"
 #include "Content/Templates/HudMarkerTemplates.h"
 #include "Content/Templates/Crates.h"
+#include "Content/Templates/OffscreenIndicators.h"
 #include "Content/Templates/RegionTrain.h"
 #include "Content/Templates/CityCars.h"
 #include "Content/Templates/TrainyardTrains.h"
@@ -54,6 +55,7 @@ void RegisterAll() {
     Engine::Templates::Register(Templates::InGameConsoleKey, &Templates::BuildInGameConsole);
     Engine::Templates::Register(Templates::RegionTrainKey, &Templates::BuildRegionTrain);
     Templates::RegisterCrates();
+    Templates::RegisterOffscreenIndicators();
     Templates::RegisterVisualUpgradeElements();
     Templates::RegisterTrainyardTrains();
     Templates::RegisterCityCars();

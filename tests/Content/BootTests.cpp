@@ -49,6 +49,7 @@
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "TestSupport/LogCapture.h"
+#include "Scripts/Game/Presentation/UI/OffscreenIndicators/OffscreenIndicators.h"
 
 namespace Content {
 namespace {
@@ -494,11 +495,29 @@ TEST_F(BootTest, ADeviceUpdateAnsweredWithAnErrorAfterARestartIsDroppedWithTheOl
 }
 
 TEST_F(BootTest, AHundredRestartsLeaveTheLiveEngineObjectsOfTheFirst) {
+    // Off-screen arrows come and go with their building's marker as the frames run; they are not
+    // what a restart could leave behind.
+    const auto underIndicator = [](const Engine::SceneObject* object) {
+        for (const Engine::Transform* at = object != nullptr ? object->Transform() : nullptr; at != nullptr; at = at->Parent()) {
+            if (at->SceneObject()->GetComponent<Game::Presentation::UI::OffscreenIndicators::OffscreenIndicatorBehaviour>() != nullptr)
+                return true;
+        }
+        return false;
+    };
     // Scene objects by name, and every live engine object (scene objects and components).
-    const auto live = [] {
+    const auto live = [&] {
         std::map<std::string, int> names;
-        for (const auto* object : Engine::Object::FindObjectsOfType<Engine::SceneObject>(true)) ++names[object->Name()];
-        return std::make_pair(names, Engine::Object::FindObjectsOfType<Engine::Object>(true).size());
+        for (const auto* object : Engine::Object::FindObjectsOfType<Engine::SceneObject>(true)) {
+            if (!underIndicator(object)) ++names[object->Name()];
+        }
+        std::size_t objects = 0;
+        for (const auto* object : Engine::Object::FindObjectsOfType<Engine::Object>(true)) {
+            const auto* scene = dynamic_cast<const Engine::SceneObject*>(object);
+            const auto* component = dynamic_cast<const Engine::Component*>(object);
+            if (scene == nullptr && component != nullptr) scene = component->SceneObject();
+            if (!underIndicator(scene)) ++objects;
+        }
+        return std::make_pair(names, objects);
     };
     const auto restart = [this] {
         states.clear();

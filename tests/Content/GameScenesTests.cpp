@@ -17,6 +17,7 @@
 #include "Quarrowe.Common.Localization/ILocalizationProvider.h"
 #include "Quarrowe.Common.Popups/IPopupManager.h"
 #include "Quarrowe.Common.Popups/RecordingPopupManager.h"
+#include "Scripts/Game/Presentation/Trainyard/CargoCrane/CargoCraneBehaviours.h"
 #include "Scripts/Game/Presentation/Trainyard/Crates/CrateBehaviours.h"
 #include "Scripts/Game/Presentation/Camera/WorldConfiguration.h"
 #include "Scripts/Game/Presentation/WorldCamera/MouseDragDetector.h"
@@ -212,9 +213,12 @@ TEST_F(GameScenesTest, TheGameSceneHoldsEveryManagerBehaviourWithTheScreenManage
     // The 41 behaviours of managers that take one (the HUD's is on the UI scene's HUD canvas), the
     // building routing's frame component, the quality components' object, the trainyard station
     // with its depot's trains and the UI event system; beside them a crate platform for each one
-    // the trainyard description names (none when no description is read).
+    // the trainyard description names and a cargo crane with its mover over each unload rail (none
+    // when no description is read).
     const auto platforms = std::count_if(roots.begin(), roots.end(), [](const Engine::SceneObject* root) {
-        return root->GetComponent<Game::Presentation::Trainyard::CrateRailPlatformBehaviour>() != nullptr;
+        return root->GetComponent<Game::Presentation::Trainyard::CrateRailPlatformBehaviour>() != nullptr ||
+               root->GetComponent<Game::Presentation::Trainyard::CargoCraneUnloadBehaviour>() != nullptr ||
+               root->GetComponent<Game::Presentation::Trainyard::CargoCraneMoverBehaviour>() != nullptr;
     });
     ASSERT_EQ(roots.size() - static_cast<std::size_t>(platforms), 46u);
     EXPECT_NE(roots.front()->GetComponent<Game::Presentation::Managers::ScreenManagerBehaviour>(), nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Content/Scenes/TrainyardStationObject.h"
+#include "Content/Templates/OffscreenIndicators.h"
 #include "Content/Templates/RegionTrain.h"
 #include "Content/Templates/TrainyardTrains.h"
 #include "Content/Templates/VisualUpgradeElements.h"
@@ -168,6 +169,16 @@ void AddAssetManagerBehaviour() {
     object->SetActive(true);
 }
 
+// The trainyard manager's behaviour holds the off-screen indicators of the fuel train and the
+// buildings.
+void AddTrainyardManagerBehaviour() {
+    auto* behaviour = Add<Managers::TrainyardManagerBehaviour>("TrainyardManagerBehaviour");
+    const auto from = [](const char* key) { return Engine::Ref<Engine::SceneObject>(Engine::Templates::Get(key)); };
+    behaviour->FuelOffscreenIndicatorTemplate = from(Templates::FuelOffscreenIndicatorKey);
+    behaviour->BuildUpgradeOffscreenIndicatorTemplate = from(Templates::BuildUpgradeOffscreenIndicatorKey);
+    behaviour->NewOffscreenIndicatorTemplate = from(Templates::NewOffscreenIndicatorKey);
+}
+
 } // namespace
 
 void BuildGameScene(Engine::Scene) {
@@ -230,7 +241,7 @@ void BuildGameScene(Engine::Scene) {
     trainBuilder->RegionTrainTemplate = Engine::Ref<Engine::SceneObject>(Engine::Templates::Get(Templates::RegionTrainKey));
     trainBuilder->TrainyardTrainTemplate =
         Engine::Ref<Engine::SceneObject>(Engine::Templates::Get(Templates::TrainyardTrainKey));
-    Add<Managers::TrainyardManagerBehaviour>("TrainyardManagerBehaviour");
+    AddTrainyardManagerBehaviour();
     AddTrainyardStation();
     Add<Managers::VisualFeedbackManagerBehaviour>("VisualFeedbackManagerBehaviour");
     auto* visualUpgrade = Add<Managers::VisualUpgradeManagerBehaviour>("VisualUpgradeManagerBehaviour");

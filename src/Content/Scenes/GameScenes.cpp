@@ -30,6 +30,12 @@ template <class TScreen>
 TScreen* AddUIScreen(Engine::UIRect* container, ScreenEnum type) {
     const std::string name = System::Enum::ToString(type) + "UIScreen";
     Engine::UIRect* screenRect = Engine::UIRect::Create(name, container);
+    // Over the whole canvas: what a screen holds (its panels, the off-screen indicators) places
+    // itself against the screen's edges.
+    screenRect->SetAnchorMin(Engine::Vector2(0.0F, 0.0F));
+    screenRect->SetAnchorMax(Engine::Vector2(1.0F, 1.0F));
+    screenRect->SetOffsetMin(Engine::Vector2(0.0F, 0.0F));
+    screenRect->SetOffsetMax(Engine::Vector2(0.0F, 0.0F));
     auto* screen = screenRect->SceneObject()->AddComponent<TScreen>();
     screen->ScreenType = type;
     Engine::UIRect* panel = Engine::UIRect::Create(name + "Panel", screenRect);

@@ -43,7 +43,12 @@ void AddBuilding(Engine::Transform* parent, const char* name, const Game::Model:
     auto* collider = object->AddComponent<Engine::BoxCollider>();
     collider->SetCenter(Engine::Vector3(0.0F, BuildingSize.y * 0.5F, 0.0F));
     collider->SetSize(BuildingSize);
-    object->AddComponent<TView>()->BuildingIdRaw = id.Id();
+    auto* view = object->AddComponent<TView>();
+    view->BuildingIdRaw = id.Id();
+    // The marker stands and the off-screen arrows point over the roof.
+    Engine::SceneObject* origin = Engine::SceneObject::Create("MarkerOrigin", Engine::Ref<Engine::Transform>(object->Transform()));
+    origin->Transform()->SetLocalPosition(Engine::Vector3(0.0F, BuildingSize.y * 2.0F, 0.0F));
+    view->_markerOrigin = Engine::Ref<Engine::Transform>(origin->Transform());
     object->SetActive(true);
 }
 

@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "Content/Templates/Crates.h"
+#include "Engine/Animator.h"
 #include "Engine/Application.h"
+#include "Engine/Math/Quaternion.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Templates.h"
 #include "Engine/Transform.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/Game/Model/Trainyard/Data/TrainyardDescription.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
+#include "Scripts/Game/Presentation/Trainyard/CargoCrane/CargoCraneBehaviours.h"
 #include "Scripts/Game/Presentation/Trainyard/Crates/CrateBehaviours.h"
 #include "Scripts/Game/Presentation/Trainyard/LocomotiveDepotTrainManager.h"
 
@@ -47,6 +50,47 @@ void AddCratePlatform(int index) {
     object->SetActive(true);
 }
 
+// A crane stands over each unload rail; its carriage covers the stretch where the wagons of a train
+// at the unload point stand and the crate platforms beyond it.
+constexpr float CraneAreaBehindUnload = 50.0F;
+constexpr float CraneAreaPastUnload = 40.0F;
+constexpr float CraneArmOffset = 10.0F;
+constexpr float CraneHeight = 12.0F;
+
+void AddCargoCrane(const Game::Model::Trainyard::RailPointDescription& unload) {
+    namespace Trainyard = Game::Presentation::Trainyard;
+    const float from = unload.Position.x - CraneAreaBehindUnload;
+    const float to = unload.Position.x + CraneAreaPastUnload;
+    // The area is centred on the mover and the arm reaches CraneArmOffset past the carriage.
+    const float moverX = (from + to) * 0.5F - CraneArmOffset;
+    const Engine::Vector3 at(moverX, CraneHeight, unload.Position.z);
+
+    Engine::SceneObject* craneObject = Engine::SceneObject::Create("CargoCrane" + unload.RailId);
+    craneObject->SetActive(false);
+    craneObject->Transform()->SetPosition(at);
+    Engine::SceneObject* tower = Engine::SceneObject::Create("CraneTower", Engine::Ref<Engine::Transform>(craneObject->Transform()));
+    tower->Transform()->SetLocalRotation(Engine::Quaternion::Euler(0.0F, Trainyard::CargoCraneUnloadBehaviour::RestAngle, 0.0F));
+    auto* animator = craneObject->AddComponent<Engine::Animator>();
+    animator->AddState("Idle", 1.0F, true);
+    animator->AddState(Trainyard::CargoCraneUnloadBehaviour::LoadTrigger, Trainyard::CargoCraneMoverBehaviour::ANIM_DURATION);
+    animator->AddState(Trainyard::CargoCraneUnloadBehaviour::UnLoadTrigger, Trainyard::CargoCraneMoverBehaviour::ANIM_DURATION);
+    auto* crane = craneObject->AddComponent<Trainyard::CargoCraneUnloadBehaviour>();
+    crane->CraneArmOffset = CraneArmOffset;
+    crane->AnimDirection = Trainyard::CargoCraneAnimDirection::Right;
+    crane->Animator = Engine::Ref<Engine::Animator>(animator);
+    crane->CraneTower = Engine::Ref<Engine::Transform>(tower->Transform());
+    craneObject->SetActive(true);
+
+    Engine::SceneObject* moverObject = Engine::SceneObject::Create("CargoCraneMover" + unload.RailId);
+    moverObject->SetActive(false);
+    moverObject->Transform()->SetPosition(at);
+    auto* mover = moverObject->AddComponent<Trainyard::CargoCraneMoverBehaviour>();
+    mover->RailId = unload.RailId;
+    mover->AreaSize = to - from;
+    mover->CargoCraneUnload = Engine::Ref<Trainyard::CargoCraneUnloadBehaviour>(crane);
+    moverObject->SetActive(true);
+}
+
 } // namespace
 
 void AddTrainyardStation() {
@@ -56,9 +100,15 @@ void AddTrainyardStation() {
     auto* station = object->AddComponent<Game::Presentation::TrainAI::TrainyardStation>();
     const std::filesystem::path path = std::filesystem::path(Engine::Application::DataPath()) / TrainyardDescriptionPath;
     std::vector<Game::Model::Trainyard::CratePlatformDescription> platforms;
+    std::vector<Game::Model::Trainyard::RailPointDescription> unloadPoints;
     try {
         auto description = Game::Model::Trainyard::TrainyardDescription::Load(path);
         platforms = description.CratePlatforms;
+        for (const std::string& id : description.UnloadPoints) {
+            for (const auto& point : description.RailPoints) {
+                if (point.Id == id && !point.RailId.empty()) unloadPoints.push_back(point);
+            }
+        }
         station->SetDescription(std::move(description));
     } catch (const std::exception& e) {
         Log::Error("Cannot read the trainyard description " + path.string() + ": " + e.what(),
@@ -66,6 +116,7 @@ void AddTrainyardStation() {
     }
     object->SetActive(true);
     for (const auto& platform : platforms) AddCratePlatform(platform.Index);
+    for (const auto& unload : unloadPoints) AddCargoCrane(unload);
 
     // The depot's trains take their despawn point from the rails the station has just built.
     Engine::SceneObject* depotObject = Engine::SceneObject::Create("LocomotiveDepotTrainManager");

@@ -15,7 +15,10 @@
 #include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/MarkerManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/GameNotificationBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/TimeIndicatorBehaviour.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/Base/BuildingBaseBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Markers/Buildings/BuildingMarkers.h"
 #include "Scripts/Game/Presentation/UI/Markers/Crate/CrateMarkers.h"
 #include "Scripts/Game/Presentation/UI/Markers/Train/TrainMarkers.h"
 
@@ -124,9 +127,108 @@ void BuildCratePremiumMarker(Engine::SceneObject& root) {
     marker->_collectSource = Engine::Ref<Engine::UIRect>(Rect(root, "CollectSource"));
 }
 
+// A building's marker: its content first (what IsActive looks at), holding the states with the
+// time indicator in the timer's state, and the building's badge over the content.
+using Badge = Game::Presentation::SharedWidgets::GameNotificationBehaviour;
+using BadgeCode = Game::Presentation::Managers::GameNotificationTypeEnum;
+using BadgeMark = Game::Presentation::Managers::GameNotificationMarkTypeEnum;
+
+struct BuildingBadges {
+    BadgeCode Unseen;
+    BadgeCode UpgradeUnseen;
+    BadgeCode UpgradeClaim;
+};
+
+template <class TMarker>
+TMarker* BuildBuildingMarker(Engine::SceneObject& root, const std::string& name, const BuildingBadges& badges,
+                             std::vector<std::string> ownStates = {}) {
+    namespace Buildings = Game::Presentation::Trainyard::Buildings;
+    root.SetName(name);
+    auto* marker = root.AddComponent<TMarker>();
+    marker->HideOnOpenPopup = true;
+    Engine::UIRect* main = Rect(root, "MainHolder");
+    marker->_mainHolder = Engine::Ref<Engine::UIRect>(main);
+    std::vector<std::string> states = {Buildings::MarkersUtils::BuildingDefault, Buildings::MarkersUtils::BuildingNotBuilded,
+                                       Buildings::MarkersUtils::BuildingClaimUpgrade, Buildings::MarkersUtils::BuildBuildingTimer};
+    states.insert(states.end(), ownStates.begin(), ownStates.end());
+    UXLibUIStateManager* manager = States(*main->SceneObject(), "States", states);
+    marker->_stateManager = Engine::Ref<UXLibUIStateManager>(manager);
+    // The countdown shows in the timer's state and in any state of the building's own.
+    Engine::UIRect* timer = Rect(*main->SceneObject(), "TimeIndicator");
+    auto* indicator = timer->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::TimeIndicatorBehaviour>();
+    indicator->Text = Engine::Ref<Engine::TextComponent>(
+        Rect(*timer->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
+    marker->_timeIndicator = Engine::Ref<Game::Presentation::SharedWidgets::TimeIndicatorBehaviour>(indicator);
+
+    Engine::UIRect* badgeRect = Rect(root, "Badge");
+    Engine::UIRect* badgeHolder = Rect(*badgeRect->SceneObject(), "Holder");
+    auto* badge = badgeRect->SceneObject()->AddComponent<Badge>();
+    badge->Holder = Engine::Ref<Engine::SceneObject>(badgeHolder->SceneObject());
+    badge->GameNotificationTypes = {Badge::GameNotificationData(badges.Unseen, BadgeMark::NEW_MARK),
+                                    Badge::GameNotificationData(badges.UpgradeUnseen, BadgeMark::UPGRADE_MARK),
+                                    Badge::GameNotificationData(badges.UpgradeClaim, BadgeMark::DONE_MARK)};
+    marker->_gameNotification = Engine::Ref<Badge>(badge);
+    return marker;
+}
+
+void BuildWarehouseMarker(Engine::SceneObject& root) {
+    BuildBuildingMarker<Markers::WarehouseMarker>(
+        root, "WarehouseMarker", {BadgeCode::WAREHOUSE_UNSEEN, BadgeCode::WAREHOUSE_UPGRADE_UNSEEN, BadgeCode::WAREHOUSE_UPGRADE_CLAIM});
+}
+
+void BuildWagonDepotMarker(Engine::SceneObject& root) {
+    BuildBuildingMarker<Markers::WagonDepotMarker>(
+        root, "WagonDepotMarker",
+        {BadgeCode::WAGON_DEPOT_UNSEEN, BadgeCode::WAGON_DEPOT_UPGRADE_UNSEEN, BadgeCode::WAGON_DEPOT_UPGRADE_CLAIM});
+}
+
+void BuildSupplyDepotMarker(Engine::SceneObject& root) {
+    BuildBuildingMarker<Markers::SupplyDepotMarker>(
+        root, "SupplyDepotMarker",
+        {BadgeCode::SUPPLY_DEPOT_UNSEEN, BadgeCode::SUPPLY_DEPOT_UPGRADE_UNSEEN, BadgeCode::SUPPLY_DEPOT_UPGRADE_CLAIM},
+        {"LineCountdown"});
+}
+
+void BuildLocomotiveDepotMarker(Engine::SceneObject& root) {
+    BuildBuildingMarker<Markers::LocomotiveDepotMarker>(
+        root, "LocomotiveDepotMarker",
+        {BadgeCode::LOCOMOTIVE_DEPOT_UNSEEN, BadgeCode::LOCOMOTIVE_DEPOT_UPGRADE_UNSEEN, BadgeCode::LOCOMOTIVE_DEPOT_UPGRADE_CLAIM});
+}
+
+void BuildFuelStationMarker(Engine::SceneObject& root) {
+    BuildBuildingMarker<Markers::FuelStationMarker>(
+        root, "FuelStationMarker",
+        {BadgeCode::FUEL_STATION_UNSEEN, BadgeCode::FUEL_STATION_UPGRADE_UNSEEN, BadgeCode::FUEL_STATION_UPGRADE_CLAIM}, {"Refuel"});
+}
+
+void BuildCargoCraneMarker(Engine::SceneObject& root) {
+    BuildBuildingMarker<Markers::CargoCraneMarker>(
+        root, "CargoCraneMarker",
+        {BadgeCode::CARGO_CRANE_UNSEEN, BadgeCode::CARGO_CRANE_UPGRADE_UNSEEN, BadgeCode::CARGO_CRANE_UPGRADE_CLAIM});
+}
+
+void BuildPassengerStationMarker(Engine::SceneObject& root) {
+    auto* marker = BuildBuildingMarker<Markers::PassengerStationMarker>(
+        root, "PassengerStationMarker",
+        {BadgeCode::PASSENGER_STATION_UNSEEN, BadgeCode::PASSENGER_STATION_UPGRADE_UNSEEN, BadgeCode::PASSENGER_STATION_UPGRADE_CLAIM},
+        {"ClaimMoney", "ClaimMoneyWarning"});
+    Engine::UIRect* holder = Rect(*marker->_mainHolder.Get()->SceneObject(), "MoneyAmount");
+    auto* amount = holder->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
+    amount->Text = Engine::Ref<Engine::TextComponent>(
+        Rect(*holder->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
+    marker->_moneyAmountHolder = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(amount);
+}
+
 } // namespace
 
 void RegisterHudMarkerTemplates() {
+    Engine::Resources::RegisterTemplate(MarkerPath("WarehouseMarker"), &BuildWarehouseMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("WagonDepotMarker"), &BuildWagonDepotMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("SupplyDepotMarker"), &BuildSupplyDepotMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("LocomotiveDepotMarker"), &BuildLocomotiveDepotMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("FuelStationMarker"), &BuildFuelStationMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("CargoCraneMarker"), &BuildCargoCraneMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("PassengerStationMarker"), &BuildPassengerStationMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("CrateMarker"), &BuildCrateMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("CratePremiumMarker"), &BuildCratePremiumMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("OnStationTrainMarker"), &BuildOnStationTrainMarker);

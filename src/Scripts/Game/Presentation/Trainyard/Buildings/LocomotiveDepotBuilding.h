@@ -17,6 +17,9 @@ public:
 
 protected:
     const Game::Model::Trainyard::IUpgradableBuildingModel* UpgradeModel() const override;
+    UI::Markers::BuildingMarker* CreateMarker() override {
+        return CreateMarkerOf<UI::Markers::LocomotiveDepotMarker, UI::Markers::LocomotiveDepotMarkerParameters>();
+    }
     void Start() override;
     void OnDestroy() override;
 

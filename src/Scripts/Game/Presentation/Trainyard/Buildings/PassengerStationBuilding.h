@@ -18,6 +18,11 @@ public:
 
 protected:
     const Game::Model::Trainyard::IUpgradableBuildingModel* UpgradeModel() const override;
+    UI::Markers::BuildingMarker* CreateMarker() override {
+        return CreateMarkerOf<UI::Markers::PassengerStationMarker, UI::Markers::PassengerStationMarkerParameters>();
+    }
+    // Its marker stays: it shows the money to claim.
+    bool HidesIdleMarker() const override { return false; }
     void Start() override;
     void OnDestroy() override;
 

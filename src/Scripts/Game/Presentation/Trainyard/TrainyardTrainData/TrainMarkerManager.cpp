@@ -10,6 +10,7 @@
 #include "Scripts/Game/Presentation/Managers/INotificationManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Managers/MarkerManager.h"
+#include "Scripts/Game/Presentation/UI/OffscreenIndicators/StationOffscreenIndicators.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/VisualFeedbackManager.h"
 #include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
@@ -165,12 +166,29 @@ void TrainMarkerManager::ShowFuelMarker() {
                             owner->MarkerManager()->OnFuelMarkerClicked(markerTransform, fuelImage);
                     },
                     _markerOffset)));
+    if (_offscreenIndicator.Get() == nullptr) {
+        _offscreenIndicator = Engine::Ref<UI::OffscreenIndicators::FuelOffscreenIndicatorBehaviour>(
+            UI::OffscreenIndicators::CreateStationIndicator<UI::OffscreenIndicators::FuelOffscreenIndicatorBehaviour>(
+                Context(), &Managers::TrainyardManagerBehaviour::FuelOffscreenIndicatorTemplate, _train->Transform()));
+    }
+    RefreshOffscreenIndicator();
+}
+
+TrainMarkerManager::~TrainMarkerManager() { UI::OffscreenIndicators::DestroyStationIndicator(_offscreenIndicator); }
+
+void TrainMarkerManager::RefreshOffscreenIndicator() {
+    UI::OffscreenIndicators::FuelOffscreenIndicatorBehaviour* indicator = _offscreenIndicator.Get();
+    PresentationContext* context = Context();
+    const auto* fuel = context != nullptr ? context->Services().FuelStationModel : nullptr;
+    if (indicator == nullptr || fuel == nullptr) return;
+    if (auto* bar = indicator->ProgressBar.Get()) bar->SetProgress(fuel->StationAvailableCapacity(), fuel->StationTotalCapacity());
 }
 
 void TrainMarkerManager::RemoveFuelMarker() {
     _fuelMarkerShown = false;
     RemoveFromAnchor(static_cast<bool>(_fuelTrainMarker));
     _fuelTrainMarker = {};
+    UI::OffscreenIndicators::DestroyStationIndicator(_offscreenIndicator);
 }
 
 void TrainMarkerManager::OnFuelMarkerClicked(Engine::Transform* markerTransform, Engine::UIRect* fuelImage) {
@@ -190,6 +208,8 @@ void TrainMarkerManager::OnFuelMarkerClicked(Engine::Transform* markerTransform,
     if (fuel->StationAvailableCapacity() < 1) {
         RemoveFuelMarker();
         icons = EmptyingCollectIcons;
+    } else {
+        RefreshOffscreenIndicator();
     }
     if (services.CollectManager != nullptr)
         services.CollectManager->Play(Model::Warehouse::MaterialIds::Fuel, markerTransform, nullptr, icons, 0.0F);

@@ -11,6 +11,7 @@
 #include "Engine/Math/Vector3.h"
 #include "Engine/Ref.h"
 #include "Scripts/Game/Presentation/UI/Markers/Train/TrainMarkers.h"
+#include "Scripts/Game/Presentation/UI/OffscreenIndicators/OffscreenIndicators.h"
 
 namespace Game::Presentation::Trainyard {
 
@@ -24,6 +25,10 @@ public:
     // The train owns the manager; onMarkerClicked is the train's action for a tap on its marker.
     TrainMarkerManager(TrainyardTrain* train, std::function<void()> onMarkerClicked)
         : _train(train), _onMarkerClicked(std::move(onMarkerClicked)), _markerOffset(0.0F, DefaultMarkerOffsetY, 0.0F) {}
+    // The fuel arrow lives under the station screen's UI, not under the train: it goes with it.
+    ~TrainMarkerManager();
+    TrainMarkerManager(const TrainMarkerManager&) = delete;
+    TrainMarkerManager& operator=(const TrainMarkerManager&) = delete;
 
     // The marker that fits the train's state; nothing once the markers are disabled.
     void ShowTrainMarker();
@@ -57,6 +62,8 @@ public:
     UI::Markers::OnStationTrainMarker* OnStationTrainMarker() const { return _onStationTrainMarker.Get(); }
     UI::Markers::TrainTimerMarker* TrainTimerMarker() const { return _trainTimerMarker.Get(); }
     UI::Markers::FuelTrainMarker* FuelTrainMarker() const { return _fuelTrainMarker.Get(); }
+    // The fuel train's arrow at the screen's edge while its fuel marker shows.
+    UI::OffscreenIndicators::FuelOffscreenIndicatorBehaviour* FuelOffscreenIndicator() const { return _offscreenIndicator.Get(); }
     // A tap on the on-station marker.
     void ClickMarker() {
         if (_onMarkerClicked) _onMarkerClicked();
@@ -68,6 +75,8 @@ public:
 private:
     Engine::Transform* Anchor() const;
     void RemoveFromAnchor(bool holdsMarker);
+    // The arrow's bar: the station's available fuel of its total capacity.
+    void RefreshOffscreenIndicator();
 
     TrainyardTrain* _train;
     std::function<void()> _onMarkerClicked;
@@ -75,6 +84,7 @@ private:
     Engine::Ref<UI::Markers::OnStationTrainMarker> _onStationTrainMarker;
     Engine::Ref<UI::Markers::TrainTimerMarker> _trainTimerMarker;
     Engine::Ref<UI::Markers::FuelTrainMarker> _fuelTrainMarker;
+    Engine::Ref<UI::OffscreenIndicators::FuelOffscreenIndicatorBehaviour> _offscreenIndicator;
     bool _onStationMarkerShown = false;
     bool _timeMarkerShown = false;
     bool _fuelMarkerShown = false;

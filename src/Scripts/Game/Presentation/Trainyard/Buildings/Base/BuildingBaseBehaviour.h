@@ -7,6 +7,8 @@
 // Scene-set fields are set while the object is inactive: BuildingId is built from BuildingIdRaw
 // when the component wakes. The tap reaches OnPointerClick through the UI event system (the world
 // camera's physics raycaster finds the building's collider).
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "Engine/Component.h"
@@ -16,8 +18,11 @@
 #include "Engine/UI/PointerEvents.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Presentation/Managers/MarkerManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingEvents.h"
+#include "Scripts/Game/Presentation/UI/Markers/Buildings/BuildingMarkers.h"
+#include "Scripts/Game/Presentation/UI/OffscreenIndicators/OffscreenIndicators.h"
 
 namespace Game::Model::Trainyard {
 class IUpgradableBuildingModel;
@@ -60,11 +65,28 @@ public:
     // Starts the construction visuals while the model is upgrading or can finish its upgrade.
     void RefreshVisual();
     // The periodic check: on a change of state, the time-completed event once per upgrade.
-    void CheckUpgradeChange();
+    virtual void CheckUpgradeChange();
     const std::string& LastMarkerState() const noexcept { return _lastMarkerState; }
     bool IsTimerActive() const noexcept { return _isTimerActive; }
+    // The building's marker; null before the view started or without a marker manager.
+    UI::Markers::BuildingMarker* Marker() const { return _marker.Get(); }
+    // The arrows towards the building while it waits to be claimed or has not been seen: made
+    // under the station screen's UI from the trainyard's templates, aimed at the marker origin.
+    void ShowOffscreenBuildUpgradeIndicator();
+    void HideOffscreenBuildingUpgradeIndicator();
+    void ShowOffscreenNewIndicator();
+    void HideOffscreenNewIndicator();
+    UI::OffscreenIndicators::BuildUpgradeOffscreenIndicatorBehaviour* OffscreenUpgradeIndicator() const {
+        return _offscreenUpgradeIndicator.Get();
+    }
+    UI::OffscreenIndicators::NewOffscreenIndicatorBehaviour* OffscreenNewIndicator() const { return _offscreenNewIndicator.Get(); }
 
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(_markerOrigin); }
+    void RemapReferences(const Engine::ReferenceMap& map) override {
+        map(_markerOrigin);
+        map(_marker);
+        map(_offscreenUpgradeIndicator);
+        map(_offscreenNewIndicator);
+    }
 
 protected:
     BuildingBaseBehaviour() = default;
@@ -74,6 +96,30 @@ protected:
     virtual double CheckPeriodSeconds() const { return CheckPeriod; }
     // The building's upgrade view of its model; null while there is none.
     virtual const Game::Model::Trainyard::IUpgradableBuildingModel* UpgradeModel() const = 0;
+    // The view's marker, created on its own transform by the marker manager; null without one.
+    virtual UI::Markers::BuildingMarker* CreateMarker() { return nullptr; }
+    // Whether the check hides the marker while nothing waits (the passenger station never does).
+    virtual bool HidesIdleMarker() const { return true; }
+    // The parameters every kind is created with: the view's click action, its model's claim test
+    // and the marker offset.
+    template <class TMarker, class TParameters>
+    TMarker* CreateMarkerOf() {
+        if (!HasMarkerManager()) return nullptr;
+        const Engine::Ref<BuildingBaseBehaviour> self(this);
+        std::function<void()> onClick = [self] {
+            if (BuildingBaseBehaviour* view = self.Get()) view->ClickOnBuilding();
+        };
+        std::function<bool()> canFinish = [self] {
+            const BuildingBaseBehaviour* view = self.Get();
+            return view != nullptr && view->CanFinishUpgrade();
+        };
+        return CreateBuildingMarker<TMarker>(std::make_shared<TParameters>(std::move(onClick), std::move(canFinish), MarkerOffset()));
+    }
+    bool HasMarkerManager() const;
+    // The model's upgrade can be claimed; false without a model.
+    bool CanFinishUpgrade() const;
+    // Switches the marker when the state changed: the time-completed event once per upgrade.
+    void ApplyMarkerState(const std::string& state);
 
     void Awake() override;
     // Registers the upgrade handlers, refreshes and schedules the check.
@@ -90,11 +136,30 @@ protected:
     std::string _lastMarkerState;
     bool _isTimerActive = false;
 
+    Engine::Ref<UI::Markers::BuildingMarker> _marker;
+    Engine::Ref<UI::OffscreenIndicators::BuildUpgradeOffscreenIndicatorBehaviour> _offscreenUpgradeIndicator;
+    Engine::Ref<UI::OffscreenIndicators::NewOffscreenIndicatorBehaviour> _offscreenNewIndicator;
+
+    // The new-building arrow while the marker shows and the building has not been seen.
+    void CheckNewIndicator();
+
 private:
+    template <class TMarker>
+    TMarker* CreateBuildingMarker(UI::Markers::MarkerBase<>::ParametersPtr parameters);
     void OnUpgradeStarted(const BuildingEvents::BuildingUpgradeStartedEvent& e);
-    void SetupTimer() { _isTimerActive = true; }
-    void EndTimer() { _isTimerActive = false; }
     void SpawnConstruction();
+
+protected:
+    // The marker counts down to the upgrade's end.
+    void SetupTimer();
+    void EndTimer();
 };
+
+template <class TMarker>
+TMarker* BuildingBaseBehaviour::CreateBuildingMarker(UI::Markers::MarkerBase<>::ParametersPtr parameters) {
+    PresentationContext* context = Context();
+    auto* markers = context != nullptr ? context->GetManager<Managers::MarkerManager>() : nullptr;
+    return markers != nullptr ? markers->Create<TMarker>(Transform(), std::move(parameters)) : nullptr;
+}
 
 } // namespace Game::Presentation::Trainyard::Buildings

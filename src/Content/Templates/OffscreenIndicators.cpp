@@ -1,0 +1,92 @@
+#include "Content/Templates/OffscreenIndicators.h"
+
+#include <string>
+
+#include "Engine/Math/Vector2.h"
+#include "Engine/UITemplates.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/UIRect.h"
+#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
+#include "Scripts/Game/Presentation/UI/OffscreenIndicators/OffscreenIndicators.h"
+
+namespace Content::Templates {
+
+namespace {
+
+namespace Indicators = Game::Presentation::UI::OffscreenIndicators;
+
+// The target counts as off screen outside the screen less this margin; the badge sits this far
+// inside the screen's edge.
+constexpr float OffscreenMargin = 40.0F;
+constexpr float BorderMargin = 90.0F;
+const Engine::Vector2 IndicatorSize{120.0F, 120.0F};
+
+Engine::UIRect* Stretched(Engine::SceneObject& parent, const std::string& name, float inset) {
+    Engine::UIRect* rect = Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(parent.Transform()));
+    rect->SetAnchorMin(Engine::Vector2(0.0F, 0.0F));
+    rect->SetAnchorMax(Engine::Vector2(1.0F, 1.0F));
+    rect->SetOffsetMin(Engine::Vector2(inset, inset));
+    rect->SetOffsetMax(Engine::Vector2(-inset, -inset));
+    return rect;
+}
+
+Engine::UIRect* Sized(Engine::SceneObject& parent, const std::string& name, const Engine::Vector2& size) {
+    Engine::UIRect* rect = Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(parent.Transform()));
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+// The indicator, its arrow (pointing up by default) and its icon, over the two rects.
+template <class TKind>
+TKind* BuildIndicator(Engine::SceneObject& root, const std::string& name) {
+    root.SetName(name);
+    // Over the whole screen it is put under.
+    if (auto* self = dynamic_cast<Engine::UIRect*>(root.Transform())) {
+        self->SetAnchorMin(Engine::Vector2(0.0F, 0.0F));
+        self->SetAnchorMax(Engine::Vector2(1.0F, 1.0F));
+        self->SetOffsetMin(Engine::Vector2(0.0F, 0.0F));
+        self->SetOffsetMax(Engine::Vector2(0.0F, 0.0F));
+    }
+    auto* indicator = root.AddComponent<Indicators::OffscreenIndicatorBehaviour>();
+    indicator->_offscreenRect = Engine::Ref<Engine::UIRect>(Stretched(root, "OffscreenRect", OffscreenMargin));
+    indicator->_borderRect = Engine::Ref<Engine::UIRect>(Stretched(root, "BorderRect", BorderMargin));
+    Engine::UIRect* shown = Sized(root, "Indicator", IndicatorSize);
+    shown->SceneObject()->SetActive(false);
+    indicator->_indicator = Engine::Ref<Engine::SceneObject>(shown->SceneObject());
+    Engine::UIRect* arrow = Sized(*shown->SceneObject(), "Arrow", IndicatorSize);
+    arrow->SceneObject()->AddComponent<Engine::Image>();
+    indicator->_indicatorArrow = Engine::Ref<Engine::SceneObject>(arrow->SceneObject());
+    Sized(*shown->SceneObject(), "Icon", IndicatorSize * 0.6F)->SceneObject()->AddComponent<Engine::Image>();
+    return root.AddComponent<TKind>();
+}
+
+void BuildFuelOffscreenIndicator(Engine::SceneObject& root) {
+    auto* kind = BuildIndicator<Indicators::FuelOffscreenIndicatorBehaviour>(root, "FuelOffscreenIndicator");
+    auto* indicator = root.GetComponent<Indicators::OffscreenIndicatorBehaviour>();
+    Engine::UIRect* bar = Sized(*indicator->_indicator.Get(), "ProgressBar", Engine::Vector2(100.0F, 16.0F));
+    kind->ProgressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(
+        bar->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>());
+}
+
+void BuildBuildUpgradeOffscreenIndicator(Engine::SceneObject& root) {
+    BuildIndicator<Indicators::BuildUpgradeOffscreenIndicatorBehaviour>(root, "BuildUpgradeOffscreenIndicator");
+}
+
+void BuildNewOffscreenIndicator(Engine::SceneObject& root) {
+    BuildIndicator<Indicators::NewOffscreenIndicatorBehaviour>(root, "NewOffscreenIndicator");
+}
+
+void BuildAchievementOffscreenIndicator(Engine::SceneObject& root) {
+    BuildIndicator<Indicators::AchievementOffscreenIndicatorBehaviour>(root, "AchievementOffscreenIndicator");
+}
+
+} // namespace
+
+void RegisterOffscreenIndicators() {
+    Engine::UITemplates::Register(FuelOffscreenIndicatorKey, &BuildFuelOffscreenIndicator);
+    Engine::UITemplates::Register(BuildUpgradeOffscreenIndicatorKey, &BuildBuildUpgradeOffscreenIndicator);
+    Engine::UITemplates::Register(NewOffscreenIndicatorKey, &BuildNewOffscreenIndicator);
+    Engine::UITemplates::Register(AchievementOffscreenIndicatorKey, &BuildAchievementOffscreenIndicator);
+}
+
+} // namespace Content::Templates

@@ -1,0 +1,49 @@
+#pragma once
+// The trainyard's owners of off-screen indicators make them from the trainyard scene component's
+// templates under the station screen's UI.
+#include "Engine/Instantiate.h"
+#include "Engine/Object.h"
+#include "Engine/Ref.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
+#include "Scripts/Game/Presentation/Managers/ScreenManager.h"
+#include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/Screens/UIScreenBehaviour.h"
+#include "Scripts/Game/Presentation/UI/OffscreenIndicators/OffscreenIndicators.h"
+
+namespace Game::Presentation::UI::OffscreenIndicators {
+
+using IndicatorTemplate = Engine::Ref<Engine::SceneObject> Managers::TrainyardManagerBehaviour::*;
+
+// A kind's indicator aimed at target; null without the template, the station screen or the kind on
+// the template (a copy without the kind is destroyed again).
+template <class TKind>
+TKind* CreateStationIndicator(PresentationContext* context, IndicatorTemplate templ, Engine::Transform* target) {
+    if (context == nullptr) return nullptr;
+    auto* trainyard = context->GetManager<Managers::TrainyardManager>();
+    auto* screens = context->GetManager<Managers::ScreenManager>();
+    Managers::TrainyardManagerBehaviour* holder = trainyard != nullptr ? trainyard->ActiveBehaviour() : nullptr;
+    // The screen manager asks its behaviour, which a scene without screens lacks.
+    Screens::StationUIScreenBehaviour* screen = screens != nullptr && screens->ActiveBehaviour() != nullptr
+                                                    ? screens->GetSpecificScreen<Screens::StationUIScreenBehaviour>()
+                                                    : nullptr;
+    const Engine::SceneObject* original = holder != nullptr ? (holder->*templ).Get() : nullptr;
+    if (original == nullptr || screen == nullptr) return nullptr;
+    Engine::SceneObject* copy = Engine::Instantiate(original, Engine::Ref<Engine::Transform>(screen->Transform()));
+    TKind* kind = copy != nullptr ? copy->GetComponent<TKind>() : nullptr;
+    if (kind == nullptr) {
+        if (copy != nullptr) Engine::Object::Destroy(copy);
+        return nullptr;
+    }
+    kind->Init(target);
+    return kind;
+}
+
+template <class TKind>
+void DestroyStationIndicator(Engine::Ref<TKind>& indicator) {
+    if (TKind* kind = indicator.Get()) Engine::Object::Destroy(kind->SceneObject());
+    indicator.Reset();
+}
+
+} // namespace Game::Presentation::UI::OffscreenIndicators

@@ -1,0 +1,175 @@
+// The markers over the trainyard's buildings in the running game, booted against the test
+// backend: each building view has its marker, which shows the upgrade's countdown while it runs,
+// the claim once its time is over (with the once-only time-completed event), and otherwise
+// shows only while the building's badge asks for attention.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Content/BootedGameFixture.h"
+#include "Engine/Object.h"
+#include "Scripts/Game/Presentation/Managers/MarkerManager.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/Base/BuildingBaseBehaviour.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingEvents.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/FuelBuilding.h"
+#include "Scripts/Game/Presentation/UI/Markers/Buildings/BuildingMarkers.h"
+#include "TestBackend/InitialDataRoutes.h"
+#include "TestBackend/TrainyardPlay.h"
+
+namespace Content {
+namespace {
+
+using Game::Presentation::Trainyard::Buildings::BuildingBaseBehaviour;
+using Game::Presentation::Trainyard::Buildings::BuildingEvents;
+using Game::Presentation::UI::Markers::BuildingMarker;
+
+struct BuildingRow {
+    const char* Name;
+    const char* Block;      // the building's block of the initial data
+    const char* BuildingId; // its view's building id
+    const char* MarkerType; // the marker kind the view creates
+    int UpgradeEndsIn;      // seconds from the start; 0: no upgrade
+};
+
+class BuildingMarkerFixture : public Testing::BootedGameTest {
+protected:
+    using Json = TestBackend::InitialDataEndpoints::Json;
+
+    // Writes a field of a building's block of the initial data.
+    void SetField(const std::string& type, const std::string& field, const Json& value) {
+        auto& initialData = Server().InitialData();
+        auto blocks = initialData.Part("1");
+        for (auto& block : blocks) {
+            if (block.value("Type", "") == type) block["Data"][field] = value;
+        }
+        initialData.SetPart("1", blocks);
+    }
+    static std::string FromNow(int seconds) {
+        return TestBackend::TrainyardPlay::Iso(TestBackend::TrainyardPlay::Clock::now() + std::chrono::seconds(seconds));
+    }
+    void Boot() {
+        BootToGame();
+        if (HasFatalFailure()) return;
+        Presentation().EventAggregator()->Register<BuildingEvents::BuildingUpgradeTimeCompletedEvent>(
+            Quarrowe::Common::MakeHandler<&BuildingMarkerFixture::OnCompleted>(this));
+    }
+    BuildingBaseBehaviour* View(const std::string& id) {
+        for (auto* view : Engine::Object::FindObjectsOfType<BuildingBaseBehaviour>())
+            if (view->BuildingIdRaw == id) return view;
+        return nullptr;
+    }
+    // Frames of a second of game time until done() holds; frames while a collection is out do not
+    // count (see GameClock).
+    template <class Done>
+    bool PlayUntil(Done done, int maxFrames) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
+        Testing::GameClock clock;
+        int played = 0;
+        while (played < maxFrames && !done() && std::chrono::steady_clock::now() < deadline) {
+            RunFrame(clock.NextFrame(Application()));
+            if (!clock.Sending()) ++played;
+        }
+        return done();
+    }
+    void OnCompleted(const BuildingEvents::BuildingUpgradeTimeCompletedEvent& evt) { completed.push_back(evt.BuildingId.Id()); }
+
+    std::vector<std::string> completed;
+};
+
+class BuildingMarkerTest : public BuildingMarkerFixture, public ::testing::WithParamInterface<BuildingRow> {};
+
+} // namespace
+
+TEST_P(BuildingMarkerTest, TheMarkerFollowsItsBuildingsUpgrade) {
+    const BuildingRow& row = GetParam();
+    if (row.UpgradeEndsIn != 0) SetField(row.Block, "UpgradeFinishedAt", FromNow(row.UpgradeEndsIn));
+    Boot();
+    ASSERT_FALSE(HasFatalFailure());
+    BuildingBaseBehaviour* view = View(row.BuildingId);
+    ASSERT_NE(view, nullptr);
+    PlayUntil([] { return false; }, 3);
+    BuildingMarker* marker = view->Marker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->TypeName(), row.MarkerType);
+    auto* markers = Presentation().GetManager<Game::Presentation::Managers::MarkerManager>();
+    ASSERT_NE(markers, nullptr);
+    EXPECT_TRUE(markers->HasMarkerOnTransform(view->Transform()));
+
+    if (row.UpgradeEndsIn == 0) {
+        // Built, nothing running: shown only while the badge asks for attention, then in its
+        // default state.
+        EXPECT_EQ(marker->IsMarkerShown(), marker->IsNotificationActive());
+        if (marker->IsMarkerShown()) {
+            EXPECT_EQ(marker->StateName(), "Default");
+        }
+        EXPECT_FALSE(marker->IsTimerRunning());
+        EXPECT_TRUE(completed.empty());
+        EXPECT_EQ(view->OffscreenUpgradeIndicator(), nullptr);
+        return;
+    }
+    // The upgrade runs: the countdown shows.
+    EXPECT_EQ(marker->StateName(), "Timer");
+    EXPECT_TRUE(marker->IsMarkerShown());
+    EXPECT_TRUE(marker->IsTimerRunning());
+    EXPECT_TRUE(completed.empty());
+    EXPECT_EQ(view->OffscreenUpgradeIndicator(), nullptr);
+    // Its time runs out: the claim shows, the countdown stops, the event comes once.
+    ASSERT_TRUE(PlayUntil([&] { return marker->StateName() != "Timer"; }, row.UpgradeEndsIn + 10));
+    EXPECT_EQ(marker->StateName(), "ReadyToClaim");
+    EXPECT_TRUE(marker->IsMarkerShown());
+    EXPECT_FALSE(marker->IsTimerRunning());
+    // The arrow towards the building, aimed over its roof, under the station screen's UI.
+    auto* arrow = view->OffscreenUpgradeIndicator();
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_NE(arrow->Indicator(), nullptr);
+    EXPECT_EQ(arrow->Indicator()->GetTransformToFollow(), view->_markerOrigin.Get());
+    PlayUntil([] { return false; }, 3);
+    EXPECT_EQ(completed, std::vector<std::string>{row.BuildingId});
+    EXPECT_EQ(view->OffscreenUpgradeIndicator(), arrow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buildings, BuildingMarkerTest,
+    ::testing::Values(BuildingRow{"WarehouseIdle", "warehouse", "warehouse", "WarehouseMarker", 0},
+                      BuildingRow{"WarehouseUpgrade", "warehouse", "warehouse", "WarehouseMarker", 20},
+                      BuildingRow{"LocomotiveDepotUpgrade", "locomotive_depot", "locomotive_depot", "LocomotiveDepotMarker", 20},
+                      BuildingRow{"CargoCraneIdle", "cargo_crane", "cargo_crane", "CargoCraneMarker", 0},
+                      BuildingRow{"CargoCraneUpgrade", "cargo_crane", "cargo_crane", "CargoCraneMarker", 20},
+                      BuildingRow{"FuelStationUpgrade", "fuel_station", "fueling_station", "FuelStationMarker", 20}),
+    [](const ::testing::TestParamInfo<BuildingRow>& info) { return std::string(info.param.Name); });
+
+// The fuel station's own state: while it is not full, its marker counts down to the next refuel;
+// full, nothing waits and the marker goes (unless the badge asks for attention).
+TEST_F(BuildingMarkerFixture, TheFuelStationsMarkerCountsDownToTheNextRefuelWhileItIsNotFull) {
+    SetField("fuel_station", "Capacity", 10);
+    SetField("fuel_station", "NextRefuelAt", FromNow(600));
+    Boot();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* view = dynamic_cast<Game::Presentation::Trainyard::Buildings::FuelBuilding*>(View("fueling_station"));
+    ASSERT_NE(view, nullptr);
+    PlayUntil([] { return false; }, 3);
+    BuildingMarker* marker = view->Marker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->StateName(), "Refuel");
+    EXPECT_TRUE(marker->IsMarkerShown());
+    EXPECT_TRUE(marker->IsTimerRunning());
+    EXPECT_TRUE(view->IsIncomeFuelTimerActive());
+}
+
+TEST_F(BuildingMarkerFixture, AFullFuelStationsMarkerShowsOnlyForItsBadge) {
+    Boot();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* view = dynamic_cast<Game::Presentation::Trainyard::Buildings::FuelBuilding*>(View("fueling_station"));
+    ASSERT_NE(view, nullptr);
+    PlayUntil([] { return false; }, 3);
+    BuildingMarker* marker = view->Marker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NE(marker->StateName(), "Refuel");
+    EXPECT_FALSE(marker->IsTimerRunning());
+    EXPECT_FALSE(view->IsIncomeFuelTimerActive());
+    EXPECT_EQ(marker->IsMarkerShown(), marker->IsNotificationActive());
+}
+
+} // namespace Content
