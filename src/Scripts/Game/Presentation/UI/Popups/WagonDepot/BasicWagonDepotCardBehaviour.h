@@ -26,7 +26,7 @@ public:
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _button;
 
     void Init(const Game::Model::Identifiers::MaterialId& materialId);
-    // Shows the material's tooltip at the icon.
+    // The material tooltip at the icon; the game has no material tooltip to show yet.
     void OnClick();
     const Game::Model::Identifiers::MaterialId& MaterialId() const noexcept { return _materialId; }
 
