@@ -178,64 +178,6 @@ void DurabilityConsumablesPopupBehaviour::UseConsumable(const Row& row) {
     }
 }
 
-void DurabilityConsumablesPopupBehaviour::OnUseClicked(ConsumableItemBehaviour& card) {
-    PresentationContext* context = Base::Context();
-    if (IsFull()) {
-        Actions::ShowFloatingText(context, "GUI201", 2.0F);
-        return;
-    }
-    const auto found = std::find_if(_consumableItems.begin(), _consumableItems.end(),
-                                    [&card](const auto& entry) { return entry.first.Get() == &card; });
-    if (found == _consumableItems.end()) return;
-    const Row row = found->second;
-    const std::int32_t before = Held(row);
-    // A card that shows nothing held has nothing to use.
-    if (before < 1) return;
-    if (auto* collect = context != nullptr ? context->Services().CollectManager : nullptr)
-        collect->Play(row->MaterialId(), card.CollectSource(), _collectTarget.Get(), row->DurabilityAmount, 0.0F);
-    UseConsumable(row);
-    const std::int32_t after = Held(row);
-    if (before != after) ShowCard(card, row, after);
-    if (after == 0) RefreshConsumables(false);
-}
-
-const DurabilityConsumablesPopupBehaviour::ShopItem* DurabilityConsumablesPopupBehaviour::FindShopItem(
-    const Engine::SceneObject* object) const {
-    for (const auto& item : _shopItems) {
-        if (object != nullptr && item.Object.Get() == object) return &item;
-    }
-    return nullptr;
-}
-
-void DurabilityConsumablesPopupBehaviour::OnShopItemBuyClicked(ShopItemBehaviour* card) {
-    for (const auto& item : _shopItems) {
-        if (card == nullptr || item.Card.Get() != card) continue;
-        card->CollectRewards(IsFull() ? nullptr : _collectTarget.Get());
-        _shopItemsWaitingForPurchase.push_back(item.Object);
-        return;
-    }
-}
-
-void DurabilityConsumablesPopupBehaviour::OnMarketChanged(const MarketChanged&) {
-    if (Base::Context() == nullptr || Base::Context()->Services().Scheduler == nullptr) return;
-    ScheduleOnNextTick(Update::Bind<&DurabilityConsumablesPopupBehaviour::ContinueWithConsumablePurchase>(this));
-}
-
-void DurabilityConsumablesPopupBehaviour::ContinueWithConsumablePurchase() {
-    while (!_shopItemsWaitingForPurchase.empty()) {
-        const Engine::Ref<Engine::SceneObject> waiting = _shopItemsWaitingForPurchase.front();
-        _shopItemsWaitingForPurchase.pop_front();
-        const ShopItem* item = FindShopItem(waiting.Get());
-        if (item == nullptr) continue;
-        if (IsFull()) {
-            Actions::ShowFloatingText(Base::Context(), "GUI169", 2.0F);
-        } else {
-            UseConsumable(item->Consumable);
-        }
-    }
-    RefreshConsumables(false);
-}
-
 void DurabilityConsumablesPopupBehaviour::RefreshEachSecond() {
     PresentationContext* context = Base::Context();
     if (context == nullptr) return;

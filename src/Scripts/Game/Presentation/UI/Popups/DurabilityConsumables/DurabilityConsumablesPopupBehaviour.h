@@ -22,7 +22,7 @@
 #include "Scripts/Game/Model/Market/MarketModelEvents.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainSessionData.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
-#include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupFlow.h"
 #include "Scripts/Game/Presentation/UI/Popups/ConsumableItem/ConsumableItemBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Shop/ShopItemBehaviour.h"
 
@@ -30,11 +30,9 @@ namespace Game::Presentation::UI::Popups {
 
 class DurabilityConsumablesPopupBehaviour final
     : public Engine::Cloneable<DurabilityConsumablesPopupBehaviour,
-                               UI::Popup::ConsumablesPopupBehaviour<
-                                   ::Game::Presentation::Popups::DurabilityConsumablesPopupParameters>> {
-    using Base =
-        UI::Popup::ConsumablesPopupBehaviour<::Game::Presentation::Popups::DurabilityConsumablesPopupParameters>;
-    using Row = std::shared_ptr<const ::Definitions::LocomotiveDurabilityConsumableDefinition>;
+                               UI::Popup::ConsumablesPopupFlow<::Game::Presentation::Popups::DurabilityConsumablesPopupParameters, std::shared_ptr<const ::Definitions::LocomotiveDurabilityConsumableDefinition>>> {
+    using Base = UI::Popup::ConsumablesPopupFlow<::Game::Presentation::Popups::DurabilityConsumablesPopupParameters, std::shared_ptr<const ::Definitions::LocomotiveDurabilityConsumableDefinition>>;
+    using Row = Base::Row;
 
 public:
     DurabilityConsumablesPopupBehaviour() = default;
@@ -62,16 +60,9 @@ public:
     void OnCompleteCollect(const Game::Model::Identifiers::MaterialId& materialId) override;
     void RefreshEachSecond();
     void RefreshProgressBar();
-    void OnUseClicked(ConsumableItemBehaviour& card);
-    void OnShopItemBuyClicked(ShopItemBehaviour* card);
-    void ContinueWithConsumablePurchase();
     // The vehicle's durability (read now) reaches its durability stat; never without a vehicle.
-    bool IsFull() const;
+    bool IsFull() const override;
 
-    const std::vector<std::pair<Engine::Ref<ConsumableItemBehaviour>, Row>>& ConsumableItems() const noexcept {
-        return _consumableItems;
-    }
-    std::size_t ShopItemCount() const noexcept { return _shopItems.size(); }
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
@@ -92,11 +83,6 @@ protected:
     void OnClosed() override;
 
 private:
-    struct ShopItem {
-        Engine::Ref<Engine::SceneObject> Object;
-        Engine::Ref<ShopItemBehaviour> Card;
-        Row Consumable;
-    };
     // The vehicle as the models hold it now: durability, its stat, level, name key.
     struct Vehicle {
         std::int32_t Durability = 0;
@@ -107,16 +93,13 @@ private:
 
     std::optional<Vehicle> ReadVehicle() const;
     void AddConsumableItem(const Row& row, std::int32_t held);
-    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held);
-    std::int32_t Held(const Row& row) const;
-    void UseConsumable(const Row& row);
-    const ShopItem* FindShopItem(const Engine::SceneObject* object) const;
-    void OnMarketChanged(const Game::Model::Market::MarketModelEvents::MarketChangedEvent& evt);
+    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) override;
+    std::int32_t Held(const Row& row) const override;
+    void UseConsumable(const Row& row) override;
+    const char* FullTextKey() const override { return "GUI201"; }
+    std::int32_t CollectAmount(const Row& row) const override { return row->DurabilityAmount; }
     void OnCollectComplete(const Game::Model::CollectSystemEvents::CollectCompleteEvent& evt);
 
-    std::vector<std::pair<Engine::Ref<ConsumableItemBehaviour>, Row>> _consumableItems;
-    std::vector<ShopItem> _shopItems;
-    std::deque<Engine::Ref<Engine::SceneObject>> _shopItemsWaitingForPurchase;
     Game::Model::Identifiers::LocomotiveReferenceId _locomotiveReferenceId;
     Game::Model::Identifiers::PassengerTrainReferenceId _passengerTrainReferenceId;
     bool _marketSubscribed = false;

@@ -18,7 +18,7 @@
 #include "Scripts/Game/Model/Factory/FactorySessionData.h"
 #include "Scripts/Game/Model/Market/MarketModelEvents.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
-#include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupFlow.h"
 #include "Scripts/Game/Presentation/UI/Popups/ConsumableItem/ConsumableItemBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Shop/ShopItemBehaviour.h"
 #include "System/Event.h"
@@ -27,10 +27,9 @@ namespace Game::Presentation::UI::Popups {
 
 class FactoryConsumablesPopupBehaviour final
     : public Engine::Cloneable<FactoryConsumablesPopupBehaviour,
-                               UI::Popup::ConsumablesPopupBehaviour<
-                                   ::Game::Presentation::Popups::FactoryConsumablesPopupParameters>> {
-    using Base = UI::Popup::ConsumablesPopupBehaviour<::Game::Presentation::Popups::FactoryConsumablesPopupParameters>;
-    using Row = std::shared_ptr<const ::Definitions::FactoryWorkerConsumableDefinition>;
+                               UI::Popup::ConsumablesPopupFlow<::Game::Presentation::Popups::FactoryConsumablesPopupParameters, std::shared_ptr<const ::Definitions::FactoryWorkerConsumableDefinition>>> {
+    using Base = UI::Popup::ConsumablesPopupFlow<::Game::Presentation::Popups::FactoryConsumablesPopupParameters, std::shared_ptr<const ::Definitions::FactoryWorkerConsumableDefinition>>;
+    using Row = Base::Row;
 
 public:
     FactoryConsumablesPopupBehaviour() = default;
@@ -57,17 +56,9 @@ public:
     void OnCompleteCollect(const Game::Model::Identifiers::MaterialId& materialId) override;
     void RefreshEachSecond();
     void RefreshProgressBar();
-    void OnUseClicked(ConsumableItemBehaviour& card);
-    void OnShopItemBuyClicked(ShopItemBehaviour* card);
-    void ContinueWithConsumablePurchase();
     // The factory's workers (read now) reach the boosted maximum of its level.
-    bool IsFull() const;
+    bool IsFull() const override;
 
-    // The consumable cards now shown and the row each uses.
-    const std::vector<std::pair<Engine::Ref<ConsumableItemBehaviour>, Row>>& ConsumableItems() const noexcept {
-        return _consumableItems;
-    }
-    std::size_t ShopItemCount() const noexcept { return _shopItems.size(); }
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
@@ -88,24 +79,14 @@ protected:
     void OnClosed() override;
 
 private:
-    struct ShopItem {
-        Engine::Ref<Engine::SceneObject> Object;
-        Engine::Ref<ShopItemBehaviour> Card;
-        Row Consumable;
-    };
-
     void AddConsumableItem(const Row& row, std::int32_t held);
-    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held);
+    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) override;
     void RefreshHeader();
     std::int32_t MaxWorkers() const;
-    std::int32_t Held(const Row& row) const;
-    void UseConsumable(const Row& row);
-    const ShopItem* FindShopItem(const Engine::SceneObject* object) const;
-    void OnMarketChanged(const Game::Model::Market::MarketModelEvents::MarketChangedEvent& evt);
+    std::int32_t Held(const Row& row) const override;
+    void UseConsumable(const Row& row) override;
+    const char* FullTextKey() const override { return "GUI208"; }
 
-    std::vector<std::pair<Engine::Ref<ConsumableItemBehaviour>, Row>> _consumableItems;
-    std::vector<ShopItem> _shopItems;
-    std::deque<Engine::Ref<Engine::SceneObject>> _shopItemsWaitingForPurchase;
     Game::Model::Identifiers::FactoryId _currentFactoryId;
     std::optional<Game::Model::Factory::FactoryData> _factoryData;
     std::shared_ptr<const ::Definitions::FactoryLevelDefinition> _factoryLevelDefinition;

@@ -22,7 +22,7 @@
 #include "Scripts/Game/Model/Market/MarketModelEvents.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/UpgradeButton.h"
-#include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupFlow.h"
 #include "Scripts/Game/Presentation/UI/Popups/ConsumableItem/ConsumableItemBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Shop/ShopItemBehaviour.h"
 
@@ -30,11 +30,9 @@ namespace Game::Presentation::UI::Popups {
 
 class FuelStationConsumablesPopupBehaviour final
     : public Engine::Cloneable<FuelStationConsumablesPopupBehaviour,
-                               UI::Popup::ConsumablesPopupBehaviour<
-                                   ::Game::Presentation::Popups::FuelStationConsumablesPopupParameters>> {
-    using Base =
-        UI::Popup::ConsumablesPopupBehaviour<::Game::Presentation::Popups::FuelStationConsumablesPopupParameters>;
-    using Row = std::shared_ptr<const ::Definitions::WarehouseMaterialConsumableDefinition>;
+                               UI::Popup::ConsumablesPopupFlow<::Game::Presentation::Popups::FuelStationConsumablesPopupParameters, std::shared_ptr<const ::Definitions::WarehouseMaterialConsumableDefinition>>> {
+    using Base = UI::Popup::ConsumablesPopupFlow<::Game::Presentation::Popups::FuelStationConsumablesPopupParameters, std::shared_ptr<const ::Definitions::WarehouseMaterialConsumableDefinition>>;
+    using Row = Base::Row;
 
 public:
     FuelStationConsumablesPopupBehaviour() = default;
@@ -64,18 +62,11 @@ public:
     void RefreshEachSecond();
     void RefreshUpgradeButton();
     void RefreshProgressBar();
-    void OnUseClicked(ConsumableItemBehaviour& card);
-    void OnShopItemBuyClicked(ShopItemBehaviour* card);
-    void ContinueWithConsumablePurchase();
     void OnUpgradeClicked(bool isEnabled);
     void OnDeleteAllClicked(bool isEnabled);
     // The stored fuel reaches the store's boosted limit.
-    bool IsFull() const;
+    bool IsFull() const override;
 
-    const std::vector<std::pair<Engine::Ref<ConsumableItemBehaviour>, Row>>& ConsumableItems() const noexcept {
-        return _consumableItems;
-    }
-    std::size_t ShopItemCount() const noexcept { return _shopItems.size(); }
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
@@ -97,24 +88,14 @@ protected:
     void OnClosed() override;
 
 private:
-    struct ShopItem {
-        Engine::Ref<Engine::SceneObject> Object;
-        Engine::Ref<ShopItemBehaviour> Card;
-        Row Consumable;
-    };
-
     void AddConsumableItem(const Row& row, std::int32_t held);
-    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held);
-    std::int32_t Held(const Row& row) const;
-    void UseConsumable(const Row& row);
-    const ShopItem* FindShopItem(const Engine::SceneObject* object) const;
-    void OnMarketChanged(const Game::Model::Market::MarketModelEvents::MarketChangedEvent& evt);
+    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) override;
+    std::int32_t Held(const Row& row) const override;
+    void UseConsumable(const Row& row) override;
+    const char* FullTextKey() const override { return "GUI209"; }
     void OnCollectComplete(const Game::Model::CollectSystemEvents::CollectCompleteEvent& evt);
     void OnFuelStationUpgraded(const Game::Model::FuelStation::FuelStationEvents::FuelStationUpgradedEvent& evt);
 
-    std::vector<std::pair<Engine::Ref<ConsumableItemBehaviour>, Row>> _consumableItems;
-    std::vector<ShopItem> _shopItems;
-    std::deque<Engine::Ref<Engine::SceneObject>> _shopItemsWaitingForPurchase;
     bool _marketSubscribed = false;
 };
 

@@ -20,7 +20,7 @@
 #include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Game/Model/CommonEvents.h"
 #include "Scripts/Game/Model/Market/MarketModelEvents.h"
-#include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupFlow.h"
 #include "Scripts/Game/Presentation/UI/Popups/ConsumableItem/ConsumableItemBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Shop/ShopItemBehaviour.h"
 
@@ -36,9 +36,9 @@ struct PassengersStationConsumablesPopupParameters {
 
 class PassengersStationConsumablesPopupBehaviour final
     : public Engine::Cloneable<PassengersStationConsumablesPopupBehaviour,
-                               UI::Popup::ConsumablesPopupBehaviour<PassengersStationConsumablesPopupParameters>> {
-    using Base = UI::Popup::ConsumablesPopupBehaviour<PassengersStationConsumablesPopupParameters>;
-    using Row = std::shared_ptr<const ::Definitions::WarehouseMaterialConsumableDefinition>;
+                               UI::Popup::ConsumablesPopupFlow<PassengersStationConsumablesPopupParameters, std::shared_ptr<const ::Definitions::WarehouseMaterialConsumableDefinition>>> {
+    using Base = UI::Popup::ConsumablesPopupFlow<PassengersStationConsumablesPopupParameters, std::shared_ptr<const ::Definitions::WarehouseMaterialConsumableDefinition>>;
+    using Row = Base::Row;
 
 public:
     PassengersStationConsumablesPopupBehaviour() = default;
@@ -65,17 +65,10 @@ public:
     void RefreshEachSecond();
     void RefreshDeliveryText();
     void RefreshProgressBar();
-    void OnUseClicked(ConsumableItemBehaviour& card);
-    void OnShopItemBuyClicked(ShopItemBehaviour* card);
-    void ContinueWithConsumablePurchase();
     void OnDeleteAllClicked(bool isEnabled);
     // The passengers held reach the station's capacity.
-    bool IsFull() const;
+    bool IsFull() const override;
 
-    const std::vector<std::pair<Engine::Ref<ConsumableItemBehaviour>, Row>>& ConsumableItems() const noexcept {
-        return _consumableItems;
-    }
-    std::size_t ShopItemCount() const noexcept { return _shopItems.size(); }
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
@@ -96,24 +89,14 @@ protected:
     void OnClosed() override;
 
 private:
-    struct ShopItem {
-        Engine::Ref<Engine::SceneObject> Object;
-        Engine::Ref<ShopItemBehaviour> Card;
-        Row Consumable;
-    };
-
     const Game::Model::PassengerStation::PassengerStationModel* Station() const;
     void AddConsumableItem(const Row& row, std::int32_t held);
-    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held);
-    std::int32_t Held(const Row& row) const;
-    void UseConsumable(const Row& row);
-    const ShopItem* FindShopItem(const Engine::SceneObject* object) const;
-    void OnMarketChanged(const Game::Model::Market::MarketModelEvents::MarketChangedEvent& evt);
+    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) override;
+    std::int32_t Held(const Row& row) const override;
+    void UseConsumable(const Row& row) override;
+    const char* FullTextKey() const override { return "GUI168"; }
     void OnCollectComplete(const Game::Model::CollectSystemEvents::CollectCompleteEvent& evt);
 
-    std::vector<std::pair<Engine::Ref<ConsumableItemBehaviour>, Row>> _consumableItems;
-    std::vector<ShopItem> _shopItems;
-    std::deque<Engine::Ref<Engine::SceneObject>> _shopItemsWaitingForPurchase;
     bool _marketSubscribed = false;
 };
 

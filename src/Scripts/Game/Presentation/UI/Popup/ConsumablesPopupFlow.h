@@ -1,0 +1,125 @@
+#pragma once
+// The use and buy flow the consumables popups share over their consumable rows (TRow): a card's
+// use flies the consumable to the collect target and sends the use, unless the target is full; a
+// market card's purchase waits for the market's change and then uses what it bought. The subclass
+// supplies the full test and its text, the held count, the use command and how a card shows.
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Ref.h"
+#include "Engine/SceneObject.h"
+#include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Scripts/Game/Model/Market/MarketModelEvents.h"
+#include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
+#include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
+#include "Scripts/Game/Presentation/UI/Popups/ConsumableItem/ConsumableItemBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Shop/ShopItemBehaviour.h"
+
+namespace Game::Presentation::UI::Popup {
+
+template <class TData, class TRow>
+class ConsumablesPopupFlow : public ConsumablesPopupBehaviour<TData> {
+    using Base = ConsumablesPopupBehaviour<TData>;
+
+public:
+    using Row = TRow;
+    using Card = UI::Popups::ConsumableItemBehaviour;
+    using ShopCard = UI::Popups::ShopItemBehaviour;
+
+    // Whether what the consumables fill is full now.
+    virtual bool IsFull() const = 0;
+
+    void OnUseClicked(Card& card) {
+        PresentationContext* context = Base::Context();
+        if (IsFull()) {
+            PopupActions::ShowFloatingText(context, FullTextKey(), 2.0F);
+            return;
+        }
+        const auto found = std::find_if(_consumableItems.begin(), _consumableItems.end(),
+                                        [&card](const auto& entry) { return entry.first.Get() == &card; });
+        if (found == _consumableItems.end()) return;
+        const Row row = found->second;
+        const std::int32_t before = Held(row);
+        // A card that shows nothing held has nothing to use.
+        if (before < 1) return;
+        if (auto* collect = context != nullptr ? context->Services().CollectManager : nullptr)
+            collect->Play(row->MaterialId(), card.CollectSource(), this->_collectTarget.Get(), CollectAmount(row), 0.0F);
+        UseConsumable(row);
+        const std::int32_t after = Held(row);
+        if (before != after) ShowCard(card, row, after);
+        if (after == 0) this->RefreshConsumables(false);
+    }
+
+    void OnShopItemBuyClicked(ShopCard* card) {
+        for (const auto& item : _shopItems) {
+            if (card == nullptr || item.Card.Get() != card) continue;
+            card->CollectRewards(IsFull() ? nullptr : this->_collectTarget.Get());
+            _shopItemsWaitingForPurchase.push_back(item.Object);
+            return;
+        }
+    }
+
+    void ContinueWithConsumablePurchase() {
+        while (!_shopItemsWaitingForPurchase.empty()) {
+            const Engine::Ref<Engine::SceneObject> waiting = _shopItemsWaitingForPurchase.front();
+            _shopItemsWaitingForPurchase.pop_front();
+            const ShopItem* item = FindShopItem(waiting.Get());
+            if (item == nullptr) continue;
+            if (IsFull()) {
+                PopupActions::ShowFloatingText(Base::Context(), "GUI169", 2.0F);
+            } else {
+                UseConsumable(item->Consumable);
+            }
+        }
+        this->RefreshConsumables(false);
+    }
+
+    // The consumable cards now shown and the row each uses.
+    const std::vector<std::pair<Engine::Ref<Card>, Row>>& ConsumableItems() const noexcept { return _consumableItems; }
+    std::size_t ShopItemCount() const noexcept { return _shopItems.size(); }
+
+protected:
+    struct ShopItem {
+        Engine::Ref<Engine::SceneObject> Object;
+        Engine::Ref<ShopCard> Card;
+        Row Consumable;
+    };
+
+    ConsumablesPopupFlow() = default;
+    // The template's references; the cards and the purchases waiting are the instance's own.
+    ConsumablesPopupFlow(const ConsumablesPopupFlow& other) : Base(other) {}
+
+    // The floating text of a use while full.
+    virtual const char* FullTextKey() const = 0;
+    // The amount the use's flight shows.
+    virtual std::int32_t CollectAmount(const Row&) const { return 0; }
+    virtual std::int32_t Held(const Row& row) const = 0;
+    virtual void UseConsumable(const Row& row) = 0;
+    virtual void ShowCard(Card& card, const Row& row, std::int32_t held) = 0;
+
+    const ShopItem* FindShopItem(const Engine::SceneObject* object) const {
+        for (const auto& item : _shopItems) {
+            if (object != nullptr && item.Object.Get() == object) return &item;
+        }
+        return nullptr;
+    }
+
+    // What a purchase bought is used on the next tick.
+    void OnMarketChanged(const Game::Model::Market::MarketModelEvents::MarketChangedEvent&) {
+        if (Base::Context() == nullptr || Base::Context()->Services().Scheduler == nullptr) return;
+        this->ScheduleOnNextTick(
+            Quarrowe::Common::UpdateScheduler::ScheduledUpdate::template Bind<&ConsumablesPopupFlow::ContinueWithConsumablePurchase>(
+                this));
+    }
+
+    std::vector<std::pair<Engine::Ref<Card>, Row>> _consumableItems;
+    std::vector<ShopItem> _shopItems;
+    std::deque<Engine::Ref<Engine::SceneObject>> _shopItemsWaitingForPurchase;
+};
+
+} // namespace Game::Presentation::UI::Popup
