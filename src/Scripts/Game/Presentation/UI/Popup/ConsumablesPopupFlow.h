@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Instantiate.h"
 #include "Engine/Ref.h"
 #include "Engine/SceneObject.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
@@ -19,6 +20,7 @@
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "Scripts/Game/Presentation/UI/Popups/ConsumableItem/ConsumableItemBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Shop/ShopItemBehaviour.h"
+#include "System/Event.h"
 
 namespace Game::Presentation::UI::Popup {
 
@@ -101,6 +103,28 @@ protected:
     virtual std::int32_t Held(const Row& row) const = 0;
     virtual void UseConsumable(const Row& row) = 0;
     virtual void ShowCard(Card& card, const Row& row, std::int32_t held) = 0;
+
+    // A row's card: a market card when none is held and a market offers it, else a consumable card
+    // showing what is held.
+    void AddConsumableItem(const Row& row, std::int32_t held, const Engine::Ref<ShopCard>& shopCardTemplate,
+                           bool collectRewardsAutomatic, const Engine::Ref<Card>& cardTemplate) {
+        if (held == 0 && shopCardTemplate) {
+            if (const auto offer = this->IsInMarket(row->MaterialId())) {
+                auto* card = Engine::Instantiate(shopCardTemplate, this->_content);
+                Engine::SceneObject* object = card->SceneObject();
+                object->SetActive(true);
+                card->Init(offer->Market->MarketReference, offer->Offer->Id(), collectRewardsAutomatic);
+                card->BuyClicked += System::Event<ShopCard*>::Handler::template Bind<&ConsumablesPopupFlow::OnShopItemBuyClicked>(this);
+                this->items.emplace_back(object);
+                _shopItems.push_back(ShopItem{Engine::Ref<Engine::SceneObject>(object), Engine::Ref<ShopCard>(card), row});
+                return;
+            }
+        }
+        auto* card = this->CreateCard(cardTemplate);
+        if (card == nullptr) return;
+        _consumableItems.emplace_back(card, row);
+        ShowCard(*card, row, held);
+    }
 
     const ShopItem* FindShopItem(const Engine::SceneObject* object) const {
         for (const auto& item : _shopItems) {

@@ -83,29 +83,9 @@ void FactoryConsumablesPopupBehaviour::RefreshConsumables(bool useAnimations) {
     if (definitions == nullptr) return;
     for (const auto& row : *definitions->Get<::Definitions::FactoryWorkerConsumableDefinition>()) {
         const std::int32_t held = Held(row);
-        if (held >= 1 || IsConsumableMaxScaled(row->MaterialId())) AddConsumableItem(row, held);
+        if (held >= 1 || IsConsumableMaxScaled(row->MaterialId())) AddConsumableItem(row, held, _shopItemTemplate, true, _consumableItemTemplate);
     }
     ShowConsumableItems(useAnimations);
-}
-
-void FactoryConsumablesPopupBehaviour::AddConsumableItem(const Row& row, std::int32_t held) {
-    if (held == 0 && _shopItemTemplate) {
-        if (const auto offer = IsInMarket(row->MaterialId())) {
-            auto* card = Engine::Instantiate(_shopItemTemplate, _content);
-            Engine::SceneObject* object = card->SceneObject();
-            object->SetActive(true);
-            card->Init(offer->Market->MarketReference, offer->Offer->Id(), true);
-            card->BuyClicked +=
-                System::Event<ShopItemBehaviour*>::Handler::Bind<&FactoryConsumablesPopupBehaviour::OnShopItemBuyClicked>(this);
-            items.emplace_back(object);
-            _shopItems.push_back(ShopItem{Engine::Ref<Engine::SceneObject>(object), Engine::Ref<ShopItemBehaviour>(card), row});
-            return;
-        }
-    }
-    auto* card = CreateCard(_consumableItemTemplate);
-    if (card == nullptr) return;
-    _consumableItems.emplace_back(card, row);
-    ShowCard(*card, row, held);
 }
 
 void FactoryConsumablesPopupBehaviour::ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) {

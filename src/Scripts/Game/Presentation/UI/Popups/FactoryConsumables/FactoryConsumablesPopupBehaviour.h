@@ -79,7 +79,6 @@ protected:
     void OnClosed() override;
 
 private:
-    void AddConsumableItem(const Row& row, std::int32_t held);
     void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) override;
     void RefreshHeader();
     std::int32_t MaxWorkers() const;

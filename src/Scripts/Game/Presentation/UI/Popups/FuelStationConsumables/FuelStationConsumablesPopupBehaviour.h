@@ -88,7 +88,6 @@ protected:
     void OnClosed() override;
 
 private:
-    void AddConsumableItem(const Row& row, std::int32_t held);
     void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) override;
     std::int32_t Held(const Row& row) const override;
     void UseConsumable(const Row& row) override;

@@ -84,29 +84,9 @@ void PassengersStationConsumablesPopupBehaviour::RefreshConsumables(bool useAnim
     for (const auto& row : *definitions->Get<::Definitions::WarehouseMaterialConsumableDefinition>()) {
         if (row->RewardMaterialId() != Game::Model::Warehouse::MaterialIds::Passenger) continue;
         const std::int32_t held = Held(row);
-        if (held >= 1 || IsConsumableMaxScaled(row->MaterialId())) AddConsumableItem(row, held);
+        if (held >= 1 || IsConsumableMaxScaled(row->MaterialId())) AddConsumableItem(row, held, _shopItemTemplate, false, _consumableItemTemplate);
     }
     ShowConsumableItems(useAnimations);
-}
-
-void PassengersStationConsumablesPopupBehaviour::AddConsumableItem(const Row& row, std::int32_t held) {
-    if (held == 0 && _shopItemTemplate) {
-        if (const auto offer = IsInMarket(row->MaterialId())) {
-            auto* card = Engine::Instantiate(_shopItemTemplate, _content);
-            Engine::SceneObject* object = card->SceneObject();
-            object->SetActive(true);
-            card->Init(offer->Market->MarketReference, offer->Offer->Id(), false);
-            card->BuyClicked +=
-                System::Event<ShopItemBehaviour*>::Handler::Bind<&PassengersStationConsumablesPopupBehaviour::OnShopItemBuyClicked>(this);
-            items.emplace_back(object);
-            _shopItems.push_back(ShopItem{Engine::Ref<Engine::SceneObject>(object), Engine::Ref<ShopItemBehaviour>(card), row});
-            return;
-        }
-    }
-    auto* card = CreateCard(_consumableItemTemplate);
-    if (card == nullptr) return;
-    _consumableItems.emplace_back(card, row);
-    ShowCard(*card, row, held);
 }
 
 void PassengersStationConsumablesPopupBehaviour::ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) {

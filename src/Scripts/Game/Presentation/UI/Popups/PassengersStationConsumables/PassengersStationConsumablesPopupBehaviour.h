@@ -90,7 +90,6 @@ protected:
 
 private:
     const Game::Model::PassengerStation::PassengerStationModel* Station() const;
-    void AddConsumableItem(const Row& row, std::int32_t held);
     void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) override;
     std::int32_t Held(const Row& row) const override;
     void UseConsumable(const Row& row) override;
