@@ -21,6 +21,15 @@ int& Level() {
     return level;
 }
 
+ShadowQuality& ShadowSetting() {
+    static ShadowQuality& shadows = []() -> ShadowQuality& {
+        static ShadowQuality value = ShadowQuality::All;
+        RegisterResetHook("Engine.QualitySettings.Shadows", [] { value = ShadowQuality::All; });
+        return value;
+    }();
+    return shadows;
+}
+
 using Pipelines = std::array<std::shared_ptr<RenderPipelineAsset>, QualitySettings::LevelCount>;
 
 Pipelines& PipelineAssets() {
@@ -44,6 +53,10 @@ void QualitySettings::SetRenderPipelineAssetAt(int level, std::shared_ptr<Render
         throw System::ArgumentOutOfRangeException("No quality level " + std::to_string(level));
     PipelineAssets()[static_cast<std::size_t>(level)] = std::move(asset);
 }
+
+ShadowQuality QualitySettings::Shadows() { return ShadowSetting(); }
+
+void QualitySettings::SetShadows(ShadowQuality quality) { ShadowSetting() = quality; }
 
 std::vector<std::string> QualitySettings::Names() { return {"Low", "Medium", "High", "Very High"}; }
 

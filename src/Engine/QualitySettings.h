@@ -11,6 +11,9 @@ namespace Engine {
 
 class RenderPipelineAsset;
 
+// Which shadows the engine renders: none, hard edges only, or hard and soft.
+enum class ShadowQuality : int { Disable = 0, HardOnly = 1, All = 2 };
+
 class QualitySettings {
 public:
     static constexpr int LevelCount = 4;
@@ -23,6 +26,10 @@ public:
     static int GetQualityLevel();
     // applyExpensiveChanges is accepted for the callers' sake: nothing is rendered here.
     static void SetQualityLevel(int level, bool applyExpensiveChanges = true);
+
+    // Starts at All; an engine reset restores it.
+    static ShadowQuality Shadows();
+    static void SetShadows(ShadowQuality quality);
 
     // The pipeline asset of a level; null when none is set or the level does not exist.
     static std::shared_ptr<RenderPipelineAsset> GetRenderPipelineAssetAt(int level);

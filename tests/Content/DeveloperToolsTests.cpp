@@ -15,6 +15,8 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Object.h"
 #include "Engine/Preferences.h"
+#include "Engine/QualitySettings.h"
+#include "Scripts/Game/Presentation/UI/Popups/RateBox/RateBoxPopupParameters.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
@@ -355,6 +357,36 @@ TEST_F(DeveloperToolsTest, TheOptionsButtonsAskForTheEnvironmentAndRewriteOrRemo
         << "the backend the client is configured for: " << ConfigText();
     ASSERT_TRUE(BootToTheGame()) << "and the application restarts on it";
     EXPECT_NE(Application(), before);
+}
+
+TEST_F(DeveloperToolsTest, TheOptionsSessionButtonsSwitchShadowsOpenTheRateBoxAndQueueTheBareLevelUp) {
+    Boot();
+    Tap("DeveloperController/DeveloperButton");
+    popups->ClearRequests();
+    Engine::QualitySettings::SetShadows(Engine::ShadowQuality::HardOnly);
+    Tap("DeveloperPopup/Panel/ToggleShadows");
+    EXPECT_EQ(Engine::QualitySettings::Shadows(), Engine::ShadowQuality::Disable);
+    Tap("DeveloperPopup/Panel/ToggleShadows");
+    EXPECT_EQ(Engine::QualitySettings::Shadows(), Engine::ShadowQuality::HardOnly);
+    Tap("DeveloperPopup/Panel/OpenRateBox");
+    EXPECT_EQ(popups->OpenedWith<Game::Presentation::UI::Popups::RateBoxPopupParameters>().size(), 1u);
+    const auto levelUps = [this] {
+        std::size_t count = 0;
+        for (const auto& collection : Server().Commands().Received("command_processing_collection"))
+            for (const auto& command : collection.value("Commands", nlohmann::ordered_json::array()))
+                if (command.value("Command", std::string()) == "Player:LevelUp") ++count;
+        return count;
+    };
+    Tap("DeveloperPopup/Panel/DebugCrash");
+    EXPECT_TRUE(RunUntil([&] { return levelUps() == 1; })) << "queued, and sent with the next collection";
+    // The rest only act on what this platform has: none of them may throw or restart.
+    Quarrowe::CorvaleApplication* before = Application();
+    for (const char* name : {"ClearEngineCache", "TestImageDownload", "CreateParticleSystemToLocalTransform",
+                             "CreateParticleSystemToVfxCanvas", "RequestAuthorization", "ScheduleNotifications",
+                             "CheckForUpdate", "ConnectSilent"})
+        Tap(std::string("DeveloperPopup/Panel/") + name);
+    RunFrames(3);
+    EXPECT_EQ(Application(), before);
 }
 
 TEST_F(DeveloperToolsTest, AReleaseBuildHasNoDeveloperToolsAndRefusesEveryEntryPoint) {

@@ -56,17 +56,35 @@ void WireDebugOptionsButtons(Engine::SceneObject& menu) {
             if (auto* found = target.Get()) operation(*found);
         });
     };
+    struct Operation {
+        const char* Name;
+        void (*Run)(DebugOptions&);
+    };
+    static constexpr Operation Operations[] = {
+        {"ConnectTo", [](DebugOptions& o) { o.ConnectTo(); }},
+        {"WriteConnectToProdConfig", [](DebugOptions& o) { o.WriteConnectToProdConfig(); }},
+        {"SetCdn", [](DebugOptions& o) { o.SetCdn(); }},
+        {"RemoveConfig", [](DebugOptions& o) { o.RemoveConfig(); }},
+        {"ToggleTrees", [](DebugOptions& o) { o.ToggleTrees(); }},
+        {"ToggleShowIds", [](DebugOptions& o) { o.ToggleShowIds(); }},
+        {"ClearPreferences", [](DebugOptions& o) { o.ClearPreferences(); }},
+        {"ToggleShadows", [](DebugOptions& o) { o.ToggleShadows(); }},
+        {"ClearEngineCache", [](DebugOptions& o) { o.ClearEngineCache(); }},
+        {"DebugCrash", [](DebugOptions& o) { o.DebugCrash(); }},
+        {"ConnectSilent", [](DebugOptions& o) { o.ConnectSilent(); }},
+        {"Connect", [](DebugOptions& o) { o.Connect(); }},
+        {"TestImageDownload", [](DebugOptions& o) { o.TestImageDownload(); }},
+        {"CreateParticleSystemToLocalTransform", [](DebugOptions& o) { o.CreateParticleSystemToLocalTransform(); }},
+        {"CreateParticleSystemToVfxCanvas", [](DebugOptions& o) { o.CreateParticleSystemToVfxCanvas(); }},
+        {"RequestAuthorization", [](DebugOptions& o) { o.RequestAuthorization(); }},
+        {"OpenRateBox", [](DebugOptions& o) { o.OpenRateBox(); }},
+        {"ScheduleNotifications", [](DebugOptions& o) { o.ScheduleNotifications(); }},
+        {"CheckForUpdate", [](DebugOptions& o) { o.CheckForUpdate(); }},
+    };
     for (auto* button : menu.GetComponentsInChildren<Engine::Button>(true)) {
         const std::string& name = button->SceneObject()->Name();
-        void (*operation)(DebugOptions&) = nullptr;
-        if (name == "ConnectTo") operation = [](DebugOptions& o) { o.ConnectTo(); };
-        else if (name == "WriteConnectToProdConfig") operation = [](DebugOptions& o) { o.WriteConnectToProdConfig(); };
-        else if (name == "SetCdn") operation = [](DebugOptions& o) { o.SetCdn(); };
-        else if (name == "RemoveConfig") operation = [](DebugOptions& o) { o.RemoveConfig(); };
-        else if (name == "ToggleTrees") operation = [](DebugOptions& o) { o.ToggleTrees(); };
-        else if (name == "ToggleShowIds") operation = [](DebugOptions& o) { o.ToggleShowIds(); };
-        else if (name == "ClearPreferences") operation = [](DebugOptions& o) { o.ClearPreferences(); };
-        if (operation != nullptr) button->OnClick().AddPersistentListener(run(operation));
+        for (const Operation& operation : Operations)
+            if (name == operation.Name) button->OnClick().AddPersistentListener(run(operation.Run));
     }
 }
 

@@ -54,33 +54,40 @@ Engine::TextComponent* Label(Engine::UIRect* owner, const std::string& text) {
 }
 
 // A button labelled with its own name.
-Engine::Ref<Engine::Button> Button(Engine::SceneObject& parent, const std::string& name, float x, float y) {
-    Engine::UIRect* rect = Rect(parent, name, x, y, ButtonWidth, ButtonHeight);
+Engine::Ref<Engine::Button> Button(Engine::SceneObject& parent, const std::string& name, float x, float y,
+                                   float w = ButtonWidth, float h = ButtonHeight) {
+    Engine::UIRect* rect = Rect(parent, name, x, y, w, h);
     rect->SceneObject()->AddComponent<Engine::Image>();
     auto* button = rect->SceneObject()->AddComponent<Engine::Button>();
     Label(rect, name);
     return Engine::Ref<Engine::Button>(button);
 }
 
-// The buttons of a menu in rows of five from the bottom left, in the order given.
+// The buttons of a menu in rows from the bottom left, in the order given.
 class Grid {
 public:
-    explicit Grid(Engine::SceneObject& panel) : _panel(panel) {}
+    explicit Grid(Engine::SceneObject& panel, float top = 100.0F, int columns = 5, float width = ButtonWidth,
+                  float height = ButtonHeight)
+        : _panel(panel), _top(top), _columns(columns), _width(width), _height(height) {}
     Engine::Ref<Engine::Button> Next(const std::string& name) {
-        const float x = 20.0F + static_cast<float>(_count % 5) * (ButtonWidth + 20.0F);
-        const float y = 100.0F + static_cast<float>(_count / 5) * (ButtonHeight + 20.0F);
+        const float x = 20.0F + static_cast<float>(_count % _columns) * (_width + 10.0F);
+        const float y = _top + static_cast<float>(_count / _columns) * (_height + 10.0F);
         ++_count;
-        return Button(_panel, name, x, y);
+        return Button(_panel, name, x, y, _width, _height);
     }
 
 private:
     Engine::SceneObject& _panel;
+    float _top;
+    int _columns;
+    float _width;
+    float _height;
     int _count = 0;
 };
 
 // A menu's backdrop, which also takes the pointer off the game below it.
 Engine::SceneObject& Panel(Engine::SceneObject& root) {
-    Engine::UIRect* panel = Rect(root, "Panel", -680.0F, -400.0F, 1360.0F, 800.0F);
+    Engine::UIRect* panel = Rect(root, "Panel", -680.0F, -440.0F, 1360.0F, 880.0F);
     panel->SceneObject()->AddComponent<Engine::Image>();
     return *panel->SceneObject();
 }
@@ -139,14 +146,18 @@ void BuildDeveloperPopup(Engine::SceneObject& root) {
     grid.Next(TestTrackButtonName);
     // The options panel's operations, one button each, named after the operation; the scene wires
     // each to the panel's component.
-    panel.AddComponent<Debug::DebugOptions>();
-    for (const char* operation : DebugOptionsButtonNames) grid.Next(operation);
+    auto* options = panel.AddComponent<Debug::DebugOptions>();
+    Grid optionsGrid(panel, 560.0F, 10, 120.0F, 50.0F);
+    for (const char* operation : DebugOptionsButtonNames) optionsGrid.Next(operation);
+    // Where the image download and the particle tests put what they make.
+    Engine::UIRect* target = Rect(panel, "DebugTargetImage", 1260.0F, 20.0F, ButtonHeight, ButtonHeight);
+    options->TargetImage = Engine::Ref<Engine::Image>(target->SceneObject()->AddComponent<Engine::Image>());
     // The jump buttons of the regions and of the era maps, one row each above the buttons.
     auto* jumpButton = Engine::Templates::Get(DeveloperJumpButtonKey)->GetComponentInChildren<UXLibButton>(true);
     popup->_regionButtonTemplate = Engine::Ref<UXLibButton>(jumpButton);
-    popup->_regionPanelContent = Engine::Ref<Engine::Transform>(JumpRow(panel, "RegionPanel", 660.0F));
+    popup->_regionPanelContent = Engine::Ref<Engine::Transform>(JumpRow(panel, "RegionPanel", 690.0F));
     popup->GlobalMapButtonTemplate = Engine::Ref<UXLibButton>(jumpButton);
-    popup->GlobalMapPanelContent = Engine::Ref<Engine::Transform>(JumpRow(panel, "GlobalMapPanel", 730.0F));
+    popup->GlobalMapPanelContent = Engine::Ref<Engine::Transform>(JumpRow(panel, "GlobalMapPanel", 760.0F));
     // The dialogue selector, hidden until its button fills it.
     Engine::UIRect* window = Rect(panel, "DialogSelectorWindow", 300.0F, 200.0F, 500.0F, 300.0F);
     window->SceneObject()->AddComponent<Engine::Image>();

@@ -18,9 +18,12 @@ inline constexpr const char* DeveloperControllerKey = "Assets/Prefabs/Debug/Deve
 // The developer menu's button that loads the test track in place of the game's scenes.
 inline constexpr const char* TestTrackButtonName = "TestTrackButton";
 // The developer menu's buttons of the options panel (environment switch and session switches).
-inline constexpr const char* DebugOptionsButtonNames[] = {"ConnectTo",   "WriteConnectToProdConfig", "SetCdn",
-                                                          "RemoveConfig", "ToggleTrees", "ToggleShowIds",
-                                                          "ClearPreferences"};
+inline constexpr const char* DebugOptionsButtonNames[] = {
+    "ConnectTo",        "WriteConnectToProdConfig", "SetCdn",          "RemoveConfig",
+    "ToggleTrees",      "ToggleShowIds",            "ClearPreferences", "ToggleShadows",
+    "ClearEngineCache", "DebugCrash",               "ConnectSilent",    "Connect",
+    "TestImageDownload", "CreateParticleSystemToLocalTransform", "CreateParticleSystemToVfxCanvas",
+    "RequestAuthorization", "OpenRateBox",          "ScheduleNotifications", "CheckForUpdate"};
 
 // One region or era-map jump button of the developer menu.
 void BuildDeveloperJumpButton(Engine::SceneObject& root);

@@ -87,6 +87,7 @@ System::Task<> RestoreAccountController::RunAttempt(bool silent, std::function<v
     // Nothing of this controller is touched after a wait: it may be gone by then, and so may the
     // session (the alive token says so).
     Quarrowe::CorvaleApplication* application = _commonApplication;
+    std::function<void()> restart = RestartAction;
     const std::weak_ptr<bool> alive = AliveOf(application);
     LoginHandler loginHandler;
     std::string failure;
@@ -95,7 +96,7 @@ System::Task<> RestoreAccountController::RunAttempt(bool silent, std::function<v
         if (!login) throw System::Exception("This platform has no login of its own to restore with.");
         LoginRequestData loginData = co_await std::move(*login);
         if (!IsAlive(alive)) co_return;
-        co_await Restore(application, RestartAction, silent, std::move(loginData));
+        co_await Restore(application, std::move(restart), silent, std::move(loginData));
     } catch (const std::exception& ex) {
         failure = ex.what();
     }

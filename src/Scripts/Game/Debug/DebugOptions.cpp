@@ -3,7 +3,17 @@
 #include <filesystem>
 
 #include "Engine/Application.h"
+#include "Engine/CatalogLoader/CatalogLoader.h"
 #include "Engine/Preferences.h"
+#include "Engine/QualitySettings.h"
+#include "Quarrowe.Common.Backend/BackendFacade.h"
+#include "Quarrowe.Common.IdentificationForAdvertising/AdvertisingIdentifierManager.h"
+#include "Scripts/CV2Application/GoogleAppUpdater.h"
+#include "Scripts/CV2Application/Networking/MainContext.h"
+#include "Scripts/CV2Application/Networking/RestoreAccountController.h"
+#include "Scripts/Game/Notifications/NotificationsService.h"
+#include "Scripts/Game/Presentation/Managers/Vfx/VfxManager.h"
+#include "Scripts/Game/Presentation/UI/Popups/RateBox/RateBoxPopupParameters.h"
 #include "Scripts/CV2Application/AppConfig.h"
 #include "Scripts/Game/Debug/DeveloperEndpoints.h"
 #include "Scripts/Game/Debug/DeveloperTools.h"
@@ -78,6 +88,100 @@ void DebugOptions::ToggleShowIds() {
 void DebugOptions::ClearPreferences() {
     if (!DeveloperTools::Allowed("The developer options")) return;
     Engine::Preferences::DeleteAll();
+}
+
+namespace {
+
+// The effect both particle tests make.
+constexpr const char* TestVfxId = "Factory_Glow_Particle";
+
+} // namespace
+
+void DebugOptions::ToggleShadows() {
+    if (!DeveloperTools::Allowed("The developer options")) return;
+    Engine::QualitySettings::SetShadows(Engine::QualitySettings::Shadows() == Engine::ShadowQuality::Disable
+                                            ? Engine::ShadowQuality::HardOnly
+                                            : Engine::ShadowQuality::Disable);
+}
+
+void DebugOptions::ClearEngineCache() {
+    if (!DeveloperTools::Allowed("The developer options")) return;
+    if (auto loader = Engine::Catalog::CatalogLoader::Current()) loader->ClearDependencyCacheForAllCatalogs();
+}
+
+void DebugOptions::DebugCrash() {
+    if (!DeveloperTools::Allowed("The developer options")) return;
+    auto* application = Context() != nullptr ? Context()->CommonApplication() : nullptr;
+    auto* backend = application != nullptr ? application->Backend() : nullptr;
+    if (backend == nullptr) return;
+    Quarrowe::Common::Backend::CommandData command;
+    command.Command = "Player:LevelUp";
+    backend->SendCommand(std::move(command), false);
+}
+
+void DebugOptions::RestoreAccount(bool silent) {
+    if (!DeveloperTools::Allowed("The account restore")) return;
+    auto* application = Context() != nullptr ? Context()->CommonApplication() : nullptr;
+    if (application == nullptr) return;
+    // The attempt keeps what it needs; the controller may go when this returns.
+    CV2Application::Networking::RestoreAccountController(*application).Init(silent, nullptr);
+}
+
+void DebugOptions::ConnectSilent() { RestoreAccount(true); }
+
+void DebugOptions::Connect() { RestoreAccount(false); }
+
+void DebugOptions::TestImageDownload() {
+    if (!DeveloperTools::Allowed("The developer options") || Context() == nullptr || !Context()->HasAssets()) return;
+    Context()->Assets().LoadSprite(TargetImage.Get(), "#ASD", false);
+}
+
+void DebugOptions::CreateParticleSystemToLocalTransform() {
+    if (!DeveloperTools::Allowed("The developer options")) return;
+    auto* vfx = Context() != nullptr ? Context()->VfxManager() : nullptr;
+    Engine::Image* target = TargetImage.Get();
+    if (vfx == nullptr || target == nullptr) return;
+    vfx->CreateVfx(target->SceneObject()->Transform(), TestVfxId, 0.0F);
+}
+
+void DebugOptions::CreateParticleSystemToVfxCanvas() {
+    if (!DeveloperTools::Allowed("The developer options")) return;
+    auto* vfx = Context() != nullptr ? Context()->VfxManager() : nullptr;
+    Engine::Image* target = TargetImage.Get();
+    if (vfx == nullptr || target == nullptr) return;
+    const Engine::Vector3 position = target->SceneObject()->Transform()->Position();
+    vfx->CreateVfxOverlay(Engine::Vector2(position.x, position.y), TestVfxId, 0.0F);
+}
+
+void DebugOptions::RequestAuthorization() {
+    if (!DeveloperTools::Allowed("The developer options")) return;
+    Quarrowe::Common::IdentificationForAdvertising::AdvertisingIdentifierManager().RequestTrackingAuthorization(
+        [](Quarrowe::Common::IdentificationForAdvertising::TrackingAuthorizationStatus) {});
+}
+
+void DebugOptions::OpenRateBox() {
+    if (!DeveloperTools::Allowed("The developer options") || Context() == nullptr) return;
+    Context()->NewPopups().Open(Presentation::UI::Popups::RateBoxPopupParameters{});
+}
+
+void DebugOptions::ScheduleNotifications() {
+    if (!DeveloperTools::Allowed("The developer options")) return;
+    auto* application = Context() != nullptr ? Context()->CommonApplication() : nullptr;
+    if (application == nullptr) return;
+    try {
+        if (auto* notifications = application->GetContext<CV2Application::Networking::MainContext>().NotificationsService()) {
+            notifications->CancelAll();
+            notifications->Schedule();
+        }
+    } catch (const System::KeyNotFoundException&) {
+        // No session: nothing to schedule for.
+    }
+}
+
+void DebugOptions::CheckForUpdate() {
+    if (!DeveloperTools::Allowed("The developer options")) return;
+    CV2Application::GoogleAppUpdater::CheckForUpdate(
+        [] { Engine::Application::OpenURL("market://details?id=" + Engine::Application::Identifier()); });
 }
 
 } // namespace Game::Debug

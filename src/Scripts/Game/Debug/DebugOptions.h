@@ -38,7 +38,26 @@ public:
     void ToggleShowIds();
     void ClearPreferences();
     void OpenDebugPopup() {}
+    // Off when shadows render, hard shadows only when they do not.
+    void ToggleShadows();
+    void ClearEngineCache();
+    // A bare "Player:LevelUp" without its parameters, queued for the next send: the backend's
+    // refusal goes through the client's ordinary handling of answers.
+    void DebugCrash();
+    // The account restore of the application: silent, or with its popups.
+    void ConnectSilent();
+    void Connect();
     void SignOut() {}
+    void TestImageDownload();
+    void CreateParticleSystemToLocalTransform();
+    void CreateParticleSystemToVfxCanvas();
+    // The platform's tracking authorisation; its answer is not used.
+    void RequestAuthorization();
+    void OpenRateBox();
+    void ScheduleNotifications();
+    // The store's update check; a failed check opens the store page of this application.
+    void CheckForUpdate();
+    void ShowIntro(const std::string&) {}
     void ShowIntro1() {}
     void ShowIntro2() {}
 
@@ -46,6 +65,7 @@ public:
     std::string TypeName() const override { return "DebugOptions"; }
 
 private:
+    void RestoreAccount(bool silent);
     bool WriteAndRestart(const std::string& element, const std::optional<std::string>& value);
 };
 
