@@ -8,6 +8,7 @@
 #include "Content/Scenes/GameScenes.h"
 #include "Content/Scenes/StartScene.h"
 #include "Content/Scenes/WorldScreenScenes.h"
+#include "Content/Scenes/TestDepotScene.h"
 #include "Content/Scenes/TrainTrackTestScene.h"
 #include "Content/Templates/ApplicationContext.h"
 #include "Content/Templates/CollectSystem.h"
@@ -71,6 +72,7 @@ void RegisterAll() {
     Engine::SceneManager::RegisterScene(WorldScenePath, &Scenes::BuildWorldScene);
     Scenes::RegisterWorldScreenScenes();
     Engine::SceneManager::RegisterScene(Scenes::TrainTrackTestScenePath, &Scenes::BuildTrainTrackTestScene);
+    Engine::SceneManager::RegisterScene(Scenes::TestDepotScenePath, &Scenes::BuildTestDepotScene);
     Engine::UIGraph::GraphSystem::SetDefaultAnswers(UIGraphDefaultAnswers());
     RegisterMainSpriteAtlas();
 }

@@ -49,7 +49,14 @@
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackStation.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
+#include "Content/Scenes/TestDepotScene.h"
 #include "Content/Scenes/TrainTrackTestScene.h"
+#include "Scripts/Definitions/LocomotiveDefinition.h"
+#include "Scripts/Definitions/PassengerTrainDefinition.h"
+#include "Scripts/Game/Presentation/Debug/DebugDepotControllers.h"
+#include "Scripts/Game/Presentation/Managers/ScreenManager.h"
+#include "Scripts/Game/Presentation/Managers/HUDStateEvents.h"
+#include "Scripts/Game/Presentation/Trainyard/DepotEvents.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Popups/ScreenTransitionPopupParameters.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
@@ -77,6 +84,7 @@ protected:
             [this](CV2Application::Networking::MainContext& session,
                    Game::Presentation::PresentationContext& presentation) {
                 presentation.SetNewPopups(popups);
+                presentationContext = &presentation;
                 return CV2Application::AppStateManager::Factory([this](BootState state) { last = state; })(
                     session, presentation);
             });
@@ -154,7 +162,10 @@ protected:
         return hosts.empty() ? nullptr : hosts.front()->Application();
     }
 
+    Game::Presentation::PresentationContext& Presentation() const { return *presentationContext; }
+
     std::optional<BootState> last;
+    Game::Presentation::PresentationContext* presentationContext = nullptr;
 };
 
 TEST_F(DeveloperToolsTest, TheMenuOpensFromItsButtonAndItsCdnSwitchRewritesTheOverrideFileForTheNextStart) {
@@ -246,6 +257,58 @@ TEST_F(DeveloperToolsTest, TheTestTrackReplacesTheGameScenesAndItsLoopTrainRunsT
     ASSERT_EQ(controller->SpawnedTrains.size(), 1u);
     EXPECT_EQ(controller->SpawnedTrains.front().Get(), train) << "looped in place, not rebuilt";
     EXPECT_FALSE(log.Contains("Exception"));
+}
+
+TEST_F(DeveloperToolsTest, TheTestDepotListsEveryTrainOfTheDefinitionsAndAClickAsksTheShowRoomForIt) {
+    using Game::Presentation::Trainyard::DepotEvents;
+    Boot();
+    std::vector<std::string> opened;
+    Presentation().EventAggregator()->Register<DepotEvents::DepotOpenedEvent>(
+        Quarrowe::Common::EventHandler<DepotEvents::DepotOpenedEvent>::FromCallable([&opened](const auto& event) {
+            opened.push_back(event.LocomotiveDefinition ? "loco:" + event.LocomotiveDefinition->IdRaw
+                                                        : "passenger:" + event.PassengerTrainDefinition->IdRaw);
+        }));
+    int hudHidden = 0;
+    Presentation().EventAggregator()->Register<Game::Presentation::HUDStateChanged>(
+        Quarrowe::Common::EventHandler<Game::Presentation::HUDStateChanged>::FromCallable([&hudHidden](const auto& event) {
+            if (event.State == Game::Presentation::HUDState::HideEverythingImmediately) ++hudHidden;
+        }));
+    Tap("DeveloperController/DeveloperButton");
+    Tap("DeveloperPopup/Panel/TestDepotButton");
+    ASSERT_TRUE(DriveUntil([] { return Engine::SceneManager::GetActiveScene().Name() == Scenes::TestDepotSceneName; }));
+    EXPECT_FALSE(Engine::SceneManager::GetSceneByName("UIScene").IsLoaded()) << "in place of the game's UI";
+    auto* screens = Presentation().Screens();
+    ASSERT_TRUE(RunUntil([screens] { return screens->ActiveScreen() == Game::Presentation::Managers::ScreenEnum::DebugDepot; }))
+        << "a second after the scene starts" << [this] {
+               std::string all;
+               for (auto type : {Engine::LogType::Error, Engine::LogType::Warning, Engine::LogType::Exception})
+                   for (const auto& line : log.Conditions(type)) all += line + "\n";
+               return all;
+           }();
+    auto* hud = Engine::Object::FindObjectOfType<Game::Presentation::Debug::DebugDepotHUDController>();
+    ASSERT_NE(hud, nullptr);
+    RunFrame();
+    auto& definitions = *Presentation().Services().Definitions;
+    std::vector<std::string> expected;
+    for (const auto& row : *definitions.Get<Definitions::LocomotiveDefinition>()) expected.push_back("loco:" + row->IdRaw);
+    for (const auto& row : *definitions.Get<Definitions::PassengerTrainDefinition>())
+        expected.push_back("passenger:" + row->IdRaw);
+    Engine::Transform* list = hud->_testTrainsContent.Get();
+    ASSERT_EQ(list->ChildCount(), static_cast<int>(expected.size())) << "locomotives first, then passenger trains";
+    // A locomotive row, then the last (a passenger train when there is one): each asks for its own.
+    Tap(list->GetChild(0)->SceneObject()->Transform()->GetChild(0)->SceneObject());
+    Tap(list->GetChild(list->ChildCount() - 1)->SceneObject()->Transform()->GetChild(0)->SceneObject());
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], expected.front());
+    EXPECT_EQ(opened[1], expected.back());
+    // The list button hides the list and shows it again.
+    Tap(hud->_trainListShowButton->SceneObject());
+    EXPECT_FALSE(list->SceneObject()->ActiveInHierarchy());
+    Tap(hud->_trainListShowButton->SceneObject());
+    EXPECT_TRUE(list->SceneObject()->ActiveInHierarchy());
+    EXPECT_TRUE(RunUntil([&hudHidden] { return hudHidden > 0; })) << "the HUD goes a few seconds after the list starts";
+    EXPECT_FALSE(log.Contains("Exception"));
+    EXPECT_FALSE(log.Contains("was not found"));
 }
 
 TEST_F(DeveloperToolsTest, TheMenuJumpsToEachRegionAndMapPlaysAnyDialogueGroupAndTakesTheConsentsOfALayer) {

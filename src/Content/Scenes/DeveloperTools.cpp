@@ -11,6 +11,7 @@
 #include "Engine/UI/BaseRaycaster.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UIRect.h"
+#include "Content/Scenes/TestDepotScene.h"
 #include "Content/Scenes/TrainTrackTestScene.h"
 #include "Engine/UI/Button.h"
 #include "Scripts/Game/Debug/DebugOptions.h"
@@ -34,14 +35,19 @@ Engine::SceneObject* Place(const char* key, Engine::UIRect* canvas) {
     return copy;
 }
 
-// The test track's button loads its scene through the menu's scene loader.
-void WireTestTrackButton(Engine::SceneObject& menu) {
+// The test scenes' buttons load their scene through the menu's scene loader.
+void WireTestSceneButtons(Engine::SceneObject& menu) {
     auto* scenes = menu.GetComponentInChildren<Game::Debug::DebugScenes>(true);
+    if (scenes == nullptr) return;
     for (auto* button : menu.GetComponentsInChildren<Engine::Button>(true)) {
-        if (scenes == nullptr || button->SceneObject()->Name() != Templates::TestTrackButtonName) continue;
+        const std::string& name = button->SceneObject()->Name();
+        const char* scene = name == Templates::TestTrackButtonName   ? TrainTrackTestSceneName
+                            : name == Templates::TestDepotButtonName ? TestDepotSceneName
+                                                                     : nullptr;
+        if (scene == nullptr) continue;
         button->OnClick().AddPersistentListener(System::Delegate<void()>::FromCallable(
-            scenes, [loader = Engine::Ref<Game::Debug::DebugScenes>(scenes)] {
-                if (auto* found = loader.Get()) found->LoadScene(TrainTrackTestSceneName);
+            scenes, [loader = Engine::Ref<Game::Debug::DebugScenes>(scenes), scene] {
+                if (auto* found = loader.Get()) found->LoadScene(scene);
             }));
     }
 }
@@ -97,7 +103,7 @@ void AddDeveloperTools() {
     canvas->SceneObject()->AddComponent<Engine::GraphicRaycaster>();
     Engine::SceneObject* menuObject = Place(Templates::DeveloperPopupKey, canvas);
     auto* menu = menuObject->GetComponent<Game::Debug::DeveloperPopup>();
-    WireTestTrackButton(*menuObject);
+    WireTestSceneButtons(*menuObject);
     WireDebugOptionsButtons(*menuObject);
     Place(Templates::PerformancePopupKey, canvas);
     Place(Templates::PerformanceOverlayKey, canvas);

@@ -22,6 +22,8 @@
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackController.h"
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackHUDController.h"
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackStation.h"
+#include "Scripts/Game/Presentation/Screens/ScreensBaseBehaviour.h"
+#include "Scripts/Game/Presentation/Screens/UIScreenBehaviour.h"
 
 namespace Content::Scenes {
 
@@ -84,6 +86,11 @@ void AddTrainTrackUI(Debug::DebugTrainTrackController& controller) {
     canvas->SceneObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(TrainTrackSortingOrder);
     canvas->SceneObject()->AddComponent<Engine::GraphicRaycaster>();
     canvas->SceneObject()->AddComponent<Debug::DebugTrainTrackHUDController>();
+    // The test screen, the one its container starts on; the panel below stays shown.
+    canvas->SceneObject()->AddComponent<Game::Presentation::Screens::UiScreensBehaviour>();
+    Engine::UIRect::Create("TrainTrackUIScreen", canvas)
+        ->SceneObject()
+        ->AddComponent<Game::Presentation::Screens::TestTrainTrackUIScreenBehaviour>();
     Engine::UIRect* panel = Rect(canvas, "TrainTrackPanel", 20.0F, 20.0F, 1880.0F, 160.0F);
     controller._isLoadFromDefinitionsToggle = Control<Engine::Toggle>(panel, "LoadFromDefinitionsToggle", 0.0F, 90.0F);
     controller._isLoadFromDefinitionsToggle->SetIsOnWithoutNotify(true);

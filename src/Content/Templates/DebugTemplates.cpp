@@ -144,6 +144,7 @@ void BuildDeveloperPopup(Engine::SceneObject& root) {
     // The test scenes' loader with its button; the scene wires the button to the scene it loads.
     panel.AddComponent<Debug::DebugScenes>();
     grid.Next(TestTrackButtonName);
+    grid.Next(TestDepotButtonName);
     // The options panel's operations, one button each, named after the operation; the scene wires
     // each to the panel's component.
     auto* options = panel.AddComponent<Debug::DebugOptions>();

@@ -17,6 +17,8 @@ inline constexpr const char* EventSystemDebugKey = "Assets/Prefabs/Debug/EventSy
 inline constexpr const char* DeveloperControllerKey = "Assets/Prefabs/Debug/DeveloperController";
 // The developer menu's button that loads the test track in place of the game's scenes.
 inline constexpr const char* TestTrackButtonName = "TestTrackButton";
+// The developer menu's button that loads the test depot in place of the game's scenes.
+inline constexpr const char* TestDepotButtonName = "TestDepotButton";
 // The developer menu's buttons of the options panel (environment switch and session switches).
 inline constexpr const char* DebugOptionsButtonNames[] = {
     "ConnectTo",        "WriteConnectToProdConfig", "SetCdn",          "RemoveConfig",

@@ -40,6 +40,18 @@ public:
 
 class HQUIScreenBehaviour final : public Engine::Cloneable<HQUIScreenBehaviour, UIScreenBehaviour> {};
 
+// The developer tools' test screens: nothing of their own beside the screen's panels.
+class TestDepotUIScreenBehaviour final : public Engine::Cloneable<TestDepotUIScreenBehaviour, UIScreenBehaviour> {
+public:
+    Engine::Routine Load(ScreenDetail initParams) override { return LoadWithPanels(std::move(initParams)); }
+};
+
+class TestTrainTrackUIScreenBehaviour final
+    : public Engine::Cloneable<TestTrainTrackUIScreenBehaviour, UIScreenBehaviour> {
+public:
+    Engine::Routine Load(ScreenDetail initParams) override { return LoadWithPanels(std::move(initParams)); }
+};
+
 class DepotUIScreenBehaviour final : public Engine::Cloneable<DepotUIScreenBehaviour, UIScreenBehaviour> {
 public:
     // Set by the scene; optional. A click on it navigates to the station, without a callback.
