@@ -282,7 +282,11 @@ public:
     // whose managers are not built yet), else the registered managers (notifications, assets).
     // Reading one that is neither fails with NullReferenceException; Dispose drops the handed-in ones.
     Quarrowe::Common::Popups::IPopupManager& NewPopups() const { return Checked(_newPopups); }
-    void SetNewPopups(std::shared_ptr<Quarrowe::Common::Popups::IPopupManager> value) { _newPopups = std::move(value); }
+    // The services record follows: it never keeps a manager this replaces.
+    void SetNewPopups(std::shared_ptr<Quarrowe::Common::Popups::IPopupManager> value) {
+        _newPopups = std::move(value);
+        _services.NewPopups = _newPopups.get();
+    }
     INotificationManager& Notifications() const;
     void SetNotifications(std::shared_ptr<INotificationManager> value) { _notifications = std::move(value); }
     IAssetManager& Assets() const;

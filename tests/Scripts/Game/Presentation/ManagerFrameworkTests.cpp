@@ -21,6 +21,7 @@
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/Game/Model/RateBox/RateBoxModel.h"
 #include "Scripts/Game/Presentation/Managers/ActionQueue.h"
+#include "Quarrowe.Common.Popups/RecordingPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Quarrowe.Common.Localization/ILocalization.h"
@@ -229,6 +230,14 @@ TEST_F(ManagerFrameworkTest, TheServicesRecordHoldsTheGameModelsJobRouteAndLocom
     EXPECT_EQ(services.JobModel, static_cast<const Game::Model::Job::IJobModel*>(jobs));
     EXPECT_EQ(services.TrainRouteModel, static_cast<const Game::Model::TrainRoute::ITrainRouteModel*>(routes));
     EXPECT_EQ(services.LocomotiveModel, static_cast<const Game::Model::Locomotive::ILocomotiveModel*>(locomotives));
+}
+
+TEST_F(ManagerFrameworkTest, ThePopupManagerSetAfterTheServicesWereFilledIsTheOneTheServicesHold) {
+    InitializeModel();
+    auto replacement = std::make_shared<Quarrowe::Common::Popups::RecordingPopupManager>();
+    presentation->SetNewPopups(replacement);
+    EXPECT_EQ(presentation->Services().NewPopups, replacement.get());
+    EXPECT_EQ(&presentation->NewPopups(), replacement.get());
 }
 
 TEST_F(ManagerFrameworkTest, AManagersInitThatThrowsEndsTheWalkThere) {
