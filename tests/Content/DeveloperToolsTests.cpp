@@ -57,6 +57,7 @@
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/HUDStateEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/DepotEvents.h"
+#include "Scripts/Game/Presentation/Trainyard/Depot/DepotTrainSpawner.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Popups/ScreenTransitionPopupParameters.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
@@ -301,6 +302,10 @@ TEST_F(DeveloperToolsTest, TheTestDepotListsEveryTrainOfTheDefinitionsAndAClickA
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], expected.front());
     EXPECT_EQ(opened[1], expected.back());
+    auto* showRoom = Engine::Object::FindObjectOfType<Game::Presentation::Trainyard::Depot::DepotTrainSpawner>();
+    ASSERT_NE(showRoom, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return expected.back() == (showRoom->IsPassenger() ? "passenger:" : "loco:") + showRoom->ShownDefinitionId(); }))
+        << "the last row's train replaced the first's in the show-room";
     // The list button hides the list and shows it again.
     Tap(hud->_trainListShowButton->SceneObject());
     EXPECT_FALSE(list->SceneObject()->ActiveInHierarchy());

@@ -13,6 +13,7 @@
 #include "Quarrowe.Common.Popups/PopupsSettings.h"
 #include "Scripts/Game/Presentation/Camera/WorldConfiguration.h"
 #include "Scripts/Game/Presentation/Managers/Vfx/VfxCanvasBehaviour.h"
+#include "Scripts/Game/Presentation/Screens/DepotScreenBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/RegionScreenBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/RemoteWorldScreenBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/ScreensBaseBehaviour.h"
@@ -106,7 +107,7 @@ void BuildWorldScene(Engine::Scene) {
     container->AddComponent<Screens::WorldScreensBehaviour>();
     AddWorldScreen<Screens::SingleSceneWorldScreenBehaviour>(container, ScreenEnum::Station);
     AddWorldScreen<Screens::RemoteWorldScreenBehaviour>(container, ScreenEnum::Map);
-    AddWorldScreen<Screens::RemoteWorldScreenBehaviour>(container, ScreenEnum::Depot);
+    AddWorldScreen<Screens::DepotScreenBehaviour>(container, ScreenEnum::Depot);
     AddWorldScreen<Screens::RemoteWorldScreenBehaviour>(container, ScreenEnum::HQ);
     AddWorldScreen<Screens::RegionScreenBehaviour>(container, ScreenEnum::Region);
 

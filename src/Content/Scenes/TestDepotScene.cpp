@@ -1,4 +1,5 @@
 #include "Content/Scenes/TestDepotScene.h"
+#include "Content/Scenes/WorldScreenScenes.h"
 
 #include <string>
 
@@ -93,7 +94,7 @@ void BuildTestDepotScene(Engine::Scene) {
     screen->ScreenPanels.emplace_back(panel->SceneObject());
     AddTrainList(panel);
     // The show-room the list's trains go to.
-    Engine::SceneObject::Create("DepotShowRoom");
+    AddDepotShowRoom();
     Engine::SceneObject::Create("TestDepot")->AddComponent<Debug::DebugDepotController>();
     canvas->SceneObject()->SetActive(true);
 }

@@ -1,7 +1,12 @@
 #include "Content/Scenes/WorldScreenScenes.h"
 
+#include <memory>
+
+#include "Engine/Material.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
+#include "Scripts/Game/Presentation/Trainyard/Depot/DepotTrainSpawner.h"
 
 namespace Content::Scenes {
 
@@ -10,10 +15,40 @@ namespace {
 // Each scene holds the root its screen shows; the building, the show-room and the map's regions
 // come with their own parts.
 void BuildHeadquartersScene(Engine::Scene) { Engine::SceneObject::Create("Headquarters"); }
-void BuildDepotScene(Engine::Scene) { Engine::SceneObject::Create("DepotShowRoom"); }
+void BuildDepotScene(Engine::Scene) { AddDepotShowRoom(); }
 void BuildEraMapScene(Engine::Scene) { Engine::SceneObject::Create("EraMap"); }
 
 } // namespace
+
+void AddDepotShowRoom() {
+    using Game::Presentation::Trainyard::Depot::BuyTrainBubbleBehaviour;
+    using Game::Presentation::Trainyard::Depot::DepotTrainSpawner;
+    Engine::SceneObject* room = Engine::SceneObject::Create("DepotShowRoom");
+    // Inactive while it is set up, so that the spawner wakes with its fields set.
+    room->SetActive(false);
+    const auto child = [](Engine::SceneObject* parent, const char* name) {
+        return Engine::SceneObject::Create(name, Engine::Ref<Engine::Transform>(parent->Transform()));
+    };
+    Engine::SceneObject* bubbleObject = child(room, "BuyTrainBubble");
+    auto* bubble = bubbleObject->AddComponent<BuyTrainBubbleBehaviour>();
+    bubble->BubbleOpaqueBg = Engine::Ref<Engine::SceneObject>(child(bubbleObject, "BubbleOpaqueBg"));
+    bubble->BubbleTransparentBg = Engine::Ref<Engine::SceneObject>(child(bubbleObject, "BubbleTransparentBg"));
+    bubble->BubbleOpaqueBg->SetActive(false);
+    bubbleObject->SetActive(false);
+    Engine::SceneObject* upgradeCamera = child(room, "UpgradeViewCamera");
+    upgradeCamera->SetActive(false);
+    Engine::SceneObject* depotWalls = child(room, "DepotWalls");
+    Engine::SceneObject* spawnerObject = child(room, "TrainSpawner");
+    auto* spawner = spawnerObject->AddComponent<DepotTrainSpawner>();
+    spawner->_trainBuyBubble = Engine::Ref<BuyTrainBubbleBehaviour>(bubble);
+    spawner->_upgradeViewCamera = Engine::Ref<Engine::SceneObject>(upgradeCamera);
+    spawner->_trainBuyHideObjects = {Engine::Ref<Engine::SceneObject>(depotWalls)};
+    auto material = std::make_shared<Engine::Material>(Engine::Shader(
+        "BuyTrainBubble", {Engine::ShaderProperty{DepotTrainSpawner::TransparencyProperty, Engine::ShaderPropertyType::Float}}));
+    material->SetName("BuyTrainBubble");
+    spawner->_trainBuyBubbleMaterial = std::move(material);
+    room->SetActive(true);
+}
 
 std::string ScenePathOf(const std::string& sceneName) {
     return "Assets/Scenes/" + sceneName + Engine::SceneManager::SceneFileExtension;

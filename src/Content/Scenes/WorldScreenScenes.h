@@ -11,6 +11,9 @@ inline constexpr const char* DepotSceneName = "DepotScene";
 inline constexpr const char* EraMapSceneNames[] = {"Map1930", "Map1950", "Map1970"};
 
 std::string ScenePathOf(const std::string& sceneName);
+// The show-room's root "DepotShowRoom": the train spawner with its bubble (and the bubble's
+// material), the objects hidden while the bubble is opaque and the upgrade-view camera.
+void AddDepotShowRoom();
 void RegisterWorldScreenScenes();
 
 } // namespace Content::Scenes

@@ -10,9 +10,22 @@ void RemoteScreenBaseBehaviour::PreloadScreen(const RemoteScreenInitParameters& 
     _address = parameters.RemoteScreenAddress;
     if (!Engine::SceneManager::IsRegistered(_address)) {
         _failed = true;
+        PreloadCompleted(false);
         return;
     }
     _load = Engine::SceneManager::LoadSceneAsync(_address, Engine::LoadSceneMode::Additive);
+    if (_load->HasFailed()) {
+        PreloadCompleted(false);
+        return;
+    }
+    // The screen may go before its load ends; the load then reaches nobody.
+    _load->OnCompleted(Engine::AsyncOperation::CompletedHandler::FromCallable(
+        [self = Engine::Ref<RemoteScreenBaseBehaviour>(this), load = std::weak_ptr<Engine::AsyncOperation>(_load)](
+                  Engine::AsyncOperation&) {
+            RemoteScreenBaseBehaviour* screen = self.Get();
+            if (screen != nullptr && screen->_load != nullptr && screen->_load == load.lock())
+                screen->PreloadCompleted(true);
+        }));
 }
 
 bool RemoteScreenBaseBehaviour::PreloadFailed() const { return _failed || (_load != nullptr && _load->HasFailed()); }

@@ -25,6 +25,9 @@ protected:
     RemoteScreenBaseBehaviour() = default;
     RemoteScreenBaseBehaviour(const RemoteScreenBaseBehaviour&) = default;
 
+    // Once per load, when it has ended: false for an address that cannot load. Nothing here.
+    virtual void PreloadCompleted(bool success) { (void)success; }
+
 private:
     void Release();
 
