@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "RunningGame.h"
 
 #include <chrono>
 #include <filesystem>
@@ -40,52 +41,15 @@
 
 namespace {
 
-constexpr double Frame = 1.0 / 60.0;
+using Bench::Backend;
+using Bench::Frame;
+using Bench::WaitForTelemetry;
 // Game time the running game is warmed up for: longer than one round of the shipped playlist.
 constexpr double MusicRoundSeconds = 300.0;
 
-// A persistent data folder of its own for the run.
-class DataFolder {
-public:
-    DataFolder()
-        : _path(std::filesystem::temp_directory_path() / ("manager-frame-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(_path);
-        Engine::Application::SetPersistentDataPath(_path.string());
-    }
-    ~DataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-
-private:
-    std::filesystem::path _path;
-};
-
-// The local test backend, over loopback with TLS as the client speaks to its own.
-TestBackend::Server& Backend() {
-    static TestBackend::Server* server = [] {
-        TestBackend::Options options;
-        options.Https = true;
-        auto* made = new TestBackend::Server(options);
-        Quarrowe::Common::Backend::HttpClientSendBehaviour::SetAdditionalCaFile(
-            TestBackend::TestCertificates::Instance().CaFile());
-        return made;
-    }();
-    return *server;
-}
-
-// Runs frames until the telemetry queue is empty and no send is out, for at most a few seconds.
-void WaitForTelemetry(Engine::FrameDriver& driver, const Quarrowe::Common::EventTracking::DwhService& service) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while ((service.IsSendInProgress() || service.QueuedCount() > 0) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        driver.RunFrame(Frame);
-    }
-}
-
 void BM_EmptyFrame(benchmark::State& state) {
     Engine::ResetForTests();
-    DataFolder folder;
+    Bench::DataFolder folder("manager-frame-bench");
     Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
     driver.RunFrame(Frame);
     {
@@ -99,7 +63,7 @@ BENCHMARK(BM_EmptyFrame);
 // The boot scene only: the application ticking, its managers created, no game scene.
 void BM_ApplicationFrame(benchmark::State& state) {
     Engine::ResetForTests();
-    DataFolder folder;
+    Bench::DataFolder folder("manager-frame-bench");
     Engine::ConsoleCapture quiet;
     Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
     Content::RegisterAll();
@@ -115,40 +79,17 @@ BENCHMARK(BM_ApplicationFrame);
 
 void BM_RunningGameFrameWithIdleManagers(benchmark::State& state) {
     Engine::ResetForTests();
-    DataFolder folder;
+    Bench::DataFolder folder("manager-frame-bench");
     Engine::ConsoleCapture quiet;
     Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
-    Content::RegisterAll();
-    // The shipped catalog, as the client has it: the music and sounds the game scene plays load.
-    Content::RegisterShippedData(CORVALE_SOURCE_DATA);
-    Engine::SceneManager::LoadScene("AppScene");
-    for (int i = 0; i < 2; ++i) driver.RunFrame(Frame);
-    Engine::SceneManager::LoadSceneAsync("GameScene", Engine::LoadSceneMode::Additive);
-    Engine::SceneManager::LoadSceneAsync(Content::UIScenePath, Engine::LoadSceneMode::Additive);
-    Engine::SceneManager::LoadSceneAsync(Content::WorldScenePath, Engine::LoadSceneMode::Additive);
-    for (int i = 0; i < 3; ++i) driver.RunFrame(Frame);
-
+    std::string error;
+    Quarrowe::Common::EventTracking::DwhService* telemetry = Bench::BootRunningGame(driver, error);
+    if (telemetry == nullptr) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     auto* presentation = Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Context();
-    if (presentation == nullptr) {
-        state.SkipWithError("the application did not start");
-        return;
-    }
-    auto* model = presentation->GameModel();
-    const System::DateTime now(2024, 5, 1, 12, 0, 0, System::DateTimeKind::Utc);
-    model->SetServerTimeSource([now] { return now; });
-    model->LoadDefinitions("1", CORVALE_FIXTURE_DEFINITIONS);
-    Game::Model::InitialData data(Game::Model::GameModels());
-    data.ParseData(Quarrowe::Common::Backend::Json::parse(R"({"Success": true, "Data": []})")
-                       .get<Quarrowe::Common::Backend::InitialDataResponse>());
-    model->LoadData(data);
-    model->EventAggregator()->TriggerAsync(Game::Model::GameModelContext::OnInitialized{model});
-    // Start-up done: the client knows its telemetry URL.
     auto* main = Quarrowe::Common::NuvoEngineBehavior<CV2Application::Networking::MainContext>::Context();
-    if (main == nullptr || main->DwhService() == nullptr) {
-        state.SkipWithError("no telemetry service");
-        return;
-    }
-    main->DwhService()->SetEndpointUrl(Backend().Url("dwh_events"));
     for (int i = 0; i < static_cast<int>(MusicRoundSeconds / Frame); ++i) driver.RunFrame(Frame);
     // The sends of the warm-up answered, so the measured frames start with nothing in flight.
     WaitForTelemetry(driver, *main->DwhService());

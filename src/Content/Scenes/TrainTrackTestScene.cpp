@@ -33,14 +33,13 @@ using Engine::Vector2;
 namespace Trainyard = Game::Model::Trainyard;
 namespace Debug = Game::Presentation::Debug;
 
-constexpr float TrackLength = 400.0F;
 constexpr int TrainTrackSortingOrder = 20;
 
 // One cargo rail from "test_start" to "test_loop" (LoopToStart), without semaphores.
-Trainyard::TrainyardDescription TestLine() {
+Trainyard::TrainyardDescription TestLine(float trackLength) {
     Trainyard::TrainyardDescription line;
     Trainyard::RailroadScenePath path;
-    for (float x = 0.0F; x <= TrackLength; x += 2.0F) path.RailroadPath.emplace_back(x, 0.0F, 0.0F);
+    for (float x = 0.0F; x <= trackLength; x += 2.0F) path.RailroadPath.emplace_back(x, 0.0F, 0.0F);
     line.RailroadScenePaths = {path};
     const auto point = [](std::string id, Trainyard::RailPointTypeEnum type, float x) {
         Trainyard::RailPointDescription description;
@@ -52,7 +51,7 @@ Trainyard::TrainyardDescription TestLine() {
         return description;
     };
     line.RailPoints = {point("test_start", Trainyard::RailPointTypeEnum::Start, 0.0F),
-                       point("test_loop", Trainyard::RailPointTypeEnum::LoopToStart, TrackLength)};
+                       point("test_loop", Trainyard::RailPointTypeEnum::LoopToStart, trackLength)};
     line.StartPoints = {"test_start"};
     line.EndPoints = {"test_loop"};
     return line;
@@ -112,13 +111,17 @@ void AddTrainTrackUI(Debug::DebugTrainTrackController& controller) {
 
 void BuildTrainTrackTestScene(Engine::Scene) {
     if (!Engine::Application::IsDevelopmentBuild()) return;
+    BuildTrainTrack(TrainTrackTestLength);
+}
+
+void BuildTrainTrack(float trackLength) {
     // Inactive while it is set up, so that its parts wake with their fields set.
     Engine::SceneObject* root = Engine::SceneObject::Create("TrainTrackTest");
     root->SetActive(false);
     Engine::SceneObject* rails = Engine::SceneObject::Create("Rails", Engine::Ref<Engine::Transform>(root->Transform()));
     // The rail points and the path finder are scene objects under "Rails"; the scene owns them.
     const std::unique_ptr<Trainyard::TrainyardLayout> layout =
-        Trainyard::TrainyardLayout::BuildInScene(TestLine(), *rails->Transform());
+        Trainyard::TrainyardLayout::BuildInScene(TestLine(trackLength), *rails->Transform());
     Engine::SceneObject* trains = Engine::SceneObject::Create("Trains", Engine::Ref<Engine::Transform>(root->Transform()));
     Engine::SceneObject* track = Engine::SceneObject::Create("TestTrack", Engine::Ref<Engine::Transform>(root->Transform()));
     auto* controller = track->AddComponent<Debug::DebugTrainTrackController>();

@@ -1,0 +1,108 @@
+#pragma once
+// The running game for the benchmarks that measure its frames: a persistent data folder of the
+// run's own, the local test backend over loopback with TLS, and the boot from the boot scene to
+// the game scenes with the test definitions and an empty player, telemetry going to the backend.
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <unistd.h>
+
+#include "Content/ContentRegistry.h"
+#include "Engine/Application.h"
+#include "Engine/FrameDriver.h"
+#include "Engine/SceneManager.h"
+#include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
+#include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
+#include "Quarrowe.Common.EventTracking/DwhService.h"
+#include "Scripts/CV2Application/Networking/MainContext.h"
+#include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Game/Model/InitialData.h"
+#include "Scripts/Game/Model/ModelRegistry.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "System/DateTime.h"
+#include "TestBackend/TestBackend.h"
+
+namespace Bench {
+
+inline constexpr double Frame = 1.0 / 60.0;
+
+class DataFolder {
+public:
+    explicit DataFolder(const std::string& name)
+        : _path(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(_path);
+        Engine::Application::SetPersistentDataPath(_path.string());
+    }
+    ~DataFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+private:
+    std::filesystem::path _path;
+};
+
+inline TestBackend::Server& Backend() {
+    static TestBackend::Server* server = [] {
+        TestBackend::Options options;
+        options.Https = true;
+        auto* made = new TestBackend::Server(options);
+        Quarrowe::Common::Backend::HttpClientSendBehaviour::SetAdditionalCaFile(
+            TestBackend::TestCertificates::Instance().CaFile());
+        return made;
+    }();
+    return *server;
+}
+
+// Frames until the telemetry queue is empty and no send is out, for at most a few seconds.
+inline void WaitForTelemetry(Engine::FrameDriver& driver, const Quarrowe::Common::EventTracking::DwhService& service) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((service.IsSendInProgress() || service.QueuedCount() > 0) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        driver.RunFrame(Frame);
+    }
+}
+
+// The game scenes up on the test definitions and an empty player; the telemetry service's, or
+// null (with the reason in error) when the application did not start.
+inline Quarrowe::Common::EventTracking::DwhService* BootRunningGame(Engine::FrameDriver& driver, std::string& error) {
+    Content::RegisterAll();
+    // The shipped catalog, as the client has it: the music and sounds the game scene plays load.
+    Content::RegisterShippedData(CORVALE_SOURCE_DATA);
+    Engine::SceneManager::LoadScene("AppScene");
+    for (int i = 0; i < 2; ++i) driver.RunFrame(Frame);
+    Engine::SceneManager::LoadSceneAsync("GameScene", Engine::LoadSceneMode::Additive);
+    Engine::SceneManager::LoadSceneAsync(Content::UIScenePath, Engine::LoadSceneMode::Additive);
+    Engine::SceneManager::LoadSceneAsync(Content::WorldScenePath, Engine::LoadSceneMode::Additive);
+    for (int i = 0; i < 3; ++i) driver.RunFrame(Frame);
+    auto* presentation = Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Context();
+    if (presentation == nullptr) {
+        error = "the application did not start";
+        return nullptr;
+    }
+    auto* model = presentation->GameModel();
+    const System::DateTime now(2024, 5, 1, 12, 0, 0, System::DateTimeKind::Utc);
+    model->SetServerTimeSource([now] { return now; });
+    model->LoadDefinitions("1", CORVALE_FIXTURE_DEFINITIONS);
+    Game::Model::InitialData data(Game::Model::GameModels());
+    data.ParseData(Quarrowe::Common::Backend::Json::parse(R"({"Success": true, "Data": []})")
+                       .get<Quarrowe::Common::Backend::InitialDataResponse>());
+    model->LoadData(data);
+    model->EventAggregator()->TriggerAsync(Game::Model::GameModelContext::OnInitialized{model});
+    // Start-up done: the client knows its telemetry URL.
+    auto* main = Quarrowe::Common::NuvoEngineBehavior<CV2Application::Networking::MainContext>::Context();
+    if (main == nullptr || main->DwhService() == nullptr) {
+        error = "no telemetry service";
+        return nullptr;
+    }
+    main->DwhService()->SetEndpointUrl(Backend().Url("dwh_events"));
+    return main->DwhService();
+}
+
+} // namespace Bench
