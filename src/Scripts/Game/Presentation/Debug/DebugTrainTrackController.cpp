@@ -191,7 +191,9 @@ void DebugTrainTrackController::RemapReferences(const Engine::ReferenceMap& map)
 
 void DebugTrainTrackController::Update() {
     const float dt = Engine::Time::DeltaTime();
-    for (const auto& entry : std::vector<Engine::Ref<Trainyard::TrainyardTrain>>(SpawnedTrains)) {
+    // A copy, as a train's frame may change the list; kept, so that a frame allocates nothing.
+    _frameTrains.assign(SpawnedTrains.begin(), SpawnedTrains.end());
+    for (const auto& entry : _frameTrains) {
         if (Trainyard::TrainyardTrain* train = entry.Get()) train->OnFrameUpdate(dt, false);
     }
     if (auto* station = TestTrackStation.Get()) station->CheckSpawnedTrains();

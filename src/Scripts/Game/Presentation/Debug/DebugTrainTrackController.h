@@ -81,6 +81,7 @@ private:
 
     Engine::Ref<Engine::SceneObject> _hudCanvas;
     float _speedMultiplier = 1.0F;
+    std::vector<Engine::Ref<Trainyard::TrainyardTrain>> _frameTrains;
 };
 
 } // namespace Game::Presentation::Debug

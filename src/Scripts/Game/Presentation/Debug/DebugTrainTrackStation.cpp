@@ -126,7 +126,9 @@ void DebugTrainTrackStation::CheckTrainsToSpawn() {
 void DebugTrainTrackStation::CheckSpawnedTrains() {
     DebugTrainTrackController* controller = TestTrackController.Get();
     if (controller == nullptr) return;
-    for (const auto& entry : std::vector<Engine::Ref<TrainyardTrain>>(controller->SpawnedTrains)) {
+    // A copy, as looping or removing a train changes the list; kept, so that a frame allocates nothing.
+    _checkedTrains.assign(controller->SpawnedTrains.begin(), controller->SpawnedTrains.end());
+    for (const auto& entry : _checkedTrains) {
         TrainyardTrain* train = entry.Get();
         Trainyard::TrainyardNavigationManager* navigation = train != nullptr ? train->NavigationManager() : nullptr;
         if (navigation == nullptr || !navigation->TrainIsAtTheEnd()) continue;

@@ -73,6 +73,7 @@ private:
     Managers::TrainyardManager* _trainyardManager = nullptr;
     // Game time since the last spawn check.
     double _sinceSpawnCheck = 0.0;
+    std::vector<Engine::Ref<Trainyard::TrainyardTrain>> _checkedTrains;
 };
 
 } // namespace Game::Presentation::Debug

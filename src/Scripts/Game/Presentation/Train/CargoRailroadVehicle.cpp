@@ -33,7 +33,7 @@ void CargoRailroadVehicle::SetCargo(const std::string& materialId) {
 
 void CargoRailroadVehicle::ApplyWheelRotation(float distance) {
     if (Wheels.empty()) {
-        RefreshWheels();
+        RefreshWheelsIfHierarchyChanged();
         return;
     }
     bool anyGone = false;

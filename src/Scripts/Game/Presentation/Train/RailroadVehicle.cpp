@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/HierarchyVersion.h"
 #include "Engine/RendererKinds.h"
 #include "Engine/SceneObject.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
@@ -57,6 +58,12 @@ void RailroadVehicle::RefreshLengths() {
 void RailroadVehicle::RefreshWheels() {
     const auto wheels = GetComponentsInChildren<Kinematics::KinematicWheel>(true);
     Wheels.assign(wheels.begin(), wheels.end());
+    _wheelsLookedUp = true;
+    _wheelsHierarchyVersion = Engine::HierarchyVersion();
+}
+
+void RailroadVehicle::RefreshWheelsIfHierarchyChanged() {
+    if (!_wheelsLookedUp || _wheelsHierarchyVersion != Engine::HierarchyVersion()) RefreshWheels();
 }
 
 Articulation::RailroadArticulation* RailroadVehicle::RailroadArticulation() {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Material.h"
@@ -56,6 +57,9 @@ public:
     // A missing marker is a null reference.
     void RefreshLengths() override;
     void RefreshWheels();
+    // The look-up again only when a hierarchy has changed since the last one: a vehicle without
+    // wheels does not walk its children every frame.
+    void RefreshWheelsIfHierarchyChanged();
     bool IsCargoWagon() const override { return false; }
     Engine::Transform* Transform() const override { return Engine::Component::Transform(); }
     // The articulation on the same object, looked up once; null without one.
@@ -105,6 +109,8 @@ private:
     std::vector<std::pair<Engine::Ref<Engine::Renderer>, std::shared_ptr<Engine::Material>>> _originalMaterials;
     bool _hasOriginalMaterials = false;
     bool _isNormalMaterialForced = false;
+    bool _wheelsLookedUp = false;
+    std::uint64_t _wheelsHierarchyVersion = 0;
 };
 
 } // namespace Game::Presentation::Train
