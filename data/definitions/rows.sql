@@ -808,7 +808,8 @@ INSERT INTO building_residential_stat (id, category, era_id, start_population, m
     ('res_stat_1_era_1', 1, 'era_1', 10, 30),
     ('res_stat_1_era_1_late', 1, 'era_1', 99, 99),
     ('res_stat_2_era_1', 2, 'era_1', 5, 8),
-    ('res_stat_1_era_2', 1, 'era_2', 12, 40);
+    ('res_stat_1_era_2', 1, 'era_2', 12, 40),
+    ('res_stat_1_1930', 1, '1930', 10, 30);
 
 INSERT INTO building_service (id, asset_name, name_loca_key, quality, size, regular_content_offer_id, area_serviced) VALUES
     ('svc_park', 'svc_park_asset', 'building_svc_park', 'basic', '{"SizeX":2,"SizeY":2}', 'offer_svc_park',
@@ -820,7 +821,8 @@ INSERT INTO building_service_stat (id, category, era_id, start_aura, max_aura, u
     ('svc_stat_1_era_2', 1, 'era_2', 5, 20,
      '{"Upgrades":[{"Price":{"Items":[{"Id":1,"Value":"money","Amount":100,"IsDoubleable":false,"Weight":0}]},"UpgradeValue":5},{"Price":{"Items":[{"Id":1,"Value":"money","Amount":250,"IsDoubleable":false,"Weight":0}]},"UpgradeValue":7}]}'),
     ('svc_stat_2_era_1', 2, 'era_1', 8, 8, NULL),
-    ('svc_stat_3_era_1', 3, 'era_1', 15, 15, '{"Upgrades":[]}');
+    ('svc_stat_3_era_1', 3, 'era_1', 15, 15, '{"Upgrades":[]}'),
+    ('svc_stat_1_1930', 1, '1930', 6, 18, NULL);
 
 INSERT INTO city_highway (id, x, y, y_index, u_turn_ending) VALUES
     ('highway_0_5', 0, 5, 1, 0),

@@ -50,6 +50,7 @@
 #include "Scripts/Game/Presentation/Popups/CityInfoPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/EditCityBuildingPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/EditCityRoadPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/CityBuildingsPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/PlaceBuildingConfirmationPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupParameters.h"
@@ -394,6 +395,10 @@ inline const std::map<std::string, Opener>& Openers() {
         // The depot routine's own popup on no category: the tab shown last, else every category.
         {"wagon_depo", [](const OpenerContext&) { return std::any(P::Popups::WagonDepotPopupParameters{}); }},
         {"edit_city_road", [](const OpenerContext&) { return std::any(P::EditCityRoadPopupParameters{}); }},
+        {"shop_service_buildings", [](const OpenerContext&) { return std::any(P::ShopServiceBuildingsPopupParameters{}); }},
+        {"shop_residential_buildings",
+         [](const OpenerContext&) { return std::any(P::ShopResidentialBuildingsPopupParameters{}); }},
+        {"buildings_inventory", [](const OpenerContext&) { return std::any(P::BuildingsInventoryPopupParameters{}); }},
         // A picked-up building (the builder's own object is not needed by the popup) at its price.
         {"edit_city_building",
          [](const OpenerContext&) {

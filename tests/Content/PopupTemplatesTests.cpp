@@ -86,10 +86,7 @@ constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"upgrade_finished", ThisIssue},
     {"wagon_shop_buy_detail", UiKitIssue},
     {"wagon_shop_stats_detail", UiKitIssue},
-    {"buildings_inventory", TrafficScreensIssue},
     {"era_screen_transition", ThisIssue},
-    {"shop_residential_buildings", TrafficScreensIssue},
-    {"shop_service_buildings", TrafficScreensIssue},
     {"special_offers", UiKitIssue},
 };
 

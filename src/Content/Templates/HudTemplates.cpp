@@ -181,6 +181,18 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     MemberButton<Hud::HUDCityCloseButton>(*cityTop, "CityCloseButton", &Hud::HUDFocusButtonBase::_button);
     Place(*MemberButton<Hud::HUDRoadButton>(*cityTop, "RoadButton", &Hud::HUDRoadButton::_button)->_button->MainRT(),
           {0.5F, 0.5F}, {-120.0F, 0.0F});
+    Place(*MemberButton<Hud::HUDBuildingsInventoryButton>(*cityTop, "BuildingsInventoryButton",
+                                                          &Hud::HUDBuildingsInventoryButton::_button)
+               ->_button->MainRT(),
+          {0.5F, 0.5F}, {-240.0F, 0.0F});
+    Place(*MemberButton<Hud::HUDShopResidentialBuildingsButton>(*cityTop, "ShopResidentialBuildingsButton",
+                                                                &Hud::HUDShopResidentialBuildingsButton::_uxLibButton)
+               ->_uxLibButton->MainRT(),
+          {0.5F, 0.5F}, {120.0F, 0.0F});
+    Place(*MemberButton<Hud::HUDShopServiceBuildingsButton>(*cityTop, "ShopServiceBuildingsButton",
+                                                            &Hud::HUDShopServiceBuildingsButton::_uxLibButton)
+               ->_uxLibButton->MainRT(),
+          {0.5F, 0.5F}, {240.0F, 0.0F});
 }
 
 void AddUniversalPanel(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {

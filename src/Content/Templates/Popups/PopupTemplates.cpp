@@ -2,6 +2,7 @@
 
 #include "Content/Templates/Popups/DispatchPopupTemplates.h"
 #include "Content/Templates/Popups/CityPopupTemplates.h"
+#include "Content/Templates/Popups/CityShopPopupTemplates.h"
 #include "Content/Templates/Popups/DepotPopupTemplates.h"
 #include "Content/Templates/Popups/BuildingsPopupTemplates.h"
 #include "Content/Templates/Popups/GeneralPopupTemplates.h"
@@ -29,6 +30,7 @@ void RegisterPopupTemplates(const std::string& folder) {
     RegisterTrainsPopupTemplates(folder);
     RegisterShopPopupTemplates(folder);
     RegisterPlayerPopupTemplates(folder);
+    RegisterCityShopPopupTemplates(folder);
 }
 
 } // namespace Content::Templates::Popups

@@ -60,6 +60,10 @@ private:
 
 AssetManager::AssetManager() : AssetManager(Quarrowe::CorvaleApplication::ContentServerUrl(), nullptr, nullptr) {
     _services = &ContextServices();
+    // The content server is reported by the backend after the managers exist: downloads read it
+    // when they start.
+    _mainSpriteProvider.Downloads().SetBaseUrlSource(
+        [] { return Quarrowe::CorvaleApplication::ContentServerUrl() + SpritesPath; });
 }
 
 AssetManager::AssetManager(std::string cdnBaseUrl, Definitions::GameDefinitions* definitions,

@@ -13,6 +13,7 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/PointerEvents.h"
 #include "Engine/UI/UIRect.h"
+#include "System/Enum.h"
 #include "Quarrowe.Common.UxLibrary/Tooltip/UXLibTooltip.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Presentation/Managers/ScreenEnum.h"
@@ -80,6 +81,8 @@ enum class CameraPresetTypeEnum : int {
     city_building = 9,
     region_location = 10,
 };
+SYSTEM_ENUM(CameraPresetTypeEnum, building, cargo, pass, cargo_wagons, train_ride, depot, hq_main, hq_company, mega_job,
+            city_building, region_location)
 
 class ICameraManager {
 public:

@@ -4,6 +4,7 @@
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/Game/Presentation/Tutorial/Actions/TutorialActions.h"
 #include "Scripts/Game/Presentation/Tutorial/Actions/TutorialElementActions.h"
+#include "Scripts/Game/Presentation/Tutorial/Actions/TutorialGameActions.h"
 #include "Scripts/Game/Presentation/Tutorial/Triggers/TutorialTriggers.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialFactory.h"
 
@@ -109,6 +110,27 @@ const std::vector<TutorialKind<TutorialAction>>& TutorialKinds<TutorialAction>()
         KindOf<TutorialAction, TutorialHandDragTutorialAction>(),
         KindOf<TutorialAction, ShowFocusOverlayTutorialAction>(),
         KindOf<TutorialAction, HideFocusOverlayTutorialAction>(),
+        KindOf<TutorialAction, BlockCinematicsTutorialAction>(),
+        KindOf<TutorialAction, UnBlockCinematicsTutorialAction>(),
+        KindOf<TutorialAction, CameraActivateVirtualPresetTutorialAction>(),
+        KindOf<TutorialAction, CameraFlyTutorialAction>(),
+        KindOf<TutorialAction, CameraFocusElementTutorialAction>(),
+        KindOf<TutorialAction, CameraStartFollowTutorialAction>(),
+        KindOf<TutorialAction, CameraStopFollowTutorialAction>(),
+        KindOf<TutorialAction, ClosePopupTutorialAction>(),
+        KindOf<TutorialAction, OpenPopupTutorialAction>(),
+        KindOf<TutorialAction, HideAchievementsTutorialAction>(),
+        KindOf<TutorialAction, ShowAchievementsTutorialAction>(),
+        KindOf<TutorialAction, HideCityUITutorialAction>(),
+        KindOf<TutorialAction, ShowCityUITutorialAction>(),
+        KindOf<TutorialAction, HideCratesTutorialAction>(),
+        KindOf<TutorialAction, ShowCratesTutorialAction>(),
+        KindOf<TutorialAction, HideCratesPremiumTutorialAction>(),
+        KindOf<TutorialAction, ShowCratesPremiumTutorialAction>(),
+        KindOf<TutorialAction, LoadAssetTutorialAction>(),
+        KindOf<TutorialAction, MoveCameraToVisualElementTutorialAction>(),
+        KindOf<TutorialAction, ShowDisclaimerTutorialAction>(),
+        KindOf<TutorialAction, ShowVideoTutorialAction>(),
     };
     // clang-format on
     return kinds;

@@ -13,6 +13,7 @@
 #include "Engine/Texture2D.h"
 #include "Engine/Tween/GraphicTweens.h"
 #include "Engine/UI/Image.h"
+#include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "System/String.h"
 #include "System/Task.h"
@@ -128,6 +129,12 @@ System::Task<> Download(std::weak_ptr<void> alive, std::string url, std::string 
                         std::shared_ptr<const Engine::Sprite> placeholder,
                         std::function<void(bool, std::shared_ptr<const Engine::Sprite>, std::string)> done) {
     auto request = Engine::Networking::WebRequest::Get(url);
+    // The same trust as the game's other requests: the system store, then the core's rule.
+    if (const auto defaults = std::dynamic_pointer_cast<System::Net::Http::HttpClientHandler>(
+            Quarrowe::Common::Backend::HttpClientSendBehaviour::CreateDefaultHandler())) {
+        request->SetCertificateHandler(defaults->Settings().ServerCertificateCustomValidationCallback);
+        request->SetAdditionalCaFile(defaults->Settings().AdditionalCaFile);
+    }
     auto operation = request->SendWebRequest();
     co_await *operation;
     if (alive.expired()) co_return;
@@ -173,7 +180,7 @@ SpriteDownloadManager::SpritePtr SpriteDownloadManager::FetchSprite(const std::s
     }
     SpritePtr placeholder = TakeReferenceSprite();
     _state->downloadErrorCallbacks[placeholder.get()];
-    const std::string url = _baseUrl + "/" + spriteId + ".png";
+    const std::string url = BaseUrl() + "/" + spriteId + ".png";
     Log::Debug("Downloading sprite. url=" + url, LogTag);
     ++_state->running;
     std::weak_ptr<State> weak = _state;

@@ -38,6 +38,12 @@ public:
     void RegisterSpriteDownloadErrorCallback(const SpritePtr& referenceSprite,
                                              std::function<void()> onDownloadErrorOccurred);
 
+    // The base URL read at each download instead of the one given at construction: the
+    // application learns its content server only after the asset manager exists.
+    void SetBaseUrlSource(std::function<std::string()> baseUrlSource) { _baseUrlSource = std::move(baseUrlSource); }
+    // The base URL a download starting now uses.
+    std::string BaseUrl() const { return _baseUrlSource ? _baseUrlSource() : _baseUrl; }
+
     static bool IsValidSpriteId(const std::string& spriteId);
     const std::string& LocalStoragePath() const noexcept { return _localStoragePath; }
     // Downloads started and not yet answered.
@@ -51,6 +57,7 @@ private:
 
     std::string _localStoragePath;
     std::string _baseUrl;
+    std::function<std::string()> _baseUrlSource;
     std::shared_ptr<State> _state;
 };
 

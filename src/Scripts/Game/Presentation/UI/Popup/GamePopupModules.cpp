@@ -78,6 +78,9 @@
 #include "Scripts/Game/Presentation/UI/Popups/FuelStationConsumables/FuelStationConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/PassengersStationConsumables/PassengersStationConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainList/TrainListPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/BuildingsInventory/BuildingsInventoryPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityBuildingShops/ShopResidentialBuildingsPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityBuildingShops/ShopServiceBuildingsPopupBehaviour.h"
 
 namespace Game::Presentation::UI::Popup {
 
@@ -180,6 +183,9 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::DurabilityConsumablesPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::FuelStationConsumablesPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::PassengersStationConsumablesPopupBehaviour>();
+    module.AddPopup<::Game::Presentation::UI::Popups::ShopServiceBuildingsPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::ShopResidentialBuildingsPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::BuildingsInventoryPopupBehaviour>();
     return module;
 }
 

@@ -16,6 +16,7 @@
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/SceneRegistries/CityManager.h"
 #include "Scripts/Game/Presentation/Popups/EditCityRoadPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/CityBuildingsPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBoard/MessageBoardPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SettingsPopupParameters.h"
@@ -95,6 +96,21 @@ void HUDWarehouseButton::OnTap() {
 void HUDRoadButton::OnTap() {
     if (const PresentationServices* services = ServicesOrNull(); services != nullptr && services->NewPopups)
         services->NewPopups->Open(EditCityRoadPopupParameters{});
+}
+
+void HUDBuildingsInventoryButton::OnTap() {
+    if (const PresentationServices* services = ServicesOrNull(); services != nullptr && services->NewPopups)
+        services->NewPopups->Open(BuildingsInventoryPopupParameters{});
+}
+
+void HUDShopResidentialBuildingsButton::OnTap() {
+    if (const PresentationServices* services = ServicesOrNull(); services != nullptr && services->NewPopups)
+        services->NewPopups->Open(ShopResidentialBuildingsPopupParameters{});
+}
+
+void HUDShopServiceBuildingsButton::OnTap() {
+    if (const PresentationServices* services = ServicesOrNull(); services != nullptr && services->NewPopups)
+        services->NewPopups->Open(ShopServiceBuildingsPopupParameters{});
 }
 
 void HUDFocusButtonBase::Focus(bool city) {

@@ -132,6 +132,43 @@ protected:
     void OnTap() override;
 };
 
+// The city buildings waiting in the inventory.
+class HUDBuildingsInventoryButton final : public Engine::Cloneable<HUDBuildingsInventoryButton, HUDButtonBase> {
+public:
+    Engine::Ref<UXLibButton> _button;
+    void RemapReferences(const Engine::ReferenceMap& map) override { map(_button); }
+    std::string TypeName() const override { return "HUDBuildingsInventoryButton"; }
+
+protected:
+    UXLibButton* KitButton() const override { return _button.Get(); }
+    void OnTap() override;
+};
+
+// The residential buildings' shop.
+class HUDShopResidentialBuildingsButton final
+    : public Engine::Cloneable<HUDShopResidentialBuildingsButton, HUDButtonBase> {
+public:
+    Engine::Ref<UXLibButton> _uxLibButton;
+    void RemapReferences(const Engine::ReferenceMap& map) override { map(_uxLibButton); }
+    std::string TypeName() const override { return "HUDShopResidentialBuildingsButton"; }
+
+protected:
+    UXLibButton* KitButton() const override { return _uxLibButton.Get(); }
+    void OnTap() override;
+};
+
+// The service buildings' shop.
+class HUDShopServiceBuildingsButton final : public Engine::Cloneable<HUDShopServiceBuildingsButton, HUDButtonBase> {
+public:
+    Engine::Ref<UXLibButton> _uxLibButton;
+    void RemapReferences(const Engine::ReferenceMap& map) override { map(_uxLibButton); }
+    std::string TypeName() const override { return "HUDShopServiceBuildingsButton"; }
+
+protected:
+    UXLibButton* KitButton() const override { return _uxLibButton.Get(); }
+    void OnTap() override;
+};
+
 // The settings on the general tab.
 class HUDSettingsButton final : public Engine::Cloneable<HUDSettingsButton, HUDButtonBase> {
 public:

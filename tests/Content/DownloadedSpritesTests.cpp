@@ -1,0 +1,56 @@
+// The downloaded sprite cache in the booted client: a "#" sprite id asked of the game's asset
+// manager shows a placeholder at once, then the picture the content route serves, kept on disk.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "BootedGameFixture.h"
+#include "Engine/Application.h"
+#include "Engine/SceneManager.h"
+#include "Engine/SceneObject.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Sprite.h"
+#include "Scripts/Game/Presentation/Managers/IAssetManager.h"
+
+namespace Content {
+namespace {
+
+class DownloadedSpritesTest : public Testing::BootedGameTest {};
+
+TEST_F(DownloadedSpritesTest, AHashSpriteShowsAPlaceholderThenTheServedPictureWhichStaysOnDisk) {
+    // The content server is the test backend, whose content route serves data/Sprites.
+    WriteConfig("<cdnUrl>" + Server().BaseUrl() + "</cdnUrl>");
+    Engine::SceneManager::LoadScene("AppScene");
+    ASSERT_TRUE(DriveUntil([this] {
+        return !states.empty() && (states.back() == BootState::GameSceneLoaded || states.back() == BootState::FatalError);
+    }));
+    ASSERT_EQ(states.back(), BootState::GameSceneLoaded);
+    const std::size_t before = Server().RequestsTo("Sprites").size();
+    Engine::SceneObject* object = Engine::SceneObject::Create("Avatar");
+    auto* image = object->AddComponent<Engine::Image>();
+    Presentation().Assets().LoadSprite(image, "#avatar_default", false);
+    ASSERT_NE(image->Sprite(), nullptr);
+    EXPECT_EQ(image->Sprite()->name.rfind("ReferenceSprite ", 0), 0u) << image->Sprite()->name;
+
+    ASSERT_TRUE(DriveUntil([&] {
+        return image->Sprite() != nullptr && image->Sprite()->name.rfind("ReferenceSprite ", 0) != 0;
+    })) << "the picture never replaced the placeholder; requests " << Server().RequestsTo("Sprites").size() << "; log: " << [&] {
+        std::string lines;
+        for (const auto& record : log.Records()) lines += record.condition + " | ";
+        return lines;
+    }();
+    EXPECT_EQ(Server().RequestsTo("Sprites").size(), before + 1);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Engine::Application::PersistentDataPath()) /
+                                        "DownloadedTextures" / "avatar_default.png"));
+
+    // Asked again, the picture comes from memory without a request.
+    Engine::SceneObject* second = Engine::SceneObject::Create("Avatar2");
+    auto* again = second->AddComponent<Engine::Image>();
+    Presentation().Assets().LoadSprite(again, "#avatar_default", false);
+    EXPECT_EQ(again->Sprite(), image->Sprite());
+    EXPECT_EQ(Server().RequestsTo("Sprites").size(), before + 1);
+}
+
+} // namespace
+} // namespace Content
