@@ -153,6 +153,18 @@ function(corvale_game_layers umbrella)
   target_link_libraries(${umbrella} INTERFACE ${top})
 endfunction()
 
+# corvale_test_program(Target SOURCES file... LIBS lib...): one test program of the sources, its tests
+# discovered for ctest.
+function(corvale_test_program target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} TestSupport GTest::gmock GTest::gtest_main)
+  corvale_options(${target})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+                       WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+endfunction()
+
 # corvale_tests(Name [DEPS lib...]): every .cpp under tests/Name becomes the test program NameTests.
 function(corvale_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -160,11 +172,5 @@ function(corvale_tests name)
   if(NOT sources)
     return()
   endif()
-  set(target "${name}Tests")
-  add_executable(${target} ${sources})
-  target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
-  target_link_libraries(${target} PRIVATE ${name} ${ARG_DEPS} TestSupport GTest::gmock GTest::gtest_main)
-  corvale_options(${target})
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
-                       WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+  corvale_test_program("${name}Tests" SOURCES ${sources} LIBS ${name} ${ARG_DEPS})
 endfunction()
