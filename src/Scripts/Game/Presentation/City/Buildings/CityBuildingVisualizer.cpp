@@ -23,20 +23,10 @@ using Highlight::CityHighlightEvents;
 using Highlight::CityHighlightType;
 using Quarrowe::Common::MakeHandler;
 
-namespace {
-
-Quarrowe::Common::EventAggregator* Bus() {
-    PresentationContext* context = CV3GridVisualizer::Context();
-    return context != nullptr ? context->EventAggregator() : nullptr;
-}
-
-} // namespace
-
 CityBuildingVisualizer::CityBuildingVisualizer(const CityBuildingVisualizer& other)
-    : Engine::Cloneable<CityBuildingVisualizer, CV3GridVisualizer>(other) {}
+    : Engine::Cloneable<CityBuildingVisualizer, CityTemplateVisualizer>(other) {}
 
-void CityBuildingVisualizer::AssignGridVisualizerManager(Grid::GridVisualizersManager* gridVisualizersManager) {
-    CV3GridVisualizer::AssignGridVisualizerManager(gridVisualizersManager);
+void CityBuildingVisualizer::OnAssigned(Grid::GridVisualizersManager* gridVisualizersManager) {
     _cityBuildingBehaviours.reserve(128);
     _cityBuildingDataToBehaviours.reserve(128);
     _hiddenBuildings.reserve(16);
@@ -46,36 +36,25 @@ void CityBuildingVisualizer::AssignGridVisualizerManager(Grid::GridVisualizersMa
     _cityGlobalBakingVisualizer = Engine::Ref<CityGlobalBakingVisualizer>(
         gridVisualizersManager != nullptr ? gridVisualizersManager->GetVisualizerExtension<CityGlobalBakingVisualizer>()
                                           : nullptr);
-    Quarrowe::Common::EventAggregator* bus = Bus();
-    if (bus == nullptr || _registered) return;
-    bus->Register<CityBuildingAwakeEvent>(MakeHandler<&CityBuildingVisualizer::OnBuildingAwake>(this), 0);
-    bus->Register<CityBuildingDataSetEvent>(MakeHandler<&CityBuildingVisualizer::OnBuildingDataSet>(this), 0);
-    bus->Register<CityEvents::CityTemplateAdded>(MakeHandler<&CityBuildingVisualizer::OnTemplateAdded>(this), 0);
-    bus->Register<CityBuildingDestroyEvent>(MakeHandler<&CityBuildingVisualizer::OnBuildingDestroy>(this), 0);
-    bus->Register<CityEvents::CityTemplateDataChanged>(MakeHandler<&CityBuildingVisualizer::OnTemplateDataChanged>(this),
-                                                       0);
-    bus->Register<CityShowBuildingsEvent>(MakeHandler<&CityBuildingVisualizer::OnShowBuildings>(this), 0);
-    bus->Register<CityHideBuildingsEvent>(MakeHandler<&CityBuildingVisualizer::OnHideBuildings>(this), 0);
-    bus->Register<CityBuildingMoveArrivedAtNewPositionEvent>(
-        MakeHandler<&CityBuildingVisualizer::OnMoveBuildingArrivedAtNewPosition>(this), 0);
-    _registered = true;
 }
 
-void CityBuildingVisualizer::OnDestroy() { Unregister(); }
+void CityBuildingVisualizer::RegisterMore(Quarrowe::Common::EventAggregator& bus) {
+    bus.Register<CityBuildingAwakeEvent>(MakeHandler<&CityBuildingVisualizer::OnBuildingAwake>(this), 0);
+    bus.Register<CityBuildingDataSetEvent>(MakeHandler<&CityBuildingVisualizer::OnBuildingDataSet>(this), 0);
+    bus.Register<CityBuildingDestroyEvent>(MakeHandler<&CityBuildingVisualizer::OnBuildingDestroy>(this), 0);
+    bus.Register<CityShowBuildingsEvent>(MakeHandler<&CityBuildingVisualizer::OnShowBuildings>(this), 0);
+    bus.Register<CityHideBuildingsEvent>(MakeHandler<&CityBuildingVisualizer::OnHideBuildings>(this), 0);
+    bus.Register<CityBuildingMoveArrivedAtNewPositionEvent>(
+        MakeHandler<&CityBuildingVisualizer::OnMoveBuildingArrivedAtNewPosition>(this), 0);
+}
 
-void CityBuildingVisualizer::Unregister() {
-    Quarrowe::Common::EventAggregator* bus = Bus();
-    if (bus == nullptr || !_registered) return;
-    _registered = false;
-    bus->Unregister<CityBuildingAwakeEvent>(MakeHandler<&CityBuildingVisualizer::OnBuildingAwake>(this));
-    bus->Unregister<CityBuildingDataSetEvent>(MakeHandler<&CityBuildingVisualizer::OnBuildingDataSet>(this));
-    bus->Unregister<CityEvents::CityTemplateAdded>(MakeHandler<&CityBuildingVisualizer::OnTemplateAdded>(this));
-    bus->Unregister<CityBuildingDestroyEvent>(MakeHandler<&CityBuildingVisualizer::OnBuildingDestroy>(this));
-    bus->Unregister<CityEvents::CityTemplateDataChanged>(
-        MakeHandler<&CityBuildingVisualizer::OnTemplateDataChanged>(this));
-    bus->Unregister<CityShowBuildingsEvent>(MakeHandler<&CityBuildingVisualizer::OnShowBuildings>(this));
-    bus->Unregister<CityHideBuildingsEvent>(MakeHandler<&CityBuildingVisualizer::OnHideBuildings>(this));
-    bus->Unregister<CityBuildingMoveArrivedAtNewPositionEvent>(
+void CityBuildingVisualizer::UnregisterMore(Quarrowe::Common::EventAggregator& bus) {
+    bus.Unregister<CityBuildingAwakeEvent>(MakeHandler<&CityBuildingVisualizer::OnBuildingAwake>(this));
+    bus.Unregister<CityBuildingDataSetEvent>(MakeHandler<&CityBuildingVisualizer::OnBuildingDataSet>(this));
+    bus.Unregister<CityBuildingDestroyEvent>(MakeHandler<&CityBuildingVisualizer::OnBuildingDestroy>(this));
+    bus.Unregister<CityShowBuildingsEvent>(MakeHandler<&CityBuildingVisualizer::OnShowBuildings>(this));
+    bus.Unregister<CityHideBuildingsEvent>(MakeHandler<&CityBuildingVisualizer::OnHideBuildings>(this));
+    bus.Unregister<CityBuildingMoveArrivedAtNewPositionEvent>(
         MakeHandler<&CityBuildingVisualizer::OnMoveBuildingArrivedAtNewPosition>(this));
 }
 

@@ -13,7 +13,7 @@
 #include "Scripts/Game/Model/City/Events/CityEvents.h"
 #include "Scripts/Game/Model/City/Grid/Data/CityNodeData.h"
 #include "Scripts/Game/Presentation/City/Buildings/CityBuildingEvents.h"
-#include "Scripts/Game/Presentation/City/CV3GridVisualizer.h"
+#include "Scripts/Game/Presentation/City/CityTemplateVisualizer.h"
 #include "Scripts/Game/Presentation/City/Highlight/CityHighlightEvents.h"
 
 namespace Game::Presentation::City {
@@ -24,7 +24,7 @@ namespace Game::Presentation::City::Buildings {
 
 class CityBuildingBehaviour;
 
-class CityBuildingVisualizer : public Engine::Cloneable<CityBuildingVisualizer, CV3GridVisualizer>,
+class CityBuildingVisualizer : public Engine::Cloneable<CityBuildingVisualizer, CityTemplateVisualizer>,
                                public Highlight::IHighlightSource {
 public:
     using Visual = Game::Model::City::Grid::Data::CityBuildingVisualData;
@@ -39,13 +39,11 @@ public:
     std::size_t HiddenBuildingCount() const noexcept { return _hiddenBuildings.size(); }
     bool AreBuildingsHidden() const noexcept { return _areBuildingsHidden; }
 
-    void AssignGridVisualizerManager(Grid::GridVisualizersManager* gridVisualizersManager) override;
-
     void OnBuildingAwake(const CityBuildingAwakeEvent& evt);
     void OnBuildingDataSet(const CityBuildingDataSetEvent& evt);
     void OnBuildingDestroy(const CityBuildingDestroyEvent& evt);
-    void OnTemplateAdded(const Game::Model::City::CityEvents::CityTemplateAdded& evt);
-    void OnTemplateDataChanged(const Game::Model::City::CityEvents::CityTemplateDataChanged& evt);
+    void OnTemplateAdded(const Game::Model::City::CityEvents::CityTemplateAdded& evt) override;
+    void OnTemplateDataChanged(const Game::Model::City::CityEvents::CityTemplateDataChanged& evt) override;
     void OnShowBuildings(const std::shared_ptr<CityShowBuildingsEvent>& evt);
     void OnHideBuildings(const std::shared_ptr<CityHideBuildingsEvent>& evt);
     void OnMoveBuildingArrivedAtNewPosition(const CityBuildingMoveArrivedAtNewPositionEvent& evt);
@@ -53,14 +51,15 @@ public:
     std::string TypeName() const override { return "CityBuildingVisualizer"; }
 
 protected:
-    void OnDestroy() override;
+    void OnAssigned(Grid::GridVisualizersManager* gridVisualizersManager) override;
+    void RegisterMore(Quarrowe::Common::EventAggregator& bus) override;
+    void UnregisterMore(Quarrowe::Common::EventAggregator& bus) override;
 
 private:
     void ShowFlatBuildingHighlight(CityBuildingBehaviour* building);
     void HideFlatBuildingHighlight(CityBuildingBehaviour* building);
     void RestoreHiddenBuildings();
     void Recombine();
-    void Unregister();
 
     std::vector<Engine::Ref<CityBuildingBehaviour>> _cityBuildingBehaviours;
     std::unordered_map<const Visual*, std::pair<std::weak_ptr<Visual>, Engine::Ref<CityBuildingBehaviour>>>
@@ -69,7 +68,6 @@ private:
     Grid::GridData* _grid = nullptr;
     std::vector<Engine::Ref<CityBuildingBehaviour>> _hiddenBuildings;
     bool _areBuildingsHidden = false;
-    bool _registered = false;
 };
 
 } // namespace Game::Presentation::City::Buildings

@@ -24,11 +24,6 @@ using Quarrowe::Common::MakeHandler;
 
 namespace {
 
-Quarrowe::Common::EventAggregator* Bus() {
-    PresentationContext* context = CV3GridVisualizer::Context();
-    return context != nullptr ? context->EventAggregator() : nullptr;
-}
-
 CityHighlightBehaviour* BehaviourOf(const Engine::Ref<Engine::SceneObject>& instance,
                                     const std::shared_ptr<Grid::TemplateData>& record) {
     Engine::SceneObject* object = instance.Get();
@@ -56,28 +51,18 @@ const Engine::SceneObject* TemplateOf(CityHighlightType type) {
 
 } // namespace
 
-void CityHighlightVisualizer::AssignGridVisualizerManager(Grid::GridVisualizersManager* gridVisualizersManager) {
-    CV3GridVisualizer::AssignGridVisualizerManager(gridVisualizersManager);
+void CityHighlightVisualizer::OnAssigned(Grid::GridVisualizersManager* gridVisualizersManager) {
     Grid::GridExtensionsManager* extensions =
         gridVisualizersManager != nullptr ? gridVisualizersManager->GetGridExtensionsManager() : nullptr;
     _gridData = extensions != nullptr ? extensions->GetGridData() : nullptr;
-    Quarrowe::Common::EventAggregator* bus = Bus();
-    if (bus == nullptr || _registered) return;
-    bus->Register<CityEvents::CityTemplateAdded>(MakeHandler<&CityHighlightVisualizer::OnTemplateAdded>(this), 0);
-    bus->Register<CityEvents::CityTemplateDataChanged>(
-        MakeHandler<&CityHighlightVisualizer::OnTemplateDataChanged>(this), 0);
-    bus->Register<CityEvents::CityTemplateRemoved>(MakeHandler<&CityHighlightVisualizer::OnTemplateRemoved>(this), 0);
-    _registered = true;
 }
 
-void CityHighlightVisualizer::OnDestroy() {
-    Quarrowe::Common::EventAggregator* bus = Bus();
-    if (bus == nullptr || !_registered) return;
-    _registered = false;
-    bus->Unregister<CityEvents::CityTemplateAdded>(MakeHandler<&CityHighlightVisualizer::OnTemplateAdded>(this));
-    bus->Unregister<CityEvents::CityTemplateDataChanged>(
-        MakeHandler<&CityHighlightVisualizer::OnTemplateDataChanged>(this));
-    bus->Unregister<CityEvents::CityTemplateRemoved>(MakeHandler<&CityHighlightVisualizer::OnTemplateRemoved>(this));
+void CityHighlightVisualizer::RegisterMore(Quarrowe::Common::EventAggregator& bus) {
+    bus.Register<CityEvents::CityTemplateRemoved>(MakeHandler<&CityHighlightVisualizer::OnTemplateRemoved>(this), 0);
+}
+
+void CityHighlightVisualizer::UnregisterMore(Quarrowe::Common::EventAggregator& bus) {
+    bus.Unregister<CityEvents::CityTemplateRemoved>(MakeHandler<&CityHighlightVisualizer::OnTemplateRemoved>(this));
 }
 
 void CityHighlightVisualizer::OnTemplateAdded(const CityEvents::CityTemplateAdded& evt) {

@@ -9,7 +9,7 @@
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
 #include "Scripts/Game/Model/City/Events/CityEvents.h"
-#include "Scripts/Game/Presentation/City/CV3GridVisualizer.h"
+#include "Scripts/Game/Presentation/City/CityTemplateVisualizer.h"
 #include "Scripts/Game/Presentation/City/Highlight/CityHighlightEvents.h"
 
 namespace Grid {
@@ -20,15 +20,14 @@ namespace Game::Presentation::City::Highlight {
 
 class CityHighlightBehaviourTile;
 
-class CityHighlightVisualizer : public Engine::Cloneable<CityHighlightVisualizer, CV3GridVisualizer> {
+class CityHighlightVisualizer : public Engine::Cloneable<CityHighlightVisualizer, CityTemplateVisualizer> {
 public:
     CityHighlightVisualizer() = default;
     // A copy starts with an empty pool.
     CityHighlightVisualizer(const CityHighlightVisualizer& other) : Cloneable(other) {}
 
-    void AssignGridVisualizerManager(Grid::GridVisualizersManager* gridVisualizersManager) override;
-    void OnTemplateAdded(const Game::Model::City::CityEvents::CityTemplateAdded& evt);
-    void OnTemplateDataChanged(const Game::Model::City::CityEvents::CityTemplateDataChanged& evt);
+    void OnTemplateAdded(const Game::Model::City::CityEvents::CityTemplateAdded& evt) override;
+    void OnTemplateDataChanged(const Game::Model::City::CityEvents::CityTemplateDataChanged& evt) override;
     void OnTemplateRemoved(const Game::Model::City::CityEvents::CityTemplateRemoved& evt);
 
     // A pooled piece of the type, else a new one from the type's template; null (with an error)
@@ -41,12 +40,13 @@ public:
     std::string TypeName() const override { return "CityHighlightVisualizer"; }
 
 protected:
-    void OnDestroy() override;
+    void OnAssigned(Grid::GridVisualizersManager* gridVisualizersManager) override;
+    void RegisterMore(Quarrowe::Common::EventAggregator& bus) override;
+    void UnregisterMore(Quarrowe::Common::EventAggregator& bus) override;
 
 private:
     Grid::GridData* _gridData = nullptr;
     std::map<CityHighlightType, std::deque<Engine::Ref<CityHighlightBehaviourTile>>> _cachedTiles;
-    bool _registered = false;
 };
 
 } // namespace Game::Presentation::City::Highlight

@@ -5,33 +5,26 @@
 #include <string>
 
 #include "Scripts/Game/Model/City/Events/CityEvents.h"
-#include "Scripts/Game/Presentation/City/CV3GridVisualizer.h"
+#include "Scripts/Game/Presentation/City/CityTemplateVisualizer.h"
 #include "Scripts/Game/Presentation/City/Parcels/CityParcelData.h"
 
 namespace Game::Presentation::City::Parcels {
 
 class CityParcelBehaviour;
 
-class CityParcelVisualizer : public Engine::Cloneable<CityParcelVisualizer, CV3GridVisualizer> {
+class CityParcelVisualizer : public Engine::Cloneable<CityParcelVisualizer, CityTemplateVisualizer> {
 public:
     CityParcelVisualizer() = default;
     CityParcelVisualizer(const CityParcelVisualizer& other) : Cloneable(other) {}
 
-    void AssignGridVisualizerManager(Grid::GridVisualizersManager* gridVisualizersManager) override;
     // Logs "CityParcelBehaviour is null" for an instance without the component.
     static void RefreshVisual(CityParcelBehaviour* cityParcelBehaviour,
                               const std::shared_ptr<CityParcelVisualData>& cityParcelVisualData);
 
-    void OnTemplateAdded(const Game::Model::City::CityEvents::CityTemplateAdded& evt);
-    void OnTemplateDataChanged(const Game::Model::City::CityEvents::CityTemplateDataChanged& evt);
+    void OnTemplateAdded(const Game::Model::City::CityEvents::CityTemplateAdded& evt) override;
+    void OnTemplateDataChanged(const Game::Model::City::CityEvents::CityTemplateDataChanged& evt) override;
 
     std::string TypeName() const override { return "CityParcelVisualizer"; }
-
-protected:
-    void OnDestroy() override;
-
-private:
-    bool _registered = false;
 };
 
 } // namespace Game::Presentation::City::Parcels

@@ -4,26 +4,19 @@
 #include <string>
 
 #include "Scripts/Game/Model/City/Events/CityEvents.h"
-#include "Scripts/Game/Presentation/City/CV3GridVisualizer.h"
+#include "Scripts/Game/Presentation/City/CityTemplateVisualizer.h"
 
 namespace Game::Presentation::City::Roads {
 
-class CityRoadsVisualizer : public Engine::Cloneable<CityRoadsVisualizer, CV3GridVisualizer> {
+class CityRoadsVisualizer : public Engine::Cloneable<CityRoadsVisualizer, CityTemplateVisualizer> {
 public:
     CityRoadsVisualizer() = default;
     CityRoadsVisualizer(const CityRoadsVisualizer& other) : Cloneable(other) {}
 
-    void AssignGridVisualizerManager(Grid::GridVisualizersManager* gridVisualizersManager) override;
-    void OnTemplateAdded(const Game::Model::City::CityEvents::CityTemplateAdded& evt);
-    void OnTemplateDataChanged(const Game::Model::City::CityEvents::CityTemplateDataChanged& evt);
+    void OnTemplateAdded(const Game::Model::City::CityEvents::CityTemplateAdded& evt) override;
+    void OnTemplateDataChanged(const Game::Model::City::CityEvents::CityTemplateDataChanged& evt) override;
 
     std::string TypeName() const override { return "CityRoadsVisualizer"; }
-
-protected:
-    void OnDestroy() override;
-
-private:
-    bool _registered = false;
 };
 
 } // namespace Game::Presentation::City::Roads
