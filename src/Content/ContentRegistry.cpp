@@ -11,6 +11,7 @@
 #include "Content/Scenes/TrainTrackTestScene.h"
 #include "Content/Templates/ApplicationContext.h"
 #include "Content/Templates/CollectSystem.h"
+#include "Content/Templates/ItemAnimator.h"
 #include "Content/Templates/DebugTemplates.h"
 #include "Content/Templates/Popups/PopupTemplates.h"
 #include "Content/Templates/HudMarkerTemplates.h"
@@ -60,6 +61,7 @@ void RegisterAll() {
     Templates::RegisterTrainyardTrains();
     Templates::RegisterCityCars();
     Templates::RegisterCollectTemplates();
+    Templates::RegisterItemAnimatorTemplates();
     Templates::Popups::RegisterPopupTemplates(Scenes::PopupsFolder);
     Templates::RegisterHudMarkerTemplates();
     Templates::RegisterDebugTemplates();
