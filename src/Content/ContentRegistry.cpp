@@ -12,6 +12,7 @@
 #include "Content/Templates/ApplicationContext.h"
 #include "Content/Templates/CollectSystem.h"
 #include "Content/Templates/ItemAnimator.h"
+#include "Content/Templates/GameTooltips.h"
 #include "Content/Templates/DebugTemplates.h"
 #include "Content/Templates/Popups/PopupTemplates.h"
 #include "Content/Templates/HudMarkerTemplates.h"
@@ -62,6 +63,7 @@ void RegisterAll() {
     Templates::RegisterCityCars();
     Templates::RegisterCollectTemplates();
     Templates::RegisterItemAnimatorTemplates();
+    Templates::RegisterTooltipTemplates();
     Templates::Popups::RegisterPopupTemplates(Scenes::PopupsFolder);
     Templates::RegisterHudMarkerTemplates();
     Templates::RegisterDebugTemplates();

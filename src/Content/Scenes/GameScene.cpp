@@ -3,6 +3,7 @@
 #include "Content/Scenes/CityTraffic.h"
 #include "Content/Templates/CollectSystem.h"
 #include "Content/Templates/ItemAnimator.h"
+#include "Content/Templates/GameTooltips.h"
 
 #include <memory>
 #include <string>
@@ -238,7 +239,7 @@ void BuildGameScene(Engine::Scene) {
     AddSoundManagerBehaviour(mixer);
     Add<Managers::SplinesManagerBehaviour>("SplinesManagerBehaviour");
     Add<Managers::TestTrackManagerBehaviour>("TestTrackManagerBehaviour");
-    Add<Managers::TooltipManagerBehaviour>("TooltipManagerBehaviour");
+    Templates::AddTooltipManagerBehaviour();
     auto* trainBuilder = Add<Managers::TrainBuilderManagerBehaviour>("TrainBuilderManagerBehaviour");
     trainBuilder->RegionTrainTemplate = Engine::Ref<Engine::SceneObject>(Engine::Templates::Get(Templates::RegionTrainKey));
     trainBuilder->TrainyardTrainTemplate =

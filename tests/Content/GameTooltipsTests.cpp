@@ -1,0 +1,156 @@
+// The game's tooltips from their shipped templates: the wagon depot's material button shows the
+// material tooltip through the tooltip manager, and each tooltip fills its content for a reuse.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BootedGameFixture.h"
+#include "Content/Templates/GameTooltips.h"
+#include "Engine/Instantiate.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Templates.h"
+#include "Engine/UI/TextComponent.h"
+#include "Engine/UI/UIRect.h"
+#include "Quarrowe.Common.Popups/PopupManager.h"
+#include "Scripts/Game/Model/IGameModelContext.h"
+#include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
+#include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
+#include "Scripts/Game/Presentation/Managers/TooltipManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Tooltips/GameTooltips.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
+#include "Scripts/Game/Presentation/UI/Popups/WagonDepot/BasicWagonDepotCardBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/WagonDepot/WagonDepotPopupBehaviour.h"
+
+namespace Content {
+namespace {
+
+using Game::Model::Identifiers::WagonCategoryId;
+using Game::Presentation::Managers::TooltipLocation;
+using Game::Presentation::Managers::TooltipTypeId;
+using Game::Presentation::UI::Popups::MaterialButtonBehaviour;
+using Game::Presentation::UI::Popups::WagonDepotPopupBehaviour;
+using Quarrowe::Common::Popups::PopupManager;
+using Quarrowe::Common::Popups::PopupState;
+namespace SW = Game::Presentation::SharedWidgets;
+
+class GameTooltipsTest : public Testing::BootedGameTest {
+protected:
+    bool UsesClientPopups() const override { return true; }
+
+    WagonDepotPopupBehaviour* OpenDepot(const WagonCategoryId& category) {
+        Presentation().Services().AutoPopupManager->OpenWagonDepot(category);
+        EXPECT_TRUE(DriveUntil([&] {
+            const auto* popup = PopupManager::Instance().Get("wagon_depo");
+            return popup != nullptr && popup->State() == PopupState::Open;
+        }));
+        return dynamic_cast<WagonDepotPopupBehaviour*>(PopupManager::Instance().Get("wagon_depo"));
+    }
+    std::string Translate(const std::string& key) {
+        return Game::Presentation::UI::Popup::PopupActions::Translate(&Presentation(), key);
+    }
+    template <class T>
+    T* Show(Engine::UIRect* target) {
+        auto* manager = Presentation().GetManager<Game::Presentation::Managers::TooltipManager>();
+        return manager != nullptr ? manager->ShowTooltip<T>(target, TooltipTypeId::TypeId01, TooltipLocation::Auto)
+                                  : nullptr;
+    }
+};
+
+TEST_F(GameTooltipsTest, TheDepotsMaterialButtonShowsTheMaterialsNameInItsTooltip) {
+    BootToGame();
+    // The player has found coal, so the hopper's basic card shows its button.
+    Presentation().Services().GameModel->Require<Game::Model::MaterialAvailability::MaterialAvailabilityModel>().AddMaterial(
+        Game::Model::Identifiers::MaterialId("coal"));
+    auto* depot = OpenDepot(WagonCategoryId("hopper"));
+    ASSERT_NE(depot, nullptr);
+    Engine::Transform* materials = depot->_basicWagonDepotCard->_materialsParent.Get();
+    ASSERT_NE(materials, nullptr);
+    MaterialButtonBehaviour* button = nullptr;
+    for (int i = 0; i < materials->ChildCount() && button == nullptr; ++i)
+        button = materials->GetChild(i)->SceneObject()->GetComponent<MaterialButtonBehaviour>();
+    ASSERT_NE(button, nullptr) << "the hopper's coal has its button";
+    ASSERT_EQ(button->MaterialId().Id(), "coal");
+
+    button->OnClick();
+    auto tooltips = Engine::Object::FindObjectsOfType<SW::MaterialTooltipBehaviour>();
+    ASSERT_EQ(tooltips.size(), 1U);
+    SW::MaterialTooltipBehaviour* tooltip = tooltips.front();
+    RunFrames(2);
+    EXPECT_TRUE(tooltip->IsVisible());
+    EXPECT_TRUE(tooltip->IsExecution);
+    EXPECT_EQ(tooltip->MaterialId().Id(), "coal");
+    EXPECT_EQ(tooltip->_materialNameText->Text(), "Coal");
+    EXPECT_EQ(tooltip->_materialNameText->Text(), Translate("material_coal"));
+
+    // Hidden through its graph, it is reused for the next tap.
+    tooltip->DeactivateObject();
+    RunFrames(2);
+    EXPECT_FALSE(tooltip->IsVisible());
+    EXPECT_FALSE(tooltip->IsExecution);
+    button->OnClick();
+    RunFrames(2);
+    EXPECT_EQ(Engine::Object::FindObjectsOfType<SW::MaterialTooltipBehaviour>().size(), 1U);
+    EXPECT_TRUE(tooltip->IsVisible());
+}
+
+TEST_F(GameTooltipsTest, TheTextsTooltipReplacesOnlyTheLabelsItHasTextsFor) {
+    BootToGame();
+    Engine::UIRect* target = Engine::UIRect::Create("Target");
+    auto* tooltip = Show<SW::TextsTooltipBehaviour>(target);
+    ASSERT_NE(tooltip, nullptr);
+    ASSERT_EQ(tooltip->_texts.size(), 3U);
+    struct Case {
+        std::vector<std::string> texts;
+        std::vector<std::string> shown;
+    };
+    for (const Case& c : {Case{{"a", "b", "c"}, {"a", "b", "c"}}, Case{{"x"}, {"x", "b", "c"}},
+                          Case{{"1", "2", "3", "4"}, {"1", "2", "3"}}, Case{{}, {"1", "2", "3"}}}) {
+        SCOPED_TRACE(c.texts.size());
+        tooltip->Init(c.texts);
+        std::vector<std::string> shown;
+        for (const auto& label : tooltip->_texts) shown.push_back(label->Text());
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST_F(GameTooltipsTest, AScreenChangeHidesTheInfoTooltipAndItsSubscriptionEndsWithIt) {
+    BootToGame();
+    Engine::UIRect* target = Engine::UIRect::Create("Target");
+    auto* tooltip = Show<SW::InfoTooltipType01Behaviour>(target);
+    ASSERT_NE(tooltip, nullptr);
+    tooltip->Init(&Presentation(), "Main", "Sub", "icon_coal");
+    RunFrames(2);
+    ASSERT_TRUE(tooltip->IsVisible());
+    EXPECT_EQ(tooltip->_text->Text(), "Main");
+    EXPECT_EQ(tooltip->_imageTextComponent->Text->Text(), "Sub");
+    Presentation().EventAggregator()->Trigger(Game::Behaviour::OnScreenChangedEvent{});
+    RunFrames(2);
+    EXPECT_FALSE(tooltip->IsVisible());
+    // Shown again, a screen change hides it once more; hidden, it no longer listens.
+    ASSERT_EQ(Show<SW::InfoTooltipType01Behaviour>(target), tooltip);
+    tooltip->Init(&Presentation(), "Again", "", "icon_coal");
+    RunFrames(2);
+    ASSERT_TRUE(tooltip->IsVisible());
+    Presentation().EventAggregator()->Trigger(Game::Behaviour::OnScreenChangedEvent{});
+    RunFrames(2);
+    EXPECT_FALSE(tooltip->IsVisible());
+}
+
+TEST_F(GameTooltipsTest, TheTextButtonTooltipRunsOnlyItsLatestAction) {
+    BootToGame();
+    Engine::UIRect* target = Engine::UIRect::Create("Target");
+    auto* tooltip = Show<SW::TextButtonTooltipBehaviour>(target);
+    ASSERT_NE(tooltip, nullptr);
+    std::vector<std::string> ran;
+    tooltip->Init("First", "Go", [&] { ran.push_back("first"); });
+    tooltip->Init("Second", "Buy", [&] { ran.push_back("second"); });
+    EXPECT_EQ(tooltip->_text->Text(), "Second");
+    EXPECT_EQ(tooltip->_actionButton->Text->Text(), "Buy");
+    tooltip->_actionButton->OnClick();
+    EXPECT_EQ(ran, std::vector<std::string>{"second"});
+}
+
+} // namespace
+} // namespace Content
