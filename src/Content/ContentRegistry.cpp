@@ -13,6 +13,7 @@
 #include "Content/Templates/CollectSystem.h"
 #include "Content/Templates/ItemAnimator.h"
 #include "Content/Templates/GameTooltips.h"
+#include "Content/Templates/SharedWidgetTemplates.h"
 #include "Content/Templates/DebugTemplates.h"
 #include "Content/Templates/Popups/PopupTemplates.h"
 #include "Content/Templates/HudMarkerTemplates.h"
@@ -64,6 +65,7 @@ void RegisterAll() {
     Templates::RegisterCollectTemplates();
     Templates::RegisterItemAnimatorTemplates();
     Templates::RegisterTooltipTemplates();
+    Templates::RegisterSharedWidgetTemplates();
     Templates::Popups::RegisterPopupTemplates(Scenes::PopupsFolder);
     Templates::RegisterHudMarkerTemplates();
     Templates::RegisterDebugTemplates();
