@@ -7,7 +7,11 @@
 
 #include "BootedGameFixture.h"
 #include "Content/Templates/GameTooltips.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Instantiate.h"
+#include "Engine/UI/Button.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/GemsBuyButtonBehaviour.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Templates.h"
 #include "Engine/UI/TextComponent.h"
@@ -17,6 +21,7 @@
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
 #include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
+#include "Scripts/Game/Presentation/Managers/SettingsManager.h"
 #include "Scripts/Game/Presentation/Managers/TooltipManager.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Tooltips/GameTooltips.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
@@ -150,6 +155,89 @@ TEST_F(GameTooltipsTest, TheTextButtonTooltipRunsOnlyItsLatestAction) {
     EXPECT_EQ(tooltip->_actionButton->Text->Text(), "Buy");
     tooltip->_actionButton->OnClick();
     EXPECT_EQ(ran, std::vector<std::string>{"second"});
+}
+
+// A gems button with its price on its label, its tooltip point, and the player's gems enough.
+class GemsConfirmationTest : public GameTooltipsTest {
+protected:
+    void MakeButton() {
+        Engine::UIRect* rect = Engine::UIRect::Create("GemsButton");
+        rect->SceneObject()->SetActive(false);
+        kit = rect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibButton>();
+        kit->Button = Engine::Ref<Engine::Button>(rect->SceneObject()->AddComponent<Engine::Button>());
+        kit->Text = Engine::Ref<Engine::TextComponent>(
+            Engine::UIRect::Create("Label", Engine::Ref<Engine::Transform>(rect))->SceneObject()->AddComponent<Engine::TextComponent>());
+        gems = rect->SceneObject()->AddComponent<SW::GemsBuyButtonBehaviour>();
+        gems->_button = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(kit);
+        gems->_tooltipPoint = Engine::Ref<Engine::UIRect>(Engine::UIRect::Create("TooltipPoint", Engine::Ref<Engine::Transform>(rect)));
+        rect->SceneObject()->SetActive(true);
+        gems->Initialize([this] { ++bought; });
+        gems->SetPriceGems(5);
+    }
+    void Tap() { kit->Button->OnClick().Invoke(); }
+    SW::GemsConfirmationTooltipBehaviour* Tooltip() const {
+        auto found = Engine::Object::FindObjectsOfType<SW::GemsConfirmationTooltipBehaviour>();
+        return found.empty() ? nullptr : found.front();
+    }
+
+    Quarrowe::Common::UxLibrary::UXLibButton* kit = nullptr;
+    SW::GemsBuyButtonBehaviour* gems = nullptr;
+    int bought = 0;
+};
+
+TEST_F(GemsConfirmationTest, ASecondTapOnTheTooltipBuysOnceAndATapElsewhereClosesIt) {
+    BootToGame();
+    ASSERT_NE(Presentation().Settings(), nullptr);
+    Presentation().Settings()->SetPaymentGemConfirmationOn(true);
+    MakeButton();
+    Tap();
+    SW::GemsConfirmationTooltipBehaviour* tooltip = Tooltip();
+    ASSERT_NE(tooltip, nullptr) << "enough gems and the confirmation on: the tooltip asks first";
+    RunFrame();
+    EXPECT_TRUE(tooltip->IsVisible());
+    EXPECT_EQ(bought, 0);
+    EXPECT_FALSE(kit->Interactable()) << "the gems button waits while the tooltip is up";
+    EXPECT_EQ(tooltip->_actionButton->Text->Text(), "5");
+
+    // The tap on the gems button itself (its release too) does not close the tooltip.
+    Engine::Input::ReleaseMouseButton(0);
+    kit->Button->OnClick().Invoke();
+    RunFrame();
+    RunFrame();
+    EXPECT_TRUE(tooltip->IsInit());
+    EXPECT_TRUE(tooltip->IsVisible());
+
+    tooltip->_actionButton->OnClick();
+    EXPECT_EQ(bought, 1);
+    EXPECT_TRUE(kit->Interactable());
+    RunFrames(3);
+    EXPECT_FALSE(tooltip->IsVisible()) << "closed with its hide animation";
+    tooltip->_actionButton->OnClick();
+    EXPECT_EQ(bought, 1) << "the action button is off once closed";
+
+    // Shown again, a release elsewhere closes it at once, without buying.
+    Tap();
+    RunFrame();
+    ASSERT_TRUE(tooltip->IsVisible());
+    Engine::Input::ReleaseMouseButton(0);
+    RunFrame();
+    RunFrame();
+    EXPECT_FALSE(tooltip->IsVisible());
+    EXPECT_EQ(bought, 1);
+    EXPECT_TRUE(kit->Interactable());
+
+    // Left alone, it closes by itself after its display time.
+    Tap();
+    RunFrame();
+    ASSERT_TRUE(tooltip->IsVisible());
+    RunFrames(40, 0.1);
+    EXPECT_FALSE(tooltip->IsVisible());
+    EXPECT_EQ(bought, 1);
+
+    // Blocked, the button buys at once.
+    gems->IsBlockedGemsConfirmationTooltip = true;
+    Tap();
+    EXPECT_EQ(bought, 2);
 }
 
 } // namespace

@@ -98,6 +98,14 @@ void BuildInfoTooltipType01(Engine::SceneObject& root) {
     tooltip._imageTextComponent = Engine::Ref<UX::UXLibBasicComponent>(component);
 }
 
+void BuildGemsConfirmationTooltip(Engine::SceneObject& root) {
+    auto& tooltip = TooltipRoot<SW::GemsConfirmationTooltipBehaviour>(root, {260.0F, 120.0F});
+    UX::UXLibButton* action = Button(Bubble(tooltip), "ActionButton");
+    action->Image = Engine::Ref<Engine::Image>(Rect(action->MainRT(), "Icon")->SceneObject()->AddComponent<Engine::Image>());
+    tooltip._actionButton = Engine::Ref<UX::UXLibButton>(action);
+    tooltip._displayTime = 3.0F;
+}
+
 struct Shipped {
     const char* name;
     void (*builder)(Engine::SceneObject&);
@@ -108,6 +116,7 @@ constexpr Shipped ShippedTooltips[] = {
     {"TextsTooltip", &BuildTextsTooltip},
     {"TextButtonTooltip", &BuildTextButtonTooltip},
     {"InfoTooltipType01", &BuildInfoTooltipType01},
+    {"GemsConfirmationTooltip", &BuildGemsConfirmationTooltip},
 };
 
 } // namespace

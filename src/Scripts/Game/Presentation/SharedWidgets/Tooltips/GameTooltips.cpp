@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "Engine/Input/Input.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Time.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Quarrowe.Common.Localization/ILocalizationProvider.h"
@@ -123,6 +127,103 @@ void InfoTooltipType01Behaviour::Unsubscribe() {
 void InfoTooltipType01Behaviour::OnDestroy() {
     Unsubscribe();
     UXLibTooltip::OnDestroy();
+}
+
+namespace {
+using ClickListener = Engine::ListenerEvent<>::Listener;
+}
+
+void GemsConfirmationTooltipBehaviour::Init(Quarrowe::Common::UxLibrary::UXLibButton* referenceButton,
+                                            std::function<void()> onBuyAction, bool useReferenceButtonSubComponents,
+                                            int indexReferenceButtonSubComponent) {
+    if (_isInit) HideImmediately();
+    _referenceButton = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(referenceButton);
+    if (referenceButton != nullptr) {
+        referenceButton->SetInteractable(false);
+        if (Engine::Button* engine = referenceButton->Button.Get())
+            engine->OnClick().AddListener(ClickListener::Bind<&GemsConfirmationTooltipBehaviour::OnReferenceButtonClicked>(this));
+    }
+    if (auto* action = _actionButton.Get()) {
+        const Engine::TextComponent* text = nullptr;
+        const Engine::Image* image = nullptr;
+        if (referenceButton != nullptr) {
+            const auto& parts = referenceButton->SubComponents;
+            if (useReferenceButtonSubComponents) {
+                if (indexReferenceButtonSubComponent >= 0 &&
+                    static_cast<std::size_t>(indexReferenceButtonSubComponent) < parts.size()) {
+                    text = parts[static_cast<std::size_t>(indexReferenceButtonSubComponent)].Text.Get();
+                    image = parts[static_cast<std::size_t>(indexReferenceButtonSubComponent)].Image.Get();
+                }
+            } else {
+                text = referenceButton->Text.Get();
+                image = referenceButton->Image.Get();
+            }
+        }
+        if (text != nullptr && action->Text) action->Text->SetText(text->Text());
+        if (image != nullptr && action->Image) action->Image->SetSprite(image->Sprite());
+        Align(action->Layout);
+        action->SetOnClickAction([self = Engine::Ref<GemsConfirmationTooltipBehaviour>(this)](bool) {
+            if (auto* tooltip = self.Get()) tooltip->OnConfirm();
+        });
+        action->SetInteractable(true);
+    }
+    _onBuyAction = std::move(onBuyAction);
+    _isInit = true;
+    _isClickOnReferenceButton = false;
+    _timer = _displayTime;
+    Animations.Play("OnShowTooltip", true);
+}
+
+void GemsConfirmationTooltipBehaviour::Update() {
+    if (!_isInit) return;
+    if (_timer <= 0.0F) {
+        SetVisibilityToFalse(true);
+        return;
+    }
+    _timer -= Engine::Time::DeltaTime();
+    if (_isClickOnReferenceButton) {
+        _isClickOnReferenceButton = false;
+        return;
+    }
+    if (Engine::Input::GetMouseButtonUp(0) || Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) {
+        SetVisibilityToFalse(false);
+        _isInit = false;
+    }
+}
+
+void GemsConfirmationTooltipBehaviour::OnConfirm() {
+    if (auto* action = _actionButton.Get()) action->SetInteractable(false);
+    if (auto* reference = _referenceButton.Get()) reference->SetInteractable(true);
+    // A copy: the action may show this tooltip again.
+    const auto buy = _onBuyAction;
+    if (buy) buy();
+    SetVisibilityToFalse(true);
+    _isInit = false;
+}
+
+void GemsConfirmationTooltipBehaviour::SetVisibilityToFalse(bool enableHideAnimation) {
+    Animations.Enabled = enableHideAnimation;
+    SetIsVisible(false);
+}
+
+void GemsConfirmationTooltipBehaviour::DeactivateObject() {
+    if (!_isInit) {
+        UXLibTooltip::DeactivateObject();
+        return;
+    }
+    UXLibTooltip::DeactivateObject();
+    if (auto* action = _actionButton.Get()) {
+        action->SetInteractable(false);
+        action->RemoveAllListeners();
+    }
+    if (auto* reference = _referenceButton.Get()) {
+        if (Engine::Button* engine = reference->Button.Get())
+            engine->OnClick().RemoveListener(
+                ClickListener::Bind<&GemsConfirmationTooltipBehaviour::OnReferenceButtonClicked>(this));
+        reference->SetInteractable(true);
+    }
+    _isInit = false;
+    _isClickOnReferenceButton = false;
 }
 
 } // namespace Game::Presentation::SharedWidgets

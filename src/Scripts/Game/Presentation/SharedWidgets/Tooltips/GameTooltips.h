@@ -130,6 +130,47 @@ private:
     bool _subscribed = false;
 };
 
+// The second tap that spends gems: it copies the tapped gem button's price, keeps that button
+// from being tapped again, buys on its own button, and closes on a tap elsewhere (without
+// animation), after _displayTime (with animation) or after buying (with animation). The tap that
+// lands on the gem button itself does not close it.
+class GemsConfirmationTooltipBehaviour final : public Engine::Cloneable<GemsConfirmationTooltipBehaviour, UXLibTooltip> {
+public:
+    GemsConfirmationTooltipBehaviour() = default;
+    GemsConfirmationTooltipBehaviour(const GemsConfirmationTooltipBehaviour& other)
+        : Cloneable(other), _actionButton(other._actionButton), _displayTime(other._displayTime) {}
+
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _actionButton;
+    float _displayTime = 3.0F;
+
+    void Init(Quarrowe::Common::UxLibrary::UXLibButton* referenceButton, std::function<void()> onBuyAction,
+              bool useReferenceButtonSubComponents, int indexReferenceButtonSubComponent);
+    bool IsInit() const noexcept { return _isInit; }
+
+    void ActivateObject() override {}
+    void DeactivateObject() override;
+
+    void RemapReferences(const Engine::ReferenceMap& map) override {
+        UXLibTooltip::RemapReferences(map);
+        map(_actionButton);
+    }
+    std::string TypeName() const override { return "GemsConfirmationTooltipBehaviour"; }
+
+protected:
+    void Update() override;
+
+private:
+    void OnReferenceButtonClicked() { _isClickOnReferenceButton = true; }
+    void OnConfirm();
+    void SetVisibilityToFalse(bool enableHideAnimation);
+
+    bool _isInit = false;
+    bool _isClickOnReferenceButton = false;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _referenceButton;
+    std::function<void()> _onBuyAction;
+    float _timer = 0.0F;
+};
+
 // Carries the title and description keys of a rect's tooltip; a click shows nothing.
 class TooltipTarget final : public Engine::Cloneable<TooltipTarget, Engine::Behaviour> {
 public:
