@@ -24,6 +24,12 @@
 #include "Scripts/Game/Presentation/Managers/SettingsManager.h"
 #include "Scripts/Game/Presentation/Managers/TooltipManager.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Tooltips/GameTooltips.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/InfoTooltipType02Behaviour.h"
+#include "Scripts/Game/Presentation/Colors.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Game/Model/City/ICityModel.h"
+#include "Scripts/Game/Model/City/Definitions/BuildingDefinitions.h"
+#include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "Scripts/Game/Presentation/UI/Popups/WagonDepot/BasicWagonDepotCardBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/WagonDepot/WagonDepotPopupBehaviour.h"
@@ -238,6 +244,58 @@ TEST_F(GemsConfirmationTest, ASecondTapOnTheTooltipBuysOnceAndATapElsewhereClose
     gems->IsBlockedGemsConfirmationTooltip = true;
     Tap();
     EXPECT_EQ(bought, 2);
+}
+
+TEST_F(GameTooltipsTest, TheItemInfoTooltipShowsRowsByTheItemsKind) {
+    BootToGame();
+    Engine::UIRect* target = Engine::UIRect::Create("Target");
+    auto* tooltip = Show<SW::InfoTooltipType02Behaviour>(target);
+    ASSERT_NE(tooltip, nullptr);
+    using ::Definitions::ItemCategoryEnum;
+    using Game::Model::ValueObjects::Item;
+    const auto rows = [&] {
+        std::vector<std::string> shown;
+        for (const auto& row : tooltip->_imageTextComponents)
+            shown.push_back(row->SceneObject()->ActiveSelf() ? row->Text->Text() : "-");
+        return shown;
+    };
+    auto* city = Presentation().GetModel<Game::Model::City::ICityModel>();
+    ASSERT_NE(city, nullptr);
+    const auto residential = city->GetBuildingResidentialStatDefinition(Game::Model::Identifiers::BuildingResidentialStatCategoryId(1));
+    const auto service = city->GetBuildingServiceStatDefinition(Game::Model::Identifiers::BuildingServiceStatCategoryId(2));
+    const auto span = [](const auto& stat, auto start, auto max) {
+        return stat != nullptr ? std::to_string((*stat).*start) + "/" + std::to_string((*stat).*max) : std::string("-");
+    };
+    using ::Definitions::BuildingResidentialStatDefinition;
+    using ::Definitions::BuildingServiceStatDefinition;
+    const auto park = Presentation().Services().Definitions->Find<::Definitions::BuildingServiceDefinition>("svc_park");
+    ASSERT_NE(park, nullptr);
+    const Grid::GridPoint area = ::Definitions::BuildingServiceDefinitionExtensions::GetFullAreaServiced(*park);
+    const std::string serviced = std::to_string(area.x) + "x" + std::to_string(area.y);
+    struct Case {
+        Item item;
+        std::string title;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {Item(ItemCategoryEnum::wagon, "hopper_basic_1", 1), "Small hopper", {"Hopper cars", "10", "-"}},
+        {Item(ItemCategoryEnum::residential_building, "res_tall", 1), "Residential building",
+         {span(residential, &BuildingResidentialStatDefinition::StartPopulation, &BuildingResidentialStatDefinition::MaxPopulation),
+          "2x3", "-"}},
+        {Item(ItemCategoryEnum::service_building, "svc_park", 2), "Service building",
+         {span(service, &BuildingServiceStatDefinition::StartAura, &BuildingServiceStatDefinition::MaxAura), serviced, "2x2"}},
+        // Another kind fills no row and leaves the title as it was.
+        {Item(ItemCategoryEnum::material, "coal", 5), "Service building", {"-", "-", "-"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item.Value);
+        tooltip->Init(&Presentation(), c.item);
+        EXPECT_EQ(tooltip->_titleText->Text(), c.title);
+        EXPECT_EQ(rows(), c.rows);
+    }
+    tooltip->Init(&Presentation(), Item(ItemCategoryEnum::wagon, "hopper_basic_1", 1));
+    EXPECT_EQ(tooltip->_imageTextComponents[1]->Image->Color(), Game::Presentation::Colors::PrimaryInverted);
+    EXPECT_EQ(tooltip->_imageTextComponents[0]->Image->Color(), Engine::Color(1.0F, 1.0F, 1.0F, 1.0F));
 }
 
 } // namespace

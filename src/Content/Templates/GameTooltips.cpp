@@ -5,7 +5,6 @@
 
 #include "Engine/SceneObject.h"
 #include "Engine/Templates.h"
-#include "Engine/UI/BaseRaycaster.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -16,6 +15,7 @@
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
 #include "Scripts/Game/Presentation/Managers/TooltipManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/InfoTooltipType02Behaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Tooltips/GameTooltips.h"
 
 namespace Content::Templates {
@@ -106,6 +106,21 @@ void BuildGemsConfirmationTooltip(Engine::SceneObject& root) {
     tooltip._displayTime = 3.0F;
 }
 
+void BuildInfoTooltipType02(Engine::SceneObject& root) {
+    auto& tooltip = TooltipRoot<SW::InfoTooltipType02Behaviour>(root, {360.0F, 240.0F});
+    tooltip._titleText = Engine::Ref<Engine::TextComponent>(Text(Bubble(tooltip), "Title"));
+    Engine::UIRect* rows = Rect(Bubble(tooltip), "Rows");
+    tooltip._layout = Engine::Ref<UX::BaseUXLibLayout>(rows->SceneObject()->AddComponent<UX::UXLibVerticalLayout>());
+    for (int i = 0; i < 3; ++i) {
+        Engine::UIRect* row = Rect(rows, "Row" + std::to_string(i));
+        auto* component = row->SceneObject()->AddComponent<UX::UXLibBasicComponent>();
+        component->Image = Engine::Ref<Engine::Image>(Rect(row, "Image")->SceneObject()->AddComponent<Engine::Image>());
+        component->Text = Engine::Ref<Engine::TextComponent>(Text(row, "Label"));
+        row->SceneObject()->SetActive(false);
+        tooltip._imageTextComponents.emplace_back(component);
+    }
+}
+
 struct Shipped {
     const char* name;
     void (*builder)(Engine::SceneObject&);
@@ -117,6 +132,7 @@ constexpr Shipped ShippedTooltips[] = {
     {"TextButtonTooltip", &BuildTextButtonTooltip},
     {"InfoTooltipType01", &BuildInfoTooltipType01},
     {"GemsConfirmationTooltip", &BuildGemsConfirmationTooltip},
+    {"InfoTooltipType02", &BuildInfoTooltipType02},
 };
 
 } // namespace
@@ -141,7 +157,6 @@ Game::Presentation::Managers::TooltipManagerBehaviour* AddTooltipManagerBehaviou
     // Inactive while it is set up: it builds the kit's manager from its templates when it wakes.
     object->SetActive(false);
     object->AddComponent<Engine::Canvas>()->SetSortingOrder(TooltipSortingOrder);
-    object->AddComponent<Engine::GraphicRaycaster>();
     auto* behaviour = object->AddComponent<Game::Presentation::Managers::TooltipManagerBehaviour>();
     std::vector<Engine::Ref<UX::UXLibTooltip>> templates;
     for (const Shipped& tooltip : ShippedTooltips)
