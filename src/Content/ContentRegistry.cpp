@@ -12,6 +12,9 @@
 #include "Content/Scenes/TrainTrackTestScene.h"
 #include "Content/Templates/ApplicationContext.h"
 #include "Content/Templates/CollectSystem.h"
+#include "Content/Templates/ItemAnimator.h"
+#include "Content/Templates/GameTooltips.h"
+#include "Content/Templates/SharedWidgetTemplates.h"
 #include "Content/Templates/DebugTemplates.h"
 #include "Content/Templates/Popups/PopupTemplates.h"
 #include "Content/Templates/HudMarkerTemplates.h"
@@ -61,6 +64,9 @@ void RegisterAll() {
     Templates::RegisterTrainyardTrains();
     Templates::RegisterCityCars();
     Templates::RegisterCollectTemplates();
+    Templates::RegisterItemAnimatorTemplates();
+    Templates::RegisterTooltipTemplates();
+    Templates::RegisterSharedWidgetTemplates();
     Templates::Popups::RegisterPopupTemplates(Scenes::PopupsFolder);
     Templates::RegisterHudMarkerTemplates();
     Templates::RegisterDebugTemplates();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "Engine/Random.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
 #include "Engine/UI/PointerEvents.h"
@@ -128,6 +131,124 @@ TEST_F(SnapScrollsTest, TheStopCallbackRunsAtTheFirstUpdateAfterTheRequest) {
     EXPECT_GT(std::abs(content->AnchoredPosition().x - snap->PositionOf(4)), snap->PositionThreshold);
     RunFrames(10);
     EXPECT_EQ(stopped, 1);
+}
+
+// Five real units of 350, laid out three times (15 units).
+class RouletteTest : public SnapScrollsTest {
+protected:
+    RouletteInfiniteScrollBehaviour* MakeRoulette() {
+        auto* roulette = MakeScroll<RouletteInfiniteScrollBehaviour>();
+        roulette->UnitCount = 15;
+        return roulette;
+    }
+    float X() const { return content->LocalPosition().x; }
+    void SetX(float x) { content->SetLocalPosition({x, 0, 0}); }
+};
+
+TEST_F(RouletteTest, ATargetIsReducedToOneCopyAndReachedThroughTheNearestLaidOutUnit) {
+    struct Case {
+        float start;
+        int index;
+        int laidOut;
+    };
+    // Laid-out unit k rests at -350 k: unit 2 at -700, 7 at -2450, 12 at -4200.
+    for (const Case c : {Case{0, 7, 7}, Case{-4000, 7, 7}, Case{-2500, 2, 7}, Case{-400, 12, 7}}) {
+        SCOPED_TRACE(testing::Message() << c.start << " to " << c.index);
+        RouletteInfiniteScrollBehaviour* roulette = MakeRoulette();
+        notified.clear();
+        SetX(c.start);
+        roulette->ScrollToTargetIndex(c.index);
+        EXPECT_EQ(roulette->TargetIndex(), 2);
+        RunFrames(300);
+        EXPECT_EQ(roulette->ScrollTargetIndex(), c.laidOut) << "kept in the middle copy";
+        EXPECT_NEAR(X(), -2450.0F, 0.5F);
+        EXPECT_EQ(notified, std::vector<int>{2});
+        roulette->SceneObject()->SetActive(false);
+    }
+}
+
+TEST_F(RouletteTest, AStopRequestBrakesPastTheStopPointThenEasesOntoTheUnit) {
+    for (const double side : {0.9, 0.1}) {
+        SCOPED_TRACE(side);
+        RouletteInfiniteScrollBehaviour* roulette = MakeRoulette();
+        notified.clear();
+        RunFrames(300);
+        roulette->StartInfiniteScrolling();
+        EXPECT_FALSE(roulette->SceneObject()->GetComponent<Engine::ScrollRect>()->Enabled()) << "no dragging while it spins";
+        RunFrames(300);
+        EXPECT_NEAR(roulette->ScrollSpeed(), 100.0F, 1.0F);
+        // The brake's depth: 0.35 of a unit, past or before unit 3 by the side drawn.
+        Engine::Random::SetScript({0.35, side});
+        int stopped = 0;
+        roulette->StopInfiniteScrollingAtTargetIndex(3, [&] { ++stopped; });
+        Engine::Random::ClearScript();
+        const float base = roulette->PositionOf(5 + 3);
+        const float expectedStop = side > 0.5 ? base - 350.0F * 0.35F : base + 350.0F * 0.35F;
+        EXPECT_NEAR(roulette->StopScrollAt(), expectedStop, 0.01F);
+        EXPECT_EQ(roulette->CurrentState(), RouletteInfiniteScrollBehaviour::State::StopRequested);
+        int frames = 0;
+        while (stopped == 0 && frames < 20000) {
+            RunFrame();
+            ++frames;
+        }
+        ASSERT_EQ(stopped, 1);
+        EXPECT_EQ(roulette->CurrentState(), RouletteInfiniteScrollBehaviour::State::ScrollToIndex);
+        // At rest near the stop point (the copy it rests in does not matter).
+        const float copy = 350.0F * 5;
+        float fromStop = std::fmod(std::abs(X() - expectedStop), copy);
+        fromStop = std::min(fromStop, copy - fromStop);
+        EXPECT_LT(fromStop, 350.0F * 0.5F);
+        RunFrames(300);
+        EXPECT_EQ(notified.back(), 3);
+        EXPECT_NEAR(X(), roulette->PositionOf(roulette->ScrollTargetIndex()), 0.5F);
+        EXPECT_EQ(roulette->ScrollTargetIndex() % 5, 3);
+        roulette->SceneObject()->SetActive(false);
+    }
+}
+
+TEST_F(RouletteTest, AFlingSlowsDownAndSnapsToTheNearestUnit) {
+    RouletteInfiniteScrollBehaviour* roulette = MakeRoulette();
+    RunFrames(300);
+    roulette->OnBeginDrag({});
+    SetX(X() - 50.0F);
+    RunFrame(0.1);
+    roulette->OnEndDrag({});
+    EXPECT_EQ(roulette->CurrentState(), RouletteInfiniteScrollBehaviour::State::FreeSpin);
+    EXPECT_NEAR(roulette->ScrollSpeed(), 500.0F, 1.0F);
+    // About a tenth of the speed goes each second.
+    RunFrames(10, 0.1);
+    EXPECT_NEAR(roulette->ScrollSpeed(), 500.0F * std::pow(0.99F, 10.0F), 1.0F);
+    int frames = 0;
+    while (roulette->CurrentState() == RouletteInfiniteScrollBehaviour::State::FreeSpin && frames < 10000) {
+        RunFrame(0.1);
+        ++frames;
+    }
+    EXPECT_LT(std::abs(roulette->ScrollSpeed()), 20.0F);
+    RunFrames(300);
+    EXPECT_NEAR(X(), roulette->PositionOf(roulette->ScrollTargetIndex()), 0.5F);
+    EXPECT_EQ(notified.back(), roulette->TargetIndex());
+}
+
+TEST_F(RouletteTest, SnappingToTheCurrentTargetCallsAPendingStopAtOnce) {
+    RouletteInfiniteScrollBehaviour* roulette = MakeRoulette();
+    roulette->StartInfiniteScrolling();
+    RunFrames(30);
+    int stopped = 0;
+    roulette->StopInfiniteScrollingAtTargetIndex(4, [&] { ++stopped; });
+    roulette->SnapToCurrentTarget();
+    EXPECT_FLOAT_EQ(X(), roulette->PositionOf(4));
+    RunFrame();
+    EXPECT_EQ(stopped, 1);
+    RunFrames(300);
+    EXPECT_EQ(notified.back(), 4);
+    // The same unit again notifies only after the notification state is invalidated.
+    const auto count = notified.size();
+    roulette->ScrollToTargetIndex(4);
+    RunFrames(10);
+    EXPECT_EQ(notified.size(), count);
+    roulette->InvalidateCallbackState();
+    RunFrames(10);
+    EXPECT_EQ(notified.size(), count + 1);
 }
 
 } // namespace

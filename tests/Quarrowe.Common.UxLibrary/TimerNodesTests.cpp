@@ -2,6 +2,9 @@
 // stopped graph's timers neither show nor fire.
 #include <gtest/gtest.h>
 
+#include "Engine/UI/RectMask2D.h"
+#include "Quarrowe.Common.UxLibrary/Animations/Nodes/AnimateRectMaskNode.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -258,6 +261,52 @@ TEST_F(TimerNodesTest, SetActiveVotesThroughTheVisibilityControllerOrSwitchesThe
     target = nullptr;
     Play(std::make_shared<GraphData>());
     EXPECT_EQ(fired, (Strings{"0", "0", "0"})) << "without a target too";
+}
+
+TEST_F(TimerNodesTest, TheRectMaskRevealsWhatTheProgressLeftHiddenThenFires) {
+    auto* mask = label->SceneObject()->AddComponent<Engine::RectMask2D>();
+    Install<AnimateRectMaskNode>();
+    struct Case {
+        float progress;
+        float start;
+    };
+    for (const Case c : {Case{0.25F, 210.0F}, Case{1.0F, 0.0F}, Case{0.0F, 280.0F}}) {
+        SCOPED_TRACE(c.progress);
+        fired.clear();
+        auto data = std::make_shared<GraphData>();
+        data->SetAttribute("currentProgressValue", c.progress);
+        data->SetAttribute("duration", 1.0F);
+        Play(data);
+        Seconds(0.01);
+        EXPECT_NEAR(mask->Padding().z, c.start * 0.99F, 0.5F);
+        EXPECT_FLOAT_EQ(mask->Padding().x, 0.0F);
+        Seconds(0.49);
+        EXPECT_NEAR(mask->Padding().z, c.start * 0.5F, 0.5F) << "linear";
+        EXPECT_TRUE(fired.empty());
+        Seconds(0.52);
+        EXPECT_FLOAT_EQ(mask->Padding().z, 0.0F);
+        EXPECT_EQ(fired, Strings{"0"});
+    }
+    // Stopped half way, the reveal stays where it is and fires nothing.
+    fired.clear();
+    auto data = std::make_shared<GraphData>();
+    data->SetAttribute("currentProgressValue", 0.0F);
+    data->SetAttribute("duration", 1.0F);
+    Play(data);
+    Seconds(0.5);
+    controller->Stop();
+    const float stopped = mask->Padding().z;
+    Seconds(1.0);
+    EXPECT_FLOAT_EQ(mask->Padding().z, stopped);
+    EXPECT_TRUE(fired.empty());
+}
+
+TEST_F(TimerNodesTest, TheRectMaskNodeWithoutAMaskReportsAndEndsThroughOutputZero) {
+    auto* node = Install<AnimateRectMaskNode>();
+    Play(std::make_shared<GraphData>());
+    EXPECT_EQ(node->LastException(), "No UIRect component found on target");
+    EXPECT_EQ(fired, Strings{"0"});
+    EXPECT_FALSE(controller->IsPlaying());
 }
 
 } // namespace

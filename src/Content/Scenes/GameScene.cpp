@@ -2,6 +2,8 @@
 #include "Content/Scenes/DeveloperTools.h"
 #include "Content/Scenes/CityTraffic.h"
 #include "Content/Templates/CollectSystem.h"
+#include "Content/Templates/ItemAnimator.h"
+#include "Content/Templates/GameTooltips.h"
 
 #include <memory>
 #include <string>
@@ -54,6 +56,7 @@
 #include "Scripts/Game/Presentation/Managers/SplinesManager.h"
 #include "Scripts/Game/Presentation/Managers/CameraManager.h"
 #include "Scripts/Game/Presentation/Managers/CrateManager.h"
+#include "Scripts/Game/Presentation/Managers/ItemAnimator/ItemAnimatorManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/Managers/CarManager.h"
 #include "Scripts/Game/Presentation/Managers/PathFindingManager.h"
@@ -206,7 +209,7 @@ void BuildGameScene(Engine::Scene) {
         MakeMaterial("Grayscale", "Custom/Grayscale", {{"_Value", Engine::ShaderPropertyType::Float}});
     Add<Managers::IndustrialZoneManagerBehaviour>("IndustrialZoneManagerBehaviour");
     Add<Managers::InputManagerBehaviour>("InputManagerBehaviour");
-    Add<Managers::ItemAnimatorManagerBehaviour>("ItemAnimatorManagerBehaviour");
+    Templates::AddItemAnimatorManagerBehaviour();
     Add<Managers::LogoManagerBehaviour>("LogoManagerBehaviour");
     Add<Managers::LowMemoryManagerBehaviour>("LowMemoryManagerBehaviour");
     Add<Managers::MapManagerBehaviour>("MapManagerBehaviour");
@@ -236,7 +239,7 @@ void BuildGameScene(Engine::Scene) {
     AddSoundManagerBehaviour(mixer);
     Add<Managers::SplinesManagerBehaviour>("SplinesManagerBehaviour");
     Add<Managers::TestTrackManagerBehaviour>("TestTrackManagerBehaviour");
-    Add<Managers::TooltipManagerBehaviour>("TooltipManagerBehaviour");
+    Templates::AddTooltipManagerBehaviour();
     auto* trainBuilder = Add<Managers::TrainBuilderManagerBehaviour>("TrainBuilderManagerBehaviour");
     trainBuilder->RegionTrainTemplate = Engine::Ref<Engine::SceneObject>(Engine::Templates::Get(Templates::RegionTrainKey));
     trainBuilder->TrainyardTrainTemplate =

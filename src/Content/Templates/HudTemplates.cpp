@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/UIGraph/GraphController.h"
 
@@ -21,6 +22,7 @@
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDButtons.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDTrainsButton.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDFuel.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDItemAnimationTarget.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDMaterialsManager.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDUniversalPanelManager.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDPanels/HUDProfilePanel.h"
@@ -80,6 +82,14 @@ Engine::UIRect* AddHolder(HUDManagerBehaviour& hud, Engine::UIRect& canvas, Hold
     return rect;
 }
 
+// Where flying items land: money and gems on their counters, anything else on the warehouse.
+void AddItemAnimationTarget(Engine::UIRect& rect, std::vector<std::string> materialIds, bool isGeneric, int priority) {
+    auto* target = rect.SceneObject()->AddComponent<Hud::HUDItemAnimationTarget>();
+    target->_materialIds = std::move(materialIds);
+    target->_isGeneric = isGeneric;
+    target->_priority = priority;
+}
+
 void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Engine::UIRect* money = AddHolder(hud, canvas, Holder::Money, "Money");
     Engine::UIRect* gems = AddHolder(hud, canvas, Holder::Gems, "Gems");
@@ -99,6 +109,8 @@ void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     materials->_advancedPartButton = Engine::Ref<UXLibButton>(KitButton(*parts, "AdvancedPartButton"));
     hud.MoneyButton = materials->_moneyButton;
     hud.GemsButton = materials->_gemsButton;
+    AddItemAnimationTarget(*moneyButton->MainRT(), {"money"}, false, 1);
+    AddItemAnimationTarget(*materials->_gemsButton->MainRT(), {"gem"}, false, 1);
 
     Engine::UIRect* fuel = AddHolder(hud, canvas, Holder::Fuel, "Fuel");
     Engine::UIRect* barRect = Rect(*fuel, "FuelBar");
@@ -172,6 +184,7 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
         MemberButton<Hud::HUDMapButton>(*bottom, "MapButton", &Hud::HUDMapButton::ImageButton)->ImageButton->MainRT(),
     };
     for (int i = 0; i < 4; ++i) Place(*bottomButtons[i], {0.0F, 0.5F}, {static_cast<float>(i) * 120.0F, 0.0F});
+    AddItemAnimationTarget(*bottomButtons[1], {}, true, 0);
 
     Engine::UIRect* top = AddHolder(hud, canvas, Holder::Top, "Top");
     MemberButton<Hud::HUDCenterButton>(*top, "CenterButton", &Hud::HUDFocusButtonBase::_button);

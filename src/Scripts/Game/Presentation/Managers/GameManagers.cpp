@@ -39,6 +39,7 @@
 #include "Scripts/Game/Presentation/Managers/SplinesManager.h"
 #include "Scripts/Game/Presentation/Managers/CollectManager.h"
 #include "Scripts/Game/Presentation/Managers/CrateManager.h"
+#include "Scripts/Game/Presentation/Managers/ItemAnimator/ItemAnimatorManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/Managers/BonusCoinsManager.h"
 #include "Scripts/Game/Presentation/Managers/ItemPresenter.h"

@@ -7,6 +7,10 @@
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Utils/NumberExtensions.h"
 
+#include "Scripts/Game/Presentation/Managers/SettingsManager.h"
+#include "Scripts/Game/Presentation/PresentationExtensions.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Tooltips/GameTooltips.h"
+
 namespace Game::Presentation::SharedWidgets {
 
 GemsBuyButtonBehaviour::GemsBuyButtonBehaviour(const GemsBuyButtonBehaviour& other)
@@ -59,15 +63,27 @@ void GemsBuyButtonBehaviour::SetInteractable(bool value) {
     if (auto* button = _button.Get()) button->SetInteractable(value);
 }
 
-// The gem confirmation tooltip is not part of this client: with enough gems the action runs at once.
+// With enough gems and the confirmation setting on, the confirmation tooltip asks for a second
+// tap; where no tooltip can be shown (no tooltip manager or point) the action runs at once.
 void GemsBuyButtonBehaviour::OnClick(bool isInteractable) {
     if (!isInteractable) return;
+    PresentationContext* context = Context();
     if (!IsEnoughGems()) {
-        PresentationContext* context = Context();
         if (auto* popups = context != nullptr ? context->Services().AutoPopupManager : nullptr) {
             popups->OpenMarketPopupCategoryGems();
         }
         return;
+    }
+    const Presentation::SettingsManager* settings = context != nullptr ? context->Settings() : nullptr;
+    if (!IsBlockedGemsConfirmationTooltip && settings != nullptr && settings->PaymentGemConfirmationEnabled() &&
+        context->Services().TooltipManager != nullptr && _tooltipPoint) {
+        if (auto* tooltip = PresentationExtensions::ShowTooltip<GemsConfirmationTooltipBehaviour>(
+                context->Services(), _tooltipPoint.Get(), Managers::TooltipTypeId::TypeId01,
+                Managers::TooltipLocation::Auto)) {
+            tooltip->Init(_button.Get(), _onActionWithGems, _useReferenceButtonSubComponents,
+                          _indexReferenceButtonSubComponent);
+            return;
+        }
     }
     if (const auto action = _onActionWithGems) action();
 }

@@ -9,6 +9,8 @@
 #include "Scripts/Game/Model/MaterialAvailability/MaterialAvailabilityModel.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
+#include "Scripts/Game/Presentation/PresentationExtensions.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Tooltips/GameTooltips.h"
 
 namespace Game::Presentation::UI::Popups {
 
@@ -29,7 +31,16 @@ void MaterialButtonBehaviour::Init(const Game::Model::Identifiers::MaterialId& m
         context->Assets().LoadSprite(image, material->PreviewSpriteId(), false);
 }
 
-void MaterialButtonBehaviour::OnClick() {}
+void MaterialButtonBehaviour::OnClick() {
+    PresentationContext* context = Context();
+    Engine::Image* image = _image.Get();
+    if (context == nullptr || image == nullptr || context->Services().TooltipManager == nullptr) return;
+    auto* rect = dynamic_cast<Engine::UIRect*>(image->Transform());
+    if (rect == nullptr) return;
+    if (auto* tooltip = PresentationExtensions::ShowTooltip<SharedWidgets::MaterialTooltipBehaviour>(
+            context->Services(), rect, Managers::TooltipTypeId::TypeId01, Managers::TooltipLocation::Auto))
+        tooltip->Init(context, _materialId);
+}
 
 void MaterialButtonBehaviour::OnDestroy() {
     if (auto* button = _button.Get()) button->RemoveAllListeners();

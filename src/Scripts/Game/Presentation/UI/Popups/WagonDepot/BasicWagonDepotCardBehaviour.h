@@ -26,7 +26,7 @@ public:
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _button;
 
     void Init(const Game::Model::Identifiers::MaterialId& materialId);
-    // The material tooltip at the icon; the game has no material tooltip to show yet.
+    // The material tooltip at the icon, with the material's name and its popup.
     void OnClick();
     const Game::Model::Identifiers::MaterialId& MaterialId() const noexcept { return _materialId; }
 

@@ -1,0 +1,170 @@
+#include "Content/Templates/GameTooltips.h"
+
+#include <string>
+#include <vector>
+
+#include "Engine/SceneObject.h"
+#include "Engine/Templates.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/TextComponent.h"
+#include "Engine/UI/UIRect.h"
+#include "Engine/UITemplates.h"
+#include "Engine/UIGraph/GraphController.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
+#include "Scripts/Game/Presentation/Managers/TooltipManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/InfoTooltipType02Behaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Tooltips/GameTooltips.h"
+
+namespace Content::Templates {
+
+namespace {
+
+namespace SW = Game::Presentation::SharedWidgets;
+namespace UX = Quarrowe::Common::UxLibrary;
+
+Engine::UIRect* Rect(Engine::Transform* parent, const std::string& name) {
+    return Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(parent));
+}
+
+Engine::TextComponent* Text(Engine::Transform* parent, const std::string& name) {
+    return Rect(parent, name)->SceneObject()->AddComponent<Engine::TextComponent>();
+}
+
+// A kit button a finger can press: engine button, image and label.
+UX::UXLibButton* Button(Engine::Transform* parent, const std::string& name) {
+    Engine::UIRect* rect = Rect(parent, name);
+    rect->SetSizeDelta({200.0F, 70.0F});
+    Engine::SceneObject* object = rect->SceneObject();
+    auto* kit = object->AddComponent<UX::UXLibButton>();
+    kit->Button = Engine::Ref<Engine::Button>(object->AddComponent<Engine::Button>());
+    kit->Image = Engine::Ref<Engine::Image>(object->AddComponent<Engine::Image>());
+    kit->Text = Engine::Ref<Engine::TextComponent>(Text(rect, "Label"));
+    return kit;
+}
+
+// The bubble and the graph every tooltip shares; the tooltip starts hidden.
+template <class T>
+T& TooltipRoot(Engine::SceneObject& root, Engine::Vector2 size) {
+    auto* rect = dynamic_cast<Engine::UIRect*>(root.Transform());
+    Engine::UIRect* bubble = Rect(rect, "MainHolder");
+    bubble->SetSizeDelta(size);
+    auto* tooltip = root.AddComponent<T>();
+    tooltip->TooltipUIRect = Engine::Ref<Engine::UIRect>(rect);
+    tooltip->MainHolder = Engine::Ref<Engine::UIRect>(bubble);
+    auto* graph = root.AddComponent<Engine::UIGraph::GraphController>();
+    graph->SetGraph(MakeTooltipGraph());
+    tooltip->Animations.GraphController = Engine::Ref<Engine::UIGraph::GraphController>(graph);
+    root.SetActive(false);
+    return *tooltip;
+}
+
+Engine::Transform* Bubble(const UX::UXLibTooltip& tooltip) { return tooltip.MainHolder.Get(); }
+
+void BuildMaterialTooltip(Engine::SceneObject& root) {
+    auto& tooltip = TooltipRoot<SW::MaterialTooltipBehaviour>(root, {320.0F, 160.0F});
+    tooltip._materialNameText = Engine::Ref<Engine::TextComponent>(Text(Bubble(tooltip), "MaterialName"));
+    UX::UXLibButton* action = Button(Bubble(tooltip), "ActionButton");
+    action->MainRT()->SetAnchoredPosition({0.0F, -40.0F});
+    tooltip._actionButton = Engine::Ref<UX::UXLibButton>(action);
+}
+
+void BuildTextsTooltip(Engine::SceneObject& root) {
+    auto& tooltip = TooltipRoot<SW::TextsTooltipBehaviour>(root, {360.0F, 200.0F});
+    Engine::UIRect* list = Rect(Bubble(tooltip), "Texts");
+    tooltip._layout = Engine::Ref<UX::BaseUXLibLayout>(list->SceneObject()->AddComponent<UX::UXLibVerticalLayout>());
+    for (int i = 0; i < 3; ++i)
+        tooltip._texts.emplace_back(Text(list, "Text" + std::to_string(i)));
+}
+
+void BuildTextButtonTooltip(Engine::SceneObject& root) {
+    auto& tooltip = TooltipRoot<SW::TextButtonTooltipBehaviour>(root, {360.0F, 200.0F});
+    Engine::UIRect* column = Rect(Bubble(tooltip), "Content");
+    tooltip._layout = Engine::Ref<UX::BaseUXLibLayout>(column->SceneObject()->AddComponent<UX::UXLibVerticalLayout>());
+    tooltip._text = Engine::Ref<Engine::TextComponent>(Text(column, "Text"));
+    tooltip._actionButton = Engine::Ref<UX::UXLibButton>(Button(column, "ActionButton"));
+}
+
+void BuildInfoTooltipType01(Engine::SceneObject& root) {
+    auto& tooltip = TooltipRoot<SW::InfoTooltipType01Behaviour>(root, {360.0F, 160.0F});
+    tooltip._text = Engine::Ref<Engine::TextComponent>(Text(Bubble(tooltip), "Text"));
+    Engine::UIRect* row = Rect(Bubble(tooltip), "ImageText");
+    auto* component = row->SceneObject()->AddComponent<UX::UXLibBasicComponent>();
+    component->Image = Engine::Ref<Engine::Image>(Rect(row, "Image")->SceneObject()->AddComponent<Engine::Image>());
+    component->Text = Engine::Ref<Engine::TextComponent>(Text(row, "Label"));
+    component->Layout = Engine::Ref<UX::BaseUXLibLayout>(row->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>());
+    tooltip._imageTextComponent = Engine::Ref<UX::UXLibBasicComponent>(component);
+}
+
+void BuildGemsConfirmationTooltip(Engine::SceneObject& root) {
+    auto& tooltip = TooltipRoot<SW::GemsConfirmationTooltipBehaviour>(root, {260.0F, 120.0F});
+    UX::UXLibButton* action = Button(Bubble(tooltip), "ActionButton");
+    action->Image = Engine::Ref<Engine::Image>(Rect(action->MainRT(), "Icon")->SceneObject()->AddComponent<Engine::Image>());
+    tooltip._actionButton = Engine::Ref<UX::UXLibButton>(action);
+    tooltip._displayTime = 3.0F;
+}
+
+void BuildInfoTooltipType02(Engine::SceneObject& root) {
+    auto& tooltip = TooltipRoot<SW::InfoTooltipType02Behaviour>(root, {360.0F, 240.0F});
+    tooltip._titleText = Engine::Ref<Engine::TextComponent>(Text(Bubble(tooltip), "Title"));
+    Engine::UIRect* rows = Rect(Bubble(tooltip), "Rows");
+    tooltip._layout = Engine::Ref<UX::BaseUXLibLayout>(rows->SceneObject()->AddComponent<UX::UXLibVerticalLayout>());
+    for (int i = 0; i < 3; ++i) {
+        Engine::UIRect* row = Rect(rows, "Row" + std::to_string(i));
+        auto* component = row->SceneObject()->AddComponent<UX::UXLibBasicComponent>();
+        component->Image = Engine::Ref<Engine::Image>(Rect(row, "Image")->SceneObject()->AddComponent<Engine::Image>());
+        component->Text = Engine::Ref<Engine::TextComponent>(Text(row, "Label"));
+        row->SceneObject()->SetActive(false);
+        tooltip._imageTextComponents.emplace_back(component);
+    }
+}
+
+struct Shipped {
+    const char* name;
+    void (*builder)(Engine::SceneObject&);
+};
+
+constexpr Shipped ShippedTooltips[] = {
+    {"MaterialTooltip", &BuildMaterialTooltip},
+    {"TextsTooltip", &BuildTextsTooltip},
+    {"TextButtonTooltip", &BuildTextButtonTooltip},
+    {"InfoTooltipType01", &BuildInfoTooltipType01},
+    {"GemsConfirmationTooltip", &BuildGemsConfirmationTooltip},
+    {"InfoTooltipType02", &BuildInfoTooltipType02},
+};
+
+} // namespace
+
+std::unique_ptr<Engine::UIGraph::Graph> MakeTooltipGraph() {
+    auto graph = std::make_unique<Engine::UIGraph::Graph>();
+    graph->On("OnShowTooltip", [](Engine::UIGraph::Execution& execution) {
+        execution.Controller().SceneObject()->SetActive(true);
+        execution.End();
+    });
+    return graph;
+}
+
+void RegisterTooltipTemplates() {
+    for (const Shipped& tooltip : ShippedTooltips)
+        Engine::UITemplates::Register(std::string(TooltipsFolder) + tooltip.name, tooltip.builder);
+}
+
+Game::Presentation::Managers::TooltipManagerBehaviour* AddTooltipManagerBehaviour() {
+    Engine::UIRect* canvas = Engine::UIRect::Create("TooltipManagerBehaviour");
+    Engine::SceneObject* object = canvas->SceneObject();
+    // Inactive while it is set up: it builds the kit's manager from its templates when it wakes.
+    object->SetActive(false);
+    object->AddComponent<Engine::Canvas>()->SetSortingOrder(TooltipSortingOrder);
+    auto* behaviour = object->AddComponent<Game::Presentation::Managers::TooltipManagerBehaviour>();
+    std::vector<Engine::Ref<UX::UXLibTooltip>> templates;
+    for (const Shipped& tooltip : ShippedTooltips)
+        templates.emplace_back(Engine::Templates::Get<UX::UXLibTooltip>(std::string(TooltipsFolder) + tooltip.name));
+    behaviour->SetTooltipTemplates(std::move(templates));
+    behaviour->SetTooltipCanvas(Engine::Ref<Engine::Transform>(canvas));
+    object->SetActive(true);
+    return behaviour;
+}
+
+} // namespace Content::Templates
