@@ -8,6 +8,7 @@
 #include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
 #include "Content/Templates/Popups/WorldPopupTemplates.h"
 #include "Content/Templates/Popups/TrainsPopupTemplates.h"
+#include "Content/Templates/Popups/AutomationPopupTemplates.h"
 #include "Content/Templates/Popups/ShopPopupTemplates.h"
 #include "Content/Templates/Popups/PlayerPopupTemplates.h"
 #include "Content/UIGraphAnswers.h"
@@ -27,6 +28,7 @@ void RegisterPopupTemplates(const std::string& folder) {
     RegisterDepotPopupTemplates(folder);
     RegisterWorldPopupTemplates(folder);
     RegisterTrainsPopupTemplates(folder);
+    RegisterAutomationPopupTemplates(folder);
     RegisterShopPopupTemplates(folder);
     RegisterPlayerPopupTemplates(folder);
 }

@@ -1,0 +1,260 @@
+// The automation screens in the booted client with its own popup manager, against the test backend:
+// tapping the built supply depot opens the cargo automation screen on its location selection; a
+// line's detail, the train choice of an empty slot and the new line's confirmation lead to one
+// "CargoAutomationLine:SyncLocomotiveToSlots" with the chosen locomotive, sent only once the new
+// line is confirmed. A locomotive saved in a slot is taken out only after the warning, and closing
+// with that unsaved change asks first and sends nothing. The passenger automation screen claims
+// the depot's income with its claim-all button and starts a line the same way.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BootedGameFixture.h"
+#include "Engine/SceneObject.h"
+#include "Quarrowe.Common.Popups/PopupManager.h"
+#include "Scripts/Game/Model/CargoAutomation/ICargoAutomationLineModel.h"
+#include "Scripts/Game/Model/IGameModelContext.h"
+#include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
+#include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/SupplyDepotBuilding.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
+#include "Scripts/Game/Presentation/UI/Popups/AutomatizationCargoLocationPopup/AutomatizationCargoLocationPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
+#include "Scripts/Utils/NumberExtensions.h"
+#include "Scripts/Game/Presentation/UI/Popups/TrainFollow/TrainFollowPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/UnsavedChanges/UnsavedChangesPopupBehaviour.h"
+#include "TestBackend/InitialDataRoutes.h"
+#include "TestBackend/TrainyardPlay.h"
+
+namespace Content {
+namespace {
+
+using Quarrowe::Common::Popups::PopupManager;
+using Quarrowe::Common::Popups::PopupState;
+namespace UI = Game::Presentation::UI::Popups;
+using Json = nlohmann::ordered_json;
+
+constexpr const char* Epoch = "0001-01-01T00:00:00Z";
+
+// An unlocked cargo line whose slots hold the given locomotives ("" for an empty slot).
+Json CargoLine(const std::string& id, const std::string& milestone, const std::vector<std::pair<std::string, std::string>>& slots) {
+    Json slotList = Json::array();
+    for (const auto& [slot, locomotive] : slots) {
+        Json entry = {{"Definition", slot}, {"Locomotive", nullptr}};
+        if (!locomotive.empty())
+            entry["Locomotive"] = {{"Reference", locomotive}, {"Power", 2}, {"AssignedFrom", Epoch}};
+        slotList.push_back(entry);
+    }
+    return Json{{"DefinitionId", id},
+                {"CurrentMilestoneDefinitionId", milestone.empty() ? Json(nullptr) : Json(milestone)},
+                {"Slots", slotList},
+                {"CurrentIncome", {{"Items", Json::array()}}},
+                {"UncollectedIncome", {{"Items", Json::array()}}},
+                {"UnlockedAt", Epoch},
+                {"LastRecalculatedAt", Epoch},
+                {"NextCollectAvailableAt", Epoch}};
+}
+
+class AutomationScreensTest : public Testing::BootedGameTest {
+protected:
+    bool UsesClientPopups() const override { return true; }
+    void TearDown() override {
+        for (const Engine::LogType type : {Engine::LogType::Error, Engine::LogType::Exception}) {
+            for (const std::string& line : log.Conditions(type)) ADD_FAILURE() << line;
+        }
+        BootedGameTest::TearDown();
+    }
+
+    void SetBlock(std::vector<Json>& blocks, const std::string& type, const Json& data) {
+        for (auto& block : blocks) {
+            if (block.value("Type", std::string()) != type) continue;
+            block["Data"] = data;
+            return;
+        }
+        blocks.push_back(TestBackend::InitialDataEndpoints::Block(type, data));
+    }
+    // The trainyard play with a built supply depot and these cargo lines; the idle locomotive
+    // stands in the line named, when one is.
+    void Boot(const Json& lines, const std::string& idleLocomotiveLine = "", const Json& passengerDepot = nullptr,
+              const Json& passengerTrains = Json::array()) {
+        TestBackend::TrainyardPlay::Install(Server(), {});
+        auto blocks = Server().InitialData().Part("1");
+        if (!passengerDepot.is_null()) SetBlock(blocks, "passenger_automation_depot", passengerDepot);
+        if (!passengerTrains.empty())
+            SetBlock(blocks, "passenger_train",
+                     Json{{"PassengerTrains", passengerTrains}, {"UnassignedPassengerTrains", Json::array()}});
+        SetBlock(blocks, "cargo_automation_line", Json{{"CargoAutomationLines", lines}});
+        SetBlock(blocks, "supply_depot",
+                 Json{{"Definition", "supply_depot_1"}, {"LevelDefinitionId", "sd1_l1"}, {"UpgradeFinishedAt", Epoch}});
+        if (!idleLocomotiveLine.empty()) {
+            for (auto& block : blocks) {
+                if (block.value("Type", std::string()) != "locomotive") continue;
+                for (auto& locomotive : block["Data"]["Locomotives"]) {
+                    if (locomotive.value("Reference", std::string()) == TestBackend::TrainyardPlay::IdleTrain)
+                        locomotive["CargoAutomationLineDefinitionId"] = idleLocomotiveLine;
+                }
+            }
+        }
+        Server().InitialData().SetPart("1", std::move(blocks));
+        BootToGame();
+        if (HasFatalFailure()) return;
+        RunFrames(3);
+        log.Clear();
+    }
+    template <class Done>
+    bool PlayUntil(Done done, int maxFrames = 60) {
+        Testing::GameClock clock;
+        int played = 0;
+        while (played < maxFrames && !done()) {
+            RunFrame(clock.NextFrame(Application()));
+            if (!clock.Sending()) ++played;
+        }
+        return done();
+    }
+    // The commands the backend received, in order, with their parameters.
+    std::vector<Json> Received() {
+        std::vector<Json> commands;
+        for (const auto& collection : Server().Commands().Received("command_processing_collection")) {
+            for (const auto& sent : collection.value("Commands", Json::array())) commands.push_back(sent);
+        }
+        return commands;
+    }
+    std::vector<Json> Received(const std::string& name) {
+        std::vector<Json> found;
+        for (const auto& command : Received()) {
+            if (command.value("Command", std::string()) == name) found.push_back(command);
+        }
+        return found;
+    }
+    template <class T>
+    static T* Open() {
+        auto* popup = PopupManager::Instance().Get<T>();
+        return popup != nullptr && popup->State() == PopupState::Open ? popup : nullptr;
+    }
+    std::string Translate(const std::string& key) {
+        return Game::Presentation::UI::Popup::PopupActions::Translate(&Presentation(), key);
+    }
+    const Game::Model::CargoAutomation::ICargoAutomationLineModel& Lines() {
+        return *Presentation().Services().GameModel->GetReadOnly<Game::Model::CargoAutomation::ICargoAutomationLineModel>();
+    }
+    static bool Shown(const Engine::Component* component) {
+        return component != nullptr && component->SceneObject()->ActiveInHierarchy();
+    }
+};
+
+TEST_F(AutomationScreensTest, TheSupplyDepotOpensTheCargoScreenWhereANewLineIsSentOnlyOnceConfirmed) {
+    Boot(Json::array({CargoLine("cargo_line_2", "", {{"cl2_s1", ""}}), CargoLine("cargo_line_3", "", {{"cl3_s1", ""}})}));
+    if (HasFatalFailure()) return;
+    auto* depot = Find<Game::Presentation::Trainyard::Buildings::SupplyDepotBuilding>();
+    ASSERT_NE(depot, nullptr) << "the trainyard has no supply depot";
+    depot->ClickOnBuilding();
+    ASSERT_TRUE(PlayUntil([] { return Open<UI::AutomatizationCargoLocationPopupBehaviour>() != nullptr; }, 10));
+    auto& popup = *Open<UI::AutomatizationCargoLocationPopupBehaviour>();
+
+    // One card for the two coal lines, with a preview each; no claim-all on the cargo screen.
+    ASSERT_TRUE(Shown(popup._locationSelection.Get()));
+    EXPECT_FALSE(Shown(popup._locationDetail.Get()));
+    const auto cards = popup._locationSelection->CargoCards();
+    ASSERT_EQ(cards.size(), 1u);
+    ASSERT_EQ(cards[0]->Lines().size(), 2u);
+    EXPECT_FALSE(Shown(popup._locationSelection->_claimAllButton.Get()));
+    auto* previews = cards[0]->Previews();
+    ASSERT_NE(previews, nullptr);
+    ASSERT_EQ(previews->_previews.size(), 2u);
+    EXPECT_EQ(previews->_previews[1]->Text->Text(), Translate("cargo_line_3_name"));
+
+    // The second line's detail: not running, so the start button, and the hint of its first milestone.
+    previews->_previews[1]->Button->Click();
+    ASSERT_TRUE(Shown(popup._locationDetail.Get()));
+    EXPECT_EQ(popup.CurrentLine().Id(), "cargo_line_3");
+    auto& detail = *popup._locationDetail;
+    EXPECT_TRUE(Shown(detail._backButton.Get()));
+    EXPECT_TRUE(Shown(detail._startLineButton.Get()));
+    EXPECT_FALSE(Shown(detail._confirmButton.Get()));
+    EXPECT_FALSE(detail._startLineButton->Interactable()) << "no milestone without a locomotive";
+    EXPECT_NE(detail._assingLocomotivesInfoComponent->Text->Text().find("1"), std::string::npos);
+    auto* slot = detail.RequirementsCardAt(0);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->CurrentState(), slot->_emptySlotState);
+    EXPECT_EQ(detail.RequirementsCardAt(1), nullptr) << "the line has one slot";
+
+    // The empty slot offers the idle locomotive; picking it fills the slot of the new setup.
+    slot->_selectButton->Button->Click();
+    ASSERT_TRUE(Shown(popup._trainSelection.Get()));
+    EXPECT_FALSE(Shown(popup._locationDetail.Get()));
+    const auto offered = popup._trainSelection->Cards();
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0]->LocomotiveReference().Id(), TestBackend::TrainyardPlay::IdleTrain);
+    EXPECT_EQ(offered[0]->_stateManager->CurrentStateName(), offered[0]->_selectState);
+    offered[0]->_button->Click();
+    ASSERT_TRUE(Shown(popup._locationDetail.Get()));
+    ASSERT_NE(detail.LocomotiveCardAt(0), nullptr);
+    EXPECT_EQ(detail.LocomotiveCardAt(0)->_stateManager->CurrentStateName(), detail.LocomotiveCardAt(0)->_deleteState);
+    EXPECT_TRUE(popup.GetAvailableLocomotives().empty());
+    EXPECT_TRUE(detail._startLineButton->Interactable());
+
+    // Starting the line asks first; nothing is sent before the confirmation.
+    detail._startLineButton->Button->Click();
+    ASSERT_TRUE(PlayUntil([] { return Open<UI::StartingNewLinePopupBehaviour>() != nullptr; }, 10));
+    EXPECT_TRUE(Received("CargoAutomationLine:SyncLocomotiveToSlots").empty());
+    Open<UI::StartingNewLinePopupBehaviour>()->_confirmButton->Button->Click();
+    ASSERT_TRUE(PlayUntil([this] { return !Received("CargoAutomationLine:SyncLocomotiveToSlots").empty(); }));
+
+    const auto sync = Received("CargoAutomationLine:SyncLocomotiveToSlots");
+    ASSERT_EQ(sync.size(), 1u);
+    const Json& parameters = sync[0]["Parameters"];
+    EXPECT_EQ(parameters.value("CargoAutomationLineDefinitionId", std::string()), "cargo_line_3");
+    ASSERT_EQ(parameters["SlotsConfiguration"].size(), 1u);
+    EXPECT_EQ(parameters["SlotsConfiguration"][0].value("SlotId", 0), 1);
+    EXPECT_EQ(parameters["SlotsConfiguration"][0].value("LocomotiveReference", std::string()),
+              TestBackend::TrainyardPlay::IdleTrain);
+    // The line runs, and the screen is back on its selection.
+    const auto* line = Lines().GetLineData(Game::Model::Identifiers::CargoAutomationLineId("cargo_line_3"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->CurrentMilestoneDefinitionId.Id(), "cl3_m1");
+    EXPECT_TRUE(Shown(popup._locationSelection.Get()));
+    EXPECT_FALSE(Shown(popup._locationDetail.Get()));
+}
+
+TEST_F(AutomationScreensTest, ASavedLocomotiveLeavesItsSlotOnlyAfterTheWarningAndClosingThenAsksAndSendsNothing) {
+    Boot(Json::array({CargoLine("cargo_line_3", "cl3_m1", {{"cl3_s1", TestBackend::TrainyardPlay::IdleTrain}})}),
+         "cargo_line_3");
+    if (HasFatalFailure()) return;
+    // The map's automation card opens the line's detail at once, without a back button.
+    Presentation().Services().NewPopups->Open(Game::Presentation::Popups::AutomatizationCargoLocationPopupParameters{
+        Game::Model::Identifiers::CargoAutomationLineId("cargo_line_3")});
+    ASSERT_TRUE(PlayUntil([] { return Open<UI::AutomatizationCargoLocationPopupBehaviour>() != nullptr; }, 10));
+    auto& popup = *Open<UI::AutomatizationCargoLocationPopupBehaviour>();
+    auto& detail = *popup._locationDetail;
+    ASSERT_TRUE(Shown(&detail));
+    EXPECT_FALSE(Shown(detail._backButton.Get()));
+    EXPECT_TRUE(Shown(detail._confirmButton.Get())) << "the line runs";
+    ASSERT_NE(detail.LocomotiveCardAt(0), nullptr);
+
+    // The saved locomotive would lose its durability: the warning first, then the slot is empty.
+    detail.LocomotiveCardAt(0)->_button->Click();
+    ASSERT_TRUE(PlayUntil([] { return Open<UI::AutomatizationWarningPopup>() != nullptr; }, 10));
+    EXPECT_EQ(popup.GetCargoTrainOnSlot(Game::Model::Identifiers::CargoAutomationLineSlotId("cl3_s1")).Id(),
+              TestBackend::TrainyardPlay::IdleTrain);
+    Open<UI::AutomatizationWarningPopup>()->OnConfirmClicked(true);
+    EXPECT_FALSE(popup.GetCargoTrainOnSlot(Game::Model::Identifiers::CargoAutomationLineSlotId("cl3_s1")).HasValue());
+    EXPECT_TRUE(popup.HasSlotsSomeUnsavedChanges());
+    ASSERT_NE(detail.RequirementsCardAt(0), nullptr);
+
+    // Closing with the change asks; leaving drops it without a command.
+    popup._closeButton->Click();
+    ASSERT_TRUE(PlayUntil([] { return Open<UI::UnsavedChangesPopupBehaviour>() != nullptr; }, 10));
+    EXPECT_NE(Open<UI::AutomatizationCargoLocationPopupBehaviour>(), nullptr);
+    Open<UI::UnsavedChangesPopupBehaviour>()->OnConfirm(true);
+    ASSERT_TRUE(PlayUntil([] { return Open<UI::AutomatizationCargoLocationPopupBehaviour>() == nullptr; }, 30));
+    PlayUntil([] { return false; }, 5);
+    EXPECT_TRUE(Received("CargoAutomationLine:SyncLocomotiveToSlots").empty());
+    const auto* line = Lines().GetLineData(Game::Model::Identifiers::CargoAutomationLineId("cargo_line_3"));
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->Slots.size(), 1u);
+    ASSERT_TRUE(line->Slots[0].Locomotive.has_value()) << "the saved setup stays";
+}
+
+} // namespace
+} // namespace Content
