@@ -20,6 +20,7 @@
 #include "Scripts/Game/Presentation/Trainyard/Buildings/SupplyDepotBuilding.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationCargoLocationPopup/AutomatizationCargoLocationPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/AutomatizationPassengersLocationPopup/AutomatizationPassengersLocationPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
 #include "Scripts/Utils/NumberExtensions.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainFollow/TrainFollowPopupBehaviour.h"
@@ -54,6 +55,27 @@ Json CargoLine(const std::string& id, const std::string& milestone, const std::v
                 {"UnlockedAt", Epoch},
                 {"LastRecalculatedAt", Epoch},
                 {"NextCollectAvailableAt", Epoch}};
+}
+
+// A free passenger train of that capacity.
+Json PassengerTrain(const std::string& reference, int capacity) {
+    return Json{{"Reference", reference},
+                {"DefinitionId", "pt_steam_1"},
+                {"Level", 1},
+                {"Stats",
+                 {{"PassengerCapacity", {{"Capacity", capacity}, {"Level", 1}}},
+                  {"Durability", {{"Durability", 10}, {"Level", 1}}},
+                  {"Speed", {{"Speed", 75}, {"Level", 1}}},
+                  {"FuelEfficiency", {{"FuelEfficiency", 2}, {"Level", 1}}}}},
+                {"PassengersAmount", 0},
+                {"JobDefinitionId", nullptr},
+                {"Durability", 10},
+                {"DurabilityRegeneratedAt", nullptr},
+                {"EraDefinitionId", "era_1"},
+                {"WasSpedUp", false},
+                {"StatDefinitionId", "pt_stat_era_1_1"},
+                {"PassengerAutomationLineDefinitionId", nullptr},
+                {"EventId", nullptr}};
 }
 
 class AutomationScreensTest : public Testing::BootedGameTest {
@@ -254,6 +276,87 @@ TEST_F(AutomationScreensTest, ASavedLocomotiveLeavesItsSlotOnlyAfterTheWarningAn
     ASSERT_NE(line, nullptr);
     ASSERT_EQ(line->Slots.size(), 1u);
     ASSERT_TRUE(line->Slots[0].Locomotive.has_value()) << "the saved setup stays";
+}
+
+TEST_F(AutomationScreensTest, ThePassengerScreenClaimsTheDepotsIncomeThenStartsALineWithTheChosenTrain) {
+    const Json depot = {{"Lines", Json::array({Json{{"DefinitionId", "passenger_line_2"},
+                                                     {"CurrentMilestoneDefinitionId", nullptr},
+                                                     {"Slots", Json::array({Json{{"Definition", "pl2_s1"}, {"Train", nullptr}}})},
+                                                     {"Active", false},
+                                                     {"UnlockedAt", Epoch}}})},
+                        {"CurrentIncome", {{"Items", Json::array()}}},
+                        {"UncollectedIncome", {{"Items", Json::array({Json{{"DefinitionId", "money"}, {"Amount", 60}}})}}},
+                        {"UsedPassengersAmount", 50},
+                        {"CreatedAt", Epoch},
+                        {"LastRecalculatedAt", Epoch},
+                        {"NextCollectAvailableAt", Epoch}};
+    Boot(Json::array(), "", depot, Json::array({PassengerTrain("pt_ref_small", 5), PassengerTrain("pt_ref_large", 12)}));
+    if (HasFatalFailure()) return;
+    auto* routing = dynamic_cast<Game::Presentation::Managers::AutoPopupManager*>(Presentation().Services().AutoPopupManager);
+    ASSERT_NE(routing, nullptr);
+    routing->OpenPassengerAutomation();
+    ASSERT_TRUE(PlayUntil([] { return Open<UI::AutomatizationPassengersLocationPopupBehaviour>() != nullptr; }, 10));
+    auto& popup = *Open<UI::AutomatizationPassengersLocationPopupBehaviour>();
+    auto& selection = *popup._locationSelection;
+
+    // The depot's income is ready: "GUI562", and the claim-all button offers the uncollected amount.
+    ASSERT_EQ(selection.PassengerCards().size(), 1u);
+    ASSERT_TRUE(Shown(selection._nextIncomeText.Get()));
+    EXPECT_EQ(selection._nextIncomeText->Text(), Translate("GUI562"));
+    auto& claim = *selection._claimAllButton;
+    ASSERT_TRUE(Shown(&claim));
+    EXPECT_TRUE(claim.Interactable());
+    EXPECT_EQ(claim.Text->Text(), Translate("GUI235"));
+    bool reduced = false;
+    bool isMax = false;
+    EXPECT_EQ(claim.SubComponents.at(0).Text->Text(),
+              ::Utils::NumberExtensions::ToCV3Format(
+                  Presentation().Services().WarehouseModel->ApplyMoneyReduction(60, reduced, isMax)));
+    claim.Button->Click();
+    EXPECT_FALSE(claim.Interactable()) << "nothing left to claim";
+    EXPECT_FALSE(Shown(&claim)) << "and no running line to preview";
+
+    // The line's detail through its card; its empty slot offers the larger train first.
+    selection.PassengerCards()[0]->_editButton->Button->Click();
+    ASSERT_TRUE(Shown(popup._locationDetail.Get()));
+    EXPECT_EQ(popup.CurrentLine().Id(), "passenger_line_2");
+    auto& detail = *popup._locationDetail;
+    EXPECT_TRUE(Shown(detail._startLineButton.Get()));
+    EXPECT_FALSE(Shown(detail._warningHolder.Get()));
+    ASSERT_NE(detail.RequirementsCardAt(0), nullptr);
+    detail.RequirementsCardAt(0)->_selectButton->Button->Click();
+    ASSERT_TRUE(Shown(popup._trainSelection.Get()));
+    const auto offered = popup._trainSelection->Cards();
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0]->PassengerTrainReference().Id(), "pt_ref_large");
+    EXPECT_EQ(offered[1]->PassengerTrainReference().Id(), "pt_ref_small");
+    offered[0]->_button->Click();
+    ASSERT_TRUE(Shown(&detail));
+    ASSERT_NE(detail.LocomotiveCardAt(0), nullptr);
+    EXPECT_EQ(popup.GetTrainsCapacityInNewSetup(), 12);
+    EXPECT_TRUE(detail._startLineButton->Interactable());
+
+    detail._startLineButton->Button->Click();
+    ASSERT_TRUE(PlayUntil([] { return Open<UI::StartingNewLinePopupBehaviour>() != nullptr; }, 10));
+    EXPECT_TRUE(Received("PassengerAutomationDepot:SyncPassengerTrainsOnLineSlots").empty());
+    Open<UI::StartingNewLinePopupBehaviour>()->_confirmButton->Button->Click();
+    ASSERT_TRUE(PlayUntil(
+        [this] { return !Received("PassengerAutomationDepot:SyncPassengerTrainsOnLineSlots").empty(); }));
+
+    // The claim first, then the line's setup.
+    std::vector<std::string> order;
+    for (const auto& command : Received()) {
+        const std::string name = command.value("Command", std::string());
+        if (name.rfind("PassengerAutomationDepot:", 0) == 0) order.push_back(name);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"PassengerAutomationDepot:CollectIncome",
+                                               "PassengerAutomationDepot:SyncPassengerTrainsOnLineSlots"}));
+    const Json parameters = Received("PassengerAutomationDepot:SyncPassengerTrainsOnLineSlots").at(0)["Parameters"];
+    EXPECT_EQ(parameters.value("PassengerAutomationLineDefinitionId", std::string()), "passenger_line_2");
+    ASSERT_EQ(parameters["SlotsConfiguration"].size(), 1u);
+    EXPECT_EQ(parameters["SlotsConfiguration"][0].value("SlotId", 0), 1);
+    EXPECT_EQ(parameters["SlotsConfiguration"][0].value("PassengerTrainReference", std::string()), "pt_ref_large");
+    EXPECT_TRUE(Shown(popup._locationSelection.Get()));
 }
 
 } // namespace

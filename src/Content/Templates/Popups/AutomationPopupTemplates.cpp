@@ -18,6 +18,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/Automatization/AutomatizationTrainSelectionBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationCargoLocationPopup/AutomatizationCargoLocationCardBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationCargoLocationPopup/AutomatizationCargoLocationPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/AutomatizationPassengersLocationPopup/AutomatizationPassengersLocationPopupBehaviour.h"
 
 namespace Content::Templates::Popups {
 
@@ -253,6 +254,23 @@ void BuildCargoLocation(Engine::SceneObject& root) {
     popup._closeButton = PlainButton(root, "CloseButton");
 }
 
+void BuildPassengerLocation(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::AutomatizationPassengersLocationPopupBehaviour>(
+        root, std::string(PopupIds::AutomatizationPassengerLocation));
+    Text(root, "Title");
+    popup._locationSelection = LocationSelection(root);
+    Engine::SceneObject& detailView = *Rect(root, "LocationDetail")->SceneObject();
+    auto* detail = detailView.AddComponent<UI::AutomatizationPassengersLocationDetailBehaviour>();
+    LocationDetail(detailView, *detail);
+    detail->_warningHolder = Rect(detailView, "WarningHolder")->SceneObject()->Transform();
+    detail->_passengerRegenContainer = Container(detailView, "PassengerRegen", 0, 2);
+    detail->_nextPassengerRegenContainer = Container(detailView, "NextPassengerRegen", 0, 2);
+    popup._locationDetail = detail;
+    popup._trainSelection = TrainSelection(root);
+    // Closing asks first while the new setup has changes: not one of the popup's close buttons.
+    popup._closeButton = PlainButton(root, "CloseButton");
+}
+
 } // namespace
 
 void RegisterAutomationPopupTemplates(const std::string& folder) {
@@ -263,6 +281,7 @@ void RegisterAutomationPopupTemplates(const std::string& folder) {
     Engine::Resources::RegisterTemplate(PassengersLocationCardPath, &BuildPassengersLocationCard);
     const std::pair<std::string_view, void (*)(Engine::SceneObject&)> popups[] = {
         {PopupIds::AutomatizationCargoLocation, &BuildCargoLocation},
+        {PopupIds::AutomatizationPassengerLocation, &BuildPassengerLocation},
     };
     for (const auto& [id, builder] : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), builder);
 }

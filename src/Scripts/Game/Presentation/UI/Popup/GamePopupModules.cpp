@@ -75,6 +75,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/TrainFollow/TrainFollowPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationCargoLocationPopup/AutomatizationCargoLocationPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/AutomatizationPassengersLocationPopup/AutomatizationPassengersLocationPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/DurabilityConsumables/DurabilityConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/FuelStationConsumables/FuelStationConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/PassengersStationConsumables/PassengersStationConsumablesPopupBehaviour.h"
@@ -181,7 +182,8 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::DurabilityConsumablesPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::FuelStationConsumablesPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::PassengersStationConsumablesPopupBehaviour>();
-    module.AddPopup<::Game::Presentation::UI::Popups::AutomatizationCargoLocationPopupBehaviour>();
+    module.AddPopup<::Game::Presentation::UI::Popups::AutomatizationCargoLocationPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::AutomatizationPassengersLocationPopupBehaviour>();
     return module;
 }
 
