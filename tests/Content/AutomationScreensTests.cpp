@@ -12,9 +12,12 @@
 
 #include "BootedGameFixture.h"
 #include "Engine/SceneObject.h"
+#include "Quarrowe.Common.Popups/FloatingNotificationTextProvider.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/Game/Model/CargoAutomation/ICargoAutomationLineModel.h"
+#include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveModelEvents.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/SupplyDepotBuilding.h"
@@ -56,6 +59,15 @@ Json CargoLine(const std::string& id, const std::string& milestone, const std::v
                 {"LastRecalculatedAt", Epoch},
                 {"NextCollectAvailableAt", Epoch}};
 }
+
+// The floating texts shown while it is registered.
+struct FloatingTexts final : Quarrowe::Common::Popups::IFloatingNotificationText {
+    FloatingTexts() { Quarrowe::Common::Popups::FloatingNotificationTextProvider::Register(this); }
+    ~FloatingTexts() override { Quarrowe::Common::Popups::FloatingNotificationTextProvider::Unregister(this); }
+    void ShowText(std::string_view text, float) override { Shown.emplace_back(text); }
+    void ShowTextHere(std::string_view text, float) override { Shown.emplace_back(text); }
+    std::vector<std::string> Shown;
+};
 
 // A free passenger train of that capacity.
 Json PassengerTrain(const std::string& reference, int capacity) {
@@ -276,6 +288,60 @@ TEST_F(AutomationScreensTest, ASavedLocomotiveLeavesItsSlotOnlyAfterTheWarningAn
     ASSERT_NE(line, nullptr);
     ASSERT_EQ(line->Slots.size(), 1u);
     ASSERT_TRUE(line->Slots[0].Locomotive.has_value()) << "the saved setup stays";
+}
+
+TEST_F(AutomationScreensTest, ASlotNoFreeLocomotiveMeetsOffersNoneAndASlotOfAnUnvisitedEraYearRefusesItsPurchase) {
+    // The first line's second slot asks for 3 power (the idle locomotive has 2); its third slot,
+    // not bought yet, waits on an era year the player has not reached.
+    Boot(Json::array({CargoLine("cargo_line_1", "", {{"cl1_s1", ""}, {"cl1_s2", ""}})}));
+    if (HasFatalFailure()) return;
+    Presentation().Services().NewPopups->Open(Game::Presentation::Popups::AutomatizationCargoLocationPopupParameters{
+        Game::Model::Identifiers::CargoAutomationLineId("cargo_line_1")});
+    ASSERT_TRUE(PlayUntil([] { return Open<UI::AutomatizationCargoLocationPopupBehaviour>() != nullptr; }, 10));
+    auto& popup = *Open<UI::AutomatizationCargoLocationPopupBehaviour>();
+    auto& detail = *popup._locationDetail;
+    FloatingTexts floating;
+
+    auto* free = detail.RequirementsCardAt(0);
+    auto* demanding = detail.RequirementsCardAt(1);
+    auto* locked = detail.RequirementsCardAt(2);
+    ASSERT_NE(free, nullptr);
+    ASSERT_NE(demanding, nullptr);
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(free->CurrentState(), free->_emptySlotState);
+    EXPECT_EQ(demanding->CurrentState(), demanding->_emptySlotOneRequirementState);
+    EXPECT_EQ(locked->CurrentState(), locked->_lockedState);
+    EXPECT_TRUE(free->_selectButton->Interactable());
+    ASSERT_TRUE(Shown(demanding->_requirementsContainer.Get()));
+    EXPECT_EQ(demanding->_requirementsContainer->Texts.at(0)->Text(), "3");
+
+    // No free locomotive has the power: the select button says so instead of opening the choice.
+    EXPECT_FALSE(demanding->_selectButton->Interactable());
+    demanding->_selectButton->Button->Click();
+    EXPECT_EQ(floating.Shown, std::vector<std::string>{Translate("GUI237")});
+    EXPECT_TRUE(Shown(&detail));
+
+    // The unvisited era year refuses the purchase before anything is sent.
+    locked->_buyButton->Button->Click();
+    EXPECT_EQ(floating.Shown.back(), Translate("GUI187"));
+    PlayUntil([] { return false; }, 5);
+    EXPECT_TRUE(Received("CargoAutomationLine:UnlockSlot").empty());
+
+    // The free slot's choice lists the idle locomotive; a stat change of a locomotive rebuilds it.
+    free->_selectButton->Button->Click();
+    ASSERT_TRUE(Shown(popup._trainSelection.Get()));
+    const auto before = popup._trainSelection->Cards();
+    ASSERT_EQ(before.size(), 1u);
+    Presentation().Services().EventAggregator->Trigger(
+        Game::Model::Locomotive::LocomotiveModelEvents::LocomotiveStatChangedEvent{});
+    const auto after = popup._trainSelection->Cards();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NE(after[0], before[0]) << "the card was made anew";
+    EXPECT_FALSE(Shown(popup._trainSelection->_maintenanceTrainsHolder.Get()));
+    // Back to the detail without a change.
+    popup._trainSelection->_backButton->Button->Click();
+    EXPECT_TRUE(Shown(&detail));
+    EXPECT_FALSE(popup.HasSlotsSomeUnsavedChanges());
 }
 
 TEST_F(AutomationScreensTest, ThePassengerScreenClaimsTheDepotsIncomeThenStartsALineWithTheChosenTrain) {

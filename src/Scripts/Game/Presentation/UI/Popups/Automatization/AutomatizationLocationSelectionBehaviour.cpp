@@ -91,6 +91,15 @@ Engine::Image* ImageAt(Quarrowe::Common::UxLibrary::UXLibContainer* container, s
     return container != nullptr && index < container->Images.size() ? container->Images[index].Get() : nullptr;
 }
 
+// An era year without a row cannot have been visited (the era model fails on an unknown row).
+bool VisitedEraYear(PresentationContext* context, const Ids::EraYearId& eraYear) {
+    auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
+    const auto* era = context != nullptr ? context->Services().EraModel : nullptr;
+    if (definitions == nullptr || era == nullptr) return false;
+    if (definitions->Find<::Definitions::EraYearDefinition>(eraYear.Id()) == nullptr) return false;
+    return era->VisitedEraYear(eraYear);
+}
+
 } // namespace
 
 // ---- passenger location card
@@ -384,9 +393,8 @@ void AutomatizationRequirementsCardBehaviour::Start() {
 std::string AutomatizationRequirementsCardBehaviour::ErrorMessage(const Ids::EraYearId& eraYear,
                                                                   const Game::Model::ValueObjects::IPrice& price) const {
     PresentationContext* context = Context();
-    const auto* era = context != nullptr ? context->Services().EraModel : nullptr;
     const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
-    if (era == nullptr || !era->VisitedEraYear(eraYear)) return Actions::Translate(context, NotVisitedEraYear);
+    if (!VisitedEraYear(context, eraYear)) return Actions::Translate(context, NotVisitedEraYear);
     const auto& items = price.Items();
     if (items != nullptr && (warehouse == nullptr || !warehouse->HasEnough(*items)))
         return Actions::Translate(context, NotEnoughResources);
@@ -467,7 +475,6 @@ void AutomatizationRequirementsCardBehaviour::ShowCommon(const std::string& slot
                                                          const std::vector<::Definitions::TrainCondition>& conditions,
                                                          bool bought, bool selectable) {
     PresentationContext* context = Context();
-    const auto* era = context != nullptr ? context->Services().EraModel : nullptr;
     const std::size_t count = conditions.size();
     const Engine::Ref<AutomatizationRequirementsCardBehaviour> self(this);
     auto* states = _stateManager.Get();
@@ -480,7 +487,7 @@ void AutomatizationRequirementsCardBehaviour::ShowCommon(const std::string& slot
                 if (auto* card = self.Get()) card->OnSelectClicked(enabled);
             });
     } else {
-        if (era != nullptr && era->VisitedEraYear(eraYear)) {
+        if (VisitedEraYear(context, eraYear)) {
             if (states != nullptr)
                 states->ChangeStateTo(count == 2 ? _buySlotTwoRequirementsState : _buySlotOneRequirementState);
         } else {
