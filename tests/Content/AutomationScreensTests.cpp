@@ -249,6 +249,8 @@ TEST_F(AutomationScreensTest, TheSupplyDepotOpensTheCargoScreenWhereANewLineIsSe
     EXPECT_EQ(line->CurrentMilestoneDefinitionId.Id(), "cl3_m1");
     EXPECT_TRUE(Shown(popup._locationSelection.Get()));
     EXPECT_FALSE(Shown(popup._locationDetail.Get()));
+    popup._closeButton->Click();
+    ASSERT_TRUE(PlayUntil([] { return Open<UI::AutomatizationCargoLocationPopupBehaviour>() == nullptr; }, 10));
 }
 
 TEST_F(AutomationScreensTest, ASavedLocomotiveLeavesItsSlotOnlyAfterTheWarningAndClosingThenAsksAndSendsNothing) {
@@ -276,8 +278,8 @@ TEST_F(AutomationScreensTest, ASavedLocomotiveLeavesItsSlotOnlyAfterTheWarningAn
     EXPECT_TRUE(popup.HasSlotsSomeUnsavedChanges());
     ASSERT_NE(detail.RequirementsCardAt(0), nullptr);
 
-    // Closing with the change asks; leaving drops it without a command.
-    popup._closeButton->Click();
+    // Closing with the change (here by the back button) asks; leaving drops it without a command.
+    PopupManager::Instance().HandleBackButton();
     ASSERT_TRUE(PlayUntil([] { return Open<UI::UnsavedChangesPopupBehaviour>() != nullptr; }, 10));
     EXPECT_NE(Open<UI::AutomatizationCargoLocationPopupBehaviour>(), nullptr);
     Open<UI::UnsavedChangesPopupBehaviour>()->OnConfirm(true);

@@ -250,8 +250,10 @@ void BuildCargoLocation(Engine::SceneObject& root) {
     LocationDetail(detailView, *detail);
     popup._locationDetail = detail;
     popup._trainSelection = TrainSelection(root);
-    // Closing asks first while the new setup has changes: not one of the popup's close buttons.
+    // Closing asks first while the new setup has changes: not one of the popup's close buttons,
+    // but what the back button presses.
     popup._closeButton = PlainButton(root, "CloseButton");
+    popup.CustomBackButtons.emplace_back(popup._closeButton);
 }
 
 void BuildPassengerLocation(Engine::SceneObject& root) {
@@ -267,8 +269,10 @@ void BuildPassengerLocation(Engine::SceneObject& root) {
     detail->_nextPassengerRegenContainer = Container(detailView, "NextPassengerRegen", 0, 2);
     popup._locationDetail = detail;
     popup._trainSelection = TrainSelection(root);
-    // Closing asks first while the new setup has changes: not one of the popup's close buttons.
+    // Closing asks first while the new setup has changes: not one of the popup's close buttons,
+    // but what the back button presses.
     popup._closeButton = PlainButton(root, "CloseButton");
+    popup.CustomBackButtons.emplace_back(popup._closeButton);
 }
 
 } // namespace
