@@ -55,8 +55,9 @@ protected:
 
     void SetUp() override {
         SessionTest::SetUp();
-        RegisterAll();
+        // The data folder first: the content registry reads the main sprite atlas from it.
         RegisterShippedData(CORVALE_SOURCE_DATA);
+        RegisterAll();
         Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
             [this](CV2Application::Networking::MainContext& session, Game::Presentation::PresentationContext& presentation) {
                 if (!UsesClientPopups()) presentation.SetNewPopups(popups);

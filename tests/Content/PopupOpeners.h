@@ -434,6 +434,12 @@ inline const std::map<std::string, Opener>& Openers() {
          [](const OpenerContext& c) {
              return std::any(UIP::AutomatizationWarningPopupParameters(c.Translate("GUI022"), c.Translate("GUI025"), [] {}));
          }},
+        // The supply depot's building opens it without a line: the location selection.
+        {"automatization_cargo_location",
+         [](const OpenerContext&) { return std::any(P::Popups::AutomatizationCargoLocationPopupParameters{}); }},
+        // The passenger station's regular-transport button opens it without a line.
+        {"automatization_passenger_location",
+         [](const OpenerContext&) { return std::any(P::Popups::AutomatizationPassengersLocationPopupParameters{}); }},
         // The store's failed purchase hands over its retry; no screen opens purchases unavailable.
         {"payment_failed",
          [](const OpenerContext&) { return std::any(P::Popups::PaymentFailedPopupParameters{[] {}}); }},

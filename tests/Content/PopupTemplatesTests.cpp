@@ -70,8 +70,6 @@ struct NotBuiltYet {
 // The popups without a template yet and the issue each waits on; an entry goes when its template
 // ships. This table only shrinks.
 constexpr NotBuiltYet NotBuiltYetTable[] = {
-    {"automatization_cargo_location", TrafficScreensIssue},
-    {"automatization_passenger_location", TrafficScreensIssue},
     {"detach_train", ThisIssue},
     {"event_hub", ThisIssue},
     {"exit_popup", ThisIssue},

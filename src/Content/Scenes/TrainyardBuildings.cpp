@@ -15,6 +15,7 @@
 #include "Scripts/Game/Presentation/Trainyard/Buildings/FuelBuilding.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/LocomotiveDepotBuilding.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/PassengerStationBuilding.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/SupplyDepotBuilding.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/WagonDepotBuilding.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/WarehouseBuilding.h"
 
@@ -71,6 +72,7 @@ void AddTrainyardBuildings() {
     AddBuilding<Buildings::CargoCraneBuilding>(row, "CargoCrane", TrainYardBuildingIds::CargoCrane, 2);
     // The dispatch building has no building id of its own.
     AddBuilding<Buildings::CorvaleBuilding>(row, "DispatchBuilding", Game::Model::Identifiers::TrainYardBuildingId(""), 3);
+    AddBuilding<Buildings::SupplyDepotBuilding>(row, "SupplyDepot", TrainYardBuildingIds::SupplyDepot, 4);
 }
 
 } // namespace Content::Scenes

@@ -9,6 +9,7 @@
 #include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
 #include "Content/Templates/Popups/WorldPopupTemplates.h"
 #include "Content/Templates/Popups/TrainsPopupTemplates.h"
+#include "Content/Templates/Popups/AutomationPopupTemplates.h"
 #include "Content/Templates/Popups/ShopPopupTemplates.h"
 #include "Content/Templates/Popups/PlayerPopupTemplates.h"
 #include "Content/UIGraphAnswers.h"
@@ -28,6 +29,7 @@ void RegisterPopupTemplates(const std::string& folder) {
     RegisterDepotPopupTemplates(folder);
     RegisterWorldPopupTemplates(folder);
     RegisterTrainsPopupTemplates(folder);
+    RegisterAutomationPopupTemplates(folder);
     RegisterShopPopupTemplates(folder);
     RegisterPlayerPopupTemplates(folder);
     RegisterCityShopPopupTemplates(folder);

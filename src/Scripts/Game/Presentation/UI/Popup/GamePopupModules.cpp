@@ -74,6 +74,8 @@
 #include "Scripts/Game/Presentation/UI/Popups/WeeklyTasksPopup/WeeklyTasksPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainFollow/TrainFollowPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/AutomatizationCargoLocationPopup/AutomatizationCargoLocationPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/AutomatizationPassengersLocationPopup/AutomatizationPassengersLocationPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/DurabilityConsumables/DurabilityConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/FuelStationConsumables/FuelStationConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/PassengersStationConsumables/PassengersStationConsumablesPopupBehaviour.h"
@@ -186,6 +188,8 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
     module.AddPopup<::Game::Presentation::UI::Popups::ShopServiceBuildingsPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::ShopResidentialBuildingsPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::BuildingsInventoryPopupBehaviour>();
+    module.AddPopup<::Game::Presentation::UI::Popups::AutomatizationCargoLocationPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::AutomatizationPassengersLocationPopupBehaviour>();
     return module;
 }
 
