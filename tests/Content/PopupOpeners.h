@@ -53,6 +53,7 @@
 #include "Scripts/Game/Presentation/Popups/PlaceBuildingConfirmationPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/MegaJob/MegaJobPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoPopupParameters.h"
@@ -299,6 +300,10 @@ inline const std::map<std::string, Opener>& Openers() {
          [](const OpenerContext&) {
              return std::any(P::Popups::JobCompleteUpgradePopupParameters("job_coal_1_name", SampleJobRewards(), [] {},
                                                                           Game::Model::Identifiers::RegionId()));
+         }},
+        {"mega_job_complete",
+         [](const OpenerContext&) {
+             return std::any(P::Popups::MegaJobCompletePopupParameters("mega_job_1_name", SampleJobRewards(), [] {}));
          }},
         // A train's coal, more than the warehouse has room for.
         {"claim_material_slider",

@@ -539,6 +539,9 @@ void RegisterDispatchPopupTemplates(const std::string& folder) {
     add("job_complete_upgrade", [](Engine::SceneObject& root) {
         BuildJobComplete<Dispatch::JobCompleteUpgradePopupBehaviour>(root, "job_complete_upgrade");
     });
+    add("mega_job_complete", [](Engine::SceneObject& root) {
+        BuildJobComplete<Dispatch::MegaJobCompletePopupBehaviour>(root, "mega_job_complete");
+    });
 }
 
 } // namespace Content::Templates::Popups

@@ -121,6 +121,7 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::ClaimMaterialSliderPopupBehaviour>()
         .AddPopup<::Game::Presentation::Popups::JobCompletePopupBehaviour>()
         .AddPopup<::Game::Presentation::Popups::JobCompleteUpgradePopupBehaviour>()
+        .AddPopup<::Game::Presentation::Popups::MegaJobCompletePopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::WeeklyTasksPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::SettingsPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::PlayerRestorePopup>()
