@@ -54,6 +54,7 @@
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/MegaJob/MegaJobPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/PassengersStation/PassengersStationPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoPopupParameters.h"
@@ -301,6 +302,9 @@ inline const std::map<std::string, Opener>& Openers() {
              return std::any(P::Popups::JobCompleteUpgradePopupParameters("job_coal_1_name", SampleJobRewards(), [] {},
                                                                           Game::Model::Identifiers::RegionId()));
          }},
+        // The job step: the station's own opener raises the dispatch start without a job.
+        {"passenger_station",
+         [](const OpenerContext&) { return std::any(P::Popups::PassengersStationPopupParameters{}); }},
         {"mega_job_complete",
          [](const OpenerContext&) {
              return std::any(P::Popups::MegaJobCompletePopupParameters("mega_job_1_name", SampleJobRewards(), [] {}));

@@ -79,7 +79,6 @@ constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"market", TrafficScreensIssue},
     {"material", TrafficScreensIssue},
     {"mega_job", TrafficScreensIssue},
-    {"passenger_station", TrafficScreensIssue},
     {"region", ThisIssue},
     {"regular_offer_shop", TrafficScreensIssue},
     {"upgrade_finished", ThisIssue},

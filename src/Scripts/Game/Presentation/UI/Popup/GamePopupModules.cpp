@@ -31,6 +31,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventEndlessChestClaimPopupBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/Popups/PassengersStation/PassengersStationPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/LocomotiveDepot/LocomotiveDepotPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Headquarters/HeadquartersPopupBehaviour.h"
@@ -122,6 +123,7 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::Popups::JobCompletePopupBehaviour>()
         .AddPopup<::Game::Presentation::Popups::JobCompleteUpgradePopupBehaviour>()
         .AddPopup<::Game::Presentation::Popups::MegaJobCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::Popups::PassengersStationPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::WeeklyTasksPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::SettingsPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::PlayerRestorePopup>()
