@@ -305,6 +305,14 @@ inline const std::map<std::string, Opener>& Openers() {
         // The job step: the station's own opener raises the dispatch start without a job.
         {"passenger_station",
          [](const OpenerContext&) { return std::any(P::Popups::PassengersStationPopupParameters{}); }},
+        // A mega job whose trip has not begun, its costs still to be read from its definition.
+        {"mega_job",
+         [](const OpenerContext&) {
+             auto record = std::make_shared<Game::Model::MegaJob::LocomotiveMegaJobData>();
+             record->DefinitionId = Game::Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId("mega_job_1");
+             record->FinishedAt = System::DateTime::MinValue;
+             return std::any(P::Popups::MegaJobPopupParameters{record, {}});
+         }},
         {"mega_job_complete",
          [](const OpenerContext&) {
              return std::any(P::Popups::MegaJobCompletePopupParameters("mega_job_1_name", SampleJobRewards(), [] {}));

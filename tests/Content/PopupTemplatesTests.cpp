@@ -78,7 +78,6 @@ constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"map", ThisIssue},
     {"market", TrafficScreensIssue},
     {"material", TrafficScreensIssue},
-    {"mega_job", TrafficScreensIssue},
     {"region", ThisIssue},
     {"regular_offer_shop", TrafficScreensIssue},
     {"upgrade_finished", ThisIssue},

@@ -10,6 +10,7 @@
 #include "Content/Templates/Popups/TrainsPopupTemplates.h"
 #include "Content/Templates/Popups/ShopPopupTemplates.h"
 #include "Content/Templates/Popups/PlayerPopupTemplates.h"
+#include "Content/Templates/Popups/MegaJobPopupTemplates.h"
 #include "Content/UIGraphAnswers.h"
 #include "Engine/UIGraph/GraphSystem.h"
 
@@ -29,6 +30,7 @@ void RegisterPopupTemplates(const std::string& folder) {
     RegisterTrainsPopupTemplates(folder);
     RegisterShopPopupTemplates(folder);
     RegisterPlayerPopupTemplates(folder);
+    RegisterMegaJobPopupTemplates(folder);
 }
 
 } // namespace Content::Templates::Popups
