@@ -26,6 +26,8 @@
 #include "TestBackend/RollingStockBlocks.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDTrainsButton.h"
+#include "Scripts/Game/Presentation/UI/Popups/TrainList/TrainListPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "TestBackend/InitialDataRoutes.h"
 
@@ -49,11 +51,19 @@ protected:
 
     // The player holds mega_job_1, its trip over or not begun (fuel 10 a slot, durability 3,
     // minimum power 4), and the rolling stock of the cargo road (one steam locomotive of power 4).
-    void Boot(bool finished = true) {
+    void Boot(bool finished = true, bool running = false) {
+        nlohmann::ordered_json slots = nlohmann::ordered_json::array();
+        if (running) {
+            slots.push_back({{"DefinitionId", "slot_A"},
+                             {"Locomotive",
+                              {{"LocomotiveReference", "loco_ref_1"}, {"Power", 4}, {"Speed", 75}, {"FuelEfficiency", 2}}}});
+        }
         nlohmann::ordered_json record = {{"DefinitionId", MegaJob},
                                          {"UnlockedAt", "2019-12-31T00:00:00Z"},
-                                         {"Slots", nlohmann::ordered_json::array()},
-                                         {"FinishedAt", finished ? FinishedAt : "0001-01-01T00:00:00Z"},
+                                         {"Slots", slots},
+                                         {"FinishedAt", running    ? "2099-01-01T00:00:00Z"
+                                                        : finished ? FinishedAt
+                                                                   : "0001-01-01T00:00:00Z"},
                                          {"TravelTime", 600},
                                          {"FuelCostPerSlot", 10},
                                          {"SpeedUpFuelCostPerSlot", 10},
@@ -214,6 +224,47 @@ TEST_F(MegaJobPopupsTest, TheWaitingTrainOpensTheMegaJobWhoseAssignedLocomotiveI
     ASSERT_TRUE(DriveUntil([] { return PopupManager::Instance().Get("mega_job") == nullptr; }));
     RunFrames(5);
     EXPECT_EQ(cancels, 0) << "a dispatched mega job is not cancelled";
+}
+
+TEST_F(MegaJobPopupsTest, TheTrainListShowsARunningMegaJobAsAFoldingCardThatSpeedsItsTripUp) {
+    Boot(false, true);
+    if (HasFatalFailure()) return;
+    auto* trains = Find<Game::Presentation::UI::HUD::HUDTrainsButton>();
+    ASSERT_NE(trains, nullptr);
+    ASSERT_TRUE(trains->ImageButton);
+    trains->ImageButton->SetInteractable(true);
+    trains->ImageButton->Button->Click();
+    using Game::Presentation::UI::Popups::TrainListPopupBehaviour;
+    const auto list = [] {
+        auto* popup = PopupManager::Instance().Get<TrainListPopupBehaviour>();
+        return popup != nullptr && popup->State() == PopupState::Open ? popup : nullptr;
+    };
+    ASSERT_TRUE(PlayUntil([&] { return list() != nullptr && list()->MegaJobCards().size() == 1; }, 10))
+        << "the running mega job has no card";
+    TrainListPopupBehaviour& popup = *list();
+    auto& card = *popup.MegaJobCards().front();
+    // Hidden on the in-use tab, shown on its own; the badge counts the mega job's one slot.
+    EXPECT_FALSE(card.SceneObject()->ActiveSelf());
+    const auto* badge = popup._tabButtons.at(1)->Notification.Get();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->Text->Text(), "1");
+    popup._tabButtons.at(1)->Button->Click();
+    EXPECT_EQ(popup.TabInUse(), "mega-jobs");
+    EXPECT_TRUE(card.SceneObject()->ActiveSelf());
+    EXPECT_EQ(card._megajobNameText->Text(), Translate("mega_job_1_name"));
+    EXPECT_EQ(card.TrainState(), card._enRouteState);
+    EXPECT_EQ(card._onRouteText->Text(), "1");
+    EXPECT_FALSE(card._viewButton->Interactable()) << "nothing to look at while the train is away";
+    EXPECT_EQ(card._speedUpButton->SubComponents.front().Text->Text(), "10") << "one slot of 10 fuel, the whole trip left";
+    // The folding: expanded, then collapsed again, the other cards told.
+    card._foldingButton->Button->Click();
+    EXPECT_TRUE(card.IsCardExpanded());
+    EXPECT_FALSE(popup._scrollRect->Enabled()) << "the list stands while a card is expanded";
+    card._foldingButton->Button->Click();
+    EXPECT_FALSE(card.IsCardExpanded());
+    EXPECT_TRUE(popup._scrollRect->Enabled());
+    card._speedUpButton->Button->Click();
+    ASSERT_TRUE(PlayUntil([this] { return Received("LocomotiveMegaJob:SpeedUp") == 1; })) << "the speed-up never reached the backend";
 }
 
 TEST_F(MegaJobPopupsTest, ClosingWithoutADispatchCancelsTheMegaJobOnce) {
