@@ -313,6 +313,11 @@ inline const std::map<std::string, Opener>& Openers() {
              record->FinishedAt = System::DateTime::MinValue;
              return std::any(P::Popups::MegaJobPopupParameters{record, {}});
          }},
+        // The warehouse's coal, with its delete buttons.
+        {"material",
+         [](const OpenerContext&) {
+             return std::any(P::Popups::MaterialPopupParameters{Game::Model::Identifiers::MaterialId("coal"), true});
+         }},
         {"mega_job_complete",
          [](const OpenerContext&) {
              return std::any(P::Popups::MegaJobCompletePopupParameters("mega_job_1_name", SampleJobRewards(), [] {}));

@@ -77,7 +77,6 @@ constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"exit_popup", ThisIssue},
     {"map", ThisIssue},
     {"market", TrafficScreensIssue},
-    {"material", TrafficScreensIssue},
     {"region", ThisIssue},
     {"regular_offer_shop", TrafficScreensIssue},
     {"upgrade_finished", ThisIssue},

@@ -11,6 +11,7 @@
 #include "Content/Templates/Popups/ShopPopupTemplates.h"
 #include "Content/Templates/Popups/PlayerPopupTemplates.h"
 #include "Content/Templates/Popups/MegaJobPopupTemplates.h"
+#include "Content/Templates/Popups/MaterialPopupTemplates.h"
 #include "Content/UIGraphAnswers.h"
 #include "Engine/UIGraph/GraphSystem.h"
 
@@ -31,6 +32,7 @@ void RegisterPopupTemplates(const std::string& folder) {
     RegisterShopPopupTemplates(folder);
     RegisterPlayerPopupTemplates(folder);
     RegisterMegaJobPopupTemplates(folder);
+    RegisterMaterialPopupTemplates(folder);
 }
 
 } // namespace Content::Templates::Popups
