@@ -54,6 +54,8 @@
 #include "Scripts/Game/Presentation/Popups/PlaceBuildingConfirmationPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/MegaJob/MegaJobPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/PassengersStation/PassengersStationPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoPopupParameters.h"
@@ -300,6 +302,26 @@ inline const std::map<std::string, Opener>& Openers() {
          [](const OpenerContext&) {
              return std::any(P::Popups::JobCompleteUpgradePopupParameters("job_coal_1_name", SampleJobRewards(), [] {},
                                                                           Game::Model::Identifiers::RegionId()));
+         }},
+        // The job step: the station's own opener raises the dispatch start without a job.
+        {"passenger_station",
+         [](const OpenerContext&) { return std::any(P::Popups::PassengersStationPopupParameters{}); }},
+        // A mega job whose trip has not begun, its costs still to be read from its definition.
+        {"mega_job",
+         [](const OpenerContext&) {
+             auto record = std::make_shared<Game::Model::MegaJob::LocomotiveMegaJobData>();
+             record->DefinitionId = Game::Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId("mega_job_1");
+             record->FinishedAt = System::DateTime::MinValue;
+             return std::any(P::Popups::MegaJobPopupParameters{record, {}});
+         }},
+        // The warehouse's coal, with its delete buttons.
+        {"material",
+         [](const OpenerContext&) {
+             return std::any(P::Popups::MaterialPopupParameters{Game::Model::Identifiers::MaterialId("coal"), true});
+         }},
+        {"mega_job_complete",
+         [](const OpenerContext&) {
+             return std::any(P::Popups::MegaJobCompletePopupParameters("mega_job_1_name", SampleJobRewards(), [] {}));
          }},
         // A train's coal, more than the warehouse has room for.
         {"claim_material_slider",

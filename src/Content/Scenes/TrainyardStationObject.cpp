@@ -106,7 +106,10 @@ void AddTrainyardStation() {
         platforms = description.CratePlatforms;
         for (const std::string& id : description.UnloadPoints) {
             for (const auto& point : description.RailPoints) {
-                if (point.Id == id && !point.RailId.empty()) unloadPoints.push_back(point);
+                // Cranes unload cargo; the passenger platforms have none.
+                if (point.Id == id && !point.RailId.empty() &&
+                    point.RailPointCategory == Game::Model::Trainyard::RailPointCategoryEnum::Cargo)
+                    unloadPoints.push_back(point);
             }
         }
         station->SetDescription(std::move(description));

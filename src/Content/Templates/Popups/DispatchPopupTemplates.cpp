@@ -17,6 +17,9 @@
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/JobTrainSelectionBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/TrainRequirementBadgeBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/WagonSelectionBehaviour.h"
+#include "Scripts/Game/Presentation/Popups/PassengersStation/PassengerJobSelectionBehaviour.h"
+#include "Scripts/Game/Presentation/Popups/PassengersStation/PassengerTrainSelectionBehaviour.h"
+#include "Scripts/Game/Presentation/Popups/PassengersStation/PassengersStationPopupBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/CategorySeparatorBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/CollectRewardsBehaviour.h"
@@ -33,6 +36,7 @@ namespace {
 
 namespace UI = Game::Presentation::UI::Popups;
 namespace Dispatch = Game::Presentation::Popups;
+namespace Passengers = Game::Presentation::Popups;
 namespace SW = Game::Presentation::SharedWidgets;
 using Quarrowe::Common::UxLibrary::UXLibBasicComponent;
 using Quarrowe::Common::UxLibrary::UXLibButton;
@@ -49,6 +53,7 @@ const std::string InUseTrainCardPath = std::string(DispatchItemsFolder) + "/in_u
 const std::string RequirementBadgePath = std::string(DispatchItemsFolder) + "/train_requirement_badge";
 const std::string EventShopCardPath = std::string(DispatchItemsFolder) + "/event_shop_card";
 const std::string ShowMoreButtonPath = std::string(DispatchItemsFolder) + "/show_more_button";
+const std::string PassengersJobCardPath = std::string(DispatchItemsFolder) + "/passengers_job_card";
 
 // Cards are laid out side by side in a row; what a finger taps on a card sits apart from the
 // card's middle, so that a tap on the card's body reaches the card and not one of its buttons.
@@ -207,6 +212,30 @@ void BuildMapJobsReminderCard(Engine::SceneObject& root) {
     card->_locationNameText = Text(root, "LocationName");
     card->_eraBadge = EraBadge(root, "EraBadge");
     card->_eventImage = Image(root, "EventImage");
+}
+
+// The passenger job's card: where the passengers go, how many are left and what the job pays.
+void BuildPassengersJobCard(Engine::SceneObject& root) {
+    auto* card = root.AddComponent<SW::PassengersJobCardBehaviour>();
+    card->_cardButton = CardRoot(root, "PassengersJobCard", JobCardSize);
+    card->_actionButton = CardButton(root, "ActionButton", {0.0F, -150.0F});
+    card->_selectionStateManager = SelectionStates(root);
+    card->_typeStateManager = States(root, "TypeStates", {card->_eraState, card->_eventState});
+    card->_destinationImage = Image(root, "DestinationImage");
+    card->_destinationName = Text(root, "DestinationName");
+    card->_locationNameText = Text(root, "LocationName");
+    card->_eventImage = Image(root, "EventImage");
+    card->_eraBadge = EraBadge(root, "EraBadge");
+    card->_progressBar = CountedBar(root, "Progress");
+    card->_progressAmount = Text(root, "ProgressAmount");
+    card->_rewardItem = ShippedTemplate<UXLibBasicComponent>(JobRewardItemPath);
+    Engine::SceneObject& rewards = *Rect(root, "Rewards")->SceneObject();
+    card->_rewardHolder = rewards.Transform();
+    card->_rewardLayout = rewards.AddComponent<UXLibHorizontalLayout>();
+    card->DEBUG_Text = Text(root, "DebugText");
+    Engine::SceneObject* debug = Rect(root, "Debug")->SceneObject();
+    debug->SetActive(false);
+    card->DEBUG_ForceCompleteButton = KitButton(*debug, "ForceCompleteButton");
 }
 
 void BuildCardGroup(Engine::SceneObject& root) {
@@ -454,6 +483,88 @@ void BuildDispatchTrain(Engine::SceneObject& root) {
     AddStepShows(*popup.PopupGraph);
 }
 
+// ---- the passenger dispatch
+
+// The passenger job step: the automation entry with its two buttons above the story and event
+// groups of job cards.
+Passengers::PassengerJobSelectionBehaviour* PassengerJobStep(Engine::SceneObject& root) {
+    Engine::SceneObject& step = *Rect(root, "JobStep")->SceneObject();
+    step.SetActive(false);
+    auto* jobs = step.AddComponent<Passengers::PassengerJobSelectionBehaviour>();
+    Engine::ScrollRect* scroll = nullptr;
+    UXLibHorizontalLayout* row = CardRow(step, "JobScroll", scroll);
+    jobs->_jobCardParent = row;
+    jobs->_scrollRect = scroll;
+    Engine::SceneObject& content = *row->SceneObject();
+    jobs->_automationHolder = CardGroup(content, "Automation");
+    Engine::SceneObject& automation = *jobs->_automationHolder->CardsParent()->SceneObject();
+    jobs->_automatizationCardHolder = KitComponent(automation, "AutomationStatus");
+    jobs->_automatizationNotificationBehaviour = Rect(automation, "AutomationBadge")->SceneObject()->Transform();
+    jobs->_regularTransportButton = CardButton(automation, "RegularTransportButton", {0.0F, -100.0F});
+    jobs->_statsButton = CardButton(automation, "StatsButton", {0.0F, -170.0F});
+    for (int i = 1; i <= 2; ++i) jobs->_eventJobHolder.emplace_back(CardGroup(content, "Event" + std::to_string(i)));
+    jobs->_storyHolder = CardGroup(content, "Story");
+    jobs->_passengersJobCardTemplate = ShippedTemplate<SW::PassengersJobCardBehaviour>(PassengersJobCardPath);
+    return jobs;
+}
+
+// The passenger job's detail beside the train step.
+Passengers::JobPassengersDetailBehaviour* PassengerDetail(Engine::SceneObject& step) {
+    Engine::SceneObject& object = *Rect(step, "PassengersDetail")->SceneObject();
+    auto* detail = object.AddComponent<Passengers::JobPassengersDetailBehaviour>();
+    detail->_progressBar = CountedBar(object, "Progress");
+    detail->_durability = KitComponent(object, "Durability");
+    auto* timer = KitComponent(object, "Timer");
+    timer->Layout = timer->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    detail->_timer = timer;
+    detail->_rewardLayoutHolder = Rect(object, "Rewards")->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    detail->_rewardItem = ShippedTemplate<UXLibBasicComponent>(JobRewardItemPath);
+    return detail;
+}
+
+// The passenger train step: the row of passenger train cards and the job's detail.
+Passengers::PassengerTrainSelectionBehaviour* PassengerTrainStep(Engine::SceneObject& root) {
+    Engine::SceneObject& step = *Rect(root, "TrainStep")->SceneObject();
+    step.SetActive(false);
+    auto* trains = step.AddComponent<Passengers::PassengerTrainSelectionBehaviour>();
+    Engine::ScrollRect* scroll = nullptr;
+    trains->_jobTrainContent = CardRow(step, "TrainScroll", scroll);
+    trains->_scrollRect = scroll;
+    trains->_headerText = Text(step, "Header");
+    trains->_jobTrainAvailableCardTemplate = ShippedTemplate<SW::JobTrainAvailableCardBehaviour>(AvailableTrainCardPath);
+    trains->_jobTrainInMaintenanceCardTemplate =
+        ShippedTemplate<SW::JobTrainInMaintenanceCardBehaviour>(MaintenanceTrainCardPath);
+    trains->_jobTrainInUseCardTemplate = ShippedTemplate<SW::JobTrainInUseCardBehaviour>(InUseTrainCardPath);
+    trains->_jobTrainCategoryTemplate = ShippedTemplate<SW::ListCategoryBehaviour>(CardGroupPath);
+    trains->_jobPassengersDetail = PassengerDetail(step);
+    return trains;
+}
+
+// The passenger dispatch: the header, the station's passenger bar, info and upgrade buttons, the
+// back button and the two steps with their show events.
+void BuildPassengerStation(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<Passengers::PassengersStationPopupBehaviour>(root, "passenger_station");
+    popup._destinationName = TitleBar(root, &popup).Title;
+    auto* bar = CountedBar(root, "PassengerBar");
+    Placed(bar, {-500.0F, 380.0F}, {300.0F, 40.0F});
+    bar->SceneObject()->AddComponent<Engine::Image>();
+    bar->Button = bar->SceneObject()->AddComponent<Engine::Button>();
+    popup._progressBar = bar;
+    popup._infoButton = CardButton(root, "InfoButton", {-300.0F, 380.0F});
+    auto* back = KitComponent(root, "BackButton");
+    Placed(back, {-700.0F, 300.0F});
+    back->SceneObject()->AddComponent<Engine::Image>();
+    popup._backButton = back;
+    auto* upgrade = UpgradeButton(root);
+    Placed(upgrade, {500.0F, 380.0F}, {200.0F, 60.0F});
+    upgrade->SceneObject()->AddComponent<Engine::Image>();
+    popup._upgradeButton = upgrade;
+    popup._jobDestinationSelection = PassengerJobStep(root);
+    popup._jobTrainSelection = PassengerTrainStep(root);
+    popup._animations.GraphController = popup.PopupGraph;
+    AddStepShows(*popup.PopupGraph);
+}
+
 Game::Presentation::SharedWidgets::CollectRewardsBehaviour* Rewards(Engine::SceneObject& parent) {
     return Rect(parent, "Rewards")->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::CollectRewardsBehaviour>();
 }
@@ -530,7 +641,9 @@ void RegisterDispatchPopupTemplates(const std::string& folder) {
     Engine::UITemplates::RegisterAsset(RequirementBadgePath, &BuildRequirementBadge);
     Engine::UITemplates::RegisterAsset(EventShopCardPath, &BuildEventShopCard);
     Engine::UITemplates::RegisterAsset(ShowMoreButtonPath, &BuildShowMoreButton);
+    Engine::UITemplates::RegisterAsset(PassengersJobCardPath, &BuildPassengersJobCard);
     add("dispatch_train", &BuildDispatchTrain);
+    add("passenger_station", &BuildPassengerStation);
     add("claim", &BuildClaim);
     add("claim_material_slider", &BuildClaimMaterialSlider);
     add("job_complete", [](Engine::SceneObject& root) {
@@ -538,6 +651,9 @@ void RegisterDispatchPopupTemplates(const std::string& folder) {
     });
     add("job_complete_upgrade", [](Engine::SceneObject& root) {
         BuildJobComplete<Dispatch::JobCompleteUpgradePopupBehaviour>(root, "job_complete_upgrade");
+    });
+    add("mega_job_complete", [](Engine::SceneObject& root) {
+        BuildJobComplete<Dispatch::MegaJobCompletePopupBehaviour>(root, "mega_job_complete");
     });
 }
 

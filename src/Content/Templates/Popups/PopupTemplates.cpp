@@ -12,6 +12,8 @@
 #include "Content/Templates/Popups/AutomationPopupTemplates.h"
 #include "Content/Templates/Popups/ShopPopupTemplates.h"
 #include "Content/Templates/Popups/PlayerPopupTemplates.h"
+#include "Content/Templates/Popups/MegaJobPopupTemplates.h"
+#include "Content/Templates/Popups/MaterialPopupTemplates.h"
 #include "Content/UIGraphAnswers.h"
 #include "Engine/UIGraph/GraphSystem.h"
 
@@ -33,6 +35,8 @@ void RegisterPopupTemplates(const std::string& folder) {
     RegisterShopPopupTemplates(folder);
     RegisterPlayerPopupTemplates(folder);
     RegisterCityShopPopupTemplates(folder);
+    RegisterMegaJobPopupTemplates(folder);
+    RegisterMaterialPopupTemplates(folder);
 }
 
 } // namespace Content::Templates::Popups

@@ -8,6 +8,7 @@
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/Templates.h"
 #include "Engine/Resources.h"
+#include "Engine/UIGraph/Graph.h"
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibTabButton.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibContainer.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibGameNotification.h"
@@ -33,6 +34,8 @@ using Game::Presentation::UI::Popup::PopupIds;
 
 const std::string InUseRowPath = std::string(TrainsItemsFolder) + "/train_list_item";
 const std::string MaintenanceRowPath = std::string(TrainsItemsFolder) + "/train_list_item_maintenance";
+const std::string MegaJobCardPath = std::string(TrainsItemsFolder) + "/mega_job_folding_card";
+const std::string MegaJobCardItemPath = std::string(TrainsItemsFolder) + "/mega_job_folding_card_item";
 
 // A kit component with its icon "<name>Icon" and a row layout.
 UX::UXLibBasicComponent* IconAmount(Engine::SceneObject& parent, const std::string& name) {
@@ -105,6 +108,53 @@ void BuildMaintenanceRow(Engine::SceneObject& root) {
     row->_fixButton = KitButton(root, "FixButton");
 }
 
+// One locomotive of an expanded mega-job card.
+void BuildMegaJobCardItem(Engine::SceneObject& root) {
+    root.SetName("MegaJobFoldingCardItem");
+    auto* item = root.AddComponent<UI::MegaJobFoldingCardItemBehaviour>();
+    item->_mainStat = IconAmount(root, "MainStat");
+    item->_trainName = Text(root, "TrainName");
+    item->_eraBadge = EraBadge(root, "EraBadge");
+    item->_locomotiveImage = Image(root, "LocomotiveImage");
+}
+
+// A running mega job: its time, phase, speed-up, view and folding buttons, and its locomotives.
+void BuildMegaJobCard(Engine::SceneObject& root) {
+    root.SetName("MegaJobFoldingCard");
+    auto* card = root.AddComponent<UI::MegaJobFoldingCardBehaviour>();
+    card->_mainHolder = Rect(root, "MainHolder", {1300.0F, 200.0F});
+    card->_timer = KitComponent(root, "Timer");
+    card->_megajobNameText = Text(root, "MegaJobName");
+    card->_onRouteText = Text(root, "OnRoute");
+    card->_labelContentLayout = Rect(root, "Labels")->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    auto* speedUp = KitComponent<UX::UXLibButton>(root, "SpeedUpButton", 1);
+    speedUp->SubComponents.front().Image = Image(*speedUp->SubComponents.front().MainHolder->SceneObject(), "PriceIcon");
+    card->_speedUpButton = speedUp;
+    card->_viewButton = KitButton(root, "ViewButton");
+    card->_foldingButton = KitButton(root, "FoldingButton");
+    Engine::UIRect* expanded = Rect(root, "Expanded");
+    card->_expandedCardParent = expanded;
+    card->_expandedCardsLayout = expanded->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    card->_expandedTrainCardTemplate = ShippedTemplate<UI::MegaJobFoldingCardItemBehaviour>(MegaJobCardItemPath);
+    card->_trainStateStateManager =
+        States(root, "TrainStates",
+               {card->_loadingState, card->_priorityLoadingState, card->_departingState, card->_priorityDepartingState,
+                card->_enRouteState, card->_priorityEnRouteState, card->_waitingForRailState,
+                card->_priorityWaitingForRailState, card->_arrivingState, card->_priorityArrivingState,
+                card->_arrivedState});
+    // The folding answers at once that it ended.
+    Engine::UIGraph::GraphController* graph = PopupGraph(root);
+    card->_animations.GraphController = graph;
+    const std::pair<const char*, const char*> folds[] = {{"OnPlayExpand", "OnExpandComplete"},
+                                                         {"OnPlayCollapse", "OnCollapseComplete"}};
+    for (const auto& [play, complete] : folds) {
+        graph->GetGraph()->On(play, [complete = std::string(complete)](Engine::UIGraph::Execution& execution) {
+            execution.Raise(complete, execution.Data());
+            execution.End();
+        });
+    }
+}
+
 // ---- the popups
 
 void BuildTrainList(Engine::SceneObject& root) {
@@ -124,6 +174,8 @@ void BuildTrainList(Engine::SceneObject& root) {
     popup._emptyListText = Text(root, "EmptyListText");
     popup._trainListItemTemplate = ShippedTemplate<UI::TrainListItemBehaviour>(InUseRowPath);
     popup._trainListItemMaintenanceTemplate = ShippedTemplate<UI::TrainListItemMaintenanceBehaviour>(MaintenanceRowPath);
+    popup._megaJobListItemTemplate = ShippedTemplate<UI::MegaJobFoldingCardBehaviour>(MegaJobCardPath);
+    popup._megaJobCardExpandTarget = scroll.Viewport;
     // Trains about to be unloaded first, then those arriving, on the way, and loading.
     const auto* row = popup._trainListItemTemplate.Get();
     popup._inUseSortOrder = {row->_readyToUnloadState,     row->_arrivedState,         row->_priorityArrivingState,
@@ -245,6 +297,8 @@ void BuildPassengersStationConsumables(Engine::SceneObject& root) {
 void RegisterTrainsPopupTemplates(const std::string& folder) {
     Engine::Resources::RegisterTemplate(InUseRowPath, &BuildInUseRow);
     Engine::Resources::RegisterTemplate(MaintenanceRowPath, &BuildMaintenanceRow);
+    Engine::Resources::RegisterTemplate(MegaJobCardItemPath, &BuildMegaJobCardItem);
+    Engine::Resources::RegisterTemplate(MegaJobCardPath, &BuildMegaJobCard);
     const std::pair<std::string_view, void (*)(Engine::SceneObject&)> popups[] = {
         {PopupIds::TrainList, &BuildTrainList},
         {PopupIds::TrainFollow, &BuildTrainFollow},

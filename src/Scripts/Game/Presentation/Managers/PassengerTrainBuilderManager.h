@@ -1,18 +1,22 @@
 #pragma once
-// Opens the passenger dispatch flow and hands the trainyard's station to its scene component, which
-// builds the passenger train on its rail while the player dispatches it.
+// Opens the passenger dispatch flow and hands the trainyard's station to its scene component. While
+// the player dispatches a passenger train the component holds a free passenger unload rail of the
+// station for it: a job choice reserves one (or answers that none is free), the chosen train is
+// kept, and a cancel or a dispatch frees the rail again. The train's model on that rail is not
+// built here yet.
+#include <memory>
 #include <optional>
 
 #include "Engine/Component.h"
 #include "Engine/Ref.h"
 #include "Quarrowe.Common.Utils/TypeName.h"
+#include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/Job/JobSessionData.h"
+#include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
+#include "Scripts/Game/Presentation/TrainBuilder/PassengerTrainBuilderEvents.h"
 
-namespace Game::Model::Trainyard {
-class RailPoint;
-}
 namespace Game::Presentation::TrainAI {
 class TrainyardStation;
 }
@@ -25,13 +29,40 @@ class PassengerTrainBuilderManagerBehaviour final
     : public Engine::Cloneable<PassengerTrainBuilderManagerBehaviour,
                                ManagerBehaviourBase<PassengerTrainBuilderManager>> {
 public:
+    using Events = TrainBuilder::PassengerTrainBuilderEvents;
+
+    // The train being dispatched: the rail held for it and the choices made so far.
+    struct PassengerTrainBuildingInstance {
+        Engine::Ref<Game::Model::Trainyard::RailPoint> RailPoint;
+        Game::Model::Identifiers::JobId JobId;
+        Game::Model::Identifiers::MaterialId MaterialId;
+        Game::Model::Identifiers::PassengerTrainReferenceId PassengerTrainReference;
+        Game::Model::Identifiers::PassengerTrainId PassengerTrainId;
+        std::string PassengerTrainAssetName;
+    };
+
     void SetTrainyardStation(TrainAI::TrainyardStation* station);
     // Null until a station is given, and once it is gone.
     TrainAI::TrainyardStation* Station() const;
+    const std::shared_ptr<PassengerTrainBuildingInstance>& BuildingInstance() const noexcept { return _buildingInstance; }
     std::string TypeName() const override { return "PassengerTrainBuilderManagerBehaviour"; }
 
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
 private:
+    void OnDispatchStartEvent(const Events::OnPassengerTrainDispatchStartEvent& evt);
+    void OnJobSelectionStart(const Events::OnJobSelectionStartEvent& evt);
+    void OnJobSelected(const Events::OnJobSelectedEvent& evt);
+    void OnPassengerTrainSelected(const Events::OnPassengerTrainSelectedEvent& evt);
+    void OnLocomotiveSelectionCanceled(const Events::OnPassengerTrainSelectionCanceledEvent& evt);
+    void OnPassengerTrainDispatch(const Events::OnPassengerTrainDispatchEvent& evt);
+    void ClearRail();
+
     Engine::Ref<Engine::Component> _station;
+    std::shared_ptr<PassengerTrainBuildingInstance> _buildingInstance;
+    bool _registered = false;
 };
 
 class PassengerTrainBuilderManager final : public ManagerBase<PassengerTrainBuilderManagerBehaviour> {

@@ -55,6 +55,7 @@ void JobCompletePopupBase<TDerived, TParameters>::OnClosed() {
 
 template class JobCompletePopupBase<JobCompletePopupBehaviour, JobCompletePopupParameters>;
 template class JobCompletePopupBase<JobCompleteUpgradePopupBehaviour, JobCompleteUpgradePopupParameters>;
+template class JobCompletePopupBase<MegaJobCompletePopupBehaviour, MegaJobCompletePopupParameters>;
 
 void JobCompletePopupBehaviour::OnOpened() {
     Base::OnOpened();
@@ -97,6 +98,25 @@ void JobCompleteUpgradePopupBehaviour::OnClosed() {
     PresentationContext* context = Context();
     Managers::ScreenNavigatorManager* navigator = context != nullptr ? context->ScreenNavigator() : nullptr;
     if (navigator != nullptr && region.HasValue()) navigator->NavigateToRegion(region, true);
+}
+
+void MegaJobCompletePopupBehaviour::OnOpened() {
+    Base::OnOpened();
+    const auto& items = Parameters().Rewards.Items();
+    const auto count = items ? static_cast<std::int32_t>(items->size()) : 0;
+    if (auto* panel = _collectRewards.Get()) {
+        panel->SetScrollViaCondition(count >= InitialScrollingLimit);
+        panel->ShowShineEffects();
+    }
+}
+
+void MegaJobCompletePopupBehaviour::OnClickAction(bool isEnabled) {
+    if (!BeginClaim(isEnabled)) return;
+    if (_onClaimCallback) {
+        const std::function<void()> callback = _onClaimCallback;
+        callback();
+    }
+    CloseSelf();
 }
 
 } // namespace Game::Presentation::Popups

@@ -3,7 +3,8 @@
 // claim (also the back button while the button is interactable) locks the button, plays the claim
 // sound and flies the rewards to the HUD, once. "job_complete" closes itself and then runs the
 // caller's claim callback; "job_complete_upgrade" runs the callback first, then closes, and shows
-// its region once closed (also when closed from outside without a claim).
+// its region once closed (also when closed from outside without a claim). "mega_job_complete", a
+// finished mega job's rewards, runs the callback first and then closes.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/MegaJob/MegaJobPopupParameters.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/CollectRewardsBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popup/CVPopup.h"
 
@@ -80,6 +82,17 @@ public:
 protected:
     void OnOpened() override;
     void OnClosed() override;
+    void OnClaimAction(bool isEnabled) override { OnClickAction(isEnabled); }
+};
+
+class MegaJobCompletePopupBehaviour final
+    : public JobCompletePopupBase<MegaJobCompletePopupBehaviour, MegaJobCompletePopupParameters> {
+public:
+    void OnClickAction(bool isEnabled);
+    std::string TypeName() const override { return "MegaJobCompletePopupBehaviour"; }
+
+protected:
+    void OnOpened() override;
     void OnClaimAction(bool isEnabled) override { OnClickAction(isEnabled); }
 };
 

@@ -31,6 +31,9 @@
 #include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventEndlessChestClaimPopupBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/Popups/PassengersStation/PassengersStationPopupBehaviour.h"
+#include "Scripts/Game/Presentation/Popups/MegaJob/MegaJobPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Material/MaterialPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/LocomotiveDepot/LocomotiveDepotPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Headquarters/HeadquartersPopupBehaviour.h"
@@ -126,6 +129,10 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::ClaimMaterialSliderPopupBehaviour>()
         .AddPopup<::Game::Presentation::Popups::JobCompletePopupBehaviour>()
         .AddPopup<::Game::Presentation::Popups::JobCompleteUpgradePopupBehaviour>()
+        .AddPopup<::Game::Presentation::Popups::MegaJobCompletePopupBehaviour>()
+        .AddPopup<::Game::Presentation::Popups::PassengersStationPopupBehaviour>()
+        .AddPopup<::Game::Presentation::Popups::MegaJobPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::MaterialPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::WeeklyTasksPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::SettingsPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::PlayerRestorePopup>()

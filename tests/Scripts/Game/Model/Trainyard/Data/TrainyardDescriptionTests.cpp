@@ -26,10 +26,10 @@ std::string Nested(const std::string& open, const std::string& close, int depth)
 
 TrainyardDescription HandMadeYard() { return TrainyardDescription::Load(CORVALE_TRAINYARD_DESCRIPTION); }
 
-TEST(TrainyardDescriptionTests, TheHandMadeYardHasTwoUnloadPointsBehindOneSemaphoreThroat) {
+TEST(TrainyardDescriptionTests, TheHandMadeYardHasTwoCargoUnloadPointsBehindOneSemaphoreThroatAndAPassengerPlatform) {
     auto layout = TrainyardLayout::Build(HandMadeYard());
     ASSERT_EQ(layout->StartPoints.size(), 1u);
-    ASSERT_EQ(layout->UnloadPoints.size(), 2u);
+    ASSERT_EQ(layout->UnloadPoints.size(), 3u);
     ASSERT_EQ(layout->EndPoints.size(), 1u);
     ASSERT_EQ(layout->SemaphoreGroups.size(), 1u);
     auto& finder = layout->PathfindingManager();
@@ -38,7 +38,8 @@ TEST(TrainyardDescriptionTests, TheHandMadeYardHasTwoUnloadPointsBehindOneSemaph
     EXPECT_TRUE(semaphore->IsSemaphore());
     for (RailPoint* unload : layout->UnloadPoints) {
         SCOPED_TRACE(unload->RailId);
-        EXPECT_TRUE(semaphore->RailPointIsInDependecies(unload));
+        // The throat guards the cargo rails; the passenger platform has a siding of its own.
+        EXPECT_EQ(semaphore->RailPointIsInDependecies(unload), unload->RailPointCategory == RailPointCategoryEnum::Cargo);
         EXPECT_TRUE(unload->LockedByBuildingLevel()); // every category but Utility starts locked
         const auto path = finder.GetPath(layout->StartPoints[0]->Position, unload->Position, nullptr, false);
         ASSERT_FALSE(path.empty());

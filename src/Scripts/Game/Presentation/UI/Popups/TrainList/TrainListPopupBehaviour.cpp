@@ -496,7 +496,8 @@ TrainListPopupBehaviour::TrainListPopupBehaviour(const TrainListPopupBehaviour& 
       _emptyListText(other._emptyListText), _trainListItemTemplate(other._trainListItemTemplate),
       _trainListItemMaintenanceTemplate(other._trainListItemMaintenanceTemplate),
       _trainListContent(other._trainListContent), _tabButtons(other._tabButtons),
-      _inUseSortOrder(other._inUseSortOrder), _scrollRect(other._scrollRect) {}
+      _inUseSortOrder(other._inUseSortOrder), _scrollRect(other._scrollRect),
+      _megaJobListItemTemplate(other._megaJobListItemTemplate), _megaJobCardExpandTarget(other._megaJobCardExpandTarget) {}
 
 void TrainListPopupBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
     Base::RemapReferences(map);
@@ -508,6 +509,8 @@ void TrainListPopupBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
     map(_trainListContent);
     map(_tabButtons);
     map(_scrollRect);
+    map(_megaJobListItemTemplate);
+    map(_megaJobCardExpandTarget);
 }
 
 template <class TKey, class TRow>
@@ -553,17 +556,63 @@ void TrainListPopupBehaviour::ClearList() {
     _inUseBehaviours.Clear();
     _maintenanceLocomotives.Clear();
     _maintenancePassengerTrains.Clear();
+    _megaJobDataEntries.Clear();
 }
 
 void TrainListPopupBehaviour::OnTabClicked(const std::string& tabId, Quarrowe::Common::UxLibrary::UXLibTabButton&) {
     _tabInUse = tabId;
+    if (_tabInUse == TAB_BUTTON_ID_MEGA_JOBS) CollapseAllMegaJobCards();
     RefreshOneSecond();
 }
 
 void TrainListPopupBehaviour::RefreshOneSecond() {
     RefreshInUse();
     RefreshMaintenance();
+    RefreshMegaJobs();
     RefreshTrainCounts();
+}
+
+void TrainListPopupBehaviour::RefreshMegaJobs() {
+    PresentationContext* context = Base::Context();
+    if (context == nullptr) return;
+    const PresentationServices& services = context->Services();
+    const auto* model = services.MegaJobModel;
+    const bool shown = _tabInUse == TAB_BUTTON_ID_MEGA_JOBS;
+    for (const auto& [id, cardRef] : _megaJobDataEntries.Entries) {
+        if (auto* card = cardRef.Get()) {
+            card->Refresh(!shown);
+            card->SceneObject()->SetActive(shown);
+        }
+        if (model == nullptr || model->GetMegaJobData(id) == nullptr) _megaJobDataEntries.ToRemove.push_back(id);
+    }
+    _megaJobDataEntries.RemoveQueued();
+}
+
+std::vector<MegaJobFoldingCardBehaviour*> TrainListPopupBehaviour::MegaJobCards() const {
+    std::vector<MegaJobFoldingCardBehaviour*> cards;
+    for (const auto& [id, card] : _megaJobDataEntries.Entries) {
+        if (card) cards.push_back(card.Get());
+    }
+    return cards;
+}
+
+void TrainListPopupBehaviour::OnStartExpandMegaJobCard(int cardIndex) {
+    if (auto* scroll = _scrollRect.Get()) scroll->SetEnabled(false);
+    for (auto* card : MegaJobCards()) {
+        if (card->CardIndex() != cardIndex) card->HideWhenFoldingProcess();
+    }
+}
+
+void TrainListPopupBehaviour::OnCompleteCollapseMegaJobCard(int cardIndex) {
+    if (auto* scroll = _scrollRect.Get()) scroll->SetEnabled(true);
+    for (auto* card : MegaJobCards()) {
+        if (card->CardIndex() != cardIndex) card->ShowWhenFoldingProcess();
+    }
+}
+
+void TrainListPopupBehaviour::CollapseAllMegaJobCards() {
+    if (auto* scroll = _scrollRect.Get()) scroll->SetEnabled(true);
+    for (auto* card : MegaJobCards()) card->ShowWhenFoldingProcess();
 }
 
 TrainListItemBehaviour::FinishedCallback TrainListPopupBehaviour::ItemFinishedCallback() {
@@ -607,6 +656,32 @@ void TrainListPopupBehaviour::RefreshInUse() {
             const TrainRouteData* route = routes.GetTrainRouteByTrainReference(train.Reference);
             if (route == nullptr || HasInUseRow(route)) continue;
             addRow(*route);
+        }
+    }
+    // The running mega jobs, each a folding card.
+    if (services.MegaJobModel != nullptr && _megaJobListItemTemplate) {
+        const Engine::Ref<TrainListPopupBehaviour> self(this);
+        int cardIndex = 0;
+        for (const auto& megaJob : services.MegaJobModel->GetMegaJobs()) {
+            if (megaJob == nullptr || megaJob->FinishedAt == System::DateTime::MinValue ||
+                _megaJobDataEntries.Find(megaJob->DefinitionId) != nullptr)
+                continue;
+            auto* card = Engine::Instantiate(_megaJobListItemTemplate.Get(),
+                                             Engine::Ref<Engine::Transform>(const_cast<Engine::Transform*>(content)));
+            card->SceneObject()->SetActive(true);
+            card->Init(
+                cardIndex++, megaJob,
+                [self](const Ids::MegaJobIdentifiers::LocomotiveMegaJobId& id) {
+                    if (auto* popup = self.Get()) popup->_megaJobDataEntries.ToRemove.push_back(id);
+                },
+                _megaJobCardExpandTarget,
+                [self](int index) {
+                    if (auto* popup = self.Get()) popup->OnStartExpandMegaJobCard(index);
+                },
+                [self](int index) {
+                    if (auto* popup = self.Get()) popup->OnCompleteCollapseMegaJobCard(index);
+                });
+            _megaJobDataEntries.Entries.emplace_back(megaJob->DefinitionId, Engine::Ref<MegaJobFoldingCardBehaviour>(card));
         }
     }
     const bool shown = _tabInUse == TAB_BUTTON_ID_IN_USE;
@@ -721,8 +796,10 @@ void TrainListPopupBehaviour::SetNotification(std::size_t tab, std::size_t count
 void TrainListPopupBehaviour::RefreshTrainCounts() {
     const std::size_t inUse = _inUseBehaviours.Entries.size();
     const std::size_t maintenance = _maintenanceLocomotives.Entries.size() + _maintenancePassengerTrains.Entries.size();
-    // The mega-job cards are not listed here yet: none counts.
-    const std::size_t megaJobs = 0;
+    std::size_t megaJobs = 0;
+    for (const auto* card : MegaJobCards()) {
+        if (card->MegaJobData() != nullptr) megaJobs += card->MegaJobData()->Slots.size();
+    }
     std::size_t idle = 0;
     std::size_t loaded = 0;
     for (const auto& [reference, rowRef] : _inUseBehaviours.Entries) {

@@ -35,6 +35,7 @@
 #include "Scripts/Game/Model/TrainRoute/TrainRouteSessionData.h"
 #include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/UI/Popups/TrainList/MegaJobFoldingCardBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popup/CVPopup.h"
 
 namespace Game::Presentation::TrainAI {
@@ -191,6 +192,9 @@ public:
     // The display order of the in-use rows, by state name.
     std::vector<std::string> _inUseSortOrder;
     Engine::Ref<Engine::ScrollRect> _scrollRect;
+    Engine::Ref<MegaJobFoldingCardBehaviour> _megaJobListItemTemplate;
+    // The area an expanding mega-job card grows into.
+    Engine::Ref<Engine::UIRect> _megaJobCardExpandTarget;
 
     std::uint32_t Priority() const override { return 100; }
     std::string PopupId() const override {
@@ -205,6 +209,7 @@ public:
     const std::string& TabInUse() const noexcept { return _tabInUse; }
     std::vector<TrainListItemBehaviour*> InUseRows() const;
     std::vector<TrainListItemMaintenanceBehaviour*> MaintenanceRows() const;
+    std::vector<MegaJobFoldingCardBehaviour*> MegaJobCards() const;
 
     void RemapReferences(const Engine::ReferenceMap& map) override;
     std::string TypeName() const override { return "TrainListPopupBehaviour"; }
@@ -237,6 +242,10 @@ private:
     void RefreshInUse();
     void RefreshMaintenance();
     void RefreshTrainCounts();
+    void RefreshMegaJobs();
+    void OnStartExpandMegaJobCard(int cardIndex);
+    void OnCompleteCollapseMegaJobCard(int cardIndex);
+    void CollapseAllMegaJobCards();
     void OnTrainRouteChanged(const Game::Model::TrainRoute::TrainRouteEvents::TrainRouteChangedEvent& evt);
     TrainListItemBehaviour::FinishedCallback ItemFinishedCallback();
     bool HasInUseRow(const Game::Model::TrainRoute::TrainRouteData* route) const;
@@ -248,6 +257,8 @@ private:
     Rows<Game::Model::Identifiers::LocomotiveReferenceId, TrainListItemMaintenanceBehaviour> _maintenanceLocomotives;
     Rows<Game::Model::Identifiers::PassengerTrainReferenceId, TrainListItemMaintenanceBehaviour>
         _maintenancePassengerTrains;
+    Rows<Game::Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId, MegaJobFoldingCardBehaviour>
+        _megaJobDataEntries;
 };
 
 } // namespace Game::Presentation::UI::Popups

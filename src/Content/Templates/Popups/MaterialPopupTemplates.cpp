@@ -1,0 +1,120 @@
+#include "Content/Templates/Popups/MaterialPopupTemplates.h"
+
+#include <string>
+
+#include "Content/Templates/Popups/PopupBuilders.h"
+#include "Engine/Resources.h"
+#include "Engine/UI/Slider.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Quarrowe.Common.UxLibrary/Slider/UXLibSlider.h"
+#include "Scripts/Game/Presentation/UI/Popups/Material/MaterialPopupBehaviour.h"
+#include "System/Exception.h"
+
+namespace Content::Templates::Popups {
+
+namespace {
+
+namespace UI = Game::Presentation::UI::Popups;
+using Quarrowe::Common::UxLibrary::UXLibBasicComponent;
+using Quarrowe::Common::UxLibrary::UXLibButton;
+using Quarrowe::Common::UxLibrary::UXLibHorizontalLayout;
+
+// A kit button a finger can press, in its place.
+UXLibButton* Pressable(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 position) {
+    UXLibButton* button = KitButton(parent, name);
+    button->EnableDisableConfig = Quarrowe::Common::UxLibrary::EnableDisableConfig::ButtonInteractable;
+    auto* rect = dynamic_cast<Engine::UIRect*>(button->SceneObject()->Transform());
+    if (rect == nullptr) throw System::InvalidOperationException("Only a UI object is placed");
+    rect->SetSizeDelta({120.0F, 50.0F});
+    rect->SetAnchoredPosition(position);
+    button->SceneObject()->AddComponent<Engine::Image>();
+    return button;
+}
+
+UXLibBasicComponent* IconText(Engine::SceneObject& parent, const std::string& name) {
+    auto* component = KitComponent(parent, name);
+    component->Image = Image(*component->SceneObject(), name + "Icon");
+    component->Layout = component->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    return component;
+}
+
+UI::MaterialStorageWarehousePanelBehaviour* StoragePanel(Engine::SceneObject& root) {
+    Engine::SceneObject& object = *Rect(root, "StoragePanel")->SceneObject();
+    auto* panel = object.AddComponent<UI::MaterialStorageWarehousePanelBehaviour>();
+    panel->_materialComponent = IconText(object, "Material");
+    Engine::SceneObject& buttons = *Rect(object, "DeleteButtons")->SceneObject();
+    panel->_deleteButtonsLayout = buttons.AddComponent<UXLibHorizontalLayout>();
+    panel->_deleteMinorAmountButton = Pressable(buttons, "DeleteMinor", {-150.0F, 0.0F});
+    panel->_deleteMajorAmountButton = Pressable(buttons, "DeleteMajor", {0.0F, 0.0F});
+    panel->_deleteAllButton = Pressable(buttons, "DeleteAll", {150.0F, 0.0F});
+    Engine::SceneObject& tester = *Rect(object, "TesterButtons")->SceneObject();
+    panel->_DEBUG_addAmount1Button = Pressable(tester, "Add1", {-150.0F, -60.0F});
+    panel->_DEBUG_addAmount100Button = Pressable(tester, "Add100", {0.0F, -60.0F});
+    panel->_DEBUG_addAmount1000Button = Pressable(tester, "Add1000", {150.0F, -60.0F});
+    return panel;
+}
+
+UI::MaterialSupplyPanelBehaviour* SupplyPanel(Engine::SceneObject& root) {
+    Engine::SceneObject& object = *Rect(root, "SupplyPanel")->SceneObject();
+    auto* panel = object.AddComponent<UI::MaterialSupplyPanelBehaviour>();
+    Engine::SceneObject& holders = *Rect(object, "Holders")->SceneObject();
+    panel->_destinationFactoryHolder = holders.AddComponent<UXLibHorizontalLayout>();
+    Engine::SceneObject& destination = *Rect(holders, "DestinationHolder")->SceneObject();
+    panel->_destinationButtonHolder = &destination;
+    panel->_destinationButton = Pressable(destination, "DestinationButton", {-150.0F, 0.0F});
+    Engine::SceneObject& factory = *Rect(holders, "FactoryHolder")->SceneObject();
+    panel->_factoryButtonHolder = &factory;
+    panel->_factoryButton = Pressable(factory, "FactoryButton", {150.0F, 0.0F});
+    return panel;
+}
+
+UI::MaterialAutomatizationPanelBehaviour* RegularSupplyPanel(Engine::SceneObject& root) {
+    Engine::SceneObject& object = *Rect(root, "RegularSupplyPanel")->SceneObject();
+    auto* panel = object.AddComponent<UI::MaterialAutomatizationPanelBehaviour>();
+    panel->_availableMaterial = IconText(object, "Available");
+    panel->_timer = Text(object, "Timer");
+    panel->_lineRefreshInfo = Text(object, "LineInfo");
+    Engine::SceneObject& sliderObject = *Rect(object, "Slider")->SceneObject();
+    auto* engineSlider = sliderObject.AddComponent<Engine::Slider>();
+    // The kit slider wakes bound to its engine slider.
+    sliderObject.SetActive(false);
+    auto* slider = sliderObject.AddComponent<Quarrowe::Common::UxLibrary::UXLibSlider>();
+    slider->Slider = engineSlider;
+    slider->WholeNumbers = true;
+    sliderObject.SetActive(true);
+    panel->_slider = slider;
+    auto* speedUp = KitComponent<UXLibButton>(object, "SpeedUpButton", 1);
+    speedUp->EnableDisableConfig = Quarrowe::Common::UxLibrary::EnableDisableConfig::ButtonInteractable;
+    speedUp->SceneObject()->AddComponent<Engine::Image>();
+    panel->_speedUpButton = speedUp;
+    auto* collect = Pressable(object, "CollectButton", {200.0F, -200.0F});
+    collect->Image = Image(*collect->SceneObject(), "CollectIcon");
+    panel->_collectButton = collect;
+    Engine::UIRect* ad = Rect(object, "VideoAdPanel");
+    panel->_videoAdPanel = ad->SceneObject();
+    panel->_videoAdPanelRt = ad;
+    panel->_videoAdButton = Pressable(*ad->SceneObject(), "VideoAdButton", {0.0F, 0.0F});
+    panel->_videoAdMaterialReward = IconText(*ad->SceneObject(), "VideoAdReward");
+    return panel;
+}
+
+// The material: the warehouse's fill, the stock with its buttons, and the two supply panels.
+void BuildMaterial(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::MaterialPopupBehaviour>(root, "material");
+    TitleBar(root, &popup);
+    popup._capacityProgressBar = CountedBar(root, "CapacityBar");
+    popup._materialStorageWarehousePanel = StoragePanel(root);
+    popup._materialSupplyPanel = SupplyPanel(root);
+    popup._materialAutomatizationPanel = RegularSupplyPanel(root);
+    popup._panelsStateManager = States(root, "PanelStates",
+                                       {popup._emptyState, popup._supplyState, popup._regularSupplyState,
+                                        popup._supplyPanelsState});
+}
+
+} // namespace
+
+void RegisterMaterialPopupTemplates(const std::string& folder) {
+    Engine::Resources::RegisterTemplate(folder + "/material", &BuildMaterial);
+}
+
+} // namespace Content::Templates::Popups

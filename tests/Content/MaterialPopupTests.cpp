@@ -1,0 +1,102 @@
+// The material popup in the booted client with its own popup manager, against the test backend:
+// a warehouse item's tap opens "material" for the warehouse's coal with its delete steps; nothing
+// supplies coal to the test player, so the panels stand empty; a delete sends
+// "Warehouse:RemoveMaterial" with its step and the popup's context text, and the stock follows.
+#include <chrono>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Content/BootedGameFixture.h"
+#include "Engine/SceneObject.h"
+#include "Quarrowe.Common.Popups/PopupManager.h"
+#include "Scripts/Game/Presentation/Managers/PresentationServices.h"
+#include "Scripts/Game/Presentation/PresentationExtensions.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
+#include "Scripts/Game/Presentation/UI/Popups/Material/MaterialPopupBehaviour.h"
+
+namespace Content {
+namespace {
+
+using Game::Presentation::UI::Popups::MaterialPopupBehaviour;
+using Quarrowe::Common::Popups::PopupManager;
+using Quarrowe::Common::Popups::PopupState;
+
+class MaterialPopupTest : public Testing::BootedGameTest {
+protected:
+    bool UsesClientPopups() const override { return true; }
+
+    static MaterialPopupBehaviour* Open() {
+        auto* popup = PopupManager::Instance().Get<MaterialPopupBehaviour>();
+        return popup != nullptr && popup->State() == PopupState::Open ? popup : nullptr;
+    }
+    nlohmann::ordered_json Removal() {
+        nlohmann::ordered_json found;
+        for (const auto& collection : Server().Commands().Received("command_processing_collection")) {
+            for (const auto& sent : collection.value("Commands", nlohmann::ordered_json::array())) {
+                if (sent.value("Command", std::string()) == "Warehouse:RemoveMaterial") found = sent["Parameters"];
+            }
+        }
+        return found;
+    }
+    template <class Done>
+    bool PlayUntil(Done done, int maxFrames = 20) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        Testing::GameClock clock;
+        int played = 0;
+        while (played < maxFrames && !done() && std::chrono::steady_clock::now() < deadline) {
+            RunFrame(clock.NextFrame(Application()));
+            if (!clock.Sending()) ++played;
+        }
+        return done();
+    }
+};
+
+TEST_F(MaterialPopupTest, TheWarehousesCoalOpensWithItsDeleteStepsAndADeleteReachesTheBackend) {
+    BootToGame();
+    if (HasFatalFailure()) return;
+    RunFrames(3);
+    Game::Presentation::PresentationExtensions::OnMaterialClicked(Presentation().Services(),
+                                                                  Game::Model::Identifiers::MaterialId("coal"), true);
+    ASSERT_TRUE(DriveUntil([] { return Open() != nullptr; })) << "the material popup did not open";
+    MaterialPopupBehaviour& popup = *Open();
+    auto& storage = *popup._materialStorageWarehousePanel;
+    const std::string name = Game::Presentation::UI::Popup::PopupActions::Translate(&Presentation(), "material_coal");
+    EXPECT_EQ(storage._materialComponent->Text->Text(), name + ": 20");
+    // At most 1000 in stock: steps of 1 and 10, both shown for 20; delete-all is for testers.
+    EXPECT_EQ(storage.MinorDeleteAmount(), 1);
+    EXPECT_EQ(storage.MajorDeleteAmount(), 10);
+    EXPECT_EQ(storage._deleteMinorAmountButton->Text->Text(), "-1");
+    EXPECT_EQ(storage._deleteMajorAmountButton->Text->Text(), "-10");
+    EXPECT_TRUE(storage._deleteMinorAmountButton->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(storage._deleteMajorAmountButton->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(storage._deleteAllButton->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(storage._DEBUG_addAmount1Button->SceneObject()->ActiveSelf());
+    // No factory, job or line brings coal to the test player.
+    EXPECT_FALSE(popup._materialSupplyPanel->HasSupplyLocation());
+    EXPECT_FALSE(popup._materialAutomatizationPanel->HasRegularSupplyLane());
+    EXPECT_EQ(popup.PanelsState(), popup._emptyState);
+    EXPECT_EQ(popup._materialAutomatizationPanel->_lineRefreshInfo->Text(), "0/0");
+    EXPECT_FALSE(popup._materialAutomatizationPanel->_collectButton->Interactable());
+
+    ASSERT_TRUE(storage._deleteMajorAmountButton->Button->Click());
+    ASSERT_TRUE(PlayUntil([this] { return !Removal().is_null(); })) << "the delete never reached the backend";
+    const auto removal = Removal();
+    EXPECT_EQ(removal["MaterialDefinitionId"], "coal");
+    EXPECT_EQ(removal["Amount"], 10);
+    EXPECT_EQ(removal["Context"], "Material Popup, Remove material coal -> 10");
+    EXPECT_EQ(storage._materialComponent->Text->Text(), name + ": 10");
+}
+
+TEST_F(MaterialPopupTest, OpenedFromElsewhereItShowsNoDeleteButtons) {
+    BootToGame();
+    if (HasFatalFailure()) return;
+    RunFrames(3);
+    Game::Presentation::PresentationExtensions::OnMaterialClicked(Presentation().Services(),
+                                                                  Game::Model::Identifiers::MaterialId("coal"), false);
+    ASSERT_TRUE(DriveUntil([] { return Open() != nullptr; }));
+    EXPECT_FALSE(Open()->_materialStorageWarehousePanel->_deleteButtonsLayout->SceneObject()->ActiveSelf());
+}
+
+} // namespace
+} // namespace Content
