@@ -34,6 +34,9 @@
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/LocomotiveDepot/LocomotiveDepotPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Headquarters/HeadquartersPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EraScreenTransition/EraScreenTransitionPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/RegionPopup/RegionPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPassOfferPopup/EventPassOfferPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Factory/FactoryPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/FactoryConsumables/FactoryConsumablesPopupBehaviour.h"
@@ -180,6 +183,9 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::DurabilityConsumablesPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::FuelStationConsumablesPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::PassengersStationConsumablesPopupBehaviour>();
+    module.AddPopup<::Game::Presentation::UI::Popups::EraScreenTransitionPopup>()
+        .AddPopup<::Game::Presentation::UI::Popups::MapPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::RegionPopupBehaviour>();
     return module;
 }
 
