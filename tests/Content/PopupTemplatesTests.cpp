@@ -73,7 +73,6 @@ constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"automatization_cargo_location", TrafficScreensIssue},
     {"automatization_passenger_location", TrafficScreensIssue},
     {"detach_train", ThisIssue},
-    {"event_hub", ThisIssue},
     {"exit_popup", ThisIssue},
     {"market", TrafficScreensIssue},
     {"material", TrafficScreensIssue},

@@ -20,6 +20,8 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDButtons.h"
 #include "Scripts/Game/Presentation/UI/Popups/EraScreenTransition/EraScreenTransitionPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventHubPopup/EventHubPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/RegionPopup/RegionPopupBehaviour.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
@@ -74,8 +76,26 @@ protected:
         auto* popup = PopupManager::Instance().Get<T>();
         return popup != nullptr && popup->State() == PopupState::Open ? popup : nullptr;
     }
-    void Boot() {
+    // The spring event's first run in its progression, joined when joined is set.
+    void RunSpringEvent(bool joined) {
+        using TestBackend::TrainyardPlay;
+        const auto now = TrainyardPlay::Clock::now();
+        nlohmann::ordered_json entry = {{"EventDefinitionId", "event_spring"},
+                                        {"EventRunDefinitionId", "spring_run_1"},
+                                        {"StartedAt", TrainyardPlay::Iso(now - std::chrono::hours(2))},
+                                        {"PrepareFinishAt", TrainyardPlay::Iso(now - std::chrono::hours(1))},
+                                        {"ProgressionFinishAt", TrainyardPlay::Iso(now + std::chrono::hours(20))},
+                                        {"ExpireAt", TrainyardPlay::Iso(now + std::chrono::hours(22))}};
+        if (joined) entry["JoinedAt"] = TrainyardPlay::Iso(now - std::chrono::minutes(30));
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            if (block.value("Type", std::string()) == "event") block["Data"]["Events"] = nlohmann::ordered_json::array({entry});
+        }
+        Server().InitialData().SetPart("1", blocks);
+    }
+    void Boot(bool springEvent = false, bool joined = true) {
         TestBackend::TrainyardPlay::Install(Server(), {});
+        if (springEvent) RunSpringEvent(joined);
         WriteConfig();
         Engine::SceneManager::LoadScene("AppScene");
         ASSERT_TRUE(DriveUntil([this] {
@@ -91,6 +111,15 @@ protected:
         return done();
     }
     std::string Translate(const std::string& key) { return Presentation().Localization().Translate(key); }
+    std::size_t Received(const std::string& command) {
+        std::size_t count = 0;
+        for (const auto& collection : Server().Commands().Received("command_processing_collection")) {
+            for (const auto& sent : collection.value("Commands", nlohmann::ordered_json::array())) {
+                if (sent.value("Command", std::string()) == command) ++count;
+            }
+        }
+        return count;
+    }
     std::optional<ScreenEnum> Screen() { return Presentation().Screens()->ActiveScreen(); }
     UIP::MapPopupBehaviour* OpenMapFromTheHud() {
         auto* map = Find<Game::Presentation::UI::HUD::HUDMapButton>();
@@ -203,6 +232,55 @@ TEST_F(RegionMapTest, TheRegionScreenOpensALocationWithJobsKeepsItOnASecondTapAn
     EXPECT_TRUE(region._mainHolder->ActiveSelf());
     PopupManager::Instance().CloseAll();
     FramesUntil([] { return PopupManager::Instance().Get("region") == nullptr; });
+}
+
+TEST_F(RegionMapTest, TheEventPassesWayBackOpensTheHubOfItsRunWithItsPhaseItsFeaturesAndItsPass) {
+    Boot(true, true);
+    if (HasFatalFailure()) return;
+    PopupManager::Instance().Open(UIP::EventPassPopupParameters{Game::Model::Identifiers::EventRunId("spring_run_1")});
+    ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::EventPassPopupBehaviour>() != nullptr; }));
+    OpenPopup<UIP::EventPassPopupBehaviour>()->_backButton->Button->Click();
+    ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::EventHubPopupBehaviour>() != nullptr; }));
+    UIP::EventHubPopupBehaviour& hub = *OpenPopup<UIP::EventHubPopupBehaviour>();
+    EXPECT_EQ(PopupManager::Instance().Get("event_pass"), nullptr);
+    EXPECT_EQ(hub._headerText->Text(), Translate("spring_name"));
+    RunFrames(3);
+    UIP::EventHubInfoPanelBehaviour& info = *hub._infoPanel;
+    EXPECT_EQ(info.CurrentPhase(), UIP::EventHubInfoPanelBehaviour::ActiveState) << "joined, in its progression";
+    EXPECT_EQ(info._timeDescriptionText->Text(), Translate("GUI205"));
+    EXPECT_FALSE(info._timeText->Text().empty());
+    EXPECT_TRUE(info._shopButton->SceneObject()->ActiveSelf()) << "the run has a market";
+    EXPECT_TRUE(info._factoryButton->SceneObject()->ActiveSelf()) << "the run lists factories";
+    EXPECT_FALSE(info._regionButton->SceneObject()->ActiveSelf()) << "its locations lie in no region with a scene";
+    EXPECT_EQ(hub._passPanel->PanelState(), UIP::EventHubPassPanelBehaviour::FreePassBig);
+    hub._passPanel->_eventPassButton->Button->Click();
+    ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::EventPassPopupBehaviour>() != nullptr; }));
+    PopupManager::Instance().CloseAll();
+    FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
+}
+
+TEST_F(RegionMapTest, TheHubOfARunNotJoinedOffersTheJoinWhichSendsTheJoinOnce) {
+    Boot(true, false);
+    if (HasFatalFailure()) return;
+    PopupManager::Instance().Open(UIP::EventHubPopupParameters{Game::Model::Identifiers::EventRunId("spring_run_1")});
+    ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::EventHubPopupBehaviour>() != nullptr; }));
+    RunFrames(3);
+    UIP::EventHubInfoPanelBehaviour& info = *OpenPopup<UIP::EventHubPopupBehaviour>()->_infoPanel;
+    EXPECT_EQ(info.CurrentPhase(), UIP::EventHubInfoPanelBehaviour::JoinState);
+    info._joinButton->Button->Click();
+    info._joinButton->Button->Click();
+    EXPECT_FALSE(info._joinButton->Interactable()) << "the join is taken once";
+    ASSERT_TRUE(FramesUntil([this] { return Received("Event:Join") >= 1; }));
+    EXPECT_EQ(Received("Event:Join"), 1u);
+    log.Clear();
+}
+
+TEST_F(RegionMapTest, TheHubOfARunThePlayerHasNoEventDataOfClosesAtOnce) {
+    Boot();
+    if (HasFatalFailure()) return;
+    PopupManager::Instance().Open(UIP::EventHubPopupParameters{Game::Model::Identifiers::EventRunId("spring_run_1")});
+    RunFrames(5);
+    EXPECT_EQ(PopupManager::Instance().Get("event_hub"), nullptr);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/CardsPanelBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/PanelJobCards.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventHubPopup/EventHubPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/RegionPopup/RegionPopupBehaviour.h"
 
@@ -29,6 +30,7 @@ namespace Kit = Quarrowe::Common::UxLibrary;
 using Game::Presentation::UI::Popup::PopupIds;
 
 const std::string EraSelectorItemPath = std::string(MapItemsFolder) + "/era_selector_item";
+const std::string EventHubRewardPath = std::string(MapItemsFolder) + "/event_hub_reward";
 const std::string CargoJobCardPath = std::string(DispatchItemsFolder) + "/cargo_job_card";
 const std::string MaterialJobCardPath = std::string(DispatchItemsFolder) + "/material_job_card";
 
@@ -198,13 +200,111 @@ void BuildRegion(Engine::SceneObject& root) {
     location.SetActive(false);
 }
 
+// A reward of the event pass's next milestone: its picture, its amount and its lock.
+void BuildEventHubReward(Engine::SceneObject& root) {
+    root.SetName("EventHubReward");
+    auto* reward = root.AddComponent<Kit::UXLibBasicComponent>();
+    reward->Image = Image(root, "Icon");
+    reward->Text = Text(root, "Amount");
+    Engine::UIRect* lock = Rect(root, "Lock");
+    reward->SubComponents.push_back({"Lock", Engine::Ref<Engine::UIRect>(lock), {}, {}});
+}
+
+UI::EventHubInfoPanelBehaviour* InfoPanel(Engine::SceneObject& parent) {
+    Engine::SceneObject& object = *Holder(parent, "InfoPanel");
+    auto* info = object.AddComponent<UI::EventHubInfoPanelBehaviour>();
+    info->_eventDescriptionText = Text(object, "Description");
+    info->_expirationText = Text(object, "Expiration");
+    info->_hubImage = Image(object, "HubImage");
+    Engine::SceneObject& timer = *Holder(object, "Timer");
+    info->_timerHolder = dynamic_cast<Engine::UIRect*>(timer.Transform());
+    info->_timeDescriptionText = Text(timer, "TimeDescription");
+    info->_timeText = Text(timer, "Time");
+    Engine::SceneObject& features = *Holder(object, "Features");
+    info->_featuresLayout = features.AddComponent<Kit::UXLibHorizontalLayout>();
+    for (auto [field, name] : {std::pair{&info->_jobsButton, "JobsButton"}, std::pair{&info->_passengerJobsButton, "PassengerJobsButton"},
+                               std::pair{&info->_factoryButton, "FactoryButton"}, std::pair{&info->_regionButton, "RegionButton"}}) {
+        Engine::Button* button = PlainButton(features, name);
+        button->SceneObject()->AddComponent<Engine::Image>();
+        *field = button;
+    }
+    info->_shopButton = KitComponent<Kit::UXLibButton>(features, "ShopButton", 1);
+    info->_shopButton->SceneObject()->AddComponent<Engine::Image>();
+    info->_shopButton->SubComponents.front().Image = Image(*info->_shopButton->SubComponents.front().MainHolder->SceneObject(), "Currency");
+    info->_joinButton = TapButton(object, "JoinButton");
+    info->_phaseStateManager = States(object, "PhaseStates",
+                                      {UI::EventHubInfoPanelBehaviour::PreparationState, UI::EventHubInfoPanelBehaviour::JoinState,
+                                       UI::EventHubInfoPanelBehaviour::ActiveState, UI::EventHubInfoPanelBehaviour::ExpirationState});
+    info->_sizeStateManager = States(object, "SizeStates", {"Big", "Small"});
+    return info;
+}
+
+UI::EventHubPassPanelBehaviour* PassPanel(Engine::SceneObject& parent) {
+    Engine::SceneObject& object = *Holder(parent, "PassPanel");
+    auto* pass = object.AddComponent<UI::EventHubPassPanelBehaviour>();
+    pass->_premiumReward = KitComponent(object, "PremiumReward");
+    pass->_premiumReward->Image = Image(*pass->_premiumReward->SceneObject(), "PremiumRewardImage");
+    Text(object, "Description");
+    pass->_nextMilestoneText = Text(object, "NextMilestone");
+    pass->_progressBar = Bar(object, "Progress", {true, false});
+    pass->_currencyBadgeImage = Image(object, "CurrencyBadge");
+    pass->_progressBarStateManager = States(object, "ProgressStates",
+                                            {UI::EventHubPassPanelBehaviour::DefaultRewardsState,
+                                             UI::EventHubPassPanelBehaviour::EndRewardsState});
+    pass->_claimButton = TapButton(object, "ClaimButton");
+    pass->_unclaimedRewards = KitComponent(object, "UnclaimedRewards");
+    pass->_eventPassButton = TapButton(object, "EventPassButton");
+    PlainButton(object, "TopArea");
+    pass->_rewardTemplate = ShippedTemplate<Kit::UXLibBasicComponent>(EventHubRewardPath);
+    Engine::SceneObject& rewards = *Holder(object, "Rewards");
+    pass->_rewardsContainer = rewards.Transform();
+    pass->_rewardsLayout = rewards.AddComponent<Kit::UXLibHorizontalLayout>();
+    Engine::SceneObject& boosters = *Holder(object, "Boosters");
+    pass->_boostersContainer = boosters.Transform();
+    pass->_boostersLayout = boosters.AddComponent<Kit::UXLibHorizontalLayout>();
+    std::vector<std::string> states;
+    for (const char* kind : {"FreePass", "PremiumPass", "SuperPremiumPass"}) {
+        for (const char* size : {"Small", "Medium", "Big"}) states.push_back(std::string(kind) + size);
+    }
+    pass->_panelStateManager = States(object, "PanelStates", states);
+    return pass;
+}
+
+void BuildEventHub(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::EventHubPopupBehaviour>(root, std::string(PopupIds::EventHub));
+    Engine::SceneObject& header = *Holder(root, "Header");
+    popup._headerText = Text(header, "HeaderText");
+    popup._headerLayout = header.AddComponent<Kit::UXLibHorizontalLayout>();
+    popup._characterRawImage = Holder(root, "Character")->AddComponent<Engine::RawImage>();
+    Engine::SceneObject& main = *Holder(root, "MainPanels");
+    popup._mainPanelLayout = main.AddComponent<Kit::UXLibVerticalLayout>();
+    popup._infoPanel = InfoPanel(main);
+    popup._passPanel = PassPanel(main);
+    Engine::SceneObject& bottom = *Holder(root, "BottomPanels");
+    popup._bottomPanelLayout = bottom.AddComponent<Kit::UXLibHorizontalLayout>();
+    Engine::SceneObject& shopObject = *Holder(bottom, "ShopPanel");
+    auto* shop = shopObject.AddComponent<UI::EventHubShopPanelBehaviour>();
+    shop->_mainButton = shopObject.AddComponent<Engine::Button>();
+    shopObject.AddComponent<Engine::Image>();
+    shop->_stateManager = States(shopObject, "States", {"Big", "Small"});
+    popup._shopPanel = shop;
+    Engine::SceneObject& competitionsObject = *Holder(bottom, "CompetitionsPanel");
+    auto* competitions = competitionsObject.AddComponent<UI::EventHubCompetitionsPanelBehaviour>();
+    competitions->_mainButton = competitionsObject.AddComponent<Engine::Button>();
+    competitions->_stateManager = States(competitionsObject, "States", {"Big", "Small"});
+    popup._competitionsPanel = competitions;
+    CloseButton(root, popup);
+}
+
 } // namespace
 
 void RegisterRegionMapPopupTemplates(const std::string& folder) {
     Engine::UITemplates::RegisterAsset(EraSelectorItemPath, &BuildEraSelectorItem);
+    Engine::UITemplates::RegisterAsset(EventHubRewardPath, &BuildEventHubReward);
     const std::pair<std::string_view, void (*)(Engine::SceneObject&)> popups[] = {
         {PopupIds::Map, &BuildMap},
         {PopupIds::Region, &BuildRegion},
+        {PopupIds::EventHub, &BuildEventHub},
     };
     for (const auto& [id, builder] : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), builder);
 }

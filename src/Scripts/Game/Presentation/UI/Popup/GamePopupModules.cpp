@@ -35,6 +35,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/LocomotiveDepot/LocomotiveDepotPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Headquarters/HeadquartersPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EraScreenTransition/EraScreenTransitionPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventHubPopup/EventHubPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/RegionPopup/RegionPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPassOfferPopup/EventPassOfferPopupBehaviour.h"
@@ -185,7 +186,8 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::PassengersStationConsumablesPopupBehaviour>();
     module.AddPopup<::Game::Presentation::UI::Popups::EraScreenTransitionPopup>()
         .AddPopup<::Game::Presentation::UI::Popups::MapPopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::RegionPopupBehaviour>();
+        .AddPopup<::Game::Presentation::UI::Popups::RegionPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::EventHubPopupBehaviour>();
     return module;
 }
 
