@@ -15,10 +15,12 @@
 #include "Scripts/CV2Application/AppStateManager.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
 #include "Scripts/Game/Model/Era/EraModelEvents.h"
+#include "Scripts/Game/Model/EraPass/IEraPassModel.h"
 #include "Scripts/Game/Presentation/Managers/CinematicEvents.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDButtons.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDPanels/HUDPassPanels.h"
 #include "Scripts/Game/Presentation/UI/Popups/EraScreenTransition/EraScreenTransitionPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventHubPopup/EventHubPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
@@ -281,6 +283,59 @@ TEST_F(RegionMapTest, TheHubOfARunThePlayerHasNoEventDataOfClosesAtOnce) {
     PopupManager::Instance().Open(UIP::EventHubPopupParameters{Game::Model::Identifiers::EventRunId("spring_run_1")});
     RunFrames(5);
     EXPECT_EQ(PopupManager::Instance().Get("event_hub"), nullptr);
+}
+
+TEST_F(RegionMapTest, TheHudsEventPanelsShowTheRunsThePlayerMaySeeInTheirPhaseAndLeadToTheHub) {
+    struct Case {
+        const char* Name;
+        bool Event;
+        bool Joined;
+        const char* State;
+    };
+    for (const Case& c : {Case{"joined", true, true, "InProgressMilestone"}, Case{"not joined", true, false, "JoinEvent"},
+                          Case{"no event", false, false, ""}}) {
+        SCOPED_TRACE(c.Name);
+        Boot(c.Event, c.Joined);
+        if (HasFatalFailure()) return;
+        auto* manager = Find<Game::Presentation::UI::HUD::HUDEventPanelsManager>();
+        ASSERT_NE(manager, nullptr);
+        auto* panel = manager->PanelOf(Game::Model::Identifiers::EventRunId("spring_run_1"));
+        EXPECT_FALSE(manager->_eventPanel02->IsOccupied()) << "one event, one panel";
+        if (!c.Event) {
+            EXPECT_EQ(panel, nullptr);
+            EXPECT_FALSE(manager->_eventPanel01->_eventPanelHolder->SceneObject()->ActiveSelf());
+        } else {
+            ASSERT_EQ(panel, manager->_eventPanel01.Get()) << "the first free panel takes the run";
+            EXPECT_TRUE(panel->_eventPanelHolder->SceneObject()->ActiveSelf());
+            EXPECT_EQ(panel->CurrentState(), c.State);
+            EXPECT_FALSE(panel->_timer->Text->Text().empty()) << "the time to the end of its progression";
+            panel->_mainButton->Click();
+            ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::EventHubPopupBehaviour>() != nullptr; }));
+            PopupManager::Instance().CloseAll();
+            FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
+        }
+        TearDown();
+        SetUp();
+        states.clear();
+    }
+}
+
+TEST_F(RegionMapTest, TheHudsEraPassPanelShowsTheMilestoneProgressAndOpensTheEraPass) {
+    Boot();
+    if (HasFatalFailure()) return;
+    auto* panel = Find<Game::Presentation::UI::HUD::HUDEraPassPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->SceneObject()->ActiveSelf()) << "the first era has a pass";
+    const auto* eraPass = Presentation().GetModel<Game::Model::EraPass::IEraPassModel>();
+    ASSERT_NE(eraPass, nullptr);
+    const std::string expected = eraPass->HasCollectedAllRewards()              ? panel->_regularCompletedState
+                                 : eraPass->GetNumberOfUnclaimedRewards() > 0 ? panel->_regularClaimRewardsState
+                                                                              : panel->_regularProgressState;
+    EXPECT_EQ(panel->CurrentState(), expected) << "no premium pass: the regular state of the model's progress";
+    panel->_mainButton->Click();
+    ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance().Get("era_pass") != nullptr; }));
+    PopupManager::Instance().CloseAll();
+    FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
 }
 
 } // namespace
