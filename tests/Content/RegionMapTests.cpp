@@ -21,6 +21,13 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDButtons.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDPanels/HUDPassPanels.h"
+#include "Scripts/Game/Presentation/Region/Event03ShipBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Markers/Region/Event03ShipMarker.h"
+#include "Scripts/Game/Presentation/Managers/MarkerManager.h"
+#include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
+#include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Game/Model/Player/PlayerModel.h"
+#include "Engine/RendererKinds.h"
 #include "Scripts/Game/Presentation/UI/Popups/EraScreenTransition/EraScreenTransitionPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventHubPopup/EventHubPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
@@ -95,9 +102,20 @@ protected:
         }
         Server().InitialData().SetPart("1", blocks);
     }
-    void Boot(bool springEvent = false, bool joined = true) {
+    // The event region's harbour unlocked.
+    void UnlockHarbour() {
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            if (block.value("Type", std::string()) != "location") continue;
+            block["Data"]["Locations"] = nlohmann::ordered_json::array(
+                {{{"DefinitionId", "location_d"}, {"UnlockedAt", "2026-01-01T00:00:00Z"}, {"Enabled", true}, {"VisualIndex", 1}}});
+        }
+        Server().InitialData().SetPart("1", blocks);
+    }
+    void Boot(bool springEvent = false, bool joined = true, bool harbour = false) {
         TestBackend::TrainyardPlay::Install(Server(), {});
         if (springEvent) RunSpringEvent(joined);
+        if (harbour) UnlockHarbour();
         WriteConfig();
         Engine::SceneManager::LoadScene("AppScene");
         ASSERT_TRUE(DriveUntil([this] {
@@ -317,6 +335,50 @@ TEST_F(RegionMapTest, TheHudsEventPanelsShowTheRunsThePlayerMaySeeInTheirPhaseAn
         TearDown();
         SetUp();
         states.clear();
+    }
+}
+
+TEST_F(RegionMapTest, TheEventRegionsShipSailsOnItsMarkersTapSinksOnEveryFifthAndComesBackAfterAScreenChange) {
+    Boot(false, false, true);
+    if (HasFatalFailure()) return;
+    Presentation().ScreenNavigator()->NavigateToRegion(Game::Model::Identifiers::RegionId("region_3"));
+    ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::RegionPopupBehaviour>() != nullptr; }));
+    auto* ship = Find<Game::Presentation::Region::Event03ShipBehaviour>();
+    ASSERT_NE(ship, nullptr);
+    RunFrames(2);
+    ASSERT_TRUE(ship->MarkerSpawned()) << "the harbour has reached its last stage";
+    auto* markers = Presentation().Markers();
+    ASSERT_TRUE(markers->HasMarkerOnTransform(ship->MarkerOrigin.Get()));
+    auto* player = Presentation().GameModel()->Get<Game::Model::Player::PlayerModel>();
+    ASSERT_NE(player, nullptr);
+    const float startZ = ship->StartingPosition().z;
+    struct Case {
+        int SentBefore;
+        bool Sinks;
+    };
+    for (const Case& c : {Case{0, false}, Case{4, true}}) {
+        SCOPED_TRACE(c.SentBefore);
+        player->SetRegionShipAnimationShown(c.SentBefore);
+        auto* marker = Find<Game::Presentation::UI::Markers::Event03ShipMarker>();
+        ASSERT_NE(marker, nullptr);
+        marker->OnMarkerClicked();
+        EXPECT_TRUE(ship->BoatSent());
+        EXPECT_EQ(player->RegionShipAnimationShown(), c.SentBefore + 1);
+        EXPECT_FALSE(markers->HasMarkerOnTransform(ship->MarkerOrigin.Get()));
+        for (int frame = 0; frame < 300; ++frame) RunFrame(0.25);
+        const float travelled = startZ - ship->Transform()->Position().z;
+        EXPECT_NEAR(travelled, c.Sinks ? 270.0F : 600.0F, 0.5F);
+        auto* hull = ship->ShipParts.front()->SceneObject()->GetComponent<Engine::MeshRenderer>();
+        EXPECT_EQ(hull->SharedMaterial() != nullptr, c.Sinks) << "only the sinking swaps the hull's material";
+        EXPECT_EQ(ship->ShipParts.front()->Parent(), ship->Transform()) << "the parts go with the ship";
+        if (c.Sinks) {
+            EXPECT_NEAR(ship->Transform()->LocalPosition().y, -1000.0F, 0.5F);
+        }
+        // A completed screen change puts the ship back with its marker.
+        ship->OnScreenChangedAndLoaded({});
+        EXPECT_FALSE(ship->BoatSent());
+        EXPECT_NEAR(ship->Transform()->Position().z, startZ, 0.01F);
+        EXPECT_TRUE(markers->HasMarkerOnTransform(ship->MarkerOrigin.Get()));
     }
 }
 
