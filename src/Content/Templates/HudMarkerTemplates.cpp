@@ -21,6 +21,7 @@
 #include "Scripts/Game/Presentation/UI/Markers/Buildings/BuildingMarkers.h"
 #include "Scripts/Game/Presentation/UI/Markers/Crate/CrateMarkers.h"
 #include "Scripts/Game/Presentation/UI/Markers/Region/Event03ShipMarker.h"
+#include "Scripts/Game/Presentation/UI/Markers/Buildings/DispatchTrainMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Train/TrainMarkers.h"
 
 namespace Content::Templates {
@@ -230,6 +231,14 @@ void BuildEvent03ShipMarker(Engine::SceneObject& root) {
     Rect(root, "ShipIcon")->SceneObject()->AddComponent<Engine::Image>();
 }
 
+// The dispatch building's marker: a tap target with the train icon.
+void BuildDispatchTrainMarker(Engine::SceneObject& root) {
+    root.SetName("DispatchTrainMarker");
+    root.AddComponent<Markers::DispatchTrainMarker>();
+    root.AddComponent<Engine::Image>();
+    Rect(root, "TrainIcon")->SceneObject()->AddComponent<Engine::Image>();
+}
+
 void RegisterHudMarkerTemplates() {
     Engine::Resources::RegisterTemplate(MarkerPath("WarehouseMarker"), &BuildWarehouseMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("WagonDepotMarker"), &BuildWagonDepotMarker);
@@ -244,6 +253,7 @@ void RegisterHudMarkerTemplates() {
     Engine::Resources::RegisterTemplate(MarkerPath("TrainTimerMarker"), &BuildTrainTimerMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("FuelTrainMarker"), &BuildFuelTrainMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("Event03ShipMarker"), &BuildEvent03ShipMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("DispatchTrainMarker"), &BuildDispatchTrainMarker);
 }
 
 } // namespace Content::Templates
