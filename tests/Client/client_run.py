@@ -18,7 +18,8 @@ backend_data = sys.argv[4] if len(sys.argv) > 4 else None
 def world_screens(script):
     # data/touch/world.txt on the running game: the depot's fleet opens and closes from the HUD,
     # the headquarters screen opens with its popup and its back button returns to the station, and
-    # the map button shows the map screen; --show lists each screen and popup as it changes.
+    # the map button shows the map screen with its popup, whose back button returns to the station;
+    # --show lists each screen and popup as it changes.
     server = subprocess.Popen([backend, "--data-dir", backend_data, "--https"], stdin=subprocess.PIPE,
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     try:
@@ -40,7 +41,11 @@ def world_screens(script):
     expect(hq > depot and first('popups headquarters "', hq) > hq, "the headquarters opens with its popup: " + str(shown), r)
     back = first("screen Station", hq)
     expect(back > hq, "the headquarters' back button returns to the station: " + str(shown), r)
-    expect(first("screen Map", back) > back, "the map button shows the map screen: " + str(shown), r)
+    mapScreen = first("screen Map", back)
+    expect(mapScreen > back, "the map button shows the map screen: " + str(shown), r)
+    mapPopup = first("popups map", mapScreen)
+    expect(mapPopup > mapScreen, "the map screen opens its popup: " + str(shown), r)
+    expect(first("screen Station", mapPopup) > mapPopup, "the map's back button returns to the station: " + str(shown), r)
     # The initial data's train unloads its coal meanwhile; the coal's icon is not in the shipped
     # catalog, which its collect flight reports.
     lines = [l for l in (r.stdout + r.stderr).splitlines() if "AssetHandle icon_coal failed" not in l]

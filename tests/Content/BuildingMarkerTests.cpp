@@ -15,6 +15,9 @@
 #include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/FuelBuilding.h"
 #include "Scripts/Game/Presentation/UI/Markers/Buildings/BuildingMarkers.h"
+#include "Scripts/Game/Presentation/UI/Markers/Buildings/DispatchTrainMarker.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/CorvaleBuilding.h"
+#include "Scripts/Game/Presentation/TrainBuilder/TrainBuilderEvents.h"
 #include "TestBackend/InitialDataRoutes.h"
 #include "TestBackend/TrainyardPlay.h"
 
@@ -79,6 +82,32 @@ protected:
 };
 
 class BuildingMarkerTest : public BuildingMarkerFixture, public ::testing::WithParamInterface<BuildingRow> {};
+
+struct DispatchStarts {
+    void On(const Game::Presentation::TrainBuilder::TrainBuilderEvents::OnTrainDispatchStartEvent& evt) {
+        withoutJob += evt.JobData.has_value() ? 0 : 1;
+    }
+    int withoutJob = 0;
+};
+
+TEST_F(BuildingMarkerFixture, TheDispatchBuildingsMarkerStartsTheDispatchWithNoJobAsATapOnTheBuildingDoes) {
+    Boot();
+    if (HasFatalFailure()) return;
+    RunFrames(2);
+    auto building = Engine::Object::FindObjectsOfType<Game::Presentation::Trainyard::Buildings::CorvaleBuilding>();
+    ASSERT_FALSE(building.empty());
+    auto* markers = Presentation().Markers();
+    ASSERT_TRUE(markers->HasMarkerOnTransform(building.front()->Transform())) << "the marker stands on the building";
+    DispatchStarts starts;
+    Presentation().EventAggregator()->Register<Game::Presentation::TrainBuilder::TrainBuilderEvents::OnTrainDispatchStartEvent>(
+        Quarrowe::Common::MakeHandler<&DispatchStarts::On>(&starts));
+    auto found = Engine::Object::FindObjectsOfType<Game::Presentation::UI::Markers::DispatchTrainMarker>();
+    ASSERT_EQ(found.size(), 1u);
+    found.front()->OnMarkerClicked();
+    EXPECT_EQ(starts.withoutJob, 1);
+    Presentation().EventAggregator()->Unregister<Game::Presentation::TrainBuilder::TrainBuilderEvents::OnTrainDispatchStartEvent>(
+        Quarrowe::Common::MakeHandler<&DispatchStarts::On>(&starts));
+}
 
 } // namespace
 

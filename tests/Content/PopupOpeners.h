@@ -17,6 +17,7 @@
 #include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
 #include "Scripts/Game/Presentation/Popups/GeneralPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/MapPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/RegionPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/NuvoIdPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/PlayerRestorePopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/QuitGamePopupParameters.h"
@@ -479,6 +480,10 @@ inline const std::map<std::string, Opener>& Openers() {
              return std::any(UIP::AchievementsPopupParameters(UIP::AchievementsPopupTabTypeEnum::FLEET));
          }},
         {"challenges", [](const OpenerContext&) { return std::any(UIP::ChallengesPopupParameters{}); }},
+        // The navigator's after the map screen's or the region screen's transition.
+        {"map", [](const OpenerContext&) { return std::any(P::Popups::MapPopupParameters{Game::Model::Identifiers::EraId("1930")}); }},
+        {"region",
+         [](const OpenerContext&) { return std::any(P::RegionPopupParameters{Game::Model::Identifiers::RegionId("region_1")}); }},
     };
     return openers;
 }

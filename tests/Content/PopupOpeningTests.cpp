@@ -112,6 +112,12 @@ const std::set<std::string>& OpenerPending() {
         // The test data's player owns no locomotive or passenger train to repair (TrainListTest
         // opens it from the train list for the trainyard play's idle locomotive).
         "durability_consumables",
+        // The new era's year is its year_loca_key shown as it is, and the test data's year keys
+        // are language keys (RegionMapTest opens it from the map's era card).
+        "era_screen_transition",
+        // The same as the pass: the hub closes itself for a run without the player's event data
+        // (RegionMapTest opens it from the pass of a joined run).
+        "event_hub",
     };
     return pending;
 }

@@ -71,16 +71,12 @@ struct NotBuiltYet {
 // ships. This table only shrinks.
 constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"detach_train", ThisIssue},
-    {"event_hub", ThisIssue},
     {"exit_popup", ThisIssue},
-    {"map", ThisIssue},
     {"market", TrafficScreensIssue},
-    {"region", ThisIssue},
     {"regular_offer_shop", TrafficScreensIssue},
     {"upgrade_finished", ThisIssue},
     {"wagon_shop_buy_detail", UiKitIssue},
     {"wagon_shop_stats_detail", UiKitIssue},
-    {"era_screen_transition", ThisIssue},
     {"special_offers", UiKitIssue},
 };
 

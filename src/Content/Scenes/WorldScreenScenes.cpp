@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "Engine/Material.h"
+#include "Engine/RendererKinds.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
+#include "Scripts/Game/Presentation/Region/Event03ShipBehaviour.h"
 #include "Scripts/Game/Presentation/Trainyard/Depot/DepotTrainSpawner.h"
 
 namespace Content::Scenes {
@@ -17,6 +19,27 @@ namespace {
 void BuildHeadquartersScene(Engine::Scene) { Engine::SceneObject::Create("Headquarters"); }
 void BuildDepotScene(Engine::Scene) { AddDepotShowRoom(); }
 void BuildEraMapScene(Engine::Scene) { Engine::SceneObject::Create("EraMap"); }
+
+// The event region with its harbour: the ship lies at the harbour location, its hull and sail
+// beside it until it leaves; the hull turns wrecked when the ship sinks.
+void BuildEventRegionScene(Engine::Scene) {
+    Engine::SceneObject* region = Engine::SceneObject::Create("EventRegion");
+    Engine::Ref<Engine::Transform> root(region->Transform());
+    Engine::SceneObject* shipObject = Engine::SceneObject::Create("Ship", root);
+    shipObject->Transform()->SetPosition({100.0F, 0.0F, 50.0F});
+    Engine::SceneObject* origin = Engine::SceneObject::Create("MarkerOrigin", Engine::Ref<Engine::Transform>(shipObject->Transform()));
+    origin->Transform()->SetLocalPosition({0.0F, 30.0F, 0.0F});
+    auto* ship = shipObject->AddComponent<Game::Presentation::Region::Event03ShipBehaviour>();
+    ship->LocationId = std::string(EventShipLocation);
+    ship->MarkerOrigin = Engine::Ref<Engine::Transform>(origin->Transform());
+    for (const char* name : {"Hull", "Sail"}) {
+        Engine::SceneObject* part = Engine::SceneObject::Create(name, root);
+        part->Transform()->SetPosition({100.0F, 0.0F, 50.0F});
+        part->AddComponent<Engine::MeshRenderer>();
+        ship->ShipParts.emplace_back(part->Transform());
+    }
+    ship->PartMaterials.push_back({{std::make_shared<Engine::Material>(Engine::Shader("Ship/Wrecked", {}))}});
+}
 
 } // namespace
 
@@ -58,6 +81,7 @@ void RegisterWorldScreenScenes() {
     Engine::SceneManager::RegisterScene(ScenePathOf(HeadquartersSceneName), &BuildHeadquartersScene);
     Engine::SceneManager::RegisterScene(ScenePathOf(DepotSceneName), &BuildDepotScene);
     for (const char* map : EraMapSceneNames) Engine::SceneManager::RegisterScene(ScenePathOf(map), &BuildEraMapScene);
+    Engine::SceneManager::RegisterScene(ScenePathOf(EventRegionSceneName), &BuildEventRegionScene);
 }
 
 } // namespace Content::Scenes

@@ -20,6 +20,8 @@
 #include "Scripts/Game/Presentation/Trainyard/Buildings/Base/BuildingBaseBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Markers/Buildings/BuildingMarkers.h"
 #include "Scripts/Game/Presentation/UI/Markers/Crate/CrateMarkers.h"
+#include "Scripts/Game/Presentation/UI/Markers/Region/Event03ShipMarker.h"
+#include "Scripts/Game/Presentation/UI/Markers/Buildings/DispatchTrainMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Train/TrainMarkers.h"
 
 namespace Content::Templates {
@@ -221,6 +223,22 @@ void BuildPassengerStationMarker(Engine::SceneObject& root) {
 
 } // namespace
 
+// The ship's marker: a tap target over the ship.
+void BuildEvent03ShipMarker(Engine::SceneObject& root) {
+    root.SetName("Event03ShipMarker");
+    root.AddComponent<Markers::Event03ShipMarker>();
+    root.AddComponent<Engine::Image>();
+    Rect(root, "ShipIcon")->SceneObject()->AddComponent<Engine::Image>();
+}
+
+// The dispatch building's marker: a tap target with the train icon.
+void BuildDispatchTrainMarker(Engine::SceneObject& root) {
+    root.SetName("DispatchTrainMarker");
+    root.AddComponent<Markers::DispatchTrainMarker>();
+    root.AddComponent<Engine::Image>();
+    Rect(root, "TrainIcon")->SceneObject()->AddComponent<Engine::Image>();
+}
+
 void RegisterHudMarkerTemplates() {
     Engine::Resources::RegisterTemplate(MarkerPath("WarehouseMarker"), &BuildWarehouseMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("WagonDepotMarker"), &BuildWagonDepotMarker);
@@ -234,6 +252,8 @@ void RegisterHudMarkerTemplates() {
     Engine::Resources::RegisterTemplate(MarkerPath("OnStationTrainMarker"), &BuildOnStationTrainMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("TrainTimerMarker"), &BuildTrainTimerMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("FuelTrainMarker"), &BuildFuelTrainMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("Event03ShipMarker"), &BuildEvent03ShipMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("DispatchTrainMarker"), &BuildDispatchTrainMarker);
 }
 
 } // namespace Content::Templates

@@ -15,7 +15,11 @@
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "Quarrowe.Common.UxLibrary/Hud/UXLibHUDComponent.h"
+#include "Quarrowe.Common.UxLibrary/Collect/UXLibCollectSystemConfig.h"
+#include "Quarrowe.Common.UxLibrary/Effects/BaseUXLibShineCanvas.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
+#include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
@@ -25,6 +29,7 @@
 #include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDItemAnimationTarget.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDMaterialsManager.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDUniversalPanelManager.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDPanels/HUDPassPanels.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDPanels/HUDProfilePanel.h"
 
 namespace Content::Templates {
@@ -125,6 +130,98 @@ void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     fuelBar->_fuelImage = Engine::Ref<Engine::Image>(Rect(*fuel, "FuelImage")->SceneObject()->AddComponent<Engine::Image>());
 }
 
+// A state manager whose states each show one child of its own name.
+Quarrowe::Common::UxLibrary::UXLibUIStateManager* PanelStates(Engine::UIRect& parent, const std::string& name,
+                                                              const std::vector<std::string>& states) {
+    Engine::UIRect* holder = Rect(parent, name);
+    auto* manager = holder->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibUIStateManager>();
+    for (const std::string& state : states) {
+        Engine::UIRect* shown = Rect(*holder, state);
+        manager->States.push_back(std::make_shared<Quarrowe::Common::UxLibrary::UXLibUIState>(
+            state, std::vector<Engine::Ref<Engine::UIRect>>{Engine::Ref<Engine::UIRect>(shown)},
+            std::vector<Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibUIStateModule>>{}));
+    }
+    return manager;
+}
+
+Quarrowe::Common::UxLibrary::UXLibProgressBar* PanelBar(Engine::UIRect& parent, const std::string& name) {
+    Engine::UIRect* barRect = Rect(parent, name);
+    auto* bar = barRect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
+    bar->Text = Engine::Ref<Engine::TextComponent>(Text(*barRect, "Label"));
+    auto* fill = Rect(*barRect, "Fill")->SceneObject()->AddComponent<Engine::Image>();
+    fill->SetType(Engine::Image::Type::Filled);
+    bar->Image = Engine::Ref<Engine::Image>(fill);
+    return bar;
+}
+
+Engine::Image* PanelImage(Engine::UIRect& parent, const std::string& name) {
+    return Rect(parent, name)->SceneObject()->AddComponent<Engine::Image>();
+}
+
+// The era pass's panel under the profile: the era's name, the milestone bar, its shine and states.
+void AddEraPassPanel(Engine::UIRect& profile) {
+    Engine::UIRect* rect = Rect(profile, "EraPassPanel");
+    auto* panel = rect->SceneObject()->AddComponent<Hud::HUDEraPassPanel>();
+    panel->_eraNameText = Engine::Ref<Engine::TextComponent>(Text(*rect, "EraName"));
+    rect->SceneObject()->AddComponent<Engine::Image>();
+    panel->_mainButton = Engine::Ref<Engine::Button>(rect->SceneObject()->AddComponent<Engine::Button>());
+    panel->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(PanelBar(*rect, "Progress"));
+    panel->_eraPointImage = Engine::Ref<Engine::Image>(PanelImage(*rect, "EraPoint"));
+    Engine::UIRect* shineRect = Rect(*rect, "Shine");
+    auto* shine = shineRect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalShineCanvas>();
+    Engine::UIRect* mask = Rect(*shineRect, "MaskHolder");
+    shine->_maskHolder = Engine::Ref<Engine::UIRect>(mask);
+    shine->_shineImageHolder = Engine::Ref<Engine::UIRect>(Rect(*mask, "ShineImageHolder"));
+    panel->_panelShineCanvas = Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibShineCanvas>(shine);
+    panel->_stateManager = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager>(
+        PanelStates(*rect, "States",
+                    {panel->_regularProgressState, panel->_regularClaimRewardsState, panel->_regularCompletedState,
+                     panel->_premiumProgressState, panel->_premiumClaimRewardsState, panel->_premiumCompletedState}));
+}
+
+// An event's panel in its holder: picture, points, bar, timer, badge and states.
+Hud::HUDEventPanel* AddEventPanel(Engine::UIRect& holder) {
+    Engine::UIRect* content = Rect(holder, "EventPanel");
+    auto* panel = holder.SceneObject()->AddComponent<Hud::HUDEventPanel>();
+    panel->_eventPanelHolder = Engine::Ref<Engine::UIRect>(content);
+    content->SceneObject()->AddComponent<Engine::Image>();
+    panel->_mainButton = Engine::Ref<Engine::Button>(content->SceneObject()->AddComponent<Engine::Button>());
+    panel->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(PanelBar(*content, "Progress"));
+    Engine::UIRect* timer = Rect(*content, "Timer");
+    auto* timerComponent = timer->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
+    timerComponent->Text = Engine::Ref<Engine::TextComponent>(Text(*timer, "Time"));
+    panel->_timer = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(timerComponent);
+    panel->_eventImage = Engine::Ref<Engine::Image>(PanelImage(*content, "EventImage"));
+    panel->_eventPointImage = Engine::Ref<Engine::Image>(PanelImage(*content, "EventPoint"));
+    panel->_eventChestImage = Engine::Ref<Engine::Image>(PanelImage(*content, "EventChest"));
+    panel->_badgePointText = Engine::Ref<Engine::TextComponent>(Text(*content, "BadgePoint"));
+    panel->_collectConfig = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibCollectSystemConfig>(
+        content->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibCollectSystemConfig>());
+    panel->_stateManager = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager>(
+        PanelStates(*content, "States",
+                    {panel->_inProgressChestState, panel->_inProgressMilestoneState, panel->_startsSoonState,
+                     panel->_endedChestState, panel->_endedMilestoneState, panel->_joinEventState,
+                     panel->_claimRewardsState}));
+    panel->_completionStateManager = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager>(
+        PanelStates(*content, "CompletionStates", {panel->_completeState, panel->_notCompleteState}));
+    return panel;
+}
+
+// The column of the two event panels and their manager.
+void AddEventPanels(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
+    Engine::UIRect* column = Rect(canvas, "EventPanels");
+    auto* layout = column->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibVerticalLayout>();
+    Engine::UIRect* first = AddHolder(hud, *column, Holder::EventPanel01, "EventPanel01");
+    Engine::UIRect* second = AddHolder(hud, *column, Holder::EventPanel02, "EventPanel02");
+    auto* manager = column->SceneObject()->AddComponent<Hud::HUDEventPanelsManager>();
+    manager->_layout = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibVerticalLayout>(layout);
+    manager->_hudManager = Engine::Ref<HUDManagerBehaviour>(&hud);
+    manager->_eventPanel01HUDComponent = hud.HolderRef(Holder::EventPanel01);
+    manager->_eventPanel01 = Engine::Ref<Hud::HUDEventPanel>(AddEventPanel(*first));
+    manager->_eventPanel02HUDComponent = hud.HolderRef(Holder::EventPanel02);
+    manager->_eventPanel02 = Engine::Ref<Hud::HUDEventPanel>(AddEventPanel(*second));
+}
+
 void AddProfile(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Engine::UIRect* profile = AddHolder(hud, canvas, Holder::EraPassPanel, "Profile");
     auto* panel = profile->SceneObject()->AddComponent<Hud::HUDProfilePanel>();
@@ -146,6 +243,7 @@ void AddProfile(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Engine::UIRect* vip = Rect(*profile, "CircleVipIndicator");
     vip->SceneObject()->SetActive(false);
     panel->_circleVipIndicator = Engine::Ref<Engine::SceneObject>(vip->SceneObject());
+    AddEraPassPanel(*profile);
 }
 
 void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
@@ -242,8 +340,7 @@ void BuildHud(Engine::UIRect& canvas) {
     AddButtons(*hud, canvas);
     AddUniversalPanel(*hud, canvas);
     AddHolder(*hud, canvas, Holder::WarehouseCollect, "WarehouseCollect");
-    AddHolder(*hud, canvas, Holder::EventPanel01, "EventPanel01");
-    AddHolder(*hud, canvas, Holder::EventPanel02, "EventPanel02");
+    AddEventPanels(*hud, canvas);
     AddHolder(*hud, canvas, Holder::PopulationProgress, "PopulationProgress");
     AddHolder(*hud, canvas, Holder::CityBottom, "CityBottom");
     Engine::UIRect* decoration = Rect(canvas, "CityDecoration");

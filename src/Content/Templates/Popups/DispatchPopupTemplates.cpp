@@ -626,6 +626,14 @@ void BuildJobComplete(Engine::SceneObject& root, const std::string& popupId) {
 
 } // namespace
 
+SW::ListCategoryBehaviour* JobCardGroup(Engine::SceneObject& parent, const std::string& name) {
+    return CardGroup(parent, name);
+}
+
+UXLibHorizontalLayout* JobCardRow(Engine::SceneObject& parent, const std::string& name, Engine::ScrollRect*& scroll) {
+    return CardRow(parent, name, scroll);
+}
+
 void RegisterDispatchPopupTemplates(const std::string& folder) {
     const auto add = [&folder](const std::string& id, Engine::Templates::TemplateBuilder builder) {
         Engine::Resources::RegisterTemplate(folder + "/" + id, std::move(builder));

@@ -8,6 +8,7 @@
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibToggleButton.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
+#include "Scripts/Game/Presentation/UI/Popups/EraScreenTransition/EraScreenTransitionPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/Headquarters/HeadquartersPopupBehaviour.h"
 
 namespace Content::Templates::Popups {
@@ -56,13 +57,60 @@ void BuildHeadquarters(Engine::SceneObject& root) {
     popup._toggle = KitSwitch<Quarrowe::Common::UxLibrary::UXLibToggleButton>(root, "ViewToggle");
 }
 
+// The popup is open on the next animation step; the change of era plays for ChangeEraSeconds
+// from then. The loading loop runs until the graph is stopped and the confirmation ends at once.
+constexpr float ChangeEraSeconds = 2.0F;
+
+void AddEraChangeAnimation(Engine::UIGraph::GraphController& controller) {
+    using Engine::UIGraph::Execution;
+    using Popup = UI::EraScreenTransitionPopup;
+    Engine::UIGraph::Graph* graph = controller.GetGraph();
+    auto playChange = [](Execution& execution, bool instant) {
+        auto self = execution.weak_from_this();
+        auto raise = [self](const char* eventName) {
+            return [self, eventName] {
+                if (auto running = self.lock()) running->Raise(eventName, nullptr);
+            };
+        };
+        if (!instant) execution.StartTimer(0.0F, raise(Quarrowe::Common::Popups::PopupAnimations::OnOpened));
+        execution.StartTimer(ChangeEraSeconds, [self] {
+            if (auto running = self.lock()) {
+                running->Raise(Popup::ChangeEraAnimationComplete, nullptr);
+                running->End();
+            }
+        });
+    };
+    graph->On(Quarrowe::Common::Popups::PopupAnimations::Open,
+              [playChange](Execution& execution) { playChange(execution, false); });
+    graph->On(Quarrowe::Common::Popups::PopupAnimations::OpenInstant,
+              [playChange](Execution& execution) { playChange(execution, true); });
+    graph->On(Popup::PlayLoadingLoopSequence, [](Execution&) {});
+    graph->On(Popup::PlayConfirmation, [](Execution& execution) { execution.End(); });
+}
+
+// Both eras, each with its year and name, over the animation; the button goes on to the new map.
+void BuildEraScreenTransition(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::EraScreenTransitionPopup>(root, std::string(PopupIds::EraScreenTransition));
+    AddEraChangeAnimation(*popup.PopupGraph.Get());
+    Engine::SceneObject& completed = *Rect(root, "CompletedEra")->SceneObject();
+    popup._yearText = Text(completed, "Year");
+    popup._eraNameText = Text(completed, "EraName");
+    Engine::SceneObject& next = *Rect(root, "NewEra")->SceneObject();
+    popup._newYearText = Text(next, "Year");
+    popup._newEraNameText = Text(next, "EraName");
+    popup._actionButton = KitButton(root, "ActionButton");
+    popup._actionButton->SceneObject()->AddComponent<Engine::Image>();
+}
+
 } // namespace
 
 void RegisterWorldPopupTemplates(const std::string& folder) {
     const std::pair<std::string_view, void (*)(Engine::SceneObject&)> popups[] = {
         {PopupIds::Headquarters, &BuildHeadquarters},
+        {PopupIds::EraScreenTransition, &BuildEraScreenTransition},
     };
     for (const auto& [id, builder] : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), builder);
+    RegisterRegionMapPopupTemplates(folder);
 }
 
 } // namespace Content::Templates::Popups

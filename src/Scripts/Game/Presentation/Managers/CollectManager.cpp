@@ -279,6 +279,15 @@ bool CollectManager::IsCollectInProgress() const {
     return behaviour != nullptr && behaviour->IsCollectInProgress();
 }
 
+void CollectManager::RegisterMaterialId(const MaterialId& materialId,
+                                        Quarrowe::Common::UxLibrary::UXLibCollectSystemConfig* collectSystemConfig) {
+    if (CollectManagerBehaviour* behaviour = ActiveBehaviour()) behaviour->RegisterMaterialId(materialId, collectSystemConfig);
+}
+
+void CollectManager::UnregisterMaterialId(const MaterialId& materialId) {
+    if (CollectManagerBehaviour* behaviour = ActiveBehaviour()) behaviour->UnregisterMaterialId(materialId);
+}
+
 bool CollectManager::IsCollectInProgressWithConcreteMaterialId(const MaterialId& materialId) const {
     const CollectManagerBehaviour* behaviour = ActiveBehaviour();
     return behaviour != nullptr && behaviour->IsCollectInProgressWithConcreteMaterialId(materialId);

@@ -146,6 +146,8 @@ public:
     bool IsCollectInProgressWithConcreteMaterialId(const MaterialId& materialId) const;
     void BlockMaterialId(const MaterialId& materialId);
     void OnCompleteCollect(const MaterialId& materialId);
+    void RegisterMaterialId(const MaterialId& materialId, Quarrowe::Common::UxLibrary::UXLibCollectSystemConfig* collectSystemConfig);
+    void UnregisterMaterialId(const MaterialId& materialId);
 };
 
 } // namespace Game::Presentation::Managers

@@ -1,6 +1,6 @@
 #pragma once
-// The dispatch building, from which trains are sent: a tap starts the cargo dispatch with no job
-// chosen. It has no model, no upgrade cycle and no periodic check.
+// The dispatch building, from which trains are sent: a tap on it or on its marker starts the cargo
+// dispatch with no job chosen. It has no model, no upgrade cycle and no periodic check.
 #include <string>
 
 #include "Scripts/Game/Presentation/Trainyard/Buildings/Base/BuildingBaseBehaviour.h"
@@ -18,7 +18,8 @@ public:
 
 protected:
     const Game::Model::Trainyard::IUpgradableBuildingModel* UpgradeModel() const override { return nullptr; }
-    void Start() override {}
+    // Creates the dispatch marker on the building.
+    void Start() override;
     void OnDestroy() override {}
 };
 

@@ -37,6 +37,10 @@
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/LocomotiveDepot/LocomotiveDepotPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Headquarters/HeadquartersPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EraScreenTransition/EraScreenTransitionPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventHubPopup/EventHubPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/RegionPopup/RegionPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPassOfferPopup/EventPassOfferPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Factory/FactoryPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/FactoryConsumables/FactoryConsumablesPopupBehaviour.h"
@@ -197,6 +201,10 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::BuildingsInventoryPopupBehaviour>();
     module.AddPopup<::Game::Presentation::UI::Popups::AutomatizationCargoLocationPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::AutomatizationPassengersLocationPopupBehaviour>();
+    module.AddPopup<::Game::Presentation::UI::Popups::EraScreenTransitionPopup>()
+        .AddPopup<::Game::Presentation::UI::Popups::MapPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::RegionPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::EventHubPopupBehaviour>();
     return module;
 }
 
