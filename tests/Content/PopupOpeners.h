@@ -446,6 +446,13 @@ inline const std::map<std::string, Opener>& Openers() {
              return std::any(UIP::AchievementsPopupParameters(UIP::AchievementsPopupTabTypeEnum::FLEET));
          }},
         {"challenges", [](const OpenerContext&) { return std::any(UIP::ChallengesPopupParameters{}); }},
+        // The HUD's market button: the special-offer tab over the default tabs.
+        {"market",
+         [](const OpenerContext& c) {
+             return std::any(P::Popups::MarketPopupParameters{
+                 P::Popups::MarketCategoryDefinition::CATEGORY_SPECIAL_OFFER,
+                 P::Popups::ShopCategoryItem::GetDefaultCategories(c.Presentation)});
+         }},
     };
     return openers;
 }

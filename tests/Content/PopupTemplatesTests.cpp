@@ -76,7 +76,6 @@ constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"event_hub", ThisIssue},
     {"exit_popup", ThisIssue},
     {"map", ThisIssue},
-    {"market", TrafficScreensIssue},
     {"material", TrafficScreensIssue},
     {"mega_job", TrafficScreensIssue},
     {"mega_job_complete", TrafficScreensIssue},

@@ -148,6 +148,7 @@ void RegisterShopPopupTemplates(const std::string& folder) {
     add("piggy_banks", &BuildPiggyBanks);
     add("payment_failed", &BuildPaymentFailed);
     add("purchase_unavailable", &BuildPurchaseUnavailable);
+    RegisterMarketPopupTemplates(folder);
 }
 
 } // namespace Content::Templates::Popups

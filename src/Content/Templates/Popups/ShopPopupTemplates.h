@@ -9,5 +9,7 @@ inline constexpr const char* ShopItemsFolder = "PopupItems/Shop";
 inline constexpr const char* PiggyBankItemPath = "PopupItems/Shop/PiggyBank";
 
 void RegisterShopPopupTemplates(const std::string& folder);
+// The market popup with its sections and their cards.
+void RegisterMarketPopupTemplates(const std::string& folder);
 
 } // namespace Content::Templates::Popups

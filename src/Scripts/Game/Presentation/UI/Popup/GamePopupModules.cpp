@@ -78,6 +78,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/FuelStationConsumables/FuelStationConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/PassengersStationConsumables/PassengersStationConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainList/TrainListPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Market/MarketPopupBehaviour.h"
 
 namespace Game::Presentation::UI::Popup {
 
@@ -180,6 +181,8 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::DurabilityConsumablesPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::FuelStationConsumablesPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::PassengersStationConsumablesPopupBehaviour>();
+    // The shop.
+    module.AddPopup<::Game::Presentation::UI::Popups::MarketPopupBehaviour>();
     return module;
 }
 
