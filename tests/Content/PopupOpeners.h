@@ -72,6 +72,8 @@
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/PassengersStationConsumables/PassengersStationConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/RegularOfferShop/RegularOfferShopPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/WagonShopBuyDetail/WagonShopDetailPopups.h"
 #include "Scripts/Game/Presentation/UI/Popups/SmallPurchase/SmallPurchasePopups.h"
 #include "Scripts/Game/Presentation/UI/Popups/PiggyBanks/PiggyBanksPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/SocialInvite/SocialInvitePopupParameters.h"
@@ -452,6 +454,20 @@ inline const std::map<std::string, Opener>& Openers() {
              return std::any(P::Popups::MarketPopupParameters{
                  P::Popups::MarketCategoryDefinition::CATEGORY_SPECIAL_OFFER,
                  P::Popups::ShopCategoryItem::GetDefaultCategories(c.Presentation)});
+         }},
+        // The wagon depot's shop action: the vehicle shop on its wagons.
+        {"regular_offer_shop",
+         [](const OpenerContext&) {
+             return std::any(UIP::RegularOfferShopPopupParameters(Definitions::RegularContentOfferTypeEnum::wagon));
+         }},
+        // The shop's wagon card and the stats view: the 1930 hopper's offer.
+        {"wagon_shop_buy_detail",
+         [](const OpenerContext&) {
+             return std::any(UIP::WagonShopBuyDetailPopupParameters{Game::Model::Identifiers::RegularContentOfferId("offer_hopper")});
+         }},
+        {"wagon_shop_stats_detail",
+         [](const OpenerContext&) {
+             return std::any(UIP::WagonShopStatsDetailPopupParameters{Game::Model::Identifiers::RegularContentOfferId("offer_hopper")});
          }},
     };
     return openers;

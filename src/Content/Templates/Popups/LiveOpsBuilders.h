@@ -45,6 +45,9 @@ inline constexpr const char* MultipleItemsOfferCardKey = "UI/Cards/MultipleItems
 inline constexpr const char* BundleOfferCardKey = "UI/Cards/BundleOfferCard";
 inline constexpr const char* DemographicSurveyCardKey = "UI/Cards/DemographicSurveyCard";
 inline constexpr const char* GameplaySurveyCardKey = "UI/Cards/GameplaySurveyCard";
+inline constexpr const char* RegularOfferShopCardKey = "UI/Cards/RegularOfferShopCard";
+inline constexpr const char* ShopWagonCardKey = "UI/Cards/ShopWagonCard";
+inline constexpr const char* RecapEraCardKey = "UI/Cards/RegularOfferShopRecapEraCard";
 
 // The card templates above, registered once (a registration again rebuilds them).
 void RegisterCardTemplates();

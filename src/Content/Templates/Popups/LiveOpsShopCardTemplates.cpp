@@ -22,6 +22,7 @@
 #include "Scripts/Game/Presentation/UI/SharedComponents/Cards/SpecialOfferCards/OfferCardVisualBehaviours.h"
 #include "Scripts/Game/Presentation/UI/SharedComponents/Cards/SpecialOfferCards/ShopOfferCardBehaviour.h"
 #include "Scripts/Game/Presentation/UI/SharedComponents/Cards/SurveyCards/SurveyCardBehaviours.h"
+#include "Scripts/Game/Presentation/UI/Popups/RegularOfferShop/RegularOfferShopCards.h"
 
 namespace Content::Templates::Popups::LiveOps {
 
@@ -236,9 +237,63 @@ void BuildGameplaySurveyCard(Engine::SceneObject& card) {
     survey->_descriptionText = Text(card, "DescriptionText");
 }
 
+// A locomotive or passenger-train offer of the vehicle shop: picture, name, the main button, the
+// price button (material icon and amount), the other price buttons and plates and the states.
+void BuildRegularOfferShopCard(Engine::SceneObject& card) {
+    auto* offer = card.AddComponent<UP::RegularOfferShopCardBehaviour>();
+    offer->_locomotiveImage = Popups::Image(card, "LocomotiveImage");
+    offer->_locomotiveNameText = Text(card, "LocomotiveNameText");
+    offer->_playerLevelText = Text(card, "PlayerLevelText");
+    offer->_locomotiveStats = KitComponent(card, "LocomotiveStats");
+    offer->_mainButton = PlainButton(card, "MainButton");
+    offer->_videoAdButton = KitButton(card, "VideoAdButton");
+    offer->_inAppPurchasesButton = KitButton(card, "InAppPurchasesButton");
+    offer->_buyWithGemsButton = PriceButton(card, "BuyWithGemsButton");
+    offer->_buyWithMoneyButton = PriceButton(card, "BuyWithMoneyButton");
+    offer->_lockedButton = KitButton(card, "LockedButton");
+    offer->_soldOutButton = KitButton(card, "SoldOutButton");
+    offer->_stateManager = States(card, "StateManager", {offer->_videoAdState, offer->_inAppPurchasesState,
+                                                          offer->_buyWithGemsState, offer->_buyWithMoneyState,
+                                                          offer->_lockedState, offer->_soldOutState});
+}
+
+// A wagon offer of the vehicle shop: picture, name, capacity, category, the era badge of a locked
+// offer, the gem and money price buttons, the plates and the states.
+void BuildShopWagonCard(Engine::SceneObject& card) {
+    auto* offer = card.AddComponent<UP::ShopWagonCardBehaviour>();
+    offer->_wagonImage = Popups::Image(card, "WagonImage");
+    offer->_wagonNameText = Text(card, "WagonNameText");
+    offer->_wagonStats = KitComponent(card, "WagonStats");
+    offer->_wagonTypeComponent = IconText(card, "WagonType");
+    offer->_eraBadge = EraBadge(card, "EraBadge");
+    offer->_mainButton = PlainButton(card, "MainButton");
+    offer->_buyWithGemsButton = GemsButton(card, "BuyWithGemsButton");
+    offer->_buyWithGemsButton->_button->Image = Popups::Image(*offer->_buyWithGemsButton->_button->SceneObject(), "GemsIcon");
+    offer->_buyWithMoneyButton = PriceButton(card, "BuyWithMoneyButton");
+    offer->_lockedButton = KitButton(card, "LockedButton");
+    offer->_soldOutButton = KitButton(card, "SoldOutButton");
+    offer->_stateManager = States(card, "StateManager", {offer->_videoAdState, offer->_inAppPurchasesState,
+                                                          offer->_buyWithGemsState, offer->_buyWithMoneyState,
+                                                          offer->_lockedState, offer->_soldOutState});
+}
+
+// What the player bought of an era: the count, the era's year, a locomotive of the era and the
+// button to the locomotive depot.
+void BuildRecapEraCard(Engine::SceneObject& card) {
+    auto* recap = card.AddComponent<UP::RegularOfferShopRecapEraCardBehaviour>();
+    recap->_amountLocomotivesText = Text(card, "AmountLocomotivesText");
+    recap->_playerEraText = Text(card, "PlayerEraText");
+    recap->_locomotivesImage = Popups::Image(card, "LocomotivesImage");
+    recap->_depotButton = KitButton(card, "DepotButton");
+    recap->_uiStateManager = States(card, "StateManager", {recap->_stateCompleted, recap->_stateDefault});
+}
+
 } // namespace
 
 void RegisterShopCardTemplates() {
+    RegisterCard(RegularOfferShopCardKey, &BuildRegularOfferShopCard);
+    RegisterCard(ShopWagonCardKey, &BuildShopWagonCard);
+    RegisterCard(RecapEraCardKey, &BuildRecapEraCard);
     RegisterCard(OfferPriceButtonsKey, &BuildOfferPriceButtons);
     RegisterCard(ShopItemKey, &BuildShopItem);
     RegisterCard(TrainCardKey, &BuildTrainCard);

@@ -149,6 +149,8 @@ void RegisterShopPopupTemplates(const std::string& folder) {
     add("payment_failed", &BuildPaymentFailed);
     add("purchase_unavailable", &BuildPurchaseUnavailable);
     RegisterMarketPopupTemplates(folder);
+    RegisterRegularOfferShopPopupTemplates(folder);
+    RegisterWagonShopDetailPopupTemplates(folder);
 }
 
 } // namespace Content::Templates::Popups

@@ -11,5 +11,9 @@ inline constexpr const char* PiggyBankItemPath = "PopupItems/Shop/PiggyBank";
 void RegisterShopPopupTemplates(const std::string& folder);
 // The market popup with its sections and their cards.
 void RegisterMarketPopupTemplates(const std::string& folder);
+// The vehicle shop with its cards.
+void RegisterRegularOfferShopPopupTemplates(const std::string& folder);
+// The buy and stats detail popups of a regular offer.
+void RegisterWagonShopDetailPopupTemplates(const std::string& folder);
 
 } // namespace Content::Templates::Popups

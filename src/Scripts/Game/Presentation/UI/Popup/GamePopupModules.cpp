@@ -79,6 +79,8 @@
 #include "Scripts/Game/Presentation/UI/Popups/PassengersStationConsumables/PassengersStationConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainList/TrainListPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Market/MarketPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/RegularOfferShop/RegularOfferShopPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/WagonShopBuyDetail/WagonShopDetailPopups.h"
 
 namespace Game::Presentation::UI::Popup {
 
@@ -182,7 +184,10 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::FuelStationConsumablesPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::PassengersStationConsumablesPopupBehaviour>();
     // The shop.
-    module.AddPopup<::Game::Presentation::UI::Popups::MarketPopupBehaviour>();
+    module.AddPopup<::Game::Presentation::UI::Popups::MarketPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::RegularOfferShopPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::WagonShopBuyDetailPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::WagonShopStatsDetailPopupBehaviour>();
     return module;
 }
 
