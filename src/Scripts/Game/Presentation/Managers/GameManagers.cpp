@@ -40,6 +40,7 @@
 #include "Scripts/Game/Presentation/Managers/CollectManager.h"
 #include "Scripts/Game/Presentation/Managers/CrateManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/PaymentsManager.h"
 #include "Scripts/Game/Presentation/Managers/BonusCoinsManager.h"
 #include "Scripts/Game/Presentation/Managers/ItemPresenter.h"
 #include "Scripts/Game/Presentation/Managers/PlayerPresenter.h"

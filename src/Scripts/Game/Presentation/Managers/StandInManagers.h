@@ -39,6 +39,5 @@ namespace Game::Presentation::Managers {
 
 CORVALE_STANDIN_MANAGER(AppsFlyerManager);
 CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(ItemAnimatorManager, ItemAnimatorManagerBehaviour);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PaymentsManager, PaymentManagerBehaviour);
 
 } // namespace Game::Presentation::Managers
