@@ -465,6 +465,8 @@ inline const std::map<std::string, Opener>& Openers() {
          [](const OpenerContext&) {
              return std::any(UIP::WagonShopBuyDetailPopupParameters{Game::Model::Identifiers::RegularContentOfferId("offer_hopper")});
          }},
+        // The HUD's special-offers button: no offer forced.
+        {"special_offers", [](const OpenerContext&) { return std::any(P::Popups::SpecialOffersPopupParameters{}); }},
         {"wagon_shop_stats_detail",
          [](const OpenerContext&) {
              return std::any(UIP::WagonShopStatsDetailPopupParameters{Game::Model::Identifiers::RegularContentOfferId("offer_hopper")});

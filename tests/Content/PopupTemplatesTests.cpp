@@ -86,7 +86,6 @@ constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"era_screen_transition", ThisIssue},
     {"shop_residential_buildings", TrafficScreensIssue},
     {"shop_service_buildings", TrafficScreensIssue},
-    {"special_offers", UiKitIssue},
 };
 
 const NotBuiltYet* FindNotBuilt(std::string_view id) {

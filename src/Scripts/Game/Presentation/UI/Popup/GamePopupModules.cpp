@@ -81,6 +81,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/Market/MarketPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/RegularOfferShop/RegularOfferShopPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/WagonShopBuyDetail/WagonShopDetailPopups.h"
+#include "Scripts/Game/Presentation/UI/Popups/SpecialOffers/SpecialOffersPopupBehaviour.h"
 
 namespace Game::Presentation::UI::Popup {
 
@@ -187,7 +188,8 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
     module.AddPopup<::Game::Presentation::UI::Popups::MarketPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::RegularOfferShopPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::WagonShopBuyDetailPopupBehaviour>()
-        .AddPopup<::Game::Presentation::UI::Popups::WagonShopStatsDetailPopupBehaviour>();
+        .AddPopup<::Game::Presentation::UI::Popups::WagonShopStatsDetailPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::SpecialOffersPopupBehaviour>();
     return module;
 }
 
