@@ -153,7 +153,11 @@ TEST_F(MarketPopupTest, TheHudButtonOpensTheMarketWhoseGemTabSellsTheDailyOffers
     market.ChangeCategory(MarketCategoryId("currency"));
     EXPECT_TRUE(market.Sections().empty());
     PopupManager::Instance().Close("market");
-    ASSERT_TRUE(PlayUntil([] { return PopupManager::Instance().Get("market") == nullptr || Market() == nullptr; }, 10));
+    // Through its closing steps, which hand the HUD and the screens back.
+    ASSERT_TRUE(PlayUntil([] {
+        const auto* popup = PopupManager::Instance().Get("market");
+        return popup == nullptr || popup->State() == PopupState::Closed;
+    }, 10));
 }
 
 } // namespace

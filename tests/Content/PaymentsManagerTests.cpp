@@ -77,7 +77,10 @@ TEST_F(PaymentsManagerTest, AVerifiedPaymentIsOfferedAfterTheStartWaitAndItsClai
     ASSERT_TRUE(PlayUntil([this] { return Sent("Payment:Claim") == 1; }, 30));
     EXPECT_GT(Presentation().Services().WarehouseModel->GetAmount(Game::Model::Identifiers::MaterialId("money")), money);
     // Claimed: no second offer of the same payment.
-    ASSERT_TRUE(PlayUntil([] { return Claim() == nullptr; }, 20));
+    ASSERT_TRUE(PlayUntil([] {
+        const auto* popup = PopupManager::Instance().Get("claim");
+        return popup == nullptr || popup->State() == PopupState::Closed;
+    }, 20));
     PlayUntil([] { return Claim() != nullptr; }, 20);
     EXPECT_EQ(Claim(), nullptr);
     EXPECT_EQ(Sent("Payment:Claim"), 1u);

@@ -56,6 +56,11 @@ protected:
         }
         return count;
     }
+    // Gone, or through its closing steps.
+    static bool Closed(const char* id) {
+        const auto* popup = PopupManager::Instance().Get(id);
+        return popup == nullptr || popup->State() == PopupState::Closed;
+    }
     static RegularOfferShopPopupBehaviour* Shop() {
         auto* shop = dynamic_cast<RegularOfferShopPopupBehaviour*>(PopupManager::Instance().Get("regular_offer_shop"));
         return shop != nullptr && shop->State() == PopupState::Open ? shop : nullptr;
@@ -128,7 +133,7 @@ TEST_F(RegularOfferShopTest, TheDepotOpensTheWagonTabTheLocomotiveTabBuysTheDies
 
     PopupManager::Instance().Close("regular_offer_shop");
     PopupManager::Instance().Close("wagon_depo");
-    ASSERT_TRUE(PlayUntil([] { return Shop() == nullptr; }, 10));
+    ASSERT_TRUE(PlayUntil([] { return Closed("regular_offer_shop") && Closed("wagon_depo"); }, 10));
     EXPECT_EQ(Sent("RegularContentOffer:Purchase"), 1u);
 }
 
@@ -168,7 +173,7 @@ TEST_F(RegularOfferShopTest, TheWagonCardOpensTheBuyDetailWhoseCountBuysThatMany
     EXPECT_EQ(card->_buyWithMoneyButton->Text->Text(), "400");
     card->_buyWithMoneyButton->Button->Click();
     ASSERT_TRUE(PlayUntil([this] { return Sent("RegularContentOffer:Purchase") == 2; }, 20));
-    ASSERT_TRUE(PlayUntil([&] { return detail() == nullptr; }, 10)) << "the buy detail stays open";
+    ASSERT_TRUE(PlayUntil([] { return Closed("wagon_shop_buy_detail"); }, 10)) << "the buy detail stays open";
 
     popups.Open(Game::Presentation::UI::Popups::WagonShopStatsDetailPopupParameters{
         Game::Model::Identifiers::RegularContentOfferId("offer_hopper")});
@@ -182,7 +187,7 @@ TEST_F(RegularOfferShopTest, TheWagonCardOpensTheBuyDetailWhoseCountBuysThatMany
     EXPECT_FALSE(info._buyButton->SceneObject()->ActiveSelf()) << "the shop view has no buy button";
     EXPECT_EQ(stats()->_countWagons->Text->Text(), "2");
     PopupManager::Instance().CloseAll(false);
-    ASSERT_TRUE(PlayUntil([&] { return stats() == nullptr && Shop() == nullptr; }, 10));
+    ASSERT_TRUE(PlayUntil([] { return Closed("wagon_shop_stats_detail") && Closed("regular_offer_shop"); }, 10));
 }
 
 } // namespace
