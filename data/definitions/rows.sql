@@ -192,7 +192,10 @@ INSERT INTO ui_sprites (id, sprite_id) VALUES
     ('depot_flatcar', 'sprite_flatcar'),
     ('depot_boxcar', 'sprite_boxcar'),
     ('depot_tank_car', 'sprite_tank_car'),
-    ('depot_livestock_car', 'sprite_livestock_car');
+    ('depot_livestock_car', 'sprite_livestock_car'),
+    ('tab_gem', 'sprite_tab_gem'),
+    ('tab_currency', 'sprite_tab_currency'),
+    ('tab_event', 'sprite_tab_event');
 
 INSERT INTO music_track (id, clips, include_in_shuffle) VALUES
     (1, 'theme_a;theme_b', 1);

@@ -76,6 +76,8 @@
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/PassengersStationConsumables/PassengersStationConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/RegularOfferShop/RegularOfferShopPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/WagonShopBuyDetail/WagonShopDetailPopups.h"
 #include "Scripts/Game/Presentation/UI/Popups/SmallPurchase/SmallPurchasePopups.h"
 #include "Scripts/Game/Presentation/UI/Popups/PiggyBanks/PiggyBanksPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/SocialInvite/SocialInvitePopupParameters.h"
@@ -484,6 +486,29 @@ inline const std::map<std::string, Opener>& Openers() {
         {"map", [](const OpenerContext&) { return std::any(P::Popups::MapPopupParameters{Game::Model::Identifiers::EraId("1930")}); }},
         {"region",
          [](const OpenerContext&) { return std::any(P::RegionPopupParameters{Game::Model::Identifiers::RegionId("region_1")}); }},
+        // The HUD's market button: the special-offer tab over the default tabs.
+        {"market",
+         [](const OpenerContext& c) {
+             return std::any(P::Popups::MarketPopupParameters{
+                 P::Popups::MarketCategoryDefinition::CATEGORY_SPECIAL_OFFER,
+                 P::Popups::ShopCategoryItem::GetDefaultCategories(c.Presentation)});
+         }},
+        // The wagon depot's shop action: the vehicle shop on its wagons.
+        {"regular_offer_shop",
+         [](const OpenerContext&) {
+             return std::any(UIP::RegularOfferShopPopupParameters(Definitions::RegularContentOfferTypeEnum::wagon));
+         }},
+        // The shop's wagon card and the stats view: the 1930 hopper's offer.
+        {"wagon_shop_buy_detail",
+         [](const OpenerContext&) {
+             return std::any(UIP::WagonShopBuyDetailPopupParameters{Game::Model::Identifiers::RegularContentOfferId("offer_hopper")});
+         }},
+        // The HUD's special-offers button: no offer forced.
+        {"special_offers", [](const OpenerContext&) { return std::any(P::Popups::SpecialOffersPopupParameters{}); }},
+        {"wagon_shop_stats_detail",
+         [](const OpenerContext&) {
+             return std::any(UIP::WagonShopStatsDetailPopupParameters{Game::Model::Identifiers::RegularContentOfferId("offer_hopper")});
+         }},
     };
     return openers;
 }

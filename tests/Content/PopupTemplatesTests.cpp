@@ -57,10 +57,6 @@ constexpr std::string_view PopupIdsToShip[] = {
 constexpr std::string_view ThisIssue =
     "Every popup the game names opens in the running client: the shipped templates of the screens, popups, "
     "cards and list items";
-constexpr std::string_view UiKitIssue = "The rest of the UI kit and the popup widgets, and the screens that wait on them";
-constexpr std::string_view TrafficScreensIssue =
-    "City traffic, the automation and material screens, the train list and mega-job screens, the tutorial's last "
-    "actions, and the last stand-ins";
 
 struct NotBuiltYet {
     std::string_view PopupId;
@@ -72,12 +68,7 @@ struct NotBuiltYet {
 constexpr NotBuiltYet NotBuiltYetTable[] = {
     {"detach_train", ThisIssue},
     {"exit_popup", ThisIssue},
-    {"market", TrafficScreensIssue},
-    {"regular_offer_shop", TrafficScreensIssue},
     {"upgrade_finished", ThisIssue},
-    {"wagon_shop_buy_detail", UiKitIssue},
-    {"wagon_shop_stats_detail", UiKitIssue},
-    {"special_offers", UiKitIssue},
 };
 
 const NotBuiltYet* FindNotBuilt(std::string_view id) {

@@ -36,6 +36,18 @@ inline constexpr const char* WeeklyTasksRewardKey = "UI/Cards/WeeklyTasksReward"
 inline constexpr const char* DailyTaskCardKey = "UI/Cards/DailyTaskCard";
 inline constexpr const char* OfferPriceButtonsKey = "UI/Cards/OfferPriceButtons";
 inline constexpr const char* ShopItemKey = "UI/Cards/ShopItem";
+inline constexpr const char* TrainCardKey = "UI/Cards/TrainCard";
+inline constexpr const char* WagonCardKey = "UI/Cards/WagonCard";
+inline constexpr const char* CityBuildingCardKey = "UI/Cards/CityBuildingCard";
+inline constexpr const char* SingleOfferCardKey = "UI/Cards/SingleOfferCard";
+inline constexpr const char* SingleBonusOfferCardKey = "UI/Cards/SingleBonusOfferCard";
+inline constexpr const char* MultipleItemsOfferCardKey = "UI/Cards/MultipleItemsOfferCard";
+inline constexpr const char* BundleOfferCardKey = "UI/Cards/BundleOfferCard";
+inline constexpr const char* DemographicSurveyCardKey = "UI/Cards/DemographicSurveyCard";
+inline constexpr const char* GameplaySurveyCardKey = "UI/Cards/GameplaySurveyCard";
+inline constexpr const char* RegularOfferShopCardKey = "UI/Cards/RegularOfferShopCard";
+inline constexpr const char* ShopWagonCardKey = "UI/Cards/ShopWagonCard";
+inline constexpr const char* RecapEraCardKey = "UI/Cards/RegularOfferShopRecapEraCard";
 
 // The card templates above, registered once (a registration again rebuilds them).
 void RegisterCardTemplates();

@@ -15,6 +15,14 @@
 #include "Scripts/Game/Presentation/UI/SharedComponents/Cards/ButtonsOfferManager.h"
 #include "Scripts/Game/Presentation/UI/SharedComponents/Cards/MaterialItemCardVisualBehaviour.h"
 #include "Scripts/Game/Presentation/UI/SharedComponents/Cards/VideoAdButtonManager.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
+#include "Scripts/Game/Presentation/UI/SharedComponents/Cards/OfferCards/OfferCardBehaviours.h"
+#include "Scripts/Game/Presentation/UI/SharedComponents/Cards/OfferCards/OfferCardVisuals.h"
+#include "Scripts/Game/Presentation/UI/SharedComponents/Cards/SpecialOfferCards/OfferCardVisualBehaviours.h"
+#include "Scripts/Game/Presentation/UI/SharedComponents/Cards/SpecialOfferCards/ShopOfferCardBehaviour.h"
+#include "Scripts/Game/Presentation/UI/SharedComponents/Cards/SurveyCards/SurveyCardBehaviours.h"
+#include "Scripts/Game/Presentation/UI/Popups/RegularOfferShop/RegularOfferShopCards.h"
 
 namespace Content::Templates::Popups::LiveOps {
 
@@ -77,11 +85,226 @@ void BuildShopItem(Engine::SceneObject& card) {
     item->_collectSource = Popups::Rect(card, "CollectSource");
 }
 
+// The purchases-left label of an offer card.
+UC::AvailableCounterBehaviour* Counter(Engine::SceneObject& card) {
+    Engine::SceneObject& counterObject = *Popups::Rect(card, "AvailableCounter")->SceneObject();
+    auto* counter = counterObject.AddComponent<UC::AvailableCounterBehaviour>();
+    counter->_availableText = Text(counterObject, "AvailableText");
+    return counter;
+}
+
+// A kit component with its icon "<name>Icon" and a row layout.
+UX::UXLibBasicComponent* IconText(Engine::SceneObject& parent, const std::string& name) {
+    auto* component = KitComponent(parent, name);
+    component->Image = Popups::Image(*component->SceneObject(), name + "Icon");
+    component->Layout = component->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    return component;
+}
+
+// A locomotive or passenger train for sale: picture, name, the stat of its kind, the preview
+// button, the price buttons, the purchases left and the sold-out plate.
+void BuildTrainCard(Engine::SceneObject& card) {
+    auto* train = card.AddComponent<UC::TrainCardBehaviour>();
+    Engine::SceneObject& visualObject = *Popups::Rect(card, "TrainVisual")->SceneObject();
+    auto* visual = visualObject.AddComponent<UC::TrainCardVisualBehaviour>();
+    visual->_trainImage = Popups::Image(visualObject, "TrainImage");
+    visual->_trainName = Text(visualObject, "TrainName");
+    visual->_cargoLocomotiveStat = KitComponent(visualObject, "CargoLocomotiveStat");
+    visual->_passengerLocomotiveStat = KitComponent(visualObject, "PassengerLocomotiveStat");
+    visual->_stateManager = States(visualObject, "KindStates", {visual->_cargoLocomotiveState, visual->_passengersTrainState});
+    train->_trainVisual = visual;
+    train->_previewTrainButton = KitButton(card, "PreviewTrainButton");
+    train->_offerSetter = Card<UC::ButtonsOfferManager>(card, OfferPriceButtonsKey, "OfferSetter");
+    train->_availableCounter = Counter(card);
+    train->_soldOutButton = KitButton(card, "SoldOutButton");
+    train->_stateManager = States(card, "StateManager", {train->_buyState, train->_soldOutState});
+}
+
+// A wagon for sale: picture, name, capacity, its category, the price buttons, the purchases left
+// and the sold-out plate.
+void BuildWagonCard(Engine::SceneObject& card) {
+    auto* wagon = card.AddComponent<UC::WagonCardBehaviour>();
+    Engine::SceneObject& visualObject = *Popups::Rect(card, "WagonVisual")->SceneObject();
+    auto* visual = visualObject.AddComponent<UC::WagonCardVisualBehaviour>();
+    visual->_wagonImage = Popups::Image(visualObject, "WagonImage");
+    visual->_wagonNameText = Text(visualObject, "WagonName");
+    visual->_wagonStats = KitComponent(visualObject, "WagonStats");
+    visual->_wagonTypeComponent = IconText(visualObject, "WagonType");
+    wagon->_wagonCardVisual = visual;
+    wagon->_offerSetter = Card<UC::ButtonsOfferManager>(card, OfferPriceButtonsKey, "OfferSetter");
+    wagon->_availableCounter = Counter(card);
+    wagon->_soldOutButton = KitButton(card, "SoldOutButton");
+    wagon->_stateManager = States(card, "StateManager", {wagon->_buyState, wagon->_soldOutState});
+}
+
+// A city building for sale or stored: picture, name, serviced area, size, stats, the era badge,
+// the price buttons, the purchases left, the place button and the sold-out plate.
+void BuildCityBuildingCard(Engine::SceneObject& card) {
+    auto* building = card.AddComponent<UC::CityBuildingCardBehaviour>();
+    Engine::SceneObject& visualObject = *Popups::Rect(card, "BuildingVisual")->SceneObject();
+    auto* visual = visualObject.AddComponent<UC::CityBuildingCardVisualBehaviour>();
+    visual->_buildingImage = Popups::Image(visualObject, "BuildingImage");
+    visual->_buildingName = Text(visualObject, "BuildingName");
+    visual->_buildingServiceArea = Text(visualObject, "BuildingServiceArea");
+    visual->_buildingSize = KitComponent(visualObject, "BuildingSize");
+    visual->_buildingSize->Layout = visual->_buildingSize->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    visual->_buildingStats = KitComponent(visualObject, "BuildingStats");
+    visual->_buildingTypeStateManager =
+        States(visualObject, "TypeStates", {visual->_residentialBuildingState, visual->_serviceBuildingState});
+    building->_cardVisual = visual;
+    building->_offerSetter = Card<UC::ButtonsOfferManager>(card, OfferPriceButtonsKey, "OfferSetter");
+    building->_availableCounter = Counter(card);
+    building->_eraBadge = EraBadge(card, "EraBadge");
+    building->_placeButton = KitButton(card, "PlaceButton");
+    building->_soldOutButton = KitButton(card, "SoldOutButton");
+    building->_stateManager = States(card, "StateManager", {building->_buyState, building->_lockedState,
+                                                             building->_placeState, building->_soldOutState});
+}
+
+// What every special-offer card holds around its visual: the purchases left, the price buttons,
+// the background states and the pack id for testers.
+UC::ShopOfferCardBehaviour* ShopOfferCardBase(Engine::SceneObject& card) {
+    auto* offer = card.AddComponent<UC::ShopOfferCardBehaviour>();
+    offer->_availableCounter = Counter(card);
+    offer->_offerManager = Card<UC::ButtonsOfferManager>(card, OfferPriceButtonsKey, "OfferManager");
+    offer->_backgroundStateManager = States(card, "BackgroundStates", {"Default"});
+    offer->_debugPackIdText = Text(card, "DebugPackIdText");
+    return offer;
+}
+
+void BuildSingleOfferCard(Engine::SceneObject& card) {
+    auto* offer = ShopOfferCardBase(card);
+    auto* visual = card.AddComponent<UC::SingleCardVisualBehaviour>();
+    visual->_materialItemComponent = Card<SW::MaterialItemComponentBehaviour>(card, MaterialTileKey, "MaterialItem");
+    offer->_visualBehaviour = visual;
+}
+
+void BuildSingleBonusOfferCard(Engine::SceneObject& card) {
+    auto* offer = ShopOfferCardBase(card);
+    auto* visual = card.AddComponent<UC::SingleBonusCardVisualBehaviour>();
+    visual->_materialItemComponent = Card<SW::MaterialItemComponentBehaviour>(card, MaterialTileKey, "MaterialItem");
+    auto* bonus = KitComponent(card, "SecondaryItemHolder");
+    bonus->Image = Popups::Image(*bonus->SceneObject(), "SecondaryItemImage");
+    visual->_secondaryItemHolder = bonus;
+    offer->_visualBehaviour = visual;
+}
+
+// A fixed row of four tiles.
+void BuildMultipleItemsOfferCard(Engine::SceneObject& card) {
+    auto* offer = ShopOfferCardBase(card);
+    auto* visual = card.AddComponent<UC::MultipleItemsCardVisualBehaviour>();
+    auto* row = HorizontalLayout(card, "Items");
+    for (int i = 0; i < 4; ++i)
+        visual->_materialItemComponents.emplace_back(
+            Card<SW::MaterialItemComponentBehaviour>(*row->SceneObject(), MaterialTileKey, "MaterialItem" + std::to_string(i)));
+    offer->_visualBehaviour = visual;
+}
+
+// The bundle picture over a grid of small items, three to a row.
+void BuildBundleOfferCard(Engine::SceneObject& card) {
+    auto* offer = ShopOfferCardBase(card);
+    auto* visual = card.AddComponent<UC::SingleBundleCardVisualBehaviour>();
+    visual->_bundleImage = Popups::Image(card, "BundleImage");
+    Engine::SceneObject& gridObject = *Popups::Rect(card, "BundleItemsGrid")->SceneObject();
+    auto* grid = gridObject.AddComponent<UC::BundleCardItemsGridLayoutBehaviour>();
+    Engine::SceneObject& rows = *Popups::Rect(gridObject, "Rows")->SceneObject();
+    grid->_parentLayout = rows.AddComponent<UX::UXLibVerticalLayout>();
+    auto* rowTemplate = HorizontalLayout(gridObject, "RowTemplate");
+    rowTemplate->SceneObject()->SetActive(false);
+    grid->_rowTemplate = rowTemplate;
+    auto* item = IconText(gridObject, "ItemTemplate");
+    item->SceneObject()->SetActive(false);
+    grid->_itemTemplate = item;
+    visual->_bundleItemsGridLayout = grid;
+    offer->_visualBehaviour = visual;
+}
+
+// The reward and its icon, the open button and the time label every survey card shows.
+template <class TCard>
+TCard* SurveyCardBase(Engine::SceneObject& card) {
+    auto* survey = card.AddComponent<TCard>();
+    survey->_rewardComponent = IconText(card, "Reward");
+    survey->_openSurveyButton = KitButton(card, "OpenSurveyButton");
+    survey->_timer = KitComponent(card, "Timer");
+    return survey;
+}
+
+void BuildDemographicSurveyCard(Engine::SceneObject& card) { SurveyCardBase<UC::DemographicSurveyCardBehaviour>(card); }
+
+void BuildGameplaySurveyCard(Engine::SceneObject& card) {
+    auto* survey = SurveyCardBase<UC::GameplaySurveyCardBehaviour>(card);
+    survey->_titleText = Text(card, "TitleText");
+    survey->_descriptionText = Text(card, "DescriptionText");
+}
+
+// A locomotive or passenger-train offer of the vehicle shop: picture, name, the main button, the
+// price button (material icon and amount), the other price buttons and plates and the states.
+void BuildRegularOfferShopCard(Engine::SceneObject& card) {
+    auto* offer = card.AddComponent<UP::RegularOfferShopCardBehaviour>();
+    offer->_locomotiveImage = Popups::Image(card, "LocomotiveImage");
+    offer->_locomotiveNameText = Text(card, "LocomotiveNameText");
+    offer->_playerLevelText = Text(card, "PlayerLevelText");
+    offer->_locomotiveStats = KitComponent(card, "LocomotiveStats");
+    offer->_mainButton = PlainButton(card, "MainButton");
+    offer->_videoAdButton = KitButton(card, "VideoAdButton");
+    offer->_inAppPurchasesButton = KitButton(card, "InAppPurchasesButton");
+    offer->_buyWithGemsButton = PriceButton(card, "BuyWithGemsButton");
+    offer->_buyWithMoneyButton = PriceButton(card, "BuyWithMoneyButton");
+    offer->_lockedButton = KitButton(card, "LockedButton");
+    offer->_soldOutButton = KitButton(card, "SoldOutButton");
+    offer->_stateManager = States(card, "StateManager", {offer->_videoAdState, offer->_inAppPurchasesState,
+                                                          offer->_buyWithGemsState, offer->_buyWithMoneyState,
+                                                          offer->_lockedState, offer->_soldOutState});
+}
+
+// A wagon offer of the vehicle shop: picture, name, capacity, category, the era badge of a locked
+// offer, the gem and money price buttons, the plates and the states.
+void BuildShopWagonCard(Engine::SceneObject& card) {
+    auto* offer = card.AddComponent<UP::ShopWagonCardBehaviour>();
+    offer->_wagonImage = Popups::Image(card, "WagonImage");
+    offer->_wagonNameText = Text(card, "WagonNameText");
+    offer->_wagonStats = KitComponent(card, "WagonStats");
+    offer->_wagonTypeComponent = IconText(card, "WagonType");
+    offer->_eraBadge = EraBadge(card, "EraBadge");
+    offer->_mainButton = PlainButton(card, "MainButton");
+    offer->_buyWithGemsButton = GemsButton(card, "BuyWithGemsButton");
+    offer->_buyWithGemsButton->_button->Image = Popups::Image(*offer->_buyWithGemsButton->_button->SceneObject(), "GemsIcon");
+    offer->_buyWithMoneyButton = PriceButton(card, "BuyWithMoneyButton");
+    offer->_lockedButton = KitButton(card, "LockedButton");
+    offer->_soldOutButton = KitButton(card, "SoldOutButton");
+    offer->_stateManager = States(card, "StateManager", {offer->_videoAdState, offer->_inAppPurchasesState,
+                                                          offer->_buyWithGemsState, offer->_buyWithMoneyState,
+                                                          offer->_lockedState, offer->_soldOutState});
+}
+
+// What the player bought of an era: the count, the era's year, a locomotive of the era and the
+// button to the locomotive depot.
+void BuildRecapEraCard(Engine::SceneObject& card) {
+    auto* recap = card.AddComponent<UP::RegularOfferShopRecapEraCardBehaviour>();
+    recap->_amountLocomotivesText = Text(card, "AmountLocomotivesText");
+    recap->_playerEraText = Text(card, "PlayerEraText");
+    recap->_locomotivesImage = Popups::Image(card, "LocomotivesImage");
+    recap->_depotButton = KitButton(card, "DepotButton");
+    recap->_uiStateManager = States(card, "StateManager", {recap->_stateCompleted, recap->_stateDefault});
+}
+
 } // namespace
 
 void RegisterShopCardTemplates() {
+    RegisterCard(RegularOfferShopCardKey, &BuildRegularOfferShopCard);
+    RegisterCard(ShopWagonCardKey, &BuildShopWagonCard);
+    RegisterCard(RecapEraCardKey, &BuildRecapEraCard);
     RegisterCard(OfferPriceButtonsKey, &BuildOfferPriceButtons);
     RegisterCard(ShopItemKey, &BuildShopItem);
+    RegisterCard(TrainCardKey, &BuildTrainCard);
+    RegisterCard(WagonCardKey, &BuildWagonCard);
+    RegisterCard(CityBuildingCardKey, &BuildCityBuildingCard);
+    RegisterCard(SingleOfferCardKey, &BuildSingleOfferCard);
+    RegisterCard(SingleBonusOfferCardKey, &BuildSingleBonusOfferCard);
+    RegisterCard(MultipleItemsOfferCardKey, &BuildMultipleItemsOfferCard);
+    RegisterCard(BundleOfferCardKey, &BuildBundleOfferCard);
+    RegisterCard(DemographicSurveyCardKey, &BuildDemographicSurveyCard);
+    RegisterCard(GameplaySurveyCardKey, &BuildGameplaySurveyCard);
 }
 
 } // namespace Content::Templates::Popups::LiveOps

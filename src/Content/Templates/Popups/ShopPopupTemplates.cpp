@@ -14,6 +14,12 @@
 #include "Quarrowe.Common.UxLibrary/Pages/UXLibPagesManager.h"
 #include "Scripts/Game/Presentation/UI/Popups/PiggyBanks/PiggyBanksPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/SmallPurchase/SmallPurchasePopups.h"
+#include "Content/Templates/Popups/LiveOpsBuilders.h"
+#include "Engine/UI/Image.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/GameNotificationBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/MaterialItemComponentBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/SpecialOffers/SpecialOffersPopupBehaviour.h"
 
 namespace Content::Templates::Popups {
 
@@ -35,6 +41,7 @@ void BuildPurchaseUnavailable(Engine::SceneObject& root) {
 }
 
 namespace UX = Quarrowe::Common::UxLibrary;
+namespace SW = Game::Presentation::SharedWidgets;
 using Engine::UIGraph::Execution;
 
 // A milestone reward "<name>" with its tooltip "<name>Tooltip" and the tooltip's two texts.
@@ -137,6 +144,102 @@ void BuildPiggyBanks(Engine::SceneObject& root) {
     CloseButton(root, popup);
 }
 
+// A special-offer page's parts every kind shares: background, purchase button, timer, attention
+// mark, developer texts, the badge with its number and caption, the badge and page states, and its
+// own animation link, which marks it as a page that animates.
+template <class TPage>
+TPage* SpecialOfferPage(Engine::SceneObject& root, const std::string& name) {
+    root.SetName(name);
+    if (auto* rect = dynamic_cast<Engine::UIRect*>(root.Transform())) rect->SetSizeDelta({600.0F, 800.0F});
+    auto* page = root.AddComponent<TPage>();
+    page->_animations.GraphController = root.AddComponent<Engine::UIGraph::GraphController>();
+    page->_activateEventName = "OnActivate";
+    page->_deactivateEventName = "OnDeactivate";
+    page->_backgroundImage = Image(root, "BackgroundImage");
+    page->_purchaseButton = KitButton(root, "PurchaseButton");
+    page->_timer = KitComponent(root, "Timer");
+    page->_notification = Rect(root, "Notification")->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::GameNotificationBehaviour>();
+    page->_debugText = Text(root, "DebugText");
+    page->_debugLocoPackId = Text(root, "DebugLocoPackId");
+    page->_badgeHolder = KitComponent(root, "Badge", 2);
+    page->_badgeStateManager = States(root, "BadgeStates", {page->_deactivatedState, "badge_gold"});
+    page->_stateManager = States(root, "States", {page->_activeState, page->_expiredState});
+    return page;
+}
+
+// The mixed page: the pack's name over four reward tiles and the character's picture.
+void BuildMixItemsOffer(Engine::SceneObject& root) {
+    auto* page = SpecialOfferPage<UI::MixItemsOfferBehaviour>(root, "MixItemsOffer");
+    page->_offerNameText = Text(root, "OfferNameText");
+    Engine::UIRect* items = Rect(root, "Items", {600.0F, 200.0F});
+    page->_itemsParent = items;
+    page->_itemsLayout = items->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    for (int i = 0; i < 4; ++i)
+        page->_items.emplace_back(LiveOps::Card<SW::MaterialItemComponentBehaviour>(*items->SceneObject(), LiveOps::MaterialTileKey,
+                                                                                     "Item" + std::to_string(i)));
+    page->_rawImage = Rect(root, "Character")->SceneObject()->AddComponent<Engine::RawImage>();
+}
+
+// The vehicle page: header, the vehicle's name, description and stat, the preview button, the
+// pack's materials three to a row and the vehicle's picture.
+void BuildLocomotiveOffer(Engine::SceneObject& root) {
+    auto* page = SpecialOfferPage<UI::LocomotiveOfferBehaviour>(root, "LocomotiveOffer");
+    page->_headerText = Text(root, "HeaderText");
+    Engine::UIRect* statsHolder = Rect(root, "LocomotiveStatsHolder");
+    page->_locomotiveStatsHolder = statsHolder;
+    auto* panel = statsHolder->SceneObject()->AddComponent<UI::SpecialOfferItemStatsPanelBehaviour>();
+    panel->_item = KitComponent(*statsHolder->SceneObject(), "Item", 1);
+    auto* stat = KitComponent(*statsHolder->SceneObject(), "Stat0");
+    stat->Image = Image(*stat->SceneObject(), "Stat0Icon");
+    stat->Layout = stat->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    panel->_stats.emplace_back(stat);
+    page->_locomotiveStatsPanel = panel;
+    page->_previewButton = KitButton(root, "PreviewButton");
+    Engine::UIRect* gridParent = Rect(root, "ItemsGridLayoutParent");
+    page->_itemsGridLayoutParent = gridParent;
+    auto* grid = gridParent->SceneObject()->AddComponent<UI::ItemsGridLayoutBehaviour>();
+    grid->_parentLayout = Rect(*gridParent->SceneObject(), "Rows")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
+    auto* row = Rect(*gridParent->SceneObject(), "RowTemplate")->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    row->SceneObject()->SetActive(false);
+    grid->_rowTemplate = row;
+    auto* tile = LiveOps::Card<SW::MaterialItemComponentBehaviour>(*gridParent->SceneObject(), LiveOps::MaterialTileKey, "TileTemplate");
+    tile->SceneObject()->SetActive(false);
+    grid->_materialItemTemplate = tile;
+    page->_itemsGridLayoutBehaviour = grid;
+    page->_rawImage = Rect(root, "Vehicle")->SceneObject()->AddComponent<Engine::RawImage>();
+    page->_containsTextRT = Rect(root, "ContainsText");
+    page->_tooltipRT = Rect(root, "Tooltip");
+    page->_tooltipMainHolder = Rect(root, "TooltipMainHolder");
+}
+
+// The carousel of pages with its indicators, the two page templates, the pages' shared animation
+// link and the close button.
+void BuildSpecialOffers(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::SpecialOffersPopupBehaviour>(root, "special_offers");
+    Engine::SceneObject& carousel = *Rect(root, "Pages", {600.0F, 800.0F})->SceneObject();
+    auto* pages = carousel.AddComponent<UX::UXLibPagesManager>();
+    Engine::UIRect* content = Rect(carousel, "Content", {2400.0F, 800.0F});
+    pages->_contentHolder = content;
+    pages->_contentLayout = content->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    Engine::UIRect* indicator = Rect(root, "PageIndicators");
+    auto* indicators = indicator->SceneObject()->AddComponent<UX::UXLibPageIndicatorsManager>();
+    indicators->_indicator = Rect(*indicator->SceneObject(), "Indicator");
+    for (int i = 0; i < 4; ++i) indicators->_indicatorPoints.emplace_back(Image(*indicator->SceneObject(), "Point" + std::to_string(i)));
+    indicators->_layout = indicator->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    pages->_pageIndicatorsManager = indicators;
+    pages->_arePageIndicators = true;
+    auto* carouselGraph = carousel.AddComponent<Engine::UIGraph::GraphController>();
+    carouselGraph->SetGraph(CarouselGraph(content));
+    pages->_animations.GraphController = carouselGraph;
+    popup._pagesManager = pages;
+    auto* shared = Rect(root, "SpecialOfferAnimations")->SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
+    shared->SetGraph(std::make_unique<Engine::UIGraph::Graph>());
+    popup._specialOfferAnimations.GraphController = shared;
+    popup._mixItemsOfferTemplate = ShippedTemplate<UI::MixItemsOfferBehaviour>(MixItemsOfferPath);
+    popup._locomotiveOfferTemplate = ShippedTemplate<UI::LocomotiveOfferBehaviour>(LocomotiveOfferPath);
+    CloseButton(root, popup);
+}
+
 } // namespace
 
 void RegisterShopPopupTemplates(const std::string& folder) {
@@ -146,8 +249,14 @@ void RegisterShopPopupTemplates(const std::string& folder) {
     // The page first: the popup's template instantiates it.
     Engine::UITemplates::RegisterAsset(PiggyBankItemPath, &BuildPiggyBank);
     add("piggy_banks", &BuildPiggyBanks);
+    Engine::UITemplates::RegisterAsset(MixItemsOfferPath, &BuildMixItemsOffer);
+    Engine::UITemplates::RegisterAsset(LocomotiveOfferPath, &BuildLocomotiveOffer);
+    add("special_offers", &BuildSpecialOffers);
     add("payment_failed", &BuildPaymentFailed);
     add("purchase_unavailable", &BuildPurchaseUnavailable);
+    RegisterMarketPopupTemplates(folder);
+    RegisterRegularOfferShopPopupTemplates(folder);
+    RegisterWagonShopDetailPopupTemplates(folder);
 }
 
 } // namespace Content::Templates::Popups

@@ -1,6 +1,9 @@
 #include "Scripts/Game/Presentation/WorldCamera/MouseDragDetector.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 
+#include <memory>
+#include <unordered_map>
+
 #include "Scripts/Game/Presentation/City/CV3GridVisualizer.h"
 
 #include <exception>
@@ -71,6 +74,9 @@
 #include "Scripts/Game/Presentation/Managers/CrateManager.h"
 #include "Scripts/Game/Presentation/Managers/ItemAnimator/ItemAnimatorManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/PaymentsManager.h"
+#include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
+#include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"
 #include "Scripts/Game/Presentation/Managers/ItemPresenter.h"
 #include "Scripts/Game/Presentation/Managers/PlayerPresenter.h"
 #include "Scripts/Game/Presentation/Managers/CarManager.h"
@@ -99,6 +105,26 @@
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 
 namespace Game::Presentation {
+
+namespace {
+// The market's default tabs for the openers that take them from the services record; one per
+// context, read from its definitions at each call.
+class ContextShopCategories final : public Managers::IShopCategories {
+public:
+    explicit ContextShopCategories(const PresentationContext& context) : _context(context) {}
+    std::vector<Popups::ShopCategoryItem> GetDefaultCategories() const override {
+        return Popups::ShopCategoryItem::GetDefaultCategories(_context);
+    }
+
+private:
+    const PresentationContext& _context;
+};
+
+std::unordered_map<const PresentationContext*, std::unique_ptr<ContextShopCategories>>& ShopCategoriesOfContexts() {
+    static std::unordered_map<const PresentationContext*, std::unique_ptr<ContextShopCategories>> categories;
+    return categories;
+}
+} // namespace
 
 using Managers::ManagerBase;
 using Managers::ManagerRegistry;
@@ -147,6 +173,7 @@ Quarrowe::Common::Localization::ILocalization* PresentationContext::Localization
 }
 
 PresentationContext::~PresentationContext() {
+    ShopCategoriesOfContexts().erase(this);
     // The service goes before the settings it listens to.
     _localization.reset();
     _ownLocalization.reset();
@@ -277,6 +304,9 @@ void PresentationContext::FillServices() {
     _services.TrainBuilderManager = TrainBuildingManager();
     _services.TutorialManager = TutorialManager();
     _services.SplinesManager = Splines();
+    auto& shopCategories = ShopCategoriesOfContexts()[this];
+    if (!shopCategories) shopCategories = std::make_unique<ContextShopCategories>(*this);
+    _services.ShopCategories = shopCategories.get();
     FillGamePopupServices();
 }
 

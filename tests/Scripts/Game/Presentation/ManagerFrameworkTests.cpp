@@ -187,7 +187,7 @@ TEST_F(ManagerFrameworkTest, TheStandInsLeftInTheListAreNamed) {
         if (dynamic_cast<const Managers::StandInManagerMark*>(&presentation->ManagerAt(i)) != nullptr)
             standIns.emplace_back(presentation->ManagerEntryAt(i).ClassName);
     }
-    EXPECT_EQ(standIns, (std::vector<std::string>{"AppsFlyerManager", "PaymentsManager"}));
+    EXPECT_EQ(standIns, (std::vector<std::string>{"AppsFlyerManager"}));
 }
 
 TEST_F(ManagerFrameworkTest, InitReachesEveryManagerButSettingsThenPostInitReachesAllInTableOrder) {

@@ -41,6 +41,7 @@
 #include "Scripts/Game/Presentation/Managers/CrateManager.h"
 #include "Scripts/Game/Presentation/Managers/ItemAnimator/ItemAnimatorManager.h"
 #include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/PaymentsManager.h"
 #include "Scripts/Game/Presentation/Managers/BonusCoinsManager.h"
 #include "Scripts/Game/Presentation/Managers/ItemPresenter.h"
 #include "Scripts/Game/Presentation/Managers/PlayerPresenter.h"

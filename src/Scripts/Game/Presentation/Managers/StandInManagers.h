@@ -38,6 +38,5 @@ public:
 namespace Game::Presentation::Managers {
 
 CORVALE_STANDIN_MANAGER(AppsFlyerManager);
-CORVALE_STANDIN_MANAGER_WITH_BEHAVIOUR(PaymentsManager, PaymentManagerBehaviour);
 
 } // namespace Game::Presentation::Managers

@@ -90,6 +90,10 @@
 #include "Scripts/Game/Presentation/UI/Popups/BuildingsInventory/BuildingsInventoryPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityBuildingShops/ShopResidentialBuildingsPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityBuildingShops/ShopServiceBuildingsPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Market/MarketPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/RegularOfferShop/RegularOfferShopPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/WagonShopBuyDetail/WagonShopDetailPopups.h"
+#include "Scripts/Game/Presentation/UI/Popups/SpecialOffers/SpecialOffersPopupBehaviour.h"
 
 namespace Game::Presentation::UI::Popup {
 
@@ -205,6 +209,12 @@ Quarrowe::Common::Popups::PopupModule BuildGameModule() {
         .AddPopup<::Game::Presentation::UI::Popups::MapPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::RegionPopupBehaviour>()
         .AddPopup<::Game::Presentation::UI::Popups::EventHubPopupBehaviour>();
+    // The shop.
+    module.AddPopup<::Game::Presentation::UI::Popups::MarketPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::RegularOfferShopPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::WagonShopBuyDetailPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::WagonShopStatsDetailPopupBehaviour>()
+        .AddPopup<::Game::Presentation::UI::Popups::SpecialOffersPopupBehaviour>();
     return module;
 }
 

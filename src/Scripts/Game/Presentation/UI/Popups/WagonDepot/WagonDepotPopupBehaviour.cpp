@@ -19,6 +19,7 @@
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Tutorial/UI/TutorialButton.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
+#include "Scripts/Game/Presentation/UI/Popups/RegularOfferShop/RegularOfferShopPopupParameters.h"
 #include "System/String.h"
 
 namespace Game::Presentation::UI::Popups {
@@ -288,6 +289,13 @@ void WagonDepotPopupBehaviour::OnUpgradeClicked(bool isValid) {
     if (context != nullptr && context->Services().NewPopups != nullptr)
         context->Services().NewPopups->Open(::Game::Presentation::Popups::WagonDepotUpgradePopupParameters{},
                                   PopupOptions::HideCoveredInstantly);
+}
+
+void WagonDepotPopupBehaviour::OnShopClicked(bool isValid) {
+    if (!isValid) return;
+    PresentationContext* context = Base::Context();
+    if (context != nullptr && context->Services().NewPopups != nullptr)
+        context->Services().NewPopups->Open(RegularOfferShopPopupParameters(::Definitions::RegularContentOfferTypeEnum::wagon));
 }
 
 void WagonDepotPopupBehaviour::FinishUpgrade() {

@@ -69,6 +69,8 @@ public:
     void Refresh();
     void RefreshUpgradeButton();
     void OnUpgradeClicked(bool isValid);
+    // Opens the vehicle shop on its wagons; no control of the popup runs it.
+    void OnShopClicked(bool isValid);
     void FinishUpgrade();
 
     const WagonCategoryId& SelectedWagonCategoryId() const noexcept { return _selectedWagonCategoryId; }

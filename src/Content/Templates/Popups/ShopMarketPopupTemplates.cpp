@@ -1,0 +1,141 @@
+// The market popup: its tab row, the horizontal strip of sections and the three section templates
+// with the cards each makes.
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Content/Templates/Popups/LiveOpsBuilders.h"
+#include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/ShopPopupTemplates.h"
+#include "Engine/Resources.h"
+#include "Engine/SceneObject.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UIGraph/Graph.h"
+#include "Engine/UIGraph/GraphController.h"
+#include "Quarrowe.Common.UxLibrary/Buttons/UXLibTabButton.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/GameNotificationBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Market/MarketPopupBehaviour.h"
+
+namespace Content::Templates::Popups {
+
+namespace {
+
+namespace UI = Game::Presentation::UI::Popups;
+namespace UC = Game::Presentation::UI::Cards;
+namespace UX = Quarrowe::Common::UxLibrary;
+
+// An inactive copy of the card at key: a template the section instantiates.
+template <class T>
+T* CardTemplate(Engine::SceneObject& parent, const char* key, const std::string& name) {
+    T* card = LiveOps::Card<T>(parent, key, name);
+    card->SceneObject()->SetActive(false);
+    return card;
+}
+
+// What every section holds: the header row (title, timer), the cards' parent with its row layout
+// and the section's show graph.
+void SectionBase(UI::BaseShopCategory& section, Engine::SceneObject& root) {
+    Engine::SceneObject& header = *Rect(root, "Header", {600.0F, 80.0F})->SceneObject();
+    section._headerLayout = header.AddComponent<UX::UXLibHorizontalLayout>();
+    section._categoryText = Text(header, "CategoryText");
+    section._timer = KitComponent(header, "Timer");
+    section._timer->Layout = section._timer->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    Engine::UIRect* items = Rect(root, "Items", {600.0F, 700.0F});
+    section._itemsParent = items;
+    section._itemsLayout = items->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    auto* graph = root.AddComponent<Engine::UIGraph::GraphController>();
+    graph->SetGraph(std::make_unique<Engine::UIGraph::Graph>());
+    section._graphController = graph;
+}
+
+// One owned market: its cards and the holder that stacks two small ones.
+void MarketSection(Engine::SceneObject& root) {
+    auto* section = root.AddComponent<UI::ShopCategoryBehaviour>();
+    SectionBase(*section, root);
+    Engine::SceneObject& templates = *Rect(root, "CardTemplates")->SceneObject();
+    Engine::SceneObject& holderObject = *Rect(templates, "TwoItemsParent", {200.0F, 400.0F})->SceneObject();
+    auto* holder = holderObject.AddComponent<UI::ShopTwoItemsParentBehaviour>();
+    holder->_topItemParent = Rect(holderObject, "TopItemParent");
+    holder->_bottomItemParent = Rect(holderObject, "BottomItemParent");
+    holderObject.SetActive(false);
+    section->_twoItemsParentTemplate = holder;
+    section->_bigShopItemTemplate = CardTemplate<UI::ShopItemBehaviour>(templates, LiveOps::ShopItemKey, "BigShopItem");
+    section->_smallShopItemTemplate = CardTemplate<UI::ShopItemBehaviour>(templates, LiveOps::ShopItemKey, "SmallShopItem");
+    section->_wideShopItemTemplate = CardTemplate<UI::ShopItemBehaviour>(templates, LiveOps::ShopItemKey, "WideShopItem");
+    section->_buildingCardTemplate =
+        CardTemplate<UC::CityBuildingCardBehaviour>(templates, LiveOps::CityBuildingCardKey, "BuildingCard");
+    section->_wagonCardTemplate = CardTemplate<UC::WagonCardBehaviour>(templates, LiveOps::WagonCardKey, "WagonCard");
+    section->_trainCardTemplate = CardTemplate<UC::TrainCardBehaviour>(templates, LiveOps::TrainCardKey, "TrainCard");
+}
+
+// One in-store special offer: its four card kinds, its badge and the offer id for testers.
+void SpecialOfferSection(Engine::SceneObject& root) {
+    auto* section = root.AddComponent<UI::SpecialOfferShopCategoryBehaviour>();
+    SectionBase(*section, root);
+    section->_debugOfferIdText = Text(root, "DebugOfferIdText");
+    Engine::UIRect* badge = Rect(root, "Notification");
+    auto* notification = badge->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::GameNotificationBehaviour>();
+    section->_notification = notification;
+    Engine::SceneObject& templates = *Rect(root, "CardTemplates")->SceneObject();
+    section->_singleCardTemplate =
+        CardTemplate<UC::ShopOfferCardBehaviour>(templates, LiveOps::SingleOfferCardKey, "SingleCard");
+    section->_singleBonusCardTemplate =
+        CardTemplate<UC::ShopOfferCardBehaviour>(templates, LiveOps::SingleBonusOfferCardKey, "SingleBonusCard");
+    section->_bundleCardTemplate =
+        CardTemplate<UC::ShopOfferCardBehaviour>(templates, LiveOps::BundleOfferCardKey, "BundleCard");
+    section->_multipleItemsCardTemplate =
+        CardTemplate<UC::ShopOfferCardBehaviour>(templates, LiveOps::MultipleItemsOfferCardKey, "MultipleItemsCard");
+}
+
+void SurveySection(Engine::SceneObject& root) {
+    auto* section = root.AddComponent<UI::SurveyShopCategoryBehaviour>();
+    SectionBase(*section, root);
+    Engine::SceneObject& templates = *Rect(root, "CardTemplates")->SceneObject();
+    section->_demographicSurveyCardTemplate =
+        CardTemplate<UC::DemographicSurveyCardBehaviour>(templates, LiveOps::DemographicSurveyCardKey, "DemographicSurveyCard");
+    section->_gameplaySurveyCardTemplate =
+        CardTemplate<UC::GameplaySurveyCardBehaviour>(templates, LiveOps::GameplaySurveyCardKey, "GameplaySurveyCard");
+}
+
+// A section template of the strip: an inactive column 600 wide.
+template <class TSection>
+TSection* SectionTemplate(Engine::SceneObject& parent, const std::string& name, void (*build)(Engine::SceneObject&)) {
+    Engine::SceneObject& object = *Rect(parent, name, {600.0F, 800.0F})->SceneObject();
+    object.SetActive(false);
+    build(object);
+    return object.GetComponent<TSection>();
+}
+
+// The title bar, the tab row and its tab template, the strip of sections and the section
+// templates.
+void BuildMarket(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::MarketPopupBehaviour>(root, "market");
+    TitleBar(root, &popup);
+    Engine::SceneObject& tabs = *Rect(root, "Tabs", {1600.0F, 100.0F})->SceneObject();
+    popup._tabParent = tabs.Transform();
+    popup._tabLayout = tabs.AddComponent<UX::UXLibHorizontalLayout>();
+    Engine::SceneObject& templates = *Rect(root, "Templates")->SceneObject();
+    auto* tab = KitSwitch<UX::UXLibTabButton>(templates, "TabButtonTemplate");
+    tab->Image = Image(*tab->SceneObject(), "TabButtonTemplateIcon");
+    tab->Layout = tab->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    tab->SceneObject()->SetActive(false);
+    popup._tabButtonTemplate = tab;
+    ScrollParts strip = Scroll(root, "Strip", true, {1600.0F, 800.0F});
+    popup._scrollRect = strip.Scroll;
+    popup._content = strip.Content;
+    popup._stripLayout = strip.Content->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    popup._marketSectionTemplate = SectionTemplate<UI::ShopCategoryBehaviour>(templates, "MarketSection", &MarketSection);
+    popup._specialOfferSectionTemplate =
+        SectionTemplate<UI::SpecialOfferShopCategoryBehaviour>(templates, "SpecialOfferSection", &SpecialOfferSection);
+    popup._surveySectionTemplate = SectionTemplate<UI::SurveyShopCategoryBehaviour>(templates, "SurveySection", &SurveySection);
+}
+
+} // namespace
+
+void RegisterMarketPopupTemplates(const std::string& folder) {
+    Engine::Resources::RegisterTemplate(folder + "/market", &BuildMarket);
+}
+
+} // namespace Content::Templates::Popups

@@ -1,0 +1,73 @@
+// The two detail popups of a regular offer: the buy count over the offer's card, and the wagon's
+// details beside its card.
+#include <string>
+
+#include "Content/Templates/Popups/LiveOpsBuilders.h"
+#include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/ShopPopupTemplates.h"
+#include "Engine/Resources.h"
+#include "Engine/SceneObject.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
+#include "Scripts/Game/Presentation/UI/Popups/WagonShopBuyDetail/WagonShopDetailPopups.h"
+
+namespace Content::Templates::Popups {
+
+namespace {
+
+namespace UI = Game::Presentation::UI::Popups;
+namespace UX = Quarrowe::Common::UxLibrary;
+
+template <class T>
+T* CardTemplate(Engine::SceneObject& parent, const char* key, const std::string& name) {
+    T* card = LiveOps::Card<T>(parent, key, name);
+    card->SceneObject()->SetActive(false);
+    return card;
+}
+
+void BuildBuyDetail(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::WagonShopBuyDetailPopupBehaviour>(root, "wagon_shop_buy_detail");
+    TitleBar(root, &popup);
+    popup._shopCardContent = Rect(root, "ShopCardContent", {400.0F, 600.0F});
+    popup._selectedCountText = Text(root, "SelectedCountText");
+    popup._availableCountText = Text(root, "AvailableCountText");
+    popup._plusButton = KitButton(root, "PlusButton");
+    popup._minusButton = KitButton(root, "MinusButton");
+    Engine::SceneObject& templates = *Rect(root, "Templates")->SceneObject();
+    popup._regularOfferShopCardTemplate =
+        CardTemplate<UI::RegularOfferShopCardBehaviour>(templates, LiveOps::RegularOfferShopCardKey, "RegularOfferShopCard");
+    popup._shopWagonCardTemplate = CardTemplate<UI::ShopWagonCardBehaviour>(templates, LiveOps::ShopWagonCardKey, "ShopWagonCard");
+}
+
+void BuildStatsDetail(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::WagonShopStatsDetailPopupBehaviour>(root, "wagon_shop_stats_detail");
+    TitleBar(root, &popup);
+    popup._wagonCardBehaviour = LiveOps::Card<UI::ShopWagonCardBehaviour>(root, LiveOps::ShopWagonCardKey, "ShopWagonCard");
+    Engine::SceneObject& infoObject = *Rect(root, "WagonDetailInfo", {600.0F, 600.0F})->SceneObject();
+    auto* info = infoObject.AddComponent<UI::WagonDetailInfoBehaviour>();
+    info->_nameText = Text(infoObject, "NameText");
+    info->_capacityText = Text(infoObject, "CapacityText");
+    info->_availableText = Text(infoObject, "AvailableText");
+    Engine::SceneObject& sell = *Rect(infoObject, "SellHolder")->SceneObject();
+    info->_sellHolder = sell.Transform();
+    info->_sellInfoText = Text(sell, "SellInfoText");
+    info->_sellButton = KitButton(sell, "SellButton");
+    info->_buyButton = KitButton(infoObject, "BuyButton");
+    Engine::UIRect* materials = Rect(infoObject, "MaterialsContent", {600.0F, 300.0F});
+    materials->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
+    info->_materialsContent = materials;
+    auto* row = KitComponent(infoObject, "MaterialTemplate");
+    row->Image = Image(*row->SceneObject(), "MaterialTemplateIcon");
+    row->SceneObject()->SetActive(false);
+    info->_wagonDepotDetailInfoMaterialTemplate = row;
+    popup._wagonDetailInfo = info;
+    popup._countWagons = KitComponent(root, "CountWagons");
+}
+
+} // namespace
+
+void RegisterWagonShopDetailPopupTemplates(const std::string& folder) {
+    Engine::Resources::RegisterTemplate(folder + "/wagon_shop_buy_detail", &BuildBuyDetail);
+    Engine::Resources::RegisterTemplate(folder + "/wagon_shop_stats_detail", &BuildStatsDetail);
+}
+
+} // namespace Content::Templates::Popups

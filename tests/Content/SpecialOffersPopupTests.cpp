@@ -1,0 +1,149 @@
+// The special offers in the booted client with its real popup manager, for a player holding the
+// full-screen offer 101 (two packs) and the in-store offer 102 (one pack, two purchases): the HUD's
+// special-offers button opens the popup on the full-screen offer's page, counting its time down,
+// and closing marks the offer seen and queues "SpecialOffer:Present" for the next collection; the
+// market's special-offer tab shows the in-store offer's section with its pack's card.
+#include <chrono>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "BootedGameFixture.h"
+#include "Quarrowe.Common.Popups/PopupManager.h"
+#include "Scripts/Game/Model/ClientStorage/IClientStorageDataModel.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDButtons.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
+#include "Scripts/Game/Presentation/UI/Popups/Market/MarketPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/SpecialOffers/SpecialOffersPopupBehaviour.h"
+
+namespace Content {
+namespace {
+
+using Game::Presentation::UI::Popups::MixItemsOfferBehaviour;
+using Game::Presentation::UI::Popups::SpecialOffersPopupBehaviour;
+using Game::Presentation::UI::Popups::SpecialOfferShopCategoryBehaviour;
+using Quarrowe::Common::Popups::PopupManager;
+using Quarrowe::Common::Popups::PopupState;
+
+class SpecialOffersPopupTest : public Testing::BootedGameTest {
+protected:
+    bool UsesClientPopups() const override { return true; }
+
+    void Boot() {
+        const auto offers = nlohmann::ordered_json::parse(R"({"Offers": [
+            {"DefinitionId": "101", "ExpireAt": "2030-01-01T00:00:00Z", "AvailableFrom": "2026-01-01T00:00:00Z",
+             "Packs": [{"DefinitionId": 501, "Purchases": 0}, {"DefinitionId": 502, "Purchases": 0}], "Recurrence": 3},
+            {"DefinitionId": "102", "ExpireAt": "2030-01-01T00:00:00Z", "AvailableFrom": "2026-01-01T00:00:00Z",
+             "Packs": [{"DefinitionId": 503, "Purchases": 0}], "Recurrence": 1}]})");
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            if (block.value("Type", std::string()) == "special_offer") block["Data"] = offers;
+        }
+        Server().InitialData().SetPart("1", std::move(blocks));
+        BootToGame();
+        if (HasFatalFailure()) return;
+        RunFrames(3);
+    }
+    template <class Done>
+    bool PlayUntil(Done done, int maxFrames = 60) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        Testing::GameClock clock;
+        int played = 0;
+        while (played < maxFrames && !done() && std::chrono::steady_clock::now() < deadline) {
+            RunFrame(clock.NextFrame(Application()));
+            if (!clock.Sending()) ++played;
+        }
+        return done();
+    }
+    std::size_t Sent(const std::string& command) {
+        std::size_t count = 0;
+        for (const auto& collection : Server().Commands().Received("command_processing_collection")) {
+            for (const auto& sent : collection.value("Commands", nlohmann::ordered_json::array())) {
+                if (sent.value("Command", std::string()) == command) ++count;
+            }
+        }
+        return count;
+    }
+    // Gone, or through its closing steps.
+    static bool Closed(const char* id) {
+        const auto* popup = PopupManager::Instance().Get(id);
+        return popup == nullptr || popup->State() == PopupState::Closed;
+    }
+    static SpecialOffersPopupBehaviour* Popup() {
+        auto* popup = dynamic_cast<SpecialOffersPopupBehaviour*>(PopupManager::Instance().Get("special_offers"));
+        return popup != nullptr && popup->State() == PopupState::Open ? popup : nullptr;
+    }
+};
+
+TEST_F(SpecialOffersPopupTest, TheHudButtonShowsTheFullScreenOfferAndClosingMarksItSeen) {
+    Boot();
+    if (HasFatalFailure()) return;
+    auto* button = Find<Game::Presentation::UI::HUD::HUDSpecialOffersButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->_button.Get(), nullptr);
+    button->_button->SetInteractable(true);
+    button->_button->Button->Click();
+    ASSERT_TRUE(PlayUntil([] { return Popup() != nullptr; }, 10)) << "the special offers did not open";
+    SpecialOffersPopupBehaviour& popup = *Popup();
+    ASSERT_EQ(popup.Offers().size(), 1u) << "only the full-screen offer gets a page";
+    auto* page = dynamic_cast<MixItemsOfferBehaviour*>(popup.Offers().front().Get());
+    ASSERT_NE(page, nullptr) << "a placement not ending in LocomotiveOffer gets the mixed page";
+    EXPECT_EQ(page->OfferId().ToString(), "101");
+    EXPECT_FALSE(page->Expired());
+    EXPECT_TRUE(page->HasPurchaseStrategy());
+    EXPECT_EQ(page->_offerNameText->Text(),
+              Game::Presentation::UI::Popup::PopupActions::Translate(&Presentation(), "pack_501_name"));
+    // Two rewards of the first pack on two of the four tiles.
+    int shown = 0;
+    for (const auto& tile : page->_items) shown += tile->SceneObject()->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 2);
+    ASSERT_TRUE(PlayUntil([page] { return !page->_timer->Text->Text().empty(); }, 5));
+    EXPECT_NE(page->_timer->Text->Text().find('d'), std::string::npos) << page->_timer->Text->Text();
+
+    // The swipe past the only page changes nothing.
+    ::Utils::InputGestures::Gestures::SwipeGesture swipe;
+    swipe.SwipeDirection = ::Utils::InputGestures::Gestures::SwipeGesture::Direction::FromRightToLeft;
+    EXPECT_TRUE(popup.OnSwipe(Game::Presentation::Managers::Gestures::InputGesturePhase::Ended, swipe));
+    PlayUntil([] { return false; }, 2);
+    EXPECT_EQ(Sent("SpecialOffer:Present"), 0u);
+
+    PopupManager::Instance().Close("special_offers");
+    ASSERT_TRUE(PlayUntil([] { return Closed("special_offers"); }, 10));
+    // Marked seen: the key holds the offer and its recurrence; the command waits for a collection.
+    auto* storage = Presentation().Services().ClientStorage;
+    ASSERT_NE(storage, nullptr);
+    ASSERT_TRUE(PlayUntil([storage] { return storage->IsSpecialOfferSeen(Game::Model::Identifiers::SpecialOfferId("101"), 3); }, 5));
+    ASSERT_TRUE(PlayUntil([this] { return Sent("SpecialOffer:Present") == 1; }, 120));
+}
+
+TEST_F(SpecialOffersPopupTest, TheMarketsSpecialOfferTabShowsTheInStoreOffersSectionWithItsPack) {
+    Boot();
+    if (HasFatalFailure()) return;
+    auto* button = Find<Game::Presentation::UI::HUD::HUDMarketButton>();
+    ASSERT_NE(button, nullptr);
+    button->_button->SetInteractable(true);
+    button->_button->Button->Click();
+    const auto market = [] {
+        auto* popup = dynamic_cast<Game::Presentation::UI::Popups::MarketPopupBehaviour*>(PopupManager::Instance().Get("market"));
+        return popup != nullptr && popup->State() == PopupState::Open ? popup : nullptr;
+    };
+    ASSERT_TRUE(PlayUntil([&] { return market() != nullptr; }, 10));
+    SpecialOfferShopCategoryBehaviour* section = nullptr;
+    for (const auto& listed : market()->Sections())
+        if (auto* found = dynamic_cast<SpecialOfferShopCategoryBehaviour*>(listed.Get())) section = found;
+    ASSERT_NE(section, nullptr) << "no section of the in-store offer";
+    ASSERT_NE(section->OfferId(), nullptr);
+    EXPECT_EQ(section->OfferId()->ToString(), "102");
+    ASSERT_EQ(section->OfferCards().size(), 1u);
+    EXPECT_EQ(section->OfferCards().front()->SpecialOfferPackId().ToString(), "503");
+    EXPECT_EQ(section->_categoryText->Text(),
+              Game::Presentation::UI::Popup::PopupActions::Translate(&Presentation(), "pack_503_name"));
+    PopupManager::Instance().Close("market");
+    ASSERT_TRUE(PlayUntil([] { return Closed("market"); }, 10));
+    // A section goes with its popup and marks its offer seen.
+    auto* storage = Presentation().Services().ClientStorage;
+    EXPECT_TRUE(PlayUntil([storage] { return storage->IsSpecialOfferSeen(Game::Model::Identifiers::SpecialOfferId("102"), 1); }, 5));
+}
+
+} // namespace
+} // namespace Content
