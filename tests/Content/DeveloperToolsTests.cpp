@@ -35,6 +35,7 @@
 #include "Scripts/Game/Debug/PlayerToolClient.h"
 #include "Scripts/Game/Debug/SwitchEnvHelper.h"
 #include "Scripts/Game/Debug/DebugScenes.h"
+#include "Scripts/Game/Debug/DebugOptions.h"
 #include "Platform/FakeConsentSdk.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/LocationSpeechDefinition.h"
@@ -455,6 +456,10 @@ TEST_F(DeveloperToolsTest, TheOptionsSessionButtonsSwitchShadowsOpenTheRateBoxAn
         Tap(std::string("DeveloperPopup/Panel/") + name);
     RunFrames(3);
     EXPECT_EQ(Application(), before);
+    // The material test flies a material of its list, never "5", with its amount logged.
+    Tap("DeveloperPopup/Panel/TestMaterialAnimations");
+    EXPECT_TRUE(log.Contains("Id: ")) << "the drawn material and amount are logged";
+    for (int i = 0; i < 40; ++i) EXPECT_NE(Engine::Object::FindObjectOfType<Game::Debug::DebugOptions>(true)->TestMaterialAnimations(), "5");
 }
 
 TEST_F(DeveloperToolsTest, AReleaseBuildHasNoDeveloperToolsAndRefusesEveryEntryPoint) {

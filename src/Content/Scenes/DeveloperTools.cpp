@@ -86,6 +86,7 @@ void WireDebugOptionsButtons(Engine::SceneObject& menu) {
         {"OpenRateBox", [](DebugOptions& o) { o.OpenRateBox(); }},
         {"ScheduleNotifications", [](DebugOptions& o) { o.ScheduleNotifications(); }},
         {"CheckForUpdate", [](DebugOptions& o) { o.CheckForUpdate(); }},
+        {"TestMaterialAnimations", [](DebugOptions& o) { o.TestMaterialAnimations(); }},
     };
     for (auto* button : menu.GetComponentsInChildren<Engine::Button>(true)) {
         const std::string& name = button->SceneObject()->Name();

@@ -25,7 +25,8 @@ inline constexpr const char* DebugOptionsButtonNames[] = {
     "ToggleTrees",      "ToggleShowIds",            "ClearPreferences", "ToggleShadows",
     "ClearEngineCache", "DebugCrash",               "ConnectSilent",    "Connect",
     "TestImageDownload", "CreateParticleSystemToLocalTransform", "CreateParticleSystemToVfxCanvas",
-    "RequestAuthorization", "OpenRateBox",          "ScheduleNotifications", "CheckForUpdate"};
+    "RequestAuthorization", "OpenRateBox",          "ScheduleNotifications", "CheckForUpdate",
+    "TestMaterialAnimations"};
 
 // One region or era-map jump button of the developer menu.
 void BuildDeveloperJumpButton(Engine::SceneObject& root);

@@ -1,11 +1,18 @@
 #include "Scripts/Game/Debug/DebugOptions.h"
 
 #include <filesystem>
+#include <iterator>
 
 #include "Engine/Application.h"
 #include "Engine/CatalogLoader/CatalogLoader.h"
 #include "Engine/Preferences.h"
+#include "Engine/Logger.h"
 #include "Engine/QualitySettings.h"
+#include "Engine/Random.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/MaterialDefinition.h"
+#include "Scripts/Game/Presentation/Managers/ItemAnimator/ItemAnimatorManager.h"
+#include "System/String.h"
 #include "Quarrowe.Common.Backend/BackendFacade.h"
 #include "Quarrowe.Common.IdentificationForAdvertising/AdvertisingIdentifierManager.h"
 #include "Scripts/CV2Application/GoogleAppUpdater.h"
@@ -107,6 +114,27 @@ void DebugOptions::ToggleShadows() {
 void DebugOptions::ClearEngineCache() {
     if (!DeveloperTools::Allowed("The developer options")) return;
     if (auto loader = Engine::Catalog::CatalogLoader::Current()) loader->ClearDependencyCacheForAllCatalogs();
+}
+
+std::string DebugOptions::TestMaterialAnimations() {
+    if (!DeveloperTools::Allowed("The developer options")) return std::string();
+    constexpr int IdCount = static_cast<int>(std::size(TestMaterialIds));
+    const std::string id = TestMaterialIds[Engine::Random::Range(0, IdCount)];
+    const int amount = Engine::Random::Range(0, 100);
+    Engine::Debug::DefaultLogger().Log(Engine::LogType::Log, "TestMaterialAnimations",
+                                       System::String::Format("Id: {0}, Amount: {1}", id, amount));
+    // A material the definitions do not hold cannot fly: its look-up would throw.
+    auto* definitions = Context() != nullptr ? Context()->Services().Definitions : nullptr;
+    if (definitions == nullptr || !definitions->Has<::Definitions::MaterialDefinition>(id)) {
+        Engine::Debug::DefaultLogger().Log(Engine::LogType::Warning, "TestMaterialAnimations",
+                                           "No material " + id + " in the definitions");
+        return id;
+    }
+    if (auto* animator = Context()->ItemAnimator()) {
+        animator->AnimateCollect(Model::ValueObjects::Item(Model::Identifiers::MaterialId(id), amount),
+                                 MaterialAnimationDelay);
+    }
+    return id;
 }
 
 void DebugOptions::DebugCrash() {

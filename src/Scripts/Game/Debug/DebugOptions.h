@@ -41,6 +41,10 @@ public:
     // Off when shadows render, hard shadows only when they do not.
     void ToggleShadows();
     void ClearEngineCache();
+    // A material drawn from TestMaterialIds, an amount from 0 to 99, flown to the HUD after
+    // MaterialAnimationDelay. The drawn material.
+    std::string TestMaterialAnimations();
+    static constexpr const char* TestMaterialIds[] = {"1", "2", "3", "4", "6", "7", "8", "9", "10", "100", "101", "104", "106"};
     // A bare "Player:LevelUp" without its parameters, queued for the next send: the backend's
     // refusal goes through the client's ordinary handling of answers.
     void DebugCrash();
