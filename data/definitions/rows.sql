@@ -149,9 +149,9 @@ INSERT INTO location_speech (id, group_id, position, bubble_type, character_id, 
 
 INSERT INTO message (id, available_from, available_to, duration, title_loca_key, body_loca_key, thumbnail_sprite,
                      message_sprite, type, button_url, video_sprite, video_url) VALUES
-    ('news_a', '2026-01-01T00:00:00Z', '2026-12-31T00:00:00Z', 7, 'news_a_title', 'news_a_body', 'thumb_a', '', 'news', '', '', ''),
-    ('news_b', '2026-01-01T00:00:00Z', '2026-12-31T00:00:00Z', 7, 'news_b_title', 'news_b_body', 'thumb_b', 'picture_b', 'news', 'https://example.invalid/b', '', ''),
-    ('news_c', '2026-01-01T00:00:00Z', '2026-12-31T00:00:00Z', 7, 'news_c_title', 'news_c_body', 'thumb_c', '', 'video', '', 'video_sprite_c', 'https://example.invalid/c.mp4');
+    ('news_a', '2026-01-01T00:00:00Z', '2030-12-31T00:00:00Z', 7, 'news_a_title', 'news_a_body', 'thumb_a', '', 'news', '', '', ''),
+    ('news_b', '2026-01-01T00:00:00Z', '2030-12-31T00:00:00Z', 7, 'news_b_title', 'news_b_body', 'thumb_b', 'picture_b', 'news', 'https://example.invalid/b', '', ''),
+    ('news_c', '2026-01-01T00:00:00Z', '2030-12-31T00:00:00Z', 7, 'news_c_title', 'news_c_body', 'thumb_c', '', 'video', '', 'video_sprite_c', 'https://example.invalid/c.mp4');
 
 INSERT INTO game_settings (module, name, value) VALUES
     ('social_invite', 'rewards_generate_duration', '86400');
