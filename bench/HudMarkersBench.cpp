@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "RunningGame.h"
 
 #include <filesystem>
 #include <memory>
@@ -34,56 +35,25 @@
 
 namespace {
 
-constexpr double Frame = 1.0 / 60.0;
+using Bench::Frame;
 constexpr int StationTrains = 8;
 constexpr int UnloadingTrains = 4;
 
 namespace Markers = Game::Presentation::UI::Markers;
 
-class DataFolder {
-public:
-    DataFolder()
-        : _path(std::filesystem::temp_directory_path() / ("hud-markers-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(_path);
-        Engine::Application::SetPersistentDataPath(_path.string());
-    }
-    ~DataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-
-private:
-    std::filesystem::path _path;
-};
 
 void BM_GameFrameWithMarkers(benchmark::State& state) {
     const bool markersOn = state.range(0) != 0;
     Engine::ResetForTests();
-    DataFolder folder;
+    Bench::DataFolder folder("hud-markers-bench");
     Engine::ConsoleCapture quiet;
     {
         Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
-        Content::RegisterAll();
-        Engine::SceneManager::LoadScene("AppScene");
-        for (int i = 0; i < 2; ++i) driver.RunFrame(Frame);
-        Engine::SceneManager::LoadSceneAsync("GameScene", Engine::LoadSceneMode::Additive);
-        Engine::SceneManager::LoadSceneAsync(Content::UIScenePath, Engine::LoadSceneMode::Additive);
-        Engine::SceneManager::LoadSceneAsync(Content::WorldScenePath, Engine::LoadSceneMode::Additive);
-        for (int i = 0; i < 3; ++i) driver.RunFrame(Frame);
-        auto* presentation = Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Context();
+        auto* presentation = Bench::StartGameWithEmptyPlayer(driver);
         if (presentation == nullptr) {
             state.SkipWithError("the application did not start");
             return;
         }
-        auto* model = presentation->GameModel();
-        const System::DateTime now(2024, 5, 1, 12, 0, 0, System::DateTimeKind::Utc);
-        model->SetServerTimeSource([now] { return now; });
-        model->LoadDefinitions("1", CORVALE_FIXTURE_DEFINITIONS);
-        Game::Model::InitialData data(Game::Model::GameModels());
-        data.ParseData(Quarrowe::Common::Backend::Json::parse(R"({"Success": true, "Data": []})")
-                           .get<Quarrowe::Common::Backend::InitialDataResponse>());
-        model->LoadData(data);
-        model->EventAggregator()->TriggerAsync(Game::Model::GameModelContext::OnInitialized{model});
         // The presentation takes up the loaded game (its services, the server clock among them).
         for (int i = 0; i < 10; ++i) driver.RunFrame(Frame);
 
@@ -106,7 +76,7 @@ void BM_GameFrameWithMarkers(benchmark::State& state) {
             } else {
                 markers->Create<Markers::TrainTimerMarker>(
                     anchor, std::make_shared<Markers::TrainTimerMarkerParameters>(
-                                now, now.AddSeconds(600.0), Markers::TrainTimerMarkerParameters::TrainTimerMarkerEnum::unloading,
+                                Bench::GameServerTime, Bench::GameServerTime.AddSeconds(600.0), Markers::TrainTimerMarkerParameters::TrainTimerMarkerEnum::unloading,
                                 Game::Model::Identifiers::MaterialId("coal"), [] {}, [] {}, offset));
             }
         }

@@ -29,6 +29,8 @@
 namespace Bench {
 
 inline constexpr double Frame = 1.0 / 60.0;
+// The server clock of the started game: it stands still.
+inline const System::DateTime GameServerTime(2024, 5, 1, 12, 0, 0, System::DateTimeKind::Utc);
 
 class DataFolder {
 public:
@@ -69,12 +71,10 @@ inline void WaitForTelemetry(Engine::FrameDriver& driver, const Quarrowe::Common
     }
 }
 
-// The game scenes up on the test definitions and an empty player; the telemetry service's, or
-// null (with the reason in error) when the application did not start.
-inline Quarrowe::Common::EventTracking::DwhService* BootRunningGame(Engine::FrameDriver& driver, std::string& error) {
+// The game scenes up on the test definitions and an empty player, without the shipped data; the
+// presentation context, or null when the application did not start.
+inline Game::Presentation::PresentationContext* StartGameWithEmptyPlayer(Engine::FrameDriver& driver) {
     Content::RegisterAll();
-    // The shipped catalog, as the client has it: the music and sounds the game scene plays load.
-    Content::RegisterShippedData(CORVALE_SOURCE_DATA);
     Engine::SceneManager::LoadScene("AppScene");
     for (int i = 0; i < 2; ++i) driver.RunFrame(Frame);
     Engine::SceneManager::LoadSceneAsync("GameScene", Engine::LoadSceneMode::Additive);
@@ -82,19 +82,26 @@ inline Quarrowe::Common::EventTracking::DwhService* BootRunningGame(Engine::Fram
     Engine::SceneManager::LoadSceneAsync(Content::WorldScenePath, Engine::LoadSceneMode::Additive);
     for (int i = 0; i < 3; ++i) driver.RunFrame(Frame);
     auto* presentation = Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Context();
-    if (presentation == nullptr) {
-        error = "the application did not start";
-        return nullptr;
-    }
+    if (presentation == nullptr) return nullptr;
     auto* model = presentation->GameModel();
-    const System::DateTime now(2024, 5, 1, 12, 0, 0, System::DateTimeKind::Utc);
-    model->SetServerTimeSource([now] { return now; });
+    model->SetServerTimeSource([] { return GameServerTime; });
     model->LoadDefinitions("1", CORVALE_FIXTURE_DEFINITIONS);
     Game::Model::InitialData data(Game::Model::GameModels());
     data.ParseData(Quarrowe::Common::Backend::Json::parse(R"({"Success": true, "Data": []})")
                        .get<Quarrowe::Common::Backend::InitialDataResponse>());
     model->LoadData(data);
     model->EventAggregator()->TriggerAsync(Game::Model::GameModelContext::OnInitialized{model});
+    return presentation;
+}
+
+// The same with the shipped data (the music and sounds the game scene plays load) and telemetry
+// going to the backend; the telemetry service, or null with the reason in error.
+inline Quarrowe::Common::EventTracking::DwhService* BootRunningGame(Engine::FrameDriver& driver, std::string& error) {
+    Content::RegisterShippedData(CORVALE_SOURCE_DATA);
+    if (StartGameWithEmptyPlayer(driver) == nullptr) {
+        error = "the application did not start";
+        return nullptr;
+    }
     // Start-up done: the client knows its telemetry URL.
     auto* main = Quarrowe::Common::NuvoEngineBehavior<CV2Application::Networking::MainContext>::Context();
     if (main == nullptr || main->DwhService() == nullptr) {
