@@ -142,7 +142,7 @@ void TrainyardConsole::OnTrainLeft(
 }
 
 void TrainyardConsole::EndOfFrame() {
-    if (_presentation == nullptr) return;
+    if (_presentation == nullptr || !_tapsMarkers) return;
     Game::Presentation::Managers::TrainyardManager* trainyard = _presentation->TrainyardManager();
     Game::Presentation::TrainAI::TrainyardStation* station =
         trainyard != nullptr ? trainyard->GetTrainyardStation() : nullptr;

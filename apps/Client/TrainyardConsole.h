@@ -23,8 +23,9 @@ class TrainyardConsole {
 public:
     // Registers the handlers on the context's bus; they go with the bus.
     void Attach(Game::Presentation::PresentationContext& presentation);
-    // Taps the marker of each train that waits for its first tap.
+    // Taps the marker of each train that waits for its first tap, unless a player taps them.
     void EndOfFrame();
+    void SetTapsMarkers(bool taps) { _tapsMarkers = taps; }
     // "coal 20, gem 100, ..." in the warehouse's order; empty before the game model has one.
     std::string WarehouseStock() const;
 
@@ -47,4 +48,5 @@ private:
     std::map<std::string, int> _cargoAtArrival;
     // The train objects tapped so far.
     std::set<int> _tapped;
+    bool _tapsMarkers = true;
 };
