@@ -18,6 +18,7 @@
 #include "Engine/UI/Image.h"
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/Market/MarketModelEvents.h"
@@ -176,6 +177,22 @@ protected:
     virtual bool IsListed(const Row&) const { return true; }
     // Runs before a refresh makes the cards.
     virtual void BeforeRefreshCards() {}
+
+    // The bar at value of maximum, and the counter at the collect target (when it has one) at value.
+    void ShowFill(std::int32_t value, std::int32_t maximum) {
+        if (auto* bar = _progressBar.Get()) bar->SetProgress(value, maximum, true);
+        auto* target = this->_collectTarget.Get();
+        auto* counter = target != nullptr
+                            ? target->SceneObject()->template GetComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>()
+                            : nullptr;
+        if (auto* text = counter != nullptr ? counter->Text.Get() : nullptr) text->SetText(std::to_string(value));
+    }
+    // A flight of the collect manager is under way: the bar waits for its end.
+    bool IsCollecting() const {
+        PresentationContext* context = Base::Context();
+        const auto* collect = context != nullptr ? context->Services().CollectManager : nullptr;
+        return collect != nullptr && collect->IsCollectInProgress();
+    }
 
     // A row's card: a market card when none is held and a market offers it, else a consumable card
     // showing what is held.

@@ -133,18 +133,14 @@ void DurabilityConsumablesPopupBehaviour::RefreshEachSecond() {
                                           : ::Utils::TimeSpanUtils::ToAutoFormattedString(System::TimeSpan::FromSeconds(seconds)));
         }
     }
-    const auto* collect = context->Services().CollectManager;
-    if (collect == nullptr || !collect->IsCollectInProgress()) RefreshProgressBar();
+    if (!IsCollecting()) RefreshProgressBar();
 }
 
 void DurabilityConsumablesPopupBehaviour::RefreshProgressBar() {
     const auto vehicle = ReadVehicle();
     if (!vehicle) return;
-    if (auto* bar = _progressBar.Get()) bar->SetProgress(vehicle->Durability, vehicle->MaxDurability, true);
-    // A counter at the collect target shows the durability the used kits count up.
-    auto* target = _collectTarget.Get();
-    auto* counter = target != nullptr ? target->SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>() : nullptr;
-    if (auto* text = counter != nullptr ? counter->Text.Get() : nullptr) text->SetText(std::to_string(vehicle->Durability));
+    // The counter at the collect target shows the durability the used kits count up.
+    ShowFill(vehicle->Durability, vehicle->MaxDurability);
 }
 
 void DurabilityConsumablesPopupBehaviour::OnCompleteCollect(const Game::Model::Identifiers::MaterialId&) {

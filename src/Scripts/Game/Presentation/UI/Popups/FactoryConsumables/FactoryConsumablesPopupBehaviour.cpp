@@ -84,8 +84,7 @@ void FactoryConsumablesPopupBehaviour::RefreshEachSecond() {
                                 factories->GetNearestTimeToRegenerateWorker(_currentFactoryId) - context->Services().ServerNow())
                           : std::string("N/A"));
     }
-    const auto* collect = context->Services().CollectManager;
-    if (collect == nullptr || !collect->IsCollectInProgress()) RefreshProgressBar();
+    if (!IsCollecting()) RefreshProgressBar();
 }
 
 void FactoryConsumablesPopupBehaviour::RefreshProgressBar() {

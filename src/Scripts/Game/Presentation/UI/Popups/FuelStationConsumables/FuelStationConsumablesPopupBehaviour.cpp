@@ -146,20 +146,15 @@ void FuelStationConsumablesPopupBehaviour::RefreshEachSecond() {
         text->SetText(left.TotalSeconds() > 0.0 ? ::Utils::TimeSpanUtils::ToAutoFormattedString(left)
                                                 : Actions::Translate(context, "GUI247"));
     }
-    const auto* collect = context->Services().CollectManager;
-    if (collect == nullptr || !collect->IsCollectInProgress()) RefreshProgressBar();
+    if (!IsCollecting()) RefreshProgressBar();
 }
 
 void FuelStationConsumablesPopupBehaviour::RefreshProgressBar() {
     PresentationContext* context = Base::Context();
     const auto* station = context != nullptr ? context->Services().FuelStationModel : nullptr;
-    auto* bar = _progressBar.Get();
-    if (station == nullptr || bar == nullptr) return;
-    bar->SetProgress(station->WarehouseStoredFuel(), station->WarehouseTotalCapacity(), true);
-    // A counter at the collect target shows the stored fuel the used consumables land on.
-    auto* target = _collectTarget.Get();
-    auto* counter = target != nullptr ? target->SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>() : nullptr;
-    if (auto* text = counter != nullptr ? counter->Text.Get() : nullptr) text->SetText(std::to_string(station->WarehouseStoredFuel()));
+    if (station == nullptr || !_progressBar) return;
+    // The counter at the collect target shows the stored fuel the used consumables land on.
+    ShowFill(station->WarehouseStoredFuel(), station->WarehouseTotalCapacity());
 }
 
 void FuelStationConsumablesPopupBehaviour::OnCompleteCollect(const Game::Model::Identifiers::MaterialId&) {

@@ -111,19 +111,14 @@ void PassengersStationConsumablesPopupBehaviour::RefreshEachSecond() {
     PresentationContext* context = Base::Context();
     if (context == nullptr) return;
     RefreshDeliveryText();
-    const auto* collect = context->Services().CollectManager;
-    if (collect == nullptr || !collect->IsCollectInProgress()) RefreshProgressBar();
+    if (!IsCollecting()) RefreshProgressBar();
 }
 
 void PassengersStationConsumablesPopupBehaviour::RefreshProgressBar() {
     const auto* station = Station();
-    auto* bar = _progressBar.Get();
-    if (station == nullptr || bar == nullptr) return;
-    bar->SetProgress(station->GetCurrentPassengers(), station->GetTotalPassengersCapacity(), true);
-    // A counter at the collect target shows the passengers the used consumables bring.
-    auto* target = _collectTarget.Get();
-    auto* counter = target != nullptr ? target->SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>() : nullptr;
-    if (auto* text = counter != nullptr ? counter->Text.Get() : nullptr) text->SetText(std::to_string(station->GetCurrentPassengers()));
+    if (station == nullptr || !_progressBar) return;
+    // The counter at the collect target shows the passengers the used consumables bring.
+    ShowFill(station->GetCurrentPassengers(), station->GetTotalPassengersCapacity());
 }
 
 void PassengersStationConsumablesPopupBehaviour::OnCompleteCollect(const Game::Model::Identifiers::MaterialId&) {
