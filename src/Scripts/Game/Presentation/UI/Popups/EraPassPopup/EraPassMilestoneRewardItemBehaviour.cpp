@@ -248,24 +248,7 @@ void EraPassMilestoneRewardItemBehaviour::ClaimWithVideoReward(bool isEnabled) {
                                                          : std::string(WarehouseFullKey));
         return;
     }
-    SetClaimButtonsInteractable(*cell, false);
-    auto answer = [self = Engine::Ref<EraPassMilestoneRewardItemBehaviour>(this)](bool rewarded, bool,
-                                                                                 Managers::AdFailReason reason) {
-        EraPassMilestoneRewardItemBehaviour* item = self.Get();
-        if (item == nullptr) return;
-        if (rewarded) {
-            item->OnVideoAdSuccessful();
-            return;
-        }
-        item->OnVideoAdFailed(System::Enum::ToString(reason));
-        if (auto* free = item->_freeRewardItem.Get()) SetClaimButtonsInteractable(*free, true);
-    };
-    Managers::IAdManager* ads = context->Ads();
-    if (ads == nullptr) {
-        answer(false, false, Managers::AdFailReason::Unknown);
-        return;
-    }
-    ads->ShowRewardedVideo(Managers::AdPlacementId::EraPassDoubleReward, std::move(answer));
+    RequestDoublingVideo(Managers::AdPlacementId::EraPassDoubleReward);
 }
 
 void EraPassMilestoneRewardItemBehaviour::OnVideoAdSuccessful() {

@@ -78,7 +78,7 @@ private:
     void ClaimPremium(bool isEnabled);
     void Claim(bool isPremium, bool isDoubled);
     void ClaimWithVideoReward(bool isEnabled);
-    void OnVideoAdSuccessful();
+    void OnVideoAdSuccessful() override;
     void RequestYearAnimation(float showDelay);
     void SeeOffer(const Game::Model::ValueObjects::Item& reward, MilestoneRewardItemBehaviour& cell);
     void OnDebugTextsToggled(const Game::Model::Player::PlayerEvents::DebugTextsToggledEvent& evt);

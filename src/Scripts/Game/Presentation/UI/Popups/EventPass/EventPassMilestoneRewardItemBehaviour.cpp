@@ -227,24 +227,7 @@ void EventPassMilestoneRewardItemBehaviour::ClaimWithVideoReward(bool isEnabled)
                                                          : std::string(WarehouseFullKey));
         return;
     }
-    SetClaimButtonsInteractable(*cell, false);
-    auto answer = [self = Engine::Ref<EventPassMilestoneRewardItemBehaviour>(this)](
-                      bool rewarded, bool, Managers::AdFailReason failReason) {
-        EventPassMilestoneRewardItemBehaviour* item = self.Get();
-        if (item == nullptr) return;
-        if (rewarded) {
-            item->OnVideoAdSuccessful();
-            return;
-        }
-        item->OnVideoAdFailed(System::Enum::ToString(failReason));
-        if (auto* free = item->_rewardItemFree.Get()) SetClaimButtonsInteractable(*free, true);
-    };
-    Managers::IAdManager* ads = context->Ads();
-    if (ads == nullptr) {
-        answer(false, false, Managers::AdFailReason::Unknown);
-        return;
-    }
-    ads->ShowRewardedVideo(Managers::AdPlacementId::EventPassDoubleReward, std::move(answer));
+    RequestDoublingVideo(Managers::AdPlacementId::EventPassDoubleReward);
 }
 
 void EventPassMilestoneRewardItemBehaviour::OnVideoAdSuccessful() {

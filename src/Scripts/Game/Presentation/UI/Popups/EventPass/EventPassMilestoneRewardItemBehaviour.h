@@ -81,7 +81,7 @@ private:
     void ClaimPremium(bool isEnabled);
     void Claim(bool isPremium, bool isDoubled);
     void ClaimWithVideoReward(bool isEnabled);
-    void OnVideoAdSuccessful();
+    void OnVideoAdSuccessful() override;
     void SeeOffer(const Game::Model::ValueObjects::Item& reward, MilestoneRewardItemBehaviour& rewardItemObject);
     void SeeFreeOffer(bool isEnabled);
     void SeePremiumOffer(bool isEnabled);

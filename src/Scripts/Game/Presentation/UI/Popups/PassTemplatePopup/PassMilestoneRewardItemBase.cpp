@@ -7,6 +7,7 @@
 #include "Scripts/Definitions/ItemCategoryEnum.h"
 #include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
+#include "Scripts/Game/Presentation/Managers/IAdManager.h"
 #include "Scripts/Game/Presentation/Managers/INotificationManager.h"
 #include "Scripts/Game/Presentation/Managers/ItemVisualData.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
@@ -14,6 +15,7 @@
 #include "Scripts/Game/Presentation/PresentationExtensions.h"
 #include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/InfoTooltipType02Behaviour.h"
+#include "System/Enum.h"
 
 namespace Game::Presentation::UI::Popups {
 
@@ -59,6 +61,30 @@ void PassMilestoneRewardItemSteps::StartDoubleRewardProcess(SharedWidgets::Doubl
 void PassMilestoneRewardItemSteps::OnVideoAdFailed(const std::string& reason) {
     ShowFloatingKey(VideoFailedKey);
     Log::Error(std::string(VideoFailedLog) + reason, VideoLogTag);
+}
+
+void PassMilestoneRewardItemSteps::RequestDoublingVideo(Managers::AdPlacementId placement) {
+    PresentationContext* context = Context();
+    MilestoneRewardItemBehaviour* cell = FreeRewardItem();
+    if (context == nullptr || cell == nullptr) return;
+    SetClaimButtonsInteractable(*cell, false);
+    auto answer = [self = Engine::Ref<PassMilestoneRewardItemSteps>(this)](bool rewarded, bool,
+                                                                          Managers::AdFailReason reason) {
+        PassMilestoneRewardItemSteps* item = self.Get();
+        if (item == nullptr) return;
+        if (rewarded) {
+            item->OnVideoAdSuccessful();
+            return;
+        }
+        item->OnVideoAdFailed(System::Enum::ToString(reason));
+        if (auto* free = item->FreeRewardItem()) SetClaimButtonsInteractable(*free, true);
+    };
+    Managers::IAdManager* ads = context->Ads();
+    if (ads == nullptr) {
+        answer(false, false, Managers::AdFailReason::Unknown);
+        return;
+    }
+    ads->ShowRewardedVideo(placement, std::move(answer));
 }
 
 void PassMilestoneRewardItemSteps::ShowRewardDetails(const Item& reward, MilestoneRewardItemBehaviour& cell,

@@ -14,6 +14,7 @@
 #include "Quarrowe.Common.Popups/IPopupManager.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/ValueObjects/Item.h"
+#include "Scripts/Game/Presentation/Managers/AdTypes.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/DoubleRewardManager.h"
 #include "Scripts/Game/Presentation/UI/Popups/PassTemplatePopup/MilestoneRewardItemBehaviour.h"
@@ -22,6 +23,9 @@ namespace Game::Presentation::UI::Popups {
 
 class PassMilestoneRewardItemSteps : public Quarrowe::Common::NuvoEngineBehavior<PresentationContext> {
 public:
+    virtual MilestoneRewardItemBehaviour* FreeRewardItem() const noexcept = 0;
+    virtual MilestoneRewardItemBehaviour* PremiumRewardItem() const noexcept = 0;
+
     static constexpr const char* NoRewardWarning = "No reward available for the free milestone";
     static constexpr const char* WarehouseFullKey = "GUI171";
     static constexpr const char* VideoFailedKey = "SYS015";
@@ -43,6 +47,11 @@ protected:
     void StartDoubleRewardProcess(SharedWidgets::DoubleRewardManager* doubling, const Game::Model::ValueObjects::Item& item,
                                   MilestoneRewardItemBehaviour& cell);
     void OnVideoAdFailed(const std::string& reason);
+    // The rewarded video of that placement for the free cell's doubling; its buttons wait for the
+    // answer. A rewarded video runs OnVideoAdSuccessful; any other answer (no ad manager: unknown)
+    // explains the failure and gives the buttons back.
+    void RequestDoublingVideo(Managers::AdPlacementId placement);
+    virtual void OnVideoAdSuccessful() = 0;
     // A locomotive is shown in the depot's showcase (its stats at statLevel) and reopenPass runs once
     // it closes; a wagon or a city building gets its tooltip at the cell.
     void ShowRewardDetails(const Game::Model::ValueObjects::Item& reward, MilestoneRewardItemBehaviour& cell,
@@ -66,9 +75,6 @@ template <class TRow, class TMilestone>
 class PassMilestoneRewardItemBase : public PassMilestoneRewardItemSteps {
 public:
     using MilestoneDefinition = TMilestone;
-
-    virtual MilestoneRewardItemBehaviour* FreeRewardItem() const noexcept = 0;
-    virtual MilestoneRewardItemBehaviour* PremiumRewardItem() const noexcept = 0;
 
     // The first claim of a row needs the first milestone; every later one the milestone after the
     // row's last claimed one.
