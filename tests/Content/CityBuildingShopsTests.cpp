@@ -1,6 +1,7 @@
 // The city buildings' shops and inventory in the booted client with its real popup manager: each
 // opens from its HUD button, lists its cards from the test data, and a card's tap closes every
 // popup before the building is handed to the city builder.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -186,6 +187,57 @@ TEST_F(CityBuildingShopsTest, TheResidentialShopListsOnlyOffersOfReachedErasAndM
     ASSERT_NE(chosen[0]->BuildingResidentialStatDefinition, nullptr);
     EXPECT_EQ(chosen[0]->BuildingResidentialStatDefinition->IdRaw, "res_stat_1_1930");
     EXPECT_TRUE(AllClosed());
+}
+
+// The flow both shops share, over each: its HUD button opens it, a card's tap closes every popup
+// before the builder gets a fresh shop visual of the card's building with the offer's price and id,
+// and nothing is bought yet.
+TEST_F(CityBuildingShopsTest, EachShopsCardTapHandsItsOfferToTheBuilderWithEveryPopupClosed) {
+    Boot();
+    using Cards = std::vector<Engine::Ref<Card>>;
+    struct Member {
+        const char* id;
+        std::function<bool()> open;
+        std::function<const Cards*()> cards;
+        const char* asset;
+        const char* offer;
+    };
+    const auto press = [this](auto* button) { return button != nullptr && button->_uxLibButton->Button->Click(); };
+    const std::vector<Member> members{
+        {"shop_service_buildings", [&] { return press(Find<HUD::HUDShopServiceBuildingsButton>()); },
+         [this]() -> const Cards* {
+             auto* shop = Opened<UIP::ShopServiceBuildingsPopupBehaviour>("shop_service_buildings");
+             return shop != nullptr ? &shop->BuildingCards() : nullptr;
+         },
+         "svc_park_asset", "offer_svc_park"},
+        {"shop_residential_buildings", [&] { return press(Find<HUD::HUDShopResidentialBuildingsButton>()); },
+         [this]() -> const Cards* {
+             auto* shop = Opened<UIP::ShopResidentialBuildingsPopupBehaviour>("shop_residential_buildings");
+             return shop != nullptr ? &shop->BuildingCards() : nullptr;
+         },
+         "res_small_asset", "offer_res_small"},
+    };
+    for (const Member& member : members) {
+        SCOPED_TRACE(member.id);
+        chosen.clear();
+        openWhenChosen.clear();
+        ASSERT_TRUE(member.open());
+        const Cards* cards = member.cards();
+        ASSERT_NE(cards, nullptr);
+        ASSERT_EQ(cards->size(), 1u);
+        (*cards)[0]->_offerSetter->_currencyBuyButton->Button->Click();
+        ASSERT_EQ(chosen.size(), 1u);
+        EXPECT_EQ(openWhenChosen, (std::vector<std::size_t>{0}));
+        ASSERT_NE(chosen[0]->CityBuildingVisualData, nullptr);
+        EXPECT_EQ(chosen[0]->CityBuildingVisualData->TemplateName, member.asset);
+        EXPECT_TRUE(chosen[0]->CityBuildingVisualData->IsFromShop);
+        EXPECT_TRUE(chosen[0]->CityBuildingVisualData->IsAuraSource);
+        EXPECT_EQ(chosen[0]->RegularContentOfferId.Id(), member.offer);
+        ASSERT_NE(chosen[0]->Price, nullptr);
+        EXPECT_TRUE(chosen[0]->Price->Items() && chosen[0]->Price->Items()->size() == 1);
+        EXPECT_TRUE(AllClosed());
+    }
+    EXPECT_EQ(Received("RegularContentOffer:PurchaseAndPlaceBuilding"), 0u);
 }
 
 TEST_F(CityBuildingShopsTest, TheInventoryGroupsTheWaitingBuildingsByKindPerTabAndPlacesTheFirstOfAGroupForFree) {

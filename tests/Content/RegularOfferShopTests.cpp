@@ -2,6 +2,7 @@
 // opens it on its wagon tab, which sells the 1930 era's hopper; the locomotive tab lists the diesel
 // locomotive, whose buy pays its price, sends "RegularContentOffer:Purchase" and takes it off the
 // tab; an era is complete, with its recap card, only once every offer of the kind is bought.
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -135,6 +136,43 @@ TEST_F(RegularOfferShopTest, TheDepotOpensTheWagonTabTheLocomotiveTabBuysTheDies
     PopupManager::Instance().Close("wagon_depo");
     ASSERT_TRUE(PlayUntil([] { return Closed("regular_offer_shop") && Closed("wagon_depo"); }, 10));
     EXPECT_EQ(Sent("RegularContentOffer:Purchase"), 1u);
+}
+
+// What both shop cards share, over the wagon tab's card and the locomotive tab's: each shows its
+// offer in one of the shared states, and its locked and sold-out plates take no taps.
+TEST_F(RegularOfferShopTest, EveryShopCardShowsItsOfferInASharedStateAndItsPlatesTakeNoTaps) {
+    BootToGame();
+    if (HasFatalFailure()) return;
+    RunFrames(3);
+    Presentation().Services().AutoPopupManager->OpenWagonDepot({});
+    ASSERT_TRUE(PlayUntil([] {
+        const auto* depot = PopupManager::Instance().Get("wagon_depo");
+        return depot != nullptr && depot->State() == PopupState::Open;
+    }, 10));
+    auto* depot = dynamic_cast<WagonDepotPopupBehaviour*>(PopupManager::Instance().Get("wagon_depo"));
+    ASSERT_NE(depot, nullptr);
+    depot->OnShopClicked(true);
+    ASSERT_TRUE(PlayUntil([] { return Shop() != nullptr; }, 10)) << "the shop did not open";
+    RegularOfferShopPopupBehaviour& shop = *Shop();
+    struct Member {
+        const char* name;
+        int tab;
+        const char* offer;
+    };
+    for (const Member& member : {Member{"wagon", -1, "offer_hopper"}, Member{"locomotive", 0, "offer_loco_diesel"}}) {
+        SCOPED_TRACE(member.name);
+        if (member.tab >= 0) shop._tabButtons.at(static_cast<std::size_t>(member.tab))->Button->Click();
+        const auto cards = shop.OfferCards();
+        ASSERT_EQ(cards.size(), 1u);
+        const auto* card = cards.front();
+        EXPECT_EQ(OfferOf(card), member.offer);
+        const std::vector<std::string> states{card->_videoAdState,    card->_inAppPurchasesState, card->_buyWithGemsState,
+                                              card->_buyWithMoneyState, card->_lockedState,         card->_soldOutState};
+        EXPECT_NE(std::find(states.begin(), states.end(), card->CurrentState()), states.end()) << card->CurrentState();
+        ASSERT_TRUE(card->_lockedButton && card->_soldOutButton);
+        EXPECT_FALSE(card->_lockedButton->Interactable());
+        EXPECT_FALSE(card->_soldOutButton->Interactable());
+    }
 }
 
 // The wagon card's tap opens the buy detail: the count starts at 1, plus raises it within what the

@@ -3,8 +3,12 @@
 // special-offers button opens the popup on the full-screen offer's page, counting its time down,
 // and closing marks the offer seen and queues "SpecialOffer:Present" for the next collection; the
 // market's special-offer tab shows the in-store offer's section with its pack's card.
+#include <any>
 #include <chrono>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +18,7 @@
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDButtons.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "Scripts/Game/Presentation/UI/Popups/Market/MarketPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PiggyBanks/PiggyBanksPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/SpecialOffers/SpecialOffersPopupBehaviour.h"
 
 namespace Content {
@@ -114,6 +119,64 @@ TEST_F(SpecialOffersPopupTest, TheHudButtonShowsTheFullScreenOfferAndClosingMark
     ASSERT_NE(storage, nullptr);
     ASSERT_TRUE(PlayUntil([storage] { return storage->IsSpecialOfferSeen(Game::Model::Identifiers::SpecialOfferId("101"), 3); }, 5));
     ASSERT_TRUE(PlayUntil([this] { return Sent("SpecialOffer:Present") == 1; }, 120));
+}
+
+// The paging both swipe-paged popups share, over each: every swipe is taken, only a horizontal
+// swipe's end moves, one page at a time and never past the first or the last page.
+TEST_F(SpecialOffersPopupTest, EverySwipePagedPopupMovesOnePageAtTheEndOfAHorizontalSwipe) {
+    Boot();
+    if (HasFatalFailure()) return;
+    using Swipe = ::Utils::InputGestures::Gestures::SwipeGesture;
+    using Phase = Game::Presentation::Managers::Gestures::InputGesturePhase;
+    using Pages = Quarrowe::Common::UxLibrary::UXLibPagesManager;
+    struct Member {
+        const char* id;
+        std::any parameters;
+        // The open popup as a swipe consumer and its pages; nulls while it is not open.
+        std::function<std::pair<Game::Presentation::Managers::Gestures::ISwipeGestureConsumer*, Pages*>()> open;
+        int pages;
+    };
+    const auto of = [](auto* popup) {
+        const bool open = popup != nullptr && popup->State() == PopupState::Open;
+        return std::make_pair(open ? static_cast<Game::Presentation::Managers::Gestures::ISwipeGestureConsumer*>(popup) : nullptr,
+                              open ? popup->_pagesManager.Get() : nullptr);
+    };
+    const std::vector<Member> members{
+        {"piggy_banks", Game::Presentation::UI::Popups::PiggyBanksPopupParameters{},
+         [&] {
+             return of(dynamic_cast<Game::Presentation::UI::Popups::PiggyBanksPopupBehaviour*>(
+                 PopupManager::Instance().Get("piggy_banks")));
+         },
+         4},
+        {"special_offers", Game::Presentation::Popups::SpecialOffersPopupParameters{},
+         [&] { return of(dynamic_cast<SpecialOffersPopupBehaviour*>(PopupManager::Instance().Get("special_offers"))); }, 1},
+    };
+    for (const Member& member : members) {
+        SCOPED_TRACE(member.id);
+        PopupManager::Instance().OpenWithParameters(member.parameters, Quarrowe::Common::Popups::PopupOptions::None);
+        ASSERT_TRUE(PlayUntil([&] { return member.open().second != nullptr; }, 10)) << "it did not open";
+        auto [consumer, pages] = member.open();
+        ASSERT_EQ(pages->PageIndex(), 0);
+        ASSERT_EQ(pages->CountOfPages(), member.pages);
+        Swipe swipe;
+        swipe.SwipeDirection = Swipe::Direction::FromLeftToRight;
+        EXPECT_TRUE(consumer->OnSwipe(Phase::Ended, swipe)) << "every swipe is taken";
+        PlayUntil([] { return false; }, 3);
+        EXPECT_EQ(pages->PageIndex(), 0) << "no page before the first";
+        swipe.SwipeDirection = Swipe::Direction::FromRightToLeft;
+        EXPECT_TRUE(consumer->OnSwipe(Phase::Began, swipe));
+        EXPECT_EQ(pages->PageIndex(), 0) << "only the end of a swipe moves";
+        EXPECT_TRUE(consumer->OnSwipe(Phase::Ended, swipe));
+        const int next = member.pages > 1 ? 1 : 0;
+        PlayUntil([&] { return pages->PageIndex() == next; }, 30);
+        EXPECT_EQ(pages->PageIndex(), next);
+        swipe.SwipeDirection = Swipe::Direction::FromUpToDown;
+        EXPECT_TRUE(consumer->OnSwipe(Phase::Ended, swipe));
+        PlayUntil([] { return false; }, 3);
+        EXPECT_EQ(pages->PageIndex(), next) << "a vertical swipe does nothing";
+        PopupManager::Instance().Close(member.id);
+        ASSERT_TRUE(PlayUntil([&] { return Closed(member.id); }, 10));
+    }
 }
 
 TEST_F(SpecialOffersPopupTest, TheMarketsSpecialOfferTabShowsTheInStoreOffersSectionWithItsPack) {

@@ -6,6 +6,8 @@
 // follow. The new-line confirmation runs its action only when confirmed.
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,9 @@
 #include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDFuel.h"
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/DurabilityConsumables/DurabilityConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/FactoryConsumables/FactoryConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/FuelStationConsumables/FuelStationConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassengersStationConsumables/PassengersStationConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainFollow/TrainFollowPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainList/TrainListPopupBehaviour.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
@@ -336,6 +340,71 @@ TEST_F(TrainListTest, TheHudsFuelCounterOpensTheFuelConsumablesWhoseCoalTurnsInt
     EXPECT_EQ(warehouse->GetAmount(coal), coalHeld - 1);
     EXPECT_GT(station->WarehouseStoredFuel(), stored);
     EXPECT_TRUE(PlayUntil([&] { return Received("Warehouse:UseMaterialConsumable") == 1; }, 20));
+}
+
+// The listing every consumables popup shares, over each: opened, it shows one card per consumable
+// of its kind, each with the warehouse's amount and the popup's colour; the repair kit and the fuel
+// are made of the coal the player holds.
+TEST_F(TrainListTest, EveryConsumablesPopupListsItsKindsConsumablesWithTheWarehousesAmountInItsColour) {
+    Boot(4, true);
+    if (HasFatalFailure()) return;
+    namespace UIP = Game::Presentation::UI::Popups;
+    namespace PP = Game::Presentation::Popups;
+    using Card = UIP::ConsumableItemBehaviour;
+    // The cards with the material each uses; null while the popup is not open.
+    using Listed = std::optional<std::vector<std::pair<Card*, Ids::MaterialId>>>;
+    const auto listed = [](auto* popup) -> Listed {
+        if (popup == nullptr || popup->State() != PopupState::Open) return std::nullopt;
+        std::vector<std::pair<Card*, Ids::MaterialId>> cards;
+        for (const auto& [card, row] : popup->ConsumableItems()) cards.emplace_back(card.Get(), row->MaterialId());
+        return cards;
+    };
+    struct Member {
+        const char* id;
+        std::function<void()> open;
+        std::function<Listed()> cards;
+        const char* colour;
+        bool holdsOne;
+    };
+    PP::DurabilityConsumablesPopupParameters repair;
+    repair.LocomotiveReferenceId = Ids::LocomotiveReferenceId(TestBackend::TrainyardPlay::IdleTrain);
+    const std::vector<Member> members{
+        {"durability_consumables", [repair] { PopupManager::Instance().Open(repair); },
+         [&] { return listed(PopupManager::Instance().Get<UIP::DurabilityConsumablesPopupBehaviour>()); },
+         Card::RepairKitBackgroundState, true},
+        {"fuel_station_consumables", [] { PopupManager::Instance().Open(PP::FuelStationConsumablesPopupParameters{}); },
+         [&] { return listed(PopupManager::Instance().Get<UIP::FuelStationConsumablesPopupBehaviour>()); },
+         Card::FuelBackgroundState, true},
+        {"passengers_station_consumables",
+         [] { PopupManager::Instance().Open(UIP::PassengersStationConsumablesPopupParameters{}); },
+         [&] { return listed(PopupManager::Instance().Get<UIP::PassengersStationConsumablesPopupBehaviour>()); },
+         Card::PassengerBackgroundState, false},
+        {"factory_consumables",
+         [] { PopupManager::Instance().Open(PP::FactoryConsumablesPopupParameters{Ids::FactoryId("workshop")}); },
+         [&] { return listed(PopupManager::Instance().Get<UIP::FactoryConsumablesPopupBehaviour>()); },
+         Card::WorkersBackgroundState, false},
+    };
+    const auto* warehouse = Presentation().Services().WarehouseModel;
+    ASSERT_NE(warehouse, nullptr);
+    for (const Member& member : members) {
+        SCOPED_TRACE(member.id);
+        member.open();
+        ASSERT_TRUE(PlayUntil([&] { return member.cards().has_value(); }, 10)) << "it did not open";
+        PlayUntil([] { return false; }, 2);
+        const auto cards = *member.cards();
+        if (member.holdsOne) {
+            EXPECT_FALSE(cards.empty());
+        }
+        for (const auto& [card, material] : cards) {
+            ASSERT_NE(card, nullptr);
+            EXPECT_EQ(card->_colorStateManager->CurrentStateName(), member.colour) << material.Id();
+            EXPECT_EQ(card->_inventoryAmountText->Text(),
+                      std::to_string(warehouse->GetAmount(material)) + "x " + Translate("GUI108"))
+                << material.Id();
+        }
+        PopupManager::Instance().Close(member.id);
+        ASSERT_TRUE(PlayUntil([&] { return !member.cards().has_value(); }, 10)) << "it did not close";
+    }
 }
 
 TEST_F(TrainListTest, TheNewLinePopupShowsItsLineAndRunsItsActionOnlyWhenConfirmed) {

@@ -6,6 +6,8 @@
 // finished upgrade leads) and fills its own rows; TLevel is the building's level definition.
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "Engine/Ref.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
@@ -19,6 +21,7 @@
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "Scripts/Game/Presentation/UI/Popup/UpgradeableBuildingPopupBehaviour.h"
 #include "System/DateTime.h"
+#include "System/Exception.h"
 
 namespace Game::Presentation::UI::Popup {
 
@@ -197,6 +200,104 @@ protected:
 
 private:
     void RefreshNow() { Refresh(); }
+};
+
+// The three commands of a trainyard building's upgrade.
+template <class TUpgrade, class TUpgradeForGems, class TSpeedUp>
+struct UpgradeInputs {
+    using Upgrade = TUpgrade;
+    using UpgradeForGems = TUpgradeForGems;
+    using SpeedUp = TSpeedUp;
+};
+
+// The upgrade popup of a trainyard building with one model: TModel answers for the level rows and
+// the upgrade's state, TInputs names its commands. The subclass names the building, fills its rows
+// and says where a finished upgrade leads.
+template <class TData, class TModel, class TInputs>
+class TrainyardBuildingUpgradePopupBehaviour
+    : public BuildingUpgradePopupBehaviour<
+          TData, std::remove_cvref_t<decltype(*std::declval<const TModel&>().LevelDefinition())>> {
+public:
+    using Level = std::remove_cvref_t<decltype(*std::declval<const TModel&>().LevelDefinition())>;
+
+private:
+    using Base = BuildingUpgradePopupBehaviour<TData, Level>;
+
+public:
+    // Reads both level rows; an upgrade that can be finished hands back at once, else the rows,
+    // the requirements and the premium offer are shown and the refresh starts.
+    void SetupPopupData() {
+        if (_model == nullptr) return;
+        _levelDefinition = _model->LevelDefinition();
+        _nextLevelDefinition = _model->NextLevelDefinition();
+        if (_model->CanFinishUpgrade()) {
+            FinishUpgrade();
+            return;
+        }
+        // Without a next level (the opening button is not interactable then) the current row stands for it.
+        ShowLevels(_levelDefinition.get(), _nextLevelDefinition != nullptr ? _nextLevelDefinition.get() : _levelDefinition.get());
+        this->SetupRequirements();
+        this->SetupPremiumUpgradeButton();
+        if (auto* layout = this->_mainContentLayout.Get()) layout->Align();
+        this->ScheduleRefresh(FirstRefreshAt());
+    }
+
+    // Every popup closes and the building's own screen takes over.
+    void FinishUpgrade() {
+        this->UnscheduleRefresh();
+        UI::Popup::PopupActions::CloseAll();
+        HandBack();
+    }
+
+protected:
+    using FirstRefresh = typename Base::FirstRefresh;
+
+    TrainyardBuildingUpgradePopupBehaviour() = default;
+    TrainyardBuildingUpgradePopupBehaviour(const TrainyardBuildingUpgradePopupBehaviour&) = default;
+
+    virtual const Game::Model::Identifiers::TrainYardBuildingId& BuildingId() const = 0;
+    // current is null without a level row; next is the current row at the last level.
+    virtual void ShowLevels(const Level* current, const Level* next) = 0;
+    // Where a finished upgrade leads once every popup is closed.
+    virtual void HandBack() = 0;
+    virtual FirstRefresh FirstRefreshAt() const { return FirstRefresh::NextTick; }
+
+    void Init() override {
+        this->BindUpgradeButtons();
+        _model = FindModel();
+        if (_model == nullptr) return;
+        this->MarkUpgradeSeen(BuildingId(), _model->NextLevelDefinition());
+        SetupPopupData();
+    }
+
+    bool HasBuilding() const override { return _model != nullptr; }
+    std::shared_ptr<const Level> NextLevel() const override { return _nextLevelDefinition; }
+    bool IsUpgrading() const override { return _model != nullptr && _model->IsUpgrading(); }
+    bool CanUpgrade() const override { return _model->CanUpgrade(); }
+    System::DateTime UpgradeFinishedAt() const override { return _model->UpgradeFinishedAt(); }
+    void SendUpgrade() override { UI::Popup::PopupActions::Process(Base::Context(), typename TInputs::Upgrade{}); }
+    void SendUpgradeForGems() override {
+        UI::Popup::PopupActions::Process(Base::Context(), typename TInputs::UpgradeForGems{});
+    }
+    void SendSpeedUp() override { UI::Popup::PopupActions::Process(Base::Context(), typename TInputs::SpeedUp{}); }
+    void OnUpgradeTimeReached() override { FinishUpgrade(); }
+
+    const TModel* _model = nullptr;
+    std::shared_ptr<const Level> _levelDefinition;
+    std::shared_ptr<const Level> _nextLevelDefinition;
+
+private:
+    // The model registered under TModel (its class or its read-only interface); null without one.
+    const TModel* FindModel() const {
+        PresentationContext* context = Base::Context();
+        const auto* models = context != nullptr ? context->Services().GameModel : nullptr;
+        if (models == nullptr) return nullptr;
+        try {
+            return &models->template Require<TModel>();
+        } catch (const System::NullReferenceException&) {
+            return nullptr;
+        }
+    }
 };
 
 } // namespace Game::Presentation::UI::Popup

@@ -2,19 +2,27 @@
 // The use and buy flow the consumables popups share over their consumable rows (TRow): a card's
 // use flies the consumable to the collect target and sends the use, unless the target is full; a
 // market card's purchase waits for the market's change and then uses what it bought. The subclass
-// supplies the full test and its text, the held count, the use command and how a card shows.
+// supplies the full test and its text, the use command, which rows it lists and the cards' look;
+// the held count is the warehouse's unless it says otherwise.
 #include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "Engine/Instantiate.h"
 #include "Engine/Ref.h"
 #include "Engine/SceneObject.h"
+#include "Engine/UI/Image.h"
+#include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
+#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
+#include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/Market/MarketModelEvents.h"
+#include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
@@ -32,6 +40,34 @@ public:
     using Row = TRow;
     using Card = UI::Popups::ConsumableItemBehaviour;
     using ShopCard = UI::Popups::ShopItemBehaviour;
+
+    Engine::Ref<Engine::Image> _image;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar> _progressBar;
+    Engine::Ref<Card> _consumableItemTemplate;
+
+    void RemapReferences(const Engine::ReferenceMap& map) override {
+        Base::RemapReferences(map);
+        map(_image);
+        map(_progressBar);
+        map(_consumableItemTemplate);
+    }
+
+    // Every listed row held, or the latest of its scale family, gets its card anew.
+    void RefreshConsumables(bool useAnimations) override {
+        this->ClearItems();
+        _consumableItems.clear();
+        _shopItems.clear();
+        BeforeRefreshCards();
+        auto* definitions = this->Definitions();
+        if (definitions == nullptr) return;
+        for (const auto& row : *definitions->template Get<std::remove_const_t<typename Row::element_type>>()) {
+            if (!IsListed(row)) continue;
+            const std::int32_t held = Held(row);
+            if (held >= 1 || this->IsConsumableMaxScaled(row->MaterialId()))
+                AddConsumableItem(row, held, ShopCardTemplate(), CollectRewardsAutomatic(), _consumableItemTemplate);
+        }
+        this->ShowConsumableItems(useAnimations);
+    }
 
     // Whether what the consumables fill is full now.
     virtual bool IsFull() const = 0;
@@ -94,15 +130,69 @@ protected:
 
     ConsumablesPopupFlow() = default;
     // The template's references; the cards and the purchases waiting are the instance's own.
-    ConsumablesPopupFlow(const ConsumablesPopupFlow& other) : Base(other) {}
+    ConsumablesPopupFlow(const ConsumablesPopupFlow& other)
+        : Base(other), _image(other._image), _progressBar(other._progressBar),
+          _consumableItemTemplate(other._consumableItemTemplate) {}
+
+    // A market's change can finish a purchase as long as the popup lives.
+    void Awake() override {
+        Base::Awake();
+        if (Base::Context() == nullptr || Base::Context()->Services().EventAggregator == nullptr) return;
+        _marketSubscribed = true;
+        this->template RegisterEvent<MarketChanged>(Quarrowe::Common::MakeHandler<&ConsumablesPopupFlow::OnMarketChanged>(this));
+    }
+    void OnDestroy() override {
+        if (_marketSubscribed && Base::Context() != nullptr) {
+            _marketSubscribed = false;
+            this->template UnregisterEvent<MarketChanged>(
+                Quarrowe::Common::MakeHandler<&ConsumablesPopupFlow::OnMarketChanged>(this));
+        }
+        Base::OnDestroy();
+    }
 
     // The floating text of a use while full.
     virtual const char* FullTextKey() const = 0;
     // The amount the use's flight shows.
     virtual std::int32_t CollectAmount(const Row&) const { return 0; }
-    virtual std::int32_t Held(const Row& row) const = 0;
+    // The amount the warehouse holds.
+    virtual std::int32_t Held(const Row& row) const {
+        PresentationContext* context = Base::Context();
+        const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
+        return warehouse != nullptr ? warehouse->GetAmount(row->MaterialId()) : 0;
+    }
     virtual void UseConsumable(const Row& row) = 0;
-    virtual void ShowCard(Card& card, const Row& row, std::int32_t held) = 0;
+    // The consumable card's background state.
+    virtual const char* CardBackgroundState() const = 0;
+    // Shows what is held; its use runs the use flow.
+    virtual void ShowCard(Card& card, const Row& row, std::int32_t held) {
+        const Engine::Ref<ConsumablesPopupFlow> self(this);
+        card.SetAsConsumable(row->MaterialId(), held, CardBackgroundState(), [self](Card& used) {
+            if (auto* popup = self.Get()) popup->OnUseClicked(used);
+        });
+    }
+    // The market card of a row none of which is held, and whether it collects its rewards itself.
+    virtual const Engine::Ref<ShopCard>& ShopCardTemplate() const = 0;
+    virtual bool CollectRewardsAutomatic() const { return false; }
+    // Whether the list shows this row at all.
+    virtual bool IsListed(const Row&) const { return true; }
+    // Runs before a refresh makes the cards.
+    virtual void BeforeRefreshCards() {}
+
+    // The bar at value of maximum, and the counter at the collect target (when it has one) at value.
+    void ShowFill(std::int32_t value, std::int32_t maximum) {
+        if (auto* bar = _progressBar.Get()) bar->SetProgress(value, maximum, true);
+        auto* target = this->_collectTarget.Get();
+        auto* counter = target != nullptr
+                            ? target->SceneObject()->template GetComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>()
+                            : nullptr;
+        if (auto* text = counter != nullptr ? counter->Text.Get() : nullptr) text->SetText(std::to_string(value));
+    }
+    // A flight of the collect manager is under way: the bar waits for its end.
+    bool IsCollecting() const {
+        PresentationContext* context = Base::Context();
+        const auto* collect = context != nullptr ? context->Services().CollectManager : nullptr;
+        return collect != nullptr && collect->IsCollectInProgress();
+    }
 
     // A row's card: a market card when none is held and a market offers it, else a consumable card
     // showing what is held.
@@ -144,6 +234,10 @@ protected:
     std::vector<std::pair<Engine::Ref<Card>, Row>> _consumableItems;
     std::vector<ShopItem> _shopItems;
     std::deque<Engine::Ref<Engine::SceneObject>> _shopItemsWaitingForPurchase;
+
+private:
+    using MarketChanged = Game::Model::Market::MarketModelEvents::MarketChangedEvent;
+    bool _marketSubscribed = false;
 };
 
 } // namespace Game::Presentation::UI::Popup

@@ -516,3 +516,63 @@ INSTANTIATE_TEST_SUITE_P(EachBuilding, SharedUpgradeFlowTest, ::testing::Range(0
                          });
 
 } // namespace
+
+namespace {
+
+// The hand-back every building's upgrade popup shares: an upgrade already done when the popup opens
+// closes every popup at once and opens the building's own screen, and one that ends while the popup
+// is open does the same at the next refresh; neither sends a command.
+class UpgradeHandBackTest : public TrainyardUpgradePopupsTest, public ::testing::WithParamInterface<int> {
+public:
+    struct Member {
+        const char* name;
+        const char* handedBackTo;
+    };
+    static constexpr Member Members[] = {{"LocomotiveDepot", "locomotive_depot 1930"},
+                                         {"FuelStation", "fuel_station"},
+                                         {"PassengerStation", "passenger_station none"}};
+
+protected:
+    void OpenMember() {
+        switch (GetParam()) {
+        case 0:
+            Popups().Open(P::LocomotiveDepotUpgradePopupParameters{Game::Model::Identifiers::EraId("1930")});
+            break;
+        case 1:
+            Popups().Open(P::FuelStationUpgradePopupParameters{});
+            break;
+        case 2:
+            Popups().Open(P::PassengerStationUpgradePopupParameters{});
+            break;
+        }
+        Tick();
+    }
+};
+
+TEST_P(UpgradeHandBackTest, AnUpgradeDoneAtOpeningHandsBackAtOnce) {
+    LoadBuildings(1, Iso(now - System::TimeSpan::FromMinutes(1)));
+    OpenMember();
+    Tick();
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_EQ(routines.opened, Strings{Members[GetParam()].handedBackTo});
+    EXPECT_EQ(Sent(), Strings{});
+}
+
+TEST_P(UpgradeHandBackTest, AnUpgradeEndingWhileOpenHandsBackAtTheNextRefresh) {
+    LoadBuildings(1, Iso(now + System::TimeSpan::FromSeconds(30)));
+    OpenMember();
+    EXPECT_FALSE(Stack().empty());
+    EXPECT_EQ(routines.opened, Strings{});
+    Advance(System::TimeSpan::FromSeconds(30.5));
+    Tick();
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_EQ(routines.opened, Strings{Members[GetParam()].handedBackTo});
+    EXPECT_EQ(Sent(), Strings{});
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBuilding, UpgradeHandBackTest, ::testing::Range(0, 3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(UpgradeHandBackTest::Members[info.param].name);
+                         });
+
+} // namespace

@@ -27,6 +27,14 @@
 
 namespace Game::Presentation::UI::Popups {
 
+struct AutomationTrainLook {
+    std::string previewSpriteId;
+    std::string statSpriteId;
+    std::int32_t stat = 0;
+    std::string nameLocaKey;
+    bool canUpgrade = false;
+};
+
 namespace {
 
 using Update = Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
@@ -64,7 +72,76 @@ void DestroyChildren(Engine::Transform* parent) {
     }
 }
 
+// A passenger train: its capacity.
+AutomationTrainLook LookOf(PresentationContext* context, const Ids::PassengerTrainReferenceId& reference) {
+    const auto* trains = PassengerTrains(context);
+    auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
+    const auto* train = trains != nullptr ? trains->FindPassengerTrain(reference) : nullptr;
+    const auto definition = train != nullptr && definitions != nullptr
+                                ? definitions->Find<::Definitions::PassengerTrainDefinition>(train->DefinitionId.Id())
+                                : nullptr;
+    return {definition != nullptr ? definition->PreviewSpriteId() : std::string(),
+            ::Definitions::UISpriteIds::AttributePassengerCapacityId.Id(),
+            train != nullptr ? train->Stats.PassengerCapacity.Capacity : 0,
+            definition != nullptr ? definition->NameLocaKey : std::string(),
+            train != nullptr && trains->CanUpgradeLocomotive(reference)};
+}
+
+// A locomotive: its boosted power.
+AutomationTrainLook LookOf(PresentationContext* context, const Ids::LocomotiveReferenceId& reference) {
+    const auto* locomotives = context != nullptr ? context->Services().LocomotiveModel : nullptr;
+    const auto* gameModel = context != nullptr ? context->Services().GameModel : nullptr;
+    auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
+    const auto* locomotive = locomotives != nullptr ? locomotives->GetLocomotiveData(reference) : nullptr;
+    const auto definition = locomotive != nullptr && definitions != nullptr
+                                ? definitions->Find<::Definitions::LocomotiveDefinition>(locomotive->DefinitionId.Id())
+                                : nullptr;
+    return {definition != nullptr ? definition->PreviewSpriteId() : std::string(),
+            ::Definitions::UISpriteIds::AttributePowerId.Id(),
+            locomotive != nullptr && gameModel != nullptr
+                ? Game::Model::Locomotive::BoostedStats::GetStatPower(*gameModel, *locomotive)
+                : 0,
+            definition != nullptr ? definition->NameLocaKey : std::string(),
+            locomotive != nullptr && locomotives->CanUpgradeLocomotive(reference)};
+}
+
+// The trains whose data find gives and whose definition the slot's conditions accept, in order.
+template <class TSlotDefinition, class TTrainDefinition, class TId, class TFind>
+std::vector<TId> Accepted(PresentationContext* context, const std::string& slotId, const std::vector<TId>& trains,
+                          TFind find) {
+    auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
+    const auto slot = definitions != nullptr ? definitions->Find<TSlotDefinition>(slotId) : nullptr;
+    if (slot == nullptr) return {};
+    std::vector<TId> accepted;
+    for (const auto& reference : trains) {
+        const auto* data = find(reference);
+        if (data == nullptr) continue;
+        const auto definition = definitions->Find<TTrainDefinition>(data->DefinitionId.Id());
+        if (definition != nullptr && TrainConditionExtensions::IsTrainConditionValid(slot->TrainConditions(), *data, *definition))
+            accepted.push_back(reference);
+    }
+    return accepted;
+}
+
 } // namespace
+
+std::vector<Ids::PassengerTrainReferenceId> TrainsSlotAccepts(PresentationContext* context,
+                                                              const Ids::PassengerAutomationLineSlotId& slotId,
+                                                              const std::vector<Ids::PassengerTrainReferenceId>& trains) {
+    const auto* model = PassengerTrains(context);
+    if (model == nullptr) return {};
+    return Accepted<::Definitions::PassengerAutomationLineSlotDefinition, ::Definitions::PassengerTrainDefinition>(
+        context, slotId.Id(), trains, [model](const auto& reference) { return model->FindPassengerTrain(reference); });
+}
+
+std::vector<Ids::LocomotiveReferenceId> TrainsSlotAccepts(PresentationContext* context,
+                                                          const Ids::CargoAutomationLineSlotId& slotId,
+                                                          const std::vector<Ids::LocomotiveReferenceId>& trains) {
+    const auto* model = context != nullptr ? context->Services().LocomotiveModel : nullptr;
+    if (model == nullptr) return {};
+    return Accepted<::Definitions::CargoAutomationLineSlotDefinition, ::Definitions::LocomotiveDefinition>(
+        context, slotId.Id(), trains, [model](const auto& reference) { return model->GetLocomotiveData(reference); });
+}
 
 // ---- locomotive card
 
@@ -75,18 +152,7 @@ void AutomatizationLocomotiveCardBehaviour::Init(const Ids::PassengerAutomationL
     _passengerTrainReferenceId = trainReferenceId;
     _passengersLocationPopup = popup;
     _isInPassTrainSelection = isInTrainSelection;
-    PresentationContext* context = Context();
-    const auto* trains = PassengerTrains(context);
-    auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
-    const auto* train = trains != nullptr ? trains->FindPassengerTrain(trainReferenceId) : nullptr;
-    const auto definition = train != nullptr && definitions != nullptr
-                                ? definitions->Find<::Definitions::PassengerTrainDefinition>(train->DefinitionId.Id())
-                                : nullptr;
-    Show(definition != nullptr ? definition->PreviewSpriteId() : std::string(),
-         ::Definitions::UISpriteIds::AttributePassengerCapacityId.Id(),
-         train != nullptr ? train->Stats.PassengerCapacity.Capacity : 0,
-         definition != nullptr ? definition->NameLocaKey : std::string(),
-         train != nullptr && trains->CanUpgradeLocomotive(trainReferenceId), isInTrainSelection);
+    Show(LookOf(Context(), trainReferenceId), isInTrainSelection);
 }
 
 void AutomatizationLocomotiveCardBehaviour::Init(const Ids::CargoAutomationLineSlotId& slotId,
@@ -96,37 +162,21 @@ void AutomatizationLocomotiveCardBehaviour::Init(const Ids::CargoAutomationLineS
     _cargoLocomotiveReferenceId = locomotiveReferenceId;
     _cargoLocationPopup = popup;
     _isInCargoTrainSelection = isInTrainSelection;
-    PresentationContext* context = Context();
-    const auto* locomotives = context != nullptr ? context->Services().LocomotiveModel : nullptr;
-    const auto* gameModel = context != nullptr ? context->Services().GameModel : nullptr;
-    auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
-    const auto* locomotive = locomotives != nullptr ? locomotives->GetLocomotiveData(locomotiveReferenceId) : nullptr;
-    const auto definition = locomotive != nullptr && definitions != nullptr
-                                ? definitions->Find<::Definitions::LocomotiveDefinition>(locomotive->DefinitionId.Id())
-                                : nullptr;
-    Show(definition != nullptr ? definition->PreviewSpriteId() : std::string(),
-         ::Definitions::UISpriteIds::AttributePowerId.Id(),
-         locomotive != nullptr && gameModel != nullptr
-             ? Game::Model::Locomotive::BoostedStats::GetStatPower(*gameModel, *locomotive)
-             : 0,
-         definition != nullptr ? definition->NameLocaKey : std::string(),
-         locomotive != nullptr && locomotives->CanUpgradeLocomotive(locomotiveReferenceId), isInTrainSelection);
+    Show(LookOf(Context(), locomotiveReferenceId), isInTrainSelection);
 }
 
-void AutomatizationLocomotiveCardBehaviour::Show(const std::string& previewSpriteId, const std::string& statSpriteId,
-                                                 std::int32_t stat, const std::string& nameLocaKey, bool canUpgrade,
-                                                 bool isInTrainSelection) {
+void AutomatizationLocomotiveCardBehaviour::Show(const AutomationTrainLook& look, bool isInTrainSelection) {
     PresentationContext* context = Context();
     if (auto* states = _stateManager.Get()) states->ChangeStateTo(isInTrainSelection ? _selectState : _deleteState);
-    LoadSprite(context, _locomotiveImage.Get(), previewSpriteId);
+    LoadSprite(context, _locomotiveImage.Get(), look.previewSpriteId);
     if (auto* main = _mainStat.Get()) {
-        LoadSprite(context, main->Image.Get(), statSpriteId);
-        if (auto* text = main->Text.Get()) text->SetText(::Utils::NumberExtensions::ToCV3Format(stat));
+        LoadSprite(context, main->Image.Get(), look.statSpriteId);
+        if (auto* text = main->Text.Get()) text->SetText(::Utils::NumberExtensions::ToCV3Format(look.stat));
     }
-    if (auto* name = _trainName.Get()) name->SetText(Actions::Translate(context, nameLocaKey));
+    if (auto* name = _trainName.Get()) name->SetText(Actions::Translate(context, look.nameLocaKey));
     SetShown(_automationImage.Get(), false);
     SetShown(_price.Get(), false);
-    SetShown(_upgradeAvailableImage.Get(), canUpgrade);
+    SetShown(_upgradeAvailableImage.Get(), look.canUpgrade);
     if (auto* layout = _cardCoreInfoImagesLayout.Get()) layout->Align();
     const Engine::Ref<AutomatizationLocomotiveCardBehaviour> self(this);
     SceneObjectUtils::SetOnClickListener(_button, System::Delegate<void()>::FromCallable(this, [self] {
@@ -157,16 +207,7 @@ void AutomatizationLocomotiveCardBehaviour::OnDestroy() { SceneObjectUtils::Remo
 void AutomatizationLocomotiveMaintenanceCardBehaviour::Init(const Ids::PassengerTrainReferenceId& trainReferenceId) {
     _passengerTrainReferenceId = trainReferenceId;
     PresentationContext* context = Context();
-    const auto* trains = PassengerTrains(context);
-    auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
-    const auto* train = trains != nullptr ? trains->FindPassengerTrain(trainReferenceId) : nullptr;
-    const auto definition = train != nullptr && definitions != nullptr
-                                ? definitions->Find<::Definitions::PassengerTrainDefinition>(train->DefinitionId.Id())
-                                : nullptr;
-    Show(definition != nullptr ? definition->PreviewSpriteId() : std::string(),
-         ::Definitions::UISpriteIds::AttributePassengerCapacityId.Id(),
-         train != nullptr ? train->Stats.PassengerCapacity.Capacity : 0,
-         definition != nullptr ? definition->NameLocaKey : std::string());
+    Show(LookOf(context, trainReferenceId));
     if (context != nullptr && context->Scheduler() != nullptr)
         Schedule(Update::Bind<&AutomatizationLocomotiveMaintenanceCardBehaviour::UpdatePassengerTimeLeft>(this), 0.0, 1.0);
 }
@@ -174,33 +215,19 @@ void AutomatizationLocomotiveMaintenanceCardBehaviour::Init(const Ids::Passenger
 void AutomatizationLocomotiveMaintenanceCardBehaviour::Init(const Ids::LocomotiveReferenceId& locomotiveReferenceId) {
     _cargoLocomotiveReferenceId = locomotiveReferenceId;
     PresentationContext* context = Context();
-    const auto* locomotives = context != nullptr ? context->Services().LocomotiveModel : nullptr;
-    const auto* gameModel = context != nullptr ? context->Services().GameModel : nullptr;
-    auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
-    const auto* locomotive = locomotives != nullptr ? locomotives->GetLocomotiveData(locomotiveReferenceId) : nullptr;
-    const auto definition = locomotive != nullptr && definitions != nullptr
-                                ? definitions->Find<::Definitions::LocomotiveDefinition>(locomotive->DefinitionId.Id())
-                                : nullptr;
-    Show(definition != nullptr ? definition->PreviewSpriteId() : std::string(),
-         ::Definitions::UISpriteIds::AttributePowerId.Id(),
-         locomotive != nullptr && gameModel != nullptr
-             ? Game::Model::Locomotive::BoostedStats::GetStatPower(*gameModel, *locomotive)
-             : 0,
-         definition != nullptr ? definition->NameLocaKey : std::string());
+    Show(LookOf(context, locomotiveReferenceId));
     if (context != nullptr && context->Scheduler() != nullptr)
         Schedule(Update::Bind<&AutomatizationLocomotiveMaintenanceCardBehaviour::UpdateCargoTimeLeft>(this), 0.0, 1.0);
 }
 
-void AutomatizationLocomotiveMaintenanceCardBehaviour::Show(const std::string& previewSpriteId,
-                                                            const std::string& statSpriteId, std::int32_t stat,
-                                                            const std::string& nameLocaKey) {
+void AutomatizationLocomotiveMaintenanceCardBehaviour::Show(const AutomationTrainLook& look) {
     PresentationContext* context = Context();
-    LoadSprite(context, _trainImage.Get(), previewSpriteId);
+    LoadSprite(context, _trainImage.Get(), look.previewSpriteId);
     if (auto* durability = _durability.Get()) {
-        LoadSprite(context, durability->Image.Get(), statSpriteId);
-        if (auto* text = durability->Text.Get()) text->SetText(::Utils::NumberExtensions::ToCV3Format(stat));
+        LoadSprite(context, durability->Image.Get(), look.statSpriteId);
+        if (auto* text = durability->Text.Get()) text->SetText(::Utils::NumberExtensions::ToCV3Format(look.stat));
     }
-    if (auto* name = _trainName.Get()) name->SetText(Actions::Translate(context, nameLocaKey));
+    if (auto* name = _trainName.Get()) name->SetText(Actions::Translate(context, look.nameLocaKey));
     if (auto* fix = _fixButton.Get()) {
         const Engine::Ref<AutomatizationLocomotiveMaintenanceCardBehaviour> self(this);
         SceneObjectUtils::SetOnClickListener(fix->Button, System::Delegate<void()>::FromCallable(this, [self] {
@@ -315,53 +342,31 @@ void AutomatizationTrainSelectionBehaviour::ClearCards() {
 
 void AutomatizationTrainSelectionBehaviour::RefreshPassengerCards() {
     if (_passengersLocationPopup == nullptr) return;
-    PresentationContext* context = Context();
-    auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
-    const auto* trains = PassengerTrains(context);
     _passengersLocationPopup->SortAvailablePassengerTrains();
-    const std::vector<Ids::PassengerTrainReferenceId> available = _passengersLocationPopup->GetAvailablePassengerTrains();
+    const auto accepted =
+        TrainsSlotAccepts(Context(), _passengerLineSlotDefinition, _passengersLocationPopup->GetAvailablePassengerTrains());
     ClearCards();
-    const auto slot = definitions != nullptr ? definitions->Find<::Definitions::PassengerAutomationLineSlotDefinition>(
-                                                   _passengerLineSlotDefinition.Id())
-                                             : nullptr;
-    for (const auto& reference : available) {
-        const auto* train = trains != nullptr ? trains->FindPassengerTrain(reference) : nullptr;
-        if (train == nullptr || slot == nullptr) continue;
-        const auto definition = definitions->Find<::Definitions::PassengerTrainDefinition>(train->DefinitionId.Id());
-        if (definition == nullptr || !TrainConditionExtensions::IsTrainConditionValid(slot->TrainConditions(), *train, *definition))
-            continue;
-        auto* card = Engine::Instantiate(_locomotiveCardTemplate, _cardsParent);
-        card->SceneObject()->SetActive(true);
-        card->Init(_passengerLineSlotDefinition, reference, true, _passengersLocationPopup);
-        _cards.emplace_back(card);
-    }
-    if (auto* layout = _suitableTrainsLayout.Get()) layout->LateAlign();
-    if (auto* layout = _maintenanceTrainsLayout.Get()) layout->LateAlign();
+    for (const auto& reference : accepted) AddCard()->Init(_passengerLineSlotDefinition, reference, true, _passengersLocationPopup);
+    AlignLists();
 }
 
 void AutomatizationTrainSelectionBehaviour::RefreshCargoCards() {
     if (_cargoLocationPopup == nullptr) return;
-    PresentationContext* context = Context();
-    auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
-    const auto* locomotives = context != nullptr ? context->Services().LocomotiveModel : nullptr;
     _cargoLocationPopup->SortAvailableLocomotives();
-    const std::vector<Ids::LocomotiveReferenceId> available = _cargoLocationPopup->GetAvailableLocomotives();
+    const auto accepted = TrainsSlotAccepts(Context(), _cargoLineSlotDefinition, _cargoLocationPopup->GetAvailableLocomotives());
     ClearCards();
-    const auto slot = definitions != nullptr
-                          ? definitions->Find<::Definitions::CargoAutomationLineSlotDefinition>(_cargoLineSlotDefinition.Id())
-                          : nullptr;
-    for (const auto& reference : available) {
-        const auto* locomotive = locomotives != nullptr ? locomotives->GetLocomotiveData(reference) : nullptr;
-        if (locomotive == nullptr || slot == nullptr) continue;
-        const auto definition = definitions->Find<::Definitions::LocomotiveDefinition>(locomotive->DefinitionId.Id());
-        if (definition == nullptr ||
-            !TrainConditionExtensions::IsTrainConditionValid(slot->TrainConditions(), *locomotive, *definition))
-            continue;
-        auto* card = Engine::Instantiate(_locomotiveCardTemplate, _cardsParent);
-        card->SceneObject()->SetActive(true);
-        card->Init(_cargoLineSlotDefinition, reference, true, _cargoLocationPopup);
-        _cards.emplace_back(card);
-    }
+    for (const auto& reference : accepted) AddCard()->Init(_cargoLineSlotDefinition, reference, true, _cargoLocationPopup);
+    AlignLists();
+}
+
+AutomatizationLocomotiveCardBehaviour* AutomatizationTrainSelectionBehaviour::AddCard() {
+    auto* card = Engine::Instantiate(_locomotiveCardTemplate, _cardsParent);
+    card->SceneObject()->SetActive(true);
+    _cards.emplace_back(card);
+    return card;
+}
+
+void AutomatizationTrainSelectionBehaviour::AlignLists() {
     if (auto* layout = _suitableTrainsLayout.Get()) layout->LateAlign();
     if (auto* layout = _maintenanceTrainsLayout.Get()) layout->LateAlign();
 }

@@ -4,6 +4,7 @@
 // step, "Delete" on a filled slot of the host); and the card of a train in repair. Each works in
 // the passenger or the cargo mode its Init overload fixes.
 #include <string>
+#include <vector>
 
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
@@ -23,6 +24,18 @@
 #include "Scripts/Game/Presentation/UI/Popups/Automatization/AutomatizationLocationPopups.h"
 
 namespace Game::Presentation::UI::Popups {
+
+// A train as the automation cards show it: preview, main stat, name, upgrade mark.
+struct AutomationTrainLook;
+
+// The trains of the list the slot's conditions accept, in list order (none without the train
+// model, the definitions or the slot's row).
+std::vector<Game::Model::Identifiers::PassengerTrainReferenceId> TrainsSlotAccepts(
+    PresentationContext* context, const Game::Model::Identifiers::PassengerAutomationLineSlotId& slotId,
+    const std::vector<Game::Model::Identifiers::PassengerTrainReferenceId>& trains);
+std::vector<Game::Model::Identifiers::LocomotiveReferenceId> TrainsSlotAccepts(
+    PresentationContext* context, const Game::Model::Identifiers::CargoAutomationLineSlotId& slotId,
+    const std::vector<Game::Model::Identifiers::LocomotiveReferenceId>& trains);
 
 class AutomatizationLocomotiveCardBehaviour final
     : public Engine::Cloneable<AutomatizationLocomotiveCardBehaviour,
@@ -81,8 +94,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Show(const std::string& previewSpriteId, const std::string& statSpriteId, std::int32_t stat,
-              const std::string& nameLocaKey, bool canUpgrade, bool isInTrainSelection);
+    void Show(const AutomationTrainLook& look, bool isInTrainSelection);
 
     Game::Model::Identifiers::PassengerAutomationLineSlotId _passengerAutomationLineSlotId;
     Game::Model::Identifiers::PassengerTrainReferenceId _passengerTrainReferenceId;
@@ -127,8 +139,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Show(const std::string& previewSpriteId, const std::string& statSpriteId, std::int32_t stat,
-              const std::string& nameLocaKey);
+    void Show(const AutomationTrainLook& look);
     void OnFixClicked();
 
     Game::Model::Identifiers::PassengerTrainReferenceId _passengerTrainReferenceId;
@@ -190,6 +201,9 @@ private:
     void ClearCards();
     void RefreshPassengerCards();
     void RefreshCargoCards();
+    // A new card at the end of the list, not yet set up.
+    AutomatizationLocomotiveCardBehaviour* AddCard();
+    void AlignLists();
     void OnPassengerTrainStatChanged(
         const Game::Model::PassengerTrain::PassengerTrainModelEvents::PassengerTrainStatChangedEvent& evt);
     void OnLocomotiveStatChanged(const Game::Model::Locomotive::LocomotiveModelEvents::LocomotiveStatChangedEvent& evt);

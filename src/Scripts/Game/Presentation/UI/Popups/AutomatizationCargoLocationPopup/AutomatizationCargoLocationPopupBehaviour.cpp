@@ -96,6 +96,14 @@ void ShowFloating(PresentationContext* context, const std::string& text) {
 
 std::string PerTime(std::int32_t travelTime) { return "/ " + std::to_string(travelTime / 3600) + "h"; }
 
+// A locomotive's power; 0 for one the model does not know.
+auto PowerOf(const Game::Model::Locomotive::ILocomotiveModel& locomotives) {
+    return [&locomotives](const Ids::LocomotiveReferenceId& id) {
+        const auto* data = locomotives.GetLocomotiveData(id);
+        return data != nullptr ? data->Stats.Power.Power : 0;
+    };
+}
+
 } // namespace
 
 // ---- detail
@@ -346,16 +354,15 @@ void AutomatizationCargoLocationPopupBehaviour::Init() {
 }
 
 void AutomatizationCargoLocationPopupBehaviour::SetInitialData() {
-    _locomotivesSlotChangesCache.clear();
-    _locomotivesSlotInitialCache.clear();
-    _availableLocomotivesCache.clear();
+    _newSetup.Reset({});
     _cargoAutomationLineId = LineId();
     _cargoAutomationLineSlotId = SlotId();
     PresentationContext* context = Base::Context();
     const auto* locomotives = context != nullptr ? context->Services().LocomotiveModel : nullptr;
     if (locomotives == nullptr) return;
-    for (const auto& locomotive : locomotives->GetLocomotivesToDispatch(nullptr))
-        _availableLocomotivesCache.push_back(locomotive.Reference);
+    std::vector<LocomotiveId> available;
+    for (const auto& locomotive : locomotives->GetLocomotivesToDispatch(nullptr)) available.push_back(locomotive.Reference);
+    _newSetup.Reset(std::move(available));
 }
 
 void AutomatizationCargoLocationPopupBehaviour::SetHudSubState(HUDState state) {
@@ -394,15 +401,12 @@ void AutomatizationCargoLocationPopupBehaviour::InitLocationDetail(const LineId&
     _cargoAutomationLineId = lineId;
     _cargoAutomationLineSlotId = SlotId();
     if (resetSlotChanges) {
-        _locomotivesSlotChangesCache.clear();
-        _locomotivesSlotInitialCache.clear();
+        _newSetup.ClearSlots();
         const auto* model = CargoLines(Base::Context());
         const auto* line = model != nullptr ? model->GetLineData(lineId) : nullptr;
         if (line != nullptr) {
             for (const auto& slot : line->Slots) {
-                const LocomotiveId locomotive = slot.Locomotive ? slot.Locomotive->Reference : LocomotiveId();
-                _locomotivesSlotChangesCache.emplace_back(slot.Definition, locomotive);
-                _locomotivesSlotInitialCache.emplace_back(slot.Definition, locomotive);
+                _newSetup.AddSaved(slot.Definition, slot.Locomotive ? slot.Locomotive->Reference : LocomotiveId());
             }
         }
     }
@@ -422,10 +426,7 @@ void AutomatizationCargoLocationPopupBehaviour::InitTrainSelection(const SlotId&
 
 AutomatizationCargoLocationPopupBehaviour::LocomotiveId AutomatizationCargoLocationPopupBehaviour::GetCargoTrainOnSlot(
     const SlotId& slotId) const {
-    for (const auto& [slot, locomotive] : _locomotivesSlotChangesCache) {
-        if (slot == slotId) return locomotive;
-    }
-    return LocomotiveId();
+    return _newSetup.TrainOn(slotId);
 }
 
 void AutomatizationCargoLocationPopupBehaviour::SelectSlot(const SlotId& slotId) {
@@ -453,29 +454,10 @@ void AutomatizationCargoLocationPopupBehaviour::SelectSlot(const SlotId& slotId)
 }
 
 void AutomatizationCargoLocationPopupBehaviour::SelectTrainIntoSlot(const SlotId& slotId, const LocomotiveId& locomotive) {
-    auto entry = std::find_if(_locomotivesSlotChangesCache.begin(), _locomotivesSlotChangesCache.end(),
-                              [&](const auto& pair) { return pair.first == slotId; });
-    if (entry == _locomotivesSlotChangesCache.end()) {
-        _locomotivesSlotChangesCache.emplace_back(slotId, LocomotiveId());
-        entry = std::prev(_locomotivesSlotChangesCache.end());
-    }
-    const LocomotiveId current = entry->second;
-    const auto available = [this](const LocomotiveId& id) {
-        return std::find(_availableLocomotivesCache.begin(), _availableLocomotivesCache.end(), id) !=
-               _availableLocomotivesCache.end();
-    };
-    if (current == locomotive) {
-        if (current.HasValue() && !available(current)) _availableLocomotivesCache.push_back(current);
-        entry->second = LocomotiveId();
-        TriggerEvent(AutomationEvents::AutomationTrainRemovedFromSlotEvent{});
-    } else {
-        if (current.HasValue()) _availableLocomotivesCache.push_back(current);
-        if (locomotive.HasValue())
-            _availableLocomotivesCache.erase(
-                std::remove(_availableLocomotivesCache.begin(), _availableLocomotivesCache.end(), locomotive),
-                _availableLocomotivesCache.end());
-        entry->second = locomotive;
+    if (_newSetup.Put(slotId, locomotive)) {
         TriggerEvent(AutomationEvents::AutomationTrainAddedToSlotEvent{});
+    } else {
+        TriggerEvent(AutomationEvents::AutomationTrainRemovedFromSlotEvent{});
     }
     InitLocationDetail(_cargoAutomationLineId, false, true);
 }
@@ -491,7 +473,7 @@ void AutomatizationCargoLocationPopupBehaviour::BackToLocationSelection(bool isA
         auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
         Game::Model::CargoAutomation::CargoAutomationDepotSyncCargoLocomotivesOnLineSlotsInput input;
         input.CargoAutomationLineDefinitionId = _cargoAutomationLineId;
-        for (const auto& [slot, locomotive] : _locomotivesSlotChangesCache) {
+        for (const auto& [slot, locomotive] : _newSetup.Slots()) {
             if (!locomotive.HasValue() || definitions == nullptr) continue;
             const auto row = definitions->Find<::Definitions::CargoAutomationLineSlotDefinition>(slot.Id());
             if (row == nullptr) continue;
@@ -506,24 +488,14 @@ void AutomatizationCargoLocationPopupBehaviour::SortAvailableLocomotives() {
     PresentationContext* context = Base::Context();
     const auto* locomotives = context != nullptr ? context->Services().LocomotiveModel : nullptr;
     if (locomotives == nullptr) return;
-    const auto power = [locomotives](const LocomotiveId& id) {
-        const auto* data = locomotives->GetLocomotiveData(id);
-        return data != nullptr ? data->Stats.Power.Power : 0;
-    };
-    std::stable_sort(_availableLocomotivesCache.begin(), _availableLocomotivesCache.end(),
-                     [&](const LocomotiveId& a, const LocomotiveId& b) { return power(a) > power(b); });
+    _newSetup.SortAvailable(PowerOf(*locomotives));
 }
 
 std::int32_t AutomatizationCargoLocationPopupBehaviour::GetLocomotivePowerInNewSetup() const {
     PresentationContext* context = Base::Context();
     const auto* locomotives = context != nullptr ? context->Services().LocomotiveModel : nullptr;
     if (locomotives == nullptr) return 0;
-    std::int32_t power = 0;
-    for (const auto& [slot, locomotive] : _locomotivesSlotChangesCache) {
-        if (!locomotive.HasValue()) continue;
-        if (const auto* data = locomotives->GetLocomotiveData(locomotive)) power += data->Stats.Power.Power;
-    }
-    return power;
+    return _newSetup.Sum(PowerOf(*locomotives));
 }
 
 std::shared_ptr<const ::Definitions::CargoAutomationLineMilestoneDefinition>
@@ -546,28 +518,11 @@ std::int32_t AutomatizationCargoLocationPopupBehaviour::GetCargoIncomeAmountFrom
 }
 
 bool AutomatizationCargoLocationPopupBehaviour::HasSlotsSomeUnsavedChanges() const {
-    for (const auto& [slot, initial] : _locomotivesSlotInitialCache) {
-        if (GetCargoTrainOnSlot(slot) != initial) return true;
-    }
-    return false;
+    return _newSetup.HasUnsavedChanges();
 }
 
 bool AutomatizationCargoLocationPopupBehaviour::IsAvailableAnyTrainToInsert(const SlotId& slotId) const {
-    PresentationContext* context = Base::Context();
-    auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
-    const auto* locomotives = context != nullptr ? context->Services().LocomotiveModel : nullptr;
-    if (definitions == nullptr || locomotives == nullptr) return false;
-    const auto slot = definitions->Find<::Definitions::CargoAutomationLineSlotDefinition>(slotId.Id());
-    if (slot == nullptr) return false;
-    for (const auto& reference : _availableLocomotivesCache) {
-        const auto* data = locomotives->GetLocomotiveData(reference);
-        if (data == nullptr) continue;
-        const auto definition = definitions->Find<::Definitions::LocomotiveDefinition>(data->DefinitionId.Id());
-        if (definition != nullptr &&
-            Game::Model::Job::TrainConditionExtensions::IsTrainConditionValid(slot->TrainConditions(), *data, *definition))
-            return true;
-    }
-    return false;
+    return !TrainsSlotAccepts(Base::Context(), slotId, _newSetup.Available()).empty();
 }
 
 void AutomatizationCargoLocationPopupBehaviour::ShowConfirmationSlotsPopup(std::function<void()> confirmCallback) {

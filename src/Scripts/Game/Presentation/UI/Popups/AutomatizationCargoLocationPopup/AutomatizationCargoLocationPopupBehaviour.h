@@ -18,6 +18,7 @@
 #include "Scripts/Definitions/UnlockableContentDefinitions.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popup/CVPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/Automatization/AutomationSlotSetup.h"
 #include "Scripts/Game/Presentation/UI/Popups/Automatization/AutomatizationLocationPopups.h"
 #include "Scripts/Game/Presentation/UI/Popups/Automatization/AutomatizationLocationSelectionBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Automatization/AutomatizationTrainSelectionBehaviour.h"
@@ -61,8 +62,8 @@ public:
     using LineId = Game::Model::Identifiers::CargoAutomationLineId;
     using SlotId = Game::Model::Identifiers::CargoAutomationLineSlotId;
     using LocomotiveId = Game::Model::Identifiers::LocomotiveReferenceId;
-    // Slots in the order they were first put in; an empty reference is an empty slot.
-    using SlotMap = std::vector<std::pair<SlotId, LocomotiveId>>;
+    using SlotSetup = AutomationSlotSetup<SlotId, LocomotiveId>;
+    using SlotMap = SlotSetup::SlotMap;
 
     AutomatizationCargoLocationPopupBehaviour() = default;
     AutomatizationCargoLocationPopupBehaviour(const AutomatizationCargoLocationPopupBehaviour& other)
@@ -87,7 +88,7 @@ public:
     LocomotiveId GetCargoTrainOnSlot(const SlotId& slotId) const override;
     void BackToLocationSelection(bool isApplySlotChanges) override;
     void BackToLocationDetails() override;
-    const std::vector<LocomotiveId>& GetAvailableLocomotives() const override { return _availableLocomotivesCache; }
+    const std::vector<LocomotiveId>& GetAvailableLocomotives() const override { return _newSetup.Available(); }
     void SortAvailableLocomotives() override;
     std::int32_t GetLocomotivePowerInNewSetup() const override;
     void ShowConfirmationSlotsPopup(std::function<void()> confirmCallback) override;
@@ -98,7 +99,7 @@ public:
     void OnCloseClicked();
 
     const LineId& CurrentLine() const noexcept { return _cargoAutomationLineId; }
-    const SlotMap& NewSetup() const noexcept { return _locomotivesSlotChangesCache; }
+    const SlotMap& NewSetup() const noexcept { return _newSetup.Slots(); }
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
@@ -126,9 +127,7 @@ private:
 
     LineId _cargoAutomationLineId;
     SlotId _cargoAutomationLineSlotId;
-    std::vector<LocomotiveId> _availableLocomotivesCache;
-    SlotMap _locomotivesSlotChangesCache;
-    SlotMap _locomotivesSlotInitialCache;
+    SlotSetup _newSetup;
 };
 
 } // namespace Game::Presentation::UI::Popups

@@ -101,6 +101,14 @@ void ShowFloating(PresentationContext* context, const std::string& text) {
         context->Services().Notifications->ShowFloatingText(text, 2.0F);
 }
 
+// A passenger train's capacity; 0 for one the model does not know.
+auto CapacityOf(const Game::Model::PassengerTrain::PassengerTrainModel& trains) {
+    return [&trains](const Ids::PassengerTrainReferenceId& id) {
+        const auto* data = trains.FindPassengerTrain(id);
+        return data != nullptr ? data->Stats.PassengerCapacity.Capacity : 0;
+    };
+}
+
 } // namespace
 
 // ---- detail
@@ -374,14 +382,14 @@ void AutomatizationPassengersLocationPopupBehaviour::Init() {
 }
 
 void AutomatizationPassengersLocationPopupBehaviour::SetInitialData() {
-    _passengerSlotChangesCache.clear();
-    _passengerSlotInitialCache.clear();
-    _availablePassengerTrainsCache.clear();
+    _newSetup.Reset({});
     _passengerAutomationLineId = LineId();
     _passengerAutomationLineSlotId = SlotId();
     const auto* trains = PassengerTrains(Base::Context());
     if (trains == nullptr) return;
-    for (const auto& train : trains->GetPassengerTrainsToDispatch()) _availablePassengerTrainsCache.push_back(train.Reference);
+    std::vector<TrainId> available;
+    for (const auto& train : trains->GetPassengerTrainsToDispatch()) available.push_back(train.Reference);
+    _newSetup.Reset(std::move(available));
 }
 
 void AutomatizationPassengersLocationPopupBehaviour::SetHudSubState(HUDState state) {
@@ -421,15 +429,12 @@ void AutomatizationPassengersLocationPopupBehaviour::InitLocationDetail(const Li
     _passengerAutomationLineId = lineId;
     _passengerAutomationLineSlotId = SlotId();
     if (resetSlotChanges) {
-        _passengerSlotChangesCache.clear();
-        _passengerSlotInitialCache.clear();
+        _newSetup.ClearSlots();
         const auto* depot = Depot(Base::Context());
         const auto* line = depot != nullptr ? depot->GetLineData(lineId) : nullptr;
         if (line != nullptr) {
             for (const auto& slot : line->Slots) {
-                const TrainId train = slot.Train ? slot.Train->Reference : TrainId();
-                _passengerSlotChangesCache.emplace_back(slot.Definition, train);
-                _passengerSlotInitialCache.emplace_back(slot.Definition, train);
+                _newSetup.AddSaved(slot.Definition, slot.Train ? slot.Train->Reference : TrainId());
             }
         }
     }
@@ -449,10 +454,7 @@ void AutomatizationPassengersLocationPopupBehaviour::InitTrainSelection(const Sl
 
 AutomatizationPassengersLocationPopupBehaviour::TrainId AutomatizationPassengersLocationPopupBehaviour::GetPassengerTrainOnSlot(
     const SlotId& slotId) const {
-    for (const auto& [slot, train] : _passengerSlotChangesCache) {
-        if (slot == slotId) return train;
-    }
-    return TrainId();
+    return _newSetup.TrainOn(slotId);
 }
 
 void AutomatizationPassengersLocationPopupBehaviour::SelectSlot(const SlotId& slotId) {
@@ -480,29 +482,10 @@ void AutomatizationPassengersLocationPopupBehaviour::SelectSlot(const SlotId& sl
 }
 
 void AutomatizationPassengersLocationPopupBehaviour::SelectTrainIntoSlot(const SlotId& slotId, const TrainId& train) {
-    auto entry = std::find_if(_passengerSlotChangesCache.begin(), _passengerSlotChangesCache.end(),
-                              [&](const auto& pair) { return pair.first == slotId; });
-    if (entry == _passengerSlotChangesCache.end()) {
-        _passengerSlotChangesCache.emplace_back(slotId, TrainId());
-        entry = std::prev(_passengerSlotChangesCache.end());
-    }
-    const TrainId current = entry->second;
-    const auto available = [this](const TrainId& id) {
-        return std::find(_availablePassengerTrainsCache.begin(), _availablePassengerTrainsCache.end(), id) !=
-               _availablePassengerTrainsCache.end();
-    };
-    if (current == train) {
-        if (current.HasValue() && !available(current)) _availablePassengerTrainsCache.push_back(current);
-        entry->second = TrainId();
-        TriggerEvent(AutomationEvents::AutomationTrainRemovedFromSlotEvent{});
-    } else {
-        if (current.HasValue()) _availablePassengerTrainsCache.push_back(current);
-        if (train.HasValue())
-            _availablePassengerTrainsCache.erase(
-                std::remove(_availablePassengerTrainsCache.begin(), _availablePassengerTrainsCache.end(), train),
-                _availablePassengerTrainsCache.end());
-        entry->second = train;
+    if (_newSetup.Put(slotId, train)) {
         TriggerEvent(AutomationEvents::AutomationTrainAddedToSlotEvent{});
+    } else {
+        TriggerEvent(AutomationEvents::AutomationTrainRemovedFromSlotEvent{});
     }
     InitLocationDetail(_passengerAutomationLineId, false, true);
 }
@@ -518,7 +501,7 @@ void AutomatizationPassengersLocationPopupBehaviour::BackToLocationSelection(boo
         auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
         Game::Model::PassengerAutomation::PassengerAutomationDepotSyncPassengerTrainsOnLineSlotsInput input;
         input.PassengerAutomationLineDefinitionId = _passengerAutomationLineId;
-        for (const auto& [slot, train] : _passengerSlotChangesCache) {
+        for (const auto& [slot, train] : _newSetup.Slots()) {
             if (!train.HasValue() || definitions == nullptr) continue;
             const auto row = definitions->Find<::Definitions::PassengerAutomationLineSlotDefinition>(slot.Id());
             if (row == nullptr) continue;
@@ -532,23 +515,13 @@ void AutomatizationPassengersLocationPopupBehaviour::BackToLocationSelection(boo
 void AutomatizationPassengersLocationPopupBehaviour::SortAvailablePassengerTrains() {
     const auto* trains = PassengerTrains(Base::Context());
     if (trains == nullptr) return;
-    const auto capacity = [trains](const TrainId& id) {
-        const auto* data = trains->FindPassengerTrain(id);
-        return data != nullptr ? data->Stats.PassengerCapacity.Capacity : 0;
-    };
-    std::stable_sort(_availablePassengerTrainsCache.begin(), _availablePassengerTrainsCache.end(),
-                     [&](const TrainId& a, const TrainId& b) { return capacity(a) > capacity(b); });
+    _newSetup.SortAvailable(CapacityOf(*trains));
 }
 
 std::int32_t AutomatizationPassengersLocationPopupBehaviour::GetTrainsCapacityInNewSetup() const {
     const auto* trains = PassengerTrains(Base::Context());
     if (trains == nullptr) return 0;
-    std::int32_t capacity = 0;
-    for (const auto& [slot, train] : _passengerSlotChangesCache) {
-        if (!train.HasValue()) continue;
-        if (const auto* data = trains->FindPassengerTrain(train)) capacity += data->Stats.PassengerCapacity.Capacity;
-    }
-    return capacity;
+    return _newSetup.Sum(CapacityOf(*trains));
 }
 
 std::shared_ptr<const ::Definitions::PassengerAutomationLineMilestoneDefinition>
@@ -571,28 +544,11 @@ std::int32_t AutomatizationPassengersLocationPopupBehaviour::GetIncomeAmountFrom
 }
 
 bool AutomatizationPassengersLocationPopupBehaviour::HasSlotsSomeUnsavedChanges() const {
-    for (const auto& [slot, initial] : _passengerSlotInitialCache) {
-        if (GetPassengerTrainOnSlot(slot) != initial) return true;
-    }
-    return false;
+    return _newSetup.HasUnsavedChanges();
 }
 
 bool AutomatizationPassengersLocationPopupBehaviour::IsAvailableAnyTrainToInsert(const SlotId& slotId) const {
-    PresentationContext* context = Base::Context();
-    auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
-    const auto* trains = PassengerTrains(context);
-    if (definitions == nullptr || trains == nullptr) return false;
-    const auto slot = definitions->Find<::Definitions::PassengerAutomationLineSlotDefinition>(slotId.Id());
-    if (slot == nullptr) return false;
-    for (const auto& reference : _availablePassengerTrainsCache) {
-        const auto* data = trains->FindPassengerTrain(reference);
-        if (data == nullptr) continue;
-        const auto definition = definitions->Find<::Definitions::PassengerTrainDefinition>(data->DefinitionId.Id());
-        if (definition != nullptr &&
-            Game::Model::Job::TrainConditionExtensions::IsTrainConditionValid(slot->TrainConditions(), *data, *definition))
-            return true;
-    }
-    return false;
+    return !TrainsSlotAccepts(Base::Context(), slotId, _newSetup.Available()).empty();
 }
 
 void AutomatizationPassengersLocationPopupBehaviour::ShowConfirmationSlotsPopup(std::function<void()> confirmCallback) {

@@ -20,6 +20,7 @@
 #include "Scripts/Definitions/UnlockableContentDefinitions.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popup/CVPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/Automatization/AutomationSlotSetup.h"
 #include "Scripts/Game/Presentation/UI/Popups/Automatization/AutomatizationLocationPopups.h"
 #include "Scripts/Game/Presentation/UI/Popups/Automatization/AutomatizationLocationSelectionBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Automatization/AutomatizationTrainSelectionBehaviour.h"
@@ -73,8 +74,7 @@ public:
     using LineId = Game::Model::Identifiers::PassengerAutomationLineId;
     using SlotId = Game::Model::Identifiers::PassengerAutomationLineSlotId;
     using TrainId = Game::Model::Identifiers::PassengerTrainReferenceId;
-    // Slots in the order they were first put in; an empty reference is an empty slot.
-    using SlotMap = std::vector<std::pair<SlotId, TrainId>>;
+    using SlotSetup = AutomationSlotSetup<SlotId, TrainId>;
 
     AutomatizationPassengersLocationPopupBehaviour() = default;
     AutomatizationPassengersLocationPopupBehaviour(const AutomatizationPassengersLocationPopupBehaviour& other)
@@ -99,7 +99,7 @@ public:
     TrainId GetPassengerTrainOnSlot(const SlotId& slotId) const override;
     void BackToLocationSelection(bool isApplySlotChanges) override;
     void BackToLocationDetails() override;
-    const std::vector<TrainId>& GetAvailablePassengerTrains() const override { return _availablePassengerTrainsCache; }
+    const std::vector<TrainId>& GetAvailablePassengerTrains() const override { return _newSetup.Available(); }
     void SortAvailablePassengerTrains() override;
     std::int32_t GetTrainsCapacityInNewSetup() const override;
     void ShowConfirmationSlotsPopup(std::function<void()> confirmCallback) override;
@@ -136,9 +136,7 @@ private:
 
     LineId _passengerAutomationLineId;
     SlotId _passengerAutomationLineSlotId;
-    std::vector<TrainId> _availablePassengerTrainsCache;
-    SlotMap _passengerSlotChangesCache;
-    SlotMap _passengerSlotInitialCache;
+    SlotSetup _newSetup;
 };
 
 } // namespace Game::Presentation::UI::Popups

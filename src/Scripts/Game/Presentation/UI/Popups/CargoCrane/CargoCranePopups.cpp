@@ -126,63 +126,26 @@ void CargoCranePopupBehaviour::OnClosed() {
 // ---- "cargo_crane_upgrade"
 
 void CargoCraneUpgradePopupBehaviour::Init() {
-    BindUpgradeButtons();
-    const auto* models = ModelsOf(Base::Context());
-    _cargoCraneModel = models != nullptr ? models->GetReadOnly<Game::Model::CargoCrane::ICargoCraneModel>() : nullptr;
-    if (_cargoCraneModel == nullptr) throw System::NullReferenceException("The cargo crane upgrade popup has no crane model");
-    MarkUpgradeSeen(Buildings::TrainYardBuildingIds::CargoCrane, _cargoCraneModel->NextLevelDefinition());
-    SetupPopupData();
+    Base::Init();
+    if (!HasBuilding()) throw System::NullReferenceException("The cargo crane upgrade popup has no crane model");
 }
 
-void CargoCraneUpgradePopupBehaviour::SetupPopupData() {
+const Game::Model::Identifiers::TrainYardBuildingId& CargoCraneUpgradePopupBehaviour::BuildingId() const {
+    return Buildings::TrainYardBuildingIds::CargoCrane;
+}
+
+void CargoCraneUpgradePopupBehaviour::ShowLevels(const Level* current, const Level* next) {
+    if (current == nullptr) return;
     PresentationContext* context = Base::Context();
-    const auto* models = ModelsOf(context);
-    if (_cargoCraneModel == nullptr || models == nullptr) return;
-    _levelDefinition = _cargoCraneModel->LevelDefinition();
-    _nextLevelDefinition = _cargoCraneModel->NextLevelDefinition();
-    if (const auto* era = models->GetReadOnly<Game::Model::Era::IEraModel>()) _playerEraYear = era->GetCurrentEraYear().Id();
-    if (_cargoCraneModel->CanFinishUpgrade()) {
-        HandOver();
-        return;
-    }
-    // The popup is opened only while a next level exists; without one the current row stands for it.
-    const auto& current = _levelDefinition;
-    const auto& next = _nextLevelDefinition != nullptr ? _nextLevelDefinition : _levelDefinition;
-    if (current != nullptr && next != nullptr) {
-        SetFromTo(_levelFromTo.Get(), NumberExtensions::ToCV3Format(current->Level), NumberExtensions::ToCV3Format(next->Level));
-        SetFromTo(_railCountFromTo.Get(), NumberExtensions::ToCV3Format(current->UnloadRailsCount),
-                  System::String::Format("{0} {1}", NumberExtensions::ToCV3Format(next->UnloadRailsCount), Upper(context, "GUI011")));
-        SetFromTo(_wagonsUnloadSpeedFromTo.Get(), System::String::Format("{0:F2}s", UnloadSeconds(*_cargoCraneModel, *current)),
-                  System::String::Format("{0:F2}s/{1}", UnloadSeconds(*_cargoCraneModel, *next), Upper(context, "GUI006")));
-    }
-    SetupRequirements();
-    SetupPremiumUpgradeButton();
-    if (auto* layout = _mainContentLayout.Get()) layout->Align();
-    ScheduleRefresh(FirstRefresh::NextTick);
+    SetFromTo(_levelFromTo.Get(), NumberExtensions::ToCV3Format(current->Level), NumberExtensions::ToCV3Format(next->Level));
+    SetFromTo(_railCountFromTo.Get(), NumberExtensions::ToCV3Format(current->UnloadRailsCount),
+              System::String::Format("{0} {1}", NumberExtensions::ToCV3Format(next->UnloadRailsCount), Upper(context, "GUI011")));
+    SetFromTo(_wagonsUnloadSpeedFromTo.Get(), System::String::Format("{0:F2}s", UnloadSeconds(*_model, *current)),
+              System::String::Format("{0:F2}s/{1}", UnloadSeconds(*_model, *next), Upper(context, "GUI006")));
 }
 
-bool CargoCraneUpgradePopupBehaviour::IsUpgrading() const {
-    return _cargoCraneModel != nullptr && _cargoCraneModel->IsUpgrading();
-}
-
-bool CargoCraneUpgradePopupBehaviour::CanUpgrade() const { return _cargoCraneModel->CanUpgrade(); }
-
-System::DateTime CargoCraneUpgradePopupBehaviour::UpgradeFinishedAt() const { return _cargoCraneModel->UpgradeFinishedAt(); }
-
-void CargoCraneUpgradePopupBehaviour::SendUpgrade() { Actions::Process(Base::Context(), Buildings::CargoCraneUpgradeInput{}); }
-
-void CargoCraneUpgradePopupBehaviour::SendUpgradeForGems() {
-    Actions::Process(Base::Context(), Buildings::CargoCraneUpgradeForGemsInput{});
-}
-
-void CargoCraneUpgradePopupBehaviour::SendSpeedUp() {
-    Actions::Process(Base::Context(), Buildings::CargoCraneSpeedUpUpgradeInput{});
-}
-
-void CargoCraneUpgradePopupBehaviour::HandOver() {
-    PresentationContext* context = Base::Context();
-    Actions::CloseAll();
-    if (auto* routing = RoutingOf(context)) routing->OpenCargoCranePopup();
+void CargoCraneUpgradePopupBehaviour::HandBack() {
+    if (auto* routing = RoutingOf(Base::Context())) routing->OpenCargoCranePopup();
 }
 
 void CargoCraneUpgradePopupBehaviour::OnWarehouseButtonClicked(bool isEnabled) {

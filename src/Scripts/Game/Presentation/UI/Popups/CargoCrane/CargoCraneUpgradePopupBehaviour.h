@@ -9,24 +9,25 @@
 
 #include "Engine/Ref.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
-#include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
 #include "Scripts/Definitions/BuildingLevelDefinitions.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
+#include "Scripts/Game/Model/CargoCrane/ICargoCraneModel.h"
+#include "Scripts/Game/Model/Trainyard/BuildingUpgradeInputs.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popup/BuildingUpgradePopupBehaviour.h"
 
-namespace Game::Model::CargoCrane {
-class ICargoCraneModel;
-}
-
 namespace Game::Presentation::UI::Popups {
 
+namespace CargoCraneUpgrade {
+namespace T = Game::Model::Trainyard;
+using Base = UI::Popup::TrainyardBuildingUpgradePopupBehaviour<
+    ::Game::Presentation::Popups::CargoCraneUpgradePopupParameters, Game::Model::CargoCrane::ICargoCraneModel,
+    UI::Popup::UpgradeInputs<T::CargoCraneUpgradeInput, T::CargoCraneUpgradeForGemsInput, T::CargoCraneSpeedUpUpgradeInput>>;
+} // namespace CargoCraneUpgrade
+
 class CargoCraneUpgradePopupBehaviour final
-    : public Engine::Cloneable<CargoCraneUpgradePopupBehaviour,
-                               UI::Popup::BuildingUpgradePopupBehaviour<
-                                   ::Game::Presentation::Popups::CargoCraneUpgradePopupParameters,
-                                   ::Definitions::CargoCraneLevelDefinition>> {
-    using Base = UI::Popup::BuildingUpgradePopupBehaviour<::Game::Presentation::Popups::CargoCraneUpgradePopupParameters,
-                                                          ::Definitions::CargoCraneLevelDefinition>;
+    : public Engine::Cloneable<CargoCraneUpgradePopupBehaviour, CargoCraneUpgrade::Base> {
+    using Base = CargoCraneUpgrade::Base;
 
 public:
     CargoCraneUpgradePopupBehaviour() = default;
@@ -44,7 +45,6 @@ public:
         return std::string(::Game::Presentation::Popups::CargoCraneUpgradePopupParameters::PopupId);
     }
 
-    void SetupPopupData();
     void OnWarehouseButtonClicked(bool isEnabled);
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
@@ -56,26 +56,12 @@ public:
     std::string TypeName() const override { return "CargoCraneUpgradePopupBehaviour"; }
 
 protected:
+    // Without a crane model the popup cannot open.
     void Init() override;
-
-    bool HasBuilding() const override { return _cargoCraneModel != nullptr; }
-    std::shared_ptr<const ::Definitions::CargoCraneLevelDefinition> NextLevel() const override { return _nextLevelDefinition; }
-    bool IsUpgrading() const override;
-    bool CanUpgrade() const override;
-    System::DateTime UpgradeFinishedAt() const override;
-    void SendUpgrade() override;
-    void SendUpgradeForGems() override;
-    void SendSpeedUp() override;
-    void OnUpgradeTimeReached() override { HandOver(); }
-
-private:
-    // Closes every popup and lets the routing show the upgrade-complete popup.
-    void HandOver();
-
-    const Game::Model::CargoCrane::ICargoCraneModel* _cargoCraneModel = nullptr;
-    std::shared_ptr<const ::Definitions::CargoCraneLevelDefinition> _levelDefinition;
-    std::shared_ptr<const ::Definitions::CargoCraneLevelDefinition> _nextLevelDefinition;
-    std::string _playerEraYear;
+    const Game::Model::Identifiers::TrainYardBuildingId& BuildingId() const override;
+    void ShowLevels(const Level* current, const Level* next) override;
+    // The routing of building popups shows what comes next.
+    void HandBack() override;
 };
 
 } // namespace Game::Presentation::UI::Popups

@@ -5,24 +5,26 @@
 // player confirms the placement. A shop shows what held when it opened.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
+#include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "Quarrowe.Common.UxLibrary/Extensions/TransformExtensions.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Game/Model/City/Grid/Data/CityNodeData.h"
 #include "Scripts/Game/Model/City/ICityModel.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
+#include "Scripts/Game/Model/RegularContentOffer/Definitions/RegularContentOfferDefinition.h"
+#include "Scripts/Game/Presentation/City/Buildings/CityBuildingEvents.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Tooltips/PopulationInfoTooltipManager.h"
 #include "Scripts/Game/Presentation/UI/Popup/CVPopup.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "Scripts/Game/Presentation/UI/SharedComponents/Cards/OfferCards/OfferCardBehaviours.h"
 #include "Scripts/Utils/NumberExtensions.h"
-
-namespace Definitions {
-class RegularContentOfferDefinition;
-enum class RegularContentOfferTypeEnum : int;
-} // namespace Definitions
 
 namespace Game::Presentation::UI::Popups {
 
@@ -119,6 +121,56 @@ protected:
         card->SceneObject()->SetActive(true);
         _buildingCards.emplace_back(card);
         return card;
+    }
+
+    using Visual = Game::Model::City::Grid::Data::CityBuildingVisualData;
+
+    // One card per listed offer of that type whose building row (TBuilding) and stat row (statOf)
+    // are found; an offer without either is logged and skipped. The card's counter reads the
+    // purchases left; its tap goes to buy with a fresh visual, the offer's price and both rows.
+    template <class TBuilding, class TStatOf, class TBuy>
+    void CreateOfferCards(::Definitions::RegularContentOfferTypeEnum type, TStatOf statOf, TBuy buy) {
+        PresentationContext* context = Base::Context();
+        if (context == nullptr || _cityModel == nullptr || context->Services().Definitions == nullptr) return;
+        ::Definitions::GameDefinitions& definitions = *context->Services().Definitions;
+        for (const auto& offer : CityBuildingShopOffers::Listed(context, type)) {
+            const auto stat = statOf(*offer);
+            const auto building = definitions.Find<TBuilding>(
+                ::Definitions::RegularContentOfferDefinitionExtension::GetBuildingDefinitionId(*offer));
+            if (stat == nullptr || building == nullptr) {
+                Log::Error(this->TypeName() + ": no building or stat row for offer " + offer->IdRaw);
+                continue;
+            }
+            Cards::CityBuildingCardBehaviour* card = NewCard();
+            if (card == nullptr) return;
+            card->SetCardVisual(*building, *stat);
+            if (auto* counter = card->AvailableCounter())
+                counter->Init(Cards::AvailableCounterBehaviour::CountFunction(
+                    [offer] { return CityBuildingShopOffers::Left(Base::Context(), *offer); }));
+            card->SetRegularOffer(offer, [buy, offer, building, stat](bool isEnabled) {
+                buy(isEnabled, std::make_shared<Visual>(),
+                    std::make_shared<const Game::Model::ValueObjects::ItemCollectionVO>(offer->Price()), building, stat,
+                    offer->Id());
+            });
+        }
+    }
+
+    // The visual of a building bought from a shop; then every popup closes and the city builder gets
+    // the building with its price and offer (fill adds the kind's rows).
+    template <class TBuilding, class TFill>
+    void HandToBuilder(std::shared_ptr<Visual> visual, const TBuilding& building,
+                       std::shared_ptr<const Game::Model::ValueObjects::IPrice> price,
+                       const Game::Model::Identifiers::RegularContentOfferId& offerId, TFill fill) {
+        visual->TemplateName = building.AssetName;
+        visual->Size = building.Size();
+        visual->IsFromShop = true;
+        UI::Popup::PopupActions::CloseAll();
+        auto chosen = std::make_shared<City::Buildings::CityBuildingChosenEvent>();
+        chosen->CityBuildingVisualData = std::move(visual);
+        chosen->Price = std::move(price);
+        chosen->RegularContentOfferId = offerId;
+        fill(*chosen);
+        this->TriggerEvent(chosen);
     }
 
     template <class T>

@@ -26,7 +26,6 @@ namespace {
 namespace Actions = UI::Popup::PopupActions;
 using Quarrowe::Common::MakeHandler;
 using Update = Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
-using MarketChanged = Game::Model::Market::MarketModelEvents::MarketChangedEvent;
 using CollectComplete = Game::Model::CollectSystemEvents::CollectCompleteEvent;
 using PassengerTrainModel = Game::Model::PassengerTrain::PassengerTrainModel;
 
@@ -35,21 +34,6 @@ const PassengerTrainModel* PassengerTrains(const PresentationServices& services)
 }
 
 } // namespace
-
-void DurabilityConsumablesPopupBehaviour::Awake() {
-    Base::Awake();
-    if (Base::Context() == nullptr || Base::Context()->Services().EventAggregator == nullptr) return;
-    _marketSubscribed = true;
-    RegisterEvent<MarketChanged>(MakeHandler<&DurabilityConsumablesPopupBehaviour::OnMarketChanged>(this));
-}
-
-void DurabilityConsumablesPopupBehaviour::OnDestroy() {
-    if (_marketSubscribed && Base::Context() != nullptr) {
-        _marketSubscribed = false;
-        UnregisterEvent<MarketChanged>(MakeHandler<&DurabilityConsumablesPopupBehaviour::OnMarketChanged>(this));
-    }
-    Base::OnDestroy();
-}
 
 void DurabilityConsumablesPopupBehaviour::Init() {
     Base::Init();
@@ -116,33 +100,6 @@ std::optional<DurabilityConsumablesPopupBehaviour::Vehicle> DurabilityConsumable
     return std::nullopt;
 }
 
-std::int32_t DurabilityConsumablesPopupBehaviour::Held(const Row& row) const {
-    PresentationContext* context = Base::Context();
-    const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
-    return warehouse != nullptr ? warehouse->GetAmount(row->MaterialId()) : 0;
-}
-
-void DurabilityConsumablesPopupBehaviour::RefreshConsumables(bool useAnimations) {
-    ClearItems();
-    _consumableItems.clear();
-    _shopItems.clear();
-    auto* definitions = Definitions();
-    if (definitions == nullptr) return;
-    for (const auto& row : *definitions->Get<::Definitions::LocomotiveDurabilityConsumableDefinition>()) {
-        const std::int32_t held = Held(row);
-        if (held >= 1 || IsConsumableMaxScaled(row->MaterialId())) AddConsumableItem(row, held, _itemSmallTemplate, false, _consumableItemTemplate);
-    }
-    ShowConsumableItems(useAnimations);
-}
-
-void DurabilityConsumablesPopupBehaviour::ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) {
-    const Engine::Ref<DurabilityConsumablesPopupBehaviour> self(this);
-    card.SetAsConsumable(row->MaterialId(), held, ConsumableItemBehaviour::RepairKitBackgroundState,
-                         [self](ConsumableItemBehaviour& used) {
-                             if (auto* popup = self.Get()) popup->OnUseClicked(used);
-                         });
-}
-
 bool DurabilityConsumablesPopupBehaviour::IsFull() const {
     const auto vehicle = ReadVehicle();
     return vehicle && vehicle->Durability >= vehicle->MaxDurability;
@@ -176,18 +133,14 @@ void DurabilityConsumablesPopupBehaviour::RefreshEachSecond() {
                                           : ::Utils::TimeSpanUtils::ToAutoFormattedString(System::TimeSpan::FromSeconds(seconds)));
         }
     }
-    const auto* collect = context->Services().CollectManager;
-    if (collect == nullptr || !collect->IsCollectInProgress()) RefreshProgressBar();
+    if (!IsCollecting()) RefreshProgressBar();
 }
 
 void DurabilityConsumablesPopupBehaviour::RefreshProgressBar() {
     const auto vehicle = ReadVehicle();
     if (!vehicle) return;
-    if (auto* bar = _progressBar.Get()) bar->SetProgress(vehicle->Durability, vehicle->MaxDurability, true);
-    // A counter at the collect target shows the durability the used kits count up.
-    auto* target = _collectTarget.Get();
-    auto* counter = target != nullptr ? target->SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>() : nullptr;
-    if (auto* text = counter != nullptr ? counter->Text.Get() : nullptr) text->SetText(std::to_string(vehicle->Durability));
+    // The counter at the collect target shows the durability the used kits count up.
+    ShowFill(vehicle->Durability, vehicle->MaxDurability);
 }
 
 void DurabilityConsumablesPopupBehaviour::OnCompleteCollect(const Game::Model::Identifiers::MaterialId&) {

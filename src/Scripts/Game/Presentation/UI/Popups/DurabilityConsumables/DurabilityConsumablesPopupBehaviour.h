@@ -39,15 +39,11 @@ public:
     DurabilityConsumablesPopupBehaviour(const DurabilityConsumablesPopupBehaviour& other)
         : Cloneable(other), _locomotiveNameText(other._locomotiveNameText),
           _locomotiveLevelText(other._locomotiveLevelText), _durabilityRestoredInText(other._durabilityRestoredInText),
-          _image(other._image), _progressBar(other._progressBar), _consumableItemTemplate(other._consumableItemTemplate),
           _itemSmallTemplate(other._itemSmallTemplate) {}
 
     Engine::Ref<Engine::TextComponent> _locomotiveNameText;
     Engine::Ref<Engine::TextComponent> _locomotiveLevelText;
     Engine::Ref<Engine::TextComponent> _durabilityRestoredInText;
-    Engine::Ref<Engine::Image> _image;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar> _progressBar;
-    Engine::Ref<ConsumableItemBehaviour> _consumableItemTemplate;
     // The small market card, for a consumable none of which is held.
     Engine::Ref<ShopItemBehaviour> _itemSmallTemplate;
 
@@ -56,7 +52,6 @@ public:
         return std::string(::Game::Presentation::Popups::DurabilityConsumablesPopupParameters::PopupId);
     }
 
-    void RefreshConsumables(bool useAnimations) override;
     void OnCompleteCollect(const Game::Model::Identifiers::MaterialId& materialId) override;
     void RefreshEachSecond();
     void RefreshProgressBar();
@@ -69,16 +64,11 @@ public:
         map(_locomotiveNameText);
         map(_locomotiveLevelText);
         map(_durabilityRestoredInText);
-        map(_image);
-        map(_progressBar);
-        map(_consumableItemTemplate);
         map(_itemSmallTemplate);
     }
     std::string TypeName() const override { return "DurabilityConsumablesPopupBehaviour"; }
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
     void Init() override;
     void OnClosed() override;
 
@@ -92,16 +82,15 @@ private:
     };
 
     std::optional<Vehicle> ReadVehicle() const;
-    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) override;
-    std::int32_t Held(const Row& row) const override;
     void UseConsumable(const Row& row) override;
+    const char* CardBackgroundState() const override { return ConsumableItemBehaviour::RepairKitBackgroundState; }
+    const Engine::Ref<ShopItemBehaviour>& ShopCardTemplate() const override { return _itemSmallTemplate; }
     const char* FullTextKey() const override { return "GUI201"; }
     std::int32_t CollectAmount(const Row& row) const override { return row->DurabilityAmount; }
     void OnCollectComplete(const Game::Model::CollectSystemEvents::CollectCompleteEvent& evt);
 
     Game::Model::Identifiers::LocomotiveReferenceId _locomotiveReferenceId;
     Game::Model::Identifiers::PassengerTrainReferenceId _passengerTrainReferenceId;
-    bool _marketSubscribed = false;
 };
 
 } // namespace Game::Presentation::UI::Popups

@@ -45,13 +45,6 @@ void SetAction(const Engine::Ref<UXLibButton>& button, UXLibButton::ClickAction 
 
 } // namespace
 
-std::optional<Item> EraPassMilestoneRewardItemBehaviour::FirstReward(const MilestoneDefinition* milestone) {
-    if (milestone == nullptr) return std::nullopt;
-    const auto& items = milestone->Reward().Items();
-    if (!items || items->empty()) return std::nullopt;
-    return items->front();
-}
-
 EraPassMilestoneRewardItemBehaviour::EraPassRowData EraPassMilestoneRewardItemBehaviour::Row(bool isPremium) const {
     const EraPassRowData& stored = isPremium ? _premiumRow : _freeRow;
     PresentationContext* context = Context();
@@ -64,7 +57,7 @@ EraPassMilestoneRewardItemBehaviour::EraPassRowData EraPassMilestoneRewardItemBe
 }
 
 void EraPassMilestoneRewardItemBehaviour::SetupRewards(const Game::Model::EraPass::EraPassRewardEntry& entry) {
-    RewardEntry = entry;
+    _rewardEntry = entry;
     _isFirstFreeReward = entry.IsFirstFreeReward;
     _isFirstPremiumReward = entry.FirstPremiumReward;
     _freeRewardDef = entry.FreeMilestone;
@@ -171,54 +164,6 @@ Game::Model::Identifiers::EraYearId EraPassMilestoneRewardItemBehaviour::YearOfF
     return Game::Model::Identifiers::EraYearId(key.empty() ? std::string("0") : key);
 }
 
-bool EraPassMilestoneRewardItemBehaviour::CanClaimReward(const EraPassRowData& row, const MilestoneDefinition* milestone,
-                                                         bool isFirstReward) const {
-    if (!row.LastClaimedMilestone) return isFirstReward;
-    if (milestone == nullptr) return false;
-    PresentationContext* context = Context();
-    ::Definitions::GameDefinitions* definitions = context != nullptr ? context->Services().Definitions : nullptr;
-    const auto last = definitions != nullptr ? definitions->Find<MilestoneDefinition>(row.LastClaimedMilestone.Id())
-                                             : nullptr;
-    if (last == nullptr) return false;
-    const auto next = last->NextMilestoneId();
-    return next && *next == milestone->Id();
-}
-
-void EraPassMilestoneRewardItemBehaviour::MilestoneReached(bool isPremiumActive) {
-    if (auto* cell = _freeRewardItem.Get(); cell != nullptr && _freeRewardDef != nullptr) {
-        cell->MilestoneReached = true;
-        cell->RefreshAvailabilityState(CanClaimReward(Row(false), _freeRewardDef.get(), _isFirstFreeReward),
-                                       isPremiumActive);
-    }
-    if (auto* cell = _premiumRewardItem.Get(); cell != nullptr && _premiumRewardDef != nullptr) {
-        cell->MilestoneReached = true;
-        cell->RefreshAvailabilityState(CanClaimReward(Row(true), _premiumRewardDef.get(), _isFirstPremiumReward),
-                                       isPremiumActive);
-    }
-}
-
-void EraPassMilestoneRewardItemBehaviour::SetFreeRewardAsClaimed() {
-    if (auto* cell = _freeRewardItem.Get(); cell != nullptr && _freeRewardDef != nullptr) cell->SetAsClaimed();
-}
-
-void EraPassMilestoneRewardItemBehaviour::SetPremiumRewardAsClaimed() {
-    if (auto* cell = _premiumRewardItem.Get(); cell != nullptr && _premiumRewardDef != nullptr) cell->SetAsClaimed();
-}
-
-void EraPassMilestoneRewardItemBehaviour::RefreshAvailability(bool isVideoAdAvailable) {
-    const EraPassRowData premium = Row(true);
-    if (auto* cell = _freeRewardItem.Get(); cell != nullptr && _freeRewardDef != nullptr) {
-        cell->IsVideoAdAvailable = isVideoAdAvailable;
-        cell->RefreshAvailabilityState(CanClaimReward(Row(false), _freeRewardDef.get(), _isFirstFreeReward),
-                                       premium.Purchased);
-    }
-    if (auto* cell = _premiumRewardItem.Get(); cell != nullptr && _premiumRewardDef != nullptr) {
-        cell->IsVideoAdAvailable = isVideoAdAvailable;
-        cell->RefreshAvailabilityState(CanClaimReward(premium, _premiumRewardDef.get(), _isFirstPremiumReward),
-                                       premium.Purchased);
-    }
-}
-
 bool EraPassMilestoneRewardItemBehaviour::HasClaimedRewards() const {
     const MilestoneRewardItemBehaviour* free = _freeRewardItem.Get();
     const bool freeDone = _freeRewardDef == nullptr || (free != nullptr && free->RewardClaimed);
@@ -265,7 +210,7 @@ void EraPassMilestoneRewardItemBehaviour::Claim(bool isPremium, bool isDoubled) 
     }
     SetClaimButtonsInteractable(*cell, false);
     if (isDoubled) {
-        StartDoubleRewardProcess(*reward, *cell);
+        StartDoubleRewardProcess(DoubleRewardManager.Get(), *reward, *cell);
     } else {
         StartCollectRewardProcess(*reward, *cell);
     }
@@ -303,24 +248,7 @@ void EraPassMilestoneRewardItemBehaviour::ClaimWithVideoReward(bool isEnabled) {
                                                          : std::string(WarehouseFullKey));
         return;
     }
-    SetClaimButtonsInteractable(*cell, false);
-    auto answer = [self = Engine::Ref<EraPassMilestoneRewardItemBehaviour>(this)](bool rewarded, bool,
-                                                                                 Managers::AdFailReason reason) {
-        EraPassMilestoneRewardItemBehaviour* item = self.Get();
-        if (item == nullptr) return;
-        if (rewarded) {
-            item->OnVideoAdSuccessful();
-            return;
-        }
-        item->OnVideoAdFailed(System::Enum::ToString(reason));
-        if (auto* free = item->_freeRewardItem.Get()) SetClaimButtonsInteractable(*free, true);
-    };
-    Managers::IAdManager* ads = context->Ads();
-    if (ads == nullptr) {
-        answer(false, false, Managers::AdFailReason::Unknown);
-        return;
-    }
-    ads->ShowRewardedVideo(Managers::AdPlacementId::EraPassDoubleReward, std::move(answer));
+    RequestDoublingVideo(Managers::AdPlacementId::EraPassDoubleReward);
 }
 
 void EraPassMilestoneRewardItemBehaviour::OnVideoAdSuccessful() {
@@ -331,7 +259,7 @@ void EraPassMilestoneRewardItemBehaviour::OnVideoAdSuccessful() {
     if (Managers::HUDManager* hud = context->HUDManager()) {
         hud->TryAddToUniversalPanel(Game::Model::Identifiers::MaterialId(reward->Value));
     }
-    StartDoubleRewardProcess(*reward, *cell);
+    StartDoubleRewardProcess(DoubleRewardManager.Get(), *reward, *cell);
     RequestYearAnimation(YearDelayAfterVideo);
     cell->RewardClaimed = true;
     cell->RefreshAvailabilityState(false, false);
@@ -341,44 +269,6 @@ void EraPassMilestoneRewardItemBehaviour::OnVideoAdSuccessful() {
     }
 }
 
-void EraPassMilestoneRewardItemBehaviour::OnVideoAdFailed(const std::string& reason) {
-    ShowFloatingKey(VideoFailedKey);
-    Log::Error(std::string(VideoFailedLog) + reason, VideoLogTag);
-}
-
-void EraPassMilestoneRewardItemBehaviour::ShowFloatingKey(const char* key) const {
-    PresentationContext* context = Context();
-    PresentationServices* services = context != nullptr ? &context->Services() : nullptr;
-    if (services == nullptr || services->Notifications == nullptr) return;
-    const std::string text = services->Localization != nullptr ? services->Localization->Translate(key) : key;
-    services->Notifications->ShowFloatingText(text, FloatingTextSeconds);
-}
-
-void EraPassMilestoneRewardItemBehaviour::SetClaimButtonsInteractable(MilestoneRewardItemBehaviour& cell,
-                                                                      bool interactable) {
-    if (auto* button = cell.ClaimButton.Get()) button->SetInteractable(interactable);
-    if (auto* button = cell.ClaimDoubleVideoRewardButton.Get()) button->SetInteractable(interactable);
-}
-
-void EraPassMilestoneRewardItemBehaviour::StartCollectRewardProcess(const Item& item, MilestoneRewardItemBehaviour& cell) {
-    if (item.Id != ItemCategoryEnum::material) return;
-    PresentationContext* context = Context();
-    if (context == nullptr) return;
-    if (Managers::ICollectManager* collect = context->Services().CollectManager) {
-        collect->Play(Game::Model::Identifiers::MaterialId(item.Value), cell.CollectSource.Get(), nullptr, item.Amount,
-                      0.0F);
-    }
-    if (Managers::VisualFeedbackManager* feedback = context->VisualFeedbackManager()) {
-        feedback->PlayScaleUpFromScratch(cell.CheckMarkImageRT.Get(), CheckMarkDelay);
-    }
-}
-
-void EraPassMilestoneRewardItemBehaviour::StartDoubleRewardProcess(const Item& item, MilestoneRewardItemBehaviour& cell) {
-    SharedWidgets::DoubleRewardManager* doubling = DoubleRewardManager.Get();
-    if (doubling != nullptr && doubling->StartProcess(item, &cell)) return;
-    StartCollectRewardProcess(item, cell);
-}
-
 void EraPassMilestoneRewardItemBehaviour::RequestYearAnimation(float showDelay) {
     if (!_isNewEra) return;
     if (auto* overlay = YearAnimBehaviour.Get()) overlay->ShowAndPlay(YearOfFreeMilestone(), showDelay);
@@ -386,49 +276,10 @@ void EraPassMilestoneRewardItemBehaviour::RequestYearAnimation(float showDelay) 
 
 void EraPassMilestoneRewardItemBehaviour::SeeOffer(const Item& reward, MilestoneRewardItemBehaviour& cell) {
     PresentationContext* context = Context();
-    if (context == nullptr) return;
-    PresentationServices& services = context->Services();
-    if (reward.Id == ItemCategoryEnum::locomotive) {
-        if (services.ScreenNavigatorManager == nullptr || services.Definitions == nullptr) return;
-        Game::Presentation::Popups::LocomotiveDetailData data;
-        data.LocomotiveDefinition = services.Definitions->Find<::Definitions::LocomotiveDefinition>(reward.Value);
-        if (data.LocomotiveDefinition == nullptr) return;
-        if (const auto* locomotives = services.LocomotiveModel) {
-            if (const auto* owned =
-                    locomotives->GetLocomotiveDataByLocomotiveId(Game::Model::Identifiers::LocomotiveId(reward.Value))) {
-                data.LocomotiveReferenceId = owned->Reference;
-            }
-            data.LocomotiveStatDefinition = locomotives->GetLocomotiveStatDefinition(
-                Game::Model::Identifiers::EraId(data.LocomotiveDefinition->EraIdRaw), -1);
-        }
-        data.IsShowcase = true;
-        Game::Presentation::Popups::LocomotiveDetailPopupParameters parameters;
-        parameters.CurrentIndex = 0;
-        parameters.List.push_back(std::move(data));
-        parameters.Showcase = true;
-        parameters.TrainCinematicStart = false;
-        const Game::Model::Identifiers::EraId era =
-            services.EraModel != nullptr ? services.EraModel->GetCurrentEra() : Game::Model::Identifiers::EraId();
-        // Once the showcase closes, the pass of the era current at the tap comes back.
-        services.ScreenNavigatorManager->NavigateToDepot(
-            std::move(parameters),
-            [era] {
-                PresentationContext* current = Context();
-                if (current != nullptr && current->Services().NewPopups != nullptr) {
-                    current->Services().NewPopups->Open(EraPassPopupParameters{era});
-                }
-            },
-            nullptr, false);
-        return;
-    }
-    if (reward.Id == ItemCategoryEnum::wagon || reward.Id == ItemCategoryEnum::residential_building ||
-        reward.Id == ItemCategoryEnum::service_building) {
-        if (services.TooltipManager == nullptr) return;
-        if (auto* tooltip = PresentationExtensions::ShowTooltip<SharedWidgets::InfoTooltipType02Behaviour>(
-                services, cell.TooltipPoint.Get(), Managers::TooltipTypeId::TypeId01, Managers::TooltipLocation::Right)) {
-            tooltip->Init(context, reward);
-        }
-    }
+    const auto* eras = context != nullptr ? context->Services().EraModel : nullptr;
+    const Game::Model::Identifiers::EraId era = eras != nullptr ? eras->GetCurrentEra() : Game::Model::Identifiers::EraId();
+    // Once the showcase closes, the pass of the era current at the tap comes back.
+    ShowRewardDetails(reward, cell, -1, OpenLater(EraPassPopupParameters{era}));
 }
 
 void EraPassMilestoneRewardItemBehaviour::OnDestroy() {
@@ -436,12 +287,7 @@ void EraPassMilestoneRewardItemBehaviour::OnDestroy() {
         UnregisterEvent<&EraPassMilestoneRewardItemBehaviour::OnDebugTextsToggled>();
     }
     _listensToDebugTexts = false;
-    for (const auto& cell : {_freeRewardItem, _premiumRewardItem}) {
-        if (!cell) continue;
-        for (const auto& button : {cell->ClaimButton, cell->ClaimDoubleVideoRewardButton, cell->OfferButton}) {
-            if (auto* target = button.Get()) target->SetOnClickAction(nullptr);
-        }
-    }
+    RemoveButtonListeners({_freeRewardItem.Get(), _premiumRewardItem.Get()});
 }
 
 void EraPassMilestoneRewardItemBehaviour::RemapReferences(const Engine::ReferenceMap& map) {

@@ -20,23 +20,17 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassYearAnimBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/PassTemplatePopup/MilestoneRewardItemBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassTemplatePopup/PassMilestoneRewardItemBase.h"
 
 namespace Game::Presentation::UI::Popups {
 
 class EraPassMilestoneRewardItemBehaviour final
     : public Engine::Cloneable<EraPassMilestoneRewardItemBehaviour,
-                               Quarrowe::Common::NuvoEngineBehavior<PresentationContext>> {
+                               PassMilestoneRewardItemBase<Game::Model::EraPass::EraPassRowData,
+                                                           ::Definitions::EraPassMilestoneDefinition>> {
 public:
     using EraPassRowData = Game::Model::EraPass::EraPassRowData;
-    using MilestoneDefinition = ::Definitions::EraPassMilestoneDefinition;
 
-    static constexpr const char* NoRewardWarning = "No reward available for the free milestone";
-    static constexpr const char* WarehouseFullKey = "GUI171";
-    static constexpr const char* VideoFailedKey = "SYS015";
-    static constexpr const char* VideoFailedLog = "Video ad failed: ";
-    static constexpr const char* VideoLogTag = "VideoReward";
-    static constexpr float FloatingTextSeconds = 2.0F;
-    static constexpr float CheckMarkDelay = 0.8F;
     static constexpr float YearDelayAfterClaim = 1.4F;
     static constexpr float YearDelayAfterVideo = 2.0F;
 
@@ -55,24 +49,19 @@ public:
     std::string _newEraState;
 
     // Set by the popup right after creation.
-    Game::Model::EraPass::EraPassRewardEntry RewardEntry;
     Engine::Ref<EraPassYearAnimBehaviour> YearAnimBehaviour;
     Engine::Ref<SharedWidgets::DoubleRewardManager> DoubleRewardManager;
 
-    MilestoneRewardItemBehaviour* FreeRewardItem() const noexcept { return _freeRewardItem.Get(); }
-    MilestoneRewardItemBehaviour* PremiumRewardItem() const noexcept { return _premiumRewardItem.Get(); }
+    MilestoneRewardItemBehaviour* FreeRewardItem() const noexcept override { return _freeRewardItem.Get(); }
+    MilestoneRewardItemBehaviour* PremiumRewardItem() const noexcept override { return _premiumRewardItem.Get(); }
 
     void SetEraPasses(const EraPassRowData& freeRow, const EraPassRowData& premiumRow) {
         _freeRow = freeRow;
         _premiumRow = premiumRow;
     }
     void SetupRewards(const Game::Model::EraPass::EraPassRewardEntry& entry);
-    void MilestoneReached(bool isPremiumActive);
-    void SetFreeRewardAsClaimed();
-    void SetPremiumRewardAsClaimed();
-    void RefreshAvailability(bool isVideoAdAvailable);
+    const Game::Model::EraPass::EraPassRewardEntry& RewardEntry() const noexcept { return _rewardEntry; }
     bool HasClaimedRewards() const;
-    bool CanClaimReward(const EraPassRowData& row, const MilestoneDefinition* milestone, bool isFirstReward) const;
 
     void RemapReferences(const Engine::ReferenceMap& map) override;
     std::string TypeName() const override { return "EraPassMilestoneRewardItemBehaviour"; }
@@ -89,27 +78,18 @@ private:
     void ClaimPremium(bool isEnabled);
     void Claim(bool isPremium, bool isDoubled);
     void ClaimWithVideoReward(bool isEnabled);
-    void OnVideoAdSuccessful();
-    void OnVideoAdFailed(const std::string& reason);
-    void StartCollectRewardProcess(const Game::Model::ValueObjects::Item& item, MilestoneRewardItemBehaviour& cell);
-    void StartDoubleRewardProcess(const Game::Model::ValueObjects::Item& item, MilestoneRewardItemBehaviour& cell);
+    void OnVideoAdSuccessful() override;
     void RequestYearAnimation(float showDelay);
     void SeeOffer(const Game::Model::ValueObjects::Item& reward, MilestoneRewardItemBehaviour& cell);
     void OnDebugTextsToggled(const Game::Model::Player::PlayerEvents::DebugTextsToggledEvent& evt);
     void WriteDebugText(MilestoneRewardItemBehaviour& cell, const Game::Model::ValueObjects::Item& item,
                         bool withValue);
-    EraPassRowData Row(bool isPremium) const;
+    EraPassRowData Row(bool isPremium) const override;
     Game::Model::Identifiers::EraYearId YearOfFreeMilestone() const;
-    static std::optional<Game::Model::ValueObjects::Item> FirstReward(const MilestoneDefinition* milestone);
-    static void SetClaimButtonsInteractable(MilestoneRewardItemBehaviour& cell, bool interactable);
-    void ShowFloatingKey(const char* key) const;
 
+    Game::Model::EraPass::EraPassRewardEntry _rewardEntry;
     EraPassRowData _freeRow;
     EraPassRowData _premiumRow;
-    std::shared_ptr<const MilestoneDefinition> _freeRewardDef;
-    std::shared_ptr<const MilestoneDefinition> _premiumRewardDef;
-    bool _isFirstFreeReward = false;
-    bool _isFirstPremiumReward = false;
     bool _isNewEra = false;
     bool _listensToDebugTexts = false;
     std::map<const MilestoneRewardItemBehaviour*, Game::Model::ValueObjects::Item> _setupRewards;

@@ -10,10 +10,8 @@
 #include "Scripts/Definitions/UnlockableContentDefinitions.h"
 #include "Scripts/Game/Model/Era/IEraModel.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
-#include "Scripts/Game/Model/VideoAd/IVideoAdModel.h"
 #include "Scripts/Game/Presentation/Managers/INotificationManager.h"
 #include "Scripts/Game/Presentation/Managers/VisualFeedbackManager.h"
-#include "Scripts/Game/Presentation/UI/Popups/PassTemplatePopup/PassTrack.h"
 
 namespace Game::Presentation::UI::Popups {
 
@@ -22,23 +20,6 @@ namespace {
 using Quarrowe::Common::MakeHandler;
 using PassEvents = Game::Model::EraPass::EraPassEvents;
 using VideoEvents = Game::Model::VideoAd::VideoAdEvents;
-
-std::optional<std::string> IdOf(const std::shared_ptr<const ::Definitions::EraPassMilestoneDefinition>& milestone) {
-    if (milestone == nullptr) return std::nullopt;
-    return milestone->IdRaw;
-}
-
-std::optional<std::string> NextOf(const std::shared_ptr<const ::Definitions::EraPassMilestoneDefinition>& milestone) {
-    if (milestone == nullptr) return std::nullopt;
-    const auto next = milestone->NextMilestoneId();
-    if (!next) return std::nullopt;
-    return next->Id();
-}
-
-std::optional<std::string> LastClaimed(const Game::Model::EraPass::EraPassRowData& row) {
-    if (!row.LastClaimedMilestone) return std::nullopt;
-    return row.LastClaimedMilestone.Id();
-}
 
 } // namespace
 
@@ -123,24 +104,13 @@ void EraPassPopupBehaviour::SetupRewards() {
     RefreshRewardStates();
 }
 
-void EraPassPopupBehaviour::ClearRewardItems() {
-    if (auto* layout = _milestonesParent.Get()) {
-        Engine::Transform* parent = layout->Transform();
-        for (int i = 0; i < parent->ChildCount(); ++i) {
-            Engine::SceneObject* child = parent->GetChild(i)->SceneObject();
-            child->SetActive(false);
-            Engine::Object::Destroy(child);
-        }
-    }
-    _milestoneItems.clear();
-}
+void EraPassPopupBehaviour::ClearRewardItems() { ClearMilestoneItems(_milestoneItems); }
 
 void EraPassPopupBehaviour::CreateRewardItems() {
     ClearRewardItems();
     auto* layout = _milestonesParent.Get();
     if (layout == nullptr || !_milestoneItemTemplate) return;
-    bool freeStop = !_freeRow.LastClaimedMilestone;
-    bool premiumStop = !_premiumRow.Purchased || !_premiumRow.LastClaimedMilestone;
+    auto marks = ClaimsToMark(_freeRow, _premiumRow);
     const auto& entries = _eraPassModel->GetMilestoneEntries();
     for (const std::int32_t threshold : _milestones) {
         const auto entry = entries.find(threshold);
@@ -152,17 +122,7 @@ void EraPassPopupBehaviour::CreateRewardItems() {
         item->YearAnimBehaviour = _yearAnim;
         item->DoubleRewardManager = _doubleRewardManager;
         if (_progress < threshold) continue;
-        item->MilestoneReached(_isPremiumUnlocked);
-        if (!freeStop) {
-            item->SetFreeRewardAsClaimed();
-            const auto& free = entry->second.FreeMilestone;
-            if (free != nullptr && free->Id() == _freeRow.LastClaimedMilestone) freeStop = true;
-        }
-        if (!premiumStop) {
-            item->SetPremiumRewardAsClaimed();
-            const auto& premium = entry->second.PremiumMilestone;
-            if (premium != nullptr && premium->Id() == _premiumRow.LastClaimedMilestone) premiumStop = true;
-        }
+        MarkReachedCell(*item, entry->second, _isPremiumUnlocked, _freeRow, _premiumRow, marks);
     }
     layout->Align();
 }
@@ -204,16 +164,7 @@ void EraPassPopupBehaviour::SetupNextEraMilestone() {
 }
 
 void EraPassPopupBehaviour::RefreshRewardStates() {
-    if (_milestoneItems.empty()) return;
-    PresentationContext* context = Base::Context();
-    const Game::Model::IGameModelContext* models = context != nullptr ? context->Services().GameModel : nullptr;
-    const auto* videos = models != nullptr ? models->GetReadOnly<Game::Model::VideoAd::IVideoAdModel>() : nullptr;
-    System::DateTime from;
-    const bool available =
-        videos != nullptr && videos->IsAvailable(Game::Model::Identifiers::AdPlacementId::EraPassDoubleReward, from);
-    for (const auto& item : _milestoneItems) {
-        if (auto* target = item.Get()) target->RefreshAvailability(available);
-    }
+    RefreshItemsAvailability(_milestoneItems, Game::Model::Identifiers::AdPlacementId::EraPassDoubleReward);
 }
 
 void EraPassPopupBehaviour::OnEraPassChanged(const PassEvents::EraPassChangedEvent&) {
@@ -271,19 +222,8 @@ void EraPassPopupBehaviour::OnOpened() {
             }
         }
     }
-    if (_eraPassModel->GetMilestoneEntries().empty() || _milestoneItems.empty()) return;
-    std::vector<PassCellMilestones> cells;
-    for (const auto& item : _milestoneItems) {
-        const auto& entry = item->RewardEntry;
-        cells.push_back(PassCellMilestones{IdOf(entry.FreeMilestone), NextOf(entry.FreeMilestone),
-                                           IdOf(entry.PremiumMilestone), NextOf(entry.PremiumMilestone)});
-    }
-    const int index = PassTrack::MilestoneIndexShownOnOpening(cells, LastClaimed(_freeRow), LastClaimed(_premiumRow),
-                                                              _premiumRow.Purchased);
-    if (index < 0) return;
-    if (auto* item = _milestoneItems[static_cast<std::size_t>(index)].Get()) {
-        ScrollToMilestone(index, dynamic_cast<Engine::UIRect*>(item->Transform()));
-    }
+    if (_eraPassModel->GetMilestoneEntries().empty()) return;
+    ScrollToMilestoneShownOnOpening(_milestoneItems, _freeRow, _premiumRow);
 }
 
 void EraPassPopupBehaviour::OnBackButtonPressed() {

@@ -4,24 +4,18 @@
 
 #include "Quarrowe.Common.Localization/ILocalizationProvider.h"
 #include "Quarrowe.Common.Logger/Log.h"
-#include "Quarrowe.Common.Popups/IPopupManager.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/ItemCategoryEnum.h"
-#include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Game/Model/EventPass/EventPassCommands.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
-#include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
 #include "Scripts/Game/Presentation/Managers/IAdManager.h"
 #include "Scripts/Game/Presentation/Managers/INotificationManager.h"
 #include "Scripts/Game/Presentation/Managers/ItemVisualData.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
-#include "Scripts/Game/Presentation/Managers/VisualFeedbackManager.h"
 #include "Scripts/Game/Presentation/PresentationExtensions.h"
-#include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
-#include "Scripts/Game/Presentation/SharedWidgets/Components/InfoTooltipType02Behaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupParameters.h"
 #include "System/Enum.h"
 #include "System/String.h"
@@ -73,13 +67,6 @@ EventPassMilestoneRewardItemBehaviour::EventPassRowData EventPassMilestoneReward
         if (row.DefinitionId == stored.DefinitionId) return row;
     }
     return stored;
-}
-
-std::optional<Item> EventPassMilestoneRewardItemBehaviour::FirstReward(const MilestoneDefinition* milestone) {
-    if (milestone == nullptr) return std::nullopt;
-    const auto& items = milestone->Reward().Items();
-    if (!items || items->empty()) return std::nullopt;
-    return items->front();
 }
 
 void EventPassMilestoneRewardItemBehaviour::SetupRewards(const Game::Model::EventPass::EventPassRewardEntry& rewardEntry,
@@ -163,66 +150,6 @@ void EventPassMilestoneRewardItemBehaviour::SetupRewardItem(MilestoneRewardItemB
     itemObject.RefreshAvailabilityState(false, false);
 }
 
-bool EventPassMilestoneRewardItemBehaviour::CanClaimReward(const EventPassRowData& eventPassRowData,
-                                                           const MilestoneDefinition* milestone,
-                                                           bool isFirstReward) const {
-    if (!eventPassRowData.LastClaimedMilestone) return isFirstReward;
-    if (milestone == nullptr) return false;
-    PresentationContext* context = Context();
-    ::Definitions::GameDefinitions* definitions = context != nullptr ? context->Services().Definitions : nullptr;
-    const auto last = definitions != nullptr
-                          ? definitions->Find<MilestoneDefinition>(eventPassRowData.LastClaimedMilestone.Id())
-                          : nullptr;
-    if (last == nullptr) return false;
-    const auto next = last->NextMilestoneId();
-    return next && *next == milestone->Id();
-}
-
-void EventPassMilestoneRewardItemBehaviour::MilestoneReached(bool isPremiumActive) {
-    if (_freeRewardDef != nullptr) {
-        if (auto* cell = _rewardItemFree.Get()) {
-            cell->MilestoneReached = true;
-            cell->RefreshAvailabilityState(CanClaimReward(Row(false), _freeRewardDef.get(), _isFirstFreeReward),
-                                           isPremiumActive);
-        }
-    }
-    if (_premiumRewardDef != nullptr) {
-        if (auto* cell = _rewardItemPremium.Get()) {
-            cell->MilestoneReached = true;
-            cell->RefreshAvailabilityState(
-                CanClaimReward(Row(true), _premiumRewardDef.get(), _isFirstPremiumReward), isPremiumActive);
-        }
-    }
-}
-
-void EventPassMilestoneRewardItemBehaviour::RefreshAvailability(bool isVideoAdAvailable) {
-    const EventPassRowData premium = Row(true);
-    if (_freeRewardDef != nullptr) {
-        if (auto* cell = _rewardItemFree.Get()) {
-            cell->IsVideoAdAvailable = isVideoAdAvailable;
-            cell->RefreshAvailabilityState(CanClaimReward(Row(false), _freeRewardDef.get(), _isFirstFreeReward),
-                                           premium.Purchased);
-        }
-    }
-    if (_premiumRewardDef != nullptr) {
-        if (auto* cell = _rewardItemPremium.Get()) {
-            cell->IsVideoAdAvailable = isVideoAdAvailable;
-            cell->RefreshAvailabilityState(CanClaimReward(premium, _premiumRewardDef.get(), _isFirstPremiumReward),
-                                           premium.Purchased);
-        }
-    }
-}
-
-void EventPassMilestoneRewardItemBehaviour::SetFreeRewardAsClaimed() {
-    if (_freeRewardDef == nullptr) return;
-    if (auto* cell = _rewardItemFree.Get()) cell->SetAsClaimed();
-}
-
-void EventPassMilestoneRewardItemBehaviour::SetPremiumRewardAsClaimed() {
-    if (_premiumRewardDef == nullptr) return;
-    if (auto* cell = _rewardItemPremium.Get()) cell->SetAsClaimed();
-}
-
 void EventPassMilestoneRewardItemBehaviour::ClaimFree(bool isEnabled) {
     if (!isEnabled) return;
     const auto reward = FirstReward(_freeRewardDef.get());
@@ -260,9 +187,9 @@ void EventPassMilestoneRewardItemBehaviour::Claim(bool isPremium, bool isDoubled
         ShowFloatingKey(WarehouseFullKey);
         return;
     }
-    SetInteractableOnClaimButtons(*cell, false);
+    SetClaimButtonsInteractable(*cell, false);
     if (isDoubled) {
-        StartDoubleRewardProcess(item, *cell);
+        StartDoubleRewardProcess(_doubleRewardManager.Get(), item, *cell);
     } else {
         StartCollectRewardProcess(item, *cell);
     }
@@ -300,24 +227,7 @@ void EventPassMilestoneRewardItemBehaviour::ClaimWithVideoReward(bool isEnabled)
                                                          : std::string(WarehouseFullKey));
         return;
     }
-    SetInteractableOnClaimButtons(*cell, false);
-    auto answer = [self = Engine::Ref<EventPassMilestoneRewardItemBehaviour>(this)](
-                      bool rewarded, bool, Managers::AdFailReason failReason) {
-        EventPassMilestoneRewardItemBehaviour* item = self.Get();
-        if (item == nullptr) return;
-        if (rewarded) {
-            item->OnVideoAdSuccessful();
-            return;
-        }
-        item->OnVideoAdFailed(System::Enum::ToString(failReason));
-        if (auto* free = item->_rewardItemFree.Get()) SetInteractableOnClaimButtons(*free, true);
-    };
-    Managers::IAdManager* ads = context->Ads();
-    if (ads == nullptr) {
-        answer(false, false, Managers::AdFailReason::Unknown);
-        return;
-    }
-    ads->ShowRewardedVideo(Managers::AdPlacementId::EventPassDoubleReward, std::move(answer));
+    RequestDoublingVideo(Managers::AdPlacementId::EventPassDoubleReward);
 }
 
 void EventPassMilestoneRewardItemBehaviour::OnVideoAdSuccessful() {
@@ -332,53 +242,13 @@ void EventPassMilestoneRewardItemBehaviour::OnVideoAdSuccessful() {
     const Item item = services.WarehouseModel != nullptr
                           ? services.WarehouseModel->ScaleItems(*_freeRewardDef->Reward().Items(), false).front()
                           : *reward;
-    StartDoubleRewardProcess(item, *cell);
+    StartDoubleRewardProcess(_doubleRewardManager.Get(), item, *cell);
     cell->RewardClaimed = true;
     cell->RefreshAvailabilityState(false, false);
     if (services.CommandProcessor != nullptr) {
         services.CommandProcessor->Process(Game::Model::EventPass::EventPassClaimMilestoneRewardsWithVideoAdInput{
             _freeRewardDef->Id(), Row(false), _eventPassId});
     }
-}
-
-void EventPassMilestoneRewardItemBehaviour::OnVideoAdFailed(const std::string& reason) {
-    ShowFloatingKey(VideoFailedKey);
-    Log::Error(std::string(VideoFailedLog) + reason, VideoLogTag);
-}
-
-void EventPassMilestoneRewardItemBehaviour::ShowFloatingKey(const char* key) const {
-    PresentationContext* context = Context();
-    PresentationServices* services = context != nullptr ? &context->Services() : nullptr;
-    if (services == nullptr || services->Notifications == nullptr) return;
-    const std::string text = services->Localization != nullptr ? services->Localization->Translate(key) : key;
-    services->Notifications->ShowFloatingText(text, FloatingTextSeconds);
-}
-
-void EventPassMilestoneRewardItemBehaviour::SetInteractableOnClaimButtons(MilestoneRewardItemBehaviour& item,
-                                                                          bool isInteractable) {
-    if (auto* button = item.ClaimButton.Get()) button->SetInteractable(isInteractable);
-    if (auto* button = item.ClaimDoubleVideoRewardButton.Get()) button->SetInteractable(isInteractable);
-}
-
-void EventPassMilestoneRewardItemBehaviour::StartCollectRewardProcess(const Item& rewardItem,
-                                                                      MilestoneRewardItemBehaviour& rewardItemBehaviour) {
-    if (rewardItem.Id != ItemCategoryEnum::material) return;
-    PresentationContext* context = Context();
-    if (context == nullptr) return;
-    if (Managers::ICollectManager* collect = context->Services().CollectManager) {
-        collect->Play(Game::Model::Identifiers::MaterialId(rewardItem.Value), rewardItemBehaviour.CollectSource.Get(),
-                      nullptr, rewardItem.Amount, 0.0F);
-    }
-    if (Managers::VisualFeedbackManager* feedback = context->VisualFeedbackManager()) {
-        feedback->PlayScaleUpFromScratch(rewardItemBehaviour.CheckMarkImageRT.Get(), CheckMarkDelay);
-    }
-}
-
-void EventPassMilestoneRewardItemBehaviour::StartDoubleRewardProcess(const Item& rewardItem,
-                                                                     MilestoneRewardItemBehaviour& rewardItemBehaviour) {
-    SharedWidgets::DoubleRewardManager* doubling = _doubleRewardManager.Get();
-    if (doubling != nullptr && doubling->StartProcess(rewardItem, &rewardItemBehaviour)) return;
-    StartCollectRewardProcess(rewardItem, rewardItemBehaviour);
 }
 
 void EventPassMilestoneRewardItemBehaviour::SeeFreeOffer(bool isEnabled) {
@@ -394,61 +264,13 @@ void EventPassMilestoneRewardItemBehaviour::SeePremiumOffer(bool isEnabled) {
 }
 
 void EventPassMilestoneRewardItemBehaviour::SeeOffer(const Item& reward, MilestoneRewardItemBehaviour& rewardItemObject) {
-    PresentationContext* context = Context();
-    if (context == nullptr) return;
-    PresentationServices& services = context->Services();
-    if (reward.Id == ItemCategoryEnum::locomotive) {
-        if (services.ScreenNavigatorManager == nullptr || services.Definitions == nullptr) return;
-        Game::Presentation::Popups::LocomotiveDetailData data;
-        data.LocomotiveDefinition = services.Definitions->Find<::Definitions::LocomotiveDefinition>(reward.Value);
-        if (data.LocomotiveDefinition == nullptr) return;
-        if (const auto* locomotives = services.LocomotiveModel) {
-            if (const auto* owned =
-                    locomotives->GetLocomotiveDataByLocomotiveId(Game::Model::Identifiers::LocomotiveId(reward.Value))) {
-                data.LocomotiveReferenceId = owned->Reference;
-            }
-            data.LocomotiveStatDefinition = locomotives->GetLocomotiveStatDefinition(
-                Game::Model::Identifiers::EraId(data.LocomotiveDefinition->EraIdRaw), reward.Amount);
-        }
-        data.IsShowcase = true;
-        Game::Presentation::Popups::LocomotiveDetailPopupParameters parameters;
-        parameters.CurrentIndex = 0;
-        parameters.List.push_back(std::move(data));
-        parameters.Showcase = true;
-        parameters.TrainCinematicStart = false;
-        // Once the depot is left the pass of this run comes back.
-        services.ScreenNavigatorManager->NavigateToDepot(
-            std::move(parameters),
-            [run = _eventRunId] {
-                PresentationContext* current = Context();
-                if (current != nullptr && current->Services().NewPopups != nullptr) {
-                    current->Services().NewPopups->Open(EventPassPopupParameters{run});
-                }
-            },
-            nullptr, false);
-        return;
-    }
-    if (reward.Id == ItemCategoryEnum::wagon || reward.Id == ItemCategoryEnum::residential_building ||
-        reward.Id == ItemCategoryEnum::service_building) {
-        if (services.TooltipManager == nullptr) return;
-        if (auto* tooltip = PresentationExtensions::ShowTooltip<SharedWidgets::InfoTooltipType02Behaviour>(
-                services, rewardItemObject.TooltipPoint.Get(), Managers::TooltipTypeId::TypeId01,
-                Managers::TooltipLocation::Right)) {
-            tooltip->Init(context, reward);
-        }
-    }
+    // Once the depot is left the pass of this run comes back.
+    ShowRewardDetails(reward, rewardItemObject, reward.Amount, OpenLater(EventPassPopupParameters{_eventRunId}));
 }
 
-void EventPassMilestoneRewardItemBehaviour::RemoveButtonListeners() {
-    for (const auto& cell : {_rewardItemFree, _rewardItemPremium}) {
-        if (!cell) continue;
-        for (const auto& button : {cell->ClaimButton, cell->ClaimDoubleVideoRewardButton, cell->OfferButton}) {
-            if (auto* target = button.Get()) target->SetOnClickAction(nullptr);
-        }
-    }
+void EventPassMilestoneRewardItemBehaviour::OnDestroy() {
+    RemoveButtonListeners({_rewardItemFree.Get(), _rewardItemPremium.Get()});
 }
-
-void EventPassMilestoneRewardItemBehaviour::OnDestroy() { RemoveButtonListeners(); }
 
 void EventPassMilestoneRewardItemBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
     map(_rewardItemFree);

@@ -22,23 +22,16 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/DoubleRewardManager.h"
 #include "Scripts/Game/Presentation/UI/Popups/PassTemplatePopup/MilestoneRewardItemBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassTemplatePopup/PassMilestoneRewardItemBase.h"
 
 namespace Game::Presentation::UI::Popups {
 
 class EventPassMilestoneRewardItemBehaviour final
     : public Engine::Cloneable<EventPassMilestoneRewardItemBehaviour,
-                               Quarrowe::Common::NuvoEngineBehavior<PresentationContext>> {
+                               PassMilestoneRewardItemBase<Game::Model::EventPass::EventPassRowData,
+                                                           ::Definitions::EventPassMilestoneDefinition>> {
 public:
     using EventPassRowData = Game::Model::EventPass::EventPassRowData;
-    using MilestoneDefinition = ::Definitions::EventPassMilestoneDefinition;
-
-    static constexpr const char* NoRewardWarning = "No reward available for the free milestone";
-    static constexpr const char* WarehouseFullKey = "GUI171";
-    static constexpr const char* VideoFailedKey = "SYS015";
-    static constexpr const char* VideoFailedLog = "Video ad failed: ";
-    static constexpr const char* VideoLogTag = "VideoReward";
-    static constexpr float FloatingTextSeconds = 2.0F;
-    static constexpr float CheckMarkDelay = 0.8F;
 
     EventPassMilestoneRewardItemBehaviour() = default;
     // The template's references; the data of a set-up cell is not copied.
@@ -65,19 +58,13 @@ public:
     void SetDoubleRewardManager(SharedWidgets::DoubleRewardManager* manager) {
         _doubleRewardManager = Engine::Ref<SharedWidgets::DoubleRewardManager>(manager);
     }
-    MilestoneRewardItemBehaviour* FreeRewardItem() const noexcept { return _rewardItemFree.Get(); }
-    MilestoneRewardItemBehaviour* PremiumRewardItem() const noexcept { return _rewardItemPremium.Get(); }
+    MilestoneRewardItemBehaviour* FreeRewardItem() const noexcept override { return _rewardItemFree.Get(); }
+    MilestoneRewardItemBehaviour* PremiumRewardItem() const noexcept override { return _rewardItemPremium.Get(); }
 
     void SetEventPassData(const EventPassRowData& freeEventPassRow, const EventPassRowData& premiumEventPassRow,
                           const Game::Model::Identifiers::EventPassId& eventPassId,
                           const Game::Model::Identifiers::EventRunId& eventRunId, bool hasJoinedEvent);
     void SetupRewards(const Game::Model::EventPass::EventPassRewardEntry& rewardEntry, int rewardIndex);
-    void MilestoneReached(bool isPremiumActive);
-    void RefreshAvailability(bool isVideoAdAvailable);
-    void SetFreeRewardAsClaimed();
-    void SetPremiumRewardAsClaimed();
-    bool CanClaimReward(const EventPassRowData& eventPassRowData, const MilestoneDefinition* milestone,
-                        bool isFirstReward) const;
 
     void RemapReferences(const Engine::ReferenceMap& map) override;
     std::string TypeName() const override { return "EventPassMilestoneRewardItemBehaviour"; }
@@ -94,32 +81,17 @@ private:
     void ClaimPremium(bool isEnabled);
     void Claim(bool isPremium, bool isDoubled);
     void ClaimWithVideoReward(bool isEnabled);
-    void OnVideoAdSuccessful();
-    void OnVideoAdFailed(const std::string& reason);
-    static void SetInteractableOnClaimButtons(MilestoneRewardItemBehaviour& item, bool isInteractable);
-    void StartCollectRewardProcess(const Game::Model::ValueObjects::Item& rewardItem,
-                                   MilestoneRewardItemBehaviour& rewardItemBehaviour);
-    void StartDoubleRewardProcess(const Game::Model::ValueObjects::Item& rewardItem,
-                                  MilestoneRewardItemBehaviour& rewardItemBehaviour);
+    void OnVideoAdSuccessful() override;
     void SeeOffer(const Game::Model::ValueObjects::Item& reward, MilestoneRewardItemBehaviour& rewardItemObject);
     void SeeFreeOffer(bool isEnabled);
     void SeePremiumOffer(bool isEnabled);
-    // The model's current record of that row, else the one last handed in.
-    EventPassRowData Row(bool isPremium) const;
-    // The first reward item of the milestone; none without a milestone or rewards.
-    static std::optional<Game::Model::ValueObjects::Item> FirstReward(const MilestoneDefinition* milestone);
-    void ShowFloatingKey(const char* key) const;
-    void RemoveButtonListeners();
+    EventPassRowData Row(bool isPremium) const override;
 
     Game::Model::EventPass::EventPassRewardEntry _rewardEntry;
     Game::Model::Identifiers::EventPassId _eventPassId;
     Game::Model::Identifiers::EventRunId _eventRunId;
     EventPassRowData _freeEventPassRow;
     EventPassRowData _premiumEventPassRow;
-    std::shared_ptr<const MilestoneDefinition> _freeRewardDef;
-    std::shared_ptr<const MilestoneDefinition> _premiumRewardDef;
-    bool _isFirstFreeReward = false;
-    bool _isFirstPremiumReward = false;
     bool _hasJoinedEvent = false;
     Engine::Ref<SharedWidgets::DoubleRewardManager> _doubleRewardManager;
 };

@@ -15,9 +15,7 @@
 #include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Game/Model/Event/IEventModel.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
-#include "Scripts/Game/Model/VideoAd/IVideoAdModel.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPassOfferPopup/EventPassOfferPopupParameters.h"
-#include "Scripts/Game/Presentation/UI/Popups/PassTemplatePopup/PassTrack.h"
 #include "System/String.h"
 
 namespace Game::Presentation::UI::Popups {
@@ -44,23 +42,6 @@ struct BackToHub {
 
 void RemoveListeners(const Engine::Ref<UXLibButton>& button) {
     if (auto* target = button.Get()) target->RemoveAllListeners();
-}
-
-std::optional<std::string> IdOf(const std::shared_ptr<const ::Definitions::EventPassMilestoneDefinition>& milestone) {
-    if (milestone == nullptr) return std::nullopt;
-    return milestone->IdRaw;
-}
-
-std::optional<std::string> NextOf(const std::shared_ptr<const ::Definitions::EventPassMilestoneDefinition>& milestone) {
-    if (milestone == nullptr) return std::nullopt;
-    const auto next = milestone->NextMilestoneId();
-    if (!next) return std::nullopt;
-    return next->Id();
-}
-
-std::optional<std::string> LastClaimed(const Game::Model::EventPass::EventPassRowData& row) {
-    if (!row.LastClaimedMilestone) return std::nullopt;
-    return row.LastClaimedMilestone.Id();
 }
 
 } // namespace
@@ -209,24 +190,13 @@ void EventPassPopupBehaviour::RefreshProgressAndRewards() {
     SetupProgressBars();
 }
 
-void EventPassPopupBehaviour::ClearRewardItems() {
-    if (auto* layout = _milestonesParent.Get()) {
-        Engine::Transform* parent = layout->Transform();
-        for (int i = 0; i < parent->ChildCount(); ++i) {
-            Engine::SceneObject* child = parent->GetChild(i)->SceneObject();
-            child->SetActive(false);
-            Engine::Object::Destroy(child);
-        }
-    }
-    _milestoneRewardItems.clear();
-}
+void EventPassPopupBehaviour::ClearRewardItems() { ClearMilestoneItems(_milestoneRewardItems); }
 
 void EventPassPopupBehaviour::CreateRewardItems() {
     ClearRewardItems();
     auto* layout = _milestonesParent.Get();
     if (layout == nullptr || !eventPassMilestoneRewardItemTemplate) return;
-    bool markFree = static_cast<bool>(_freeRow.LastClaimedMilestone);
-    bool markPremium = _premiumRow.Purchased && static_cast<bool>(_premiumRow.LastClaimedMilestone);
+    auto marks = ClaimsToMark(_freeRow, _premiumRow);
     for (std::size_t i = 0; i < _milestones.size(); ++i) {
         const std::int32_t key = _milestones[i];
         const auto entry = _milestoneEntries.find(key);
@@ -238,17 +208,7 @@ void EventPassPopupBehaviour::CreateRewardItems() {
         cell->SetupRewards(entry->second, static_cast<int>(i));
         cell->SetDoubleRewardManager(_doubleRewardManager.Get());
         if (_progress < key) continue;
-        cell->MilestoneReached(_isPremiumUnlocked);
-        if (markFree) {
-            cell->SetFreeRewardAsClaimed();
-            const auto& free = entry->second.FreeMilestone;
-            if (free != nullptr && free->Id() == _freeRow.LastClaimedMilestone) markFree = false;
-        }
-        if (markPremium) {
-            cell->SetPremiumRewardAsClaimed();
-            const auto& premium = entry->second.PremiumMilestone;
-            if (premium != nullptr && premium->Id() == _premiumRow.LastClaimedMilestone) markPremium = false;
-        }
+        MarkReachedCell(*cell, entry->second, _isPremiumUnlocked, _freeRow, _premiumRow, marks);
     }
     layout->Align();
 }
@@ -276,19 +236,8 @@ void EventPassPopupBehaviour::SetupTotalMilestoneProgressBar() {
 
 void EventPassPopupBehaviour::OnOpened() {
     Base::OnOpened();
-    if (!_isSetUp || _milestoneRewardItems.empty()) return;
-    std::vector<PassCellMilestones> cells;
-    for (const auto& item : _milestoneRewardItems) {
-        const auto& entry = item->RewardEntry();
-        cells.push_back(PassCellMilestones{IdOf(entry.FreeMilestone), NextOf(entry.FreeMilestone),
-                                           IdOf(entry.PremiumMilestone), NextOf(entry.PremiumMilestone)});
-    }
-    const int index = PassTrack::MilestoneIndexShownOnOpening(cells, LastClaimed(_freeRow), LastClaimed(_premiumRow),
-                                                              _premiumRow.Purchased);
-    if (index < 0) return;
-    if (auto* cell = _milestoneRewardItems[static_cast<std::size_t>(index)].Get()) {
-        ScrollToMilestone(index, dynamic_cast<Engine::UIRect*>(cell->Transform()));
-    }
+    if (!_isSetUp) return;
+    ScrollToMilestoneShownOnOpening(_milestoneRewardItems, _freeRow, _premiumRow);
 }
 
 void EventPassPopupBehaviour::UpdateTimer() {
@@ -371,16 +320,7 @@ void EventPassPopupBehaviour::OnPremiumPassBought(const Game::Model::Identifiers
 }
 
 void EventPassPopupBehaviour::RefreshRewardStates() {
-    if (_milestoneRewardItems.empty()) return;
-    PresentationContext* context = Base::Context();
-    const Game::Model::IGameModelContext* models = context != nullptr ? context->Services().GameModel : nullptr;
-    const auto* videos = models != nullptr ? models->GetReadOnly<Game::Model::VideoAd::IVideoAdModel>() : nullptr;
-    System::DateTime from;
-    const bool available =
-        videos != nullptr && videos->IsAvailable(Game::Model::Identifiers::AdPlacementId::EventPassDoubleReward, from);
-    for (const auto& item : _milestoneRewardItems) {
-        if (auto* cell = item.Get()) cell->RefreshAvailability(available);
-    }
+    RefreshItemsAvailability(_milestoneRewardItems, Game::Model::Identifiers::AdPlacementId::EventPassDoubleReward);
 }
 
 void EventPassPopupBehaviour::OnAdAvailable(const Managers::AdEvents::OnAdAvailable&) { RefreshRewardStates(); }

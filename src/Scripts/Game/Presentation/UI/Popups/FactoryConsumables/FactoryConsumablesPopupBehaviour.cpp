@@ -20,24 +20,8 @@ namespace {
 namespace Actions = UI::Popup::PopupActions;
 using Quarrowe::Common::MakeHandler;
 using Update = Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
-using MarketChanged = Game::Model::Market::MarketModelEvents::MarketChangedEvent;
 
 } // namespace
-
-void FactoryConsumablesPopupBehaviour::Awake() {
-    Base::Awake();
-    if (Base::Context() == nullptr || Base::Context()->Services().EventAggregator == nullptr) return;
-    _marketSubscribed = true;
-    RegisterEvent<MarketChanged>(MakeHandler<&FactoryConsumablesPopupBehaviour::OnMarketChanged>(this));
-}
-
-void FactoryConsumablesPopupBehaviour::OnDestroy() {
-    if (_marketSubscribed && Base::Context() != nullptr) {
-        _marketSubscribed = false;
-        UnregisterEvent<MarketChanged>(MakeHandler<&FactoryConsumablesPopupBehaviour::OnMarketChanged>(this));
-    }
-    Base::OnDestroy();
-}
 
 void FactoryConsumablesPopupBehaviour::Init() {
     Base::Init();
@@ -66,34 +50,6 @@ void FactoryConsumablesPopupBehaviour::RefreshHeader() {
         name->SetText(Actions::Translate(context, definitions->Get<::Definitions::FactoryDefinition>(_currentFactoryId.Id())->NameLocaKey));
     if (auto* level = _factoryLevelText.Get(); level != nullptr && _factoryLevelDefinition != nullptr)
         level->SetText(::Utils::NumberExtensions::ToCV3Format(_factoryLevelDefinition->Level));
-}
-
-std::int32_t FactoryConsumablesPopupBehaviour::Held(const Row& row) const {
-    PresentationContext* context = Base::Context();
-    const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
-    return warehouse != nullptr ? warehouse->GetAmount(row->MaterialId()) : 0;
-}
-
-void FactoryConsumablesPopupBehaviour::RefreshConsumables(bool useAnimations) {
-    ClearItems();
-    _consumableItems.clear();
-    _shopItems.clear();
-    RefreshHeader();
-    auto* definitions = Definitions();
-    if (definitions == nullptr) return;
-    for (const auto& row : *definitions->Get<::Definitions::FactoryWorkerConsumableDefinition>()) {
-        const std::int32_t held = Held(row);
-        if (held >= 1 || IsConsumableMaxScaled(row->MaterialId())) AddConsumableItem(row, held, _shopItemTemplate, true, _consumableItemTemplate);
-    }
-    ShowConsumableItems(useAnimations);
-}
-
-void FactoryConsumablesPopupBehaviour::ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) {
-    const Engine::Ref<FactoryConsumablesPopupBehaviour> self(this);
-    card.SetAsConsumable(row->MaterialId(), held, ConsumableItemBehaviour::WorkersBackgroundState,
-                         [self](ConsumableItemBehaviour& used) {
-                             if (auto* popup = self.Get()) popup->OnUseClicked(used);
-                         });
 }
 
 std::int32_t FactoryConsumablesPopupBehaviour::MaxWorkers() const {
@@ -128,8 +84,7 @@ void FactoryConsumablesPopupBehaviour::RefreshEachSecond() {
                                 factories->GetNearestTimeToRegenerateWorker(_currentFactoryId) - context->Services().ServerNow())
                           : std::string("N/A"));
     }
-    const auto* collect = context->Services().CollectManager;
-    if (collect == nullptr || !collect->IsCollectInProgress()) RefreshProgressBar();
+    if (!IsCollecting()) RefreshProgressBar();
 }
 
 void FactoryConsumablesPopupBehaviour::RefreshProgressBar() {

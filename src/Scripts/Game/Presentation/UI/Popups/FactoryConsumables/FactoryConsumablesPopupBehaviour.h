@@ -35,15 +35,11 @@ public:
     FactoryConsumablesPopupBehaviour() = default;
     FactoryConsumablesPopupBehaviour(const FactoryConsumablesPopupBehaviour& other)
         : Cloneable(other), _factoryNameText(other._factoryNameText), _factoryLevelText(other._factoryLevelText),
-          _timeText(other._timeText), _image(other._image), _progressBar(other._progressBar),
-          _consumableItemTemplate(other._consumableItemTemplate), _shopItemTemplate(other._shopItemTemplate) {}
+          _timeText(other._timeText), _shopItemTemplate(other._shopItemTemplate) {}
 
     Engine::Ref<Engine::TextComponent> _factoryNameText;
     Engine::Ref<Engine::TextComponent> _factoryLevelText;
     Engine::Ref<Engine::TextComponent> _timeText;
-    Engine::Ref<Engine::Image> _image;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar> _progressBar;
-    Engine::Ref<ConsumableItemBehaviour> _consumableItemTemplate;
     // The shop's market card, for a consumable none of which is held.
     Engine::Ref<ShopItemBehaviour> _shopItemTemplate;
 
@@ -52,7 +48,6 @@ public:
         return std::string(::Game::Presentation::Popups::FactoryConsumablesPopupParameters::PopupId);
     }
 
-    void RefreshConsumables(bool useAnimations) override;
     void OnCompleteCollect(const Game::Model::Identifiers::MaterialId& materialId) override;
     void RefreshEachSecond();
     void RefreshProgressBar();
@@ -65,31 +60,27 @@ public:
         map(_factoryNameText);
         map(_factoryLevelText);
         map(_timeText);
-        map(_image);
-        map(_progressBar);
-        map(_consumableItemTemplate);
         map(_shopItemTemplate);
     }
     std::string TypeName() const override { return "FactoryConsumablesPopupBehaviour"; }
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
     void Init() override;
     void OnClosed() override;
 
 private:
-    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) override;
     void RefreshHeader();
     std::int32_t MaxWorkers() const;
-    std::int32_t Held(const Row& row) const override;
     void UseConsumable(const Row& row) override;
+    const char* CardBackgroundState() const override { return ConsumableItemBehaviour::WorkersBackgroundState; }
+    const Engine::Ref<ShopItemBehaviour>& ShopCardTemplate() const override { return _shopItemTemplate; }
+    bool CollectRewardsAutomatic() const override { return true; }
+    void BeforeRefreshCards() override { RefreshHeader(); }
     const char* FullTextKey() const override { return "GUI208"; }
 
     Game::Model::Identifiers::FactoryId _currentFactoryId;
     std::optional<Game::Model::Factory::FactoryData> _factoryData;
     std::shared_ptr<const ::Definitions::FactoryLevelDefinition> _factoryLevelDefinition;
-    bool _marketSubscribed = false;
 };
 
 } // namespace Game::Presentation::UI::Popups

@@ -26,24 +26,12 @@ namespace {
 namespace Actions = UI::Popup::PopupActions;
 using Quarrowe::Common::MakeHandler;
 using Update = Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
-using MarketChanged = Game::Model::Market::MarketModelEvents::MarketChangedEvent;
 using CollectComplete = Game::Model::CollectSystemEvents::CollectCompleteEvent;
 using FuelStationUpgraded = Game::Model::FuelStation::FuelStationEvents::FuelStationUpgradedEvent;
 
 } // namespace
 
-void FuelStationConsumablesPopupBehaviour::Awake() {
-    Base::Awake();
-    if (Base::Context() == nullptr || Base::Context()->Services().EventAggregator == nullptr) return;
-    _marketSubscribed = true;
-    RegisterEvent<MarketChanged>(MakeHandler<&FuelStationConsumablesPopupBehaviour::OnMarketChanged>(this));
-}
-
 void FuelStationConsumablesPopupBehaviour::OnDestroy() {
-    if (_marketSubscribed && Base::Context() != nullptr) {
-        _marketSubscribed = false;
-        UnregisterEvent<MarketChanged>(MakeHandler<&FuelStationConsumablesPopupBehaviour::OnMarketChanged>(this));
-    }
     if (auto* button = _deleteAllButton.Get()) button->RemoveAllListeners();
     Base::OnDestroy();
 }
@@ -90,32 +78,8 @@ void FuelStationConsumablesPopupBehaviour::OnClosed() {
     Unschedule(Update::Bind<&FuelStationConsumablesPopupBehaviour::RefreshEachSecond>(this));
 }
 
-std::int32_t FuelStationConsumablesPopupBehaviour::Held(const Row& row) const {
-    PresentationContext* context = Base::Context();
-    const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
-    return warehouse != nullptr ? warehouse->GetAmount(row->MaterialId()) : 0;
-}
-
-void FuelStationConsumablesPopupBehaviour::RefreshConsumables(bool useAnimations) {
-    ClearItems();
-    _consumableItems.clear();
-    _shopItems.clear();
-    auto* definitions = Definitions();
-    if (definitions == nullptr) return;
-    for (const auto& row : *definitions->Get<::Definitions::WarehouseMaterialConsumableDefinition>()) {
-        if (row->RewardMaterialId() != Game::Model::Warehouse::MaterialIds::Fuel) continue;
-        const std::int32_t held = Held(row);
-        if (held >= 1 || IsConsumableMaxScaled(row->MaterialId())) AddConsumableItem(row, held, _itemSmallTemplate, false, _consumableItemTemplate);
-    }
-    ShowConsumableItems(useAnimations);
-}
-
-void FuelStationConsumablesPopupBehaviour::ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) {
-    const Engine::Ref<FuelStationConsumablesPopupBehaviour> self(this);
-    card.SetAsConsumable(row->MaterialId(), held, ConsumableItemBehaviour::FuelBackgroundState,
-                         [self](ConsumableItemBehaviour& used) {
-                             if (auto* popup = self.Get()) popup->OnUseClicked(used);
-                         });
+bool FuelStationConsumablesPopupBehaviour::IsListed(const Row& row) const {
+    return row->RewardMaterialId() == Game::Model::Warehouse::MaterialIds::Fuel;
 }
 
 bool FuelStationConsumablesPopupBehaviour::IsFull() const {
@@ -182,20 +146,15 @@ void FuelStationConsumablesPopupBehaviour::RefreshEachSecond() {
         text->SetText(left.TotalSeconds() > 0.0 ? ::Utils::TimeSpanUtils::ToAutoFormattedString(left)
                                                 : Actions::Translate(context, "GUI247"));
     }
-    const auto* collect = context->Services().CollectManager;
-    if (collect == nullptr || !collect->IsCollectInProgress()) RefreshProgressBar();
+    if (!IsCollecting()) RefreshProgressBar();
 }
 
 void FuelStationConsumablesPopupBehaviour::RefreshProgressBar() {
     PresentationContext* context = Base::Context();
     const auto* station = context != nullptr ? context->Services().FuelStationModel : nullptr;
-    auto* bar = _progressBar.Get();
-    if (station == nullptr || bar == nullptr) return;
-    bar->SetProgress(station->WarehouseStoredFuel(), station->WarehouseTotalCapacity(), true);
-    // A counter at the collect target shows the stored fuel the used consumables land on.
-    auto* target = _collectTarget.Get();
-    auto* counter = target != nullptr ? target->SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>() : nullptr;
-    if (auto* text = counter != nullptr ? counter->Text.Get() : nullptr) text->SetText(std::to_string(station->WarehouseStoredFuel()));
+    if (station == nullptr || !_progressBar) return;
+    // The counter at the collect target shows the stored fuel the used consumables land on.
+    ShowFill(station->WarehouseStoredFuel(), station->WarehouseTotalCapacity());
 }
 
 void FuelStationConsumablesPopupBehaviour::OnCompleteCollect(const Game::Model::Identifiers::MaterialId&) {

@@ -38,16 +38,12 @@ public:
     FuelStationConsumablesPopupBehaviour() = default;
     FuelStationConsumablesPopupBehaviour(const FuelStationConsumablesPopupBehaviour& other)
         : Cloneable(other), _fuelStationLevelText(other._fuelStationLevelText),
-          _deliveryInfoText(other._deliveryInfoText), _upgradeButton(other._upgradeButton), _image(other._image),
-          _progressBar(other._progressBar), _consumableItemTemplate(other._consumableItemTemplate),
+          _deliveryInfoText(other._deliveryInfoText), _upgradeButton(other._upgradeButton),
           _itemSmallTemplate(other._itemSmallTemplate), _deleteAllButton(other._deleteAllButton) {}
 
     Engine::Ref<Engine::TextComponent> _fuelStationLevelText;
     Engine::Ref<Engine::TextComponent> _deliveryInfoText;
     Engine::Ref<SharedWidgets::UpgradeButton> _upgradeButton;
-    Engine::Ref<Engine::Image> _image;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar> _progressBar;
-    Engine::Ref<ConsumableItemBehaviour> _consumableItemTemplate;
     Engine::Ref<ShopItemBehaviour> _itemSmallTemplate;
     // Testers only.
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _deleteAllButton;
@@ -57,7 +53,6 @@ public:
         return std::string(::Game::Presentation::Popups::FuelStationConsumablesPopupParameters::PopupId);
     }
 
-    void RefreshConsumables(bool useAnimations) override;
     void OnCompleteCollect(const Game::Model::Identifiers::MaterialId& materialId) override;
     void RefreshEachSecond();
     void RefreshUpgradeButton();
@@ -73,29 +68,25 @@ public:
         map(_fuelStationLevelText);
         map(_deliveryInfoText);
         map(_upgradeButton);
-        map(_image);
-        map(_progressBar);
-        map(_consumableItemTemplate);
         map(_itemSmallTemplate);
         map(_deleteAllButton);
     }
     std::string TypeName() const override { return "FuelStationConsumablesPopupBehaviour"; }
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
     void Init() override;
     void OnClosed() override;
 
 private:
-    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) override;
-    std::int32_t Held(const Row& row) const override;
     void UseConsumable(const Row& row) override;
+    const char* CardBackgroundState() const override { return ConsumableItemBehaviour::FuelBackgroundState; }
+    const Engine::Ref<ShopItemBehaviour>& ShopCardTemplate() const override { return _itemSmallTemplate; }
+    bool IsListed(const Row& row) const override;
     const char* FullTextKey() const override { return "GUI209"; }
     void OnCollectComplete(const Game::Model::CollectSystemEvents::CollectCompleteEvent& evt);
     void OnFuelStationUpgraded(const Game::Model::FuelStation::FuelStationEvents::FuelStationUpgradedEvent& evt);
 
-    bool _marketSubscribed = false;
 };
 
 } // namespace Game::Presentation::UI::Popups

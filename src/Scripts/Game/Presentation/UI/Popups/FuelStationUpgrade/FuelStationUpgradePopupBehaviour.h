@@ -10,22 +10,23 @@
 #include "Engine/Ref.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Scripts/Definitions/BuildingLevelDefinitions.h"
+#include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
+#include "Scripts/Game/Model/Trainyard/BuildingUpgradeInputs.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popup/BuildingUpgradePopupBehaviour.h"
 
-namespace Game::Model::FuelStation {
-class IFuelStationModel;
-}
-
 namespace Game::Presentation::UI::Popups {
 
+namespace FuelStationUpgrade {
+namespace T = Game::Model::Trainyard;
+using Base = UI::Popup::TrainyardBuildingUpgradePopupBehaviour<
+    ::Game::Presentation::Popups::FuelStationUpgradePopupParameters, Game::Model::FuelStation::IFuelStationModel,
+    UI::Popup::UpgradeInputs<T::FuelStationUpgradeInput, T::FuelStationUpgradeForGemsInput, T::FuelStationSpeedUpUpgradeInput>>;
+} // namespace FuelStationUpgrade
+
 class FuelStationUpgradePopupBehaviour final
-    : public Engine::Cloneable<FuelStationUpgradePopupBehaviour,
-                               UI::Popup::BuildingUpgradePopupBehaviour<
-                                   ::Game::Presentation::Popups::FuelStationUpgradePopupParameters,
-                                   ::Definitions::FuelStationLevelDefinition>> {
-    using Base = UI::Popup::BuildingUpgradePopupBehaviour<::Game::Presentation::Popups::FuelStationUpgradePopupParameters,
-                                                          ::Definitions::FuelStationLevelDefinition>;
+    : public Engine::Cloneable<FuelStationUpgradePopupBehaviour, FuelStationUpgrade::Base> {
+    using Base = FuelStationUpgrade::Base;
 
 public:
     FuelStationUpgradePopupBehaviour() = default;
@@ -40,9 +41,6 @@ public:
         return std::string(::Game::Presentation::Popups::FuelStationUpgradePopupParameters::PopupId);
     }
 
-    void SetupPopupData();
-    void FinishUpgrade();
-
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
         map(_fuelDeliveryFromTo);
@@ -51,21 +49,14 @@ public:
     std::string TypeName() const override { return "FuelStationUpgradePopupBehaviour"; }
 
 protected:
-    void Init() override;
-
-    bool HasBuilding() const override { return _fuelStationModel != nullptr; }
-    std::shared_ptr<const ::Definitions::FuelStationLevelDefinition> NextLevel() const override;
-    bool IsUpgrading() const override;
-    bool CanUpgrade() const override;
-    System::DateTime UpgradeFinishedAt() const override;
-    void SendUpgrade() override;
-    void SendUpgradeForGems() override;
-    void SendSpeedUp() override;
-    void OnUpgradeTimeReached() override { FinishUpgrade(); }
-
-private:
-
-    const Game::Model::FuelStation::IFuelStationModel* _fuelStationModel = nullptr;
+    const Game::Model::Identifiers::TrainYardBuildingId& BuildingId() const override;
+    void ShowLevels(const Level* current, const Level* next) override;
+    void HandBack() override;
+    FirstRefresh FirstRefreshAt() const override { return FirstRefresh::AtOnce; }
+    // The next level as the station has it now.
+    std::shared_ptr<const Level> NextLevel() const override {
+        return _model != nullptr ? _model->NextLevelDefinition() : nullptr;
+    }
 };
 
 } // namespace Game::Presentation::UI::Popups

@@ -10,22 +10,24 @@
 #include "Engine/Ref.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Scripts/Definitions/BuildingLevelDefinitions.h"
+#include "Scripts/Game/Model/LocomotiveDepot/LocomotiveDepotModel.h"
+#include "Scripts/Game/Model/Trainyard/BuildingUpgradeInputs.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popup/BuildingUpgradePopupBehaviour.h"
 
-namespace Game::Model::LocomotiveDepot {
-class ILocomotiveDepotModel;
-}
-
 namespace Game::Presentation::UI::Popups {
 
+namespace LocomotiveDepotUpgrade {
+namespace T = Game::Model::Trainyard;
+using Base = UI::Popup::TrainyardBuildingUpgradePopupBehaviour<
+    ::Game::Presentation::Popups::LocomotiveDepotUpgradePopupParameters, Game::Model::LocomotiveDepot::ILocomotiveDepotModel,
+    UI::Popup::UpgradeInputs<T::LocomotiveDepotUpgradeInput, T::LocomotiveDepotUpgradeForGemsInput,
+                             T::LocomotiveDepotSpeedUpUpgradeInput>>;
+} // namespace LocomotiveDepotUpgrade
+
 class LocomotiveDepotUpgradePopupBehaviour final
-    : public Engine::Cloneable<LocomotiveDepotUpgradePopupBehaviour,
-                               UI::Popup::BuildingUpgradePopupBehaviour<
-                                   ::Game::Presentation::Popups::LocomotiveDepotUpgradePopupParameters,
-                                   ::Definitions::LocomotiveDepotLevelDefinition>> {
-    using Base = UI::Popup::BuildingUpgradePopupBehaviour<::Game::Presentation::Popups::LocomotiveDepotUpgradePopupParameters,
-                                                          ::Definitions::LocomotiveDepotLevelDefinition>;
+    : public Engine::Cloneable<LocomotiveDepotUpgradePopupBehaviour, LocomotiveDepotUpgrade::Base> {
+    using Base = LocomotiveDepotUpgrade::Base;
 
 public:
     LocomotiveDepotUpgradePopupBehaviour() = default;
@@ -40,9 +42,6 @@ public:
         return std::string(::Game::Presentation::Popups::LocomotiveDepotUpgradePopupParameters::PopupId);
     }
 
-    void SetupPopupData();
-    void FinishUpgrade();
-
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
         map(_trainDurabilityFromTo);
@@ -50,27 +49,13 @@ public:
     std::string TypeName() const override { return "LocomotiveDepotUpgradePopupBehaviour"; }
 
 protected:
-    void Init() override;
-
-    bool HasBuilding() const override { return _locomotiveDepotModel != nullptr; }
-    std::shared_ptr<const ::Definitions::LocomotiveDepotLevelDefinition> NextLevel() const override {
-        return _nextLevelDefinition;
-    }
-    bool IsUpgrading() const override;
-    bool CanUpgrade() const override;
-    System::DateTime UpgradeFinishedAt() const override;
+    const Game::Model::Identifiers::TrainYardBuildingId& BuildingId() const override;
+    // Without a level row the current values read 0.
+    void ShowLevels(const Level* current, const Level* next) override;
+    void HandBack() override;
+    FirstRefresh FirstRefreshAt() const override { return FirstRefresh::AtOnce; }
     // The depot trusts the button: a disabled click does nothing, an enabled one sends.
     bool UpgradeAllowed(bool isEnabled) override { return isEnabled; }
-    void SendUpgrade() override;
-    void SendUpgradeForGems() override;
-    void SendSpeedUp() override;
-    void OnUpgradeTimeReached() override { FinishUpgrade(); }
-
-private:
-
-    std::shared_ptr<const ::Definitions::LocomotiveDepotLevelDefinition> _levelDefinition;
-    std::shared_ptr<const ::Definitions::LocomotiveDepotLevelDefinition> _nextLevelDefinition;
-    const Game::Model::LocomotiveDepot::ILocomotiveDepotModel* _locomotiveDepotModel = nullptr;
 };
 
 } // namespace Game::Presentation::UI::Popups

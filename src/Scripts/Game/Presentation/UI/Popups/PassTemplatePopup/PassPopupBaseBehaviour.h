@@ -1,9 +1,19 @@
 #pragma once
 // The base of both pass popups: the layout slots of a pass (the current-milestone bar, the premium
 // and information buttons, the milestone track in a horizontal scroll view with its two bars, the
-// block after the last milestone) and the scroll of the track to one milestone cell.
+// block after the last milestone), the scroll of the track to one milestone cell, and the steps
+// both take over their track of milestone cells.
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Engine/Math/Vector2.h"
+#include "Engine/Object.h"
 #include "Engine/Ref.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
 #include "Engine/Tween/Ease.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/ScrollRect.h"
@@ -12,8 +22,12 @@
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
+#include "Scripts/Game/Model/IGameModelContext.h"
+#include "Scripts/Game/Model/Identifiers/AdPlacementId.h"
+#include "Scripts/Game/Model/VideoAd/IVideoAdModel.h"
 #include "Scripts/Game/Presentation/UI/Popup/CVPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/PassTemplatePopup/PassMilestoneProgressBar.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassTemplatePopup/PassTrack.h"
 
 namespace Game::Presentation::UI::Popups {
 
@@ -87,6 +101,98 @@ protected:
             .SetEase(Engine::Ease::OutCubic)
             .SetTarget(content)
             .SetLink(content);
+    }
+
+    // Every cell of the track destroyed and forgotten.
+    template <class TItem>
+    void ClearMilestoneItems(std::vector<Engine::Ref<TItem>>& items) {
+        if (auto* layout = _milestonesParent.Get()) {
+            Engine::Transform* parent = layout->Transform();
+            for (int i = 0; i < parent->ChildCount(); ++i) {
+                Engine::SceneObject* child = parent->GetChild(i)->SceneObject();
+                child->SetActive(false);
+                Engine::Object::Destroy(child);
+            }
+        }
+        items.clear();
+    }
+
+    // Whether the rows have claims to mark on a new track: free, premium (only a bought row's).
+    template <class TRow>
+    static std::pair<bool, bool> ClaimsToMark(const TRow& freeRow, const TRow& premiumRow) {
+        return {static_cast<bool>(freeRow.LastClaimedMilestone),
+                premiumRow.Purchased && static_cast<bool>(premiumRow.LastClaimedMilestone)};
+    }
+
+    // A reached cell, walked in track order: its rewards are claimed while its row's flag holds; the
+    // flag ends at the row's last claimed milestone.
+    template <class TItem, class TEntry, class TRow>
+    static void MarkReachedCell(TItem& item, const TEntry& entry, bool isPremiumUnlocked, const TRow& freeRow,
+                                const TRow& premiumRow, std::pair<bool, bool>& marks) {
+        item.MilestoneReached(isPremiumUnlocked);
+        if (marks.first) {
+            item.SetFreeRewardAsClaimed();
+            if (entry.FreeMilestone != nullptr && entry.FreeMilestone->Id() == freeRow.LastClaimedMilestone)
+                marks.first = false;
+        }
+        if (marks.second) {
+            item.SetPremiumRewardAsClaimed();
+            if (entry.PremiumMilestone != nullptr && entry.PremiumMilestone->Id() == premiumRow.LastClaimedMilestone)
+                marks.second = false;
+        }
+    }
+
+    // Every cell against the rows as the model has them, with the doubling video of that placement.
+    template <class TItem>
+    void RefreshItemsAvailability(const std::vector<Engine::Ref<TItem>>& items,
+                                  Game::Model::Identifiers::AdPlacementId placement) const {
+        if (items.empty()) return;
+        PresentationContext* context = Base::Context();
+        const Game::Model::IGameModelContext* models = context != nullptr ? context->Services().GameModel : nullptr;
+        const auto* videos = models != nullptr ? models->GetReadOnly<Game::Model::VideoAd::IVideoAdModel>() : nullptr;
+        System::DateTime from;
+        const bool available = videos != nullptr && videos->IsAvailable(placement, from);
+        for (const auto& item : items) {
+            if (auto* target = item.Get()) target->RefreshAvailability(available);
+        }
+    }
+
+    // Scrolls to the cell the track shows on opening (PassTrack's rule over the cells' milestones).
+    template <class TItem, class TRow>
+    void ScrollToMilestoneShownOnOpening(const std::vector<Engine::Ref<TItem>>& items, const TRow& freeRow,
+                                         const TRow& premiumRow) {
+        if (items.empty()) return;
+        std::vector<PassCellMilestones> cells;
+        for (const auto& item : items) {
+            const auto& entry = item->RewardEntry();
+            cells.push_back(PassCellMilestones{IdOf(entry.FreeMilestone), NextOf(entry.FreeMilestone),
+                                               IdOf(entry.PremiumMilestone), NextOf(entry.PremiumMilestone)});
+        }
+        const int index = PassTrack::MilestoneIndexShownOnOpening(cells, LastClaimed(freeRow), LastClaimed(premiumRow),
+                                                                  premiumRow.Purchased);
+        if (index < 0) return;
+        if (auto* item = items[static_cast<std::size_t>(index)].Get()) {
+            ScrollToMilestone(index, dynamic_cast<Engine::UIRect*>(item->Transform()));
+        }
+    }
+
+private:
+    template <class TMilestone>
+    static std::optional<std::string> IdOf(const std::shared_ptr<const TMilestone>& milestone) {
+        if (milestone == nullptr) return std::nullopt;
+        return milestone->IdRaw;
+    }
+    template <class TMilestone>
+    static std::optional<std::string> NextOf(const std::shared_ptr<const TMilestone>& milestone) {
+        if (milestone == nullptr) return std::nullopt;
+        const auto next = milestone->NextMilestoneId();
+        if (!next) return std::nullopt;
+        return next->Id();
+    }
+    template <class TRow>
+    static std::optional<std::string> LastClaimed(const TRow& row) {
+        if (!row.LastClaimedMilestone) return std::nullopt;
+        return row.LastClaimedMilestone.Id();
     }
 };
 

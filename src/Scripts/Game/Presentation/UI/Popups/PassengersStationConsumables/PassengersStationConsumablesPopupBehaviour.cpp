@@ -25,23 +25,11 @@ namespace {
 namespace Actions = UI::Popup::PopupActions;
 using Quarrowe::Common::MakeHandler;
 using Update = Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
-using MarketChanged = Game::Model::Market::MarketModelEvents::MarketChangedEvent;
 using CollectComplete = Game::Model::CollectSystemEvents::CollectCompleteEvent;
 
 } // namespace
 
-void PassengersStationConsumablesPopupBehaviour::Awake() {
-    Base::Awake();
-    if (Base::Context() == nullptr || Base::Context()->Services().EventAggregator == nullptr) return;
-    _marketSubscribed = true;
-    RegisterEvent<MarketChanged>(MakeHandler<&PassengersStationConsumablesPopupBehaviour::OnMarketChanged>(this));
-}
-
 void PassengersStationConsumablesPopupBehaviour::OnDestroy() {
-    if (_marketSubscribed && Base::Context() != nullptr) {
-        _marketSubscribed = false;
-        UnregisterEvent<MarketChanged>(MakeHandler<&PassengersStationConsumablesPopupBehaviour::OnMarketChanged>(this));
-    }
     if (auto* button = _deleteAllPassangersButton.Get()) button->RemoveAllListeners();
     Base::OnDestroy();
 }
@@ -69,39 +57,15 @@ void PassengersStationConsumablesPopupBehaviour::OnClosed() {
     Unschedule(Update::Bind<&PassengersStationConsumablesPopupBehaviour::RefreshEachSecond>(this));
 }
 
-std::int32_t PassengersStationConsumablesPopupBehaviour::Held(const Row& row) const {
-    PresentationContext* context = Base::Context();
-    const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
-    return warehouse != nullptr ? warehouse->GetAmount(row->MaterialId()) : 0;
-}
-
-void PassengersStationConsumablesPopupBehaviour::RefreshConsumables(bool useAnimations) {
-    ClearItems();
-    _consumableItems.clear();
-    _shopItems.clear();
-    auto* definitions = Definitions();
-    if (definitions == nullptr) return;
-    for (const auto& row : *definitions->Get<::Definitions::WarehouseMaterialConsumableDefinition>()) {
-        if (row->RewardMaterialId() != Game::Model::Warehouse::MaterialIds::Passenger) continue;
-        const std::int32_t held = Held(row);
-        if (held >= 1 || IsConsumableMaxScaled(row->MaterialId())) AddConsumableItem(row, held, _shopItemTemplate, false, _consumableItemTemplate);
-    }
-    ShowConsumableItems(useAnimations);
-}
-
-void PassengersStationConsumablesPopupBehaviour::ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) {
-    const Engine::Ref<PassengersStationConsumablesPopupBehaviour> self(this);
-    card.SetAsConsumable(row->MaterialId(), held, ConsumableItemBehaviour::PassengerBackgroundState,
-                         [self](ConsumableItemBehaviour& used) {
-                             if (auto* popup = self.Get()) popup->OnUseClicked(used);
-                         });
-}
-
 const Game::Model::PassengerStation::PassengerStationModel* PassengersStationConsumablesPopupBehaviour::Station() const {
     PresentationContext* context = Base::Context();
     return context != nullptr ? dynamic_cast<const Game::Model::PassengerStation::PassengerStationModel*>(
                                     context->Services().PassengerStationModel)
                               : nullptr;
+}
+
+bool PassengersStationConsumablesPopupBehaviour::IsListed(const Row& row) const {
+    return row->RewardMaterialId() == Game::Model::Warehouse::MaterialIds::Passenger;
 }
 
 bool PassengersStationConsumablesPopupBehaviour::IsFull() const {
@@ -147,19 +111,14 @@ void PassengersStationConsumablesPopupBehaviour::RefreshEachSecond() {
     PresentationContext* context = Base::Context();
     if (context == nullptr) return;
     RefreshDeliveryText();
-    const auto* collect = context->Services().CollectManager;
-    if (collect == nullptr || !collect->IsCollectInProgress()) RefreshProgressBar();
+    if (!IsCollecting()) RefreshProgressBar();
 }
 
 void PassengersStationConsumablesPopupBehaviour::RefreshProgressBar() {
     const auto* station = Station();
-    auto* bar = _progressBar.Get();
-    if (station == nullptr || bar == nullptr) return;
-    bar->SetProgress(station->GetCurrentPassengers(), station->GetTotalPassengersCapacity(), true);
-    // A counter at the collect target shows the passengers the used consumables bring.
-    auto* target = _collectTarget.Get();
-    auto* counter = target != nullptr ? target->SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>() : nullptr;
-    if (auto* text = counter != nullptr ? counter->Text.Get() : nullptr) text->SetText(std::to_string(station->GetCurrentPassengers()));
+    if (station == nullptr || !_progressBar) return;
+    // The counter at the collect target shows the passengers the used consumables bring.
+    ShowFill(station->GetCurrentPassengers(), station->GetTotalPassengersCapacity());
 }
 
 void PassengersStationConsumablesPopupBehaviour::OnCompleteCollect(const Game::Model::Identifiers::MaterialId&) {

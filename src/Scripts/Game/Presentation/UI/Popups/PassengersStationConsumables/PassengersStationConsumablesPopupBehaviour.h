@@ -43,16 +43,12 @@ class PassengersStationConsumablesPopupBehaviour final
 public:
     PassengersStationConsumablesPopupBehaviour() = default;
     PassengersStationConsumablesPopupBehaviour(const PassengersStationConsumablesPopupBehaviour& other)
-        : Cloneable(other), _progressBar(other._progressBar), _nextIncomeTimeText(other._nextIncomeTimeText),
-          _amountNewPassengersPerTimeText(other._amountNewPassengersPerTimeText), _image(other._image),
-          _consumableItemTemplate(other._consumableItemTemplate), _shopItemTemplate(other._shopItemTemplate),
+        : Cloneable(other), _nextIncomeTimeText(other._nextIncomeTimeText),
+          _amountNewPassengersPerTimeText(other._amountNewPassengersPerTimeText), _shopItemTemplate(other._shopItemTemplate),
           _deleteAllPassangersButton(other._deleteAllPassangersButton) {}
 
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar> _progressBar;
     Engine::Ref<Engine::TextComponent> _nextIncomeTimeText;
     Engine::Ref<Engine::TextComponent> _amountNewPassengersPerTimeText;
-    Engine::Ref<Engine::Image> _image;
-    Engine::Ref<ConsumableItemBehaviour> _consumableItemTemplate;
     Engine::Ref<ShopItemBehaviour> _shopItemTemplate;
     // Testers only.
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _deleteAllPassangersButton;
@@ -60,7 +56,6 @@ public:
     std::uint32_t Priority() const override { return 100; }
     std::string PopupId() const override { return std::string(PassengersStationConsumablesPopupParameters::PopupId); }
 
-    void RefreshConsumables(bool useAnimations) override;
     void OnCompleteCollect(const Game::Model::Identifiers::MaterialId& materialId) override;
     void RefreshEachSecond();
     void RefreshDeliveryText();
@@ -72,31 +67,27 @@ public:
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
-        map(_progressBar);
         map(_nextIncomeTimeText);
         map(_amountNewPassengersPerTimeText);
-        map(_image);
-        map(_consumableItemTemplate);
         map(_shopItemTemplate);
         map(_deleteAllPassangersButton);
     }
     std::string TypeName() const override { return "PassengersStationConsumablesPopupBehaviour"; }
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
     void Init() override;
     void OnClosed() override;
 
 private:
     const Game::Model::PassengerStation::PassengerStationModel* Station() const;
-    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) override;
-    std::int32_t Held(const Row& row) const override;
     void UseConsumable(const Row& row) override;
+    const char* CardBackgroundState() const override { return ConsumableItemBehaviour::PassengerBackgroundState; }
+    const Engine::Ref<ShopItemBehaviour>& ShopCardTemplate() const override { return _shopItemTemplate; }
+    bool IsListed(const Row& row) const override;
     const char* FullTextKey() const override { return "GUI168"; }
     void OnCollectComplete(const Game::Model::CollectSystemEvents::CollectCompleteEvent& evt);
 
-    bool _marketSubscribed = false;
 };
 
 } // namespace Game::Presentation::UI::Popups

@@ -10,22 +10,25 @@
 #include "Engine/Ref.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Scripts/Definitions/PassengerStationLevelDefinition.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationCommands.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationModel.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popup/BuildingUpgradePopupBehaviour.h"
 
-namespace Game::Model::PassengerStation {
-class PassengerStationModel;
-}
-
 namespace Game::Presentation::UI::Popups {
 
+namespace PassengerStationUpgrade {
+namespace S = Game::Model::PassengerStation;
+// The station's read-only view holds no level rows: the model itself is read.
+using Base = UI::Popup::TrainyardBuildingUpgradePopupBehaviour<
+    ::Game::Presentation::Popups::PassengerStationUpgradePopupParameters, S::PassengerStationModel,
+    UI::Popup::UpgradeInputs<S::PassengerStationUpgradeInput, S::PassengerStationUpgradeForGemsInput,
+                             S::PassengerStationSpeedUpUpgradeInput>>;
+} // namespace PassengerStationUpgrade
+
 class PassengerStationUpgradePopupBehaviour final
-    : public Engine::Cloneable<PassengerStationUpgradePopupBehaviour,
-                               UI::Popup::BuildingUpgradePopupBehaviour<
-                                   ::Game::Presentation::Popups::PassengerStationUpgradePopupParameters,
-                                   ::Definitions::PassengerStationLevelDefinition>> {
-    using Base = UI::Popup::BuildingUpgradePopupBehaviour<::Game::Presentation::Popups::PassengerStationUpgradePopupParameters,
-                                                          ::Definitions::PassengerStationLevelDefinition>;
+    : public Engine::Cloneable<PassengerStationUpgradePopupBehaviour, PassengerStationUpgrade::Base> {
+    using Base = PassengerStationUpgrade::Base;
 
 public:
     PassengerStationUpgradePopupBehaviour() = default;
@@ -40,9 +43,6 @@ public:
         return std::string(::Game::Presentation::Popups::PassengerStationUpgradePopupParameters::PopupId);
     }
 
-    void SetupPopupData();
-    void FinishUpgrade();
-
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
         map(_railsFromTo);
@@ -51,29 +51,14 @@ public:
     std::string TypeName() const override { return "PassengerStationUpgradePopupBehaviour"; }
 
 protected:
-    void Init() override;
-
-    bool HasBuilding() const override { return _passengerStationModel != nullptr; }
-    std::shared_ptr<const ::Definitions::PassengerStationLevelDefinition> NextLevel() const override {
-        return _nextLevelDefinition;
-    }
-    // The session data's finish time is later than the server time.
-    bool IsUpgrading() const override;
-    bool CanUpgrade() const override;
-    System::DateTime UpgradeFinishedAt() const override;
-    void SendUpgrade() override;
-    void SendUpgradeForGems() override;
-    void SendSpeedUp() override;
+    const Game::Model::Identifiers::TrainYardBuildingId& BuildingId() const override;
+    void ShowLevels(const Level* current, const Level* next) override;
+    // The station with the job it was opened for.
+    void HandBack() override;
+    FirstRefresh FirstRefreshAt() const override { return FirstRefresh::AtOnce; }
     // At the last level the screen has nothing to show: it closes.
     bool RefreshBuilding() override;
     void AfterUpgradeSent() override;
-    void OnUpgradeTimeReached() override { FinishUpgrade(); }
-
-private:
-    // The station's read-only view holds no level rows: the model itself is read.
-    const Game::Model::PassengerStation::PassengerStationModel* _passengerStationModel = nullptr;
-    std::shared_ptr<const ::Definitions::PassengerStationLevelDefinition> _levelDefinition;
-    std::shared_ptr<const ::Definitions::PassengerStationLevelDefinition> _nextLevelDefinition;
 };
 
 } // namespace Game::Presentation::UI::Popups

@@ -3,16 +3,12 @@
 #include "Engine/Instantiate.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
-#include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.Utils/TransformExtensions.h"
-#include "Scripts/Game/Presentation/Managers/IInputGestureProducer.h"
 
 namespace Game::Presentation::UI::Popups {
 
-using SwipeDirection = ::Utils::InputGestures::Gestures::SwipeGesture::Direction;
-
 void PiggyBanksPopupBehaviour::Init() {
-    InitPageManager();
+    BindPageEvents();
     _piggyBanks.clear();
     auto* pages = _pagesManager.Get();
     Engine::UIRect* holder = pages != nullptr ? pages->Parent() : nullptr;
@@ -31,28 +27,6 @@ void PiggyBanksPopupBehaviour::Init() {
     }
 }
 
-void PiggyBanksPopupBehaviour::InitPageManager() {
-    auto* pages = _pagesManager.Get();
-    if (pages == nullptr) return;
-    pages->DeactivateContentHolder();
-    const Engine::Ref<PiggyBanksPopupBehaviour> self(this);
-    pages->OnShowPages = [self](int page) {
-        if (auto* popup = self.Get()) popup->OnShowPages(page);
-    };
-    pages->OnCompleteShowPages = [self](int page) {
-        if (auto* popup = self.Get()) popup->OnCompleteShowPages(page);
-    };
-    pages->OnStartShiftPage = [self](int page, int previous) {
-        if (auto* popup = self.Get()) popup->OnStartShiftPage(page, previous);
-    };
-    pages->OnCompleteShiftPage = [self](int page, int previous) {
-        if (auto* popup = self.Get()) popup->OnCompleteShiftPage(page, previous);
-    };
-    pages->OnCompleteRemovePage = [self](bool all) {
-        if (auto* popup = self.Get()) popup->OnCompleteRemovePage(all);
-    };
-}
-
 void PiggyBanksPopupBehaviour::ShowPages() {
     auto* pages = _pagesManager.Get();
     if (pages == nullptr) return;
@@ -69,39 +43,13 @@ void PiggyBanksPopupBehaviour::ShowPages() {
 void PiggyBanksPopupBehaviour::OnOpened() {
     Base::OnOpened();
     ShowPages();
-    PresentationContext* context = Base::Context();
-    if (auto* gestures = context != nullptr ? context->Gestures() : nullptr; gestures != nullptr && !_subscribed) {
-        gestures->Subscribe(this, 0);
-        _subscribed = true;
-    }
+    SubscribeSwipes();
 }
 
 void PiggyBanksPopupBehaviour::OnClosed() {
     Base::OnClosed();
     if (auto* pages = _pagesManager.Get()) pages->CleanUp();
-    PresentationContext* context = Base::Context();
-    if (auto* gestures = context != nullptr ? context->Gestures() : nullptr; gestures != nullptr && _subscribed)
-        gestures->Unsubscribe(this);
-    _subscribed = false;
-}
-
-bool PiggyBanksPopupBehaviour::OnSwipe(Managers::Gestures::InputGesturePhase phase,
-                                       ::Utils::InputGestures::Gestures::SwipeGesture& gesture) {
-    if (phase != Managers::Gestures::InputGesturePhase::Ended) return true;
-    auto* pages = _pagesManager.Get();
-    if (gesture.SwipeDirection == SwipeDirection::FromLeftToRight) {
-        Log::Debug("Swipe from left to right");
-        if (pages != nullptr) pages->ShiftFromRightToLeft();
-    } else if (gesture.SwipeDirection == SwipeDirection::FromRightToLeft) {
-        Log::Debug("Swipe from right to left");
-        if (pages != nullptr) pages->ShiftFromLeftToRight();
-    }
-    return true;
-}
-
-PiggyBankBehaviour* PiggyBanksPopupBehaviour::Page(int index) const {
-    if (index < 0 || index >= static_cast<int>(_piggyBanks.size())) return nullptr;
-    return _piggyBanks[static_cast<std::size_t>(index)].Get();
+    UnsubscribeSwipes();
 }
 
 void PiggyBanksPopupBehaviour::OnShowPages(int pageIndex) {

@@ -134,36 +134,43 @@ void RegularOfferShopBaseBehaviour::OnDestroy() {
     _subscribed = false;
 }
 
-// ---- locomotive and passenger-train card
-
-RegularOfferShopCardBehaviour::RegularOfferShopCardBehaviour(const RegularOfferShopCardBehaviour& other)
-    : Cloneable(other), _locomotiveImage(other._locomotiveImage), _locomotiveNameText(other._locomotiveNameText),
-      _playerLevelText(other._playerLevelText), _locomotiveStats(other._locomotiveStats), _mainButton(other._mainButton),
-      _videoAdButton(other._videoAdButton), _inAppPurchasesButton(other._inAppPurchasesButton),
-      _buyWithGemsButton(other._buyWithGemsButton), _buyWithMoneyButton(other._buyWithMoneyButton),
+RegularOfferShopBaseBehaviour::RegularOfferShopBaseBehaviour(const RegularOfferShopBaseBehaviour& other)
+    : NuvoEngineBehavior(), _mainButton(other._mainButton), _videoAdButton(other._videoAdButton),
+      _inAppPurchasesButton(other._inAppPurchasesButton), _buyWithMoneyButton(other._buyWithMoneyButton),
       _lockedButton(other._lockedButton), _soldOutButton(other._soldOutButton), _stateManager(other._stateManager),
       _videoAdState(other._videoAdState), _inAppPurchasesState(other._inAppPurchasesState),
       _buyWithGemsState(other._buyWithGemsState), _buyWithMoneyState(other._buyWithMoneyState),
       _lockedState(other._lockedState), _soldOutState(other._soldOutState) {}
 
-void RegularOfferShopCardBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
-    map(_locomotiveImage);
-    map(_locomotiveNameText);
-    map(_playerLevelText);
-    map(_locomotiveStats);
+void RegularOfferShopBaseBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
     map(_mainButton);
     map(_videoAdButton);
     map(_inAppPurchasesButton);
-    map(_buyWithGemsButton);
     map(_buyWithMoneyButton);
     map(_lockedButton);
     map(_soldOutButton);
     map(_stateManager);
 }
 
-void RegularOfferShopCardBehaviour::SetUnclickableButtons() {
+void RegularOfferShopBaseBehaviour::SetUnclickableButtons() {
     Unclickable(_lockedButton.Get());
     Unclickable(_soldOutButton.Get());
+}
+
+// ---- locomotive and passenger-train card
+
+RegularOfferShopCardBehaviour::RegularOfferShopCardBehaviour(const RegularOfferShopCardBehaviour& other)
+    : Cloneable(other), _locomotiveImage(other._locomotiveImage), _locomotiveNameText(other._locomotiveNameText),
+      _playerLevelText(other._playerLevelText), _locomotiveStats(other._locomotiveStats),
+      _buyWithGemsButton(other._buyWithGemsButton) {}
+
+void RegularOfferShopCardBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
+    map(_locomotiveImage);
+    map(_locomotiveNameText);
+    map(_playerLevelText);
+    map(_locomotiveStats);
+    map(_buyWithGemsButton);
+    RegularOfferShopBaseBehaviour::RemapReferences(map);
 }
 
 void RegularOfferShopCardBehaviour::Init(const Game::Model::Identifiers::RegularContentOfferId& offerId,
@@ -241,13 +248,8 @@ void RegularOfferShopCardBehaviour::OnDestroy() {
 
 ShopWagonCardBehaviour::ShopWagonCardBehaviour(const ShopWagonCardBehaviour& other)
     : Cloneable(other), _wagonImage(other._wagonImage), _wagonNameText(other._wagonNameText), _wagonStats(other._wagonStats),
-      _wagonTypeComponent(other._wagonTypeComponent), _eraBadge(other._eraBadge), _mainButton(other._mainButton),
-      _videoAdButton(other._videoAdButton), _inAppPurchasesButton(other._inAppPurchasesButton),
-      _buyWithGemsButton(other._buyWithGemsButton), _buyWithMoneyButton(other._buyWithMoneyButton),
-      _lockedButton(other._lockedButton), _soldOutButton(other._soldOutButton), _stateManager(other._stateManager),
-      _videoAdState(other._videoAdState), _inAppPurchasesState(other._inAppPurchasesState),
-      _buyWithGemsState(other._buyWithGemsState), _buyWithMoneyState(other._buyWithMoneyState),
-      _lockedState(other._lockedState), _soldOutState(other._soldOutState) {}
+      _wagonTypeComponent(other._wagonTypeComponent), _eraBadge(other._eraBadge),
+      _buyWithGemsButton(other._buyWithGemsButton) {}
 
 void ShopWagonCardBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
     map(_wagonImage);
@@ -255,19 +257,8 @@ void ShopWagonCardBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
     map(_wagonStats);
     map(_wagonTypeComponent);
     map(_eraBadge);
-    map(_mainButton);
-    map(_videoAdButton);
-    map(_inAppPurchasesButton);
     map(_buyWithGemsButton);
-    map(_buyWithMoneyButton);
-    map(_lockedButton);
-    map(_soldOutButton);
-    map(_stateManager);
-}
-
-void ShopWagonCardBehaviour::SetUnclickableButtons() {
-    Unclickable(_lockedButton.Get());
-    Unclickable(_soldOutButton.Get());
+    RegularOfferShopBaseBehaviour::RemapReferences(map);
 }
 
 void ShopWagonCardBehaviour::Init(const Game::Model::Identifiers::RegularContentOfferId& offerId,

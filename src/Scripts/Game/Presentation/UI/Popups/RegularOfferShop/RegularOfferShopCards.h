@@ -28,6 +28,26 @@ namespace Game::Presentation::UI::Popups {
 
 class RegularOfferShopBaseBehaviour : public Quarrowe::Common::NuvoEngineBehavior<PresentationContext> {
 public:
+    // The card's parts every shop card has; the gems button is each card's own.
+    Engine::Ref<Engine::Button> _mainButton;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _videoAdButton;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _inAppPurchasesButton;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _buyWithMoneyButton;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _lockedButton;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _soldOutButton;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager> _stateManager;
+    std::string _videoAdState = "VideoAd";
+    std::string _inAppPurchasesState = "InAppPurchase";
+    std::string _buyWithGemsState = "Gems";
+    std::string _buyWithMoneyState = "Money";
+    std::string _lockedState = "Locked";
+    std::string _soldOutState = "SoldOut";
+
+    // The locked and sold-out buttons take no taps.
+    void SetUnclickableButtons();
+    const std::string& CurrentState() const noexcept { return _state; }
+    void RemapReferences(const Engine::ReferenceMap& map) override;
+
     // Stores both actions, a buy count of 1 and the offer's row, and follows the wagon depot.
     void InitInternal(const Game::Model::Identifiers::RegularContentOfferId& offerId, std::function<void()> onBuyClicked,
                       std::function<void()> onCardClicked);
@@ -45,7 +65,8 @@ public:
 
 protected:
     RegularOfferShopBaseBehaviour() = default;
-    RegularOfferShopBaseBehaviour(const RegularOfferShopBaseBehaviour&) : NuvoEngineBehavior() {}
+    // The template's parts; the offer and the actions are the instance's own.
+    RegularOfferShopBaseBehaviour(const RegularOfferShopBaseBehaviour& other);
 
     void OnDestroy() override;
     virtual void OnBuyCountChanged() = 0;
@@ -58,6 +79,7 @@ protected:
     std::function<void()> _onCardClickedCallback;
     std::shared_ptr<const ::Definitions::RegularContentOfferDefinition> _offerDefinition;
     std::int32_t _buyCount = 1;
+    std::string _state;
 
 private:
     void OnDepotChanged(const Game::Model::WagonDepot::WagonDepotEvents::WagonDepotChangedEvent& evt) {
@@ -75,27 +97,12 @@ public:
     Engine::Ref<Engine::TextComponent> _locomotiveNameText;
     Engine::Ref<Engine::TextComponent> _playerLevelText;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent> _locomotiveStats;
-    Engine::Ref<Engine::Button> _mainButton;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _videoAdButton;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _inAppPurchasesButton;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _buyWithGemsButton;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _buyWithMoneyButton;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _lockedButton;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _soldOutButton;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager> _stateManager;
-    std::string _videoAdState = "VideoAd";
-    std::string _inAppPurchasesState = "InAppPurchase";
-    std::string _buyWithGemsState = "Gems";
-    std::string _buyWithMoneyState = "Money";
-    std::string _lockedState = "Locked";
-    std::string _soldOutState = "SoldOut";
 
     void Init(const Game::Model::Identifiers::RegularContentOfferId& offerId, std::function<void()> onBuyClicked,
               std::function<void()> onCardClicked);
     void Refresh();
     void OnBuyClicked(bool isEnabled);
-    void SetUnclickableButtons();
-    const std::string& CurrentState() const noexcept { return _state; }
 
     void RemapReferences(const Engine::ReferenceMap& map) override;
     std::string TypeName() const override { return "RegularOfferShopCardBehaviour"; }
@@ -105,8 +112,6 @@ protected:
     void OnWagonDepotChanged(const Game::Model::WagonDepot::WagonDepotEvents::WagonDepotChangedEvent&) override { Refresh(); }
     void OnDestroy() override;
 
-private:
-    std::string _state;
 };
 
 class ShopWagonCardBehaviour final : public Engine::Cloneable<ShopWagonCardBehaviour, RegularOfferShopBaseBehaviour> {
@@ -119,20 +124,7 @@ public:
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent> _wagonStats;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent> _wagonTypeComponent;
     Engine::Ref<SharedWidgets::EraBadgeBehaviour> _eraBadge;
-    Engine::Ref<Engine::Button> _mainButton;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _videoAdButton;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _inAppPurchasesButton;
     Engine::Ref<SharedWidgets::GemsBuyButtonBehaviour> _buyWithGemsButton;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _buyWithMoneyButton;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _lockedButton;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _soldOutButton;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager> _stateManager;
-    std::string _videoAdState = "VideoAd";
-    std::string _inAppPurchasesState = "InAppPurchase";
-    std::string _buyWithGemsState = "Gems";
-    std::string _buyWithMoneyState = "Money";
-    std::string _lockedState = "Locked";
-    std::string _soldOutState = "SoldOut";
 
     void Init(const Game::Model::Identifiers::RegularContentOfferId& offerId, std::function<void()> onBuyClicked,
               std::function<void()> onCardClicked, bool allowOpenStatDetail);
@@ -140,8 +132,6 @@ public:
     void BuyItem();
     void OnBuyWithGemsClicked() { BuyItem(); }
     void OnBuyClicked(bool) { BuyItem(); }
-    void SetUnclickableButtons();
-    const std::string& CurrentState() const noexcept { return _state; }
 
     void RemapReferences(const Engine::ReferenceMap& map) override;
     std::string TypeName() const override { return "ShopWagonCardBehaviour"; }
@@ -152,7 +142,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::string _state;
     bool _allowOpenStatDetail = false;
 };
 

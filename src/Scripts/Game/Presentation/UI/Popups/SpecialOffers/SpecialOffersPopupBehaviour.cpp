@@ -11,7 +11,6 @@
 #include "Scripts/Game/Model/SpecialOffer/ISpecialOfferModel.h"
 #include "Scripts/Game/Model/SpecialOffer/SpecialOfferCommands.h"
 #include "Scripts/Game/Model/SpecialOffer/SpecialOfferEvents.h"
-#include "Scripts/Game/Presentation/Managers/IInputGestureProducer.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Managers/VisualFeedbackManager.h"
 #include "Scripts/Game/Presentation/Rendering/Cv3RenderSettings.h"
@@ -22,7 +21,6 @@
 namespace Game::Presentation::UI::Popups {
 
 namespace {
-using SwipeDirection = ::Utils::InputGestures::Gestures::SwipeGesture::Direction;
 
 bool EndsWith(const std::string& text, std::string_view end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -30,14 +28,12 @@ bool EndsWith(const std::string& text, std::string_view end) {
 } // namespace
 
 SpecialOffersPopupBehaviour::SpecialOffersPopupBehaviour(const SpecialOffersPopupBehaviour& other)
-    : Cloneable(other), ISwipeGestureConsumer(other), _pagesManager(other._pagesManager),
-      _mixItemsOfferTemplate(other._mixItemsOfferTemplate), _locomotiveOfferTemplate(other._locomotiveOfferTemplate),
+    : Cloneable(other), _mixItemsOfferTemplate(other._mixItemsOfferTemplate), _locomotiveOfferTemplate(other._locomotiveOfferTemplate),
       _starsShineCanvasList(other._starsShineCanvasList), _specialOfferAnimations(other._specialOfferAnimations),
       _shadowDistance(other._shadowDistance) {}
 
 void SpecialOffersPopupBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
     Base::RemapReferences(map);
-    map(_pagesManager);
     map(_mixItemsOfferTemplate);
     map(_locomotiveOfferTemplate);
     map(_starsShineCanvasList);
@@ -46,25 +42,7 @@ void SpecialOffersPopupBehaviour::RemapReferences(const Engine::ReferenceMap& ma
 
 void SpecialOffersPopupBehaviour::Init() {
     DeactivateShineStars();
-    auto* pages = _pagesManager.Get();
-    if (pages == nullptr) return;
-    pages->DeactivateContentHolder();
-    const Engine::Ref<SpecialOffersPopupBehaviour> self(this);
-    pages->OnShowPages = [self](int page) {
-        if (auto* popup = self.Get()) popup->OnShowPages(page);
-    };
-    pages->OnCompleteShowPages = [self](int page) {
-        if (auto* popup = self.Get()) popup->OnCompleteShowPages(page);
-    };
-    pages->OnStartShiftPage = [self](int page, int previous) {
-        if (auto* popup = self.Get()) popup->OnStartShiftPage(page, previous);
-    };
-    pages->OnCompleteShiftPage = [self](int page, int previous) {
-        if (auto* popup = self.Get()) popup->OnCompleteShiftPage(page, previous);
-    };
-    pages->OnCompleteRemovePage = [self](bool all) {
-        if (auto* popup = self.Get()) popup->OnCompleteRemovePage(all);
-    };
+    BindPageEvents();
 }
 
 void SpecialOffersPopupBehaviour::OnOpen() {
@@ -125,11 +103,7 @@ void SpecialOffersPopupBehaviour::OnOpened() {
     const auto& force = Parameters().OfferToForce;
     if (force) ShowOffer(force);
     else ShowPages();
-    PresentationContext* context = Base::Context();
-    if (auto* gestures = context != nullptr ? context->Gestures() : nullptr; gestures != nullptr && !_subscribed) {
-        gestures->Subscribe(this, 0);
-        _subscribed = true;
-    }
+    SubscribeSwipes();
 }
 
 void SpecialOffersPopupBehaviour::ShowOffer(const Game::Model::Identifiers::SpecialOfferId& id) {
@@ -156,25 +130,6 @@ void SpecialOffersPopupBehaviour::ShowPages() {
         }
     }
     pages->ShowPages(index);
-}
-
-bool SpecialOffersPopupBehaviour::OnSwipe(Managers::Gestures::InputGesturePhase phase,
-                                          ::Utils::InputGestures::Gestures::SwipeGesture& gesture) {
-    if (phase != Managers::Gestures::InputGesturePhase::Ended) return true;
-    auto* pages = _pagesManager.Get();
-    if (gesture.SwipeDirection == SwipeDirection::FromLeftToRight) {
-        Log::Debug("Swipe from left to right");
-        if (pages != nullptr) pages->ShiftFromRightToLeft();
-    } else if (gesture.SwipeDirection == SwipeDirection::FromRightToLeft) {
-        Log::Debug("Swipe from right to left");
-        if (pages != nullptr) pages->ShiftFromLeftToRight();
-    }
-    return true;
-}
-
-BaseSpecialOfferBehaviour* SpecialOffersPopupBehaviour::Page(int index) const {
-    if (index < 0 || index >= static_cast<int>(_offers.size())) return nullptr;
-    return _offers[static_cast<std::size_t>(index)].Get();
 }
 
 void SpecialOffersPopupBehaviour::OnShowPages(int page) {
@@ -276,13 +231,11 @@ void SpecialOffersPopupBehaviour::OnClosed() {
     if (pages != nullptr) pages->CleanUp();
     MarkOfferAsSeen(pages != nullptr ? pages->PageIndex() : 0);
     StopShineStars();
-    PresentationContext* context = Base::Context();
-    if (auto* gestures = context != nullptr ? context->Gestures() : nullptr; gestures != nullptr && _subscribed)
-        gestures->Unsubscribe(this);
-    _subscribed = false;
+    UnsubscribeSwipes();
     DeactivateOffers();
     DestroyExpiredOffers();
     Rendering::Cv3RenderSettings::SetShadowDistanceOverride(std::nullopt);
+    PresentationContext* context = Base::Context();
     const auto* parameters = ParametersOrNull();
     if (parameters != nullptr && parameters->OfferToForce && context != nullptr && context->Services().TrainyardManager != nullptr) {
         if (auto* station = dynamic_cast<TrainAI::TrainyardStation*>(context->Services().TrainyardManager->Station()))

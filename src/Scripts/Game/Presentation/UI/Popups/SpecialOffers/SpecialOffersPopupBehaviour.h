@@ -10,26 +10,24 @@
 
 #include "Engine/Ref.h"
 #include "Quarrowe.Common.UxLibrary/Animations/UXLibAnimations.h"
-#include "Quarrowe.Common.UxLibrary/Pages/UXLibPagesManager.h"
 #include "Quarrowe.Common.UxLibrary/Effects/BaseUXLibShineCanvas.h"
-#include "Scripts/Game/Presentation/Managers/Gestures/InputGestureConsumers.h"
 #include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"
-#include "Scripts/Game/Presentation/UI/Popup/CVPopup.h"
+#include "Scripts/Game/Presentation/UI/Popup/SwipePagesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/SpecialOffers/SpecialOfferPages.h"
 
 namespace Game::Presentation::UI::Popups {
 
 class SpecialOffersPopupBehaviour final
     : public Engine::Cloneable<SpecialOffersPopupBehaviour,
-                               UI::Popup::CVPopup<::Game::Presentation::Popups::SpecialOffersPopupParameters>>,
-      public Managers::Gestures::ISwipeGestureConsumer {
-    using Base = UI::Popup::CVPopup<::Game::Presentation::Popups::SpecialOffersPopupParameters>;
+                               UI::Popup::SwipePagesPopupBehaviour<::Game::Presentation::Popups::SpecialOffersPopupParameters,
+                                                                   BaseSpecialOfferBehaviour>> {
+    using Base =
+        UI::Popup::SwipePagesPopupBehaviour<::Game::Presentation::Popups::SpecialOffersPopupParameters, BaseSpecialOfferBehaviour>;
 
 public:
     SpecialOffersPopupBehaviour() = default;
     SpecialOffersPopupBehaviour(const SpecialOffersPopupBehaviour& other);
 
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibPagesManager> _pagesManager;
     Engine::Ref<MixItemsOfferBehaviour> _mixItemsOfferTemplate;
     Engine::Ref<LocomotiveOfferBehaviour> _locomotiveOfferTemplate;
     std::vector<Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibShineCanvas>> _starsShineCanvasList;
@@ -40,7 +38,6 @@ public:
     std::string PopupId() const override {
         return std::string(::Game::Presentation::Popups::SpecialOffersPopupParameters::PopupId);
     }
-    bool OnSwipe(Managers::Gestures::InputGesturePhase phase, ::Utils::InputGestures::Gestures::SwipeGesture& gesture) override;
 
     const std::vector<Engine::Ref<BaseSpecialOfferBehaviour>>& Offers() const noexcept { return _offers; }
     int GetOfferOrderedIndex(const Game::Model::SpecialOffer::SpecialOfferData& offer) const;
@@ -50,11 +47,11 @@ public:
     void OnOfferExpired(BaseSpecialOfferBehaviour& page);
     void RemoveExpiredOffer(BaseSpecialOfferBehaviour& page);
 
-    void OnShowPages(int page);
-    void OnCompleteShowPages(int page);
-    void OnStartShiftPage(int page, int previousPage);
-    void OnCompleteShiftPage(int page, int previousPage);
-    void OnCompleteRemovePage(bool areAllPagesRemoved);
+    void OnShowPages(int page) override;
+    void OnCompleteShowPages(int page) override;
+    void OnStartShiftPage(int page, int previousPage) override;
+    void OnCompleteShiftPage(int page, int previousPage) override;
+    void OnCompleteRemovePage(bool areAllPagesRemoved) override;
 
     void RemapReferences(const Engine::ReferenceMap& map) override;
     std::string TypeName() const override { return "SpecialOffersPopupBehaviour"; }
@@ -64,10 +61,10 @@ protected:
     void OnOpen() override;
     void OnOpened() override;
     void OnClosed() override;
+    const std::vector<Engine::Ref<BaseSpecialOfferBehaviour>>& Pages() const override { return _offers; }
 
 private:
     void InitializeNewSpecialOffer(const Game::Model::SpecialOffer::SpecialOfferData& offer);
-    BaseSpecialOfferBehaviour* Page(int index) const;
     void PlayShineStars();
     void StopShineStars();
     void DeactivateShineStars();
@@ -76,7 +73,6 @@ private:
 
     std::vector<Engine::Ref<BaseSpecialOfferBehaviour>> _offers;
     std::deque<Engine::Ref<BaseSpecialOfferBehaviour>> _offersForDestroy;
-    bool _subscribed = false;
 };
 
 } // namespace Game::Presentation::UI::Popups

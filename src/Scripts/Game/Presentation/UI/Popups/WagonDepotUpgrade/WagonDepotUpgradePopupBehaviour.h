@@ -10,22 +10,23 @@
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
 #include "Scripts/Definitions/WagonDefinitions.h"
+#include "Scripts/Game/Model/WagonDepot/WagonDepotCommands.h"
+#include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popup/BuildingUpgradePopupBehaviour.h"
 
-namespace Game::Model::WagonDepot {
-class IWagonDepotModel;
-}
-
 namespace Game::Presentation::UI::Popups {
 
+namespace WagonDepotUpgrade {
+namespace W = Game::Model::WagonDepot;
+using Base = UI::Popup::TrainyardBuildingUpgradePopupBehaviour<
+    ::Game::Presentation::Popups::WagonDepotUpgradePopupParameters, W::IWagonDepotModel,
+    UI::Popup::UpgradeInputs<W::WagonDepotUpgradeInput, W::WagonDepotUpgradeForGemsInput, W::WagonDepotSpeedUpUpgradeInput>>;
+} // namespace WagonDepotUpgrade
+
 class WagonDepotUpgradePopupBehaviour final
-    : public Engine::Cloneable<WagonDepotUpgradePopupBehaviour,
-                               UI::Popup::BuildingUpgradePopupBehaviour<
-                                   ::Game::Presentation::Popups::WagonDepotUpgradePopupParameters,
-                                   ::Definitions::WagonDepotLevelDefinition>> {
-    using Base = UI::Popup::BuildingUpgradePopupBehaviour<::Game::Presentation::Popups::WagonDepotUpgradePopupParameters,
-                                                          ::Definitions::WagonDepotLevelDefinition>;
+    : public Engine::Cloneable<WagonDepotUpgradePopupBehaviour, WagonDepotUpgrade::Base> {
+    using Base = WagonDepotUpgrade::Base;
 
 public:
     WagonDepotUpgradePopupBehaviour() = default;
@@ -43,9 +44,6 @@ public:
         return std::string(::Game::Presentation::Popups::WagonDepotUpgradePopupParameters::PopupId);
     }
 
-    void SetupPopupData();
-    void FinishUpgrade();
-
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
         map(_wagonImage);
@@ -56,25 +54,13 @@ public:
     std::string TypeName() const override { return "WagonDepotUpgradePopupBehaviour"; }
 
 protected:
-    void Init() override;
-
-    bool HasBuilding() const override { return _wagonDepotModel != nullptr; }
-    std::shared_ptr<const ::Definitions::WagonDepotLevelDefinition> NextLevel() const override { return _nextLevelDefinition; }
-    bool IsUpgrading() const override;
-    bool CanUpgrade() const override;
-    System::DateTime UpgradeFinishedAt() const override;
+    const Game::Model::Identifiers::TrainYardBuildingId& BuildingId() const override;
+    void ShowLevels(const Level* current, const Level* next) override;
+    // The depot's upgrade-complete popup.
+    void HandBack() override;
     // The depot trusts the button: a disabled click does nothing, an enabled one sends.
     bool UpgradeAllowed(bool isEnabled) override { return isEnabled; }
-    void SendUpgrade() override;
-    void SendUpgradeForGems() override;
-    void SendSpeedUp() override;
     void OnUpgradeTimeReached() override { this->CloseSelf(); }
-
-private:
-    const Game::Model::WagonDepot::IWagonDepotModel* _wagonDepotModel = nullptr;
-    std::shared_ptr<const ::Definitions::WagonDepotLevelDefinition> _levelDefinition;
-    std::shared_ptr<const ::Definitions::WagonDepotLevelDefinition> _nextLevelDefinition;
-    std::string _playerEraYear;
 };
 
 } // namespace Game::Presentation::UI::Popups

@@ -10,22 +10,23 @@
 #include "Engine/Ref.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Scripts/Definitions/BuildingLevelDefinitions.h"
+#include "Scripts/Game/Model/Trainyard/BuildingUpgradeInputs.h"
+#include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popup/BuildingUpgradePopupBehaviour.h"
 
-namespace Game::Model::Warehouse {
-class IWarehouseModel;
-}
-
 namespace Game::Presentation::UI::Popups {
 
+namespace WarehouseUpgrade {
+namespace T = Game::Model::Trainyard;
+using Base = UI::Popup::TrainyardBuildingUpgradePopupBehaviour<
+    ::Game::Presentation::Popups::WarehouseUpgradePopupParameters, Game::Model::Warehouse::IWarehouseModel,
+    UI::Popup::UpgradeInputs<T::WarehouseUpgradeInput, T::WarehouseUpgradeForGemsInput, T::WarehouseSpeedUpUpgradeInput>>;
+} // namespace WarehouseUpgrade
+
 class WarehouseUpgradePopupBehaviour final
-    : public Engine::Cloneable<WarehouseUpgradePopupBehaviour,
-                               UI::Popup::BuildingUpgradePopupBehaviour<
-                                   ::Game::Presentation::Popups::WarehouseUpgradePopupParameters,
-                                   ::Definitions::WarehouseLevelDefinition>> {
-    using Base = UI::Popup::BuildingUpgradePopupBehaviour<::Game::Presentation::Popups::WarehouseUpgradePopupParameters,
-                                                          ::Definitions::WarehouseLevelDefinition>;
+    : public Engine::Cloneable<WarehouseUpgradePopupBehaviour, WarehouseUpgrade::Base> {
+    using Base = WarehouseUpgrade::Base;
 
 public:
     WarehouseUpgradePopupBehaviour() = default;
@@ -39,8 +40,6 @@ public:
         return std::string(::Game::Presentation::Popups::WarehouseUpgradePopupParameters::PopupId);
     }
 
-    void SetupPopupData();
-    void ClaimUpgrade();
     void OnWarehouseButtonClicked(bool isEnabled);
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
@@ -50,26 +49,14 @@ public:
     std::string TypeName() const override { return "WarehouseUpgradePopupBehaviour"; }
 
 protected:
-    void Init() override;
-
-    bool HasBuilding() const override { return _warehouseModel != nullptr; }
-    std::shared_ptr<const ::Definitions::WarehouseLevelDefinition> NextLevel() const override { return _nextLevelDefinition; }
-    // The warehouse's finish time is later than the server time.
-    bool IsUpgrading() const override;
-    bool CanUpgrade() const override;
-    System::DateTime UpgradeFinishedAt() const override;
-    void SendUpgrade() override;
-    void SendUpgradeForGems() override;
-    void SendSpeedUp() override;
+    const Game::Model::Identifiers::TrainYardBuildingId& BuildingId() const override;
+    // Without a level row the current values read 0.
+    void ShowLevels(const Level* current, const Level* next) override;
+    // The warehouse's upgrade-complete popup.
+    void HandBack() override;
     // At the last level the upgrade leads back to the warehouse.
     void AfterUpgradeSent() override;
     void OnUpgradeTimeReached() override { this->CloseSelf(); }
-
-private:
-    const Game::Model::Warehouse::IWarehouseModel* _warehouseModel = nullptr;
-    std::shared_ptr<const ::Definitions::WarehouseLevelDefinition> _levelDefinition;
-    std::shared_ptr<const ::Definitions::WarehouseLevelDefinition> _nextLevelDefinition;
-    std::string _playerEraYear;
 };
 
 } // namespace Game::Presentation::UI::Popups

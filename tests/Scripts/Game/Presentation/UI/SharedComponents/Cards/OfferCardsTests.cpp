@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Scripts/Definitions/GameDefinitions.h"
@@ -141,6 +143,37 @@ TEST_F(OfferCardsTest, AMarketCardFollowsTheWarehouseAndTheMarket) {
     context->EventAggregator()->Trigger(Game::Model::Market::MarketModelEvents::MarketChangedEvent{});
     EXPECT_EQ(card->_stateManager->CurrentStateName(), "SoldOut");
     EXPECT_EQ(card->AvailableCounter()->_availableText->Text(), "0x [GUI108]");
+}
+
+// The market flow every offer card shares: set on a market offer it shows "Buy"; a market change
+// recounts, and none left sells it out.
+TEST_F(OfferCardsTest, EveryMarketCardRecountsOnTheMarketsChangeAndSellsOutWithNoneLeft) {
+    Start({{"wagon_depot", R"({"Level": 1, "FilledCapacity": 0})"}});
+    const auto set = [this](auto* card) -> OfferCardBase* {
+        card->SetMarketOffer(Offer("offer_daily_coin", "money", 100), Record());
+        return card;
+    };
+    const std::vector<std::pair<const char*, std::function<OfferCardBase*()>>> members{
+        {"city building", [&] { return set(CityCard()); }},
+        {"train", [&] { return set(TrainCard()); }},
+        {"wagon", [&] { return set(WagonCard()); }},
+    };
+    for (const auto& [name, make] : members) {
+        SCOPED_TRACE(name);
+        root = nullptr;
+        int left = 2;
+        OfferCardBase* card = make();
+        card->AvailableCounter()->Init(AvailableCounterBehaviour::CountFunction([&left] { return left; }));
+        card->UpdateCounter();
+        EXPECT_EQ(card->_stateManager->CurrentStateName(), "Buy");
+        EXPECT_EQ(card->AvailableCounter()->_availableText->Text(), "2x [GUI108]");
+        left = 0;
+        context->EventAggregator()->Trigger(Game::Model::Market::MarketModelEvents::MarketChangedEvent{});
+        EXPECT_EQ(card->_stateManager->CurrentStateName(), "SoldOut");
+        EXPECT_EQ(card->AvailableCounter()->_availableText->Text(), "0x [GUI108]");
+        // The counter reads a local that ends with this case.
+        card->AvailableCounter()->Init(AvailableCounterBehaviour::CountFunction([] { return 0; }));
+    }
 }
 
 // Depot level 1 holds 10.

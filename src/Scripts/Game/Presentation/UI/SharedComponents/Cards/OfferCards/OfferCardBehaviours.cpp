@@ -50,44 +50,77 @@ bool OfferCardRules::CanPay(PresentationContext* context, const Game::Model::Val
     return services.WarehouseModel != nullptr && services.WarehouseModel->HasEnough(*items);
 }
 
+// --- What the cards share ---
+
+OfferCardBase::OfferCardBase(const OfferCardBase& other)
+    : NuvoEngineBehavior(other), _offerSetter(other._offerSetter), _availableCounter(other._availableCounter),
+      _soldOutButton(other._soldOutButton), _stateManager(other._stateManager), _buyState(other._buyState),
+      _soldOutState(other._soldOutState) {}
+
+void OfferCardBase::RemapReferences(const Engine::ReferenceMap& map) {
+    map(_offerSetter);
+    map(_availableCounter);
+    map(_soldOutButton);
+    map(_stateManager);
+}
+
+void OfferCardBase::ChangeState(const std::string& state) { ChangeStateOf(_stateManager.Get(), state); }
+
+void OfferCardBase::UpdateCounter() {
+    auto* counter = _availableCounter.Get();
+    if (counter == nullptr) return;
+    counter->UpdateCounter();
+    if (!counter->IsAvailable()) ChangeState(_soldOutState);
+}
+
+void OfferCardBase::SetSoldOut() { ChangeState(_soldOutState); }
+
+void OfferCardBase::OnMarketChanged(const Game::Model::Market::MarketModelEvents::MarketChangedEvent&) {
+    UpdateCounter();
+    if (auto* setter = _offerSetter.Get()) setter->RefreshButtonInteractable();
+}
+
+void OfferCardBase::SubscribeToMarket() {
+    if (_marketSubscribed || Context() == nullptr) return;
+    RegisterEvent<&OfferCardBase::OnMarketChanged>();
+    _marketSubscribed = true;
+}
+
+void OfferCardBase::UnsubscribeFromMarket() {
+    if (!_marketSubscribed) return;
+    _marketSubscribed = false;
+    if (Context() != nullptr) UnregisterEvent<&OfferCardBase::OnMarketChanged>();
+}
+
 // --- City building card ---
 
 CityBuildingCardBehaviour::CityBuildingCardBehaviour(const CityBuildingCardBehaviour& other)
-    : Cloneable(other), _cardVisual(other._cardVisual), _offerSetter(other._offerSetter),
-      _availableCounter(other._availableCounter), _eraBadge(other._eraBadge), _placeButton(other._placeButton),
-      _soldOutButton(other._soldOutButton), _stateManager(other._stateManager), _buyState(other._buyState),
-      _lockedState(other._lockedState), _placeState(other._placeState), _soldOutState(other._soldOutState) {}
+    : Cloneable(other), _cardVisual(other._cardVisual), _eraBadge(other._eraBadge), _placeButton(other._placeButton),
+      _lockedState(other._lockedState), _placeState(other._placeState) {}
 
 void CityBuildingCardBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
+    OfferCardBase::RemapReferences(map);
     map(_cardVisual);
-    map(_offerSetter);
-    map(_availableCounter);
     map(_eraBadge);
     map(_placeButton);
-    map(_soldOutButton);
-    map(_stateManager);
 }
 
 void CityBuildingCardBehaviour::Awake() { DisablePlate(_soldOutButton.Get()); }
 
 void CityBuildingCardBehaviour::OnDestroy() {
-    if (_subscribed) {
-        _subscribed = false;
-        if (Context() != nullptr) {
-            UnregisterEvent<&CityBuildingCardBehaviour::OnOfferCurrencyChanged>();
-            UnregisterEvent<&CityBuildingCardBehaviour::OnMarketChanged>();
-        }
+    if (_currencySubscribed) {
+        _currencySubscribed = false;
+        if (Context() != nullptr) UnregisterEvent<&CityBuildingCardBehaviour::OnOfferCurrencyChanged>();
     }
+    UnsubscribeFromMarket();
     ReleasePlate(_soldOutButton.Get());
 }
 
-void CityBuildingCardBehaviour::ChangeState(const std::string& state) { ChangeStateOf(_stateManager.Get(), state); }
-
 void CityBuildingCardBehaviour::Subscribe() {
-    if (_subscribed || Context() == nullptr) return;
+    if (_currencySubscribed || Context() == nullptr) return;
     RegisterEvent<&CityBuildingCardBehaviour::OnOfferCurrencyChanged>();
-    RegisterEvent<&CityBuildingCardBehaviour::OnMarketChanged>();
-    _subscribed = true;
+    _currencySubscribed = true;
+    SubscribeToMarket();
 }
 
 void CityBuildingCardBehaviour::SetCardVisual(const ::Definitions::BuildingServiceDefinition& building,
@@ -145,39 +178,20 @@ void CityBuildingCardBehaviour::SetPlace(std::int32_t availableCount, std::funct
     UpdateCounter();
 }
 
-void CityBuildingCardBehaviour::UpdateCounter() {
-    auto* counter = _availableCounter.Get();
-    if (counter == nullptr) return;
-    counter->UpdateCounter();
-    if (!counter->IsAvailable()) ChangeState(_soldOutState);
-}
-
-void CityBuildingCardBehaviour::SetSoldOut() { ChangeState(_soldOutState); }
-
 void CityBuildingCardBehaviour::OnOfferCurrencyChanged(const Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent&) {
     if (auto* setter = _offerSetter.Get()) setter->RefreshButtonInteractable();
 }
 
-void CityBuildingCardBehaviour::OnMarketChanged(const Game::Model::Market::MarketModelEvents::MarketChangedEvent&) {
-    UpdateCounter();
-    if (auto* setter = _offerSetter.Get()) setter->RefreshButtonInteractable();
-}
 
 // --- Train card ---
 
 TrainCardBehaviour::TrainCardBehaviour(const TrainCardBehaviour& other)
-    : Cloneable(other), _previewTrainButton(other._previewTrainButton), _trainVisual(other._trainVisual),
-      _offerSetter(other._offerSetter), _availableCounter(other._availableCounter),
-      _soldOutButton(other._soldOutButton), _stateManager(other._stateManager), _buyState(other._buyState),
-      _soldOutState(other._soldOutState) {}
+    : Cloneable(other), _previewTrainButton(other._previewTrainButton), _trainVisual(other._trainVisual) {}
 
 void TrainCardBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
+    OfferCardBase::RemapReferences(map);
     map(_previewTrainButton);
     map(_trainVisual);
-    map(_offerSetter);
-    map(_availableCounter);
-    map(_soldOutButton);
-    map(_stateManager);
 }
 
 void TrainCardBehaviour::Awake() {
@@ -186,15 +200,10 @@ void TrainCardBehaviour::Awake() {
 }
 
 void TrainCardBehaviour::OnDestroy() {
-    if (_subscribed) {
-        _subscribed = false;
-        if (Context() != nullptr) UnregisterEvent<&TrainCardBehaviour::OnMarketChanged>();
-    }
+    UnsubscribeFromMarket();
     ReleasePlate(_soldOutButton.Get());
     ReleasePlate(_previewTrainButton.Get());
 }
-
-void TrainCardBehaviour::ChangeState(const std::string& state) { ChangeStateOf(_stateManager.Get(), state); }
 
 void TrainCardBehaviour::SetMarketOffer(const Game::Model::Market::MarketOffer& marketOffer,
                                         ButtonsOfferManager::Callback onOfferBuyButtonClickedAction) {
@@ -205,20 +214,8 @@ void TrainCardBehaviour::SetMarketOffer(const Game::Model::Market::MarketOffer& 
     }
     ChangeState(_buyState);
     UpdateCounter();
-    if (!_subscribed && Context() != nullptr) {
-        RegisterEvent<&TrainCardBehaviour::OnMarketChanged>();
-        _subscribed = true;
-    }
+    SubscribeToMarket();
 }
-
-void TrainCardBehaviour::UpdateCounter() {
-    auto* counter = _availableCounter.Get();
-    if (counter == nullptr) return;
-    counter->UpdateCounter();
-    if (!counter->IsAvailable()) ChangeState(_soldOutState);
-}
-
-void TrainCardBehaviour::SetSoldOut() { ChangeState(_soldOutState); }
 
 void TrainCardBehaviour::BindPreview(std::function<void()> open) {
     auto* preview = _previewTrainButton.Get();
@@ -279,37 +276,23 @@ void TrainCardBehaviour::OpenPassengerTrainPreview(
     NavigateToShowcase(std::move(data), std::move(navigateToDepotPostInitAction));
 }
 
-void TrainCardBehaviour::OnMarketChanged(const Game::Model::Market::MarketModelEvents::MarketChangedEvent&) {
-    UpdateCounter();
-    if (auto* setter = _offerSetter.Get()) setter->RefreshButtonInteractable();
-}
 
 // --- Wagon card ---
 
 WagonCardBehaviour::WagonCardBehaviour(const WagonCardBehaviour& other)
-    : Cloneable(other), _wagonCardVisual(other._wagonCardVisual), _offerSetter(other._offerSetter),
-      _availableCounter(other._availableCounter), _soldOutButton(other._soldOutButton),
-      _stateManager(other._stateManager), _buyState(other._buyState), _soldOutState(other._soldOutState) {}
+    : Cloneable(other), _wagonCardVisual(other._wagonCardVisual) {}
 
 void WagonCardBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
+    OfferCardBase::RemapReferences(map);
     map(_wagonCardVisual);
-    map(_offerSetter);
-    map(_availableCounter);
-    map(_soldOutButton);
-    map(_stateManager);
 }
 
 void WagonCardBehaviour::Awake() { DisablePlate(_soldOutButton.Get()); }
 
 void WagonCardBehaviour::OnDestroy() {
-    if (_subscribed) {
-        _subscribed = false;
-        if (Context() != nullptr) UnregisterEvent<&WagonCardBehaviour::OnMarketChanged>();
-    }
+    UnsubscribeFromMarket();
     ReleasePlate(_soldOutButton.Get());
 }
-
-void WagonCardBehaviour::ChangeState(const std::string& state) { ChangeStateOf(_stateManager.Get(), state); }
 
 bool WagonCardBehaviour::DepotHasRoom() const {
     PresentationContext* context = Context();
@@ -341,24 +324,8 @@ void WagonCardBehaviour::SetMarketOffer(const Game::Model::Market::MarketOffer& 
             });
     }
     ChangeState(_buyState);
-    if (!_subscribed && Context() != nullptr) {
-        RegisterEvent<&WagonCardBehaviour::OnMarketChanged>();
-        _subscribed = true;
-    }
+    SubscribeToMarket();
 }
 
-void WagonCardBehaviour::UpdateCounter() {
-    auto* counter = _availableCounter.Get();
-    if (counter == nullptr) return;
-    counter->UpdateCounter();
-    if (!counter->IsAvailable()) ChangeState(_soldOutState);
-}
-
-void WagonCardBehaviour::SetSoldOut() { ChangeState(_soldOutState); }
-
-void WagonCardBehaviour::OnMarketChanged(const Game::Model::Market::MarketModelEvents::MarketChangedEvent&) {
-    UpdateCounter();
-    if (auto* setter = _offerSetter.Get()) setter->RefreshButtonInteractable();
-}
 
 } // namespace Game::Presentation::UI::Cards

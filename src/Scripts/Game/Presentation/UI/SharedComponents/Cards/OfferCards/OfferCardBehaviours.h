@@ -39,25 +39,52 @@ struct OfferCardRules {
     static bool CanPay(PresentationContext* context, const Game::Model::ValueObjects::ItemCollectionVO& price);
 };
 
+// What the three offer cards share: the price block, the availability counter, the sold-out plate
+// and the state manager's buy and sold-out states. Once the offer is set, each market change
+// recounts and refreshes the price block.
+class OfferCardBase : public Quarrowe::Common::NuvoEngineBehavior<PresentationContext> {
+public:
+    Engine::Ref<ButtonsOfferManager> _offerSetter;
+    Engine::Ref<AvailableCounterBehaviour> _availableCounter;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _soldOutButton;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager> _stateManager;
+    std::string _buyState = "Buy";
+    std::string _soldOutState = "SoldOut";
+
+    AvailableCounterBehaviour* AvailableCounter() const { return _availableCounter.Get(); }
+    // Counts anew; none left shows "SoldOut".
+    void UpdateCounter();
+    void SetSoldOut();
+    void OnMarketChanged(const Game::Model::Market::MarketModelEvents::MarketChangedEvent& evt);
+    void OnEmptyClick(bool) {}
+
+    void RemapReferences(const Engine::ReferenceMap& map) override;
+
+protected:
+    OfferCardBase() = default;
+    OfferCardBase(const OfferCardBase& other);
+
+    void ChangeState(const std::string& state);
+    // The market's changes from now until the card goes (once, and only with a context).
+    void SubscribeToMarket();
+    void UnsubscribeFromMarket();
+
+private:
+    bool _marketSubscribed = false;
+};
+
 class CityBuildingCardBehaviour final
-    : public Engine::Cloneable<CityBuildingCardBehaviour, Quarrowe::Common::NuvoEngineBehavior<PresentationContext>> {
+    : public Engine::Cloneable<CityBuildingCardBehaviour, OfferCardBase> {
 public:
     CityBuildingCardBehaviour() = default;
     CityBuildingCardBehaviour(const CityBuildingCardBehaviour& other);
 
     Engine::Ref<CityBuildingCardVisualBehaviour> _cardVisual;
-    Engine::Ref<ButtonsOfferManager> _offerSetter;
-    Engine::Ref<AvailableCounterBehaviour> _availableCounter;
     Engine::Ref<SharedWidgets::EraBadgeBehaviour> _eraBadge;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _placeButton;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _soldOutButton;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager> _stateManager;
-    std::string _buyState = "Buy";
     std::string _lockedState = "Locked";
     std::string _placeState = "Place";
-    std::string _soldOutState = "SoldOut";
 
-    AvailableCounterBehaviour* AvailableCounter() const { return _availableCounter.Get(); }
     void SetCardVisual(const ::Definitions::BuildingServiceDefinition& building,
                        const ::Definitions::BuildingServiceStatDefinition& stat);
     void SetCardVisual(const ::Definitions::BuildingResidentialDefinition& building,
@@ -68,11 +95,7 @@ public:
                         ButtonsOfferManager::Callback onOfferBuyButtonClickedAction);
     // Stored buildings of this kind: the place button's taps run the action.
     void SetPlace(std::int32_t availableCount, std::function<void()> placeBuildingAction);
-    void UpdateCounter();
-    void SetSoldOut();
     void OnOfferCurrencyChanged(const Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent& evt);
-    void OnMarketChanged(const Game::Model::Market::MarketModelEvents::MarketChangedEvent& evt);
-    void OnEmptyClick(bool) {}
 
     void RemapReferences(const Engine::ReferenceMap& map) override;
     std::string TypeName() const override { return "CityBuildingCardBehaviour"; }
@@ -82,33 +105,23 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ChangeState(const std::string& state);
     void Subscribe();
 
-    bool _subscribed = false;
+    bool _currencySubscribed = false;
 };
 
 class TrainCardBehaviour final
-    : public Engine::Cloneable<TrainCardBehaviour, Quarrowe::Common::NuvoEngineBehavior<PresentationContext>> {
+    : public Engine::Cloneable<TrainCardBehaviour, OfferCardBase> {
 public:
     TrainCardBehaviour() = default;
     TrainCardBehaviour(const TrainCardBehaviour& other);
 
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _previewTrainButton;
     Engine::Ref<TrainCardVisualBehaviour> _trainVisual;
-    Engine::Ref<ButtonsOfferManager> _offerSetter;
-    Engine::Ref<AvailableCounterBehaviour> _availableCounter;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _soldOutButton;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager> _stateManager;
-    std::string _buyState = "Buy";
-    std::string _soldOutState = "SoldOut";
 
     TrainCardVisualBehaviour* TrainVisual() const { return _trainVisual.Get(); }
-    AvailableCounterBehaviour* AvailableCounter() const { return _availableCounter.Get(); }
     void SetMarketOffer(const Game::Model::Market::MarketOffer& marketOffer,
                         ButtonsOfferManager::Callback onOfferBuyButtonClickedAction);
-    void UpdateCounter();
-    void SetSoldOut();
     void SetLocomotivePreviewButton(std::shared_ptr<const ::Definitions::LocomotiveDefinition> locomotive,
                                     std::shared_ptr<const ::Definitions::LocomotiveStatDefinition> stat,
                                     std::function<void()> navigateToDepotPostInitAction);
@@ -121,8 +134,6 @@ public:
     void OpenPassengerTrainPreview(std::shared_ptr<const ::Definitions::PassengerTrainDefinition> passengerTrain,
                                    std::shared_ptr<const ::Definitions::PassengerTrainStatDefinition> stat,
                                    std::function<void()> navigateToDepotPostInitAction);
-    void OnMarketChanged(const Game::Model::Market::MarketModelEvents::MarketChangedEvent& evt);
-    void OnEmptyClick(bool) {}
 
     void RemapReferences(const Engine::ReferenceMap& map) override;
     std::string TypeName() const override { return "TrainCardBehaviour"; }
@@ -132,14 +143,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ChangeState(const std::string& state);
     void BindPreview(std::function<void()> open);
-
-    bool _subscribed = false;
 };
 
 class WagonCardBehaviour final
-    : public Engine::Cloneable<WagonCardBehaviour, Quarrowe::Common::NuvoEngineBehavior<PresentationContext>> {
+    : public Engine::Cloneable<WagonCardBehaviour, OfferCardBase> {
 public:
     static constexpr const char* DepotFullKey = "GUI777";
     static constexpr float NotificationSeconds = 2.0F;
@@ -148,21 +156,10 @@ public:
     WagonCardBehaviour(const WagonCardBehaviour& other);
 
     Engine::Ref<WagonCardVisualBehaviour> _wagonCardVisual;
-    Engine::Ref<ButtonsOfferManager> _offerSetter;
-    Engine::Ref<AvailableCounterBehaviour> _availableCounter;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _soldOutButton;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager> _stateManager;
-    std::string _buyState = "Buy";
-    std::string _soldOutState = "SoldOut";
 
     WagonCardVisualBehaviour* WagonCardVisual() const { return _wagonCardVisual.Get(); }
-    AvailableCounterBehaviour* AvailableCounter() const { return _availableCounter.Get(); }
     void SetMarketOffer(const Game::Model::Market::MarketOffer& marketOffer,
                         ButtonsOfferManager::Callback onOfferBuyButtonClickedAction);
-    void UpdateCounter();
-    void SetSoldOut();
-    void OnMarketChanged(const Game::Model::Market::MarketModelEvents::MarketChangedEvent& evt);
-    void OnEmptyClick(bool) {}
     // The wagon depot's filled capacity is below its level's capacity.
     bool DepotHasRoom() const;
 
@@ -172,11 +169,6 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    void ChangeState(const std::string& state);
-
-    bool _subscribed = false;
 };
 
 } // namespace Game::Presentation::UI::Cards
