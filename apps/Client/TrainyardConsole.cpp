@@ -149,6 +149,7 @@ void TrainyardConsole::OnTrainLeft(
 }
 
 void TrainyardConsole::EndOfFrame() {
+    // The fuel train's lines are written with or without a player; only the taps wait for one.
     if (_presentation == nullptr) return;
     Game::Presentation::Managers::TrainyardManager* trainyard = _presentation->TrainyardManager();
     Game::Presentation::TrainAI::TrainyardStation* station =

@@ -184,6 +184,9 @@ class Console {
 public:
     static constexpr double StatusInterval = 5.0;
 
+    // With a touch script the player is at the screen: the trains' markers wait for the script's taps.
+    void SetPlayerAtScreen(bool atScreen) { _trainyard.SetTapsMarkers(!atScreen); }
+
     void OnBootState(CV2Application::AppStateManager::BootState state) {
         std::printf("Client: boot state %s\n", CV2Application::AppStateManager::ToString(state));
         std::fflush(stdout);
@@ -338,6 +341,7 @@ int main(int argc, char** argv) {
                 ->IsDevelopment = true;
         }
         Console console;
+        console.SetPlayerAtScreen(options.touch.has_value());
         Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
             [&console](CV2Application::Networking::MainContext& session,
                        Game::Presentation::PresentationContext& presentation) {

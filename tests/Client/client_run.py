@@ -392,7 +392,8 @@ with tempfile.TemporaryDirectory() as data:
             status = [l for l in restarted.splitlines() if "warehouse: " in l]
             expect(status and "coal 20" in status[-1] and "train_fuel 50" in status[-1],
                    "the coal and fuel as they were: " + str(status), r)
-            expect("loco_ref_idle" not in restarted.split("Show: trains none")[-1], "no train of the job left", r)
+            trains = [l for l in restarted.splitlines() if l.startswith("Show: trains ")]
+            expect(trains and "loco_ref_idle" not in trains[-1], "no train of the job left: " + str(trains), r)
         else:
             setup_job = first("command CargoJobDispatchingWizard:SetupJobDefinition", noted)
             setup_train = first("command CargoJobDispatchingWizard:SetupTrain", noted)

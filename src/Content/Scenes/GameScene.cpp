@@ -21,7 +21,10 @@
 #include "Engine/SceneObject.h"
 #include "Engine/Templates.h"
 #include "Engine/Texture2D.h"
+#include "Engine/UI/BaseRaycaster.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/UIRect.h"
 #include "Platform/FpsMonitor.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
@@ -173,6 +176,20 @@ void AddAssetManagerBehaviour() {
     object->SetActive(true);
 }
 
+// The markers stand on their own canvas, above the world screens and below the HUD, and take a
+// finger's taps through its raycaster.
+constexpr int MarkersSortingOrder = 5;
+
+void AddMarkerManagerBehaviour() {
+    Engine::UIRect* rect = Engine::UIRect::Create("MarkerManagerBehaviour");
+    Engine::SceneObject* object = rect->SceneObject();
+    object->SetActive(false);
+    object->AddComponent<Engine::Canvas>()->SetSortingOrder(MarkersSortingOrder);
+    auto* raycaster = object->AddComponent<Engine::GraphicRaycaster>();
+    object->AddComponent<Managers::MarkerManagerBehaviour>()->MainUIRaycaster = Engine::Ref<Engine::Behaviour>(raycaster);
+    object->SetActive(true);
+}
+
 // The trainyard manager's behaviour holds the off-screen indicators of the fuel train and the
 // buildings.
 void AddTrainyardManagerBehaviour() {
@@ -190,7 +207,7 @@ void BuildGameScene(Engine::Scene) {
     // The screen manager's behaviour first: it starts before any screen container, which
     // registers with it when it starts. The others follow the manager list's order.
     Add<Managers::ScreenManagerBehaviour>("ScreenManagerBehaviour");
-    Add<Managers::MarkerManagerBehaviour>("MarkerManagerBehaviour");
+    AddMarkerManagerBehaviour();
     Add<Game::Presentation::PreferencesManagerBehaviour>("PreferencesManagerBehaviour");
     AddAssetManagerBehaviour();
     Add<Game::Presentation::Tutorial::TutorialBehaviour>("TutorialBehaviour");

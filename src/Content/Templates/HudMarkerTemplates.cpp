@@ -10,6 +10,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
+#include "Engine/UITemplates.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Quarrowe.Common.UxLibrary/Effects/UXLibRotationScaleEffect.h"
 #include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
@@ -68,6 +69,8 @@ void AddMaterial(Engine::SceneObject& root, Engine::Ref<Engine::Image>& image,
 void BuildOnStationTrainMarker(Engine::SceneObject& root) {
     root.SetName("OnStationTrainMarker");
     auto* marker = root.AddComponent<Markers::OnStationTrainMarker>();
+    // The marker is a tap target over its train.
+    root.AddComponent<Engine::Image>();
     marker->HideOnOpenPopup = true;
     AddMaterial(root, marker->_materialImage, marker->_materialAmount);
     marker->_stateManager = Engine::Ref<UXLibUIStateManager>(
@@ -249,7 +252,8 @@ void RegisterHudMarkerTemplates() {
     Engine::Resources::RegisterTemplate(MarkerPath("PassengerStationMarker"), &BuildPassengerStationMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("CrateMarker"), &BuildCrateMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("CratePremiumMarker"), &BuildCratePremiumMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("OnStationTrainMarker"), &BuildOnStationTrainMarker);
+    // A finger taps the on-station marker by its root: a UI rect.
+    Engine::UITemplates::RegisterAsset(MarkerPath("OnStationTrainMarker"), &BuildOnStationTrainMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("TrainTimerMarker"), &BuildTrainTimerMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("FuelTrainMarker"), &BuildFuelTrainMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("Event03ShipMarker"), &BuildEvent03ShipMarker);

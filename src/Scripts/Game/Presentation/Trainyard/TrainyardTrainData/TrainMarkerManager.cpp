@@ -69,6 +69,9 @@ void TrainMarkerManager::ShowTrainMarker() {
     const auto create = [&](OnStationType type, std::int32_t amount) {
         _onStationTrainMarker = Engine::Ref<UI::Markers::OnStationTrainMarker>(markers->Create<UI::Markers::OnStationTrainMarker>(
             anchor, std::make_shared<OnStationTrainMarkerParameters>(type, click, amount, _markerOffset)));
+        // The marker names its train, so that a finger (or a script) can pick the train to tap.
+        if (auto* marker = _onStationTrainMarker.Get(); marker != nullptr && _train->LocomotiveData)
+            marker->SceneObject()->SetName("OnStationTrainMarker " + _train->LocomotiveData->Reference.Id());
     };
     const TrainCargoManager* cargoManager = _train->CargoManager();
     const auto cargo = cargoManager != nullptr ? cargoManager->GetTrainCargoData() : std::nullopt;
