@@ -14,11 +14,16 @@
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
+#include "Scripts/Game/Model/Train/AIConvoyData.h"
+#include "Scripts/Game/Presentation/TrainAI/Management/TrainyardMainRailsManager.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainCargoManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainMarkerManager.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardNavigationManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
+#include "Scripts/Game/Presentation/UI/Markers/Train/TrainMarkers.h"
 
 namespace {
 
@@ -39,6 +44,8 @@ void TrainyardConsole::Attach(Game::Presentation::PresentationContext& presentat
     _presentation = &presentation;
     _cargoAtArrival.clear();
     _tapped.clear();
+    _fuelTrain = 0;
+    _fuelTrainAtStation = false;
     Quarrowe::Common::EventAggregator* bus = presentation.EventAggregator();
     if (bus == nullptr) return;
     using Quarrowe::Common::MakeHandler;
@@ -142,10 +149,13 @@ void TrainyardConsole::OnTrainLeft(
 }
 
 void TrainyardConsole::EndOfFrame() {
-    if (_presentation == nullptr || !_tapsMarkers) return;
+    // The fuel train's lines are written with or without a player; only the taps wait for one.
+    if (_presentation == nullptr) return;
     Game::Presentation::Managers::TrainyardManager* trainyard = _presentation->TrainyardManager();
     Game::Presentation::TrainAI::TrainyardStation* station =
         trainyard != nullptr ? trainyard->GetTrainyardStation() : nullptr;
+    if (station != nullptr) FollowFuelTrain(*station);
+    if (!_tapsMarkers) return;
     Game::Presentation::Trainyard::TrainyardCargoTrainManager* cargo =
         station != nullptr ? station->CargoTrainManager() : nullptr;
     if (cargo == nullptr) return;
@@ -159,4 +169,34 @@ void TrainyardConsole::EndOfFrame() {
         Line("tapping the marker of train " + ReferenceOf(train));
         train->MarkerManager()->ClickMarker();
     }
+}
+
+void TrainyardConsole::FollowFuelTrain(Game::Presentation::TrainAI::TrainyardStation& station) {
+    Game::Presentation::TrainAI::TrainyardMainRailsManager* rails = station.MainRailsManager();
+    TrainyardTrain* train = rails != nullptr ? rails->FuelTrain() : nullptr;
+    const int id = train != nullptr ? train->InstanceId() : 0;
+    if (id != _fuelTrain) {
+        if (_fuelTrain != 0) Line("the fuel train left the fuel station");
+        _fuelTrain = id;
+        _fuelTrainAtStation = false;
+        if (train != nullptr) {
+            const auto* convoy = train->ConvoyData();
+            const bool entering = convoy != nullptr && convoy->StartPositionPercentage < 1.0F;
+            Line(entering ? "the fuel train enters over the main rails" : "the fuel train stands at the fuel station");
+        }
+    }
+    if (train == nullptr || _fuelTrainAtStation || train->MarkerManager() == nullptr) return;
+    Game::Presentation::UI::Markers::FuelTrainMarker* marker = train->MarkerManager()->FuelTrainMarker();
+    if (marker == nullptr) return;
+    _fuelTrainAtStation = true;
+    const auto* fuel = _presentation->Services().FuelStationModel;
+    const int waiting = fuel != nullptr ? fuel->StationAvailableCapacity() : 0;
+    if (!_tapsMarkers) {
+        Line("the fuel train at the fuel station with fuel " + std::to_string(waiting));
+        return;
+    }
+    Line("the fuel train at the fuel station with fuel " + std::to_string(waiting) + ": tapping its marker");
+    marker->OnMarkerClicked();
+    if (fuel != nullptr)
+        Line("fuel collected: the warehouse holds fuel " + std::to_string(fuel->WarehouseStoredFuel()));
 }

@@ -5,7 +5,8 @@
 // and amount the warehouse took), is detached and when its locomotive leaves; and the warehouse's
 // stock for the status line. With no player at the screen it stands in for the player's tap on
 // the marker of a train that waits at its unload point, once per train: what follows the first
-// tap (the end of unloading, auto-detach) taps by itself.
+// tap (the end of unloading, auto-detach) taps by itself. The fuel train: a line when it enters
+// over the main rails, stops at the fuel station, is tapped (its fuel collected) and is gone.
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +18,9 @@
 
 namespace Game::Presentation {
 class PresentationContext;
+}
+namespace Game::Presentation::TrainAI {
+class TrainyardStation;
 }
 
 class TrainyardConsole {
@@ -42,6 +46,7 @@ public:
 
 private:
     int CargoAboard(const std::string& reference) const;
+    void FollowFuelTrain(Game::Presentation::TrainAI::TrainyardStation& station);
 
     Game::Presentation::PresentationContext* _presentation = nullptr;
     // The cargo each train carried when it reached its unload point, by locomotive reference.
@@ -49,4 +54,7 @@ private:
     // The train objects tapped so far.
     std::set<int> _tapped;
     bool _tapsMarkers = true;
+    // The fuel train followed, by object id (0: none), and whether it was seen at the station.
+    int _fuelTrain = 0;
+    bool _fuelTrainAtStation = false;
 };

@@ -587,18 +587,19 @@ INSERT INTO game_settings (module, name, value) VALUES
     ('tutorial', 'auto_detach_to_cargo_crane_level', '2');
 
 -- The fuel station: level 1 holds 100 and refills 10 a minute; level 2 holds 150 and refills 25.
+-- Its fuel train is the steam locomotive with basic hoppers (the definitions hold no fuel vehicles).
 INSERT INTO fuel_station_level (level, capacity, fuel_regen_interval, fuel_regen_amount, warehouse_limit,
                                 upgrade_cooldown, req_era_year, price, gem_price, gem_req_era_year,
                                 building_visual_index, fuel_locomotive_id, fuel_wagon_id, fuel_wagon_amount) VALUES
-    (1, 100, 60, 10, 200, 0, '', '', '', '', 1, 'loco_fuel', 'wagon_fuel', 5),
+    (1, 100, 60, 10, 200, 0, '', '', '', '', 1, 'loco_steam_1', 'hopper_basic_1', 5),
     (2, 150, 60, 25, 300, 900, 'era_1_year_1',
      '{"Items":[{"Id":"material","Value":"money","Amount":800,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"material","Value":"gem","Amount":40,"IsDoubleable":false,"Weight":0}]}', 'era_1_year_1', 2,
-     'loco_fuel', 'wagon_fuel', 6),
+     'loco_steam_1', 'hopper_basic_1', 6),
     (3, 200, 45, 25, 400, 1800, 'era_1_year_3',
      '{"Items":[{"Id":"material","Value":"money","Amount":1600,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"material","Value":"gem","Amount":80,"IsDoubleable":false,"Weight":0}]}', 'era_1_year_1', 3,
-     'loco_fuel', 'wagon_fuel', 8),
+     'loco_steam_1', 'hopper_basic_1', 8),
     -- A broken row: cycles of no length that refill nothing.
     (9, 100, 0, 0, 200, 0, '', '', '', '', 1, 'loco_fuel', 'wagon_fuel', 0);
 

@@ -21,10 +21,10 @@
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobSessionData.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Popups/MegaJob/MegaJobPopupBehaviour.h"
-#include "Scripts/Game/Presentation/TrainAI/Management/TrainyardMegaJobRailManager.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
 #include "TestBackend/RollingStockBlocks.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardNavigationManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDTrainsButton.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainList/TrainListPopupBehaviour.h"
@@ -99,28 +99,24 @@ protected:
         train->SetMegaJobData(record);
         train->ClickOnTrain();
     }
-    // The trainyard's waiting train of the mega job (the model's own record), tapped.
+    static Game::Presentation::TrainAI::TrainyardStation* Station() {
+        auto stations = Engine::Object::FindObjectsOfType<Game::Presentation::TrainAI::TrainyardStation>();
+        return stations.size() == 1 ? stations.front() : nullptr;
+    }
+    // The mega job's wagons that the trainyard placed on its main rail at the start, tapped.
     void TapWaitingMegaJobTrain() {
-        auto record = Presentation().Services().MegaJobModel->GetMegaJobData(
-            Game::Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId(MegaJob));
-        ASSERT_NE(record, nullptr);
-        train = Engine::SceneObject::Create("MegaJobTrain")->AddComponent<TrainyardTrain>();
-        train->SetMegaJobData(record);
+        auto* station = Station();
+        ASSERT_NE(station, nullptr);
+        train = station->GetMegaJobTrain(Game::Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId(MegaJob));
+        ASSERT_NE(train, nullptr) << "the mega job's wagons stand on no main rail";
+        ASSERT_NE(train->NavigationManager(), nullptr);
+        auto* point = train->NavigationManager()->CurrentRailPoint();
+        ASSERT_NE(point, nullptr);
+        EXPECT_EQ(point->SceneObject()->Name(), "main_0") << "the crane's one main rail";
         train->ClickOnTrain();
     }
-    // The test trainyard has no mega-job rail: its mega-job rail manager stands down and the room
-    // check is answered as a trainyard with a mega-job train that has room answers it.
-    void AnswerRoomCheck() {
-        auto stations = Engine::Object::FindObjectsOfType<Game::Presentation::TrainAI::TrainyardStation>();
-        ASSERT_EQ(stations.size(), 1u);
-        if (auto* rail = stations.front()->MegaJobRailManager()) rail->Dispose();
-        auto* bus = Presentation().EventAggregator();
-        bus->Register<MegaJobEvents::HasPlaceForLocomotiveEvent>(
-            Quarrowe::Common::EventHandler<MegaJobEvents::HasPlaceForLocomotiveEvent>::FromCallable(
-                [](MegaJobEvents::HasPlaceForLocomotiveEvent evt) {
-                    if (evt.HasPlaceCallback) evt.HasPlaceCallback(true);
-                }));
-        bus->Register<MegaJobEvents::CancelledMegaJobEvent>(
+    void CountCancels() {
+        Presentation().EventAggregator()->Register<MegaJobEvents::CancelledMegaJobEvent>(
             Quarrowe::Common::EventHandler<MegaJobEvents::CancelledMegaJobEvent>::FromCallable(
                 [this](MegaJobEvents::CancelledMegaJobEvent) { ++cancels; }));
     }
@@ -164,8 +160,7 @@ protected:
 TEST_F(MegaJobPopupsTest, TheWaitingTrainOpensTheMegaJobWhoseAssignedLocomotiveIsDispatched) {
     Boot(false);
     if (HasFatalFailure()) return;
-    AnswerRoomCheck();
-    if (HasFatalFailure()) return;
+    CountCancels();
     TapWaitingMegaJobTrain();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(DriveUntil([] { return OpenMegaJob() != nullptr; })) << "the mega job did not open";
@@ -270,8 +265,7 @@ TEST_F(MegaJobPopupsTest, TheTrainListShowsARunningMegaJobAsAFoldingCardThatSpee
 TEST_F(MegaJobPopupsTest, ClosingWithoutADispatchCancelsTheMegaJobOnce) {
     Boot(false);
     if (HasFatalFailure()) return;
-    AnswerRoomCheck();
-    if (HasFatalFailure()) return;
+    CountCancels();
     TapWaitingMegaJobTrain();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(DriveUntil([] { return OpenMegaJob() != nullptr; }));

@@ -16,7 +16,14 @@
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/Game/Model/Trainyard/Rails/TrainyardUtils.h"
+#include "Scripts/Game/Model/Job/JobModel.h"
+#include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Presentation/Managers/PassengerTrainBuilderManager.h"
+#include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardPassengerTrainManager.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainCargoManager.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardNavigationManager.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
 #include "Scripts/Game/Presentation/Popups/PassengersStation/PassengerJobSelectionBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/PassengersStation/PassengerTrainSelectionBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/PassengersStation/PassengersStationPopupBehaviour.h"
@@ -198,21 +205,54 @@ TEST_F(PassengerStationPopupTest, TheStationOpensOnItsJobsAndSendsTheChosenTrain
     EXPECT_EQ(selected.front().PassengerTrainAssetName, "pt_steam_asset");
     EXPECT_EQ(trains.SelectedTrainCard(), available);
 
+    // The train stands built on the platform: its locomotive and the most coaches its definition
+    // takes (five), whatever its seats.
+    auto* station = Find<Game::Presentation::TrainAI::TrainyardStation>();
+    ASSERT_NE(station, nullptr);
+    auto* built = builder->BuildingInstance()->Train.Get();
+    ASSERT_NE(built, nullptr) << "no train was built on the platform";
+    const Engine::Ref<Game::Presentation::Trainyard::TrainyardTrain> builtRef(built);
+    ASSERT_TRUE(DriveUntil([&] { return built->ConvoyData() != nullptr && !built->ConvoyData()->Vehicles().empty(); }))
+        << "the train's vehicles never came";
+    std::vector<std::string> vehicles;
+    for (const auto& vehicle : built->ConvoyData()->VehiclesAssetData) vehicles.push_back(vehicle->Id);
+    ASSERT_EQ(vehicles.size(), 6u);
+    EXPECT_EQ(vehicles.front(), "pt_steam_1");
+    ASSERT_NE(built->NavigationManager(), nullptr);
+    EXPECT_EQ(built->NavigationManager()->CurrentRailPoint(), rail);
+
     // The send: the station's 12 passengers, the fewest of 100 left, 30 seats and 12.
     popup->OnTrainSend(*available->PassengerTrain());
     ASSERT_TRUE(PlayUntil([this] { return Received(Wizard).size() >= 4; })) << "the wizard never reached the backend";
-    // The rail, the job, the train, the completion; then the same job's rail and job again.
-    EXPECT_EQ(Received(Wizard), (std::vector<std::string>{Wizard[0], Wizard[1], Wizard[2], Wizard[3], Wizard[0], Wizard[1]}));
+    // The rail, the job, the train, the completion; the same job's choice again finds the one
+    // platform held by the boarding train, so no rail goes out and the dispatch closes.
+    EXPECT_EQ(Received(Wizard), Wizard);
     const Json complete = ReceivedParameters("PassengerJobDispatchingWizard:Complete");
     EXPECT_EQ(complete["JobDefinitionId"], Job);
     EXPECT_EQ(complete["PassengerTrainReference"], Train);
     EXPECT_EQ(complete["Material"]["DefinitionId"], "passenger");
     EXPECT_EQ(complete["Material"]["Amount"], 12);
-    // 88 passengers are left: the same job's train step again, the train now on its trip.
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(popup->GetJobData()->MaterialProgress.CurrentAmount, JobPassengers - 12);
-    EXPECT_EQ(CardOf(trains, Category::available), nullptr);
-    EXPECT_NE(CardOf(trains, Category::use), nullptr);
+    EXPECT_TRUE(DriveUntil([] { return Open() == nullptr; })) << "the dispatch stayed open without a platform";
+    // 88 passengers are left to carry.
+    const auto* left = Presentation().Services().JobModel->GetJobData(Game::Model::Identifiers::JobId(Job));
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->MaterialProgress.CurrentAmount, JobPassengers - 12);
+
+    // The sent train is the passenger trains' now; it boards on its own timer, holding the
+    // platform until the boarding ends.
+    ASSERT_NE(station->PassengerTrainManager(), nullptr);
+    EXPECT_EQ(station->PassengerTrainManager()->GetTrainByReference(
+                  Game::Model::Identifiers::PassengerTrainReferenceId(Train)),
+              built);
+    ASSERT_NE(built->CargoManager(), nullptr);
+    EXPECT_TRUE(built->CargoManager()->IsTrainLoading());
+    EXPECT_TRUE(rail->IsOccupiedBy(Game::Model::Trainyard::TrainyardUtils::BUILDING_TRAIN_HASH));
+    EXPECT_TRUE(PlayUntil([&] { return !rail->IsOccupiedBy(Game::Model::Trainyard::TrainyardUtils::BUILDING_TRAIN_HASH); },
+                          600))
+        << "the boarding never freed the platform";
+    // It may have left already; while it stands, it boards no more.
+    auto* after = builtRef.Get();
+    EXPECT_FALSE(after != nullptr && after->CargoManager() != nullptr && after->CargoManager()->IsTrainLoading());
 }
 
 TEST_F(PassengerStationPopupTest, AnEmptyStationOpensThePassengerConsumablesAndSendsNothing) {

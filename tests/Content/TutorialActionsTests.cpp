@@ -13,11 +13,18 @@
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
+#include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Model/Tutorial/Definitions/TutorialDefinition.h"
 #include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
 #include "Scripts/Game/Presentation/Managers/Behaviours/HUDManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/CrateManager.h"
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
+#include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
+#include "Scripts/Game/Presentation/Train/TrainEvents.h"
+#include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainManager.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardNavigationManager.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialEvents.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialManager.h"
 #include "Scripts/Game/Presentation/Tutorial/UI/TutorialElement.h"
@@ -169,6 +176,55 @@ TEST_F(TutorialActionsTest, CameraStartFollowSendsTheElementsNameWithoutTheTrain
         EXPECT_TRUE(follows[0].ShouldCloseAllPopups);
         EXPECT_TRUE(follows[0].IsCargoTrain);
         EXPECT_FALSE(follows[0].IsRegionTrain);
+    }
+}
+
+TEST_F(TutorialActionsTest, SpawnTrainDrivesAFakeLoadedTrainFromTheOfferStartToTheCargoEndWithItsTrigger) {
+    using Spawned = Game::Presentation::Train::TrainEvents::TutorialTrainSpawnedEvent;
+    struct Case {
+        const char* wagons;
+        std::vector<std::string> vehicles;
+    };
+    const Case cases[] = {{"hopper_basic_1,hopper_basic_1", {"loco_steam_1", "hopper_basic_1", "hopper_basic_1"}},
+                          {"empty", {"loco_steam_1"}}};
+    auto* trainyard = Presentation().TrainyardManager();
+    ASSERT_NE(trainyard, nullptr);
+    auto* station = trainyard->GetTrainyardStation();
+    ASSERT_NE(station, nullptr);
+    ASSERT_NE(station->CargoTrainManager(), nullptr);
+    std::vector<std::string> spawned;
+    bus->Register<Spawned>(Quarrowe::Common::EventHandler<Spawned>::FromCallable(
+        [&spawned](Spawned evt) { spawned.push_back(evt.CustomTriggerName); }));
+    int step = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wagons);
+        const std::string id = std::to_string(step++);
+        AddStep("spawn_" + id, "SpawnTrain",
+                {"0", "1", "loco_steam_1", c.wagons, "coal", "0.5", "20", "tutorial_train_" + id});
+        spawned.clear();
+        const auto before = station->CargoTrainManager()->SpawnedTrains().size();
+        Fire("spawn_" + id);
+        const auto& trains = station->CargoTrainManager()->SpawnedTrains();
+        ASSERT_EQ(trains.size(), before + 1) << "no tutorial train";
+        Game::Presentation::Trainyard::TrainyardTrain* train = trains.back().Get();
+        ASSERT_NE(train, nullptr);
+        const auto* convoy = train->ConvoyData();
+        ASSERT_NE(convoy, nullptr);
+        EXPECT_TRUE(convoy->IsFakeTrain);
+        std::vector<std::string> vehicles;
+        for (const auto& vehicle : convoy->VehiclesAssetData) vehicles.push_back(vehicle->Id);
+        EXPECT_EQ(vehicles, c.vehicles);
+        ASSERT_NE(convoy->Cargo, nullptr);
+        EXPECT_EQ(*convoy->Cargo, std::vector<float>(c.vehicles.size() - 1, 0.5F));
+        EXPECT_EQ(convoy->MaterialId.Id(), "coal");
+        EXPECT_FLOAT_EQ(convoy->StartPositionPercentage, 0.01F);
+        EXPECT_EQ(convoy->SqueezeAtEnd, Game::Model::Train::SqueezeAtEnd::Yes);
+        std::vector<std::string> route;
+        for (auto* point : train->NavigationManager()->RailPoints()) route.push_back(point->SceneObject()->Name());
+        EXPECT_EQ(route, (std::vector<std::string>{"tutorial_start", "end"}));
+        // Its spawn carries the step's custom trigger, which the tutorial raises.
+        ASSERT_TRUE(DriveUntil([&] { return !spawned.empty(); })) << "the train never spawned";
+        EXPECT_EQ(spawned, std::vector<std::string>{"tutorial_train_" + id});
     }
 }
 

@@ -118,6 +118,12 @@ std::vector<TrainyardPlay::Json> TrainyardPlay::WithTrains(std::vector<Json> blo
           {"PassengersRegeneratedAt", Iso(start)},
           {"UpgradeFinishedAt", "0001-01-01T00:00:00Z"},
           {"Rails", Json::array()}}},
+        {"fuel_station",
+         {{"LevelDefinitionId", 1},
+          {"Capacity", 0},
+          {"CapacityOverflow", 0},
+          {"NextRefuelAt", Iso(start + seconds(FirstRefuelSeconds))},
+          {"UpgradeFinishedAt", "0001-01-01T00:00:00Z"}}},
     };
     for (const auto& [type, data] : replacements) {
         bool replaced = false;

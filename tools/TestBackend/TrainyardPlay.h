@@ -3,7 +3,8 @@
 // trains on a raw-material job, one arriving shortly after the backend starts and one a minute
 // later (after a short session has ended), each with the cargo "TrainCargo:Load" gave it, a
 // locomotive in the depot and a short cargo job that one train of it finishes, a passenger
-// station with waiting passengers and a fuel station; and the answer to
+// station with waiting passengers and an empty fuel station at level 1 whose first refuel comes
+// shortly after the start (so its fuel train comes in over the main rails); and the answer to
 // "CargoJobDispatchingWizard:Complete" carries "TrainRoute:Schedule" (departure now, arrival after
 // the round trip 2 x distance / (speed / 3.6) seconds) and "TrainCargo:Load" (the dispatched
 // material and amount) for the train.
@@ -41,12 +42,14 @@ public:
     static constexpr int SecondArrivalSeconds = 60;
     // The speed stat of the initial data's locomotives.
     static constexpr int Speed = 75;
+    // The fuel station's first refuel after the start; it holds no fuel before it.
+    static constexpr int FirstRefuelSeconds = 10;
 
     // The distance of a job's location; below 0 for a job it does not know.
     using JobDistance = std::function<std::int32_t(const std::string& jobId)>;
 
     // Replaces the trainyard's blocks among the given ones (locomotive, job, train_route,
-    // train_cargo, passenger_station) with those of the two trains, their times counted from start.
+    // train_cargo, passenger_station, fuel_station) with those of the two trains, their times counted from start.
     static std::vector<Json> WithTrains(std::vector<Json> blocks, Clock::time_point start);
     // The server commands that answer one "CargoJobDispatchingWizard:Complete".
     static std::vector<Json> AnswerDispatch(const Json& parameters, Clock::time_point now, const JobDistance& distance,

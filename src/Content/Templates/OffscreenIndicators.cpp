@@ -64,8 +64,12 @@ void BuildFuelOffscreenIndicator(Engine::SceneObject& root) {
     auto* kind = BuildIndicator<Indicators::FuelOffscreenIndicatorBehaviour>(root, "FuelOffscreenIndicator");
     auto* indicator = root.GetComponent<Indicators::OffscreenIndicatorBehaviour>();
     Engine::UIRect* bar = Sized(*indicator->_indicator.Get(), "ProgressBar", Engine::Vector2(100.0F, 16.0F));
-    kind->ProgressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(
-        bar->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>());
+    auto* progress = bar->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
+    // The bar fills its image with the fuel waiting at the station.
+    auto* fill = Stretched(*bar->SceneObject(), "Fill", 0.0F)->SceneObject()->AddComponent<Engine::Image>();
+    fill->SetType(Engine::Image::Type::Filled);
+    progress->Image = Engine::Ref<Engine::Image>(fill);
+    kind->ProgressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(progress);
 }
 
 void BuildBuildUpgradeOffscreenIndicator(Engine::SceneObject& root) {

@@ -5,7 +5,20 @@
 #include "Scripts/Game/Model/Trainyard/Rails/TrainyardUtils.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
+#include "Scripts/Game/Presentation/Managers/TrainBuilderManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
+#include "Scripts/Game/Presentation/Managers/CameraManager.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/PassengerTrainDefinition.h"
+#include "Scripts/Game/Model/PassengerTrain/PassengerTrainModel.h"
+#include "Scripts/Game/Model/Train/AIConvoyData.h"
+#include "Scripts/Game/Presentation/TrainBuilder/TrainBuilderEvents.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardPassengerTrainEvents.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainCargoManager.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardNavigationManager.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
+#include "Engine/Object.h"
+#include "Engine/SceneObject.h"
 #include "Scripts/Game/Presentation/Popups/PassengersStation/PassengersStationPopupParameters.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/TrainAI/Management/TrainyardRailsManager.h"
@@ -63,7 +76,9 @@ void PassengerTrainBuilderManagerBehaviour::OnDispatchStartEvent(const Events::O
     context->Services().NewPopups->Open(Popups::PassengersStationPopupParameters{evt.JobData});
 }
 
-void PassengerTrainBuilderManagerBehaviour::OnJobSelectionStart(const Events::OnJobSelectionStartEvent&) { ClearRail(); }
+void PassengerTrainBuilderManagerBehaviour::OnJobSelectionStart(const Events::OnJobSelectionStartEvent&) {
+    DestroyBuiltTrain();
+}
 
 void PassengerTrainBuilderManagerBehaviour::OnJobSelected(const Events::OnJobSelectedEvent& evt) {
     Game::Model::Trainyard::RailPoint* railPoint = _buildingInstance ? _buildingInstance->RailPoint.Get() : nullptr;
@@ -97,35 +112,137 @@ void PassengerTrainBuilderManagerBehaviour::OnJobSelected(const Events::OnJobSel
                                                    nullptr, false);
         }
     }
-    instance->JobId = evt.JobId;
-    instance->MaterialId = evt.MaterialId;
+    instance->OnJobSelected(Game::Model::Identifiers::WagonCategoryId(), evt.JobId, evt.MaterialId);
     _buildingInstance = std::move(instance);
     if (evt.OnBuildTrainCreated) evt.OnBuildTrainCreated();
 }
 
 void PassengerTrainBuilderManagerBehaviour::OnPassengerTrainSelected(const Events::OnPassengerTrainSelectedEvent& evt) {
     if (!_buildingInstance) return;
-    _buildingInstance->PassengerTrainReference = evt.ReferenceId;
-    _buildingInstance->PassengerTrainId = evt.PassengerTrainId;
-    _buildingInstance->PassengerTrainAssetName = evt.PassengerTrainAssetName;
+    PresentationContext* context = Context();
+    if (context == nullptr) return;
+    const PresentationServices& services = context->Services();
+    if (services.PassengerTrainModel == nullptr || services.Definitions == nullptr) return;
+    // The owned train's whole record, which the trainyard train carries.
+    const auto* model = dynamic_cast<const Model::PassengerTrain::PassengerTrainModel*>(services.PassengerTrainModel);
+    const Model::PassengerTrain::PassengerTrainData* data = nullptr;
+    if (model != nullptr) {
+        for (const auto& owned : model->GetPassengerTrains()) {
+            if (owned.Reference == evt.ReferenceId) data = &owned;
+        }
+    }
+    if (data == nullptr) return;
+    if (_buildingInstance->PassengerTrainReferenceId == evt.ReferenceId && _buildingInstance->Train) {
+        TriggerEvent(TrainBuilder::TrainBuilderEvents::OnTrainAssetsLoaded{});
+        return;
+    }
+    _buildingInstance->SetPassengerTrain(evt.ReferenceId, evt.PassengerTrainId, evt.PassengerTrainAssetName);
+    TrainAI::TrainyardStation* station = Station();
+    Managers::TrainyardManager* trainyard = context->TrainyardManager();
+    if (station == nullptr || trainyard == nullptr) return;
+    Trainyard::TrainyardTrain* train = _buildingInstance->Train.Get();
+    if (train == nullptr) {
+        TrainBuilderManager* builder = context->TrainBuildingManager();
+        if (builder == nullptr) return;
+        train = builder->CreateTrainFromTemplate(Engine::Ref<Engine::Transform>(station->TrainsHolder()), false);
+        if (train == nullptr) return;
+        _buildingInstance->Train = Engine::Ref<Trainyard::TrainyardTrain>(train);
+        train->BuildingInstance = _buildingInstance;
+        train->AddNavigationManagers(station->RailsManager(), station->PathfindingManager(), nullptr);
+    } else {
+        ReleaseVehiclesInTrainSetup();
+    }
+    train->SetPassengerTrainData(*data);
+    Model::Train::AIConvoyData* convoy = train->ConvoyData();
+    const auto definition = services.Definitions->Find<::Definitions::PassengerTrainDefinition>(data->DefinitionId.Id());
+    if (convoy == nullptr || definition == nullptr) return;
+    // The locomotive, then every wagon the definition can take, whatever the train's capacity now.
+    std::vector<std::shared_ptr<Model::Train::RailroadVehicleAssetData>> vehicles = {
+        std::make_shared<Model::Train::RailroadVehicleAssetData>(evt.PassengerTrainId.Id(),
+                                                                 Model::Train::RailroadVehicleTypeEnum::Locomotive,
+                                                                 evt.PassengerTrainAssetName)};
+    for (const std::string& name : definition->GetWagonNames(definition->MaxWagonsCount)) {
+        vehicles.push_back(std::make_shared<Model::Train::RailroadVehicleAssetData>(
+            name, Model::Train::RailroadVehicleTypeEnum::PassengerWagon, name));
+    }
+    convoy->VehiclesAssetData = vehicles;
+    train->CreateTrainBehaviour();
+    Engine::Ref<PassengerTrainBuilderManagerBehaviour> self(this);
+    Engine::Ref<Trainyard::TrainyardTrain> trainRef(train);
+    std::shared_ptr<PassengerTrainBuildingInstance> instance = _buildingInstance;
+    trainyard->LoadAndAddVehicles(train->TrainBehaviour(), vehicles, std::nullopt, [self, trainRef, instance] {
+        Trainyard::TrainyardTrain* built = trainRef.Get();
+        PassengerTrainBuilderManagerBehaviour* behaviour = self.Get();
+        // Another choice or a cancel may have come while the vehicles were on their way.
+        if (built == nullptr || behaviour == nullptr || built->BuildingInstance != instance || built->ConvoyData() == nullptr)
+            return;
+        built->BuildTrain();
+        const Model::Train::AIConvoyData* loaded = built->ConvoyData();
+        PresentationContext* context = behaviour->Context();
+        if (context != nullptr && context->CameraManager() != nullptr && loaded != nullptr && !loaded->Vehicles().empty()) {
+            context->CameraManager()->ActivatePreset(CameraPresetTypeEnum::pass, loaded->Vehicles().front()->Transform(),
+                                                     Engine::Vector3{0.0F, 0.0F, 0.0F}, nullptr, false);
+        }
+        behaviour->TriggerEvent(TrainBuilder::TrainBuilderEvents::OnTrainAssetsLoaded{});
+    });
+}
+
+void PassengerTrainBuilderManagerBehaviour::ReleaseVehiclesInTrainSetup() {
+    Trainyard::TrainyardTrain* train = _buildingInstance ? _buildingInstance->Train.Get() : nullptr;
+    Model::Train::AIConvoyData* convoy = train != nullptr ? train->ConvoyData() : nullptr;
+    if (convoy == nullptr) return;
+    convoy->SetState(Model::Train::VehicleState::Despawning);
+    if (Trainyard::TrainyardNavigationManager* navigation = train->NavigationManager()) navigation->FreeRail();
+    PresentationContext* context = Context();
+    TrainBuilderManager* builder = context != nullptr ? context->TrainBuildingManager() : nullptr;
+    if (builder == nullptr) return;
+    const std::vector<Engine::Ref<Engine::SceneObject>> objects = convoy->VehiclesSceneObjects;
+    builder->ReleaseTrainVehicleAssets(objects, convoy);
 }
 
 void PassengerTrainBuilderManagerBehaviour::OnLocomotiveSelectionCanceled(
     const Events::OnPassengerTrainSelectionCanceledEvent&) {
-    ClearRail();
+    DestroyBuiltTrain();
 }
 
 void PassengerTrainBuilderManagerBehaviour::OnPassengerTrainDispatch(const Events::OnPassengerTrainDispatchEvent&) {
-    // No train stands on the held rail to load there: the rail goes back at once.
-    ClearRail();
-    _buildingInstance.reset();
+    if (!_buildingInstance) return;
+    const std::shared_ptr<PassengerTrainBuildingInstance> instance = std::move(_buildingInstance);
+    Trainyard::TrainyardTrain* train = instance->Train.Get();
+    Trainyard::TrainCargoManager* cargo = train != nullptr ? train->CargoManager() : nullptr;
+    if (train == nullptr || cargo == nullptr || train->ConvoyData() == nullptr) {
+        // Nothing stands on the rail to board there: the hold goes, or the rail stays taken for good.
+        ClearUnloadSpawnPoint(*instance);
+        return;
+    }
+    TriggerEvent(Trainyard::TrainyardPassengerTrainEvents::TrainBuildEvent{train});
+    cargo->StartLoading([instance] { ClearUnloadSpawnPoint(*instance); }, std::string());
 }
 
-void PassengerTrainBuilderManagerBehaviour::ClearRail() {
-    if (!_buildingInstance) return;
-    if (Game::Model::Trainyard::RailPoint* point = _buildingInstance->RailPoint.Get()) {
-        if (point->IsOccupiedBy(TrainyardUtils::BUILDING_TRAIN_HASH)) point->Unoccupy(TrainyardUtils::BUILDING_TRAIN_HASH);
+void PassengerTrainBuilderManagerBehaviour::ClearUnloadSpawnPoint(const PassengerTrainBuildingInstance& instance) {
+    Game::Model::Trainyard::RailPoint* point = instance.RailPoint.Get();
+    if (Trainyard::TrainyardTrain* train = instance.Train.Get()) {
+        if (Trainyard::TrainyardNavigationManager* navigation = train->NavigationManager()) navigation->FreeRail();
+        if (const Model::Train::AIConvoyData* convoy = train->ConvoyData(); convoy != nullptr && point != nullptr)
+            point->Unoccupy(convoy->ConvoyHash);
     }
+    if (point != nullptr && point->IsOccupiedBy(TrainyardUtils::BUILDING_TRAIN_HASH))
+        point->Unoccupy(TrainyardUtils::BUILDING_TRAIN_HASH);
+}
+
+void PassengerTrainBuilderManagerBehaviour::DestroyBuiltTrain() {
+    if (!_buildingInstance) return;
+    ClearUnloadSpawnPoint(*_buildingInstance);
+    Trainyard::TrainyardTrain* train = _buildingInstance->Train.Get();
+    if (train == nullptr || train->ConvoyData() == nullptr) return;
+    PresentationContext* context = Context();
+    TrainBuilderManager* builder = context != nullptr ? context->TrainBuildingManager() : nullptr;
+    if (builder != nullptr) {
+        builder->DestroyTrain(train);
+    } else {
+        Engine::Object::Destroy(train->SceneObject());
+    }
+    _buildingInstance.reset();
 }
 
 void PassengerTrainBuilderManager::StartBuildingTrain(Game::Model::Trainyard::RailPoint* railPoint,

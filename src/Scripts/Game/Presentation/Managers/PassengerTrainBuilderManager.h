@@ -1,9 +1,10 @@
 #pragma once
 // Opens the passenger dispatch flow and hands the trainyard's station to its scene component. While
-// the player dispatches a passenger train the component holds a free passenger unload rail of the
-// station for it: a job choice reserves one (or answers that none is free), the chosen train is
-// kept, and a cancel or a dispatch frees the rail again. The train's model on that rail is not
-// built here yet.
+// the player dispatches a passenger train the component builds it on a free passenger unload rail
+// of the station: a job choice reserves one (or answers that none is free), the chosen train is
+// built there with its locomotive and its definition's most wagons, a cancel destroys it and frees
+// the rail; a dispatch hands it to the passenger trains and it boards on its own timer, the rail
+// being freed when the boarding ends.
 #include <memory>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 #include "Scripts/Game/Presentation/TrainBuilder/PassengerTrainBuilderEvents.h"
+#include "Scripts/Game/Presentation/TrainBuilder/TrainBuildingInstance.h"
 
 namespace Game::Presentation::TrainAI {
 class TrainyardStation;
@@ -31,15 +33,8 @@ class PassengerTrainBuilderManagerBehaviour final
 public:
     using Events = TrainBuilder::PassengerTrainBuilderEvents;
 
-    // The train being dispatched: the rail held for it and the choices made so far.
-    struct PassengerTrainBuildingInstance {
-        Engine::Ref<Game::Model::Trainyard::RailPoint> RailPoint;
-        Game::Model::Identifiers::JobId JobId;
-        Game::Model::Identifiers::MaterialId MaterialId;
-        Game::Model::Identifiers::PassengerTrainReferenceId PassengerTrainReference;
-        Game::Model::Identifiers::PassengerTrainId PassengerTrainId;
-        std::string PassengerTrainAssetName;
-    };
+    // The train being dispatched: the rail held for it, the choices made so far and its train.
+    using PassengerTrainBuildingInstance = TrainBuilder::TrainBuildingInstance;
 
     void SetTrainyardStation(TrainAI::TrainyardStation* station);
     // Null until a station is given, and once it is gone.
@@ -58,7 +53,10 @@ private:
     void OnPassengerTrainSelected(const Events::OnPassengerTrainSelectedEvent& evt);
     void OnLocomotiveSelectionCanceled(const Events::OnPassengerTrainSelectionCanceledEvent& evt);
     void OnPassengerTrainDispatch(const Events::OnPassengerTrainDispatchEvent& evt);
-    void ClearRail();
+    // Frees the instance's rail: the train's own hold and the building hold.
+    static void ClearUnloadSpawnPoint(const PassengerTrainBuildingInstance& instance);
+    void DestroyBuiltTrain();
+    void ReleaseVehiclesInTrainSetup();
 
     Engine::Ref<Engine::Component> _station;
     std::shared_ptr<PassengerTrainBuildingInstance> _buildingInstance;

@@ -131,6 +131,7 @@ const std::vector<TutorialKind<TutorialAction>>& TutorialKinds<TutorialAction>()
         KindOf<TutorialAction, MoveCameraToVisualElementTutorialAction>(),
         KindOf<TutorialAction, ShowDisclaimerTutorialAction>(),
         KindOf<TutorialAction, ShowVideoTutorialAction>(),
+        KindOf<TutorialAction, SpawnTrainTutorialAction>(),
     };
     // clang-format on
     return kinds;

@@ -6,6 +6,10 @@
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/GameSettingDefinition.h"
 #include "Scripts/Definitions/GameSettingNames.h"
+#include "Scripts/Definitions/LocomotiveDefinition.h"
+#include "Scripts/Definitions/MaterialDefinition.h"
+#include "Scripts/Definitions/WagonDefinitions.h"
+#include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Presentation/Lights/PROTOTYP_TrafficLightBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/PassengerTrainBuilderManager.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
@@ -192,6 +196,69 @@ void TrainyardStation::SetLocomotiveDepotTrainManager(Trainyard::LocomotiveDepot
 
 void TrainyardStation::SetWagonDepotTrainManager(Trainyard::WagonDepotTrainManager* manager) {
     _wagonDepotTrainManager = Engine::Ref<Engine::Component>(manager);
+}
+
+Trainyard::TrainyardTrain* TrainyardStation::CreateTutorialTrain(
+    const std::string& startRailPointId, const std::string& endRailPointId, const std::string& locomotiveDefinitionId,
+    const std::vector<std::string>& wagonDefinitionIds, const std::string& materialId, float relativeLoad,
+    float maxSpeed, const std::string& customTrigger) {
+    using Model::Train::RailroadVehicleAssetData;
+    using Model::Train::RailroadVehicleTypeEnum;
+    using Model::Trainyard::RailPointCategoryEnum;
+    using Model::Trainyard::RailPointTypeEnum;
+    const PresentationServices* services = Services();
+    PresentationContext* context = Context();
+    Managers::TrainBuilderManager* builder =
+        _trainBuilder != nullptr ? _trainBuilder : (context != nullptr ? context->TrainBuildingManager() : nullptr);
+    if (services == nullptr || services->Definitions == nullptr || builder == nullptr || !_railsManager ||
+        !_cargoTrainManager) {
+        Log::Warning("CreateTutorialTrain: the trainyard has no trains yet", LogTag);
+        return nullptr;
+    }
+    auto& definitions = *services->Definitions;
+    const auto locomotive = definitions.Find<::Definitions::LocomotiveDefinition>(locomotiveDefinitionId);
+    const auto material = definitions.Find<::Definitions::MaterialDefinition>(materialId);
+    if (!locomotive || !material) {
+        Log::Warning(System::String::Format("CreateTutorialTrain: no locomotive {0} or material {1}",
+                                            locomotiveDefinitionId, materialId),
+                     LogTag);
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<RailroadVehicleAssetData>> vehicles = {std::make_shared<RailroadVehicleAssetData>(
+        locomotive->Id().Id(), RailroadVehicleTypeEnum::Locomotive, locomotive->AssetName)};
+    auto fills = std::make_shared<std::vector<float>>();
+    for (const std::string& wagonId : wagonDefinitionIds) {
+        const auto wagon = definitions.Find<::Definitions::WagonDefinition>(wagonId);
+        if (!wagon) {
+            Log::Warning(System::String::Format("CreateTutorialTrain: no wagon {0}", wagonId), LogTag);
+            return nullptr;
+        }
+        vehicles.push_back(
+            std::make_shared<RailroadVehicleAssetData>(wagon->Id().Id(), RailroadVehicleTypeEnum::CargoWagon, wagon->AssetName));
+        fills->push_back(relativeLoad);
+    }
+    Model::Trainyard::RailPoint* start = _railsManager->GetRailOfTypeWithId(
+        RailPointCategoryEnum::Offer, Model::Identifiers::RailId(startRailPointId), RailPointTypeEnum::Start);
+    Model::Trainyard::RailPoint* end = _railsManager->GetRailOfTypeWithId(
+        RailPointCategoryEnum::Cargo, Model::Identifiers::RailId(endRailPointId), RailPointTypeEnum::End);
+    if (start == nullptr || end == nullptr) {
+        Log::Warning(System::String::Format("CreateTutorialTrain: no offer start rail {0} or cargo end rail {1}",
+                                            startRailPointId, endRailPointId),
+                     LogTag);
+        return nullptr;
+    }
+    Trainyard::TrainyardTrain* train = builder->CreateTrainFromTemplate(_trainsHolder, false);
+    if (train == nullptr) return nullptr;
+    auto convoy = std::make_shared<Model::Train::AIConvoyData>(
+        std::move(vehicles), std::move(fills), Model::Identifiers::MaterialId(material->IdRaw), 0.0F, TutorialStopDistance);
+    convoy->SetConvoyMovementStats(maxSpeed, TutorialAccelerationTime, TutorialBrakingTime);
+    train->AddNavigationManagers(_railsManager.get(), PathfindingManager(), convoy);
+    convoy->StartPositionPercentage = 0.01F;
+    convoy->SqueezeAtEnd = Model::Train::SqueezeAtEnd::Yes;
+    convoy->IsFakeTrain = true;
+    convoy->FakeTrainTrigger = customTrigger;
+    _cargoTrainManager->AddSpawnTrainAtStart(train, {start, end});
+    return train;
 }
 
 ITrainyardTrain* TrainyardStation::GetTrainByReference(const Model::Identifiers::TrainReference& reference) const {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Engine/Component.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
@@ -52,6 +53,9 @@ class TrainyardStation
       public ITrainyardStation {
 public:
     static constexpr const char* LogTag = "TrainyardStation";
+    static constexpr float TutorialStopDistance = 21.0F;
+    static constexpr float TutorialAccelerationTime = 5.0F;
+    static constexpr float TutorialBrakingTime = 5.0F;
 
     TrainyardStation();
     // A copy takes the description and the handed-in models, not the built rails.
@@ -127,6 +131,16 @@ public:
         const Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId& megaJobId) const;
     // Sends the offer's trains out of the main rails; nothing before the scene starts.
     void SendOfferTrainOutOfRail(const Model::Identifiers::SpecialOfferId& offerId);
+    // The tutorial's scripted train: the locomotive and the wagons (each filled to relativeLoad of
+    // the material) from the offer start point of one rail id to the cargo end point of another,
+    // spawned by the cargo trains at 1 % of its path; customTrigger goes with its spawned event.
+    // Null (and a warning) when a definition or a rail point is missing or before the scene starts.
+    Trainyard::TrainyardTrain* CreateTutorialTrain(const std::string& startRailPointId,
+                                                   const std::string& endRailPointId,
+                                                   const std::string& locomotiveDefinitionId,
+                                                   const std::vector<std::string>& wagonDefinitionIds,
+                                                   const std::string& materialId, float relativeLoad, float maxSpeed,
+                                                   const std::string& customTrigger);
     // Cargo trains only.
     bool IsTrainWaitingForUnload(const Model::Identifiers::TrainReference& reference) const override;
     bool IsAnyTrainGoingToWagonDepot() const;

@@ -36,6 +36,7 @@
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/MegaJob/MegaJobPopupParameters.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardNavigationManager.h"
 #include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"
 #include "Scripts/Game/Presentation/Train/TrainBehaviour.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainCargoManager.h"
@@ -71,8 +72,11 @@ void TrainyardTrain::ClickOnMegaJobTrain() {
     if (!MegaJobData) return;
     const PresentationServices& services = Services();
     if (MegaJobData->FinishedAt == System::DateTime::MinValue) {
-        if (services.NewPopups != nullptr)
-            services.NewPopups->Open(Popups::MegaJobPopupParameters{MegaJobData, RailPoint});
+        // The screen builds the mega-job train on the rail of the tapped wagons: a main-rail train
+        // is assigned no unload point, so its rail is the one it stands on.
+        Engine::Ref<Model::Trainyard::RailPoint> rail = RailPoint;
+        if (!rail && _navigationManager) rail = Engine::Ref<Model::Trainyard::RailPoint>(_navigationManager->CurrentRailPoint());
+        if (services.NewPopups != nullptr) services.NewPopups->Open(Popups::MegaJobPopupParameters{MegaJobData, rail});
         return;
     }
     if (!CompletedMegaJob() || services.Definitions == nullptr) return;

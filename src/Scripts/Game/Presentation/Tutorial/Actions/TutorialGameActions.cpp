@@ -19,8 +19,10 @@
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
 #include "Scripts/Game/Presentation/Managers/SplinesManager.h"
 #include "Scripts/Game/Presentation/Managers/TrackingAuthorizationManager.h"
+#include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 #include "Scripts/Game/Presentation/Managers/VisualUpgradeManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
 #include "Scripts/Game/Presentation/Tutorial/Events/TutorialEventRecords.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialEvents.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialManager.h"
@@ -257,6 +259,27 @@ void LoadAssetTutorialAction::Execute() {
 void LoadAssetTutorialAction::Dispose() {
     TutorialAction::Dispose();
     if (auto handle = std::exchange(_handle, nullptr)) handle->Release();
+}
+
+// ---- The trainyard
+
+void SpawnTrainTutorialAction::ParseParameters() {
+    _startRailPointId = GetNextString();
+    _endRailPointId = GetNextString();
+    _locomotiveId = GetNextString();
+    const std::string wagons = GetNextString();
+    _wagonIds.clear();
+    if (wagons != "empty") _wagonIds = System::String::Split(wagons, ',');
+    _materialId = GetNextString();
+    _relativeLoad = GetNextFloat();
+    _maxSpeed = GetNextFloat();
+    _customTrigger = GetNextString();
+}
+void SpawnTrainTutorialAction::Execute() {
+    Managers::TrainyardManager* trainyard = RequireContext().TrainyardManager();
+    Require(Require(trainyard).GetTrainyardStation())
+        .CreateTutorialTrain(_startRailPointId, _endRailPointId, _locomotiveId, _wagonIds, _materialId, _relativeLoad,
+                             _maxSpeed, _customTrigger);
 }
 
 } // namespace Game::Presentation::Tutorial

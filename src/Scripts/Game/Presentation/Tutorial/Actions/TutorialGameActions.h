@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Quarrowe.Common.AssetProvider/IAssetHandles.h"
 #include "Scripts/Game/Presentation/Tutorial/Actions/TutorialAction.h"
@@ -136,6 +137,20 @@ CORVALE_TUTORIAL_ACTION(ShowDisclaimerTutorialAction)
 // The video popup with the asset, skippable, staying open at the end.
 CORVALE_TUTORIAL_ACTION(ShowVideoTutorialAction)
     std::string _videoAsset;
+};
+
+// The trainyard's scripted train: from the offer start rail to the cargo end rail, its wagons
+// ("empty": none; else ids separated by commas) loaded to the relative load of the material; the
+// custom trigger follows its spawn.
+CORVALE_TUTORIAL_ACTION(SpawnTrainTutorialAction)
+    std::string _startRailPointId;
+    std::string _endRailPointId;
+    std::string _locomotiveId;
+    std::vector<std::string> _wagonIds;
+    std::string _materialId;
+    float _relativeLoad = 0.0F;
+    float _maxSpeed = 0.0F;
+    std::string _customTrigger;
 };
 
 #undef CORVALE_TUTORIAL_ACTION
