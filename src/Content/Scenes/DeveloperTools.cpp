@@ -12,6 +12,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UIRect.h"
 #include "Content/Scenes/TestDepotScene.h"
+#include "Content/Scenes/TestRegionScene.h"
 #include "Content/Scenes/TrainTrackTestScene.h"
 #include "Engine/UI/Button.h"
 #include "Scripts/Game/Debug/DebugOptions.h"
@@ -43,6 +44,7 @@ void WireTestSceneButtons(Engine::SceneObject& menu) {
         const std::string& name = button->SceneObject()->Name();
         const char* scene = name == Templates::TestTrackButtonName   ? TrainTrackTestSceneName
                             : name == Templates::TestDepotButtonName ? TestDepotSceneName
+                            : name == Templates::TestRegionButtonName ? TestRegionSceneName
                                                                      : nullptr;
         if (scene == nullptr) continue;
         button->OnClick().AddPersistentListener(System::Delegate<void()>::FromCallable(
