@@ -378,6 +378,18 @@ TEST_F(DeveloperToolsTest, TheRegionTestSceneStepsTheRegionsLocationsAndItsTrack
     Tap(locations->ResetAllVisualIndexButton->SceneObject());
     EXPECT_EQ(row->LocationVisualIndexText->Text(), "0");
 
+    // With the build animation on, a row's increase hides the debug HUD for the camera's flight
+    // and brings it back in its kind about five seconds later.
+    locations->DoBuildAnimationsToggle->SetIsOn(true);
+    Tap(row->LocationVisualIndexIncrease->SceneObject());
+    EXPECT_EQ(location->CurrentVisualIndex, 1);
+    EXPECT_FALSE(hud->RegionDebugHUD->ActiveSelf()) << "hidden during the flight";
+    RunFrames(16, 0.25);
+    EXPECT_FALSE(hud->RegionDebugHUD->ActiveSelf());
+    RunFrames(8, 0.25);
+    EXPECT_TRUE(hud->RegionDebugHUD->ActiveSelf()) << "back once the flight ended";
+    locations->DoBuildAnimationsToggle->SetIsOn(false);
+
     // The train HUD: a locomotive and two wagons run the region's rails to their end, and with
     // looping on a fresh copy follows.
     Tap(hud->TrainSwitchButton->SceneObject());
