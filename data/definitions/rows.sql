@@ -111,7 +111,9 @@ INSERT INTO money_reduction (id, era_id, milestone, reduction) VALUES
     ('era_1_b', 'era_1', 50000, 0.5),
     ('era_2_a', 'era_2', 100000, 0.25),
     ('era_3_b', 'era_3', 10000, 0.3),
-    ('era_3_a', 'era_3', 1000, 0.1);
+    ('era_3_a', 'era_3', 1000, 0.1),
+    ('era_1930_a', '1930', 100000, 0.25),
+    ('era_1930_b', '1930', 500000, 0.5);
 
 INSERT INTO player_level (level, min_level_point, reward, era_id, population, average_passenger_capacity,
                           durability_cost_coef, fuel_cost_coef) VALUES

@@ -9,6 +9,7 @@
 #include "Content/Scenes/StartScene.h"
 #include "Content/Scenes/WorldScreenScenes.h"
 #include "Content/Scenes/TestDepotScene.h"
+#include "Content/Scenes/TestRegionScene.h"
 #include "Content/Scenes/TrainTrackTestScene.h"
 #include "Content/Templates/ApplicationContext.h"
 #include "Content/Templates/CollectSystem.h"
@@ -79,6 +80,7 @@ void RegisterAll() {
     Scenes::RegisterWorldScreenScenes();
     Engine::SceneManager::RegisterScene(Scenes::TrainTrackTestScenePath, &Scenes::BuildTrainTrackTestScene);
     Engine::SceneManager::RegisterScene(Scenes::TestDepotScenePath, &Scenes::BuildTestDepotScene);
+    Engine::SceneManager::RegisterScene(Scenes::TestRegionScenePath, &Scenes::BuildTestRegionScene);
     Engine::UIGraph::GraphSystem::SetDefaultAnswers(UIGraphDefaultAnswers());
     RegisterMainSpriteAtlas();
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "BootedGameFixture.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Tooltips/PopulationInfoTooltipBehaviour.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/TextComponent.h"
@@ -162,6 +163,30 @@ TEST_F(CityBuildingShopsTest, TheServiceShopListsItsOfferAndACardTapClosesEveryP
     EXPECT_TRUE(AllClosed());
     // Choosing spends nothing: the purchase is the builder's, on the player's confirmation.
     EXPECT_EQ(Received("RegularContentOffer:PurchaseAndPlaceBuilding"), 0u);
+}
+
+// The shop's population display opens the population tooltip: the city's population with the
+// current milestone's passengers an hour, then the next milestone's (the test data's 0-100 at 10
+// and 100-200 at 20).
+TEST_F(CityBuildingShopsTest, ThePopulationDisplayShowsThePopulationAndTheNextMilestoneInItsTooltip) {
+    Boot();
+    auto* button = Find<HUD::HUDShopServiceBuildingsButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->_uxLibButton->Button->Click());
+    auto* shop = Opened<UIP::ShopServiceBuildingsPopupBehaviour>("shop_service_buildings");
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->_populationButton->Button->Click());
+    RunFrame();
+    auto* tooltip = Find<Game::Presentation::SharedWidgets::PopulationInfoTooltipBehaviour>();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_TRUE(tooltip->SceneObject()->ActiveInHierarchy());
+    const auto row = [](const Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent>& component) {
+        std::vector<std::string> texts{TextOf(component->Text)};
+        for (const auto& part : component->SubComponents) texts.push_back(TextOf(part.Text));
+        return texts;
+    };
+    EXPECT_EQ(row(tooltip->_populationFromToComponent), (std::vector<std::string>{"0", "10", "/1h"}));
+    EXPECT_EQ(row(tooltip->_nextFromToComponent), (std::vector<std::string>{"100", "20", "/1h"}));
 }
 
 TEST_F(CityBuildingShopsTest, TheResidentialShopListsOnlyOffersOfReachedErasAndMarksItsBuildingAnAuraSourceWithoutAura) {

@@ -51,6 +51,10 @@
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
 #include "Content/Scenes/TestDepotScene.h"
+#include "Content/Scenes/TestRegionScene.h"
+#include "Scripts/Game/Presentation/Debug/DebugRegionHUD.h"
+#include "Scripts/Game/Presentation/Region/RegionRailsManager.h"
+#include "Scripts/Game/Presentation/Region/RegionTrain.h"
 #include "Content/Scenes/TrainTrackTestScene.h"
 #include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Definitions/PassengerTrainDefinition.h"
@@ -317,6 +321,109 @@ TEST_F(DeveloperToolsTest, TheTestDepotListsEveryTrainOfTheDefinitionsAndAClickA
     EXPECT_FALSE(log.Contains("was not found"));
 }
 
+TEST_F(DeveloperToolsTest, TheRegionTestSceneStepsTheRegionsLocationsAndItsTrackRunsLoopTrainsOnTheRegionsRails) {
+    namespace Debug = Game::Presentation::Debug;
+    Boot();
+    Tap("DeveloperController/DeveloperButton");
+    Tap("DeveloperPopup/Panel/TestRegionButton");
+    ASSERT_TRUE(DriveUntil([] { return Engine::SceneManager::GetActiveScene().Name() == Scenes::TestRegionSceneName; }));
+    EXPECT_FALSE(Engine::SceneManager::GetSceneByName("WorldScene").IsLoaded()) << "in place of the game's world";
+    // The developer menu stays over every scene until its button hides it.
+    Tap("DeveloperController/DeveloperButton");
+    RunFrame();
+    auto* root = Engine::Object::FindObjectOfType<Debug::DebugRegionsManager>();
+    ASSERT_NE(root, nullptr);
+    auto* hud = root->DebugRegionHUDController.Get();
+    auto* locations = root->DebugRegionLocationsManager.Get();
+    auto* track = root->DebugRegionTrackManager.Get();
+    EXPECT_EQ(root->RegionPanelContent->ChildCount(), 3) << "a button per region of the definitions";
+    EXPECT_TRUE(hud->RegionDebugHUD->ActiveInHierarchy()) << "the location HUD first";
+    EXPECT_FALSE(hud->TrainDebugHUD->ActiveInHierarchy());
+    Engine::SceneObject* regionButton = nullptr;
+    for (int i = 0; i < root->RegionPanelContent->ChildCount(); ++i) {
+        Engine::SceneObject* child = root->RegionPanelContent->GetChild(i)->SceneObject();
+        if (child->Name() == "region_3") regionButton = child;
+    }
+    ASSERT_NE(regionButton, nullptr);
+    Tap(regionButton);
+    ASSERT_TRUE(RunUntil([locations] { return locations->HudLocations().size() == 1u; }))
+        << "a row for the region's one location once it has loaded";
+    EXPECT_FALSE(root->RegionPanel->ActiveSelf()) << "the region list goes once a region is shown";
+    ASSERT_NE(track->RailsManager.Get(), nullptr) << "the track hands its trains to the region's rails";
+    EXPECT_EQ(locations->RailsManager(), track->RailsManager.Get());
+    EXPECT_TRUE(track->RailsManager->SpawnedTrains().empty()) << "a developer region screen spawns no train itself";
+    Debug::DebugRegionHUDLocation* row = locations->HudLocations().front().Get();
+    Debug::DebugRegionLocation* location = row->RegionLocation();
+    EXPECT_EQ(row->LocationNameText->Text(), "location_d");
+    EXPECT_EQ(row->LocationVisualIndexText->Text(), "0");
+    ASSERT_NE(location->Marker(), nullptr) << "the location's debug marker";
+    EXPECT_EQ(location->Marker()->MarkerText->Text(), "<color=red>[0]</color> \n<color=#ff00ffff>location_d \n [0]</color>");
+    Engine::Transform* firstOrigin = location->MarkerOrigin.Get();
+    Game::Model::Trainyard::RailPoint* firstStop = location->LocationRailpoint.Get();
+
+    // Increase-all twice, then the row's increase: stage 3, shown by the row; the stage rail point
+    // and marker origin stay at their last entries.
+    Tap(locations->IncreaseAllVisualIndexButton->SceneObject());
+    Tap(locations->IncreaseAllVisualIndexButton->SceneObject());
+    EXPECT_EQ(row->LocationVisualIndexText->Text(), "2");
+    Tap(row->LocationVisualIndexIncrease->SceneObject());
+    EXPECT_EQ(location->CurrentVisualIndex, 3);
+    EXPECT_EQ(row->LocationVisualIndexText->Text(), "3");
+    EXPECT_NE(location->MarkerOrigin.Get(), firstOrigin);
+    EXPECT_EQ(location->MarkerOrigin.Get(), location->MarkerOrigins.back().Get());
+    EXPECT_NE(location->LocationRailpoint.Get(), firstStop);
+    ASSERT_NE(location->Marker(), nullptr);
+    EXPECT_NE(location->Marker()->MarkerText->Text().find("[3]"), std::string::npos);
+    EXPECT_FALSE(location->LocationRailpoint->LockedByBuildingLevel()) << "a location with rail stage 0 is never locked";
+    Tap(locations->ResetAllVisualIndexButton->SceneObject());
+    EXPECT_EQ(row->LocationVisualIndexText->Text(), "0");
+
+    // With the build animation on, a row's increase hides the debug HUD for the camera's flight
+    // and brings it back in its kind about five seconds later.
+    locations->DoBuildAnimationsToggle->SetIsOn(true);
+    Tap(row->LocationVisualIndexIncrease->SceneObject());
+    EXPECT_EQ(location->CurrentVisualIndex, 1);
+    EXPECT_FALSE(hud->RegionDebugHUD->ActiveSelf()) << "hidden during the flight";
+    RunFrames(16, 0.25);
+    EXPECT_FALSE(hud->RegionDebugHUD->ActiveSelf());
+    RunFrames(8, 0.25);
+    EXPECT_TRUE(hud->RegionDebugHUD->ActiveSelf()) << "back once the flight ended";
+    locations->DoBuildAnimationsToggle->SetIsOn(false);
+
+    // The train HUD: a locomotive and two wagons run the region's rails to their end, and with
+    // looping on a fresh copy follows.
+    Tap(hud->TrainSwitchButton->SceneObject());
+    EXPECT_TRUE(hud->TrainDebugHUD->ActiveInHierarchy());
+    EXPECT_FALSE(hud->RegionDebugHUD->ActiveInHierarchy());
+    EXPECT_TRUE(hud->RegionSwitchButton->SceneObject()->ActiveSelf());
+    ASSERT_FALSE(track->_locoDropdown->Options().empty()) << "the locomotives of the definitions";
+    track->_wagonCountSlider->SetValue(2.0F);
+    track->_trainSpeedSlider->SetValue(1.5F);
+    Tap(track->_spawnButton->SceneObject());
+    ASSERT_TRUE(RunUntil([track] { return !track->SpawnedTrains.empty(); })) << "on the region's rails";
+    Game::Presentation::Region::RegionTrain* train = track->SpawnedTrains.front().Get();
+    ASSERT_NE(train, nullptr);
+    EXPECT_FLOAT_EQ(train->ConvoyData()->MaxSpeedExternal, 90.0F) << "the speed multiplier reaches the newest train";
+    EXPECT_EQ(train->ConvoyData()->VehiclesAssetData.size(), 3u);
+    float previous = train->ConvoyData()->DistanceFromPathStart;
+    bool moved = false;
+    bool replaced = false;
+    for (int i = 0; i < 8000 && !replaced; ++i) {
+        RunFrame(0.05);
+        if (track->SpawnedTrains.empty() || track->SpawnedTrains.front().Get() != train) {
+            replaced = !track->SpawnedTrains.empty();
+            if (track->SpawnedTrains.empty()) continue;
+            break;
+        }
+        const float now = train->ConvoyData()->DistanceFromPathStart;
+        moved = moved || now > previous;
+        previous = now;
+    }
+    EXPECT_TRUE(moved) << "the train runs along the region's rails";
+    EXPECT_TRUE(replaced) << "at its end it goes and a fresh copy comes";
+    EXPECT_FALSE(log.Contains("Exception"));
+}
+
 TEST_F(DeveloperToolsTest, TheMenuJumpsToEachRegionAndMapPlaysAnyDialogueGroupAndTakesTheConsentsOfALayer) {
     Boot();
     Tap("DeveloperController/DeveloperButton");
@@ -486,6 +593,9 @@ TEST_F(DeveloperToolsTest, AReleaseBuildHasNoDeveloperToolsAndRefusesEveryEntryP
     Engine::SceneManager::LoadScene(Scenes::TrainTrackTestScenePath, Engine::LoadSceneMode::Additive);
     RunFrames(3);
     EXPECT_EQ(Engine::Object::FindObjectOfType<Game::Presentation::Debug::DebugTrainTrackController>(true), nullptr);
+    Engine::SceneManager::LoadScene(Scenes::TestRegionScenePath, Engine::LoadSceneMode::Additive);
+    RunFrames(3);
+    EXPECT_EQ(Engine::Object::FindObjectOfType<Game::Presentation::Debug::DebugRegionsManager>(true), nullptr);
     // A controller made anyway hides itself and wires nothing.
     Engine::SceneObject* object = Engine::SceneObject::Create("Stray");
     object->AddComponent<DeveloperControllerBehaviour>();

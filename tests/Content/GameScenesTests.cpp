@@ -34,7 +34,7 @@
 #include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/InputManager.h"
-#include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
 #include "Scripts/Game/Presentation/Managers/Vfx/VfxCanvasBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/Vfx/VfxManager.h"
 #include "Scripts/Game/Presentation/Popups/ScreenTransitionPopupParameters.h"

@@ -23,7 +23,14 @@
 #include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
 #include "Scripts/Game/Presentation/Managers/SettingsManager.h"
 #include "Scripts/Game/Presentation/Managers/TooltipManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Tooltips/BankInfoTooltipBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Tooltips/GameTooltips.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDMaterialsManager.h"
+#include "Scripts/Game/Model/RewardTargets.h"
+#include "Scripts/Game/Model/Warehouse/MaterialIds.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseModel.h"
+#include "Scripts/Utils/NumberExtensions.h"
+#include "System/String.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/InfoTooltipType02Behaviour.h"
 #include "Scripts/Game/Presentation/Colors.h"
 #include "Scripts/Definitions/GameDefinitions.h"
@@ -296,6 +303,85 @@ TEST_F(GameTooltipsTest, TheItemInfoTooltipShowsRowsByTheItemsKind) {
     tooltip->Init(&Presentation(), Item(ItemCategoryEnum::wagon, "hopper_basic_1", 1));
     EXPECT_EQ(tooltip->_imageTextComponents[1]->Image->Color(), Game::Presentation::Colors::PrimaryInverted);
     EXPECT_EQ(tooltip->_imageTextComponents[0]->Image->Color(), Engine::Color(1.0F, 1.0F, 1.0F, 1.0F));
+}
+
+// The money button's bank tooltip, by the player's money against the current era's milestones of
+// the test data (100,000 keeping 75 %, 500,000 keeping 50 %).
+TEST_F(GameTooltipsTest, TheMoneyButtonShowsTheBankTooltipColouredByTheMilestoneReached) {
+    BootToGame();
+    auto& context = Presentation();
+    auto* warehouse = context.Services().WarehouseModel;
+    auto* materials = Find<Game::Presentation::UI::HUD::HUDMaterialsManager>();
+    ASSERT_NE(warehouse, nullptr);
+    ASSERT_NE(materials, nullptr);
+    const auto* eras = context.Services().GameModel->GetReadOnly<Game::Model::Rewards::IEraRewardTarget>();
+    ASSERT_NE(eras, nullptr);
+    ASSERT_EQ(eras->GetCurrentEra().Id(), "1930");
+    auto& target = context.Services().GameModel->Require<Game::Model::Warehouse::WarehouseModel>();
+    const auto setMoney = [&](int amount) {
+        const int now = warehouse->GetAmount(Game::Model::Warehouse::MaterialIds::Money);
+        if (amount > now) target.Add(Game::Model::Warehouse::MaterialIds::Money, amount - now);
+        if (amount < now) target.Remove(Game::Model::Warehouse::MaterialIds::Money, now - amount);
+    };
+    using Row = std::pair<std::string, std::string>;
+    struct Case {
+        int money;
+        std::string header;
+        std::vector<std::string> backgrounds;
+    };
+    const Case cases[] = {
+        {50000, "GreenIncomeRate", {"GreenBackground", "DefaultBackground", "DefaultBackground"}},
+        {200000, "OrangeIncomeRate", {"DefaultBackground", "OrangeBackground", "DefaultBackground"}},
+        {600000, "RedIncomeRate", {"DefaultBackground", "DefaultBackground", "RedBackground"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.money);
+        setMoney(c.money);
+        auto* tooltip = materials->ShowBankTooltip();
+        ASSERT_NE(tooltip, nullptr);
+        EXPECT_TRUE(tooltip->SceneObject()->ActiveInHierarchy());
+        EXPECT_EQ(tooltip->_stateManager->CurrentStateName(), c.header);
+        EXPECT_EQ(tooltip->_bankStatusInfoText->Text(), Translate("GUI617"));
+        std::vector<Row> rows;
+        std::vector<std::string> backgrounds;
+        for (auto* row : tooltip->ActiveRows()) {
+            rows.emplace_back(row->_incomeRate->Text->Text(), row->_incomeRate->SubComponents[0].Text->Text());
+            backgrounds.push_back(row->_stateManager->CurrentStateName());
+        }
+        const std::string first = Utils::NumberExtensions::ToCV3Format(100000);
+        const std::string second = Utils::NumberExtensions::ToCV3Format(500000);
+        EXPECT_EQ(rows, (std::vector<Row>{{"< " + first, System::String::Format("{0:P0}", 1.0)},
+                                          {">= " + first, System::String::Format("{0:P0}", 0.75)},
+                                          {">= " + second, System::String::Format("{0:P0}", 0.5)}}));
+        EXPECT_EQ(backgrounds, c.backgrounds);
+    }
+}
+
+// Reaching another milestone shows the tooltip a second later, or once the popups have gone.
+TEST_F(GameTooltipsTest, ReachingAMilestoneShowsTheBankTooltipOnceNoPopupIsOpen) {
+    BootToGame();
+    auto& context = Presentation();
+    auto* materials = Find<Game::Presentation::UI::HUD::HUDMaterialsManager>();
+    ASSERT_NE(materials, nullptr);
+    auto& target = context.Services().GameModel->Require<Game::Model::Warehouse::WarehouseModel>();
+    const auto shown = [] {
+        auto* tooltip = Find<SW::BankInfoTooltipBehaviour>();
+        return tooltip != nullptr && tooltip->SceneObject()->ActiveInHierarchy();
+    };
+    const int money = context.Services().WarehouseModel->GetAmount(Game::Model::Warehouse::MaterialIds::Money);
+    ASSERT_LT(money, 100000);
+    OpenDepot(WagonCategoryId("hopper"));
+    target.Add(Game::Model::Warehouse::MaterialIds::Money, 100000 - money);
+    RunFrame(0.0);
+    EXPECT_TRUE(materials->ShowBankTooltipLater());
+    RunFrames(3, 1.0);
+    EXPECT_FALSE(shown()) << "not while a popup is open";
+    PopupManager::Instance().Close("wagon_depo", 0, true);
+    RunFrame(0.5);
+    EXPECT_FALSE(shown()) << "a second after the popup went";
+    RunFrames(2, 1.0);
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(materials->ShowBankTooltipLater());
 }
 
 } // namespace

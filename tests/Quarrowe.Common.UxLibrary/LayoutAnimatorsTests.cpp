@@ -137,6 +137,36 @@ TEST_F(LayoutAnimatorsTest, ElementAnimatorsWithoutAnimationShowAndHideTheirObje
     EXPECT_FALSE(plain->IsReusable());
 }
 
+// An element that uses the shared animator checks; the base itself has no element.
+class PulsingElement final : public ElementAnimationHandler {
+public:
+    void Pulse() { Play("Pulse"); }
+    bool InState(const std::string& tag) const { return CompareCurrentTag(tag); }
+};
+
+TEST_F(LayoutAnimatorsTest, TheSharedAnimatorChecksSeeTheIdleTagOfTheCurrentState) {
+    PulsingElement element;
+    EXPECT_FALSE(element.IsAnimating()) << "no animator";
+    EXPECT_FALSE(element.InState("Idle"));
+    element.Pulse();
+    UIRect* panel = MakePanel("Animated", Vector2(10, 10));
+    auto* animator = panel->SceneObject()->AddComponent<Engine::Animator>();
+    animator->AddState("Rest", 1.0F, true, "Idle");
+    animator->AddState("Pulse", 0.5F, false, "Busy");
+    element.DefaultAnimator = Engine::Ref<Engine::Animator>(animator);
+    animator->Play("Rest");
+    EXPECT_TRUE(element.InState("Idle"));
+    EXPECT_FALSE(element.IsAnimating());
+    element.Pulse();
+    EXPECT_TRUE(element.InState("Busy"));
+    EXPECT_TRUE(element.IsAnimating());
+    element.TagIdle = "Busy";
+    EXPECT_FALSE(element.IsAnimating()) << "the idle tag is the element's";
+    element.TagIdle = "Idle";
+    animator->SetEnabled(false);
+    EXPECT_FALSE(element.IsAnimating()) << "a disabled animator animates nothing";
+}
+
 TEST_F(LayoutAnimatorsTest, ItemsFadeInCullOutsideTheViewportAndReuseFadedVisuals) {
     LayoutAnimatorPooled<Row, std::string> animator(layout, row, true, 0.0F, true);
     animator.SetInstances({"a", "b", "c", "d", "e"}, true);

@@ -10,13 +10,17 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/BaseRaycaster.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
+#include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
 #include "Content/Scenes/TestDepotScene.h"
+#include "Content/Scenes/TestRegionScene.h"
 #include "Content/Scenes/TrainTrackTestScene.h"
 #include "Engine/UI/Button.h"
 #include "Scripts/Game/Debug/DebugOptions.h"
 #include "Scripts/Game/Debug/DebugScenes.h"
 #include "Scripts/Game/Debug/DeveloperPopup.h"
+#include "Scripts/Game/Debug/LABTest.h"
 #include "Scripts/Game/Debug/SmallDebugBehaviours.h"
 #include "System/Delegate.h"
 
@@ -43,6 +47,7 @@ void WireTestSceneButtons(Engine::SceneObject& menu) {
         const std::string& name = button->SceneObject()->Name();
         const char* scene = name == Templates::TestTrackButtonName   ? TrainTrackTestSceneName
                             : name == Templates::TestDepotButtonName ? TestDepotSceneName
+                            : name == Templates::TestRegionButtonName ? TestRegionSceneName
                                                                      : nullptr;
         if (scene == nullptr) continue;
         button->OnClick().AddPersistentListener(System::Delegate<void()>::FromCallable(
@@ -95,6 +100,23 @@ void WireDebugOptionsButtons(Engine::SceneObject& menu) {
     }
 }
 
+// The layout animator's test harness: a list in a viewport, its row template kept inactive beside it.
+void AddLayoutAnimatorTest(Engine::SceneObject* helpers) {
+    Engine::UIRect* viewport = Engine::UIRect::Create("LayoutAnimatorTest", Engine::Ref<Engine::Transform>(helpers->Transform()));
+    viewport->SetSizeDelta({400.0F, 600.0F});
+    Engine::UIRect* content = Engine::UIRect::Create("Content", Engine::Ref<Engine::Transform>(viewport));
+    content->SetSizeDelta({400.0F, 600.0F});
+    content->SceneObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    Engine::UIRect* row = Engine::UIRect::Create("LabElement", Engine::Ref<Engine::Transform>(viewport));
+    row->SetSizeDelta({400.0F, 60.0F});
+    row->SceneObject()->SetActive(false);
+    auto* element = row->SceneObject()->AddComponent<Game::Debug::LabElementTest>();
+    element->MainText = Engine::Ref<Engine::TextComponent>(row->SceneObject()->AddComponent<Engine::TextComponent>());
+    auto* harness = viewport->SceneObject()->AddComponent<Game::Debug::LABTest>();
+    harness->ContentParent = Engine::Ref<Engine::Transform>(content);
+    harness->ElementTemplate = Engine::Ref<Game::Debug::LabElementTest>(element);
+}
+
 } // namespace
 
 void AddDeveloperTools() {
@@ -116,6 +138,7 @@ void AddDeveloperTools() {
     helpers->AddComponent<Game::Debug::TutorialTestBehaviour>();
     helpers->AddComponent<Game::Debug::DebugDataHacker>();
     helpers->AddComponent<Game::Debug::UITestAgentLoader>();
+    AddLayoutAnimatorTest(helpers);
     // Last: the controller finds both menus when it is created.
     Place(Templates::DeveloperControllerKey, canvas);
 }

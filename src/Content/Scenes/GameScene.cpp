@@ -60,7 +60,7 @@
 #include "Scripts/Game/Presentation/Managers/CameraManager.h"
 #include "Scripts/Game/Presentation/Managers/CrateManager.h"
 #include "Scripts/Game/Presentation/Managers/ItemAnimator/ItemAnimatorManager.h"
-#include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
 #include "Scripts/Game/Presentation/Managers/PaymentsManager.h"
 #include "Scripts/Game/Presentation/Managers/CarManager.h"
 #include "Scripts/Game/Presentation/Managers/PathFindingManager.h"

@@ -8,6 +8,10 @@
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
 #include "Scripts/Game/Presentation/Region/Event03ShipBehaviour.h"
+#include "Scripts/Game/Presentation/Region/RegionLocationBehaviour.h"
+#include "Scripts/Game/Presentation/Region/RegionLocationsManager.h"
+#include "Scripts/Game/Presentation/Region/RegionPathfindingManager.h"
+#include "Scripts/Game/Presentation/Region/RegionRailsManager.h"
 #include "Scripts/Game/Presentation/Trainyard/Depot/DepotTrainSpawner.h"
 
 namespace Content::Scenes {
@@ -19,6 +23,60 @@ namespace {
 void BuildHeadquartersScene(Engine::Scene) { Engine::SceneObject::Create("Headquarters"); }
 void BuildDepotScene(Engine::Scene) { AddDepotShowRoom(); }
 void BuildEraMapScene(Engine::Scene) { Engine::SceneObject::Create("EraMap"); }
+
+// The region's rails: a main line from x = 2 to 300 with a branch from x = 200 to (300, 0, 10); two
+// start points at its near end, an end point at each far end, and the harbour location's stop at
+// 150 (160 from its second stage on), its marker 30 units above the stop.
+void AddRegionRails(Engine::SceneObject* region) {
+    namespace Region = Game::Presentation::Region;
+    using Game::Model::Trainyard::RailPoint;
+    using Game::Model::Trainyard::RailPointTypeEnum;
+    Engine::SceneObject* railsObject =
+        Engine::SceneObject::Create("RegionRailManager", Engine::Ref<Engine::Transform>(region->Transform()));
+    // Inactive while it is set up, so that its parts wake with their fields set.
+    railsObject->SetActive(false);
+    const Engine::Ref<Engine::Transform> railsRoot(railsObject->Transform());
+    Game::Model::Trainyard::RailroadScenePath main;
+    for (int x = 2; x <= 300; x += 2) main.RailroadPath.emplace_back(static_cast<float>(x), 0.0F, 0.0F);
+    Game::Model::Trainyard::RailroadScenePath branch;
+    for (int i = 0; i <= 10; ++i) branch.RailroadPath.emplace_back(200.0F + 10.0F * static_cast<float>(i), 0.0F, static_cast<float>(i));
+    auto* pathfinder = railsObject->AddComponent<Region::RegionPathfindingManager>();
+    pathfinder->SetupPoints({main, branch});
+    pathfinder->RefreshPathfinding();
+    const auto point = [&](const char* name, RailPointTypeEnum type, const Engine::Vector3& position) {
+        auto* object = Engine::SceneObject::Create(name, railsRoot);
+        object->Transform()->SetPosition(position);
+        auto* railPoint = object->AddComponent<RailPoint>();
+        railPoint->RailPointType = type;
+        railPoint->Position = position;
+        return Engine::Ref<RailPoint>(railPoint);
+    };
+    auto* locationsObject = Engine::SceneObject::Create("Locations", railsRoot);
+    auto* locations = locationsObject->AddComponent<Region::RegionLocationsManager>();
+    auto* locationObject = Engine::SceneObject::Create(EventShipLocation, Engine::Ref<Engine::Transform>(locationsObject->Transform()));
+    auto* location = locationObject->AddComponent<Region::RegionLocationBehaviour>();
+    location->SetLocationId(Game::Model::Identifiers::LocationId(EventShipLocation));
+    const Engine::Ref<RailPoint> stop = point("location_d_stop", RailPointTypeEnum::Unload, {150.0F, 0.0F, 0.0F});
+    const Engine::Ref<RailPoint> stop2 = point("location_d_stop_2", RailPointTypeEnum::Unload, {160.0F, 0.0F, 0.0F});
+    location->LocationRailpoint = stop;
+    location->LocationRailpoints = {stop, stop2};
+    for (float x : {150.0F, 160.0F}) {
+        auto* origin = Engine::SceneObject::Create("MarkerOrigin", Engine::Ref<Engine::Transform>(locationObject->Transform()));
+        origin->Transform()->SetPosition({x, 30.0F, 0.0F});
+        location->MarkerOrigins.emplace_back(origin->Transform());
+    }
+    location->MarkerOrigin = location->MarkerOrigins.front();
+    auto* rails = railsObject->AddComponent<Region::RegionRailsManager>();
+    rails->TrainsHolder = Engine::Ref<Engine::SceneObject>(Engine::SceneObject::Create("Trains", railsRoot));
+    rails->PathfindingManager = Engine::Ref<Region::RegionPathfindingManager>(pathfinder);
+    rails->LocationsManager = Engine::Ref<Region::RegionLocationsManager>(locations);
+    rails->StartPoints = {point("start", RailPointTypeEnum::Start, {2.0F, 0.0F, 0.0F}),
+                          point("start_2", RailPointTypeEnum::Start, {4.0F, 0.0F, 0.0F})};
+    rails->UnloadPoints = {stop, stop2};
+    rails->EndPoints = {point("end_main", RailPointTypeEnum::End, {300.0F, 0.0F, 0.0F}),
+                        point("end_branch", RailPointTypeEnum::End, {300.0F, 0.0F, 10.0F})};
+    railsObject->SetActive(true);
+}
 
 // The event region with its harbour: the ship lies at the harbour location, its hull and sail
 // beside it until it leaves; the hull turns wrecked when the ship sinks.
@@ -39,6 +97,7 @@ void BuildEventRegionScene(Engine::Scene) {
         ship->ShipParts.emplace_back(part->Transform());
     }
     ship->PartMaterials.push_back({{std::make_shared<Engine::Material>(Engine::Shader("Ship/Wrecked", {}))}});
+    AddRegionRails(region);
 }
 
 } // namespace

@@ -145,6 +145,7 @@ void BuildDeveloperPopup(Engine::SceneObject& root) {
     panel.AddComponent<Debug::DebugScenes>();
     grid.Next(TestTrackButtonName);
     grid.Next(TestDepotButtonName);
+    grid.Next(TestRegionButtonName);
     // The options panel's operations, one button each, named after the operation; the scene wires
     // each to the panel's component.
     auto* options = panel.AddComponent<Debug::DebugOptions>();

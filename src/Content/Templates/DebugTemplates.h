@@ -19,6 +19,8 @@ inline constexpr const char* DeveloperControllerKey = "Assets/Prefabs/Debug/Deve
 inline constexpr const char* TestTrackButtonName = "TestTrackButton";
 // The developer menu's button that loads the test depot in place of the game's scenes.
 inline constexpr const char* TestDepotButtonName = "TestDepotButton";
+// The developer menu's button that loads the region test scene in place of the game's scenes.
+inline constexpr const char* TestRegionButtonName = "TestRegionButton";
 // The developer menu's buttons of the options panel (environment switch and session switches).
 inline constexpr const char* DebugOptionsButtonNames[] = {
     "ConnectTo",        "WriteConnectToProdConfig", "SetCdn",          "RemoveConfig",

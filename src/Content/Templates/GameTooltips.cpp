@@ -1,5 +1,7 @@
 #include "Content/Templates/GameTooltips.h"
 
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,10 @@
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
 #include "Scripts/Game/Presentation/Managers/TooltipManager.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/InfoTooltipType02Behaviour.h"
+#include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Tooltips/BankInfoTooltipBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Tooltips/GameTooltips.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Tooltips/PopulationInfoTooltipBehaviour.h"
 
 namespace Content::Templates {
 
@@ -121,6 +126,60 @@ void BuildInfoTooltipType02(Engine::SceneObject& root) {
     }
 }
 
+// A state manager whose states are the names given, each showing nothing of its own.
+UX::UXLibUIStateManager* States(Engine::SceneObject& object, std::initializer_list<const char*> names) {
+    auto* manager = object.AddComponent<UX::UXLibUIStateManager>();
+    for (const char* name : names)
+        manager->States.push_back(std::make_shared<UX::UXLibUIState>(
+            name, std::vector<Engine::Ref<Engine::UIRect>>{}, std::vector<Engine::Ref<UX::BaseUXLibUIStateModule>>{}));
+    return manager;
+}
+
+// A kit component with a text and the sub-components given, in a horizontal row.
+UX::UXLibBasicComponent* TextRow(Engine::Transform* parent, const std::string& name, int parts) {
+    Engine::UIRect* row = Rect(parent, name);
+    auto* component = row->SceneObject()->AddComponent<UX::UXLibBasicComponent>();
+    component->Text = Engine::Ref<Engine::TextComponent>(Text(row, "Label"));
+    component->Layout = Engine::Ref<UX::BaseUXLibLayout>(row->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>());
+    for (int i = 0; i < parts; ++i) {
+        Engine::UIRect* part = Rect(row, "Part" + std::to_string(i));
+        UX::UXLibSubComponent sub;
+        sub.Name = part->SceneObject()->Name();
+        sub.MainHolder = Engine::Ref<Engine::UIRect>(part);
+        sub.Text = Engine::Ref<Engine::TextComponent>(part->SceneObject()->AddComponent<Engine::TextComponent>());
+        component->SubComponents.push_back(std::move(sub));
+    }
+    return component;
+}
+
+void BuildBankInfoTooltip(Engine::SceneObject& root) {
+    auto& tooltip = TooltipRoot<SW::BankInfoTooltipBehaviour>(root, {420.0F, 360.0F});
+    Engine::UIRect* header = Rect(Bubble(tooltip), "Header");
+    tooltip._headerHolder = Engine::Ref<UX::BaseUXLibLayout>(header->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>());
+    tooltip._stateManager = Engine::Ref<UX::UXLibUIStateManager>(
+        States(*header->SceneObject(), {"GreenIncomeRate", "OrangeIncomeRate", "RedIncomeRate"}));
+    tooltip._bankStatusInfoText = Engine::Ref<Engine::TextComponent>(Text(header, "Info"));
+    Engine::UIRect* rows = Rect(Bubble(tooltip), "Rows");
+    tooltip._layout = Engine::Ref<UX::BaseUXLibLayout>(rows->SceneObject()->AddComponent<UX::UXLibVerticalLayout>());
+    // The row the pool copies, kept inactive beside the list.
+    Engine::UIRect* item = Rect(Bubble(tooltip), "BankIncomeRate");
+    auto* row = item->SceneObject()->AddComponent<SW::BankIncomeRateBehaviour>();
+    row->_mainHolder = Engine::Ref<Engine::UIRect>(item);
+    row->_incomeRate = Engine::Ref<UX::UXLibBasicComponent>(TextRow(item, "IncomeRate", 1));
+    row->_stateManager = Engine::Ref<UX::UXLibUIStateManager>(
+        States(*item->SceneObject(), {"DefaultBackground", "GreenBackground", "OrangeBackground", "RedBackground"}));
+    item->SceneObject()->SetActive(false);
+    tooltip._bankIncomeRateItems = Engine::Ref<SW::BankIncomeRateBehaviour>(row);
+}
+
+void BuildPopulationInfoTooltip(Engine::SceneObject& root) {
+    auto& tooltip = TooltipRoot<SW::PopulationInfoTooltipBehaviour>(root, {360.0F, 160.0F});
+    Engine::UIRect* rows = Rect(Bubble(tooltip), "Rows");
+    rows->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
+    tooltip._populationFromToComponent = Engine::Ref<UX::UXLibBasicComponent>(TextRow(rows, "Population", 2));
+    tooltip._nextFromToComponent = Engine::Ref<UX::UXLibBasicComponent>(TextRow(rows, "Next", 2));
+}
+
 struct Shipped {
     const char* name;
     void (*builder)(Engine::SceneObject&);
@@ -133,6 +192,8 @@ constexpr Shipped ShippedTooltips[] = {
     {"InfoTooltipType01", &BuildInfoTooltipType01},
     {"GemsConfirmationTooltip", &BuildGemsConfirmationTooltip},
     {"InfoTooltipType02", &BuildInfoTooltipType02},
+    {"BankInfoTooltip", &BuildBankInfoTooltip},
+    {"PopulationInfoTooltip", &BuildPopulationInfoTooltip},
 };
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "Scripts/Game/Presentation/UI/Markers/Region/Event03ShipMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Buildings/DispatchTrainMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Train/TrainMarkers.h"
+#include "Scripts/Game/Presentation/Debug/DebugRegionHUD.h"
 
 namespace Content::Templates {
 
@@ -242,6 +243,18 @@ void BuildDispatchTrainMarker(Engine::SceneObject& root) {
     Rect(root, "TrainIcon")->SceneObject()->AddComponent<Engine::Image>();
 }
 
+// The region test scene's location label: the location's colour behind its text. A label only: it
+// takes no taps from the debug HUD below it.
+void BuildDebugRegionLocationMarker(Engine::SceneObject& root) {
+    root.SetName("DebugRegionLocationMarker");
+    auto* marker = root.AddComponent<Game::Presentation::Debug::DebugRegionLocationMarker>();
+    auto* image = root.AddComponent<Engine::Image>();
+    image->SetRaycastTarget(false);
+    marker->LocationMarker = Engine::Ref<Engine::Image>(image);
+    auto* text = Rect(root, "MarkerText")->SceneObject()->AddComponent<Engine::TextComponent>();
+    marker->MarkerText = Engine::Ref<Engine::TextComponent>(text);
+}
+
 void RegisterHudMarkerTemplates() {
     Engine::Resources::RegisterTemplate(MarkerPath("WarehouseMarker"), &BuildWarehouseMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("WagonDepotMarker"), &BuildWagonDepotMarker);
@@ -258,6 +271,7 @@ void RegisterHudMarkerTemplates() {
     Engine::Resources::RegisterTemplate(MarkerPath("FuelTrainMarker"), &BuildFuelTrainMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("Event03ShipMarker"), &BuildEvent03ShipMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("DispatchTrainMarker"), &BuildDispatchTrainMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("DebugRegionLocationMarker"), &BuildDebugRegionLocationMarker);
 }
 
 } // namespace Content::Templates

@@ -19,7 +19,7 @@
 #include "Scripts/CV2Application/Services/Events/LoadTimeEvent.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
-#include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "System/Exception.h"
 #include "System/String.h"

@@ -1,5 +1,7 @@
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 
+#include <optional>
+
 #include "Engine/Application.h"
 #include "Engine/Object.h"
 #include "Engine/Preferences.h"
@@ -10,6 +12,7 @@
 #include "Quarrowe.Common.Popups/PopupMetadataHandler.h"
 #include "Scripts/CV2Application/AppConfig.h"
 #include "Scripts/CV2Application/Configuration/AppLovinConfigurationAsset.h"
+#include "Scripts/CV2Application/Configuration/AppsFlyerConfiguration.h"
 #include "Scripts/CV2Application/GoogleAppUpdater.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/CV2Application/Services/InAppPurchasesService.h"
@@ -19,6 +22,7 @@
 #include "Scripts/Game/Firebase/NuvoFirebase.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Presentation/Managers/AdManagers/AdManager.h"
+#include "Scripts/Game/Presentation/Managers/AppsFlyerManager.h"
 #include "Scripts/Game/Presentation/Managers/SettingsManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "System/BlockPool.h"
@@ -31,6 +35,34 @@ namespace {
 CV2Application::AppStateManagerFactory& Factory() {
     static CV2Application::AppStateManagerFactory factory;
     return factory;
+}
+
+// The attribution manager's entries: the build's attribution configuration and store id, its
+// records to the session's telemetry.
+void FillAppsFlyerServices(CorvaleApplication& application, Game::Presentation::Managers::AppsFlyerServices& attribution) {
+    using Game::Presentation::Managers::AppsFlyerSettings;
+    const auto tracking = [&application]() -> CV2Application::Services::Cv3DwhEventTracking* {
+        try {
+            return application.GetContext<CV2Application::Networking::MainContext>().EventTracking();
+        } catch (const System::KeyNotFoundException&) {
+            return nullptr;
+        }
+    };
+    attribution.Owner = &application;
+    attribution.Configuration = [&application]() -> std::optional<AppsFlyerSettings> {
+        const auto* asset = application.AppConfig().GetConfiguration<CV2Application::Configuration::AppsFlyerConfiguration>();
+        if (asset == nullptr) return std::nullopt;
+        return AppsFlyerSettings{asset->AppsFlyerKey, asset->DebugMode};
+    };
+    attribution.AppleAppId = [&application] { return application.AppConfig().AppleAppId(); };
+    attribution.TrackIdObtained = [tracking](const std::string& appsFlyerId) {
+        if (auto* session = tracking())
+            session->Send(std::make_shared<CV2Application::Services::Events::AppsFlyerIdObtainedEvent>(appsFlyerId));
+    };
+    attribution.TrackConversionData = [tracking](const std::string& appsFlyerId, const std::string& conversionData) {
+        if (auto* session = tracking())
+            session->Send(std::make_shared<CV2Application::Services::Events::AppsFlyerEvent>(appsFlyerId, conversionData));
+    };
 }
 
 } // namespace
@@ -119,6 +151,8 @@ CorvaleApplication::CorvaleApplication() : _fpsEvents(std::make_shared<System::B
 CorvaleApplication::~CorvaleApplication() {
     // The entries call into this object.
     if (Game::Presentation::Managers::AdManager::Host().Owner == this) Game::Presentation::Managers::AdManager::Host() = {};
+    if (Game::Presentation::Managers::AppsFlyerManager::Host().Owner == this)
+        Game::Presentation::Managers::AppsFlyerManager::Host() = {};
 }
 
 void CorvaleApplication::SetAppStateManagerFactory(CV2Application::AppStateManagerFactory factory) {
@@ -158,6 +192,7 @@ void CorvaleApplication::Init() {
         SendTutorialStep(group, id, version);
     };
     FillAdServices(Game::Presentation::Managers::AdManager::Host());
+    FillAppsFlyerServices(*this, Game::Presentation::Managers::AppsFlyerManager::Host());
     Common::Popups::Popup<Game::Presentation::PresentationContext>::InjectContext(&presentation);
     Common::Popups::PopupMetadataHandler<Game::Presentation::PresentationContext>::InjectContext(&presentation);
     if (const auto& factory = Factory()) _appStateManager = factory(mainContext, presentation);

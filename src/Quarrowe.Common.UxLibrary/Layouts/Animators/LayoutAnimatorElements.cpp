@@ -13,6 +13,21 @@ namespace {
 using Listener = Engine::UIGraph::GraphController::Listener;
 }
 
+bool ElementAnimationHandler::IsAnimating() const {
+    const Engine::Animator* animator = DefaultAnimator.Get();
+    if (animator == nullptr || !animator->IsActiveAndEnabled()) return false;
+    return !CompareCurrentTag(TagIdle);
+}
+
+bool ElementAnimationHandler::CompareCurrentTag(const std::string& tag) const {
+    const Engine::Animator* animator = DefaultAnimator.Get();
+    return animator != nullptr && animator->GetCurrentAnimatorStateInfo(0).IsTag(tag);
+}
+
+void ElementAnimationHandler::Play(const std::string& name) {
+    if (Engine::Animator* animator = DefaultAnimator.Get()) animator->Play(name);
+}
+
 void DefaultLayoutElementAnimator::Awake() {
     if (!DefaultAnimator) DefaultAnimator = Engine::Ref<Engine::Animator>(SceneObject()->GetComponent<Engine::Animator>());
 }

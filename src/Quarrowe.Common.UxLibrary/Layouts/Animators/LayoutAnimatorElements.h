@@ -42,6 +42,30 @@ public:
     virtual void Init(T jobData) = 0;
 };
 
+// The animator checks an element animated by an engine animator may share. Abstract: an element
+// derives from it to use it.
+class ElementAnimationHandler {
+public:
+    virtual ~ElementAnimationHandler() = default;
+
+    Engine::Ref<Engine::Animator> DefaultAnimator;
+    std::string TagIdle = "Idle";
+
+    // The animator is active and enabled and its current state on layer 0 is not tagged TagIdle;
+    // false without an animator.
+    virtual bool IsAnimating() const;
+
+protected:
+    ElementAnimationHandler() = default;
+    ElementAnimationHandler(const ElementAnimationHandler&) = default;
+    ElementAnimationHandler& operator=(const ElementAnimationHandler&) = default;
+
+    // Whether the current state on layer 0 carries the tag; false without an animator.
+    virtual bool CompareCurrentTag(const std::string& tag) const;
+    // Plays the named state; nothing without an animator.
+    virtual void Play(const std::string& name);
+};
+
 // Appears and disappears through the states of an engine animator; without one, shows and hides
 // its own object.
 class DefaultLayoutElementAnimator : public Engine::Cloneable<DefaultLayoutElementAnimator>,

@@ -1,5 +1,6 @@
 #pragma once
 // Small developer components placed on the developer tools' objects; none takes part in play.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ public:
 
     // Its previous text and the data's, separated by a blank.
     void Init(const LABData& data);
+    // The layout animator's entry; none changes nothing.
+    void Init(const std::shared_ptr<LABData>& data) {
+        if (data != nullptr) Init(*data);
+    }
     void SetOnFire() const;
 
     void RemapReferences(const Engine::ReferenceMap& map) override { map(MainText); }

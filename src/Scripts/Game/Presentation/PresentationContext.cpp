@@ -73,7 +73,7 @@
 #include "Scripts/Game/Presentation/Managers/CollectManager.h"
 #include "Scripts/Game/Presentation/Managers/CrateManager.h"
 #include "Scripts/Game/Presentation/Managers/ItemAnimator/ItemAnimatorManager.h"
-#include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
 #include "Scripts/Game/Presentation/Managers/PaymentsManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"

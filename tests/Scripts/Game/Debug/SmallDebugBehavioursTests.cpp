@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/TextComponent.h"
+#include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
+#include "Engine/UI/UIRect.h"
+#include "Scripts/Game/Debug/LABTest.h"
 #include "Scripts/Game/Debug/SmallDebugBehaviours.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/LogCapture.h"
@@ -56,6 +60,67 @@ TEST_F(SmallDebugBehavioursTest, TheLayoutTestElementStartsEmptyAndAppendsEachDa
     element->Init(LABData{});
     element->Init(LABData{"N1"});
     EXPECT_EQ(element->MainText->Text(), " This is LABData N1");
+}
+
+// The layout animator's harness over a list in a viewport, its keys pressed one frame at a time.
+class LayoutAnimatorHarnessTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Engine::UIRect* viewport = Engine::UIRect::Create("Viewport");
+        viewport->SetSizeDelta({400.0F, 600.0F});
+        Engine::UIRect* content = Engine::UIRect::Create("Content", Engine::Ref<Engine::Transform>(viewport));
+        content->SetSizeDelta({400.0F, 600.0F});
+        content->SceneObject()->AddComponent<Engine::VerticalLayoutGroup>();
+        Engine::UIRect* row = Engine::UIRect::Create("Row", Engine::Ref<Engine::Transform>(viewport));
+        row->SetSizeDelta({400.0F, 60.0F});
+        row->SceneObject()->SetActive(false);
+        auto* element = row->SceneObject()->AddComponent<LabElementTest>();
+        element->MainText = row->SceneObject()->AddComponent<Engine::TextComponent>();
+        harness = viewport->SceneObject()->AddComponent<LABTest>();
+        harness->ContentParent = Engine::Ref<Engine::Transform>(content);
+        harness->ElementTemplate = Engine::Ref<LabElementTest>(element);
+        RunFrames(1);
+    }
+    void Press(char key) {
+        Engine::Input::PressKey(static_cast<Engine::KeyCode>(key));
+        RunFrames(2);
+    }
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> texts;
+        for (const auto& data : harness->LayoutAnimator()->DataMap().Values()) texts.push_back(data->Text);
+        return texts;
+    }
+
+    LABTest* harness = nullptr;
+};
+
+TEST_F(LayoutAnimatorHarnessTest, ItsKeysAddAndRemoveTheEntriesAtItsIndex) {
+    ASSERT_NE(harness->LayoutAnimator(), nullptr);
+    ASSERT_EQ(harness->LabDatas.size(), 100u);
+    EXPECT_EQ(harness->LabDatas[7]->Text, "N7");
+    Press('q');
+    EXPECT_EQ(harness->DataIndex, 1);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"N1"}) << "Q on a fresh harness adds the second entry";
+    Press('a');
+    EXPECT_EQ(Shown(), std::vector<std::string>{"N1"}) << "an entry is held once";
+    Press('s');
+    EXPECT_TRUE(Shown().empty()) << "A then S on the same entry add and remove it";
+    Press('f');
+    EXPECT_EQ(Shown().size(), 100u);
+    Press('w');
+    EXPECT_EQ(Shown().size(), 99u);
+    EXPECT_EQ(harness->DataIndex, 0);
+    Press('d');
+    EXPECT_TRUE(Shown().empty());
+    Press('e');
+    EXPECT_EQ(Shown().size(), 100u);
+    EXPECT_EQ(Shown().front(), "N0");
+    // Outside the list a key does nothing.
+    harness->DataIndex = 100;
+    Press('w');
+    EXPECT_EQ(harness->DataIndex, 100);
+    EXPECT_EQ(Shown().size(), 100u);
 }
 
 TEST_F(SmallDebugBehavioursTest, TheDataHackerWritesTheAudioLibraryConstantsAndShiftQOpensNothing) {

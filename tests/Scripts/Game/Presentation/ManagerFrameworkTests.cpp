@@ -21,6 +21,7 @@
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/Game/Model/RateBox/RateBoxModel.h"
 #include "Scripts/Game/Presentation/Managers/ActionQueue.h"
+#include "Scripts/Game/Presentation/Managers/AppsFlyerManager.h"
 #include "Quarrowe.Common.Popups/RecordingPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/ForcedPopupManager.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
@@ -34,7 +35,6 @@
 #include "Scripts/Game/Presentation/Managers/Gestures/InputGestureManager.h"
 #include "Scripts/Game/Presentation/Managers/InputManager.h"
 #include "Scripts/Game/Presentation/Managers/CameraManager.h"
-#include "Scripts/Game/Presentation/Managers/StandInManagers.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/PresentationContextNonComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
@@ -179,15 +179,17 @@ TEST_F(ManagerFrameworkTest, TheContextCreatesOneManagerPerListEntryInOrder) {
     EXPECT_NE(presentation->Ads(), nullptr);
 }
 
-// The managers of the list that still stand in for their areas and do nothing in any step; an
-// area that builds its manager takes it off here.
-TEST_F(ManagerFrameworkTest, TheStandInsLeftInTheListAreNamed) {
-    std::vector<std::string> standIns;
+// The list's last stand-in, the attribution manager, is its area's own class now: the manager
+// the list made at its place is the one the context finds by that class.
+TEST_F(ManagerFrameworkTest, TheAttributionManagerOfTheListIsTheAreasOwnClass) {
+    std::size_t index = presentation->ManagerCount();
     for (std::size_t i = 0; i < presentation->ManagerCount(); ++i) {
-        if (dynamic_cast<const Managers::StandInManagerMark*>(&presentation->ManagerAt(i)) != nullptr)
-            standIns.emplace_back(presentation->ManagerEntryAt(i).ClassName);
+        if (presentation->ManagerEntryAt(i).ClassName == "AppsFlyerManager") index = i;
     }
-    EXPECT_EQ(standIns, (std::vector<std::string>{"AppsFlyerManager"}));
+    ASSERT_LT(index, presentation->ManagerCount());
+    auto* attribution = dynamic_cast<Managers::AppsFlyerManager*>(&presentation->ManagerAt(index));
+    ASSERT_NE(attribution, nullptr);
+    EXPECT_EQ(presentation->GetManager<Managers::AppsFlyerManager>(), attribution);
 }
 
 TEST_F(ManagerFrameworkTest, InitReachesEveryManagerButSettingsThenPostInitReachesAllInTableOrder) {

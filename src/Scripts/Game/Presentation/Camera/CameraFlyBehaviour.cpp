@@ -8,7 +8,7 @@
 #include "Scripts/Game/Presentation/Managers/CinematicEvents.h"
 #include "Scripts/Game/Presentation/Managers/SplinesManager.h"
 #include "Scripts/Game/Presentation/Managers/CameraManager.h"
-#include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
 
 namespace Game::Presentation::Camera {
 

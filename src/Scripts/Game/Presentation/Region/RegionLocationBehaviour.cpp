@@ -2,12 +2,26 @@
 
 #include <algorithm>
 
+#include "Scripts/Game/Presentation/Managers/MarkerManager.h"
+#include "Scripts/Game/Presentation/World/MeshSwitchers/MeshSwitcherBehaviour.h"
+
 namespace Game::Presentation::Region {
 
 void RegionLocationBehaviour::SetRailPointLocation(int visualIndex) {
     if (LocationRailpoints.empty()) return;
     const int last = static_cast<int>(LocationRailpoints.size()) - 1;
     LocationRailpoint = LocationRailpoints[static_cast<std::size_t>(std::clamp(visualIndex, 0, last))];
+}
+
+void RegionLocationBehaviour::SetMarkerOrigin(int visualIndex) {
+    if (MarkerOrigins.empty()) return;
+    const int last = static_cast<int>(MarkerOrigins.size()) - 1;
+    MarkerOrigin = MarkerOrigins[static_cast<std::size_t>(std::clamp(visualIndex, 0, last))];
+}
+
+void RegionLocationBehaviour::DEBUG_DestroyRegionMarker() {
+    PresentationContext* context = Context();
+    if (Managers::MarkerManager* markers = context != nullptr ? context->Markers() : nullptr) markers->Remove(Transform());
 }
 
 bool RegionLocationBehaviour::LocationHasUnlockedPoints() const {
@@ -33,6 +47,10 @@ void RegionLocationBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
     map(LocationRailpoint);
     for (auto& point : LocationRailpoints) map(point);
     for (auto& point : BuildRailpoints) map(point);
+    for (auto& entry : VisualUpgradeData) map(entry.ViewTarget);
+    for (auto& switcher : MeshSwitchers) map(switcher);
+    map(MarkerOrigin);
+    for (auto& origin : MarkerOrigins) map(origin);
 }
 
 } // namespace Game::Presentation::Region

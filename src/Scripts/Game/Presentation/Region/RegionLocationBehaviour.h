@@ -12,6 +12,7 @@
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/World/MeshSwitchers/MeshSwitcherBehaviour.h"
 
 namespace Game::Presentation::Region {
 
@@ -33,9 +34,22 @@ public:
     Engine::Ref<RailPoint> LocationRailpoint;
     std::vector<Engine::Ref<RailPoint>> LocationRailpoints;
     std::vector<Engine::Ref<RailPoint>> BuildRailpoints;
+    // One entry per stage; a stage may name where the camera looks when it is built.
+    struct VisualUpgradeEntry {
+        Engine::Ref<Engine::Transform> ViewTarget;
+    };
+    std::vector<VisualUpgradeEntry> VisualUpgradeData;
+    std::vector<Engine::Ref<World::MeshSwitcherBehaviour>> MeshSwitchers;
+    Engine::Ref<Engine::Transform> MarkerOrigin;
+    std::vector<Engine::Ref<Engine::Transform>> MarkerOrigins;
 
     // With a non-empty list: the entry at the index, clamped to the last one.
     void SetRailPointLocation(int visualIndex);
+    // The same rule for the marker origin.
+    void SetMarkerOrigin(int visualIndex);
+    Engine::Transform* GetMarkerTransform() const { return MarkerOrigin.Get(); }
+    // Removes the marker of this location's transform, if any, and forgets it.
+    void DEBUG_DestroyRegionMarker();
     // True when no build rail point is locked by building level (true for none).
     bool LocationHasUnlockedPoints() const;
     std::vector<RailPoint*> GetLockedRailPoints() const;

@@ -11,6 +11,10 @@
 #include "Scripts/Definitions/DefinitionExtensions.h"
 #include "Scripts/Definitions/GameSettingDefinition.h"
 #include "Scripts/Definitions/GameSettingNames.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/LocomotiveDefinition.h"
+#include "Scripts/Definitions/PassengerTrainDefinition.h"
+#include "Scripts/Definitions/WagonDefinitions.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
@@ -166,6 +170,59 @@ void RegionRailsManager::OnLoadedData(const RegionEvents::LoadedLocationAndTrain
         return;
     }
     if (Engine::SceneObject* popups = Engine::SceneObject::Find("PopupsCanvas")) popups->SetActive(false);
+}
+
+std::vector<std::shared_ptr<Model::Train::RailroadVehicleAssetData>> RegionRailsManager::CreateVehicleAssetData(
+    const std::vector<std::string>& vehicles) const {
+    using Model::Train::RailroadVehicleAssetData;
+    using Model::Train::RailroadVehicleTypeEnum;
+    std::vector<std::shared_ptr<RailroadVehicleAssetData>> data;
+    ::Definitions::GameDefinitions* definitions = Services().Definitions;
+    for (std::size_t i = 0; i < vehicles.size(); ++i) {
+        const std::string& name = vehicles[i];
+        std::string asset = name;
+        if (definitions != nullptr && i == 0) {
+            if (auto row = definitions->Find<::Definitions::LocomotiveDefinition>(name)) asset = row->AssetName;
+            else if (auto train = definitions->Find<::Definitions::PassengerTrainDefinition>(name)) asset = train->AssetName;
+        } else if (definitions != nullptr) {
+            if (auto row = definitions->Find<::Definitions::WagonDefinition>(name)) asset = row->AssetName;
+        }
+        data.push_back(std::make_shared<RailroadVehicleAssetData>(
+            name, i == 0 ? RailroadVehicleTypeEnum::Locomotive : RailroadVehicleTypeEnum::CargoWagon, asset));
+    }
+    return data;
+}
+
+RegionTrain* RegionRailsManager::SpawnDebugTrain(const std::vector<std::string>& vehicles,
+                                                 const std::vector<RailPoint*>& railPoints) {
+    if (vehicles.empty()) return nullptr;
+    auto data = CreateVehicleAssetData(vehicles);
+    if (data.empty()) return nullptr;
+    std::vector<RailPoint*> points = railPoints;
+    if (points.empty()) {
+        // A train without rail points would wait in the queue for ever.
+        const std::vector<RailPoint*> starts = GetRailPoints(RailPointTypeEnum::Start, false);
+        if (starts.empty()) return nullptr;
+        const SearchResult end = GetEndRailPoint(starts.front()->Position, nullptr, false);
+        if (!end.Found()) return nullptr;
+        points = {starts.front(), end.Point};
+    }
+    RegionTrain* train = InstantiateTrain(TrainsHolder.Get());
+    if (train == nullptr) return nullptr;
+    auto convoy = std::make_shared<Model::Train::AIConvoyData>(std::move(data), nullptr,
+                                                               Model::Identifiers::MaterialId("coal"), 0.0f, 21.0f);
+    train->CreateTrain(this, PathfindingManager.Get(), std::move(convoy));
+    train->AddPathToTrain(points);
+    _trainsToSpawn.emplace_back(train);
+    return train;
+}
+
+void RegionRailsManager::RemoveTrain(RegionTrain* train) {
+    if (train == nullptr) return;
+    const auto same = [train](const Engine::Ref<RegionTrain>& entry) { return entry.Get() == train; };
+    _spawnedTrains.erase(std::remove_if(_spawnedTrains.begin(), _spawnedTrains.end(), same), _spawnedTrains.end());
+    _trainsToSpawn.erase(std::remove_if(_trainsToSpawn.begin(), _trainsToSpawn.end(), same), _trainsToSpawn.end());
+    DestroyTrain(train);
 }
 
 void RegionRailsManager::SpawnAndDespawnTrains() {

@@ -21,6 +21,7 @@
 #include "Engine/Ref.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
+#include "Scripts/Game/Model/Train/RailroadVehicleAssetData.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteSessionData.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPointTypeEnum.h"
@@ -110,6 +111,18 @@ public:
     // Empty for a category other than Start, Unload and End.
     std::vector<RailPoint*> GetRailPoints(Model::Trainyard::RailPointTypeEnum category, bool isOccupied) const;
     std::vector<RailPoint*> GetUnlockedRailPoints(Model::Trainyard::RailPointTypeEnum category) const;
+
+    // A developer train of the named vehicles (the first the locomotive or passenger train, the
+    // others wagons; definition ids give their asset names, other names stand for themselves),
+    // carrying "coal", over the rail points; without rail points from the first free start point to
+    // an end point. Queued and returned; null without names, template or path.
+    RegionTrain* SpawnDebugTrain(const std::vector<std::string>& vehicles, const std::vector<RailPoint*>& railPoints);
+    std::vector<std::shared_ptr<Model::Train::RailroadVehicleAssetData>> CreateVehicleAssetData(
+        const std::vector<std::string>& vehicles) const;
+    // Spawns every queued train that has rail points (the developer region screen has no pass).
+    void SpawnQueuedTrains() { CheckTrainsToSpawnAtStart(); }
+    // Takes the train out of the lists and destroys it.
+    void RemoveTrain(RegionTrain* train);
 
     // Stops a camera follow of its leading vehicle, frees its rails, returns its vehicles to the
     // pool and destroys its object.

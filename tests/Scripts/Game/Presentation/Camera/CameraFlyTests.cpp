@@ -19,7 +19,7 @@
 #include "Scripts/Game/Presentation/Managers/CinematicEvents.h"
 #include "Scripts/Game/Presentation/Managers/SplinesManager.h"
 #include "Scripts/Game/Presentation/Managers/CameraManager.h"
-#include "Scripts/Game/Presentation/Managers/StandInManagers.h"
+#include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "TestSupport/EngineTest.h"

@@ -18,6 +18,7 @@
 #include "Scripts/Game/Model/VideoAd/VideoAdData.h"
 #include "Scripts/Game/Other/AutomaticGameReloaderManager.h"
 #include "Scripts/Game/Presentation/Managers/AdManagers/AdServices.h"
+#include "Scripts/Game/Presentation/Managers/AppsFlyerManager.h"
 #include "Scripts/Game/Presentation/Managers/INotificationManager.h"
 #include "Scripts/Game/Presentation/Managers/InputManager.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
@@ -105,6 +106,17 @@ void AdManager::Init() {
            const std::string& adFormat, const std::string& currency, double value) {
             if (const AdServices& current = Host(); current.SendAdImpression) {
                 current.SendAdImpression(platform, adSource, adUnit, adFormat, currency, value);
+            }
+            PresentationContext* now = Context();
+            if (auto* attribution = now != nullptr ? now->GetManager<AppsFlyerManager>() : nullptr) {
+                Platform::AdInfo info;
+                info.Platform = platform;
+                info.AdSource = adSource;
+                info.AdUnit = adUnit;
+                info.AdFormat = adFormat;
+                info.Currency = currency;
+                info.Revenue = value;
+                attribution->SendAdImpression(info);
             }
         }));
     builder.WithAdLoadedCallback([](const Ads::AdInfo& adInfo) {

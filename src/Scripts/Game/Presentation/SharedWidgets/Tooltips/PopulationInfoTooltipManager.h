@@ -13,9 +13,9 @@ class PopulationInfoTooltipManager final
 public:
     Engine::Ref<Engine::UIRect> _tooltipPointRT;
 
-    // Shows the population tooltip at _tooltipPointRT. The game has no population tooltip to show
-    // yet, so nothing opens.
-    void Init() {}
+    // Shows the population tooltip at _tooltipPointRT, filled from the game model; nothing without
+    // an anchor or a tooltip manager.
+    void Init();
 
     void RemapReferences(const Engine::ReferenceMap& map) override { map(_tooltipPointRT); }
     std::string TypeName() const override { return "PopulationInfoTooltipManager"; }

@@ -1,6 +1,12 @@
 #include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDMaterialsManager.h"
 
+#include <typeinfo>
+
 #include "Engine/SceneObject.h"
+#include "Engine/UI/TextComponent.h"
+#include "Engine/UI/UIRect.h"
+#include "Quarrowe.Common.Popups/IPopupManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Tooltips/BankInfoTooltipBehaviour.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
@@ -19,9 +25,10 @@ void HUDMaterialsManager::Add(const Engine::Ref<UXLibButton>& button, const Mate
 
 void HUDMaterialsManager::Start() {
     _hudMaterialNumericButtons.clear();
-    // The bank tooltip the money button opens is not part of this client; its tap does nothing.
-    Add(_moneyButton, MaterialIds::Money, [](bool) {});
     const Engine::Ref<HUDMaterialsManager> self(this);
+    Add(_moneyButton, MaterialIds::Money, [self](bool interactable) {
+        if (interactable && self) self->ShowBankTooltip();
+    });
     Add(_gemsButton, MaterialIds::Gems, [self](bool interactable) {
         if (!interactable || !self) return;
         PresentationContext* context = Context();
@@ -35,6 +42,7 @@ void HUDMaterialsManager::Start() {
         Add(button, material, [](bool) {});
     RegisterEvent<&HUDMaterialsManager::OnMaterialChanged>();
     RegisterEvent<&HUDMaterialsManager::OnCollectComplete>();
+    RegisterEvent<&HUDMaterialsManager::OnPopupClosed>();
     _lastMoneyReductionIndex = ReadMoneyReductionIndex();
     SetBankIndicator(_lastMoneyReductionIndex);
 }
@@ -44,6 +52,8 @@ void HUDMaterialsManager::OnDestroy() {
     _hudMaterialNumericButtons.clear();
     UnregisterEvent<&HUDMaterialsManager::OnMaterialChanged>();
     UnregisterEvent<&HUDMaterialsManager::OnCollectComplete>();
+    UnregisterEvent<&HUDMaterialsManager::OnPopupClosed>();
+    Unschedule(Callback<&HUDMaterialsManager::ShowBankTooltipWhenNoPopup>());
 }
 
 HUDNumericButtonStrategy* HUDMaterialsManager::StrategyOf(const MaterialId& materialId) const {
@@ -69,10 +79,51 @@ void HUDMaterialsManager::SetBankIndicator(int index) const {
 void HUDMaterialsManager::OnMaterialChanged(const Model::Warehouse::WarehouseEvents::MaterialChangedEvent& evt) {
     const int index = ReadMoneyReductionIndex();
     SetBankIndicator(index);
-    _lastMoneyReductionIndex = index;
+    if (index != _lastMoneyReductionIndex) {
+        _lastMoneyReductionIndex = index;
+        if (NoPopupOpen()) {
+            ScheduleOnce(Callback<&HUDMaterialsManager::ShowBankTooltipWhenNoPopup>(), BankTooltipDelaySeconds);
+        } else {
+            _showBankTooltipLater = true;
+        }
+    }
     HUDNumericButtonStrategy* strategy = StrategyOf(evt.MaterialId);
     if (strategy == nullptr || IsCollectInProgressWithConcreteMaterialId(Context(), evt.MaterialId)) return;
     strategy->PlayChangeNumberValue(evt.TotalAmount - evt.Amount, evt.TotalAmount);
+}
+
+bool HUDMaterialsManager::NoPopupOpen() const {
+    PresentationContext* context = Context();
+    const auto* popups = context != nullptr ? context->Services().NewPopups : nullptr;
+    return popups == nullptr || popups->IsEmpty();
+}
+
+void HUDMaterialsManager::OnPopupClosed(const Popup::OnPopupClosed&) {
+    if (_showBankTooltipLater && NoPopupOpen())
+        ScheduleOnce(Callback<&HUDMaterialsManager::ShowBankTooltipWhenNoPopup>(), BankTooltipDelaySeconds);
+}
+
+// Scheduling it again replaces the pending call, so at most one waits.
+void HUDMaterialsManager::ShowBankTooltipWhenNoPopup() {
+    if (!NoPopupOpen()) {
+        ScheduleOnce(Callback<&HUDMaterialsManager::ShowBankTooltipWhenNoPopup>(), BankTooltipDelaySeconds);
+        return;
+    }
+    _showBankTooltipLater = false;
+    ShowBankTooltip();
+}
+
+SharedWidgets::BankInfoTooltipBehaviour* HUDMaterialsManager::ShowBankTooltip() {
+    PresentationContext* context = Context();
+    UXLibButton* money = _moneyButton.Get();
+    Engine::TextComponent* text = money != nullptr ? money->Text.Get() : nullptr;
+    auto* anchor = text != nullptr ? dynamic_cast<Engine::UIRect*>(text->Transform()) : nullptr;
+    if (context == nullptr || anchor == nullptr || context->Services().TooltipManager == nullptr) return nullptr;
+    auto* tooltip = dynamic_cast<SharedWidgets::BankInfoTooltipBehaviour*>(context->Services().TooltipManager->ShowTooltip(
+        typeid(SharedWidgets::BankInfoTooltipBehaviour), anchor, Managers::TooltipTypeId::TypeId01,
+        Managers::TooltipLocation::Auto));
+    if (tooltip != nullptr) tooltip->Init(context, context->Services().GameModel);
+    return tooltip;
 }
 
 void HUDMaterialsManager::OnCollectComplete(const Model::CollectSystemEvents::CollectCompleteEvent& evt) {

@@ -2,7 +2,9 @@
 // The HUD's money and gems buttons and its five upgrade-part counters. A change of a shown amount
 // counts from the old total to the new one, unless its collect animation runs; the end of that
 // animation shows the warehouse amount. The money button's first sub-component (the bank
-// indicator) is on exactly while the player's money has reached a money-reduction milestone.
+// indicator) is on exactly while the player's money has reached a money-reduction milestone; a tap
+// on it, or a change of the milestone reached, shows the bank tooltip (the change a second later,
+// once no popup is open).
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,6 +17,11 @@
 #include "Scripts/Game/Model/Warehouse/WarehouseEvents.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDNumericButtonStrategy.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupEvents.h"
+
+namespace Game::Presentation::SharedWidgets {
+class BankInfoTooltipBehaviour;
+}
 
 namespace Game::Presentation::UI::HUD {
 
@@ -43,6 +50,11 @@ public:
     // Null for a material without a counter here.
     HUDNumericButtonStrategy* StrategyOf(const MaterialId& materialId) const;
     int LastMoneyReductionIndex() const noexcept { return _lastMoneyReductionIndex; }
+    // A reached money milestone changed while popups were open: the tooltip waits for them to go.
+    bool ShowBankTooltipLater() const noexcept { return _showBankTooltipLater; }
+    static constexpr double BankTooltipDelaySeconds = 1.0;
+    // The bank tooltip at the money button's text; null without a tooltip manager.
+    SharedWidgets::BankInfoTooltipBehaviour* ShowBankTooltip();
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         map(_moneyButton);
@@ -62,6 +74,9 @@ protected:
 private:
     void OnMaterialChanged(const Model::Warehouse::WarehouseEvents::MaterialChangedEvent& evt);
     void OnCollectComplete(const Model::CollectSystemEvents::CollectCompleteEvent& evt);
+    void OnPopupClosed(const Popup::OnPopupClosed& evt);
+    void ShowBankTooltipWhenNoPopup();
+    bool NoPopupOpen() const;
     void Add(const Engine::Ref<UXLibButton>& button, const MaterialId& materialId, UXLibButton::ClickAction onClick);
     int ReadMoneyReductionIndex() const;
     void SetBankIndicator(int index) const;
@@ -69,6 +84,7 @@ private:
     // In order of creation; seven at most.
     std::vector<std::pair<MaterialId, std::shared_ptr<HUDNumericButtonStrategy>>> _hudMaterialNumericButtons;
     int _lastMoneyReductionIndex = 0;
+    bool _showBankTooltipLater = false;
 };
 
 } // namespace Game::Presentation::UI::HUD
