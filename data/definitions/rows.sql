@@ -837,7 +837,14 @@ INSERT INTO city_highway (id, x, y, y_index, u_turn_ending) VALUES
 INSERT INTO city_map (id, x, y, parcel_id) VALUES
     ('tile_1_5', 1, 5, 'base'),
     ('tile_2_5', 2, 5, 'base'),
-    ('tile_9_9', 9, 9, 'parcel_a');
+    ('tile_9_9', 9, 9, 'parcel_a'),
+    ('tile_1_6', 1, 6, 'base'),
+    ('tile_1_7', 1, 7, 'base'),
+    ('tile_2_6', 2, 6, 'base'),
+    ('tile_2_7', 2, 7, 'base'),
+    ('tile_3_5', 3, 5, 'base'),
+    ('tile_3_6', 3, 6, 'base'),
+    ('tile_3_7', 3, 7, 'base');
 
 INSERT INTO city_parcel (id, name_loca_key, next_id, price, req_era_year, gem_price, gem_req_era_year, y_index, pivot_x,
                          pivot_y, asset_name) VALUES

@@ -23,6 +23,7 @@
 #include "Content/Templates/OffscreenIndicators.h"
 #include "Content/Templates/RegionTrain.h"
 #include "Content/Templates/CityCars.h"
+#include "Content/Templates/CityTemplates.h"
 #include "Content/Templates/TrainyardTrains.h"
 #include "Content/Templates/VisualUpgradeElements.h"
 #include "Engine/Application.h"
@@ -64,6 +65,7 @@ void RegisterAll() {
     Templates::RegisterVisualUpgradeElements();
     Templates::RegisterTrainyardTrains();
     Templates::RegisterCityCars();
+    Templates::RegisterCityTemplates();
     Templates::RegisterCollectTemplates();
     Templates::RegisterItemAnimatorTemplates();
     Templates::RegisterTooltipTemplates();

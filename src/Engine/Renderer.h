@@ -11,10 +11,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Component.h"
 #include "Engine/Material.h"
 #include "Engine/Math/Bounds.h"
+#include "Engine/Math/Vector4.h"
 
 namespace Engine {
 
@@ -27,11 +30,30 @@ public:
         return found == _floats.end() ? 0.0f : found->second;
     }
     void SetFloat(int id, float value) { _floats[id] = value; }
-    bool IsEmpty() const noexcept { return _floats.empty(); }
-    void Clear() noexcept { _floats.clear(); }
+    // Zero for a vector never set.
+    Vector4 GetVector(int id) const {
+        const auto found = _vectors.find(id);
+        return found == _vectors.end() ? Vector4() : found->second;
+    }
+    void SetVector(int id, const Vector4& value) { _vectors[id] = value; }
+    // An array of vectors under one id; empty for one never set.
+    const std::vector<Vector4>& GetVectorArray(int id) const {
+        static const std::vector<Vector4> none;
+        const auto found = _vectorArrays.find(id);
+        return found == _vectorArrays.end() ? none : found->second;
+    }
+    void SetVectorArray(int id, std::vector<Vector4> values) { _vectorArrays[id] = std::move(values); }
+    bool IsEmpty() const noexcept { return _floats.empty() && _vectors.empty() && _vectorArrays.empty(); }
+    void Clear() noexcept {
+        _floats.clear();
+        _vectors.clear();
+        _vectorArrays.clear();
+    }
 
 private:
     std::map<int, float> _floats;
+    std::map<int, Vector4> _vectors;
+    std::map<int, std::vector<Vector4>> _vectorArrays;
 };
 
 class Renderer : public Cloneable<Renderer> {

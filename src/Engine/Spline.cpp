@@ -1,6 +1,7 @@
 #include "Engine/Spline.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Math/Mathf.h"
 #include "Engine/Time.h"
@@ -8,9 +9,27 @@
 
 namespace Engine {
 
+namespace {
+
+// The path's knots in travel order, without a copy: a closed path ends where it began.
+struct PathOf {
+    explicit PathOf(const SplineContainer& spline) noexcept
+        : knots(spline.Knots), count(spline.Knots.size() + (spline.Closed && spline.Knots.size() > 1 ? 1 : 0)) {}
+    std::size_t size() const noexcept { return count; }
+    const Vector3& operator[](std::size_t i) const noexcept { return i < knots.size() ? knots[i] : knots.front(); }
+    const Vector3& front() const noexcept { return knots.front(); }
+    const Vector3& back() const noexcept { return (*this)[count - 1]; }
+
+    const std::vector<Vector3>& knots;
+    std::size_t count;
+};
+
+} // namespace
+
 float SplineContainer::Length() const {
+    const PathOf path(*this);
     float length = 0.0F;
-    for (std::size_t i = 1; i < Knots.size(); ++i) length += Vector3::Distance(Knots[i - 1], Knots[i]);
+    for (std::size_t i = 1; i < path.size(); ++i) length += Vector3::Distance(path[i - 1], path[i]);
     return length;
 }
 
@@ -29,25 +48,27 @@ void SplineContainer::EvaluateLocal(float t, Vector3& position, Vector3& tangent
     tangent = Vector3(0.0F, 0.0F, 0.0F);
     position = Vector3(0.0F, 0.0F, 0.0F);
     if (Knots.empty()) return;
-    const float clamped = Mathf::Clamp01(t);
+    const PathOf path(*this);
+    // A closed path wraps: -0.1 is 0.9 of the way round.
+    const float clamped = Closed ? t - std::floor(t) : Mathf::Clamp01(t);
     const float length = Length();
-    position = Knots.front();
+    position = path.front();
     if (length <= 0.0F) return;
     float remaining = clamped * length;
-    position = Knots.back();
+    position = path.back();
     std::size_t last = 0;
-    for (std::size_t i = 1; i < Knots.size(); ++i) {
-        const float segment = Vector3::Distance(Knots[i - 1], Knots[i]);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const float segment = Vector3::Distance(path[i - 1], path[i]);
         if (segment <= 0.0F) continue;
         last = i;
         if (remaining <= segment) {
-            position = Vector3::Lerp(Knots[i - 1], Knots[i], remaining / segment);
-            tangent = (Knots[i] - Knots[i - 1]) / segment;
+            position = Vector3::Lerp(path[i - 1], path[i], remaining / segment);
+            tangent = (path[i] - path[i - 1]) / segment;
             return;
         }
         remaining -= segment;
     }
-    if (last > 0) tangent = (Knots[last] - Knots[last - 1]).Normalized();
+    if (last > 0) tangent = (path[last] - path[last - 1]).Normalized();
 }
 
 void SplineContainer::Evaluate(float t, Vector3& position, Vector3& tangent, Vector3& up) const {

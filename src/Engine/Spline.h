@@ -20,8 +20,11 @@ public:
 
     // Local positions, in order.
     std::vector<Vector3> Knots;
+    // A closed path runs on from the last knot back to the first, and t wraps round it instead of
+    // being clamped.
+    bool Closed = false;
 
-    // The world point at t (clamped to 0..1) by length; the container's own position without knots.
+    // The world point at t (clamped to 0..1, or wrapped on a closed path) by length; the container's own position without knots.
     Vector3 EvaluatePosition(float t) const;
     float Length() const;
     // At t (clamped to 0..1) by length: the point, the unit direction of travel (zero without a

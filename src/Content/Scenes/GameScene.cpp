@@ -1,6 +1,8 @@
 #include "Content/Scenes/GameScene.h"
 #include "Content/Scenes/DeveloperTools.h"
 #include "Content/Scenes/CityTraffic.h"
+#include "Content/Scenes/CityScene.h"
+#include "Content/Templates/CityTemplates.h"
 #include "Content/Templates/CollectSystem.h"
 #include "Content/Templates/ItemAnimator.h"
 #include "Content/Templates/GameTooltips.h"
@@ -173,6 +175,7 @@ void AddAssetManagerBehaviour() {
     behaviour->_wagonFallbackTemplate = from(Templates::CargoWagonVehicleKey);
     behaviour->_cargoWagonFallbackTemplate = from(Templates::CargoWagonVehicleKey);
     behaviour->_passengerWagonFallbackTemplate = from(Templates::PassengerWagonVehicleKey);
+    Templates::SetCityAssets(*behaviour);
     object->SetActive(true);
 }
 
@@ -286,6 +289,8 @@ void BuildGameScene(Engine::Scene) {
     eventSystem->AddComponent<Engine::EventSystem>();
     eventSystem->AddComponent<Managers::CV3StandaloneInputModule>();
     AddDeveloperTools();
+    AddAmbientRoads();
+    AddCity();
 }
 
 } // namespace Content::Scenes

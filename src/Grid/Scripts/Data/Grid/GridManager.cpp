@@ -6,6 +6,12 @@
 
 namespace Grid {
 
+void GridManager::RemapReferences(const Engine::ReferenceMap& map) {
+    map(GridVisualizersManager);
+    map(GridExtensionsManager);
+    map(Cameras);
+}
+
 void GridManager::InitializeGridVisualizer() {
     Grid::GridVisualizersManager* visualizers = GridVisualizersManager.Get();
     Grid::GridExtensionsManager* extensions = GridExtensionsManager.Get();

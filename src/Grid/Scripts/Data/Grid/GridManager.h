@@ -34,6 +34,9 @@ public:
     // Null until the set-up ran.
     CommonGrid* GetGrid() const noexcept { return _grid.get(); }
 
+    // A copy of a city template drives its own managers, not the template's.
+    void RemapReferences(const Engine::ReferenceMap& map) override;
+
 protected:
     void Start() override { InitializeGridVisualizer(); }
 

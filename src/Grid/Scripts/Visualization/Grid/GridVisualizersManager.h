@@ -67,6 +67,7 @@ public:
     void AddForceRenderNodesNextFrame(const std::vector<GridNode*>& gridNodes) {
         for (GridNode* node : gridNodes) AddForceRenderNodeNextFrame(node);
     }
+    void RemapReferences(const Engine::ReferenceMap& map) override { map(VisualizersExtensions); }
 
 protected:
     GridVisualizersManager() = default;

@@ -67,6 +67,10 @@ private:
 class ResourcesManager {
 public:
     ResourcesManager() = delete;
+    // The scene-object template stored in the built-in resources under that path, or null.
+    static Engine::SceneObject* LoadSceneObject(const std::string& objectsName) {
+        return Engine::Resources::Load<Engine::SceneObject>(objectsName);
+    }
     template <class T>
     static T* LoadResource(const std::string& path) {
         return Engine::Resources::Load<T>(path);

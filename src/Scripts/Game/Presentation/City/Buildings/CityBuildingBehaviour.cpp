@@ -26,7 +26,7 @@
 #include "Scripts/Game/Presentation/Managers/SceneRegistries/CityManager.h"
 #include "Scripts/Game/Presentation/Managers/VisualUpgradeManager.h"
 #include "Scripts/Game/Presentation/Popups/CityBuildingPopupParameters.h"
-#include "Scripts/Game/Presentation/World/CityBuildingGenerator2.h"
+#include "Scripts/Game/Presentation/World/BuildingGenerators/CityBuildingGenerator2.h"
 #include "System/Exception.h"
 
 namespace Game::Presentation::City::Buildings {

@@ -14,14 +14,16 @@ class CityBuildingBehaviour;
 
 namespace Game::Presentation::UI::Markers {
 
-class BuildingMarkerParameters : public MarkerBaseParameters {
+// Named apart from the trainyard buildings' marker parameters: two classes of one name would share
+// one destructor.
+class CityBuildingMarkerParameters : public MarkerBaseParameters {
 public:
     using MarkerBaseParameters::MarkerBaseParameters;
     City::Buildings::CityBuildingBehaviour* Building = nullptr;
 };
-class BuildingPopulationInfoMarkerParameters : public BuildingMarkerParameters {};
-class BuildingEditModeRequestMarkerParameters : public BuildingMarkerParameters {};
-class PopulationIndicatorMarkerParameters : public BuildingMarkerParameters {
+class BuildingPopulationInfoMarkerParameters : public CityBuildingMarkerParameters {};
+class BuildingEditModeRequestMarkerParameters : public CityBuildingMarkerParameters {};
+class PopulationIndicatorMarkerParameters : public CityBuildingMarkerParameters {
 public:
     bool AutoHide = false;
 };

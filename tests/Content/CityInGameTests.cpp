@@ -1,0 +1,241 @@
+// The city in the booted client: the game scene's spawner makes the city grid with its buildings
+// from their shipped templates (residential ones growing with their population, service ones from
+// the workshop's prototypes), its highway and road in the traffic graph with ambient cars driving
+// them, the roads, bus and ferry around the station; and a building bought in the city shop is put
+// on that grid and placed at the backend.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BootedGameFixture.h"
+#include "Content/Templates/CityTemplates.h"
+#include "Engine/Camera.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Spline.h"
+#include "Engine/UI/Button.h"
+#include "Grid/Scripts/Data/Grid/GridData.h"
+#include "Grid/Scripts/Data/GridExtensionManagers/GridExtensionsManager.h"
+#include "Quarrowe.Common.Popups/PopupManager.h"
+#include "Scripts/Game/Model/City/Grid/Data/CityNodeData.h"
+#include "Scripts/Game/Model/City/ICityModel.h"
+#include "Scripts/Game/Presentation/City/Buildings/CityBuildingBehaviour.h"
+#include "Scripts/Game/Presentation/City/Buildings/CityBuildingVisualizer.h"
+#include "Scripts/Game/Presentation/City/CityBehaviour.h"
+#include "Scripts/Game/Presentation/City/CitySpawner.h"
+#include "Scripts/Game/Presentation/City/MoveBuilding/GridMoveBuildingExtension.h"
+#include "Scripts/Game/Presentation/Managers/Behaviours/CarManagerBehaviour.h"
+#include "Scripts/Game/Presentation/Managers/PathFindingManager.h"
+#include "Scripts/Game/Presentation/Managers/SceneRegistries/CityManager.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDButtons.h"
+#include "Scripts/Game/Presentation/UI/Markers/City/CityBuildingMarkers.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityBuildingShops/ShopResidentialBuildingsPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/SharedComponents/Cards/OfferCards/OfferCardBehaviours.h"
+#include "Scripts/Game/Presentation/World/BuildingGenerators/BuildingLevel.h"
+#include "Scripts/Game/Presentation/World/BuildingGenerators/BuildingLod.h"
+#include "Scripts/Game/Presentation/World/BuildingGenerators/CityBuildingGenerator2.h"
+#include "Scripts/Game/Presentation/World/BuildingGenerators/SimpleBuildingGenerator.h"
+#include "Scripts/Game/Presentation/World/Roads/CarBehaviour.h"
+#include "Scripts/Game/Presentation/World/Roads/SplineDelayLooper.h"
+#include "Scripts/Game/Presentation/World/Roads/SplineOffsetStopper.h"
+
+namespace Content {
+namespace {
+
+using Quarrowe::Common::Popups::PopupManager;
+using Quarrowe::Common::Popups::PopupState;
+namespace PCity = Game::Presentation::City;
+namespace World = Game::Presentation::World;
+using Game::Model::City::Grid::Data::CityBuildingVisualData;
+
+class CityInGameTest : public Testing::BootedGameTest {
+protected:
+    bool UsesClientPopups() const override { return true; }
+
+    void SetBlock(const std::string& type, const std::string& json) {
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            if (block.value("Type", std::string()) == type) block["Data"] = nlohmann::ordered_json::parse(json);
+        }
+        Server().InitialData().SetPart("1", blocks);
+    }
+    PCity::CityBehaviour* City() { return Presentation().City()->CityBehaviour(); }
+    Grid::GridData* GridData() {
+        auto* extensions = City()->SceneObject()->GetComponent<Grid::GridExtensionsManager>();
+        return extensions != nullptr ? extensions->GetGridData() : nullptr;
+    }
+    const Game::Model::City::ICityModel& Model() { return *Presentation().GetModel<Game::Model::City::ICityModel>(); }
+    // Frames of game time, at most maxFrames of them; the game clock stands while a collection is
+    // out, so the backend's answers keep to game time.
+    template <class Done>
+    bool Play(Done done, double frame = 0.1, int maxFrames = 600) {
+        Testing::GameClock clock(0.0);
+        int played = 0;
+        while (played < maxFrames && !done()) {
+            const double next = clock.NextFrame(Application());
+            RunFrame(clock.Sending() ? next : frame);
+            if (!clock.Sending()) ++played;
+        }
+        return done();
+    }
+    void Frames(int count, double frame = 0.1) {
+        for (int i = 0; i < count; ++i) RunFrame(frame);
+    }
+    // The main camera over the tile's centre, looking down at 45 degrees from the south.
+    static void LookAtTile(int x, int y) {
+        Engine::Camera* camera = Engine::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        const float wx = Templates::CityGridOffsetX + (static_cast<float>(x) + 0.5f) * Templates::CityNodeSize;
+        const float wz = Templates::CityGridOffsetZ + (static_cast<float>(y) + 0.5f) * Templates::CityNodeSize;
+        camera->Transform()->SetPosition(Engine::Vector3(wx, 60.0f, wz - 60.0f));
+        camera->Transform()->SetRotation(Engine::Quaternion::Euler(45.0f, 0.0f, 0.0f));
+    }
+    std::vector<nlohmann::ordered_json> Received(const std::string& command) {
+        std::vector<nlohmann::ordered_json> found;
+        for (const auto& collection : Server().Commands().Received("command_processing_collection")) {
+            for (const auto& sent : collection.value("Commands", nlohmann::ordered_json::array())) {
+                if (sent.value("Command", std::string()) == command) found.push_back(sent);
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(CityInGameTest, TheGameSceneHoldsTheCityWithItsBuildingsAndCarsDriveItsRoads) {
+    SetBlock("city_map", R"({"Population": 0, "Parcels": ["base"], "Roads": [{"Position": {"X": 1, "Y": 5}}],
+        "ResidentialBuildings": [{"Reference": "r1", "Position": {"X": 2, "Y": 5}, "IsActive": true, "Population": 0}],
+        "ServiceBuildings": [{"Reference": "s1", "Position": {"X": 6, "Y": 5}, "IsActive": true, "AuraStrength": 0}]})");
+    SetBlock("city_buildings", R"({"ResidentialBuildings": [{"Reference": "r1", "DefinitionId": "res_small",
+            "StatDefinitionId": "res_stat_1_1930", "Position": {"X": 2, "Y": 5}, "Rotation": 0}],
+        "ServiceBuildings": [{"Reference": "s1", "DefinitionId": "svc_park", "StatDefinitionId": "svc_stat_1_1930",
+            "UpgradeLevel": 1, "Position": {"X": 6, "Y": 5}, "Rotation": 0}]})");
+    BootToGame();
+    auto* spawner = Find<PCity::CitySpawner>();
+    ASSERT_NE(spawner, nullptr) << "the game scene has no city spawner";
+    ASSERT_NE(spawner->CityInstance(), nullptr);
+    ASSERT_NE(City(), nullptr) << "the city root did not register";
+    EXPECT_EQ(City()->SceneObject(), spawner->CityInstance());
+    ASSERT_TRUE(Play([this] { return GridData() != nullptr; }));
+    EXPECT_EQ(GridData()->Width(), Templates::CityGridSize);
+    EXPECT_TRUE(GridData()->GetGridNodeAtPosition(0, 5)->HasAnyDataOfType<Game::Model::City::Grid::Data::CityHighwayData>());
+
+    // Both placed buildings stand in the scene, made from their catalog templates.
+    auto* buildings = City()->SceneObject()->GetComponent<PCity::Buildings::CityBuildingVisualizer>();
+    ASSERT_TRUE(Play([buildings] { return buildings->CityBuildingBehaviours().size() == 2; }));
+    World::CityBuildingGenerator2* house = nullptr;
+    World::BuildingLod* park = nullptr;
+    for (auto* building : buildings->CityBuildingBehaviours()) {
+        if (auto* generator = building->SceneObject()->GetComponentInChildren<World::CityBuildingGenerator2>(true)) house = generator;
+        if (auto* lod = building->SceneObject()->GetComponentInChildren<World::BuildingLod>(true)) park = lod;
+    }
+    ASSERT_NE(house, nullptr) << "the small house is not the procedural building";
+    ASSERT_NE(park, nullptr) << "the park is not the prototype building";
+    // Its floors follow its population over its stat's maximum (30), at least one.
+    const auto& record = *Model().CityMapSessionData().ResidentialBuildings.front();
+    const int expected = std::max(1, static_cast<int>(std::floor(std::clamp(record.Population / 30.0f, 0.0f, 1.0f) * 3.0f)));
+    EXPECT_EQ(house->Floors(), expected) << "population " << record.Population;
+    EXPECT_EQ(house->Levels.size(), 2u);
+    EXPECT_TRUE(park->Lods[0]->ActiveSelf());
+    EXPECT_FALSE(park->Lods[1]->ActiveSelf());
+    auto* stories = park->Lods[0]->GetComponent<SimpleBuildingGenerator>();
+    ASSERT_NE(stories, nullptr);
+    EXPECT_EQ(stories->RepeatableContainer->ChildCount(), 2) << "the stacker's two stories were authored";
+
+    // Cars: the highway, the road and the station road are in the car graph, and the city's cars
+    // drive them.
+    auto& graph = *Presentation().PathFindingManager();
+    EXPECT_GT(graph.PointCount(Game::Presentation::World::VehiclePathType::Car), 4u);
+    auto* cars = Find<Game::Presentation::Managers::CarManagerBehaviour>();
+    ASSERT_NE(cars, nullptr);
+    ASSERT_TRUE(Play([cars] { return cars->CarsInitialized(); }));
+    EXPECT_GE(cars->CarsSpawned(), 1);
+    std::vector<World::CarBehaviour*> driving;
+    ASSERT_TRUE(Play([&driving] {
+        driving.clear();
+        for (auto* car : Engine::Object::FindObjectsOfType<World::CarBehaviour>()) {
+            if (car->IsInitialized()) driving.push_back(car);
+        }
+        return !driving.empty();
+    }));
+    const Engine::Vector3 before = driving.front()->Transform()->Position();
+    Frames(5);
+    EXPECT_NE(driving.front()->Transform()->Position(), before) << "the car stands";
+
+    // The bus leaves its first stop and the ferry sails.
+    auto* bus = Find<World::SplineOffsetStopper>();
+    ASSERT_NE(bus, nullptr);
+    EXPECT_GT(bus->PositionOnCurve(), 0.0f);
+    auto* ferry = Find<World::SplineDelayLooper>();
+    ASSERT_NE(ferry, nullptr);
+    EXPECT_TRUE(ferry->SceneObject()->GetComponent<Engine::SplineAnimate>()->IsPlaying() || ferry->IsRestartScheduled());
+}
+
+TEST_F(CityInGameTest, ABuildingBoughtInTheShopIsPutOnTheGridAndPlacedAtTheBackendOnConfirmation) {
+    BootToGame();
+    ASSERT_NE(City(), nullptr);
+    // Over the base parcel's free corner, in the city.
+    LookAtTile(1, 6);
+    City()->ShowCityHUD(true);
+    ASSERT_TRUE(City()->IsCameraInCity());
+    auto* mover = City()->SceneObject()->GetComponent<PCity::MoveBuilding::GridMoveBuildingExtension>();
+    ASSERT_NE(mover, nullptr);
+
+    auto* button = Find<Game::Presentation::UI::HUD::HUDShopResidentialBuildingsButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->_uxLibButton->Button->Click());
+    auto& popups = PopupManager::Instance();
+    ASSERT_TRUE(Play([&popups] {
+        const auto* shop = popups.Get("shop_residential_buildings");
+        return shop != nullptr && shop->State() == PopupState::Open;
+    }));
+    auto* shop = dynamic_cast<Game::Presentation::UI::Popups::ShopResidentialBuildingsPopupBehaviour*>(
+        popups.Get("shop_residential_buildings"));
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->BuildingCards().size(), 1u);
+    shop->BuildingCards()[0]->_offerSetter->_currencyBuyButton->Button->Click();
+
+    // The house comes from its template, lifted on the tile in the middle of the screen, with the
+    // edit popup and the edit marker.
+    ASSERT_TRUE(Play([mover] { return mover->MovingBuilding() != nullptr && mover->IsMarkerVisible(); }));
+    PCity::Buildings::CityBuildingBehaviour* house = mover->MovingBuilding();
+    EXPECT_NE(house->SceneObject()->GetComponentInChildren<World::CityBuildingGenerator2>(true), nullptr);
+    EXPECT_EQ(mover->CurrentGridPosition(), Grid::GridPoint(1, 6));
+    EXPECT_TRUE(mover->IsCurrentPositionValid()) << "the four tiles are on the bought base parcel";
+    ASSERT_TRUE(Play([&popups] {
+        const auto* edit = popups.Get("edit_city_building");
+        return edit != nullptr && edit->State() == PopupState::Open;
+    }));
+    EXPECT_TRUE(Received("RegularContentOffer:PurchaseAndPlaceBuilding").empty()) << "nothing is bought before the confirmation";
+    Game::Presentation::UI::Markers::EditBuildingMarker* marker = nullptr;
+    for (auto* found : Engine::Object::FindObjectsOfType<Game::Presentation::UI::Markers::EditBuildingMarker>()) {
+        if (found->Parameters() != nullptr) marker = found;
+    }
+    ASSERT_NE(marker, nullptr) << "no edit marker under the building";
+
+    // The marker's confirmation buys and places it: one command with its tile and rotation.
+    // Shown at once with the start tile's old verdict, the marker is shown again once the house has
+    // arrived, with its confirm button enabled for the valid tile.
+    EXPECT_FALSE(marker->Parameters()->IsPositionValid);
+    ASSERT_TRUE(Play([marker] { return marker->Parameters()->IsPositionValid; }));
+    marker->OnConfirm();
+    ASSERT_TRUE(Play([this] { return !Received("RegularContentOffer:PurchaseAndPlaceBuilding").empty(); }));
+    const auto sent = Received("RegularContentOffer:PurchaseAndPlaceBuilding");
+    ASSERT_EQ(sent.size(), 1u);
+    const auto& data = sent[0].at("Parameters");
+    EXPECT_EQ(data.value("RegularContentOfferDefinitionId", std::string()), "offer_res_small");
+    EXPECT_EQ(data.at("Position").value("X", -1), 1);
+    EXPECT_EQ(data.at("Position").value("Y", -1), 6);
+    EXPECT_EQ(data.value("Rotation", -1), 0);
+    ASSERT_TRUE(Play([mover] { return mover->MovingBuilding() == nullptr && mover->ReturningBuilding() == nullptr; }));
+    EXPECT_EQ(GridData()->GetGridNodeAtPosition(1, 6)->GetNodeData<CityBuildingVisualData>(), house->CityBuildingVisualData());
+    ASSERT_TRUE(Play([this] { return !Model().CityBuildingsSessionData().ResidentialBuildings.empty(); }));
+    EXPECT_EQ(Model().CityBuildingsSessionData().ResidentialBuildings.front()->DefinitionId, "res_small");
+    ASSERT_TRUE(Play([&popups] { return popups.Get("edit_city_building") == nullptr || popups.Get("edit_city_building")->State() != PopupState::Open; }));
+}
+
+} // namespace
+} // namespace Content
