@@ -1,5 +1,7 @@
 #include "Content/Scenes/WorldScreenScenes.h"
 
+#include "Content/Scenes/SceneAtmosphere.h"
+
 #include <memory>
 
 #include "Engine/Material.h"
@@ -39,6 +41,7 @@ void BuildEventRegionScene(Engine::Scene) {
         ship->ShipParts.emplace_back(part->Transform());
     }
     ship->PartMaterials.push_back({{std::make_shared<Engine::Material>(Engine::Shader("Ship/Wrecked", {}))}});
+    AddRegionAmbience(region->Transform());
 }
 
 } // namespace
