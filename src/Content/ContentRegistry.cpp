@@ -26,6 +26,8 @@
 #include "Content/Templates/CityTemplates.h"
 #include "Content/Templates/TrainyardTrains.h"
 #include "Content/Templates/VisualUpgradeElements.h"
+#include "Content/Templates/RenderContainers.h"
+#include "Content/Scenes/SceneAtmosphere.h"
 #include "Engine/Application.h"
 #include "Engine/SceneManager.h"
 #include "Quarrowe.Common.Localization/LocalizationResources.h"
@@ -73,6 +75,8 @@ void RegisterAll() {
     Templates::Popups::RegisterPopupTemplates(Scenes::PopupsFolder);
     Templates::RegisterHudMarkerTemplates();
     Templates::RegisterDebugTemplates();
+    Templates::RegisterRenderContainers();
+    Scenes::RegisterSceneAtmosphere();
     Engine::SceneManager::RegisterScene(AppScenePath, &Scenes::BuildAppScene);
     Engine::SceneManager::RegisterScene(DebugScenePath, &Scenes::BuildDebugScene);
     Engine::SceneManager::RegisterScene(StartScenePath, &Scenes::BuildStartScene);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/EngineCore.h"
+#include "System/Exception.h"
 #include "Engine/SceneObject.h"
 
 #include "Engine/Math/Mathf.h"
@@ -157,5 +158,26 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
 }
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+} // namespace Engine
+
+namespace Engine {
+
+void Camera::AddCommandBuffer(CameraEvent stage, std::shared_ptr<CommandBuffer> buffer) {
+    if (buffer == nullptr) throw System::ArgumentNullException::ForParameter("buffer");
+    _commandBuffers.emplace_back(stage, std::move(buffer));
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent stage, const std::shared_ptr<CommandBuffer>& buffer) {
+    std::erase_if(_commandBuffers, [&](const auto& entry) { return entry.first == stage && entry.second == buffer; });
+}
+
+std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent stage) const {
+    std::vector<std::shared_ptr<CommandBuffer>> buffers;
+    for (const auto& [at, buffer] : _commandBuffers) {
+        if (at == stage) buffers.push_back(buffer);
+    }
+    return buffers;
+}
 
 } // namespace Engine

@@ -12,6 +12,9 @@
 // pixel rect follows the screen also while a target texture is set.
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include "Engine/CommandBuffer.h"
 
 #include "Engine/Component.h"
 #include "Engine/Math/Ray.h"
@@ -87,6 +90,13 @@ public:
     // none yet.
     const Ref<RenderTexture>& LastRenderTarget() const noexcept { return _lastRenderTarget; }
 
+    // Command buffers run at a stage of the camera's frame, in the order added; a copy of the
+    // camera has none. Removing one that is not there changes nothing.
+    void AddCommandBuffer(CameraEvent stage, std::shared_ptr<CommandBuffer> buffer);
+    void RemoveCommandBuffer(CameraEvent stage, const std::shared_ptr<CommandBuffer>& buffer);
+    std::vector<std::shared_ptr<CommandBuffer>> GetCommandBuffers(CameraEvent stage) const;
+    int CommandBufferCount() const noexcept { return static_cast<int>(_commandBuffers.size()); }
+
     std::string TypeName() const override { return "Camera"; }
 
 private:
@@ -107,6 +117,7 @@ private:
     std::shared_ptr<RenderTexture> _targetTexture;
     int _renderCount = 0;
     Ref<RenderTexture> _lastRenderTarget;
+    std::vector<std::pair<CameraEvent, std::shared_ptr<CommandBuffer>>> _commandBuffers;
 };
 
 } // namespace Engine

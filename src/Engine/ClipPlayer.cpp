@@ -34,6 +34,36 @@ bool ClipPlayer::Play(const std::string& name) {
     return false;
 }
 
+bool ClipPlayer::Play() {
+    if (!_playAutomatically || _clip == nullptr) return false;
+    for (std::size_t i = 0; i < _states.size(); ++i) {
+        if (_states[i].clip != _clip) continue;
+        _playing = static_cast<int>(i);
+        return true;
+    }
+    _states.push_back(State{_clip->Name(), _clip, 0.0F});
+    _playing = static_cast<int>(_states.size()) - 1;
+    return true;
+}
+
+bool ClipPlayer::SetStateTime(const std::string& name, float seconds) {
+    for (auto& state : _states) {
+        if (state.name != name) continue;
+        state.time = seconds;
+        return true;
+    }
+    return false;
+}
+
+bool ClipPlayer::SetStateSpeed(const std::string& name, float speed) {
+    for (auto& state : _states) {
+        if (state.name != name) continue;
+        state.speed = speed;
+        return true;
+    }
+    return false;
+}
+
 void ClipPlayer::Stop() {
     _playing = -1;
     for (auto& state : _states) state.time = 0.0F;
@@ -49,7 +79,7 @@ void ClipPlayer::Update() {
     const AnimationClipPtr clip = _states[index].clip;
     const float before = _states[index].time;
     const float length = clip != nullptr ? clip->Length() : 0.0F;
-    float after = before + Time::DeltaTime();
+    float after = before + Time::DeltaTime() * _states[index].speed;
     if (after >= length) {
         after = length;
         _playing = -1;

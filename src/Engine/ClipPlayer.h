@@ -19,6 +19,7 @@ public:
         std::string name;
         AnimationClipPtr clip;
         float time = 0.0F;
+        float speed = 1.0F;
     };
 
     ClipPlayer() = default;
@@ -32,6 +33,12 @@ public:
 
     // Starts the named state from its beginning; false (and nothing changes) for an unknown name.
     bool Play(const std::string& name);
+    // Plays the state of the default clip (made for it under the clip's name when there is none)
+    // from the time it holds, only while PlayAutomatically is set; false when nothing starts.
+    bool Play();
+    // The named state's time in seconds and its speed factor; false for an unknown name.
+    bool SetStateTime(const std::string& name, float seconds);
+    bool SetStateSpeed(const std::string& name, float speed);
     // Stops every state; no event fires.
     void Stop();
     bool IsPlaying() const noexcept { return _playing >= 0; }
@@ -47,6 +54,13 @@ public:
 
     void Sample() { ++_sampleCount; }
     int SampleCount() const noexcept { return _sampleCount; }
+    // Poses the object at a time of a clip (recorded: the time of the latest such pose).
+    void SampleClip(const AnimationClipPtr& clip, float seconds) {
+        ++_sampleCount;
+        _lastSampledClip = clip;
+        _lastSampledTime = seconds;
+    }
+    float LastSampledTime() const noexcept { return _lastSampledTime; }
 
     std::string TypeName() const override { return "Animation"; }
 
@@ -60,6 +74,8 @@ private:
     bool _playAutomatically = true;
     AnimationCullingType _cullingType = AnimationCullingType::BasedOnRenderers;
     int _sampleCount = 0;
+    AnimationClipPtr _lastSampledClip;
+    float _lastSampledTime = 0.0F;
 };
 
 } // namespace Engine

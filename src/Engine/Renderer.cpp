@@ -2,6 +2,7 @@
 
 #include "Engine/Math/Matrix4x4.h"
 #include "Engine/Transform.h"
+#include "System/Exception.h"
 
 namespace Engine {
 
@@ -28,6 +29,47 @@ Engine::Material* Renderer::GetMaterial() {
         _ownMaterial = true;
     }
     return _sharedMaterial.get();
+}
+
+} // namespace Engine
+
+namespace Engine {
+
+std::vector<std::shared_ptr<Engine::Material>> Renderer::SharedMaterials() const {
+    std::vector<std::shared_ptr<Engine::Material>> materials;
+    if (MaterialCount() == 0) return materials;
+    materials.push_back(_sharedMaterial);
+    for (const Slot& slot : _moreSlots) materials.push_back(slot.material);
+    return materials;
+}
+
+void Renderer::SetSharedMaterials(const std::vector<std::shared_ptr<Engine::Material>>& materials) {
+    _moreSlots.clear();
+    _slotBlocks.clear();
+    SetSharedMaterial(materials.empty() ? nullptr : materials.front());
+    for (std::size_t i = 1; i < materials.size(); ++i) _moreSlots.push_back(Slot{materials[i], false});
+}
+
+Engine::Material* Renderer::GetMaterial(int slot) {
+    if (slot == 0) return GetMaterial();
+    if (slot < 0 || slot >= MaterialCount()) return nullptr;
+    Slot& entry = _moreSlots[static_cast<std::size_t>(slot - 1)];
+    if (entry.material == nullptr) return nullptr;
+    if (!entry.own) {
+        entry.material = std::make_shared<Engine::Material>(*entry.material);
+        entry.own = true;
+    }
+    return entry.material.get();
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& properties, int slot) const {
+    const auto found = _slotBlocks.find(slot);
+    properties = found == _slotBlocks.end() ? MaterialPropertyBlock() : found->second;
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& properties, int slot) {
+    if (slot < 0 || slot >= MaterialCount()) throw System::ArgumentOutOfRangeException();
+    _slotBlocks[slot] = properties;
 }
 
 } // namespace Engine

@@ -63,7 +63,9 @@ public:
     Renderer(const Renderer& other)
         : Cloneable(other), _propertyBlock(other._propertyBlock), _localBounds(other._localBounds),
           _worldOverride(other._worldOverride),
-          _sharedMaterial(other._sharedMaterial) {}
+          _sharedMaterial(other._sharedMaterial), _moreSlots(other._moreSlots), _slotBlocks(other._slotBlocks) {
+        for (Slot& slot : _moreSlots) slot.own = false;
+    }
 
     bool Enabled() const noexcept { return EnabledFlag(); }
     void SetEnabled(bool enabled) { SetEnabledFlag(enabled); }
@@ -94,6 +96,21 @@ public:
         _ownMaterial = _sharedMaterial != nullptr;
     }
 
+    // Material slots: slot 0 is the material above, further slots follow it. The count is 0 for a
+    // renderer that was never given a material.
+    int MaterialCount() const noexcept {
+        return !_moreSlots.empty() ? 1 + static_cast<int>(_moreSlots.size()) : (_sharedMaterial != nullptr ? 1 : 0);
+    }
+    std::vector<std::shared_ptr<Engine::Material>> SharedMaterials() const;
+    void SetSharedMaterials(const std::vector<std::shared_ptr<Engine::Material>>& materials);
+    // The renderer's own copy of a slot's material (made on first use); null for a slot out of
+    // range or without a material.
+    Engine::Material* GetMaterial(int slot);
+    // A slot's own block, apart from the renderer's block; an empty block for one never set.
+    void GetPropertyBlock(MaterialPropertyBlock& properties, int slot) const;
+    // ArgumentOutOfRangeException for a slot out of range.
+    void SetPropertyBlock(const MaterialPropertyBlock& properties, int slot);
+
     // Copies the renderer's block into properties (an empty block when none was set).
     void GetPropertyBlock(MaterialPropertyBlock& properties) const { properties = _propertyBlock; }
     void SetPropertyBlock(const MaterialPropertyBlock& properties) { _propertyBlock = properties; }
@@ -106,6 +123,12 @@ private:
     std::optional<Engine::Bounds> _worldOverride;
     std::shared_ptr<Engine::Material> _sharedMaterial;
     bool _ownMaterial = false;
+    struct Slot {
+        std::shared_ptr<Engine::Material> material;
+        bool own = false;
+    };
+    std::vector<Slot> _moreSlots;
+    std::map<int, MaterialPropertyBlock> _slotBlocks;
 };
 
 } // namespace Engine

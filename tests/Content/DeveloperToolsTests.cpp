@@ -56,6 +56,9 @@
 #include "Scripts/Game/Presentation/Region/RegionRailsManager.h"
 #include "Scripts/Game/Presentation/Region/RegionTrain.h"
 #include "Content/Scenes/TrainTrackTestScene.h"
+#include "Engine/Camera.h"
+#include "Engine/UI/EventSystem.h"
+#include "Scripts/Game/Presentation/City/GridInput/CameraControl.h"
 #include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Definitions/PassengerTrainDefinition.h"
 #include "Scripts/Game/Presentation/Debug/DebugDepotControllers.h"
@@ -263,6 +266,53 @@ TEST_F(DeveloperToolsTest, TheTestTrackReplacesTheGameScenesAndItsLoopTrainRunsT
     ASSERT_EQ(controller->SpawnedTrains.size(), 1u);
     EXPECT_EQ(controller->SpawnedTrains.front().Get(), train) << "looped in place, not rebuilt";
     EXPECT_FALSE(log.Contains("Exception"));
+}
+
+TEST_F(DeveloperToolsTest, TheTestTracksOwnCameraPansUnderADragOnItsCanvasAndTurnsWithItsKeys) {
+    Boot();
+    Tap("DeveloperController/DeveloperButton");
+    Tap("DeveloperPopup/Panel/TestTrackButton");
+    ASSERT_TRUE(DriveUntil([] { return Engine::SceneManager::GetActiveScene().Name() == Scenes::TrainTrackTestSceneName; }));
+    RunFrame();
+    if (Menu()->SceneObject()->ActiveSelf()) Tap("DeveloperController/DeveloperButton");
+    Engine::SceneObject* camera = Engine::SceneObject::Find(Scenes::TestTrackCameraName);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(Engine::Camera::Main(), camera->GetComponent<Engine::Camera>());
+    auto* control = camera->GetComponent<Game::Presentation::City::GridInput::CameraControl>();
+    ASSERT_NE(control, nullptr);
+    ASSERT_TRUE(control->EventTriggerInitialized());
+    EXPECT_EQ(control->MainCanvas->SceneObject()->Name(), Scenes::TestTrackPanCanvasName);
+
+    // A mouse drag to the right over the empty screen above the panel.
+    const Engine::Vector2 from(800.0F, 700.0F);
+    Engine::PointerEventData probe;
+    probe.position = from;
+    std::vector<Engine::RaycastResult> hits;
+    Engine::EventSystem::RaycastAll(probe, hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject->Name(), "PanArea");
+    const Engine::Vector3 start = camera->Transform()->Position();
+    Engine::Input::SetMousePosition(from);
+    RunFrame(0.05);
+    Engine::Input::PressMouseButton(0);
+    RunFrame(0.05);
+    for (int i = 1; i <= 10; ++i) {
+        Engine::Input::SetMousePosition(from + Engine::Vector2(20.0F * static_cast<float>(i), 0.0F));
+        RunFrame(0.05);
+    }
+    Engine::Input::ReleaseMouseButton(0);
+    RunFrame(0.05);
+    const Engine::Vector3 panned = camera->Transform()->Position();
+    EXPECT_LT(panned.x, start.x - 0.5F) << "the ground follows the pointer: the camera goes left";
+    EXPECT_NEAR(panned.y, start.y, 1e-3F) << "along the ground";
+    EXPECT_TRUE(control->_didCameraMove);
+
+    const float heading = camera->Transform()->EulerAngles().y;
+    Engine::Input::SetKeyHeld(Engine::KeyCode::Z, true);
+    RunFrames(20, 0.05);
+    Engine::Input::SetKeyHeld(Engine::KeyCode::Z, false);
+    EXPECT_NEAR(camera->Transform()->EulerAngles().y, heading + 20.0F, 0.05F);
+    EXPECT_NEAR(Engine::Vector3::Distance(camera->Transform()->Position(), panned), 0.0F, 1e-3F);
 }
 
 TEST_F(DeveloperToolsTest, TheTestDepotListsEveryTrainOfTheDefinitionsAndAClickAsksTheShowRoomForIt) {

@@ -13,6 +13,7 @@
 
 #include "Content/Scenes/TrainyardStationObject.h"
 #include "Content/Templates/OffscreenIndicators.h"
+#include "Content/Templates/RenderContainers.h"
 #include "Content/Templates/RegionTrain.h"
 #include "Content/Templates/TrainyardTrains.h"
 #include "Content/Templates/VisualUpgradeElements.h"
@@ -203,6 +204,18 @@ void AddTrainyardManagerBehaviour() {
     behaviour->NewOffscreenIndicatorTemplate = from(Templates::NewOffscreenIndicatorKey);
 }
 
+// The render containers stand far below the playing field, a hundred units apart.
+void AddRenderTextureManagerBehaviour() {
+    auto* behaviour = Add<Managers::RenderTextureManagerBehaviour>("RenderTextureManagerBehaviour");
+    const auto from = [](const char* key) { return Engine::Templates::Get(key); };
+    behaviour->LocomotiveRenderContainer = Engine::Ref<Game::Presentation::Rendering::LocomotiveRenderContainer>(
+        from(Templates::LocomotiveRenderContainerKey)->GetComponent<Game::Presentation::Rendering::LocomotiveRenderContainer>());
+    behaviour->CharacterRenderContainer = Engine::Ref<Game::Presentation::Rendering::CharacterRenderContainer>(
+        from(Templates::CharacterRenderContainerKey)->GetComponent<Game::Presentation::Rendering::CharacterRenderContainer>());
+    behaviour->WorldOffset = Engine::Vector3(0.0F, -5000.0F, 0.0F);
+    behaviour->ContainerOffset = Engine::Vector3(100.0F, 0.0F, 0.0F);
+}
+
 } // namespace
 
 void BuildGameScene(Engine::Scene) {
@@ -253,7 +266,7 @@ void BuildGameScene(Engine::Scene) {
     capture->Create();
     postProcessing->SetRenderTextureSource(capture);
     Add<Managers::RegionManagerBehaviour>("RegionManagerBehaviour");
-    Add<Managers::RenderTextureManagerBehaviour>("RenderTextureManagerBehaviour");
+    AddRenderTextureManagerBehaviour();
     Add<Managers::RewardManagerBehaviour>("RewardManagerBehaviour");
     Add<Managers::SharedMaterialManagerBehaviour>("SharedMaterialManagerBehaviour")
         ->SetGrayscaleUIMaterial(MakeMaterial("GrayscaleUI", "UI/Grayscale", {}));

@@ -1,6 +1,7 @@
 #include "Content/Scenes/GameScenes.h"
 #include "Content/Templates/HudTemplates.h"
 #include "Content/Scenes/TrainyardBuildings.h"
+#include "Content/Scenes/SceneAtmosphere.h"
 
 #include <string>
 
@@ -117,6 +118,7 @@ void BuildWorldScene(Engine::Scene) {
         Engine::Ref<Game::Presentation::Camera::WorldCamera>(
             camera->AddComponent<Game::Presentation::Camera::WorldCamera>()));
     AddTrainyardBuildings();
+    AddWorldAtmosphere();
 }
 
 } // namespace Content::Scenes

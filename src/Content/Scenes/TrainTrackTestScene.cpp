@@ -5,6 +5,7 @@
 
 #include "Content/Templates/TrainyardTrains.h"
 #include "Engine/Application.h"
+#include "Engine/Camera.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Templates.h"
 #include "Engine/Transform.h"
@@ -19,6 +20,7 @@
 #include "Engine/UI/UIRect.h"
 #include "Scripts/Game/Model/Trainyard/Data/TrainyardDescription.h"
 #include "Scripts/Game/Model/Trainyard/Data/TrainyardLayout.h"
+#include "Scripts/Game/Presentation/City/GridInput/CameraControl.h"
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackController.h"
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackHUDController.h"
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackStation.h"
@@ -107,11 +109,35 @@ void AddTrainTrackUI(Debug::DebugTrainTrackController& controller) {
     controller._spawnButton = Control<Engine::Button>(panel, "SpawnButton", 1280.0F, 10.0F);
 }
 
+// The scene's own camera over the start of the line, looking down at 45 degrees. Drags on a
+// transparent canvas of its own behind the panel pan it (the panel's controls keep their presses),
+// keys move and turn it.
+void AddTestTrackCamera() {
+    Engine::SceneObject* object = Engine::SceneObject::Create(TestTrackCameraName);
+    object->SetTag(Engine::Camera::MainCameraTag);
+    object->Transform()->SetPosition(Engine::Vector3(40.0F, 60.0F, -60.0F));
+    object->Transform()->SetEulerAngles(Engine::Vector3(45.0F, 0.0F, 0.0F));
+    auto* camera = object->AddComponent<Engine::Camera>();
+    Engine::UIRect* canvas = Engine::UIRect::Create(TestTrackPanCanvasName);
+    auto* panCanvas = canvas->SceneObject()->AddComponent<Engine::Canvas>();
+    panCanvas->SetSortingOrder(TrainTrackSortingOrder - 1);
+    canvas->SceneObject()->AddComponent<Engine::GraphicRaycaster>();
+    Engine::UIRect* area = Engine::UIRect::Create("PanArea", Engine::Ref<Engine::Transform>(canvas));
+    area->SetAnchorMin(Vector2::zero);
+    area->SetAnchorMax(Vector2::one);
+    area->SetSizeDelta(Vector2::zero);
+    area->SceneObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color(0.0F, 0.0F, 0.0F, 0.0F));
+    auto* control = object->AddComponent<Game::Presentation::City::GridInput::CameraControl>();
+    control->_camera = Engine::Ref<Engine::Camera>(camera);
+    control->MainCanvas = Engine::Ref<Engine::Canvas>(panCanvas);
+}
+
 } // namespace
 
 void BuildTrainTrackTestScene(Engine::Scene) {
     if (!Engine::Application::IsDevelopmentBuild()) return;
     BuildTrainTrack(TrainTrackTestLength);
+    AddTestTrackCamera();
 }
 
 void BuildTrainTrack(float trackLength) {

@@ -12,6 +12,10 @@ inline constexpr const char* TrainTrackTestSceneName = "TrainTrackTestScene";
 // wagon picked, no wagons, speed x1). Nothing in a release build.
 void BuildTrainTrackTestScene(Engine::Scene scene);
 
+// The test scene's camera, which the stand-alone camera control pans (by drags on its canvas),
+// moves and turns.
+inline constexpr const char* TestTrackCameraName = "TestTrackCamera";
+inline constexpr const char* TestTrackPanCanvasName = "TrainTrackPanCanvas";
 // The test scene's length of line, in metres.
 inline constexpr float TrainTrackTestLength = 400.0F;
 // The test track with its station, controller and panel on a line of trackLength metres, in the

@@ -1,5 +1,7 @@
 #include "Content/Scenes/WorldScreenScenes.h"
 
+#include "Content/Scenes/SceneAtmosphere.h"
+
 #include <memory>
 
 #include "Engine/Material.h"
@@ -98,6 +100,7 @@ void BuildEventRegionScene(Engine::Scene) {
     }
     ship->PartMaterials.push_back({{std::make_shared<Engine::Material>(Engine::Shader("Ship/Wrecked", {}))}});
     AddRegionRails(region);
+    AddRegionAmbience(region->Transform());
 }
 
 } // namespace

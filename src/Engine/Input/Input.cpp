@@ -36,6 +36,8 @@ struct Device {
     std::vector<Touch> touches;
     std::int32_t touchFrame = -1;
     bool gyro = false;
+    Quaternion attitude = Quaternion::identity;
+    bool touchSupported = false;
 };
 
 Device& State() {
@@ -59,6 +61,10 @@ Button* ButtonAt(int button) {
 
 bool Input::GyroEnabled() { return State().gyro; }
 void Input::SetGyroEnabled(bool enabled) { State().gyro = enabled; }
+Quaternion Input::GyroAttitude() { return State().attitude; }
+void Input::SetGyroAttitude(const Quaternion& attitude) { State().attitude = attitude; }
+bool Input::TouchSupported() { return State().touchSupported; }
+void Input::SetTouchSupported(bool supported) { State().touchSupported = supported; }
 
 bool Input::GetKeyDown(KeyCode key) {
     const std::int32_t frame = Time::FrameCount();

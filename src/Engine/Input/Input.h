@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"
 
@@ -28,7 +29,10 @@ enum class KeyCode : int {
     Space = 32,
     A = 97,
     M = 109,
+    C = 99,
+    E = 101,
     Q = 113,
+    Z = 122,
     RightShift = 303,
     LeftShift = 304,
 };
@@ -95,6 +99,12 @@ public:
     // The gyroscope's enabled switch (Input.gyro.enabled): recorded, no sensor is read. Off at start.
     static bool GyroEnabled();
     static void SetGyroEnabled(bool enabled);
+    // The device's attitude as the sensor reports it (right-handed); identity until scripted.
+    static Quaternion GyroAttitude();
+    static void SetGyroAttitude(const Quaternion& attitude);
+    // Whether the device has a touch screen; false until set.
+    static bool TouchSupported();
+    static void SetTouchSupported(bool supported);
 };
 
 } // namespace Engine

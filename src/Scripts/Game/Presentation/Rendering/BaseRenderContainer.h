@@ -5,9 +5,11 @@
 // destroyed.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Camera.h"
 #include "Engine/Component.h"
+#include "Engine/Light.h"
 #include "Engine/Ref.h"
 #include "Engine/RenderTexture.h"
 #include "Engine/UI/Image.h"
@@ -33,6 +35,12 @@ public:
     // Takes the texture off the remembered image and tints it fully transparent; the image stays
     // remembered.
     virtual void Release();
+    // Activates the probe of that name and deactivates those before it; without a match every
+    // probe is off and the first is used (an error is logged, as it is without probes).
+    void SetReflectionProbe(const std::string& probeName);
+    const std::vector<Engine::Ref<Engine::ReflectionProbe>>& ReflectionProbes() const noexcept {
+        return _reflectionProbes;
+    }
 
     const std::shared_ptr<Engine::RenderTexture>& RenderTexture() const noexcept { return _renderTexture; }
     Engine::RawImage* RawImage() const noexcept { return _rawImage.Get(); }
@@ -49,6 +57,8 @@ protected:
 private:
     std::shared_ptr<Engine::RenderTexture> _renderTexture;
     Engine::Ref<Engine::RawImage> _rawImage;
+    // Every probe among the children, inactive ones too, in hierarchy order; taken when created.
+    std::vector<Engine::Ref<Engine::ReflectionProbe>> _reflectionProbes;
 };
 
 } // namespace Game::Presentation::Rendering

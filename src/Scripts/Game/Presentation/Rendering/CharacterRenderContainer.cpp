@@ -16,6 +16,7 @@ void CharacterRenderContainer::SetData(const ::Definitions::CharacterDefinition&
     _instance = Engine::Ref<Engine::SceneObject>();
     _assetKey = character.AssetName;
     const std::uint64_t load = ++_load;
+    SetReflectionProbe(character.ReflectionProbe);
     const std::shared_ptr<Engine::IAssetCatalog> catalog = Engine::AssetCatalog::Current();
     if (catalog == nullptr) {
         Log::Warning("CharacterRenderContainer: no asset catalog to load the character " + character.AssetName +

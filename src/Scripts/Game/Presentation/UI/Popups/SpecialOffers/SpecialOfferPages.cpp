@@ -26,6 +26,7 @@
 #include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
 #include "Scripts/Game/Presentation/Rendering/CharacterRenderContainer.h"
+#include "Scripts/Game/Presentation/Rendering/LocomotiveRenderContainer.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/Strategies/InAppUXLibButtonStrategy.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "Scripts/Utils/TimeSpanUtils.h"
@@ -446,9 +447,24 @@ void LocomotiveOfferBehaviour::AdditionalAnimationAttributes() {
     _animations.SetAttribute("tooltipMainHolder", Engine::Ref<Engine::UIRect>(_tooltipMainHolder.Get()));
 }
 
-// The vehicle preview's render container takes no vehicle data yet: the page shows no 3D model.
-void LocomotiveOfferBehaviour::Request3DRender() {}
-void LocomotiveOfferBehaviour::Release3DRender() {}
+// The passenger train when the pack has one, else the locomotive.
+void LocomotiveOfferBehaviour::Request3DRender() {
+    PresentationContext* context = Context();
+    auto* image = _rawImage.Get();
+    if (context == nullptr || image == nullptr || (_locomotiveId.empty() && _passengerTrainId.empty())) return;
+    auto* renderTextures = context->RenderTextureManager();
+    if (renderTextures == nullptr) return;
+    auto* container = renderTextures->RequestRenderContainer<Rendering::LocomotiveRenderContainer>(image);
+    if (container == nullptr) return;
+    const bool isPassengerTrain = !_passengerTrainId.empty();
+    container->SetData(isPassengerTrain ? _passengerTrainId : _locomotiveId, isPassengerTrain);
+}
+
+void LocomotiveOfferBehaviour::Release3DRender() {
+    PresentationContext* context = Context();
+    auto* renderTextures = context != nullptr ? context->RenderTextureManager() : nullptr;
+    if (renderTextures != nullptr && _rawImage.Get() != nullptr) renderTextures->ReleaseRenderContainer(_rawImage.Get());
+}
 
 void LocomotiveOfferBehaviour::OnPreviewButtonClicked(bool isEnabled) {
     PresentationContext* context = Context();

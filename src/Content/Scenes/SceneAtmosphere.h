@@ -1,0 +1,25 @@
+#pragma once
+// The world's atmosphere and ambient life: fog, the turning sky, drifting cloud shadows, the
+// terrain's height blend, colour grading, billboard trees, a rusty wagon, a windmill, a waving
+// flag, a worker walking the crate yard and the hint hand; and the event region's rocking boats
+// and lighthouse.
+#include <string>
+
+#include "Engine/Transform.h"
+
+namespace Content::Scenes {
+
+inline constexpr const char* WorldAtmosphereName = "WorldAtmosphere";
+inline constexpr const char* RegionAmbienceName = "RegionAmbience";
+inline constexpr const char* YardWorkerKey = "Assets/Prefabs/World/YardWorker";
+// The colour lookups by scene.
+inline constexpr const char* TrainyardLutName = "LUT_Trainyard";
+inline constexpr const char* RegionLutName = "LUT_Region";
+
+// The sky material, the lookup pass's material ("m_SimpleLUT") and the yard worker's template.
+void RegisterSceneAtmosphere();
+// Needs the world's main camera: the colour grading and the billboards take it when created.
+void AddWorldAtmosphere();
+void AddRegionAmbience(Engine::Transform* region);
+
+} // namespace Content::Scenes
