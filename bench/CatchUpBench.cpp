@@ -24,6 +24,7 @@
 #include "Engine/EngineReset.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
+#include "Engine/Object.h"
 #include "Engine/SceneObject.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManagerBehaviour.h"
@@ -222,6 +223,7 @@ Json MidGamePlayer(Game::Model::GameModelContext& model) {
 
 void MidGameCatchUp(benchmark::State& state, double secondsAway) {
     long long lines = 0;
+    long long steps = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Engine::ResetForTests();
@@ -246,6 +248,14 @@ void MidGameCatchUp(benchmark::State& state, double secondsAway) {
                 Bench::ServerClock() = Bench::ServerClock().AddMilliseconds(1000.0 / 30.0);
                 driver.RunFrame(1.0 / 30.0);
             }
+            // The replay's steps, counted on the trainyard manager's frame beat.
+            if (auto* yard = Engine::Object::FindObjectOfType<TrainyardManagerBehaviour>(true)) {
+                yard->FrameUpdate += System::Delegate<void(float, bool)>::FromCallable([&steps](float, bool replaying) {
+                    if (replaying) ++steps;
+                });
+                // The counter is always at rest: it does not hold the replay back.
+                yard->AddRestAnswer(System::Delegate<bool()>::FromCallable([] { return true; }));
+            }
             auto* bus = presentation->GameModel()->EventAggregator();
             Bench::ServerClock() = Bench::ServerClock().AddMilliseconds(secondsAway * 1000.0);
             state.ResumeTiming();
@@ -256,6 +266,7 @@ void MidGameCatchUp(benchmark::State& state, double secondsAway) {
         Engine::ResetForTests();
         state.ResumeTiming();
     }
+    state.counters["steps"] = static_cast<double>(steps) / static_cast<double>(std::max<long long>(1, state.iterations()));
     state.counters["cargo_lines"] = static_cast<double>(lines) / static_cast<double>(std::max<long long>(1, state.iterations()));
 }
 
