@@ -4,17 +4,40 @@
 // rest answer this is the replay's own cost for the whole time away; with one that reports rest
 // once a minute of steps has gone by (the trains of the yard settled: on the station, at the end
 // of their paths), the replay stops there, and a week costs what an hour does.
+//
+// Then the whole catch-up of a mid-game player in the running game: the game scenes up with the
+// test definitions and the test backend's player data (its trainyard play: trains arriving, one
+// in the depot, the passenger station and the fuel station), to which the player adds every cargo
+// and passenger automation line of the definitions (each cargo slot holding a locomotive of its
+// own), every factory at its first level with its slots producing, and every boost, running. Once
+// the yard has played half a minute, the server clock moves on by the time away and the focus
+// event comes (as the wake-up command raises it); one iteration is the event with every listener
+// (the trainyard's replay with the real rest answers among them) and the frame after it. Each
+// iteration boots afresh.
+#include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "Engine/EngineReset.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
+#include "Engine/Object.h"
 #include "Engine/SceneObject.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManagerBehaviour.h"
+#include "RunningGame.h"
+#include "Scripts/Definitions/AutomationLineDefinitions.h"
+#include "Scripts/Definitions/BoostDefinition.h"
+#include "Scripts/Definitions/FactoryDefinitions.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/UnlockableContentDefinitions.h"
+#include "Scripts/Game/Other/GlobalGameEvents.h"
 #include "System/Delegate.h"
+#include "TestBackend/InitialDataRoutes.h"
+#include "TestBackend/TrainyardPlay.h"
 
 namespace {
 
@@ -57,6 +80,200 @@ BENCHMARK(BM_CatchUpAfterAnHour)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CatchUpAfterAWeek)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CatchUpAfterAnHourAtRest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CatchUpAfterAWeekAtRest)->Unit(benchmark::kMillisecond);
+
+using Json = nlohmann::ordered_json;
+using TestBackend::TrainyardPlay;
+constexpr const char* Epoch = "0001-01-01T00:00:00Z";
+
+TrainyardPlay::Clock::time_point GameStart() {
+    using namespace std::chrono;
+    return sys_days{year{2024} / 5 / 1} + hours{12};
+}
+
+std::string At(int secondsFromStart) { return TrainyardPlay::Iso(GameStart() + std::chrono::seconds(secondsFromStart)); }
+
+Json& BlockData(std::vector<Json>& blocks, const std::string& type) {
+    for (Json& block : blocks) {
+        if (block.value("Type", std::string()) == type) return block["Data"];
+    }
+    blocks.push_back(TestBackend::InitialDataEndpoints::Block(type, Json::object()));
+    return blocks.back()["Data"];
+}
+
+// The test backend's player with every automation line, factory and boost of the definitions
+// running.
+Json MidGamePlayer(Game::Model::GameModelContext& model) {
+    auto& definitions = *model.Definitions();
+    std::vector<Json> blocks = TrainyardPlay::WithTrains(
+        TestBackend::InitialDataEndpoints::BlocksFromFolder(CORVALE_INITIAL_DATA), GameStart());
+
+    // Cargo lines at their first milestone, each slot with a locomotive of its own (a copy of the
+    // depot's idle one assigned to the line).
+    Json& locomotives = BlockData(blocks, "locomotive")["Locomotives"];
+    Json idle;
+    for (const Json& locomotive : locomotives) {
+        if (locomotive.value("Reference", std::string()) == TrainyardPlay::IdleTrain) idle = locomotive;
+    }
+    const auto milestones = definitions.Get<::Definitions::CargoAutomationLineMilestoneDefinition>();
+    const auto cargoSlots = definitions.Get<::Definitions::CargoAutomationLineSlotDefinition>();
+    Json cargoLines = Json::array();
+    int serial = 0;
+    for (const auto& line : *definitions.Get<::Definitions::CargoAutomationLineDefinition>()) {
+        Json milestone = nullptr;
+        for (const auto& row : *milestones) {
+            if (row->LineIdRaw == line->IdRaw && row->Level == 1) milestone = row->IdRaw;
+        }
+        Json slots = Json::array();
+        for (const auto& slot : *cargoSlots) {
+            if (slot->LineIdRaw != line->IdRaw) continue;
+            const std::string reference = "loco_ref_line_" + std::to_string(++serial);
+            if (!idle.is_null()) {
+                Json locomotive = idle;
+                locomotive["Reference"] = reference;
+                locomotive["CargoAutomationLineDefinitionId"] = line->IdRaw;
+                locomotives.push_back(locomotive);
+            }
+            slots.push_back({{"Definition", slot->IdRaw},
+                             {"Locomotive", {{"Reference", reference}, {"Power", 2}, {"AssignedFrom", At(-3600)}}}});
+        }
+        cargoLines.push_back({{"DefinitionId", line->IdRaw},
+                              {"CurrentMilestoneDefinitionId", milestone},
+                              {"Slots", slots},
+                              {"CurrentIncome", {{"Items", Json::array()}}},
+                              {"UncollectedIncome", {{"Items", Json::array()}}},
+                              {"UnlockedAt", At(-7200)},
+                              {"LastRecalculatedAt", At(-60)},
+                              {"NextCollectAvailableAt", At(600)}});
+    }
+    BlockData(blocks, "cargo_automation_line") = Json{{"CargoAutomationLines", cargoLines}};
+
+    // Passenger lines active at their first milestone.
+    const auto passengerMilestones = definitions.Get<::Definitions::PassengerAutomationLineMilestoneDefinition>();
+    const auto passengerSlots = definitions.Get<::Definitions::PassengerAutomationLineSlotDefinition>();
+    Json passengerLines = Json::array();
+    for (const auto& line : *definitions.Get<::Definitions::PassengerAutomationLineDefinition>()) {
+        Json milestone = nullptr;
+        for (const auto& row : *passengerMilestones) {
+            if (row->LineIdRaw == line->IdRaw && row->Level == 1) milestone = row->IdRaw;
+        }
+        Json slots = Json::array();
+        for (const auto& slot : *passengerSlots) {
+            if (slot->LineIdRaw == line->IdRaw) slots.push_back({{"Definition", slot->IdRaw}, {"Train", nullptr}});
+        }
+        passengerLines.push_back({{"DefinitionId", line->IdRaw},
+                                  {"CurrentMilestoneDefinitionId", milestone},
+                                  {"Slots", slots},
+                                  {"Active", true},
+                                  {"UnlockedAt", At(-7200)}});
+    }
+    BlockData(blocks, "passenger_automation_depot") =
+        Json{{"Lines", passengerLines},
+             {"CurrentIncome", {{"Items", Json::array()}}},
+             {"UncollectedIncome", {{"Items", Json::array()}}},
+             {"UsedPassengersAmount", 0},
+             {"CreatedAt", At(-7200)},
+             {"LastRecalculatedAt", At(-60)},
+             {"NextCollectAvailableAt", At(600)}};
+
+    // Factories at their first level, each slot producing a recipe of that level.
+    const auto levels = definitions.Get<::Definitions::FactoryLevelDefinition>();
+    const auto recipes = definitions.Get<::Definitions::FactoryRecipeDefinition>();
+    Json factories = Json::array();
+    for (const auto& factory : *definitions.Get<::Definitions::FactoryDefinition>()) {
+        std::string level;
+        for (const auto& row : *levels) {
+            if (row->FactoryIdRaw == factory->IdRaw && row->Level == 1) level = row->IdRaw;
+        }
+        if (level.empty()) continue;
+        Json slots = Json::array();
+        for (const auto& recipe : *recipes) {
+            if (slots.size() >= 2 || !recipe->CanBeMadeInFactoryLevel(Game::Model::Identifiers::FactoryLevelId(level)))
+                continue;
+            const auto& product = recipe->Product();
+            if (!product || product->empty()) continue;
+            slots.push_back({{"Id", factory->IdRaw + "_slot_" + std::to_string(slots.size())},
+                             {"RecipeDefinitionId", recipe->IdRaw},
+                             {"StartedAt", At(-10)},
+                             {"FinishAt", At(recipe->Duration - 10)},
+                             {"MaterialAmounts",
+                              {{"Items", Json::array({Json{{"DefinitionId", product->front().Value},
+                                                           {"Amount", product->front().Amount}}})}}},
+                             {"IsProductionCompleted", false}});
+        }
+        factories.push_back({{"DefinitionId", factory->IdRaw},
+                             {"Workers", 5},
+                             {"LevelDefinitionId", level},
+                             {"WorkersRegeneratedAt", At(-30)},
+                             {"SlotsCount", 2},
+                             {"Slots", slots},
+                             {"UpgradeFinishedAt", Epoch}});
+    }
+    BlockData(blocks, "factory") = Json{{"Factories", factories}};
+
+    // Every boost, expiring within the hour.
+    Json boosts = Json::array();
+    int minutes = 0;
+    for (const auto& boost : *definitions.Get<::Definitions::BoostDefinition>()) {
+        minutes = minutes % 50 + 5;
+        boosts.push_back({{"DefinitionId", boost->IdRaw}, {"ActivatedAt", At(-60)}, {"ExpireAt", At(minutes * 60)}});
+    }
+    BlockData(blocks, "boost") = Json{{"Boosts", boosts}};
+    return Json(blocks);
+}
+
+void MidGameCatchUp(benchmark::State& state, double secondsAway) {
+    long long lines = 0;
+    long long steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine::ResetForTests();
+        {
+            Bench::DataFolder folder("catch-up-bench");
+            Engine::ConsoleCapture quiet;
+            Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
+            auto* presentation = Bench::StartGameWithPlayer(driver, [&](Game::Model::GameModelContext& model) {
+                Json player = MidGamePlayer(model);
+                for (const Json& block : player) {
+                    const std::string type = block.value("Type", std::string());
+                    if (type == "cargo_automation_line") lines += static_cast<long long>(block["Data"]["CargoAutomationLines"].size());
+                }
+                return player;
+            });
+            if (presentation == nullptr) {
+                state.SkipWithError("the application did not start");
+                break;
+            }
+            // Half a minute of play: the first train comes in.
+            for (int frame = 0; frame < 900; ++frame) {
+                Bench::ServerClock() = Bench::ServerClock().AddMilliseconds(1000.0 / 30.0);
+                driver.RunFrame(1.0 / 30.0);
+            }
+            // The replay's steps, counted on the trainyard manager's frame beat.
+            if (auto* yard = Engine::Object::FindObjectOfType<TrainyardManagerBehaviour>(true)) {
+                yard->FrameUpdate += System::Delegate<void(float, bool)>::FromCallable([&steps](float, bool replaying) {
+                    if (replaying) ++steps;
+                });
+                // The counter is always at rest: it does not hold the replay back.
+                yard->AddRestAnswer(System::Delegate<bool()>::FromCallable([] { return true; }));
+            }
+            auto* bus = presentation->GameModel()->EventAggregator();
+            Bench::ServerClock() = Bench::ServerClock().AddMilliseconds(secondsAway * 1000.0);
+            state.ResumeTiming();
+            bus->Trigger(Game::Other::GlobalGameEvents::GameGainedFocusEvent{static_cast<float>(secondsAway)});
+            driver.RunFrame(Bench::Frame);
+            state.PauseTiming();
+        }
+        Engine::ResetForTests();
+        state.ResumeTiming();
+    }
+    state.counters["steps"] = static_cast<double>(steps) / static_cast<double>(std::max<long long>(1, state.iterations()));
+    state.counters["cargo_lines"] = static_cast<double>(lines) / static_cast<double>(std::max<long long>(1, state.iterations()));
+}
+
+void BM_MidGameCatchUpAfterAnHour(benchmark::State& state) { MidGameCatchUp(state, Hour); }
+void BM_MidGameCatchUpAfterAWeek(benchmark::State& state) { MidGameCatchUp(state, Week); }
+BENCHMARK(BM_MidGameCatchUpAfterAnHour)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MidGameCatchUpAfterAWeek)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -71,9 +71,17 @@ inline void WaitForTelemetry(Engine::FrameDriver& driver, const Quarrowe::Common
     }
 }
 
-// The game scenes up on the test definitions and an empty player, without the shipped data; the
-// presentation context, or null when the application did not start.
-inline Game::Presentation::PresentationContext* StartGameWithEmptyPlayer(Engine::FrameDriver& driver) {
+// The server clock the started game reads: GameServerTime unless a benchmark moves it.
+inline System::DateTime& ServerClock() {
+    static System::DateTime time = GameServerTime;
+    return time;
+}
+
+// The game scenes up on the test definitions and the player data playerData makes from them (the
+// initial-data answer's "Data" array), without the shipped data; the presentation context, or null
+// when the application did not start.
+template <class PlayerData>
+inline Game::Presentation::PresentationContext* StartGameWithPlayer(Engine::FrameDriver& driver, PlayerData playerData) {
     Content::RegisterAll();
     Engine::SceneManager::LoadScene("AppScene");
     for (int i = 0; i < 2; ++i) driver.RunFrame(Frame);
@@ -84,14 +92,23 @@ inline Game::Presentation::PresentationContext* StartGameWithEmptyPlayer(Engine:
     auto* presentation = Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Context();
     if (presentation == nullptr) return nullptr;
     auto* model = presentation->GameModel();
-    model->SetServerTimeSource([] { return GameServerTime; });
+    ServerClock() = GameServerTime;
+    model->SetServerTimeSource([] { return ServerClock(); });
     model->LoadDefinitions("1", CORVALE_FIXTURE_DEFINITIONS);
     Game::Model::InitialData data(Game::Model::GameModels());
-    data.ParseData(Quarrowe::Common::Backend::Json::parse(R"({"Success": true, "Data": []})")
-                       .get<Quarrowe::Common::Backend::InitialDataResponse>());
+    Quarrowe::Common::Backend::Json answer = {{"Success", true}, {"Data", playerData(*model)}};
+    data.ParseData(answer.get<Quarrowe::Common::Backend::InitialDataResponse>());
     model->LoadData(data);
     model->EventAggregator()->TriggerAsync(Game::Model::GameModelContext::OnInitialized{model});
     return presentation;
+}
+
+// The game scenes up on the test definitions and an empty player, without the shipped data; the
+// presentation context, or null when the application did not start.
+inline Game::Presentation::PresentationContext* StartGameWithEmptyPlayer(Engine::FrameDriver& driver) {
+    return StartGameWithPlayer(driver, [](Game::Model::GameModelContext&) {
+        return Quarrowe::Common::Backend::Json::array();
+    });
 }
 
 // The same with the shipped data (the music and sounds the game scene plays load) and telemetry

@@ -72,15 +72,16 @@ void NavigationPath::KeepSegments() {
         total += length;
     }
     _lookAheadReach.assign(_keptCount, -1);
-    _slotHints.clear();
+    KeepExactStarts();
     _slotDistances.fill(std::numeric_limits<float>::quiet_NaN());
     _slotUses.fill(0);
     _slotClock = 0;
-    _runSums.clear();
-    _searchedBinades = 0;
+    _lastSlot = -1;
+    _slotFlips.fill(0);
+    _slotRunCounts.fill(0);
     const int segments = static_cast<int>(_segmentLengths.size());
     // The bounds below hold for fewer than 2^20 segments of finite length.
-    _searchable = finite && segments < (1 << 20);
+    _searchable = finite && segments > 0 && segments < (1 << 20);
     if (!_searchable) return;
     // Each step rounds by at most half a unit of the remaining distance, itself at most d: walking
     // all n segments takes off at most the true sum plus n * d * 2^-24, so a distance d with
@@ -88,36 +89,13 @@ void NavigationPath::KeepSegments() {
     // each segment to the end.
     const double n = static_cast<double>(segments);
     _beyondEnd = total * (1.0 + n * 0x1p-50) * (1.0 + 0x1p-40) / (1.0 - n * 0x1p-24);
-    if (!(_beyondEnd >= std::ldexp(1.0, LowestSearchedBinade))) return;
-    const int highest = std::ilogb(_beyondEnd);
-    _searchedBinades = highest - LowestSearchedBinade + 1;
-    if (_searchedBinades > 64) {
-        _searchable = false;
-        _searchedBinades = 0;
-        return;
-    }
-    _slotHints.assign(static_cast<std::size_t>(HintSlots) * static_cast<std::size_t>(_searchedBinades), 0);
-    _runSums.resize(static_cast<std::size_t>(_searchedBinades) * static_cast<std::size_t>(segments + 1));
-    for (int b = 0; b < _searchedBinades; ++b) {
-        const int binade = LowestSearchedBinade + b;
-        const double floor = std::ldexp(1.0, binade);
-        std::int64_t* sums = &_runSums[static_cast<std::size_t>(b) * static_cast<std::size_t>(segments + 1)];
-        std::int64_t sum = 0;
-        sums[0] = 0;
-        for (int k = 0; k < segments; ++k) {
-            const double length = _segmentLengths[static_cast<std::size_t>(k)];
-            std::int64_t units = RunBreak;
-            if (length < floor) {
-                // Exact: a float scaled by a power of two, and its fraction.
-                const double scaled = std::ldexp(length, 23 - binade);
-                const double whole = std::floor(scaled);
-                const double fraction = scaled - whole;
-                if (fraction != 0.5) units = static_cast<std::int64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-            }
-            sum += units;
-            sums[k + 1] = sum;
-        }
-    }
+    // Runs down to about twice the mean segment: below it a few steps end the walk.
+    const double mean = total / n;
+    _lowestBinade = mean > 0.0 ? std::clamp(std::ilogb(mean) + 1, -100, 120) : 0;
+    const int highest = _beyondEnd >= 1.0 ? std::max(_lowestBinade, std::min(std::ilogb(_beyondEnd), 127)) : _lowestBinade;
+    // A run per binade, and more where a segment breaks one.
+    _maxRuns = 2 * (highest - _lowestBinade + 1) + 8;
+    _runs.assign(static_cast<std::size_t>(HintSlots) * 2u * static_cast<std::size_t>(_maxRuns), Run{});
 }
 
 void NavigationPath::AddToRailPath(const PointList& points) {
@@ -229,6 +207,8 @@ int NavigationPath::GetIndexTrainIsLookingAt(int pathMaxIndex, int startLookingF
 int NavigationPath::LookAheadReach(int start) const {
     int& reach = _lookAheadReach[static_cast<std::size_t>(start)];
     if (reach >= 0) return reach;
+    reach = ExactLookAheadReach(start);
+    if (reach >= 0) return reach;
     reach = NoReach;
     float sum = 0.0f;
     const int last = LastIndex();
@@ -240,6 +220,80 @@ int NavigationPath::LookAheadReach(int start) const {
         }
     }
     return reach;
+}
+
+void NavigationPath::KeepExactStarts() {
+    _exactStarts.clear();
+    _lookAheadHint = 0;
+    const std::size_t segments = _segmentLengths.size();
+    _exactStarts.reserve(segments + 1);
+    double sum = 0.0;
+    _exactStarts.push_back(sum);
+    for (const float length : _segmentLengths) {
+        const double next = sum + static_cast<double>(length);
+        // Two-sum: the rounding error of the addition, zero when the double holds the sum exactly.
+        const double taken = next - sum;
+        const double error = (sum - (next - taken)) + (static_cast<double>(length) - taken);
+        if (!std::isfinite(next) || error != 0.0) {
+            _exactStarts.clear();
+            return;
+        }
+        sum = next;
+        _exactStarts.push_back(sum);
+    }
+}
+
+int NavigationPath::ExactLookAheadReach(int start) const {
+    const double limit = _distanceToLookInFront;
+    const int last = LastIndex();
+    if (_exactStarts.size() != static_cast<std::size_t>(last) + 1 || !(limit > 0.0) || !std::isfinite(limit) ||
+        start >= last) {
+        return -1;
+    }
+    // The float sum from start, each step rounded, against the exact sum of the same lengths: a
+    // step with a result of at most limit rounds by at most limit * 2^-24, so after n steps the
+    // float sum lies within n * limit * 2^-23 of the exact one while it has not passed the limit.
+    // Where no exact sum falls within that band of the limit, both pass it at the same index.
+    const double* exact = _exactStarts.data();
+    const double base = exact[start];
+    const auto beyond = [&](int j) { return exact[j] - base > limit; };
+    // The first j in (start, last] past the limit (last + 1: none), galloping from the last found.
+    int low = start;       // not beyond (the empty sum)
+    int high = last + 1;   // beyond, or past the end
+    const int hint = std::clamp(_lookAheadHint, start + 1, last);
+    if (beyond(hint)) {
+        high = hint;
+        for (int step = 1; high - step > low; step *= 2) {
+            if (!beyond(high - step)) {
+                low = high - step;
+                break;
+            }
+            high -= step;
+        }
+    } else {
+        low = hint;
+        for (int step = 1; low + step <= last; step *= 2) {
+            if (beyond(low + step)) {
+                high = low + step;
+                break;
+            }
+            low += step;
+        }
+    }
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        if (beyond(middle)) {
+            high = middle;
+        } else {
+            low = middle;
+        }
+    }
+    const int steps = std::min(high, last) - start;
+    const double band = static_cast<double>(steps + 1) * limit * 0x1p-23;
+    if (high > last) return exact[last] - base <= limit - band ? NoReach : -1;
+    _lookAheadHint = high;
+    const bool clearBefore = high - 1 == start || exact[high - 1] - base <= limit - band;
+    return clearBefore && exact[high] - base > limit + band ? high : -1;
 }
 
 int NavigationPath::GetRailNavigationPointIndex(int currentIndex, NavigationPoint* navigationPoint) {
@@ -358,6 +412,90 @@ float NavigationPath::GetNextDistanceToPoint(const NavigationPoint* point, float
     return 0.0f;
 }
 
+namespace {
+
+// A length of 2^binade or more: it ends a run in any case (above any run's units).
+constexpr std::int64_t RunBreak = std::int64_t{1} << 40;
+
+// A length in units of 2^(binade - 23), packed as (whole << 1) | halfway: round(length / unit)
+// when the fraction is not one half, else floor(length / unit) with the halfway bit; a length of
+// 2^binade or more packs RunBreak. Lengths are never negative.
+inline std::int64_t Units(float length, int binade) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(length) & 0x7fffffffu;
+    if (bits == 0) return 0;
+    const int field = static_cast<int>(bits >> 23);
+    // length = mantissa * 2^(exponent - 23).
+    const int exponent = field == 0 ? -126 : field - 127;
+    const std::uint32_t mantissa = field == 0 ? bits : ((bits & 0x7fffffu) | 0x800000u);
+    const int shift = binade - exponent;
+    if (shift <= 0) return RunBreak << 1;
+    // Below half a unit.
+    if (shift > 24) return 0;
+    const std::uint32_t half = 1u << (shift - 1);
+    const std::uint32_t fraction = mantissa & ((half << 1) - 1u);
+    const std::int64_t whole = mantissa >> shift;
+    if (fraction == half) return (whole << 1) | 1;
+    return (whole + (fraction > half ? 1 : 0)) << 1;
+}
+
+// The units a packed length takes off a remaining distance of `units`: a halfway length rounds to
+// the even result.
+inline std::int64_t TakenOff(std::int64_t packed, std::int64_t units) {
+    const std::int64_t whole = packed >> 1;
+    return whole + ((packed & 1) != 0 ? ((units - whole) & 1) : 0);
+}
+
+} // namespace
+
+inline void NavigationPath::SeedRun(const Run& run, int start, std::int64_t entry, int binade, Run& seeded) const {
+    const float* lengths = _segmentLengths.data();
+    seeded = Run{start, start, 0, static_cast<std::int32_t>(entry), -1, 0, binade};
+    // The earlier run seen from start: its entry, units and first halfway segment from there.
+    Run from = run;
+    std::int64_t before = 0;
+    int tie = -1;
+    std::int64_t beforeTie = 0;
+    if (start > run.Start) {
+        // A seed that would cost more than finding the run afresh is left.
+        if (start > run.Stop || start - run.Start > run.Stop - start) return;
+        if (run.FirstTie >= 0 && run.FirstTie < start) return;
+        std::int64_t taken = 0;
+        for (int j = run.Start; j < start; ++j) taken += TakenOff(Units(lengths[j], binade), run.Entry - taken);
+        from.Start = start;
+        from.Entry = static_cast<std::int32_t>(run.Entry - taken);
+        from.Consumed = static_cast<std::int32_t>(run.Consumed - taken);
+        from.BeforeTie = static_cast<std::int32_t>(run.BeforeTie - taken);
+    } else if (start < run.Start) {
+        if (run.Start - start > run.Stop - run.Start) return;
+        // The segments before the earlier run's start, taken off the new entry.
+        for (int j = start; j < run.Start; ++j) {
+            const std::int64_t packed = Units(lengths[j], binade);
+            if ((packed >> 1) >= RunBreak) return;
+            if ((packed & 1) != 0 && tie < 0) {
+                tie = j;
+                beforeTie = before;
+            }
+            before += TakenOff(packed, entry - before);
+        }
+    }
+    // From from.Start with entry - before units: only the first halfway segment depends on them.
+    const std::int64_t units = entry - before;
+    std::int64_t consumed = from.Consumed;
+    if (from.FirstTie >= 0) {
+        const std::int64_t packed = Units(lengths[from.FirstTie], binade);
+        consumed += TakenOff(packed, units - from.BeforeTie) - TakenOff(packed, from.Entry - from.BeforeTie);
+    }
+    seeded.Stop = from.Stop;
+    seeded.Consumed = static_cast<std::int32_t>(before + consumed);
+    if (tie >= 0) {
+        seeded.FirstTie = tie;
+        seeded.BeforeTie = static_cast<std::int32_t>(beforeTie);
+    } else if (from.FirstTie >= 0) {
+        seeded.FirstTie = from.FirstTie;
+        seeded.BeforeTie = static_cast<std::int32_t>(before + from.BeforeTie);
+    }
+}
+
 Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vector3& direction,
                                             Engine::Vector3& normal) const {
     if (_points->empty() || !_searchable || !SegmentsKept()) return WalkPointOnPath(distanceFromStart, direction, normal);
@@ -365,47 +503,110 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
     if (std::isnan(distanceFromStart) || static_cast<double>(distanceFromStart) > _beyondEnd)
         return PoseBeyondEnd(direction, normal);
     const int segments = static_cast<int>(_segmentLengths.size());
-    int* hints = _searchedBinades > 0
-                     ? &_slotHints[static_cast<std::size_t>(HintSlot(distanceFromStart)) *
-                                   static_cast<std::size_t>(_searchedBinades)]
-                     : nullptr;
-    constexpr std::uint32_t lowest = static_cast<std::uint32_t>(LowestSearchedBinade + 127) << 23;
+    const float* lengths = _segmentLengths.data();
+    const int slot = HintSlot(distanceFromStart);
+    const auto slotIndex = static_cast<std::size_t>(slot);
+    const int flip = _slotFlips[slotIndex];
+    Run* lists = &_runs[slotIndex * 2u * static_cast<std::size_t>(_maxRuns)];
+    const Run* previous = lists + static_cast<std::ptrdiff_t>(flip) * _maxRuns;
+    const int previousCount = _slotRunCounts[slotIndex];
+    Run* next = lists + static_cast<std::ptrdiff_t>(1 - flip) * _maxRuns;
+    int count = 0;
+    int seed = 0;
+    const auto keep = [&] {
+        _slotFlips[slotIndex] = 1 - flip;
+        _slotRunCounts[slotIndex] = count;
+    };
+    const std::uint32_t lowest = static_cast<std::uint32_t>(_lowestBinade + 127) << 23;
     float remaining = distanceFromStart;
     int k = 0;
     while (k < segments) {
         const std::uint32_t bits = std::bit_cast<std::uint32_t>(remaining);
-        // Positive and at least 2^LowestSearchedBinade (a sign bit makes the value larger).
-        if (bits >= lowest && bits < 0x80000000u) {
+        // Positive, finite and at least 2^_lowestBinade (a sign bit makes the value larger).
+        if (bits >= lowest && bits < 0x7f800000u && count < _maxRuns) {
             // remaining = units * 2^(binade - 23), units in [2^23, 2^24).
             const int binade = static_cast<int>(bits >> 23) - 127;
             const std::int64_t units = static_cast<std::int64_t>((bits & 0x7fffffu) | 0x800000u);
-            const int b = binade - LowestSearchedBinade;
-            const std::int64_t* sums = &_runSums[static_cast<std::size_t>(b) * static_cast<std::size_t>(segments + 1)];
-            // Segments k .. q - 2 each leave more than 2^binade: no rounding but the kept one, no end.
-            const std::int64_t target = sums[k] + units - (std::int64_t{1} << 23);
-            if (target > sums[k]) {
-                const int q = FirstAtLeast(sums, k + 1, segments, target, hints[b]);
-                if (q > segments) return PoseBeyondEnd(direction, normal);
-                hints[b] = q;
-                const int stop = q - 1;
+            // The run may take off less than this and stay above 2^binade.
+            const std::int64_t target = units - (std::int64_t{1} << 23);
+            if (target > 0) {
+                while (seed < previousCount && previous[seed].Binade > binade) ++seed;
+                // A binade broken into several runs: the one that ends at or after this start.
+                while (seed + 1 < previousCount && previous[seed].Binade == binade && previous[seed].Stop < k &&
+                       previous[seed + 1].Binade == binade) {
+                    ++seed;
+                }
+                Run run{k, k, 0, static_cast<std::int32_t>(units), -1, 0, binade};
+                if (seed < previousCount && previous[seed].Binade == binade) {
+                    SeedRun(previous[seed], k, units, binade, run);
+                    ++seed;
+                }
+                std::int64_t consumed = run.Consumed;
+                int stop = run.Stop;
+                // Back while the run takes too much: a halfway segment other than the first cannot
+                // be taken back (its units depend on those before it), so the run is found afresh.
+                while (stop > k && consumed >= target) {
+                    --stop;
+                    const std::int64_t packed = Units(lengths[stop], binade);
+                    if ((packed & 1) == 0) {
+                        consumed -= packed >> 1;
+                    } else if (stop == run.FirstTie) {
+                        consumed = run.BeforeTie;
+                        run.FirstTie = -1;
+                    } else {
+                        stop = k;
+                        consumed = 0;
+                        run.FirstTie = -1;
+                    }
+                }
+                // On while the next segment leaves more than 2^binade.
+                while (stop < segments) {
+                    const std::int64_t packed = Units(lengths[stop], binade);
+                    const std::int64_t step = TakenOff(packed, units - consumed);
+                    if (consumed + step >= target) break;
+                    if ((packed & 1) != 0 && run.FirstTie < 0) {
+                        run.FirstTie = stop;
+                        run.BeforeTie = static_cast<std::int32_t>(consumed);
+                    }
+                    consumed += step;
+                    ++stop;
+                }
+                run.Stop = stop;
+                run.Consumed = static_cast<std::int32_t>(consumed);
+                next[count++] = run;
+                if (stop == segments) {
+                    keep();
+                    return PoseBeyondEnd(direction, normal);
+                }
                 // Still in [2^23, 2^24) units: the same exponent, the new mantissa.
-                const auto left = static_cast<std::uint32_t>(units - (sums[stop] - sums[k]));
+                const auto left = static_cast<std::uint32_t>(units - consumed);
                 remaining = std::bit_cast<float>((bits & 0xff800000u) | (left & 0x7fffffu));
                 k = stop;
             }
         }
         // One step as the walk takes it.
-        const float length = _segmentLengths[static_cast<std::size_t>(k)];
+        const float length = lengths[k];
         if (length > 0.0f) {
-            if (remaining <= length) return PoseOnSegment(k, remaining, length, direction, normal);
+            if (remaining <= length) {
+                keep();
+                return PoseOnSegment(k, remaining, length, direction, normal);
+            }
             remaining -= length;
         }
         ++k;
     }
+    keep();
     return PoseBeyondEnd(direction, normal);
 }
 
 int NavigationPath::HintSlot(float distance) const {
+    const int guess = (_lastSlot + 1) % HintSlots;
+    if (std::fabs(_slotDistances[static_cast<std::size_t>(guess)] - distance) <= SlotReach) {
+        _slotDistances[static_cast<std::size_t>(guess)] = distance;
+        _slotUses[static_cast<std::size_t>(guess)] = ++_slotClock;
+        _lastSlot = guess;
+        return guess;
+    }
     int nearest = 0;
     float nearestGap = std::numeric_limits<float>::infinity();
     int oldest = 0;
@@ -421,64 +622,21 @@ int NavigationPath::HintSlot(float distance) const {
     int chosen = nearest;
     if (!(nearestGap <= SlotReach)) {
         chosen = oldest;
+        const auto into = static_cast<std::size_t>(oldest);
         if (nearestGap < std::numeric_limits<float>::infinity() && oldest != nearest) {
-            const auto row = static_cast<std::size_t>(_searchedBinades);
-            std::copy_n(&_slotHints[static_cast<std::size_t>(nearest) * row], row,
-                        &_slotHints[static_cast<std::size_t>(oldest) * row]);
+            const auto from = static_cast<std::size_t>(nearest);
+            const auto row = static_cast<std::size_t>(_maxRuns);
+            std::copy_n(&_runs[(from * 2u + static_cast<std::size_t>(_slotFlips[from])) * row],
+                        _slotRunCounts[from], &_runs[(into * 2u + static_cast<std::size_t>(_slotFlips[into])) * row]);
+            _slotRunCounts[into] = _slotRunCounts[from];
+        } else if (oldest != nearest || !(nearestGap < std::numeric_limits<float>::infinity())) {
+            _slotRunCounts[into] = 0;
         }
     }
     _slotDistances[static_cast<std::size_t>(chosen)] = distance;
     _slotUses[static_cast<std::size_t>(chosen)] = ++_slotClock;
+    _lastSlot = chosen;
     return chosen;
-}
-
-int NavigationPath::FirstAtLeast(const std::int64_t* sums, int low, int high, std::int64_t target, int hint) {
-    // Invariant: sums[left] < target (or left == low - 1), sums[right] >= target (or right == high + 1).
-    int left;
-    int right;
-    const int at = std::clamp(hint, low, high);
-    if (sums[at] >= target) {
-        right = at;
-        int step = 1;
-        while (true) {
-            if (right - low < step) {
-                left = low - 1;
-                break;
-            }
-            const int probe = right - step;
-            if (sums[probe] < target) {
-                left = probe;
-                break;
-            }
-            right = probe;
-            step *= 2;
-        }
-    } else {
-        left = at;
-        int step = 1;
-        while (true) {
-            if (high - left < step) {
-                right = high + 1;
-                break;
-            }
-            const int probe = left + step;
-            if (sums[probe] >= target) {
-                right = probe;
-                break;
-            }
-            left = probe;
-            step *= 2;
-        }
-    }
-    while (right - left > 1) {
-        const int middle = left + (right - left) / 2;
-        if (sums[middle] >= target) {
-            right = middle;
-        } else {
-            left = middle;
-        }
-    }
-    return right;
 }
 
 Engine::Vector3 NavigationPath::WalkPointOnPath(float distanceFromStart, Engine::Vector3& direction,

@@ -103,11 +103,12 @@ private:
     bool SegmentsKept() const;
     void KeepSegments();
     int LookAheadReach(int start) const;
+    // The look-ahead index from the exact sums, or -1 when they cannot tell it apart from the walk's.
+    int ExactLookAheadReach(int start) const;
+    void KeepExactStarts();
     Engine::Vector3 PoseOnSegment(int segment, float remaining, float length, Engine::Vector3& direction,
                                   Engine::Vector3& normal) const;
     Engine::Vector3 PoseBeyondEnd(Engine::Vector3& direction, Engine::Vector3& normal) const;
-    // First index q in [low, high] with sums[q] >= target (high + 1 when none), galloping from hint.
-    static int FirstAtLeast(const std::int64_t* sums, int low, int high, std::int64_t target, int hint);
 
     std::shared_ptr<PointList> _points;
     std::vector<float> _distancesFromStart;
@@ -118,36 +119,59 @@ private:
     const NavigationPoint* _keptFront = nullptr;
     const NavigationPoint* _keptBack = nullptr;
     // While the remaining distance r lies in one binade [2^e, 2^(e+1)), every float on the way is a
-    // multiple of u = 2^(e-23), and r - s rounds to r - round(s / u) * u as long as the result stays
-    // in the binade and s / u is no tie. Per binade e from _lowestBinade on, _runSums holds
-    // (segmentCount + 1) prefix sums of round(s / u) in units of u, a segment that can end the
-    // walk there (s >= 2^e) or whose rounding is a tie counting RunBreak, so that one search finds
-    // how far the walk runs exactly. Below the lowest binade the walk goes step by step.
-    static constexpr int LowestSearchedBinade = 4;
-    static constexpr std::int64_t RunBreak = std::int64_t{1} << 25;
-    std::vector<std::int64_t> _runSums;
-    int _searchedBinades = 0;
-    // A distance above this runs past every segment without ending the walk.
-    double _beyondEnd = 0.0;
-    bool _searchable = false;
-    // Where searches start: the segments found last in each binade, kept in a few slots, each for
-    // the distance it last served. A train asks for several distances a frame (its head, each
-    // vehicle's bogies), each a little further on than the frame before; a query takes the slot of
-    // the nearest distance, or the least recently used one (seeded from the nearest) when no slot
-    // is within SlotReach, so each placement's search starts next to the segment it found last.
-    // The hints only choose where a search starts, never what it finds.
+    // multiple of u = 2^(e-23): taking off a length s whose result stays above 2^e rounds to whole
+    // units, r - round(s / u) * u, or, when s / u lies halfway between two integers, to the one of
+    // the two results whose last unit is even. A run is such a stretch: from its start segment to
+    // its stop the walk takes off whole units, so the remaining distance at the stop is found in
+    // integers; the stop segment (the one that would leave the binade, or a segment of 2^e or more)
+    // is taken as the walk takes it. After a halfway length the units left are even whatever they
+    // were, so a run's units depend on its entry only through the first such length. Below
+    // _lowestBinade the walk goes step by step.
+    struct Run {
+        int Start = 0;
+        int Stop = 0;
+        // Units taken off by the segments Start .. Stop - 1, and the units at Start.
+        std::int32_t Consumed = 0;
+        std::int32_t Entry = 0;
+        // The first halfway segment in Start .. Stop - 1 (-1: none), and the units taken off before it.
+        int FirstTie = -1;
+        std::int32_t BeforeTie = 0;
+        int Binade = 0;
+    };
+    // Where each run ends is kept per query stream: a train asks for several distances a frame (its
+    // head, each vehicle's bogies), each a little further on than the frame before. A query takes
+    // the slot of the nearest distance, or the least recently used one (seeded from the nearest)
+    // when no slot is within SlotReach, and finds each run by moving the ends of the same binade's
+    // run of the slot's last query by the few segments they moved. The slots only save work, never
+    // change a result.
     static constexpr int HintSlots = 16;
     static constexpr float SlotReach = 1.0f;
     int HintSlot(float distance) const;
+    // The run from start with entry units in binade, begun from a run of an earlier query.
+    void SeedRun(const Run& run, int start, std::int64_t entry, int binade, Run& seeded) const;
+    int _lowestBinade = 0;
+    // A distance above this runs past every segment without ending the walk.
+    double _beyondEnd = 0.0;
+    bool _searchable = false;
+    int _maxRuns = 0;
     mutable std::array<float, HintSlots> _slotDistances{};
     mutable std::array<std::uint32_t, HintSlots> _slotUses{};
     mutable std::uint32_t _slotClock = 0;
-    // HintSlots rows of _searchedBinades segment indexes.
-    mutable std::vector<int> _slotHints;
+    // The streams ask in the same order every frame: the slot after the last one taken comes first.
+    mutable int _lastSlot = -1;
+    // Per slot: which of its two run lists holds its last query's runs, and how many.
+    mutable std::array<int, HintSlots> _slotFlips{};
+    mutable std::array<int, HintSlots> _slotRunCounts{};
+    // HintSlots x 2 lists of _maxRuns runs.
+    mutable std::vector<Run> _runs;
     // Per start index: the look-ahead index with the last index as maximum (-1: not yet found;
     // NoReach: the sum never exceeds the look-ahead distance).
     static constexpr int NoReach = 0x7fffffff;
     mutable std::vector<int> _lookAheadReach;
+    // Per point: the exact sum of the lengths before it (empty when a double cannot hold them all
+    // exactly), and where the last look-ahead search ended.
+    std::vector<double> _exactStarts;
+    mutable int _lookAheadHint = 0;
     std::vector<NavigationPathSpeedLimitData> _maxSpeedLimits;
     int _actualSpeedLimitIndex = 0;
     float _lenght = 0.0f;

@@ -360,6 +360,45 @@ TEST(NavigationPathTests, TrainsPlacedFrameAfterFrameGetTheWalksPoses) {
     }
 }
 
+TEST(NavigationPathTests, LengthsOfFewBitsThatRoundToTiesGiveTheWalksPoses) {
+    // A shuttle back and forth along a few units: each length is exact and of few bits, so taking
+    // it off a remaining distance of some size lands halfway between two floats (the rounding then
+    // depends on the distance, not only on the length). Every point, and trains frame after frame
+    // in both directions.
+    const std::vector<float> steps = {1.0f + 0x1p-18f, 1.0f + 0x1p-16f, 0.75f + 0x1p-15f, 1.0f + 0x1p-14f,
+                                      1.25f,           1.0f + 0x1p-20f, 0.5f + 0x1p-12f, 1.0f + 0x1p-10f};
+    std::vector<std::unique_ptr<NavigationPoint>> points;
+    auto list = std::make_shared<NavigationPath::PointList>();
+    std::mt19937 random(11);
+    std::uniform_int_distribution<std::size_t> pick(0, steps.size() - 1);
+    float x = 0.0f;
+    for (int i = 0; i < 3000; ++i) {
+        points.push_back(std::make_unique<NavigationPoint>(i, Vector3(x, 0.0f, 0.0f)));
+        list->push_back(points.back().get());
+        const float step = steps[pick(random)];
+        x = x + step <= 4.0f ? x + step : x - step;
+    }
+    NavigationPath path(std::nullopt);
+    path.SetNavigationPath("c", list, 1.0f);
+    for (float d : path.DistancesFromStart()) {
+        for (float probe : {d, std::nextafter(d, -1e30f), std::nextafter(d, 1e30f), d + 0.5f}) {
+            ExpectTheWalksPose(path, probe);
+        }
+    }
+    for (const float step : {0.5f, -0.37f, 0.016f * 21.0f}) {
+        SCOPED_TRACE(step);
+        float head = step > 0.0f ? 61.0f : path.GetPathLength() - 1.0f;
+        for (int frame = 0; frame < 300; ++frame) {
+            head += step;
+            ExpectTheWalksPose(path, head);
+            for (int v = 0; v < 5; ++v) {
+                ExpectTheWalksPose(path, head - 12.0f * static_cast<float>(v) - 2.0f);
+                ExpectTheWalksPose(path, head - 12.0f * static_cast<float>(v) - 10.0f);
+            }
+        }
+    }
+}
+
 TEST(NavigationPathTests, DoubledPointsAndPathsWithoutLengthGiveTheWalksPose) {
     NavigationPoint a(0, Vector3(1.0f, 0.0f, 0.0f));
     NavigationPoint b(1, Vector3(41.0f, 0.0f, 0.0f));
@@ -423,6 +462,26 @@ TEST(NavigationPathTests, TheLookAheadIsTheWalksFromEveryStartAndMaximum) {
             EXPECT_EQ(path.GetIndexTrainIsLookingAt(max, -1),
                       LookAheadByWalk(*generated.list, max, path.GetCurrentPathPointIndex()))
                 << start << " " << max;
+        }
+    }
+}
+
+TEST(NavigationPathTests, TheLookAheadIsTheWalksWhereTheRoundedSumDriftsFromTheExactOne) {
+    // Short lengths that floats do not hold exactly: over 1,500 steps the rounded sum drifts from
+    // the exact one by about a hundredth, so both often pass 150 near the same index.
+    for (const float spacing : {0.1f, 0.0997f, 0.37f}) {
+        SCOPED_TRACE(spacing);
+        std::vector<std::unique_ptr<NavigationPoint>> points;
+        auto list = std::make_shared<NavigationPath::PointList>();
+        for (int i = 0; i < 2500; ++i) {
+            points.push_back(std::make_unique<NavigationPoint>(i, Vector3(static_cast<float>(i) * spacing, 0.0f, 7.0f)));
+            list->push_back(points.back().get());
+        }
+        NavigationPath path(std::nullopt);
+        path.SetNavigationPath("c", list, 1.0f);
+        const int last = static_cast<int>(list->size()) - 1;
+        for (int start = 0; start <= last; ++start) {
+            ASSERT_EQ(path.GetIndexTrainIsLookingAt(-1, start), LookAheadByWalk(*list, -1, start)) << start;
         }
     }
 }
