@@ -112,6 +112,12 @@ protected:
         if (auto* graph = this->PopupGraph.Get()) graph->SendEvent(ShowCardsEvent);
     }
 
+    // One card per listed offer of that type whose building and stat rows exist (a missing one is
+    // logged and skipped); a card's tap calls `buy` with the tap's flag, a new visual, the price,
+    // both rows and the offer's id. Defined in CityBuildingShopCards.h.
+    template <class Building, class StatOf, class Buy>
+    void CreateOfferCards(::Definitions::RegularContentOfferTypeEnum type, StatOf statOf, Buy buy);
+
     // A fresh card under _cardsParent, kept in _buildingCards; null without a template.
     Cards::CityBuildingCardBehaviour* NewCard() {
         if (!_cardTemplate || !_cardsParent) return nullptr;

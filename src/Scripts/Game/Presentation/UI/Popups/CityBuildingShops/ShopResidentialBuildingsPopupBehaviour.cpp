@@ -1,11 +1,6 @@
 #include "Scripts/Game/Presentation/UI/Popups/CityBuildingShops/ShopResidentialBuildingsPopupBehaviour.h"
 
-#include "Quarrowe.Common.Logger/Log.h"
-#include "Scripts/Definitions/GameDefinitions.h"
-#include "Scripts/Game/Model/City/Definitions/BuildingDefinitions.h"
-#include "Scripts/Game/Model/RegularContentOffer/Definitions/RegularContentOfferDefinition.h"
-#include "Scripts/Game/Presentation/City/Buildings/CityBuildingEvents.h"
-#include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityBuildingShops/CityBuildingShopCards.h"
 
 namespace Game::Presentation::UI::Popups {
 
@@ -15,34 +10,18 @@ using Visual = Game::Model::City::Grid::Data::CityBuildingVisualData;
 } // namespace
 
 void ShopResidentialBuildingsPopupBehaviour::InitializeBuildingCards() {
-    PresentationContext* context = Context();
-    if (context == nullptr || _cityModel == nullptr || context->Services().Definitions == nullptr) return;
-    ::Definitions::GameDefinitions& definitions = *context->Services().Definitions;
-    for (const auto& offer :
-         CityBuildingShopOffers::Listed(context, ::Definitions::RegularContentOfferTypeEnum::residential_building)) {
-        const auto stat = _cityModel->GetBuildingResidentialStatDefinition(
-            offer->UnlockedEra(),
-            Ids::BuildingResidentialStatCategoryId(::Definitions::RegularContentOfferDefinitionExtension::GetBuildingStatCategory(*offer)));
-        const auto building = definitions.Find<::Definitions::BuildingResidentialDefinition>(
-            ::Definitions::RegularContentOfferDefinitionExtension::GetBuildingDefinitionId(*offer));
-        if (stat == nullptr || building == nullptr) {
-            Log::Error("ShopResidentialBuildingsPopupBehaviour: no building or stat row for offer " + offer->IdRaw);
-            continue;
-        }
-        Cards::CityBuildingCardBehaviour* card = NewCard();
-        if (card == nullptr) return;
-        card->SetCardVisual(*building, *stat);
-        if (auto* counter = card->AvailableCounter())
-            counter->Init(Cards::AvailableCounterBehaviour::CountFunction([offer] { return CityBuildingShopOffers::Left(Context(), *offer); }));
-        Engine::Ref<ShopResidentialBuildingsPopupBehaviour> self(this);
-        card->SetRegularOffer(offer, [self, offer, building, stat](bool isEnabled) {
-            auto* popup = self.Get();
-            if (popup == nullptr) return;
-            popup->OnBuyResidentialBuilding(isEnabled, std::make_shared<Visual>(),
-                                        std::make_shared<const Game::Model::ValueObjects::ItemCollectionVO>(offer->Price()),
-                                        building, stat, offer->Id());
+    Engine::Ref<ShopResidentialBuildingsPopupBehaviour> self(this);
+    CreateOfferCards<::Definitions::BuildingResidentialDefinition>(
+        ::Definitions::RegularContentOfferTypeEnum::residential_building,
+        [this](const Ids::EraId& era, std::int32_t category) {
+            return _cityModel->GetBuildingResidentialStatDefinition(era, Ids::BuildingResidentialStatCategoryId(category));
+        },
+        [self](bool isEnabled, std::shared_ptr<Visual> visual, std::shared_ptr<const Game::Model::ValueObjects::IPrice> price,
+               std::shared_ptr<const ::Definitions::BuildingResidentialDefinition> building,
+               std::shared_ptr<const ::Definitions::BuildingResidentialStatDefinition> stat, const Ids::RegularContentOfferId& offerId) {
+            if (auto* popup = self.Get())
+                popup->OnBuyResidentialBuilding(isEnabled, std::move(visual), std::move(price), std::move(building), std::move(stat), offerId);
         });
-    }
 }
 
 void ShopResidentialBuildingsPopupBehaviour::OnBuyResidentialBuilding(
@@ -50,12 +29,9 @@ void ShopResidentialBuildingsPopupBehaviour::OnBuyResidentialBuilding(
     std::shared_ptr<const ::Definitions::BuildingResidentialDefinition> building,
     std::shared_ptr<const ::Definitions::BuildingResidentialStatDefinition> stat, const Ids::RegularContentOfferId& offerId) {
     if (!isEnabled || !visual || building == nullptr || stat == nullptr) return;
-    visual->TemplateName = building->AssetName;
-    visual->Size = building->Size();
+    CityBuildingShopCards::ShapeBoughtVisual(*visual, *building);
     // An aura source with no aura range or strength of its own.
     visual->IsResidential = true;
-    visual->IsAuraSource = true;
-    visual->IsFromShop = true;
     UI::Popup::PopupActions::CloseAll();
     auto chosen = std::make_shared<City::Buildings::CityBuildingChosenEvent>();
     chosen->CityBuildingVisualData = std::move(visual);
