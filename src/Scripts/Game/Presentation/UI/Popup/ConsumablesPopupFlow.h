@@ -1,8 +1,9 @@
 #pragma once
 // The use and buy flow the consumables popups share over their consumable rows (TRow): a card's
 // use flies the consumable to the collect target and sends the use, unless the target is full; a
-// market card's purchase waits for the market's change and then uses what it bought. The subclass
-// supplies the full test and its text, the held count, the use command and how a card shows.
+// market card's purchase waits for the market's change and then uses what it bought. The held count
+// is the warehouse's. The subclass supplies the full test and its text, the use command and its
+// cards' background.
 #include <algorithm>
 #include <cstdint>
 #include <deque>
@@ -15,6 +16,7 @@
 #include "Engine/SceneObject.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
 #include "Scripts/Game/Model/Market/MarketModelEvents.h"
+#include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
@@ -100,9 +102,44 @@ protected:
     virtual const char* FullTextKey() const = 0;
     // The amount the use's flight shows.
     virtual std::int32_t CollectAmount(const Row&) const { return 0; }
-    virtual std::int32_t Held(const Row& row) const = 0;
     virtual void UseConsumable(const Row& row) = 0;
-    virtual void ShowCard(Card& card, const Row& row, std::int32_t held) = 0;
+    // The look of every consumable card of the popup.
+    virtual const char* CardBackgroundState() const = 0;
+
+    // What the warehouse holds of the row's consumable; 0 without a warehouse.
+    std::int32_t Held(const Row& row) const {
+        PresentationContext* context = Base::Context();
+        const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
+        return warehouse != nullptr ? warehouse->GetAmount(row->MaterialId()) : 0;
+    }
+
+    // The card shows what is held; its use comes back to OnUseClicked while the popup lives.
+    void ShowCard(Card& card, const Row& row, std::int32_t held) {
+        const Engine::Ref<ConsumablesPopupFlow> self(this);
+        card.SetAsConsumable(row->MaterialId(), held, CardBackgroundState(), [self](Card& used) {
+            if (auto* popup = self.Get()) popup->OnUseClicked(used);
+        });
+    }
+
+    void ClearCards() {
+        this->ClearItems();
+        _consumableItems.clear();
+        _shopItems.clear();
+    }
+
+    // A card for each row that `keep` passes and that is held or the latest of its family, then
+    // shown.
+    template <class Rows, class Keep>
+    void ShowRows(const Rows& rows, Keep keep, const Engine::Ref<ShopCard>& shopCardTemplate, bool collectRewardsAutomatic,
+                  const Engine::Ref<Card>& cardTemplate, bool useAnimations) {
+        for (const auto& row : rows) {
+            if (!keep(row)) continue;
+            const std::int32_t held = Held(row);
+            if (held >= 1 || this->IsConsumableMaxScaled(row->MaterialId()))
+                AddConsumableItem(row, held, shopCardTemplate, collectRewardsAutomatic, cardTemplate);
+        }
+        this->ShowConsumableItems(useAnimations);
+    }
 
     // A row's card: a market card when none is held and a market offers it, else a consumable card
     // showing what is held.

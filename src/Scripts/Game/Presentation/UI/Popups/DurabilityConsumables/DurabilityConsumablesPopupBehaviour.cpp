@@ -116,31 +116,13 @@ std::optional<DurabilityConsumablesPopupBehaviour::Vehicle> DurabilityConsumable
     return std::nullopt;
 }
 
-std::int32_t DurabilityConsumablesPopupBehaviour::Held(const Row& row) const {
-    PresentationContext* context = Base::Context();
-    const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
-    return warehouse != nullptr ? warehouse->GetAmount(row->MaterialId()) : 0;
-}
-
 void DurabilityConsumablesPopupBehaviour::RefreshConsumables(bool useAnimations) {
-    ClearItems();
-    _consumableItems.clear();
-    _shopItems.clear();
+    ClearCards();
     auto* definitions = Definitions();
     if (definitions == nullptr) return;
-    for (const auto& row : *definitions->Get<::Definitions::LocomotiveDurabilityConsumableDefinition>()) {
-        const std::int32_t held = Held(row);
-        if (held >= 1 || IsConsumableMaxScaled(row->MaterialId())) AddConsumableItem(row, held, _itemSmallTemplate, false, _consumableItemTemplate);
-    }
-    ShowConsumableItems(useAnimations);
-}
-
-void DurabilityConsumablesPopupBehaviour::ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) {
-    const Engine::Ref<DurabilityConsumablesPopupBehaviour> self(this);
-    card.SetAsConsumable(row->MaterialId(), held, ConsumableItemBehaviour::RepairKitBackgroundState,
-                         [self](ConsumableItemBehaviour& used) {
-                             if (auto* popup = self.Get()) popup->OnUseClicked(used);
-                         });
+    ShowRows(*definitions->Get<::Definitions::LocomotiveDurabilityConsumableDefinition>(),
+             [](const Row&) { return true; },
+             _itemSmallTemplate, false, _consumableItemTemplate, useAnimations);
 }
 
 bool DurabilityConsumablesPopupBehaviour::IsFull() const {

@@ -92,8 +92,7 @@ private:
     };
 
     std::optional<Vehicle> ReadVehicle() const;
-    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) override;
-    std::int32_t Held(const Row& row) const override;
+    const char* CardBackgroundState() const override { return ConsumableItemBehaviour::RepairKitBackgroundState; }
     void UseConsumable(const Row& row) override;
     const char* FullTextKey() const override { return "GUI201"; }
     std::int32_t CollectAmount(const Row& row) const override { return row->DurabilityAmount; }

@@ -68,32 +68,14 @@ void FactoryConsumablesPopupBehaviour::RefreshHeader() {
         level->SetText(::Utils::NumberExtensions::ToCV3Format(_factoryLevelDefinition->Level));
 }
 
-std::int32_t FactoryConsumablesPopupBehaviour::Held(const Row& row) const {
-    PresentationContext* context = Base::Context();
-    const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
-    return warehouse != nullptr ? warehouse->GetAmount(row->MaterialId()) : 0;
-}
-
 void FactoryConsumablesPopupBehaviour::RefreshConsumables(bool useAnimations) {
-    ClearItems();
-    _consumableItems.clear();
-    _shopItems.clear();
+    ClearCards();
     RefreshHeader();
     auto* definitions = Definitions();
     if (definitions == nullptr) return;
-    for (const auto& row : *definitions->Get<::Definitions::FactoryWorkerConsumableDefinition>()) {
-        const std::int32_t held = Held(row);
-        if (held >= 1 || IsConsumableMaxScaled(row->MaterialId())) AddConsumableItem(row, held, _shopItemTemplate, true, _consumableItemTemplate);
-    }
-    ShowConsumableItems(useAnimations);
-}
-
-void FactoryConsumablesPopupBehaviour::ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) {
-    const Engine::Ref<FactoryConsumablesPopupBehaviour> self(this);
-    card.SetAsConsumable(row->MaterialId(), held, ConsumableItemBehaviour::WorkersBackgroundState,
-                         [self](ConsumableItemBehaviour& used) {
-                             if (auto* popup = self.Get()) popup->OnUseClicked(used);
-                         });
+    ShowRows(*definitions->Get<::Definitions::FactoryWorkerConsumableDefinition>(),
+             [](const Row&) { return true; },
+             _shopItemTemplate, true, _consumableItemTemplate, useAnimations);
 }
 
 std::int32_t FactoryConsumablesPopupBehaviour::MaxWorkers() const {

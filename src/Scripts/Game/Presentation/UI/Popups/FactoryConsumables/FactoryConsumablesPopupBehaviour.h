@@ -79,10 +79,9 @@ protected:
     void OnClosed() override;
 
 private:
-    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) override;
+    const char* CardBackgroundState() const override { return ConsumableItemBehaviour::WorkersBackgroundState; }
     void RefreshHeader();
     std::int32_t MaxWorkers() const;
-    std::int32_t Held(const Row& row) const override;
     void UseConsumable(const Row& row) override;
     const char* FullTextKey() const override { return "GUI208"; }
 

@@ -90,32 +90,13 @@ void FuelStationConsumablesPopupBehaviour::OnClosed() {
     Unschedule(Update::Bind<&FuelStationConsumablesPopupBehaviour::RefreshEachSecond>(this));
 }
 
-std::int32_t FuelStationConsumablesPopupBehaviour::Held(const Row& row) const {
-    PresentationContext* context = Base::Context();
-    const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
-    return warehouse != nullptr ? warehouse->GetAmount(row->MaterialId()) : 0;
-}
-
 void FuelStationConsumablesPopupBehaviour::RefreshConsumables(bool useAnimations) {
-    ClearItems();
-    _consumableItems.clear();
-    _shopItems.clear();
+    ClearCards();
     auto* definitions = Definitions();
     if (definitions == nullptr) return;
-    for (const auto& row : *definitions->Get<::Definitions::WarehouseMaterialConsumableDefinition>()) {
-        if (row->RewardMaterialId() != Game::Model::Warehouse::MaterialIds::Fuel) continue;
-        const std::int32_t held = Held(row);
-        if (held >= 1 || IsConsumableMaxScaled(row->MaterialId())) AddConsumableItem(row, held, _itemSmallTemplate, false, _consumableItemTemplate);
-    }
-    ShowConsumableItems(useAnimations);
-}
-
-void FuelStationConsumablesPopupBehaviour::ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) {
-    const Engine::Ref<FuelStationConsumablesPopupBehaviour> self(this);
-    card.SetAsConsumable(row->MaterialId(), held, ConsumableItemBehaviour::FuelBackgroundState,
-                         [self](ConsumableItemBehaviour& used) {
-                             if (auto* popup = self.Get()) popup->OnUseClicked(used);
-                         });
+    ShowRows(*definitions->Get<::Definitions::WarehouseMaterialConsumableDefinition>(),
+             [](const Row& row) { return row->RewardMaterialId() == Game::Model::Warehouse::MaterialIds::Fuel; },
+             _itemSmallTemplate, false, _consumableItemTemplate, useAnimations);
 }
 
 bool FuelStationConsumablesPopupBehaviour::IsFull() const {

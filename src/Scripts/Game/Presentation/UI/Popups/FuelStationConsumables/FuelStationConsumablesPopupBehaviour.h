@@ -88,8 +88,7 @@ protected:
     void OnClosed() override;
 
 private:
-    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) override;
-    std::int32_t Held(const Row& row) const override;
+    const char* CardBackgroundState() const override { return ConsumableItemBehaviour::FuelBackgroundState; }
     void UseConsumable(const Row& row) override;
     const char* FullTextKey() const override { return "GUI209"; }
     void OnCollectComplete(const Game::Model::CollectSystemEvents::CollectCompleteEvent& evt);

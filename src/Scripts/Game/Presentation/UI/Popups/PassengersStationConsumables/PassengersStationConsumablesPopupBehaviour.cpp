@@ -69,32 +69,13 @@ void PassengersStationConsumablesPopupBehaviour::OnClosed() {
     Unschedule(Update::Bind<&PassengersStationConsumablesPopupBehaviour::RefreshEachSecond>(this));
 }
 
-std::int32_t PassengersStationConsumablesPopupBehaviour::Held(const Row& row) const {
-    PresentationContext* context = Base::Context();
-    const auto* warehouse = context != nullptr ? context->Services().WarehouseModel : nullptr;
-    return warehouse != nullptr ? warehouse->GetAmount(row->MaterialId()) : 0;
-}
-
 void PassengersStationConsumablesPopupBehaviour::RefreshConsumables(bool useAnimations) {
-    ClearItems();
-    _consumableItems.clear();
-    _shopItems.clear();
+    ClearCards();
     auto* definitions = Definitions();
     if (definitions == nullptr) return;
-    for (const auto& row : *definitions->Get<::Definitions::WarehouseMaterialConsumableDefinition>()) {
-        if (row->RewardMaterialId() != Game::Model::Warehouse::MaterialIds::Passenger) continue;
-        const std::int32_t held = Held(row);
-        if (held >= 1 || IsConsumableMaxScaled(row->MaterialId())) AddConsumableItem(row, held, _shopItemTemplate, false, _consumableItemTemplate);
-    }
-    ShowConsumableItems(useAnimations);
-}
-
-void PassengersStationConsumablesPopupBehaviour::ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) {
-    const Engine::Ref<PassengersStationConsumablesPopupBehaviour> self(this);
-    card.SetAsConsumable(row->MaterialId(), held, ConsumableItemBehaviour::PassengerBackgroundState,
-                         [self](ConsumableItemBehaviour& used) {
-                             if (auto* popup = self.Get()) popup->OnUseClicked(used);
-                         });
+    ShowRows(*definitions->Get<::Definitions::WarehouseMaterialConsumableDefinition>(),
+             [](const Row& row) { return row->RewardMaterialId() == Game::Model::Warehouse::MaterialIds::Passenger; },
+             _shopItemTemplate, false, _consumableItemTemplate, useAnimations);
 }
 
 const Game::Model::PassengerStation::PassengerStationModel* PassengersStationConsumablesPopupBehaviour::Station() const {

@@ -90,8 +90,7 @@ protected:
 
 private:
     const Game::Model::PassengerStation::PassengerStationModel* Station() const;
-    void ShowCard(ConsumableItemBehaviour& card, const Row& row, std::int32_t held) override;
-    std::int32_t Held(const Row& row) const override;
+    const char* CardBackgroundState() const override { return ConsumableItemBehaviour::PassengerBackgroundState; }
     void UseConsumable(const Row& row) override;
     const char* FullTextKey() const override { return "GUI168"; }
     void OnCollectComplete(const Game::Model::CollectSystemEvents::CollectCompleteEvent& evt);
