@@ -37,6 +37,39 @@ Engine::Vector3 GetVector3(const Serialization::SerializationInfo& info, const s
 
 std::string MatrixName(int row, int column) { return "m" + std::to_string(row) + std::to_string(column); }
 
+void Write(Serialization::SerializationInfo& info, const Engine::Vector2& v) {
+    info.AddValue("x", v.x);
+    info.AddValue("y", v.y);
+}
+void Read(const Serialization::SerializationInfo& info, Engine::Vector2& v) {
+    v.x = info.GetSingle("x");
+    v.y = info.GetSingle("y");
+}
+
+void Write(Serialization::SerializationInfo& info, const Engine::Vector3& v) { AddVector3(info, "", v); }
+void Read(const Serialization::SerializationInfo& info, Engine::Vector3& v) { v = GetVector3(info, ""); }
+
+// Centre and extents are what a box holds: writing its size instead would not read back exactly.
+void Write(Serialization::SerializationInfo& info, const Engine::Bounds& bounds) {
+    AddVector3(info, "center.", bounds.Center());
+    AddVector3(info, "extents.", bounds.Extents());
+}
+void Read(const Serialization::SerializationInfo& info, Engine::Bounds& bounds) {
+    bounds.SetCenter(GetVector3(info, "center."));
+    bounds.SetExtents(GetVector3(info, "extents."));
+}
+
+void Write(Serialization::SerializationInfo& info, const Engine::Matrix4x4& m) {
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) info.AddValue(MatrixName(row, column), m(row, column));
+    }
+}
+void Read(const Serialization::SerializationInfo& info, Engine::Matrix4x4& m) {
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) m(row, column) = info.GetSingle(MatrixName(row, column));
+    }
+}
+
 } // namespace
 
 void BinaryFormatterExtension::AddEngineSurrogates(Serialization::BinaryFormatter& binaryFormatter) {
@@ -53,68 +86,25 @@ void BinaryFormatterExtension::AddEngineSurrogates(Serialization::BinaryFormatte
     binaryFormatter.SetSurrogateSelector(std::move(selector));
 }
 
-void Vector2SerializationSurrogate::GetObjectData(const std::any& obj, Serialization::SerializationInfo& info,
-                                                  Serialization::StreamingContext) {
-    const auto& v = ValueOf<Engine::Vector2>(obj);
-    info.AddValue("x", v.x);
-    info.AddValue("y", v.y);
+template <class T>
+void EngineValueSerializationSurrogate<T>::GetObjectData(const std::any& obj, Serialization::SerializationInfo& info,
+                                                         Serialization::StreamingContext) {
+    Write(info, ValueOf<T>(obj));
 }
 
-std::any Vector2SerializationSurrogate::SetObjectData(std::any& obj, const Serialization::SerializationInfo& info,
-                                                      Serialization::StreamingContext,
-                                                      Serialization::ISurrogateSelector*) {
-    Engine::Vector2 v = ValueOf<Engine::Vector2>(obj);
-    v.x = info.GetSingle("x");
-    v.y = info.GetSingle("y");
-    return v;
+template <class T>
+std::any EngineValueSerializationSurrogate<T>::SetObjectData(std::any& obj,
+                                                             const Serialization::SerializationInfo& info,
+                                                             Serialization::StreamingContext,
+                                                             Serialization::ISurrogateSelector*) {
+    T value = ValueOf<T>(obj);
+    Read(info, value);
+    return value;
 }
 
-void Vector3SerializationSurrogate::GetObjectData(const std::any& obj, Serialization::SerializationInfo& info,
-                                                  Serialization::StreamingContext) {
-    AddVector3(info, "", ValueOf<Engine::Vector3>(obj));
-}
-
-std::any Vector3SerializationSurrogate::SetObjectData(std::any& obj, const Serialization::SerializationInfo& info,
-                                                      Serialization::StreamingContext,
-                                                      Serialization::ISurrogateSelector*) {
-    Engine::Vector3 v = ValueOf<Engine::Vector3>(obj);
-    v = GetVector3(info, "");
-    return v;
-}
-
-// Centre and extents are what a box holds: writing its size instead would not read back exactly.
-void BoundsSerializationSurrogate::GetObjectData(const std::any& obj, Serialization::SerializationInfo& info,
-                                                 Serialization::StreamingContext) {
-    const auto& bounds = ValueOf<Engine::Bounds>(obj);
-    AddVector3(info, "center.", bounds.Center());
-    AddVector3(info, "extents.", bounds.Extents());
-}
-
-std::any BoundsSerializationSurrogate::SetObjectData(std::any& obj, const Serialization::SerializationInfo& info,
-                                                     Serialization::StreamingContext,
-                                                     Serialization::ISurrogateSelector*) {
-    Engine::Bounds bounds = ValueOf<Engine::Bounds>(obj);
-    bounds.SetCenter(GetVector3(info, "center."));
-    bounds.SetExtents(GetVector3(info, "extents."));
-    return bounds;
-}
-
-void Matrix4x4SerializationSurrogate::GetObjectData(const std::any& obj, Serialization::SerializationInfo& info,
-                                                    Serialization::StreamingContext) {
-    const auto& m = ValueOf<Engine::Matrix4x4>(obj);
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) info.AddValue(MatrixName(row, column), m(row, column));
-    }
-}
-
-std::any Matrix4x4SerializationSurrogate::SetObjectData(std::any& obj, const Serialization::SerializationInfo& info,
-                                                        Serialization::StreamingContext,
-                                                        Serialization::ISurrogateSelector*) {
-    Engine::Matrix4x4 m = ValueOf<Engine::Matrix4x4>(obj);
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) m(row, column) = info.GetSingle(MatrixName(row, column));
-    }
-    return m;
-}
+template class EngineValueSerializationSurrogate<Engine::Vector2>;
+template class EngineValueSerializationSurrogate<Engine::Vector3>;
+template class EngineValueSerializationSurrogate<Engine::Bounds>;
+template class EngineValueSerializationSurrogate<Engine::Matrix4x4>;
 
 } // namespace Quarrowe::Common::Utils

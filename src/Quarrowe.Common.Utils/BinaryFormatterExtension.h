@@ -14,6 +14,13 @@
 #include "System/Runtime/Serialization/SerializationInfo.h"
 #include "System/Runtime/Serialization/StreamingContext.h"
 
+namespace Engine {
+struct Vector2;
+struct Vector3;
+class Bounds;
+struct Matrix4x4;
+} // namespace Engine
+
 namespace Quarrowe::Common::Utils {
 
 class BinaryFormatterExtension {
@@ -30,10 +37,11 @@ public:
     static void AddEngineSurrogates(System::Runtime::Serialization::BinaryFormatter& binaryFormatter);
 };
 
-// Each surrogate takes a value of its own type; any other object throws InvalidCastException, an
-// empty one ArgumentNullException. On reading, a missing member or one of another kind throws
-// SerializationException.
-class Vector2SerializationSurrogate final : public System::Runtime::Serialization::ISerializationSurrogate {
+// The surrogate of one engine value type: it takes a value of its own type; any other object
+// throws InvalidCastException, an empty one ArgumentNullException. On reading, a missing member or
+// one of another kind throws SerializationException. The members each type stores are listed above.
+template <class T>
+class EngineValueSerializationSurrogate final : public System::Runtime::Serialization::ISerializationSurrogate {
 public:
     void GetObjectData(const std::any& obj, System::Runtime::Serialization::SerializationInfo& info,
                        System::Runtime::Serialization::StreamingContext context) override;
@@ -42,31 +50,9 @@ public:
                            System::Runtime::Serialization::ISurrogateSelector* selector) override;
 };
 
-class Vector3SerializationSurrogate final : public System::Runtime::Serialization::ISerializationSurrogate {
-public:
-    void GetObjectData(const std::any& obj, System::Runtime::Serialization::SerializationInfo& info,
-                       System::Runtime::Serialization::StreamingContext context) override;
-    std::any SetObjectData(std::any& obj, const System::Runtime::Serialization::SerializationInfo& info,
-                           System::Runtime::Serialization::StreamingContext context,
-                           System::Runtime::Serialization::ISurrogateSelector* selector) override;
-};
-
-class BoundsSerializationSurrogate final : public System::Runtime::Serialization::ISerializationSurrogate {
-public:
-    void GetObjectData(const std::any& obj, System::Runtime::Serialization::SerializationInfo& info,
-                       System::Runtime::Serialization::StreamingContext context) override;
-    std::any SetObjectData(std::any& obj, const System::Runtime::Serialization::SerializationInfo& info,
-                           System::Runtime::Serialization::StreamingContext context,
-                           System::Runtime::Serialization::ISurrogateSelector* selector) override;
-};
-
-class Matrix4x4SerializationSurrogate final : public System::Runtime::Serialization::ISerializationSurrogate {
-public:
-    void GetObjectData(const std::any& obj, System::Runtime::Serialization::SerializationInfo& info,
-                       System::Runtime::Serialization::StreamingContext context) override;
-    std::any SetObjectData(std::any& obj, const System::Runtime::Serialization::SerializationInfo& info,
-                           System::Runtime::Serialization::StreamingContext context,
-                           System::Runtime::Serialization::ISurrogateSelector* selector) override;
-};
+using Vector2SerializationSurrogate = EngineValueSerializationSurrogate<Engine::Vector2>;
+using Vector3SerializationSurrogate = EngineValueSerializationSurrogate<Engine::Vector3>;
+using BoundsSerializationSurrogate = EngineValueSerializationSurrogate<Engine::Bounds>;
+using Matrix4x4SerializationSurrogate = EngineValueSerializationSurrogate<Engine::Matrix4x4>;
 
 } // namespace Quarrowe::Common::Utils

@@ -30,6 +30,9 @@
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainCargoManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
+#include "Scripts/Game/Presentation/Popups/CityBuildingsPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/EditCityRoadPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/SocialInvite/SocialInvitePopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
@@ -162,6 +165,48 @@ TEST_F(HudTest, EachButtonOpensItsPopupWhenTappedWhileInteractable) {
     const auto markets = popups->OpenedWith<Game::Presentation::Popups::MarketPopupParameters>();
     ASSERT_EQ(markets.size(), 1u);
     EXPECT_EQ(markets.front().MarketCategoryId, Game::Presentation::Popups::MarketCategoryDefinition::CATEGORY_SPECIAL_OFFER);
+}
+
+// The buttons over one kit button field of their own share the tap's binding: a tap opens the
+// button's popup only while the kit button is interactable (the invite's also while it is not).
+TEST_F(HudTest, EveryPopupButtonOverItsOwnKitButtonOpensItsPopupOnlyWhileInteractable) {
+    Boot();
+    namespace P = Game::Presentation;
+    namespace UIP = Game::Presentation::UI::Popups;
+    struct Case {
+        const char* name;
+        Hud::UXLibButton* button;
+        std::type_index parameters;
+        bool tapsWhenNotInteractable;
+    };
+    auto kit = [](auto* member) -> Hud::UXLibButton* { return member != nullptr ? member->_button.Get() : nullptr; };
+    auto shop = [](auto* member) -> Hud::UXLibButton* {
+        return member != nullptr ? member->_uxLibButton.Get() : nullptr;
+    };
+    const std::vector<Case> cases = {
+        {"road", kit(Find<Hud::HUDRoadButton>()), typeid(P::EditCityRoadPopupParameters), false},
+        {"inventory", kit(Find<Hud::HUDBuildingsInventoryButton>()), typeid(P::BuildingsInventoryPopupParameters),
+         false},
+        {"residential shop", shop(Find<Hud::HUDShopResidentialBuildingsButton>()),
+         typeid(P::ShopResidentialBuildingsPopupParameters), false},
+        {"service shop", shop(Find<Hud::HUDShopServiceBuildingsButton>()), typeid(P::ShopServiceBuildingsPopupParameters),
+         false},
+        {"settings", kit(Find<Hud::HUDSettingsButton>()), typeid(UIP::SettingsPopupParameters), false},
+        {"social invite", kit(Find<Hud::HUDSocialInviteButton>()), typeid(UIP::SocialInvitePopupParameters), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.button, nullptr);
+        popups->CloseAll();
+        const std::size_t before = popups->Requests().size();
+        c.button->SetInteractable(false);
+        c.button->Button->Click();
+        ASSERT_EQ(popups->Requests().size(), before + (c.tapsWhenNotInteractable ? 1 : 0));
+        c.button->SetInteractable(true);
+        c.button->Button->Click();
+        ASSERT_EQ(popups->Requests().size(), before + (c.tapsWhenNotInteractable ? 2 : 1));
+        EXPECT_EQ(popups->Requests().back().Type, c.parameters);
+    }
 }
 
 TEST_F(HudTest, TheMapButtonTakesThePlayerToTheCurrentErasMap) {

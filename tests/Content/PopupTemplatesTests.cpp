@@ -12,6 +12,7 @@
 
 #include "Content/ContentRegistry.h"
 #include "Content/Scenes/GameScenes.h"
+#include "Content/Templates/Popups/DispatchPopupTemplates.h"
 #include "Engine/Instantiate.h"
 #include "Engine/Object.h"
 #include "Engine/Resources.h"
@@ -21,6 +22,7 @@
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/PanelJobCards.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/LogCapture.h"
@@ -182,6 +184,51 @@ TEST_F(PopupTemplatesTest, EveryShippedTemplateInstantiatesBoundInsideItsTreeAnd
             for (const std::string& line : log.Conditions(type)) ADD_FAILURE() << line;
         }
     }
+}
+
+
+// The cargo, material and passenger job cards share their selectable frame: the card and action
+// buttons, the four selection states and the era and event looks named by the card itself.
+template <class Card>
+struct JobCard;
+template <>
+struct JobCard<Game::Presentation::SharedWidgets::CargoJobCardBehaviour> {
+    static constexpr const char* Name = "cargo_job_card";
+};
+template <>
+struct JobCard<Game::Presentation::SharedWidgets::MaterialJobCardBehaviour> {
+    static constexpr const char* Name = "material_job_card";
+};
+template <>
+struct JobCard<Game::Presentation::SharedWidgets::PassengersJobCardBehaviour> {
+    static constexpr const char* Name = "passengers_job_card";
+};
+
+template <class Card>
+class SelectableJobCardTemplateTest : public PopupTemplatesTest {};
+
+using SelectableJobCards = ::testing::Types<Game::Presentation::SharedWidgets::CargoJobCardBehaviour,
+                                            Game::Presentation::SharedWidgets::MaterialJobCardBehaviour,
+                                            Game::Presentation::SharedWidgets::PassengersJobCardBehaviour>;
+TYPED_TEST_SUITE(SelectableJobCardTemplateTest, SelectableJobCards);
+
+TYPED_TEST(SelectableJobCardTemplateTest, ShipsTheSelectableFrameWithItsOwnLookNames) {
+    const std::string path = std::string(Templates::Popups::DispatchItemsFolder) + "/" + JobCard<TypeParam>::Name;
+    auto* card = Engine::Resources::Load<TypeParam>(path);
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(card->_cardButton.Get(), nullptr);
+    EXPECT_NE(card->_actionButton.Get(), nullptr);
+    const auto names = [](const Quarrowe::Common::UxLibrary::UXLibUIStateManager* states) {
+        std::vector<std::string> found;
+        if (states != nullptr) {
+            for (const auto& state : states->States) found.push_back(state != nullptr ? state->Name() : std::string());
+        }
+        return found;
+    };
+    EXPECT_EQ(names(card->_selectionStateManager.Get()),
+              (std::vector<std::string>{"Selected", "Deselected", "SelectedImmediately", "DeselectedImmediately"}));
+    EXPECT_FALSE(card->_eraState.empty());
+    EXPECT_EQ(names(card->_typeStateManager.Get()), (std::vector<std::string>{card->_eraState, card->_eventState}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Engine/Math/Bounds.h"
 #include "Engine/Math/Matrix4x4.h"
@@ -150,6 +151,65 @@ TEST(BinaryFormatterExtensionTests, SurrogatesRefuseOtherObjectsAndMissingMember
     info.AddValue("y", 2.0F);
     std::any blank = Engine::Vector3();
     EXPECT_THROW(surrogate.SetObjectData(blank, info, context, nullptr), Serialization::SerializationException);
+}
+
+
+// The four surrogates are one over the value type: each writes its type's named singles in order,
+// refuses another object and an empty one, and throws on reading without its last member.
+template <class T>
+struct Members;
+template <>
+struct Members<Engine::Vector2> {
+    static std::vector<std::string> Names() { return {"x", "y"}; }
+};
+template <>
+struct Members<Engine::Vector3> {
+    static std::vector<std::string> Names() { return {"x", "y", "z"}; }
+};
+template <>
+struct Members<Engine::Bounds> {
+    static std::vector<std::string> Names() {
+        return {"center.x", "center.y", "center.z", "extents.x", "extents.y", "extents.z"};
+    }
+};
+template <>
+struct Members<Engine::Matrix4x4> {
+    static std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 4; ++column) names.push_back("m" + std::to_string(row) + std::to_string(column));
+        }
+        return names;
+    }
+};
+
+template <class T>
+class EngineValueSurrogateTest : public ::testing::Test {};
+
+using EngineValues = ::testing::Types<Engine::Vector2, Engine::Vector3, Engine::Bounds, Engine::Matrix4x4>;
+TYPED_TEST_SUITE(EngineValueSurrogateTest, EngineValues);
+
+TYPED_TEST(EngineValueSurrogateTest, WritesItsNamedSinglesAndRefusesOtherObjectsAndMissingMembers) {
+    Quarrowe::Common::Utils::EngineValueSerializationSurrogate<TypeParam> surrogate;
+    const Serialization::StreamingContext context(Serialization::StreamingContextStates::All);
+    const std::vector<std::string> names = Members<TypeParam>::Names();
+    Serialization::SerializationInfo info("Engine.Value");
+    surrogate.GetObjectData(TypeParam(), info, context);
+    ASSERT_EQ(info.MemberCount(), static_cast<int>(names.size()));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(info.Members()[i].Name, names[i]);
+        EXPECT_EQ(info.Members()[i].Kind(), Serialization::SerializationValueKind::Single);
+    }
+
+    Serialization::SerializationInfo other("Engine.Value");
+    EXPECT_THROW(surrogate.GetObjectData(std::string("text"), other, context), System::InvalidCastException);
+    EXPECT_THROW(surrogate.GetObjectData(std::any(), other, context), System::ArgumentNullException);
+
+    Serialization::SerializationInfo partial("Engine.Value");
+    for (std::size_t i = 0; i + 1 < names.size(); ++i) partial.AddValue(names[i], 1.0F);
+    std::any blank = TypeParam();
+    EXPECT_THROW(surrogate.SetObjectData(blank, partial, context, nullptr), Serialization::SerializationException);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -271,6 +272,43 @@ TEST_F(SelectionButtonsTest, AFilterWithoutItemsReportsNothing) {
     filter.OnClickFilterAction = [&](int) { ++reports; };
     button->Button->Click();
     EXPECT_EQ(reports, 0);
+}
+
+// The radio button and the tab share their selection state and click action.
+template <class Button>
+class SelectableButtonTest : public SelectionButtonsTest {
+protected:
+    static void SetAction(UXLibRadioButton& button, std::function<void(UXLibRadioButton&)> action) {
+        button.SetOnClickRadioButtonAction(std::move(action));
+    }
+    static void SetAction(UXLibTabButton& button, std::function<void(UXLibTabButton&)> action) {
+        button.SetOnClickTabAction(std::move(action));
+    }
+};
+
+using SelectableButtons = ::testing::Types<UXLibRadioButton, UXLibTabButton>;
+TYPED_TEST_SUITE(SelectableButtonTest, SelectableButtons);
+
+TYPED_TEST(SelectableButtonTest, AppliesALookOnlyOnAChangeAndHandsItselfToItsAction) {
+    auto* button = this->template Make<TypeParam>("Button");
+    button->SetIsSelected(false);
+    EXPECT_TRUE(this->Events().empty());
+    button->SetIsSelected(true);
+    const std::vector<std::string> selected = this->Events();
+    EXPECT_FALSE(selected.empty());
+    EXPECT_TRUE(button->IsSelected());
+    button->SetIsSelected(true);
+    EXPECT_TRUE(this->Events().empty());
+    // The immediate form applies its look every time, without the animated events.
+    button->SetIsSelectedImmediately(true);
+    EXPECT_NE(this->Events(), selected);
+    EXPECT_TRUE(button->IsSelectedImmediately());
+
+    std::vector<TypeParam*> clicked;
+    this->SetAction(*button, [&](TypeParam& self) { clicked.push_back(&self); });
+    this->SetAction(*button, [&](TypeParam& self) { clicked.push_back(&self); });
+    button->Button->Click();
+    EXPECT_EQ(clicked, (std::vector<TypeParam*>{button}));
 }
 
 } // namespace

@@ -95,6 +95,42 @@ TEST_F(DeleteAccountQnTest, NewDeletionWalksInformationReasonsAndConfirmation) {
     EXPECT_EQ(calls.size(), 3U);
 }
 
+// Every page wires its buttons whenever its component becomes enabled and releases them whenever it
+// becomes disabled, whether the page or its component is switched.
+TEST_F(DeleteAccountQnTest, EveryPageWiresItsButtonsExactlyWhileEnabled) {
+    qn->Init(parameters);
+    struct Case {
+        const char* name;
+        Quarrowe::Common::UxQuestionnaires::BaseQnPartBehaviour<DeleteAccountQnParameters>* page;
+        std::vector<Engine::Button*> buttons;
+    };
+    const std::vector<Case> cases = {
+        {"info", info, {info->_backButton.Get(), info->_privacyPolicyLinkButton.Get(), info->_continueButton.Get()}},
+        {"why", why, {why->_backButton.Get(), why->_continueButton.Get()}},
+        {"confirm", confirm,
+         {confirm->_backButton.Get(), confirm->_continueButton.Get(), confirm->_supportLinkButton.Get()}},
+        {"countdown", countdown, {countdown->_keepAccountButton.Get(), countdown->_restartGameButton.Get()}},
+    };
+    auto listeners = [](const Case& c) {
+        std::vector<int> counts;
+        for (Engine::Button* button : c.buttons) counts.push_back(button->OnClick().RuntimeListenerCount());
+        return counts;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<int> none(c.buttons.size(), 0);
+        const std::vector<int> one(c.buttons.size(), 1);
+        c.page->ActivateObject();
+        EXPECT_EQ(listeners(c), one);
+        c.page->SetEnabled(false);
+        EXPECT_EQ(listeners(c), none);
+        c.page->SetEnabled(true);
+        EXPECT_EQ(listeners(c), one);
+        c.page->DeactivateObject();
+        EXPECT_EQ(listeners(c), none);
+    }
+}
+
 TEST_F(DeleteAccountQnTest, InformationBackLeavesTheQuestionnaire) {
     qn->Init(parameters);
     Click(info->_backButton);

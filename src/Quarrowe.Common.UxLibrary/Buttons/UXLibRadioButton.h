@@ -5,46 +5,30 @@
 #include <functional>
 #include <string>
 
-#include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
+#include "Quarrowe.Common.UxLibrary/Buttons/UXLibSelectableButton.h"
 
 namespace Quarrowe::Common::UxLibrary {
 
-class UXLibRadioButton : public Engine::Cloneable<UXLibRadioButton, UXLibBasicComponent> {
+class UXLibRadioButton : public Engine::Cloneable<UXLibRadioButton, UXLibSelectableButton<UXLibRadioButton>> {
 public:
-    using RadioButtonAction = std::function<void(UXLibRadioButton& button)>;
-
-    UXLibRadioButton() = default;
-    // A copy keeps the configuration; its callback is empty.
-    UXLibRadioButton(const UXLibRadioButton& other)
-        : Engine::Cloneable<UXLibRadioButton, UXLibBasicComponent>(other), ClickSound(other.ClickSound),
-          _isSelected(other._isSelected) {}
-
-    bool ClickSound = true;
+    using RadioButtonAction = Action;
 
     // The holders of sub-components 0 and 1; ArgumentOutOfRangeException when they are missing.
-    Engine::UIRect* SelectedHolder() const;
-    Engine::UIRect* DeselectedHolder() const;
-    const RadioButtonAction& OnClickRadioButtonAction() const noexcept { return _onClickRadioButtonAction; }
+    Engine::UIRect* SelectedHolder() const { return SubComponentHolder(SubComponents, 0); }
+    Engine::UIRect* DeselectedHolder() const { return SubComponentHolder(SubComponents, 1); }
+    const RadioButtonAction& OnClickRadioButtonAction() const noexcept { return ClickActionOf(); }
     // Also registers the button's own click handler on its button (once).
-    void SetOnClickRadioButtonAction(RadioButtonAction action);
-    bool IsSelected() const noexcept { return _isSelected; }
-    void SetIsSelected(bool selected);
-    bool IsSelectedImmediately() const noexcept { return _isSelected; }
-    void SetIsSelectedImmediately(bool selected);
+    void SetOnClickRadioButtonAction(RadioButtonAction action) { SetClickActionOf(std::move(action)); }
 
-    virtual void Select();
-    virtual void SelectImmediately();
-    virtual void Deselect();
-    virtual void DeselectImmediately();
+    void Select() override;
+    void SelectImmediately() override;
+    void Deselect() override;
+    void DeselectImmediately() override;
 
     std::string TypeName() const override { return "UXLibRadioButton"; }
 
 private:
-    void OnRadioButtonClick();
     void ShowSelected(bool selected);
-
-    bool _isSelected = false;
-    RadioButtonAction _onClickRadioButtonAction;
 };
 
 } // namespace Quarrowe::Common::UxLibrary

@@ -5,41 +5,24 @@
 #include <functional>
 #include <string>
 
-#include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
+#include "Quarrowe.Common.UxLibrary/Buttons/UXLibSelectableButton.h"
 
 namespace Quarrowe::Common::UxLibrary {
 
-class UXLibTabButton : public Engine::Cloneable<UXLibTabButton, UXLibBasicComponent> {
+class UXLibTabButton : public Engine::Cloneable<UXLibTabButton, UXLibSelectableButton<UXLibTabButton>> {
 public:
-    using TabAction = std::function<void(UXLibTabButton& tab)>;
+    using TabAction = Action;
 
-    UXLibTabButton() = default;
-    UXLibTabButton(const UXLibTabButton& other)
-        : Engine::Cloneable<UXLibTabButton, UXLibBasicComponent>(other), ClickSound(other.ClickSound),
-          _isSelected(other._isSelected) {}
-
-    bool ClickSound = true;
-
-    const TabAction& OnClickTabAction() const noexcept { return _onClickTabAction; }
+    const TabAction& OnClickTabAction() const noexcept { return ClickActionOf(); }
     // Also registers the tab's own click handler on its button (once).
-    void SetOnClickTabAction(TabAction action);
-    bool IsSelected() const noexcept { return _isSelected; }
-    void SetIsSelected(bool selected);
-    bool IsSelectedImmediately() const noexcept { return _isSelected; }
-    void SetIsSelectedImmediately(bool selected);
+    void SetOnClickTabAction(TabAction action) { SetClickActionOf(std::move(action)); }
 
-    virtual void Select();
-    virtual void SelectImmediately();
-    virtual void Deselect();
-    virtual void DeselectImmediately();
+    void Select() override;
+    void SelectImmediately() override;
+    void Deselect() override;
+    void DeselectImmediately() override;
 
     std::string TypeName() const override { return "UXLibTabButton"; }
-
-private:
-    void OnTabClick();
-
-    bool _isSelected = false;
-    TabAction _onClickTabAction;
 };
 
 } // namespace Quarrowe::Common::UxLibrary

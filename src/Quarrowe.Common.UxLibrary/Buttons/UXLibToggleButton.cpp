@@ -1,27 +1,13 @@
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibToggleButton.h"
 
-#include "Engine/SceneObject.h"
+#include "Quarrowe.Common.UxLibrary/Buttons/UXLibSelectableButton.h"
 #include "Quarrowe.Common.UxLibrary/Animations/GraphEventNames.h"
 #include "Quarrowe.Common.UxLibrary/Extensions/UIRectExtensions.h"
-#include "System/Exception.h"
 
 namespace Quarrowe::Common::UxLibrary {
 
-namespace {
-
-Engine::UIRect* HolderOf(const std::vector<UXLibSubComponent>& subComponents, std::size_t index) {
-    if (index >= subComponents.size()) throw System::ArgumentOutOfRangeException("SubComponents");
-    return subComponents[index].MainHolder.Get();
-}
-
-void SetActive(Engine::UIRect* holder, bool active) {
-    if (holder != nullptr) holder->SceneObject()->SetActive(active);
-}
-
-} // namespace
-
-Engine::UIRect* UXLibToggleButton::OnHolder() const { return HolderOf(SubComponents, 0); }
-Engine::UIRect* UXLibToggleButton::OffHolder() const { return HolderOf(SubComponents, 1); }
+Engine::UIRect* UXLibToggleButton::OnHolder() const { return SubComponentHolder(SubComponents, 0); }
+Engine::UIRect* UXLibToggleButton::OffHolder() const { return SubComponentHolder(SubComponents, 1); }
 
 void UXLibToggleButton::SetIsOn(bool on) {
     _isOn = on;
@@ -79,11 +65,11 @@ void UXLibToggleButton::ShowOn(bool on) {
         if (offHolder != nullptr) UIRectExtensions::SetPositionToZero(*offHolder);
     }
     if (on) {
-        SetActive(offHolder, false);
-        SetActive(onHolder, true);
+        SetHolderActive(offHolder, false);
+        SetHolderActive(onHolder, true);
     } else {
-        SetActive(onHolder, false);
-        SetActive(offHolder, true);
+        SetHolderActive(onHolder, false);
+        SetHolderActive(offHolder, true);
     }
 }
 

@@ -5,6 +5,7 @@
 // resets each one (hidden, default state) and shows the initial page.
 //
 // Main thread.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,16 @@ public:
     }
 
 protected:
+    // The page's buttons: wired (add) whenever the component becomes enabled, released whenever it
+    // becomes disabled.
+    virtual void WireButtons(bool add) { (void)add; }
+    void OnEnable() override { WireButtons(true); }
+    void OnDisable() override { WireButtons(false); }
+    // Runs one of the parameters' callbacks; nothing before Init or when the callback is empty.
+    void InvokeCallback(std::function<void()> T::*callback) const {
+        if (_parameters != nullptr && (_parameters.get()->*callback)) (_parameters.get()->*callback)();
+    }
+
     Engine::Ref<BaseQnBehaviour<T>> _parent;
     std::shared_ptr<T> _parameters;
 };

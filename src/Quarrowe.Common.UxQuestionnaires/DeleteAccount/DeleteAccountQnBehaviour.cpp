@@ -8,7 +8,6 @@
 
 namespace Quarrowe::Common::UxQuestionnaires::DeleteAccount {
 
-using QnButtons::Invoke;
 using QnButtons::Listen;
 using QnButtons::SetVisible;
 
@@ -22,24 +21,18 @@ void DeleteAccountQnBehaviour::ActivateInitialQnPart() {
 
 // The information page.
 
-void DeleteInfoBehaviour::OnEnable() {
-    Listen<&DeleteInfoBehaviour::OnBack>(_backButton, this, true);
-    Listen<&DeleteInfoBehaviour::OnPrivacyPolicy>(_privacyPolicyLinkButton, this, true);
-    Listen<&DeleteInfoBehaviour::OnContinue>(_continueButton, this, true);
-}
-
-void DeleteInfoBehaviour::OnDisable() {
-    Listen<&DeleteInfoBehaviour::OnBack>(_backButton, this, false);
-    Listen<&DeleteInfoBehaviour::OnPrivacyPolicy>(_privacyPolicyLinkButton, this, false);
-    Listen<&DeleteInfoBehaviour::OnContinue>(_continueButton, this, false);
+void DeleteInfoBehaviour::WireButtons(bool add) {
+    Listen<&DeleteInfoBehaviour::OnBack>(_backButton, this, add);
+    Listen<&DeleteInfoBehaviour::OnPrivacyPolicy>(_privacyPolicyLinkButton, this, add);
+    Listen<&DeleteInfoBehaviour::OnContinue>(_continueButton, this, add);
 }
 
 void DeleteInfoBehaviour::OnBack() {
-    if (Parameters() != nullptr) Invoke(Parameters()->BackToGameCallback);
+    InvokeCallback(&DeleteAccountQnParameters::BackToGameCallback);
 }
 
 void DeleteInfoBehaviour::OnPrivacyPolicy() {
-    if (Parameters() != nullptr) Invoke(Parameters()->OpenPrivacyPolicyCallback);
+    InvokeCallback(&DeleteAccountQnParameters::OpenPrivacyPolicyCallback);
 }
 
 void DeleteInfoBehaviour::OnContinue() { ChangeState(WhyDeleteOptionsBehaviour::PageId); }
@@ -64,14 +57,9 @@ void WhyDeleteOptionsBehaviour::OnOptionSelected(int index) {
     SetVisible(_continueButton, true);
 }
 
-void WhyDeleteOptionsBehaviour::OnEnable() {
-    Listen<&WhyDeleteOptionsBehaviour::OnBack>(_backButton, this, true);
-    Listen<&WhyDeleteOptionsBehaviour::OnContinue>(_continueButton, this, true);
-}
-
-void WhyDeleteOptionsBehaviour::OnDisable() {
-    Listen<&WhyDeleteOptionsBehaviour::OnBack>(_backButton, this, false);
-    Listen<&WhyDeleteOptionsBehaviour::OnContinue>(_continueButton, this, false);
+void WhyDeleteOptionsBehaviour::WireButtons(bool add) {
+    Listen<&WhyDeleteOptionsBehaviour::OnBack>(_backButton, this, add);
+    Listen<&WhyDeleteOptionsBehaviour::OnContinue>(_continueButton, this, add);
 }
 
 void WhyDeleteOptionsBehaviour::OnDestroy() { _toggleGroupUIManager.RemoveListeners(); }
@@ -89,26 +77,20 @@ void WhyDeleteOptionsBehaviour::RemapReferences(const Engine::ReferenceMap& map)
 
 // The confirmation page.
 
-void DeleteConfirmationBehaviour::OnEnable() {
-    Listen<&DeleteConfirmationBehaviour::OnBack>(_backButton, this, true);
-    Listen<&DeleteConfirmationBehaviour::OnContinue>(_continueButton, this, true);
-    Listen<&DeleteConfirmationBehaviour::OnSupport>(_supportLinkButton, this, true);
-}
-
-void DeleteConfirmationBehaviour::OnDisable() {
-    Listen<&DeleteConfirmationBehaviour::OnBack>(_backButton, this, false);
-    Listen<&DeleteConfirmationBehaviour::OnContinue>(_continueButton, this, false);
-    Listen<&DeleteConfirmationBehaviour::OnSupport>(_supportLinkButton, this, false);
+void DeleteConfirmationBehaviour::WireButtons(bool add) {
+    Listen<&DeleteConfirmationBehaviour::OnBack>(_backButton, this, add);
+    Listen<&DeleteConfirmationBehaviour::OnContinue>(_continueButton, this, add);
+    Listen<&DeleteConfirmationBehaviour::OnSupport>(_supportLinkButton, this, add);
 }
 
 void DeleteConfirmationBehaviour::OnBack() { ChangeState(WhyDeleteOptionsBehaviour::PageId); }
 
 void DeleteConfirmationBehaviour::OnContinue() {
-    if (Parameters() != nullptr) Invoke(Parameters()->DeleteConfirmationCallback);
+    InvokeCallback(&DeleteAccountQnParameters::DeleteConfirmationCallback);
 }
 
 void DeleteConfirmationBehaviour::OnSupport() {
-    if (Parameters() != nullptr) Invoke(Parameters()->OpenSupportCallback);
+    InvokeCallback(&DeleteAccountQnParameters::OpenSupportCallback);
 }
 
 void DeleteConfirmationBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
@@ -162,22 +144,17 @@ void CountdownDeleteBehaviour::Update() {
     }
 }
 
-void CountdownDeleteBehaviour::OnEnable() {
-    Listen<&CountdownDeleteBehaviour::OnKeepAccount>(_keepAccountButton, this, true);
-    Listen<&CountdownDeleteBehaviour::OnRestartGame>(_restartGameButton, this, true);
-}
-
-void CountdownDeleteBehaviour::OnDisable() {
-    Listen<&CountdownDeleteBehaviour::OnKeepAccount>(_keepAccountButton, this, false);
-    Listen<&CountdownDeleteBehaviour::OnRestartGame>(_restartGameButton, this, false);
+void CountdownDeleteBehaviour::WireButtons(bool add) {
+    Listen<&CountdownDeleteBehaviour::OnKeepAccount>(_keepAccountButton, this, add);
+    Listen<&CountdownDeleteBehaviour::OnRestartGame>(_restartGameButton, this, add);
 }
 
 void CountdownDeleteBehaviour::OnKeepAccount() {
-    if (Parameters() != nullptr) Invoke(Parameters()->KeepAccountCallback);
+    InvokeCallback(&DeleteAccountQnParameters::KeepAccountCallback);
 }
 
 void CountdownDeleteBehaviour::OnRestartGame() {
-    if (Parameters() != nullptr) Invoke(Parameters()->RestartGameCallback);
+    InvokeCallback(&DeleteAccountQnParameters::RestartGameCallback);
 }
 
 void CountdownDeleteBehaviour::RemapReferences(const Engine::ReferenceMap& map) {

@@ -43,8 +43,7 @@ public:
     std::string TypeName() const override { return "DeleteInfoBehaviour"; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void WireButtons(bool add) override;
 };
 
 class WhyDeleteOptionsBehaviour final : public Engine::Cloneable<WhyDeleteOptionsBehaviour, DeleteAccountQnPart> {
@@ -63,8 +62,7 @@ public:
     std::string TypeName() const override { return "WhyDeleteOptionsBehaviour"; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void WireButtons(bool add) override;
     void OnDestroy() override;
 
 private:
@@ -88,8 +86,7 @@ public:
     std::string TypeName() const override { return "DeleteConfirmationBehaviour"; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void WireButtons(bool add) override;
 };
 
 // The days left follow the device's UTC clock; the display changes only when a day boundary is
@@ -110,8 +107,7 @@ public:
     std::string TypeName() const override { return "CountdownDeleteBehaviour"; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void WireButtons(bool add) override;
     void Update() override;
 
 private:

@@ -52,11 +52,11 @@ void ProcessingConditionsBehaviour::OnConfirm() {
 }
 
 void ProcessingConditionsBehaviour::OnTermsOfService() {
-    if (Parameters() != nullptr) Invoke(Parameters()->OpenTermsOfServiceCallback);
+    InvokeCallback(&DemographicQnParameters::OpenTermsOfServiceCallback);
 }
 
 void ProcessingConditionsBehaviour::OnPrivacyPolicy() {
-    if (Parameters() != nullptr) Invoke(Parameters()->OpenPrivacyPolicyCallback);
+    InvokeCallback(&DemographicQnParameters::OpenPrivacyPolicyCallback);
 }
 
 void ProcessingConditionsBehaviour::OnClose() {
@@ -64,23 +64,15 @@ void ProcessingConditionsBehaviour::OnClose() {
         DeactivateObject();
         return;
     }
-    if (Parameters() != nullptr) Invoke(Parameters()->ClosePopupCallback);
+    InvokeCallback(&DemographicQnParameters::ClosePopupCallback);
 }
 
-void ProcessingConditionsBehaviour::OnEnable() {
-    Listen<&ProcessingConditionsBehaviour::OnConfirm>(_confirmButton, this, true);
-    Listen<&ProcessingConditionsBehaviour::OnTermsOfService>(_termsOfServiceButton, this, true);
-    Listen<&ProcessingConditionsBehaviour::OnPrivacyPolicy>(_privacyPolicyButton, this, true);
-    Listen<&ProcessingConditionsBehaviour::OnClose>(_closeButton, this, true);
-    Listen<&ProcessingConditionsBehaviour::OnClose>(_backgroundButton, this, true);
-}
-
-void ProcessingConditionsBehaviour::OnDisable() {
-    Listen<&ProcessingConditionsBehaviour::OnConfirm>(_confirmButton, this, false);
-    Listen<&ProcessingConditionsBehaviour::OnTermsOfService>(_termsOfServiceButton, this, false);
-    Listen<&ProcessingConditionsBehaviour::OnPrivacyPolicy>(_privacyPolicyButton, this, false);
-    Listen<&ProcessingConditionsBehaviour::OnClose>(_closeButton, this, false);
-    Listen<&ProcessingConditionsBehaviour::OnClose>(_backgroundButton, this, false);
+void ProcessingConditionsBehaviour::WireButtons(bool add) {
+    Listen<&ProcessingConditionsBehaviour::OnConfirm>(_confirmButton, this, add);
+    Listen<&ProcessingConditionsBehaviour::OnTermsOfService>(_termsOfServiceButton, this, add);
+    Listen<&ProcessingConditionsBehaviour::OnPrivacyPolicy>(_privacyPolicyButton, this, add);
+    Listen<&ProcessingConditionsBehaviour::OnClose>(_closeButton, this, add);
+    Listen<&ProcessingConditionsBehaviour::OnClose>(_backgroundButton, this, add);
 }
 
 void ProcessingConditionsBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
@@ -125,16 +117,10 @@ void GenderSelectionBehaviour::Select(GenderType gender) {
     ChangeState(PageId(_goToNext));
 }
 
-void GenderSelectionBehaviour::OnEnable() {
-    Listen<&GenderSelectionBehaviour::OnFemale>(_femaleOptionButton, this, true);
-    Listen<&GenderSelectionBehaviour::OnMale>(_maleOptionButton, this, true);
-    Listen<&GenderSelectionBehaviour::OnNotListed>(_notListedOptionButton, this, true);
-}
-
-void GenderSelectionBehaviour::OnDisable() {
-    Listen<&GenderSelectionBehaviour::OnFemale>(_femaleOptionButton, this, false);
-    Listen<&GenderSelectionBehaviour::OnMale>(_maleOptionButton, this, false);
-    Listen<&GenderSelectionBehaviour::OnNotListed>(_notListedOptionButton, this, false);
+void GenderSelectionBehaviour::WireButtons(bool add) {
+    Listen<&GenderSelectionBehaviour::OnFemale>(_femaleOptionButton, this, add);
+    Listen<&GenderSelectionBehaviour::OnMale>(_maleOptionButton, this, add);
+    Listen<&GenderSelectionBehaviour::OnNotListed>(_notListedOptionButton, this, add);
 }
 
 void GenderSelectionBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
@@ -197,14 +183,14 @@ void AgeSelectionBehaviour::OnConfirm() {
 void AgeSelectionBehaviour::OnBack() { ChangeState(PageId(_goToPrevious)); }
 
 void AgeSelectionBehaviour::OnTermsOfService() {
-    if (Parameters() != nullptr) Invoke(Parameters()->OpenTermsOfServiceCallback);
+    InvokeCallback(&DemographicQnParameters::OpenTermsOfServiceCallback);
 }
 
 void AgeSelectionBehaviour::OnPrivacyPolicy() {
-    if (Parameters() != nullptr) Invoke(Parameters()->OpenPrivacyPolicyCallback);
+    InvokeCallback(&DemographicQnParameters::OpenPrivacyPolicyCallback);
 }
 
-void AgeSelectionBehaviour::Wire(bool add) {
+void AgeSelectionBehaviour::WireButtons(bool add) {
     Listen<&AgeSelectionBehaviour::OnBack>(_backButton, this, add);
     Listen<&AgeSelectionBehaviour::OnTermsOfService>(_termsOfServiceButton, this, add);
     Listen<&AgeSelectionBehaviour::OnPrivacyPolicy>(_privacyPolicyButton, this, add);
@@ -221,9 +207,6 @@ void AgeSelectionBehaviour::Wire(bool add) {
     Listen<&AgeSelectionBehaviour::OnKey<8>>(_keyNumButtons[8], this, add);
     Listen<&AgeSelectionBehaviour::OnKey<9>>(_keyNumButtons[9], this, add);
 }
-
-void AgeSelectionBehaviour::OnEnable() { Wire(true); }
-void AgeSelectionBehaviour::OnDisable() { Wire(false); }
 
 void AgeSelectionBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
     Cloneable::RemapReferences(map);
@@ -253,14 +236,9 @@ void GameSourceSelectionBehaviour::OnOptionSelected(int index) {
 void GameSourceSelectionBehaviour::OnBack() { ChangeState(PageId(_goToPrevious)); }
 void GameSourceSelectionBehaviour::OnContinue() { ChangeState(PageId(_goToNext)); }
 
-void GameSourceSelectionBehaviour::OnEnable() {
-    Listen<&GameSourceSelectionBehaviour::OnBack>(_backButton, this, true);
-    Listen<&GameSourceSelectionBehaviour::OnContinue>(_continueButton, this, true);
-}
-
-void GameSourceSelectionBehaviour::OnDisable() {
-    Listen<&GameSourceSelectionBehaviour::OnBack>(_backButton, this, false);
-    Listen<&GameSourceSelectionBehaviour::OnContinue>(_continueButton, this, false);
+void GameSourceSelectionBehaviour::WireButtons(bool add) {
+    Listen<&GameSourceSelectionBehaviour::OnBack>(_backButton, this, add);
+    Listen<&GameSourceSelectionBehaviour::OnContinue>(_continueButton, this, add);
 }
 
 void GameSourceSelectionBehaviour::OnDestroy() { _toggleGroupUIManager.RemoveListeners(); }

@@ -61,8 +61,7 @@ public:
     std::string TypeName() const override { return "ProcessingConditionsBehaviour"; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void WireButtons(bool add) override;
 };
 
 class GenderSelectionBehaviour final : public Engine::Cloneable<GenderSelectionBehaviour, DemographicQnPart> {
@@ -85,8 +84,7 @@ public:
     std::string TypeName() const override { return "GenderSelectionBehaviour"; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void WireButtons(bool add) override;
 
 private:
     void Select(GenderType gender);
@@ -124,8 +122,7 @@ public:
     std::string TypeName() const override { return "AgeSelectionBehaviour"; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void WireButtons(bool add) override;
 
 private:
     void Refresh();
@@ -133,7 +130,6 @@ private:
     void OnKey() {
         OnDigit(D);
     }
-    void Wire(bool add);
 
     bool _isAgeDoubleDigits = false;
     std::string _stringBuilder;
@@ -157,8 +153,7 @@ public:
     std::string TypeName() const override { return "GameSourceSelectionBehaviour"; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void WireButtons(bool add) override;
     void OnDestroy() override;
 
 private:

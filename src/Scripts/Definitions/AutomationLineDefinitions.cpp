@@ -8,15 +8,11 @@
 namespace Definitions {
 
 using namespace Game::Model::Identifiers;
-using CachedColumns::CachedId;
-using Game::Model::ValueObjects::IPrice;
 using Game::Model::ValueObjects::ItemCollectionVO;
 using Json = Quarrowe::Common::Backend::Json;
 
-namespace {
-
-const std::vector<TrainCondition>& CachedConditions(std::optional<std::vector<TrainCondition>>& cache,
-                                                    const std::string& raw) {
+const std::vector<TrainCondition>& AutomationLineColumns::CachedTrainConditions(
+    std::optional<std::vector<TrainCondition>>& cache, const std::string& raw) {
     if (!cache) {
         std::vector<TrainCondition> conditions;
         if (!raw.empty()) {
@@ -30,9 +26,11 @@ const std::vector<TrainCondition>& CachedConditions(std::optional<std::vector<Tr
     return *cache;
 }
 
-std::int32_t FirstAmount(const ItemCollectionVO& reward) {
+std::int32_t AutomationLineColumns::FirstAmount(const ItemCollectionVO& reward) {
     return reward.IsEmpty() ? 0 : reward.Items()->front().Amount;
 }
+
+namespace {
 
 // Highest threshold not above the value, the later row on a tie.
 template <class Row, class Line, class Threshold>
@@ -91,56 +89,6 @@ std::vector<std::shared_ptr<const Row>> AllOf(GameDefinitions& definitions, cons
 }
 
 } // namespace
-
-const CargoAutomationLineSlotId& CargoAutomationLineSlotDefinition::Id() const { return CachedId(_id, IdRaw); }
-const CargoAutomationLineId& CargoAutomationLineSlotDefinition::LineId() const { return CachedId(_lineId, LineIdRaw); }
-const EraYearId& CargoAutomationLineSlotDefinition::RequiredEraYear() const {
-    return CachedId(_requiredEraYear, RequiredEraYearRaw);
-}
-const IPrice& CargoAutomationLineSlotDefinition::UnlockPrice() const {
-    return CachedColumns::CachedPrice(_unlockPrice, UnlockPriceJson);
-}
-const std::vector<TrainCondition>& CargoAutomationLineSlotDefinition::TrainConditions() const {
-    return CachedConditions(_trainConditions, TrainConditionRaw);
-}
-
-const CargoAutomationLineMilestoneId& CargoAutomationLineMilestoneDefinition::Id() const {
-    return CachedId(_id, IdRaw);
-}
-const CargoAutomationLineId& CargoAutomationLineMilestoneDefinition::LineId() const {
-    return CachedId(_lineId, LineIdRaw);
-}
-const ItemCollectionVO& CargoAutomationLineMilestoneDefinition::IncomeReward() const {
-    CachedColumns::CachedPrice(_incomeReward, IncomeRewardJson);
-    return *_incomeReward;
-}
-std::int32_t CargoAutomationLineMilestoneDefinition::IncomeAmount() const { return FirstAmount(IncomeReward()); }
-
-const PassengerAutomationLineSlotId& PassengerAutomationLineSlotDefinition::Id() const { return CachedId(_id, IdRaw); }
-const PassengerAutomationLineId& PassengerAutomationLineSlotDefinition::LineId() const {
-    return CachedId(_lineId, LineIdRaw);
-}
-const EraYearId& PassengerAutomationLineSlotDefinition::RequiredEraYear() const {
-    return CachedId(_requiredEraYear, RequiredEraYearRaw);
-}
-const IPrice& PassengerAutomationLineSlotDefinition::UnlockPrice() const {
-    return CachedColumns::CachedPrice(_unlockPrice, UnlockPriceJson);
-}
-const std::vector<TrainCondition>& PassengerAutomationLineSlotDefinition::TrainConditions() const {
-    return CachedConditions(_trainConditions, TrainConditionRaw);
-}
-
-const PassengerAutomationLineMilestoneId& PassengerAutomationLineMilestoneDefinition::Id() const {
-    return CachedId(_id, IdRaw);
-}
-const PassengerAutomationLineId& PassengerAutomationLineMilestoneDefinition::LineId() const {
-    return CachedId(_lineId, LineIdRaw);
-}
-const ItemCollectionVO& PassengerAutomationLineMilestoneDefinition::IncomeReward() const {
-    CachedColumns::CachedPrice(_incomeReward, IncomeRewardJson);
-    return *_incomeReward;
-}
-std::int32_t PassengerAutomationLineMilestoneDefinition::IncomeAmount() const { return FirstAmount(IncomeReward()); }
 
 CargoSlotRow CargoAutomationLineSlotDefinitionExtension::GetCargoAutomationLineSlotByLineAndSlotId(
     GameDefinitions& definitions, const CargoAutomationLineId& lineId, const CargoAutomationLineSlotId& slotId) {

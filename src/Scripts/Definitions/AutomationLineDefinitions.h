@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Scripts/Definitions/DefinitionBase.h"
+#include "Scripts/Definitions/DefinitionCachedColumns.h"
 #include "Scripts/Definitions/DefinitionColumns.h"
 #include "Scripts/Definitions/JobDefinition.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
@@ -21,17 +22,26 @@ namespace Definitions {
 
 class GameDefinitions;
 
-class CargoAutomationLineSlotDefinition final : public DefinitionBase, public IStringKeyDefinition {
+namespace AutomationLineColumns {
+// An empty column is no condition.
+const std::vector<TrainCondition>& CachedTrainConditions(std::optional<std::vector<TrainCondition>>& cache,
+                                                         const std::string& raw);
+// The amount of the first item; 0 without items.
+std::int32_t FirstAmount(const Game::Model::ValueObjects::ItemCollectionVO& reward);
+} // namespace AutomationLineColumns
+
+// A slot of an automation line: the cargo and passenger lines' slots differ in their ids only.
+template <class SlotId, class LineIdType>
+class AutomationLineSlotDefinition : public DefinitionBase, public IStringKeyDefinition {
 public:
-    QUARROWE_TYPE_NAME(CargoAutomationLineSlotDefinition, "Definitions.CargoAutomationLineSlotDefinition");
-    static constexpr std::string_view TableName = "cargo_automation_line_slot";
     static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("id", &CargoAutomationLineSlotDefinition::IdRaw),
-                          MapColumn("slot_id", &CargoAutomationLineSlotDefinition::SlotOrderId),
-                          MapColumn("line_id", &CargoAutomationLineSlotDefinition::LineIdRaw),
-                          MapColumn("req_era_year", &CargoAutomationLineSlotDefinition::RequiredEraYearRaw),
-                          MapColumn("unlock_price", &CargoAutomationLineSlotDefinition::UnlockPriceJson),
-                          MapColumn("train_condition", &CargoAutomationLineSlotDefinition::TrainConditionRaw)};
+        using Self = AutomationLineSlotDefinition;
+        return std::tuple{PrimaryKeyColumn("id", &Self::IdRaw),
+                          MapColumn("slot_id", &Self::SlotOrderId),
+                          MapColumn("line_id", &Self::LineIdRaw),
+                          MapColumn("req_era_year", &Self::RequiredEraYearRaw),
+                          MapColumn("unlock_price", &Self::UnlockPriceJson),
+                          MapColumn("train_condition", &Self::TrainConditionRaw)};
     }
 
     std::string IdRaw;
@@ -42,129 +52,111 @@ public:
     std::string UnlockPriceJson;
     std::string TrainConditionRaw;
 
-    const Game::Model::Identifiers::CargoAutomationLineSlotId& Id() const;
-    const Game::Model::Identifiers::CargoAutomationLineId& LineId() const;
-    const Game::Model::Identifiers::EraYearId& RequiredEraYear() const;
+    const SlotId& Id() const { return CachedColumns::CachedId(_id, IdRaw); }
+    const LineIdType& LineId() const { return CachedColumns::CachedId(_lineId, LineIdRaw); }
+    const Game::Model::Identifiers::EraYearId& RequiredEraYear() const {
+        return CachedColumns::CachedId(_requiredEraYear, RequiredEraYearRaw);
+    }
     // An empty column is a price without items: the slot is free and exists from the line's unlock.
-    const Game::Model::ValueObjects::IPrice& UnlockPrice() const;
+    const Game::Model::ValueObjects::IPrice& UnlockPrice() const {
+        return CachedColumns::CachedPrice(_unlockPrice, UnlockPriceJson);
+    }
     // An empty column is no condition.
-    const std::vector<TrainCondition>& TrainConditions() const;
+    const std::vector<TrainCondition>& TrainConditions() const {
+        return AutomationLineColumns::CachedTrainConditions(_trainConditions, TrainConditionRaw);
+    }
 
     std::string Key() const override { return IdRaw; }
 
 private:
-    mutable std::optional<Game::Model::Identifiers::CargoAutomationLineSlotId> _id;
-    mutable std::optional<Game::Model::Identifiers::CargoAutomationLineId> _lineId;
+    mutable std::optional<SlotId> _id;
+    mutable std::optional<LineIdType> _lineId;
     mutable std::optional<Game::Model::Identifiers::EraYearId> _requiredEraYear;
     mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _unlockPrice;
     mutable std::optional<std::vector<TrainCondition>> _trainConditions;
 };
 
-class CargoAutomationLineMilestoneDefinition final : public DefinitionBase, public IStringKeyDefinition {
+// A milestone of an automation line; what it needs (power or capacity) is the row's own column.
+template <class MilestoneId, class LineIdType>
+class AutomationLineMilestoneDefinition : public DefinitionBase, public IStringKeyDefinition {
+public:
+    std::string IdRaw;
+    std::int32_t Level = 0;
+    std::string LineIdRaw;
+    std::string IncomeRewardJson;
+
+    const MilestoneId& Id() const { return CachedColumns::CachedId(_id, IdRaw); }
+    const LineIdType& LineId() const { return CachedColumns::CachedId(_lineId, LineIdRaw); }
+    // Paid per full cycle; its first item is the line's income amount. An empty column has no items.
+    const Game::Model::ValueObjects::ItemCollectionVO& IncomeReward() const {
+        CachedColumns::CachedPrice(_incomeReward, IncomeRewardJson);
+        return *_incomeReward;
+    }
+    // The amount of the first item; 0 without items.
+    std::int32_t IncomeAmount() const { return AutomationLineColumns::FirstAmount(IncomeReward()); }
+
+    std::string Key() const override { return IdRaw; }
+
+private:
+    mutable std::optional<MilestoneId> _id;
+    mutable std::optional<LineIdType> _lineId;
+    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _incomeReward;
+};
+
+class CargoAutomationLineSlotDefinition final
+    : public AutomationLineSlotDefinition<Game::Model::Identifiers::CargoAutomationLineSlotId,
+                                          Game::Model::Identifiers::CargoAutomationLineId> {
+public:
+    QUARROWE_TYPE_NAME(CargoAutomationLineSlotDefinition, "Definitions.CargoAutomationLineSlotDefinition");
+    static constexpr std::string_view TableName = "cargo_automation_line_slot";
+};
+
+class CargoAutomationLineMilestoneDefinition final
+    : public AutomationLineMilestoneDefinition<Game::Model::Identifiers::CargoAutomationLineMilestoneId,
+                                               Game::Model::Identifiers::CargoAutomationLineId> {
 public:
     QUARROWE_TYPE_NAME(CargoAutomationLineMilestoneDefinition, "Definitions.CargoAutomationLineMilestoneDefinition");
     static constexpr std::string_view TableName = "cargo_automation_line_milestone";
     static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("id", &CargoAutomationLineMilestoneDefinition::IdRaw),
-                          MapColumn("level", &CargoAutomationLineMilestoneDefinition::Level),
-                          MapColumn("line_id", &CargoAutomationLineMilestoneDefinition::LineIdRaw),
-                          MapColumn("min_power", &CargoAutomationLineMilestoneDefinition::MinPower),
-                          MapColumn("income_reward", &CargoAutomationLineMilestoneDefinition::IncomeRewardJson)};
+        using Self = CargoAutomationLineMilestoneDefinition;
+        return std::tuple{PrimaryKeyColumn("id", &Self::IdRaw), MapColumn("level", &Self::Level),
+                          MapColumn("line_id", &Self::LineIdRaw), MapColumn("min_power", &Self::MinPower),
+                          MapColumn("income_reward", &Self::IncomeRewardJson)};
     }
 
-    std::string IdRaw;
-    std::int32_t Level = 0;
-    std::string LineIdRaw;
     // The summed locomotive power the milestone needs.
     std::int32_t MinPower = 0;
-    std::string IncomeRewardJson;
-
-    const Game::Model::Identifiers::CargoAutomationLineMilestoneId& Id() const;
-    const Game::Model::Identifiers::CargoAutomationLineId& LineId() const;
-    // Paid per full cycle; its first item is the line's income amount. An empty column has no items.
-    const Game::Model::ValueObjects::ItemCollectionVO& IncomeReward() const;
-    // The amount of the first item; 0 without items.
-    std::int32_t IncomeAmount() const;
-
-    std::string Key() const override { return IdRaw; }
-
-private:
-    mutable std::optional<Game::Model::Identifiers::CargoAutomationLineMilestoneId> _id;
-    mutable std::optional<Game::Model::Identifiers::CargoAutomationLineId> _lineId;
-    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _incomeReward;
 };
 
-class PassengerAutomationLineSlotDefinition final : public DefinitionBase, public IStringKeyDefinition {
+class PassengerAutomationLineSlotDefinition final
+    : public AutomationLineSlotDefinition<Game::Model::Identifiers::PassengerAutomationLineSlotId,
+                                          Game::Model::Identifiers::PassengerAutomationLineId> {
 public:
     QUARROWE_TYPE_NAME(PassengerAutomationLineSlotDefinition, "Definitions.PassengerAutomationLineSlotDefinition");
     static constexpr std::string_view TableName = "passenger_automation_line_slot";
-    static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("id", &PassengerAutomationLineSlotDefinition::IdRaw),
-                          MapColumn("slot_id", &PassengerAutomationLineSlotDefinition::SlotOrderId),
-                          MapColumn("line_id", &PassengerAutomationLineSlotDefinition::LineIdRaw),
-                          MapColumn("req_era_year", &PassengerAutomationLineSlotDefinition::RequiredEraYearRaw),
-                          MapColumn("unlock_price", &PassengerAutomationLineSlotDefinition::UnlockPriceJson),
-                          MapColumn("train_condition", &PassengerAutomationLineSlotDefinition::TrainConditionRaw)};
-    }
-
-    std::string IdRaw;
-    std::int32_t SlotOrderId = 0;
-    std::string LineIdRaw;
-    std::string RequiredEraYearRaw;
-    std::string UnlockPriceJson;
-    std::string TrainConditionRaw;
-
-    const Game::Model::Identifiers::PassengerAutomationLineSlotId& Id() const;
-    const Game::Model::Identifiers::PassengerAutomationLineId& LineId() const;
-    const Game::Model::Identifiers::EraYearId& RequiredEraYear() const;
-    // An empty column is a price without items: the slot is free and exists from the line's unlock.
-    const Game::Model::ValueObjects::IPrice& UnlockPrice() const;
-    const std::vector<TrainCondition>& TrainConditions() const;
-
-    std::string Key() const override { return IdRaw; }
-
-private:
-    mutable std::optional<Game::Model::Identifiers::PassengerAutomationLineSlotId> _id;
-    mutable std::optional<Game::Model::Identifiers::PassengerAutomationLineId> _lineId;
-    mutable std::optional<Game::Model::Identifiers::EraYearId> _requiredEraYear;
-    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _unlockPrice;
-    mutable std::optional<std::vector<TrainCondition>> _trainConditions;
 };
 
-class PassengerAutomationLineMilestoneDefinition final : public DefinitionBase, public IStringKeyDefinition {
+class PassengerAutomationLineMilestoneDefinition final
+    : public AutomationLineMilestoneDefinition<Game::Model::Identifiers::PassengerAutomationLineMilestoneId,
+                                               Game::Model::Identifiers::PassengerAutomationLineId> {
 public:
     QUARROWE_TYPE_NAME(PassengerAutomationLineMilestoneDefinition,
                        "Definitions.PassengerAutomationLineMilestoneDefinition");
     static constexpr std::string_view TableName = "passenger_automation_line_milestone";
     static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("id", &PassengerAutomationLineMilestoneDefinition::IdRaw),
-                          MapColumn("level", &PassengerAutomationLineMilestoneDefinition::Level),
-                          MapColumn("line_id", &PassengerAutomationLineMilestoneDefinition::LineIdRaw),
-                          MapColumn("min_capacity", &PassengerAutomationLineMilestoneDefinition::MinCapacity),
-                          MapColumn("use_passengers", &PassengerAutomationLineMilestoneDefinition::UsePassengers),
-                          MapColumn("income_reward", &PassengerAutomationLineMilestoneDefinition::IncomeRewardJson)};
+        using Self = PassengerAutomationLineMilestoneDefinition;
+        return std::tuple{PrimaryKeyColumn("id", &Self::IdRaw),
+                          MapColumn("level", &Self::Level),
+                          MapColumn("line_id", &Self::LineIdRaw),
+                          MapColumn("min_capacity", &Self::MinCapacity),
+                          MapColumn("use_passengers", &Self::UsePassengers),
+                          MapColumn("income_reward", &Self::IncomeRewardJson)};
     }
 
-    std::string IdRaw;
-    std::int32_t Level = 0;
-    std::string LineIdRaw;
     // The summed passenger capacity the milestone needs.
     std::int32_t MinCapacity = 0;
     // Passengers per hour the line takes from the station while active.
     std::int32_t UsePassengers = 0;
-    std::string IncomeRewardJson;
-
-    const Game::Model::Identifiers::PassengerAutomationLineMilestoneId& Id() const;
-    const Game::Model::Identifiers::PassengerAutomationLineId& LineId() const;
-    const Game::Model::ValueObjects::ItemCollectionVO& IncomeReward() const;
-    std::int32_t IncomeAmount() const;
-
-    std::string Key() const override { return IdRaw; }
-
-private:
-    mutable std::optional<Game::Model::Identifiers::PassengerAutomationLineMilestoneId> _id;
-    mutable std::optional<Game::Model::Identifiers::PassengerAutomationLineId> _lineId;
-    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _incomeReward;
 };
 
 // The city's car traffic for a population band [PopulationFrom, PopulationTo).

@@ -15,7 +15,49 @@
 
 namespace Definitions {
 
-class WarehouseLevelDefinition final : public DefinitionBase, public ISingleKeyDefinition {
+// What every level row of these buildings holds: the level, the upgrade's duration, prices and
+// era-year requirements (its gem upgrade's too) and the building's look.
+class BuildingLevelDefinitionBase : public DefinitionBase, public ISingleKeyDefinition {
+public:
+    std::int32_t Level = 0;
+    // Seconds.
+    std::int32_t UpgradeDuration = 0;
+    std::string RequiredEraYearRaw;
+    std::string PricesJson;
+    std::string GemPricesJson;
+    std::string GemRequiredEraYearRaw;
+    std::int32_t BuildingVisualIndex = 0;
+
+    const Game::Model::Identifiers::EraYearId& RequiredEraYear() const;
+    const Game::Model::Identifiers::EraYearId& GemRequiredEraYear() const;
+    // An empty column is a price without items.
+    const Game::Model::ValueObjects::IPrice& UpgradePrice() const;
+    const Game::Model::ValueObjects::IPrice& GemPrice() const;
+
+    std::int32_t Key() const override { return Level; }
+
+private:
+    mutable std::optional<Game::Model::Identifiers::EraYearId> _requiredEraYear;
+    mutable std::optional<Game::Model::Identifiers::EraYearId> _gemRequiredEraYear;
+    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _upgradePrice;
+    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _gemPrice;
+};
+
+// A level row whose level is also a typed id.
+template <class LevelIdType>
+class BuildingLevelDefinitionWithId : public BuildingLevelDefinitionBase {
+public:
+    const LevelIdType& LevelId() const {
+        if (!_levelId) _levelId = LevelIdType(Level);
+        return *_levelId;
+    }
+
+private:
+    mutable std::optional<LevelIdType> _levelId;
+};
+
+class WarehouseLevelDefinition final
+    : public BuildingLevelDefinitionWithId<Game::Model::Identifiers::WarehouseLevelId> {
 public:
     QUARROWE_TYPE_NAME(WarehouseLevelDefinition, "Definitions.WarehouseLevelDefinition");
     static constexpr std::string_view TableName = "warehouse_level";
@@ -31,36 +73,12 @@ public:
                           MapColumn("gem_req_era_year", &WarehouseLevelDefinition::GemRequiredEraYearRaw)};
     }
 
-    std::int32_t Level = 0;
     // Room for the materials that count against the storage limit.
     std::int32_t Capacity = 0;
-    // Seconds.
-    std::int32_t UpgradeDuration = 0;
-    std::string RequiredEraYearRaw;
-    std::string PricesJson;
-    std::string GemPricesJson;
-    std::int32_t BuildingVisualIndex = 0;
     std::int32_t RailsCount = 0;
-    std::string GemRequiredEraYearRaw;
-
-    const Game::Model::Identifiers::WarehouseLevelId& LevelId() const;
-    const Game::Model::Identifiers::EraYearId& RequiredEraYear() const;
-    const Game::Model::Identifiers::EraYearId& GemRequiredEraYear() const;
-    // An empty column is a price without items.
-    const Game::Model::ValueObjects::IPrice& UpgradePrice() const;
-    const Game::Model::ValueObjects::IPrice& GemPrice() const;
-
-    std::int32_t Key() const override { return Level; }
-
-private:
-    mutable std::optional<Game::Model::Identifiers::WarehouseLevelId> _levelId;
-    mutable std::optional<Game::Model::Identifiers::EraYearId> _requiredEraYear;
-    mutable std::optional<Game::Model::Identifiers::EraYearId> _gemRequiredEraYear;
-    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _upgradePrice;
-    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _gemPrice;
 };
 
-class LocomotiveDepotLevelDefinition final : public DefinitionBase, public ISingleKeyDefinition {
+class LocomotiveDepotLevelDefinition final : public BuildingLevelDefinitionBase {
 public:
     QUARROWE_TYPE_NAME(LocomotiveDepotLevelDefinition, "Definitions.LocomotiveDepotLevelDefinition");
     static constexpr std::string_view TableName = "locomotive_depot_level";
@@ -78,37 +96,20 @@ public:
             MapColumn("rails_visual_index", &LocomotiveDepotLevelDefinition::RailsVisualIndex)};
     }
 
-    std::int32_t Level = 0;
     // Durability points a vehicle regains per hour at this level.
     std::int32_t RegeneratedDurabilityPerHour = 0;
-    // Seconds.
-    std::int32_t UpgradeDuration = 0;
-    std::string RequiredEraYearRaw;
-    std::string PricesJson;
-    std::string GemRequiredEraYearRaw;
-    std::string GemPricesJson;
     std::int32_t RailsCount = 0;
-    std::int32_t BuildingVisualIndex = 0;
     std::int32_t RailsVisualIndex = 0;
 
-    const Game::Model::Identifiers::EraYearId& RequiredEraYear() const;
-    const Game::Model::Identifiers::EraYearId& GemRequiredEraYear() const;
-    const Game::Model::ValueObjects::IPrice& UpgradePrice() const;
-    const Game::Model::ValueObjects::IPrice& GemPrice() const;
     // 3600 / RegeneratedDurabilityPerHour in single precision, computed once; infinite for a rate of 0.
     float GetSecondsToGenerateOneDurability() const;
 
-    std::int32_t Key() const override { return Level; }
-
 private:
-    mutable std::optional<Game::Model::Identifiers::EraYearId> _requiredEraYear;
-    mutable std::optional<Game::Model::Identifiers::EraYearId> _gemRequiredEraYear;
-    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _upgradePrice;
-    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _gemPrice;
     mutable std::optional<float> _secondsToGenerateOneDurability;
 };
 
-class CargoCraneLevelDefinition final : public DefinitionBase, public ISingleKeyDefinition {
+class CargoCraneLevelDefinition final
+    : public BuildingLevelDefinitionWithId<Game::Model::Identifiers::CargoCraneLevelId> {
 public:
     QUARROWE_TYPE_NAME(CargoCraneLevelDefinition, "Definitions.CargoCraneLevelDefinition");
     static constexpr std::string_view TableName = "cargo_crane_level";
@@ -128,41 +129,19 @@ public:
                           MapColumn("peron_length", &CargoCraneLevelDefinition::PeronLength)};
     }
 
-    std::int32_t Level = 0;
-    // Seconds.
-    std::int32_t UpgradeDuration = 0;
     // Crane rails at this level.
     std::int32_t UnloadRailsCount = 0;
     // Main (offer) rails of the trainyard unlocked at this level.
     std::int32_t MainRailsCount = 0;
     // The crane's speed: wagons handled per 100 seconds.
     std::int32_t UnloadedWagonsCountPerHundredSeconds = 0;
-    std::string PricesJson;
-    std::string RequiredEraYearRaw;
-    std::string GemPricesJson;
-    std::string GemRequiredEraYearRaw;
-    std::int32_t BuildingVisualIndex = 0;
     std::int32_t RailsVisualIndex = 0;
     // Usable length of the loading platform, in world units.
     float PeronLength = 0;
-
-    const Game::Model::Identifiers::CargoCraneLevelId& LevelId() const;
-    const Game::Model::Identifiers::EraYearId& RequiredEraYear() const;
-    const Game::Model::Identifiers::EraYearId& GemRequiredEraYear() const;
-    const Game::Model::ValueObjects::IPrice& UpgradePrice() const;
-    const Game::Model::ValueObjects::IPrice& GemPrice() const;
-
-    std::int32_t Key() const override { return Level; }
-
-private:
-    mutable std::optional<Game::Model::Identifiers::CargoCraneLevelId> _levelId;
-    mutable std::optional<Game::Model::Identifiers::EraYearId> _requiredEraYear;
-    mutable std::optional<Game::Model::Identifiers::EraYearId> _gemRequiredEraYear;
-    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _upgradePrice;
-    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _gemPrice;
 };
 
-class FuelStationLevelDefinition final : public DefinitionBase, public ISingleKeyDefinition {
+class FuelStationLevelDefinition final
+    : public BuildingLevelDefinitionWithId<Game::Model::Identifiers::FuelStationLevelId> {
 public:
     QUARROWE_TYPE_NAME(FuelStationLevelDefinition, "Definitions.FuelStationLevelDefinition");
     static constexpr std::string_view TableName = "fuel_station_level";
@@ -183,7 +162,6 @@ public:
                           MapColumn("fuel_wagon_amount", &FuelStationLevelDefinition::FuelWagonAmount)};
     }
 
-    std::int32_t Level = 0;
     // Station capacity before boosts.
     std::int32_t Capacity = 0;
     // Seconds between refuel cycles.
@@ -192,33 +170,11 @@ public:
     std::int32_t FuelRegenAmount = 0;
     // Most fuel the warehouse may receive from the station, before boosts.
     std::int32_t WarehouseLimit = 0;
-    // Seconds.
-    std::int32_t UpgradeDuration = 0;
-    std::string RequiredEraYearRaw;
-    std::string PricesJson;
-    std::string GemPricesJson;
-    std::string GemRequiredEraYearRaw;
-    std::int32_t BuildingVisualIndex = 0;
     // The trainyard fuel train's locomotive and wagon definitions.
     std::string FuelLocomotiveId;
     std::string FuelWagonId;
     // Read into the row; the wagon count comes from the station's content instead.
     std::int32_t FuelWagonAmount = 0;
-
-    const Game::Model::Identifiers::FuelStationLevelId& LevelId() const;
-    const Game::Model::Identifiers::EraYearId& RequiredEraYear() const;
-    const Game::Model::Identifiers::EraYearId& GemRequiredEraYear() const;
-    const Game::Model::ValueObjects::IPrice& UpgradePrice() const;
-    const Game::Model::ValueObjects::IPrice& GemPrice() const;
-
-    std::int32_t Key() const override { return Level; }
-
-private:
-    mutable std::optional<Game::Model::Identifiers::FuelStationLevelId> _levelId;
-    mutable std::optional<Game::Model::Identifiers::EraYearId> _requiredEraYear;
-    mutable std::optional<Game::Model::Identifiers::EraYearId> _gemRequiredEraYear;
-    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _upgradePrice;
-    mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _gemPrice;
 };
 
 } // namespace Definitions

@@ -151,6 +151,16 @@ UXLibHorizontalLayout* CardRow(Engine::SceneObject& parent, const std::string& n
 
 // ---- the cards and items the dispatch popup instantiates
 
+// What the selectable job cards share: the card's button, its action button, its selection states
+// and its era or event look (from the card's state names).
+template <class Card>
+void SelectableJobCard(Engine::SceneObject& root, Card& card, const std::string& name) {
+    card._cardButton = CardRoot(root, name, JobCardSize);
+    card._actionButton = CardButton(root, "ActionButton", {0.0F, -150.0F});
+    card._selectionStateManager = SelectionStates(root);
+    card._typeStateManager = States(root, "TypeStates", {card._eraState, card._eventState});
+}
+
 // A reward of a job: its amount and icon.
 void BuildJobRewardItem(Engine::SceneObject& root) {
     root.SetName("JobReward");
@@ -163,10 +173,7 @@ void BuildJobRewardItem(Engine::SceneObject& root) {
 // The cargo job's card: where it goes, its line, what it needs and pays, how far it has come.
 void BuildCargoJobCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::CargoJobCardBehaviour>();
-    card->_cardButton = CardRoot(root, "CargoJobCard", JobCardSize);
-    card->_actionButton = CardButton(root, "ActionButton", {0.0F, -150.0F});
-    card->_selectionStateManager = SelectionStates(root);
-    card->_typeStateManager = States(root, "TypeStates", {card->_eraState, card->_eventState});
+    SelectableJobCard(root, *card, "CargoJobCard");
     card->_locationNameText = Text(root, "LocationName");
     card->_jobLineText = Text(root, "JobLine");
     card->_jobLineProgressText = Text(root, "JobLineProgress");
@@ -190,12 +197,9 @@ void BuildCargoJobCard(Engine::SceneObject& root) {
 // The raw-material job's card: the material, where it comes from and the warehouse's room for it.
 void BuildMaterialJobCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::MaterialJobCardBehaviour>();
-    card->_cardButton = CardRoot(root, "MaterialJobCard", JobCardSize);
-    card->_actionButton = CardButton(root, "ActionButton", {0.0F, -150.0F});
-    card->_selectionStateManager = SelectionStates(root);
     card->_eraState = "Era";
     card->_eventState = "Event";
-    card->_typeStateManager = States(root, "TypeStates", {card->_eraState, card->_eventState});
+    SelectableJobCard(root, *card, "MaterialJobCard");
     card->_materialImage = Image(root, "MaterialImage");
     card->_eraEventImage = Image(root, "EraEventImage");
     card->_eraBadge = EraBadge(root, "EraBadge");
@@ -217,10 +221,7 @@ void BuildMapJobsReminderCard(Engine::SceneObject& root) {
 // The passenger job's card: where the passengers go, how many are left and what the job pays.
 void BuildPassengersJobCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::PassengersJobCardBehaviour>();
-    card->_cardButton = CardRoot(root, "PassengersJobCard", JobCardSize);
-    card->_actionButton = CardButton(root, "ActionButton", {0.0F, -150.0F});
-    card->_selectionStateManager = SelectionStates(root);
-    card->_typeStateManager = States(root, "TypeStates", {card->_eraState, card->_eventState});
+    SelectableJobCard(root, *card, "PassengersJobCard");
     card->_destinationImage = Image(root, "DestinationImage");
     card->_destinationName = Text(root, "DestinationName");
     card->_locationNameText = Text(root, "LocationName");

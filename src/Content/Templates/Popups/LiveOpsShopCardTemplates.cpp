@@ -101,6 +101,22 @@ UX::UXLibBasicComponent* IconText(Engine::SceneObject& parent, const std::string
     return component;
 }
 
+// The price buttons and the purchases left of a card for sale.
+template <class Sale>
+void PriceButtons(Engine::SceneObject& card, Sale& sale) {
+    sale._offerSetter = Card<UC::ButtonsOfferManager>(card, OfferPriceButtonsKey, "OfferSetter");
+    sale._availableCounter = Counter(card);
+}
+
+// The price buttons, the purchases left and the sold-out plate of a card that is either for sale
+// or sold out.
+template <class Sale>
+void SaleButtons(Engine::SceneObject& card, Sale& sale) {
+    PriceButtons(card, sale);
+    sale._soldOutButton = KitButton(card, "SoldOutButton");
+    sale._stateManager = States(card, "StateManager", {sale._buyState, sale._soldOutState});
+}
+
 // A locomotive or passenger train for sale: picture, name, the stat of its kind, the preview
 // button, the price buttons, the purchases left and the sold-out plate.
 void BuildTrainCard(Engine::SceneObject& card) {
@@ -114,10 +130,7 @@ void BuildTrainCard(Engine::SceneObject& card) {
     visual->_stateManager = States(visualObject, "KindStates", {visual->_cargoLocomotiveState, visual->_passengersTrainState});
     train->_trainVisual = visual;
     train->_previewTrainButton = KitButton(card, "PreviewTrainButton");
-    train->_offerSetter = Card<UC::ButtonsOfferManager>(card, OfferPriceButtonsKey, "OfferSetter");
-    train->_availableCounter = Counter(card);
-    train->_soldOutButton = KitButton(card, "SoldOutButton");
-    train->_stateManager = States(card, "StateManager", {train->_buyState, train->_soldOutState});
+    SaleButtons(card, *train);
 }
 
 // A wagon for sale: picture, name, capacity, its category, the price buttons, the purchases left
@@ -131,10 +144,7 @@ void BuildWagonCard(Engine::SceneObject& card) {
     visual->_wagonStats = KitComponent(visualObject, "WagonStats");
     visual->_wagonTypeComponent = IconText(visualObject, "WagonType");
     wagon->_wagonCardVisual = visual;
-    wagon->_offerSetter = Card<UC::ButtonsOfferManager>(card, OfferPriceButtonsKey, "OfferSetter");
-    wagon->_availableCounter = Counter(card);
-    wagon->_soldOutButton = KitButton(card, "SoldOutButton");
-    wagon->_stateManager = States(card, "StateManager", {wagon->_buyState, wagon->_soldOutState});
+    SaleButtons(card, *wagon);
 }
 
 // A city building for sale or stored: picture, name, serviced area, size, stats, the era badge,
@@ -152,8 +162,7 @@ void BuildCityBuildingCard(Engine::SceneObject& card) {
     visual->_buildingTypeStateManager =
         States(visualObject, "TypeStates", {visual->_residentialBuildingState, visual->_serviceBuildingState});
     building->_cardVisual = visual;
-    building->_offerSetter = Card<UC::ButtonsOfferManager>(card, OfferPriceButtonsKey, "OfferSetter");
-    building->_availableCounter = Counter(card);
+    PriceButtons(card, *building);
     building->_eraBadge = EraBadge(card, "EraBadge");
     building->_placeButton = KitButton(card, "PlaceButton");
     building->_soldOutButton = KitButton(card, "SoldOutButton");

@@ -116,10 +116,8 @@ std::unique_ptr<Engine::UIGraph::Graph> CarouselGraph(Engine::UIRect* content) {
     return graph;
 }
 
-// The carousel (its content in a row, four page indicators below), the pages' shared animation
-// link, the page template and the close button.
-void BuildPiggyBanks(Engine::SceneObject& root) {
-    auto& popup = PopupRoot<UI::PiggyBanksPopupBehaviour>(root, "piggy_banks");
+// A carousel of pages ("Pages") with its page indicators, one point a page, and its sliding graph.
+UX::UXLibPagesManager* Carousel(Engine::SceneObject& root, int pageCount) {
     Engine::SceneObject& carousel = *Rect(root, "Pages", {600.0F, 800.0F})->SceneObject();
     auto* pages = carousel.AddComponent<UX::UXLibPagesManager>();
     Engine::UIRect* content = Rect(carousel, "Content", {2400.0F, 800.0F});
@@ -128,7 +126,7 @@ void BuildPiggyBanks(Engine::SceneObject& root) {
     Engine::UIRect* indicator = Rect(root, "PageIndicators");
     auto* indicators = indicator->SceneObject()->AddComponent<UX::UXLibPageIndicatorsManager>();
     indicators->_indicator = Rect(*indicator->SceneObject(), "Indicator");
-    for (int i = 0; i < UI::PiggyBanksPopupBehaviour::PageCount; ++i)
+    for (int i = 0; i < pageCount; ++i)
         indicators->_indicatorPoints.emplace_back(Image(*indicator->SceneObject(), "Point" + std::to_string(i)));
     indicators->_layout = indicator->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
     pages->_pageIndicatorsManager = indicators;
@@ -136,10 +134,23 @@ void BuildPiggyBanks(Engine::SceneObject& root) {
     auto* carouselGraph = carousel.AddComponent<Engine::UIGraph::GraphController>();
     carouselGraph->SetGraph(CarouselGraph(content));
     pages->_animations.GraphController = carouselGraph;
-    popup._pagesManager = pages;
-    auto* shared = Rect(root, "PiggyBankAnimations")->SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
+    return pages;
+}
+
+// The animation link the pages of a carousel share.
+Engine::UIGraph::GraphController* SharedAnimations(Engine::SceneObject& root, const std::string& name) {
+    auto* shared = Rect(root, name)->SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
     shared->SetGraph(std::make_unique<Engine::UIGraph::Graph>());
-    popup._piggyBankAnimations.GraphController = shared;
+    return shared;
+}
+
+// The carousel (its content in a row, four page indicators below), the pages' shared animation
+// link, the page template and the close button.
+void BuildPiggyBanks(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::PiggyBanksPopupBehaviour>(root, "piggy_banks");
+    auto* pages = Carousel(root, UI::PiggyBanksPopupBehaviour::PageCount);
+    popup._pagesManager = pages;
+    popup._piggyBankAnimations.GraphController = SharedAnimations(root, "PiggyBankAnimations");
     popup._piggyBankTemplate = ShippedTemplate<UI::PiggyBankBehaviour>(PiggyBankItemPath);
     CloseButton(root, popup);
 }
@@ -216,25 +227,9 @@ void BuildLocomotiveOffer(Engine::SceneObject& root) {
 // link and the close button.
 void BuildSpecialOffers(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::SpecialOffersPopupBehaviour>(root, "special_offers");
-    Engine::SceneObject& carousel = *Rect(root, "Pages", {600.0F, 800.0F})->SceneObject();
-    auto* pages = carousel.AddComponent<UX::UXLibPagesManager>();
-    Engine::UIRect* content = Rect(carousel, "Content", {2400.0F, 800.0F});
-    pages->_contentHolder = content;
-    pages->_contentLayout = content->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    Engine::UIRect* indicator = Rect(root, "PageIndicators");
-    auto* indicators = indicator->SceneObject()->AddComponent<UX::UXLibPageIndicatorsManager>();
-    indicators->_indicator = Rect(*indicator->SceneObject(), "Indicator");
-    for (int i = 0; i < 4; ++i) indicators->_indicatorPoints.emplace_back(Image(*indicator->SceneObject(), "Point" + std::to_string(i)));
-    indicators->_layout = indicator->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    pages->_pageIndicatorsManager = indicators;
-    pages->_arePageIndicators = true;
-    auto* carouselGraph = carousel.AddComponent<Engine::UIGraph::GraphController>();
-    carouselGraph->SetGraph(CarouselGraph(content));
-    pages->_animations.GraphController = carouselGraph;
+    auto* pages = Carousel(root, 4);
     popup._pagesManager = pages;
-    auto* shared = Rect(root, "SpecialOfferAnimations")->SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
-    shared->SetGraph(std::make_unique<Engine::UIGraph::Graph>());
-    popup._specialOfferAnimations.GraphController = shared;
+    popup._specialOfferAnimations.GraphController = SharedAnimations(root, "SpecialOfferAnimations");
     popup._mixItemsOfferTemplate = ShippedTemplate<UI::MixItemsOfferBehaviour>(MixItemsOfferPath);
     popup._locomotiveOfferTemplate = ShippedTemplate<UI::LocomotiveOfferBehaviour>(LocomotiveOfferPath);
     CloseButton(root, popup);

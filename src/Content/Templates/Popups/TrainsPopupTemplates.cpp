@@ -209,6 +209,30 @@ void BuildStartingNewLine(Engine::SceneObject& root) {
     popup._confirmButton = KitButton(root, "ConfirmButton");
 }
 
+// ---- the consumables popups
+
+// The middle of a consumables popup: the cards in a fixed row, or in a scrolling list when they are
+// more, and the shipped card they are made from.
+template <class Popup>
+void ConsumableCards(Engine::SceneObject& root, Popup& popup) {
+    popup._popupMiddleContentHolder = Rect(root, "Middle");
+    const ScrollParts scroll = Scroll(*popup._popupMiddleContentHolder->SceneObject(), "Scroll", true);
+    popup._content = scroll.Content;
+    popup._contentLayout = scroll.Content->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    Engine::SceneObject& fixed = *Rect(*popup._popupMiddleContentHolder->SceneObject(), "NoScroll")->SceneObject();
+    popup._contentNoScroll = fixed.Transform();
+    popup._contentNoScrollLayout = fixed.AddComponent<UX::UXLibHorizontalLayout>();
+    popup._consumableItemTemplate =
+        ShippedTemplate<UI::ConsumableItemBehaviour>(std::string(BuildingItemsFolder) + "/consumable_item");
+}
+
+// The market card a consumables popup copies for a consumable the player lacks; hidden itself.
+UI::ShopItemBehaviour* HiddenShopCard(Engine::SceneObject& root, const std::string& name) {
+    auto* card = LiveOps::Card<UI::ShopItemBehaviour>(root, LiveOps::ShopItemKey, name);
+    card->SceneObject()->SetActive(false);
+    return card;
+}
+
 void BuildAutomatizationWarning(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::AutomatizationWarningPopup>(root, std::string(PopupIds::AutomatizationWarning));
     popup._modularComponent = Panel(root, 1, 1);
@@ -225,19 +249,10 @@ void BuildDurabilityConsumables(Engine::SceneObject& root) {
     popup._durabilityRestoredInText = Text(root, "RestoredIn");
     popup._image = Image(root, "VehicleImage");
     popup._progressBar = CountedBar(root, "DurabilityBar");
-    popup._popupMiddleContentHolder = Rect(root, "Middle");
-    const ScrollParts scroll = Scroll(*popup._popupMiddleContentHolder->SceneObject(), "Scroll", true);
-    popup._content = scroll.Content;
-    popup._contentLayout = scroll.Content->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    Engine::SceneObject& fixed = *Rect(*popup._popupMiddleContentHolder->SceneObject(), "NoScroll")->SceneObject();
-    popup._contentNoScroll = fixed.Transform();
-    popup._contentNoScrollLayout = fixed.AddComponent<UX::UXLibHorizontalLayout>();
+    ConsumableCards(root, popup);
     // The used kits fly to the durability counter, which counts their points up.
     popup._collectTarget = KitComponent(root, "DurabilityAmount")->SceneObject()->Transform();
-    popup._consumableItemTemplate =
-        ShippedTemplate<UI::ConsumableItemBehaviour>(std::string(BuildingItemsFolder) + "/consumable_item");
-    popup._itemSmallTemplate = LiveOps::Card<UI::ShopItemBehaviour>(root, LiveOps::ShopItemKey, "ItemSmallTemplate");
-    popup._itemSmallTemplate->SceneObject()->SetActive(false);
+    popup._itemSmallTemplate = HiddenShopCard(root, "ItemSmallTemplate");
 }
 
 // The fuel consumables: the station's level and upgrade button, the store's bar and the next
@@ -251,17 +266,8 @@ void BuildFuelStationConsumables(Engine::SceneObject& root) {
     popup._deliveryInfoText = Text(root, "DeliveryInfo");
     popup._image = Image(root, "StationImage");
     popup._progressBar = CountedBar(root, "FuelBar");
-    popup._popupMiddleContentHolder = Rect(root, "Middle");
-    const ScrollParts scroll = Scroll(*popup._popupMiddleContentHolder->SceneObject(), "Scroll", true);
-    popup._content = scroll.Content;
-    popup._contentLayout = scroll.Content->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    Engine::SceneObject& fixed = *Rect(*popup._popupMiddleContentHolder->SceneObject(), "NoScroll")->SceneObject();
-    popup._contentNoScroll = fixed.Transform();
-    popup._contentNoScrollLayout = fixed.AddComponent<UX::UXLibHorizontalLayout>();
-    popup._consumableItemTemplate =
-        ShippedTemplate<UI::ConsumableItemBehaviour>(std::string(BuildingItemsFolder) + "/consumable_item");
-    popup._itemSmallTemplate = LiveOps::Card<UI::ShopItemBehaviour>(root, LiveOps::ShopItemKey, "ItemSmallTemplate");
-    popup._itemSmallTemplate->SceneObject()->SetActive(false);
+    ConsumableCards(root, popup);
+    popup._itemSmallTemplate = HiddenShopCard(root, "ItemSmallTemplate");
     popup._deleteAllButton = KitButton(root, "DeleteAllButton");
     popup._collectTarget = KitComponent(root, "FuelAmount")->SceneObject()->Transform();
 }
@@ -277,17 +283,8 @@ void BuildPassengersStationConsumables(Engine::SceneObject& root) {
     popup._progressBar = CountedBar(root, "PassengersBar");
     popup._nextIncomeTimeText = Text(root, "NextIncomeTime");
     popup._amountNewPassengersPerTimeText = Text(root, "PassengersPerHour");
-    popup._popupMiddleContentHolder = Rect(root, "Middle");
-    const ScrollParts scroll = Scroll(*popup._popupMiddleContentHolder->SceneObject(), "Scroll", true);
-    popup._content = scroll.Content;
-    popup._contentLayout = scroll.Content->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    Engine::SceneObject& fixed = *Rect(*popup._popupMiddleContentHolder->SceneObject(), "NoScroll")->SceneObject();
-    popup._contentNoScroll = fixed.Transform();
-    popup._contentNoScrollLayout = fixed.AddComponent<UX::UXLibHorizontalLayout>();
-    popup._consumableItemTemplate =
-        ShippedTemplate<UI::ConsumableItemBehaviour>(std::string(BuildingItemsFolder) + "/consumable_item");
-    popup._shopItemTemplate = LiveOps::Card<UI::ShopItemBehaviour>(root, LiveOps::ShopItemKey, "ShopItemTemplate");
-    popup._shopItemTemplate->SceneObject()->SetActive(false);
+    ConsumableCards(root, popup);
+    popup._shopItemTemplate = HiddenShopCard(root, "ShopItemTemplate");
     popup._deleteAllPassangersButton = KitButton(root, "DeleteAllButton");
     popup._collectTarget = KitComponent(root, "PassengersAmount")->SceneObject()->Transform();
 }

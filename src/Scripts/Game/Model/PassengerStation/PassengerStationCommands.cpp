@@ -32,15 +32,6 @@ namespace {
 
 constexpr std::string_view LogTag = "PassengerStationCommands";
 
-void RemoveItems(GameModelContext& context, const ValueObjects::IPrice& price) {
-    if (!price.Items()) return;
-    auto& warehouse = context.Require<Rewards::IWarehouseRewardTarget>();
-    for (const ValueObjects::Item& item : *price.Items()) {
-        if (item.Id != ::Definitions::ItemCategoryEnum::material) continue;
-        warehouse.Remove(Identifiers::MaterialId(item.Value), item.Amount);
-    }
-}
-
 const ICommandOutputData* Upgrade(GameModelContext& context, bool forGems) {
     auto& station = context.Require<PassengerStationModel>();
     const auto next = station.NextLevelDefinition();
@@ -48,7 +39,7 @@ const ICommandOutputData* Upgrade(GameModelContext& context, bool forGems) {
         Log::Error("Cant upgrade the passenger station: there is no next level", LogTag);
         return nullptr;
     }
-    RemoveItems(context, forGems ? next->GemPrice() : next->UpgradePrice());
+    GameModelExtensions::RemoveMaterials(context, forGems ? next->GemPrice() : next->UpgradePrice());
     station.BeginUpgrade();
     return CommandOutput::Server();
 }

@@ -22,15 +22,6 @@ using ValueObjects::Detail::WrappingAdd;
 
 namespace {
 
-void RemovePrice(GameModelContext& context, const ValueObjects::IPrice& price) {
-    if (!price.Items()) return;
-    auto& warehouse = context.Require<Rewards::IWarehouseRewardTarget>();
-    for (const ValueObjects::Item& item : *price.Items()) {
-        if (item.Id != ::Definitions::ItemCategoryEnum::material) continue;
-        warehouse.Remove(Identifiers::MaterialId(item.Value), item.Amount);
-    }
-}
-
 bool BasicUpgradesMaxedOut(const ::Definitions::PassengerTrainStatDefinition& stat,
                            const PassengerTrainStatData& stats) {
     const std::int64_t maxed = static_cast<std::int64_t>(stat.UpgradesBasic) + 1;
@@ -95,7 +86,7 @@ const ICommandOutputData* PassengerTrainUpgradeStatCommand<TInput, Stat>::Execut
     }
     auto* automation = context.template GetReadOnly<RollingStock::IPassengerAutomationUpkeep>();
     if (Stat == PassengerTrainStat::Capacity && automation != nullptr) automation->RecalculateCurrentIncome();
-    RemovePrice(context, *price);
+    GameModelExtensions::RemoveMaterials(context, *price);
     train->Level = WrappingAdd(train->Level, 1);
     *level = WrappingAdd(*level, 1);
     *value = WrappingAdd(*value, growth);

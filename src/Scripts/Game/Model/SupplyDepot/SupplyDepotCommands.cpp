@@ -23,15 +23,6 @@ namespace {
 
 constexpr std::string_view LogTag = "SupplyDepotCommands";
 
-void RemoveItems(GameModelContext& context, const ValueObjects::IPrice& price) {
-    if (!price.Items()) return;
-    auto& warehouse = context.Require<Rewards::IWarehouseRewardTarget>();
-    for (const ValueObjects::Item& item : *price.Items()) {
-        if (item.Id != ::Definitions::ItemCategoryEnum::material) continue;
-        warehouse.Remove(Identifiers::MaterialId(item.Value), item.Amount);
-    }
-}
-
 // The row of the level after the stored one, of the same depot; null at the last level or while
 // the depot is locked.
 std::shared_ptr<const SupplyDepotLevelDefinition> NextLevel(GameModelContext& context) {
@@ -49,7 +40,7 @@ const ICommandOutputData* Upgrade(GameModelContext& context, bool forGems) {
         Log::Error("Cant upgrade supply depot: there is no next level", LogTag);
         return nullptr;
     }
-    RemoveItems(context, forGems ? next->GemPrice() : next->UpgradePrice());
+    GameModelExtensions::RemoveMaterials(context, forGems ? next->GemPrice() : next->UpgradePrice());
     context.Require<SupplyDepotModel>().BeginUpgrade();
     context.EventAggregator()->Trigger(SupplyDepotEvents::SupplyDepotChangedEvent{});
     return CommandOutput::Server();

@@ -66,10 +66,21 @@ std::int32_t GemAmount(const Game::Model::ValueObjects::ItemCollectionVO& price)
 // One building's row of the routine: how its model is read, its texts and images, what its
 // popups are and which commands its offer sends. Every read goes to the model anew.
 struct AutoPopupManager::BuildingRoutine {
-    explicit BuildingRoutine(Ids::TrainYardBuildingId buildingId)
-        : BuildingIdText(buildingId.ToString()), BuildingId(std::move(buildingId)) {}
-    BuildingRoutine(Ids::FactoryId factoryId, std::string definitionIdText)
-        : BuildingIdText(std::move(definitionIdText)), FactoryId(std::move(factoryId)) {}
+    // The building's images and text keys.
+    struct Look {
+        std::string BuildCompleteImage;
+        std::string OfferImage;
+        std::string NameKey;
+        // Empty: the empty description.
+        std::string DescriptionKey;
+        // Shown untranslated when StatIsText.
+        std::string StatKey;
+    };
+
+    BuildingRoutine(Ids::TrainYardBuildingId buildingId, Look look)
+        : BuildingIdText(buildingId.ToString()), BuildingId(std::move(buildingId)), Texts(std::move(look)) {}
+    BuildingRoutine(Ids::FactoryId factoryId, std::string definitionIdText, Look look)
+        : BuildingIdText(std::move(definitionIdText)), FactoryId(std::move(factoryId)), Texts(std::move(look)) {}
 
     std::function<bool()> CanFinishUpgrade;
     std::function<std::int32_t()> Level;
@@ -81,13 +92,7 @@ struct AutoPopupManager::BuildingRoutine {
     std::string BuildingIdText;
     Ids::TrainYardBuildingId BuildingId;
     Ids::FactoryId FactoryId;
-    std::string BuildCompleteImage;
-    std::string OfferImage;
-    std::string NameKey;
-    // Empty: the empty description.
-    std::string DescriptionKey;
-    // Shown untranslated when StatIsText.
-    std::string StatKey;
+    Look Texts;
     bool StatIsText = false;
     std::optional<std::vector<Ids::MaterialId>> CustomUnlockMaterials;
 
@@ -156,6 +161,10 @@ void AutoPopupManager::NavigateFirst(std::function<void()> repeat) {
     Require(_services.ScreenNavigatorManager).NavigateToStation(std::move(repeat));
 }
 
+std::function<void()> AutoPopupManager::AtStationThen(std::function<void(AutoPopupManager&)> action) {
+    return [this, action = std::move(action)] { NavigateFirst(Guarded(action)); };
+}
+
 void AutoPopupManager::RunBuildingRoutine(const BuildingRoutine& routine) {
     auto& popups = Require(_services.NewPopups);
     auto& localization = Require(_services.Localization);
@@ -163,8 +172,8 @@ void AutoPopupManager::RunBuildingRoutine(const BuildingRoutine& routine) {
     if (routine.CanFinishUpgrade()) {
         if (level < 1) {
             popups.Open(Popups::BuildCompletePopupParameters{
-                routine.BuildingId, routine.FactoryId, routine.BuildCompleteImage,
-                localization.Translate(routine.NameKey), routine.CustomUnlockMaterials});
+                routine.BuildingId, routine.FactoryId, routine.Texts.BuildCompleteImage,
+                localization.Translate(routine.Texts.NameKey), routine.CustomUnlockMaterials});
         } else {
             routine.OpenUpgradeComplete();
         }
@@ -189,11 +198,12 @@ void AutoPopupManager::RunBuildingRoutine(const BuildingRoutine& routine) {
     };
 
     Popups::BuildBuildingPopupParameters offer;
-    offer.BuildingImage = routine.OfferImage;
+    offer.BuildingImage = routine.Texts.OfferImage;
     offer.BuildingId = routine.BuildingIdText;
-    offer.BuildingName = localization.Translate(routine.NameKey);
-    offer.Description = routine.DescriptionKey.empty() ? std::string() : localization.Translate(routine.DescriptionKey);
-    offer.StatName = routine.StatIsText ? routine.StatKey : localization.Translate(routine.StatKey);
+    offer.BuildingName = localization.Translate(routine.Texts.NameKey);
+    offer.Description =
+        routine.Texts.DescriptionKey.empty() ? std::string() : localization.Translate(routine.Texts.DescriptionKey);
+    offer.StatName = routine.StatIsText ? routine.Texts.StatKey : localization.Translate(routine.Texts.StatKey);
     if (!next->UpgradePrice.IsEmpty()) offer.UpgradeRequirements = *next->UpgradePrice.Items();
     offer.UpgradeDuration = next->UpgradeDuration;
     offer.IsBuilding = routine.IsUpgrading();
@@ -276,48 +286,37 @@ std::function<void()> Opener(const PresentationServices& services, TParameters p
 
 void AutoPopupManager::OpenWarehouse() {
     namespace M = Game::Model::Trainyard;
-    BuildingRoutine routine(TrainYardBuildingIds::Warehouse);
-    routine.BuildCompleteImage = UISprites::WarehouseBuildingIconId.Id();
-    routine.OfferImage = UISprites::AttributeSpeedId.Id();
-    routine.NameKey = "BLD004";
-    routine.StatKey = "BLD004";
+    BuildingRoutine routine(
+        TrainYardBuildingIds::Warehouse,
+        {UISprites::WarehouseBuildingIconId.Id(), UISprites::AttributeSpeedId.Id(), "BLD004", {}, "BLD004"});
     BindBuildingModel<M::WarehouseUpgradeInput, M::WarehouseSpeedUpUpgradeInput, M::WarehouseUpgradeForGemsInput>(
         _services.WarehouseBuilding, true, _services, routine);
     routine.OpenUpgradeComplete =
         Opener(_services, Popups::WarehouseUpgradeCompletePopupParameters{routine.BuildingId});
     routine.OpenOwnPopup =
         Opener(_services, Popups::WarehousePopupParameters{Popups::WarehouseTabTypeEnum::RawMaterial, true});
-    routine.Navigate = [this] { NavigateFirst(Guarded([](AutoPopupManager& self) { self.OpenWarehouse(); })); };
+    routine.Navigate = AtStationThen([](AutoPopupManager& self) { self.OpenWarehouse(); });
     RunBuildingRoutine(routine);
 }
 
 void AutoPopupManager::OpenLocoDepot(const EraId& selectedEra) {
     namespace M = Game::Model::Trainyard;
-    BuildingRoutine routine(TrainYardBuildingIds::LocomotiveDepot);
-    routine.BuildCompleteImage = UISprites::LocoDepotBuildingId.Id();
-    routine.OfferImage = UISprites::DepotAllLocomotivesId.Id();
-    routine.NameKey = "BLD006";
-    routine.DescriptionKey = "BLD038";
-    routine.StatKey = "GUI414";
+    BuildingRoutine routine(
+        TrainYardBuildingIds::LocomotiveDepot,
+        {UISprites::LocoDepotBuildingId.Id(), UISprites::DepotAllLocomotivesId.Id(), "BLD006", "BLD038", "GUI414"});
     BindBuildingModel<M::LocomotiveDepotUpgradeInput, M::LocomotiveDepotSpeedUpUpgradeInput,
                       M::LocomotiveDepotUpgradeForGemsInput>(_services.LocomotiveDepotBuilding, false, _services,
                                                              routine);
     routine.OpenUpgradeComplete =
         Opener(_services, Popups::LocoDepotUpgradeCompletePopupParameters{routine.BuildingId});
     routine.OpenOwnPopup = Opener(_services, Popups::LocomotiveDepotPopupParameters{selectedEra});
-    routine.Navigate = [this, selectedEra] {
-        NavigateFirst(Guarded([selectedEra](AutoPopupManager& self) { self.OpenLocoDepot(selectedEra); }));
-    };
+    routine.Navigate = AtStationThen([selectedEra](AutoPopupManager& self) { self.OpenLocoDepot(selectedEra); });
     RunBuildingRoutine(routine);
 }
 
 void AutoPopupManager::OpenWagonDepot(const WagonCategoryId& wagonCategoryId) {
-    BuildingRoutine routine(TrainYardBuildingIds::WagonDepot);
-    routine.BuildCompleteImage = UISprites::DepotAllId.Id();
-    routine.OfferImage = UISprites::DepotAllId.Id();
-    routine.NameKey = "BLD007";
-    routine.DescriptionKey = "BLD039";
-    routine.StatKey = "GUI415";
+    BuildingRoutine routine(TrainYardBuildingIds::WagonDepot,
+                            {UISprites::DepotAllId.Id(), UISprites::DepotAllId.Id(), "BLD007", "BLD039", "GUI415"});
     namespace W = Game::Model::WagonDepot;
     BindBuildingModel<W::WagonDepotUpgradeInput, W::WagonDepotSpeedUpUpgradeInput, W::WagonDepotUpgradeForGemsInput>(
         _services.WagonDepotBuilding, false, _services, routine);
@@ -325,60 +324,50 @@ void AutoPopupManager::OpenWagonDepot(const WagonCategoryId& wagonCategoryId) {
         Opener(_services, Popups::WagonDepotUpgradeCompletePopupParameters{routine.BuildingId});
     routine.OpenOwnPopup =
         Opener(_services, Popups::WagonDepotPopupParameters{wagonCategoryId}, PopupOptions::HideCoveredInstantly);
-    routine.Navigate = [this, wagonCategoryId] {
-        NavigateFirst(Guarded([wagonCategoryId](AutoPopupManager& self) { self.OpenWagonDepot(wagonCategoryId); }));
-    };
+    routine.Navigate =
+        AtStationThen([wagonCategoryId](AutoPopupManager& self) { self.OpenWagonDepot(wagonCategoryId); });
     RunBuildingRoutine(routine);
 }
 
 void AutoPopupManager::OpenFuelStationPopup() {
     namespace M = Game::Model::Trainyard;
-    BuildingRoutine routine(TrainYardBuildingIds::FuelingStation);
-    routine.BuildCompleteImage = UISprites::FuelStationDeliveryId.Id();
-    routine.OfferImage = UISprites::FuelStationDeliveryId.Id();
-    routine.NameKey = "BLD003";
-    routine.DescriptionKey = "BLD034";
-    routine.StatKey = "BLD003";
+    BuildingRoutine routine(
+        TrainYardBuildingIds::FuelingStation,
+        {UISprites::FuelStationDeliveryId.Id(), UISprites::FuelStationDeliveryId.Id(), "BLD003", "BLD034", "BLD003"});
     BindBuildingModel<M::FuelStationUpgradeInput, M::FuelStationSpeedUpUpgradeInput, M::FuelStationUpgradeForGemsInput>(
         _services.FuelStationBuilding, false, _services, routine);
     routine.OpenUpgradeComplete =
         Opener(_services, Popups::FuelStationUpgradeCompletePopupParameters{routine.BuildingId});
     routine.OpenOwnPopup = Opener(_services, Popups::FuelStationPopupParameters{});
-    routine.Navigate = [this] { NavigateFirst(Guarded([](AutoPopupManager& self) { self.OpenFuelStationPopup(); })); };
+    routine.Navigate = AtStationThen([](AutoPopupManager& self) { self.OpenFuelStationPopup(); });
     RunBuildingRoutine(routine);
 }
 
 void AutoPopupManager::OpenCargoCranePopup() {
     namespace M = Game::Model::Trainyard;
-    BuildingRoutine routine(TrainYardBuildingIds::CargoCrane);
-    routine.BuildCompleteImage = UISprites::AttributeSpeedId.Id();
-    routine.OfferImage = UISprites::AttributeSpeedId.Id();
-    routine.NameKey = "BLD001";
-    routine.DescriptionKey = "BLD033";
-    routine.StatKey = "BLD001";
+    BuildingRoutine routine(
+        TrainYardBuildingIds::CargoCrane,
+        {UISprites::AttributeSpeedId.Id(), UISprites::AttributeSpeedId.Id(), "BLD001", "BLD033", "BLD001"});
     BindBuildingModel<M::CargoCraneUpgradeInput, M::CargoCraneSpeedUpUpgradeInput, M::CargoCraneUpgradeForGemsInput>(
         _services.CargoCraneBuilding, false, _services, routine);
     routine.OpenUpgradeComplete =
         Opener(_services, Popups::CargoCraneUpgradeCompletePopupParameters{routine.BuildingId});
     routine.OpenOwnPopup = Opener(_services, Popups::CargoCranePopupParameters{});
-    routine.Navigate = [this] { NavigateFirst(Guarded([](AutoPopupManager& self) { self.OpenCargoCranePopup(); })); };
+    routine.Navigate = AtStationThen([](AutoPopupManager& self) { self.OpenCargoCranePopup(); });
     RunBuildingRoutine(routine);
 }
 
 void AutoPopupManager::OpenSupplyDepotPopup() {
-    BuildingRoutine routine(TrainYardBuildingIds::SupplyDepot);
-    routine.BuildCompleteImage = UISprites::AutomatizationBuildingId.Id();
-    routine.OfferImage = UISprites::AttributeSpeedId.Id();
-    routine.NameKey = "GUI017";
-    routine.DescriptionKey = "GUI484";
-    routine.StatKey = "GUI017";
+    BuildingRoutine routine(
+        TrainYardBuildingIds::SupplyDepot,
+        {UISprites::AutomatizationBuildingId.Id(), UISprites::AttributeSpeedId.Id(), "GUI017", "GUI484", "GUI017"});
     namespace D = Game::Model::SupplyDepot;
     BindBuildingModel<D::SupplyDepotUpgradeInput, D::SupplyDepotSpeedUpUpgradeInput, D::SupplyDepotUpgradeForGemsInput>(
         _services.SupplyDepotBuilding, false, _services, routine);
     routine.OpenOwnPopup = Opener(_services, Popups::AutomatizationCargoLocationPopupParameters{});
     // No upgrade-complete popup: a finished upgrade opens the own popup on any screen.
     routine.OpenUpgradeComplete = routine.OpenOwnPopup;
-    routine.Navigate = [this] { NavigateFirst(Guarded([](AutoPopupManager& self) { self.OpenSupplyDepotPopup(); })); };
+    routine.Navigate = AtStationThen([](AutoPopupManager& self) { self.OpenSupplyDepotPopup(); });
     RunBuildingRoutine(routine);
 }
 
@@ -397,12 +386,9 @@ void AutoPopupManager::OpenPassengerStation(const JobId& jobId, bool claimIncome
             return;
         }
     }
-    BuildingRoutine routine(TrainYardBuildingIds::PassengerStation);
-    routine.BuildCompleteImage = UISprites::PassengerStationBuildingId.Id();
-    routine.OfferImage = UISprites::PassengerStationBuildingId.Id();
-    routine.NameKey = "BLD005";
-    routine.DescriptionKey = "BLD037";
-    routine.StatKey = "GUI416";
+    BuildingRoutine routine(TrainYardBuildingIds::PassengerStation,
+                            {UISprites::PassengerStationBuildingId.Id(), UISprites::PassengerStationBuildingId.Id(),
+                             "BLD005", "BLD037", "GUI416"});
     namespace P = Game::Model::PassengerStation;
     BindBuildingModel<P::PassengerStationUpgradeInput, P::PassengerStationSpeedUpUpgradeInput,
                       P::PassengerStationUpgradeForGemsInput>(_services.PassengerStationBuilding, false, _services,
@@ -417,9 +403,8 @@ void AutoPopupManager::OpenPassengerStation(const JobId& jobId, bool claimIncome
         Require(_services.EventAggregator)
             .Trigger(TrainBuilder::PassengerTrainBuilderEvents::OnPassengerTrainDispatchStartEvent{std::move(jobData)});
     };
-    routine.Navigate = [this, jobId] {
-        NavigateFirst(Guarded([jobId](AutoPopupManager& self) { self.OpenPassengerStation(jobId, false, nullptr); }));
-    };
+    routine.Navigate =
+        AtStationThen([jobId](AutoPopupManager& self) { self.OpenPassengerStation(jobId, false, nullptr); });
     RunBuildingRoutine(routine);
 }
 
@@ -433,12 +418,9 @@ void AutoPopupManager::OpenFactory(const FactoryId& factoryId) {
     const auto& factoryDefinitions = Require(_services.FactoryDefinitions);
     const auto names = factoryDefinitions.GetFactoryNames(data.DefinitionId);
 
-    BuildingRoutine routine(factoryId, data.DefinitionId.ToString());
-    routine.BuildCompleteImage = UISprites::AttributeSpeedId.Id();
-    routine.OfferImage = UISprites::AttributeSpeedId.Id();
-    routine.NameKey = names.NameLocaKey;
-    routine.DescriptionKey = names.DescLocaKey;
-    routine.StatKey = data.DefinitionId.ToString();
+    BuildingRoutine routine(factoryId, data.DefinitionId.ToString(),
+                            {UISprites::AttributeSpeedId.Id(), UISprites::AttributeSpeedId.Id(), names.NameLocaKey,
+                             names.DescLocaKey, data.DefinitionId.ToString()});
     routine.StatIsText = true;
     routine.CustomUnlockMaterials = factoryDefinitions.GetFactoryLevelProducts(data.DefinitionId, 1);
     routine.CanFinishUpgrade = [&factories, data] { return factories.CanFinishUpgrade(data); };

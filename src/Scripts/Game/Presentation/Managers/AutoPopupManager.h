@@ -122,6 +122,8 @@ private:
     bool IsStationScreenActive() const;
     // The navigator's station transition, then `repeat` (unless the manager is gone by then).
     void NavigateFirst(std::function<void()> repeat);
+    // Navigates first, then runs `action` through Guarded.
+    std::function<void()> AtStationThen(std::function<void(AutoPopupManager&)> action);
     // `action` wrapped so that it does nothing once the manager is disposed or gone.
     std::function<void()> Guarded(std::function<void(AutoPopupManager&)> action);
     void RunBuildingRoutine(const BuildingRoutine& routine);

@@ -3,7 +3,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -80,71 +82,49 @@ private:
         return node;
     }
 
-    std::unique_ptr<Node> ParseOr() {
-        auto left = ParseAnd();
-        while (Symbol("||") || Word("or")) left = Binary(Op::Or, std::move(left), ParseAnd());
-        return left;
+    struct Operator {
+        std::string_view Text;
+        // None: the text belongs to an outer level and ends this one.
+        std::optional<Op> Kind;
+        bool IsWord = false;
+    };
+
+    // One left-associative level: operands from `next` joined by the level's operators, tried in
+    // their order.
+    std::unique_ptr<Node> ParseLevel(std::unique_ptr<Node> (Parser::*next)(), std::initializer_list<Operator> operators) {
+        auto left = (this->*next)();
+        for (;;) {
+            const Operator* found = Match(operators);
+            if (found == nullptr || !found->Kind) return left;
+            left = Binary(*found->Kind, std::move(left), (this->*next)());
+        }
     }
+    const Operator* Match(std::initializer_list<Operator> operators) {
+        for (const Operator& candidate : operators) {
+            if (!candidate.Kind) {
+                SkipSpace();
+                if (_text.substr(_pos).starts_with(candidate.Text)) return &candidate;
+            } else if (candidate.IsWord ? Word(candidate.Text) : Symbol(candidate.Text)) {
+                return &candidate;
+            }
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<Node> ParseOr() { return ParseLevel(&Parser::ParseAnd, {{"||", Op::Or}, {"or", Op::Or, true}}); }
     std::unique_ptr<Node> ParseAnd() {
-        auto left = ParseEquality();
-        while (Symbol("&&") || Word("and")) left = Binary(Op::And, std::move(left), ParseEquality());
-        return left;
+        return ParseLevel(&Parser::ParseEquality, {{"&&", Op::And}, {"and", Op::And, true}});
     }
     std::unique_ptr<Node> ParseEquality() {
-        auto left = ParseRelation();
-        for (;;) {
-            if (Symbol("==")) {
-                left = Binary(Op::Eq, std::move(left), ParseRelation());
-            } else if (Symbol("!=") || Symbol("<>")) {
-                left = Binary(Op::Ne, std::move(left), ParseRelation());
-            } else if (Symbol("=")) {
-                left = Binary(Op::Eq, std::move(left), ParseRelation());
-            } else {
-                return left;
-            }
-        }
+        return ParseLevel(&Parser::ParseRelation, {{"==", Op::Eq}, {"!=", Op::Ne}, {"<>", Op::Ne}, {"=", Op::Eq}});
     }
     std::unique_ptr<Node> ParseRelation() {
-        auto left = ParseSum();
-        for (;;) {
-            if (Symbol("<=")) {
-                left = Binary(Op::Le, std::move(left), ParseSum());
-            } else if (Symbol(">=")) {
-                left = Binary(Op::Ge, std::move(left), ParseSum());
-            } else if (!_text.substr(_pos).starts_with("<>") && Symbol("<")) {
-                left = Binary(Op::Lt, std::move(left), ParseSum());
-            } else if (Symbol(">")) {
-                left = Binary(Op::Gt, std::move(left), ParseSum());
-            } else {
-                return left;
-            }
-        }
+        return ParseLevel(&Parser::ParseSum,
+                          {{"<=", Op::Le}, {">=", Op::Ge}, {"<>", std::nullopt}, {"<", Op::Lt}, {">", Op::Gt}});
     }
-    std::unique_ptr<Node> ParseSum() {
-        auto left = ParseProduct();
-        for (;;) {
-            if (Symbol("+")) {
-                left = Binary(Op::Add, std::move(left), ParseProduct());
-            } else if (Symbol("-")) {
-                left = Binary(Op::Sub, std::move(left), ParseProduct());
-            } else {
-                return left;
-            }
-        }
-    }
+    std::unique_ptr<Node> ParseSum() { return ParseLevel(&Parser::ParseProduct, {{"+", Op::Add}, {"-", Op::Sub}}); }
     std::unique_ptr<Node> ParseProduct() {
-        auto left = ParseUnary();
-        for (;;) {
-            if (Symbol("*")) {
-                left = Binary(Op::Mul, std::move(left), ParseUnary());
-            } else if (Symbol("/")) {
-                left = Binary(Op::Div, std::move(left), ParseUnary());
-            } else if (Symbol("%")) {
-                left = Binary(Op::Mod, std::move(left), ParseUnary());
-            } else {
-                return left;
-            }
-        }
+        return ParseLevel(&Parser::ParseUnary, {{"*", Op::Mul}, {"/", Op::Div}, {"%", Op::Mod}});
     }
     std::unique_ptr<Node> ParseUnary() {
         if (!_text.substr(_pos).starts_with("!=") && Symbol("!")) return Binary(Op::Not, ParseUnary(), nullptr);
@@ -172,16 +152,15 @@ private:
                 while (_pos < _text.size() && std::isdigit(static_cast<unsigned char>(_text[_pos]))) ++_pos;
             }
             const std::string_view number = _text.substr(start, _pos - start);
+            const auto read = [&](auto value) {
+                const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+                if (error != std::errc() || end != number.data() + number.size()) Fail("bad number");
+                node->Literal = value;
+            };
             if (decimal) {
-                double value = 0;
-                const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-                if (error != std::errc() || end != number.data() + number.size()) Fail("bad number");
-                node->Literal = value;
+                read(double{0});
             } else {
-                std::int64_t value = 0;
-                const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-                if (error != std::errc() || end != number.data() + number.size()) Fail("bad number");
-                node->Literal = value;
+                read(std::int64_t{0});
             }
             return node;
         }
@@ -256,30 +235,23 @@ Value Arithmetic(Op op, const Value& a, const Value& b) {
     }
 }
 
+template <class T>
+bool CompareAs(Op op, T x, T y) {
+    switch (op) {
+    case Op::Eq: return x == y;
+    case Op::Ne: return x != y;
+    case Op::Lt: return x < y;
+    case Op::Le: return x <= y;
+    case Op::Gt: return x > y;
+    default: return x >= y;
+    }
+}
+
 bool Compare(Op op, const Value& a, const Value& b) {
     if (IsNumber(a) && IsNumber(b)) {
-        if (std::holds_alternative<std::int64_t>(a) && std::holds_alternative<std::int64_t>(b)) {
-            const std::int64_t x = std::get<std::int64_t>(a);
-            const std::int64_t y = std::get<std::int64_t>(b);
-            switch (op) {
-            case Op::Eq: return x == y;
-            case Op::Ne: return x != y;
-            case Op::Lt: return x < y;
-            case Op::Le: return x <= y;
-            case Op::Gt: return x > y;
-            default: return x >= y;
-            }
-        }
-        const double x = AsDouble(a);
-        const double y = AsDouble(b);
-        switch (op) {
-        case Op::Eq: return x == y;
-        case Op::Ne: return x != y;
-        case Op::Lt: return x < y;
-        case Op::Le: return x <= y;
-        case Op::Gt: return x > y;
-        default: return x >= y;
-        }
+        if (std::holds_alternative<std::int64_t>(a) && std::holds_alternative<std::int64_t>(b))
+            return CompareAs(op, std::get<std::int64_t>(a), std::get<std::int64_t>(b));
+        return CompareAs(op, AsDouble(a), AsDouble(b));
     }
     if (std::holds_alternative<bool>(a) && std::holds_alternative<bool>(b) && (op == Op::Eq || op == Op::Ne)) {
         return (std::get<bool>(a) == std::get<bool>(b)) == (op == Op::Eq);

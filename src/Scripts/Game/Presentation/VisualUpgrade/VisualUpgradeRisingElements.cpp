@@ -13,50 +13,33 @@ Engine::Transform* Checked(const Engine::Ref<Engine::Transform>& part) {
     return part.Get();
 }
 
-// Kills the part's tweens and puts it at its starting point.
-void Reset(const Engine::Ref<Engine::Transform>& part, const Engine::Vector3& startingPoint) {
-    Engine::Transform* transform = Checked(part);
-    Engine::Tweens::Kill(transform);
-    transform->SetLocalPosition(startingPoint);
-}
-
-Engine::Tween Rise(const Engine::Ref<Engine::Transform>& part, float duration, float delay, Engine::Ease ease) {
-    return Engine::TransformTweens::LocalMove(Checked(part), Engine::Vector3::zero, duration)
-        .SetDelay(delay)
-        .SetEase(ease);
-}
-
-Engine::Tween Sink(const Engine::Ref<Engine::Transform>& part, const Engine::Vector3& startingPoint, float duration,
-                   float delay, Engine::Ease ease) {
-    Engine::Transform* transform = Checked(part);
-    Engine::Tweens::Kill(transform);
-    return Engine::TransformTweens::LocalMove(transform, startingPoint, duration).SetDelay(delay).SetEase(ease);
-}
-
 } // namespace
 
-void VisualUpgradeCranePedestalBehaviour::Init(VisualUpgradeHideCallback onHide) {
-    Reset(Pedestal, StartingPoint);
+// Kills the part's tweens and puts it at its starting point.
+void VisualUpgradeRisingElement::Init(VisualUpgradeHideCallback onHide) {
+    Engine::Transform* transform = Checked(Part());
+    Engine::Tweens::Kill(transform);
+    transform->SetLocalPosition(StartingPoint);
     _onHideCallback = std::move(onHide);
 }
 
-void VisualUpgradeCranePedestalBehaviour::Show() { Rise(Pedestal, ShowAnimTime, StartDelay, ShowEasingType); }
-
-void VisualUpgradeCranePedestalBehaviour::Hide() {
-    Sink(Pedestal, StartingPoint, HideAnimTime, 0.0F, HideEasingType).OnComplete([this] {
-        Call(_onHideCallback, this);
-    });
+void VisualUpgradeRisingElement::Rise(float delay) {
+    Engine::TransformTweens::LocalMove(Checked(Part()), Engine::Vector3::zero, ShowAnimTime)
+        .SetDelay(delay)
+        .SetEase(ShowEasingType)
+        .OnComplete([this] {
+            if (HidesOnShow()) Hide();
+        });
 }
 
-void VisualUpgradeScaffoldCornerBehaviour::Init(VisualUpgradeHideCallback onHide) {
-    Reset(Corner, StartingPoint);
-    _onHideCallback = std::move(onHide);
-}
-
-void VisualUpgradeScaffoldCornerBehaviour::Show() { Rise(Corner, ShowAnimTime, SpawnDelay, ShowEasingType); }
-
-void VisualUpgradeScaffoldCornerBehaviour::Hide() {
-    Sink(Corner, StartingPoint, HideAnimTime, 0.0F, HideEasingType).OnComplete([this] { Call(_onHideCallback, this); });
+void VisualUpgradeRisingElement::Hide() {
+    Engine::Transform* transform = Checked(Part());
+    const float delay = HideDelay();
+    Engine::Tweens::Kill(transform);
+    Engine::TransformTweens::LocalMove(transform, StartingPoint, HideAnimTime)
+        .SetDelay(delay)
+        .SetEase(HideEasingType)
+        .OnComplete([this] { Call(_onHideCallback, this); });
 }
 
 void VisualUpgradeScaffoldingBehaviour::Init(VisualUpgradeHideCallback onHide, bool hideOnShow) {
@@ -64,48 +47,19 @@ void VisualUpgradeScaffoldingBehaviour::Init(VisualUpgradeHideCallback onHide, b
     Init(std::move(onHide));
 }
 
-void VisualUpgradeScaffoldingBehaviour::Init(VisualUpgradeHideCallback onHide) {
-    Reset(ScaffoldLine, StartingPoint);
-    _onHideCallback = std::move(onHide);
-}
-
-void VisualUpgradeScaffoldingBehaviour::Show() {
-    Rise(ScaffoldLine, ShowAnimTime, 0.0F, ShowEasingType).OnComplete([this] {
-        if (_hideOnShow) Hide();
-    });
-}
-
-void VisualUpgradeScaffoldingBehaviour::Hide() {
-    Sink(ScaffoldLine, StartingPoint, HideAnimTime, 0.0F, HideEasingType).OnComplete([this] {
-        Call(_onHideCallback, this);
-    });
-}
-
 void VisualUpgradeFenceBehaviour::Init(VisualUpgradeHideCallback onHide, bool hideOnShow) {
     _usedRandomDelay = 0.0F;
     _hideOnShow = hideOnShow;
-    Prepare(std::move(onHide));
+    VisualUpgradeRisingElement::Init(std::move(onHide));
 }
 
 void VisualUpgradeFenceBehaviour::Init(VisualUpgradeHideCallback onHide) {
     _usedRandomDelay = RandomDelay;
-    Prepare(std::move(onHide));
+    VisualUpgradeRisingElement::Init(std::move(onHide));
 }
 
-void VisualUpgradeFenceBehaviour::Prepare(VisualUpgradeHideCallback onHide) {
-    Reset(Fence, StartingPoint);
-    _onHideCallback = std::move(onHide);
-}
+void VisualUpgradeFenceBehaviour::Show() { Rise(Engine::Random::value() * _usedRandomDelay); }
 
-void VisualUpgradeFenceBehaviour::Show() {
-    Rise(Fence, ShowAnimTime, Engine::Random::value() * _usedRandomDelay, ShowEasingType).OnComplete([this] {
-        if (_hideOnShow) Hide();
-    });
-}
-
-void VisualUpgradeFenceBehaviour::Hide() {
-    Sink(Fence, StartingPoint, HideAnimTime, Engine::Random::value() * _usedRandomDelay, HideEasingType)
-        .OnComplete([this] { Call(_onHideCallback, this); });
-}
+float VisualUpgradeFenceBehaviour::HideDelay() { return Engine::Random::value() * _usedRandomDelay; }
 
 } // namespace Game::Presentation::VisualUpgrade

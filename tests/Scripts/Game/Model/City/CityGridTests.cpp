@@ -179,5 +179,74 @@ TEST_F(CityGridTest, AMovedBuildingIsToldOnceEvenWhenItsFiguresStay) {
     EXPECT_EQ(events, std::vector<std::string>{"residential changed"});
 }
 
+
+// The residential and service buildings share the extension's flows: a removed building leaves the
+// registry and its tiles; one back from the shop gets its pointers and waits on its tile until its
+// reference arrives.
+struct ResidentialKind {
+    static constexpr const char* Reference = "r1";
+    static constexpr int X = 2, Y = 5;
+    static auto Get(City::Grid::CityBuildingExtension& buildings) { return buildings.GetResidentialBuilding(Reference); }
+    static void Remove(City::Grid::CityBuildingExtension& buildings) {
+        buildings.RemoveResidentialBuilding(Identifiers::ResidentialBuildingReferenceId(Reference));
+    }
+    static void AddFromShop(City::Grid::CityBuildingExtension& buildings, City::CityModel& city) {
+        buildings.AddShopResidentialBuilding(city.CityMapSessionData().ResidentialBuildings[0]);
+    }
+    static void AssignReference(City::Grid::CityBuildingExtension& buildings, City::CityModel& city) {
+        City::CityResidentialBuildingAssignedReferenceEvent assigned;
+        assigned.CityResidentialBuildingSessionData = city.FindResidentialBuilding(Reference);
+        buildings.OnResidentialBuildingAssignedReference(assigned);
+    }
+};
+struct ServiceKind {
+    static constexpr const char* Reference = "s2";
+    static constexpr int X = 2, Y = 7;
+    static auto Get(City::Grid::CityBuildingExtension& buildings) { return buildings.GetServiceBuilding(Reference); }
+    static void Remove(City::Grid::CityBuildingExtension& buildings) {
+        buildings.RemoveServiceBuilding(Identifiers::ServiceBuildingReferenceId(Reference));
+    }
+    static void AddFromShop(City::Grid::CityBuildingExtension& buildings, City::CityModel& city) {
+        buildings.AddShopServiceBuilding(city.CityMapSessionData().ServiceBuildings[1]);
+    }
+    static void AssignReference(City::Grid::CityBuildingExtension& buildings, City::CityModel& city) {
+        City::CityServiceBuildingAssignedReferenceEvent assigned;
+        assigned.CityServiceBuildingSessionData = city.FindServiceBuilding(Reference);
+        buildings.OnServiceBuildingAssignedReference(assigned);
+    }
+};
+
+template <class Kind>
+class CityBuildingKindTest : public CityGridTest {};
+
+using BuildingKinds = ::testing::Types<ResidentialKind, ServiceKind>;
+TYPED_TEST_SUITE(CityBuildingKindTest, BuildingKinds);
+
+TYPED_TEST(CityBuildingKindTest, ARemovedBuildingLeavesItsTilesAndOneFromTheShopWaitsForItsReference) {
+    this->LoadCity(TownMap, TownBuildings);
+    this->StartGrid();
+    auto& buildings = this->Buildings();
+    const auto visual = TypeParam::Get(buildings);
+    ASSERT_NE(visual, nullptr);
+    ::Grid::GridNode* node = this->grid->GetGridNodeAtPosition(TypeParam::X, TypeParam::Y);
+
+    TypeParam::Remove(buildings);
+    EXPECT_EQ(TypeParam::Get(buildings), nullptr);
+    EXPECT_EQ(node->template GetNodeData<CityBuildingVisualData>(), nullptr);
+    EXPECT_EQ(node->template GetNodeData<CityBuildingPointerData>(), nullptr);
+
+    // The placement flow leaves the visual on its tile; its reference comes later.
+    visual->Reference.reset();
+    node->AddNodeData(visual);
+    TypeParam::AddFromShop(buildings, this->City());
+    EXPECT_EQ(buildings.UnassignedShopBuildingCount(), 1U);
+    EXPECT_NE(node->template GetNodeData<CityBuildingPointerData>(), nullptr);
+    EXPECT_EQ(TypeParam::Get(buildings), nullptr);
+    TypeParam::AssignReference(buildings, this->City());
+    EXPECT_EQ(buildings.UnassignedShopBuildingCount(), 0U);
+    EXPECT_EQ(TypeParam::Get(buildings), visual);
+    EXPECT_EQ(visual->Reference, std::optional<std::string>(TypeParam::Reference));
+}
+
 } // namespace
 } // namespace Game::Model::Testing

@@ -139,6 +139,31 @@ TEST(ConditionExpressionTest, ExpressionsEvaluateAgainstTheTable) {
     }
 }
 
+// Every binary operator: its level binds tighter than the one before it, joins left to right and
+// leaves the operators of other levels to them ("<>" is inequality, never "<" then ">").
+struct BinaryOperatorCase {
+    const char* Text;
+    ConditionExpression::Value Expected;
+};
+
+class ConditionOperatorTest : public ::testing::TestWithParam<BinaryOperatorCase> {};
+
+TEST_P(ConditionOperatorTest, EvaluatesAtItsOwnLevel) {
+    ConditionExpression expression(GetParam().Text);
+    EXPECT_EQ(expression.Evaluate(), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryOperator, ConditionOperatorTest,
+    ::testing::Values(BinaryOperatorCase{"false || true && false", false}, BinaryOperatorCase{"false or true", true},
+                      BinaryOperatorCase{"true AND false", false}, BinaryOperatorCase{"1 == 1 && 2 = 2", true},
+                      BinaryOperatorCase{"1 != 2", true}, BinaryOperatorCase{"1 <> 1", false},
+                      BinaryOperatorCase{"1 < 2 == true", true}, BinaryOperatorCase{"2 <= 2", true},
+                      BinaryOperatorCase{"3 > 2", true}, BinaryOperatorCase{"2 >= 3", false},
+                      BinaryOperatorCase{"10 - 4 - 3", std::int64_t{3}}, BinaryOperatorCase{"2 + 3 * 4", std::int64_t{14}},
+                      BinaryOperatorCase{"20 / 4 / 5", 1.0}, BinaryOperatorCase{"17 % 5 * 2", std::int64_t{4}},
+                      BinaryOperatorCase{"1.5 + 1", 2.5}));
+
 // A value added for one evaluation stays in the shared table for every later condition.
 TEST(TutorialConditionTest, AnAddedValueStaysInTheSharedTable) {
     auto shared = std::make_shared<ConditionParameters>();

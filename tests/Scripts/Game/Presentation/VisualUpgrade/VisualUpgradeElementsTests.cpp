@@ -78,6 +78,68 @@ TEST_F(VisualUpgradeElementsTest, AFencePieceWaitsARandomPartOfItsDelayUnlessIni
     ExpectAt(part, Vector3(0, -5, 0));
 }
 
+// The pedestal, the scaffold corner, the scaffolding line and the fence piece share their rise and
+// sink: each starts at its own point, rises into place after its own wait and sinks back on Hide,
+// calling back once it is down.
+template <class T>
+struct Rising;
+template <>
+struct Rising<VU::VisualUpgradeCranePedestalBehaviour> {
+    static void Attach(VU::VisualUpgradeCranePedestalBehaviour& element, Transform* part) { element.Pedestal = part; }
+    static Vector3 Start() { return {0, -20, 0}; }
+    // Its start delay, then its rise.
+    static constexpr double Up = 0.5 + 1.5;
+};
+template <>
+struct Rising<VU::VisualUpgradeScaffoldCornerBehaviour> {
+    static void Attach(VU::VisualUpgradeScaffoldCornerBehaviour& element, Transform* part) { element.Corner = part; }
+    static Vector3 Start() { return {0, -20, 0}; }
+    static constexpr double Up = 0.5 + 1.5;
+};
+template <>
+struct Rising<VU::VisualUpgradeScaffoldingBehaviour> {
+    static void Attach(VU::VisualUpgradeScaffoldingBehaviour& element, Transform* part) { element.ScaffoldLine = part; }
+    static Vector3 Start() { return {0, -25, 0}; }
+    static constexpr double Up = 0.5;
+};
+template <>
+struct Rising<VU::VisualUpgradeFenceBehaviour> {
+    static void Attach(VU::VisualUpgradeFenceBehaviour& element, Transform* part) {
+        element.Fence = part;
+        element.RandomDelay = 0.0F;
+    }
+    static Vector3 Start() { return {0, -5, 0}; }
+    static constexpr double Up = 0.5;
+};
+
+template <class T>
+class VisualUpgradeRisingElementTest : public VisualUpgradeElementsTest {};
+
+using RisingElements = ::testing::Types<VU::VisualUpgradeCranePedestalBehaviour, VU::VisualUpgradeScaffoldCornerBehaviour,
+                                        VU::VisualUpgradeScaffoldingBehaviour, VU::VisualUpgradeFenceBehaviour>;
+TYPED_TEST_SUITE(VisualUpgradeRisingElementTest, RisingElements);
+
+TYPED_TEST(VisualUpgradeRisingElementTest, RisesFromItsStartAfterItsWaitAndSinksBackBeforeCallingBack) {
+    using R = Rising<TypeParam>;
+    Transform* part = nullptr;
+    auto* element = this->template Element<TypeParam>("Part", &part);
+    R::Attach(*element, part);
+    element->Init(this->Count());
+    EXPECT_EQ(part->LocalPosition(), R::Start());
+    element->Show();
+    this->RunFor(R::Up - 0.2);
+    EXPECT_GT(part->LocalPosition().Magnitude(), 0.001F) << "still rising";
+    this->RunFor(0.5);
+    ExpectAt(part, Vector3::zero);
+    EXPECT_EQ(this->callbacks, 0);
+    element->Hide();
+    this->RunFor(0.3);
+    EXPECT_EQ(this->callbacks, 0);
+    this->RunFor(0.4);
+    ExpectAt(part, R::Start());
+    EXPECT_EQ(this->callbacks, 1);
+}
+
 TEST_F(VisualUpgradeElementsTest, WorkersCallBackAtOnceAndDustOnlyAfterItSettles) {
     auto* workers = Element<VU::VisualUpgradeWorkerBehaviour>();
     workers->Workers = workers->SceneObject()->AddComponent<Engine::ParticleSystem>();

@@ -55,36 +55,16 @@ void from_json(const Quarrowe::Common::Backend::Json& j, BuildingServiceStatUpgr
     }
 }
 
-const BuildingResidentialId& BuildingResidentialDefinition::Id() const { return CachedId(_id, IdRaw); }
-const BuildingQualityId& BuildingResidentialDefinition::Quality() const { return CachedId(_quality, QualityRaw); }
-const RegularContentOfferId& BuildingResidentialDefinition::RegularContentOfferId() const {
+const BuildingQualityId& CityBuildingDefinitionBase::Quality() const { return CachedId(_quality, QualityRaw); }
+const RegularContentOfferId& CityBuildingDefinitionBase::RegularContentOfferId() const {
     return CachedId(_offerId, RegularContentOfferIdRaw);
 }
-const BuildingSizeDefinition& BuildingResidentialDefinition::Size() const { return CachedJson(_size, SizeRaw); }
+const BuildingSizeDefinition& CityBuildingDefinitionBase::Size() const { return CachedJson(_size, SizeRaw); }
 
-const BuildingResidentialStatId& BuildingResidentialStatDefinition::Id() const { return CachedId(_id, IdRaw); }
-const BuildingResidentialStatCategoryId& BuildingResidentialStatDefinition::CategoryId() const {
-    if (!_categoryId) _categoryId = BuildingResidentialStatCategoryId(CategoryIdRaw);
-    return *_categoryId;
-}
-const EraId& BuildingResidentialStatDefinition::Era() const { return CachedId(_era, EraId); }
-
-const BuildingServiceId& BuildingServiceDefinition::Id() const { return CachedId(_id, IdRaw); }
-const BuildingQualityId& BuildingServiceDefinition::Quality() const { return CachedId(_quality, QualityRaw); }
-const RegularContentOfferId& BuildingServiceDefinition::RegularContentOfferId() const {
-    return CachedId(_offerId, RegularContentOfferIdRaw);
-}
-const BuildingSizeDefinition& BuildingServiceDefinition::Size() const { return CachedJson(_size, SizeRaw); }
 const BuildingSizeDefinition& BuildingServiceDefinition::AreaServiced() const {
     return CachedJson(_areaServiced, AreaServicedRaw);
 }
 
-const BuildingServiceStatId& BuildingServiceStatDefinition::Id() const { return CachedId(_id, IdRaw); }
-const BuildingServiceStatCategoryId& BuildingServiceStatDefinition::CategoryId() const {
-    if (!_categoryId) _categoryId = BuildingServiceStatCategoryId(CategoryIdRaw);
-    return *_categoryId;
-}
-const EraId& BuildingServiceStatDefinition::Era() const { return CachedId(_era, EraId); }
 const BuildingServiceStatUpgradesDefinition& BuildingServiceStatDefinition::Upgrades() const {
     return CachedJson(_upgrades, UpgradesRaw);
 }

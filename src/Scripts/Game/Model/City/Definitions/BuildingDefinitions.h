@@ -14,6 +14,7 @@
 #include "Grid/Scripts/Data/Grid/GridPoint.h"
 #include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Scripts/Definitions/DefinitionBase.h"
+#include "Scripts/Definitions/DefinitionCachedColumns.h"
 #include "Scripts/Definitions/DefinitionColumns.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
@@ -40,20 +41,21 @@ struct BuildingServiceStatUpgradesDefinition {
 void from_json(const Quarrowe::Common::Backend::Json& j, BuildingServiceStatUpgradeDefinition& value);
 void from_json(const Quarrowe::Common::Backend::Json& j, BuildingServiceStatUpgradesDefinition& value);
 
-class BuildingResidentialDefinition final : public DefinitionBase,
-                                            public IStringKeyDefinition,
-                                            public IPreviewSpriteDefinition {
+// What the residential and service buildings' rows share: their look, name, quality, footprint and
+// the offer that sells them.
+class CityBuildingDefinitionBase : public DefinitionBase, public IStringKeyDefinition, public IPreviewSpriteDefinition {
 public:
-    QUARROWE_TYPE_NAME(BuildingResidentialDefinition, "Game.Model.City.Definitions.BuildingResidentialDefinition");
-    static constexpr std::string_view TableName = "building_residential";
-    static constexpr auto Columns() {
-        return std::tuple{
-            PrimaryKeyColumn("id", &BuildingResidentialDefinition::IdRaw),
-            MapColumn("asset_name", &BuildingResidentialDefinition::AssetName),
-            MapColumn("name_loca_key", &BuildingResidentialDefinition::NameLocaKey),
-            MapColumn("quality", &BuildingResidentialDefinition::QualityRaw),
-            MapColumn("size", &BuildingResidentialDefinition::SizeRaw),
-            MapColumn("regular_content_offer_id", &BuildingResidentialDefinition::RegularContentOfferIdRaw)};
+    // The shared columns in table order, then the row's own.
+    template <class... Own>
+    static constexpr auto BuildingColumns(Own... own) {
+        using Self = CityBuildingDefinitionBase;
+        return std::tuple{PrimaryKeyColumn("id", &Self::IdRaw),
+                          MapColumn("asset_name", &Self::AssetName),
+                          MapColumn("name_loca_key", &Self::NameLocaKey),
+                          MapColumn("quality", &Self::QualityRaw),
+                          MapColumn("size", &Self::SizeRaw),
+                          MapColumn("regular_content_offer_id", &Self::RegularContentOfferIdRaw),
+                          own...};
     }
 
     std::string IdRaw;
@@ -63,7 +65,6 @@ public:
     std::string SizeRaw;
     std::string RegularContentOfferIdRaw;
 
-    const Game::Model::Identifiers::BuildingResidentialId& Id() const;
     const Game::Model::Identifiers::BuildingQualityId& Quality() const;
     const Game::Model::Identifiers::RegularContentOfferId& RegularContentOfferId() const;
     // Parsed once; every read returns the same object.
@@ -73,117 +74,112 @@ public:
     std::string PreviewSpriteId() const override { return AssetName; }
 
 private:
-    mutable std::optional<Game::Model::Identifiers::BuildingResidentialId> _id;
     mutable std::optional<Game::Model::Identifiers::BuildingQualityId> _quality;
     mutable std::optional<Game::Model::Identifiers::RegularContentOfferId> _offerId;
     mutable std::optional<BuildingSizeDefinition> _size;
 };
 
-class BuildingResidentialStatDefinition final : public DefinitionBase, public IStringKeyDefinition {
+template <class IdType>
+class CityBuildingDefinition : public CityBuildingDefinitionBase {
+public:
+    const IdType& Id() const { return CachedColumns::CachedId(_id, IdRaw); }
+
+private:
+    mutable std::optional<IdType> _id;
+};
+
+// What the residential and service stat rows share: their id, category and era.
+template <class IdType, class CategoryIdType>
+class CityBuildingStatDefinition : public DefinitionBase, public IStringKeyDefinition {
+public:
+    // The shared columns in table order, then the row's own.
+    template <class... Own>
+    static constexpr auto StatColumns(Own... own) {
+        using Self = CityBuildingStatDefinition;
+        return std::tuple{PrimaryKeyColumn("id", &Self::IdRaw), MapColumn("category", &Self::CategoryIdRaw),
+                          MapColumn("era_id", &Self::EraId), own...};
+    }
+
+    std::string IdRaw;
+    std::int32_t CategoryIdRaw = 0;
+    std::string EraId;
+
+    const IdType& Id() const { return CachedColumns::CachedId(_id, IdRaw); }
+    const CategoryIdType& CategoryId() const {
+        if (!_categoryId) _categoryId = CategoryIdType(CategoryIdRaw);
+        return *_categoryId;
+    }
+    const Game::Model::Identifiers::EraId& Era() const { return CachedColumns::CachedId(_era, EraId); }
+
+    std::string Key() const override { return IdRaw; }
+
+private:
+    mutable std::optional<IdType> _id;
+    mutable std::optional<CategoryIdType> _categoryId;
+    mutable std::optional<Game::Model::Identifiers::EraId> _era;
+};
+
+class BuildingResidentialDefinition final
+    : public CityBuildingDefinition<Game::Model::Identifiers::BuildingResidentialId> {
+public:
+    QUARROWE_TYPE_NAME(BuildingResidentialDefinition, "Game.Model.City.Definitions.BuildingResidentialDefinition");
+    static constexpr std::string_view TableName = "building_residential";
+    static constexpr auto Columns() { return BuildingColumns(); }
+};
+
+class BuildingResidentialStatDefinition final
+    : public CityBuildingStatDefinition<Game::Model::Identifiers::BuildingResidentialStatId,
+                                        Game::Model::Identifiers::BuildingResidentialStatCategoryId> {
 public:
     QUARROWE_TYPE_NAME(BuildingResidentialStatDefinition,
                        "Game.Model.City.Definitions.BuildingResidentialStatDefinition");
     static constexpr std::string_view TableName = "building_residential_stat";
     static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("id", &BuildingResidentialStatDefinition::IdRaw),
-                          MapColumn("category", &BuildingResidentialStatDefinition::CategoryIdRaw),
-                          MapColumn("era_id", &BuildingResidentialStatDefinition::EraId),
-                          MapColumn("start_population", &BuildingResidentialStatDefinition::StartPopulation),
-                          MapColumn("max_population", &BuildingResidentialStatDefinition::MaxPopulation)};
+        return StatColumns(MapColumn("start_population", &BuildingResidentialStatDefinition::StartPopulation),
+                           MapColumn("max_population", &BuildingResidentialStatDefinition::MaxPopulation));
     }
 
-    std::string IdRaw;
-    std::int32_t CategoryIdRaw = 0;
-    std::string EraId;
     std::int32_t StartPopulation = 0;
     std::int32_t MaxPopulation = 0;
-
-    const Game::Model::Identifiers::BuildingResidentialStatId& Id() const;
-    const Game::Model::Identifiers::BuildingResidentialStatCategoryId& CategoryId() const;
-    const Game::Model::Identifiers::EraId& Era() const;
-
-    std::string Key() const override { return IdRaw; }
-
-private:
-    mutable std::optional<Game::Model::Identifiers::BuildingResidentialStatId> _id;
-    mutable std::optional<Game::Model::Identifiers::BuildingResidentialStatCategoryId> _categoryId;
-    mutable std::optional<Game::Model::Identifiers::EraId> _era;
 };
 
-class BuildingServiceDefinition final : public DefinitionBase,
-                                        public IStringKeyDefinition,
-                                        public IPreviewSpriteDefinition {
+class BuildingServiceDefinition final : public CityBuildingDefinition<Game::Model::Identifiers::BuildingServiceId> {
 public:
     QUARROWE_TYPE_NAME(BuildingServiceDefinition, "Game.Model.City.Definitions.BuildingServiceDefinition");
     static constexpr std::string_view TableName = "building_service";
     static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("id", &BuildingServiceDefinition::IdRaw),
-                          MapColumn("asset_name", &BuildingServiceDefinition::AssetName),
-                          MapColumn("name_loca_key", &BuildingServiceDefinition::NameLocaKey),
-                          MapColumn("quality", &BuildingServiceDefinition::QualityRaw),
-                          MapColumn("size", &BuildingServiceDefinition::SizeRaw),
-                          MapColumn("regular_content_offer_id", &BuildingServiceDefinition::RegularContentOfferIdRaw),
-                          MapColumn("area_serviced", &BuildingServiceDefinition::AreaServicedRaw)};
+        return BuildingColumns(MapColumn("area_serviced", &BuildingServiceDefinition::AreaServicedRaw));
     }
 
-    std::string IdRaw;
-    std::string AssetName;
-    std::string NameLocaKey;
-    std::string QualityRaw;
-    std::string SizeRaw;
-    std::string RegularContentOfferIdRaw;
     std::string AreaServicedRaw;
 
-    const Game::Model::Identifiers::BuildingServiceId& Id() const;
-    const Game::Model::Identifiers::BuildingQualityId& Quality() const;
-    const Game::Model::Identifiers::RegularContentOfferId& RegularContentOfferId() const;
-    const BuildingSizeDefinition& Size() const;
     // The aura's margin on each side of the footprint, before rotation.
     const BuildingSizeDefinition& AreaServiced() const;
 
-    std::string Key() const override { return IdRaw; }
-    std::string PreviewSpriteId() const override { return AssetName; }
-
 private:
-    mutable std::optional<Game::Model::Identifiers::BuildingServiceId> _id;
-    mutable std::optional<Game::Model::Identifiers::BuildingQualityId> _quality;
-    mutable std::optional<Game::Model::Identifiers::RegularContentOfferId> _offerId;
-    mutable std::optional<BuildingSizeDefinition> _size;
     mutable std::optional<BuildingSizeDefinition> _areaServiced;
 };
 
-class BuildingServiceStatDefinition final : public DefinitionBase, public IStringKeyDefinition {
+class BuildingServiceStatDefinition final
+    : public CityBuildingStatDefinition<Game::Model::Identifiers::BuildingServiceStatId,
+                                        Game::Model::Identifiers::BuildingServiceStatCategoryId> {
 public:
     QUARROWE_TYPE_NAME(BuildingServiceStatDefinition, "Game.Model.City.Definitions.BuildingServiceStatDefinition");
     static constexpr std::string_view TableName = "building_service_stat";
     static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("id", &BuildingServiceStatDefinition::IdRaw),
-                          MapColumn("category", &BuildingServiceStatDefinition::CategoryIdRaw),
-                          MapColumn("era_id", &BuildingServiceStatDefinition::EraId),
-                          MapColumn("start_aura", &BuildingServiceStatDefinition::StartAura),
-                          MapColumn("max_aura", &BuildingServiceStatDefinition::MaxAura),
-                          MapColumn("upgrades", &BuildingServiceStatDefinition::UpgradesRaw)};
+        return StatColumns(MapColumn("start_aura", &BuildingServiceStatDefinition::StartAura),
+                           MapColumn("max_aura", &BuildingServiceStatDefinition::MaxAura),
+                           MapColumn("upgrades", &BuildingServiceStatDefinition::UpgradesRaw));
     }
 
-    std::string IdRaw;
-    std::int32_t CategoryIdRaw = 0;
-    std::string EraId;
     std::int32_t StartAura = 0;
     std::int32_t MaxAura = 0;
     std::string UpgradesRaw;
 
-    const Game::Model::Identifiers::BuildingServiceStatId& Id() const;
-    const Game::Model::Identifiers::BuildingServiceStatCategoryId& CategoryId() const;
-    const Game::Model::Identifiers::EraId& Era() const;
     // Parsed once; an empty column is no step.
     const BuildingServiceStatUpgradesDefinition& Upgrades() const;
 
-    std::string Key() const override { return IdRaw; }
-
 private:
-    mutable std::optional<Game::Model::Identifiers::BuildingServiceStatId> _id;
-    mutable std::optional<Game::Model::Identifiers::BuildingServiceStatCategoryId> _categoryId;
-    mutable std::optional<Game::Model::Identifiers::EraId> _era;
     mutable std::optional<BuildingServiceStatUpgradesDefinition> _upgrades;
 };
 

@@ -111,16 +111,76 @@ bool CityBuildingExtension::PutOnGrid(const Visual& visual, const GridPositionDa
     return true;
 }
 
-void CityBuildingExtension::Register(tsl::ordered_map<std::string, Visual>& registry, const std::string& reference,
-                                     const Visual& visual) {
+void CityBuildingExtension::Register(Registry& registry, const std::string& reference, const Visual& visual) {
     if (registry.contains(reference))
         Log::Error(System::String::Format("Building reference {0} is registered already", reference), LogTag);
     registry[reference] = visual;
 }
 
 void CityBuildingExtension::Forget(const CityBuildingVisualData* visual) {
-    _cachedPositions.erase(visual);
-    _cachedRotations.erase(visual);
+    _cachedPlacements.erase(visual);
+}
+
+CityBuildingExtension::Placement CityBuildingExtension::CachedPlacement(const CityBuildingVisualData* visual) const {
+    const auto found = _cachedPlacements.find(visual);
+    return found != _cachedPlacements.end() ? found->second : Placement{GridPoint(-1, -1), -1};
+}
+
+void CityBuildingExtension::CachePlacement(const CityBuildingVisualData* visual, const Placement& placement) {
+    _cachedPlacements[visual] = placement;
+}
+
+void CityBuildingExtension::AddShopBuilding(const CityMapBuildingSessionData& entry, std::vector<Visual>& unassigned) {
+    const Visual visual = VisualOn(entry.Position);
+    if (!visual) {
+        Log::Error(System::String::Format("No building visual at {0}", entry.Position.ToTileText()), LogTag);
+        return;
+    }
+    AddPointerDataForBuilding(*visual);
+    unassigned.push_back(visual);
+}
+
+void CityBuildingExtension::AddStashBuilding(const CityMapBuildingSessionData& entry, Registry& registry) {
+    const Visual visual = VisualOn(entry.Position);
+    if (!visual || !entry.Reference) {
+        Log::Error(System::String::Format("No building visual at {0}", entry.Position.ToTileText()), LogTag);
+        return;
+    }
+    AddPointerDataForBuilding(*visual);
+    Register(registry, *entry.Reference, visual);
+}
+
+void CityBuildingExtension::AddExistingBuilding(const CityMapBuildingSessionData& entry) {
+    if (const Visual visual = VisualOn(entry.Position)) AddPointerDataForBuilding(*visual);
+}
+
+void CityBuildingExtension::RemoveBuilding(Registry& registry, const std::string& reference) {
+    const auto found = registry.find(reference);
+    if (found == registry.end()) return;
+    const Visual visual = found->second;
+    registry.erase(found);
+    Forget(visual.get());
+    if (::Grid::GridNode* node = visual->GridNode()) {
+        RemovePointerDataForBuilding(*visual);
+        node->RemoveNodeData<CityBuildingVisualData>();
+    }
+}
+
+void CityBuildingExtension::AssignReference(const CityBuildingSessionData* record, std::vector<Visual>& unassigned,
+                                            Registry& registry) {
+    if (record == nullptr || !record->Position || !record->Reference) return;
+    for (std::size_t i = unassigned.size(); i-- > 0;) {
+        const Visual visual = unassigned[i];
+        if (!(*record->Position == NodePosition(*visual))) continue;
+        unassigned.erase(unassigned.begin() + static_cast<std::ptrdiff_t>(i));
+        visual->Reference = record->Reference;
+        Register(registry, *record->Reference, visual);
+    }
+}
+
+CityBuildingExtension::Visual CityBuildingExtension::Find(const Registry& registry, const std::string& reference) {
+    const auto found = registry.find(reference);
+    return found != registry.end() ? found->second : nullptr;
 }
 
 void CityBuildingExtension::AddNewResidentialBuilding(
@@ -166,84 +226,38 @@ void CityBuildingExtension::AddNewServiceBuilding(const std::shared_ptr<CityMapS
 
 void CityBuildingExtension::AddShopResidentialBuilding(
     const std::shared_ptr<CityMapResidentialBuildingSessionData>& entry) {
-    if (!entry) return;
-    const Visual visual = VisualOn(entry->Position);
-    if (!visual) {
-        Log::Error(System::String::Format("No building visual at {0}", entry->Position.ToTileText()), LogTag);
-        return;
-    }
-    AddPointerDataForBuilding(*visual);
-    _unassignedResidentialBuilding.push_back(visual);
+    if (entry) AddShopBuilding(*entry, _unassignedResidentialBuilding);
 }
 
 void CityBuildingExtension::AddShopServiceBuilding(const std::shared_ptr<CityMapServiceBuildingSessionData>& entry) {
-    if (!entry) return;
-    const Visual visual = VisualOn(entry->Position);
-    if (!visual) {
-        Log::Error(System::String::Format("No building visual at {0}", entry->Position.ToTileText()), LogTag);
-        return;
-    }
-    AddPointerDataForBuilding(*visual);
-    _unassignedServiceBuilding.push_back(visual);
+    if (entry) AddShopBuilding(*entry, _unassignedServiceBuilding);
 }
 
 void CityBuildingExtension::AddStashResidentialBuilding(
     const std::shared_ptr<CityMapResidentialBuildingSessionData>& entry) {
-    if (!entry) return;
-    const Visual visual = VisualOn(entry->Position);
-    if (!visual || !entry->Reference) {
-        Log::Error(System::String::Format("No building visual at {0}", entry->Position.ToTileText()), LogTag);
-        return;
-    }
-    AddPointerDataForBuilding(*visual);
-    Register(_residentialBuildings, *entry->Reference, visual);
+    if (entry) AddStashBuilding(*entry, _residentialBuildings);
 }
 
 void CityBuildingExtension::AddStashServiceBuilding(const std::shared_ptr<CityMapServiceBuildingSessionData>& entry) {
-    if (!entry) return;
-    const Visual visual = VisualOn(entry->Position);
-    if (!visual || !entry->Reference) {
-        Log::Error(System::String::Format("No building visual at {0}", entry->Position.ToTileText()), LogTag);
-        return;
-    }
-    AddPointerDataForBuilding(*visual);
-    Register(_serviceBuildings, *entry->Reference, visual);
+    if (entry) AddStashBuilding(*entry, _serviceBuildings);
 }
 
 void CityBuildingExtension::AddExistingResidentialBuilding(
     const std::shared_ptr<CityMapResidentialBuildingSessionData>& entry) {
-    if (!entry) return;
-    if (const Visual visual = VisualOn(entry->Position)) AddPointerDataForBuilding(*visual);
+    if (entry) AddExistingBuilding(*entry);
 }
 
 void CityBuildingExtension::AddExistingServiceBuilding(
     const std::shared_ptr<CityMapServiceBuildingSessionData>& entry) {
-    if (!entry) return;
-    if (const Visual visual = VisualOn(entry->Position)) AddPointerDataForBuilding(*visual);
+    if (entry) AddExistingBuilding(*entry);
 }
 
 void CityBuildingExtension::RemoveResidentialBuilding(const ResidentialBuildingReferenceId& reference) {
-    const auto found = _residentialBuildings.find(reference.Id());
-    if (found == _residentialBuildings.end()) return;
-    const Visual visual = found->second;
-    _residentialBuildings.erase(found);
-    Forget(visual.get());
-    if (::Grid::GridNode* node = visual->GridNode()) {
-        RemovePointerDataForBuilding(*visual);
-        node->RemoveNodeData<CityBuildingVisualData>();
-    }
+    RemoveBuilding(_residentialBuildings, reference.Id());
 }
 
 void CityBuildingExtension::RemoveServiceBuilding(const ServiceBuildingReferenceId& reference) {
-    const auto found = _serviceBuildings.find(reference.Id());
-    if (found == _serviceBuildings.end()) return;
-    const Visual visual = found->second;
-    _serviceBuildings.erase(found);
-    Forget(visual.get());
-    if (::Grid::GridNode* node = visual->GridNode()) {
-        RemovePointerDataForBuilding(*visual);
-        node->RemoveNodeData<CityBuildingVisualData>();
-    }
+    RemoveBuilding(_serviceBuildings, reference.Id());
 }
 
 void CityBuildingExtension::AddTemporaryShopBuilding(const Visual& visual) {
@@ -312,23 +326,17 @@ void CityBuildingExtension::RecalculateServiceBuildings() {
         if (!entry) continue;
         const bool oldActive = visual->IsActive;
         const std::int32_t oldAura = entry->AuraStrength;
-        const auto cachedPosition = _cachedPositions.find(visual.get());
-        const GridPoint oldPosition =
-            cachedPosition != _cachedPositions.end() ? cachedPosition->second : GridPoint(-1, -1);
-        const auto cachedRotation = _cachedRotations.find(visual.get());
-        const std::int32_t oldRotation = cachedRotation != _cachedRotations.end() ? cachedRotation->second : -1;
+        const Placement oldPlacement = CachedPlacement(visual.get());
 
         const ServiceBuildingReferenceId id(reference);
         const bool active = city->CalculateIfBuildingIsActive(id);
         const std::int32_t aura = city->CalculateServiceBuildingAuraStrength(id);
-        const GridPoint position = NodePosition(*visual);
-        const std::int32_t rotation = visual->GridRotation;
-        if (active == oldActive && aura == oldAura && position == oldPosition && rotation == oldRotation) continue;
+        const Placement placement{NodePosition(*visual), visual->GridRotation};
+        if (active == oldActive && aura == oldAura && placement == oldPlacement) continue;
 
         entry->IsActive = active;
         entry->AuraStrength = aura;
-        _cachedPositions[visual.get()] = position;
-        _cachedRotations[visual.get()] = rotation;
+        CachePlacement(visual.get(), placement);
         visual->IsActive = active;
         visual->AuraStrength = aura;
         if (::Grid::GridNode* node = visual->GridNode()) node->OnNodeDataChanged(visual.get());
@@ -348,28 +356,20 @@ void CityBuildingExtension::RecalculateResidentialBuildings() {
         const bool oldActive = entry->IsActive;
         const std::int32_t oldPopulation = entry->Population;
         const std::int32_t oldUncapped = entry->PopulationIfNoLimit;
-        const auto cachedPosition = _cachedPositions.find(visual.get());
-        const GridPoint oldPosition =
-            cachedPosition != _cachedPositions.end() ? cachedPosition->second : GridPoint(-1, -1);
-        const auto cachedRotation = _cachedRotations.find(visual.get());
-        const std::int32_t oldRotation = cachedRotation != _cachedRotations.end() ? cachedRotation->second : -1;
+        const Placement oldPlacement = CachedPlacement(visual.get());
 
         const ResidentialBuildingReferenceId id(reference);
         const bool active = city->CalculateIfBuildingIsActive(id);
         std::int32_t uncapped = 0;
         const std::int32_t population = city->CalculateResidentialBuildingPopulation(id, uncapped);
-        const GridPoint position = NodePosition(*visual);
-        const std::int32_t rotation = visual->GridRotation;
-        if (active == oldActive && population == oldPopulation && uncapped == oldUncapped && position == oldPosition &&
-            rotation == oldRotation) {
+        const Placement placement{NodePosition(*visual), visual->GridRotation};
+        if (active == oldActive && population == oldPopulation && uncapped == oldUncapped && placement == oldPlacement)
             continue;
-        }
 
         entry->IsActive = active;
         entry->Population = population;
         entry->PopulationIfNoLimit = uncapped;
-        _cachedPositions[visual.get()] = position;
-        _cachedRotations[visual.get()] = rotation;
+        CachePlacement(visual.get(), placement);
         visual->IsActive = active;
         if (::Grid::GridNode* node = visual->GridNode()) node->OnNodeDataChanged(visual.get());
         TriggerEvent(CityResidentialBuildingDataChangedEvent{visual, city->FindResidentialBuilding(reference), entry,
@@ -379,37 +379,20 @@ void CityBuildingExtension::RecalculateResidentialBuildings() {
 
 void CityBuildingExtension::OnResidentialBuildingAssignedReference(
     const CityResidentialBuildingAssignedReferenceEvent& evt) {
-    const auto& record = evt.CityResidentialBuildingSessionData;
-    if (!record || !record->Position || !record->Reference) return;
-    for (std::size_t i = _unassignedResidentialBuilding.size(); i-- > 0;) {
-        const Visual visual = _unassignedResidentialBuilding[i];
-        if (!(*record->Position == NodePosition(*visual))) continue;
-        _unassignedResidentialBuilding.erase(_unassignedResidentialBuilding.begin() + static_cast<std::ptrdiff_t>(i));
-        visual->Reference = record->Reference;
-        Register(_residentialBuildings, *record->Reference, visual);
-    }
+    AssignReference(evt.CityResidentialBuildingSessionData.get(), _unassignedResidentialBuilding,
+                    _residentialBuildings);
 }
 
 void CityBuildingExtension::OnServiceBuildingAssignedReference(const CityServiceBuildingAssignedReferenceEvent& evt) {
-    const auto& record = evt.CityServiceBuildingSessionData;
-    if (!record || !record->Position || !record->Reference) return;
-    for (std::size_t i = _unassignedServiceBuilding.size(); i-- > 0;) {
-        const Visual visual = _unassignedServiceBuilding[i];
-        if (!(*record->Position == NodePosition(*visual))) continue;
-        _unassignedServiceBuilding.erase(_unassignedServiceBuilding.begin() + static_cast<std::ptrdiff_t>(i));
-        visual->Reference = record->Reference;
-        Register(_serviceBuildings, *record->Reference, visual);
-    }
+    AssignReference(evt.CityServiceBuildingSessionData.get(), _unassignedServiceBuilding, _serviceBuildings);
 }
 
 CityBuildingExtension::Visual CityBuildingExtension::GetResidentialBuilding(const std::string& reference) const {
-    const auto found = _residentialBuildings.find(reference);
-    return found != _residentialBuildings.end() ? found->second : nullptr;
+    return Find(_residentialBuildings, reference);
 }
 
 CityBuildingExtension::Visual CityBuildingExtension::GetServiceBuilding(const std::string& reference) const {
-    const auto found = _serviceBuildings.find(reference);
-    return found != _serviceBuildings.end() ? found->second : nullptr;
+    return Find(_serviceBuildings, reference);
 }
 
 void GridInitializedExtension::InitializeExtension(::Grid::GridData& gridData, float nodeSize,

@@ -84,20 +84,35 @@ private:
     Visual MakeVisual(const CityBuildingSessionData& record, const std::string& assetName,
                       const ::Grid::GridPoint& size, bool isActive) const;
     bool PutOnGrid(const Visual& visual, const GridPositionData& position);
-    void Register(tsl::ordered_map<std::string, Visual>& registry, const std::string& reference, const Visual& visual);
+    using Registry = tsl::ordered_map<std::string, Visual>;
+    void Register(Registry& registry, const std::string& reference, const Visual& visual);
     void Forget(const Data::CityBuildingVisualData* visual);
+    // The residential and service flows in one; the kind is the registry or waiting list passed.
+    void AddShopBuilding(const CityMapBuildingSessionData& entry, std::vector<Visual>& unassigned);
+    void AddStashBuilding(const CityMapBuildingSessionData& entry, Registry& registry);
+    void AddExistingBuilding(const CityMapBuildingSessionData& entry);
+    void RemoveBuilding(Registry& registry, const std::string& reference);
+    void AssignReference(const CityBuildingSessionData* record, std::vector<Visual>& unassigned, Registry& registry);
+    static Visual Find(const Registry& registry, const std::string& reference);
+    // The origin and rotation a building had when last recalculated; (-1, -1) and -1 before that.
+    struct Placement {
+        ::Grid::GridPoint Position;
+        std::int32_t Rotation = -1;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement CachedPlacement(const Data::CityBuildingVisualData* visual) const;
+    void CachePlacement(const Data::CityBuildingVisualData* visual, const Placement& placement);
     void RecalculateServiceBuildings();
     void RecalculateResidentialBuildings();
 
     Engine::Ref<::Grid::GridExtensionsManager> _gridExtensionsManager;
     float _nodeSize = 0.0f;
     bool _subscribed = false;
-    tsl::ordered_map<std::string, Visual> _residentialBuildings;
-    tsl::ordered_map<std::string, Visual> _serviceBuildings;
+    Registry _residentialBuildings;
+    Registry _serviceBuildings;
     std::vector<Visual> _unassignedResidentialBuilding;
     std::vector<Visual> _unassignedServiceBuilding;
-    std::unordered_map<const Data::CityBuildingVisualData*, ::Grid::GridPoint> _cachedPositions;
-    std::unordered_map<const Data::CityBuildingVisualData*, std::int32_t> _cachedRotations;
+    std::unordered_map<const Data::CityBuildingVisualData*, Placement> _cachedPlacements;
 };
 
 // Announces that the city grid is ready: queues CityInitFinishedEvent, delivered on a later tick.

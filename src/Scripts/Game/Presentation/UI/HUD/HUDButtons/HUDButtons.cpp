@@ -93,25 +93,15 @@ void HUDWarehouseButton::OnTap() {
         services->AutoPopupManager->OpenWarehouse();
 }
 
-void HUDRoadButton::OnTap() {
-    if (const PresentationServices* services = ServicesOrNull(); services != nullptr && services->NewPopups)
-        services->NewPopups->Open(EditCityRoadPopupParameters{});
-}
+void HUDRoadButton::OnTap() { OpenPopup(ServicesOrNull(), EditCityRoadPopupParameters{}); }
 
-void HUDBuildingsInventoryButton::OnTap() {
-    if (const PresentationServices* services = ServicesOrNull(); services != nullptr && services->NewPopups)
-        services->NewPopups->Open(BuildingsInventoryPopupParameters{});
-}
+void HUDBuildingsInventoryButton::OnTap() { OpenPopup(ServicesOrNull(), BuildingsInventoryPopupParameters{}); }
 
 void HUDShopResidentialBuildingsButton::OnTap() {
-    if (const PresentationServices* services = ServicesOrNull(); services != nullptr && services->NewPopups)
-        services->NewPopups->Open(ShopResidentialBuildingsPopupParameters{});
+    OpenPopup(ServicesOrNull(), ShopResidentialBuildingsPopupParameters{});
 }
 
-void HUDShopServiceBuildingsButton::OnTap() {
-    if (const PresentationServices* services = ServicesOrNull(); services != nullptr && services->NewPopups)
-        services->NewPopups->Open(ShopServiceBuildingsPopupParameters{});
-}
+void HUDShopServiceBuildingsButton::OnTap() { OpenPopup(ServicesOrNull(), ShopServiceBuildingsPopupParameters{}); }
 
 void HUDFocusButtonBase::Focus(bool city) {
     PresentationContext* context = Context();

@@ -47,52 +47,65 @@ private:
     void OnClicked(bool interactable);
 };
 
-// Opens the locomotive depot routine.
-class HUDDepotButton final : public Engine::Cloneable<HUDDepotButton, HUDButtonBase> {
-public:
+// The field that holds a button's kit button: the fields differ in name only.
+struct HUDButtonField {
     Engine::Ref<UXLibButton> _button;
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(_button); }
+};
+struct HUDImageButtonField {
+    Engine::Ref<UXLibButton> ImageButton;
+};
+struct HUDUxLibButtonField {
+    Engine::Ref<UXLibButton> _uxLibButton;
+};
+
+// A HUD button whose kit button is its own field.
+template <class Field, Engine::Ref<UXLibButton> Field::*Member>
+class HUDOwnButtonBase : public HUDButtonBase, public Field {
+public:
+    void RemapReferences(const Engine::ReferenceMap& map) override { map(this->*Member); }
+
+protected:
+    HUDOwnButtonBase() = default;
+    HUDOwnButtonBase(const HUDOwnButtonBase&) = default;
+    UXLibButton* KitButton() const override { return (this->*Member).Get(); }
+};
+
+using HUDKitButtonBase = HUDOwnButtonBase<HUDButtonField, &HUDButtonField::_button>;
+using HUDImageButtonBase = HUDOwnButtonBase<HUDImageButtonField, &HUDImageButtonField::ImageButton>;
+using HUDUxLibButtonBase = HUDOwnButtonBase<HUDUxLibButtonField, &HUDUxLibButtonField::_uxLibButton>;
+
+// Opens the locomotive depot routine.
+class HUDDepotButton final : public Engine::Cloneable<HUDDepotButton, HUDKitButtonBase> {
+public:
     std::string TypeName() const override { return "HUDDepotButton"; }
 
 protected:
-    UXLibButton* KitButton() const override { return _button.Get(); }
     void OnTap() override;
 };
 
 // The map of the current era.
-class HUDMapButton final : public Engine::Cloneable<HUDMapButton, HUDButtonBase> {
+class HUDMapButton final : public Engine::Cloneable<HUDMapButton, HUDImageButtonBase> {
 public:
-    Engine::Ref<UXLibButton> ImageButton;
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(ImageButton); }
     std::string TypeName() const override { return "HUDMapButton"; }
 
 protected:
-    UXLibButton* KitButton() const override { return ImageButton.Get(); }
     void OnTap() override;
 };
 
 // The warehouse through the building popup router (its upgrade-complete popup first).
-class HUDWarehouseButton final : public Engine::Cloneable<HUDWarehouseButton, HUDButtonBase> {
+class HUDWarehouseButton final : public Engine::Cloneable<HUDWarehouseButton, HUDImageButtonBase> {
 public:
-    Engine::Ref<UXLibButton> ImageButton;
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(ImageButton); }
     std::string TypeName() const override { return "HUDWarehouseButton"; }
 
 protected:
-    UXLibButton* KitButton() const override { return ImageButton.Get(); }
     void OnTap() override;
 };
 
 // The camera to one of the city behaviour's focus points: the trainyard's or the city's.
-class HUDFocusButtonBase : public HUDButtonBase {
-public:
-    Engine::Ref<UXLibButton> _button;
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(_button); }
-
+class HUDFocusButtonBase : public HUDKitButtonBase {
 protected:
     HUDFocusButtonBase() = default;
     HUDFocusButtonBase(const HUDFocusButtonBase&) = default;
-    UXLibButton* KitButton() const override { return _button.Get(); }
     void Focus(bool city);
 };
 
@@ -121,75 +134,58 @@ protected:
 };
 
 // The city's road tool.
-class HUDRoadButton final : public Engine::Cloneable<HUDRoadButton, HUDButtonBase> {
+class HUDRoadButton final : public Engine::Cloneable<HUDRoadButton, HUDKitButtonBase> {
 public:
-    Engine::Ref<UXLibButton> _button;
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(_button); }
     std::string TypeName() const override { return "HUDRoadButton"; }
 
 protected:
-    UXLibButton* KitButton() const override { return _button.Get(); }
     void OnTap() override;
 };
 
 // The city buildings waiting in the inventory.
-class HUDBuildingsInventoryButton final : public Engine::Cloneable<HUDBuildingsInventoryButton, HUDButtonBase> {
+class HUDBuildingsInventoryButton final : public Engine::Cloneable<HUDBuildingsInventoryButton, HUDKitButtonBase> {
 public:
-    Engine::Ref<UXLibButton> _button;
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(_button); }
     std::string TypeName() const override { return "HUDBuildingsInventoryButton"; }
 
 protected:
-    UXLibButton* KitButton() const override { return _button.Get(); }
     void OnTap() override;
 };
 
 // The residential buildings' shop.
 class HUDShopResidentialBuildingsButton final
-    : public Engine::Cloneable<HUDShopResidentialBuildingsButton, HUDButtonBase> {
+    : public Engine::Cloneable<HUDShopResidentialBuildingsButton, HUDUxLibButtonBase> {
 public:
-    Engine::Ref<UXLibButton> _uxLibButton;
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(_uxLibButton); }
     std::string TypeName() const override { return "HUDShopResidentialBuildingsButton"; }
 
 protected:
-    UXLibButton* KitButton() const override { return _uxLibButton.Get(); }
     void OnTap() override;
 };
 
 // The service buildings' shop.
-class HUDShopServiceBuildingsButton final : public Engine::Cloneable<HUDShopServiceBuildingsButton, HUDButtonBase> {
+class HUDShopServiceBuildingsButton final
+    : public Engine::Cloneable<HUDShopServiceBuildingsButton, HUDUxLibButtonBase> {
 public:
-    Engine::Ref<UXLibButton> _uxLibButton;
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(_uxLibButton); }
     std::string TypeName() const override { return "HUDShopServiceBuildingsButton"; }
 
 protected:
-    UXLibButton* KitButton() const override { return _uxLibButton.Get(); }
     void OnTap() override;
 };
 
 // The settings on the general tab.
-class HUDSettingsButton final : public Engine::Cloneable<HUDSettingsButton, HUDButtonBase> {
+class HUDSettingsButton final : public Engine::Cloneable<HUDSettingsButton, HUDKitButtonBase> {
 public:
-    Engine::Ref<UXLibButton> _button;
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(_button); }
     std::string TypeName() const override { return "HUDSettingsButton"; }
 
 protected:
-    UXLibButton* KitButton() const override { return _button.Get(); }
     void OnTap() override;
 };
 
 // Shown exactly while the player has unread messages.
-class HUDNewsButton final : public Engine::Cloneable<HUDNewsButton, HUDButtonBase> {
+class HUDNewsButton final : public Engine::Cloneable<HUDNewsButton, HUDKitButtonBase> {
 public:
-    Engine::Ref<UXLibButton> _button;
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(_button); }
     std::string TypeName() const override { return "HUDNewsButton"; }
 
 protected:
-    UXLibButton* KitButton() const override { return _button.Get(); }
     void OnTap() override;
     void Start() override;
     void OnDestroy() override;
@@ -200,14 +196,11 @@ private:
 };
 
 // Shown exactly while a weekly task set exists.
-class HUDWeeklyTasksButton final : public Engine::Cloneable<HUDWeeklyTasksButton, HUDButtonBase> {
+class HUDWeeklyTasksButton final : public Engine::Cloneable<HUDWeeklyTasksButton, HUDKitButtonBase> {
 public:
-    Engine::Ref<UXLibButton> _button;
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(_button); }
     std::string TypeName() const override { return "HUDWeeklyTasksButton"; }
 
 protected:
-    UXLibButton* KitButton() const override { return _button.Get(); }
     void OnTap() override;
     void Start() override;
     void OnDestroy() override;
@@ -219,20 +212,17 @@ private:
 
 // The market and special-offers buttons: the label, or the time to the end of the earliest offer
 // once it is within the settings' threshold; refreshed every second.
-class HUDCountdownButtonBase : public HUDButtonBase {
+class HUDCountdownButtonBase : public HUDKitButtonBase {
 public:
-    Engine::Ref<UXLibButton> _button;
     std::vector<Model::SpecialOffer::SpecialOfferData> _availableSpecialOffers;
     System::TimeSpan _showOfferExpirationTimeTimeSpan;
     std::string _localizedShopLabel;
 
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(_button); }
     void Refresh();
 
 protected:
     HUDCountdownButtonBase() = default;
     HUDCountdownButtonBase(const HUDCountdownButtonBase&) = default;
-    UXLibButton* KitButton() const override { return _button.Get(); }
     void Start() override;
     void OnDestroy() override;
 
@@ -276,28 +266,22 @@ protected:
 };
 
 // The social invite popup; it opens even while the button is not interactable.
-class HUDSocialInviteButton final : public Engine::Cloneable<HUDSocialInviteButton, HUDButtonBase> {
+class HUDSocialInviteButton final : public Engine::Cloneable<HUDSocialInviteButton, HUDKitButtonBase> {
 public:
-    Engine::Ref<UXLibButton> _button;
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(_button); }
     std::string TypeName() const override { return "HUDSocialInviteButton"; }
 
 protected:
-    UXLibButton* KitButton() const override { return _button.Get(); }
     void OnTap() override;
     bool TapsWhenNotInteractable() const override { return true; }
 };
 
 // The piggy banks have no model behind them yet: the button hides itself on its first frame and
 // takes no taps (its tap would open "piggy_banks").
-class HUDPiggyBanksButton final : public Engine::Cloneable<HUDPiggyBanksButton, HUDButtonBase> {
+class HUDPiggyBanksButton final : public Engine::Cloneable<HUDPiggyBanksButton, HUDKitButtonBase> {
 public:
-    Engine::Ref<UXLibButton> _button;
-    void RemapReferences(const Engine::ReferenceMap& map) override { map(_button); }
     std::string TypeName() const override { return "HUDPiggyBanksButton"; }
 
 protected:
-    UXLibButton* KitButton() const override { return _button.Get(); }
     void OnTap() override;
     void Start() override { SceneObject()->SetActive(false); }
 };

@@ -169,8 +169,7 @@ void ShopCategoryBehaviour::Init(Quarrowe::Common::UxLibrary::UXLibHorizontalLay
 
 void ShopCategoryBehaviour::AddOffer(const MarketOffer& offer, ShopItemBehaviour*& waitingSmallCard,
                                      const std::function<void()>& navigateToDepotPostInitAction) {
-    PresentationContext* context = Context();
-    PresentationServices& services = context->Services();
+    PresentationServices& services = Context()->Services();
     ::Definitions::GameDefinitions& definitions = Require(services.Definitions);
     const auto& rewards = offer.Rewards.Items();
     if (!rewards || rewards->empty()) {
@@ -182,104 +181,117 @@ void ShopCategoryBehaviour::AddOffer(const MarketOffer& offer, ShopItemBehaviour
         item = services.WagonDepotModel->ScaleItem(item, false);
     const auto* era = services.EraModel;
     const Game::Model::Identifiers::EraId currentEra = era != nullptr ? era->GetCurrentEra() : Game::Model::Identifiers::EraId();
-    const std::int32_t count = GetOfferAvailabilityCount(offer);
-    const bool soldOut = count < 1 && HasAvailabilityLimit(offer);
-    Engine::Ref<Engine::Transform> parent(_itemsParent.Get());
+    const bool soldOut = GetOfferAvailabilityCount(offer) < 1 && HasAvailabilityLimit(offer);
 
     switch (item.Id) {
     case ItemCategoryEnum::locomotive:
-    case ItemCategoryEnum::passenger_train: {
-        auto* card = Engine::Instantiate(_trainCardTemplate, parent);
-        card->SceneObject()->SetActive(true);
-        std::shared_ptr<const ::Definitions::LocomotiveDefinition> locomotive;
-        std::shared_ptr<const ::Definitions::LocomotiveStatDefinition> locomotiveStat;
-        std::shared_ptr<const ::Definitions::PassengerTrainDefinition> train;
-        std::shared_ptr<const ::Definitions::PassengerTrainStatDefinition> trainStat;
-        if (item.Id == ItemCategoryEnum::locomotive) {
-            locomotive = definitions.Get<::Definitions::LocomotiveDefinition>(item.Value);
-            const auto* locomotives = Model<Game::Model::Locomotive::ILocomotiveModel>(context);
-            locomotiveStat = locomotives != nullptr ? locomotives->GetLocomotiveStatDefinition(currentEra, item.Amount) : nullptr;
-            if (auto* visual = card->TrainVisual(); visual != nullptr && locomotiveStat != nullptr)
-                visual->SetTrain(*locomotive, *locomotiveStat);
-        } else {
-            train = definitions.Get<::Definitions::PassengerTrainDefinition>(item.Value);
-            const auto* trains = Model<Game::Model::PassengerTrain::IPassengerTrainModel>(context);
-            trainStat = trains != nullptr ? trains->GetPassengerTrainStatDefinition(currentEra, item.Amount) : nullptr;
-            if (auto* visual = card->TrainVisual(); visual != nullptr && trainStat != nullptr) visual->SetTrain(*train, *trainStat);
-        }
-        if (auto* counter = card->AvailableCounter()) counter->Init(CountFunction(offer.Slot));
-        if (soldOut) {
-            card->SetSoldOut();
-            break;
-        }
-        card->SetMarketOffer(offer, BuyCallback(offer.Slot, card));
-        if (locomotive != nullptr) card->SetLocomotivePreviewButton(locomotive, locomotiveStat, navigateToDepotPostInitAction);
-        else card->SetPassengerTrainPreviewButton(train, trainStat, navigateToDepotPostInitAction);
+    case ItemCategoryEnum::passenger_train:
+        AddTrainOffer(offer, item, currentEra, soldOut, navigateToDepotPostInitAction);
         break;
-    }
     case ItemCategoryEnum::wagon: {
-        auto* card = Engine::Instantiate(_wagonCardTemplate, parent);
-        card->SceneObject()->SetActive(true);
+        auto* card = NewCard(_wagonCardTemplate);
         const auto wagon = definitions.Get<::Definitions::WagonDefinition>(item.Value);
         const auto category = definitions.Get<::Definitions::WagonCategoryDefinition>(wagon->CategoryId().Id());
         if (auto* visual = card->WagonCardVisual()) visual->SetVisual(*wagon, *category);
-        if (auto* counter = card->AvailableCounter()) counter->Init(CountFunction(offer.Slot));
-        if (soldOut) card->SetSoldOut();
-        else card->SetMarketOffer(offer, BuyCallback(offer.Slot, card));
+        PutOnSale(*card, offer, soldOut);
         break;
     }
     case ItemCategoryEnum::residential_building:
-    case ItemCategoryEnum::service_building: {
-        auto* card = Engine::Instantiate(_buildingCardTemplate, parent);
-        card->SceneObject()->SetActive(true);
-        const auto* city = Model<Game::Model::City::ICityModel>(context);
-        if (item.Id == ItemCategoryEnum::residential_building) {
-            const auto building = definitions.Get<::Definitions::BuildingResidentialDefinition>(item.Value);
-            const auto stat = city != nullptr ? city->GetBuildingResidentialStatDefinition(
-                                                    currentEra, Game::Model::Identifiers::BuildingResidentialStatCategoryId(item.Amount))
-                                              : nullptr;
-            if (stat != nullptr) card->SetCardVisual(*building, *stat);
-        } else {
-            const auto building = definitions.Get<::Definitions::BuildingServiceDefinition>(item.Value);
-            const auto stat = city != nullptr ? city->GetBuildingServiceStatDefinition(
-                                                    currentEra, Game::Model::Identifiers::BuildingServiceStatCategoryId(item.Amount))
-                                              : nullptr;
-            if (stat != nullptr) card->SetCardVisual(*building, *stat);
-        }
-        if (auto* counter = card->AvailableCounter()) counter->Init(CountFunction(offer.Slot));
-        if (soldOut) card->SetSoldOut();
-        else card->SetMarketOffer(offer, BuyCallback(offer.Slot, card));
+    case ItemCategoryEnum::service_building:
+        AddBuildingOffer(offer, item, currentEra, soldOut);
         break;
+    default: AddShopItemOffer(offer, waitingSmallCard); break;
     }
-    default: {
-        const auto row = definitions.Get<::Definitions::MarketOfferDefinition>(offer.DefinitionId.Id());
-        const auto presentation =
-            definitions.Get<::Definitions::MarketOfferPresentationDefinition>(row->OfferPresentationId().Id());
-        const std::string& element = presentation->ShopElementRaw;
-        if (element == "small") {
-            ShopItemBehaviour* card = CreateShopItem(_smallShopItemTemplate, offer);
-            if (waitingSmallCard == nullptr) {
-                waitingSmallCard = card;
-                break;
-            }
-            auto* holder = Engine::Instantiate(_twoItemsParentTemplate, parent);
-            holder->SceneObject()->SetActive(true);
-            holder->Init(*waitingSmallCard, *card);
-            waitingSmallCard = nullptr;
-        } else if (element == "big") {
-            CreateShopItem(_bigShopItemTemplate, offer);
-        } else if (element == "wide") {
-            CreateShopItem(_wideShopItemTemplate, offer);
+}
+
+template <class Card>
+Card* ShopCategoryBehaviour::NewCard(const Engine::Ref<Card>& cardTemplate) {
+    auto* card = Engine::Instantiate(cardTemplate, Engine::Ref<Engine::Transform>(_itemsParent.Get()));
+    card->SceneObject()->SetActive(true);
+    return card;
+}
+
+template <class Card>
+bool ShopCategoryBehaviour::PutOnSale(Card& card, const MarketOffer& offer, bool soldOut) {
+    if (auto* counter = card.AvailableCounter()) counter->Init(CountFunction(offer.Slot));
+    if (soldOut) {
+        card.SetSoldOut();
+        return false;
+    }
+    card.SetMarketOffer(offer, BuyCallback(offer.Slot, &card));
+    return true;
+}
+
+void ShopCategoryBehaviour::AddTrainOffer(const MarketOffer& offer, const Game::Model::ValueObjects::Item& item,
+                                          const Game::Model::Identifiers::EraId& currentEra, bool soldOut,
+                                          const std::function<void()>& navigateToDepotPostInitAction) {
+    PresentationContext* context = Context();
+    ::Definitions::GameDefinitions& definitions = Require(context->Services().Definitions);
+    auto* card = NewCard(_trainCardTemplate);
+    if (item.Id == ItemCategoryEnum::locomotive) {
+        const auto locomotive = definitions.Get<::Definitions::LocomotiveDefinition>(item.Value);
+        const auto* locomotives = Model<Game::Model::Locomotive::ILocomotiveModel>(context);
+        const auto stat = locomotives != nullptr ? locomotives->GetLocomotiveStatDefinition(currentEra, item.Amount) : nullptr;
+        if (auto* visual = card->TrainVisual(); visual != nullptr && stat != nullptr) visual->SetTrain(*locomotive, *stat);
+        if (PutOnSale(*card, offer, soldOut)) card->SetLocomotivePreviewButton(locomotive, stat, navigateToDepotPostInitAction);
+    } else {
+        const auto train = definitions.Get<::Definitions::PassengerTrainDefinition>(item.Value);
+        const auto* trains = Model<Game::Model::PassengerTrain::IPassengerTrainModel>(context);
+        const auto stat = trains != nullptr ? trains->GetPassengerTrainStatDefinition(currentEra, item.Amount) : nullptr;
+        if (auto* visual = card->TrainVisual(); visual != nullptr && stat != nullptr) visual->SetTrain(*train, *stat);
+        if (PutOnSale(*card, offer, soldOut)) card->SetPassengerTrainPreviewButton(train, stat, navigateToDepotPostInitAction);
+    }
+}
+
+void ShopCategoryBehaviour::AddBuildingOffer(const MarketOffer& offer, const Game::Model::ValueObjects::Item& item,
+                                             const Game::Model::Identifiers::EraId& currentEra, bool soldOut) {
+    PresentationContext* context = Context();
+    ::Definitions::GameDefinitions& definitions = Require(context->Services().Definitions);
+    auto* card = NewCard(_buildingCardTemplate);
+    const auto* city = Model<Game::Model::City::ICityModel>(context);
+    if (item.Id == ItemCategoryEnum::residential_building) {
+        const auto building = definitions.Get<::Definitions::BuildingResidentialDefinition>(item.Value);
+        const auto stat = city != nullptr ? city->GetBuildingResidentialStatDefinition(
+                                                currentEra, Game::Model::Identifiers::BuildingResidentialStatCategoryId(item.Amount))
+                                          : nullptr;
+        if (stat != nullptr) card->SetCardVisual(*building, *stat);
+    } else {
+        const auto building = definitions.Get<::Definitions::BuildingServiceDefinition>(item.Value);
+        const auto stat = city != nullptr ? city->GetBuildingServiceStatDefinition(
+                                                currentEra, Game::Model::Identifiers::BuildingServiceStatCategoryId(item.Amount))
+                                          : nullptr;
+        if (stat != nullptr) card->SetCardVisual(*building, *stat);
+    }
+    PutOnSale(*card, offer, soldOut);
+}
+
+// A market item: its card's size comes from the offer's presentation row; two small cards share one
+// holder, the first waiting for the second.
+void ShopCategoryBehaviour::AddShopItemOffer(const MarketOffer& offer, ShopItemBehaviour*& waitingSmallCard) {
+    ::Definitions::GameDefinitions& definitions = Require(Context()->Services().Definitions);
+    const auto row = definitions.Get<::Definitions::MarketOfferDefinition>(offer.DefinitionId.Id());
+    const auto presentation =
+        definitions.Get<::Definitions::MarketOfferPresentationDefinition>(row->OfferPresentationId().Id());
+    const std::string& element = presentation->ShopElementRaw;
+    if (element == "small") {
+        ShopItemBehaviour* card = CreateShopItem(_smallShopItemTemplate, offer);
+        if (waitingSmallCard == nullptr) {
+            waitingSmallCard = card;
+            return;
         }
-        break;
-    }
+        auto* holder = NewCard(_twoItemsParentTemplate);
+        holder->Init(*waitingSmallCard, *card);
+        waitingSmallCard = nullptr;
+    } else if (element == "big") {
+        CreateShopItem(_bigShopItemTemplate, offer);
+    } else if (element == "wide") {
+        CreateShopItem(_wideShopItemTemplate, offer);
     }
 }
 
 ShopItemBehaviour* ShopCategoryBehaviour::CreateShopItem(const Engine::Ref<ShopItemBehaviour>& cardTemplate,
                                                          const MarketOffer& offer) {
-    auto* card = Engine::Instantiate(cardTemplate, Engine::Ref<Engine::Transform>(_itemsParent.Get()));
-    card->SceneObject()->SetActive(true);
+    auto* card = NewCard(cardTemplate);
     card->Init(_marketData.MarketReference, offer.DefinitionId, true);
     return card;
 }

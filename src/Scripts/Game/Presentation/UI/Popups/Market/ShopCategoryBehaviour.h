@@ -84,6 +84,19 @@ private:
                   const std::function<void()>& navigateToDepotPostInitAction);
     ShopItemBehaviour* CreateShopItem(const Engine::Ref<ShopItemBehaviour>& cardTemplate,
                                       const Game::Model::Market::MarketOffer& offer);
+    // A card from its template, shown under the section's items.
+    template <class Card>
+    Card* NewCard(const Engine::Ref<Card>& cardTemplate);
+    // The card's purchases-left counter, then its sold-out look or the offer's buy buttons; true when
+    // it is for sale.
+    template <class Card>
+    bool PutOnSale(Card& card, const Game::Model::Market::MarketOffer& offer, bool soldOut);
+    void AddTrainOffer(const Game::Model::Market::MarketOffer& offer, const Game::Model::ValueObjects::Item& item,
+                       const Game::Model::Identifiers::EraId& currentEra, bool soldOut,
+                       const std::function<void()>& navigateToDepotPostInitAction);
+    void AddBuildingOffer(const Game::Model::Market::MarketOffer& offer, const Game::Model::ValueObjects::Item& item,
+                          const Game::Model::Identifiers::EraId& currentEra, bool soldOut);
+    void AddShopItemOffer(const Game::Model::Market::MarketOffer& offer, ShopItemBehaviour*& waitingSmallCard);
     void OnMarketOfferPurchase(bool isEnabled, const Game::Model::Market::MarketOffer& offer, Engine::UIRect* collectSource);
     // The section's own copy of the offer of that slot.
     const Game::Model::Market::MarketOffer* OfferOfSlot(std::int32_t slot) const;

@@ -208,4 +208,40 @@ TEST_F(LocomotiveDetailTest, StatsPanelRowsFollowTheVehicleKind) {
     EXPECT_EQ(TextOf(panel->Rows()[0]->_maxText), " / 9") << "the advanced maximum, ungrouped";
 }
 
+// Every stat row of both vehicle kinds reads its own stat of the record: the boosted value, the
+// stored points for durability (neither vehicle is boosted), under the stat's label; the other
+// kind's first row stays hidden.
+TEST_F(LocomotiveDetailTest, EveryStatRowOfBothKindsShowsItsOwnStat) {
+    Begin({{"locomotive", LocomotivesBlock({LocomotiveJson("loco_ref_1", 12, 4, 10, 4)})},
+           {"passenger_train", PassengerTrainsBlock({PassengerTrainJson("pt_ref_1")})}});
+    Engine::SceneObject* root = Engine::SceneObject::Create("Root");
+    LocomotiveDetailStatsManagerBehaviour* manager = BuildManager(*root);
+    const auto Bold = [](const std::string& text) {
+        return "<b><size=36><color=#EFFAFF>" + text + "</color></size></b>";
+    };
+    const auto shown = [manager] {
+        Strings out;
+        for (LocomotiveDetailStatBehaviour* row : {manager->_powerStat.Get(), manager->_capacityStat.Get(),
+                                                    manager->_speedStat.Get(), manager->_fuelStat.Get(),
+                                                    manager->_durabilityStat.Get()}) {
+            out.push_back(row->SceneObject()->ActiveSelf() ? TextOf(row->_statComponent->Text) : "hidden");
+        }
+        return out;
+    };
+
+    manager->Init(Ids::LocomotiveReferenceId("loco_ref_1"), Loco(),
+                  context->Definitions()->Find<::Definitions::LocomotiveDefinition>("loco_steam_1"));
+    // The locomotive's speed, fuel and durability are maxed: no maximum after them, the unit after a
+    // speed at its maximum.
+    EXPECT_EQ(shown(), (Strings{Bold("[GUI100]: 7") + " / 9", "hidden", Bold("[GUI102]: 70 [GUI515]"), Bold("[GUI101]: 5"),
+                                Bold("[GUI103]: 25")}));
+
+    const auto* train = PassengerTrains().FindPassengerTrain(Ids::PassengerTrainReferenceId("pt_ref_1"));
+    ASSERT_NE(train, nullptr);
+    manager->Init(Ids::PassengerTrainReferenceId("pt_ref_1"), *train,
+                  context->Definitions()->Find<::Definitions::PassengerTrainDefinition>("pt_steam_1"));
+    EXPECT_EQ(shown(), (Strings{"hidden", Bold("[GUI107]: 50") + " / 100", Bold("[GUI102]: 30") + " / 40 [GUI515]",
+                                Bold("[GUI101]: 1") + " / 3", Bold("[GUI103]: 12") + " / 20"}));
+}
+
 } // namespace

@@ -206,6 +206,90 @@ void LocomotiveDetailStatsManagerBehaviour::SetupStats(bool isInit) {
     if (isInit) _animations.Play(ShowStatsEvent);
 }
 
+// One stat of one vehicle: the stat's level, its boosted and stored values, its largest value (the
+// advanced one for power and capacity, whose basic one is MaximumBasic) and its growth per upgrade.
+struct LocomotiveDetailStatsManagerBehaviour::StatReading {
+    std::int32_t Level = 1;
+    std::int32_t Boosted = 0;
+    std::int32_t Stored = 0;
+    std::int32_t Maximum = 0;
+    std::int32_t MaximumBasic = 0;
+    std::int32_t Growth = 0;
+    std::int32_t UpgradesBasic = 0;
+};
+
+std::optional<LocomotiveDetailStatsManagerBehaviour::StatReading> LocomotiveDetailStatsManagerBehaviour::ReadStat(
+    Stat stat, const Game::Model::IGameModelContext& models, const LocomotiveData& vehicle,
+    const ::Definitions::LocomotiveStatDefinition& row) {
+    const auto& stats = vehicle.Stats;
+    switch (stat) {
+    case Stat::Power:
+        return StatReading{stats.Power.Level,           BoostedStats::GetStatPower(models, vehicle),
+                           0,                           row.GetLocomotiveMaxPowerAdvanced(),
+                           row.GetLocomotiveMaxPowerBasic(), row.PowerGrowth,
+                           row.UpgradesBasic};
+    case Stat::Speed:
+        return StatReading{stats.Speed.Level, BoostedStats::GetStatSpeed(models, vehicle), stats.Speed.Speed,
+                           row.GetLocomotiveMaxSpeed(), 0, row.SpeedGrowth, 0};
+    case Stat::Fuel:
+        return StatReading{stats.FuelEfficiency.Level, BoostedStats::GetStatFuelEfficiency(models, vehicle), 0,
+                           row.GetLocomotiveMaxFuelEfficiency(), 0, row.FuelEfficiencyGrowth, 0};
+    case Stat::Durability:
+        return StatReading{stats.Durability.Level, BoostedStats::GetStatDurability(models, vehicle),
+                           stats.Durability.Durability, row.GetLocomotiveMaxDurability(), 0, row.DurabilityGrowth, 0};
+    case Stat::Capacity: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<LocomotiveDetailStatsManagerBehaviour::StatReading> LocomotiveDetailStatsManagerBehaviour::ReadStat(
+    Stat stat, const Game::Model::IGameModelContext& models, const PassengerTrainData& vehicle,
+    const ::Definitions::PassengerTrainStatDefinition& row) {
+    using Boosted = PassengerTrainBoostedStats;
+    const auto& stats = vehicle.Stats;
+    switch (stat) {
+    case Stat::Capacity:
+        return StatReading{stats.PassengerCapacity.Level, Boosted::GetStatPassengerCapacity(models, vehicle),
+                           0,                             row.GetTrainMaxCapacityAdvanced(),
+                           row.GetTrainMaxCapacityBasic(), row.CapacityGrowth,
+                           row.UpgradesBasic};
+    case Stat::Speed:
+        return StatReading{stats.Speed.Level, Boosted::GetStatSpeed(models, vehicle), stats.Speed.Speed,
+                           row.GetTrainMaxSpeed(), 0, row.SpeedGrowth, 0};
+    case Stat::Fuel:
+        return StatReading{stats.FuelEfficiency.Level, Boosted::GetStatFuelEfficiency(models, vehicle), 0,
+                           row.GetTrainMaxFuelEfficiency(), 0, row.FuelEfficiencyGrowth, 0};
+    case Stat::Durability:
+        return StatReading{stats.Durability.Level, Boosted::GetStatDurability(models, vehicle),
+                           stats.Durability.Durability, row.GetTrainMaxDurability(), 0, row.DurabilityGrowth, 0};
+    case Stat::Power: break;
+    }
+    return std::nullopt;
+}
+
+LocomotiveDetailStatBehaviour* LocomotiveDetailStatsManagerBehaviour::RowOf(Stat stat) const {
+    switch (stat) {
+    case Stat::Power: return _powerStat.Get();
+    case Stat::Capacity: return _capacityStat.Get();
+    case Stat::Speed: return _speedStat.Get();
+    case Stat::Fuel: return _fuelStat.Get();
+    case Stat::Durability: return _durabilityStat.Get();
+    }
+    return nullptr;
+}
+
+LocomotiveDetailStatsManagerBehaviour::Price LocomotiveDetailStatsManagerBehaviour::PriceOf(Stat stat,
+                                                                                            std::int32_t level) const {
+    switch (stat) {
+    case Stat::Power: return GetStatPowerPrice(level);
+    case Stat::Capacity: return GetStatCapacityPrice(level);
+    case Stat::Speed: return GetStatSpeedPrice(level);
+    case Stat::Fuel: return GetStatFuelCostPrice(level);
+    case Stat::Durability: return GetStatDurabilityPrice(level);
+    }
+    return std::nullopt;
+}
+
 void LocomotiveDetailStatsManagerBehaviour::SetupStat(Stat stat) {
     PresentationContext* context = Context();
     const PresentationServices* services = Support::Services(context);
@@ -215,79 +299,50 @@ void LocomotiveDetailStatsManagerBehaviour::SetupStat(Stat stat) {
     const PassengerTrainData* train = locomotive == nullptr ? PassengerTrain() : nullptr;
     const auto& lrow = _locomotiveStatDefinition;
     const auto& prow = _passengerTrainStatDefinition;
-    if (locomotive == nullptr && train == nullptr) return;
-    if (locomotive != nullptr && lrow == nullptr) return;
-    if (train != nullptr && prow == nullptr) return;
-    const auto translate = [context](std::string_view key) { return Support::Translate(context, key); };
-    const std::int32_t vehicleLevel = VehicleLevel();
-    const auto callbackOf = [self = Engine::Ref<LocomotiveDetailStatsManagerBehaviour>(this)](Stat which) {
-        return [self, which] {
-            if (auto* manager = self.Get()) manager->Upgrade(which);
-        };
-    };
-
-    LocomotiveDetailStatBehaviour* row = nullptr;
-    std::string labelKey;
-    std::string shown;
-    float compared = 0.0F;
-    std::string maxText;
-    std::string sprite;
-    float maxBasic = 0.0F;
-    float maxAdvanced = 0.0F;
-    std::int32_t statLevel = 1;
-    float growth = 0.0F;
-    Price price;
-    switch (stat) {
-    case Stat::Power: {
-        row = _powerStat.Get();
-        if (row == nullptr || locomotive == nullptr) return;
-        statLevel = locomotive->Stats.Power.Level;
-        const bool advanced = statLevel - 1 > lrow->UpgradesBasic;
-        labelKey = advanced ? "GUI516" : "GUI100";
-        if (auto* colors = _colorStateManager.Get()) colors->ChangeStateTo(advanced ? AdvancedColor : DefaultColor);
-        const std::int32_t value = BoostedStats::GetStatPower(models, *locomotive);
-        shown = NumberExtensions::ToCV3Format(value);
-        compared = static_cast<float>(value);
-        maxText = NumberExtensions::ToCV3Format(lrow->GetLocomotiveMaxPowerAdvanced());
-        sprite = ::Definitions::UISpriteIds::AttributePowerId.Id();
-        maxBasic = static_cast<float>(lrow->GetLocomotiveMaxPowerBasic());
-        maxAdvanced = static_cast<float>(lrow->GetLocomotiveMaxPowerAdvanced());
-        growth = static_cast<float>(lrow->PowerGrowth);
-        price = GetStatPowerPrice(statLevel);
-        row->SetAsAdvancedStat(lrow, vehicleLevel, true);
-        break;
+    std::optional<StatReading> reading;
+    if (locomotive != nullptr) {
+        if (lrow == nullptr) return;
+        reading = ReadStat(stat, models, *locomotive, *lrow);
+    } else if (train != nullptr) {
+        if (prow == nullptr) return;
+        reading = ReadStat(stat, models, *train, *prow);
+    } else {
+        return;
     }
+    LocomotiveDetailStatBehaviour* row = RowOf(stat);
+    if (row == nullptr || !reading) return;
+    const auto translate = [context](std::string_view key) { return Support::Translate(context, key); };
+
+    std::string labelKey;
+    std::string shown = NumberExtensions::ToCV3Format(reading->Boosted);
+    float compared = static_cast<float>(reading->Boosted);
+    std::string maxText = NumberExtensions::ToCV3Format(reading->Maximum);
+    std::string sprite;
+    float maxBasic = static_cast<float>(reading->Maximum);
+    float maxAdvanced = 0.0F;
+    switch (stat) {
+    case Stat::Power:
     case Stat::Capacity: {
-        row = _capacityStat.Get();
-        if (row == nullptr || train == nullptr) return;
-        statLevel = train->Stats.PassengerCapacity.Level;
-        const bool advanced = statLevel - 1 > prow->UpgradesBasic;
-        labelKey = advanced ? "GUI517" : "GUI107";
+        const bool power = stat == Stat::Power;
+        const bool advanced = reading->Level - 1 > reading->UpgradesBasic;
+        labelKey = power ? (advanced ? "GUI516" : "GUI100") : (advanced ? "GUI517" : "GUI107");
         if (auto* colors = _colorStateManager.Get()) colors->ChangeStateTo(advanced ? AdvancedColor : DefaultColor);
-        const std::int32_t value = PassengerTrainBoostedStats::GetStatPassengerCapacity(models, *train);
-        shown = NumberExtensions::ToCV3Format(value);
-        compared = static_cast<float>(value);
-        maxText = NumberExtensions::ToCV3Format(prow->GetTrainMaxCapacityAdvanced());
-        sprite = "attribute_passenger_capacity";
-        maxBasic = static_cast<float>(prow->GetTrainMaxCapacityBasic());
-        maxAdvanced = static_cast<float>(prow->GetTrainMaxCapacityAdvanced());
-        growth = static_cast<float>(prow->CapacityGrowth);
-        price = GetStatCapacityPrice(statLevel);
-        row->SetAsAdvancedStat(prow, vehicleLevel, true);
+        sprite = power ? ::Definitions::UISpriteIds::AttributePowerId.Id() : "attribute_passenger_capacity";
+        maxBasic = static_cast<float>(reading->MaximumBasic);
+        maxAdvanced = static_cast<float>(reading->Maximum);
+        if (power) {
+            row->SetAsAdvancedStat(lrow, VehicleLevel(), true);
+        } else {
+            row->SetAsAdvancedStat(prow, VehicleLevel(), true);
+        }
         break;
     }
     case Stat::Speed: {
-        row = _speedStat.Get();
-        if (row == nullptr) return;
-        statLevel = locomotive != nullptr ? locomotive->Stats.Speed.Level : train->Stats.Speed.Level;
         labelKey = "GUI102";
-        std::int32_t value = locomotive != nullptr ? BoostedStats::GetStatSpeed(models, *locomotive)
-                                                   : PassengerTrainBoostedStats::GetStatSpeed(models, *train);
-        std::int32_t maximum = locomotive != nullptr ? lrow->GetLocomotiveMaxSpeed() : prow->GetTrainMaxSpeed();
-        const std::int32_t stored = locomotive != nullptr ? locomotive->Stats.Speed.Speed : train->Stats.Speed.Speed;
+        std::int32_t value = reading->Boosted;
+        std::int32_t maximum = reading->Maximum;
         const bool metric = Support::MetricUnits(context);
         const std::string unit = translate(metric ? "GUI515" : "GUI730");
-        maxBasic = static_cast<float>(maximum);
         if (!metric) {
             using Conversion = ConversionExtension;
             value = WholeNumber(Conversion::ToImperialUnit(value, Conversion::MeasurementType::Speed));
@@ -295,60 +350,33 @@ void LocomotiveDetailStatsManagerBehaviour::SetupStat(Stat stat) {
         }
         shown = NumberExtensions::ToCV3Format(value);
         if (value >= maximum) shown += " " + unit;
-        compared = static_cast<float>(stored);
+        compared = static_cast<float>(reading->Stored);
         maxText = System::String::Format("{0} {1}", NumberExtensions::ToCV3Format(maximum), unit);
         sprite = "attribute_speed";
-        growth = static_cast<float>(locomotive != nullptr ? lrow->SpeedGrowth : prow->SpeedGrowth);
-        price = GetStatSpeedPrice(statLevel);
         row->SetStatDefinitions(lrow, prow);
         break;
     }
-    case Stat::Fuel: {
-        row = _fuelStat.Get();
-        if (row == nullptr) return;
-        statLevel = locomotive != nullptr ? locomotive->Stats.FuelEfficiency.Level : train->Stats.FuelEfficiency.Level;
+    case Stat::Fuel:
         labelKey = "GUI101";
-        const std::int32_t value = locomotive != nullptr
-                                       ? BoostedStats::GetStatFuelEfficiency(models, *locomotive)
-                                       : PassengerTrainBoostedStats::GetStatFuelEfficiency(models, *train);
-        const std::int32_t maximum =
-            locomotive != nullptr ? lrow->GetLocomotiveMaxFuelEfficiency() : prow->GetTrainMaxFuelEfficiency();
-        shown = NumberExtensions::ToCV3Format(value);
-        compared = static_cast<float>(value);
-        maxText = NumberExtensions::ToCV3Format(maximum);
         sprite = "attribute_fuel_efficiency";
-        maxBasic = static_cast<float>(maximum);
-        growth = static_cast<float>(locomotive != nullptr ? lrow->FuelEfficiencyGrowth : prow->FuelEfficiencyGrowth);
-        price = GetStatFuelCostPrice(statLevel);
         row->SetStatDefinitions(lrow, prow);
         break;
-    }
-    case Stat::Durability: {
-        row = _durabilityStat.Get();
-        if (row == nullptr) return;
-        statLevel = locomotive != nullptr ? locomotive->Stats.Durability.Level : train->Stats.Durability.Level;
+    case Stat::Durability:
         labelKey = "GUI103";
-        const std::int32_t stored =
-            locomotive != nullptr ? locomotive->Stats.Durability.Durability : train->Stats.Durability.Durability;
-        const std::int32_t boosted = locomotive != nullptr ? BoostedStats::GetStatDurability(models, *locomotive)
-                                                           : PassengerTrainBoostedStats::GetStatDurability(models, *train);
-        const std::int32_t maximum =
-            locomotive != nullptr ? lrow->GetLocomotiveMaxDurability() : prow->GetTrainMaxDurability();
-        shown = NumberExtensions::ToCV3Format(stored);
-        compared = static_cast<float>(boosted);
-        maxText = NumberExtensions::ToCV3Format(maximum);
+        // The row shows the stored points and compares the boosted ones.
+        shown = NumberExtensions::ToCV3Format(reading->Stored);
         sprite = "attribute_durability";
-        maxBasic = static_cast<float>(maximum);
-        growth = static_cast<float>(locomotive != nullptr ? lrow->DurabilityGrowth : prow->DurabilityGrowth);
-        price = GetStatDurabilityPrice(statLevel);
         row->SetStatDefinitions(lrow, prow);
         break;
     }
-    }
+    const auto callback = [self = Engine::Ref<LocomotiveDetailStatsManagerBehaviour>(this), stat] {
+        if (auto* manager = self.Get()) manager->Upgrade(stat);
+    };
     const std::string statName = translate(labelKey);
     row->Init(sprite, System::String::Format("{0}: {1}", statName, shown), maxText, compared);
-    row->SetManagementData(statName, statLevel);
-    row->SetUpgradeInfo(std::move(price), growth, callbackOf(stat), maxBasic, maxAdvanced);
+    row->SetManagementData(statName, reading->Level);
+    row->SetUpgradeInfo(PriceOf(stat, reading->Level), static_cast<float>(reading->Growth), callback, maxBasic,
+                        maxAdvanced);
 }
 
 LocomotiveDetailStatsManagerBehaviour::Price LocomotiveDetailStatsManagerBehaviour::ToPrice(

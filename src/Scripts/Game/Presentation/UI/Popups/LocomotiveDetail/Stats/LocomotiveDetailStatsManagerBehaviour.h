@@ -4,6 +4,7 @@
 // rows from the updated record at once; warehouse and locomotive changes redraw them while the
 // manager is initialised, until CleanUp.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Engine/Ref.h"
@@ -23,6 +24,10 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Train/TrainEvents.h"
 #include "Scripts/Game/Presentation/UI/Popups/LocomotiveDetail/Stats/LocomotiveDetailStatBehaviour.h"
+
+namespace Game::Model {
+class IGameModelContext;
+}
 
 namespace Game::Presentation::UI::Popups {
 
@@ -116,6 +121,16 @@ private:
     const LocomotiveData* Locomotive() const;
     const PassengerTrainData* PassengerTrain() const;
     std::int32_t VehicleLevel() const;
+    struct StatReading;
+    // The stat as the vehicle holds it; none for the other kind's stat (power or capacity).
+    static std::optional<StatReading> ReadStat(Stat stat, const Game::Model::IGameModelContext& models,
+                                               const LocomotiveData& vehicle,
+                                               const ::Definitions::LocomotiveStatDefinition& row);
+    static std::optional<StatReading> ReadStat(Stat stat, const Game::Model::IGameModelContext& models,
+                                               const PassengerTrainData& vehicle,
+                                               const ::Definitions::PassengerTrainStatDefinition& row);
+    LocomotiveDetailStatBehaviour* RowOf(Stat stat) const;
+    Price PriceOf(Stat stat, std::int32_t level) const;
     void SetupStat(Stat stat);
     void Upgrade(Stat stat);
     static Price ToPrice(const Game::Model::ValueObjects::IPrice* price);
