@@ -14,6 +14,8 @@
 #include "Scripts/Game/Presentation/Trainyard/Buildings/Base/BuildingBaseBehaviour.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/FuelBuilding.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/PassengerStationBuilding.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/SupplyDepotBuilding.h"
 #include "Scripts/Game/Presentation/UI/Markers/Buildings/BuildingMarkers.h"
 #include "Scripts/Game/Presentation/UI/Markers/Buildings/DispatchTrainMarker.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/CorvaleBuilding.h"
@@ -200,5 +202,105 @@ TEST_F(BuildingMarkerFixture, AFullFuelStationsMarkerShowsOnlyForItsBadge) {
     EXPECT_FALSE(view->IsIncomeFuelTimerActive());
     EXPECT_EQ(marker->IsMarkerShown(), marker->IsNotificationActive());
 }
+
+// The passenger station's marker shows the automation depot's money waiting to be claimed, while
+// there is any; otherwise the upgrade states of every building.
+struct PassengerIncomeRow {
+    const char* Name;
+    int Income;          // money in the depot's uncollected income; 0: none
+    const char* State;   // the marker's state
+    const char* Amount;  // its money text; null: not checked
+};
+
+class PassengerStationMarkerTest : public BuildingMarkerFixture, public ::testing::WithParamInterface<PassengerIncomeRow> {};
+
+TEST_P(PassengerStationMarkerTest, TheMarkerShowsTheDepotsUncollectedMoney) {
+    const PassengerIncomeRow& row = GetParam();
+    Json items = Json::array();
+    if (row.Income != 0) items.push_back(Json{{"DefinitionId", "money"}, {"Amount", row.Income}});
+    SetField("passenger_automation_depot", "UncollectedIncome", Json{{"Items", items}});
+    Boot();
+    ASSERT_FALSE(HasFatalFailure());
+    BuildingBaseBehaviour* view = View("passenger_station");
+    ASSERT_NE(view, nullptr);
+    PlayUntil([] { return false; }, 3);
+    auto* marker = dynamic_cast<Game::Presentation::UI::Markers::PassengerStationMarker*>(view->Marker());
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->IsMarkerShown()) << "the station's marker never hides";
+    EXPECT_EQ(marker->StateName(), row.State);
+    if (row.Amount != nullptr) {
+        ASSERT_NE(marker->_moneyAmountHolder.Get(), nullptr);
+        EXPECT_EQ(marker->_moneyAmountHolder->Text->Text(), row.Amount);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Income, PassengerStationMarkerTest,
+    ::testing::Values(PassengerIncomeRow{"None", 0, "Default", nullptr},
+                      PassengerIncomeRow{"Some", 60, "ClaimMoney", "60"},
+                      PassengerIncomeRow{"Thousands", 1500, "ClaimMoney", "1 500"}),
+    [](const ::testing::TestParamInfo<PassengerIncomeRow>& info) { return std::string(info.param.Name); });
+
+// The supply depot's marker exists once the depot is built; besides the upgrade cycle it counts
+// down to the next collect of the running cargo line closest to one, unless a line's income waits.
+struct SupplyDepotRow {
+    const char* Name;
+    bool Built;
+    int NextCollectIn;      // seconds to the line's next collect; 0: no running line
+    int Uncollected;        // coal waiting at the line
+    bool Countdown;         // the marker counts down to the collect
+};
+
+class SupplyDepotMarkerTest : public BuildingMarkerFixture, public ::testing::WithParamInterface<SupplyDepotRow> {};
+
+TEST_P(SupplyDepotMarkerTest, TheMarkerCountsDownToTheClosestLinesCollect) {
+    const SupplyDepotRow& row = GetParam();
+    if (row.Built) {
+        SetField("supply_depot", "Definition", "supply_depot_1");
+        SetField("supply_depot", "LevelDefinitionId", "sd1_l1");
+    }
+    if (row.NextCollectIn != 0) {
+        Json uncollected = Json::array();
+        if (row.Uncollected != 0) uncollected.push_back(Json{{"DefinitionId", "coal"}, {"Amount", row.Uncollected}});
+        const std::string epoch = "0001-01-01T00:00:00Z";
+        SetField("cargo_automation_line", "CargoAutomationLines",
+                 Json::array({Json{{"DefinitionId", "cargo_line_2"},
+                                   {"CurrentMilestoneDefinitionId", "cl2_m1"},
+                                   {"Slots", Json::array()},
+                                   {"CurrentIncome", {{"Items", Json::array()}}},
+                                   {"UncollectedIncome", {{"Items", uncollected}}},
+                                   {"UnlockedAt", epoch},
+                                   {"LastRecalculatedAt", FromNow(-10)},
+                                   {"NextCollectAvailableAt", FromNow(row.NextCollectIn)}}}));
+    }
+    Boot();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* view = dynamic_cast<Game::Presentation::Trainyard::Buildings::SupplyDepotBuilding*>(View("supply_depot"));
+    ASSERT_NE(view, nullptr);
+    PlayUntil([] { return false; }, 3);
+    BuildingMarker* marker = view->Marker();
+    if (!row.Built) {
+        EXPECT_EQ(marker, nullptr) << "no marker before the depot has a level";
+        return;
+    }
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->TypeName(), "SupplyDepotMarker");
+    EXPECT_EQ(view->IsLineTimerActive(), row.Countdown);
+    if (row.Countdown) {
+        EXPECT_TRUE(marker->IsMarkerShown());
+        EXPECT_EQ(marker->StateName(), "LineCountdown");
+        EXPECT_TRUE(marker->IsTimerRunning());
+    } else {
+        EXPECT_EQ(marker->IsMarkerShown(), marker->IsNotificationActive());
+        EXPECT_FALSE(marker->IsTimerRunning());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SupplyDepotMarkerTest,
+    ::testing::Values(SupplyDepotRow{"NotBuilt", false, 0, 0, false}, SupplyDepotRow{"BuiltNoLine", true, 0, 0, false},
+                      SupplyDepotRow{"LineRunning", true, 20, 0, true},
+                      SupplyDepotRow{"LineIncomeWaiting", true, 20, 30, false}),
+    [](const ::testing::TestParamInfo<SupplyDepotRow>& info) { return std::string(info.param.Name); });
 
 } // namespace Content
