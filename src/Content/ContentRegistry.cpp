@@ -23,6 +23,7 @@
 #include "Content/Templates/RegionTrain.h"
 #include "Content/Templates/CityCars.h"
 #include "Content/Templates/TrainyardTrains.h"
+#include "Content/Templates/FactoryBuildings.h"
 #include "Content/Templates/VisualUpgradeElements.h"
 #include "Engine/Application.h"
 #include "Engine/SceneManager.h"
@@ -62,6 +63,7 @@ void RegisterAll() {
     Templates::RegisterOffscreenIndicators();
     Templates::RegisterVisualUpgradeElements();
     Templates::RegisterTrainyardTrains();
+    Templates::RegisterFactoryBuildings();
     Templates::RegisterCityCars();
     Templates::RegisterCollectTemplates();
     Templates::RegisterItemAnimatorTemplates();

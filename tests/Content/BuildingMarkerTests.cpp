@@ -14,6 +14,7 @@
 #include "Scripts/Game/Presentation/Trainyard/Buildings/Base/BuildingBaseBehaviour.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/FuelBuilding.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/HeadquartersBuilding.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/PassengerStationBuilding.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/SupplyDepotBuilding.h"
 #include "Scripts/Game/Presentation/UI/Markers/Buildings/BuildingMarkers.h"
@@ -302,5 +303,59 @@ INSTANTIATE_TEST_SUITE_P(
                       SupplyDepotRow{"LineRunning", true, 20, 0, true},
                       SupplyDepotRow{"LineIncomeWaiting", true, 20, 30, false}),
     [](const ::testing::TestParamInfo<SupplyDepotRow>& info) { return std::string(info.param.Name); });
+
+// The headquarters' marker shows while its badge asks for attention: not yet seen (with the
+// new-building arrow) or an era goal ready to claim; the achievement arrow points at it while an
+// era goal is ready to claim.
+struct HeadquartersRow {
+    const char* Name;
+    bool Seen;           // the client storage has the headquarters seen
+    int GoalProgress;    // progress of the city goal (its first level needs 10); 0: no goal
+    bool Shown;          // the marker's content shows
+    bool NewArrow;       // the new-building arrow
+    bool AchievementArrow;
+};
+
+class HeadquartersMarkerTest : public BuildingMarkerFixture, public ::testing::WithParamInterface<HeadquartersRow> {};
+
+TEST_P(HeadquartersMarkerTest, TheMarkerAndArrowsFollowTheBadgeAndTheEraGoals) {
+    const HeadquartersRow& row = GetParam();
+    Json storage = Json::array({Json{{"Key", "setting_music"}, {"Data", "1"}}});
+    if (row.Seen) storage.push_back(Json{{"Key", "trainyard_building_seen"}, {"Data", "headquarters"}});
+    SetField("client_storage_data", "ClientData", storage);
+    if (row.GoalProgress != 0) {
+        SetField("era_goal", "EraGoals",
+                 Json::array({Json{{"DefinitionId", "goal_city"},
+                                   {"LastCollectedLevelDefinitionId", nullptr},
+                                   {"Progress", row.GoalProgress},
+                                   {"CreatedAt", FromNow(-60)},
+                                   {"LastUpdatedAt", FromNow(-60)}}}));
+    }
+    Boot();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* view = dynamic_cast<Game::Presentation::Trainyard::Buildings::HeadquartersBuilding*>(View("headquarters"));
+    ASSERT_NE(view, nullptr);
+    // The badge manager checks one kind of badge a frame: enough frames for all of them.
+    PlayUntil([] { return false; }, 90);
+    BuildingMarker* marker = view->Marker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->TypeName(), "HeadquartersBuildingMarker");
+    EXPECT_TRUE(Presentation().Markers()->HasMarkerOnTransform(view->Transform()));
+    EXPECT_EQ(marker->IsNotificationActive(), row.Shown);
+    EXPECT_EQ(marker->IsMarkerShown(), row.Shown);
+    EXPECT_EQ(view->OffscreenNewIndicator() != nullptr, row.NewArrow);
+    ASSERT_EQ(view->AchievementIndicator() != nullptr, row.AchievementArrow);
+    if (row.AchievementArrow) {
+        EXPECT_EQ(view->AchievementIndicator()->Indicator()->GetTransformToFollow(), view->Transform());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, HeadquartersMarkerTest,
+    ::testing::Values(HeadquartersRow{"NotSeen", false, 0, true, true, false},
+                      HeadquartersRow{"SeenNothingWaits", true, 0, false, false, false},
+                      HeadquartersRow{"SeenGoalReady", true, 20, true, false, true},
+                      HeadquartersRow{"SeenGoalNotReady", true, 5, false, false, false}),
+    [](const ::testing::TestParamInfo<HeadquartersRow>& info) { return std::string(info.param.Name); });
 
 } // namespace Content
