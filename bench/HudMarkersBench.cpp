@@ -1,8 +1,11 @@
 // A frame of the running game (game, UI and world scenes, the HUD showing) with the world markers
-// of a mid-game player on screen (an on-station marker over each of 8 trains at the station and an
-// unloading timer over 4 more, projected every frame through the main camera, the trains button
-// recomputing its route table once a second), against the same frame with the marker canvas
-// disabled. "allocs" counts heap allocations per frame of the frame's own thread.
+// and indicators of a mid-game player active: the trainyard buildings' own markers, an on-station
+// marker over each of 8 trains at the station and an unloading timer over 4 more, the fuel train's
+// marker, two crates on the platform, a special-offer train's countdown, all projected every frame through the main camera (the
+// trains button recomputing its route table once a second), and four off-screen arrows (fuel,
+// upgrade and two new-building ones) pointing at targets out of view (each placed every frame); against the same frame with
+// the marker canvas disabled and the arrows inactive. "allocs" counts heap allocations per frame
+// of the frame's own thread.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -28,8 +31,13 @@
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Game/Model/ModelRegistry.h"
+#include "Scripts/Game/Model/CrateAd/CrateData.h"
 #include "Scripts/Game/Presentation/Managers/MarkerManager.h"
+#include "Scripts/Game/Presentation/Managers/TrainyardManagerBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Markers/Crate/CrateMarkers.h"
+#include "Scripts/Game/Presentation/UI/OffscreenIndicators/StationOffscreenIndicators.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/UI/Markers/Train/SpecialOfferMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Train/TrainMarkers.h"
 #include "System/DateTime.h"
 
@@ -80,7 +88,47 @@ void BM_GameFrameWithMarkers(benchmark::State& state) {
                                 Game::Model::Identifiers::MaterialId("coal"), [] {}, [] {}, offset));
             }
         }
+        const Engine::Vector3 above(0.0F, 12.0F, 0.0F);
+        auto* fuelTrain = Engine::SceneObject::Create("FuelTrainAnchor")->Transform();
+        fuelTrain->SetPosition(Engine::Vector3(-8.0F, 0.0F, 30.0F));
+        markers->Create<Markers::FuelTrainMarker>(
+            fuelTrain, std::make_shared<Markers::FuelTrainMarkerParameters>([](Engine::Transform*, Engine::UIRect*) {}, above));
+        for (int i = 0; i < 2; ++i) {
+            auto* crate = Engine::SceneObject::Create("CrateAnchor" + std::to_string(i))->Transform();
+            crate->SetPosition(Engine::Vector3(static_cast<float>(i) * 6.0F, 0.0F, 20.0F));
+            markers->Create<Markers::CrateMarker>(
+                crate, std::make_shared<Markers::CrateMarkerParameters>(std::make_shared<Game::Model::CrateAd::CrateData>(
+                                                                            Game::Model::Identifiers::RailId("1"), i, crate->Position()),
+                                                                        [] {}, [] { return true; }, above));
+        }
+        auto* offerTrain = Engine::SceneObject::Create("OfferTrainAnchor")->Transform();
+        offerTrain->SetPosition(Engine::Vector3(-16.0F, 0.0F, 30.0F));
+        markers->Create<Markers::SpecialOfferMarker>(
+            offerTrain, std::make_shared<Markers::SpecialOfferMarkerParameters>(
+                            [] {}, 24 * 3600, [] {}, Game::Model::Identifiers::SpecialOfferId("101"), above));
+        // The arrows: each kind towards a target far out of view, so every one is placed each frame.
+        namespace Offscreen = Game::Presentation::UI::OffscreenIndicators;
+        std::vector<Engine::SceneObject*> arrows;
+        const auto target = [](const std::string& name, float x) {
+            auto* far = Engine::SceneObject::Create(name)->Transform();
+            far->SetPosition(Engine::Vector3(x, 0.0F, 30.0F));
+            return far;
+        };
+        const auto keep = [&arrows](auto* arrow) {
+            if (arrow != nullptr) arrows.push_back(arrow->SceneObject());
+        };
+        using Holder = Game::Presentation::Managers::TrainyardManagerBehaviour;
+        keep(Offscreen::CreateStationIndicator<Offscreen::FuelOffscreenIndicatorBehaviour>(
+            presentation, &Holder::FuelOffscreenIndicatorTemplate, target("FuelArrowTarget", -5000.0F)));
+        keep(Offscreen::CreateStationIndicator<Offscreen::NewOffscreenIndicatorBehaviour>(
+            presentation, &Holder::NewOffscreenIndicatorTemplate, target("NewArrowTarget", 5000.0F)));
+        keep(Offscreen::CreateStationIndicator<Offscreen::BuildUpgradeOffscreenIndicatorBehaviour>(
+            presentation, &Holder::BuildUpgradeOffscreenIndicatorTemplate, target("UpgradeArrowTarget", -6000.0F)));
+        keep(Offscreen::CreateStationIndicator<Offscreen::NewOffscreenIndicatorBehaviour>(
+            presentation, &Holder::NewOffscreenIndicatorTemplate, target("SecondNewArrowTarget", 6000.0F)));
+        state.counters["arrows"] = static_cast<double>(arrows.size());
         markers->SetActive(markersOn);
+        for (Engine::SceneObject* arrow : arrows) arrow->SetActive(markersOn);
         // The HUD shows itself and the markers settle on screen.
         for (int i = 0; i < 600; ++i) driver.RunFrame(Frame);
         state.counters["markers"] = static_cast<double>(markers->ActiveBehaviour()->Markers().size());

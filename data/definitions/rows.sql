@@ -1013,3 +1013,18 @@ INSERT INTO ad_placement (id, cooldown, placement, fake_reward_error_codes) VALU
     (8, 3600, 'event_pass_double', '2;3'),
     (10, 600, 'ad_crate', '1'),
     (999, 0, 'test_placement', '');
+
+-- The 1930 map's regions: the coast (a port with a two-job story line and a passenger job) and the
+-- hills (nothing to do yet); both are locked until the player's region data unlock them.
+INSERT INTO region (id, name_loca_key, era_id, unlock_by_keys, rewards, has_graphics) VALUES
+    ('region_coast', 'region_coast_name', '1930', 'key_region_coast', '', 0),
+    ('region_hills', 'region_hills_name', '1930', 'key_region_hills', '', 0);
+INSERT INTO location (id, region_id, unlock_by_keys, lock_by_keys, unlock_on_tap) VALUES
+    ('location_coast_port', 'region_coast', 'key_location_coast_port', '', 0);
+INSERT INTO job_line (id, era_id) VALUES
+    ('line_coast', '1930');
+INSERT INTO job (id, type, location_id, job_line_id, level, train_condition, time_limit, name_loca_key, sprite_id,
+                 speech_group_id) VALUES
+    ('job_coast_cargo_1', 'cargo', 'location_coast_port', 'line_coast', 1, '', 0, 'job_coast_cargo_1_name', 'job_coast', NULL),
+    ('job_coast_cargo_2', 'cargo', 'location_coast_port', 'line_coast', 2, '', 0, 'job_coast_cargo_2_name', 'job_coast', NULL),
+    ('job_coast_passengers', 'passenger', 'location_coast_port', NULL, 1, NULL, 0, 'job_coast_passengers_name', 'job_coast', NULL);

@@ -25,6 +25,7 @@
 #include "Content/Templates/CityCars.h"
 #include "Content/Templates/CityTemplates.h"
 #include "Content/Templates/TrainyardTrains.h"
+#include "Content/Templates/FactoryBuildings.h"
 #include "Content/Templates/VisualUpgradeElements.h"
 #include "Content/Templates/RenderContainers.h"
 #include "Content/Scenes/SceneAtmosphere.h"
@@ -66,6 +67,7 @@ void RegisterAll() {
     Templates::RegisterOffscreenIndicators();
     Templates::RegisterVisualUpgradeElements();
     Templates::RegisterTrainyardTrains();
+    Templates::RegisterFactoryBuildings();
     Templates::RegisterCityCars();
     Templates::RegisterCityTemplates();
     Templates::RegisterCollectTemplates();

@@ -14,6 +14,9 @@
 #include "Scripts/Game/Presentation/Trainyard/Buildings/Base/BuildingBaseBehaviour.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/FuelBuilding.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/HeadquartersBuilding.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/PassengerStationBuilding.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/SupplyDepotBuilding.h"
 #include "Scripts/Game/Presentation/UI/Markers/Buildings/BuildingMarkers.h"
 #include "Scripts/Game/Presentation/UI/Markers/Buildings/DispatchTrainMarker.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/CorvaleBuilding.h"
@@ -200,5 +203,159 @@ TEST_F(BuildingMarkerFixture, AFullFuelStationsMarkerShowsOnlyForItsBadge) {
     EXPECT_FALSE(view->IsIncomeFuelTimerActive());
     EXPECT_EQ(marker->IsMarkerShown(), marker->IsNotificationActive());
 }
+
+// The passenger station's marker shows the automation depot's money waiting to be claimed, while
+// there is any; otherwise the upgrade states of every building.
+struct PassengerIncomeRow {
+    const char* Name;
+    int Income;          // money in the depot's uncollected income; 0: none
+    const char* State;   // the marker's state
+    const char* Amount;  // its money text; null: not checked
+};
+
+class PassengerStationMarkerTest : public BuildingMarkerFixture, public ::testing::WithParamInterface<PassengerIncomeRow> {};
+
+TEST_P(PassengerStationMarkerTest, TheMarkerShowsTheDepotsUncollectedMoney) {
+    const PassengerIncomeRow& row = GetParam();
+    Json items = Json::array();
+    if (row.Income != 0) items.push_back(Json{{"DefinitionId", "money"}, {"Amount", row.Income}});
+    SetField("passenger_automation_depot", "UncollectedIncome", Json{{"Items", items}});
+    Boot();
+    ASSERT_FALSE(HasFatalFailure());
+    BuildingBaseBehaviour* view = View("passenger_station");
+    ASSERT_NE(view, nullptr);
+    PlayUntil([] { return false; }, 3);
+    auto* marker = dynamic_cast<Game::Presentation::UI::Markers::PassengerStationMarker*>(view->Marker());
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->IsMarkerShown()) << "the station's marker never hides";
+    EXPECT_EQ(marker->StateName(), row.State);
+    if (row.Amount != nullptr) {
+        ASSERT_NE(marker->_moneyAmountHolder.Get(), nullptr);
+        EXPECT_EQ(marker->_moneyAmountHolder->Text->Text(), row.Amount);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Income, PassengerStationMarkerTest,
+    ::testing::Values(PassengerIncomeRow{"None", 0, "Default", nullptr},
+                      PassengerIncomeRow{"Some", 60, "ClaimMoney", "60"},
+                      PassengerIncomeRow{"Thousands", 1500, "ClaimMoney", "1 500"}),
+    [](const ::testing::TestParamInfo<PassengerIncomeRow>& info) { return std::string(info.param.Name); });
+
+// The supply depot's marker exists once the depot is built; besides the upgrade cycle it counts
+// down to the next collect of the running cargo line closest to one, unless a line's income waits.
+struct SupplyDepotRow {
+    const char* Name;
+    bool Built;
+    int NextCollectIn;      // seconds to the line's next collect; 0: no running line
+    int Uncollected;        // coal waiting at the line
+    bool Countdown;         // the marker counts down to the collect
+};
+
+class SupplyDepotMarkerTest : public BuildingMarkerFixture, public ::testing::WithParamInterface<SupplyDepotRow> {};
+
+TEST_P(SupplyDepotMarkerTest, TheMarkerCountsDownToTheClosestLinesCollect) {
+    const SupplyDepotRow& row = GetParam();
+    if (row.Built) {
+        SetField("supply_depot", "Definition", "supply_depot_1");
+        SetField("supply_depot", "LevelDefinitionId", "sd1_l1");
+    }
+    if (row.NextCollectIn != 0) {
+        Json uncollected = Json::array();
+        if (row.Uncollected != 0) uncollected.push_back(Json{{"DefinitionId", "coal"}, {"Amount", row.Uncollected}});
+        const std::string epoch = "0001-01-01T00:00:00Z";
+        SetField("cargo_automation_line", "CargoAutomationLines",
+                 Json::array({Json{{"DefinitionId", "cargo_line_2"},
+                                   {"CurrentMilestoneDefinitionId", "cl2_m1"},
+                                   {"Slots", Json::array()},
+                                   {"CurrentIncome", {{"Items", Json::array()}}},
+                                   {"UncollectedIncome", {{"Items", uncollected}}},
+                                   {"UnlockedAt", epoch},
+                                   {"LastRecalculatedAt", FromNow(-10)},
+                                   {"NextCollectAvailableAt", FromNow(row.NextCollectIn)}}}));
+    }
+    Boot();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* view = dynamic_cast<Game::Presentation::Trainyard::Buildings::SupplyDepotBuilding*>(View("supply_depot"));
+    ASSERT_NE(view, nullptr);
+    PlayUntil([] { return false; }, 3);
+    BuildingMarker* marker = view->Marker();
+    if (!row.Built) {
+        EXPECT_EQ(marker, nullptr) << "no marker before the depot has a level";
+        return;
+    }
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->TypeName(), "SupplyDepotMarker");
+    EXPECT_EQ(view->IsLineTimerActive(), row.Countdown);
+    if (row.Countdown) {
+        EXPECT_TRUE(marker->IsMarkerShown());
+        EXPECT_EQ(marker->StateName(), "LineCountdown");
+        EXPECT_TRUE(marker->IsTimerRunning());
+    } else {
+        EXPECT_EQ(marker->IsMarkerShown(), marker->IsNotificationActive());
+        EXPECT_FALSE(marker->IsTimerRunning());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SupplyDepotMarkerTest,
+    ::testing::Values(SupplyDepotRow{"NotBuilt", false, 0, 0, false}, SupplyDepotRow{"BuiltNoLine", true, 0, 0, false},
+                      SupplyDepotRow{"LineRunning", true, 20, 0, true},
+                      SupplyDepotRow{"LineIncomeWaiting", true, 20, 30, false}),
+    [](const ::testing::TestParamInfo<SupplyDepotRow>& info) { return std::string(info.param.Name); });
+
+// The headquarters' marker shows while its badge asks for attention: not yet seen (with the
+// new-building arrow) or an era goal ready to claim; the achievement arrow points at it while an
+// era goal is ready to claim.
+struct HeadquartersRow {
+    const char* Name;
+    bool Seen;           // the client storage has the headquarters seen
+    int GoalProgress;    // progress of the city goal (its first level needs 10); 0: no goal
+    bool Shown;          // the marker's content shows
+    bool NewArrow;       // the new-building arrow
+    bool AchievementArrow;
+};
+
+class HeadquartersMarkerTest : public BuildingMarkerFixture, public ::testing::WithParamInterface<HeadquartersRow> {};
+
+TEST_P(HeadquartersMarkerTest, TheMarkerAndArrowsFollowTheBadgeAndTheEraGoals) {
+    const HeadquartersRow& row = GetParam();
+    Json storage = Json::array({Json{{"Key", "setting_music"}, {"Data", "1"}}});
+    if (row.Seen) storage.push_back(Json{{"Key", "trainyard_building_seen"}, {"Data", "headquarters"}});
+    SetField("client_storage_data", "ClientData", storage);
+    if (row.GoalProgress != 0) {
+        SetField("era_goal", "EraGoals",
+                 Json::array({Json{{"DefinitionId", "goal_city"},
+                                   {"LastCollectedLevelDefinitionId", nullptr},
+                                   {"Progress", row.GoalProgress},
+                                   {"CreatedAt", FromNow(-60)},
+                                   {"LastUpdatedAt", FromNow(-60)}}}));
+    }
+    Boot();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* view = dynamic_cast<Game::Presentation::Trainyard::Buildings::HeadquartersBuilding*>(View("headquarters"));
+    ASSERT_NE(view, nullptr);
+    // The badge manager checks one kind of badge a frame: enough frames for all of them.
+    PlayUntil([] { return false; }, 90);
+    BuildingMarker* marker = view->Marker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->TypeName(), "HeadquartersBuildingMarker");
+    EXPECT_TRUE(Presentation().Markers()->HasMarkerOnTransform(view->Transform()));
+    EXPECT_EQ(marker->IsNotificationActive(), row.Shown);
+    EXPECT_EQ(marker->IsMarkerShown(), row.Shown);
+    EXPECT_EQ(view->OffscreenNewIndicator() != nullptr, row.NewArrow);
+    ASSERT_EQ(view->AchievementIndicator() != nullptr, row.AchievementArrow);
+    if (row.AchievementArrow) {
+        EXPECT_EQ(view->AchievementIndicator()->Indicator()->GetTransformToFollow(), view->Transform());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, HeadquartersMarkerTest,
+    ::testing::Values(HeadquartersRow{"NotSeen", false, 0, true, true, false},
+                      HeadquartersRow{"SeenNothingWaits", true, 0, false, false, false},
+                      HeadquartersRow{"SeenGoalReady", true, 20, true, false, true},
+                      HeadquartersRow{"SeenGoalNotReady", true, 5, false, false, false}),
+    [](const ::testing::TestParamInfo<HeadquartersRow>& info) { return std::string(info.param.Name); });
 
 } // namespace Content

@@ -2,6 +2,7 @@
 // opens the era's map with its era card and era list, the era card hands an era change to the
 // era-change screen, whose button opens the new era's map, and the region screen switches between
 // its region and location views and steps aside for dialogues and cinematics.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@
 #include "Scripts/Game/Presentation/UI/HUD/HUDPanels/HUDPassPanels.h"
 #include "Scripts/Game/Presentation/Region/Event03ShipBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Markers/Region/Event03ShipMarker.h"
+#include "Scripts/Game/Presentation/UI/Markers/Region/MapRegionMarker.h"
+#include "Scripts/Game/Presentation/Managers/SceneRegistries/MapManager.h"
+#include "Scripts/Game/Presentation/Region/MapRegionBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/MarkerManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
 #include "Scripts/Game/Model/GameModelContext.h"
@@ -117,8 +121,10 @@ protected:
         }
         Server().InitialData().SetPart("1", blocks);
     }
-    void Boot(bool springEvent = false, bool joined = true, bool harbour = false) {
+    // edit changes the initial data after the trainyard play is installed.
+    void Boot(bool springEvent = false, bool joined = true, bool harbour = false, const std::function<void()>& edit = {}) {
         TestBackend::TrainyardPlay::Install(Server(), {});
+        if (edit) edit();
         if (springEvent) RunSpringEvent(joined);
         if (harbour) UnlockHarbour();
         WriteConfig();
@@ -403,6 +409,110 @@ TEST_F(RegionMapTest, TheHudsEraPassPanelShowsTheMilestoneProgressAndOpensTheEra
     ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance().Get("era_pass") != nullptr; }));
     PopupManager::Instance().CloseAll();
     FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
+}
+
+// The 1930 map's region markers: each region's marker follows its map region with its name, its
+// counted jobs done and its state; the map's toggle turns them to their detail view, where the
+// unlocked region shows one task per open job, and a tap on a task opens the region's detail view;
+// closing the map takes the markers away.
+TEST_F(RegionMapTest, TheMapsRegionMarkersShowEachRegionsStateAndTasksAndGoWithTheMap) {
+    using Json = nlohmann::ordered_json;
+    Boot(false, true, false, [this] {
+    auto blocks = Server().InitialData().Part("1");
+    for (auto& block : blocks) {
+        const std::string type = block.value("Type", std::string());
+        if (type == "region") {
+            block["Data"]["Regions"] = Json::array({Json{{"DefinitionId", "region_coast"},
+                                                         {"UnlockedAt", "2026-01-01T00:00:00Z"},
+                                                         {"CompletedStoryJobCount", 1},
+                                                         {"CompletedLocomotiveMegaJobCount", 0}}});
+        } else if (type == "job") {
+            const auto job = [](const char* id, int current, int total) {
+                return Json{{"DefinitionId", id},
+                            {"MaterialProgress", {{"DefinitionId", "coal"}, {"TotalAmount", total}, {"CurrentAmount", current}}},
+                            {"Rewards", {{"Items", Json::array()}}},
+                            {"CreatedAt", "2026-01-01T00:00:00Z"}};
+            };
+            block["Data"]["Jobs"].push_back(job("job_coast_cargo_2", 10, 30));
+            block["Data"]["Jobs"].push_back(job("job_coast_passengers", 5, 5));
+        }
+    }
+    Server().InitialData().SetPart("1", blocks);
+    });
+    if (HasFatalFailure()) return;
+    UIP::MapPopupBehaviour* map = OpenMapFromTheHud();
+    ASSERT_NE(map, nullptr);
+    using Marker = Game::Presentation::UI::Markers::MapRegionMarkerBehaviour;
+    const std::vector<Marker*> markers = map->RegionMarkers();
+    ASSERT_EQ(markers.size(), 2u) << "one marker for each region of the era's map";
+    Marker& coast = *markers[0];
+    Marker& hills = *markers[1];
+    EXPECT_EQ(coast.RegionId().Id(), "region_coast");
+    EXPECT_EQ(hills.RegionId().Id(), "region_hills");
+    auto* canvas = Presentation().Markers();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->IsActive()) << "the overview shows the marker canvas";
+    auto* mapRegion = Presentation().Map()->GetMapRegion(Game::Model::Identifiers::RegionId("region_coast"));
+    ASSERT_NE(mapRegion, nullptr);
+    EXPECT_TRUE(canvas->HasMarkerOnTransform(mapRegion->Transform()));
+    // The map's scene may go with the map.
+    const Engine::Ref<Engine::Transform> followed(mapRegion->Transform());
+
+    struct Row {
+        Marker* marker;
+        const char* name;
+        const char* jobs;
+        const char* normal;
+        const char* detail;
+    };
+    const Row rows[] = {{&coast, "Coast", ": 1/2", "Region", "Location"},
+                        {&hills, "Hills", ": 0/0", "RegionLocked", "LocationLocked"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.marker->_nameText->Text(), Translate(row.name == std::string("Coast") ? "region_coast_name" : "region_hills_name"));
+        EXPECT_EQ(row.marker->_jobsAmountText->Text(), Translate("GUI575") + row.jobs);
+        EXPECT_EQ(row.marker->StateName(), row.normal);
+        EXPECT_FALSE(row.marker->_tasksPanel->SceneObject()->ActiveSelf()) << "the tasks show only in the detail view";
+    }
+    EXPECT_EQ(Translate("region_coast_name"), "Coast");
+    EXPECT_NEAR(coast._progressBar->Image->FillAmount(), 0.5F, 0.001F);
+    EXPECT_NEAR(hills._progressBar->Image->FillAmount(), 0.0F, 0.001F) << "no counted jobs: the bar stays empty";
+
+    // The coast's tasks, in the job model's order (that of the map's cards): the passenger job
+    // waiting, the cargo job a third delivered; its story line of two rows is at its second.
+    auto& panel = *coast._tasksPanel;
+    const auto tasks = panel.Tasks();
+    ASSERT_EQ(tasks.size(), 2u);
+    EXPECT_EQ(tasks[0]->StateName(), "PassengersJob");
+    EXPECT_EQ(tasks[1]->StateName(), "CargoJobInProgress");
+    EXPECT_EQ(panel.JobCountTotal, 2);
+    EXPECT_EQ(panel.JobCountRemaining, 1);
+    EXPECT_EQ(panel.MaterialAmountToDeliver, 15);
+    EXPECT_TRUE(hills._tasksPanel->Tasks().empty());
+
+    // The toggle: every marker in its detail view.
+    map->_toggleButton->OnClick();
+    EXPECT_TRUE(map->IsJobToggled());
+    for (const Row& row : rows) EXPECT_EQ(row.marker->StateName(), row.detail) << row.name;
+
+    // A tap on the second task: the region's detail view, the canvas hidden.
+    tasks[1]->_button->OnClick();
+    ASSERT_TRUE(map->SelectedRegion().has_value());
+    EXPECT_EQ(map->SelectedRegion()->Id(), "region_coast");
+    EXPECT_FALSE(canvas->IsActive());
+    map->ShowRegionJobList(std::nullopt, -1);
+    // A tap on the locked region's marker keeps the overview.
+    hills.OnMarkerClicked();
+    EXPECT_FALSE(map->SelectedRegion().has_value());
+    coast.OnMarkerClicked();
+    ASSERT_TRUE(map->SelectedRegion().has_value());
+    map->ShowRegionJobList(std::nullopt, -1);
+
+    // The map goes and its markers with it.
+    PopupManager::Instance().CloseAll();
+    FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
+    RunFrame(0.05);
+    EXPECT_FALSE(canvas->HasMarkerOnTransform(followed.Get()));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "Content/Templates/RenderContainers.h"
 #include "Content/Templates/RegionTrain.h"
 #include "Content/Templates/TrainyardTrains.h"
+#include "Content/Templates/FactoryBuildings.h"
 #include "Content/Templates/VisualUpgradeElements.h"
 #include "Engine/Material.h"
 #include "Engine/QualitySettings.h"
@@ -166,7 +167,8 @@ void AddQualityBehaviours() {
     object->AddComponent<Managers::AutoQualitySelectorBehaviour>();
 }
 
-// The vehicle fallbacks: a vehicle whose asset does not load still runs, as the plain vehicle of its kind.
+// The vehicle and factory fallbacks: a vehicle whose asset does not load still runs, as the plain
+// vehicle of its kind; a factory's stands as the plain factory building.
 void AddAssetManagerBehaviour() {
     Engine::SceneObject* object = Engine::SceneObject::Create("AssetManagerBehaviour");
     object->SetActive(false);
@@ -176,6 +178,8 @@ void AddAssetManagerBehaviour() {
     behaviour->_wagonFallbackTemplate = from(Templates::CargoWagonVehicleKey);
     behaviour->_cargoWagonFallbackTemplate = from(Templates::CargoWagonVehicleKey);
     behaviour->_passengerWagonFallbackTemplate = from(Templates::PassengerWagonVehicleKey);
+    behaviour->AchievementOffscreenIndicatorTemplate = from(Templates::AchievementOffscreenIndicatorKey);
+    behaviour->_factoryFallbackTemplate = from(Templates::FactoryBuildingKey);
     Templates::SetCityAssets(*behaviour);
     object->SetActive(true);
 }

@@ -9,12 +9,20 @@
 #include "Engine/PhysicsRaycaster.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
+#include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Scripts/Definitions/FactoryDefinitions.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Game/Presentation/IndustrialZone/IndustrialZoneSlot.h"
+#include "Scripts/Game/Presentation/Managers/PresentationServices.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingMeshSwitcherIdentifier.h"
 #include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/CargoCraneBuilding.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/CorvaleBuilding.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/FuelBuilding.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/LocomotiveDepotBuilding.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/PassengerStationBuilding.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/HeadquartersBuilding.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/SupplyDepotBuilding.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/WagonDepotBuilding.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/WarehouseBuilding.h"
@@ -53,6 +61,31 @@ void AddBuilding(Engine::Transform* parent, const char* name, const Game::Model:
     object->SetActive(true);
 }
 
+// The industrial zone: a row of slots further back, one for each factory of the definitions in
+// their order; the holder hands them to the industrial zone manager, which builds the player's.
+void AddIndustrialZone(Engine::Transform* parent) {
+    auto* context = Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Context();
+    auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
+    if (definitions == nullptr) return;
+    Engine::SceneObject* zone = Engine::SceneObject::Create(IndustrialZoneName, Engine::Ref<Engine::Transform>(parent));
+    zone->SetActive(false);
+    auto* holder = zone->AddComponent<Game::Presentation::IndustrialZone::IndustrialZoneSlotsHolder>();
+    float x = 0.0F;
+    for (const auto& factory : *definitions->Get<::Definitions::FactoryDefinition>()) {
+        Engine::SceneObject* object =
+            Engine::SceneObject::Create("Slot " + factory->IdRaw, Engine::Ref<Engine::Transform>(zone->Transform()));
+        object->Transform()->SetPosition(Engine::Vector3(x, 0.0F, BuildingsRowZ + BuildingSpacing * 2.0F));
+        auto* slot = object->AddComponent<Game::Presentation::IndustrialZone::IndustrialZoneSlot>();
+        slot->FactoryId = Game::Model::Identifiers::FactoryId(factory->IdRaw);
+        auto* meshes = object->AddComponent<Game::Presentation::Trainyard::BuildingMeshSwitcherIdentifier>();
+        meshes->LocationType = Game::Presentation::Trainyard::TrainyardLocationsEnum::FACTORY;
+        meshes->FactoryId = factory->IdRaw;
+        holder->Slots.emplace_back(slot);
+        x += BuildingSpacing;
+    }
+    zone->SetActive(true);
+}
+
 } // namespace
 
 void AddTrainyardBuildings() {
@@ -73,6 +106,8 @@ void AddTrainyardBuildings() {
     // The dispatch building has no building id of its own.
     AddBuilding<Buildings::CorvaleBuilding>(row, "DispatchBuilding", Game::Model::Identifiers::TrainYardBuildingId(""), 3);
     AddBuilding<Buildings::SupplyDepotBuilding>(row, "SupplyDepot", TrainYardBuildingIds::SupplyDepot, 4);
+    AddBuilding<Buildings::HeadquartersBuilding>(row, "Headquarters", TrainYardBuildingIds::Headquarters, 5);
+    AddIndustrialZone(row);
 }
 
 } // namespace Content::Scenes

@@ -2,18 +2,27 @@
 
 #include "Content/Scenes/SceneAtmosphere.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "Engine/Material.h"
 #include "Engine/RendererKinds.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
+#include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/RegionDefinition.h"
+#include "Scripts/Definitions/UnlockableContentDefinitions.h"
+#include "Scripts/Game/Presentation/Managers/PresentationServices.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Region/Event03ShipBehaviour.h"
 #include "Scripts/Game/Presentation/Region/RegionLocationBehaviour.h"
 #include "Scripts/Game/Presentation/Region/RegionLocationsManager.h"
 #include "Scripts/Game/Presentation/Region/RegionPathfindingManager.h"
 #include "Scripts/Game/Presentation/Region/RegionRailsManager.h"
+#include "Scripts/Game/Presentation/Region/MapRegionBehaviour.h"
 #include "Scripts/Game/Presentation/Trainyard/Depot/DepotTrainSpawner.h"
 
 namespace Content::Scenes {
@@ -24,7 +33,28 @@ namespace {
 // come with their own parts.
 void BuildHeadquartersScene(Engine::Scene) { Engine::SceneObject::Create("Headquarters"); }
 void BuildDepotScene(Engine::Scene) { AddDepotShowRoom(); }
-void BuildEraMapScene(Engine::Scene) { Engine::SceneObject::Create("EraMap"); }
+// An era's map lays out one region object for each region of the eras whose map it is, side by
+// side in the definitions' order (each map region registers with the map manager by its id).
+void BuildEraMapScene(Engine::Scene scene) {
+    Engine::SceneObject* map = Engine::SceneObject::Create("EraMap");
+    auto* context = Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Context();
+    auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
+    if (definitions == nullptr) return;
+    std::vector<Game::Model::Identifiers::EraId> eras;
+    for (const auto& era : *definitions->Get<::Definitions::EraDefinition>()) {
+        if (era->MapAsset == scene.Name()) eras.push_back(era->Id());
+    }
+    float x = 0.0F;
+    for (const auto& region : *definitions->Get<::Definitions::RegionDefinition>()) {
+        if (std::find(eras.begin(), eras.end(), region->EraId()) == eras.end()) continue;
+        Engine::SceneObject* object = Engine::SceneObject::Create(region->Id().Id(), Engine::Ref<Engine::Transform>(map->Transform()));
+        object->SetActive(false);
+        object->Transform()->SetPosition({x, 0.0F, 40.0F});
+        object->AddComponent<Game::Presentation::Region::MapRegionBehaviour>()->RegionId = region->Id();
+        object->SetActive(true);
+        x += 20.0F;
+    }
+}
 
 // The region's rails: a main line from x = 2 to 300 with a branch from x = 200 to (300, 0, 10); two
 // start points at its near end, an end point at each far end, and the harbour location's stop at

@@ -21,10 +21,16 @@
 #include "Scripts/Game/Presentation/Trainyard/Buildings/Base/BuildingBaseBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Markers/Buildings/BuildingMarkers.h"
 #include "Scripts/Game/Presentation/UI/Markers/Crate/CrateMarkers.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "Scripts/Game/Presentation/UI/Markers/Region/Event03ShipMarker.h"
+#include "Scripts/Game/Presentation/UI/Markers/Region/MapRegionMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Buildings/DispatchTrainMarker.h"
+#include "Scripts/Game/Presentation/UI/Markers/Train/SpecialOfferMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Train/TrainMarkers.h"
 #include "Scripts/Game/Presentation/Debug/DebugRegionHUD.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/TutorialElement.h"
 
 namespace Content::Templates {
 
@@ -103,6 +109,32 @@ void BuildFuelTrainMarker(Engine::SceneObject& root) {
     marker->_indicatorImage =
         Engine::Ref<Engine::Image>(Rect(root, "IndicatorImage")->SceneObject()->AddComponent<Engine::Image>());
     marker->_fuelImageRT = Engine::Ref<Engine::UIRect>(Rect(root, "FuelImage"));
+}
+
+// The offer's picture, its time left and the offer's badge (new, or expiring soon).
+void BuildSpecialOfferMarker(Engine::SceneObject& root) {
+    using Badge = Game::Presentation::SharedWidgets::GameNotificationBehaviour;
+    using Code = Game::Presentation::Managers::GameNotificationTypeEnum;
+    using Mark = Game::Presentation::Managers::GameNotificationMarkTypeEnum;
+    root.SetName("SpecialOfferMarker");
+    auto* marker = root.AddComponent<Markers::SpecialOfferMarker>();
+    marker->HideOnOpenPopup = true;
+    root.AddComponent<Engine::Image>();
+    marker->_specialOfferImage =
+        Engine::Ref<Engine::Image>(Rect(root, "SpecialOfferImage")->SceneObject()->AddComponent<Engine::Image>());
+    Engine::UIRect* timer = Rect(root, "Timer");
+    auto* timerText = timer->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
+    timerText->Text = Engine::Ref<Engine::TextComponent>(
+        Rect(*timer->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
+    timerText->Layout = Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibLayout>(
+        timer->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>());
+    marker->_timer = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(timerText);
+    Engine::UIRect* badgeRect = Rect(root, "Badge");
+    auto* badge = badgeRect->SceneObject()->AddComponent<Badge>();
+    badge->Holder = Engine::Ref<Engine::SceneObject>(Rect(*badgeRect->SceneObject(), "Holder")->SceneObject());
+    badge->GameNotificationTypes = {Badge::GameNotificationData(Code::OFFER_UNSEEN, Mark::NEW_MARK),
+                                    Badge::GameNotificationData(Code::OFFER_EXPIRE_SOON_UNSEEN, Mark::NEW_MARK)};
+    marker->_notification = Engine::Ref<Badge>(badge);
 }
 
 // A shine behind a crate, turning and pulsing while the crate waits for its taps.
@@ -225,6 +257,116 @@ void BuildPassengerStationMarker(Engine::SceneObject& root) {
     marker->_moneyAmountHolder = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(amount);
 }
 
+// A kit progress bar with its fill and label.
+Quarrowe::Common::UxLibrary::UXLibProgressBar* ProgressBar(Engine::SceneObject& parent, const std::string& name) {
+    Engine::UIRect* rect = Rect(parent, name);
+    auto* bar = rect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
+    bar->Text = Engine::Ref<Engine::TextComponent>(Rect(*rect->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
+    auto* fill = Rect(*rect->SceneObject(), "Fill")->SceneObject()->AddComponent<Engine::Image>();
+    fill->SetType(Engine::Image::Type::Filled);
+    bar->Image = Engine::Ref<Engine::Image>(fill);
+    return bar;
+}
+
+// One task of a map region: its tap button, material image, progress and states; the template
+// waits inactive in the tasks row's panel.
+Markers::MapRegionMarkerTaskBehaviour* BuildMapRegionTask(Engine::SceneObject& parent) {
+    Engine::UIRect* rect = Rect(parent, "TaskTemplate");
+    Engine::SceneObject& root = *rect->SceneObject();
+    auto* task = root.AddComponent<Markers::MapRegionMarkerTaskBehaviour>();
+    auto* button = root.AddComponent<Quarrowe::Common::UxLibrary::UXLibButton>();
+    button->Button = Engine::Ref<Engine::Button>(root.AddComponent<Engine::Button>());
+    button->Image = Engine::Ref<Engine::Image>(root.AddComponent<Engine::Image>());
+    task->_button = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(button);
+    task->_materialImage = Engine::Ref<Engine::Image>(Rect(root, "MaterialImage")->SceneObject()->AddComponent<Engine::Image>());
+    task->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(ProgressBar(root, "ProgressBar"));
+    task->_stateManager = Engine::Ref<UXLibUIStateManager>(States(
+        root, "States",
+        {task->_cargoJobState, task->_cargoJobInProgressState, task->_cargoJobEnRouteState, task->_cargoJobArrivedState,
+         task->_passengersJobState, task->_passengersJobInProgressState, task->_passengersJobEnRouteState,
+         task->_passengersJobArrivedState, task->_megaJobState, task->_megaJobEnRouteState, task->_megaJobArrivedState,
+         task->_materialJobState, task->_materialLockJobState, task->_materialSetupAutomatizationState,
+         task->_materialAutomatizationState, task->_passengersSetupAutomatizationState, task->_passengersAutomatizationState}));
+    root.SetActive(false);
+    return task;
+}
+
+// A region's marker on the map: lock, name, jobs count and bar, the ten region and location
+// states, and the tasks row. It stays while popups are open: the map is one.
+void BuildMapRegionMarker(Engine::SceneObject& root) {
+    root.SetName("MapRegionMarker");
+    auto* marker = root.AddComponent<Markers::MapRegionMarkerBehaviour>();
+    marker->HideOnOpenPopup = false;
+    root.AddComponent<Engine::Image>();
+    marker->_lockIndicator = Engine::Ref<Engine::UIRect>(Rect(root, "LockIndicator"));
+    marker->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(ProgressBar(root, "ProgressBar"));
+    Engine::UIRect* nameRow = Rect(root, "NameLayout");
+    marker->_nameLayout = Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibLayout>(
+        nameRow->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>());
+    marker->_nameText =
+        Engine::Ref<Engine::TextComponent>(Rect(*nameRow->SceneObject(), "NameText")->SceneObject()->AddComponent<Engine::TextComponent>());
+    marker->_jobsAmountText =
+        Engine::Ref<Engine::TextComponent>(Rect(root, "JobsAmountText")->SceneObject()->AddComponent<Engine::TextComponent>());
+    marker->_stateManager = Engine::Ref<UXLibUIStateManager>(
+        States(root, "States",
+               {marker->_regionState, marker->_regionEventState, marker->_regionLockedState, marker->_regionCountdownState,
+                marker->_regionNewState, marker->_regionCompletedState, marker->_locationState, marker->_locationEventState,
+                marker->_locationLockedState, marker->_locationCompletedState}));
+    Engine::UIRect* panelRect = Rect(root, "TasksPanel");
+    auto* panel = panelRect->SceneObject()->AddComponent<Markers::TasksPanelBehaviour>();
+    Engine::UIRect* row = Rect(*panelRect->SceneObject(), "Tasks");
+    panel->_layout = Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibLayout>(
+        row->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>());
+    panel->_taskTemplate = Engine::Ref<Markers::MapRegionMarkerTaskBehaviour>(BuildMapRegionTask(*panelRect->SceneObject()));
+    marker->_tasksPanel = Engine::Ref<Markers::TasksPanelBehaviour>(panel);
+}
+
+// The headquarters' marker: its content and its badge (not seen, achievements to claim).
+void BuildHeadquartersBuildingMarker(Engine::SceneObject& root) {
+    root.SetName("HeadquartersBuildingMarker");
+    auto* marker = root.AddComponent<Markers::HeadquartersBuildingMarker>();
+    marker->HideOnOpenPopup = true;
+    Engine::UIRect* main = Rect(root, "MainHolder");
+    marker->_mainHolder = Engine::Ref<Engine::UIRect>(main);
+    marker->_stateManager = Engine::Ref<UXLibUIStateManager>(States(*main->SceneObject(), "States", {"Default"}));
+    Engine::UIRect* badgeRect = Rect(root, "Badge");
+    auto* badge = badgeRect->SceneObject()->AddComponent<Badge>();
+    badge->Holder = Engine::Ref<Engine::SceneObject>(Rect(*badgeRect->SceneObject(), "Holder")->SceneObject());
+    badge->GameNotificationTypes = {Badge::GameNotificationData(BadgeCode::HQ_UNSEEN, BadgeMark::NEW_MARK),
+                                    Badge::GameNotificationData(BadgeCode::HQ_ACHIEVEMENTS_CLAIM, BadgeMark::DONE_MARK)};
+    marker->_gameNotification = Engine::Ref<Badge>(badge);
+}
+
+// A factory slot's marker: the building marker's content and badge (for this factory's codes),
+// and the products row with one item per product (picture, amount from two up) in its nine count
+// states, moved between its centred and offset positions.
+void BuildIndustrialZoneSlotMarker(Engine::SceneObject& root) {
+    auto* marker = BuildBuildingMarker<Markers::IndustrialZoneSlotMarker>(
+        root, "IndustrialZoneSlotMarker", {BadgeCode::FACTORY_UNSEEN, BadgeCode::FACTORY_UPGRADE_UNSEEN, BadgeCode::FACTORY_UPGRADE_CLAIM});
+    root.AddComponent<Game::Presentation::Tutorial::TutorialElement>();
+    Engine::UIRect* row = Rect(root, "FactoryProducts");
+    auto* products = row->SceneObject()->AddComponent<Markers::FactoryProductsMarker>();
+    products->_stateManager = Engine::Ref<UXLibUIStateManager>(States(
+        *row->SceneObject(), "States",
+        {products->_count0State, products->_count1State, products->_count2State, products->_count3State, products->_count4State,
+         products->_count5State, products->_count6State, products->_count7State, products->_count8State}));
+    for (int i = 0; i < 8; ++i) {
+        Engine::UIRect* itemRect = Rect(*row->SceneObject(), "Product" + std::to_string(i));
+        auto* item = itemRect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
+        item->Image = Engine::Ref<Engine::Image>(itemRect->SceneObject()->AddComponent<Engine::Image>());
+        Engine::UIRect* amount = Rect(*itemRect->SceneObject(), "Amount");
+        Quarrowe::Common::UxLibrary::UXLibSubComponent part;
+        part.Name = "Amount";
+        part.MainHolder = Engine::Ref<Engine::UIRect>(amount);
+        part.Text = Engine::Ref<Engine::TextComponent>(Rect(*amount->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
+        item->SubComponents.push_back(part);
+        products->_productItems.emplace_back(item);
+    }
+    marker->_factoryProductsMarker = Engine::Ref<Markers::FactoryProductsMarker>(products);
+    marker->_stateManagerProductPosition = Engine::Ref<UXLibUIStateManager>(
+        States(root, "ProductPosition", {marker->_centerPositionState, marker->_offsetPositionState}));
+}
+
 } // namespace
 
 // The ship's marker: a tap target over the ship.
@@ -272,6 +414,10 @@ void RegisterHudMarkerTemplates() {
     Engine::Resources::RegisterTemplate(MarkerPath("Event03ShipMarker"), &BuildEvent03ShipMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("DispatchTrainMarker"), &BuildDispatchTrainMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("DebugRegionLocationMarker"), &BuildDebugRegionLocationMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("MapRegionMarker"), &BuildMapRegionMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("SpecialOfferMarker"), &BuildSpecialOfferMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("HeadquartersBuildingMarker"), &BuildHeadquartersBuildingMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("IndustrialZoneSlotMarker"), &BuildIndustrialZoneSlotMarker);
 }
 
 } // namespace Content::Templates

@@ -25,6 +25,7 @@
 #include "Scripts/Game/Model/PassengerAutomation/IPassengerAutomationDepotModel.h"
 #include "Scripts/Game/Model/Player/IPlayerModel.h"
 #include "Scripts/Game/Model/SpecialOffer/ISpecialOfferModel.h"
+#include "Scripts/Game/Model/Factory/IFactoryModel.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
 #include "Scripts/Game/Model/PassengerTrain/IPassengerTrainModel.h"
@@ -276,6 +277,7 @@ void PresentationContext::FillServices() {
     _services.TrainCargoModel = models.GetReadOnly<Game::Model::TrainCargo::ITrainCargoModel>();
     _services.PassengerStationModel = models.GetReadOnly<Game::Model::PassengerStation::IPassengerStationModel>();
     _services.SpecialOfferModel = models.GetReadOnly<Game::Model::SpecialOffer::ISpecialOfferModel>();
+    _services.FactoryModel = models.GetReadOnly<Game::Model::Factory::IFactoryModel>();
     _services.EraModel = models.GetReadOnly<Game::Model::Era::IEraModel>();
     _services.FuelStationModel = model.Get<Game::Model::FuelStation::FuelStationModel>();
     if (const auto* warehouse = model.Get<Game::Model::Warehouse::WarehouseModel>())

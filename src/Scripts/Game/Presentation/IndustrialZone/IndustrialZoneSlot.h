@@ -1,7 +1,9 @@
 #pragma once
 // One factory slot of the station's industrial zone: the factory it shows and the building in it.
-// Building the factory's own view is the trainyard visuals' part; here BuildOnSlot keeps count, so
-// a derived slot (or a test) can tell which slots were built.
+// Building the slot loads the factory's building asset (the fallback when it fails) under the slot,
+// wires its mesh switchers, creates the factory's marker on it and initialises its view; BuildOnSlot
+// also keeps count, so a test can tell which slots were built.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,7 @@ public:
     Engine::Ref<Engine::Component> Building;
 
     // Loads (or reloads) the slot's building.
-    virtual void BuildOnSlot() { ++_builds; }
+    virtual void BuildOnSlot();
     int Builds() const noexcept { return _builds; }
     // A tap on the slot or its marker: the industrial zone manager focuses and opens the factory.
     void OnTap();
@@ -40,7 +42,13 @@ public:
     std::string TypeName() const override { return "IndustrialZoneSlot"; }
 
 private:
+    void LoadBuilding();
+    // Puts the loaded (or fallback) building under the slot with its marker and view.
+    void PlaceBuilding(Engine::SceneObject* building);
+
     int _builds = 0;
+    // The last load of the building.
+    std::shared_ptr<void> _loading;
 };
 
 // Hands its slots to the industrial zone manager each time the engine starts it.

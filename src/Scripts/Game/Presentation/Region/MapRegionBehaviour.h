@@ -19,6 +19,8 @@ public:
 
     // Set in the scene.
     Game::Model::Identifiers::RegionId RegionId;
+    // Set in the scene: the region is a UI object of the map, its marker a child of it.
+    bool MapIsUI = false;
 
     std::string TypeName() const override { return "MapRegionBehaviour"; }
 

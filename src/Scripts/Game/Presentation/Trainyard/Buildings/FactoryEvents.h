@@ -8,6 +8,13 @@ namespace Game::Presentation::Trainyard::Buildings {
 struct FactoryEvents {
     FactoryEvents() = delete;
 
+    // A factory's upgrade time ran out (raised once per upgrade by its view).
+    struct FactoryUpgradeTimeCompletedEvent {
+        QUARROWE_VALUE_EVENT(FactoryUpgradeTimeCompletedEvent,
+                             "Game.Presentation.Trainyard.Buildings.FactoryEvents+FactoryUpgradeTimeCompletedEvent");
+        Game::Model::Identifiers::FactoryId FactoryId;
+    };
+
     // The player claimed a factory's finished upgrade.
     struct FactoryUpgradeClaimedEvent {
         QUARROWE_VALUE_EVENT(FactoryUpgradeClaimedEvent,

@@ -1,6 +1,8 @@
 #pragma once
 // The passenger station's view: a tap claims the waiting passenger income (collected from the
-// building) or else opens the station's routine with no job chosen.
+// building) or else opens the station's routine with no job chosen. Its marker shows the
+// automation depot's uncollected money while there is any (with a warning when the warehouse
+// takes a share of it), else the upgrade states.
 #include <string>
 
 #include "Scripts/Game/Presentation/Trainyard/Buildings/Base/BuildingBaseBehaviour.h"
@@ -13,7 +15,11 @@ public:
     PassengerStationBuilding() = default;
     PassengerStationBuilding(const PassengerStationBuilding&) = default;
 
+    static constexpr const char* MarkerStateClaimMoney = "ClaimMoney";
+    static constexpr const char* MarkerStateClaimMoneyWarning = "ClaimMoneyWarning";
+
     void ClickOnBuilding() override;
+    void CheckUpgradeChange() override;
     std::string TypeName() const override { return "PassengerStationBuilding"; }
 
 protected:

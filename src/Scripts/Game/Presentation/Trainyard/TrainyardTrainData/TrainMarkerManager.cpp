@@ -6,6 +6,8 @@
 #include "Quarrowe.Common.Popups/IPopupManager.h"
 #include "Scripts/Game/Model/FuelStation/FuelStationCommands.h"
 #include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
+#include "Scripts/Game/Model/SpecialOffer/ISpecialOfferModel.h"
+#include "Scripts/Game/Model/SpecialOffer/SpecialOfferData.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Game/Presentation/Managers/INotificationManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
@@ -218,6 +220,41 @@ void TrainMarkerManager::OnFuelMarkerClicked(Engine::Transform* markerTransform,
         services.CollectManager->Play(Model::Warehouse::MaterialIds::Fuel, markerTransform, nullptr, icons, 0.0F);
 }
 
+void TrainMarkerManager::ShowSpecialOfferMarker() {
+    if (_markersDisabled) return;
+    _specialOfferMarkerShown = true;
+    if (_specialOfferMarker) return;
+    Markers* markers = MarkerService();
+    Engine::Transform* anchor = Anchor();
+    PresentationContext* context = Context();
+    if (markers == nullptr || anchor == nullptr || context == nullptr) return;
+    const PresentationServices& services = context->Services();
+    const auto* offers = services.SpecialOfferModel;
+    if (offers == nullptr || !services.ServerTime) return;
+    const auto* offer = offers->GetOffer(_train->SpecialOfferId);
+    const System::DateTime now = services.ServerTime();
+    if (offer == nullptr || !offer->IsAvailableForPurchase(now)) return;
+    const auto expiresIn = static_cast<std::int32_t>((offer->ExpireAt() - now).TotalSeconds());
+    const Engine::Ref<TrainyardTrain> train(_train);
+    const std::function<void()> click = [train] {
+        if (TrainyardTrain* owner = train.Get(); owner != nullptr && owner->MarkerManager() != nullptr)
+            owner->MarkerManager()->ClickMarker();
+    };
+    const std::function<void()> finished = [train] {
+        if (TrainyardTrain* owner = train.Get(); owner != nullptr && owner->MarkerManager() != nullptr)
+            owner->MarkerManager()->RemoveSpecialOfferMarker();
+    };
+    _specialOfferMarker = Engine::Ref<UI::Markers::SpecialOfferMarker>(markers->Create<UI::Markers::SpecialOfferMarker>(
+        anchor, std::make_shared<UI::Markers::SpecialOfferMarkerParameters>(click, expiresIn, finished, offer->DefinitionId(),
+                                                                            _markerOffset)));
+}
+
+void TrainMarkerManager::RemoveSpecialOfferMarker() {
+    _specialOfferMarkerShown = false;
+    RemoveFromAnchor(static_cast<bool>(_specialOfferMarker));
+    _specialOfferMarker = {};
+}
+
 void TrainMarkerManager::DestroyMarkers() {
     DestroyOnStationMarker();
     RemoveTimeMarker();
@@ -230,7 +267,7 @@ void TrainMarkerManager::DisableMarkers() {
     DestroyOnStationMarker();
     RemoveTimeMarker();
     RemoveFuelMarker();
-    _specialOfferMarkerShown = false;
+    RemoveSpecialOfferMarker();
 }
 
 } // namespace Game::Presentation::Trainyard

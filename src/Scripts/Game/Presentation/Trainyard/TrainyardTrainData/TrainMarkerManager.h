@@ -10,6 +10,7 @@
 
 #include "Engine/Math/Vector3.h"
 #include "Engine/Ref.h"
+#include "Scripts/Game/Presentation/UI/Markers/Train/SpecialOfferMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Train/TrainMarkers.h"
 #include "Scripts/Game/Presentation/UI/OffscreenIndicators/OffscreenIndicators.h"
 
@@ -39,8 +40,9 @@ public:
     void ShowFuelMarker();
     void RemoveFuelMarker();
     bool IsFuelMarkerShown() const noexcept { return _fuelMarkerShown; }
-    void ShowSpecialOfferMarker() { _specialOfferMarkerShown = !_markersDisabled; }
-    void RemoveSpecialOfferMarker() { _specialOfferMarkerShown = false; }
+    // The offer's countdown while it can be bought; it removes itself when the time is out.
+    void ShowSpecialOfferMarker();
+    void RemoveSpecialOfferMarker();
     bool IsSpecialOfferMarkerShown() const noexcept { return _specialOfferMarkerShown; }
     // Every marker of the train goes.
     void DestroyMarkers();
@@ -62,6 +64,7 @@ public:
     UI::Markers::OnStationTrainMarker* OnStationTrainMarker() const { return _onStationTrainMarker.Get(); }
     UI::Markers::TrainTimerMarker* TrainTimerMarker() const { return _trainTimerMarker.Get(); }
     UI::Markers::FuelTrainMarker* FuelTrainMarker() const { return _fuelTrainMarker.Get(); }
+    UI::Markers::SpecialOfferMarker* SpecialOfferMarker() const { return _specialOfferMarker.Get(); }
     // The fuel train's arrow at the screen's edge while its fuel marker shows.
     UI::OffscreenIndicators::FuelOffscreenIndicatorBehaviour* FuelOffscreenIndicator() const { return _offscreenIndicator.Get(); }
     // A tap on the on-station marker.
@@ -84,6 +87,7 @@ private:
     Engine::Ref<UI::Markers::OnStationTrainMarker> _onStationTrainMarker;
     Engine::Ref<UI::Markers::TrainTimerMarker> _trainTimerMarker;
     Engine::Ref<UI::Markers::FuelTrainMarker> _fuelTrainMarker;
+    Engine::Ref<UI::Markers::SpecialOfferMarker> _specialOfferMarker;
     Engine::Ref<UI::OffscreenIndicators::FuelOffscreenIndicatorBehaviour> _offscreenIndicator;
     bool _onStationMarkerShown = false;
     bool _timeMarkerShown = false;

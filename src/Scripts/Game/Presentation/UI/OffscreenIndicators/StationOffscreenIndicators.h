@@ -16,20 +16,17 @@ namespace Game::Presentation::UI::OffscreenIndicators {
 
 using IndicatorTemplate = Engine::Ref<Engine::SceneObject> Managers::TrainyardManagerBehaviour::*;
 
-// A kind's indicator aimed at target; null without the template, the station screen or the kind on
-// the template (a copy without the kind is destroyed again).
+// A kind's indicator made from that template, aimed at target; null without the template, the
+// station screen or the kind on the template (a copy without the kind is destroyed again).
 template <class TKind>
-TKind* CreateStationIndicator(PresentationContext* context, IndicatorTemplate templ, Engine::Transform* target) {
-    if (context == nullptr) return nullptr;
-    auto* trainyard = context->GetManager<Managers::TrainyardManager>();
+TKind* CreateStationIndicatorFrom(PresentationContext* context, const Engine::SceneObject* original, Engine::Transform* target) {
+    if (context == nullptr || original == nullptr) return nullptr;
     auto* screens = context->GetManager<Managers::ScreenManager>();
-    Managers::TrainyardManagerBehaviour* holder = trainyard != nullptr ? trainyard->ActiveBehaviour() : nullptr;
     // The screen manager asks its behaviour, which a scene without screens lacks.
     Screens::StationUIScreenBehaviour* screen = screens != nullptr && screens->ActiveBehaviour() != nullptr
                                                     ? screens->GetSpecificScreen<Screens::StationUIScreenBehaviour>()
                                                     : nullptr;
-    const Engine::SceneObject* original = holder != nullptr ? (holder->*templ).Get() : nullptr;
-    if (original == nullptr || screen == nullptr) return nullptr;
+    if (screen == nullptr) return nullptr;
     Engine::SceneObject* copy = Engine::Instantiate(original, Engine::Ref<Engine::Transform>(screen->Transform()));
     TKind* kind = copy != nullptr ? copy->GetComponent<TKind>() : nullptr;
     if (kind == nullptr) {
@@ -38,6 +35,15 @@ TKind* CreateStationIndicator(PresentationContext* context, IndicatorTemplate te
     }
     kind->Init(target);
     return kind;
+}
+
+// The same from one of the trainyard scene component's templates.
+template <class TKind>
+TKind* CreateStationIndicator(PresentationContext* context, IndicatorTemplate templ, Engine::Transform* target) {
+    if (context == nullptr) return nullptr;
+    auto* trainyard = context->GetManager<Managers::TrainyardManager>();
+    Managers::TrainyardManagerBehaviour* holder = trainyard != nullptr ? trainyard->ActiveBehaviour() : nullptr;
+    return CreateStationIndicatorFrom<TKind>(context, holder != nullptr ? (holder->*templ).Get() : nullptr, target);
 }
 
 template <class TKind>

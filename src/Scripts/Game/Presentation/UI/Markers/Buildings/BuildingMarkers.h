@@ -9,11 +9,14 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Engine/Ref.h"
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
+#include "Scripts/Game/Model/Factory/FactoryModelEvents.h"
+#include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/GameNotificationBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/TimeIndicatorBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Markers/Base/MarkerBase.h"
@@ -130,6 +133,102 @@ public:
         map(_moneyAmountHolder);
     }
     std::string TypeName() const override { return "PassengerStationMarker"; }
+};
+
+// The headquarters' marker: its badge and its content, shown or hidden by its building; it has no
+// timer (its time indicator stays unset).
+class HeadquartersBuildingMarkerParameters final : public BuildingMarkerParameters {
+public:
+    HeadquartersBuildingMarkerParameters(std::function<void()> onClick, const Engine::Vector3& offset)
+        : BuildingMarkerParameters(std::move(onClick), {}, offset) {}
+};
+
+class HeadquartersBuildingMarker final
+    : public Engine::Cloneable<HeadquartersBuildingMarker, BuildingMarkerOf<HeadquartersBuildingMarkerParameters>> {
+public:
+    std::string TypeName() const override { return "HeadquartersBuildingMarker"; }
+};
+
+// The row of finished products waiting at one factory: one item per product with its picture and,
+// from two up, its amount; the state "Count<n>" for n products up to eight.
+class FactoryProductsMarker final
+    : public Engine::Cloneable<FactoryProductsMarker, Quarrowe::Common::NuvoEngineBehavior<PresentationContext>> {
+public:
+    FactoryProductsMarker() = default;
+    FactoryProductsMarker(const FactoryProductsMarker&) = default;
+
+    std::vector<Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent>> _productItems;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager> _stateManager;
+    std::string _count0State = "Count0";
+    std::string _count1State = "Count1";
+    std::string _count2State = "Count2";
+    std::string _count3State = "Count3";
+    std::string _count4State = "Count4";
+    std::string _count5State = "Count5";
+    std::string _count6State = "Count6";
+    std::string _count7State = "Count7";
+    std::string _count8State = "Count8";
+
+    void Init(const Game::Model::Identifiers::FactoryId& factoryId);
+    void Refresh();
+    bool HasActiveProductToClaimAmount() const noexcept { return _activeProductToClaimAmount > 0; }
+    std::string StateName() const;
+
+    void RemapReferences(const Engine::ReferenceMap& map) override {
+        for (auto& item : _productItems) map(item);
+        map(_stateManager);
+    }
+    std::string TypeName() const override { return "FactoryProductsMarker"; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnProductionCompleted(const Game::Model::Factory::FactoryModelEvents::FactoryProductionCompletedEvent&) { Refresh(); }
+    void OnFactoryChanged(const Game::Model::Factory::FactoryModelEvents::FactoryChangedEvent&) { Refresh(); }
+
+    Game::Model::Identifiers::FactoryId _factoryId;
+    std::int32_t _activeProductToClaimAmount = 0;
+    bool _subscribed = false;
+};
+
+class IndustrialZoneSlotMarkerParameters final : public MarkerBaseParameters {
+public:
+    IndustrialZoneSlotMarkerParameters(std::function<void()> onClickCallback, std::string factoryName,
+                                       Game::Model::Identifiers::FactoryId factoryId, const Engine::Vector3& offset)
+        : MarkerBaseParameters(offset.x, offset.y, offset.z), OnClickCallback(std::move(onClickCallback)),
+          FactoryName(std::move(factoryName)), FactoryId(std::move(factoryId)) {}
+
+    // Must be given.
+    std::function<void()> OnClickCallback;
+    // Carried; the marker never reads it.
+    std::string FactoryName;
+    Game::Model::Identifiers::FactoryId FactoryId;
+};
+
+// The marker of one factory slot: the building marker's shape with the factory's products row,
+// which moves aside while the main content shows; its badge shows only this factory's codes.
+class IndustrialZoneSlotMarker final : public Engine::Cloneable<IndustrialZoneSlotMarker, BuildingMarker> {
+public:
+    Engine::Ref<FactoryProductsMarker> _factoryProductsMarker;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager> _stateManagerProductPosition;
+    std::string _centerPositionState = "CenterPosition";
+    std::string _offsetPositionState = "OffsetPosition";
+
+    void Init(ParametersPtr markerParameters) override;
+    void ShowMarker(bool value);
+    void OnMarkerClicked() override;
+    const std::shared_ptr<IndustrialZoneSlotMarkerParameters>& SlotParameters() const noexcept { return _slotParameters; }
+
+    void RemapReferences(const Engine::ReferenceMap& map) override {
+        BuildingMarker::RemapReferences(map);
+        map(_factoryProductsMarker);
+        map(_stateManagerProductPosition);
+    }
+    std::string TypeName() const override { return "IndustrialZoneSlotMarker"; }
+
+private:
+    std::shared_ptr<IndustrialZoneSlotMarkerParameters> _slotParameters;
 };
 
 } // namespace Game::Presentation::UI::Markers

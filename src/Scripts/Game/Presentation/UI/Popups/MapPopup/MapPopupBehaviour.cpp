@@ -14,7 +14,11 @@
 #include "Scripts/Game/Model/Event/IEventModel.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
 #include "Scripts/Game/Model/Region/RegionDefinitionExtension.h"
+#include "Engine/Instantiate.h"
 #include "Scripts/Game/Presentation/Managers/MarkerManager.h"
+#include "Scripts/Game/Presentation/Managers/SceneRegistries/MapManager.h"
+#include "Scripts/Game/Presentation/Region/MapRegionBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Markers/Region/MapRegionMarker.h"
 #include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "Scripts/Game/Presentation/UI/Popups/MapPopup/RegionJobsProgress.h"
@@ -152,8 +156,30 @@ void MapPopupBehaviour::CreateRegions() {
     auto* storage = context->Services().ClientStorage;
     const auto* model = context->Services().GameModel;
     const auto* events = model != nullptr ? model->GetReadOnly<Game::Model::Event::IEventModel>() : nullptr;
-    // The markers of the regions come with the map's region objects; this map has none registered.
+    auto* mapManager = context->Map();
+    auto* markers = context->Markers();
     for (const auto& region : Game::Model::Region::RegionDefinitionExtension::GetRegionDefinitionsByEra(definitions, _eraId)) {
+        auto* mapRegion = mapManager != nullptr ? mapManager->GetMapRegion(region->Id()) : nullptr;
+        if (mapRegion != nullptr && markers != nullptr) {
+            auto parameters = std::make_shared<Markers::MapRegionMarkerParameters>(
+                region->Id(), this,
+                [](const Ids::RegionId& regionId) {
+                    PresentationContext* ctx = Base::Context();
+                    if (auto* navigator = ctx != nullptr ? ctx->ScreenNavigator() : nullptr) navigator->NavigateToRegion(regionId, true);
+                },
+                Engine::Vector3(30.0F, 10.0F, 0.0F));
+            Markers::MapRegionMarkerBehaviour* marker = nullptr;
+            if (mapRegion->MapIsUI) {
+                if (auto* templ = markers->GetMarkerTemplate<Markers::MapRegionMarkerBehaviour>()) {
+                    marker = Engine::Instantiate(templ, Engine::Ref<Engine::Transform>(mapRegion->Transform()));
+                    if (marker != nullptr) marker->Init(parameters);
+                }
+            } else {
+                marker = markers->Create<Markers::MapRegionMarkerBehaviour>(mapRegion->Transform(), parameters);
+            }
+            _mapMarkerTransforms.emplace_back(mapRegion->Transform());
+            _mapLocationMarkers.emplace_back(marker);
+        }
         if (region->HasGraphics()) continue;
         const auto locations = ::Definitions::LocationDefinitionExtension::GetLocationDefinitionsByRegion(definitions, region->Id());
         if (!locations.empty()) {
@@ -228,9 +254,20 @@ void MapPopupBehaviour::SetMarkersActive(bool active) {
 
 void MapPopupBehaviour::OnClickToggle(bool isOn) {
     _isJobToggled = isOn;
-    if (!isOn) return;
-    if (auto* events = _eventLocations.Get()) events->Collapse();
-    if (auto* card = _eraCard.Get()) card->Collapse();
+    if (isOn) {
+        if (auto* events = _eventLocations.Get()) events->Collapse();
+        if (auto* card = _eraCard.Get()) card->Collapse();
+    }
+    const auto view = isOn ? Markers::MapRegionMarkerBehaviour::ViewType::DETAIL : Markers::MapRegionMarkerBehaviour::ViewType::NORMAL;
+    for (Markers::MapRegionMarkerBehaviour* marker : RegionMarkers()) marker->SetViewType(view, true);
+}
+
+std::vector<Markers::MapRegionMarkerBehaviour*> MapPopupBehaviour::RegionMarkers() const {
+    std::vector<Markers::MapRegionMarkerBehaviour*> found;
+    for (const auto& marker : _mapLocationMarkers) {
+        if (auto* alive = marker.Get()) found.push_back(alive);
+    }
+    return found;
 }
 
 void MapPopupBehaviour::ToggleEraSelector() {
@@ -257,6 +294,12 @@ void MapPopupBehaviour::OnClosed() {
     if (auto* card = _eraCard.Get()) card->CleanUp();
     if (auto* events = _eventLocations.Get()) events->CleanUp();
     if (auto* panel = _cardsPanel.Get()) panel->CleanUp();
+    PresentationContext* context = Base::Context();
+    if (auto* markers = context != nullptr ? context->Markers() : nullptr) {
+        for (const auto& transform : _mapMarkerTransforms) markers->Remove(transform.Get());
+    }
+    _mapLocationMarkers.clear();
+    _mapMarkerTransforms.clear();
     SetMarkersActive(true);
     if (_subscribed) {
         _subscribed = false;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Engine/Ref.h"
 #include "Engine/SceneObject.h"
@@ -26,6 +27,10 @@
 #include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapEraCardBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapEraSelector.h"
 #include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapEventLocations.h"
+
+namespace Game::Presentation::UI::Markers {
+class MapRegionMarkerBehaviour;
+}
 
 namespace Game::Presentation::UI::Popups {
 
@@ -89,6 +94,8 @@ public:
 
     const std::optional<Game::Model::Identifiers::RegionId>& SelectedRegion() const noexcept { return _selectedRegion; }
     const Game::Model::Identifiers::EraId& ShownEra() const noexcept { return _eraId; }
+    // The region markers made at opening, in creation order.
+    std::vector<Markers::MapRegionMarkerBehaviour*> RegionMarkers() const;
 
     void OnJobsChanged(const Game::Model::Job::JobModelEvents::JobsChangedEvent& evt);
     void OnEraChanged(const Game::Model::Era::EraModelEvents::EraChangedEvent& evt);
@@ -118,6 +125,8 @@ private:
     Game::Model::Identifiers::EraId _eraId;
     std::optional<Game::Model::Identifiers::RegionId> _selectedRegion;
     bool _subscribed = false;
+    std::vector<Engine::Ref<Markers::MapRegionMarkerBehaviour>> _mapLocationMarkers;
+    std::vector<Engine::Ref<Engine::Transform>> _mapMarkerTransforms;
 };
 
 } // namespace Game::Presentation::UI::Popups
