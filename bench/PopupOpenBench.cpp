@@ -55,6 +55,7 @@ struct BootedClient {
         Quarrowe::Common::Backend::HttpClientSendBehaviour::SetAdditionalCaFile(
             TestBackend::TestCertificates::Instance().CaFile());
         std::ofstream(folder / "config.xml") << "<config><apiUrl>" << server.DiscoveryUrl() << "</apiUrl></config>";
+        PopupOpeners::OwnTheOpenersFactory(server.InitialData());
         Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
             CV2Application::AppStateManager::Factory([this](BootState entered) { state = entered; }));
         driver = std::make_unique<Engine::FrameDriver>(std::make_unique<Engine::SimulatedClock>());

@@ -513,7 +513,12 @@ TEST_F(BootTest, AHundredRestartsLeaveTheLiveEngineObjectsOfTheFirst) {
     const auto live = [&] {
         std::map<std::string, int> names;
         for (const auto* object : Engine::Object::FindObjectsOfType<Engine::SceneObject>(true)) {
-            if (!underIndicator(object)) ++names[object->Name()];
+            if (underIndicator(object)) continue;
+            // A train without a locomotive reference (the fuel train) is named by its object id,
+            // which differs from boot to boot.
+            const std::string& name = object->Name();
+            const bool id = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+            ++names[id ? std::string("#id") : name];
         }
         std::size_t objects = 0;
         for (const auto* object : Engine::Object::FindObjectsOfType<Engine::Object>(true)) {

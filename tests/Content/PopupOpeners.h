@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "TestBackend/InitialDataRoutes.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "Scripts/Game/Presentation/Popups/AccountDeletionPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
@@ -511,6 +512,23 @@ inline const std::map<std::string, Opener>& Openers() {
          }},
     };
     return openers;
+}
+
+// The factory screens' opener names the workshop: the player owns it, at its first level.
+inline void OwnTheOpenersFactory(TestBackend::InitialDataEndpoints& initialData) {
+    auto blocks = initialData.Part("1");
+    for (auto& block : blocks) {
+        if (block.value("Type", std::string()) != "factory") continue;
+        block["Data"]["Factories"] = nlohmann::ordered_json::array(
+            {nlohmann::ordered_json{{"DefinitionId", "workshop"},
+                                    {"Workers", 4},
+                                    {"LevelDefinitionId", "1_workshop"},
+                                    {"WorkersRegeneratedAt", "2026-01-01T00:00:00Z"},
+                                    {"SlotsCount", 2},
+                                    {"Slots", nlohmann::ordered_json::array()},
+                                    {"UpgradeFinishedAt", "0001-01-01T00:00:00Z"}}});
+    }
+    initialData.SetPart("1", blocks);
 }
 
 } // namespace PopupOpeners

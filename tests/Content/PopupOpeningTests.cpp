@@ -13,7 +13,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "Content/ContentRegistry.h"
 #include "Content/Scenes/GameScenes.h"
@@ -29,7 +28,6 @@
 #include "PopupOpeners.h"
 #include "Scripts/CV2Application/AppStateManager.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
-#include "TestBackend/InitialDataRoutes.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/UI/Popups/ServerError/ServerErrorPopupBehaviour.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
@@ -97,20 +95,7 @@ protected:
     }
     bool Reached(BootState state) const { return !states.empty() && states.back() == state; }
     void Boot() {
-        // The factory screens' opener names the workshop: the player owns it, at its first level.
-        auto blocks = Server().InitialData().Part("1");
-        for (auto& block : blocks) {
-            if (block.value("Type", std::string()) != "factory") continue;
-            block["Data"]["Factories"] = nlohmann::ordered_json::array(
-                {nlohmann::ordered_json{{"DefinitionId", "workshop"},
-                                        {"Workers", 4},
-                                        {"LevelDefinitionId", "1_workshop"},
-                                        {"WorkersRegeneratedAt", "2026-01-01T00:00:00Z"},
-                                        {"SlotsCount", 2},
-                                        {"Slots", nlohmann::ordered_json::array()},
-                                        {"UpgradeFinishedAt", "0001-01-01T00:00:00Z"}}});
-        }
-        Server().InitialData().SetPart("1", blocks);
+        PopupOpeners::OwnTheOpenersFactory(Server().InitialData());
         WriteConfig();
         Engine::SceneManager::LoadScene("AppScene");
         ASSERT_TRUE(DriveUntil([this] { return Reached(BootState::GameSceneLoaded) || Reached(BootState::FatalError); }));

@@ -28,23 +28,30 @@ TrainyardDescription HandMadeYard() { return TrainyardDescription::Load(CORVALE_
 
 TEST(TrainyardDescriptionTests, TheHandMadeYardHasTwoCargoUnloadPointsBehindOneSemaphoreThroatAndAPassengerPlatform) {
     auto layout = TrainyardLayout::Build(HandMadeYard());
-    ASSERT_EQ(layout->StartPoints.size(), 1u);
-    ASSERT_EQ(layout->UnloadPoints.size(), 3u);
-    ASSERT_EQ(layout->EndPoints.size(), 1u);
+    // Beside the yard's own entry: the tutorial train's, the fuel line's and the main rail's.
+    ASSERT_EQ(layout->StartPoints.size(), 4u);
+    ASSERT_EQ(layout->EndPoints.size(), 3u);
     ASSERT_EQ(layout->SemaphoreGroups.size(), 1u);
+    RailPoint* start = layout->GetRailPoint("start");
+    RailPoint* end = layout->GetRailPoint("end");
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(end, nullptr);
     auto& finder = layout->PathfindingManager();
     const auto* semaphore = layout->SemaphoreGroups[0]->Semaphores[0].SemaphoreNavPoint();
     ASSERT_NE(semaphore, nullptr);
     EXPECT_TRUE(semaphore->IsSemaphore());
-    for (RailPoint* unload : layout->UnloadPoints) {
-        SCOPED_TRACE(unload->RailId);
+    for (const char* id : {"unload_1", "unload_2", "passenger_unload_1"}) {
+        SCOPED_TRACE(id);
+        RailPoint* unload = layout->GetRailPoint(id);
+        ASSERT_NE(unload, nullptr);
+        EXPECT_NE(std::find(layout->UnloadPoints.begin(), layout->UnloadPoints.end(), unload), layout->UnloadPoints.end());
         // The throat guards the cargo rails; the passenger platform has a siding of its own.
         EXPECT_EQ(semaphore->RailPointIsInDependecies(unload), unload->RailPointCategory == RailPointCategoryEnum::Cargo);
         EXPECT_TRUE(unload->LockedByBuildingLevel()); // every category but Utility starts locked
-        const auto path = finder.GetPath(layout->StartPoints[0]->Position, unload->Position, nullptr, false);
+        const auto path = finder.GetPath(start->Position, unload->Position, nullptr, false);
         ASSERT_FALSE(path.empty());
         EXPECT_NE(std::find(path.begin(), path.end(), semaphore), path.end()) << "the throat is on every route";
-        EXPECT_TRUE(finder.PathExists(unload->Position, layout->EndPoints[0]->Position, nullptr, false));
+        EXPECT_TRUE(finder.PathExists(unload->Position, end->Position, nullptr, false));
     }
     EXPECT_FALSE(layout->GetRailPoint("despawn")->LockedByBuildingLevel());
     EXPECT_EQ(layout->LocomotiveDespawnPoint, layout->GetRailPoint("despawn"));
