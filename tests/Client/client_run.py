@@ -202,6 +202,8 @@ with tempfile.TemporaryDirectory() as data:
         status = [l for l in out.split(steps[-1])[-1].splitlines() if "warehouse: " in l]
         expect(status and "coal 40" in status[0], "the warehouse holds its 20 coal and the train's 20:\n" + out)
         expect("train loco_ref_away" not in out, "the other train is still away:\n" + out)
+        # Only errors reach the console of a client run without --development: none is expected.
+        expect("color=#FF0000" not in out, "no error line while the trainyard works:\n" + out)
         unloads = [l for l in backend_out.splitlines() if "command TrainCargo:Unload" in l]
         expect(len(unloads) == 1 and '"TrainCargoReference":"loco_ref_arriving"' in unloads[0]
                and '"Amount":20' in unloads[0], "the backend got one unloading of the 20 coal:\n" + backend_out)

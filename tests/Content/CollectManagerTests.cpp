@@ -24,6 +24,7 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "TestSupport/EngineTest.h"
+#include "TestSupport/LogCapture.h"
 
 namespace Content {
 namespace {
@@ -180,6 +181,18 @@ TEST_F(CollectManagerTest, BlockingFollowsTheMaterials) {
     manager->OnCompleteCollect(neverCollected);
     EXPECT_FALSE(manager->IsCollectInProgress());
     EXPECT_EQ(recorder.completed, std::vector<std::string>{"city_plan_basic"});
+}
+
+TEST_F(CollectManagerTest, IconsLandingOnATargetWithoutANumberJustEndThePlay) {
+    // The fuel's HUD element is a bar: no number to count up, and no error for it.
+    Engine::UIRect* bar = Engine::UIRect::Create("FuelBar");
+    TestSupport::LogCapture logs;
+    manager->Play(MaterialIds::Fuel, source, bar, 10, 0.0F);
+    Advance(Templates::CollectFlightTime * 2);
+    EXPECT_EQ(recorder.completed, std::vector<std::string>{MaterialIds::Fuel.Id()});
+    EXPECT_FALSE(manager->IsCollectInProgress());
+    EXPECT_TRUE(logs.Conditions(Engine::LogType::Error).empty());
+    EXPECT_TRUE(logs.Conditions(Engine::LogType::Exception).empty());
 }
 
 } // namespace

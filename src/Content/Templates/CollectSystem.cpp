@@ -69,9 +69,13 @@ void Land(Execution& execution, const std::shared_ptr<Flight>& flight, int index
     Engine::UIGraph::Graph* graph = execution.Controller().GetGraph();
     // A target that went away mid-flight counts nothing; the play still ends.
     if (target != nullptr && graph != nullptr) {
+        // Only a target that shows a number counts up: a bar (the fuel's) refreshes itself from
+        // the model, and the icons just land on it.
+        const bool showsNumber =
+            target->SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>() != nullptr;
         if (flight->CountsNumber) {
-            if (auto* node = Engine::UIGraph::GraphNodes::Get<AnimateCollectNumberNode>(graph, CollectNumberNode))
-                node->Run(execution, target, flight->Data);
+            auto* node = Engine::UIGraph::GraphNodes::Get<AnimateCollectNumberNode>(graph, CollectNumberNode);
+            if (node != nullptr && showsNumber) node->Run(execution, target, flight->Data);
         } else if (flight->CountsValues) {
             GraphDataPtr step = flight->Data->Copy();
             step->SetAttribute("collectIndex", index);
