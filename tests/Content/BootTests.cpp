@@ -2,7 +2,6 @@
 // application, whose boot state machine runs from "AppScene" to the running game.
 #include <algorithm>
 #include <any>
-#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -94,18 +93,13 @@ protected:
     }
 
     // The application of the boot scene's host; null before it exists.
-    static Quarrowe::CorvaleApplication* Application() {
-        auto hosts = Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>();
-        return hosts.empty() ? nullptr : hosts.front()->Application();
-    }
+    static Quarrowe::CorvaleApplication* Application() { return Testing::BootedApplication(); }
     // Frames of one second of game time until done() holds; while a collection is out the frames
-    // last sendingFrame (see GameClock). The real-time limit only ends a run whose answer never
-    // comes.
+    // last sendingFrame (see GameClock), which also ends a run whose answer never comes.
     template <class Done>
     bool PlayUntil(Done done, double sendingFrame = 0.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
         Testing::GameClock clock(sendingFrame);
-        while (!done() && std::chrono::steady_clock::now() < deadline) RunFrame(clock.NextFrame(Application()));
+        while (!done() && !clock.Exhausted()) RunFrame(clock.NextFrame(Application()));
         return done();
     }
     bool Reached(BootState state) const { return !states.empty() && states.back() == state; }

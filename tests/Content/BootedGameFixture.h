@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Content/BootedApplication.h"
 #include "Content/ContentRegistry.h"
 #include "Engine/Object.h"
 #include "Engine/SceneManager.h"
@@ -38,14 +39,21 @@ public:
         const auto* sender = backend != nullptr ? backend->GetCommandsSender() : nullptr;
         _sending = sender != nullptr && sender->IsSending();
         _stalled = _sending ? _stalled + 1 : 0;
+        if (_sending) ++_sendingFrames;
         if (!_sending) return 1.0;
         return _stalled > StalledFrames ? std::max(_sendingFrame, 0.01) : _sendingFrame;
     }
     bool Sending() const noexcept { return _sending; }
+    // A run whose answers never come ends after this many frames with a collection out, counted
+    // over the clock's life: a bound on frames, not on the wall clock, so a slow machine only
+    // takes longer.
+    static constexpr int MaxSendingFrames = 500000;
+    bool Exhausted() const noexcept { return _sendingFrames > MaxSendingFrames; }
 
 private:
     double _sendingFrame;
     int _stalled = 0;
+    int _sendingFrames = 0;
     bool _sending = false;
 };
 
@@ -73,10 +81,7 @@ protected:
     }
 
     // The application of the boot scene's host; null before it exists.
-    static Quarrowe::CorvaleApplication* Application() {
-        auto hosts = Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>();
-        return hosts.empty() ? nullptr : hosts.front()->Application();
-    }
+    static Quarrowe::CorvaleApplication* Application() { return Testing::BootedApplication(); }
     Game::Presentation::PresentationContext& Presentation() {
         return Application()->GetContext<Game::Presentation::PresentationContext>();
     }

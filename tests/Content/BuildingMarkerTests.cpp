@@ -70,10 +70,9 @@ protected:
     // count (see GameClock).
     template <class Done>
     bool PlayUntil(Done done, int maxFrames) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
         Testing::GameClock clock;
         int played = 0;
-        while (played < maxFrames && !done() && std::chrono::steady_clock::now() < deadline) {
+        while (played < maxFrames && !done() && !clock.Exhausted()) {
             RunFrame(clock.NextFrame(Application()));
             if (!clock.Sending()) ++played;
         }

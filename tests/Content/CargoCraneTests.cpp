@@ -3,7 +3,6 @@
 // animation so that each animation ends with its wagon's time, and goes back to rest when the
 // train is done; and the crane's answers to each event on their own, over the booted scene.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -75,10 +74,9 @@ protected:
     // of played seconds ends; frames while a collection is out do not count (see GameClock).
     template <class Done>
     bool PlayUntil(Done done, double seconds, double step = 1.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
         Testing::GameClock clock;
         double played = 0.0;
-        while (played < seconds && !done() && std::chrono::steady_clock::now() < deadline) {
+        while (played < seconds && !done() && !clock.Exhausted()) {
             const double frame = clock.NextFrame(Application());
             const double length = clock.Sending() ? frame : step;
             RunFrame(length);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Content/BootedApplication.h"
 #include "Content/ContentRegistry.h"
 #include "Engine/Application.h"
 #include "Engine/Input/Input.h"
@@ -166,10 +167,7 @@ protected:
         std::ifstream file(DataFolder() / "config.xml", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(file), {});
     }
-    static Quarrowe::CorvaleApplication* Application() {
-        auto hosts = Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>();
-        return hosts.empty() ? nullptr : hosts.front()->Application();
-    }
+    static Quarrowe::CorvaleApplication* Application() { return Testing::BootedApplication(); }
 
     Game::Presentation::PresentationContext& Presentation() const { return *presentationContext; }
 

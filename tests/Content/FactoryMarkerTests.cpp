@@ -79,8 +79,7 @@ protected:
     }
     void Play(int frames) {
         Testing::GameClock clock;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        for (int played = 0; played < frames && std::chrono::steady_clock::now() < deadline;) {
+        for (int played = 0; played < frames && !clock.Exhausted();) {
             RunFrame(clock.NextFrame(Application()));
             if (!clock.Sending()) ++played;
         }

@@ -3,7 +3,6 @@
 // the fuel rail of the shipped trainyard, stops at the fuel station and shows its fuel marker; the
 // player's tap collects the fuel ("FuelStation:Collect") into the warehouse, and the train leaves
 // through the fuel line's end point, where it is removed.
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -58,10 +57,9 @@ protected:
     // collection is out do not count (see GameClock).
     template <class Done>
     bool PlayUntil(Done done, double seconds, double step = 1.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
         Testing::GameClock clock;
         double played = 0.0;
-        while (played < seconds && !done() && std::chrono::steady_clock::now() < deadline) {
+        while (played < seconds && !done() && !clock.Exhausted()) {
             const double frame = clock.NextFrame(Application());
             const double length = clock.Sending() ? frame : step;
             RunFrame(length);

@@ -2,7 +2,6 @@
 // and popups, its amounts show the player's models, and the trains button signals the initial
 // data's train as it travels, arrives and unloads.
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -70,14 +69,12 @@ protected:
         for (int second = 0; second < 3; ++second) RunFrame(1.0);
     }
     // Frames of one second of game time until done() holds, at most maxFrames of them; frames
-    // while a collection is out do not count (see GameClock). The real-time limit only ends a run
-    // whose answer never comes.
+    // while a collection is out do not count, and a run whose answer never comes ends (see GameClock).
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 240) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
         Testing::GameClock clock;
         int played = 0;
-        while (played < maxFrames && !done() && std::chrono::steady_clock::now() < deadline) {
+        while (played < maxFrames && !done() && !clock.Exhausted()) {
             RunFrame(clock.NextFrame(Application()));
             if (!clock.Sending()) ++played;
         }

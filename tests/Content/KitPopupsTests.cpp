@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Content/BootedApplication.h"
 #include "Content/ContentRegistry.h"
 #include "Engine/EngineCore.h"
 #include "Engine/Object.h"
@@ -52,10 +53,7 @@ protected:
         Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
         SessionTest::TearDown();
     }
-    static Quarrowe::CorvaleApplication* Application() {
-        auto hosts = Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>();
-        return hosts.empty() ? nullptr : hosts.front()->Application();
-    }
+    static Quarrowe::CorvaleApplication* Application() { return Testing::BootedApplication(); }
     bool Reached(BootState state) const { return !states.empty() && states.back() == state; }
     void Boot() {
         TestBackend::TrainyardPlay::Install(Server(), {});

@@ -4,7 +4,6 @@
 // daily market's two small offers stacked in one holder; buying the one priced in money pays it
 // and sends "Market:Offer:Purchase" with the market's reference and the offer's slot; another tab
 // shows no market of the gem category.
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -65,10 +64,9 @@ protected:
     // Frames of a second of game time (none while a collection is out) until done() holds.
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 60) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         Testing::GameClock clock;
         int played = 0;
-        while (played < maxFrames && !done() && std::chrono::steady_clock::now() < deadline) {
+        while (played < maxFrames && !done() && !clock.Exhausted()) {
             RunFrame(clock.NextFrame(Application()));
             if (!clock.Sending()) ++played;
         }

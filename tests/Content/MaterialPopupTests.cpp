@@ -2,7 +2,6 @@
 // a warehouse item's tap opens "material" for the warehouse's coal with its delete steps; nothing
 // supplies coal to the test player, so the panels stand empty; a delete sends
 // "Warehouse:RemoveMaterial" with its step and the popup's context text, and the stock follows.
-#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -41,10 +40,9 @@ protected:
     }
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 20) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         Testing::GameClock clock;
         int played = 0;
-        while (played < maxFrames && !done() && std::chrono::steady_clock::now() < deadline) {
+        while (played < maxFrames && !done() && !clock.Exhausted()) {
             RunFrame(clock.NextFrame(Application()));
             if (!clock.Sending()) ++played;
         }

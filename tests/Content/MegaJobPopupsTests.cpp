@@ -4,7 +4,6 @@
 // without a dispatch cancels the mega job once. A tap on the mega-job train of a finished trip
 // opens the complete popup with the mega job's rewards; its claim (or the back button) sends
 // "LocomotiveMegaJob:Collect" once and closes the popup.
-#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -140,10 +139,9 @@ protected:
     // Frames of a second of game time (none while a collection is out) until done() holds.
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 20) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         Testing::GameClock clock;
         int played = 0;
-        while (played < maxFrames && !done() && std::chrono::steady_clock::now() < deadline) {
+        while (played < maxFrames && !done() && !clock.Exhausted()) {
             RunFrame(clock.NextFrame(Application()));
             if (!clock.Sending()) ++played;
         }

@@ -4,7 +4,6 @@
 // trainyard's passenger platform and opens the train step with the player's passenger train; its
 // send runs the dispatch wizard, and the backend receives the rail, the job, the train and the
 // completion in that order, with the passengers the station holds.
-#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -145,10 +144,9 @@ protected:
     // Frames of a second of game time (none while a collection is out) until done() holds.
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 20) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         Testing::GameClock clock;
         int played = 0;
-        while (played < maxFrames && !done() && std::chrono::steady_clock::now() < deadline) {
+        while (played < maxFrames && !done() && !clock.Exhausted()) {
             RunFrame(clock.NextFrame(Application()));
             if (!clock.Sending()) ++played;
         }

@@ -1,7 +1,6 @@
 // The payments manager in the booted client with its real popup manager: a payment the backend
 // lists as verified at login is offered in the "claim" popup on the station screen once 5 s of
 // server time have passed, not before; its claim sends "Payment:Claim" and grants the pack.
-#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -37,10 +36,9 @@ protected:
     }
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 60) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         Testing::GameClock clock;
         int played = 0;
-        while (played < maxFrames && !done() && std::chrono::steady_clock::now() < deadline) {
+        while (played < maxFrames && !done() && !clock.Exhausted()) {
             RunFrame(clock.NextFrame(Application()));
             if (!clock.Sending()) ++played;
         }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Content/BootedApplication.h"
 #include "Content/ContentRegistry.h"
 #include "Content/Scenes/GameScenes.h"
 #include "Engine/Object.h"
@@ -89,10 +90,7 @@ protected:
         Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
         SessionTest::TearDown();
     }
-    static Quarrowe::CorvaleApplication* Application() {
-        auto hosts = Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>();
-        return hosts.empty() ? nullptr : hosts.front()->Application();
-    }
+    static Quarrowe::CorvaleApplication* Application() { return Testing::BootedApplication(); }
     bool Reached(BootState state) const { return !states.empty() && states.back() == state; }
     void Boot() {
         PopupOpeners::OwnTheOpenersFactory(Server().InitialData());

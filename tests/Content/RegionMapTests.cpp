@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Content/BootedApplication.h"
 #include "Content/ContentRegistry.h"
 #include "Engine/Object.h"
 #include "Engine/SceneManager.h"
@@ -79,10 +80,7 @@ protected:
         Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
         SessionTest::TearDown();
     }
-    static Quarrowe::CorvaleApplication* Application() {
-        auto hosts = Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>();
-        return hosts.empty() ? nullptr : hosts.front()->Application();
-    }
+    static Quarrowe::CorvaleApplication* Application() { return Testing::BootedApplication(); }
     PresentationContext& Presentation() { return Application()->GetContext<PresentationContext>(); }
     template <class T>
     static T* Find() {

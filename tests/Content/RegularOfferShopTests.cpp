@@ -3,7 +3,6 @@
 // locomotive, whose buy pays its price, sends "RegularContentOffer:Purchase" and takes it off the
 // tab; an era is complete, with its recap card, only once every offer of the kind is bought.
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -39,10 +38,9 @@ protected:
 
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 60) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         Testing::GameClock clock;
         int played = 0;
-        while (played < maxFrames && !done() && std::chrono::steady_clock::now() < deadline) {
+        while (played < maxFrames && !done() && !clock.Exhausted()) {
             RunFrame(clock.NextFrame(Application()));
             if (!clock.Sending()) ++played;
         }

@@ -4,7 +4,6 @@
 // and closing marks the offer seen and queues "SpecialOffer:Present" for the next collection; the
 // market's special-offer tab shows the in-store offer's section with its pack's card.
 #include <any>
-#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -51,10 +50,9 @@ protected:
     }
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 60) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         Testing::GameClock clock;
         int played = 0;
-        while (played < maxFrames && !done() && std::chrono::steady_clock::now() < deadline) {
+        while (played < maxFrames && !done() && !clock.Exhausted()) {
             RunFrame(clock.NextFrame(Application()));
             if (!clock.Sending()) ++played;
         }

@@ -5,7 +5,6 @@
 // train-follow popup naming it; its trains button opens the list again and its closing stops the
 // follow. The new-line confirmation runs its action only when confirmed.
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -92,10 +91,7 @@ protected:
         Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
         SessionTest::TearDown();
     }
-    static Quarrowe::CorvaleApplication* Application() {
-        auto hosts = Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>();
-        return hosts.empty() ? nullptr : hosts.front()->Application();
-    }
+    static Quarrowe::CorvaleApplication* Application() { return Testing::BootedApplication(); }
     PresentationContext& Presentation() { return Application()->GetContext<PresentationContext>(); }
     template <class T>
     static T* Find() {
@@ -143,10 +139,9 @@ protected:
     // Frames of a second of game time (none while a collection is out) until done() holds.
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 120) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
         Testing::GameClock clock;
         int played = 0;
-        while (played < maxFrames && !done() && std::chrono::steady_clock::now() < deadline) {
+        while (played < maxFrames && !done() && !clock.Exhausted()) {
             RunFrame(clock.NextFrame(Application()));
             if (!clock.Sending()) ++played;
         }
