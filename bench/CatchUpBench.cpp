@@ -9,10 +9,13 @@
 // test definitions and the test backend's player data (its trainyard play: trains arriving, one
 // in the depot, the passenger station and the fuel station), to which the player adds every cargo
 // and passenger automation line of the definitions (each cargo slot holding a locomotive of its
-// own), every factory at its first level with its slots producing, and every boost, running. Once
-// the yard has played half a minute, the server clock moves on by the time away and the focus
-// event comes (as the wake-up command raises it); one iteration is the event with every listener
-// (the trainyard's replay with the real rest answers among them) and the frame after it. Each
+// own), every factory at its first level with its slots producing, every boost, running, and ten
+// more trains on the raw-material job: six arriving in the first seconds, one within the hour
+// away, three only within the week. The station is made on the shipped trainyard once the data is
+// in. Once the yard has played a few seconds (trains on their way in, one waiting behind the
+// trains on the station), the server clock moves on by the time away and the focus event comes
+// (as the wake-up command raises it); one iteration is the event with every listener (the
+// trainyard's replay with the real rest answers among them) and the frame after it. Each
 // iteration boots afresh.
 #include <chrono>
 #include <memory>
@@ -25,7 +28,12 @@
 #include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
 #include "Engine/Object.h"
+#include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
+#include "Content/ContentRegistry.h"
+#include "Content/Scenes/TrainyardStationObject.h"
+#include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
+#include "Scripts/Game/Presentation/Trainyard/LocomotiveDepotTrainManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManagerBehaviour.h"
 #include "RunningGame.h"
@@ -100,6 +108,11 @@ Json& BlockData(std::vector<Json>& blocks, const std::string& type) {
     return blocks.back()["Data"];
 }
 
+// When the extra job trains arrive, in seconds from the start, and how long the player plays
+// before leaving: the trains that came in are still on their way over the rails.
+constexpr int JobArrivals[] = {4, 7, 10, 13, 16, 19, 1800, 2 * 3600, 24 * 3600, 3 * 24 * 3600};
+constexpr int PlaySeconds = 12;
+
 // The test backend's player with every automation line, factory and boost of the definitions
 // running.
 Json MidGamePlayer(Game::Model::GameModelContext& model) {
@@ -146,6 +159,38 @@ Json MidGamePlayer(Game::Model::GameModelContext& model) {
                               {"NextCollectAvailableAt", At(600)}});
     }
     BlockData(blocks, "cargo_automation_line") = Json{{"CargoAutomationLines", cargoLines}};
+
+    // More trains out on the raw-material job: some coming in over the main rails as the player
+    // leaves, some arriving while away (within the hour, or only within the week).
+    Json first;
+    for (const Json& locomotive : locomotives) {
+        if (locomotive.value("Reference", std::string()) == TrainyardPlay::FirstTrain) first = locomotive;
+    }
+    Json& routes = BlockData(blocks, "train_route")["TrainRoutes"];
+    Json& cargos = BlockData(blocks, "train_cargo")["TrainCargos"];
+    Json firstRoute, firstCargo;
+    for (const Json& route : routes) {
+        if (route.value("TrainReference", std::string()) == TrainyardPlay::FirstTrain) firstRoute = route;
+    }
+    for (const Json& cargo : cargos) {
+        if (cargo.value("Reference", std::string()) == TrainyardPlay::FirstTrain) firstCargo = cargo;
+    }
+    if (!first.is_null() && !firstRoute.is_null() && !firstCargo.is_null()) {
+        int job = 0;
+        for (const int arrival : JobArrivals) {
+            const std::string reference = "loco_ref_job_" + std::to_string(++job);
+            Json locomotive = first;
+            locomotive["Reference"] = reference;
+            locomotives.push_back(locomotive);
+            Json route = firstRoute;
+            route["TrainReference"] = reference;
+            route["Schedule"]["ArrivalAt"] = At(arrival);
+            routes.push_back(route);
+            Json cargo = firstCargo;
+            cargo["Reference"] = reference;
+            cargos.push_back(cargo);
+        }
+    }
 
     // Passenger lines active at their first milestone.
     const auto passengerMilestones = definitions.Get<::Definitions::PassengerAutomationLineMilestoneDefinition>();
@@ -231,6 +276,8 @@ void MidGameCatchUp(benchmark::State& state, double secondsAway) {
             Bench::DataFolder folder("catch-up-bench");
             Engine::ConsoleCapture quiet;
             Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
+            // The shipped data holds the trainyard's description: without it the station has no rails.
+            Content::RegisterShippedData(CORVALE_SOURCE_DATA);
             auto* presentation = Bench::StartGameWithPlayer(driver, [&](Game::Model::GameModelContext& model) {
                 Json player = MidGamePlayer(model);
                 for (const Json& block : player) {
@@ -243,8 +290,22 @@ void MidGameCatchUp(benchmark::State& state, double secondsAway) {
                 state.SkipWithError("the application did not start");
                 break;
             }
-            // Half a minute of play: the first train comes in.
-            for (int frame = 0; frame < 900; ++frame) {
+            // The game scene came up before the player's data: its station is made again now that
+            // the data is there (as the boot does it, data first).
+            for (int frame = 0; frame < 3; ++frame) driver.RunFrame(Bench::Frame);
+            for (auto* station : Engine::Object::FindObjectsOfType<Game::Presentation::TrainAI::TrainyardStation>(true))
+                Engine::Object::Destroy(station->SceneObject());
+            for (auto* depot : Engine::Object::FindObjectsOfType<Game::Presentation::Trainyard::LocomotiveDepotTrainManager>(true))
+                Engine::Object::Destroy(depot->SceneObject());
+            driver.RunFrame(Bench::Frame);
+            {
+                const Engine::Scene active = Engine::SceneManager::GetActiveScene();
+                Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByName("GameScene"));
+                Content::Scenes::AddTrainyardStation();
+                Engine::SceneManager::SetActiveScene(active);
+            }
+            // A few seconds of play: the first trains come in.
+            for (int frame = 0; frame < PlaySeconds * 30; ++frame) {
                 Bench::ServerClock() = Bench::ServerClock().AddMilliseconds(1000.0 / 30.0);
                 driver.RunFrame(1.0 / 30.0);
             }

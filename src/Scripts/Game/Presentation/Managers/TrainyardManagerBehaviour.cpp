@@ -7,10 +7,15 @@
 
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
 
 namespace Game::Presentation::Managers {
 
 using Game::Other::GlobalGameEvents;
+
+static_assert(TrainyardManagerBehaviour::SettleSteps * static_cast<double>(TrainyardManagerBehaviour::CatchUpStep) >
+                  Trainyard::TrainyardTrain::RefreshTimeWhenWaiting + TrainyardManagerBehaviour::CatchUpStep,
+              "a waiting train looks again within the settling steps");
 
 int TrainyardManagerBehaviour::VisibleAreaPropertyId() {
     static const int id = Engine::Shader::PropertyToID(VisibleAreaProperty);
@@ -66,10 +71,10 @@ void TrainyardManagerBehaviour::ReplayTimeAway(float seconds) {
     while (remaining > 0.0) {
         FrameUpdate(static_cast<float>(std::min(remaining, step)), true);
         remaining -= step;
-        // A step that begins at rest can still take locks the step before freed; the one after it
-        // finds everything as it left it.
+        // A step that begins at rest can still take locks the step before freed, and a waiting
+        // train looks at its way again only once a second.
         stepsEndingAtRest = AllAtRest() ? stepsEndingAtRest + 1 : 0;
-        if (stepsEndingAtRest >= 2) return;
+        if (stepsEndingAtRest >= SettleSteps) return;
     }
 }
 

@@ -31,6 +31,8 @@ class TrainyardManagerBehaviour final
     : public Engine::Cloneable<TrainyardManagerBehaviour, ManagerBehaviourBase<TrainyardManager>> {
 public:
     static constexpr float CatchUpStep = 0.016f;
+    // A second of steps (the longest a waiting train goes without looking again), and one more.
+    static constexpr int SettleSteps = 64;
     static constexpr const char* VisibleAreaProperty = "_visible_area";
     static int VisibleAreaPropertyId();
 
@@ -54,9 +56,11 @@ public:
     // (time step in seconds, out of focus).
     System::Action<float, bool> FrameUpdate;
     // A listener's answer to whether a catch-up step would change nothing now, whatever its time
-    // step. The catch-up stops once a whole step begins and ends with every answer true: the steps
-    // left would each repeat it. Without an answer for every listener on FrameUpdate it steps all
-    // the time away.
+    // step, or only what it looks at again within a second (a train waiting at a stop for its way
+    // to clear, which only another train's move can do). The catch-up stops once SettleSteps steps
+    // in a row end with every answer true: each waiting train has looked again since the last
+    // change and found the same, so the steps left would each repeat them. Without an answer for
+    // every listener on FrameUpdate it steps all the time away.
     void AddRestAnswer(System::Delegate<bool()> answer);
     void RemoveRestAnswer(const System::Delegate<bool()>& answer);
 

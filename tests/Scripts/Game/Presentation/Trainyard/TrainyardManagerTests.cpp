@@ -213,8 +213,9 @@ TEST_F(TrainyardManagerTest, AWeekAwayReplaysAWeekInSmallTicks) {
     Engine::Object::Destroy(object);
 }
 
-// The catch-up stops two steps after every listener answers that it is at rest; a listener
-// without an answer, or an answer that is not at rest, keeps it stepping the whole time away.
+// The catch-up stops once every listener has answered that it is at rest through the settling
+// steps; a listener without an answer, or an answer that is not at rest, keeps it stepping the
+// whole time away.
 TEST_F(TrainyardManagerTest, TheCatchUpStopsOnceEveryListenerIsAtRestThroughAWholeStep) {
     const System::DateTime t0 = Start();
     StartYard({Route("soon", 0, t0 + System::TimeSpan::FromSeconds(5))});
@@ -235,10 +236,11 @@ TEST_F(TrainyardManagerTest, TheCatchUpStopsOnceEveryListenerIsAtRestThroughAWho
         long long steps;
     };
     const long long hour = 225000;
+    const long long settle = TrainyardManagerBehaviour::SettleSteps;
     const std::vector<Case> cases = {
-        {"one listener at rest from the start", 1, 1, 0, 2},
-        {"busy for ten steps", 1, 1, 10, 11},
-        {"two listeners, both at rest", 2, 2, 0, 2},
+        {"one listener at rest from the start", 1, 1, 0, settle},
+        {"busy for ten steps", 1, 1, 10, 10 + settle - 1},
+        {"two listeners, both at rest", 2, 2, 0, settle},
         {"one of two without an answer", 2, 1, 0, hour},
         {"no answer", 1, 0, 0, hour},
     };
@@ -272,7 +274,7 @@ TEST_F(TrainyardManagerTest, TheCatchUpStopsOnceEveryListenerIsAtRestThroughAWho
     behaviour->FrameUpdate += System::Delegate<void(float, bool)>::FromCallable([&steps](float, bool) { ++steps; });
     behaviour->AddRestAnswer(System::Delegate<bool()>::FromCallable([] { return true; }));
     behaviour->ReplayTimeAway(7.0f * 24.0f * 3600.0f);
-    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(steps, TrainyardManagerBehaviour::SettleSteps);
     trainyard.Dispose();
     Engine::Object::Destroy(object);
 }

@@ -119,9 +119,11 @@ TEST_F(TrainyardTrainTest, AStoppedTrainIsReexaminedOncePerSecondOfGatheredFrame
     EXPECT_GT(convoy->DistanceFromPathStart, head);
 }
 
-// The catch-up stops stepping once every train has stood at rest through a whole step; it leaves
-// what stepping the whole time away leaves. One train runs to its unload point and stands on the
-// station to be unloaded; one waits three seconds behind it, then runs to the end of its path.
+// The catch-up stops stepping once every train has stood at rest through the settling steps; it
+// leaves what stepping the whole time away leaves. One train runs to its unload point and stands on
+// the station to be unloaded; one waits three seconds behind it, then runs to the end of its path;
+// one heads for the same unload point and waits at a stop for it to clear, which only the
+// unloading (after the catch-up) does.
 TEST_F(TrainyardTrainTest, ACatchUpThatStopsAtRestLeavesWhatSteppingTheWholeTimeAwayLeaves) {
     using Game::Presentation::Managers::TrainyardManagerBehaviour;
     struct Outcome {
@@ -138,7 +140,10 @@ TEST_F(TrainyardTrainTest, ACatchUpThatStopsAtRestLeavesWhatSteppingTheWholeTime
         TrainyardTrain* waiting = SpawnCargoTrain({Point("start"), Point("mid")});
         waiting->ConvoyData()->SetState(VehicleState::Waiting);
         waiting->ConvoyData()->WaitTime = 3.0f;
-        const std::vector<TrainyardTrain*> trains{running, waiting};
+        TrainyardTrain* blocked = SpawnCargoTrain({Point("start"), Point("unload_1")});
+        blocked->ConvoyData()->SetState(VehicleState::Waiting);
+        blocked->ConvoyData()->WaitTime = 6.0f;
+        const std::vector<TrainyardTrain*> trains{running, waiting, blocked};
 
         auto* object = Engine::SceneObject::Create("TrainyardManager");
         object->SetActive(false);
@@ -185,6 +190,8 @@ TEST_F(TrainyardTrainTest, ACatchUpThatStopsAtRestLeavesWhatSteppingTheWholeTime
     EXPECT_TRUE(skipped.atRest);
     EXPECT_LT(skipped.steps, stepped.steps / 10) << "the trains settle within a minute";
     EXPECT_EQ(skipped.lines, stepped.lines);
+    ASSERT_GE(stepped.lines.size(), 3u);
+    EXPECT_TRUE(stepped.lines[2].starts_with("ArrivedToNextStop")) << stepped.lines[2];
 }
 
 TEST_F(TrainyardTrainTest, ATrainArrivingAtItsUnloadPointAnnouncesItOnceAndShowsItsMarkerAtTheRailsOffset) {

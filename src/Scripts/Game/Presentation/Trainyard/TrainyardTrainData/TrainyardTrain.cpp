@@ -22,6 +22,7 @@
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainModel.h"
 #include "Scripts/Game/Model/ValueObjects/Sounds.h"
 #include "Scripts/Game/Model/Train/IRailroadVehicle.h"
+#include "Scripts/Game/Presentation/Train/TrainConstants.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
 #include "Scripts/Game/Model/Trainyard/Station/MainTrains/TrainyardMainRailEvents.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
@@ -256,9 +257,19 @@ bool TrainyardTrain::IsAtRestOutOfFocus() const {
     case VehicleState::Disassembled:
     case VehicleState::Despawning:
     case VehicleState::OnStation:
-    case VehicleState::TrainInLoadingAnimation: return true;
+    case VehicleState::TrainInLoadingAnimation:
+    // Waiting for its way ahead, which only another train's move frees: it looks again once a
+    // second, within the catch-up's settling steps.
+    case VehicleState::ArrivedToNextStop: return true;
     // Its navigation is done: only the placement at the end is redone.
     case VehicleState::ArrivedToPathEnd: return _navigationManager->TrainIsAtTheEnd();
+    // Sent on from a stop with nowhere further to go: standing, its reference point already at the
+    // stop, its next step arrives there again without moving (as the step's clamp decides).
+    case VehicleState::Running:
+        return convoy->CurrentSpeed == 0.0f && convoy->VehiclesOffsetLength >= 0.0f &&
+               convoy->NextStopFromPathStart() != AIConvoyData::NoStop &&
+               convoy->DistanceFromPathStart - convoy->VehiclesOffsetLength >=
+                   convoy->NextStopFromPathStart() - Train::TrainConstants::DistanceToPointThreshold;
     default: return false;
     }
 }
