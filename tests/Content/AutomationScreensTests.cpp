@@ -427,5 +427,99 @@ TEST_F(AutomationScreensTest, ThePassengerScreenClaimsTheDepotsIncomeThenStartsA
     EXPECT_TRUE(Shown(popup._locationSelection.Get()));
 }
 
+// The flow both automation screens share, once per screen: a line opened from outside shows its
+// detail without a back button; a free train put in its empty slot is an unsaved change of the new
+// setup, and closing then asks first and leaves without sending the setup.
+struct CargoScreen {
+    using Popup = UI::AutomatizationCargoLocationPopupBehaviour;
+    static constexpr const char* Sync = "CargoAutomationLine:SyncLocomotiveToSlots";
+    static Json Lines() { return Json::array({CargoLine("cargo_line_3", "", {{"cl3_s1", ""}})}); }
+    static Json Depot() { return nullptr; }
+    static Json Trains() { return Json::array(); }
+    static Game::Presentation::Popups::AutomatizationCargoLocationPopupParameters Parameters() {
+        return {Game::Model::Identifiers::CargoAutomationLineId("cargo_line_3")};
+    }
+    static std::string FreeTrain(const Popup& popup) {
+        return popup.GetAvailableLocomotives().empty() ? std::string() : popup.GetAvailableLocomotives()[0].Id();
+    }
+    static std::string InSlot(const Popup& popup) {
+        return popup.GetCargoTrainOnSlot(Game::Model::Identifiers::CargoAutomationLineSlotId("cl3_s1")).Id();
+    }
+};
+
+struct PassengerScreen {
+    using Popup = UI::AutomatizationPassengersLocationPopupBehaviour;
+    static constexpr const char* Sync = "PassengerAutomationDepot:SyncPassengerTrainsOnLineSlots";
+    static Json Lines() { return Json::array(); }
+    static Json Depot() {
+        return {{"Lines", Json::array({Json{{"DefinitionId", "passenger_line_2"},
+                                            {"CurrentMilestoneDefinitionId", nullptr},
+                                            {"Slots", Json::array({Json{{"Definition", "pl2_s1"}, {"Train", nullptr}}})},
+                                            {"Active", false},
+                                            {"UnlockedAt", Epoch}}})},
+                {"CurrentIncome", {{"Items", Json::array()}}},
+                {"UncollectedIncome", {{"Items", Json::array()}}},
+                {"UsedPassengersAmount", 0},
+                {"CreatedAt", Epoch},
+                {"LastRecalculatedAt", Epoch},
+                {"NextCollectAvailableAt", Epoch}};
+    }
+    static Json Trains() { return Json::array({PassengerTrain("pt_ref_large", 12)}); }
+    static Game::Presentation::Popups::AutomatizationPassengersLocationPopupParameters Parameters() {
+        return {Game::Model::Identifiers::PassengerAutomationLineId("passenger_line_2")};
+    }
+    static std::string FreeTrain(const Popup& popup) {
+        return popup.GetAvailablePassengerTrains().empty() ? std::string() : popup.GetAvailablePassengerTrains()[0].Id();
+    }
+    static std::string InSlot(const Popup& popup) {
+        return popup.GetPassengerTrainOnSlot(Game::Model::Identifiers::PassengerAutomationLineSlotId("pl2_s1")).Id();
+    }
+};
+
+template <class Screen>
+class AutomationScreenFlowTest : public AutomationScreensTest {};
+
+using Screens = ::testing::Types<CargoScreen, PassengerScreen>;
+TYPED_TEST_SUITE(AutomationScreenFlowTest, Screens);
+
+TYPED_TEST(AutomationScreenFlowTest, ATrainPutInAnEmptySlotIsAnUnsavedChangeThatClosingAsksAboutAndDoesNotSend) {
+    using Popup = typename TypeParam::Popup;
+    this->Boot(TypeParam::Lines(), "", TypeParam::Depot(), TypeParam::Trains());
+    if (this->HasFatalFailure()) return;
+    this->Presentation().Services().NewPopups->Open(TypeParam::Parameters());
+    ASSERT_TRUE(this->PlayUntil([] { return AutomationScreensTest::Open<Popup>() != nullptr; }, 10));
+    auto& popup = *AutomationScreensTest::Open<Popup>();
+    auto& detail = *popup._locationDetail;
+    ASSERT_TRUE(AutomationScreensTest::Shown(&detail));
+    EXPECT_FALSE(AutomationScreensTest::Shown(detail._backButton.Get()));
+    EXPECT_TRUE(AutomationScreensTest::Shown(detail._startLineButton.Get()));
+    EXPECT_FALSE(detail._startLineButton->Interactable());
+    const std::string train = TypeParam::FreeTrain(popup);
+    ASSERT_FALSE(train.empty());
+    EXPECT_FALSE(popup.HasSlotsSomeUnsavedChanges());
+
+    ASSERT_NE(detail.RequirementsCardAt(0), nullptr);
+    detail.RequirementsCardAt(0)->_selectButton->Button->Click();
+    ASSERT_TRUE(AutomationScreensTest::Shown(popup._trainSelection.Get()));
+    const auto offered = popup._trainSelection->Cards();
+    ASSERT_EQ(offered.size(), 1u);
+    offered[0]->_button->Click();
+    ASSERT_TRUE(AutomationScreensTest::Shown(&detail));
+    EXPECT_EQ(TypeParam::InSlot(popup), train);
+    EXPECT_TRUE(TypeParam::FreeTrain(popup).empty());
+    ASSERT_NE(detail.LocomotiveCardAt(0), nullptr);
+    EXPECT_EQ(detail.RequirementsCardAt(0), nullptr);
+    EXPECT_TRUE(detail._startLineButton->Interactable());
+    EXPECT_TRUE(popup.HasSlotsSomeUnsavedChanges());
+
+    popup._closeButton->Click();
+    ASSERT_TRUE(this->PlayUntil([] { return AutomationScreensTest::Open<UI::UnsavedChangesPopupBehaviour>() != nullptr; }, 10));
+    EXPECT_NE(AutomationScreensTest::Open<Popup>(), nullptr) << "still open while asking";
+    AutomationScreensTest::Open<UI::UnsavedChangesPopupBehaviour>()->OnConfirm(true);
+    ASSERT_TRUE(this->PlayUntil([] { return AutomationScreensTest::Open<Popup>() == nullptr; }, 30));
+    this->PlayUntil([] { return false; }, 5);
+    EXPECT_TRUE(this->Received(TypeParam::Sync).empty());
+}
+
 } // namespace
 } // namespace Content

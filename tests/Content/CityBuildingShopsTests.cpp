@@ -316,6 +316,45 @@ TEST_F(CityBuildingShopsTest, TheInventoryGroupsTheWaitingBuildingsByKindPerTabA
     EXPECT_TRUE(AllClosed());
 }
 
+// The place flow both tabs share, once per tab: the first card's place button hands the first
+// stashed building of its kind to the builder from the stash, with the aura of a service building.
+TEST_F(CityBuildingShopsTest, EachTabsPlaceButtonHandsItsKindsFirstStashedBuildingToTheBuilder) {
+    Stash(nlohmann::ordered_json::parse(R"({"ResidentialBuildings": [
+        {"Reference": "r1", "DefinitionId": "res_small", "StatDefinitionId": "res_stat_1_1930"},
+        {"Reference": "r2", "DefinitionId": "res_small", "StatDefinitionId": "res_stat_1_1930"}],
+      "ServiceBuildings": [
+        {"Reference": "s1", "DefinitionId": "svc_park", "StatDefinitionId": "svc_stat_1_era_2", "UpgradeLevel": 1}]})"));
+    Boot();
+    using Tab = UIP::BuildingsInventoryPopupBehaviour::BuildingsInventoryTab;
+    struct Case {
+        Tab tab;
+        const char* reference;
+        bool residential;
+    };
+    for (const Case& c : {Case{Tab::ResidentialBuildings, "r1", true}, Case{Tab::ServiceBuildings, "s1", false}}) {
+        SCOPED_TRACE(c.reference);
+        ASSERT_TRUE(Find<HUD::HUDBuildingsInventoryButton>()->_button->Button->Click());
+        auto* inventory = Opened<UIP::BuildingsInventoryPopupBehaviour>("buildings_inventory");
+        ASSERT_NE(inventory, nullptr);
+        if (!c.residential) {
+            ASSERT_TRUE(inventory->_serviceBuildingsTabButton->Button->Click());
+        }
+        ASSERT_EQ(inventory->SelectedTab(), c.tab);
+        ASSERT_EQ(inventory->BuildingCards().size(), 1u);
+        const std::size_t before = chosen.size();
+        inventory->BuildingCards()[0]->_placeButton->Button->Click();
+        ASSERT_EQ(chosen.size(), before + 1);
+        const auto& visual = *chosen.back()->CityBuildingVisualData;
+        EXPECT_EQ(visual.Reference, std::optional<std::string>(c.reference));
+        EXPECT_TRUE(visual.IsFromStash);
+        EXPECT_EQ(visual.IsResidential, c.residential);
+        EXPECT_EQ(visual.IsAuraSource, !c.residential);
+        EXPECT_EQ(chosen.back()->BuildingResidentialDefinition != nullptr, c.residential);
+        EXPECT_EQ(chosen.back()->BuildingServiceDefinition != nullptr, !c.residential);
+        EXPECT_TRUE(AllClosed());
+    }
+}
+
 TEST_F(CityBuildingShopsTest, AnEmptyInventoryShowsItsLabelAndNoCard) {
     Boot();
     ASSERT_TRUE(Find<HUD::HUDBuildingsInventoryButton>()->_button->Button->Click());

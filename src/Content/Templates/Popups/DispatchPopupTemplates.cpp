@@ -170,6 +170,15 @@ void BuildJobRewardItem(Engine::SceneObject& root) {
     reward->Image = Image(root, "Icon");
 }
 
+// A job card's row of rewards: the shipped reward item to copy, and the row with its layout.
+template <class TTemplate, class TContent, class TLayout>
+void RewardRow(Engine::SceneObject& root, TTemplate& rewardTemplate, TContent& content, TLayout& layout) {
+    rewardTemplate = ShippedTemplate<UXLibBasicComponent>(JobRewardItemPath);
+    Engine::SceneObject& rewards = *Rect(root, "Rewards")->SceneObject();
+    content = rewards.Transform();
+    layout = rewards.AddComponent<UXLibHorizontalLayout>();
+}
+
 // The cargo job's card: where it goes, its line, what it needs and pays, how far it has come.
 void BuildCargoJobCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::CargoJobCardBehaviour>();
@@ -186,10 +195,7 @@ void BuildCargoJobCard(Engine::SceneObject& root) {
     card->_progressBar = CountedBar(root, "Progress");
     card->_requiredMaterial = Requirement(root, 0);
     card->_warehouseStatus = KitComponent(root, "WarehouseStatus");
-    card->_rewardTemplate = ShippedTemplate<UXLibBasicComponent>(JobRewardItemPath);
-    Engine::SceneObject& rewards = *Rect(root, "Rewards")->SceneObject();
-    card->_rewardContent = rewards.Transform();
-    card->_layoutRewards = rewards.AddComponent<UXLibHorizontalLayout>();
+    RewardRow(root, card->_rewardTemplate, card->_rewardContent, card->_layoutRewards);
     card->_jobProgressionStateManager =
         States(root, "ProgressStates", {card->_defaultProgressState, card->_enRouteProgressState});
 }
@@ -229,10 +235,7 @@ void BuildPassengersJobCard(Engine::SceneObject& root) {
     card->_eraBadge = EraBadge(root, "EraBadge");
     card->_progressBar = CountedBar(root, "Progress");
     card->_progressAmount = Text(root, "ProgressAmount");
-    card->_rewardItem = ShippedTemplate<UXLibBasicComponent>(JobRewardItemPath);
-    Engine::SceneObject& rewards = *Rect(root, "Rewards")->SceneObject();
-    card->_rewardHolder = rewards.Transform();
-    card->_rewardLayout = rewards.AddComponent<UXLibHorizontalLayout>();
+    RewardRow(root, card->_rewardItem, card->_rewardHolder, card->_rewardLayout);
     card->DEBUG_Text = Text(root, "DebugText");
     Engine::SceneObject* debug = Rect(root, "Debug")->SceneObject();
     debug->SetActive(false);

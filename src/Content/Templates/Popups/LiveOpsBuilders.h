@@ -71,6 +71,14 @@ T* Card(Engine::SceneObject& parent, const char* key, const std::string& name) {
     return copy;
 }
 
+// An inactive copy of the card at key: a template the popup instantiates.
+template <class T>
+T* CardTemplate(Engine::SceneObject& parent, const char* key, const std::string& name) {
+    T* card = Card<T>(parent, key, name);
+    card->SceneObject()->SetActive(false);
+    return card;
+}
+
 // The popup root (PopupRoot) whose graph controller holds an empty graph: a controller without a
 // graph never answers, so the popup would wait for its open and close animations until their
 // timeout; an empty graph answers each animation with its completion event.

@@ -25,14 +25,7 @@ namespace {
 namespace UI = Game::Presentation::UI::Popups;
 namespace UC = Game::Presentation::UI::Cards;
 namespace UX = Quarrowe::Common::UxLibrary;
-
-// An inactive copy of the card at key: a template the section instantiates.
-template <class T>
-T* CardTemplate(Engine::SceneObject& parent, const char* key, const std::string& name) {
-    T* card = LiveOps::Card<T>(parent, key, name);
-    card->SceneObject()->SetActive(false);
-    return card;
-}
+using LiveOps::CardTemplate;
 
 // What every section holds: the header row (title, timer), the cards' parent with its row layout
 // and the section's show graph.

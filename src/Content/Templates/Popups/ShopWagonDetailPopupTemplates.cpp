@@ -16,13 +16,7 @@ namespace {
 
 namespace UI = Game::Presentation::UI::Popups;
 namespace UX = Quarrowe::Common::UxLibrary;
-
-template <class T>
-T* CardTemplate(Engine::SceneObject& parent, const char* key, const std::string& name) {
-    T* card = LiveOps::Card<T>(parent, key, name);
-    card->SceneObject()->SetActive(false);
-    return card;
-}
+using LiveOps::CardTemplate;
 
 void BuildBuyDetail(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WagonShopBuyDetailPopupBehaviour>(root, "wagon_shop_buy_detail");

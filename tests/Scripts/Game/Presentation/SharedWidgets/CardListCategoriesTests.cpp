@@ -125,4 +125,27 @@ TEST_F(CardListCategoriesTest, AGroupWithoutActiveCardsShowsZeroAndHides) {
     EXPECT_TRUE(group->SceneObject()->ActiveSelf()) << "shown again with a card";
 }
 
+// The step both job selections take for an event run without its group: the first group no run
+// holds is given to it, in list order, until none is left.
+TEST_F(CardListCategoriesTest, EventRunsTakeTheFreeGroupsInListOrderUntilNoneIsLeft) {
+    using Game::Model::Identifiers::EventId;
+    using Game::Model::Identifiers::EventRunId;
+    std::vector<Engine::Ref<ListCategoryBehaviour>> groups{Engine::Ref(MakeGroup(0)), Engine::Ref<ListCategoryBehaviour>(),
+                                                           Engine::Ref(MakeGroup(0)), Engine::Ref(MakeGroup(0))};
+    groups[0]->SetCategoryId(EventRunId("run_a"), EventId("event_a"));
+    struct Case {
+        const char* run;
+        ListCategoryBehaviour* given;
+    };
+    for (const Case& c : {Case{"run_b", groups[2].Get()}, Case{"run_c", groups[3].Get()}, Case{"run_d", nullptr}}) {
+        SCOPED_TRACE(c.run);
+        EXPECT_EQ(GiveFreeEventGroup(groups, EventRunId(c.run), EventId("event")), c.given);
+        if (c.given != nullptr) {
+            EXPECT_EQ(c.given->EventCategoryId, std::optional<EventRunId>(EventRunId(c.run)));
+            EXPECT_EQ(c.given->EventId, std::optional<EventId>(EventId("event")));
+        }
+    }
+    EXPECT_EQ(groups[0]->EventCategoryId, std::optional<EventRunId>(EventRunId("run_a"))) << "a held group stays";
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Scripts/Game/Model/RollingStock/RollingStockFixture.h"
 #include "Scripts/Game/Presentation/Colors.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/MegaJobCardBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/PanelJobCards.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/RequirementItemBehaviour.h"
 
@@ -244,6 +246,49 @@ TEST_F(PanelJobCardsTest, AReminderCardCountsItsLocationsAndFliesOnlyToARegionWi
     card->Init(Ids::RegionId("region_3"), 2);
     card->_cardButton->OnClick().Invoke();
     EXPECT_EQ(calls, (Strings{"fly region_3"}));
+}
+
+// The tap both job cards and the mega job card run, over each one's data: with an action button an
+// unselected card asks to be selected and a selected one does nothing; without, its data is clicked.
+template <class TData>
+class CardTapTest : public ::testing::Test {
+protected:
+    struct Stub final : ICard {
+        void Select() override {}
+        void Deselect() override {}
+        void SelectImmediately() override {}
+        void DeselectImmediately() override {}
+    };
+    Stub card;
+    TData data{};
+    Strings calls;
+    std::function<void(ICard&)> onSelect = [this](ICard& tapped) { calls.push_back(&tapped == &card ? "select" : "?"); };
+    std::function<void(const TData&, bool)> onClick = [this](const TData& clicked, bool warn) {
+        calls.push_back(std::string(&clicked == &data ? "click" : "?") + (warn ? " warn" : ""));
+    };
+};
+
+using CardData = ::testing::Types<Game::Model::Job::JobData, MegaJobCardBehaviour::MegaJobRecord>;
+TYPED_TEST_SUITE(CardTapTest, CardData);
+
+TYPED_TEST(CardTapTest, AnActionCardAsksToBeSelectedUnlessItIsAndAPlainCardClicksItsData) {
+    struct Case {
+        bool usesActionButton;
+        bool isSelected;
+        bool withSelect;
+        Strings calls;
+    };
+    for (const Case& c : {Case{true, false, true, {"select"}}, Case{true, true, true, {}}, Case{true, false, false, {}},
+                          Case{false, false, true, {"click warn"}}, Case{false, true, true, {"click warn"}}}) {
+        SCOPED_TRACE(::testing::Message() << c.usesActionButton << c.isSelected << c.withSelect);
+        this->calls.clear();
+        TapSelectableCard(this->card, c.usesActionButton, c.isSelected,
+                          c.withSelect ? this->onSelect : std::function<void(ICard&)>(), this->onClick, this->data);
+        EXPECT_EQ(this->calls, c.calls);
+    }
+    this->calls.clear();
+    ClickCardData(std::function<void(const TypeParam&, bool)>(), this->data);
+    EXPECT_TRUE(this->calls.empty()) << "no callback, no click";
 }
 
 } // namespace

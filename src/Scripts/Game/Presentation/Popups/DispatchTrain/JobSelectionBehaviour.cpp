@@ -167,15 +167,8 @@ Engine::UIRect* JobSelectionBehaviour::SetEventCategory(const ::Definitions::Eve
             break;
         }
     }
-    if (found == nullptr) {
-        for (const auto& group : _eventJobHolder) {
-            if (group && !group->EventCategoryId) {
-                found = group.Get();
-                found->SetCategoryId(eventRunDefinition.Id(), eventRunDefinition.EventId());
-                break;
-            }
-        }
-    }
+    if (found == nullptr)
+        found = SharedWidgets::GiveFreeEventGroup(_eventJobHolder, eventRunDefinition.Id(), eventRunDefinition.EventId());
     if (found == nullptr) {
         Engine::Debug::DefaultLogger().Log(Engine::LogType::Error, "Event category holders are already full");
         return nullptr;

@@ -201,13 +201,7 @@ void JobTrainSelectionBehaviour::Init(const Ids::WagonCategoryId& wagonCategoryI
 }
 
 JobTrainSelectionBehaviour::ListCategory* JobTrainSelectionBehaviour::NewCategory() {
-    if (!_jobTrainCategoryTemplate || !_jobTrainContent) return nullptr;
-    auto* category = Engine::Instantiate(_jobTrainCategoryTemplate,
-                                         Engine::Ref<Engine::Transform>(_jobTrainContent->Transform()));
-    if (auto* view = category->Category(); view != nullptr && view->Layout) {
-        view->Layout->RegisterParentLayout(_jobTrainContent.Get());
-    }
-    return category;
+    return SharedWidgets::NewListCategory(_jobTrainCategoryTemplate, _jobTrainContent);
 }
 
 void JobTrainSelectionBehaviour::ClearTrains() {

@@ -40,6 +40,30 @@ bool JobCompletePopupBase<TDerived, TParameters>::BeginClaim(bool isEnabled) {
 }
 
 template <class TDerived, class TParameters>
+void JobCompletePopupBase<TDerived, TParameters>::ClaimThenClose(bool isEnabled) {
+    if (!BeginClaim(isEnabled)) return;
+    if (_onClaimCallback) {
+        const std::function<void()> callback = _onClaimCallback;
+        callback();
+    }
+    this->CloseSelf();
+}
+
+template <class TDerived, class TParameters>
+void JobCompletePopupBase<TDerived, TParameters>::ShowRewardsPanel(std::int32_t count) {
+    if (auto* panel = _collectRewards.Get()) {
+        panel->SetScrollViaCondition(count >= InitialScrollingLimit);
+        panel->ShowShineEffects();
+    }
+}
+
+template <class TDerived, class TParameters>
+std::int32_t JobCompletePopupBase<TDerived, TParameters>::ParameterRewardCount() const {
+    const auto& items = this->Parameters().Rewards.Items();
+    return items ? static_cast<std::int32_t>(items->size()) : 0;
+}
+
+template <class TDerived, class TParameters>
 void JobCompletePopupBase<TDerived, TParameters>::OnBackButtonPressed() {
     if (this->State() != Quarrowe::Common::Popups::PopupState::Open) return;
     OnClaimAction(_claimButton && _claimButton->Interactable());
@@ -59,12 +83,7 @@ template class JobCompletePopupBase<MegaJobCompletePopupBehaviour, MegaJobComple
 
 void JobCompletePopupBehaviour::OnOpened() {
     Base::OnOpened();
-    const auto& items = Parameters().Rewards.Items();
-    const auto count = items ? static_cast<std::int32_t>(items->size()) : 0;
-    if (auto* panel = _collectRewards.Get()) {
-        panel->SetScrollViaCondition(count >= InitialScrollingLimit);
-        panel->ShowShineEffects();
-    }
+    ShowRewardsPanel(ParameterRewardCount());
 }
 
 void JobCompletePopupBehaviour::OnClickClaim(bool isEnabled) {
@@ -77,20 +96,10 @@ void JobCompletePopupBehaviour::OnClickClaim(bool isEnabled) {
 
 void JobCompleteUpgradePopupBehaviour::OnOpened() {
     Base::OnOpened();
-    if (auto* panel = _collectRewards.Get()) {
-        panel->SetScrollViaCondition(static_cast<std::int32_t>(panel->ShownItems().size()) >= InitialScrollingLimit);
-        panel->ShowShineEffects();
-    }
+    if (auto* panel = _collectRewards.Get()) ShowRewardsPanel(static_cast<std::int32_t>(panel->ShownItems().size()));
 }
 
-void JobCompleteUpgradePopupBehaviour::OnClickAction(bool isEnabled) {
-    if (!BeginClaim(isEnabled)) return;
-    if (_onClaimCallback) {
-        const std::function<void()> callback = _onClaimCallback;
-        callback();
-    }
-    CloseSelf();
-}
+void JobCompleteUpgradePopupBehaviour::OnClickAction(bool isEnabled) { ClaimThenClose(isEnabled); }
 
 void JobCompleteUpgradePopupBehaviour::OnClosed() {
     const Game::Model::Identifiers::RegionId region = Parameters().NavigateToRegionId;
@@ -102,21 +111,9 @@ void JobCompleteUpgradePopupBehaviour::OnClosed() {
 
 void MegaJobCompletePopupBehaviour::OnOpened() {
     Base::OnOpened();
-    const auto& items = Parameters().Rewards.Items();
-    const auto count = items ? static_cast<std::int32_t>(items->size()) : 0;
-    if (auto* panel = _collectRewards.Get()) {
-        panel->SetScrollViaCondition(count >= InitialScrollingLimit);
-        panel->ShowShineEffects();
-    }
+    ShowRewardsPanel(ParameterRewardCount());
 }
 
-void MegaJobCompletePopupBehaviour::OnClickAction(bool isEnabled) {
-    if (!BeginClaim(isEnabled)) return;
-    if (_onClaimCallback) {
-        const std::function<void()> callback = _onClaimCallback;
-        callback();
-    }
-    CloseSelf();
-}
+void MegaJobCompletePopupBehaviour::OnClickAction(bool isEnabled) { ClaimThenClose(isEnabled); }
 
 } // namespace Game::Presentation::Popups

@@ -58,6 +58,12 @@ protected:
     void OnClosed() override;
     // Locks the button, plays the sound and flies the rewards; false when the claim is not enabled.
     bool BeginClaim(bool isEnabled);
+    // The claim that runs the callback and then closes.
+    void ClaimThenClose(bool isEnabled);
+    // The rewards panel scrolls from that many rewards on, and shines.
+    void ShowRewardsPanel(std::int32_t count);
+    // The number of rewards the parameters hand in.
+    std::int32_t ParameterRewardCount() const;
     virtual void OnClaimAction(bool isEnabled) = 0;
 
     std::function<void()> _onClaimCallback;

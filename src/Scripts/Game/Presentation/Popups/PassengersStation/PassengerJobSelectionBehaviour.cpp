@@ -120,15 +120,7 @@ Engine::UIRect* PassengerJobSelectionBehaviour::SetEventCategory(const ::Definit
             break;
         }
     }
-    if (found == nullptr) {
-        for (const auto& holder : _eventJobHolder) {
-            if (holder && !holder->EventCategoryId) {
-                found = holder.Get();
-                found->SetCategoryId(eventRun.Id(), eventRun.EventId());
-                break;
-            }
-        }
-    }
+    if (found == nullptr) found = SharedWidgets::GiveFreeEventGroup(_eventJobHolder, eventRun.Id(), eventRun.EventId());
     if (found == nullptr) return nullptr;
     ++_eventHolderCounters[eventRun.EventId().Id()];
     return found->CardsParent();

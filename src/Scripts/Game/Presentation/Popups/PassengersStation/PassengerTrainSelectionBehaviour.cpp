@@ -228,13 +228,7 @@ void PassengerTrainSelectionBehaviour::RegisterEvents(bool on) {
 }
 
 PassengerTrainSelectionBehaviour::ListCategory* PassengerTrainSelectionBehaviour::NewCategory() {
-    if (!_jobTrainCategoryTemplate || !_jobTrainContent) return nullptr;
-    auto* category =
-        Engine::Instantiate(_jobTrainCategoryTemplate, Engine::Ref<Engine::Transform>(_jobTrainContent->Transform()));
-    if (auto* view = category->Category(); view != nullptr && view->Layout) {
-        view->Layout->RegisterParentLayout(_jobTrainContent.Get());
-    }
-    return category;
+    return SharedWidgets::NewListCategory(_jobTrainCategoryTemplate, _jobTrainContent);
 }
 
 void PassengerTrainSelectionBehaviour::ClearTrains() {

@@ -1,5 +1,7 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Components/ListCategoryBehaviour.h"
 
+#include "Engine/Instantiate.h"
+
 #include <utility>
 
 #include "Engine/SceneObject.h"
@@ -50,6 +52,28 @@ void ListCategoryBehaviour::UpdateSeparatorCountAndVisibility() {
     }
     if (CategorySeparatorBehaviour* separator = _categorySeparator.Get()) separator->SetItemsCount(count);
     SceneObject()->SetActive(count > 0);
+}
+
+ListCategoryBehaviour* GiveFreeEventGroup(const std::vector<Engine::Ref<ListCategoryBehaviour>>& groups,
+                                          const Game::Model::Identifiers::EventRunId& run,
+                                          const Game::Model::Identifiers::EventId& event) {
+    for (const auto& group : groups) {
+        if (group && !group->EventCategoryId) {
+            group->SetCategoryId(run, event);
+            return group.Get();
+        }
+    }
+    return nullptr;
+}
+
+ListCategoryBehaviour* NewListCategory(const Engine::Ref<ListCategoryBehaviour>& categoryTemplate,
+                                       const Engine::Ref<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>& content) {
+    if (!categoryTemplate || !content) return nullptr;
+    auto* category = Engine::Instantiate(categoryTemplate, Engine::Ref<Engine::Transform>(content->Transform()));
+    if (auto* view = category->Category(); view != nullptr && view->Layout) {
+        view->Layout->RegisterParentLayout(content.Get());
+    }
+    return category;
 }
 
 } // namespace Game::Presentation::SharedWidgets

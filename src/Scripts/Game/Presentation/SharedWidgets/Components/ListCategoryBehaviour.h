@@ -3,11 +3,13 @@
 // name and card count. The group hides itself while none of its cards is active.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Engine/Component.h"
 #include "Engine/Ref.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/CategorySeparatorBehaviour.h"
 
@@ -43,5 +45,15 @@ public:
     }
     std::string TypeName() const override { return "ListCategoryBehaviour"; }
 };
+
+// The first of the event groups no event run holds yet, now holding that run; null when all are held.
+ListCategoryBehaviour* GiveFreeEventGroup(const std::vector<Engine::Ref<ListCategoryBehaviour>>& groups,
+                                          const Game::Model::Identifiers::EventRunId& run,
+                                          const Game::Model::Identifiers::EventId& event);
+
+// A new group from the template at the end of the content, whose layout the group's own aligns
+// with; null without the template or the content.
+ListCategoryBehaviour* NewListCategory(const Engine::Ref<ListCategoryBehaviour>& categoryTemplate,
+                                       const Engine::Ref<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>& content);
 
 } // namespace Game::Presentation::SharedWidgets

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Game/Model/CommonEvents.h"
 #include "Scripts/Game/Model/Market/MarketModelEvents.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
@@ -44,6 +46,9 @@ public:
     Engine::Ref<Engine::Image> _image;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar> _progressBar;
     Engine::Ref<Card> _consumableItemTemplate;
+
+    std::uint32_t Priority() const override { return 100; }
+    std::string PopupId() const override { return std::string(TData::PopupId); }
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
@@ -177,6 +182,31 @@ protected:
     virtual bool IsListed(const Row&) const { return true; }
     // Runs before a refresh makes the cards.
     virtual void BeforeRefreshCards() {}
+    // The texts that change with time (and the bar unless a flight is under way), once a second.
+    virtual void RefreshEachSecond() = 0;
+    virtual void RefreshProgressBar() = 0;
+
+    // What opening shows: the cards, the refresh each second and the bar; a popup whose uses fly to
+    // its collect target (hearsCollects) also hears each flight's end. Closing stops both.
+    void StartShowing(bool hearsCollects) {
+        this->RefreshConsumables(true);
+        this->ScheduleEachSecond(EachSecond());
+        RefreshProgressBar();
+        if (hearsCollects) HearCollects();
+    }
+    void StopShowing(bool hearsCollects) {
+        if (hearsCollects) StopHearingCollects();
+        this->Unschedule(EachSecond());
+    }
+    void HearCollects() {
+        StopHearingCollects();
+        this->template RegisterEvent<CollectComplete>(
+            Quarrowe::Common::MakeHandler<&ConsumablesPopupFlow::OnCollectComplete>(this));
+    }
+    void StopHearingCollects() {
+        this->template UnregisterEvent<CollectComplete>(
+            Quarrowe::Common::MakeHandler<&ConsumablesPopupFlow::OnCollectComplete>(this));
+    }
 
     // The bar at value of maximum, and the counter at the collect target (when it has one) at value.
     void ShowFill(std::int32_t value, std::int32_t maximum) {
@@ -236,8 +266,18 @@ protected:
     std::deque<Engine::Ref<Engine::SceneObject>> _shopItemsWaitingForPurchase;
 
 private:
+    using CollectComplete = Game::Model::CollectSystemEvents::CollectCompleteEvent;
+    Quarrowe::Common::UpdateScheduler::ScheduledUpdate EachSecond() {
+        return Quarrowe::Common::UpdateScheduler::ScheduledUpdate::template Bind<&ConsumablesPopupFlow::RefreshEachSecond>(
+            this);
+    }
+    void OnCollectComplete(const CollectComplete& evt) { this->OnCompleteCollect(evt.MaterialId); }
     using MarketChanged = Game::Model::Market::MarketModelEvents::MarketChangedEvent;
     bool _marketSubscribed = false;
 };
+
+// The flow over the rows of one consumable definition.
+template <class TData, class TDefinition>
+using ConsumablesPopupOf = ConsumablesPopupFlow<TData, std::shared_ptr<const TDefinition>>;
 
 } // namespace Game::Presentation::UI::Popup

@@ -10,6 +10,7 @@
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Scripts/Game/Model/ValueObjects/Item.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/Popups/MegaJob/MegaJobPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/LiveOpsPopupsFixture.h"
 
 namespace {
@@ -29,6 +30,7 @@ protected:
         // copy without a graph, with the children the shipped one has.
         AddTemplate<JobCompletePopupBehaviour>("job_complete", Configure<JobCompletePopupBehaviour>);
         AddTemplate<JobCompleteUpgradePopupBehaviour>("job_complete_upgrade", Configure<JobCompleteUpgradePopupBehaviour>);
+        AddTemplate<MegaJobCompletePopupBehaviour>("mega_job_complete", Configure<MegaJobCompletePopupBehaviour>);
         LoadWith({});
         StartPopups();
     }
@@ -100,6 +102,64 @@ TEST_F(JobCompletePopupsTest, TheUpgradePopupClaimsBeforeItCloses) {
     popup->_claimButton->Button->Click();
     EXPECT_EQ(journal, (Strings{"claimed while open"}));
     EXPECT_TRUE(Popups().IsEmpty());
+}
+
+// The steps the three completion popups share, once per popup: the rewards scroll from seven on
+// and shine; the claim plays its sound once and runs the callback once, before the close or (the
+// job completion) after it.
+struct JobCompleteMember {
+    using Popup = JobCompletePopupBehaviour;
+    static constexpr const char* Claimed = "claimed after close";
+    static JobCompletePopupParameters Parameters(ItemCollectionVO rewards, std::function<void()> claimed) {
+        return {"job_coal_1_name", std::move(rewards), std::move(claimed)};
+    }
+};
+struct UpgradeMember {
+    using Popup = JobCompleteUpgradePopupBehaviour;
+    static constexpr const char* Claimed = "claimed while open";
+    static JobCompleteUpgradePopupParameters Parameters(ItemCollectionVO rewards, std::function<void()> claimed) {
+        return {"job_coal_1_name", std::move(rewards), std::move(claimed), {}};
+    }
+};
+struct MegaJobMember {
+    using Popup = MegaJobCompletePopupBehaviour;
+    static constexpr const char* Claimed = "claimed while open";
+    static MegaJobCompletePopupParameters Parameters(ItemCollectionVO rewards, std::function<void()> claimed) {
+        return {"job_coal_1_name", std::move(rewards), std::move(claimed)};
+    }
+};
+
+template <class TMember>
+class JobCompleteFamilyTest : public JobCompletePopupsTest {
+protected:
+    typename TMember::Popup* OpenMember(int rewards) {
+        Popups().Open(TMember::Parameters(Coal(rewards), Journal()));
+        OpenFrames();
+        return Top<typename TMember::Popup>();
+    }
+};
+
+using Members = ::testing::Types<JobCompleteMember, UpgradeMember, MegaJobMember>;
+TYPED_TEST_SUITE(JobCompleteFamilyTest, Members);
+
+TYPED_TEST(JobCompleteFamilyTest, TheRewardsScrollFromSevenOnAndOneClaimRunsTheCallbackOnce) {
+    for (const auto& [count, scrolls] : {std::pair{6, false}, std::pair{7, true}}) {
+        SCOPED_TRACE(count);
+        auto* popup = this->OpenMember(count);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->_collectRewards->IsScrolling(), scrolls);
+        EXPECT_TRUE(popup->_collectRewards->IsShineShown());
+        this->Popups().CloseAll(true);
+    }
+    auto* popup = this->OpenMember(1);
+    ASSERT_NE(popup, nullptr);
+    popup->_claimButton->Button->Click();
+    popup->_claimButton->Button->Click();
+    EXPECT_EQ(this->journal, (Strings{TypeParam::Claimed}));
+    EXPECT_EQ(std::count(this->sounds.begin(), this->sounds.end(),
+                         static_cast<int>(Game::Model::ValueObjects::UISoundEffects::ui_reward_claim)),
+              1);
+    EXPECT_TRUE(this->Popups().IsEmpty());
 }
 
 } // namespace

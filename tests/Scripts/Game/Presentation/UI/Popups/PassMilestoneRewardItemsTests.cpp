@@ -37,16 +37,19 @@ struct EraPassMember {
     static constexpr std::size_t Next = 2;
     static constexpr const char* FirstId = "p1930_premium_10";
     static constexpr const char* ClaimCommand = "EraPass:ClaimMilestoneRewards";
+    static constexpr const char* VideoCommand = "EraPass:ClaimMilestoneRewardsWithVideoAd";
     // The free row claimed up to p1930_free_20.
     static Strings FreeStates() { return {"Claimed", "Claimed", "CanClaim"}; }
     static DateTime StartTime(DateTime fallback) { return fallback; }
-    static Blocks Load(bool) {
+    static Blocks Load(bool, bool premiumBought = true, const std::string& lastFree = "p1930_free_20") {
         return {{"player", R"({"Id": "p1"})"},
                 {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
                 {"era_pass", R"({"EraPasses": [{"DefinitionId": "pass_1930", "Progress": 30, "Rows": [)" +
-                                 Row("pass_1930_free", true, "p1930_free_20") + "," + Row("pass_1930_premium", true, "") +
+                                 Row("pass_1930_free", true, lastFree) + "," + Row("pass_1930_premium", premiumBought, "") +
                                  "]}]}"}};
     }
+    // Nothing claimed and the premium row not bought: the first free cell offers its video.
+    static Blocks VideoLoad() { return Load(true, false, ""); }
     static Game::Presentation::Popups::EraPassPopupParameters Parameters() {
         return {Game::Model::Identifiers::EraId("1930")};
     }
@@ -61,6 +64,7 @@ struct EventPassMember {
     static constexpr std::size_t Next = 2;
     static constexpr const char* FirstId = "spring_free_100";
     static constexpr const char* ClaimCommand = "EventPass:ClaimMilestoneRewards";
+    static constexpr const char* VideoCommand = "EventPass:ClaimMilestoneRewardsWithVideoAd";
     // The free row claimed up to spring_free_100; the second cell has no free reward.
     static Strings FreeStates() { return {"Claimed", "hidden", "CanClaim"}; }
     static DateTime StartTime(DateTime) { return EventStarted + TimeSpan::FromMinutes(15); }
@@ -80,12 +84,14 @@ struct EventPassMember {
                                    R"(], "BoosterPackWasPurchased": false}]})"},
                 {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"}};
     }
+    // Nothing claimed in the free row.
+    static Blocks VideoLoad() { return Load(true); }
     static EventPassPopupParameters Parameters() { return {Game::Model::Identifiers::EventRunId("spring_run_1")}; }
     static const auto& Items(const Popup& popup) { return popup.MilestoneRewardItems(); }
 };
 
 // The milestone items both passes share: claims strictly in row order, each once, and the next
-// reward turning claimable on the open popup.
+// reward turning claimable on the open popup; the free reward's claim doubled by a video.
 template <class TMember>
 class PassMilestoneRewardItemsTest : public GamePopupsTesting::LiveOpsPopupsTest {
 protected:
@@ -101,8 +107,9 @@ protected:
         GamePopupsTesting::UseShippedLiveOpsPopups(Folder);
     }
 
-    typename TMember::Popup* Open(bool forClaims) {
-        LoadWith(TMember::Load(forClaims));
+    typename TMember::Popup* Open(bool forClaims) { return OpenWith(TMember::Load(forClaims)); }
+    typename TMember::Popup* OpenWith(const std::vector<std::pair<std::string, std::string>>& blocks) {
+        LoadWith(blocks);
         StartPopups();
         Popups().Open(TMember::Parameters());
         RunFrames(2);
@@ -152,6 +159,30 @@ TYPED_TEST(PassMilestoneRewardItemsTest, RewardsAreClaimedInRowOrderOnceEach) {
 
     EXPECT_EQ(&this->Cell(*popup, TypeParam::Next), &next) << "no rebuild";
     EXPECT_EQ(Availability(&next), "CanClaim");
+}
+
+TYPED_TEST(PassMilestoneRewardItemsTest, AVideoClaimSendsOnlyOnceRewardedAndAFailedOneGivesTheButtonsBack) {
+    auto* popup = this->OpenWith(TypeParam::VideoLoad());
+    ASSERT_NE(popup, nullptr);
+    auto& free = *TypeParam::Items(*popup).at(0)->FreeRewardItem();
+    ASSERT_EQ(Availability(&free), "CanClaim");
+
+    free.ClaimDoubleVideoRewardButton->OnClick();
+    ASSERT_EQ(this->ads->shown.size(), 1U);
+    EXPECT_TRUE(this->network.sent.empty()) << "no reward without the video";
+    EXPECT_TRUE(free.ClaimButton->Interactable());
+    EXPECT_TRUE(free.ClaimDoubleVideoRewardButton->Interactable());
+    EXPECT_EQ(Availability(&free), "CanClaim");
+
+    this->ads->rewarded = true;
+    free.ClaimDoubleVideoRewardButton->OnClick();
+    EXPECT_EQ(this->SentNames(), (Strings{TypeParam::VideoCommand}));
+    EXPECT_EQ(Availability(&free), "Claimed");
+    free.ClaimDoubleVideoRewardButton->SetInteractable(true);
+    free.ClaimDoubleVideoRewardButton->OnClick();
+    free.ClaimButton->SetInteractable(true);
+    free.ClaimButton->OnClick();
+    EXPECT_EQ(this->network.sent.size(), 1U) << "a claimed reward is not claimed again";
 }
 
 } // namespace

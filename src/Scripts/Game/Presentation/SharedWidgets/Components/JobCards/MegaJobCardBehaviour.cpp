@@ -163,23 +163,11 @@ void MegaJobCardBehaviour::CreateRewards(const std::vector<Game::Model::ValueObj
 }
 
 void MegaJobCardBehaviour::OnClickCard() {
-    if (_isUsedActionButton) {
-        if (_selectionState == _selectedState || !_onActionButtonClickCallback) return;
-        const auto callback = _onActionButtonClickCallback;
-        callback(*this);
-        return;
-    }
-    if (_onClickCallback) {
-        const auto callback = _onClickCallback;
-        callback(MegaJobData, true);
-    }
+    TapSelectableCard(*this, _isUsedActionButton, _selectionState == _selectedState, _onActionButtonClickCallback,
+                      _onClickCallback, MegaJobData);
 }
 
-void MegaJobCardBehaviour::OnClickTrainYard(bool) {
-    if (!_onClickCallback) return;
-    const auto callback = _onClickCallback;
-    callback(MegaJobData, true);
-}
+void MegaJobCardBehaviour::OnClickTrainYard(bool) { ClickCardData(_onClickCallback, MegaJobData); }
 
 void MegaJobCardBehaviour::OnClickForceComplete() {
     PresentationContext* context = Context();

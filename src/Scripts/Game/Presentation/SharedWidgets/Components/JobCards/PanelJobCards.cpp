@@ -130,23 +130,11 @@ void JobCardBehaviour::ChangeTypeState(const std::string& state) {
 }
 
 void JobCardBehaviour::OnClickCard() {
-    if (_isUsedActionButton) {
-        if (_selectionState == _selectedState || !_onActionButtonClickCallback) return;
-        const auto callback = _onActionButtonClickCallback;
-        callback(*this);
-        return;
-    }
-    if (_onClickCallback) {
-        const auto callback = _onClickCallback;
-        callback(_jobData, true);
-    }
+    TapSelectableCard(*this, _isUsedActionButton, _selectionState == _selectedState, _onActionButtonClickCallback,
+                      _onClickCallback, _jobData);
 }
 
-void JobCardBehaviour::OnClickAction(bool) {
-    if (!_onClickCallback) return;
-    const auto callback = _onClickCallback;
-    callback(_jobData, true);
-}
+void JobCardBehaviour::OnClickAction(bool) { ClickCardData(_onClickCallback, _jobData); }
 
 bool JobCardBehaviour::SetEventOrEra(Engine::Image* eventImage, EraBadgeBehaviour* eraBadge) {
     auto& definitions = Require(Services().Definitions);

@@ -44,6 +44,28 @@ public:
     virtual void DeselectImmediately() = 0;
 };
 
+// Runs a copy of a card's click callback with its data (the callback may replace the card's own).
+template <class TData>
+void ClickCardData(const std::function<void(const TData&, bool)>& onClick, const TData& data) {
+    if (!onClick) return;
+    const auto callback = onClick;
+    callback(data, true);
+}
+
+// A selectable card's tap: a card with an action button asks to be selected, unless it is; one
+// without clicks its data.
+template <class TData>
+void TapSelectableCard(ICard& card, bool usesActionButton, bool isSelected, const std::function<void(ICard&)>& onSelect,
+                       const std::function<void(const TData&, bool)>& onClick, const TData& data) {
+    if (usesActionButton) {
+        if (isSelected || !onSelect) return;
+        const auto callback = onSelect;
+        callback(card);
+        return;
+    }
+    ClickCardData(onClick, data);
+}
+
 // What the three job cards share: the selection look, the era-or-event look, the job and the two
 // callbacks.
 class JobCardBehaviour : public Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>,

@@ -132,16 +132,17 @@ Cards::CityBuildingCardBehaviour* BuildingsInventoryPopupBehaviour::NewCard() {
     return card;
 }
 
-void BuildingsInventoryPopupBehaviour::InitializeResidentialCards() {
+template <class TBuilding, class TStat, class TEntries, class TPlace>
+void BuildingsInventoryPopupBehaviour::InitializeCards(const TEntries& entries, const char* kind, TPlace place) {
     PresentationContext* context = Context();
-    if (context == nullptr || _cityModel == nullptr || context->Services().Definitions == nullptr) return;
+    if (context == nullptr || context->Services().Definitions == nullptr) return;
     ::Definitions::GameDefinitions& definitions = *context->Services().Definitions;
-    for (const auto& [key, references] : _cityModel->GetInventoryResidentialBuildings()) {
-        const auto building = definitions.Find<::Definitions::BuildingResidentialDefinition>(key.DefinitionId);
-        const auto stat = definitions.Find<::Definitions::BuildingResidentialStatDefinition>(key.StatDefinitionId);
+    for (const auto& [key, references] : entries) {
+        const auto building = definitions.Find<TBuilding>(key.DefinitionId);
+        const auto stat = definitions.Find<TStat>(key.StatDefinitionId);
         if (building == nullptr || stat == nullptr) {
-            Log::Error("BuildingsInventoryPopupBehaviour: no rows for residential building " + key.DefinitionId + ", " +
-                       key.StatDefinitionId);
+            Log::Error("BuildingsInventoryPopupBehaviour: no rows for " + std::string(kind) + " building " +
+                       key.DefinitionId + ", " + key.StatDefinitionId);
             continue;
         }
         Cards::CityBuildingCardBehaviour* card = NewCard();
@@ -149,54 +150,43 @@ void BuildingsInventoryPopupBehaviour::InitializeResidentialCards() {
         card->SetCardVisual(*building, *stat);
         const std::optional<std::string> first = references.empty() ? std::nullopt : references.front();
         Engine::Ref<BuildingsInventoryPopupBehaviour> self(this);
-        card->SetPlace(static_cast<std::int32_t>(references.size()), [self, building, stat, first] {
+        card->SetPlace(static_cast<std::int32_t>(references.size()), [self, building, stat, first, key, place] {
             auto* popup = self.Get();
             if (popup == nullptr) return;
             auto visual = std::make_shared<Visual>();
             visual->TemplateName = building->AssetName;
             visual->Size = building->Size();
-            visual->IsResidential = true;
-            visual->IsAuraSource = false;
             visual->IsFromStash = true;
             visual->Reference = first;
-            popup->Place(std::move(visual), building, stat, nullptr, nullptr);
+            place(*popup, std::move(visual), building, stat, key);
         });
     }
 }
 
+void BuildingsInventoryPopupBehaviour::InitializeResidentialCards() {
+    if (_cityModel == nullptr) return;
+    InitializeCards<::Definitions::BuildingResidentialDefinition, ::Definitions::BuildingResidentialStatDefinition>(
+        _cityModel->GetInventoryResidentialBuildings(), "residential",
+        [](BuildingsInventoryPopupBehaviour& popup, std::shared_ptr<Visual> visual, const auto& building,
+           const auto& stat, const auto&) {
+            visual->IsResidential = true;
+            visual->IsAuraSource = false;
+            popup.Place(std::move(visual), building, stat, nullptr, nullptr);
+        });
+}
+
 void BuildingsInventoryPopupBehaviour::InitializeServiceCards() {
-    PresentationContext* context = Context();
-    if (context == nullptr || _cityModel == nullptr || context->Services().Definitions == nullptr) return;
-    ::Definitions::GameDefinitions& definitions = *context->Services().Definitions;
-    for (const auto& [key, references] : _cityModel->GetInventoryServiceBuildings()) {
-        const auto building = definitions.Find<::Definitions::BuildingServiceDefinition>(key.DefinitionId);
-        const auto stat = definitions.Find<::Definitions::BuildingServiceStatDefinition>(key.StatDefinitionId);
-        if (building == nullptr || stat == nullptr) {
-            Log::Error("BuildingsInventoryPopupBehaviour: no rows for service building " + key.DefinitionId + ", " +
-                       key.StatDefinitionId);
-            continue;
-        }
-        Cards::CityBuildingCardBehaviour* card = NewCard();
-        if (card == nullptr) return;
-        card->SetCardVisual(*building, *stat);
-        const std::optional<std::string> first = references.empty() ? std::nullopt : references.front();
-        const std::int32_t level = key.UpgradeLevel;
-        Engine::Ref<BuildingsInventoryPopupBehaviour> self(this);
-        card->SetPlace(static_cast<std::int32_t>(references.size()), [self, building, stat, first, level] {
-            auto* popup = self.Get();
-            if (popup == nullptr) return;
-            auto visual = std::make_shared<Visual>();
-            visual->TemplateName = building->AssetName;
-            visual->Size = building->Size();
+    if (_cityModel == nullptr) return;
+    InitializeCards<::Definitions::BuildingServiceDefinition, ::Definitions::BuildingServiceStatDefinition>(
+        _cityModel->GetInventoryServiceBuildings(), "service",
+        [](BuildingsInventoryPopupBehaviour& popup, std::shared_ptr<Visual> visual, const auto& building,
+           const auto& stat, const auto& key) {
             visual->IsResidential = false;
             visual->IsAuraSource = true;
             visual->AuraRange = building->AreaServiced();
-            visual->AuraStrength = ::Definitions::BuildingServiceStatDefinitionExtension::GetAura(*stat, level);
-            visual->IsFromStash = true;
-            visual->Reference = first;
-            popup->Place(std::move(visual), nullptr, nullptr, building, stat);
+            visual->AuraStrength = ::Definitions::BuildingServiceStatDefinitionExtension::GetAura(*stat, key.UpgradeLevel);
+            popup.Place(std::move(visual), nullptr, nullptr, building, stat);
         });
-    }
 }
 
 void BuildingsInventoryPopupBehaviour::Place(std::shared_ptr<Visual> visual,

@@ -84,6 +84,10 @@ private:
     void InitializeTabButtonsManager();
     void OnTabClicked(const BuildingsInventoryTab& clickedTab, Quarrowe::Common::UxLibrary::UXLibTabButton& tabButton);
     Cards::CityBuildingCardBehaviour* NewCard();
+    // One card per kind of stashed building (kind names it in the log of a missing row); its place
+    // button starts placing the first stashed one, whose visual place completes.
+    template <class TBuilding, class TStat, class TEntries, class TPlace>
+    void InitializeCards(const TEntries& entries, const char* kind, TPlace place);
     void Place(std::shared_ptr<Game::Model::City::Grid::Data::CityBuildingVisualData> visual,
                std::shared_ptr<const ::Definitions::BuildingResidentialDefinition> residential,
                std::shared_ptr<const ::Definitions::BuildingResidentialStatDefinition> residentialStat,

@@ -24,9 +24,6 @@ namespace Game::Presentation::UI::Popups {
 namespace {
 
 namespace Actions = UI::Popup::PopupActions;
-using Quarrowe::Common::MakeHandler;
-using Update = Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
-using CollectComplete = Game::Model::CollectSystemEvents::CollectCompleteEvent;
 using PassengerTrainModel = Game::Model::PassengerTrain::PassengerTrainModel;
 
 const PassengerTrainModel* PassengerTrains(const PresentationServices& services) {
@@ -61,17 +58,12 @@ void DurabilityConsumablesPopupBehaviour::Init() {
         }
         if (!sprite.empty()) context->Assets().LoadSprite(_image.Get(), sprite, false);
     }
-    RefreshConsumables(true);
-    ScheduleEachSecond(Update::Bind<&DurabilityConsumablesPopupBehaviour::RefreshEachSecond>(this));
-    RefreshProgressBar();
-    UnregisterEvent<CollectComplete>(MakeHandler<&DurabilityConsumablesPopupBehaviour::OnCollectComplete>(this));
-    RegisterEvent<CollectComplete>(MakeHandler<&DurabilityConsumablesPopupBehaviour::OnCollectComplete>(this));
+    StartShowing(true);
 }
 
 void DurabilityConsumablesPopupBehaviour::OnClosed() {
     Base::OnClosed();
-    UnregisterEvent<CollectComplete>(MakeHandler<&DurabilityConsumablesPopupBehaviour::OnCollectComplete>(this));
-    Unschedule(Update::Bind<&DurabilityConsumablesPopupBehaviour::RefreshEachSecond>(this));
+    StopShowing(true);
 }
 
 std::optional<DurabilityConsumablesPopupBehaviour::Vehicle> DurabilityConsumablesPopupBehaviour::ReadVehicle() const {
@@ -147,6 +139,5 @@ void DurabilityConsumablesPopupBehaviour::OnCompleteCollect(const Game::Model::I
     RefreshProgressBar();
 }
 
-void DurabilityConsumablesPopupBehaviour::OnCollectComplete(const CollectComplete& evt) { OnCompleteCollect(evt.MaterialId); }
 
 } // namespace Game::Presentation::UI::Popups

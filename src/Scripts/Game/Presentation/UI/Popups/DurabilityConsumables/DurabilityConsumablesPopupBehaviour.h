@@ -4,7 +4,6 @@
 // which is the latest of its family, is offered from a consumables market and used once bought.
 // The bar shows the vehicle's durability against its durability stat, a text the time until it is
 // fully regenerated.
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,14 +11,10 @@
 #include <vector>
 
 #include "Engine/Ref.h"
-#include "Engine/SceneObject.h"
-#include "Engine/UI/Image.h"
 #include "Engine/UI/TextComponent.h"
-#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "Scripts/Definitions/LocomotiveInfoDefinition.h"
 #include "Scripts/Game/Model/CommonEvents.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveSessionData.h"
-#include "Scripts/Game/Model/Market/MarketModelEvents.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainSessionData.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupFlow.h"
@@ -30,8 +25,8 @@ namespace Game::Presentation::UI::Popups {
 
 class DurabilityConsumablesPopupBehaviour final
     : public Engine::Cloneable<DurabilityConsumablesPopupBehaviour,
-                               UI::Popup::ConsumablesPopupFlow<::Game::Presentation::Popups::DurabilityConsumablesPopupParameters, std::shared_ptr<const ::Definitions::LocomotiveDurabilityConsumableDefinition>>> {
-    using Base = UI::Popup::ConsumablesPopupFlow<::Game::Presentation::Popups::DurabilityConsumablesPopupParameters, std::shared_ptr<const ::Definitions::LocomotiveDurabilityConsumableDefinition>>;
+                               UI::Popup::ConsumablesPopupOf<::Game::Presentation::Popups::DurabilityConsumablesPopupParameters, ::Definitions::LocomotiveDurabilityConsumableDefinition>> {
+    using Base = UI::Popup::ConsumablesPopupOf<::Game::Presentation::Popups::DurabilityConsumablesPopupParameters, ::Definitions::LocomotiveDurabilityConsumableDefinition>;
     using Row = Base::Row;
 
 public:
@@ -47,17 +42,11 @@ public:
     // The small market card, for a consumable none of which is held.
     Engine::Ref<ShopItemBehaviour> _itemSmallTemplate;
 
-    std::uint32_t Priority() const override { return 100; }
-    std::string PopupId() const override {
-        return std::string(::Game::Presentation::Popups::DurabilityConsumablesPopupParameters::PopupId);
-    }
-
     void OnCompleteCollect(const Game::Model::Identifiers::MaterialId& materialId) override;
-    void RefreshEachSecond();
-    void RefreshProgressBar();
+    void RefreshEachSecond() override;
+    void RefreshProgressBar() override;
     // The vehicle's durability (read now) reaches its durability stat; never without a vehicle.
     bool IsFull() const override;
-
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
@@ -87,7 +76,6 @@ private:
     const Engine::Ref<ShopItemBehaviour>& ShopCardTemplate() const override { return _itemSmallTemplate; }
     const char* FullTextKey() const override { return "GUI201"; }
     std::int32_t CollectAmount(const Row& row) const override { return row->DurabilityAmount; }
-    void OnCollectComplete(const Game::Model::CollectSystemEvents::CollectCompleteEvent& evt);
 
     Game::Model::Identifiers::LocomotiveReferenceId _locomotiveReferenceId;
     Game::Model::Identifiers::PassengerTrainReferenceId _passengerTrainReferenceId;

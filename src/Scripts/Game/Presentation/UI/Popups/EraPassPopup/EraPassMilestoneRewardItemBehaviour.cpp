@@ -28,22 +28,7 @@
 
 namespace Game::Presentation::UI::Popups {
 
-namespace {
-
-using ::Definitions::ItemCategoryEnum;
 using Game::Model::ValueObjects::Item;
-using Quarrowe::Common::UxLibrary::UXLibButton;
-
-bool HasDetails(ItemCategoryEnum category) {
-    return category == ItemCategoryEnum::locomotive || category == ItemCategoryEnum::wagon ||
-           category == ItemCategoryEnum::residential_building || category == ItemCategoryEnum::service_building;
-}
-
-void SetAction(const Engine::Ref<UXLibButton>& button, UXLibButton::ClickAction action) {
-    if (auto* target = button.Get()) target->SetOnClickAction(std::move(action));
-}
-
-} // namespace
 
 EraPassMilestoneRewardItemBehaviour::EraPassRowData EraPassMilestoneRewardItemBehaviour::Row(bool isPremium) const {
     const EraPassRowData& stored = isPremium ? _premiumRow : _freeRow;
@@ -62,8 +47,8 @@ void EraPassMilestoneRewardItemBehaviour::SetupRewards(const Game::Model::EraPas
     _isFirstPremiumReward = entry.FirstPremiumReward;
     _freeRewardDef = entry.FreeMilestone;
     _premiumRewardDef = entry.PremiumMilestone;
-    SetupCell(_freeRewardItem.Get(), _freeRewardDef, false);
-    SetupCell(_premiumRewardItem.Get(), _premiumRewardDef, true);
+    SetupCell(_freeRewardItem.Get(), _freeRewardDef != nullptr, FirstReward(_freeRewardDef.get()), false, true);
+    SetupCell(_premiumRewardItem.Get(), _premiumRewardDef != nullptr, FirstReward(_premiumRewardDef.get()), true, true);
     SetupBadge();
     if (!_listensToDebugTexts && SubscriptionEventAggregator() != nullptr) {
         RegisterEvent<&EraPassMilestoneRewardItemBehaviour::OnDebugTextsToggled>();
@@ -71,41 +56,8 @@ void EraPassMilestoneRewardItemBehaviour::SetupRewards(const Game::Model::EraPas
     }
 }
 
-void EraPassMilestoneRewardItemBehaviour::SetupCell(MilestoneRewardItemBehaviour* cell,
-                                                    const std::shared_ptr<const MilestoneDefinition>& definition,
-                                                    bool isPremium) {
-    if (cell == nullptr) return;
-    if (definition == nullptr) {
-        cell->SceneObject()->SetActive(false);
-        return;
-    }
-    cell->Init(true, isPremium);
-    if (const auto reward = FirstReward(definition.get())) SetupRewardItem(*cell, *reward);
-    const Engine::Ref<EraPassMilestoneRewardItemBehaviour> self(this);
-    if (isPremium) {
-        SetAction(cell->ClaimButton, [self](bool isEnabled) {
-            if (auto* item = self.Get()) item->ClaimPremium(isEnabled);
-        });
-    } else {
-        SetAction(cell->ClaimButton, [self](bool isEnabled) {
-            if (auto* item = self.Get()) item->ClaimFree(isEnabled);
-        });
-        SetAction(cell->ClaimDoubleVideoRewardButton, [self](bool isEnabled) {
-            if (auto* item = self.Get()) item->ClaimWithVideoReward(isEnabled);
-        });
-    }
-    SetAction(cell->OfferButton, [self, isPremium](bool isEnabled) {
-        EraPassMilestoneRewardItemBehaviour* item = self.Get();
-        if (item == nullptr || !isEnabled) return;
-        MilestoneRewardItemBehaviour* target = isPremium ? item->_premiumRewardItem.Get() : item->_freeRewardItem.Get();
-        const auto reward = FirstReward(isPremium ? item->_premiumRewardDef.get() : item->_freeRewardDef.get());
-        if (target != nullptr && reward) item->SeeOffer(*reward, *target);
-    });
-}
-
 void EraPassMilestoneRewardItemBehaviour::SetupRewardItem(MilestoneRewardItemBehaviour& cell, const Item& reward) {
-    cell.IsDoubleable = reward.IsDoubleable;
-    if (auto* dot = cell.BlueCircleInfoIndicator.Get()) dot->SceneObject()->SetActive(HasDetails(reward.Id));
+    MarkRewardCell(cell, reward);
     PresentationContext* context = Context();
     PresentationServices* services = context != nullptr ? &context->Services() : nullptr;
     SharedWidgets::MaterialItemComponentBehaviour* tile = cell.MaterialItemComponent();
@@ -119,11 +71,7 @@ void EraPassMilestoneRewardItemBehaviour::SetupRewardItem(MilestoneRewardItemBeh
         }
         if (tile != nullptr) tile->SetItem(shown);
     } else if (tile != nullptr) {
-        if (context != nullptr && context->HasAssets() && tile->_image) {
-            ItemVisualData visual;
-            context->Assets().LoadSprite(tile->_image.Get(), reward, visual);
-        }
-        tile->SetConsumableDescriptorActive(false);
+        ShowRewardIcon(*tile, reward);
     }
     if (tile != nullptr && tile->_amountText && context != nullptr) {
         tile->_amountText->SetText(tile->_amountText->Text() + context->AddDebugText(reward.Value, true));
@@ -173,100 +121,25 @@ bool EraPassMilestoneRewardItemBehaviour::HasClaimedRewards() const {
     return premium != nullptr && premium->RewardClaimed;
 }
 
-void EraPassMilestoneRewardItemBehaviour::ClaimFree(bool isEnabled) {
-    if (!isEnabled) return;
-    const auto reward = FirstReward(_freeRewardDef.get());
-    Claim(false, Row(true).Purchased && reward && reward->IsDoubleable);
-}
+std::optional<Item> EraPassMilestoneRewardItemBehaviour::ClaimedItem(bool, const Item& first) const { return first; }
 
-void EraPassMilestoneRewardItemBehaviour::ClaimPremium(bool isEnabled) {
-    if (!isEnabled) return;
-    Claim(true, false);
-}
-
-void EraPassMilestoneRewardItemBehaviour::Claim(bool isPremium, bool isDoubled) {
+void EraPassMilestoneRewardItemBehaviour::SendClaim(bool isPremium, bool isDoubled) {
     const MilestoneDefinition* milestone = isPremium ? _premiumRewardDef.get() : _freeRewardDef.get();
-    MilestoneRewardItemBehaviour* cell = isPremium ? _premiumRewardItem.Get() : _freeRewardItem.Get();
-    const auto reward = FirstReward(milestone);
-    if (!reward) {
-        Log::Warning(NoRewardWarning);
-        return;
-    }
     PresentationContext* context = Context();
-    if (context == nullptr || cell == nullptr) return;
-    // Only what the cell shows as claimable is sent: a claim out of row order, of an unreached
-    // milestone or a second time would be shown as granted without being granted.
-    const EraPassRowData row = Row(isPremium);
-    if (cell->RewardClaimed || !cell->MilestoneReached || (isPremium && !row.Purchased) ||
-        !CanClaimReward(row, milestone, isPremium ? _isFirstPremiumReward : _isFirstFreeReward)) {
-        return;
-    }
-    PresentationServices& services = context->Services();
-    const Game::Model::Warehouse::IWarehouseModel* warehouse = services.WarehouseModel;
-    if (warehouse != nullptr && warehouse->IsMaterialThatFillsWarehouse(*reward) &&
-        !warehouse->CanAdd(reward->ToMaterial(), isDoubled)) {
-        ShowFloatingKey(WarehouseFullKey);
-        return;
-    }
-    SetClaimButtonsInteractable(*cell, false);
-    if (isDoubled) {
-        StartDoubleRewardProcess(DoubleRewardManager.Get(), *reward, *cell);
-    } else {
-        StartCollectRewardProcess(*reward, *cell);
-    }
-    if (!isPremium) RequestYearAnimation(YearDelayAfterClaim);
-    cell->RewardClaimed = true;
-    cell->RefreshAvailabilityState(false, false);
-    if (services.CommandProcessor != nullptr) {
-        services.CommandProcessor->Process(
-            Game::Model::EraPass::EraPassClaimMilestoneRewardsInput{milestone->Id(), row, isDoubled});
-    }
-    if (services.GamePopups.PlayUISound) {
-        services.GamePopups.PlayUISound(Game::Model::ValueObjects::UISoundEffects::ui_reward_claim);
-    }
+    if (milestone == nullptr || context == nullptr || context->Services().CommandProcessor == nullptr) return;
+    context->Services().CommandProcessor->Process(
+        Game::Model::EraPass::EraPassClaimMilestoneRewardsInput{milestone->Id(), Row(isPremium), isDoubled});
 }
 
-void EraPassMilestoneRewardItemBehaviour::ClaimWithVideoReward(bool isEnabled) {
-    if (!isEnabled) return;
-    const auto reward = FirstReward(_freeRewardDef.get());
-    if (!reward) {
-        Log::Warning(NoRewardWarning);
-        return;
-    }
+void EraPassMilestoneRewardItemBehaviour::SendVideoClaim() {
     PresentationContext* context = Context();
-    MilestoneRewardItemBehaviour* cell = _freeRewardItem.Get();
-    if (context == nullptr || cell == nullptr) return;
-    if (cell->RewardClaimed || !cell->MilestoneReached ||
-        !CanClaimReward(Row(false), _freeRewardDef.get(), _isFirstFreeReward)) {
-        return;
-    }
-    PresentationServices& services = context->Services();
-    const Game::Model::Warehouse::IWarehouseModel* warehouse = services.WarehouseModel;
-    if (warehouse != nullptr && warehouse->IsMaterialThatFillsWarehouse(*reward) &&
-        !warehouse->CanAdd(reward->ToMaterial(), reward->IsDoubleable)) {
-        OnVideoAdFailed(services.Localization != nullptr ? services.Localization->Translate(WarehouseFullKey)
-                                                         : std::string(WarehouseFullKey));
-        return;
-    }
-    RequestDoublingVideo(Managers::AdPlacementId::EraPassDoubleReward);
+    if (_freeRewardDef == nullptr || context == nullptr || context->Services().CommandProcessor == nullptr) return;
+    context->Services().CommandProcessor->Process(
+        Game::Model::EraPass::EraPassClaimMilestoneRewardsWithVideoAdInput{_freeRewardDef->Id(), Row(false)});
 }
 
-void EraPassMilestoneRewardItemBehaviour::OnVideoAdSuccessful() {
-    const auto reward = FirstReward(_freeRewardDef.get());
-    PresentationContext* context = Context();
-    MilestoneRewardItemBehaviour* cell = _freeRewardItem.Get();
-    if (!reward || context == nullptr || cell == nullptr) return;
-    if (Managers::HUDManager* hud = context->HUDManager()) {
-        hud->TryAddToUniversalPanel(Game::Model::Identifiers::MaterialId(reward->Value));
-    }
-    StartDoubleRewardProcess(DoubleRewardManager.Get(), *reward, *cell);
-    RequestYearAnimation(YearDelayAfterVideo);
-    cell->RewardClaimed = true;
-    cell->RefreshAvailabilityState(false, false);
-    if (context->Services().CommandProcessor != nullptr) {
-        context->Services().CommandProcessor->Process(
-            Game::Model::EraPass::EraPassClaimMilestoneRewardsWithVideoAdInput{_freeRewardDef->Id(), Row(false)});
-    }
+void EraPassMilestoneRewardItemBehaviour::OnFreeRewardCollecting(bool byVideo) {
+    RequestYearAnimation(byVideo ? YearDelayAfterVideo : YearDelayAfterClaim);
 }
 
 void EraPassMilestoneRewardItemBehaviour::RequestYearAnimation(float showDelay) {

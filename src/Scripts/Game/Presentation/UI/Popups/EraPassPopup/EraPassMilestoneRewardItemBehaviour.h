@@ -70,17 +70,19 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SetupCell(MilestoneRewardItemBehaviour* cell, const std::shared_ptr<const MilestoneDefinition>& definition,
-                   bool isPremium);
-    void SetupRewardItem(MilestoneRewardItemBehaviour& cell, const Game::Model::ValueObjects::Item& reward);
+    void SetupRewardItem(MilestoneRewardItemBehaviour& cell, const Game::Model::ValueObjects::Item& reward) override;
     void SetupBadge();
-    void ClaimFree(bool isEnabled);
-    void ClaimPremium(bool isEnabled);
-    void Claim(bool isPremium, bool isDoubled);
-    void ClaimWithVideoReward(bool isEnabled);
-    void OnVideoAdSuccessful() override;
+    // The first reward as it stands in the milestone.
+    std::optional<Game::Model::ValueObjects::Item> ClaimedItem(bool isPremium,
+                                                               const Game::Model::ValueObjects::Item& first) const override;
+    void SendClaim(bool isPremium, bool isDoubled) override;
+    void SendVideoClaim() override;
+    SharedWidgets::DoubleRewardManager* Doubling() const override { return DoubleRewardManager.Get(); }
+    Managers::AdPlacementId VideoPlacement() const override { return Managers::AdPlacementId::EraPassDoubleReward; }
+    // The year overlay of a milestone opening a new era year.
+    void OnFreeRewardCollecting(bool byVideo) override;
     void RequestYearAnimation(float showDelay);
-    void SeeOffer(const Game::Model::ValueObjects::Item& reward, MilestoneRewardItemBehaviour& cell);
+    void SeeOffer(const Game::Model::ValueObjects::Item& reward, MilestoneRewardItemBehaviour& cell) override;
     void OnDebugTextsToggled(const Game::Model::Player::PlayerEvents::DebugTextsToggledEvent& evt);
     void WriteDebugText(MilestoneRewardItemBehaviour& cell, const Game::Model::ValueObjects::Item& item,
                         bool withValue);

@@ -22,26 +22,7 @@
 
 namespace Game::Presentation::UI::Popups {
 
-namespace {
-
-using ::Definitions::ItemCategoryEnum;
 using Game::Model::ValueObjects::Item;
-using Quarrowe::Common::UxLibrary::UXLibButton;
-
-bool HasDetails(ItemCategoryEnum category) {
-    return category == ItemCategoryEnum::locomotive || category == ItemCategoryEnum::wagon ||
-           category == ItemCategoryEnum::residential_building || category == ItemCategoryEnum::service_building;
-}
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (auto* target = object.Get()) target->SetActive(active);
-}
-
-void SetAction(const Engine::Ref<UXLibButton>& button, UXLibButton::ClickAction action) {
-    if (auto* target = button.Get()) target->SetOnClickAction(std::move(action));
-}
-
-} // namespace
 
 void EventPassMilestoneRewardItemBehaviour::SetEventPassData(const EventPassRowData& freeEventPassRow,
                                                              const EventPassRowData& premiumEventPassRow,
@@ -81,46 +62,24 @@ void EventPassMilestoneRewardItemBehaviour::SetupRewards(const Game::Model::Even
 
 void EventPassMilestoneRewardItemBehaviour::SetupFreeMilestoneReward(
     std::shared_ptr<const MilestoneDefinition> freeMilestoneItem) {
-    MilestoneRewardItemBehaviour* cell = _rewardItemFree.Get();
-    if (freeMilestoneItem == nullptr) {
-        if (cell != nullptr) cell->SceneObject()->SetActive(false);
-        SetActive(_freeMilestoneLine, false);
-        return;
-    }
-    _freeRewardDef = std::move(freeMilestoneItem);
-    if (cell == nullptr) return;
-    cell->Init(_hasJoinedEvent, false);
-    if (const auto reward = FirstReward(_freeRewardDef.get())) SetupRewardItem(*cell, *reward);
-    SetAction(cell->ClaimButton, [self = Engine::Ref<EventPassMilestoneRewardItemBehaviour>(this)](bool isEnabled) {
-        if (auto* item = self.Get()) item->ClaimFree(isEnabled);
-    });
-    SetAction(cell->ClaimDoubleVideoRewardButton,
-              [self = Engine::Ref<EventPassMilestoneRewardItemBehaviour>(this)](bool isEnabled) {
-                  if (auto* item = self.Get()) item->ClaimWithVideoReward(isEnabled);
-              });
-    SetAction(cell->OfferButton, [self = Engine::Ref<EventPassMilestoneRewardItemBehaviour>(this)](bool isEnabled) {
-        if (auto* item = self.Get()) item->SeeFreeOffer(isEnabled);
-    });
+    SetupSide(std::move(freeMilestoneItem), false);
 }
 
 void EventPassMilestoneRewardItemBehaviour::SetupPremiumMilestoneReward(
     std::shared_ptr<const MilestoneDefinition> premiumMilestoneItem) {
-    MilestoneRewardItemBehaviour* cell = _rewardItemPremium.Get();
-    if (premiumMilestoneItem == nullptr) {
-        if (cell != nullptr) cell->SceneObject()->SetActive(false);
-        SetActive(_premiumMilestoneLine, false);
-        return;
+    SetupSide(std::move(premiumMilestoneItem), true);
+}
+
+// A side without a milestone hides its cell and its line and keeps the milestone it had.
+void EventPassMilestoneRewardItemBehaviour::SetupSide(std::shared_ptr<const MilestoneDefinition> milestone,
+                                                      bool isPremium) {
+    if (milestone == nullptr) {
+        if (auto* line = (isPremium ? _premiumMilestoneLine : _freeMilestoneLine).Get()) line->SetActive(false);
+    } else {
+        (isPremium ? _premiumRewardDef : _freeRewardDef) = milestone;
     }
-    _premiumRewardDef = std::move(premiumMilestoneItem);
-    if (cell == nullptr) return;
-    cell->Init(_hasJoinedEvent, true);
-    if (const auto reward = FirstReward(_premiumRewardDef.get())) SetupRewardItem(*cell, *reward);
-    SetAction(cell->ClaimButton, [self = Engine::Ref<EventPassMilestoneRewardItemBehaviour>(this)](bool isEnabled) {
-        if (auto* item = self.Get()) item->ClaimPremium(isEnabled);
-    });
-    SetAction(cell->OfferButton, [self = Engine::Ref<EventPassMilestoneRewardItemBehaviour>(this)](bool isEnabled) {
-        if (auto* item = self.Get()) item->SeePremiumOffer(isEnabled);
-    });
+    SetupCell(isPremium ? _rewardItemPremium.Get() : _rewardItemFree.Get(), milestone != nullptr,
+              FirstReward(milestone.get()), isPremium, _hasJoinedEvent);
 }
 
 void EventPassMilestoneRewardItemBehaviour::SetupMilestoneBadge(int index) {
@@ -130,8 +89,7 @@ void EventPassMilestoneRewardItemBehaviour::SetupMilestoneBadge(int index) {
 
 void EventPassMilestoneRewardItemBehaviour::SetupRewardItem(MilestoneRewardItemBehaviour& itemObject,
                                                             const Item& reward) {
-    itemObject.IsDoubleable = reward.IsDoubleable;
-    if (auto* dot = itemObject.BlueCircleInfoIndicator.Get()) dot->SceneObject()->SetActive(HasDetails(reward.Id));
+    MarkRewardCell(itemObject, reward);
     PresentationContext* context = Context();
     PresentationServices* services = context != nullptr ? &context->Services() : nullptr;
     SharedWidgets::MaterialItemComponentBehaviour* tile = itemObject.MaterialItemComponent();
@@ -141,126 +99,35 @@ void EventPassMilestoneRewardItemBehaviour::SetupRewardItem(MilestoneRewardItemB
         const Item shown = services->WarehouseModel != nullptr ? services->WarehouseModel->ScaleItem(reward, false) : reward;
         if (tile != nullptr) tile->SetItem(shown);
     } else if (tile != nullptr) {
-        if (context != nullptr && context->HasAssets() && tile->_image) {
-            ItemVisualData visual;
-            context->Assets().LoadSprite(tile->_image.Get(), reward, visual);
-        }
-        tile->SetConsumableDescriptorActive(false);
+        ShowRewardIcon(*tile, reward);
     }
     itemObject.RefreshAvailabilityState(false, false);
 }
 
-void EventPassMilestoneRewardItemBehaviour::ClaimFree(bool isEnabled) {
-    if (!isEnabled) return;
-    const auto reward = FirstReward(_freeRewardDef.get());
-    Claim(false, Row(true).Purchased && reward && reward->IsDoubleable);
-}
-
-void EventPassMilestoneRewardItemBehaviour::ClaimPremium(bool isEnabled) {
-    if (!isEnabled) return;
-    Claim(true, false);
-}
-
-void EventPassMilestoneRewardItemBehaviour::Claim(bool isPremium, bool isDoubled) {
+std::optional<Item> EventPassMilestoneRewardItemBehaviour::ClaimedItem(bool isPremium, const Item& first) const {
     const MilestoneDefinition* milestone = isPremium ? _premiumRewardDef.get() : _freeRewardDef.get();
-    MilestoneRewardItemBehaviour* cell = isPremium ? _rewardItemPremium.Get() : _rewardItemFree.Get();
-    if (!FirstReward(milestone)) {
-        Log::Warning(NoRewardWarning);
-        return;
-    }
     PresentationContext* context = Context();
-    if (context == nullptr || cell == nullptr) return;
-    // Only what the cell shows as claimable is sent: a claim out of row order, of an unreached
-    // milestone or a second time would be shown as granted without being granted.
-    const EventPassRowData row = Row(isPremium);
-    const bool isClaimable =
-        CanClaimReward(row, milestone, isPremium ? _isFirstPremiumReward : _isFirstFreeReward);
-    if (cell->RewardClaimed || !cell->MilestoneReached || !isClaimable || (isPremium && !row.Purchased)) return;
-    PresentationServices& services = context->Services();
-    const Game::Model::Warehouse::IWarehouseModel* warehouse = services.WarehouseModel;
-    const std::vector<Item> scaled =
-        warehouse != nullptr ? warehouse->ScaleItems(*milestone->Reward().Items(), false) : *milestone->Reward().Items();
-    if (scaled.empty()) return;
-    const Item& item = scaled.front();
-    if (warehouse != nullptr && warehouse->IsMaterialThatFillsWarehouse(item) &&
-        !warehouse->CanAdd(item.ToMaterial(), isDoubled)) {
-        ShowFloatingKey(WarehouseFullKey);
-        return;
-    }
-    SetClaimButtonsInteractable(*cell, false);
-    if (isDoubled) {
-        StartDoubleRewardProcess(_doubleRewardManager.Get(), item, *cell);
-    } else {
-        StartCollectRewardProcess(item, *cell);
-    }
-    cell->RewardClaimed = true;
-    cell->RefreshAvailabilityState(false, false);
-    if (services.CommandProcessor != nullptr) {
-        services.CommandProcessor->Process(Game::Model::EventPass::EventPassClaimMilestoneRewardsInput{
-            milestone->Id(), row, isDoubled, _eventPassId});
-    }
-    if (services.GamePopups.PlayUISound) {
-        services.GamePopups.PlayUISound(Game::Model::ValueObjects::UISoundEffects::ui_reward_claim);
-    }
+    const Game::Model::Warehouse::IWarehouseModel* warehouse =
+        context != nullptr ? context->Services().WarehouseModel : nullptr;
+    if (warehouse == nullptr || milestone == nullptr) return first;
+    const std::vector<Item> scaled = warehouse->ScaleItems(*milestone->Reward().Items(), false);
+    if (scaled.empty()) return std::nullopt;
+    return scaled.front();
 }
 
-void EventPassMilestoneRewardItemBehaviour::ClaimWithVideoReward(bool isEnabled) {
-    if (!isEnabled) return;
-    const auto reward = FirstReward(_freeRewardDef.get());
-    if (!reward) {
-        Log::Warning(NoRewardWarning);
-        return;
-    }
+void EventPassMilestoneRewardItemBehaviour::SendClaim(bool isPremium, bool isDoubled) {
+    const MilestoneDefinition* milestone = isPremium ? _premiumRewardDef.get() : _freeRewardDef.get();
     PresentationContext* context = Context();
-    MilestoneRewardItemBehaviour* cell = _rewardItemFree.Get();
-    if (context == nullptr || cell == nullptr) return;
-    const EventPassRowData row = Row(false);
-    if (cell->RewardClaimed || !cell->MilestoneReached || !CanClaimReward(row, _freeRewardDef.get(), _isFirstFreeReward))
-        return;
-    PresentationServices& services = context->Services();
-    const Game::Model::Warehouse::IWarehouseModel* warehouse = services.WarehouseModel;
-    const Item item = warehouse != nullptr ? warehouse->ScaleItems(*_freeRewardDef->Reward().Items(), false).front()
-                                           : *reward;
-    if (warehouse != nullptr && warehouse->IsMaterialThatFillsWarehouse(item) &&
-        !warehouse->CanAdd(item.ToMaterial(), item.IsDoubleable)) {
-        OnVideoAdFailed(services.Localization != nullptr ? services.Localization->Translate(WarehouseFullKey)
-                                                         : std::string(WarehouseFullKey));
-        return;
-    }
-    RequestDoublingVideo(Managers::AdPlacementId::EventPassDoubleReward);
+    if (milestone == nullptr || context == nullptr || context->Services().CommandProcessor == nullptr) return;
+    context->Services().CommandProcessor->Process(Game::Model::EventPass::EventPassClaimMilestoneRewardsInput{
+        milestone->Id(), Row(isPremium), isDoubled, _eventPassId});
 }
 
-void EventPassMilestoneRewardItemBehaviour::OnVideoAdSuccessful() {
-    const auto reward = FirstReward(_freeRewardDef.get());
+void EventPassMilestoneRewardItemBehaviour::SendVideoClaim() {
     PresentationContext* context = Context();
-    MilestoneRewardItemBehaviour* cell = _rewardItemFree.Get();
-    if (!reward || context == nullptr || cell == nullptr) return;
-    PresentationServices& services = context->Services();
-    if (Managers::HUDManager* hud = context->HUDManager()) {
-        hud->TryAddToUniversalPanel(Game::Model::Identifiers::MaterialId(reward->Value));
-    }
-    const Item item = services.WarehouseModel != nullptr
-                          ? services.WarehouseModel->ScaleItems(*_freeRewardDef->Reward().Items(), false).front()
-                          : *reward;
-    StartDoubleRewardProcess(_doubleRewardManager.Get(), item, *cell);
-    cell->RewardClaimed = true;
-    cell->RefreshAvailabilityState(false, false);
-    if (services.CommandProcessor != nullptr) {
-        services.CommandProcessor->Process(Game::Model::EventPass::EventPassClaimMilestoneRewardsWithVideoAdInput{
-            _freeRewardDef->Id(), Row(false), _eventPassId});
-    }
-}
-
-void EventPassMilestoneRewardItemBehaviour::SeeFreeOffer(bool isEnabled) {
-    if (!isEnabled) return;
-    const auto reward = FirstReward(_freeRewardDef.get());
-    if (reward && _rewardItemFree) SeeOffer(*reward, *_rewardItemFree);
-}
-
-void EventPassMilestoneRewardItemBehaviour::SeePremiumOffer(bool isEnabled) {
-    if (!isEnabled) return;
-    const auto reward = FirstReward(_premiumRewardDef.get());
-    if (reward && _rewardItemPremium) SeeOffer(*reward, *_rewardItemPremium);
+    if (_freeRewardDef == nullptr || context == nullptr || context->Services().CommandProcessor == nullptr) return;
+    context->Services().CommandProcessor->Process(Game::Model::EventPass::EventPassClaimMilestoneRewardsWithVideoAdInput{
+        _freeRewardDef->Id(), Row(false), _eventPassId});
 }
 
 void EventPassMilestoneRewardItemBehaviour::SeeOffer(const Item& reward, MilestoneRewardItemBehaviour& rewardItemObject) {

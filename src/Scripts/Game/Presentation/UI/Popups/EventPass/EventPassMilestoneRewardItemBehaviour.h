@@ -76,15 +76,16 @@ private:
     void SetupFreeMilestoneReward(std::shared_ptr<const MilestoneDefinition> freeMilestoneItem);
     void SetupPremiumMilestoneReward(std::shared_ptr<const MilestoneDefinition> premiumMilestoneItem);
     void SetupMilestoneBadge(int index);
-    void SetupRewardItem(MilestoneRewardItemBehaviour& itemObject, const Game::Model::ValueObjects::Item& reward);
-    void ClaimFree(bool isEnabled);
-    void ClaimPremium(bool isEnabled);
-    void Claim(bool isPremium, bool isDoubled);
-    void ClaimWithVideoReward(bool isEnabled);
-    void OnVideoAdSuccessful() override;
-    void SeeOffer(const Game::Model::ValueObjects::Item& reward, MilestoneRewardItemBehaviour& rewardItemObject);
-    void SeeFreeOffer(bool isEnabled);
-    void SeePremiumOffer(bool isEnabled);
+    void SetupSide(std::shared_ptr<const MilestoneDefinition> milestone, bool isPremium);
+    void SetupRewardItem(MilestoneRewardItemBehaviour& itemObject, const Game::Model::ValueObjects::Item& reward) override;
+    // The first item of the milestone's reward as scaled for the player.
+    std::optional<Game::Model::ValueObjects::Item> ClaimedItem(bool isPremium,
+                                                               const Game::Model::ValueObjects::Item& first) const override;
+    void SendClaim(bool isPremium, bool isDoubled) override;
+    void SendVideoClaim() override;
+    SharedWidgets::DoubleRewardManager* Doubling() const override { return _doubleRewardManager.Get(); }
+    Managers::AdPlacementId VideoPlacement() const override { return Managers::AdPlacementId::EventPassDoubleReward; }
+    void SeeOffer(const Game::Model::ValueObjects::Item& reward, MilestoneRewardItemBehaviour& rewardItemObject) override;
     EventPassRowData Row(bool isPremium) const override;
 
     Game::Model::EventPass::EventPassRewardEntry _rewardEntry;

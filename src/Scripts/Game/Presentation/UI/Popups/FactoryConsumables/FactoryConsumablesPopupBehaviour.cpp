@@ -18,22 +18,18 @@ namespace Game::Presentation::UI::Popups {
 namespace {
 
 namespace Actions = UI::Popup::PopupActions;
-using Quarrowe::Common::MakeHandler;
-using Update = Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
 
 } // namespace
 
 void FactoryConsumablesPopupBehaviour::Init() {
     Base::Init();
     _currentFactoryId = Parameters().FactoryId;
-    RefreshConsumables(true);
-    ScheduleEachSecond(Update::Bind<&FactoryConsumablesPopupBehaviour::RefreshEachSecond>(this));
-    RefreshProgressBar();
+    StartShowing(false);
 }
 
 void FactoryConsumablesPopupBehaviour::OnClosed() {
     Base::OnClosed();
-    Unschedule(Update::Bind<&FactoryConsumablesPopupBehaviour::RefreshEachSecond>(this));
+    StopShowing(false);
 }
 
 void FactoryConsumablesPopupBehaviour::RefreshHeader() {

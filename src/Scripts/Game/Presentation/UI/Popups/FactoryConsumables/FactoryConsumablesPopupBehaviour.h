@@ -3,32 +3,26 @@
 // the factory's workers; a consumable the player holds none of, and which is the latest of its
 // family, is offered from a consumables market and used once bought. The bar shows the free workers
 // against the (boosted) maximum and a text the time to the next worker.
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Engine/Ref.h"
-#include "Engine/SceneObject.h"
-#include "Engine/UI/Image.h"
 #include "Engine/UI/TextComponent.h"
-#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "Scripts/Definitions/FactoryDefinitions.h"
 #include "Scripts/Game/Model/Factory/FactorySessionData.h"
-#include "Scripts/Game/Model/Market/MarketModelEvents.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupFlow.h"
 #include "Scripts/Game/Presentation/UI/Popups/ConsumableItem/ConsumableItemBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Shop/ShopItemBehaviour.h"
-#include "System/Event.h"
 
 namespace Game::Presentation::UI::Popups {
 
 class FactoryConsumablesPopupBehaviour final
     : public Engine::Cloneable<FactoryConsumablesPopupBehaviour,
-                               UI::Popup::ConsumablesPopupFlow<::Game::Presentation::Popups::FactoryConsumablesPopupParameters, std::shared_ptr<const ::Definitions::FactoryWorkerConsumableDefinition>>> {
-    using Base = UI::Popup::ConsumablesPopupFlow<::Game::Presentation::Popups::FactoryConsumablesPopupParameters, std::shared_ptr<const ::Definitions::FactoryWorkerConsumableDefinition>>;
+                               UI::Popup::ConsumablesPopupOf<::Game::Presentation::Popups::FactoryConsumablesPopupParameters, ::Definitions::FactoryWorkerConsumableDefinition>> {
+    using Base = UI::Popup::ConsumablesPopupOf<::Game::Presentation::Popups::FactoryConsumablesPopupParameters, ::Definitions::FactoryWorkerConsumableDefinition>;
     using Row = Base::Row;
 
 public:
@@ -43,17 +37,11 @@ public:
     // The shop's market card, for a consumable none of which is held.
     Engine::Ref<ShopItemBehaviour> _shopItemTemplate;
 
-    std::uint32_t Priority() const override { return 100; }
-    std::string PopupId() const override {
-        return std::string(::Game::Presentation::Popups::FactoryConsumablesPopupParameters::PopupId);
-    }
-
     void OnCompleteCollect(const Game::Model::Identifiers::MaterialId& materialId) override;
-    void RefreshEachSecond();
-    void RefreshProgressBar();
+    void RefreshEachSecond() override;
+    void RefreshProgressBar() override;
     // The factory's workers (read now) reach the boosted maximum of its level.
     bool IsFull() const override;
-
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);

@@ -26,7 +26,6 @@ namespace {
 namespace Actions = UI::Popup::PopupActions;
 using Quarrowe::Common::MakeHandler;
 using Update = Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
-using CollectComplete = Game::Model::CollectSystemEvents::CollectCompleteEvent;
 using FuelStationUpgraded = Game::Model::FuelStation::FuelStationEvents::FuelStationUpgradedEvent;
 
 } // namespace
@@ -65,15 +64,14 @@ void FuelStationConsumablesPopupBehaviour::Init() {
     Schedule(Update::Bind<&FuelStationConsumablesPopupBehaviour::RefreshEachSecond>(this), 0.0, 1.0);
     RefreshEachSecond();
     RefreshProgressBar();
-    UnregisterEvent<CollectComplete>(MakeHandler<&FuelStationConsumablesPopupBehaviour::OnCollectComplete>(this));
-    RegisterEvent<CollectComplete>(MakeHandler<&FuelStationConsumablesPopupBehaviour::OnCollectComplete>(this));
+    HearCollects();
     UnregisterEvent<FuelStationUpgraded>(MakeHandler<&FuelStationConsumablesPopupBehaviour::OnFuelStationUpgraded>(this));
     RegisterEvent<FuelStationUpgraded>(MakeHandler<&FuelStationConsumablesPopupBehaviour::OnFuelStationUpgraded>(this));
 }
 
 void FuelStationConsumablesPopupBehaviour::OnClosed() {
     Base::OnClosed();
-    UnregisterEvent<CollectComplete>(MakeHandler<&FuelStationConsumablesPopupBehaviour::OnCollectComplete>(this));
+    StopHearingCollects();
     UnregisterEvent<FuelStationUpgraded>(MakeHandler<&FuelStationConsumablesPopupBehaviour::OnFuelStationUpgraded>(this));
     Unschedule(Update::Bind<&FuelStationConsumablesPopupBehaviour::RefreshEachSecond>(this));
 }
@@ -161,7 +159,6 @@ void FuelStationConsumablesPopupBehaviour::OnCompleteCollect(const Game::Model::
     RefreshProgressBar();
 }
 
-void FuelStationConsumablesPopupBehaviour::OnCollectComplete(const CollectComplete& evt) { OnCompleteCollect(evt.MaterialId); }
 
 void FuelStationConsumablesPopupBehaviour::OnFuelStationUpgraded(const FuelStationUpgraded&) { RefreshEachSecond(); }
 

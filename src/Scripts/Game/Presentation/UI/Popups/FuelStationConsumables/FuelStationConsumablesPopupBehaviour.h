@@ -4,22 +4,17 @@
 // family, is offered from a consumables market and used once bought. Above the cards: the fuel
 // station's level with its upgrade button, the store's bar and the time to the next refuel; a
 // tester may empty the store. A station whose upgrade can be finished finishes it and closes.
-#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Engine/Ref.h"
-#include "Engine/SceneObject.h"
-#include "Engine/UI/Image.h"
 #include "Engine/UI/TextComponent.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
-#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Game/Model/CommonEvents.h"
 #include "Scripts/Game/Model/FuelStation/FuelStationEvents.h"
-#include "Scripts/Game/Model/Market/MarketModelEvents.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/UpgradeButton.h"
 #include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupFlow.h"
@@ -30,8 +25,8 @@ namespace Game::Presentation::UI::Popups {
 
 class FuelStationConsumablesPopupBehaviour final
     : public Engine::Cloneable<FuelStationConsumablesPopupBehaviour,
-                               UI::Popup::ConsumablesPopupFlow<::Game::Presentation::Popups::FuelStationConsumablesPopupParameters, std::shared_ptr<const ::Definitions::WarehouseMaterialConsumableDefinition>>> {
-    using Base = UI::Popup::ConsumablesPopupFlow<::Game::Presentation::Popups::FuelStationConsumablesPopupParameters, std::shared_ptr<const ::Definitions::WarehouseMaterialConsumableDefinition>>;
+                               UI::Popup::ConsumablesPopupOf<::Game::Presentation::Popups::FuelStationConsumablesPopupParameters, ::Definitions::WarehouseMaterialConsumableDefinition>> {
+    using Base = UI::Popup::ConsumablesPopupOf<::Game::Presentation::Popups::FuelStationConsumablesPopupParameters, ::Definitions::WarehouseMaterialConsumableDefinition>;
     using Row = Base::Row;
 
 public:
@@ -48,20 +43,14 @@ public:
     // Testers only.
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _deleteAllButton;
 
-    std::uint32_t Priority() const override { return 100; }
-    std::string PopupId() const override {
-        return std::string(::Game::Presentation::Popups::FuelStationConsumablesPopupParameters::PopupId);
-    }
-
     void OnCompleteCollect(const Game::Model::Identifiers::MaterialId& materialId) override;
-    void RefreshEachSecond();
+    void RefreshEachSecond() override;
     void RefreshUpgradeButton();
-    void RefreshProgressBar();
+    void RefreshProgressBar() override;
     void OnUpgradeClicked(bool isEnabled);
     void OnDeleteAllClicked(bool isEnabled);
     // The stored fuel reaches the store's boosted limit.
     bool IsFull() const override;
-
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
@@ -84,7 +73,6 @@ private:
     const Engine::Ref<ShopItemBehaviour>& ShopCardTemplate() const override { return _itemSmallTemplate; }
     bool IsListed(const Row& row) const override;
     const char* FullTextKey() const override { return "GUI209"; }
-    void OnCollectComplete(const Game::Model::CollectSystemEvents::CollectCompleteEvent& evt);
     void OnFuelStationUpgraded(const Game::Model::FuelStation::FuelStationEvents::FuelStationUpgradedEvent& evt);
 
 };

@@ -7,6 +7,8 @@
 #include "Scripts/Definitions/ItemCategoryEnum.h"
 #include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
+#include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
+#include "Scripts/Game/Presentation/Managers/HUDManager.h"
 #include "Scripts/Game/Presentation/Managers/IAdManager.h"
 #include "Scripts/Game/Presentation/Managers/INotificationManager.h"
 #include "Scripts/Game/Presentation/Managers/ItemVisualData.h"
@@ -23,6 +25,7 @@ namespace {
 
 using ::Definitions::ItemCategoryEnum;
 using Game::Model::ValueObjects::Item;
+using Quarrowe::Common::UxLibrary::UXLibButton;
 
 } // namespace
 
@@ -32,6 +35,24 @@ void PassMilestoneRewardItemSteps::ShowFloatingKey(const char* key) const {
     if (services == nullptr || services->Notifications == nullptr) return;
     const std::string text = services->Localization != nullptr ? services->Localization->Translate(key) : key;
     services->Notifications->ShowFloatingText(text, FloatingTextSeconds);
+}
+
+void PassMilestoneRewardItemSteps::MarkRewardCell(MilestoneRewardItemBehaviour& cell, const Item& reward) {
+    cell.IsDoubleable = reward.IsDoubleable;
+    const bool hasDetails = reward.Id == ItemCategoryEnum::locomotive || reward.Id == ItemCategoryEnum::wagon ||
+                            reward.Id == ItemCategoryEnum::residential_building ||
+                            reward.Id == ItemCategoryEnum::service_building;
+    if (auto* dot = cell.BlueCircleInfoIndicator.Get()) dot->SceneObject()->SetActive(hasDetails);
+}
+
+void PassMilestoneRewardItemSteps::ShowRewardIcon(SharedWidgets::MaterialItemComponentBehaviour& tile,
+                                                  const Item& reward) const {
+    PresentationContext* context = Context();
+    if (context != nullptr && context->HasAssets() && tile._image) {
+        ItemVisualData visual;
+        context->Assets().LoadSprite(tile._image.Get(), reward, visual);
+    }
+    tile.SetConsumableDescriptorActive(false);
 }
 
 void PassMilestoneRewardItemSteps::SetClaimButtonsInteractable(MilestoneRewardItemBehaviour& cell, bool interactable) {
@@ -85,6 +106,133 @@ void PassMilestoneRewardItemSteps::RequestDoublingVideo(Managers::AdPlacementId 
         return;
     }
     ads->ShowRewardedVideo(placement, std::move(answer));
+}
+
+void PassMilestoneRewardItemSteps::SetupCell(MilestoneRewardItemBehaviour* cell, bool hasMilestone,
+                                             const std::optional<Item>& reward, bool isPremium, bool isJoined) {
+    if (cell == nullptr) return;
+    if (!hasMilestone) {
+        cell->SceneObject()->SetActive(false);
+        return;
+    }
+    cell->Init(isJoined, isPremium);
+    if (reward) SetupRewardItem(*cell, *reward);
+    const Engine::Ref<PassMilestoneRewardItemSteps> self(this);
+    const auto wire = [](const Engine::Ref<UXLibButton>& button, UXLibButton::ClickAction action) {
+        if (auto* target = button.Get()) target->SetOnClickAction(std::move(action));
+    };
+    if (isPremium) {
+        wire(cell->ClaimButton, [self](bool isEnabled) {
+            if (auto* item = self.Get()) item->ClaimPremium(isEnabled);
+        });
+    } else {
+        wire(cell->ClaimButton, [self](bool isEnabled) {
+            if (auto* item = self.Get()) item->ClaimFree(isEnabled);
+        });
+        wire(cell->ClaimDoubleVideoRewardButton, [self](bool isEnabled) {
+            if (auto* item = self.Get()) item->ClaimWithVideoReward(isEnabled);
+        });
+    }
+    wire(cell->OfferButton, [self, isPremium](bool isEnabled) {
+        if (auto* item = self.Get()) item->SeeSideOffer(isPremium, isEnabled);
+    });
+}
+
+void PassMilestoneRewardItemSteps::SeeSideOffer(bool isPremium, bool isEnabled) {
+    if (!isEnabled) return;
+    MilestoneRewardItemBehaviour* cell = isPremium ? PremiumRewardItem() : FreeRewardItem();
+    const auto reward = FirstRewardOf(isPremium);
+    if (cell != nullptr && reward) SeeOffer(*reward, *cell);
+}
+
+void PassMilestoneRewardItemSteps::ClaimFree(bool isEnabled) {
+    if (!isEnabled) return;
+    const auto reward = FirstRewardOf(false);
+    Claim(false, PremiumPurchased() && reward && reward->IsDoubleable);
+}
+
+void PassMilestoneRewardItemSteps::ClaimPremium(bool isEnabled) {
+    if (!isEnabled) return;
+    Claim(true, false);
+}
+
+void PassMilestoneRewardItemSteps::Claim(bool isPremium, bool isDoubled) {
+    MilestoneRewardItemBehaviour* cell = isPremium ? PremiumRewardItem() : FreeRewardItem();
+    const auto reward = FirstRewardOf(isPremium);
+    if (!reward) {
+        Log::Warning(NoRewardWarning);
+        return;
+    }
+    PresentationContext* context = Context();
+    if (context == nullptr || cell == nullptr) return;
+    // Only what the cell shows as claimable is sent: a claim out of row order, of an unreached
+    // milestone or a second time would be shown as granted without being granted.
+    if (cell->RewardClaimed || !cell->MilestoneReached || (isPremium && !PremiumPurchased()) || !IsClaimable(isPremium)) {
+        return;
+    }
+    const auto item = ClaimedItem(isPremium, *reward);
+    if (!item) return;
+    PresentationServices& services = context->Services();
+    const Game::Model::Warehouse::IWarehouseModel* warehouse = services.WarehouseModel;
+    if (warehouse != nullptr && warehouse->IsMaterialThatFillsWarehouse(*item) &&
+        !warehouse->CanAdd(item->ToMaterial(), isDoubled)) {
+        ShowFloatingKey(WarehouseFullKey);
+        return;
+    }
+    SetClaimButtonsInteractable(*cell, false);
+    if (isDoubled) {
+        StartDoubleRewardProcess(Doubling(), *item, *cell);
+    } else {
+        StartCollectRewardProcess(*item, *cell);
+    }
+    if (!isPremium) OnFreeRewardCollecting(false);
+    cell->RewardClaimed = true;
+    cell->RefreshAvailabilityState(false, false);
+    SendClaim(isPremium, isDoubled);
+    if (services.GamePopups.PlayUISound) {
+        services.GamePopups.PlayUISound(Game::Model::ValueObjects::UISoundEffects::ui_reward_claim);
+    }
+}
+
+void PassMilestoneRewardItemSteps::ClaimWithVideoReward(bool isEnabled) {
+    if (!isEnabled) return;
+    const auto reward = FirstRewardOf(false);
+    if (!reward) {
+        Log::Warning(NoRewardWarning);
+        return;
+    }
+    PresentationContext* context = Context();
+    MilestoneRewardItemBehaviour* cell = FreeRewardItem();
+    if (context == nullptr || cell == nullptr) return;
+    if (cell->RewardClaimed || !cell->MilestoneReached || !IsClaimable(false)) return;
+    const auto item = ClaimedItem(false, *reward);
+    if (!item) return;
+    PresentationServices& services = context->Services();
+    const Game::Model::Warehouse::IWarehouseModel* warehouse = services.WarehouseModel;
+    if (warehouse != nullptr && warehouse->IsMaterialThatFillsWarehouse(*item) &&
+        !warehouse->CanAdd(item->ToMaterial(), item->IsDoubleable)) {
+        OnVideoAdFailed(services.Localization != nullptr ? services.Localization->Translate(WarehouseFullKey)
+                                                         : std::string(WarehouseFullKey));
+        return;
+    }
+    RequestDoublingVideo(VideoPlacement());
+}
+
+void PassMilestoneRewardItemSteps::OnVideoAdSuccessful() {
+    const auto reward = FirstRewardOf(false);
+    PresentationContext* context = Context();
+    MilestoneRewardItemBehaviour* cell = FreeRewardItem();
+    if (!reward || context == nullptr || cell == nullptr) return;
+    if (Managers::HUDManager* hud = context->HUDManager()) {
+        hud->TryAddToUniversalPanel(Game::Model::Identifiers::MaterialId(reward->Value));
+    }
+    const auto item = ClaimedItem(false, *reward);
+    if (!item) return;
+    StartDoubleRewardProcess(Doubling(), *item, *cell);
+    OnFreeRewardCollecting(true);
+    cell->RewardClaimed = true;
+    cell->RefreshAvailabilityState(false, false);
+    SendVideoClaim();
 }
 
 void PassMilestoneRewardItemSteps::ShowRewardDetails(const Item& reward, MilestoneRewardItemBehaviour& cell,

@@ -1,8 +1,9 @@
 #pragma once
 // The base of both passes' milestone items: a free and a premium reward cell, claimed strictly in
 // row order. It says whether a cell may be claimed, keeps both cells' availability current and
-// holds the steps both claims share: the collect flight, the doubled reward, the video failure and
-// a reward's details. TRow is the pass's row record, TMilestone its milestone row.
+// runs the claims both passes share: the cells' wiring, the plain or doubled claim, the claim
+// doubled by a rewarded video, and a reward's details. What a pass claims and sends, and what it
+// plays after a free claim, are its own. TRow is the pass's row record, TMilestone its milestone row.
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -40,6 +41,11 @@ protected:
 
     // The key's text as a floating text.
     void ShowFloatingKey(const char* key) const;
+    // The cell's doubleable flag, and its information dot for the rewards that have details.
+    static void MarkRewardCell(MilestoneRewardItemBehaviour& cell, const Game::Model::ValueObjects::Item& reward);
+    // A reward that names no material: its own icon, without the consumable description.
+    void ShowRewardIcon(SharedWidgets::MaterialItemComponentBehaviour& tile,
+                        const Game::Model::ValueObjects::Item& reward) const;
     static void SetClaimButtonsInteractable(MilestoneRewardItemBehaviour& cell, bool interactable);
     // A material flies from the cell to the HUD and the cell's check mark scales up.
     void StartCollectRewardProcess(const Game::Model::ValueObjects::Item& item, MilestoneRewardItemBehaviour& cell);
@@ -51,12 +57,43 @@ protected:
     // answer. A rewarded video runs OnVideoAdSuccessful; any other answer (no ad manager: unknown)
     // explains the failure and gives the buttons back.
     void RequestDoublingVideo(Managers::AdPlacementId placement);
-    virtual void OnVideoAdSuccessful() = 0;
     // A locomotive is shown in the depot's showcase (its stats at statLevel) and reopenPass runs once
     // it closes; a wagon or a city building gets its tooltip at the cell.
     void ShowRewardDetails(const Game::Model::ValueObjects::Item& reward, MilestoneRewardItemBehaviour& cell,
                            int statLevel, std::function<void()> reopenPass);
     static void RemoveButtonListeners(std::initializer_list<MilestoneRewardItemBehaviour*> cells);
+
+    // A cell of that side: hidden without a milestone; else set up (marked joined or not) with the
+    // milestone's first reward and its buttons wired: claim (the free one doubled when the premium
+    // row is bought and the reward doubleable), the free cell's video claim, and the offer.
+    void SetupCell(MilestoneRewardItemBehaviour* cell, bool hasMilestone,
+                   const std::optional<Game::Model::ValueObjects::Item>& reward, bool isPremium, bool isJoined);
+    void ClaimFree(bool isEnabled);
+    void ClaimPremium(bool isEnabled);
+    // Only what the cell shows as claimable is claimed; a reward the warehouse has no room for is
+    // refused with "GUI171". The cell shows claimed before the command is sent.
+    void Claim(bool isPremium, bool isDoubled);
+    void ClaimWithVideoReward(bool isEnabled);
+    // The rewarded video's claim of the free reward, doubled.
+    void OnVideoAdSuccessful();
+    void SeeSideOffer(bool isPremium, bool isEnabled);
+
+    // What the shared claims ask of the item and its pass.
+    virtual std::optional<Game::Model::ValueObjects::Item> FirstRewardOf(bool isPremium) const = 0;
+    virtual bool IsClaimable(bool isPremium) const = 0;
+    virtual bool PremiumPurchased() const = 0;
+    // The item a claim shows and tests against the warehouse, from the milestone's first reward;
+    // none: nothing to claim.
+    virtual std::optional<Game::Model::ValueObjects::Item> ClaimedItem(bool isPremium,
+                                                                       const Game::Model::ValueObjects::Item& first) const = 0;
+    virtual void SendClaim(bool isPremium, bool isDoubled) = 0;
+    virtual void SendVideoClaim() = 0;
+    virtual SharedWidgets::DoubleRewardManager* Doubling() const = 0;
+    virtual Managers::AdPlacementId VideoPlacement() const = 0;
+    // After the free reward's flight started (byVideo: after a rewarded video).
+    virtual void OnFreeRewardCollecting(bool byVideo) { (void)byVideo; }
+    virtual void SetupRewardItem(MilestoneRewardItemBehaviour& cell, const Game::Model::ValueObjects::Item& reward) = 0;
+    virtual void SeeOffer(const Game::Model::ValueObjects::Item& reward, MilestoneRewardItemBehaviour& cell) = 0;
 
     // Opens the popup of these parameters when run, with whatever context is current then.
     template <class TParameters>
@@ -132,6 +169,15 @@ protected:
 
     // The model's current record of that row, else the one last handed in.
     virtual TRow Row(bool isPremium) const = 0;
+
+    std::optional<Game::Model::ValueObjects::Item> FirstRewardOf(bool isPremium) const override {
+        return FirstReward(isPremium ? _premiumRewardDef.get() : _freeRewardDef.get());
+    }
+    bool IsClaimable(bool isPremium) const override {
+        return isPremium ? CanClaimReward(Row(true), _premiumRewardDef.get(), _isFirstPremiumReward)
+                         : CanClaimReward(Row(false), _freeRewardDef.get(), _isFirstFreeReward);
+    }
+    bool PremiumPurchased() const override { return Row(true).Purchased; }
 
     // The first reward item of the milestone; none without a milestone or rewards.
     static std::optional<Game::Model::ValueObjects::Item> FirstReward(const TMilestone* milestone) {

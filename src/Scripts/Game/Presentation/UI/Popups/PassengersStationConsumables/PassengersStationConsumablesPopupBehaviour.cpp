@@ -23,9 +23,6 @@ namespace Game::Presentation::UI::Popups {
 namespace {
 
 namespace Actions = UI::Popup::PopupActions;
-using Quarrowe::Common::MakeHandler;
-using Update = Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
-using CollectComplete = Game::Model::CollectSystemEvents::CollectCompleteEvent;
 
 } // namespace
 
@@ -44,17 +41,12 @@ void PassengersStationConsumablesPopupBehaviour::Init() {
             if (auto* popup = self.Get()) popup->OnDeleteAllClicked(isEnabled);
         });
     }
-    RefreshConsumables(true);
-    ScheduleEachSecond(Update::Bind<&PassengersStationConsumablesPopupBehaviour::RefreshEachSecond>(this));
-    RefreshProgressBar();
-    UnregisterEvent<CollectComplete>(MakeHandler<&PassengersStationConsumablesPopupBehaviour::OnCollectComplete>(this));
-    RegisterEvent<CollectComplete>(MakeHandler<&PassengersStationConsumablesPopupBehaviour::OnCollectComplete>(this));
+    StartShowing(true);
 }
 
 void PassengersStationConsumablesPopupBehaviour::OnClosed() {
     Base::OnClosed();
-    UnregisterEvent<CollectComplete>(MakeHandler<&PassengersStationConsumablesPopupBehaviour::OnCollectComplete>(this));
-    Unschedule(Update::Bind<&PassengersStationConsumablesPopupBehaviour::RefreshEachSecond>(this));
+    StopShowing(true);
 }
 
 const Game::Model::PassengerStation::PassengerStationModel* PassengersStationConsumablesPopupBehaviour::Station() const {
@@ -125,6 +117,5 @@ void PassengersStationConsumablesPopupBehaviour::OnCompleteCollect(const Game::M
     RefreshProgressBar();
 }
 
-void PassengersStationConsumablesPopupBehaviour::OnCollectComplete(const CollectComplete& evt) { OnCompleteCollect(evt.MaterialId); }
 
 } // namespace Game::Presentation::UI::Popups

@@ -4,7 +4,6 @@
 // of, and which is the latest of its family, is offered from a consumables market and used once
 // bought. Above the cards: the station's bar, the time to the next passenger and the passengers per
 // hour; a tester may send every passenger away.
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,14 +11,10 @@
 #include <vector>
 
 #include "Engine/Ref.h"
-#include "Engine/SceneObject.h"
-#include "Engine/UI/Image.h"
 #include "Engine/UI/TextComponent.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
-#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Game/Model/CommonEvents.h"
-#include "Scripts/Game/Model/Market/MarketModelEvents.h"
 #include "Scripts/Game/Presentation/UI/Popup/ConsumablesPopupFlow.h"
 #include "Scripts/Game/Presentation/UI/Popups/ConsumableItem/ConsumableItemBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Shop/ShopItemBehaviour.h"
@@ -36,8 +31,8 @@ struct PassengersStationConsumablesPopupParameters {
 
 class PassengersStationConsumablesPopupBehaviour final
     : public Engine::Cloneable<PassengersStationConsumablesPopupBehaviour,
-                               UI::Popup::ConsumablesPopupFlow<PassengersStationConsumablesPopupParameters, std::shared_ptr<const ::Definitions::WarehouseMaterialConsumableDefinition>>> {
-    using Base = UI::Popup::ConsumablesPopupFlow<PassengersStationConsumablesPopupParameters, std::shared_ptr<const ::Definitions::WarehouseMaterialConsumableDefinition>>;
+                               UI::Popup::ConsumablesPopupOf<PassengersStationConsumablesPopupParameters, ::Definitions::WarehouseMaterialConsumableDefinition>> {
+    using Base = UI::Popup::ConsumablesPopupOf<PassengersStationConsumablesPopupParameters, ::Definitions::WarehouseMaterialConsumableDefinition>;
     using Row = Base::Row;
 
 public:
@@ -53,17 +48,13 @@ public:
     // Testers only.
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _deleteAllPassangersButton;
 
-    std::uint32_t Priority() const override { return 100; }
-    std::string PopupId() const override { return std::string(PassengersStationConsumablesPopupParameters::PopupId); }
-
     void OnCompleteCollect(const Game::Model::Identifiers::MaterialId& materialId) override;
-    void RefreshEachSecond();
+    void RefreshEachSecond() override;
     void RefreshDeliveryText();
-    void RefreshProgressBar();
+    void RefreshProgressBar() override;
     void OnDeleteAllClicked(bool isEnabled);
     // The passengers held reach the station's capacity.
     bool IsFull() const override;
-
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         Base::RemapReferences(map);
@@ -86,7 +77,6 @@ private:
     const Engine::Ref<ShopItemBehaviour>& ShopCardTemplate() const override { return _shopItemTemplate; }
     bool IsListed(const Row& row) const override;
     const char* FullTextKey() const override { return "GUI168"; }
-    void OnCollectComplete(const Game::Model::CollectSystemEvents::CollectCompleteEvent& evt);
 
 };
 
