@@ -28,10 +28,12 @@ struct GraphicRegistry {
         // Index loop: a rebuild may enable another graphic.
         for (std::size_t i = 0; i < enabled.size(); ++i) {
             Graphic* graphic = enabled[i].graphic.Get();
-            if (graphic == nullptr || !graphic->IsActiveAndEnabled()) continue;
-            // No rect changed its geometry since this one's size was last compared: it kept it.
+            if (graphic == nullptr) continue;
+            // No rect changed its geometry since this one's size was last compared: it kept it, and
+            // there is nothing to do whether it is active or not.
             const std::uint64_t revision = UIGeometryRevision();
             if (!graphic->_verticesDirty && enabled[i].sizeRevision == revision) continue;
+            if (!graphic->IsActiveAndEnabled()) continue;
             enabled[i].sizeRevision = revision;
             if (!graphic->_verticesDirty && graphic->GetPixelAdjustedRect().Size() == graphic->_lastSize) continue;
             try {
