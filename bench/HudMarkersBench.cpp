@@ -3,8 +3,9 @@
 // marker over each of 8 trains at the station and an unloading timer over 4 more, the fuel train's
 // marker, two crates on the platform, a special-offer train's countdown, all projected every frame through the main camera (the
 // trains button recomputing its route table once a second), and four off-screen arrows (fuel,
-// upgrade and two new-building ones) pointing at targets out of view (each placed every frame); against the same frame with
-// the marker canvas disabled and the arrows inactive. "allocs" counts heap allocations per frame
+// upgrade and two new-building ones) pointing at targets out of view (each placed every frame), and the world's ambient
+// animation (windmill, flag, yard worker); against the same frame with the marker canvas disabled and the arrows and
+// the ambient animation inactive. "allocs" counts heap allocations per frame
 // of the frame's own thread.
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@
 #include "Engine/EngineReset.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
+#include "Engine/Object.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
@@ -37,6 +39,10 @@
 #include "Scripts/Game/Presentation/UI/Markers/Crate/CrateMarkers.h"
 #include "Scripts/Game/Presentation/UI/OffscreenIndicators/StationOffscreenIndicators.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/World/Ambient/BoatWaveMotion.h"
+#include "Scripts/Game/Presentation/World/Ambient/CharacterPathFollower.h"
+#include "Scripts/Game/Presentation/World/Ambient/ObjectRotator.h"
+#include "Scripts/Game/Presentation/World/Ambient/RandomAnimationOffset.h"
 #include "Scripts/Game/Presentation/UI/Markers/Train/SpecialOfferMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Train/TrainMarkers.h"
 #include "System/DateTime.h"
@@ -129,6 +135,18 @@ void BM_GameFrameWithMarkers(benchmark::State& state) {
         state.counters["arrows"] = static_cast<double>(arrows.size());
         markers->SetActive(markersOn);
         for (Engine::SceneObject* arrow : arrows) arrow->SetActive(markersOn);
+        // The world's ambient animation: the turning windmill, the waving flag, the walking yard
+        // worker and any rocking boat.
+        std::vector<Engine::SceneObject*> ambient;
+        const auto gather = [&ambient](const auto& components) {
+            for (const auto* component : components) ambient.push_back(component->SceneObject());
+        };
+        gather(Engine::Object::FindObjectsOfType<Game::Presentation::World::ObjectRotator>());
+        gather(Engine::Object::FindObjectsOfType<Game::Presentation::World::RandomAnimationOffset>());
+        gather(Engine::Object::FindObjectsOfType<Game::Presentation::World::CharacterPathFollower>());
+        gather(Engine::Object::FindObjectsOfType<Game::Presentation::World::BoatWaveMotion>());
+        state.counters["ambient"] = static_cast<double>(ambient.size());
+        for (Engine::SceneObject* object : ambient) object->SetActive(markersOn);
         // The HUD shows itself and the markers settle on screen.
         for (int i = 0; i < 600; ++i) driver.RunFrame(Frame);
         state.counters["markers"] = static_cast<double>(markers->ActiveBehaviour()->Markers().size());

@@ -1,6 +1,8 @@
 #include "Engine/Camera.h"
+#include "Engine/CameraProjection.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "Engine/EngineCore.h"
@@ -16,6 +18,18 @@ namespace Engine {
 
 namespace {
 float DivideOrZero(float value, float by) { return by == 0.0F ? 0.0F : value / by; }
+
+// The tangent of half the angle, taken again only when the angle changes: every projection asks
+// for it, with the same angle nearly always.
+float TanOfHalf(float degrees) {
+    thread_local float angle = std::numeric_limits<float>::quiet_NaN();
+    thread_local float tangent = 0.0F;
+    if (!(angle == degrees)) {
+        tangent = Mathf::Tan(degrees * Mathf::Deg2Rad * 0.5F);
+        angle = degrees;
+    }
+    return tangent;
+}
 } // namespace
 
 namespace {
@@ -98,8 +112,18 @@ Vector3 Camera::FromCameraSpace(const Vector3& local) const {
 }
 
 Vector2 Camera::HalfExtents() const {
-    const float halfHeight = _orthographic ? _orthographicSize : Mathf::Tan(_fieldOfView * Mathf::Deg2Rad * 0.5F);
+    const float halfHeight = _orthographic ? _orthographicSize : TanOfHalf(_fieldOfView);
     return Vector2(halfHeight * Aspect(), halfHeight);
+}
+
+CameraProjectionState ProjectionStateOf(const Camera& camera) {
+    const Engine::Transform* t = camera.Transform();
+    const Vector3 position = t->Position();
+    const Quaternion rotation = t->Rotation();
+    const Engine::Rect pixels = camera.PixelRect();
+    return CameraProjectionState{{position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w,
+                                  camera.FieldOfView(), camera.Orthographic() ? 1.0F : 0.0F, camera.OrthographicSize(),
+                                  camera.Aspect(), pixels.x, pixels.y, pixels.width, pixels.height}};
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {

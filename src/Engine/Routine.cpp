@@ -133,7 +133,23 @@ public:
     // One pass of the runner: the Routines step, or the end-of-frame one.
     void Pass(bool endOfFrame) {
         const std::uint64_t pass = _serial++;
-        for (const auto& record : std::vector(_routines)) {
+        // The routines at the pass's start, in a list kept from pass to pass so that a frame
+        // allocates nothing; a pass inside a pass takes a list of its own.
+        std::vector<std::shared_ptr<Record>> nested;
+        const bool outer = !_passing;
+        std::vector<std::shared_ptr<Record>>& current = outer ? _passList : nested;
+        current.assign(_routines.begin(), _routines.end());
+        _passing = true;
+        struct Done {
+            RoutineRunner& runner;
+            std::vector<std::shared_ptr<Record>>& list;
+            bool outer;
+            ~Done() {
+                list.clear();
+                if (outer) runner._passing = false;
+            }
+        } done{*this, current, outer};
+        for (const auto& record : current) {
             if (record->ended) continue;
             if (!CanRun(*record)) {
                 Stop(*record);
@@ -201,6 +217,8 @@ private:
     }
 
     std::vector<std::shared_ptr<Record>> _routines;
+    std::vector<std::shared_ptr<Record>> _passList;
+    bool _passing = false;
     std::uint64_t _serial = 1;
 };
 

@@ -540,7 +540,15 @@ TEST_F(BootTest, AHundredRestartsLeaveTheLiveEngineObjectsOfTheFirst) {
     EXPECT_EQ(first.first.count("[ConvoyPool]") ? first.first.at("[ConvoyPool]") : 0, 1);
     for (int restarts = 2; restarts <= 100; ++restarts) ASSERT_TRUE(restart()) << restarts;
     const auto last = live();
-    EXPECT_EQ(last.first, first.first);
+    std::string differing;
+    for (const auto& [name, count] : last.first) {
+        const auto before = first.first.find(name);
+        const int had = before != first.first.end() ? before->second : 0;
+        if (had != count) differing += " " + name + ": " + std::to_string(had) + " -> " + std::to_string(count);
+    }
+    for (const auto& [name, count] : first.first)
+        if (!last.first.contains(name)) differing += " " + name + ": " + std::to_string(count) + " -> 0";
+    EXPECT_EQ(last.first, first.first) << differing;
     EXPECT_EQ(last.second, first.second);
     EXPECT_TRUE(popups->Requests().empty());
 }

@@ -221,7 +221,8 @@ TEST_F(CityInGameTest, ABuildingBoughtInTheShopIsPutOnTheGridAndPlacedAtTheBacke
     // arrived, with its confirm button enabled for the valid tile.
     EXPECT_FALSE(marker->Parameters()->IsPositionValid);
     ASSERT_TRUE(Play([marker] { return marker->Parameters()->IsPositionValid; }));
-    marker->OnConfirm();
+    ASSERT_TRUE(marker->_confirmButton->Interactable());
+    ASSERT_TRUE(marker->_confirmButton->Button->Click());
     ASSERT_TRUE(Play([this] { return !Received("RegularContentOffer:PurchaseAndPlaceBuilding").empty(); }));
     const auto sent = Received("RegularContentOffer:PurchaseAndPlaceBuilding");
     ASSERT_EQ(sent.size(), 1u);

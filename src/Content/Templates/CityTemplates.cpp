@@ -40,8 +40,6 @@
 #include "Scripts/Game/Presentation/City/Roads/CityRoadsVisualizer.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/Behaviours/AssetManagerBehaviour.h"
-#include "Scripts/Game/Presentation/Managers/MarkerManager.h"
-#include "Scripts/Game/Presentation/UI/Markers/City/CityBuildingMarkers.h"
 #include "Scripts/Game/Presentation/World/BuildingGenerators/BuildingLevel.h"
 #include "Scripts/Game/Presentation/World/BuildingGenerators/BuildingLod.h"
 #include "Scripts/Game/Presentation/World/BuildingGenerators/CityBuildingBuilder.h"
@@ -196,12 +194,6 @@ constexpr HighlightPiece HighlightPieces[] = {
 
 Ref<SceneObject> TemplateOf(const char* key) { return Ref<SceneObject>(Engine::Templates::Get(key)); }
 
-void BuildEditBuildingMarker(SceneObject& root) {
-    root.SetName("EditBuildingMarker");
-    root.AddComponent<Game::Presentation::UI::Markers::EditBuildingMarker>();
-    root.AddComponent<Engine::Image>();
-}
-
 } // namespace
 
 void BuildCityRoot(SceneObject& root) {
@@ -321,10 +313,6 @@ void RegisterCityTemplates() {
     Engine::Templates::Register(std::string(City::Roads::CityRoadVisualData::RoadTemplateName), &BuildCityRoad);
     for (const char* parcel : {"parcel_base_asset", "parcel_a_asset", "parcel_b_asset", "parcel_orphan_asset"})
         Engine::Templates::Register(parcel, &BuildParcel);
-    Engine::Resources::RegisterTemplate(std::string(Game::Presentation::AssetManager::RootDir) +
-                                            Game::Presentation::Managers::MarkerManagerBehaviour::MarkerTemplateGroup +
-                                            "/EditBuildingMarker",
-                                        &BuildEditBuildingMarker);
 }
 
 } // namespace Content::Templates

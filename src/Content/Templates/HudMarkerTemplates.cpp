@@ -20,6 +20,7 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Components/TimeIndicatorBehaviour.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/Base/BuildingBaseBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Markers/Buildings/BuildingMarkers.h"
+#include "Scripts/Game/Presentation/UI/Markers/City/CityBuildingMarkers.h"
 #include "Scripts/Game/Presentation/UI/Markers/Crate/CrateMarkers.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
@@ -367,6 +368,89 @@ void BuildIndustrialZoneSlotMarker(Engine::SceneObject& root) {
         States(root, "ProductPosition", {marker->_centerPositionState, marker->_offsetPositionState}));
 }
 
+// A kit button with its own image, a tap target.
+Quarrowe::Common::UxLibrary::UXLibButton* KitButton(Engine::SceneObject& parent, const std::string& name) {
+    Engine::UIRect* rect = Rect(parent, name);
+    auto* button = rect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibButton>();
+    button->Button = Engine::Ref<Engine::Button>(rect->SceneObject()->AddComponent<Engine::Button>());
+    button->Image = Engine::Ref<Engine::Image>(rect->SceneObject()->AddComponent<Engine::Image>());
+    button->EnableDisableConfig = Quarrowe::Common::UxLibrary::EnableDisableConfig::ButtonInteractable;
+    return button;
+}
+
+// A filled image, empty at first.
+Engine::Image* FillImage(Engine::SceneObject& parent, const std::string& name) {
+    auto* image = Rect(parent, name)->SceneObject()->AddComponent<Engine::Image>();
+    image->SetType(Engine::Image::Type::Filled);
+    image->SetFillMethod(Engine::Image::FillMethod::Horizontal);
+    image->SetFillAmount(0.0F);
+    return image;
+}
+
+// A building's name in a row that re-aligns to it.
+void NameRow(Engine::SceneObject& root, Engine::Ref<Engine::TextComponent>& text,
+             Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibLayout>& layout) {
+    Engine::UIRect* row = Rect(root, "BuildingNameLayout");
+    layout = Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibLayout>(
+        row->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>());
+    text = Engine::Ref<Engine::TextComponent>(
+        Rect(*row->SceneObject(), "BuildingNameText")->SceneObject()->AddComponent<Engine::TextComponent>());
+}
+
+// The population or aura bar of a city building: its amount, its fill and a state for each kind.
+Markers::PopulationIndicatorMarker* AddPopulationIndicator(Engine::SceneObject& root) {
+    auto* marker = root.AddComponent<Markers::PopulationIndicatorMarker>();
+    marker->HideOnOpenPopup = true;
+    marker->_stateManager = Engine::Ref<UXLibUIStateManager>(
+        States(root, "States", {marker->_baseState, marker->_serviceBuildingState, marker->_residentialBuildingState}));
+    marker->_fillImage = Engine::Ref<Engine::Image>(FillImage(root, "Fill"));
+    marker->_amountText =
+        Engine::Ref<Engine::TextComponent>(Rect(root, "AmountText")->SceneObject()->AddComponent<Engine::TextComponent>());
+    return marker;
+}
+
+void BuildPopulationIndicatorMarker(Engine::SceneObject& root) {
+    root.SetName("PopulationIndicatorMarker");
+    AddPopulationIndicator(root);
+}
+
+// The name over an embedded population indicator.
+void BuildBuildingPopulationInfoMarker(Engine::SceneObject& root) {
+    root.SetName("BuildingPopulationInfoMarker");
+    auto* marker = root.AddComponent<Markers::BuildingPopulationInfoMarker>();
+    marker->HideOnOpenPopup = true;
+    NameRow(root, marker->_buildingNameText, marker->_buildingNameLayout);
+    Engine::UIRect* indicator = Rect(root, "PopulationIndicator");
+    marker->_populationIndicator =
+        Engine::Ref<Markers::PopulationIndicatorMarker>(AddPopulationIndicator(*indicator->SceneObject()));
+}
+
+// The hold's progress ring under the building's name.
+void BuildBuildingEditModeRequestMarker(Engine::SceneObject& root) {
+    root.SetName("BuildingEditModeRequestMarker");
+    auto* marker = root.AddComponent<Markers::BuildingEditModeRequestMarker>();
+    marker->HideOnOpenPopup = true;
+    marker->_progressImage = Engine::Ref<Engine::Image>(FillImage(root, "Progress"));
+    NameRow(root, marker->_buildingNameText, marker->_buildingNameLayout);
+}
+
+// The sign of a building that reaches no highway.
+void BuildBuildingInactiveMarker(Engine::SceneObject& root) {
+    root.SetName("BuildingInactiveMarker");
+    root.AddComponent<Markers::BuildingInactiveMarker>()->HideOnOpenPopup = true;
+    Rect(root, "InactiveSign")->SceneObject()->AddComponent<Engine::Image>()->SetRaycastTarget(false);
+}
+
+// Confirm, cancel and rotate under a moved building; it stays while the edit popup is open.
+void BuildEditBuildingMarker(Engine::SceneObject& root) {
+    root.SetName("EditBuildingMarker");
+    auto* marker = root.AddComponent<Markers::EditBuildingMarker>();
+    marker->HideOnOpenPopup = false;
+    marker->_confirmButton = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(KitButton(root, "ConfirmButton"));
+    marker->_cancelButton = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(KitButton(root, "CancelButton"));
+    marker->_rotateButton = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(KitButton(root, "RotateButton"));
+}
+
 } // namespace
 
 // The ship's marker: a tap target over the ship.
@@ -418,6 +502,12 @@ void RegisterHudMarkerTemplates() {
     Engine::Resources::RegisterTemplate(MarkerPath("SpecialOfferMarker"), &BuildSpecialOfferMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("HeadquartersBuildingMarker"), &BuildHeadquartersBuildingMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("IndustrialZoneSlotMarker"), &BuildIndustrialZoneSlotMarker);
+    // The city buildings' markers; the edit marker's buttons are tapped on the marker canvas.
+    Engine::UITemplates::RegisterAsset(MarkerPath("PopulationIndicatorMarker"), &BuildPopulationIndicatorMarker);
+    Engine::UITemplates::RegisterAsset(MarkerPath("BuildingPopulationInfoMarker"), &BuildBuildingPopulationInfoMarker);
+    Engine::UITemplates::RegisterAsset(MarkerPath("BuildingEditModeRequestMarker"), &BuildBuildingEditModeRequestMarker);
+    Engine::UITemplates::RegisterAsset(MarkerPath("BuildingInactiveMarker"), &BuildBuildingInactiveMarker);
+    Engine::UITemplates::RegisterAsset(MarkerPath("EditBuildingMarker"), &BuildEditBuildingMarker);
 }
 
 } // namespace Content::Templates

@@ -1,27 +1,40 @@
 #include "Engine/UI/Graphic.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "Engine/Logger.h"
 #include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
+#include "Engine/UI/UIGeometry.h"
 #include "Engine/UI/UIRect.h"
 #include "System/Exception.h"
 
 namespace Engine {
 
-// The graphics enabled, in the order they were enabled.
+// The graphics enabled, in the order they were enabled, each with the UI geometry revision at
+// which its rect's size was last compared with its last rebuild's.
 struct GraphicRegistry {
-    std::vector<Ref<Graphic>> enabled;
+    struct Entry {
+        Ref<Graphic> graphic;
+        std::uint64_t sizeRevision = ~std::uint64_t{0};
+    };
+    std::vector<Entry> enabled;
 
-    static std::vector<Ref<Graphic>>& Enabled() { return Runtime::Get().Graphics().enabled; }
+    static std::vector<Entry>& Enabled() { return Runtime::Get().Graphics().enabled; }
 
     void RebuildDirty() {
-        std::erase_if(enabled, [](const Ref<Graphic>& g) { return g.Get() == nullptr; });
+        std::erase_if(enabled, [](const Entry& e) { return e.graphic.Get() == nullptr; });
         // Index loop: a rebuild may enable another graphic.
         for (std::size_t i = 0; i < enabled.size(); ++i) {
-            Graphic* graphic = enabled[i].Get();
-            if (graphic == nullptr || !graphic->IsActiveAndEnabled()) continue;
+            Graphic* graphic = enabled[i].graphic.Get();
+            if (graphic == nullptr) continue;
+            // No rect changed its geometry since this one's size was last compared: it kept it, and
+            // there is nothing to do whether it is active or not.
+            const std::uint64_t revision = UIGeometryRevision();
+            if (!graphic->_verticesDirty && enabled[i].sizeRevision == revision) continue;
+            if (!graphic->IsActiveAndEnabled()) continue;
+            enabled[i].sizeRevision = revision;
             if (!graphic->_verticesDirty && graphic->GetPixelAdjustedRect().Size() == graphic->_lastSize) continue;
             try {
                 graphic->Rebuild();
@@ -78,8 +91,8 @@ void Graphic::SetVerticesDirty() { _verticesDirty = true; }
 
 void Graphic::OnEnable() {
     auto& enabled = GraphicRegistry::Enabled();
-    if (std::none_of(enabled.begin(), enabled.end(), [this](const Ref<Graphic>& g) { return g.Get() == this; })) {
-        enabled.emplace_back(this);
+    if (std::none_of(enabled.begin(), enabled.end(), [this](const GraphicRegistry::Entry& e) { return e.graphic.Get() == this; })) {
+        enabled.push_back(GraphicRegistry::Entry{Ref<Graphic>(this)});
     }
     SetAllDirty();
 }
@@ -87,7 +100,7 @@ void Graphic::OnEnable() {
 void Graphic::OnDisable() {
     Runtime* runtime = Runtime::Current();
     if (runtime == nullptr) return;
-    std::erase_if(runtime->Graphics().enabled, [this](const Ref<Graphic>& g) { return g.Get() == this; });
+    std::erase_if(runtime->Graphics().enabled, [this](const GraphicRegistry::Entry& e) { return e.graphic.Get() == this; });
 }
 
 void Graphic::AddQuad(VertexHelper& vertices, const Vector2& min, const Vector2& max, Color32 color,

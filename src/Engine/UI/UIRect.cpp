@@ -1,5 +1,9 @@
 #include "Engine/UI/UIRect.h"
 
+#include <cstdint>
+
+#include "Engine/UI/UIGeometry.h"
+
 #include "Engine/Camera.h"
 #include "Engine/EngineCore.h"
 #include "Engine/Math/Plane.h"
@@ -28,7 +32,12 @@ void Restore(const AnchoredList& list) {
 
 UIRect* RectOf(SceneObject* object) { return static_cast<UIRect*>(object->Transform()); }
 
+// The main thread's UI: changed and read there only.
+std::uint64_t g_geometryRevision = 0;
+
 } // namespace
+
+std::uint64_t UIGeometryRevision() noexcept { return g_geometryRevision; }
 
 UIRect::UIRect() : _anchoredToRestore(Vector2::zero) {}
 
@@ -126,6 +135,7 @@ void UIRect::KeepingAnchoredPositions(F&& change) {
     kept.emplace_back(Ref<UIRect>(this), AnchoredPosition());
     CollectBelow(this, kept);
     change();
+    ++g_geometryRevision;
     Restore(kept);
     MarkDirty();
 }
@@ -198,6 +208,7 @@ std::array<Vector3, 4> UIRect::GetWorldCorners() const {
 }
 
 void UIRect::OnUnlinking() {
+    ++g_geometryRevision;
     if (!_anchoredToRestore) _anchoredToRestore = AnchoredPosition();
     _belowToRestore.clear();
     CollectBelow(this, _belowToRestore);
@@ -205,6 +216,7 @@ void UIRect::OnUnlinking() {
 }
 
 void UIRect::OnLinked() {
+    ++g_geometryRevision;
     if (_anchoredToRestore) {
         PlaceAt(*_anchoredToRestore);
         _anchoredToRestore.reset();

@@ -90,6 +90,39 @@ TEST_F(GraphicTest, TheMeshIsRebuiltOnlyWhenDirtyOrResized) {
     EXPECT_EQ(modifier->calls, 4);
 }
 
+// A stretched graphic follows its ancestors' sizes and a new parent's; moving anything does not
+// rebuild it.
+TEST_F(GraphicTest, AStretchedGraphicIsRebuiltWhenAnAncestorsSizeOrItsParentChanges) {
+    UIRect* middle = UIRect::Create("Middle", Engine::Ref<Engine::Transform>(rect));
+    UIRect* leaf = UIRect::Create("Leaf", Engine::Ref<Engine::Transform>(middle));
+    for (UIRect* stretched : {middle, leaf}) {
+        stretched->SetAnchorMin(Vector2(0.0F, 0.0F));
+        stretched->SetAnchorMax(Vector2(1.0F, 1.0F));
+        stretched->SetSizeDelta(Vector2(0.0F, 0.0F));
+    }
+    auto* inner = leaf->SceneObject()->AddComponent<Engine::Image>();
+    RunFrame();
+    const int built = inner->RebuildCount();
+    EXPECT_FLOAT_EQ(inner->Vertices()[0].position.x, -20.0F);
+
+    rect->SetAnchoredPosition(Vector2(15.0F, 5.0F));
+    leaf->SetAnchoredPosition(Vector2(3.0F, 0.0F));
+    RunFrame();
+    EXPECT_EQ(inner->RebuildCount(), built) << "a move rebuilt it";
+
+    rect->SetSizeDelta(Vector2(80.0F, 20.0F));
+    RunFrame();
+    EXPECT_EQ(inner->RebuildCount(), built + 1);
+    EXPECT_FLOAT_EQ(inner->Vertices()[0].position.x, -40.0F);
+
+    UIRect* other = UIRect::Create("Other");
+    other->SetSizeDelta(Vector2(10.0F, 10.0F));
+    middle->SetParent(Engine::Ref<Engine::Transform>(other), false);
+    RunFrame();
+    EXPECT_EQ(inner->RebuildCount(), built + 2);
+    EXPECT_FLOAT_EQ(inner->Vertices()[0].position.x, -5.0F);
+}
+
 TEST_F(GraphicTest, AFilledImageIsCutToItsAmountFromItsOrigin) {
     image->SetType(Engine::Image::Type::Filled);
     image->SetFillMethod(Engine::Image::FillMethod::Horizontal);

@@ -75,11 +75,22 @@ void MarkerManagerBehaviour::LateUpdate() {
                               services->InputManager->IsInteractionFilterActive();
         if (raycaster->Enabled() == filtered) raycaster->SetEnabled(!filtered);
     }
-    if (Engine::Camera* main = Engine::Camera::Main()) _activeCamera = Engine::Ref<Engine::Camera>(main);
+    if (Engine::Camera* main = Engine::Camera::Main()) {
+        if (main != _activeCamera.Get()) {
+            _activeCamera = Engine::Ref<Engine::Camera>(main);
+            _projectionUnchanged = false;
+        }
+    }
+    if (const Engine::Camera* camera = _activeCamera.Get()) {
+        const Engine::CameraProjectionState projection = Engine::ProjectionStateOf(*camera);
+        _projectionUnchanged = _projectionUnchanged && projection == _projection;
+        if (!_projectionUnchanged) _projection = projection;
+    }
     const bool popupOpen =
         services != nullptr && services->NewPopups != nullptr && services->NewPopups->Peek() != nullptr;
 
     for (Entry& entry : _mapMarkerInstances) UpdateMarker(entry, popupOpen);
+    _projectionUnchanged = _activeCamera.Get() != nullptr;
 
     for (const std::int32_t id : _removeMarkers) {
         auto found = std::find_if(_mapMarkerInstances.begin(), _mapMarkerInstances.end(),
@@ -112,8 +123,16 @@ void MarkerManagerBehaviour::UpdateMarker(Entry& entry, bool popupOpen) {
     }
     Engine::Camera* camera = _activeCamera.Get();
     if (!markerObject->ActiveInHierarchy() || camera == nullptr) return;
-    const Engine::Vector3 screen = camera->WorldToScreenPoint(target->Position() + marker->GetPositionOffset());
-    marker->Transform()->SetPosition(Engine::Vector3(screen.x, screen.y, 0.0f));
+    const Engine::Vector3 world = target->Position() + marker->GetPositionOffset();
+    Engine::Transform* placed = marker->Transform();
+    // Exact comparisons: the same inputs give the same screen point.
+    const auto same = [](const Engine::Vector3& a, const Engine::Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    if (_projectionUnchanged && entry.Placed && same(world, entry.World) && same(placed->Position(), entry.Screen)) return;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    placed->SetPosition(Engine::Vector3(screen.x, screen.y, 0.0f));
+    entry.Placed = true;
+    entry.World = world;
+    entry.Screen = placed->Position();
 }
 
 void MarkerManagerBehaviour::SortMarkers() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Engine/Camera.h"
+#include "Engine/CameraProjection.h"
 #include "Engine/Component.h"
 #include "Engine/Instantiate.h"
 #include "Engine/Ref.h"
@@ -71,6 +72,10 @@ private:
         std::int32_t TargetId = 0;
         Engine::Ref<Engine::Transform> Target;
         Engine::Ref<Marker> Instance;
+        // The last placement: the world point projected and the screen point written (none yet).
+        bool Placed = false;
+        Engine::Vector3 World;
+        Engine::Vector3 Screen;
     };
 
     const Entry* Find(const Engine::Transform* forTransform) const;
@@ -84,6 +89,10 @@ private:
     std::vector<Entry> _mapMarkerInstances;
     bool _shouldSortMarkers = false;
     Engine::Ref<Engine::Camera> _activeCamera;
+    // The camera's projection this frame and at the last frame: markers whose target stood still
+    // under an unchanged projection stay where they are.
+    Engine::CameraProjectionState _projection;
+    bool _projectionUnchanged = false;
     std::vector<std::int32_t> _removeMarkers;
 };
 

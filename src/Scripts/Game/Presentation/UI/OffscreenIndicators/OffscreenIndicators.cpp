@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/UI/UIGeometry.h"
 #include "Engine/Camera.h"
 #include "Engine/Math/Quaternion.h"
 #include "Quarrowe.Common.Popups/IPopup.h"
@@ -33,6 +34,7 @@ Engine::Rect OffscreenIndicatorBehaviour::UIRectToScreenSpace(const Engine::UIRe
 
 void OffscreenIndicatorBehaviour::Init(Engine::Transform* transformToFollow) {
     _transformToFollow = Engine::Ref<Engine::Transform>(transformToFollow);
+    _hasPlacement = false;
     Refresh();
     if (!_registered && Context() != nullptr) {
         RegisterEvent<&OffscreenIndicatorBehaviour::OnPopupOpened>();
@@ -76,6 +78,9 @@ void OffscreenIndicatorBehaviour::Refresh() {
         SetIndicationActivation(false);
         return;
     }
+    // Nothing it depends on changed since the last placement: it stays as placed.
+    const PlacementInputs inputs = InputsOf(*target, *camera, *offscreen, *border);
+    if (_hasPlacement && inputs == _lastInputs && IsIndicationActive() == _lastShown) return;
     const Engine::Vector3 screen = camera->WorldToScreenPoint(target->Position());
     // Behind the camera the point is mirrored.
     const float x = screen.z <= 0.0F ? -screen.x : screen.x;
@@ -83,6 +88,7 @@ void OffscreenIndicatorBehaviour::Refresh() {
     const Engine::Rect inside = UIRectToScreenSpace(*offscreen);
     if (inside.x <= x && x <= inside.x + inside.width && inside.y <= y && y <= inside.y + inside.height) {
         SetIndicationActivation(false);
+        Placed(inputs);
         return;
     }
     const Engine::Rect edge = UIRectToScreenSpace(*border);
@@ -102,6 +108,34 @@ void OffscreenIndicatorBehaviour::Refresh() {
     indicator->Transform()->SetPosition(Engine::Vector3(px, py, 0.0F));
     indicator->Transform()->SetLocalScale(Engine::Vector3(scale, scale, 1.0F));
     SetIndicationActivation(true);
+    Placed(inputs);
+}
+
+OffscreenIndicatorBehaviour::PlacementInputs OffscreenIndicatorBehaviour::InputsOf(const Engine::Transform& target,
+                                                                                   const Engine::Camera& camera,
+                                                                                   const Engine::UIRect& offscreen,
+                                                                                   const Engine::UIRect& border) {
+    PlacementInputs inputs;
+    std::size_t i = 0;
+    const auto put = [&inputs, &i](const Engine::Vector3& v) {
+        inputs.Values[i++] = v.x;
+        inputs.Values[i++] = v.y;
+        inputs.Values[i++] = v.z;
+    };
+    put(target.Position());
+    put(offscreen.Position());
+    put(offscreen.LossyScale());
+    put(border.Position());
+    put(border.LossyScale());
+    for (const float value : Engine::ProjectionStateOf(camera).Values) inputs.Values[i++] = value;
+    inputs.Geometry = Engine::UIGeometryRevision();
+    return inputs;
+}
+
+void OffscreenIndicatorBehaviour::Placed(const PlacementInputs& inputs) {
+    _hasPlacement = true;
+    _lastInputs = inputs;
+    _lastShown = IsIndicationActive();
 }
 
 void OffscreenIndicatorBehaviour::OnPopupOpened(const Popup::OnPopupOpened&) {

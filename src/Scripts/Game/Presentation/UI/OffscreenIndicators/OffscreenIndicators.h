@@ -6,8 +6,11 @@
 // distance. Any popup but the region popup on top hides every indicator. A tap focuses the world
 // camera on the target. Owners instantiate a kind's template, call Init and destroy it when the
 // target needs no pointing at any more.
+#include <array>
+#include <cstdint>
 #include <string>
 
+#include "Engine/CameraProjection.h"
 #include "Engine/Component.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Ref.h"
@@ -62,9 +65,24 @@ private:
     void OnPopupClosed(const Popup::OnPopupClosed& evt);
     void CheckPopups();
 
+    // What a placement depends on, compared exactly: the target's and the two rects' places, the
+    // rects' geometry and the camera's projection.
+    struct PlacementInputs {
+        std::array<float, 30> Values{};
+        std::uint64_t Geometry = 0;
+        friend bool operator==(const PlacementInputs&, const PlacementInputs&) = default;
+    };
+    static PlacementInputs InputsOf(const Engine::Transform& target, const Engine::Camera& camera,
+                                    const Engine::UIRect& offscreen, const Engine::UIRect& border);
+    void Placed(const PlacementInputs& inputs);
+
     Engine::Ref<Engine::Transform> _transformToFollow;
     bool _isAnyPopupOpened = false;
     bool _registered = false;
+    // The last placement's inputs and whether it showed the indicator (none after Init).
+    bool _hasPlacement = false;
+    PlacementInputs _lastInputs;
+    bool _lastShown = false;
 };
 
 // The kinds differ only in their templates. A tap (no drag) focuses the camera on the target.
