@@ -113,6 +113,9 @@ public:
     std::size_t GroupCount(const EventTypeInfo& eventType) const noexcept;
     std::size_t QueuedEventCount() const noexcept { return _asyncEventQueue.size(); }
 
+    // Expires when the bus ends: a holder of registrations asks it before it unregisters.
+    std::weak_ptr<const void> Liveness() const noexcept { return _liveness; }
+
 private:
     friend struct Detail::BusAccess;
 
@@ -186,6 +189,7 @@ private:
     std::unordered_map<const EventTypeInfo*, AnyEvent> _emptyEventInstancePool;
     std::deque<AnyEvent> _asyncEventQueue;
     std::shared_ptr<const EventTriggeredCallback> _onEventTriggered;
+    std::shared_ptr<const int> _liveness = std::make_shared<const int>(0);
 };
 
 template <class Invoker>

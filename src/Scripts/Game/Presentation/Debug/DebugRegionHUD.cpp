@@ -14,6 +14,7 @@
 #include "Scripts/Definitions/RegionDefinition.h"
 #include "Scripts/Definitions/WagonDefinitions.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
+#include "Scripts/Game/Presentation/Debug/DebugTrainPanel.h"
 #include "Scripts/Game/Presentation/Managers/CameraManager.h"
 #include "Scripts/Game/Presentation/Managers/MarkerManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
@@ -135,26 +136,14 @@ void DebugRegionTrackManager::Start() {
     }
     OffsetTestUIWhenInGame();
     RefreshLocoAndTrainLists(_isLoadFromDefinitionsToggle->IsOn());
-    if (auto* button = _spawnButton.Get())
-        button->OnClick().AddListener(System::Delegate<void()>::Bind<&DebugRegionTrackManager::OnSpawnButton>(this));
-    if (auto* slider = _wagonCountSlider.Get()) {
-        slider->OnValueChanged().AddListener(
-            System::Delegate<void(float)>::Bind<&DebugRegionTrackManager::OnWagonCountChanged>(this));
-        slider->SetValue(0.0F);
-    }
-    if (auto* slider = _trainSpeedSlider.Get()) {
-        slider->SetMaxValue(2.0F);
-        slider->OnValueChanged().AddListener(
-            System::Delegate<void(float)>::Bind<&DebugRegionTrackManager::OnTrainSpeedChanged>(this));
-        slider->SetValue(1.0F);
-    }
-    _isLoadFromDefinitionsToggle->OnValueChanged().AddListener(
-        System::Delegate<void(bool)>::Bind<&DebugRegionTrackManager::OnLoadFromDefinitionsChanged>(this));
-    if (auto* toggle = _loopTrainsToggle.Get()) {
-        LoopTrains = toggle->IsOn();
-        toggle->OnValueChanged().AddListener(
-            System::Delegate<void(bool)>::Bind<&DebugRegionTrackManager::OnLoopTrainsChanged>(this));
-    }
+    if (auto* toggle = _loopTrainsToggle.Get()) LoopTrains = toggle->IsOn();
+    DebugTrainPanel::Listen(_spawnButton.Get(), _wagonCountSlider.Get(), _trainSpeedSlider.Get(),
+                            *_isLoadFromDefinitionsToggle, _loopTrainsToggle.Get(),
+                            {System::Delegate<void()>::Bind<&DebugRegionTrackManager::OnSpawnButton>(this),
+                             System::Delegate<void(float)>::Bind<&DebugRegionTrackManager::OnWagonCountChanged>(this),
+                             System::Delegate<void(float)>::Bind<&DebugRegionTrackManager::OnTrainSpeedChanged>(this),
+                             System::Delegate<void(bool)>::Bind<&DebugRegionTrackManager::OnLoadFromDefinitionsChanged>(this),
+                             System::Delegate<void(bool)>::Bind<&DebugRegionTrackManager::OnLoopTrainsChanged>(this)});
     _pass = Schedule(Callback<&DebugRegionTrackManager::CheckTrains>(), PassPeriodSeconds, PassPeriodSeconds);
 }
 
@@ -166,69 +155,27 @@ void DebugRegionTrackManager::OnDestroy() {
 }
 
 void DebugRegionTrackManager::OffsetTestUIWhenInGame() {
-    PresentationContext* context = Context();
-    Managers::ScreenManager* screens = context != nullptr ? context->Screens() : nullptr;
-    const auto active = screens != nullptr ? screens->ActiveScreen() : std::nullopt;
-    if (active == Managers::ScreenEnum::Station) {
-        Tutorial::DelayedCall::To(
-            [] {
-                PresentationContext* now = Context();
-                if (now == nullptr || now->EventAggregator() == nullptr) return;
-                now->EventAggregator()->Trigger(HUDStateChanged{std::string(), HUDState::HideEverythingImmediately});
-            },
-            3.0F);
-        return;
-    }
-    if (auto* panel = _trainTrackUI.Get())
-        panel->SetAnchoredPosition(panel->AnchoredPosition() + Engine::Vector2(0.0F, 300.0F));
+    DebugTrainPanel::OffsetWhenInGame(Context(), _trainTrackUI.Get(), [] { return Context(); });
 }
 
 void DebugRegionTrackManager::RefreshLocoAndTrainLists(bool fromDefinitions) {
-    auto* locos = _locoDropdown.Get();
-    auto* wagons = _wagonDropdown.Get();
-    if (locos != nullptr) locos->ClearOptions();
-    if (wagons != nullptr) wagons->ClearOptions();
-    if (!fromDefinitions) {
-        Engine::Debug::DefaultLogger().Log(LogTag, "Debug trains come from the asset catalog");
-        return;
-    }
-    PresentationContext* context = Context();
-    ::Definitions::GameDefinitions* definitions = context != nullptr ? context->Services().Definitions : nullptr;
-    std::vector<std::string> locoIds;
-    std::vector<std::string> wagonIds;
-    if (definitions != nullptr) {
-        for (const auto& row : *definitions->Get<::Definitions::LocomotiveDefinition>()) locoIds.push_back(row->IdRaw);
-        for (const auto& row : *definitions->Get<::Definitions::PassengerTrainDefinition>())
-            locoIds.push_back(row->IdRaw);
-        for (const auto& row : *definitions->Get<::Definitions::WagonDefinition>()) wagonIds.push_back(row->IdRaw);
-    }
-    if (locos != nullptr) locos->AddOptions(locoIds);
-    if (wagons != nullptr) wagons->AddOptions(wagonIds);
-    Engine::Debug::DefaultLogger().Log(LogTag, "Debug trains loaded from definitions");
+    DebugTrainPanel::FillTrainLists(Context(), _locoDropdown.Get(), _wagonDropdown.Get(), fromDefinitions,
+                                    DebugTrainPanel::ListOrder::AsDefined, LogTag);
 }
 
 void DebugRegionTrackManager::OnSpawnButton() {
-    auto* locos = _locoDropdown.Get();
-    if (locos == nullptr || locos->Options().empty()) return;
-    const int loco = std::clamp(locos->Value(), 0, static_cast<int>(locos->Options().size()) - 1);
-    std::vector<std::string> names{locos->Options()[static_cast<std::size_t>(loco)].text};
-    auto* wagons = _wagonDropdown.Get();
-    const int count = _wagonCountSlider ? System::Convert::CastToInt32(_wagonCountSlider->Value()) : 0;
-    if (wagons != nullptr && !wagons->Options().empty()) {
-        const int wagon = std::clamp(wagons->Value(), 0, static_cast<int>(wagons->Options().size()) - 1);
-        for (int i = 0; i < count; ++i) names.push_back(wagons->Options()[static_cast<std::size_t>(wagon)].text);
-    }
-    SpawnTrain(names);
+    std::vector<std::string> names =
+        DebugTrainPanel::ChosenTrain(_locoDropdown.Get(), _wagonDropdown.Get(), _wagonCountSlider.Get());
+    if (!names.empty()) SpawnTrain(names);
 }
 
 void DebugRegionTrackManager::OnWagonCountChanged(float value) {
-    if (auto* text = _wagonCountText.Get())
-        text->SetText("Wagon Count: " + std::to_string(System::Convert::CastToInt32(value)));
+    if (auto* text = _wagonCountText.Get()) text->SetText(DebugTrainPanel::WagonCountText(value));
 }
 
 void DebugRegionTrackManager::OnTrainSpeedChanged(float value) {
-    const float rounded = static_cast<float>(System::Convert::RoundHalfToEven(static_cast<double>(value) * 100.0) / 100.0);
-    if (auto* text = _trainSpeedSliderText.Get()) text->SetText(System::String::Format("{0} x", rounded));
+    const float rounded = DebugTrainPanel::RoundedSpeed(value);
+    if (auto* text = _trainSpeedSliderText.Get()) text->SetText(DebugTrainPanel::SpeedText(rounded));
     _speedMultiplier = rounded;
     UpdateLastTrainMaxSpeed();
 }
@@ -250,12 +197,7 @@ void DebugRegionTrackManager::AddNewSpawnedTrain(RegionTrain* train) {
     UpdateLastTrainMaxSpeed();
 }
 
-void DebugRegionTrackManager::UpdateLastTrainMaxSpeed() {
-    if (SpawnedTrains.empty()) return;
-    RegionTrain* train = SpawnedTrains.back().Get();
-    Model::Train::AIConvoyData* convoy = train != nullptr ? train->ConvoyData() : nullptr;
-    if (convoy != nullptr) convoy->MaxSpeedExternal = _speedMultiplier * 60.0F;
-}
+void DebugRegionTrackManager::UpdateLastTrainMaxSpeed() { DebugTrainPanel::SpeedUpNewest(SpawnedTrains, _speedMultiplier); }
 
 void DebugRegionTrackManager::CheckTrains() {
     RegionRailsManager* rails = RailsManager.Get();

@@ -125,23 +125,13 @@ AutoPopupManager::AutoPopupManager(const PresentationServices& services)
 
 void AutoPopupManager::Init() {
     auto& bus = Require(_services.EventAggregator);
-    bus.Register<Quarrowe::Common::HandlerEventOf<&AutoPopupManager::OnPassengerTrainAssignId>>(
-        Quarrowe::Common::MakeHandler<&AutoPopupManager::OnPassengerTrainAssignId>(this), 0);
-    bus.Register<Quarrowe::Common::HandlerEventOf<&AutoPopupManager::OnLocomotiveAssignId>>(
-        Quarrowe::Common::MakeHandler<&AutoPopupManager::OnLocomotiveAssignId>(this), 0);
-    bus.Register<Quarrowe::Common::HandlerEventOf<&AutoPopupManager::OnCameraStartFollowEvent>>(
-        Quarrowe::Common::MakeHandler<&AutoPopupManager::OnCameraStartFollowEvent>(this), 0);
+    _subscriptions.Add<&AutoPopupManager::OnPassengerTrainAssignId>(bus, this);
+    _subscriptions.Add<&AutoPopupManager::OnLocomotiveAssignId>(bus, this);
+    _subscriptions.Add<&AutoPopupManager::OnCameraStartFollowEvent>(bus, this);
 }
 
 void AutoPopupManager::Dispose() {
-    if (auto* bus = _services.EventAggregator) {
-        bus->Unregister<Quarrowe::Common::HandlerEventOf<&AutoPopupManager::OnPassengerTrainAssignId>>(
-            Quarrowe::Common::MakeHandler<&AutoPopupManager::OnPassengerTrainAssignId>(this));
-        bus->Unregister<Quarrowe::Common::HandlerEventOf<&AutoPopupManager::OnLocomotiveAssignId>>(
-            Quarrowe::Common::MakeHandler<&AutoPopupManager::OnLocomotiveAssignId>(this));
-        bus->Unregister<Quarrowe::Common::HandlerEventOf<&AutoPopupManager::OnCameraStartFollowEvent>>(
-            Quarrowe::Common::MakeHandler<&AutoPopupManager::OnCameraStartFollowEvent>(this));
-    }
+    _subscriptions.Clear();
     _self = std::make_shared<AutoPopupManager*>(nullptr);
 }
 

@@ -21,6 +21,7 @@
 
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModelEvents.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainModelEvents.h"
@@ -134,6 +135,7 @@ private:
     const PresentationServices& _services;
     bool _goingToDepotCinematic = false;
     std::shared_ptr<AutoPopupManager*> _self;
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Presentation::Managers

@@ -53,15 +53,14 @@ CrateRailPlatformBehaviour* PickOne(const std::vector<CrateRailPlatformBehaviour
 } // namespace
 
 void CrateManager::Init() {
-    RegisterEvent<&CrateManager::OnCratePremiumChanged>();
-    RegisterEvent<&CrateManager::OnPlayerPayerChanged>();
+    _subscriptions.Add<&CrateManager::OnCratePremiumChanged>(SubscriptionEventAggregator(), this);
+    _subscriptions.Add<&CrateManager::OnPlayerPayerChanged>(SubscriptionEventAggregator(), this);
     RefreshPremiumCrateReset();
     RefreshPremiumCrateSpawn();
 }
 
 void CrateManager::Dispose() {
-    UnregisterEvent<&CrateManager::OnCratePremiumChanged>();
-    UnregisterEvent<&CrateManager::OnPlayerPayerChanged>();
+    _subscriptions.Clear();
     CancelPremiumReset();
     CancelPremiumSpawnCheck();
 }

@@ -10,6 +10,7 @@
 #include "Engine/Component.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Ref.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Quarrowe.Common.Utils/TypeName.h"
 #include "Scripts/Game/Model/CrateAd/CrateEvents.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
@@ -74,6 +75,7 @@ private:
     std::vector<Engine::Ref<Trainyard::CrateRailPlatformBehaviour>> _railPlatforms;
     bool _spawnCheckScheduled = false;
     bool _resetScheduled = false;
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Presentation::Managers

@@ -28,31 +28,15 @@ ForcedPopupManager::ForcedPopupManager() : ForcedPopupManager(ContextServices())
 void ForcedPopupManager::PostInit() {
     _clientStorageDataModel = _services.ClientStorage;
     auto& bus = Require(_services.EventAggregator);
-    bus.Register<Quarrowe::Common::HandlerEventOf<&ForcedPopupManager::OnGameStarted>>(
-        Quarrowe::Common::MakeHandler<&ForcedPopupManager::OnGameStarted>(this), 0);
-    bus.Register<Quarrowe::Common::HandlerEventOf<&ForcedPopupManager::OnSpecialOfferReceived>>(
-        Quarrowe::Common::MakeHandler<&ForcedPopupManager::OnSpecialOfferReceived>(this), 0);
-    bus.Register<Quarrowe::Common::HandlerEventOf<&ForcedPopupManager::OnGiftChanged>>(
-        Quarrowe::Common::MakeHandler<&ForcedPopupManager::OnGiftChanged>(this), 0);
-    bus.Register<Quarrowe::Common::HandlerEventOf<&ForcedPopupManager::OnCinematicShow>>(
-        Quarrowe::Common::MakeHandler<&ForcedPopupManager::OnCinematicShow>(this), 0);
-    bus.Register<Quarrowe::Common::HandlerEventOf<&ForcedPopupManager::OnCinematicHide>>(
-        Quarrowe::Common::MakeHandler<&ForcedPopupManager::OnCinematicHide>(this), 0);
+    _subscriptions.Add<&ForcedPopupManager::OnGameStarted>(bus, this);
+    _subscriptions.Add<&ForcedPopupManager::OnSpecialOfferReceived>(bus, this);
+    _subscriptions.Add<&ForcedPopupManager::OnGiftChanged>(bus, this);
+    _subscriptions.Add<&ForcedPopupManager::OnCinematicShow>(bus, this);
+    _subscriptions.Add<&ForcedPopupManager::OnCinematicHide>(bus, this);
 }
 
 void ForcedPopupManager::Dispose() {
-    if (auto* bus = _services.EventAggregator) {
-        bus->Unregister<Quarrowe::Common::HandlerEventOf<&ForcedPopupManager::OnGameStarted>>(
-            Quarrowe::Common::MakeHandler<&ForcedPopupManager::OnGameStarted>(this));
-        bus->Unregister<Quarrowe::Common::HandlerEventOf<&ForcedPopupManager::OnSpecialOfferReceived>>(
-            Quarrowe::Common::MakeHandler<&ForcedPopupManager::OnSpecialOfferReceived>(this));
-        bus->Unregister<Quarrowe::Common::HandlerEventOf<&ForcedPopupManager::OnGiftChanged>>(
-            Quarrowe::Common::MakeHandler<&ForcedPopupManager::OnGiftChanged>(this));
-        bus->Unregister<Quarrowe::Common::HandlerEventOf<&ForcedPopupManager::OnCinematicShow>>(
-            Quarrowe::Common::MakeHandler<&ForcedPopupManager::OnCinematicShow>(this));
-        bus->Unregister<Quarrowe::Common::HandlerEventOf<&ForcedPopupManager::OnCinematicHide>>(
-            Quarrowe::Common::MakeHandler<&ForcedPopupManager::OnCinematicHide>(this));
-    }
+    _subscriptions.Clear();
     // The entry would call into a manager that is gone.
     if (_services.Scheduler != nullptr && !_services.Scheduler->IsDisposed()) {
         _services.Scheduler->Unschedule(ScheduledUpdate::Bind<&ForcedPopupManager::TryOpenNextForcedPopup>(this));

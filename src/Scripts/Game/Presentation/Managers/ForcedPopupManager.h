@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Scripts/CV2Application/AppStateManagerEvents.h"
 #include "Scripts/Game/Model/Gifts/IGiftsModel.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
@@ -76,6 +77,7 @@ private:
     std::vector<Game::Model::Identifiers::SpecialOfferId> _openedSpecialOfferIds;
     bool _isCinematicPlaying = false;
     Game::Model::ClientStorageData::IClientStorageDataModel* _clientStorageDataModel = nullptr;
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Presentation::Managers

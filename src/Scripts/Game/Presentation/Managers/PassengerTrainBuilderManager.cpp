@@ -48,27 +48,18 @@ TrainAI::TrainyardStation* PassengerTrainBuilderManagerBehaviour::Station() cons
 }
 
 void PassengerTrainBuilderManagerBehaviour::Start() {
-    RegisterEvent<&PassengerTrainBuilderManagerBehaviour::OnDispatchStartEvent>();
-    RegisterEvent<&PassengerTrainBuilderManagerBehaviour::OnJobSelectionStart>();
-    RegisterEvent<&PassengerTrainBuilderManagerBehaviour::OnJobSelected>();
-    RegisterEvent<&PassengerTrainBuilderManagerBehaviour::OnPassengerTrainSelected>();
-    RegisterEvent<&PassengerTrainBuilderManagerBehaviour::OnPassengerTrainDispatch>();
+    auto& bus = Require(SubscriptionEventAggregator());
+    _subscriptions.Add<&PassengerTrainBuilderManagerBehaviour::OnDispatchStartEvent>(bus, this);
+    _subscriptions.Add<&PassengerTrainBuilderManagerBehaviour::OnJobSelectionStart>(bus, this);
+    _subscriptions.Add<&PassengerTrainBuilderManagerBehaviour::OnJobSelected>(bus, this);
+    _subscriptions.Add<&PassengerTrainBuilderManagerBehaviour::OnPassengerTrainSelected>(bus, this);
+    _subscriptions.Add<&PassengerTrainBuilderManagerBehaviour::OnPassengerTrainDispatch>(bus, this);
     // Heard at all times: without a held rail a cancel has nothing to free.
-    RegisterEvent<&PassengerTrainBuilderManagerBehaviour::OnLocomotiveSelectionCanceled>();
-    _registered = true;
+    _subscriptions.Add<&PassengerTrainBuilderManagerBehaviour::OnLocomotiveSelectionCanceled>(bus, this);
     ManagerBehaviourBase<PassengerTrainBuilderManager>::Start();
 }
 
-void PassengerTrainBuilderManagerBehaviour::OnDestroy() {
-    if (!_registered) return;
-    _registered = false;
-    UnregisterEvent<&PassengerTrainBuilderManagerBehaviour::OnDispatchStartEvent>();
-    UnregisterEvent<&PassengerTrainBuilderManagerBehaviour::OnJobSelectionStart>();
-    UnregisterEvent<&PassengerTrainBuilderManagerBehaviour::OnJobSelected>();
-    UnregisterEvent<&PassengerTrainBuilderManagerBehaviour::OnPassengerTrainSelected>();
-    UnregisterEvent<&PassengerTrainBuilderManagerBehaviour::OnPassengerTrainDispatch>();
-    UnregisterEvent<&PassengerTrainBuilderManagerBehaviour::OnLocomotiveSelectionCanceled>();
-}
+void PassengerTrainBuilderManagerBehaviour::OnDestroy() { _subscriptions.Clear(); }
 
 void PassengerTrainBuilderManagerBehaviour::OnDispatchStartEvent(const Events::OnPassengerTrainDispatchStartEvent& evt) {
     PresentationContext* context = Context();

@@ -10,6 +10,7 @@
 
 #include "Engine/Component.h"
 #include "Engine/Ref.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Quarrowe.Common.Utils/TypeName.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/Job/JobSessionData.h"
@@ -60,7 +61,7 @@ private:
 
     Engine::Ref<Engine::Component> _station;
     std::shared_ptr<PassengerTrainBuildingInstance> _buildingInstance;
-    bool _registered = false;
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 class PassengerTrainBuilderManager final : public ManagerBase<PassengerTrainBuilderManagerBehaviour> {

@@ -15,6 +15,7 @@
 #include "Engine/Ref.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Quarrowe.Common.Utils/TypeName.h"
 #include "Scripts/Game/Model/Train/RailroadVehicleAssetData.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
@@ -119,6 +120,7 @@ private:
     Engine::Ref<Engine::Component> _station;
     std::shared_ptr<TrainBuilder::TrainBuildingInstance> _buildingInstance;
     bool _registered = false;
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 class TrainBuilderManager final : public ManagerBase<TrainBuilderManagerBehaviour>, public ITrainBuilderManager {

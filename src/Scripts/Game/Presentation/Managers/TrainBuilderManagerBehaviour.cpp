@@ -89,31 +89,25 @@ const PresentationServices* TrainBuilderManagerBehaviour::Services() const {
 }
 
 void TrainBuilderManagerBehaviour::Start() {
-    RegisterEvent<&TrainBuilderManagerBehaviour::OnTrainDispatch>();
-    RegisterEvent<&TrainBuilderManagerBehaviour::OnDispatchStartEvent>();
-    RegisterEvent<&TrainBuilderManagerBehaviour::OnJobSelectionStart>();
-    RegisterEvent<&TrainBuilderManagerBehaviour::OnJobSelected>();
-    RegisterEvent<&TrainBuilderManagerBehaviour::OnLocomotiveSelected>();
-    RegisterEvent<&TrainBuilderManagerBehaviour::OnWagonSelectionStart>();
-    RegisterEvent<&TrainBuilderManagerBehaviour::OnWagonSelectionConfirm>();
-    RegisterEvent<&TrainBuilderManagerBehaviour::OnAdvancedWagonCountChanged>();
-    RegisterEvent<&TrainBuilderManagerBehaviour::OnDispatchTrainCanceled>();
+    auto& bus = Require(SubscriptionEventAggregator());
+    _subscriptions.Add<&TrainBuilderManagerBehaviour::OnTrainDispatch>(bus, this);
+    _subscriptions.Add<&TrainBuilderManagerBehaviour::OnDispatchStartEvent>(bus, this);
+    _subscriptions.Add<&TrainBuilderManagerBehaviour::OnJobSelectionStart>(bus, this);
+    _subscriptions.Add<&TrainBuilderManagerBehaviour::OnJobSelected>(bus, this);
+    _subscriptions.Add<&TrainBuilderManagerBehaviour::OnLocomotiveSelected>(bus, this);
+    _subscriptions.Add<&TrainBuilderManagerBehaviour::OnWagonSelectionStart>(bus, this);
+    _subscriptions.Add<&TrainBuilderManagerBehaviour::OnWagonSelectionConfirm>(bus, this);
+    _subscriptions.Add<&TrainBuilderManagerBehaviour::OnAdvancedWagonCountChanged>(bus, this);
+    _subscriptions.Add<&TrainBuilderManagerBehaviour::OnDispatchTrainCanceled>(bus, this);
     _registered = true;
     ManagerBehaviourBase<TrainBuilderManager>::Start();
 }
 
 void TrainBuilderManagerBehaviour::OnDestroy() {
+    _subscriptions.Clear();
     if (!_registered) return;
     _registered = false;
-    UnregisterEvent<&TrainBuilderManagerBehaviour::OnTrainDispatch>();
-    UnregisterEvent<&TrainBuilderManagerBehaviour::OnDispatchStartEvent>();
-    UnregisterEvent<&TrainBuilderManagerBehaviour::OnJobSelectionStart>();
-    UnregisterEvent<&TrainBuilderManagerBehaviour::OnJobSelected>();
-    UnregisterEvent<&TrainBuilderManagerBehaviour::OnLocomotiveSelected>();
-    UnregisterEvent<&TrainBuilderManagerBehaviour::OnWagonSelectionStart>();
-    UnregisterEvent<&TrainBuilderManagerBehaviour::OnWagonSelectionConfirm>();
-    UnregisterEvent<&TrainBuilderManagerBehaviour::OnAdvancedWagonCountChanged>();
-    UnregisterEvent<&TrainBuilderManagerBehaviour::OnDispatchTrainCanceled>();
+    // Heard only while a train is being built.
     UnregisterEvent<&TrainBuilderManagerBehaviour::OnLocomotiveSelectionCanceled>();
     UnregisterEvent<&TrainBuilderManagerBehaviour::OnLocomotiveDespawn>();
 }

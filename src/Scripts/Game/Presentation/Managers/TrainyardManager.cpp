@@ -104,12 +104,9 @@ System::DateTime TrainyardManager::ServerNow() const { return Services().ServerN
 void TrainyardManager::Init() {
     Quarrowe::Common::EventAggregator& bus = Require(Services().EventAggregator);
     if (_registeredBus != nullptr) return;
-    bus.Register<TrainyardCargoTrainEvents::TrainyardInitializedEvent>(
-        MakeHandler<&TrainyardManager::OnTrainyardInitialized>(this), 0);
-    bus.Register<Model::TrainRoute::TrainRouteEvents::TrainRouteChangedEvent>(
-        MakeHandler<&TrainyardManager::OnTrainRouteChanged>(this), 0);
-    bus.Register<Model::MegaJob::LocomotiveMegaJobEvents::MegaJobLocomotiveRouteChangedEvent>(
-        MakeHandler<&TrainyardManager::OnMegaJobRouteChanged>(this), 0);
+    _subscriptions.Add<&TrainyardManager::OnTrainyardInitialized>(bus, this);
+    _subscriptions.Add<&TrainyardManager::OnTrainRouteChanged>(bus, this);
+    _subscriptions.Add<&TrainyardManager::OnMegaJobRouteChanged>(bus, this);
     _registeredBus = &bus;
 }
 
@@ -135,13 +132,7 @@ void TrainyardManager::Dispose() {
         behaviour->RemoveRestAnswer(System::Delegate<bool()>::Bind<&TrainyardManager::IsAtRestOutOfFocus>(this));
     }
     _tickedBehaviour = nullptr;
-    if (_registeredBus == nullptr) return;
-    _registeredBus->Unregister<TrainyardCargoTrainEvents::TrainyardInitializedEvent>(
-        MakeHandler<&TrainyardManager::OnTrainyardInitialized>(this));
-    _registeredBus->Unregister<Model::TrainRoute::TrainRouteEvents::TrainRouteChangedEvent>(
-        MakeHandler<&TrainyardManager::OnTrainRouteChanged>(this));
-    _registeredBus->Unregister<Model::MegaJob::LocomotiveMegaJobEvents::MegaJobLocomotiveRouteChangedEvent>(
-        MakeHandler<&TrainyardManager::OnMegaJobRouteChanged>(this));
+    _subscriptions.Clear();
     _registeredBus = nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Engine/Ref.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Quarrowe.Common.Utils/TypeName.h"
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobEvents.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
@@ -149,6 +150,7 @@ private:
     bool _trainyardStationInitialized = false;
     Quarrowe::Common::EventAggregator* _registeredBus = nullptr;
     Engine::Ref<TrainyardManagerBehaviour> _tickedBehaviour;
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Presentation::Managers

@@ -43,40 +43,13 @@ LocomotiveDepotTrainManager::LocomotiveDepotTrainManager(const LocomotiveDepotTr
     : Cloneable(other), LocomotiveDespawnRailPoint(other.LocomotiveDespawnRailPoint),
       LocomotiveDepotEndRailPoints(other.LocomotiveDepotEndRailPoints), ShowRailPoints(other.ShowRailPoints) {}
 
-LocomotiveDepotTrainManager::~LocomotiveDepotTrainManager() {
-    try {
-        Unregister();
-    } catch (...) {
-        // A bus or scheduler that is gone holds nothing of this component.
-    }
-}
+LocomotiveDepotTrainManager::~LocomotiveDepotTrainManager() { EndSubscriptionsQuietly(); }
 
 void LocomotiveDepotTrainManager::Bind(const PresentationServices* services, Managers::TrainyardManager* trainyard,
                                        Managers::TrainBuilderManager* trainBuilder, TrainAI::TrainyardStation* station,
                                        const Model::LocomotiveDepot::ILocomotiveDepotModel* depotModel) {
-    _services = services;
-    _trainyard = trainyard;
-    _trainBuilder = trainBuilder;
-    _station = Engine::Ref<Engine::Component>(station);
+    BindManagers(services, trainyard, trainBuilder, station);
     _locomotiveDepotModel = depotModel;
-}
-
-const PresentationServices* LocomotiveDepotTrainManager::Services() const {
-    if (_services != nullptr) return _services;
-    PresentationContext* context = Context();
-    return context != nullptr ? &context->Services() : nullptr;
-}
-
-Managers::TrainyardManager* LocomotiveDepotTrainManager::Trainyard() const {
-    if (_trainyard != nullptr) return _trainyard;
-    PresentationContext* context = Context();
-    return context != nullptr ? context->TrainyardManager() : nullptr;
-}
-
-Managers::TrainBuilderManager* LocomotiveDepotTrainManager::TrainBuilder() const {
-    if (_trainBuilder != nullptr) return _trainBuilder;
-    PresentationContext* context = Context();
-    return context != nullptr ? context->TrainBuildingManager() : nullptr;
 }
 
 void LocomotiveDepotTrainManager::Start() {
@@ -85,65 +58,26 @@ void LocomotiveDepotTrainManager::Start() {
             _locomotiveDepotModel = context->GetModel<Model::LocomotiveDepot::ILocomotiveDepotModel>();
         }
     }
-    if (!_station) {
-        if (Managers::TrainyardManager* trainyard = Trainyard()) {
-            _station = Engine::Ref<Engine::Component>(trainyard->GetTrainyardStation());
-        }
-    }
-    if (auto* station = dynamic_cast<TrainAI::TrainyardStation*>(_station.Get())) {
+    if (TrainAI::TrainyardStation* station = Station()) {
+        _station = Engine::Ref<Engine::Component>(station);
         station->SetLocomotiveDepotTrainManager(this);
     }
     if (RailPoint* despawn = LocomotiveDespawnRailPoint.Get()) despawn->SetLockedByBuildingLevel(false);
     UnlockDepotRails();
     const PresentationServices* services = Services();
     if (services == nullptr || services->Scheduler == nullptr || services->EventAggregator == nullptr) return;
-    services->Scheduler->Schedule(ScheduledUpdate::Bind<&LocomotiveDepotTrainManager::Fill>(this), FirstFillDelay, 0.0);
-    services->Scheduler->Schedule(ScheduledUpdate::Bind<&LocomotiveDepotTrainManager::PlacementPass>(this),
-                                  FirstPlacementDelay, PlacementPeriod);
-    auto& bus = *services->EventAggregator;
-    using Quarrowe::Common::MakeHandler;
-    bus.Register<DepotEvents::LocomotiveDepotUpgradedEvent>(
-        MakeHandler<&LocomotiveDepotTrainManager::OnDepotUpgraded>(this), 0);
-    bus.Register<TrainyardCargoTrainEvents::LocomotiveDespawnedEvent>(
-        MakeHandler<&LocomotiveDepotTrainManager::OnLocomotiveDespawned>(this), 0);
-    bus.Register<TrainyardCargoTrainEvents::TrainBuiltEvent>(
-        MakeHandler<&LocomotiveDepotTrainManager::OnTrainBuilt>(this), 0);
-    bus.Register<TrainyardCargoTrainEvents::LocomotiveUsedEvent>(
-        MakeHandler<&LocomotiveDepotTrainManager::OnLocomotiveUsed>(this), 0);
-    bus.Register<TrainyardCargoTrainEvents::LocomotiveMadeAvailableEvent>(
-        MakeHandler<&LocomotiveDepotTrainManager::OnLocomotiveMadeAvailable>(this), 0);
-    bus.Register<LocomotiveEvents::LocomotiveAssignIdEvent>(
-        MakeHandler<&LocomotiveDepotTrainManager::OnLocomotiveAssignId>(this), 0);
-    _registered = true;
+    ScheduleStep(ScheduledUpdate::Bind<&LocomotiveDepotTrainManager::Fill>(this), FirstFillDelay, 0.0);
+    ScheduleStep(ScheduledUpdate::Bind<&LocomotiveDepotTrainManager::PlacementPass>(this), FirstPlacementDelay,
+                 PlacementPeriod);
+    Subscribe<&LocomotiveDepotTrainManager::OnDepotUpgraded>(this);
+    Subscribe<&LocomotiveDepotTrainManager::OnLocomotiveDespawned>(this);
+    Subscribe<&LocomotiveDepotTrainManager::OnTrainBuilt>(this);
+    Subscribe<&LocomotiveDepotTrainManager::OnLocomotiveUsed>(this);
+    Subscribe<&LocomotiveDepotTrainManager::OnLocomotiveMadeAvailable>(this);
+    Subscribe<&LocomotiveDepotTrainManager::OnLocomotiveAssignId>(this);
 }
 
-void LocomotiveDepotTrainManager::OnDestroy() { Unregister(); }
-
-void LocomotiveDepotTrainManager::Unregister() {
-    if (!_registered) return;
-    _registered = false;
-    const PresentationServices* services = Services();
-    if (services == nullptr) return;
-    if (services->Scheduler != nullptr) {
-        services->Scheduler->Unschedule(ScheduledUpdate::Bind<&LocomotiveDepotTrainManager::Fill>(this));
-        services->Scheduler->Unschedule(ScheduledUpdate::Bind<&LocomotiveDepotTrainManager::PlacementPass>(this));
-    }
-    if (services->EventAggregator == nullptr) return;
-    auto& bus = *services->EventAggregator;
-    using Quarrowe::Common::MakeHandler;
-    bus.Unregister<DepotEvents::LocomotiveDepotUpgradedEvent>(
-        MakeHandler<&LocomotiveDepotTrainManager::OnDepotUpgraded>(this));
-    bus.Unregister<TrainyardCargoTrainEvents::LocomotiveDespawnedEvent>(
-        MakeHandler<&LocomotiveDepotTrainManager::OnLocomotiveDespawned>(this));
-    bus.Unregister<TrainyardCargoTrainEvents::TrainBuiltEvent>(
-        MakeHandler<&LocomotiveDepotTrainManager::OnTrainBuilt>(this));
-    bus.Unregister<TrainyardCargoTrainEvents::LocomotiveUsedEvent>(
-        MakeHandler<&LocomotiveDepotTrainManager::OnLocomotiveUsed>(this));
-    bus.Unregister<TrainyardCargoTrainEvents::LocomotiveMadeAvailableEvent>(
-        MakeHandler<&LocomotiveDepotTrainManager::OnLocomotiveMadeAvailable>(this));
-    bus.Unregister<LocomotiveEvents::LocomotiveAssignIdEvent>(
-        MakeHandler<&LocomotiveDepotTrainManager::OnLocomotiveAssignId>(this));
-}
+void LocomotiveDepotTrainManager::OnDestroy() { EndSubscriptions(); }
 
 void LocomotiveDepotTrainManager::OnFrameUpdate(float deltaTime, bool outOfFocus) {
     for (Rail& rail : _rails) {

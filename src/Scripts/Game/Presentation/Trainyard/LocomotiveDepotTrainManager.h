@@ -13,27 +13,16 @@
 
 #include "Engine/Component.h"
 #include "Engine/Ref.h"
-#include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModelEvents.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveSessionData.h"
 #include "Scripts/Game/Model/LocomotiveDepot/LocomotiveDepotEvents.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
-#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/Trainyard/DepotTrainManagerBase.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainEvents.h"
 
 namespace Game::Model::LocomotiveDepot {
 class ILocomotiveDepotModel;
-}
-namespace Game::Presentation {
-struct PresentationServices;
-}
-namespace Game::Presentation::Managers {
-class TrainBuilderManager;
-class TrainyardManager;
-} // namespace Game::Presentation::Managers
-namespace Game::Presentation::TrainAI {
-class TrainyardStation;
 }
 
 namespace Game::Presentation::Trainyard {
@@ -41,7 +30,7 @@ namespace Game::Presentation::Trainyard {
 class TrainyardTrain;
 
 class LocomotiveDepotTrainManager
-    : public Engine::Cloneable<LocomotiveDepotTrainManager, Quarrowe::Common::NuvoEngineBehavior<PresentationContext>> {
+    : public Engine::Cloneable<LocomotiveDepotTrainManager, DepotTrainManagerBase> {
 public:
     using RailPoint = Model::Trainyard::RailPoint;
     static constexpr float GapBetweenTrains = 10.0f;
@@ -105,9 +94,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    const PresentationServices* Services() const;
-    Managers::TrainyardManager* Trainyard() const;
-    Managers::TrainBuilderManager* TrainBuilder() const;
     void UnlockDepotRails();
     void QueueLocomotive(const Model::Locomotive::LocomotiveData& locomotive);
     void ParkTrain(Rail& rail, TrainyardTrain* train);
@@ -116,17 +102,11 @@ private:
     void RemoveLocomotiveFromDepot(const Model::Identifiers::LocomotiveReferenceId& reference);
     void DestroyWaitingTrains();
     bool IsParkedLocomotiveOfDefinition(const Model::Identifiers::LocomotiveId& definitionId) const;
-    void Unregister();
 
-    const PresentationServices* _services = nullptr;
-    Managers::TrainyardManager* _trainyard = nullptr;
-    Managers::TrainBuilderManager* _trainBuilder = nullptr;
-    Engine::Ref<Engine::Component> _station;
     const Model::LocomotiveDepot::ILocomotiveDepotModel* _locomotiveDepotModel = nullptr;
     std::vector<Engine::Ref<TrainyardTrain>> _trainsToSpawn;
     std::vector<Rail> _rails;
     bool _nonForceSpawningFinished = false;
-    bool _registered = false;
 };
 
 } // namespace Game::Presentation::Trainyard

@@ -11,6 +11,7 @@
 //   void ReserveRail(TrainyardTrain&, RailPoint*)                the model's reservation command
 //   void OnSpawnedAtStart(TrainyardTrain*, const Reference*)     after a queued train entered
 //   void OnDespawning(TrainyardTrain*, const Reference*)         before a train at its end goes
+//   void SpawnAndDespawnTrains()                                 the periodic check
 // The station, its services and the train builder must outlive the manager.
 #include <algorithm>
 #include <cstddef>
@@ -20,6 +21,8 @@
 
 #include "Engine/Ref.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
+#include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
@@ -48,6 +51,14 @@ public:
 
     StationTrainManagerBase(const StationTrainManagerBase&) = delete;
     StationTrainManagerBase& operator=(const StationTrainManagerBase&) = delete;
+
+    // Unregisters the handlers and cancels the periodic check; a second call does nothing.
+    void Dispose() {
+        if (_disposed) return;
+        _disposed = true;
+        if (auto* scheduler = _services.Scheduler) scheduler->Unschedule(PeriodicCheck());
+        _subscriptions.Clear();
+    }
 
     // Every spawned train, the last first, so that a train may leave the list during the pass.
     void OnFrameUpdate(float deltaTime, bool outOfFocus) {
@@ -79,6 +90,22 @@ protected:
     ~StationTrainManagerBase() = default;
 
     Derived& Self() { return static_cast<Derived&>(*this); }
+
+    // Heard until Dispose (or the manager's end).
+    template <auto Method>
+    void Subscribe() {
+        _subscriptions.Add<Method>(Require(_services.EventAggregator), &Self());
+    }
+    void SchedulePeriodicCheck(double dueTime) {
+        Require(_services.Scheduler).Schedule(PeriodicCheck(), dueTime, CheckPeriodSeconds);
+    }
+    // From a destructor: a scheduler that is gone holds nothing of the manager.
+    void DisposeQuietly() noexcept {
+        try {
+            Dispose();
+        } catch (...) {
+        }
+    }
 
     static bool Carries(const TrainyardTrain& train, const Reference& reference) {
         const Reference* own = Derived::ReferenceOf(train);
@@ -289,6 +316,14 @@ protected:
     TrainList _spawnedTrains;
     TrainList _trainsToRemove;
     bool _disposed = false;
+
+private:
+    Quarrowe::Common::UpdateScheduler::ScheduledUpdate PeriodicCheck() {
+        return Quarrowe::Common::UpdateScheduler::ScheduledUpdate::template Bind<&Derived::SpawnAndDespawnTrains>(
+            &Self());
+    }
+
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Presentation::Trainyard

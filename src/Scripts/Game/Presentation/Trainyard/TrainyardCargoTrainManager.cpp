@@ -29,72 +29,29 @@ using Model::Train::AIConvoyData;
 using Model::Train::VehicleState;
 using Model::Trainyard::RailPointCategoryEnum;
 using Model::Trainyard::RailPointTypeEnum;
-using ScheduledUpdate = Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
 
 TrainyardCargoTrainManager::TrainyardCargoTrainManager(TrainAI::TrainyardStation& station,
                                                        const PresentationServices& services,
                                                        Managers::TrainBuilderManager& trainBuilder,
                                                        Managers::TrainyardManager& trainyard)
     : StationTrainManagerBase(station, services, trainBuilder), _trainyard(trainyard) {
-    auto& bus = Require(_services.EventAggregator);
-    using Quarrowe::Common::MakeHandler;
-    bus.Register<Model::Locomotive::LocomotiveModelEvents::CargoTrainDisassembleEvent>(
-        MakeHandler<&TrainyardCargoTrainManager::OnTrainDetach>(this), 0);
-    bus.Register<TrainyardCargoTrainEvents::TrainBuiltEvent>(
-        MakeHandler<&TrainyardCargoTrainManager::OnTrainBuild>(this), 0);
-    bus.Register<TrainyardCargoTrainEvents::LocomotiveUsedEvent>(
-        MakeHandler<&TrainyardCargoTrainManager::OnTrainUsed>(this), 0);
-    bus.Register<TrainyardCargoTrainEvents::TrainArrivedAtStationEvent>(
-        MakeHandler<&TrainyardCargoTrainManager::OnTrainArrivedAtStation>(this), 0);
-    bus.Register<TrainyardCargoTrainEvents::TrainArrivedAtUnloadPointEvent>(
-        MakeHandler<&TrainyardCargoTrainManager::OnTrainArrivedAtUnloadPointEvent>(this), 0);
-    bus.Register<WagonDepotTrainManagerEvents::WagonsArrivedAtCargoTeleport>(
-        MakeHandler<&TrainyardCargoTrainManager::OnWagonsArrivedAtCargoSplit>(this), 0);
-    bus.Register<TrainyardCargoTrainEvents::LocomotiveArrivedAtDespawnPointEvent>(
-        MakeHandler<&TrainyardCargoTrainManager::OnLocomotiveArrivedAtDespawnPointEvent>(this), 0);
+    Subscribe<&TrainyardCargoTrainManager::OnTrainDetach>();
+    Subscribe<&TrainyardCargoTrainManager::OnTrainBuild>();
+    Subscribe<&TrainyardCargoTrainManager::OnTrainUsed>();
+    Subscribe<&TrainyardCargoTrainManager::OnTrainArrivedAtStation>();
+    Subscribe<&TrainyardCargoTrainManager::OnTrainArrivedAtUnloadPointEvent>();
+    Subscribe<&TrainyardCargoTrainManager::OnWagonsArrivedAtCargoSplit>();
+    Subscribe<&TrainyardCargoTrainManager::OnLocomotiveArrivedAtDespawnPointEvent>();
 
     PrepareTrainAtTheStation();
     SpawnTrainsAtUnloadPoints();
     SpawnTrainsAtStart();
 
-    Require(_services.Scheduler)
-        .Schedule(ScheduledUpdate::Bind<&TrainyardCargoTrainManager::SpawnAndDespawnTrains>(this), 0.0,
-                  CheckPeriodSeconds);
-    bus.Trigger(TrainyardCargoTrainEvents::TrainyardInitializedEvent{});
+    SchedulePeriodicCheck(0.0);
+    Require(_services.EventAggregator).Trigger(TrainyardCargoTrainEvents::TrainyardInitializedEvent{});
 }
 
-TrainyardCargoTrainManager::~TrainyardCargoTrainManager() {
-    try {
-        Dispose();
-    } catch (...) {
-        // A bus or scheduler that is gone holds nothing of this manager.
-    }
-}
-
-void TrainyardCargoTrainManager::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    if (auto* scheduler = _services.Scheduler) {
-        scheduler->Unschedule(ScheduledUpdate::Bind<&TrainyardCargoTrainManager::SpawnAndDespawnTrains>(this));
-    }
-    auto* bus = _services.EventAggregator;
-    if (bus == nullptr) return;
-    using Quarrowe::Common::MakeHandler;
-    bus->Unregister<Model::Locomotive::LocomotiveModelEvents::CargoTrainDisassembleEvent>(
-        MakeHandler<&TrainyardCargoTrainManager::OnTrainDetach>(this));
-    bus->Unregister<TrainyardCargoTrainEvents::TrainBuiltEvent>(
-        MakeHandler<&TrainyardCargoTrainManager::OnTrainBuild>(this));
-    bus->Unregister<TrainyardCargoTrainEvents::LocomotiveUsedEvent>(
-        MakeHandler<&TrainyardCargoTrainManager::OnTrainUsed>(this));
-    bus->Unregister<TrainyardCargoTrainEvents::TrainArrivedAtStationEvent>(
-        MakeHandler<&TrainyardCargoTrainManager::OnTrainArrivedAtStation>(this));
-    bus->Unregister<TrainyardCargoTrainEvents::TrainArrivedAtUnloadPointEvent>(
-        MakeHandler<&TrainyardCargoTrainManager::OnTrainArrivedAtUnloadPointEvent>(this));
-    bus->Unregister<WagonDepotTrainManagerEvents::WagonsArrivedAtCargoTeleport>(
-        MakeHandler<&TrainyardCargoTrainManager::OnWagonsArrivedAtCargoSplit>(this));
-    bus->Unregister<TrainyardCargoTrainEvents::LocomotiveArrivedAtDespawnPointEvent>(
-        MakeHandler<&TrainyardCargoTrainManager::OnLocomotiveArrivedAtDespawnPointEvent>(this));
-}
+TrainyardCargoTrainManager::~TrainyardCargoTrainManager() { DisposeQuietly(); }
 
 // ---- Queries ----------------------------------------------------------------------------------------
 

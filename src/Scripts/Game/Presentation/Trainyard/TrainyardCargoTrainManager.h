@@ -48,8 +48,6 @@ public:
                                Managers::TrainBuilderManager& trainBuilder, Managers::TrainyardManager& trainyard);
     ~TrainyardCargoTrainManager();
 
-    // Unregisters the handlers and cancels the periodic check; a second call does nothing.
-    void Dispose();
 
     bool IsLocomotiveWaitingForRail(const LocomotiveReferenceId& reference) const {
         return IsWaitingForRail(reference);

@@ -27,57 +27,25 @@ using Model::Train::AIConvoyData;
 using Model::Train::VehicleState;
 using Model::Trainyard::RailPointCategoryEnum;
 using Model::Trainyard::RailPointTypeEnum;
-using ScheduledUpdate = Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
 using ParkToDepotEvent = Model::PassengerTrain::PassengerTrainModelEvents::PassengerTrainParkToDepotEvent;
 
 TrainyardPassengerTrainManager::TrainyardPassengerTrainManager(TrainAI::TrainyardStation& station,
                                                                const PresentationServices& services,
                                                                Managers::TrainBuilderManager& trainBuilder)
     : StationTrainManagerBase(station, services, trainBuilder) {
-    auto& bus = Require(_services.EventAggregator);
-    using Quarrowe::Common::MakeHandler;
-    bus.Register<ParkToDepotEvent>(MakeHandler<&TrainyardPassengerTrainManager::PassengerTrainParkToDepot>(this), 0);
-    bus.Register<TrainyardPassengerTrainEvents::TrainBuildEvent>(
-        MakeHandler<&TrainyardPassengerTrainManager::OnPassengerTrainBuild>(this), 0);
-    bus.Register<TrainyardPassengerTrainEvents::TrainArrivedAtStationEvent>(
-        MakeHandler<&TrainyardPassengerTrainManager::OnTrainArrivedAtStation>(this), 0);
-    bus.Register<TrainyardPassengerTrainEvents::TrainArrivedAtUnloadPointEvent>(
-        MakeHandler<&TrainyardPassengerTrainManager::OnTrainArrivedAtUnloadPointEvent>(this), 0);
+    Subscribe<&TrainyardPassengerTrainManager::PassengerTrainParkToDepot>();
+    Subscribe<&TrainyardPassengerTrainManager::OnPassengerTrainBuild>();
+    Subscribe<&TrainyardPassengerTrainManager::OnTrainArrivedAtStation>();
+    Subscribe<&TrainyardPassengerTrainManager::OnTrainArrivedAtUnloadPointEvent>();
 
     PrepareTrainAtTheStation();
     SpawnTrainsAtUnloadPoints();
     CheckTrainsToSpawnAtStart();
 
-    Require(_services.Scheduler)
-        .Schedule(ScheduledUpdate::Bind<&TrainyardPassengerTrainManager::SpawnAndDespawnTrains>(this),
-                  CheckPeriodSeconds, CheckPeriodSeconds);
+    SchedulePeriodicCheck(CheckPeriodSeconds);
 }
 
-TrainyardPassengerTrainManager::~TrainyardPassengerTrainManager() {
-    try {
-        Dispose();
-    } catch (...) {
-        // A bus or scheduler that is gone holds nothing of this manager.
-    }
-}
-
-void TrainyardPassengerTrainManager::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    if (auto* scheduler = _services.Scheduler) {
-        scheduler->Unschedule(ScheduledUpdate::Bind<&TrainyardPassengerTrainManager::SpawnAndDespawnTrains>(this));
-    }
-    auto* bus = _services.EventAggregator;
-    if (bus == nullptr) return;
-    using Quarrowe::Common::MakeHandler;
-    bus->Unregister<ParkToDepotEvent>(MakeHandler<&TrainyardPassengerTrainManager::PassengerTrainParkToDepot>(this));
-    bus->Unregister<TrainyardPassengerTrainEvents::TrainBuildEvent>(
-        MakeHandler<&TrainyardPassengerTrainManager::OnPassengerTrainBuild>(this));
-    bus->Unregister<TrainyardPassengerTrainEvents::TrainArrivedAtStationEvent>(
-        MakeHandler<&TrainyardPassengerTrainManager::OnTrainArrivedAtStation>(this));
-    bus->Unregister<TrainyardPassengerTrainEvents::TrainArrivedAtUnloadPointEvent>(
-        MakeHandler<&TrainyardPassengerTrainManager::OnTrainArrivedAtUnloadPointEvent>(this));
-}
+TrainyardPassengerTrainManager::~TrainyardPassengerTrainManager() { DisposeQuietly(); }
 
 // ---- Queries ----------------------------------------------------------------------------------------
 

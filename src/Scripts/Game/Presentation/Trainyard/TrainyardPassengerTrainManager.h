@@ -38,8 +38,6 @@ public:
                                    Managers::TrainBuilderManager& trainBuilder);
     ~TrainyardPassengerTrainManager();
 
-    // Unregisters the handlers and cancels the periodic check; a second call does nothing.
-    void Dispose();
 
     bool IsTrainWaitingForRail(const PassengerTrainReferenceId& reference) const { return IsWaitingForRail(reference); }
     // A spawned train with the reference, wherever it is on its path.

@@ -58,46 +58,13 @@ WagonDepotTrainManager::WagonDepotTrainManager(const WagonDepotTrainManager& oth
       WagonLocomotiveCheckpoint(other.WagonLocomotiveCheckpoint), WagonDepotRailPoints(other.WagonDepotRailPoints),
       WagonLocomotiveDespawnPoints(other.WagonLocomotiveDespawnPoints), ShowRailPoints(other.ShowRailPoints) {}
 
-WagonDepotTrainManager::~WagonDepotTrainManager() {
-    try {
-        Unregister();
-    } catch (...) {
-        // A bus or scheduler that is gone holds nothing of this component.
-    }
-}
+WagonDepotTrainManager::~WagonDepotTrainManager() { EndSubscriptionsQuietly(); }
 
 void WagonDepotTrainManager::Bind(const PresentationServices* services, Managers::TrainyardManager* trainyard,
                                   Managers::TrainBuilderManager* trainBuilder, TrainAI::TrainyardStation* station,
                                   const Model::WagonDepot::IWagonDepotModel* depotModel) {
-    _services = services;
-    _trainyard = trainyard;
-    _trainBuilder = trainBuilder;
-    _station = Engine::Ref<Engine::Component>(station);
+    BindManagers(services, trainyard, trainBuilder, station);
     _wagonDepotModel = depotModel;
-}
-
-const PresentationServices* WagonDepotTrainManager::Services() const {
-    if (_services != nullptr) return _services;
-    PresentationContext* context = Context();
-    return context != nullptr ? &context->Services() : nullptr;
-}
-
-Managers::TrainyardManager* WagonDepotTrainManager::Trainyard() const {
-    if (_trainyard != nullptr) return _trainyard;
-    PresentationContext* context = Context();
-    return context != nullptr ? context->TrainyardManager() : nullptr;
-}
-
-Managers::TrainBuilderManager* WagonDepotTrainManager::TrainBuilder() const {
-    if (_trainBuilder != nullptr) return _trainBuilder;
-    PresentationContext* context = Context();
-    return context != nullptr ? context->TrainBuildingManager() : nullptr;
-}
-
-TrainAI::TrainyardStation* WagonDepotTrainManager::Station() const {
-    if (auto* station = dynamic_cast<TrainAI::TrainyardStation*>(_station.Get())) return station;
-    Managers::TrainyardManager* trainyard = Trainyard();
-    return trainyard != nullptr ? trainyard->GetTrainyardStation() : nullptr;
 }
 
 // ---- Life cycle ---------------------------------------------------------------------------------------
@@ -112,18 +79,11 @@ void WagonDepotTrainManager::Awake() {
                                ->Get(0);
     }
     if (services->Scheduler == nullptr || services->EventAggregator == nullptr) return;
-    auto& bus = *services->EventAggregator;
-    using Quarrowe::Common::MakeHandler;
-    bus.Register<DepotEvents::WagonDepotUpgradedEvent>(MakeHandler<&WagonDepotTrainManager::OnDepotUpgraded>(this), 0);
-    bus.Register<TrainyardCargoTrainEvents::TrainBuiltEvent>(MakeHandler<&WagonDepotTrainManager::OnTrainBuilt>(this),
-                                                             0);
-    bus.Register<WagonDepotTrainManagerEvents::WagonsArrivedAtCargoTeleport>(
-        MakeHandler<&WagonDepotTrainManager::OnWagonsArrivedAtCargoTeleport>(this), 0);
-    bus.Register<WagonDepotTrainManagerEvents::WagonsArrivedAtDepotSplit>(
-        MakeHandler<&WagonDepotTrainManager::OnWagonsArrivedAtDepotSplit>(this), 0);
-    services->Scheduler->Schedule(ScheduledUpdate::Bind<&WagonDepotTrainManager::DepotPass>(this), FirstPassDelay,
-                                  PassPeriod);
-    _registered = true;
+    Subscribe<&WagonDepotTrainManager::OnDepotUpgraded>(this);
+    Subscribe<&WagonDepotTrainManager::OnTrainBuilt>(this);
+    Subscribe<&WagonDepotTrainManager::OnWagonsArrivedAtCargoTeleport>(this);
+    Subscribe<&WagonDepotTrainManager::OnWagonsArrivedAtDepotSplit>(this);
+    ScheduleStep(ScheduledUpdate::Bind<&WagonDepotTrainManager::DepotPass>(this), FirstPassDelay, PassPeriod);
 }
 
 void WagonDepotTrainManager::Start() {
@@ -139,37 +99,10 @@ void WagonDepotTrainManager::Start() {
         if (RailPoint* despawn = point.Get()) despawn->SetLockedByBuildingLevel(false);
     }
     UnlockRails();
-    const PresentationServices* services = Services();
-    if (services != nullptr && services->Scheduler != nullptr) {
-        services->Scheduler->Schedule(ScheduledUpdate::Bind<&WagonDepotTrainManager::InitialFill>(this),
-                                      InitialFillDelay, 0.0);
-    }
+    ScheduleStep(ScheduledUpdate::Bind<&WagonDepotTrainManager::InitialFill>(this), InitialFillDelay, 0.0);
 }
 
-void WagonDepotTrainManager::OnDestroy() { Unregister(); }
-
-void WagonDepotTrainManager::Unregister() {
-    const PresentationServices* services = Services();
-    if (services != nullptr && services->Scheduler != nullptr) {
-        services->Scheduler->Unschedule(ScheduledUpdate::Bind<&WagonDepotTrainManager::InitialFill>(this));
-    }
-    if (!_registered) return;
-    _registered = false;
-    if (services == nullptr) return;
-    if (services->Scheduler != nullptr) {
-        services->Scheduler->Unschedule(ScheduledUpdate::Bind<&WagonDepotTrainManager::DepotPass>(this));
-    }
-    if (services->EventAggregator == nullptr) return;
-    auto& bus = *services->EventAggregator;
-    using Quarrowe::Common::MakeHandler;
-    bus.Unregister<DepotEvents::WagonDepotUpgradedEvent>(MakeHandler<&WagonDepotTrainManager::OnDepotUpgraded>(this));
-    bus.Unregister<TrainyardCargoTrainEvents::TrainBuiltEvent>(
-        MakeHandler<&WagonDepotTrainManager::OnTrainBuilt>(this));
-    bus.Unregister<WagonDepotTrainManagerEvents::WagonsArrivedAtCargoTeleport>(
-        MakeHandler<&WagonDepotTrainManager::OnWagonsArrivedAtCargoTeleport>(this));
-    bus.Unregister<WagonDepotTrainManagerEvents::WagonsArrivedAtDepotSplit>(
-        MakeHandler<&WagonDepotTrainManager::OnWagonsArrivedAtDepotSplit>(this));
-}
+void WagonDepotTrainManager::OnDestroy() { EndSubscriptions(); }
 
 void WagonDepotTrainManager::OnFrameUpdate(float deltaTime, bool outOfFocus) {
     // A tick may destroy trains: the lists are walked over copies of their references.

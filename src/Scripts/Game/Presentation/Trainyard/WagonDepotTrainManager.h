@@ -15,11 +15,10 @@
 
 #include "Engine/Component.h"
 #include "Engine/Ref.h"
-#include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotEvents.h"
-#include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/Trainyard/DepotTrainManagerBase.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/WagonDepotTrainManagerEvents.h"
 
@@ -29,23 +28,13 @@ class WagonCategoryDefinition;
 namespace Game::Model::WagonDepot {
 class IWagonDepotModel;
 }
-namespace Game::Presentation {
-struct PresentationServices;
-}
-namespace Game::Presentation::Managers {
-class TrainBuilderManager;
-class TrainyardManager;
-} // namespace Game::Presentation::Managers
-namespace Game::Presentation::TrainAI {
-class TrainyardStation;
-}
 
 namespace Game::Presentation::Trainyard {
 
 class TrainyardTrain;
 
 class WagonDepotTrainManager
-    : public Engine::Cloneable<WagonDepotTrainManager, Quarrowe::Common::NuvoEngineBehavior<PresentationContext>> {
+    : public Engine::Cloneable<WagonDepotTrainManager, DepotTrainManagerBase> {
 public:
     using RailPoint = Model::Trainyard::RailPoint;
     using Category = std::shared_ptr<const ::Definitions::WagonCategoryDefinition>;
@@ -129,11 +118,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    const PresentationServices* Services() const;
-    Managers::TrainyardManager* Trainyard() const;
-    Managers::TrainBuilderManager* TrainBuilder() const;
-    TrainAI::TrainyardStation* Station() const;
-    void Unregister();
     void UnlockRails();
     std::shared_ptr<Model::Train::AIConvoyData> NewConvoy(Vehicles vehicles, std::shared_ptr<std::vector<float>> cargo,
                                                           const Model::Identifiers::MaterialId& material,
@@ -156,10 +140,6 @@ private:
     void DropParked(const RailPoint* rail);
     void Dispose(TrainyardTrain* train);
 
-    const PresentationServices* _services = nullptr;
-    Managers::TrainyardManager* _trainyard = nullptr;
-    Managers::TrainBuilderManager* _trainBuilder = nullptr;
-    Engine::Ref<Engine::Component> _station;
     const Model::WagonDepot::IWagonDepotModel* _wagonDepotModel = nullptr;
     std::vector<Engine::Ref<RailPoint>> _unlockedRailPoints;
     std::vector<std::shared_ptr<Model::Train::AIConvoyData>> _wagonTrainsToSpawn;
@@ -173,7 +153,6 @@ private:
     std::vector<Category> _rotatingWagonCategoriesToPush;
     int _rotatingWagonCategoryToPushIndex = 0;
     int _maxWagonsOnRail = DefaultMaxWagonsOnRail;
-    bool _registered = false;
 };
 
 } // namespace Game::Presentation::Trainyard

@@ -76,13 +76,13 @@ void HUDManagerBehaviour::Awake() {
     for (const auto* part : {&MaterialIds::PowerPart, &MaterialIds::FuelPart, &MaterialIds::DurabilityPart,
                              &MaterialIds::SpeedPart, &MaterialIds::AdvancedPart})
         _hudComponents.emplace(part->Id(), HolderRef(Holder::UpgradeParts));
-    RegisterEvent<&HUDManagerBehaviour::OnHUDStateChanged>();
-    RegisterEvent<&HUDManagerBehaviour::OnHUDStateRestored>();
+    _subscriptions.Add<&HUDManagerBehaviour::OnHUDStateChanged>(SubscriptionEventAggregator(), this);
+    _subscriptions.Add<&HUDManagerBehaviour::OnHUDStateRestored>(SubscriptionEventAggregator(), this);
     Animations.AddListener(
         SetVisibilityCompleteEvent,
         Engine::UIGraph::GraphController::Listener::Bind<&HUDManagerBehaviour::OnSetVisibilityComplete>(this));
-    RegisterEvent<&HUDManagerBehaviour::OnCameraStartFollow>();
-    RegisterEvent<&HUDManagerBehaviour::OnCameraStoppedFollow>();
+    _subscriptions.Add<&HUDManagerBehaviour::OnCameraStartFollow>(SubscriptionEventAggregator(), this);
+    _subscriptions.Add<&HUDManagerBehaviour::OnCameraStoppedFollow>(SubscriptionEventAggregator(), this);
 }
 
 void HUDManagerBehaviour::Start() {
@@ -93,13 +93,10 @@ void HUDManagerBehaviour::Start() {
 }
 
 void HUDManagerBehaviour::OnDestroy() {
-    UnregisterEvent<&HUDManagerBehaviour::OnHUDStateChanged>();
-    UnregisterEvent<&HUDManagerBehaviour::OnHUDStateRestored>();
+    _subscriptions.Clear();
     Animations.RemoveListener(
         SetVisibilityCompleteEvent,
         Engine::UIGraph::GraphController::Listener::Bind<&HUDManagerBehaviour::OnSetVisibilityComplete>(this));
-    UnregisterEvent<&HUDManagerBehaviour::OnCameraStartFollow>();
-    UnregisterEvent<&HUDManagerBehaviour::OnCameraStoppedFollow>();
     Unschedule(Callback<&HUDManagerBehaviour::ShowAfterLoading>());
 }
 

@@ -12,6 +12,7 @@
 #include "Engine/Component.h"
 #include "Engine/Ref.h"
 #include "Engine/UI/UIRect.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Quarrowe.Common.UxLibrary/Animations/UXLibAnimations.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "Quarrowe.Common.UxLibrary/Hud/UXLibHUDComponent.h"
@@ -145,6 +146,7 @@ private:
     std::optional<ScreenEnum> _activeScreen = ScreenEnum::Station;
     HUDState _currentHUDState = HUDState::None;
     bool _followingTrain = false;
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Presentation::Managers

@@ -78,15 +78,13 @@ std::optional<Engine::AnimationCurve> PathFindingManagerBehaviour::GetRandomSpee
 
 void PathFindingManagerBehaviour::Start() {
     ManagerBehaviourBase<PathFindingManager>::Start();
-    RegisterEvent<&PathFindingManagerBehaviour::OnCityInitFinished>();
-    RegisterEvent<&PathFindingManagerBehaviour::OnRoadsAdded>();
-    RegisterEvent<&PathFindingManagerBehaviour::OnRoadsRemoved>();
+    _subscriptions.Add<&PathFindingManagerBehaviour::OnCityInitFinished>(SubscriptionEventAggregator(), this);
+    _subscriptions.Add<&PathFindingManagerBehaviour::OnRoadsAdded>(SubscriptionEventAggregator(), this);
+    _subscriptions.Add<&PathFindingManagerBehaviour::OnRoadsRemoved>(SubscriptionEventAggregator(), this);
 }
 
 void PathFindingManagerBehaviour::OnDestroy() {
-    UnregisterEvent<&PathFindingManagerBehaviour::OnCityInitFinished>();
-    UnregisterEvent<&PathFindingManagerBehaviour::OnRoadsAdded>();
-    UnregisterEvent<&PathFindingManagerBehaviour::OnRoadsRemoved>();
+    _subscriptions.Clear();
 }
 
 PathFindingManager* PathFindingManagerBehaviour::Manager() const {

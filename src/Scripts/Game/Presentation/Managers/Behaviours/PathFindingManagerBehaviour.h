@@ -23,6 +23,7 @@
 #include "Engine/Ref.h"
 #include "Engine/Spline.h"
 #include "Grid/Scripts/Data/Grid/GridPoint.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Scripts/Game/Model/City/Events/CityEvents.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 #include "Scripts/Game/Presentation/World/Roads/CityRoadParameters.h"
@@ -117,6 +118,7 @@ private:
     ::Grid::GridData* _gridData = nullptr;
     float _nodeSize = 0.0f;
     std::map<CityRoadType, float> _cityRoadLengths;
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Presentation::Managers

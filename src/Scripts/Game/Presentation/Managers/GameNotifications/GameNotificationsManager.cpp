@@ -38,6 +38,12 @@ void NotificationsBase::RegisterCheck(GameNotificationTypeEnum code, std::functi
     _manager->SetCheck(code, std::move(check));
 }
 
+Quarrowe::Common::EventAggregator& NotificationsBase::ContextBus() const {
+    Quarrowe::Common::EventAggregator* bus = _context != nullptr ? _context->EventAggregator() : nullptr;
+    if (bus == nullptr) throw System::NullReferenceException();
+    return *bus;
+}
+
 void GameNotificationsManagerBehaviour::Update() {
     PresentationContext* context = Context();
     if (context == nullptr) return;

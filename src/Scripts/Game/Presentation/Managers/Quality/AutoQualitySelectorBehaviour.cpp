@@ -46,22 +46,18 @@ Game::Model::ClientStorageData::IClientStorageDataModel& AutoQualitySelectorBeha
 void AutoQualitySelectorBehaviour::Awake() {
     _delayAfterChange = InitialDelay;
     if (Engine::Application::IsEditor()) return;
-    RegisterEvent<&AutoQualitySelectorBehaviour::OnAverageFps>();
-    RegisterEvent<&AutoQualitySelectorBehaviour::OnScreenChanged>();
-    RegisterEvent<&AutoQualitySelectorBehaviour::OnPopupOpened>();
-    RegisterEvent<&AutoQualitySelectorBehaviour::OnPopupClosed>();
-    RegisterEvent<&AutoQualitySelectorBehaviour::OnAutomaticOptimization>();
+    _subscriptions.Add<&AutoQualitySelectorBehaviour::OnAverageFps>(SubscriptionEventAggregator(), this);
+    _subscriptions.Add<&AutoQualitySelectorBehaviour::OnScreenChanged>(SubscriptionEventAggregator(), this);
+    _subscriptions.Add<&AutoQualitySelectorBehaviour::OnPopupOpened>(SubscriptionEventAggregator(), this);
+    _subscriptions.Add<&AutoQualitySelectorBehaviour::OnPopupClosed>(SubscriptionEventAggregator(), this);
+    _subscriptions.Add<&AutoQualitySelectorBehaviour::OnAutomaticOptimization>(SubscriptionEventAggregator(), this);
     _subscribed = true;
 }
 
 void AutoQualitySelectorBehaviour::OnDestroy() {
     if (!_subscribed) return;
     _subscribed = false;
-    UnregisterEvent<&AutoQualitySelectorBehaviour::OnAverageFps>();
-    UnregisterEvent<&AutoQualitySelectorBehaviour::OnScreenChanged>();
-    UnregisterEvent<&AutoQualitySelectorBehaviour::OnPopupOpened>();
-    UnregisterEvent<&AutoQualitySelectorBehaviour::OnPopupClosed>();
-    UnregisterEvent<&AutoQualitySelectorBehaviour::OnAutomaticOptimization>();
+    _subscriptions.Clear();
 }
 
 void AutoQualitySelectorBehaviour::Update() {

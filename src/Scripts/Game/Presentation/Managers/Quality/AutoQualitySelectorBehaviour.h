@@ -11,6 +11,7 @@
 
 #include "Engine/Component.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Scripts/Game/Presentation/Events/FpsQualityEvents.h"
 #include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
@@ -65,6 +66,7 @@ private:
     float _delayAfterChange = InitialDelay;
     std::string _lastHint;
     bool _subscribed = false;
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Presentation::Managers

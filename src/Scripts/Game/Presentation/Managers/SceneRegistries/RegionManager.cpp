@@ -17,18 +17,12 @@ RegionManager::RegionManager() : RegionManager(ContextServices()) {}
 
 void RegionManager::Init() {
     auto& bus = Require(_services.EventAggregator);
-    bus.Register<RegionManagerEvents::LocationToShowNewEvent>(MakeHandler<&RegionManager::OnLocationToShow>(this), 0);
-    bus.Register<Camera::WorldCameraEvents::CameraStoppedFollowEvent>(
-        MakeHandler<&RegionManager::OnCameraStoppedFollow>(this), 0);
-    _subscribedBus = &bus;
+    _subscriptions.Add<&RegionManager::OnLocationToShow>(bus, this);
+    _subscriptions.Add<&RegionManager::OnCameraStoppedFollow>(bus, this);
 }
 
 void RegionManager::Dispose() {
-    Quarrowe::Common::EventAggregator* bus = std::exchange(_subscribedBus, nullptr);
-    if (bus == nullptr) return;
-    bus->Unregister<RegionManagerEvents::LocationToShowNewEvent>(MakeHandler<&RegionManager::OnLocationToShow>(this));
-    bus->Unregister<Camera::WorldCameraEvents::CameraStoppedFollowEvent>(
-        MakeHandler<&RegionManager::OnCameraStoppedFollow>(this));
+    _subscriptions.Clear();
 }
 
 bool RegionManager::IsLocationToShowNew(const Game::Model::Identifiers::LocationId& locationId) const {

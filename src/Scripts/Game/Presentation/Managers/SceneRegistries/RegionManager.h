@@ -4,6 +4,7 @@
 // following something while the region screen shows a region.
 #include <vector>
 
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Quarrowe.Common.Utils/TypeName.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
@@ -42,7 +43,7 @@ public:
 
 private:
     const PresentationServices& _services;
-    Quarrowe::Common::EventAggregator* _subscribedBus = nullptr;
+    Quarrowe::Common::EventSubscriptions _subscriptions;
     std::vector<Game::Model::Identifiers::LocationId> _locationsToShowNew;
 };
 

@@ -49,15 +49,6 @@ using MainRailEvents = Model::Trainyard::Station::MainTrains::TrainyardMainRailE
 
 namespace {
 
-// The wagon list without the empty entries of the definition's text, which name no wagon.
-std::vector<Model::Identifiers::WagonId> NamedWagons(const std::vector<Model::Identifiers::WagonId>& ids) {
-    std::vector<Model::Identifiers::WagonId> named;
-    for (const auto& id : ids) {
-        if (id.HasValue() && !id.Id().empty()) named.push_back(id);
-    }
-    return named;
-}
-
 bool IsMegaJobToDo(const MainRailPriorityData::MegaJobRecord& megaJob) {
     return megaJob != nullptr && megaJob->FinishedAt == System::DateTime::MinValue;
 }
@@ -86,31 +77,25 @@ std::string TrainyardMainRailsManager::ReadPrioritySetting(const PresentationSer
 TrainyardMainRailsManager::TrainyardMainRailsManager(TrainyardStation& station, const PresentationServices& services,
                                                      Managers::TrainBuilderManager& trainBuilder,
                                                      Managers::TrainyardManager& trainyard)
-    : _station(station), _services(services), _trainBuilder(trainBuilder), _trainyard(trainyard),
+    : OfferRailsManagerBase(station, services, trainBuilder, trainyard),
       _priorityManager(ReadPrioritySetting(services)) {
-    auto& bus = Require(_services.EventAggregator);
-    using Quarrowe::Common::MakeHandler;
     using Self = TrainyardMainRailsManager;
-    bus.Register<MegaJobEvents::StartMegaJobFromRegionMapEvent>(MakeHandler<&Self::OnStartMegaJobFromRegion>(this), 0);
-    bus.Register<MegaJobEvents::MegaJobLocomotiveArrivedAtStationEvent>(
-        MakeHandler<&Self::OnMegaJobTrainArrivedAtStation>(this), 0);
-    bus.Register<MegaJobEvents::MegaJobArrivedAtRailPointEvent>(
-        MakeHandler<&Self::OnMegaJobTrainArrivedAtRailPoint>(this), 0);
-    bus.Register<MegaJobEvents::MegaJobAddedEvent>(MakeHandler<&Self::OnMegaJobAdded>(this), 0);
-    bus.Register<MegaJobEvents::StartedMegaJobEvent>(MakeHandler<&Self::OnMegaJobStarted>(this), 0);
-    bus.Register<MegaJobEvents::CancelledMegaJobEvent>(MakeHandler<&Self::OnMegaJobCancelled>(this), 0);
-    bus.Register<MegaJobEvents::DispatchMegaJobEvent>(MakeHandler<&Self::OnMegaJobDispatched>(this), 0);
-    bus.Register<MegaJobEvents::FinishMegaJobEvent>(MakeHandler<&Self::OnFinishMegaJob>(this), 0);
-    bus.Register<FuelStationEvents::FuelStationUpgradedEvent>(MakeHandler<&Self::OnFuelStationUpgrade>(this), 0);
-    bus.Register<FuelStationEvents::FuelStationRefuelEvent>(MakeHandler<&Self::OnFuelStationRefueled>(this), 0);
-    bus.Register<MainRailEvents::FuelTrainArrivedAtStationEvent>(
-        MakeHandler<&Self::OnFuelTrainArrivedAtStation>(this), 0);
-    bus.Register<Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradedEvent>(
-        MakeHandler<&Self::OnCargoCraneUpgraded>(this), 0);
-    bus.Register<SpecialOfferEvents::SpecialOfferReceivedEvent>(MakeHandler<&Self::OnSpecialOfferReceived>(this), 0);
-    bus.Register<SpecialOfferEvents::OnSpecialOfferPurchased>(MakeHandler<&Self::OnSpecialOfferPurchased>(this), 0);
-    bus.Register<SpecialOfferEvents::SpecialOfferExpiredEvent>(MakeHandler<&Self::OnSpecialOfferExpired>(this), 0);
-    bus.Register<Model::Event::EventModelEvents::EventChangedEvent>(MakeHandler<&Self::OnEventChanged>(this), 0);
+    Subscribe<&Self::OnStartMegaJobFromRegion>(this);
+    Subscribe<&Self::OnMegaJobTrainArrivedAtStation>(this);
+    Subscribe<&Self::OnMegaJobTrainArrivedAtRailPoint>(this);
+    Subscribe<&Self::OnMegaJobAdded>(this);
+    Subscribe<&Self::OnMegaJobStarted>(this);
+    Subscribe<&Self::OnMegaJobCancelled>(this);
+    Subscribe<&Self::OnMegaJobDispatched>(this);
+    Subscribe<&Self::OnFinishMegaJob>(this);
+    Subscribe<&Self::OnFuelStationUpgrade>(this);
+    Subscribe<&Self::OnFuelStationRefueled>(this);
+    Subscribe<&Self::OnFuelTrainArrivedAtStation>(this);
+    Subscribe<&Self::OnCargoCraneUpgraded>(this);
+    Subscribe<&Self::OnSpecialOfferReceived>(this);
+    Subscribe<&Self::OnSpecialOfferPurchased>(this);
+    Subscribe<&Self::OnSpecialOfferExpired>(this);
+    Subscribe<&Self::OnEventChanged>(this);
 
     RefreshRails();
     SpawnFuelTrainAtStation();
@@ -119,60 +104,23 @@ TrainyardMainRailsManager::TrainyardMainRailsManager(TrainyardStation& station, 
         .Schedule(ScheduledUpdate::Bind<&Self::SpawnAndDespawnTrains>(this), TickPeriodSeconds, TickPeriodSeconds);
 }
 
-TrainyardMainRailsManager::~TrainyardMainRailsManager() {
-    try {
-        Dispose();
-    } catch (...) {
-        // A bus or scheduler that is gone holds nothing of this manager.
-    }
-}
+TrainyardMainRailsManager::~TrainyardMainRailsManager() { DisposeQuietly(); }
 
-void TrainyardMainRailsManager::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    using Self = TrainyardMainRailsManager;
+void TrainyardMainRailsManager::OnDisposing() {
     if (auto* scheduler = _services.Scheduler) {
-        scheduler->Unschedule(ScheduledUpdate::Bind<&Self::SpawnAndDespawnTrains>(this));
-        scheduler->Unschedule(ScheduledUpdate::Bind<&Self::ShowFuelTrainMarker>(this));
+        scheduler->Unschedule(ScheduledUpdate::Bind<&TrainyardMainRailsManager::SpawnAndDespawnTrains>(this));
+        scheduler->Unschedule(ScheduledUpdate::Bind<&TrainyardMainRailsManager::ShowFuelTrainMarker>(this));
     }
-    auto* bus = _services.EventAggregator;
-    if (bus == nullptr) return;
-    using Quarrowe::Common::MakeHandler;
-    bus->Unregister<MegaJobEvents::StartMegaJobFromRegionMapEvent>(MakeHandler<&Self::OnStartMegaJobFromRegion>(this));
-    bus->Unregister<MegaJobEvents::MegaJobLocomotiveArrivedAtStationEvent>(
-        MakeHandler<&Self::OnMegaJobTrainArrivedAtStation>(this));
-    bus->Unregister<MegaJobEvents::MegaJobArrivedAtRailPointEvent>(
-        MakeHandler<&Self::OnMegaJobTrainArrivedAtRailPoint>(this));
-    bus->Unregister<MegaJobEvents::MegaJobAddedEvent>(MakeHandler<&Self::OnMegaJobAdded>(this));
-    bus->Unregister<MegaJobEvents::StartedMegaJobEvent>(MakeHandler<&Self::OnMegaJobStarted>(this));
-    bus->Unregister<MegaJobEvents::CancelledMegaJobEvent>(MakeHandler<&Self::OnMegaJobCancelled>(this));
-    bus->Unregister<MegaJobEvents::DispatchMegaJobEvent>(MakeHandler<&Self::OnMegaJobDispatched>(this));
-    bus->Unregister<MegaJobEvents::FinishMegaJobEvent>(MakeHandler<&Self::OnFinishMegaJob>(this));
-    bus->Unregister<FuelStationEvents::FuelStationUpgradedEvent>(MakeHandler<&Self::OnFuelStationUpgrade>(this));
-    bus->Unregister<FuelStationEvents::FuelStationRefuelEvent>(MakeHandler<&Self::OnFuelStationRefueled>(this));
-    bus->Unregister<MainRailEvents::FuelTrainArrivedAtStationEvent>(
-        MakeHandler<&Self::OnFuelTrainArrivedAtStation>(this));
-    bus->Unregister<Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradedEvent>(
-        MakeHandler<&Self::OnCargoCraneUpgraded>(this));
-    bus->Unregister<SpecialOfferEvents::SpecialOfferReceivedEvent>(MakeHandler<&Self::OnSpecialOfferReceived>(this));
-    bus->Unregister<SpecialOfferEvents::OnSpecialOfferPurchased>(MakeHandler<&Self::OnSpecialOfferPurchased>(this));
-    bus->Unregister<SpecialOfferEvents::SpecialOfferExpiredEvent>(MakeHandler<&Self::OnSpecialOfferExpired>(this));
-    bus->Unregister<Model::Event::EventModelEvents::EventChangedEvent>(MakeHandler<&Self::OnEventChanged>(this));
 }
 
 void TrainyardMainRailsManager::OnFrameUpdate(float deltaTime, bool outOfFocus) {
-    for (std::size_t i = _spawnedTrains.size(); i-- > 0;) {
-        if (i >= _spawnedTrains.size()) continue;
-        if (TrainyardTrain* train = _spawnedTrains[i].Get()) train->OnFrameUpdate(deltaTime, outOfFocus);
-    }
+    StepTrains(_spawnedTrains, deltaTime, outOfFocus);
     if (TrainyardTrain* train = _oldFuelTrain.Get()) train->OnFrameUpdate(deltaTime, outOfFocus);
     if (TrainyardTrain* train = _fuelTrain.Get()) train->OnFrameUpdate(deltaTime, outOfFocus);
 }
 
 bool TrainyardMainRailsManager::IsAtRestOutOfFocus() const {
-    for (const auto& entry : _spawnedTrains) {
-        if (const TrainyardTrain* train = entry.Get(); train != nullptr && !train->IsAtRestOutOfFocus()) return false;
-    }
+    if (!TrainsAtRest(_spawnedTrains)) return false;
     for (const TrainyardTrain* train : {_oldFuelTrain.Get(), _fuelTrain.Get()}) {
         if (train != nullptr && !train->IsAtRestOutOfFocus()) return false;
     }
@@ -182,14 +130,6 @@ bool TrainyardMainRailsManager::IsAtRestOutOfFocus() const {
 System::DateTime TrainyardMainRailsManager::ServerNow() const { return _services.ServerNow(); }
 
 // ---- The queue ----------------------------------------------------------------------------------------
-
-void TrainyardMainRailsManager::RefreshRails() {
-    _offerRailPoints.clear();
-    TrainyardRailsManager* rails = _station.RailsManager();
-    if (rails == nullptr) return;
-    const auto points = rails->GetUnlockedPointsOfTypeAndCategory(RailPointTypeEnum::Unload, RailPointCategoryEnum::Offer);
-    if (points) _offerRailPoints = *points;
-}
 
 int TrainyardMainRailsManager::SortByPriorityDesc(const MainRailPriorityData& a, const MainRailPriorityData& b) {
     if (a.Priority > b.Priority) return -1;
@@ -386,16 +326,7 @@ void TrainyardMainRailsManager::CheckTrainsToSpawnAtStart() {
 }
 
 void TrainyardMainRailsManager::CheckTrainsToRemove() {
-    _trainsToRemove.clear();
-    for (const auto& entry : _spawnedTrains) {
-        const auto* navigation = NavigationOf(entry.Get());
-        if (navigation != nullptr && navigation->TrainIsAtTheEnd()) _trainsToRemove.push_back(entry);
-    }
-    std::erase_if(_spawnedTrains, [](const auto& entry) { return entry.Get() == nullptr; });
-    for (const auto& entry : _trainsToRemove) {
-        if (TrainyardTrain* train = entry.Get()) RemoveTrain(train);
-    }
-    _trainsToRemove.clear();
+    RemoveTrainsAtTheEnd([this](TrainyardTrain* train) { RemoveTrain(train); });
 }
 
 void TrainyardMainRailsManager::SendTrainOutOfTrainyard(TrainyardTrain* train) {
@@ -453,15 +384,6 @@ void TrainyardMainRailsManager::SetupTrain(TrainyardTrain& train, const Priority
     if (priorityData != nullptr) priorityData->SentBackToQueue = false;
     train.MainRailsPriority = priorityData;
     _spawnedTrains.emplace_back(&train);
-}
-
-TrainyardMainRailsManager::RailPoint* TrainyardMainRailsManager::GetMainRailStartPoint(RailPoint* railPoint) {
-    if (railPoint == nullptr) return nullptr;
-    RailPoint* connected = railPoint->ConnectedActionRailPoint.Get();
-    if (connected != nullptr && connected->RailPointCategory == RailPointCategoryEnum::Fuel) {
-        return connected->ConnectedActionRailPoint.Get();
-    }
-    return connected;
 }
 
 TrainyardMainRailsManager::TrainyardTrain* TrainyardMainRailsManager::CreateTrain() {
@@ -605,27 +527,27 @@ void TrainyardMainRailsManager::AddTrainsAtTheStation() {
 
 bool TrainyardMainRailsManager::CreateSpecialOfferTrainOnRail(const PriorityData& priorityData) {
     RailPoint* point = FirstFreeAvailablePoint();
-    if (point == nullptr || GetMainRailStartPoint(point) == nullptr) return false;
+    if (point == nullptr || StartPointOf(point) == nullptr) return false;
     ConvoyPtr convoy =
         CreateConvoyDataForSpecialOffer(priorityData->LocomotiveId, priorityData->LocomotiveAsset, false);
     TrainyardTrain* train = CreateTrain();
     if (train == nullptr) return false;
     train->SetSpecialOfferIds(priorityData->SpecialOfferId, priorityData->SpecialOfferPackId);
-    SetupTrain(*train, priorityData, {GetMainRailStartPoint(point), point}, std::move(convoy));
+    SetupTrain(*train, priorityData, {StartPointOf(point), point}, std::move(convoy));
     if (const AIConvoyData* convoy = train->ConvoyData()) point->OccupyBy(convoy->ConvoyHash);
     return true;
 }
 
 bool TrainyardMainRailsManager::CreateMegaJobTrainOnRail(const PriorityData& offerData) {
     RailPoint* point = FirstFreeAvailablePoint();
-    if (point == nullptr || GetMainRailStartPoint(point) == nullptr) return false;
+    if (point == nullptr || StartPointOf(point) == nullptr) return false;
     // A mega job whose vehicles cannot be made stays queued.
     ConvoyPtr convoy = CreateConvoyDataForMegaJobTrain(offerData->MegaJobData, false);
     if (convoy == nullptr) return false;
     TrainyardTrain* train = CreateTrain();
     if (train == nullptr) return false;
     train->SetMegaJobData(offerData->MegaJobData);
-    SetupTrain(*train, offerData, {GetMainRailStartPoint(point), point}, std::move(convoy));
+    SetupTrain(*train, offerData, {StartPointOf(point), point}, std::move(convoy));
     if (const AIConvoyData* convoy = train->ConvoyData()) point->OccupyBy(convoy->ConvoyHash);
     return true;
 }
@@ -633,12 +555,12 @@ bool TrainyardMainRailsManager::CreateMegaJobTrainOnRail(const PriorityData& off
 bool TrainyardMainRailsManager::CreateSpecialOfferTrainAtStart(const PriorityData& priorityData,
                                                                RailPoint* unloadRailPoint) {
     RailPoint* point = unloadRailPoint != nullptr ? unloadRailPoint : FirstFreeAvailablePoint();
-    if (point == nullptr || GetMainRailStartPoint(point) == nullptr) return false;
+    if (point == nullptr || StartPointOf(point) == nullptr) return false;
     ConvoyPtr convoyData =
         CreateConvoyDataForSpecialOffer(priorityData->LocomotiveId, priorityData->LocomotiveAsset, true);
     TrainyardTrain* train = CreateTrain();
     if (train == nullptr) return false;
-    SetupTrain(*train, priorityData, {GetMainRailStartPoint(point), point}, std::move(convoyData));
+    SetupTrain(*train, priorityData, {StartPointOf(point), point}, std::move(convoyData));
     train->SetSpecialOfferIds(priorityData->SpecialOfferId, priorityData->SpecialOfferPackId);
     AIConvoyData* convoy = train->ConvoyData();
     if (convoy == nullptr) return true;
@@ -650,8 +572,8 @@ bool TrainyardMainRailsManager::CreateSpecialOfferTrainAtStart(const PriorityDat
 bool TrainyardMainRailsManager::CreateMegaJobTrainAtStart(const PriorityData& offerData, RailPoint* unloadRailPoint) {
     RailPoint* point = unloadRailPoint != nullptr ? unloadRailPoint : FirstFreeAvailablePoint();
     if (point == nullptr) return false;
-    if (GetMainRailStartPoint(point) == nullptr) return false;
-    std::vector<RailPoint*> path = {GetMainRailStartPoint(point), point};
+    if (StartPointOf(point) == nullptr) return false;
+    std::vector<RailPoint*> path = {StartPointOf(point), point};
     if (IsMegaJobToDo(offerData->MegaJobData) && _station.RailsManager() != nullptr) {
         if (RailPoint* end = _station.RailsManager()->GetEndRailPoint(point->Position, nullptr, true)) {
             path.push_back(end);
@@ -668,14 +590,6 @@ bool TrainyardMainRailsManager::CreateMegaJobTrainAtStart(const PriorityData& of
     convoy->SetNextStopFromPathStart(convoy->GetNextDistanceToPoint(point->AssignedNavigationPoint, 0.0f));
     point->OccupyBy(convoy->ConvoyHash);
     return true;
-}
-
-void TrainyardMainRailsManager::SetMovementStats(AIConvoyData& convoy) const {
-    const float maxSpeed =
-        _services.Definitions != nullptr
-            ? static_cast<float>(::Definitions::DefinitionExtensions::GetTrainMaxSpeed(*_services.Definitions))
-            : 0.0f;
-    convoy.SetConvoyMovementStats(maxSpeed, AccelerationTime, BrakingTime);
 }
 
 TrainyardMainRailsManager::ConvoyPtr TrainyardMainRailsManager::CreateConvoyDataForSpecialOffer(
@@ -783,7 +697,7 @@ void TrainyardMainRailsManager::DetachWagonsFromLocomotive(TrainyardTrain& locom
         if (railPoint != nullptr) railPoint->OccupyBy(wagonConvoy->ConvoyHash);
         wagons->SetMegaJobData(locomotiveTrain.MegaJobData);
         wagonConvoy->StartPositionPercentage = 1.0f;
-        wagons->SpawnTrainOnRailPath({GetMainRailStartPoint(railPoint), railPoint}, VehicleState::WaitingForInstantiation,
+        wagons->SpawnTrainOnRailPath({StartPointOf(railPoint), railPoint}, VehicleState::WaitingForInstantiation,
                                      false);
     }
     _spawnedTrains.emplace_back(wagons);
@@ -902,7 +816,7 @@ void TrainyardMainRailsManager::OnMegaJobCancelled(const MegaJobEvents::Cancelle
                                                         Model::Identifiers::SpecialOfferPackId());
     _priorityManager.CalculateAndSetPriority(*entry);
     train->SetMegaJobData(megaJob);
-    SetupTrain(*train, entry, {GetMainRailStartPoint(evt.RailPoint), evt.RailPoint}, std::move(convoy));
+    SetupTrain(*train, entry, {StartPointOf(evt.RailPoint), evt.RailPoint}, std::move(convoy));
 }
 
 void TrainyardMainRailsManager::OnMegaJobDispatched(const MegaJobEvents::DispatchMegaJobEvent&) {

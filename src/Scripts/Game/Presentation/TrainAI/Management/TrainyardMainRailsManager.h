@@ -27,41 +27,22 @@
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
 #include "Scripts/Game/Model/Trainyard/Station/MainTrains/TrainyardMainRailEvents.h"
+#include "Scripts/Game/Presentation/TrainAI/Management/OfferRailsManagerBase.h"
 #include "Scripts/Game/Presentation/TrainAI/Management/TrainyardMainRailsPriorityManager.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/MainRailPriorityData.h"
 
 namespace Game::Model::SpecialOffer {
 class SpecialOfferData;
 }
-namespace Game::Presentation {
-struct PresentationServices;
-}
-namespace Game::Presentation::Managers {
-class TrainBuilderManager;
-class TrainyardManager;
-} // namespace Game::Presentation::Managers
-namespace Game::Presentation::Trainyard {
-class TrainyardTrain;
-}
-
 namespace Game::Presentation::TrainAI {
 
-class TrainyardStation;
-
-class TrainyardMainRailsManager {
+class TrainyardMainRailsManager final : public OfferRailsManagerBase {
 public:
-    using RailPoint = Model::Trainyard::RailPoint;
-    using TrainyardTrain = Trainyard::TrainyardTrain;
-    using TrainList = std::vector<Engine::Ref<TrainyardTrain>>;
     using PriorityData = std::shared_ptr<MainRailPriorityData>;
     using MegaJobRecord = MainRailPriorityData::MegaJobRecord;
     using MegaJobId = Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId;
     using ConvoyPtr = std::shared_ptr<Model::Train::AIConvoyData>;
     static constexpr const char* LogTag = "TrainyardMainRails";
-    static constexpr double TickPeriodSeconds = 1.0;
-    static constexpr float StopDistance = 21.0f;
-    static constexpr float AccelerationTime = 5.0f;
-    static constexpr float BrakingTime = 5.0f;
     // The asset id and asset name of the shunting locomotive that brings a mega job's wagons in.
     static constexpr const char* ShuntingLocomotiveAsset = "l_alco_rs3";
 
@@ -69,21 +50,14 @@ public:
     // and the due trains on their rails, and schedules the tick (first after 1 s, then every 1 s).
     TrainyardMainRailsManager(TrainyardStation& station, const PresentationServices& services,
                               Managers::TrainBuilderManager& trainBuilder, Managers::TrainyardManager& trainyard);
-    TrainyardMainRailsManager(const TrainyardMainRailsManager&) = delete;
-    TrainyardMainRailsManager& operator=(const TrainyardMainRailsManager&) = delete;
-    ~TrainyardMainRailsManager();
+    ~TrainyardMainRailsManager() override;
 
-    // Unregisters the handlers and cancels the tick; a second call does nothing.
-    void Dispose();
-    // For a manager whose services went with their context: it is done and touches nothing.
-    void Abandon() noexcept { _disposed = true; }
     // The spawned trains from the last to the first, then the old fuel train, then the fuel train.
     void OnFrameUpdate(float deltaTime, bool outOfFocus);
     // Whether a catch-up step would change nothing: every train it steps is at rest.
     bool IsAtRestOutOfFocus() const;
 
     // ---- The queue ------------------------------------------------------------------------------
-    void RefreshRails();
     // Appends the entry and keeps the queue sorted by priority, highest first.
     void AddDataToPriorityQueue(PriorityData priorityData);
     // -1 when a's priority is higher, 1 when lower, 0 when equal.
@@ -105,8 +79,6 @@ public:
     void RemoveTrain(TrainyardTrain* train);
     void SetupTrain(TrainyardTrain& train, const PriorityData& priorityData, const std::vector<RailPoint*>& trainPath,
                     ConvoyPtr convoyData);
-    // The point's connected action point, or that point's own when it is the fuel rail.
-    static RailPoint* GetMainRailStartPoint(RailPoint* railPoint);
 
     // ---- The fuel train -------------------------------------------------------------------------
     PriorityData CreateFuelPriorityData();
@@ -138,8 +110,6 @@ public:
     bool IsMegaJobWaitingForRail(const MegaJobId& megaJobId) const;
 
     const std::vector<PriorityData>& PriorityQueue() const noexcept { return _mainTrainsPriorityQueue; }
-    const TrainList& SpawnedTrains() const noexcept { return _spawnedTrains; }
-    const std::vector<RailPoint*>& OfferRailPoints() const noexcept { return _offerRailPoints; }
     TrainyardTrain* FuelTrain() const { return _fuelTrain.Get(); }
     TrainyardTrain* OldFuelTrain() const { return _oldFuelTrain.Get(); }
     bool MegaJobBuildingActive() const noexcept { return _megaJobBuildingActive; }
@@ -170,25 +140,18 @@ private:
     RailPoint* FirstFreeAvailablePoint() const;
     RailPoint* UnloadPointOf(const TrainyardTrain& train) const;
     TrainyardTrain* CreateTrain();
-    void SetMovementStats(Model::Train::AIConvoyData& convoy) const;
     void DetachWagonsFromLocomotive(TrainyardTrain& locomotiveTrain, RailPoint* railPoint);
     void SendLocomotiveToEnd(TrainyardTrain& locomotiveTrain, RailPoint* railPoint);
     void ForgetTrain(const TrainyardTrain* train);
     System::DateTime ServerNow() const;
+    // Cancels the tick and the fuel train's marker.
+    void OnDisposing() override;
 
-    TrainyardStation& _station;
-    const PresentationServices& _services;
-    Managers::TrainBuilderManager& _trainBuilder;
-    Managers::TrainyardManager& _trainyard;
     std::vector<PriorityData> _mainTrainsPriorityQueue;
-    TrainList _spawnedTrains;
-    TrainList _trainsToRemove;
-    std::vector<RailPoint*> _offerRailPoints;
     Engine::Ref<TrainyardTrain> _oldFuelTrain;
     Engine::Ref<TrainyardTrain> _fuelTrain;
     bool _megaJobBuildingActive = false;
     TrainyardMainRailsPriorityManager _priorityManager;
-    bool _disposed = false;
 };
 
 } // namespace Game::Presentation::TrainAI

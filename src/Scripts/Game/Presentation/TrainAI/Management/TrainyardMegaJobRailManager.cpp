@@ -38,118 +38,47 @@ using Model::Trainyard::RailPointCategoryEnum;
 using Model::Trainyard::RailPointTypeEnum;
 using ScheduledUpdate = Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
 
-namespace {
-
-// The wagon list without the empty entries of the definition's text, which name no wagon.
-std::vector<Model::Identifiers::WagonId> NamedWagons(const std::vector<Model::Identifiers::WagonId>& ids) {
-    std::vector<Model::Identifiers::WagonId> named;
-    for (const auto& id : ids) {
-        if (id.HasValue() && !id.Id().empty()) named.push_back(id);
-    }
-    return named;
-}
-
-} // namespace
-
 TrainyardMegaJobRailManager::TrainyardMegaJobRailManager(TrainyardStation& station,
                                                          const PresentationServices& services,
                                                          Managers::TrainBuilderManager& trainBuilder,
                                                          Managers::TrainyardManager& trainyard)
-    : _station(station), _services(services), _trainBuilder(trainBuilder), _trainyard(trainyard) {
-    auto& bus = Require(_services.EventAggregator);
-    using Quarrowe::Common::MakeHandler;
+    : OfferRailsManagerBase(station, services, trainBuilder, trainyard) {
     using Self = TrainyardMegaJobRailManager;
-    bus.Register<MegaJobEvents::StartedMegaJobEvent>(MakeHandler<&Self::OnMegaJobStarted>(this), 0);
-    bus.Register<MegaJobEvents::AssignedTrainForSlotEvent>(MakeHandler<&Self::OnLocomotiveSelected>(this), 0);
-    bus.Register<MegaJobEvents::RemovedTrainFromSlotEvent>(MakeHandler<&Self::OnLocomotiveRemoved>(this), 0);
-    bus.Register<MegaJobEvents::CancelledMegaJobEvent>(MakeHandler<&Self::OnMegaJobCancelled>(this), 0);
-    bus.Register<MegaJobEvents::DispatchMegaJobEvent>(MakeHandler<&Self::OnMegaJobDispatched>(this), 0);
-    bus.Register<MegaJobEvents::HasPlaceForLocomotiveEvent>(MakeHandler<&Self::HasPlaceForLocomotive>(this), 0);
+    Subscribe<&Self::OnMegaJobStarted>(this);
+    Subscribe<&Self::OnLocomotiveSelected>(this);
+    Subscribe<&Self::OnLocomotiveRemoved>(this);
+    Subscribe<&Self::OnMegaJobCancelled>(this);
+    Subscribe<&Self::OnMegaJobDispatched>(this);
+    Subscribe<&Self::HasPlaceForLocomotive>(this);
     RefreshRails();
     Require(_services.Scheduler)
         .Schedule(ScheduledUpdate::Bind<&Self::DespawnTrains>(this), TickPeriodSeconds, TickPeriodSeconds);
 }
 
-TrainyardMegaJobRailManager::~TrainyardMegaJobRailManager() {
-    try {
-        Dispose();
-    } catch (...) {
-        // A bus or scheduler that is gone holds nothing of this manager.
-    }
-}
+TrainyardMegaJobRailManager::~TrainyardMegaJobRailManager() { DisposeQuietly(); }
 
-void TrainyardMegaJobRailManager::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
+void TrainyardMegaJobRailManager::OnDisposing() {
     _lifetime.reset();
-    using Self = TrainyardMegaJobRailManager;
     if (auto* scheduler = _services.Scheduler) {
-        scheduler->Unschedule(ScheduledUpdate::Bind<&Self::DespawnTrains>(this));
-        scheduler->Unschedule(ScheduledUpdate::Bind<&Self::SendNextDispatchedTrain>(this));
+        scheduler->Unschedule(ScheduledUpdate::Bind<&TrainyardMegaJobRailManager::DespawnTrains>(this));
+        scheduler->Unschedule(ScheduledUpdate::Bind<&TrainyardMegaJobRailManager::SendNextDispatchedTrain>(this));
     }
-    auto* bus = _services.EventAggregator;
-    if (bus == nullptr) return;
-    using Quarrowe::Common::MakeHandler;
-    bus->Unregister<MegaJobEvents::StartedMegaJobEvent>(MakeHandler<&Self::OnMegaJobStarted>(this));
-    bus->Unregister<MegaJobEvents::AssignedTrainForSlotEvent>(MakeHandler<&Self::OnLocomotiveSelected>(this));
-    bus->Unregister<MegaJobEvents::RemovedTrainFromSlotEvent>(MakeHandler<&Self::OnLocomotiveRemoved>(this));
-    bus->Unregister<MegaJobEvents::CancelledMegaJobEvent>(MakeHandler<&Self::OnMegaJobCancelled>(this));
-    bus->Unregister<MegaJobEvents::DispatchMegaJobEvent>(MakeHandler<&Self::OnMegaJobDispatched>(this));
-    bus->Unregister<MegaJobEvents::HasPlaceForLocomotiveEvent>(MakeHandler<&Self::HasPlaceForLocomotive>(this));
-}
-
-void TrainyardMegaJobRailManager::RefreshRails() {
-    _offerRailPoints.clear();
-    TrainyardRailsManager* rails = _station.RailsManager();
-    if (rails == nullptr) return;
-    const auto points = rails->GetUnlockedPointsOfTypeAndCategory(RailPointTypeEnum::Unload, RailPointCategoryEnum::Offer);
-    if (points) _offerRailPoints = *points;
 }
 
 void TrainyardMegaJobRailManager::OnFrameUpdate(float deltaTime, bool outOfFocus) {
-    for (std::size_t i = _spawnedTrains.size(); i-- > 0;) {
-        if (i >= _spawnedTrains.size()) continue;
-        if (TrainyardTrain* train = _spawnedTrains[i].Get()) train->OnFrameUpdate(deltaTime, outOfFocus);
-    }
-    for (std::size_t i = _megaJobTrains.size(); i-- > 0;) {
-        if (i >= _megaJobTrains.size()) continue;
-        if (TrainyardTrain* train = _megaJobTrains[i].Get()) train->OnFrameUpdate(deltaTime, outOfFocus);
-    }
+    StepTrains(_spawnedTrains, deltaTime, outOfFocus);
+    StepTrains(_megaJobTrains, deltaTime, outOfFocus);
 }
 
 bool TrainyardMegaJobRailManager::IsAtRestOutOfFocus() const {
-    for (const auto* list : {&_spawnedTrains, &_megaJobTrains}) {
-        for (const auto& entry : *list) {
-            if (const TrainyardTrain* train = entry.Get(); train != nullptr && !train->IsAtRestOutOfFocus()) return false;
-        }
-    }
-    return true;
+    return TrainsAtRest(_spawnedTrains) && TrainsAtRest(_megaJobTrains);
 }
 
 void TrainyardMegaJobRailManager::DespawnTrains() {
-    _trainsToRemove.clear();
-    for (const auto& entry : _spawnedTrains) {
-        const TrainyardTrain* train = entry.Get();
-        const auto* navigation = train != nullptr ? train->NavigationManager() : nullptr;
-        if (navigation != nullptr && navigation->TrainIsAtTheEnd()) _trainsToRemove.push_back(entry);
-    }
-    std::erase_if(_spawnedTrains, [](const auto& entry) { return entry.Get() == nullptr; });
-    for (const auto& entry : _trainsToRemove) {
-        TrainyardTrain* train = entry.Get();
-        if (train == nullptr) continue;
+    RemoveTrainsAtTheEnd([this](TrainyardTrain* train) {
         std::erase_if(_spawnedTrains, [train](const auto& other) { return other.Get() == train; });
         _trainBuilder.DestroyTrain(train);
-    }
-    _trainsToRemove.clear();
-}
-
-TrainyardMegaJobRailManager::RailPoint* TrainyardMegaJobRailManager::GetMegaJobStartRailPoint(RailPoint* railPoint) {
-    if (railPoint == nullptr) return nullptr;
-    RailPoint* connected = railPoint->ConnectedActionRailPoint.Get();
-    if (connected != nullptr && connected->RailPointCategory == RailPointCategoryEnum::Fuel) {
-        return connected->ConnectedActionRailPoint.Get();
-    }
-    return connected;
+    });
 }
 
 void TrainyardMegaJobRailManager::HasPlaceForLocomotive(const MegaJobEvents::HasPlaceForLocomotiveEvent& evt) {
@@ -168,14 +97,6 @@ TrainyardMegaJobRailManager::TrainyardTrain* TrainyardMegaJobRailManager::GetTra
         if (locomotives <= LocomotivesPerTrain - 1 && slotCount + locomotives <= LocomotivesPerTrain) return train;
     }
     return nullptr;
-}
-
-void TrainyardMegaJobRailManager::SetMovementStats(AIConvoyData& convoy) const {
-    const float maxSpeed =
-        _services.Definitions != nullptr
-            ? static_cast<float>(::Definitions::DefinitionExtensions::GetTrainMaxSpeed(*_services.Definitions))
-            : 0.0f;
-    convoy.SetConvoyMovementStats(maxSpeed, 5.0f, 5.0f);
 }
 
 // ---- Building ---------------------------------------------------------------------------------------
@@ -215,7 +136,7 @@ TrainyardMegaJobRailManager::TrainyardTrain* TrainyardMegaJobRailManager::Create
         SetMovementStats(*convoy);
         train->AddNavigationManagers(_station.RailsManager(), _station.PathfindingManager(), convoy);
         train->SetMegaJobData(_currentMegaJobData);
-        const std::vector<RailPoint*> path = {GetMegaJobStartRailPoint(point), point};
+        const std::vector<RailPoint*> path = {StartPointOf(point), point};
         train->SpawnTrainOnRailPath(path, VehicleState::WaitingForInstantiation, false);
         if (auto* navigation = train->NavigationManager()) {
             navigation->SetRailPathIndex(static_cast<int>(navigation->RailPoints().size()) - 1);
@@ -242,7 +163,7 @@ void TrainyardMegaJobRailManager::SetupStartWagonsState(TrainyardTrain& train, R
 
 void TrainyardMegaJobRailManager::SpawnMegaJobTrain(TrainyardTrain& train, RailPoint* railPoint,
                                                     std::shared_ptr<AIConvoyData> convoy) {
-    const std::vector<RailPoint*> path = {GetMegaJobStartRailPoint(railPoint), railPoint};
+    const std::vector<RailPoint*> path = {StartPointOf(railPoint), railPoint};
     if (RailPoint* first = path.front(); first != nullptr && !first->HasEnoughSpaceForTrain(*convoy)) return;
     if (AIConvoyData* own = train.ConvoyData()) {
         own->MergeWithConvoyData(*convoy, 0);

@@ -19,54 +19,30 @@
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Model/Train/RailroadVehicleAssetData.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
+#include "Scripts/Game/Presentation/TrainAI/Management/OfferRailsManagerBase.h"
 
 namespace Definitions {
 class LocomotiveMegaJobDefinition;
 }
-namespace Game::Presentation {
-struct PresentationServices;
-}
-namespace Game::Presentation::Managers {
-class TrainBuilderManager;
-class TrainyardManager;
-} // namespace Game::Presentation::Managers
-namespace Game::Presentation::Trainyard {
-class TrainyardTrain;
-}
-
 namespace Game::Presentation::TrainAI {
 
-class TrainyardStation;
-
-class TrainyardMegaJobRailManager {
+class TrainyardMegaJobRailManager final : public OfferRailsManagerBase {
 public:
-    using RailPoint = Model::Trainyard::RailPoint;
-    using TrainyardTrain = Trainyard::TrainyardTrain;
-    using TrainList = std::vector<Engine::Ref<TrainyardTrain>>;
     using MegaJobEvents = Model::MegaJob::LocomotiveMegaJobEvents;
     static constexpr const char* LogTag = "TrainyardMegaJobRail";
-    static constexpr double TickPeriodSeconds = 1.0;
     static constexpr double DispatchIntervalSeconds = 0.8;
     static constexpr int LocomotivesPerTrain = 3;
     static constexpr int PoweredRails = 3;
-    static constexpr float StopDistance = 21.0f;
 
     TrainyardMegaJobRailManager(TrainyardStation& station, const PresentationServices& services,
                                 Managers::TrainBuilderManager& trainBuilder, Managers::TrainyardManager& trainyard);
-    TrainyardMegaJobRailManager(const TrainyardMegaJobRailManager&) = delete;
-    TrainyardMegaJobRailManager& operator=(const TrainyardMegaJobRailManager&) = delete;
-    ~TrainyardMegaJobRailManager();
+    ~TrainyardMegaJobRailManager() override;
 
-    // Unregisters the handlers and cancels the tick and the pending sends; a second call does nothing.
-    void Dispose();
-    // For a manager whose services went with their context: it is done and touches nothing.
-    void Abandon() noexcept { _disposed = true; }
     void OnFrameUpdate(float deltaTime, bool outOfFocus);
     // Whether a catch-up step would change nothing: every train it steps is at rest.
     bool IsAtRestOutOfFocus() const;
     void DespawnTrains();
 
-    static RailPoint* GetMegaJobStartRailPoint(RailPoint* railPoint);
     TrainyardTrain* GetTrainWithFreeLocomotiveSlots(int slotCount) const;
     // The wagons of each of the three powered rails.
     std::array<int, PoweredRails> GetWagonCountPerRail() const;
@@ -87,7 +63,6 @@ public:
     void RecalculateWagons();
 
     const TrainList& MegaJobTrains() const noexcept { return _megaJobTrains; }
-    const TrainList& SpawnedTrains() const noexcept { return _spawnedTrains; }
     const std::vector<Model::Identifiers::LocomotiveReferenceId>& AssignedLocomotives() const noexcept {
         return _assignedLocomotives;
     }
@@ -97,21 +72,14 @@ private:
     TrainyardTrain* CreateMegaJobTrains(RailPoint* selectedRailPoint);
     void SetupStartWagonsState(TrainyardTrain& train, RailPoint* startRailPoint);
     void SpawnMegaJobTrain(TrainyardTrain& train, RailPoint* railPoint, std::shared_ptr<Model::Train::AIConvoyData> convoy);
-    void SetMovementStats(Model::Train::AIConvoyData& convoy) const;
+    // Ends the vehicle loads' callbacks, the tick and the pending sends of a dispatch.
+    void OnDisposing() override;
     void SendMegaJobTrain(TrainyardTrain* train);
     // The delayed sends of a dispatch, in order; each takes the next train.
     void SendNextDispatchedTrain();
-    void RefreshRails();
 
-    TrainyardStation& _station;
-    const PresentationServices& _services;
-    Managers::TrainBuilderManager& _trainBuilder;
-    Managers::TrainyardManager& _trainyard;
-    TrainList _spawnedTrains;
-    TrainList _trainsToRemove;
     std::shared_ptr<const ::Definitions::LocomotiveMegaJobDefinition> _currentMegaJobDefinition;
     std::shared_ptr<Model::MegaJob::LocomotiveMegaJobSessionData::LocomotiveMegaJobData> _currentMegaJobData;
-    std::vector<RailPoint*> _offerRailPoints;
     TrainList _megaJobTrains;
     std::vector<Model::Identifiers::LocomotiveReferenceId> _assignedLocomotives;
     std::vector<std::shared_ptr<Model::Train::RailroadVehicleAssetData>> _buildingMegaJobWagons;
@@ -119,7 +87,6 @@ private:
     Engine::Ref<TrainyardTrain> _startingTrain;
     // The dispatched trains not yet sent, the next first.
     TrainList _trainsToDispatch;
-    bool _disposed = false;
     // Expires with the manager: a vehicle load that completes later finds it gone.
     std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
 };

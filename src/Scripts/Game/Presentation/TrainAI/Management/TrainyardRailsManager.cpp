@@ -33,22 +33,14 @@ TrainyardRailsManager::TrainyardRailsManager(Points& startPoints, Points& unload
       _pathfindingManager(pathfindingManager), _cargoCraneModel(cargoCraneModel),
       _passengerStationModel(passengerStationModel), _fuelStationModel(fuelStationModel), _unlockMaps(unlockMaps),
       _eventAggregator(&eventAggregator) {
-    using Quarrowe::Common::MakeHandler;
-    _eventAggregator->Register<Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradedEvent>(
-        MakeHandler<&TrainyardRailsManager::OnCargoCraneUpgraded>(this), 0);
-    _eventAggregator->Register<Model::PassengerStation::PassengerStationEvents::PassengerStationUpgradedEvent>(
-        MakeHandler<&TrainyardRailsManager::OnPassengerStationUpgraded>(this), 0);
+    _subscriptions.Add<&TrainyardRailsManager::OnCargoCraneUpgraded>(*_eventAggregator, this);
+    _subscriptions.Add<&TrainyardRailsManager::OnPassengerStationUpgraded>(*_eventAggregator, this);
 }
 
 TrainyardRailsManager::~TrainyardRailsManager() { Dispose(); }
 
 void TrainyardRailsManager::Dispose() {
-    if (_eventAggregator == nullptr) return;
-    using Quarrowe::Common::MakeHandler;
-    _eventAggregator->Unregister<Model::CargoCrane::CargoCraneModelEvent::CargoCraneUpgradedEvent>(
-        MakeHandler<&TrainyardRailsManager::OnCargoCraneUpgraded>(this));
-    _eventAggregator->Unregister<Model::PassengerStation::PassengerStationEvents::PassengerStationUpgradedEvent>(
-        MakeHandler<&TrainyardRailsManager::OnPassengerStationUpgraded>(this));
+    _subscriptions.Clear();
     _eventAggregator = nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Scripts/Game/Model/CargoCrane/CargoCraneModelEvent.h"
 #include "Scripts/Game/Model/CargoCrane/ICargoCraneModel.h"
 #include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
@@ -107,6 +108,7 @@ private:
     Model::FuelStation::IFuelStationModel& _fuelStationModel;
     const RailUnlockMaps& _unlockMaps;
     Quarrowe::Common::EventAggregator* _eventAggregator;
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Presentation::TrainAI

@@ -57,33 +57,42 @@ void BuildingMeshSwitcherIdentifier::Init() {
     switch (LocationType) {
     case Type::PASSENGER_STATION:
     case Type::PASSENGER_RAILS:
-        RegisterEvent<&BuildingMeshSwitcherIdentifier::OnPassengerStationUpgraded>();
+        _subscriptions.Add<&BuildingMeshSwitcherIdentifier::OnPassengerStationUpgraded>(
+            Required(SubscriptionEventAggregator()), this);
         break;
     case Type::CARGO_CRANE:
     case Type::CARGO_RAILS:
-        RegisterEvent<&BuildingMeshSwitcherIdentifier::OnCargoCraneUpgraded>();
+        _subscriptions.Add<&BuildingMeshSwitcherIdentifier::OnCargoCraneUpgraded>(
+            Required(SubscriptionEventAggregator()), this);
         break;
     case Type::WAGON_DEPOT:
     case Type::WAGON_DEPOT_RAILS:
-        RegisterEvent<&BuildingMeshSwitcherIdentifier::OnWagonDepotUpgraded>();
+        _subscriptions.Add<&BuildingMeshSwitcherIdentifier::OnWagonDepotUpgraded>(
+            Required(SubscriptionEventAggregator()), this);
         break;
     case Type::LOCOMOTIVE_DEPOT:
     case Type::LOCOMOTIVE_DEPOT_RAILS:
-        RegisterEvent<&BuildingMeshSwitcherIdentifier::OnLocomotiveDepotUpgraded>();
+        _subscriptions.Add<&BuildingMeshSwitcherIdentifier::OnLocomotiveDepotUpgraded>(
+            Required(SubscriptionEventAggregator()), this);
         break;
     case Type::FUEL_STATION:
-        RegisterEvent<&BuildingMeshSwitcherIdentifier::OnFuelStationUpgraded>();
+        _subscriptions.Add<&BuildingMeshSwitcherIdentifier::OnFuelStationUpgraded>(
+            Required(SubscriptionEventAggregator()), this);
         break;
     case Type::FACTORY:
-        RegisterEvent<&BuildingMeshSwitcherIdentifier::OnFactoryBuild>();
-        RegisterEvent<&BuildingMeshSwitcherIdentifier::OnFactoryUpgraded>();
+        _subscriptions.Add<&BuildingMeshSwitcherIdentifier::OnFactoryBuild>(
+            Required(SubscriptionEventAggregator()), this);
+        _subscriptions.Add<&BuildingMeshSwitcherIdentifier::OnFactoryUpgraded>(
+            Required(SubscriptionEventAggregator()), this);
         break;
     case Type::WAREHOUSE:
     case Type::WAREHOUSE_RAILS:
-        RegisterEvent<&BuildingMeshSwitcherIdentifier::OnWarehouseUpgraded>();
+        _subscriptions.Add<&BuildingMeshSwitcherIdentifier::OnWarehouseUpgraded>(
+            Required(SubscriptionEventAggregator()), this);
         break;
     case Type::SUPPLY_DEPOT:
-        RegisterEvent<&BuildingMeshSwitcherIdentifier::OnSupplyDepotChanged>();
+        _subscriptions.Add<&BuildingMeshSwitcherIdentifier::OnSupplyDepotChanged>(
+            Required(SubscriptionEventAggregator()), this);
         break;
     default:
         break;
@@ -224,16 +233,6 @@ void BuildingMeshSwitcherIdentifier::OnSupplyDepotChanged(
     OnUpgraded(Type::SUPPLY_DEPOT, Type::SUPPLY_DEPOT);
 }
 
-void BuildingMeshSwitcherIdentifier::OnDestroy() {
-    UnregisterEvent<&BuildingMeshSwitcherIdentifier::OnPassengerStationUpgraded>();
-    UnregisterEvent<&BuildingMeshSwitcherIdentifier::OnCargoCraneUpgraded>();
-    UnregisterEvent<&BuildingMeshSwitcherIdentifier::OnWagonDepotUpgraded>();
-    UnregisterEvent<&BuildingMeshSwitcherIdentifier::OnLocomotiveDepotUpgraded>();
-    UnregisterEvent<&BuildingMeshSwitcherIdentifier::OnFuelStationUpgraded>();
-    UnregisterEvent<&BuildingMeshSwitcherIdentifier::OnFactoryBuild>();
-    UnregisterEvent<&BuildingMeshSwitcherIdentifier::OnFactoryUpgraded>();
-    UnregisterEvent<&BuildingMeshSwitcherIdentifier::OnWarehouseUpgraded>();
-    UnregisterEvent<&BuildingMeshSwitcherIdentifier::OnSupplyDepotChanged>();
-}
+void BuildingMeshSwitcherIdentifier::OnDestroy() { _subscriptions.Clear(); }
 
 } // namespace Game::Presentation::Trainyard

@@ -11,6 +11,7 @@
 #include "Engine/Ref.h"
 #include "Engine/SceneObject.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Scripts/Game/Model/CargoCrane/CargoCraneModelEvent.h"
 #include "Scripts/Game/Model/Factory/FactoryModelEvents.h"
 #include "Scripts/Game/Model/FuelStation/FuelStationEvents.h"
@@ -94,6 +95,7 @@ private:
     void OnSupplyDepotChanged(const Game::Model::SupplyDepot::SupplyDepotEvents::SupplyDepotChangedEvent&);
 
     int _currentBuildingId = 0;
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Presentation::Trainyard

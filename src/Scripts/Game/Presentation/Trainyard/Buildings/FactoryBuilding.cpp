@@ -46,10 +46,10 @@ void FactoryBuilding::Init(bool isForceInit) {
     if (_isInit && !isForceInit) return;
     if (!_registered && Context() != nullptr) {
         _registered = true;
-        RegisterEvent<&FactoryBuilding::OnFactoryUpgradeStarted>();
-        RegisterEvent<&FactoryBuilding::OnFactoryUpgrade>();
-        RegisterEvent<&FactoryBuilding::OnProductionStarted>();
-        RegisterEvent<&FactoryBuilding::OnSlotChanged>();
+        _subscriptions.Add<&FactoryBuilding::OnFactoryUpgradeStarted>(SubscriptionEventAggregator(), this);
+        _subscriptions.Add<&FactoryBuilding::OnFactoryUpgrade>(SubscriptionEventAggregator(), this);
+        _subscriptions.Add<&FactoryBuilding::OnProductionStarted>(SubscriptionEventAggregator(), this);
+        _subscriptions.Add<&FactoryBuilding::OnSlotChanged>(SubscriptionEventAggregator(), this);
     }
     FactoryId = Game::Model::Identifiers::FactoryId(FactoryIdRaw);
     const auto* model = Model();
@@ -68,10 +68,7 @@ void FactoryBuilding::OnDestroy() {
     if (Context() == nullptr) return;
     if (_registered) {
         _registered = false;
-        UnregisterEvent<&FactoryBuilding::OnFactoryUpgradeStarted>();
-        UnregisterEvent<&FactoryBuilding::OnFactoryUpgrade>();
-        UnregisterEvent<&FactoryBuilding::OnProductionStarted>();
-        UnregisterEvent<&FactoryBuilding::OnSlotChanged>();
+        _subscriptions.Clear();
     }
     if (_scheduled) {
         _scheduled = false;

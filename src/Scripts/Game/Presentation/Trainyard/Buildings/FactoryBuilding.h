@@ -11,6 +11,7 @@
 #include "Engine/Animator.h"
 #include "Engine/Ref.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Scripts/Game/Model/Factory/FactoryModelEvents.h"
 #include "Scripts/Game/Model/Factory/FactorySessionData.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
@@ -94,6 +95,7 @@ private:
     std::vector<Engine::Ref<Engine::Animator>> _animators;
     Engine::Ref<UI::OffscreenIndicators::BuildUpgradeOffscreenIndicatorBehaviour> _offscreenIndicator;
     Engine::Ref<UI::OffscreenIndicators::NewOffscreenIndicatorBehaviour> _offscreenNewIndicator;
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Presentation::Trainyard::Buildings

@@ -52,20 +52,17 @@ void CargoCraneUnloadBehaviour::TurnTower(float angle, float seconds) {
 
 void CargoCraneMoverBehaviour::Awake() {
     if (CargoCraneUnloadBehaviour* crane = CargoCraneUnload.Get()) _baseXPosition = crane->Transform()->Position().x;
-    RegisterEvent<&CargoCraneMoverBehaviour::OnWagonCargoActionStarted>();
-    RegisterEvent<&CargoCraneMoverBehaviour::OnTrainUnloadCompleted>();
-    RegisterEvent<&CargoCraneMoverBehaviour::OnTrainLoadCompleted>();
-    RegisterEvent<&CargoCraneMoverBehaviour::OnCrateClaimed>();
+    _subscriptions.Add<&CargoCraneMoverBehaviour::OnWagonCargoActionStarted>(SubscriptionEventAggregator(), this);
+    _subscriptions.Add<&CargoCraneMoverBehaviour::OnTrainUnloadCompleted>(SubscriptionEventAggregator(), this);
+    _subscriptions.Add<&CargoCraneMoverBehaviour::OnTrainLoadCompleted>(SubscriptionEventAggregator(), this);
+    _subscriptions.Add<&CargoCraneMoverBehaviour::OnCrateClaimed>(SubscriptionEventAggregator(), this);
     _registered = true;
 }
 
 void CargoCraneMoverBehaviour::OnDestroy() {
     if (!_registered) return;
     _registered = false;
-    UnregisterEvent<&CargoCraneMoverBehaviour::OnWagonCargoActionStarted>();
-    UnregisterEvent<&CargoCraneMoverBehaviour::OnTrainUnloadCompleted>();
-    UnregisterEvent<&CargoCraneMoverBehaviour::OnTrainLoadCompleted>();
-    UnregisterEvent<&CargoCraneMoverBehaviour::OnCrateClaimed>();
+    _subscriptions.Clear();
 }
 
 bool CargoCraneMoverBehaviour::TargetFor(float x, float& target) const {

@@ -13,6 +13,7 @@
 #include "Engine/Tween/Ease.h"
 #include "Engine/Tween/Tween.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Scripts/Game/Model/CrateAd/CrateEvents.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Train/TrainEvents.h"
@@ -104,6 +105,7 @@ private:
 
     float _baseXPosition = 0.0F;
     bool _registered = false;
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Presentation::Trainyard

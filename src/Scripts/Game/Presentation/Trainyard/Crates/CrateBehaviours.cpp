@@ -115,8 +115,8 @@ void CrateBehaviour::Init(std::shared_ptr<Game::Model::CrateAd::CrateData> crate
                    .SetLink(this);
     if (Engine::Animator* animator = _animator.Get()) animator->Play("Start");
     if (!_registered) {
-        RegisterEvent<&CrateBehaviour::OnCrateRewardUpdated>();
-        RegisterEvent<&CrateBehaviour::OnStationRailOccupied>();
+        _subscriptions.Add<&CrateBehaviour::OnCrateRewardUpdated>(SubscriptionEventAggregator(), this);
+        _subscriptions.Add<&CrateBehaviour::OnStationRailOccupied>(SubscriptionEventAggregator(), this);
         _registered = true;
     }
 }
@@ -196,8 +196,7 @@ void CrateBehaviour::RemoveMarker() {
 
 void CrateBehaviour::UnregisterEvents() {
     if (!_registered) return;
-    UnregisterEvent<&CrateBehaviour::OnCrateRewardUpdated>();
-    UnregisterEvent<&CrateBehaviour::OnStationRailOccupied>();
+    _subscriptions.Clear();
     _registered = false;
 }
 

@@ -22,6 +22,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/PointerEvents.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Scripts/Game/Model/CrateAd/CrateData.h"
 #include "Scripts/Game/Model/CrateAd/CrateEvents.h"
 #include "Scripts/Game/Model/Trainyard/Station/MainTrains/TrainyardMainRailEvents.h"
@@ -77,6 +78,7 @@ private:
     bool _availableSpawnOnRail = false;
     std::function<void()> _releasePlatformSlotIndexCallback;
     bool _registered = false;
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 class CratePremiumBehaviour final

@@ -40,11 +40,11 @@ float Segment(Engine::Ease ease, float from, float to, float elapsed, float dura
 void DepotTrainSpawner::Awake() {
     _baseXPosition = Transform()->Position().x;
     if (DebugLog) Engine::Debug::DefaultLogger().Log(LogTag, "DepotTrainSpawner started");
-    RegisterEvent<&DepotTrainSpawner::OnDepotOpened>();
-    RegisterEvent<&DepotTrainSpawner::OnStartCinematicCamera>();
-    RegisterEvent<&DepotTrainSpawner::OnSkipCinematicSequence>();
-    RegisterEvent<&DepotTrainSpawner::OnEndCinematicCamera>();
-    RegisterEvent<&DepotTrainSpawner::OnUpgradeViewCamera>();
+    _subscriptions.Add<&DepotTrainSpawner::OnDepotOpened>(SubscriptionEventAggregator(), this);
+    _subscriptions.Add<&DepotTrainSpawner::OnStartCinematicCamera>(SubscriptionEventAggregator(), this);
+    _subscriptions.Add<&DepotTrainSpawner::OnSkipCinematicSequence>(SubscriptionEventAggregator(), this);
+    _subscriptions.Add<&DepotTrainSpawner::OnEndCinematicCamera>(SubscriptionEventAggregator(), this);
+    _subscriptions.Add<&DepotTrainSpawner::OnUpgradeViewCamera>(SubscriptionEventAggregator(), this);
     ActivateDepotCamera(InitialOffsetMin, true);
 }
 
@@ -53,11 +53,7 @@ void DepotTrainSpawner::OnDestroy() {
     if (context != nullptr) {
         if (auto* autoPopups = context->AutoPopupManager()) autoPopups->DepotTrainLoaded = false;
     }
-    UnregisterEvent<&DepotTrainSpawner::OnDepotOpened>();
-    UnregisterEvent<&DepotTrainSpawner::OnStartCinematicCamera>();
-    UnregisterEvent<&DepotTrainSpawner::OnSkipCinematicSequence>();
-    UnregisterEvent<&DepotTrainSpawner::OnEndCinematicCamera>();
-    UnregisterEvent<&DepotTrainSpawner::OnUpgradeViewCamera>();
+    _subscriptions.Clear();
     if (context != nullptr) {
         if (auto* camera = context->CameraManager()) camera->DeactivatePreset(Managers::CameraPresetTypeEnum::depot);
     }

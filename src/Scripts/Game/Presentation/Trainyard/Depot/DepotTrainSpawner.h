@@ -15,6 +15,7 @@
 #include "Engine/Transform.h"
 #include "Engine/Tween/Ease.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Scripts/Game/Model/Train/RailroadVehicleAssetData.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Trainyard/DepotEvents.h"
@@ -123,6 +124,7 @@ private:
     bool _bubbleShown = false;
     bool _bubbleHideStarted = false;
     bool _bubbleHidden = false;
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Presentation::Trainyard::Depot

@@ -43,6 +43,22 @@ namespace {
 std::size_t WagonEntries(const AIConvoyData& convoy) {
     return std::min(convoy.Wagons.size(), convoy.WagonsCapacity.size());
 }
+
+// Where a wagon stands, and whether the crane grabs its cargo (hoppers and flatcars) or pours it.
+struct WagonSpot {
+    Engine::Vector3 Position;
+    bool Grab = false;
+};
+WagonSpot SpotOf(IRailroadVehicle& wagon) {
+    WagonSpot spot;
+    std::string name;
+    if (Engine::Transform* transform = wagon.Transform()) {
+        spot.Position = transform->Position();
+        if (Engine::SceneObject* object = transform->SceneObject()) name = object->Name();
+    }
+    spot.Grab = name.find("hopper") != std::string::npos || name.find("flatcar") != std::string::npos;
+    return spot;
+}
 } // namespace
 
 int TrainCargoManager::LoadedWagonCount(const AIConvoyData& convoy) {
@@ -279,16 +295,10 @@ void TrainCargoManager::StartLoadingAnimation(std::vector<WagonTime> list) {
         StartLoadingAnimation(std::move(list));
         return;
     }
-    std::string name;
-    Engine::Vector3 position;
-    if (Engine::Transform* transform = wagon->Transform()) {
-        position = transform->Position();
-        if (Engine::SceneObject* object = transform->SceneObject()) name = object->Name();
-    }
-    const bool grab = name.find("hopper") != std::string::npos || name.find("flatcar") != std::string::npos;
+    const WagonSpot spot = SpotOf(*wagon);
     if (Quarrowe::Common::EventAggregator* bus = _train->Bus()) {
         bus->Trigger(
-            Train::TrainEvents::WagonCargoActionStartedEvent(_loadingRailId, position, first.Seconds, grab, false));
+            Train::TrainEvents::WagonCargoActionStartedEvent(_loadingRailId, spot.Position, first.Seconds, spot.Grab, false));
     }
     if (wagon->RelativeLoad() == 0.0f) wagon->SetRelativeLoad(-0.5f);
     _manipulationWagonTween =
@@ -427,20 +437,14 @@ void TrainCargoManager::StartUnloadingAnimation(std::vector<WagonTime> list) {
         StartUnloadingAnimation(std::move(list));
         return;
     }
-    std::string name;
-    Engine::Vector3 position;
-    if (Engine::Transform* transform = wagon->Transform()) {
-        position = transform->Position();
-        if (Engine::SceneObject* object = transform->SceneObject()) name = object->Name();
-    }
-    const bool grab = name.find("hopper") != std::string::npos || name.find("flatcar") != std::string::npos;
+    const WagonSpot spot = SpotOf(*wagon);
     if (Quarrowe::Common::EventAggregator* bus = _train->Bus()) {
         // A train resuming its unloading after a restart has no rail of its own yet: it stands on the
         // crane rail that holds it.
         std::string railId;
         if (_train->RailId) railId = _train->RailId.Id();
         else if (_craneRail && _craneRail->Id) railId = _craneRail->Id.Id();
-        bus->Trigger(Train::TrainEvents::WagonCargoActionStartedEvent(std::move(railId), position, first.Seconds, grab,
+        bus->Trigger(Train::TrainEvents::WagonCargoActionStartedEvent(std::move(railId), spot.Position, first.Seconds, spot.Grab,
                                                                       true));
     }
     if (wagon->RelativeLoad() == 1.0f) wagon->SetRelativeLoad(1.5f);

@@ -26,38 +26,12 @@ void FactoryNotifications::Init(PresentationContext* context, GameNotificationsM
     RegisterCheck(Code::FACTORY_UNSEEN, [this] { UnseenCheck(); });
     RegisterCheck(Code::FACTORY_UPGRADE_UNSEEN, [this] { UnseenUpgradeCheck(); });
     RegisterCheck(Code::FACTORY_UPGRADE_CLAIM, [this] { UpgradeClaimCheck(); });
-    Quarrowe::Common::EventAggregator* bus = context->EventAggregator();
-    if (bus == nullptr) throw System::NullReferenceException();
-    bus->Register<FactoryEvents::FactoryUpgradedEvent>(
-        MakeHandler<&FactoryNotifications::OnWarehouseUpgradedEvent>(this), 0);
-    bus->Register<Game::Model::Era::EraModelEvents::EraYearChangedEvent>(
-        MakeHandler<&FactoryNotifications::OnEraChanged>(this), 0);
-    bus->Register<Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent>(
-        MakeHandler<&FactoryNotifications::OnMaterialChangedEvent>(this), 0);
-    bus->Register<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>(
-        MakeHandler<&FactoryNotifications::OnGameNotificationPrefsDataChanged>(this), 0);
-    bus->Register<FactoryEvents::FactoryUpgradeEndEvent>(MakeHandler<&FactoryNotifications::OnFactoryUpgradeEnd>(this),
-                                                         0);
-    bus->Register<Game::Model::Event::EventModelEvents::EventChangedEvent>(
-        MakeHandler<&FactoryNotifications::OnEventChanged>(this), 0);
-}
-
-void FactoryNotifications::Dispose() {
-    NotificationsBase::Dispose();
-    Quarrowe::Common::EventAggregator* bus = Context() != nullptr ? Context()->EventAggregator() : nullptr;
-    if (bus == nullptr) return;
-    bus->Unregister<FactoryEvents::FactoryUpgradedEvent>(
-        MakeHandler<&FactoryNotifications::OnWarehouseUpgradedEvent>(this));
-    bus->Unregister<Game::Model::Era::EraModelEvents::EraYearChangedEvent>(
-        MakeHandler<&FactoryNotifications::OnEraChanged>(this));
-    bus->Unregister<Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent>(
-        MakeHandler<&FactoryNotifications::OnMaterialChangedEvent>(this));
-    bus->Unregister<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>(
-        MakeHandler<&FactoryNotifications::OnGameNotificationPrefsDataChanged>(this));
-    bus->Unregister<FactoryEvents::FactoryUpgradeEndEvent>(
-        MakeHandler<&FactoryNotifications::OnFactoryUpgradeEnd>(this));
-    bus->Unregister<Game::Model::Event::EventModelEvents::EventChangedEvent>(
-        MakeHandler<&FactoryNotifications::OnEventChanged>(this));
+    Subscribe<&FactoryNotifications::OnWarehouseUpgradedEvent>(this);
+    Subscribe<&FactoryNotifications::OnEraChanged>(this);
+    Subscribe<&FactoryNotifications::OnMaterialChangedEvent>(this);
+    Subscribe<&FactoryNotifications::OnGameNotificationPrefsDataChanged>(this);
+    Subscribe<&FactoryNotifications::OnFactoryUpgradeEnd>(this);
+    Subscribe<&FactoryNotifications::OnEventChanged>(this);
 }
 
 void FactoryNotifications::Report(Code code, const std::function<bool(const FactoryData&)>& counts) {

@@ -19,7 +19,6 @@ namespace Game::Presentation::Managers {
 class FactoryNotifications final : public NotificationsBase {
 public:
     void Init(PresentationContext* context, GameNotificationsManager* manager) override;
-    void Dispose() override;
 
     void UpgradeCheck();
     void UnseenCheck();

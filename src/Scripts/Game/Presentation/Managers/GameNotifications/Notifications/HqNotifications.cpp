@@ -16,22 +16,8 @@ void HqNotifications::Init(PresentationContext* context, GameNotificationsManage
     NotificationsBase::Init(context, manager);
     RegisterCheck(GameNotificationTypeEnum::HQ_UNSEEN, [this] { UnseenCheck(); });
     RegisterCheck(GameNotificationTypeEnum::HQ_ACHIEVEMENTS_CLAIM, [this] { AchievementsClaimCheck(); });
-    Quarrowe::Common::EventAggregator* bus = context->EventAggregator();
-    if (bus == nullptr) throw System::NullReferenceException();
-    bus->Register<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>(
-        MakeHandler<&HqNotifications::OnGameNotificationPrefsDataChanged>(this), 0);
-    bus->Register<Game::Model::Era::EraGoalEvents::EraGoalChangedEvent>(
-        MakeHandler<&HqNotifications::OnEraGoalChanged>(this), 0);
-}
-
-void HqNotifications::Dispose() {
-    NotificationsBase::Dispose();
-    Quarrowe::Common::EventAggregator* bus = Context() != nullptr ? Context()->EventAggregator() : nullptr;
-    if (bus == nullptr) return;
-    bus->Unregister<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>(
-        MakeHandler<&HqNotifications::OnGameNotificationPrefsDataChanged>(this));
-    bus->Unregister<Game::Model::Era::EraGoalEvents::EraGoalChangedEvent>(
-        MakeHandler<&HqNotifications::OnEraGoalChanged>(this));
+    Subscribe<&HqNotifications::OnGameNotificationPrefsDataChanged>(this);
+    Subscribe<&HqNotifications::OnEraGoalChanged>(this);
 }
 
 void HqNotifications::UnseenCheck() {

@@ -10,7 +10,6 @@ namespace Game::Presentation::Managers {
 class HqNotifications final : public NotificationsBase {
 public:
     void Init(PresentationContext* context, GameNotificationsManager* manager) override;
-    void Dispose() override;
 
     void UnseenCheck();
     void AchievementsClaimCheck();

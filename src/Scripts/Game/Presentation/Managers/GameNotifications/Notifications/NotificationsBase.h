@@ -4,6 +4,8 @@
 // with one RefreshNotificationType for its own code.
 #include <functional>
 
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
+
 #include "Scripts/Game/Presentation/Managers/GameNotifications/GameNotificationTypeEnum.h"
 
 namespace Game::Presentation {
@@ -30,15 +32,24 @@ public:
         _context = context;
         _manager = manager;
     }
-    virtual void Dispose() {}
+    // Unregisters the handlers of Subscribe; a second call finds nothing.
+    virtual void Dispose() { _subscriptions.Clear(); }
 
 protected:
     // A later registration for the same code replaces the earlier one.
     void RegisterCheck(GameNotificationTypeEnum code, std::function<void()> check);
+    // On the context's bus until Dispose (or the family's end); the context must have one.
+    template <auto Method, class C>
+    void Subscribe(C* target) {
+        _subscriptions.Add<Method>(ContextBus(), target);
+    }
 
 private:
+    Quarrowe::Common::EventAggregator& ContextBus() const;
+
     PresentationContext* _context = nullptr;
     GameNotificationsManager* _manager = nullptr;
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Presentation::Managers

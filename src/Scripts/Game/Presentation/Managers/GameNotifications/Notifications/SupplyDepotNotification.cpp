@@ -20,20 +20,8 @@ void SupplyDepotNotification::Init(PresentationContext* context, GameNotificatio
     RegisterCheck(GameNotificationTypeEnum::SUPPLY_DEPOT_INCOME_CLAIM, [this] { DepotIncomeCheck(); });
     RegisterCheck(GameNotificationTypeEnum::SUPPLY_DEPOT_LINE_UNSEEN, [this] { LineUnseenCheck(); });
     RegisterCheck(GameNotificationTypeEnum::SUPPLY_DEPOT_INCOME_CLAIM_UNSEEN, [this] { LineIncomeClaimUnseenCheck(); });
-    Bus().Register<LineEvents::CargoAutomationLineIncomeChangedEvent>(
-        Quarrowe::Common::MakeHandler<&SupplyDepotNotification::OnCargoAutomationLineIncomeChanged>(this), 0);
-    Bus().Register<LineEvents::CargoAutomationLineChangedEvent>(
-        Quarrowe::Common::MakeHandler<&SupplyDepotNotification::OnCargoAutomationLineChanged>(this), 0);
-}
-
-void SupplyDepotNotification::Dispose() {
-    TrainyardBuildingNotifications::Dispose();
-    Quarrowe::Common::EventAggregator* bus = Context() != nullptr ? Context()->EventAggregator() : nullptr;
-    if (bus == nullptr) return;
-    bus->Unregister<LineEvents::CargoAutomationLineIncomeChangedEvent>(
-        Quarrowe::Common::MakeHandler<&SupplyDepotNotification::OnCargoAutomationLineIncomeChanged>(this));
-    bus->Unregister<LineEvents::CargoAutomationLineChangedEvent>(
-        Quarrowe::Common::MakeHandler<&SupplyDepotNotification::OnCargoAutomationLineChanged>(this));
+    Subscribe<&SupplyDepotNotification::OnCargoAutomationLineIncomeChanged>(this);
+    Subscribe<&SupplyDepotNotification::OnCargoAutomationLineChanged>(this);
 }
 
 void SupplyDepotNotification::Report(GameNotificationTypeEnum code, std::vector<std::string> ids) {

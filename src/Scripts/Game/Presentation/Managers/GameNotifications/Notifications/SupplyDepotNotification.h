@@ -14,7 +14,6 @@ namespace Game::Presentation::Managers {
 class SupplyDepotNotification final : public TrainyardBuildingNotifications<Detail::SupplyDepotTraits> {
 public:
     void Init(PresentationContext* context, GameNotificationsManager* manager) override;
-    void Dispose() override;
 
     void DepotIncomeCheck();
     void LineIncomeClaimUnseenCheck();

@@ -43,35 +43,12 @@ public:
         RegisterCheck(TTraits::Unseen, [this] { UnseenCheck(); });
         RegisterCheck(TTraits::UpgradeUnseen, [this] { UnseenUpgradeCheck(); });
         RegisterCheck(TTraits::UpgradeClaim, [this] { UpgradeClaimCheck(); });
-        auto& bus = Bus();
-        bus.template Register<UpgradedEvent>(
-            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnUpgraded>(this), 0);
-        bus.template Register<Game::Model::Era::EraModelEvents::EraYearChangedEvent>(
-            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnEraChanged>(this), 0);
-        bus.template Register<Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent>(
-            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnMaterialChangedEvent>(this), 0);
-        bus.template Register<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>(
-            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnGameNotificationPrefsDataChanged>(this),
-            0);
-        bus.template Register<UpgradeEndEvent>(
-            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnUpgradeEnded>(this), 0);
+        this->template Subscribe<&TrainyardBuildingNotifications::OnUpgraded>(this);
+        this->template Subscribe<&TrainyardBuildingNotifications::OnEraChanged>(this);
+        this->template Subscribe<&TrainyardBuildingNotifications::OnMaterialChangedEvent>(this);
+        this->template Subscribe<&TrainyardBuildingNotifications::OnGameNotificationPrefsDataChanged>(this);
+        this->template Subscribe<&TrainyardBuildingNotifications::OnUpgradeEnded>(this);
     }
-    void Dispose() override {
-        NotificationsBase::Dispose();
-        Quarrowe::Common::EventAggregator* bus = Context() != nullptr ? Context()->EventAggregator() : nullptr;
-        if (bus == nullptr) return;
-        bus->Unregister<UpgradedEvent>(
-            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnUpgraded>(this));
-        bus->Unregister<Game::Model::Era::EraModelEvents::EraYearChangedEvent>(
-            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnEraChanged>(this));
-        bus->Unregister<Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent>(
-            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnMaterialChangedEvent>(this));
-        bus->Unregister<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>(
-            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnGameNotificationPrefsDataChanged>(this));
-        bus->Unregister<UpgradeEndEvent>(
-            Quarrowe::Common::MakeHandler<&TrainyardBuildingNotifications::OnUpgradeEnded>(this));
-    }
-
     void UpgradeCheck() {
         const Model* model = ModelView();
         Manager()->RefreshNotificationType(TTraits::Upgrade, model != nullptr && model->CanUpgrade(), 1);
@@ -104,11 +81,6 @@ protected:
     const Model* ModelView() const { return Context()->template GetModel<Model>(); }
     const Game::Model::ClientStorageData::IClientStorageDataModel* ClientStorage() const {
         return Context()->template GetModel<Game::Model::ClientStorageData::IClientStorageDataModel>();
-    }
-    Quarrowe::Common::EventAggregator& Bus() const {
-        Quarrowe::Common::EventAggregator* bus = Context() != nullptr ? Context()->EventAggregator() : nullptr;
-        if (bus == nullptr) throw System::NullReferenceException();
-        return *bus;
     }
 
 private:
