@@ -5,6 +5,7 @@ INSERT INTO game_settings (module, name, value) VALUES
     ('game', 'train_yard_building_upgrade_speed_up_price_multiplier', '2'),
     ('game', 'train_yard_building_upgrade_speed_up_min_price', '5'),
     ('game', 'speed_up_free_limit', '300'),
+    ('game', 'nuvo_daily_gift_fuel_amount', '20'),
     ('game', 'fps_track_interval', '12a'),
     ('ads', 'fail_reward_timeout', '600'),
     ('ads', 'auto_reward_time', '30'),

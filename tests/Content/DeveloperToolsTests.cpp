@@ -7,6 +7,8 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,10 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
+#include "Engine/UIGraph/GraphController.h"
+#include "Engine/UIGraph/GraphSystem.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/Animators/LayoutAnimatorElements.h"
+#include "Scripts/Game/Debug/LABTest.h"
 #include "Platform/FpsMonitor.h"
 #include "Platform/PerformanceOverlay.h"
 #include "Scripts/CV2Application/AppConfig.h"
@@ -229,6 +235,67 @@ TEST_F(DeveloperToolsTest, ThePerformanceOverlayShowsTheFrameRateOfTheFrameRateM
     ASSERT_NE(monitor, nullptr);
     EXPECT_NEAR(monitor->AverageFps(), 50.0F, 0.5F);
     EXPECT_EQ(overlay->Text->Text(), "50.0 FPS");
+}
+
+// The layout animator's test list: each row's element animator sends its graph "Reset" when the
+// row wakes, "FadeIn" when it joins and "FadeOut" when it leaves; the shipped graph completes the
+// fades after their time, and a row that has faded out is hidden once its graph completed.
+TEST_F(DeveloperToolsTest, TheLayoutAnimatorTestsRowsFadeInAndOutThroughTheirGraphs) {
+    Boot();
+    auto* harness = Engine::Object::FindObjectOfType<Game::Debug::LABTest>(true);
+    ASSERT_NE(harness, nullptr);
+    ASSERT_NE(harness->LayoutAnimator(), nullptr);
+    using Kind = Engine::UIGraph::RecordedGraphEvent::Kind;
+    using Event = std::pair<Kind, std::string>;
+    // The events between the rows' graphs and their element animators since the last look.
+    const auto rowEvents = [] {
+        std::vector<Event> events;
+        for (const auto& recorded : Engine::UIGraph::GraphSystem::Recorded()) {
+            const auto* controller = recorded.Controller.Get();
+            if (controller == nullptr ||
+                controller->SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::GraphLayoutAnimator>() == nullptr)
+                continue;
+            events.emplace_back(recorded.Direction, recorded.EventName);
+        }
+        Engine::UIGraph::GraphSystem::ClearRecorded();
+        return events;
+    };
+    const auto shownRows = [] {
+        int shown = 0;
+        for (auto* row : Engine::Object::FindObjectsOfType<Quarrowe::Common::UxLibrary::GraphLayoutAnimator>())
+            shown += row->SceneObject()->ActiveInHierarchy() ? 1 : 0;
+        return shown;
+    };
+    struct Step {
+        const char* name;
+        char key;     // 0: no key
+        double frame; // the length of each of the five frames
+        std::vector<Event> events;
+        bool animating;
+        int shown;
+    };
+    const Step steps[] = {
+        {"add", 'a', 0.0, {{Kind::Sent, "Reset"}, {Kind::Raised, "OnCompleted"}, {Kind::Sent, "FadeIn"}}, true, 1},
+        {"faded in", 0, 0.1, {{Kind::Raised, "OnCompleted"}}, false, 1},
+        {"remove", 's', 0.0, {{Kind::Sent, "FadeOut"}}, true, 1},
+        {"faded out", 0, 0.1, {{Kind::Raised, "OnCompleted"}}, false, 0},
+        {"add again", 'a', 0.0, {{Kind::Sent, "Reset"}, {Kind::Raised, "OnCompleted"}, {Kind::Sent, "FadeIn"}}, true, 1},
+        // Removed mid-fade: the fade-in stops unfinished and only the fade-out completes.
+        {"remove at once", 's', 0.0, {{Kind::Sent, "FadeOut"}}, true, 1},
+        {"gone", 0, 0.1, {{Kind::Raised, "OnCompleted"}}, false, 0},
+    };
+    Engine::UIGraph::GraphSystem::StartRecording();
+    Engine::UIGraph::GraphSystem::ClearRecorded();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.key != 0) Engine::Input::PressKey(static_cast<Engine::KeyCode>(step.key));
+        RunFrames(5, step.frame);
+        EXPECT_EQ(rowEvents(), step.events);
+        EXPECT_EQ(harness->LayoutAnimator()->IsAnyAnimationActive(), step.animating);
+        EXPECT_EQ(shownRows(), step.shown);
+    }
+    Engine::UIGraph::GraphSystem::StopRecording();
+    EXPECT_TRUE(harness->LayoutAnimator()->IsEmpty());
 }
 
 TEST_F(DeveloperToolsTest, TheTestTrackReplacesTheGameScenesAndItsLoopTrainRunsTheRailsAndComesRound) {

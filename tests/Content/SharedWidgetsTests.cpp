@@ -143,6 +143,15 @@ TEST_F(SharedWidgetsTest, TheSpeedUpButtonShowsProgressAndPriceAndFillsBeforeIts
     int spedUp = 0;
     speedUp->Init(now - System::TimeSpan::FromSeconds(100), now + System::TimeSpan::FromSeconds(100), [&] { ++spedUp; },
                   1);
+    // A tap on its price button goes to the payment confirmation, whose speed-up confirms
+    // nothing: no fill plays and the speed-up does not run.
+    speedUp->_button->_button->Click();
+    RunFrames(10, 0.1);
+    EXPECT_FALSE(speedUp->IsPlayingSpeedUp());
+    EXPECT_EQ(spedUp, 0);
+    EXPECT_LT(speedUp->_progressSlider->Value(), 0.9F);
+    EXPECT_TRUE(speedUp->_countdown->SceneObject()->ActiveSelf());
+    // The payment's confirmation plays the fill, then the speed-up runs.
     speedUp->OnSpeedUpConfirmed();
     EXPECT_TRUE(speedUp->IsPlayingSpeedUp());
     EXPECT_FALSE(speedUp->_countdown->SceneObject()->ActiveSelf());

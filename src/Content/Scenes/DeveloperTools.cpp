@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Content/Templates/DebugTemplates.h"
+#include "Content/Templates/LayoutAnimatorTemplates.h"
 #include "Engine/Application.h"
 #include "Engine/Instantiate.h"
 #include "Engine/SceneObject.h"
@@ -13,6 +14,8 @@
 #include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
+#include "Engine/UIGraph/GraphController.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/Animators/LayoutAnimatorElements.h"
 #include "Content/Scenes/TestDepotScene.h"
 #include "Content/Scenes/TestRegionScene.h"
 #include "Content/Scenes/TrainTrackTestScene.h"
@@ -112,6 +115,11 @@ void AddLayoutAnimatorTest(Engine::SceneObject* helpers) {
     row->SceneObject()->SetActive(false);
     auto* element = row->SceneObject()->AddComponent<Game::Debug::LabElementTest>();
     element->MainText = Engine::Ref<Engine::TextComponent>(row->SceneObject()->AddComponent<Engine::TextComponent>());
+    // Each row fades in and out through its graph.
+    auto* graph = row->SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
+    graph->SetGraph(Templates::MakeLayoutElementGraph());
+    row->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::GraphLayoutAnimator>()->_graph =
+        Engine::Ref<Engine::UIGraph::GraphController>(graph);
     auto* harness = viewport->SceneObject()->AddComponent<Game::Debug::LABTest>();
     harness->ContentParent = Engine::Ref<Engine::Transform>(content);
     harness->ElementTemplate = Engine::Ref<Game::Debug::LabElementTest>(element);

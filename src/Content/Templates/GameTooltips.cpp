@@ -103,6 +103,21 @@ void BuildInfoTooltipType01(Engine::SceneObject& root) {
     tooltip._imageTextComponent = Engine::Ref<UX::UXLibBasicComponent>(component);
 }
 
+// The account tooltip: the info tooltip's content on a bubble that a tap closes.
+void BuildNuvoIdTooltip(Engine::SceneObject& root) {
+    auto& tooltip = TooltipRoot<SW::NuvoIdTooltipBehaviour>(root, {360.0F, 160.0F});
+    Engine::SceneObject* bubble = Bubble(tooltip)->SceneObject();
+    bubble->AddComponent<Engine::Image>();
+    tooltip._button = Engine::Ref<Engine::Button>(bubble->AddComponent<Engine::Button>());
+    tooltip._text = Engine::Ref<Engine::TextComponent>(Text(Bubble(tooltip), "Text"));
+    Engine::UIRect* row = Rect(Bubble(tooltip), "ImageText");
+    auto* component = row->SceneObject()->AddComponent<UX::UXLibBasicComponent>();
+    component->Image = Engine::Ref<Engine::Image>(Rect(row, "Image")->SceneObject()->AddComponent<Engine::Image>());
+    component->Text = Engine::Ref<Engine::TextComponent>(Text(row, "Label"));
+    component->Layout = Engine::Ref<UX::BaseUXLibLayout>(row->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>());
+    tooltip._imageTextComponent = Engine::Ref<UX::UXLibBasicComponent>(component);
+}
+
 void BuildGemsConfirmationTooltip(Engine::SceneObject& root) {
     auto& tooltip = TooltipRoot<SW::GemsConfirmationTooltipBehaviour>(root, {260.0F, 120.0F});
     UX::UXLibButton* action = Button(Bubble(tooltip), "ActionButton");
@@ -194,6 +209,7 @@ constexpr Shipped ShippedTooltips[] = {
     {"InfoTooltipType02", &BuildInfoTooltipType02},
     {"BankInfoTooltip", &BuildBankInfoTooltip},
     {"PopulationInfoTooltip", &BuildPopulationInfoTooltip},
+    {"NuvoIdTooltip", &BuildNuvoIdTooltip},
 };
 
 } // namespace

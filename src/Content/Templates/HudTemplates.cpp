@@ -24,6 +24,7 @@
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDButtons.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDNuvoIdButton.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDTrainsButton.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDFuel.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDItemAnimationTarget.h"
@@ -246,6 +247,21 @@ void AddProfile(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     AddEraPassPanel(*profile);
 }
 
+// The account button: its gift picture, warning dot, countdown and the states that show them.
+void AddNuvoIdButton(Engine::UIRect& holder) {
+    auto* button = MemberButton<Hud::HUDNuvoIdButton>(holder, "NuvoIdButton", &Hud::HUDNuvoIdButton::_button);
+    Engine::UIRect& rect = *button->_button->MainRT();
+    Place(rect, {0.5F, 0.0F}, {0.0F, -120.0F});
+    button->_giftImage = Engine::Ref<Engine::Image>(PanelImage(rect, "GiftImage"));
+    button->_warningNotification = Engine::Ref<Engine::Image>(PanelImage(rect, "WarningNotification"));
+    Engine::UIRect* timer = Rect(rect, "Timer");
+    auto* timerComponent = timer->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
+    timerComponent->Text = Engine::Ref<Engine::TextComponent>(Text(*timer, "Time"));
+    button->_timer = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(timerComponent);
+    button->_stateManager = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager>(
+        PanelStates(rect, "States", {button->_nuvoIdState, button->_dailyRewardState, button->_timerState}));
+}
+
 void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     // The left column at the screen's left edge, its buttons one under the other.
     Engine::UIRect* left = AddHolder(hud, canvas, Holder::LeftMiddle, "LeftMiddle");
@@ -269,6 +285,7 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     auto* offersLayout = offersRow->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
     auto* offers = MemberButton<Hud::HUDSpecialOffersButton>(*offersRow, "SpecialOffersButton", &Hud::HUDSpecialOffersButton::_button);
     offers->_layout = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>(offersLayout);
+    AddNuvoIdButton(*right);
 
     // The bottom bar along the screen's lower edge, its four buttons in a row.
     Engine::UIRect* bottom = AddHolder(hud, canvas, Holder::Bottom, "Bottom");

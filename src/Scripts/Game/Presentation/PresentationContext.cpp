@@ -190,7 +190,10 @@ void PresentationContext::Init() {
     const std::vector<const ManagerRegistry*> modules{&Managers::GameManagers()};
     CreateManagers(&modules);
     _storage = Preferences();
-    if (Game::Presentation::SettingsManager* settings = Settings()) settings->Init();
+    if (Game::Presentation::SettingsManager* settings = Settings()) {
+        settings->NoteStepCalled(ManagerBase<>::InitStep);
+        settings->Init();
+    }
     if (Quarrowe::Common::EventAggregator* bus = _gameModel->EventAggregator()) {
         bus->Register<Game::Model::GameModelContext::OnInitialized>(
             Quarrowe::Common::MakeHandler<&PresentationContext::OnInitialized>(this), 0);
@@ -352,10 +355,12 @@ void PresentationContext::LateInit() {
     for (const RegisteredManager& registered : _managers) {
         if (registered.Manager.get() == settings) continue;
         Notify(ManagerStep::Init, registered);
+        registered.Manager->NoteStepCalled(ManagerBase<>::InitStep);
         registered.Manager->Init();
     }
     for (const RegisteredManager& registered : _managers) {
         Notify(ManagerStep::PostInit, registered);
+        registered.Manager->NoteStepCalled(ManagerBase<>::PostInitStep);
         registered.Manager->PostInit();
     }
     if (Managers::IAdManager* ads = Ads()) ads->Init();
@@ -401,6 +406,7 @@ void PresentationContext::Dispose() {
     }
     for (const RegisteredManager& registered : _managers) {
         Notify(ManagerStep::Dispose, registered);
+        registered.Manager->NoteStepCalled(ManagerBase<>::DisposeStep);
         // Dropped without a log: one manager's failure must not keep the rest undisposed.
         try {
             registered.Manager->Dispose();

@@ -156,8 +156,10 @@ public:
     T* GetManager() const {
         auto found = _managerIndex.find(typeid(T));
         if (found == _managerIndex.end()) return nullptr;
-        auto* manager = dynamic_cast<T*>(_managers[found->second].Manager.get());
+        const RegisteredManager& registered = _managers[found->second];
+        auto* manager = dynamic_cast<T*>(registered.Manager.get());
         if (manager == nullptr) throw System::InvalidCastException();
+        registered.Reached = true;
         return manager;
     }
     // Hands a started scene behaviour to the manager registered under TManager; logs an error and
@@ -165,6 +167,7 @@ public:
     template <class TManager>
     void Register(Managers::ManagerBehaviourBase<>* behaviour) {
         if (auto found = _managerIndex.find(typeid(TManager)); found != _managerIndex.end()) {
+            _managers[found->second].Manager->NoteStepCalled(Managers::ManagerBase<>::RegisterStep);
             _managers[found->second].Manager->Register(behaviour);
             return;
         }
@@ -176,6 +179,9 @@ public:
         return *_managers.at(index).Entry;
     }
     Managers::ManagerBase<>& ManagerAt(std::size_t index) const { return *_managers.at(index).Manager; }
+    // Whether some code has asked the context for that manager by its class (GetManager and the
+    // accessors over it, the services record's filling included).
+    bool ManagerReachedAt(std::size_t index) const { return _managers.at(index).Reached; }
     void SetManagerStepListener(ManagerStepListener listener) { _managerStepListener = std::move(listener); }
     // Creates every module's managers, in list order, after making this the managers' context
     // (Init does it with the game's list); nothing, and an error, for no list.
@@ -318,6 +324,7 @@ private:
     struct RegisteredManager {
         const Managers::ManagerRegistry::Entry* Entry;
         std::unique_ptr<Managers::ManagerBase<>> Manager;
+        mutable bool Reached = false;
     };
 
     template <class T>

@@ -53,11 +53,26 @@ public:
     // Null before the context creates its managers and once it is disposed.
     static PresentationContext* Context() noexcept { return s_context; }
 
-    // The four steps, in the order the context calls them; all do nothing here.
-    virtual void Register(ManagerBehaviourBase<>* behavior) { (void)behavior; }
-    virtual void Init() {}
-    virtual void PostInit() {}
-    virtual void Dispose() {}
+    // The four steps, in the order the context calls them; all do nothing here (they only note
+    // that the empty default ran).
+    virtual void Register(ManagerBehaviourBase<>* behavior) {
+        (void)behavior;
+        _defaultStepsRun |= RegisterStep;
+    }
+    virtual void Init() { _defaultStepsRun |= InitStep; }
+    virtual void PostInit() { _defaultStepsRun |= PostInitStep; }
+    virtual void Dispose() { _defaultStepsRun |= DisposeStep; }
+
+    // The steps as bits, for the record of which steps the context called and which of those ran
+    // the empty defaults above: a manager that holds no scene behaviour and whose every called step
+    // was such a default did nothing in its steps.
+    enum StepBits : unsigned { RegisterStep = 1U, InitStep = 2U, PostInitStep = 4U, DisposeStep = 8U };
+    // The context notes each step just before it calls it.
+    void NoteStepCalled(StepBits step) noexcept { _calledSteps |= step; }
+    unsigned CalledSteps() const noexcept { return _calledSteps; }
+    unsigned DefaultStepsRun() const noexcept { return _defaultStepsRun; }
+    // Some step the context called was not an empty default, or it holds a scene behaviour.
+    bool DidSomethingInItsSteps() const noexcept { return TakesBehaviour() || (_calledSteps & ~_defaultStepsRun) != 0U; }
 
     // The scene behaviour it holds, for diagnostics: null for a manager without one and until one
     // registers.
@@ -115,6 +130,8 @@ private:
     static Quarrowe::Common::UpdateScheduler::Scheduler& RequireScheduler();
 
     static inline PresentationContext* s_context = nullptr;
+    unsigned _calledSteps = 0U;
+    unsigned _defaultStepsRun = 0U;
 };
 
 // A manager with one scene behaviour: the one last registered, when it is a TManagerBehaviour.

@@ -133,6 +133,60 @@ namespace {
 using ClickListener = Engine::ListenerEvent<>::Listener;
 }
 
+void NuvoIdTooltipBehaviour::Init(PresentationContext* context, const std::string& mainText, const std::string& subText,
+                                  const std::string& spriteId) {
+    SetText(_text, mainText);
+    if (auto* component = _imageTextComponent.Get()) {
+        SetText(component->Text, subText);
+        Align(component->Layout);
+        if (context != nullptr && context->AssetManager() != nullptr)
+            context->AssetManager()->LoadSprite(component->Image.Get(), spriteId);
+    }
+    if (Engine::Button* button = _button.Get()) {
+        const auto hide = ClickListener::Bind<&NuvoIdTooltipBehaviour::Hide>(this);
+        button->OnClick().RemoveListener(hide);
+        button->OnClick().AddListener(hide);
+    }
+    Unsubscribe();
+    _presentationContext = context;
+    if (_presentationContext != nullptr && _presentationContext->EventAggregator() != nullptr) {
+        auto* bus = _presentationContext->EventAggregator();
+        bus->Register<Quarrowe::Common::Popups::PopupEvents::OnPopupOpening>(
+            Quarrowe::Common::MakeHandler<&NuvoIdTooltipBehaviour::OnPopupOpening>(this));
+        bus->Register<Game::Presentation::UI::HUD::NuvoIdHUDChangedToTimer>(
+            Quarrowe::Common::MakeHandler<&NuvoIdTooltipBehaviour::OnChangedToTimer>(this));
+        _subscribed = true;
+    }
+}
+
+void NuvoIdTooltipBehaviour::Hide() {
+    Unsubscribe();
+    SetIsVisible(false);
+}
+
+void NuvoIdTooltipBehaviour::OnPopupOpening(const Quarrowe::Common::Popups::PopupEvents::OnPopupOpening&) { Hide(); }
+
+void NuvoIdTooltipBehaviour::OnChangedToTimer(const Game::Presentation::UI::HUD::NuvoIdHUDChangedToTimer&) { Hide(); }
+
+void NuvoIdTooltipBehaviour::Unsubscribe() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    PresentationContext* context = Live(_presentationContext);
+    if (context == nullptr || context->EventAggregator() == nullptr) return;
+    auto* bus = context->EventAggregator();
+    bus->Unregister<Quarrowe::Common::Popups::PopupEvents::OnPopupOpening>(
+        Quarrowe::Common::MakeHandler<&NuvoIdTooltipBehaviour::OnPopupOpening>(this));
+    bus->Unregister<Game::Presentation::UI::HUD::NuvoIdHUDChangedToTimer>(
+        Quarrowe::Common::MakeHandler<&NuvoIdTooltipBehaviour::OnChangedToTimer>(this));
+}
+
+void NuvoIdTooltipBehaviour::OnDestroy() {
+    Unsubscribe();
+    if (Engine::Button* button = _button.Get())
+        button->OnClick().RemoveListener(ClickListener::Bind<&NuvoIdTooltipBehaviour::Hide>(this));
+    UXLibTooltip::OnDestroy();
+}
+
 void GemsConfirmationTooltipBehaviour::Init(Quarrowe::Common::UxLibrary::UXLibButton* referenceButton,
                                             std::function<void()> onBuyAction, bool useReferenceButtonSubComponents,
                                             int indexReferenceButtonSubComponent) {

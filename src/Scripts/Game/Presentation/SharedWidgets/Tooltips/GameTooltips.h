@@ -8,14 +8,17 @@
 
 #include "Engine/Component.h"
 #include "Engine/Ref.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
+#include "Quarrowe.Common.Popups/PopupEvents.h"
 #include "Quarrowe.Common.UxLibrary/Tooltip/UXLibTooltip.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDButtons/NuvoIdHUDEvents.h"
 
 namespace Game::Presentation {
 class PresentationContext;
@@ -127,6 +130,46 @@ private:
     void Unsubscribe();
 
     PresentationContext* _context = nullptr;
+    bool _subscribed = false;
+};
+
+// The account button's gift tooltip: a main text and an image-and-text row, as the info tooltip.
+// Its own button hides it, and so does any popup opening or the account button turning into its
+// countdown; a tap elsewhere leaves it open (its per-frame update does nothing).
+class NuvoIdTooltipBehaviour final : public Engine::Cloneable<NuvoIdTooltipBehaviour, UXLibTooltip> {
+public:
+    NuvoIdTooltipBehaviour() = default;
+    NuvoIdTooltipBehaviour(const NuvoIdTooltipBehaviour& other)
+        : Cloneable(other), _text(other._text), _imageTextComponent(other._imageTextComponent), _button(other._button) {}
+
+    Engine::Ref<Engine::TextComponent> _text;
+    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent> _imageTextComponent;
+    Engine::Ref<Engine::Button> _button;
+
+    void Init(PresentationContext* context, const std::string& mainText, const std::string& subText,
+              const std::string& spriteId);
+    // Ends both subscriptions and makes the tooltip invisible.
+    void Hide();
+    bool IsSubscribed() const noexcept { return _subscribed; }
+
+    void RemapReferences(const Engine::ReferenceMap& map) override {
+        UXLibTooltip::RemapReferences(map);
+        map(_text);
+        map(_imageTextComponent);
+        map(_button);
+    }
+    std::string TypeName() const override { return "NuvoIdTooltipBehaviour"; }
+
+protected:
+    void Update() override {}
+    void OnDestroy() override;
+
+private:
+    void OnPopupOpening(const Quarrowe::Common::Popups::PopupEvents::OnPopupOpening& evt);
+    void OnChangedToTimer(const Game::Presentation::UI::HUD::NuvoIdHUDChangedToTimer& evt);
+    void Unsubscribe();
+
+    PresentationContext* _presentationContext = nullptr;
     bool _subscribed = false;
 };
 
