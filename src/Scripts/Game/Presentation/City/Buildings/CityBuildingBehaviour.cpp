@@ -19,6 +19,7 @@
 #include "Scripts/Game/Model/City/Definitions/BuildingDefinitions.h"
 #include "Scripts/Game/Model/City/Grid/CityGridUtils.h"
 #include "Scripts/Game/Model/City/ICityModel.h"
+#include "Scripts/Game/Presentation/City/CityModelLookups.h"
 #include "Scripts/Game/Presentation/City/CityBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/CameraManager.h"
 #include "Scripts/Game/Presentation/Managers/InputManager.h"
@@ -37,38 +38,6 @@ using Game::Model::City::Grid::CityGridUtils;
 namespace Markers = UI::Markers;
 
 namespace {
-
-const ICityModel* CityModelOf(PresentationContext* context) {
-    if (context == nullptr || context->GameModel() == nullptr) return nullptr;
-    return context->GetModel<ICityModel>();
-}
-
-// The model's data blocks; null before the city's data is loaded.
-const Game::Model::City::CityBuildingsSessionData* BuildingsOf(const ICityModel* model) {
-    if (model == nullptr) return nullptr;
-    try {
-        return &model->CityBuildingsSessionData();
-    } catch (const System::NullReferenceException&) {
-        return nullptr;
-    }
-}
-const Game::Model::City::CityMapSessionData* MapOf(const ICityModel* model) {
-    if (model == nullptr) return nullptr;
-    try {
-        return &model->CityMapSessionData();
-    } catch (const System::NullReferenceException&) {
-        return nullptr;
-    }
-}
-
-template <class TList>
-auto FindByReference(const TList& list, const std::optional<std::string>& reference) -> typename TList::value_type {
-    if (!reference) return nullptr;
-    for (const auto& record : list) {
-        if (record && record->Reference == reference) return record;
-    }
-    return nullptr;
-}
 
 Managers::VisualUpgradeManager* VisualUpgrades(PresentationContext* context) {
     return context != nullptr ? context->GetManager<Managers::VisualUpgradeManager>() : nullptr;

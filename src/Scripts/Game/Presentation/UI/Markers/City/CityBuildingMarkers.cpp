@@ -8,6 +8,7 @@
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/City/Definitions/BuildingDefinitions.h"
 #include "Scripts/Game/Model/City/ICityModel.h"
+#include "Scripts/Game/Presentation/City/CityModelLookups.h"
 #include "Scripts/Game/Presentation/City/Buildings/CityBuildingBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/MarkerManager.h"
 #include "Scripts/Game/Presentation/Managers/SoundManager.h"
@@ -23,37 +24,10 @@ using Game::Model::City::CityBuildingsSessionData;
 using Game::Model::City::CityMapSessionData;
 using Game::Model::City::ICityModel;
 
-const ICityModel* CityModelOf(PresentationContext* context) {
-    if (context == nullptr || context->GameModel() == nullptr) return nullptr;
-    return context->GetModel<ICityModel>();
-}
-
-// The model's data blocks; null before the city's data is loaded.
-const CityBuildingsSessionData* BuildingsOf(const ICityModel* model) {
-    if (model == nullptr) return nullptr;
-    try {
-        return &model->CityBuildingsSessionData();
-    } catch (const System::NullReferenceException&) {
-        return nullptr;
-    }
-}
-const CityMapSessionData* MapOf(const ICityModel* model) {
-    if (model == nullptr) return nullptr;
-    try {
-        return &model->CityMapSessionData();
-    } catch (const System::NullReferenceException&) {
-        return nullptr;
-    }
-}
-
-template <class TList>
-auto FindByReference(const TList& list, const std::optional<std::string>& reference) -> typename TList::value_type {
-    if (!reference) return nullptr;
-    for (const auto& record : list) {
-        if (record && record->Reference == reference) return record;
-    }
-    return nullptr;
-}
+using City::BuildingsOf;
+using City::CityModelOf;
+using City::FindByReference;
+using City::MapOf;
 
 const Game::Model::City::Grid::Data::CityBuildingVisualData* VisualOf(const City::Buildings::CityBuildingBehaviour* building) {
     return building != nullptr ? building->CityBuildingVisualData().get() : nullptr;
