@@ -10,6 +10,7 @@
 #include "Engine/HierarchyVersion.h"
 #include "Engine/Logger.h"
 #include "Engine/Preferences.h"
+#include "Engine/Random.h"
 #include "Engine/Time.h"
 #include "System/Exception.h"
 #include "System/MainThread.h"
@@ -683,6 +684,9 @@ void ResetForTests() {
     Preferences::ResetForTests();
     // A test's session may have narrowed what is logged.
     Debug::DefaultLogger().ResetForTests();
+    // Draws start as in a fresh process: no scripted answers left over, the first seed's sequence.
+    Random::ClearScript();
+    Random::InitState(0);
 }
 
 void ResetEngine() {
