@@ -138,13 +138,7 @@ protected:
     }
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 60) {
-        Testing::GameClock clock;
-        int played = 0;
-        while (played < maxFrames && !done()) {
-            RunFrame(clock.NextFrame(Application()));
-            if (!clock.Sending()) ++played;
-        }
-        return done();
+        return Testing::BootedGameTest::PlayUntil(done, maxFrames);
     }
     // The commands the backend received, in order, with their parameters.
     std::vector<Json> Received() {

@@ -57,6 +57,20 @@ private:
     bool _sending = false;
 };
 
+// Frames of `frame` seconds of game time through step until done() holds, at most maxFrames of
+// them; frames while a collection is out follow the clock above and do not count.
+template <class Done, class Step>
+bool PlayFramesUntil(Done done, Step step, int maxFrames, double frame = 1.0) {
+    GameClock clock;
+    int played = 0;
+    while (played < maxFrames && !done() && !clock.Exhausted()) {
+        const double next = clock.NextFrame(BootedApplication());
+        step(clock.Sending() ? next : frame);
+        if (!clock.Sending()) ++played;
+    }
+    return done();
+}
+
 class BootedGameTest : public CV2Application::Networking::Testing::SessionTest {
 protected:
     using BootState = CV2Application::AppStateManager::BootState;
@@ -84,6 +98,10 @@ protected:
     static Quarrowe::CorvaleApplication* Application() { return Testing::BootedApplication(); }
     Game::Presentation::PresentationContext& Presentation() {
         return Application()->GetContext<Game::Presentation::PresentationContext>();
+    }
+    template <class Done>
+    bool PlayUntil(Done done, int maxFrames, double frame = 1.0) {
+        return PlayFramesUntil(done, [this](double dt) { RunFrame(dt); }, maxFrames, frame);
     }
     template <class T>
     static T* Find() {

@@ -73,14 +73,7 @@ protected:
     // out, so the backend's answers keep to game time.
     template <class Done>
     bool Play(Done done, double frame = 0.1, int maxFrames = 600) {
-        Testing::GameClock clock(0.0);
-        int played = 0;
-        while (played < maxFrames && !done()) {
-            const double next = clock.NextFrame(Application());
-            RunFrame(clock.Sending() ? next : frame);
-            if (!clock.Sending()) ++played;
-        }
-        return done();
+        return PlayUntil(done, maxFrames, frame);
     }
     void Frames(int count, double frame = 0.1) {
         for (int i = 0; i < count; ++i) RunFrame(frame);

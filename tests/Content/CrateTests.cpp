@@ -49,8 +49,7 @@ protected:
     // of its opening all fit in far fewer.
     template <class Done>
     bool FramesUntil(Done done, int maxFrames = 2000) {
-        for (int frame = 0; frame < maxFrames && !done(); ++frame) RunFrame(0.05);
-        return done();
+        return PlayUntil(done, maxFrames, 0.05);
     }
     std::size_t Received(const std::string& command) {
         std::size_t count = 0;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Content/BootedApplication.h"
+#include "Content/BootedGameFixture.h"
 #include "Content/ContentRegistry.h"
 #include "Engine/EngineCore.h"
 #include "Engine/Object.h"
@@ -76,8 +77,7 @@ protected:
     // Short frames until done() holds.
     template <class Done>
     bool FramesUntil(Done done, int maxFrames = 2000) {
-        for (int frame = 0; frame < maxFrames && !done(); ++frame) RunFrame(0.05);
-        return done();
+        return Testing::PlayFramesUntil(done, [this](double dt) { RunFrame(dt); }, maxFrames, 0.05);
     }
     std::size_t Received(const std::string& command) {
         std::size_t count = 0;

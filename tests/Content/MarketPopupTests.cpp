@@ -64,13 +64,7 @@ protected:
     // Frames of a second of game time (none while a collection is out) until done() holds.
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 60) {
-        Testing::GameClock clock;
-        int played = 0;
-        while (played < maxFrames && !done() && !clock.Exhausted()) {
-            RunFrame(clock.NextFrame(Application()));
-            if (!clock.Sending()) ++played;
-        }
-        return done();
+        return Testing::BootedGameTest::PlayUntil(done, maxFrames);
     }
     std::vector<nlohmann::ordered_json> Sent(const std::string& command) {
         std::vector<nlohmann::ordered_json> found;

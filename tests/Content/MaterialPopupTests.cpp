@@ -40,13 +40,7 @@ protected:
     }
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 20) {
-        Testing::GameClock clock;
-        int played = 0;
-        while (played < maxFrames && !done() && !clock.Exhausted()) {
-            RunFrame(clock.NextFrame(Application()));
-            if (!clock.Sending()) ++played;
-        }
-        return done();
+        return Testing::BootedGameTest::PlayUntil(done, maxFrames);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Content/BootedApplication.h"
+#include "Content/BootedGameFixture.h"
 #include "Content/ContentRegistry.h"
 #include "Engine/Object.h"
 #include "Engine/SceneManager.h"
@@ -136,8 +137,7 @@ protected:
     }
     template <class Done>
     bool FramesUntil(Done done, int maxFrames = 400) {
-        for (int frame = 0; frame < maxFrames && !done(); ++frame) RunFrame(0.05);
-        return done();
+        return Testing::PlayFramesUntil(done, [this](double dt) { RunFrame(dt); }, maxFrames, 0.05);
     }
     std::string Translate(const std::string& key) { return Presentation().Localization().Translate(key); }
     std::size_t Received(const std::string& command) {

@@ -38,13 +38,7 @@ protected:
 
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 60) {
-        Testing::GameClock clock;
-        int played = 0;
-        while (played < maxFrames && !done() && !clock.Exhausted()) {
-            RunFrame(clock.NextFrame(Application()));
-            if (!clock.Sending()) ++played;
-        }
-        return done();
+        return Testing::BootedGameTest::PlayUntil(done, maxFrames);
     }
     std::size_t Sent(const std::string& command) {
         std::size_t count = 0;

@@ -139,13 +139,7 @@ protected:
     // Frames of a second of game time (none while a collection is out) until done() holds.
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 120) {
-        Testing::GameClock clock;
-        int played = 0;
-        while (played < maxFrames && !done() && !clock.Exhausted()) {
-            RunFrame(clock.NextFrame(Application()));
-            if (!clock.Sending()) ++played;
-        }
-        return done();
+        return Testing::PlayFramesUntil(done, [this](double dt) { RunFrame(dt); }, maxFrames);
     }
     std::size_t Received(const std::string& command) {
         std::size_t count = 0;
