@@ -140,7 +140,7 @@ public:
 
     // ---- Queries -----------------------------------------------------------------------------
     // What the train is; plain vehicles (wagons split off a train, depot vehicles) are none of the
-    // others. In the order of the kinds' data held.
+    // others. Listed in the order of the alternatives of the kind's data.
     enum class Kind { Vehicles, Cargo, Passenger, MegaJob, SpecialOffer, Fuel };
     Kind TrainKind() const noexcept { return static_cast<Kind>(_kind.index()); }
     bool IsCargoTrain() const override { return TrainKind() == Kind::Cargo; }
