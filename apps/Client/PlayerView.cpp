@@ -124,9 +124,9 @@ std::string TrainsLine() {
     std::string line;
     for (auto* train : Engine::Object::FindObjectsOfType<Game::Presentation::Trainyard::TrainyardTrain>()) {
         if (train->IsDestroyed()) continue;
-        std::string hash = train->LocomotiveData ? train->LocomotiveData->Reference.ToString()
-                           : train->PassengerTrainData ? train->PassengerTrainData->Reference.ToString()
-                                                       : train->SceneObject()->Name();
+        std::string hash = train->LocomotiveReference() ? train->LocomotiveReference()->ToString()
+                           : train->PassengerTrainData() ? train->PassengerTrainData()->Reference.ToString()
+                                                         : train->SceneObject()->Name();
         const auto* point = train->RailPoint.Get();
         if (!line.empty()) line += "; ";
         line += hash + " " + System::Enum::ToString(train->ConvoyState()) + " at " +

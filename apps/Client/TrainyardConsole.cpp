@@ -30,7 +30,7 @@ namespace {
 using Game::Presentation::Trainyard::TrainyardTrain;
 
 std::string ReferenceOf(const TrainyardTrain* train) {
-    return train != nullptr && train->LocomotiveData ? train->LocomotiveData->Reference.Id() : std::string("-");
+    return train != nullptr && train->LocomotiveReference() ? train->LocomotiveReference()->Id() : std::string("-");
 }
 
 void Line(const std::string& text) {
@@ -116,9 +116,10 @@ void TrainyardConsole::OnUnloadCompleted(const Game::Presentation::Train::TrainE
     const int moved = before - CargoAboard(reference);
     std::string material = "-";
     if (_presentation != nullptr) {
-        if (const auto* jobs = _presentation->Services().JobModel; jobs != nullptr && evt.Train != nullptr &&
-                                                                   evt.Train->LocomotiveData) {
-            if (const auto* job = jobs->GetJobData(evt.Train->LocomotiveData->JobDefinitionId))
+        const auto* jobs = _presentation->Services().JobModel;
+        const auto* locomotive = evt.Train != nullptr ? evt.Train->LocomotiveData() : nullptr;
+        if (jobs != nullptr && locomotive != nullptr) {
+            if (const auto* job = jobs->GetJobData(locomotive->JobDefinitionId))
                 material = job->MaterialProgress.DefinitionId.Id();
         }
     }

@@ -88,7 +88,7 @@ TEST_F(FuelTrainTest, TheFirstRefuelBringsTheFuelTrainInOverTheFuelRailAndItLeav
     // The refuel queues a fuel entry that the tick brings in at the start of the fuel rail.
     ASSERT_TRUE(PlayUntil([&] { return FuelTrain() != nullptr; }, 30.0)) << "no fuel train came";
     TrainyardTrain* train = FuelTrain();
-    EXPECT_TRUE(train->IsFuelTrain);
+    EXPECT_TRUE(train->IsFuelTrain());
     EXPECT_GT(fuelStation->StationAvailableCapacity(), 0);
     ASSERT_NE(train->ConvoyData(), nullptr);
     EXPECT_FLOAT_EQ(train->ConvoyData()->StartPositionPercentage, 0.01F) << "it enters, it is not placed";

@@ -23,18 +23,10 @@ bool MusicManager::IsMusicOn() const {
 }
 
 void MusicManager::Init() {
-    if (_subscribed) return;
-    _events.Register<Game::Presentation::OnMusicSettingChanged>(
-        Quarrowe::Common::MakeHandler<&MusicManager::OnMusicSettingChanged>(this));
-    _subscribed = true;
+    if (_subscriptions.Empty()) _subscriptions.Add<&MusicManager::OnMusicSettingChanged>(_events, this);
 }
 
-void MusicManager::Dispose() {
-    if (!_subscribed) return;
-    _events.Unregister<Game::Presentation::OnMusicSettingChanged>(
-        Quarrowe::Common::MakeHandler<&MusicManager::OnMusicSettingChanged>(this));
-    _subscribed = false;
-}
+void MusicManager::Dispose() { _subscriptions.Clear(); }
 
 void MusicManager::Register(Managers::ManagerBehaviourBase<>* behaviour) {
     Register(dynamic_cast<MusicManagerBehaviour*>(behaviour));

@@ -3,6 +3,7 @@
 // component is registered.
 #include "Engine/Ref.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Quarrowe.Common.Utils/TypeName.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/SettingsEvents.h"
@@ -39,7 +40,8 @@ private:
     SettingsManager* _settings = nullptr;
     Quarrowe::Common::EventAggregator& _events;
     Engine::Ref<MusicManagerBehaviour> _behaviour;
-    bool _subscribed = false;
+    // Last: its handler goes before the rest of the manager.
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Presentation

@@ -35,17 +35,11 @@ SoundManager::~SoundManager() {
 
 void SoundManager::Init() {
     Engine::UIGraph::GraphAudio::SetAudioManager(this);
-    _events.Register<Game::Presentation::OnSoundSettingChanged>(
-        Quarrowe::Common::MakeHandler<&SoundManager::OnSoundSettingChanged>(this));
-    _subscribed = true;
+    _subscriptions.Add<&SoundManager::OnSoundSettingChanged>(_events, this);
 }
 
 void SoundManager::Dispose() {
-    if (_subscribed) {
-        _events.Unregister<Game::Presentation::OnSoundSettingChanged>(
-            Quarrowe::Common::MakeHandler<&SoundManager::OnSoundSettingChanged>(this));
-        _subscribed = false;
-    }
+    _subscriptions.Clear();
     _scheduler.Unschedule(Quarrowe::Common::UpdateScheduler::ScheduledUpdate::Bind<&SoundManager::Unload>(this));
     _unloadAfterQueue.clear();
     _playOnLoad.clear();

@@ -11,6 +11,7 @@
 #include "Engine/Ref.h"
 #include "Engine/UIGraph/GraphAudio.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
 #include "Quarrowe.Common.Utils/TypeName.h"
 #include "Scripts/Game/Presentation/Managers/IAudioClipLoader.h"
@@ -81,7 +82,8 @@ private:
     std::unordered_map<std::string, float> _unloadAfterQueue;
     // Completion callbacks of loads still out hold this, so none runs after the manager is gone.
     std::shared_ptr<SoundManager*> _alive;
-    bool _subscribed = false;
+    // Last: its handler goes before the rest of the manager.
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Presentation

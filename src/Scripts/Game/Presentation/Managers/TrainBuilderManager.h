@@ -119,8 +119,11 @@ private:
 
     Engine::Ref<Engine::Component> _station;
     std::shared_ptr<TrainBuilder::TrainBuildingInstance> _buildingInstance;
-    bool _registered = false;
     Quarrowe::Common::EventSubscriptions _subscriptions;
+    // Each heard only while a train is being built: added when a job is selected, each cleared on
+    // its own as the build goes on, and gone with the component.
+    Quarrowe::Common::EventSubscriptions _selectionCanceledSubscription;
+    Quarrowe::Common::EventSubscriptions _despawnSubscription;
 };
 
 class TrainBuilderManager final : public ManagerBase<TrainBuilderManagerBehaviour>, public ITrainBuilderManager {

@@ -99,17 +99,13 @@ void TrainBuilderManagerBehaviour::Start() {
     _subscriptions.Add<&TrainBuilderManagerBehaviour::OnWagonSelectionConfirm>(bus, this);
     _subscriptions.Add<&TrainBuilderManagerBehaviour::OnAdvancedWagonCountChanged>(bus, this);
     _subscriptions.Add<&TrainBuilderManagerBehaviour::OnDispatchTrainCanceled>(bus, this);
-    _registered = true;
     ManagerBehaviourBase<TrainBuilderManager>::Start();
 }
 
 void TrainBuilderManagerBehaviour::OnDestroy() {
     _subscriptions.Clear();
-    if (!_registered) return;
-    _registered = false;
-    // Heard only while a train is being built.
-    UnregisterEvent<&TrainBuilderManagerBehaviour::OnLocomotiveSelectionCanceled>();
-    UnregisterEvent<&TrainBuilderManagerBehaviour::OnLocomotiveDespawn>();
+    _selectionCanceledSubscription.Clear();
+    _despawnSubscription.Clear();
 }
 
 void TrainBuilderManagerBehaviour::OnDispatchStartEvent(const Events::OnTrainDispatchStartEvent& evt) {
@@ -137,11 +133,12 @@ void TrainBuilderManagerBehaviour::OnJobSelected(const Events::OnJobSelectedEven
         return;
     }
     CreateTrainBuildingInstance(railPoint, evt);
-    // Registering again has no further effect.
-    UnregisterEvent<&TrainBuilderManagerBehaviour::OnLocomotiveSelectionCanceled>();
-    RegisterEvent<&TrainBuilderManagerBehaviour::OnLocomotiveSelectionCanceled>();
-    UnregisterEvent<&TrainBuilderManagerBehaviour::OnLocomotiveDespawn>();
-    RegisterEvent<&TrainBuilderManagerBehaviour::OnLocomotiveDespawn>();
+    // Selecting again keeps one handler of each.
+    _selectionCanceledSubscription.Clear();
+    _selectionCanceledSubscription.Add<&TrainBuilderManagerBehaviour::OnLocomotiveSelectionCanceled>(
+        SubscriptionEventAggregator(), this);
+    _despawnSubscription.Clear();
+    _despawnSubscription.Add<&TrainBuilderManagerBehaviour::OnLocomotiveDespawn>(SubscriptionEventAggregator(), this);
     if (evt.OnBuildTrainCreated) evt.OnBuildTrainCreated();
 }
 
@@ -417,7 +414,7 @@ void TrainBuilderManagerBehaviour::DestroyBuiltTrain() {
 }
 
 void TrainBuilderManagerBehaviour::OnLocomotiveSelectionCanceled(const Events::OnLocomotiveSelectionCanceledEvent&) {
-    UnregisterEvent<&TrainBuilderManagerBehaviour::OnLocomotiveSelectionCanceled>();
+    _selectionCanceledSubscription.Clear();
     DestroyBuiltTrain();
 }
 
@@ -427,13 +424,13 @@ void TrainBuilderManagerBehaviour::OnDispatchTrainCanceled(const Events::OnDispa
         point->Unoccupy(TrainyardUtils::BUILDING_TRAIN_HASH);
     if (_buildingInstance->Train) TriggerEvent(Events::OnLocomotiveSelectionCanceledEvent{});
     _buildingInstance.reset();
-    UnregisterEvent<&TrainBuilderManagerBehaviour::OnLocomotiveDespawn>();
+    _despawnSubscription.Clear();
 }
 
 void TrainBuilderManagerBehaviour::OnTrainDispatch(const Events::OnTrainDispatchEvent&) {
     if (!_buildingInstance) return;
-    UnregisterEvent<&TrainBuilderManagerBehaviour::OnLocomotiveSelectionCanceled>();
-    UnregisterEvent<&TrainBuilderManagerBehaviour::OnLocomotiveDespawn>();
+    _selectionCanceledSubscription.Clear();
+    _despawnSubscription.Clear();
     DestroyWagonMarkers();
     const std::shared_ptr<TrainBuildingInstance> instance = _buildingInstance;
     TrainyardTrain* train = instance->Train.Get();

@@ -267,8 +267,8 @@ TrainAI::ITrainyardTrain* TrainyardManager::GetPassengerTrainByLocomotiveReferen
 TrainyardManager::ConvoyPtr TrainyardManager::CreateConvoyDataForTrain(const Trainyard::TrainyardTrain& train) {
     ConvoyPtr result;
     ::Definitions::GameDefinitions& definitions = Require(Services().Definitions);
-    if (train.LocomotiveData) {
-        const auto& locomotive = *train.LocomotiveData;
+    if (const Model::Locomotive::LocomotiveData* found = train.LocomotiveData()) {
+        const Model::Locomotive::LocomotiveData& locomotive = *found;
         Model::Identifiers::MaterialId material;
         if (train.BuildingInstance) {
             material = train.BuildingInstance->MaterialId;
@@ -297,8 +297,8 @@ TrainyardManager::ConvoyPtr TrainyardManager::CreateConvoyDataForTrain(const Tra
         }
         result = CreateCargoConvoyData(locomotive.DefinitionId, material);
     }
-    if (train.PassengerTrainData) result = CreatePassengerConvoyData(train.PassengerTrainData->Reference);
-    if (train.IsFuelTrain) result = CreateFuelConvoyData();
+    if (const auto* passengerTrain = train.PassengerTrainData()) result = CreatePassengerConvoyData(passengerTrain->Reference);
+    if (train.IsFuelTrain()) result = CreateFuelConvoyData();
     return result;
 }
 

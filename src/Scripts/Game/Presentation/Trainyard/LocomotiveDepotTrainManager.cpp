@@ -34,7 +34,8 @@ float ConvoyLengthOf(const TrainyardTrain* train) {
 }
 
 bool CarriesReference(const TrainyardTrain* train, const Model::Identifiers::LocomotiveReferenceId& reference) {
-    return train != nullptr && train->LocomotiveData && train->LocomotiveData->Reference == reference;
+    const Model::Identifiers::LocomotiveReferenceId* carried = train != nullptr ? train->LocomotiveReference() : nullptr;
+    return carried != nullptr && *carried == reference;
 }
 
 } // namespace
@@ -145,7 +146,8 @@ bool LocomotiveDepotTrainManager::IsParkedLocomotiveOfDefinition(
     for (const Rail& rail : _rails) {
         for (const auto& entry : rail.Trains) {
             const TrainyardTrain* train = entry.Get();
-            if (train != nullptr && train->LocomotiveData && train->LocomotiveData->DefinitionId == definitionId) {
+            const Model::Locomotive::LocomotiveData* locomotive = train != nullptr ? train->LocomotiveData() : nullptr;
+            if (locomotive != nullptr && locomotive->DefinitionId == definitionId) {
                 return true;
             }
         }
@@ -297,8 +299,8 @@ void LocomotiveDepotTrainManager::OnLocomotiveDespawned(
 }
 
 void LocomotiveDepotTrainManager::OnTrainBuilt(const TrainyardCargoTrainEvents::TrainBuiltEvent& evt) {
-    if (evt.Train == nullptr || !evt.Train->ContainsLocomotive() || !evt.Train->LocomotiveData) return;
-    RemoveLocomotiveFromDepot(evt.Train->LocomotiveData->Reference);
+    if (evt.Train == nullptr || !evt.Train->ContainsLocomotive() || !evt.Train->IsCargoTrain()) return;
+    RemoveLocomotiveFromDepot(*evt.Train->LocomotiveReference());
 }
 
 void LocomotiveDepotTrainManager::OnLocomotiveUsed(const TrainyardCargoTrainEvents::LocomotiveUsedEvent& evt) {

@@ -218,7 +218,9 @@ void TrainyardCargoTrainManager::OnLocomotiveArrivedAtDespawnPointEvent(
     if (train == nullptr) return;
     StopCameraFollow(*train);
     Remove(_spawnedTrains, train);
-    const Model::Locomotive::LocomotiveData locomotive = *train->LocomotiveData;
+    const Model::Locomotive::LocomotiveData* live = train->LocomotiveData();
+    if (live == nullptr) return;
+    const Model::Locomotive::LocomotiveData locomotive = *live;
     _trainBuilder.DestroyTrain(train);
     Require(_services.EventAggregator).Trigger(TrainyardCargoTrainEvents::LocomotiveDespawnedEvent{locomotive});
 }

@@ -92,7 +92,7 @@ private:
 
     // A train without locomotive data (a tutorial train) carries no reference.
     static const LocomotiveReferenceId* ReferenceOf(const TrainyardTrain& train) {
-        return train.LocomotiveData ? &train.LocomotiveData->Reference : nullptr;
+        return train.LocomotiveReference();
     }
     std::vector<Model::Locomotive::LocomotiveData> TrainsInUse() const;
     std::optional<Model::Identifiers::RailId> RailIdOf(const LocomotiveReferenceId& reference) const;

@@ -72,7 +72,8 @@ private:
     friend class StationTrainManagerBase<TrainyardPassengerTrainManager, PassengerTrainReferenceId, PassengerTrainData>;
 
     static const PassengerTrainReferenceId* ReferenceOf(const TrainyardTrain& train) {
-        return train.PassengerTrainData ? &train.PassengerTrainData->Reference : nullptr;
+        const PassengerTrainData* passengerTrain = train.PassengerTrainData();
+        return passengerTrain != nullptr ? &passengerTrain->Reference : nullptr;
     }
     std::vector<PassengerTrainData> TrainsInUse() const;
     std::optional<Model::Identifiers::RailId> RailIdOf(const PassengerTrainReferenceId& reference) const;

@@ -152,6 +152,13 @@ TEST_F(MusicManagerTest, MusicOffMutesTheMixerLetsTheTrackEndAndStartsNoNextOne)
     EXPECT_EQ(loader.Loads.size(), 2U) << "the next track starts on the next frame";
 }
 
+TEST_F(MusicManagerTest, AManagerThatEndsWithoutDisposeLeavesNoHandlerOnTheBus) {
+    music.reset();
+    // A handler left behind would call the ended manager (the address sanitizer stops it).
+    settings->SetMusicOn(false);
+    music = std::make_unique<MusicManager>(*settings, *session->context->EventAggregator());
+}
+
 TEST_F(MusicManagerTest, StoredMusicOffIsAppliedWhenTheComponentRegisters) {
     settings->SetMusicOn(false);
     AddBehaviour(2);

@@ -132,6 +132,13 @@ TEST_F(SoundManagerTest, SoundsOffLoadsNothingAndSilencesTheMixer) {
     EXPECT_TRUE(loader.Loads.empty()) << "earlier requests are not replayed";
 }
 
+TEST_F(SoundManagerTest, AManagerThatEndsWithoutDisposeLeavesNoHandlerOnTheBus) {
+    sounds.reset();
+    // A handler left behind would call the ended manager (the address sanitizer stops it).
+    settings->SetSoundOn(false);
+    sounds = std::make_unique<SoundManager>(*settings, *session->context->EventAggregator(), scheduler, loader);
+}
+
 TEST_F(SoundManagerTest, AdMuteSilencesUntilLiftedAndFocusReappliesTheVolume) {
     AddBehaviour();
     sounds->SetAdOverlayMute(true);

@@ -186,7 +186,9 @@ protected:
     // A cargo train of the road's locomotive with these wagons and cargo, its wagons distributed.
     TrainyardTrain* CargoTrain(std::vector<Game::Model::WagonDepot::WagonData> advanced, int wagonCapacity,
                                const char* basicLevel = "hopper_level_1") {
-        Game::Model::Locomotive::LocomotiveData data = Loco();
+        // The train reads its locomotive from the model: the wagons go there.
+        Game::Model::Locomotive::LocomotiveData& data =
+            Locomotives().RequireLocomotive(Ids::LocomotiveReferenceId("loco_ref_1"));
         data.Wagons = std::move(advanced);
         data.WagonCapacity = wagonCapacity;
         data.BasicWagonLevelDefinitionId = Ids::WagonDefaultLevelId(basicLevel);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Quarrowe.Common.Popups/RecordingPopupManager.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveCommands.h"
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobSessionData.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/MegaJob/MegaJobPopupParameters.h"
@@ -99,6 +100,26 @@ TEST_F(TrainClaimTest, EveryTapWhileReassemblyIsAvailableReassemblesTheTrain) {
     Train()->ClickOnTrain();
     Train()->ClickOnTrain();
     EXPECT_EQ(Count("LocomotiveReassembleTrainInput"), 2);
+}
+
+TEST_F(TrainClaimTest, ALocomotiveChangedWhileItsTrainStandsInTheTrainyardIsSeenThroughTheTrain) {
+    LoadFinishedJob();
+    ASSERT_TRUE(FramesUntil([&] { return Train() != nullptr && Train()->ConvoyState() == VehicleState::OnStation; }, 60.0f));
+    TrainyardTrain* train = Train();
+    ASSERT_NE(train->LocomotiveData(), nullptr);
+    const std::int32_t before = train->LocomotiveData()->Durability;
+    // A repair kit, through the model's own commands.
+    context->CommandProcessor().Process(Game::Model::Locomotive::LocomotiveUseDurabilityConsumableInput{
+        Ids::LocomotiveReferenceId("loco_ref_1"), Ids::LocomotiveDurabilityConsumableId("repair_kit")});
+    ASSERT_GT(Loco().Durability, before);
+    EXPECT_EQ(train->LocomotiveData()->Durability, Loco().Durability);
+    // An upgrade that makes reassembly available: the next tap reassembles the train.
+    train->ClickOnTrain();
+    EXPECT_EQ(Count("LocomotiveReassembleTrainInput"), 0);
+    RollingStockTest::Locomotives().SetReassemblyAvailableToAllLocomotives();
+    EXPECT_TRUE(train->LocomotiveData()->ReassembleAvailable);
+    train->ClickOnTrain();
+    EXPECT_EQ(Count("LocomotiveReassembleTrainInput"), 1);
 }
 
 TEST_F(TrainClaimTest, SpecialOfferAndMegaJobTrainsOpenTheirOwnPopups) {

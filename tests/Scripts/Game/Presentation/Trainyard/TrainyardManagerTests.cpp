@@ -298,11 +298,15 @@ TEST_F(TrainyardManagerTest, ConvoyDataOfACargoTrainIsItsLocomotiveAloneWithItsM
         {"no job: the basic wagons' first material", "", "", "hopper_level_1", false, "coal"},
         {"nothing to go by", "", "", "", false, ""},
     };
+    const Game::Model::Locomotive::LocomotiveData original = Loco();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (!c.withRoute) Routes().RemoveTrainRoute(Ids::LocomotiveReferenceId("loco_ref_1"));
         TrainyardTrain* train = NewTrain();
-        Game::Model::Locomotive::LocomotiveData locomotive = Loco();
+        // The train reads its locomotive from the model: the case's data goes there.
+        Game::Model::Locomotive::LocomotiveData& locomotive =
+            Locomotives().RequireLocomotive(Ids::LocomotiveReferenceId("loco_ref_1"));
+        locomotive = original;
         if (!c.jobOnLocomotive.empty()) locomotive.JobDefinitionId = Ids::JobId(c.jobOnLocomotive);
         if (!c.basicWagonLevel.empty())
             locomotive.BasicWagonLevelDefinitionId = Ids::WagonDefaultLevelId(c.basicWagonLevel);
@@ -334,11 +338,14 @@ TEST_F(TrainyardManagerTest, APassengerConvoyHasPassengerWagonsFullAndPassengerD
     owned.DefinitionId = Ids::PassengerTrainId("pt_steam_1");
     passengerTrains.owned["pt_ref_1"] = owned;
     TrainyardTrain* train = NewTrain();
-    train->LocomotiveData = Loco();
     Game::Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData data;
     data.Reference = Ids::PassengerTrainReferenceId("pt_ref_1");
     data.DefinitionId = Ids::PassengerTrainId("pt_steam_1");
     train->SetPassengerTrainData(data);
+    // A train keeps the kind it was made with: the locomotive's data is refused.
+    train->SetLocomotiveData(Loco());
+    EXPECT_TRUE(train->IsPassengerTrain());
+    EXPECT_FALSE(train->IsCargoTrain());
     const AIConvoyData* convoy = train->ConvoyData();
     ASSERT_NE(convoy, nullptr);
     EXPECT_EQ(convoy->MaterialId, Game::Model::Warehouse::MaterialIds::Passenger);
@@ -354,7 +361,7 @@ TEST_F(TrainyardManagerTest, APassengerConvoyHasPassengerWagonsFullAndPassengerD
     EXPECT_EQ(convoy->BrakeTime, 2.5f);
 
     TrainyardTrain* fuel = NewTrain();
-    fuel->IsFuelTrain = true;
+    fuel->SetFuelTrain();
     fuel->SetLocomotiveData(Loco());
     EXPECT_EQ(fuel->ConvoyData(), nullptr) << "the fuel train never takes a cargo convoy";
 }

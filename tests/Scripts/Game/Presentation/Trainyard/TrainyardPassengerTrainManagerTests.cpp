@@ -83,8 +83,8 @@ protected:
         return *station->PassengerTrainManager();
     }
     static std::string PassengerReferenceOf(const TrainyardTrain* train) {
-        return train != nullptr && train->PassengerTrainData ? train->PassengerTrainData->Reference.Id()
-                                                             : std::string("-");
+        return train != nullptr && train->PassengerTrainData() ? train->PassengerTrainData()->Reference.Id()
+                                                               : std::string("-");
     }
 
     std::vector<std::string> events;

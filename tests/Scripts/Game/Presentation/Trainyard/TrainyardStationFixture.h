@@ -403,7 +403,7 @@ protected:
         return ids;
     }
     static std::string ReferenceOf(const TrainyardTrain* train) {
-        return train != nullptr && train->LocomotiveData ? train->LocomotiveData->Reference.Id() : std::string("-");
+        return train != nullptr && train->LocomotiveReference() ? train->LocomotiveReference()->Id() : std::string("-");
     }
     template <class List>
     static std::vector<std::string> References(const List& trains) {

@@ -223,7 +223,7 @@ TEST_F(TrainyardTrainTest, ATrainSpawnedAtItsUnloadPointReportsItAndAFuelTrainRa
 
     builder.DestroyTrain(spawned);
     TrainyardTrain* fuel = NewTrain();
-    fuel->IsFuelTrain = true;
+    fuel->SetFuelTrain();
     fuel->AddConvoyData(
         trainyard.CreateConvoyData("loco_steam_1", "loco_steam_asset", Ids::MaterialId("train_fuel"), 2.5f, 1.25f));
     fuel->SpawnTrainOnRailPath({Point("mid"), Point("unload_1")}, std::nullopt, false);
@@ -497,7 +497,7 @@ TEST_F(TrainyardTrainTest, TheFuelTrainTakesItsStationsVehiclesAndLeavesOnlyOnce
     services.FuelStationModel = &station;
 
     TrainyardTrain* train = NewTrain();
-    train->IsFuelTrain = true;
+    train->SetFuelTrain();
     train->AddConvoyData(nullptr);
     ASSERT_NE(train->ConvoyData(), nullptr);
     const AIConvoyData& convoy = *train->ConvoyData();
@@ -524,7 +524,7 @@ TEST_F(TrainyardTrainTest, TheFuelTrainTakesItsStationsVehiclesAndLeavesOnlyOnce
     // Vehicles the definitions lack give no fuel train.
     level->FuelLocomotiveId = "loco_missing";
     TrainyardTrain* missing = NewTrain();
-    missing->IsFuelTrain = true;
+    missing->SetFuelTrain();
     missing->AddConvoyData(nullptr);
     EXPECT_EQ(missing->ConvoyData(), nullptr);
 }

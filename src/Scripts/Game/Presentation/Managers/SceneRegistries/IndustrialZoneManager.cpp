@@ -1,28 +1,20 @@
 #include "Scripts/Game/Presentation/Managers/SceneRegistries/IndustrialZoneManager.h"
 
-#include <utility>
-
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Scripts/Game/Model/Factory/IFactoryModel.h"
 #include "Scripts/Game/Presentation/IndustrialZone/IndustrialZoneSlot.h"
 
 namespace Game::Presentation::Managers {
 
-using Quarrowe::Common::MakeHandler;
 using FactoryBuilt = Game::Model::Factory::FactoryModelEvents::FactoryBuildEvent;
 
 IndustrialZoneManager::IndustrialZoneManager() : IndustrialZoneManager(ContextServices()) {}
 
 void IndustrialZoneManager::Init() {
-    auto& bus = Require(_services.EventAggregator);
-    bus.Register<FactoryBuilt>(MakeHandler<&IndustrialZoneManager::FactoryBuildEvent>(this), 0);
-    _subscribedBus = &bus;
+    _subscriptions.Add<&IndustrialZoneManager::FactoryBuildEvent>(Require(_services.EventAggregator), this);
 }
 
-void IndustrialZoneManager::Dispose() {
-    Quarrowe::Common::EventAggregator* bus = std::exchange(_subscribedBus, nullptr);
-    if (bus != nullptr) bus->Unregister<FactoryBuilt>(MakeHandler<&IndustrialZoneManager::FactoryBuildEvent>(this));
-}
+void IndustrialZoneManager::Dispose() { _subscriptions.Clear(); }
 
 void IndustrialZoneManager::FactoryBuildEvent(const FactoryBuilt& evt) {
     if (_slots) BuildFactory(evt.FactoryId);

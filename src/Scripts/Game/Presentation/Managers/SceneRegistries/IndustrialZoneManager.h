@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Ref.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Quarrowe.Common.Utils/TypeName.h"
 #include "Scripts/Game/Model/Factory/FactoryModelEvents.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
@@ -62,8 +63,9 @@ private:
     void ActivateBuildingPreset(Engine::Transform* parent) const;
 
     const PresentationServices& _services;
-    Quarrowe::Common::EventAggregator* _subscribedBus = nullptr;
     std::optional<std::vector<Engine::Ref<Slot>>> _slots;
+    // Last: its handler goes before the rest of the manager.
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Presentation::Managers

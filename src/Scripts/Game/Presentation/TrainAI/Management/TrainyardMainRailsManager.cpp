@@ -266,7 +266,8 @@ void TrainyardMainRailsManager::RemoveEventTrainsFromPriority(const Model::Ident
     const TrainList trains = _spawnedTrains;
     for (const auto& entry : trains) {
         TrainyardTrain* train = entry.Get();
-        if (train == nullptr || train->MegaJobData == nullptr || !ids.contains(train->MegaJobData->DefinitionId)) continue;
+        const auto megaJob = train != nullptr ? train->MegaJobData() : nullptr;
+        if (megaJob == nullptr || !ids.contains(megaJob->DefinitionId)) continue;
         if (auto* markers = train->MarkerManager()) markers->DestroyMarkers();
         train->MainRailsPriority = nullptr;
         SendTrainOutOfTrainyard(train);
@@ -362,9 +363,9 @@ void TrainyardMainRailsManager::ForgetTrain(const TrainyardTrain* train) {
 
 void TrainyardMainRailsManager::RemoveTrain(TrainyardTrain* train) {
     if (train == nullptr) return;
-    if (train->MegaJobData != nullptr) {
+    if (const auto megaJob = train->MegaJobData()) {
         if (auto* bus = _services.EventAggregator) {
-            for (const auto& slot : train->MegaJobData->Slots) {
+            for (const auto& slot : megaJob->Slots) {
                 bus->Trigger(Trainyard::TrainyardCargoTrainEvents::LocomotiveMadeAvailableEvent{
                     Model::Identifiers::LocomotiveReferenceId(slot.Locomotive.LocomotiveReference)});
             }
@@ -455,7 +456,7 @@ void TrainyardMainRailsManager::CreateFuelTrain(const std::vector<RailPoint*>& r
     _fuelTrain.Reset();
     TrainyardTrain* train = CreateTrain();
     if (train == nullptr) return;
-    train->IsFuelTrain = true;
+    train->SetFuelTrain();
     train->AddNavigationManagers(_station.RailsManager(), _station.PathfindingManager(), nullptr);
     train->AddConvoyData(nullptr);
     AIConvoyData* convoy = train->ConvoyData();
@@ -695,7 +696,7 @@ void TrainyardMainRailsManager::DetachWagonsFromLocomotive(TrainyardTrain& locom
     if (auto* navigation = wagons->NavigationManager()) navigation->RefreshRailPoints();
     if (AIConvoyData* wagonConvoy = wagons->ConvoyData()) {
         if (railPoint != nullptr) railPoint->OccupyBy(wagonConvoy->ConvoyHash);
-        wagons->SetMegaJobData(locomotiveTrain.MegaJobData);
+        wagons->SetMegaJobData(locomotiveTrain.MegaJobData());
         wagonConvoy->StartPositionPercentage = 1.0f;
         wagons->SpawnTrainOnRailPath({StartPointOf(railPoint), railPoint}, VehicleState::WaitingForInstantiation,
                                      false);
@@ -723,7 +724,8 @@ void TrainyardMainRailsManager::SendLocomotiveToEnd(TrainyardTrain& locomotiveTr
 TrainyardMainRailsManager::TrainyardTrain* TrainyardMainRailsManager::GetMegaJobTrain(const MegaJobId& megaJobId) const {
     for (const auto& entry : _spawnedTrains) {
         TrainyardTrain* train = entry.Get();
-        if (train != nullptr && train->MegaJobData != nullptr && train->MegaJobData->DefinitionId == megaJobId) {
+        const auto megaJob = train != nullptr ? train->MegaJobData() : nullptr;
+        if (megaJob != nullptr && megaJob->DefinitionId == megaJobId) {
             return train;
         }
     }
@@ -755,7 +757,7 @@ void TrainyardMainRailsManager::OnMegaJobTrainArrivedAtStation(
 
 void TrainyardMainRailsManager::OnMegaJobTrainArrivedAtRailPoint(const MegaJobEvents::MegaJobArrivedAtRailPointEvent& evt) {
     auto* train = dynamic_cast<TrainyardTrain*>(evt.Train);
-    if (train == nullptr || !IsMegaJobToDo(train->MegaJobData)) return;
+    if (train == nullptr || !IsMegaJobToDo(train->MegaJobData())) return;
     AIConvoyData* convoy = train->ConvoyData();
     if (convoy == nullptr || convoy->VehiclesAssetData.empty() || convoy->VehiclesAssetData.front() == nullptr ||
         convoy->VehiclesAssetData.front()->Type != RailroadVehicleTypeEnum::Locomotive) {

@@ -122,11 +122,11 @@ void TrainCargoManager::KillWagonTween() {
 
 const TrainCargoData* TrainCargoManager::ReadTrainCargoData() {
     const auto* cargos = _train->Services().TrainCargoModel;
-    if (!_train->LocomotiveData || cargos == nullptr) {
+    if (!_train->IsCargoTrain() || cargos == nullptr) {
         _trainCargoData.reset();
         return nullptr;
     }
-    const TrainCargoData* record = cargos->GetTrainCargoData(_train->LocomotiveData->Reference);
+    const TrainCargoData* record = cargos->GetTrainCargoData(*_train->LocomotiveReference());
     if (record == nullptr) {
         _trainCargoData.reset();
         return nullptr;
@@ -142,8 +142,8 @@ int TrainCargoManager::GetRemainingCargoCapacity() {
 
 int TrainCargoManager::Power() const {
     const auto* locomotives = _train->Services().LocomotiveModel;
-    if (!_train->LocomotiveData || locomotives == nullptr) return 0;
-    return locomotives->GetLocomotivePower(_train->LocomotiveData->Reference);
+    if (!_train->IsCargoTrain() || locomotives == nullptr) return 0;
+    return locomotives->GetLocomotivePower(*_train->LocomotiveReference());
 }
 
 int TrainCargoManager::CraneTimeForPower() const {
@@ -151,29 +151,29 @@ int TrainCargoManager::CraneTimeForPower() const {
 }
 
 int TrainCargoManager::TotalCraneTime() const {
-    if (_train->LocomotiveData && _train->LocomotiveData->WasSpedUp) return 1;
+    if (const auto* locomotive = _train->LocomotiveData(); locomotive != nullptr && locomotive->WasSpedUp) return 1;
     return CraneTimeForPower();
 }
 
 int TrainCargoManager::PlatformMaximum() const {
     const auto* crane = _train->Services().CargoCraneModel;
-    if (crane == nullptr || !_train->LocomotiveData) return 0;
-    return crane->GetMaxWagonCountOnPeron(_train->LocomotiveData->Reference);
+    if (crane == nullptr || !_train->IsCargoTrain()) return 0;
+    return crane->GetMaxWagonCountOnPeron(*_train->LocomotiveReference());
 }
 
 std::string TrainCargoManager::JobMaterial() const {
     const PresentationServices& services = _train->Services();
-    if (services.JobModel == nullptr || !_train->LocomotiveData || !_train->LocomotiveData->JobDefinitionId.HasValue())
-        return {};
-    const auto* job = services.JobModel->GetJobData(_train->LocomotiveData->JobDefinitionId);
+    const auto* locomotive = _train->LocomotiveData();
+    if (services.JobModel == nullptr || locomotive == nullptr || !locomotive->JobDefinitionId.HasValue()) return {};
+    const auto* job = services.JobModel->GetJobData(locomotive->JobDefinitionId);
     if (job == nullptr || !job->MaterialProgress.DefinitionId.HasValue()) return {};
     return job->MaterialProgress.DefinitionId.Id();
 }
 
 std::optional<TrainCargoData> TrainCargoManager::GetTrainCargoData() const {
     const auto* cargos = _train->Services().TrainCargoModel;
-    if (!_train->LocomotiveData || cargos == nullptr) return std::nullopt;
-    const TrainCargoData* record = cargos->GetTrainCargoData(_train->LocomotiveData->Reference);
+    if (!_train->IsCargoTrain() || cargos == nullptr) return std::nullopt;
+    const TrainCargoData* record = cargos->GetTrainCargoData(*_train->LocomotiveReference());
     return record != nullptr ? std::optional<TrainCargoData>(*record) : std::nullopt;
 }
 
@@ -211,7 +211,8 @@ void TrainCargoManager::DistributeCargoToWagons(
             std::min(maximum, services.CargoCraneModel->GetMaxWagonCountOnPeron(&advancedWagons, *basicDefinition));
     }
     int cargoLeft = cargoToLoad != 0 ? cargoToLoad : GetRemainingCargoCapacity();
-    const bool shareCargo = _train->LocomotiveData ? _train->LocomotiveData->WagonCapacity >= 1 : cargoToLoad >= 1;
+    const auto* locomotive = _train->LocomotiveData();
+    const bool shareCargo = locomotive != nullptr ? locomotive->WagonCapacity >= 1 : cargoToLoad >= 1;
     convoy->ClearWagonData();
     // A wagon without capacity shows empty instead of dividing by zero.
     const auto fill = [](int load, int capacity) {
@@ -251,13 +252,13 @@ void TrainCargoManager::StartLoading(std::function<void()> loadingFinished, std:
     const PresentationServices& services = _train->Services();
     int total = 0;
     std::string material;
-    if (_train->LocomotiveData) {
+    if (_train->IsCargoTrain()) {
         total = CraneTimeForPower();
         if (const AIConvoyData* convoy = _train->ConvoyData()) {
             StartLoadingAnimation(CalculateLoadingWagonTimes(static_cast<float>(total), *convoy));
         }
         material = JobMaterial();
-    } else if (_train->PassengerTrainData) {
+    } else if (_train->PassengerTrainData()) {
         // The passengers board by the station's pace; no wagon shows it.
         const auto* station = services.PassengerStationModel;
         if (station == nullptr && services.GameModel != nullptr) {
@@ -266,7 +267,7 @@ void TrainCargoManager::StartLoading(std::function<void()> loadingFinished, std:
         const std::int32_t passengers =
             services.GameModel != nullptr
                 ? Model::PassengerTrain::PassengerTrainBoostedStats::GetStatPassengerCapacity(*services.GameModel,
-                                                                                       *_train->PassengerTrainData)
+                                                                                       *_train->PassengerTrainData())
                 : 0;
         total = Require(station).GetTotalManipulationTimeWithTrain(passengers);
         material = Model::Warehouse::MaterialIds::Passenger.Id();
@@ -352,7 +353,7 @@ void TrainCargoManager::SpeedUpLoading() {
         if (!points.empty() && points.back() != nullptr) points.back()->Unoccupy(convoy->ConvoyHash);
     }
     _train->SpeedUpTrainMovement();
-    if (_train->LocomotiveData && convoy != nullptr) StartLoadingAnimation(CalculateLoadingWagonTimes(0.0f, *convoy));
+    if (_train->IsCargoTrain() && convoy != nullptr) StartLoadingAnimation(CalculateLoadingWagonTimes(0.0f, *convoy));
     OnTrainLoadingAnimationEnded();
 }
 
@@ -385,7 +386,7 @@ bool TrainCargoManager::UnloadTrainCargo() {
     if (record == nullptr) return true;
     const PresentationServices& services = _train->Services();
     Model::TrainCargo::TrainCargoUnloadInput input;
-    input.TrainCargoReference = _train->LocomotiveData->Reference;
+    input.TrainCargoReference = *_train->LocomotiveReference();
     const auto route = _train->GetTrainRouteData();
     if (route && IsTrainFromEndedEvent(route->JobDefinitionId)) {
         input.Amount = record->MaterialAmount.Amount;
@@ -494,8 +495,8 @@ void TrainCargoManager::OnTrainUnloadingAnimationFinished() {
 
 const Model::CargoCrane::CargoCraneTrainData* TrainCargoManager::CraneRailTrain() const {
     const auto* crane = _train->Services().CargoCraneModel;
-    if (crane == nullptr || !_train->LocomotiveData) return nullptr;
-    _craneRail = crane->GetCargoRailDataByReferenceId(_train->LocomotiveData->Reference);
+    if (crane == nullptr || !_train->IsCargoTrain()) return nullptr;
+    _craneRail = crane->GetCargoRailDataByReferenceId(*_train->LocomotiveReference());
     return _craneRail && _craneRail->Train ? &*_craneRail->Train : nullptr;
 }
 
@@ -507,15 +508,15 @@ int TrainCargoManager::RemainingLoadTime() const {
 }
 
 double TrainCargoManager::RemainingUnloadTime() const {
-    if (_train->LocomotiveData) {
+    if (_train->IsCargoTrain()) {
         const Model::CargoCrane::CargoCraneTrainData* train = CraneRailTrain();
         if (train == nullptr || train->UnloadedAt == GlobalConstants::EpochTime) return 0.0;
         return (train->UnloadedAt - _train->Services().ServerNow()).TotalSeconds();
     }
-    if (_train->PassengerTrainData) {
+    if (_train->PassengerTrainData()) {
         const auto* station = _train->Services().PassengerStationModel;
         if (station == nullptr) return -1.0;
-        return station->GetPassengerRailIdByReference(_train->PassengerTrainData->Reference) ? 0.0 : -1.0;
+        return station->GetPassengerRailIdByReference(_train->PassengerTrainData()->Reference) ? 0.0 : -1.0;
     }
     return 0.0;
 }

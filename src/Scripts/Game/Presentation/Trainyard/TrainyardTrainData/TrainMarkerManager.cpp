@@ -72,8 +72,8 @@ void TrainMarkerManager::ShowTrainMarker() {
         _onStationTrainMarker = Engine::Ref<UI::Markers::OnStationTrainMarker>(markers->Create<UI::Markers::OnStationTrainMarker>(
             anchor, std::make_shared<OnStationTrainMarkerParameters>(type, click, amount, _markerOffset)));
         // The marker names its train, so that a finger (or a script) can pick the train to tap.
-        if (auto* marker = _onStationTrainMarker.Get(); marker != nullptr && _train->LocomotiveData)
-            marker->SceneObject()->SetName("OnStationTrainMarker " + _train->LocomotiveData->Reference.Id());
+        if (auto* marker = _onStationTrainMarker.Get(); marker != nullptr && _train->IsCargoTrain())
+            marker->SceneObject()->SetName("OnStationTrainMarker " + _train->LocomotiveReference()->Id());
     };
     const TrainCargoManager* cargoManager = _train->CargoManager();
     const auto cargo = cargoManager != nullptr ? cargoManager->GetTrainCargoData() : std::nullopt;
@@ -88,8 +88,8 @@ void TrainMarkerManager::ShowTrainMarker() {
             }
         }
         UpdateTrainMarker();
-    } else if (_train->MegaJobData) {
-        create(_train->MegaJobData->FinishedAt == System::DateTime::MinValue ? OnStationType::mega_job_start
+    } else if (const auto megaJob = _train->MegaJobData()) {
+        create(megaJob->FinishedAt == System::DateTime::MinValue ? OnStationType::mega_job_start
                                                                               : OnStationType::mega_job_finish,
                0);
     } else if (_train->IsSpecialOfferTrain()) {
@@ -231,7 +231,7 @@ void TrainMarkerManager::ShowSpecialOfferMarker() {
     const PresentationServices& services = context->Services();
     const auto* offers = services.SpecialOfferModel;
     if (offers == nullptr || !services.ServerTime) return;
-    const auto* offer = offers->GetOffer(_train->SpecialOfferId);
+    const auto* offer = offers->GetOffer(_train->SpecialOfferId());
     const System::DateTime now = services.ServerTime();
     if (offer == nullptr || !offer->IsAvailableForPurchase(now)) return;
     const auto expiresIn = static_cast<std::int32_t>((offer->ExpireAt() - now).TotalSeconds());

@@ -56,7 +56,10 @@ const Engine::Vector3 DefaultMarkerOffset(0.0f, 12.0f, 0.0f);
 TrainyardTrain::TrainyardTrain() = default;
 
 TrainyardTrain::TrainyardTrain(const TrainyardTrain& other)
-    : Cloneable(other), IsFuelTrain(other.IsFuelTrain), SmokesEnabledAtStart(other.SmokesEnabledAtStart) {}
+    : Cloneable(other), SmokesEnabledAtStart(other.SmokesEnabledAtStart) {
+    // Of the kinds, only the fuel train's is a field a template can set.
+    if (other.IsFuelTrain()) _kind = FuelKind{};
+}
 
 TrainyardTrain::~TrainyardTrain() {
     try {
@@ -82,6 +85,12 @@ Managers::TrainyardManager& TrainyardTrain::TrainyardManager() const {
     if (_trainyardManager != nullptr) return *_trainyardManager;
     PresentationContext* context = Context();
     return Require(context != nullptr ? context->TrainyardManager() : nullptr);
+}
+
+const PresentationServices* TrainyardTrain::FindServices() const {
+    if (_services != nullptr) return _services;
+    PresentationContext* context = Context();
+    return context != nullptr ? &context->Services() : nullptr;
 }
 
 Quarrowe::Common::EventAggregator* TrainyardTrain::Bus() const { return Services().EventAggregator; }
@@ -128,15 +137,87 @@ void TrainyardTrain::OnDestroy() {
     UnregisterHandlers();
 }
 
+// ---- The train's kind ----------------------------------------------------------------------------
+
+bool TrainyardTrain::SetKind(KindData kind) {
+    if (_kind.index() != 0 && _kind.index() != kind.index()) {
+        Log::Warning("A train keeps the kind it was made with", LogTag);
+        return false;
+    }
+    _kind = std::move(kind);
+    return true;
+}
+
+void TrainyardTrain::ClearKind(Kind kind) {
+    if (TrainKind() == kind) _kind = std::monostate{};
+}
+
 void TrainyardTrain::SetLocomotiveData(const Model::Locomotive::LocomotiveData& locomotiveData) {
-    LocomotiveData = locomotiveData;
-    AddConvoyData(nullptr);
+    if (SetKind(CargoKind{locomotiveData})) AddConvoyData(nullptr);
 }
 
 void TrainyardTrain::SetPassengerTrainData(
     const Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData& passengerTrainData) {
-    PassengerTrainData = passengerTrainData;
-    AddConvoyData(nullptr);
+    if (SetKind(passengerTrainData)) AddConvoyData(nullptr);
+}
+
+void TrainyardTrain::SetLocomotiveDataInDepot(const Model::Locomotive::LocomotiveData& locomotiveData) {
+    SetKind(CargoKind{locomotiveData});
+}
+
+void TrainyardTrain::SetMegaJobData(
+    std::shared_ptr<Model::MegaJob::LocomotiveMegaJobSessionData::LocomotiveMegaJobData> data) {
+    if (data == nullptr) {
+        ClearKind(Kind::MegaJob);
+        return;
+    }
+    SetKind(std::move(data));
+}
+
+void TrainyardTrain::SetSpecialOfferIds(Model::Identifiers::SpecialOfferId specialOfferId,
+                                        Model::Identifiers::SpecialOfferPackId specialOfferPackId) {
+    if (!specialOfferId.HasValue() && !specialOfferPackId.HasValue()) {
+        ClearKind(Kind::SpecialOffer);
+        return;
+    }
+    SetKind(SpecialOfferKind{std::move(specialOfferId), std::move(specialOfferPackId)});
+}
+
+void TrainyardTrain::SetFuelTrain() { SetKind(FuelKind{}); }
+
+const Model::Locomotive::LocomotiveData* TrainyardTrain::LocomotiveData() const {
+    const auto* cargo = std::get_if<CargoKind>(&_kind);
+    if (cargo == nullptr) return nullptr;
+    const PresentationServices* services = FindServices();
+    if (services != nullptr && services->LocomotiveModel != nullptr) {
+        if (const auto* live = services->LocomotiveModel->GetLocomotiveData(cargo->Given.Reference)) return live;
+    }
+    return &cargo->Given;
+}
+
+const Model::Identifiers::LocomotiveReferenceId* TrainyardTrain::LocomotiveReference() const {
+    const auto* cargo = std::get_if<CargoKind>(&_kind);
+    return cargo != nullptr ? &cargo->Given.Reference : nullptr;
+}
+
+const Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData* TrainyardTrain::PassengerTrainData() const {
+    return std::get_if<Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData>(&_kind);
+}
+
+std::shared_ptr<Model::MegaJob::LocomotiveMegaJobSessionData::LocomotiveMegaJobData> TrainyardTrain::MegaJobData() const {
+    const auto* megaJob =
+        std::get_if<std::shared_ptr<Model::MegaJob::LocomotiveMegaJobSessionData::LocomotiveMegaJobData>>(&_kind);
+    return megaJob != nullptr ? *megaJob : nullptr;
+}
+
+Model::Identifiers::SpecialOfferId TrainyardTrain::SpecialOfferId() const {
+    const auto* offer = std::get_if<SpecialOfferKind>(&_kind);
+    return offer != nullptr ? offer->Offer : Model::Identifiers::SpecialOfferId();
+}
+
+Model::Identifiers::SpecialOfferPackId TrainyardTrain::SpecialOfferPackId() const {
+    const auto* offer = std::get_if<SpecialOfferKind>(&_kind);
+    return offer != nullptr ? offer->Pack : Model::Identifiers::SpecialOfferPackId();
 }
 
 void TrainyardTrain::AddConvoyData(std::shared_ptr<AIConvoyData> convoyData) {
@@ -145,10 +226,10 @@ void TrainyardTrain::AddConvoyData(std::shared_ptr<AIConvoyData> convoyData) {
     if (!convoyData || !_navigationManager) return;
     convoyData->SetSmokesStatus(SmokesEnabledAtStart);
     _navigationManager->SetConvoyData(convoyData);
-    // A train with passenger data keeps its passenger convoy.
-    if (IsCargoTrain() && !IsPassengerTrain() && !IsFuelTrain) {
+    if (const Model::Locomotive::LocomotiveData* locomotive = LocomotiveData()) {
+        const std::int32_t capacity = locomotive->WagonCapacity;
         auto [basicWagon, wagons] = GetCargoTrainWagons();
-        if (_cargoManager) _cargoManager->DistributeCargoToWagons(basicWagon, wagons, LocomotiveData->WagonCapacity);
+        if (_cargoManager) _cargoManager->DistributeCargoToWagons(basicWagon, wagons, capacity);
         if (IsOnJobOfType(::Definitions::JobTypeEnum::cargo)) convoyData->ForceCargoToValue(0.0f);
     }
     convoyData->SetVehiclesParent(Transform());
@@ -197,7 +278,9 @@ void TrainyardTrain::OnVehiclesReady(bool keepOccupied) {
     if (convoy == nullptr || !_navigationManager) return;
     convoy->InitSounds(GetEngineType());
     _navigationManager->MoveToNextRailPoint(keepOccupied);
-    if ((LocomotiveData && LocomotiveData->WasSpedUp) || (PassengerTrainData && PassengerTrainData->WasSpedUp)) {
+    const Model::Locomotive::LocomotiveData* locomotive = LocomotiveData();
+    const auto* passengerTrain = PassengerTrainData();
+    if ((locomotive != nullptr && locomotive->WasSpedUp) || (passengerTrain != nullptr && passengerTrain->WasSpedUp)) {
         SpeedUpTrainMovement();
     }
     if (_startPositionPercentage != 0.0f) {
@@ -277,15 +360,12 @@ bool TrainyardTrain::IsAtRestOutOfFocus() const {
 void TrainyardTrain::OnTrainRouteChanged(const Model::TrainRoute::TrainRouteEvents::TrainRouteChangedEvent& evt) {
     const Model::Identifiers::TrainReference& reference = evt.TrainRouteData.TrainReference;
     bool matches = false;
-    if (IsCargoTrain()) {
-        if (!reference.HasValue() || !LocomotiveData->Reference.HasValue() ||
-            reference.Reference() != LocomotiveData->Reference.Id()) {
-            return;
-        }
+    if (const Model::Identifiers::LocomotiveReferenceId* locomotive = LocomotiveReference()) {
+        if (!reference.HasValue() || !locomotive->HasValue() || reference.Reference() != locomotive->Id()) return;
         matches = true;
-    } else if (IsPassengerTrain()) {
-        matches = reference.HasValue() && PassengerTrainData->Reference.HasValue() &&
-                  reference.Reference() == PassengerTrainData->Reference.Id();
+    } else if (const auto* passengerTrain = PassengerTrainData()) {
+        matches = reference.HasValue() && passengerTrain->Reference.HasValue() &&
+                  reference.Reference() == passengerTrain->Reference.Id();
     }
     if (!matches || !evt.WasSpedUp) return;
     _trainIsSpedUp = true;
@@ -294,12 +374,13 @@ void TrainyardTrain::OnTrainRouteChanged(const Model::TrainRoute::TrainRouteEven
 
 void TrainyardTrain::OnMegaJobRouteChanged(
     const Model::MegaJob::LocomotiveMegaJobEvents::MegaJobLocomotiveRouteChangedEvent& evt) {
-    if (!MegaJobData || !evt.MegaJobData || MegaJobData->DefinitionId != evt.MegaJobData->DefinitionId) return;
+    const auto megaJob = MegaJobData();
+    if (!megaJob || !evt.MegaJobData || megaJob->DefinitionId != evt.MegaJobData->DefinitionId) return;
     if (AIConvoyData* convoy = ConvoyData()) convoy->IsSpedUp = evt.WasSpedUp;
 }
 
 void TrainyardTrain::OnMaterialChanged(const Model::Warehouse::WarehouseEvents::MaterialChangedEvent& evt) {
-    if (!IsFuelTrain || evt.MaterialId != Model::Warehouse::MaterialIds::Fuel) return;
+    if (!IsFuelTrain() || evt.MaterialId != Model::Warehouse::MaterialIds::Fuel) return;
     const auto* station = Services().FuelStationModel;
     if (station == nullptr || station->StationAvailableCapacity() > 0) return;
     // A train already on its way out is not sent again.
@@ -384,7 +465,7 @@ void TrainyardTrain::SendOnArrivedAtUnloadPointEvent() {
             SetMarkerOffset(
                 ::Definitions::GameSettingDefinitionExtension::GetMainRailMarkerOffset(*definitions, railId));
         }
-    } else if (IsFuelTrain) {
+    } else if (IsFuelTrain()) {
         if (bus != nullptr) {
             bus->Trigger(
                 Model::Trainyard::Station::MainTrains::TrainyardMainRailEvents::FuelTrainArrivedAtStationEvent{this});
@@ -398,7 +479,7 @@ void TrainyardTrain::SendOnArrivedAtUnloadPointEvent() {
 void TrainyardTrain::OnArrivedAtUnloadPoint(bool spawnedAtUnload) {
     SendOnArrivedAtUnloadPointEvent();
     CancelSpeedUp();
-    if (IsFuelTrain) return;
+    if (IsFuelTrain()) return;
     if (IsCargoTrain() || IsPassengerTrain()) {
         if (spawnedAtUnload) {
             if (AIConvoyData* convoy = ConvoyData()) {
@@ -433,7 +514,7 @@ void TrainyardTrain::OnArrivedAtLocomotiveDespawn() {
     Quarrowe::Common::EventAggregator* bus = Bus();
     if (bus == nullptr) return;
     Model::Identifiers::LocomotiveReferenceId reference;
-    if (LocomotiveData) reference = LocomotiveData->Reference;
+    if (const Model::Identifiers::LocomotiveReferenceId* locomotive = LocomotiveReference()) reference = *locomotive;
     bus->Trigger(TrainyardCargoTrainEvents::LocomotiveArrivedAtDespawnPointEvent{reference});
 }
 
@@ -487,8 +568,10 @@ int TrainyardTrain::GetNumberOfLocomotives() const {
 }
 
 std::string TrainyardTrain::GetTrainId() const {
-    if (IsCargoTrain() && LocomotiveData->DefinitionId.HasValue()) return LocomotiveData->DefinitionId.Id();
-    if (IsPassengerTrain() && PassengerTrainData->DefinitionId.HasValue()) return PassengerTrainData->DefinitionId.Id();
+    const Model::Locomotive::LocomotiveData* locomotive = LocomotiveData();
+    if (locomotive != nullptr && locomotive->DefinitionId.HasValue()) return locomotive->DefinitionId.Id();
+    const auto* passengerTrain = PassengerTrainData();
+    if (passengerTrain != nullptr && passengerTrain->DefinitionId.HasValue()) return passengerTrain->DefinitionId.Id();
     const AIConvoyData* convoy = ConvoyData();
     if (convoy == nullptr || convoy->VehiclesAssetData.empty() || !convoy->VehiclesAssetData.front()) return "";
     return convoy->VehiclesAssetData.front()->Id;
@@ -497,11 +580,13 @@ std::string TrainyardTrain::GetTrainId() const {
 TrainEngineTypeEnum TrainyardTrain::GetEngineType() const {
     ::Definitions::GameDefinitions* definitions = Services().Definitions;
     if (definitions == nullptr) return TrainEngineTypeEnum::steam;
-    if (IsCargoTrain() && LocomotiveData->DefinitionId.HasValue()) {
-        return definitions->Get<::Definitions::LocomotiveDefinition>(LocomotiveData->DefinitionId.Id())->EngineType();
+    const Model::Locomotive::LocomotiveData* cargo = LocomotiveData();
+    if (cargo != nullptr && cargo->DefinitionId.HasValue()) {
+        return definitions->Get<::Definitions::LocomotiveDefinition>(cargo->DefinitionId.Id())->EngineType();
     }
-    if (IsPassengerTrain() && PassengerTrainData->DefinitionId.HasValue()) {
-        return definitions->Get<::Definitions::PassengerTrainDefinition>(PassengerTrainData->DefinitionId.Id())
+    const auto* passengerTrain = PassengerTrainData();
+    if (passengerTrain != nullptr && passengerTrain->DefinitionId.HasValue()) {
+        return definitions->Get<::Definitions::PassengerTrainDefinition>(passengerTrain->DefinitionId.Id())
             ->EngineType();
     }
     const AIConvoyData* convoy = ConvoyData();
@@ -515,10 +600,10 @@ std::optional<Model::TrainRoute::TrainRouteData> TrainyardTrain::GetTrainRouteDa
     const auto* routes = Services().TrainRouteModel;
     if (routes == nullptr) return std::nullopt;
     const Model::TrainRoute::TrainRouteData* route = nullptr;
-    if (IsCargoTrain()) {
-        route = routes->GetTrainRouteByTrainReference(LocomotiveData->Reference);
-    } else if (IsPassengerTrain()) {
-        route = routes->GetTrainRouteByTrainReference(PassengerTrainData->Reference);
+    if (const Model::Identifiers::LocomotiveReferenceId* locomotive = LocomotiveReference()) {
+        route = routes->GetTrainRouteByTrainReference(*locomotive);
+    } else if (const auto* passengerTrain = PassengerTrainData()) {
+        route = routes->GetTrainRouteByTrainReference(passengerTrain->Reference);
     }
     if (route == nullptr) return std::nullopt;
     return *route;
@@ -527,15 +612,15 @@ std::optional<Model::TrainRoute::TrainRouteData> TrainyardTrain::GetTrainRouteDa
 std::optional<Model::Job::JobData> TrainyardTrain::GetTrainJobData() const {
     const auto* jobs = Services().JobModel;
     if (jobs == nullptr) return std::nullopt;
-    std::optional<Model::Job::JobData> result;
-    if (LocomotiveData && LocomotiveData->JobDefinitionId.HasValue()) {
-        if (const auto* job = jobs->GetJobData(LocomotiveData->JobDefinitionId)) result = *job;
+    Model::Identifiers::JobId jobId;
+    if (const Model::Locomotive::LocomotiveData* locomotive = LocomotiveData()) {
+        jobId = locomotive->JobDefinitionId;
+    } else if (const auto* passengerTrain = PassengerTrainData()) {
+        jobId = passengerTrain->JobDefinitionId;
     }
-    if (PassengerTrainData && PassengerTrainData->JobDefinitionId.HasValue()) {
-        const auto* job = jobs->GetJobData(PassengerTrainData->JobDefinitionId);
-        result = job != nullptr ? std::optional<Model::Job::JobData>(*job) : std::nullopt;
-    }
-    return result;
+    const Model::Job::JobData* job = jobId.HasValue() ? jobs->GetJobData(jobId) : nullptr;
+    if (job == nullptr) return std::nullopt;
+    return *job;
 }
 
 bool TrainyardTrain::IsOnJobOfType(::Definitions::JobTypeEnum jobType) const {
@@ -553,14 +638,15 @@ TrainyardTrain::GetCargoTrainWagons() const {
         return {depot != nullptr ? depot->GetActualDefaultWagonDefinition(BuildingInstance->WagonCategoryId) : nullptr,
                 BuildingInstance->AdvancedWagons};
     }
-    if (!LocomotiveData) return {};
+    const Model::Locomotive::LocomotiveData* locomotive = LocomotiveData();
+    if (locomotive == nullptr) return {};
     std::shared_ptr<const ::Definitions::WagonDefaultLevelDefinition> row;
     ::Definitions::GameDefinitions* definitions = Services().Definitions;
-    if (definitions != nullptr && LocomotiveData->BasicWagonLevelDefinitionId.HasValue()) {
+    if (definitions != nullptr && locomotive->BasicWagonLevelDefinitionId.HasValue()) {
         row = definitions->Find<::Definitions::WagonDefaultLevelDefinition>(
-            LocomotiveData->BasicWagonLevelDefinitionId.Id());
+            locomotive->BasicWagonLevelDefinitionId.Id());
     }
-    return {row, LocomotiveData->Wagons};
+    return {row, locomotive->Wagons};
 }
 
 bool TrainyardTrain::IsLocomotiveOnPoint(Model::Trainyard::RailPoint* unloadPoint) {
@@ -568,13 +654,13 @@ bool TrainyardTrain::IsLocomotiveOnPoint(Model::Trainyard::RailPoint* unloadPoin
     RailId = unloadPoint->GetAssignedRailId();
     RailPoint = Engine::Ref<Model::Trainyard::RailPoint>(unloadPoint);
     std::optional<System::DateTime> availableFrom;
-    if (IsCargoTrain()) {
+    if (const Model::Identifiers::LocomotiveReferenceId* locomotive = LocomotiveReference()) {
         const auto& rail = unloadPoint->GetCargoCraneRailData();
-        if (!rail || !rail->Train || rail->Train->LocomotiveReference != LocomotiveData->Reference) return false;
+        if (!rail || !rail->Train || rail->Train->LocomotiveReference != *locomotive) return false;
         availableFrom = rail->AvailableFrom;
-    } else if (IsPassengerTrain()) {
+    } else if (const auto* passengerTrain = PassengerTrainData()) {
         const auto& rail = unloadPoint->GetPassengerStationRailData();
-        if (!rail || !rail->Train || rail->Train->PassengerTrainReference != PassengerTrainData->Reference) {
+        if (!rail || !rail->Train || rail->Train->PassengerTrainReference != passengerTrain->Reference) {
             return false;
         }
         availableFrom = rail->AvailableFrom;

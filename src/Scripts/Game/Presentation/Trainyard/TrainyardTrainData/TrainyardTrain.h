@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Engine/Component.h"
@@ -86,20 +87,20 @@ public:
     void AddNavigationManagers(TrainAI::TrainyardRailsManager* railsManager,
                                Model::Trainyard::TrainPathfindingManager* pathfindingManager,
                                std::shared_ptr<Model::Train::AIConvoyData> convoyData);
+    // The kind setters. A train holds one kind, given by the one who makes it: a setter of another
+    // kind than the one held is refused (logged) and changes nothing. The locomotive's record given
+    // here stands in for the locomotive model's only while the model does not know the locomotive.
     void SetLocomotiveData(const Model::Locomotive::LocomotiveData& locomotiveData);
     void SetPassengerTrainData(
         const Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData& passengerTrainData);
-    void SetLocomotiveDataInDepot(const Model::Locomotive::LocomotiveData& locomotiveData) {
-        LocomotiveData = locomotiveData;
-    }
-    void SetMegaJobData(std::shared_ptr<Model::MegaJob::LocomotiveMegaJobSessionData::LocomotiveMegaJobData> data) {
-        MegaJobData = std::move(data);
-    }
+    // Sets the kind only, without building a convoy.
+    void SetLocomotiveDataInDepot(const Model::Locomotive::LocomotiveData& locomotiveData);
+    // None clears the mega job of a mega-job train (its locomotive has left its wagons).
+    void SetMegaJobData(std::shared_ptr<Model::MegaJob::LocomotiveMegaJobSessionData::LocomotiveMegaJobData> data);
+    // Two absent ids clear the offer of a special-offer train.
     void SetSpecialOfferIds(Model::Identifiers::SpecialOfferId specialOfferId,
-                            Model::Identifiers::SpecialOfferPackId specialOfferPackId) {
-        SpecialOfferId = std::move(specialOfferId);
-        SpecialOfferPackId = std::move(specialOfferPackId);
-    }
+                            Model::Identifiers::SpecialOfferPackId specialOfferPackId);
+    void SetFuelTrain();
     // None: the trainyard manager builds the convoy data for this train.
     void AddConvoyData(std::shared_ptr<Model::Train::AIConvoyData> convoyData);
     // Nothing for an empty list; an override path is set as it is instead of one built from the
@@ -138,10 +139,27 @@ public:
     void OnArrivedAtWagonDepotSplit();
 
     // ---- Queries -----------------------------------------------------------------------------
-    bool IsCargoTrain() const override { return LocomotiveData.has_value(); }
-    bool IsPassengerTrain() const { return PassengerTrainData.has_value(); }
-    bool IsMegaJobTrain() const { return MegaJobData != nullptr; }
-    bool IsSpecialOfferTrain() const { return SpecialOfferId.HasValue() && SpecialOfferPackId.HasValue(); }
+    // What the train is; plain vehicles (wagons split off a train, depot vehicles) are none of the
+    // others. Listed in the order of the alternatives of the kind's data.
+    enum class Kind { Vehicles, Cargo, Passenger, MegaJob, SpecialOffer, Fuel };
+    Kind TrainKind() const noexcept { return static_cast<Kind>(_kind.index()); }
+    bool IsCargoTrain() const override { return TrainKind() == Kind::Cargo; }
+    bool IsPassengerTrain() const { return TrainKind() == Kind::Passenger; }
+    bool IsMegaJobTrain() const { return TrainKind() == Kind::MegaJob; }
+    bool IsSpecialOfferTrain() const { return SpecialOfferId().HasValue() && SpecialOfferPackId().HasValue(); }
+    bool IsFuelTrain() const { return TrainKind() == Kind::Fuel; }
+    // A cargo train's locomotive: its live record in the locomotive model, by the locomotive's
+    // reference, or the record the train was given while the model does not know it. None on
+    // another kind. Read it again after anything that may change the model.
+    const Model::Locomotive::LocomotiveData* LocomotiveData() const;
+    // The reference a cargo train was given (held by the train itself); none on another kind.
+    const Model::Identifiers::LocomotiveReferenceId* LocomotiveReference() const;
+    // None on another kind.
+    const Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData* PassengerTrainData() const;
+    std::shared_ptr<Model::MegaJob::LocomotiveMegaJobSessionData::LocomotiveMegaJobData> MegaJobData() const;
+    // Absent on another kind.
+    Model::Identifiers::SpecialOfferId SpecialOfferId() const;
+    Model::Identifiers::SpecialOfferPackId SpecialOfferPackId() const;
     bool IsBeingBuilt() const { return BuildingInstance != nullptr; }
     bool IsTutorialTrain() const;
 
@@ -217,13 +235,7 @@ public:
 
     // ---- Fields ------------------------------------------------------------------------------
     std::shared_ptr<TrainBuilder::TrainBuildingInstance> BuildingInstance;
-    bool IsFuelTrain = false;
     bool SmokesEnabledAtStart = true;
-    std::optional<Model::Locomotive::LocomotiveData> LocomotiveData;
-    std::optional<Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData> PassengerTrainData;
-    std::shared_ptr<Model::MegaJob::LocomotiveMegaJobSessionData::LocomotiveMegaJobData> MegaJobData;
-    Model::Identifiers::SpecialOfferId SpecialOfferId;
-    Model::Identifiers::SpecialOfferPackId SpecialOfferPackId;
     // The rail of the unload point the train was assigned to; absent for none.
     Model::Identifiers::RailId RailId;
     Engine::Ref<Model::Trainyard::RailPoint> RailPoint;
@@ -238,7 +250,29 @@ private:
     // The cargo phases read the train's services, markers, navigation and speed-up.
     friend class TrainCargoManager;
 
+    struct CargoKind {
+        Model::Locomotive::LocomotiveData Given;
+    };
+    struct SpecialOfferKind {
+        Model::Identifiers::SpecialOfferId Offer;
+        Model::Identifiers::SpecialOfferPackId Pack;
+    };
+    struct FuelKind {};
+    // The kind and its data, alternatives in the order of Kind.
+    using KindData = std::variant<std::monostate, CargoKind,
+                                  Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData,
+                                  std::shared_ptr<Model::MegaJob::LocomotiveMegaJobSessionData::LocomotiveMegaJobData>,
+                                  SpecialOfferKind, FuelKind>;
+    static_assert(std::variant_size_v<KindData> == static_cast<std::size_t>(Kind::Fuel) + 1,
+                  "one alternative of the kind's data per kind");
+
     const PresentationServices& Services() const;
+    // The services, or none when the train has neither bound services nor a context.
+    const PresentationServices* FindServices() const;
+    // False (logged) when the train already holds another kind.
+    bool SetKind(KindData kind);
+    // Back to plain vehicles when the train holds that kind.
+    void ClearKind(Kind kind);
     Managers::TrainyardManager& TrainyardManager() const;
     Quarrowe::Common::EventAggregator* Bus() const;
     void SendOnArrivedAtUnloadPointEvent();
@@ -250,6 +284,7 @@ private:
     std::optional<Model::Identifiers::RegionId> RegionToNavigateTo(
         const Model::ValueObjects::ItemCollectionVO& rewards) const;
 
+    KindData _kind;
     Engine::Ref<Train::TrainBehaviour> _trainBehaviour;
     Model::Trainyard::TrainPathfindingManager* _pathFinder = nullptr;
     TrainAI::TrainyardRailsManager* _railsManager = nullptr;

@@ -49,9 +49,9 @@ namespace Game::Presentation::Trainyard {
 using Model::Train::AIConvoyData;
 
 void TrainyardTrain::ClickOnTrain() {
-    if (SpecialOfferPackId.HasValue()) {
+    if (SpecialOfferPackId().HasValue()) {
         ClickOnSpecialOfferTrain();
-    } else if (MegaJobData) {
+    } else if (IsMegaJobTrain()) {
         ClickOnMegaJobTrain();
     } else {
         ClickOnJobTrain();
@@ -59,29 +59,30 @@ void TrainyardTrain::ClickOnTrain() {
 }
 
 void TrainyardTrain::ClickOnSpecialOfferTrain() {
-    if (!SpecialOfferPackId.HasValue()) return;
-    if (auto* popups = Services().NewPopups) popups->Open(Popups::SpecialOffersPopupParameters{SpecialOfferId});
+    if (!SpecialOfferPackId().HasValue()) return;
+    if (auto* popups = Services().NewPopups) popups->Open(Popups::SpecialOffersPopupParameters{SpecialOfferId()});
 }
 
 bool TrainyardTrain::CompletedMegaJob() const {
-    return MegaJobData && MegaJobData->FinishedAt != System::DateTime::MinValue &&
-           MegaJobData->FinishedAt < Services().ServerNow();
+    const auto megaJob = MegaJobData();
+    return megaJob && megaJob->FinishedAt != System::DateTime::MinValue && megaJob->FinishedAt < Services().ServerNow();
 }
 
 void TrainyardTrain::ClickOnMegaJobTrain() {
-    if (!MegaJobData) return;
+    const auto megaJob = MegaJobData();
+    if (!megaJob) return;
     const PresentationServices& services = Services();
-    if (MegaJobData->FinishedAt == System::DateTime::MinValue) {
+    if (megaJob->FinishedAt == System::DateTime::MinValue) {
         // The screen builds the mega-job train on the rail of the tapped wagons: a main-rail train
         // is assigned no unload point, so its rail is the one it stands on.
         Engine::Ref<Model::Trainyard::RailPoint> rail = RailPoint;
         if (!rail && _navigationManager) rail = Engine::Ref<Model::Trainyard::RailPoint>(_navigationManager->CurrentRailPoint());
-        if (services.NewPopups != nullptr) services.NewPopups->Open(Popups::MegaJobPopupParameters{MegaJobData, rail});
+        if (services.NewPopups != nullptr) services.NewPopups->Open(Popups::MegaJobPopupParameters{megaJob, rail});
         return;
     }
     if (!CompletedMegaJob() || services.Definitions == nullptr) return;
     const auto definition =
-        services.Definitions->Find<::Definitions::LocomotiveMegaJobDefinition>(MegaJobData->DefinitionId.Id());
+        services.Definitions->Find<::Definitions::LocomotiveMegaJobDefinition>(megaJob->DefinitionId.Id());
     if (definition == nullptr) return;
     Engine::Ref<TrainyardTrain> self(this);
     OpenMegaJobCompletePopup(definition->NameLocaKey, definition->Rewards(), [self, definition] {
@@ -91,9 +92,10 @@ void TrainyardTrain::ClickOnMegaJobTrain() {
 
 void TrainyardTrain::ClickOnJobTrain() {
     const PresentationServices& services = Services();
-    if (LocomotiveData && LocomotiveData->ReassembleAvailable) {
+    if (const Model::Locomotive::LocomotiveData* locomotive = LocomotiveData();
+        locomotive != nullptr && locomotive->ReassembleAvailable) {
         Model::CargoCrane::Commands::LocomotiveReassembleTrainInput input;
-        input.LocomotiveReference = LocomotiveData->Reference;
+        input.LocomotiveReference = locomotive->Reference;
         Require(services.CommandProcessor).Process(input);
         UpdateDefaultWagons();
     }
@@ -220,16 +222,17 @@ void TrainyardTrain::OpenMegaJobCompletePopup(const std::string& nameLocaKey,
 void TrainyardTrain::UpdateDefaultWagons() {
     const AIConvoyData* convoy = ConvoyData();
     const PresentationServices& services = Services();
-    if (!LocomotiveData || convoy == nullptr || services.GameModel == nullptr || services.Definitions == nullptr)
+    const Model::Locomotive::LocomotiveData* locomotive = LocomotiveData();
+    if (locomotive == nullptr || convoy == nullptr || services.GameModel == nullptr || services.Definitions == nullptr)
         return;
     int wagons = 0;
     for (const Model::Train::IRailroadVehicle* vehicle : convoy->Vehicles()) {
         if (vehicle != nullptr && vehicle->IsCargoWagon()) ++wagons;
     }
-    const int power = Model::Locomotive::BoostedStats::GetStatPower(*services.GameModel, *LocomotiveData);
-    if (wagons >= power || !LocomotiveData->BasicWagonLevelDefinitionId.HasValue()) return;
+    const int power = Model::Locomotive::BoostedStats::GetStatPower(*services.GameModel, *locomotive);
+    if (wagons >= power || !locomotive->BasicWagonLevelDefinitionId.HasValue()) return;
     const auto level = services.Definitions->Find<::Definitions::WagonDefaultLevelDefinition>(
-        LocomotiveData->BasicWagonLevelDefinitionId.Id());
+        locomotive->BasicWagonLevelDefinitionId.Id());
     const auto wagon = level != nullptr && level->WagonId().HasValue()
                            ? services.Definitions->Find<::Definitions::WagonDefinition>(level->WagonId().Id())
                            : nullptr;
@@ -255,13 +258,13 @@ bool TrainyardTrain::DidThisTrainFinishJob() const {
     const auto route = GetTrainRouteData();
     if (!route) return false;
     const PresentationServices& services = Services();
-    if (IsCargoTrain()) {
+    if (const Model::Identifiers::LocomotiveReferenceId* locomotive = LocomotiveReference()) {
         return services.LocomotiveModel != nullptr &&
-               services.LocomotiveModel->DidTrainCompleteJob(LocomotiveData->Reference, route->JobDefinitionId);
+               services.LocomotiveModel->DidTrainCompleteJob(*locomotive, route->JobDefinitionId);
     }
-    if (IsPassengerTrain()) {
+    if (const auto* passengerTrain = PassengerTrainData()) {
         const auto* model = dynamic_cast<const Model::PassengerTrain::PassengerTrainModel*>(services.PassengerTrainModel);
-        return model != nullptr && model->DidTrainCompleteJob(PassengerTrainData->Reference, route->JobDefinitionId);
+        return model != nullptr && model->DidTrainCompleteJob(passengerTrain->Reference, route->JobDefinitionId);
     }
     return false;
 }
@@ -285,15 +288,15 @@ bool TrainyardTrain::WasResolvedAsAfterEventTrain() {
 
 void TrainyardTrain::DismantleTrain() {
     const PresentationServices& services = Services();
-    if (IsCargoTrain()) {
+    if (const Model::Identifiers::LocomotiveReferenceId* locomotive = LocomotiveReference()) {
         Model::Locomotive::LocomotiveDisassembleTrainInput input;
-        input.Reference = LocomotiveData->Reference;
+        input.Reference = *locomotive;
         input.RailId = RailId;
         input.RailPoint = Model::Locomotive::RailPointReference(RailPoint.Get());
         Require(services.CommandProcessor).Process(input);
-    } else if (IsPassengerTrain()) {
+    } else if (const auto* passengerTrain = PassengerTrainData()) {
         Model::PassengerTrain::PassengerTrainParkToDepotInput input;
-        input.PassengerTrainReference = PassengerTrainData->Reference;
+        input.PassengerTrainReference = passengerTrain->Reference;
         input.RailId = RailId;
         input.RailPoint = Model::Locomotive::RailPointReference(RailPoint.Get());
         Require(services.CommandProcessor).Process(input);
@@ -302,11 +305,11 @@ void TrainyardTrain::DismantleTrain() {
 
 void TrainyardTrain::AutoDetach() {
     const PresentationServices& services = Services();
-    if (IsCargoTrain()) {
+    if (const Model::Identifiers::LocomotiveReferenceId* locomotive = LocomotiveReference()) {
         Model::Locomotive::LocomotiveDisassembleTrainInput input;
-        input.Reference = LocomotiveData->Reference;
+        input.Reference = *locomotive;
         if (services.CargoCraneModel != nullptr) {
-            if (const auto rail = services.CargoCraneModel->GetCargoRailIdByReferenceId(LocomotiveData->Reference))
+            if (const auto rail = services.CargoCraneModel->GetCargoRailIdByReferenceId(*locomotive))
                 input.RailId = *rail;
         }
         input.RailPoint = Model::Locomotive::RailPointReference(RailPoint.Get());

@@ -351,7 +351,7 @@ TEST_F(MainRailsTest, TheFuelTrainStandsOnItsRailFromTheStartWhenFuelIsWaiting) 
     StartMainRails();
     TrainyardTrain* fuel = Main().FuelTrain();
     ASSERT_NE(fuel, nullptr);
-    EXPECT_TRUE(fuel->IsFuelTrain);
+    EXPECT_TRUE(fuel->IsFuelTrain());
     EXPECT_EQ(PathOf(fuel), (std::vector<std::string>{"fentry", "fuel"}));
     EXPECT_EQ(fuel->ConvoyData()->StartPositionPercentage, 1.0f);
     EXPECT_TRUE(At("fuel")->IsOccupied());
@@ -443,9 +443,9 @@ TEST_F(MainRailsTest, AMegaJobToDoDrivesInBehindTheShuntingLocomotiveWhichLeaves
         return wagons != nullptr && wagons != shunter;
     }, 60.0f));
     TrainyardTrain* wagons = TrainOf(entry);
-    EXPECT_EQ(wagons->MegaJobData, entry->MegaJobData);
+    EXPECT_EQ(wagons->MegaJobData(), entry->MegaJobData);
     EXPECT_EQ(station->GetMegaJobTrain(entry->MegaJobData->DefinitionId), wagons);
-    EXPECT_EQ(shunter->MegaJobData, nullptr);
+    EXPECT_EQ(shunter->MegaJobData(), nullptr);
     EXPECT_EQ(shunter->MainRailsPriority, nullptr);
     ASSERT_TRUE(StepUntil([&] { return !shunterRef; }, 60.0f));
     EXPECT_TRUE(At("main_0")->IsOccupied());
