@@ -37,14 +37,6 @@ const std::string MaintenanceRowPath = std::string(TrainsItemsFolder) + "/train_
 const std::string MegaJobCardPath = std::string(TrainsItemsFolder) + "/mega_job_folding_card";
 const std::string MegaJobCardItemPath = std::string(TrainsItemsFolder) + "/mega_job_folding_card_item";
 
-// A kit component with its icon "<name>Icon" and a row layout.
-UX::UXLibBasicComponent* IconAmount(Engine::SceneObject& parent, const std::string& name) {
-    auto* component = KitComponent(parent, name);
-    component->Image = Image(*component->SceneObject(), name + "Icon");
-    component->Layout = component->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    return component;
-}
-
 // A tab with its count badge "<name>Notification".
 UX::UXLibTabButton* CountedTab(Engine::SceneObject& parent, const std::string& name) {
     auto* tab = KitSwitch<UX::UXLibTabButton>(parent, name);
@@ -70,32 +62,16 @@ void BuildInUseRow(Engine::SceneObject& root) {
     row->_power = IconAmount(root, "Power");
     row->_timer = KitComponent(root, "Timer");
     row->_timer->Layout = row->_timer->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    auto* speedUp = KitButton(root, "SpeedUpButton");
-    speedUp->SceneObject()->AddComponent<Game::Presentation::Tutorial::TutorialElement>();
-    Engine::UIRect* price = Rect(*speedUp->SceneObject(), "SpeedUpPrice");
-    UX::UXLibSubComponent part;
-    part.Name = "SpeedUpPrice";
-    part.MainHolder = price;
-    part.Text = Text(*price->SceneObject(), "SpeedUpPriceText");
-    part.Image = Image(*price->SceneObject(), "SpeedUpPriceIcon");
-    speedUp->SubComponents.push_back(part);
-    row->_speedUpButton = speedUp;
+    row->_speedUpButton = PricedButton(root, "SpeedUpButton", "SpeedUpPrice");
+    row->_speedUpButton->SceneObject()->AddComponent<Game::Presentation::Tutorial::TutorialElement>();
     row->_viewTrainButton = KitButton(root, "ViewTrainButton");
     row->_infoAnimSubHolder = Rect(root, "InfoAnimSubHolder");
-    Engine::SceneObject& states = *Rect(root, "States")->SceneObject();
-    auto* manager = states.AddComponent<UX::BasicUIStateManager>();
-    for (const std::string* name :
-         {&row->_loadingState, &row->_priorityLoadingState, &row->_departingState, &row->_priorityDepartingState,
-          &row->_enRouteState, &row->_priorityEnRouteState, &row->_waitingForRailState,
-          &row->_priorityWaitingForRailState, &row->_arrivingState, &row->_priorityArrivingState, &row->_arrivedState,
-          &row->_readyToUnloadState}) {
-        Engine::UIRect* mark = Rect(states, *name);
-        Text(*mark->SceneObject(), *name + "Text");
-        mark->SceneObject()->SetActive(false);
-        manager->States.push_back(
-            std::make_shared<UX::BasicUIState>(*name, std::vector<Engine::Ref<Engine::UIRect>>{Engine::Ref<Engine::UIRect>(mark)}));
-    }
-    row->_stateManager = manager;
+    row->_stateManager = HolderStates(
+        root, "States",
+        {row->_loadingState, row->_priorityLoadingState, row->_departingState, row->_priorityDepartingState,
+         row->_enRouteState, row->_priorityEnRouteState, row->_waitingForRailState, row->_priorityWaitingForRailState,
+         row->_arrivingState, row->_priorityArrivingState, row->_arrivedState, row->_readyToUnloadState},
+        true);
 }
 
 void BuildMaintenanceRow(Engine::SceneObject& root) {
