@@ -260,11 +260,10 @@ void RegisterAutomationPopupTemplates(const std::string& folder) {
     Engine::Resources::RegisterTemplate(RequirementsCardPath, &BuildRequirementsCard);
     Engine::Resources::RegisterTemplate(CargoLocationCardPath, &BuildCargoLocationCard);
     Engine::Resources::RegisterTemplate(PassengersLocationCardPath, &BuildPassengersLocationCard);
-    const std::pair<std::string_view, void (*)(Engine::SceneObject&)> popups[] = {
+    RegisterPopups(folder, {
         {PopupIds::AutomatizationCargoLocation, &BuildCargoLocation},
         {PopupIds::AutomatizationPassengerLocation, &BuildPassengerLocation},
-    };
-    for (const auto& [id, builder] : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), builder);
+    });
 }
 
 } // namespace Content::Templates::Popups

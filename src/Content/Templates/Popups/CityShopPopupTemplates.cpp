@@ -95,12 +95,11 @@ void BuildBuildingsInventory(Engine::SceneObject& root) {
 void RegisterCityShopPopupTemplates(const std::string& folder) {
     LiveOps::RegisterCardTemplates();
     Engine::Resources::RegisterTemplate(CityBuildingCardPath, &BuildCityBuildingCard);
-    const auto add = [&folder](std::string_view id, void (*build)(Engine::SceneObject&)) {
-        Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), build);
-    };
-    add(PopupIds::ShopServiceBuildings, &BuildShopServiceBuildings);
-    add(PopupIds::ShopResidentialBuildings, &BuildShopResidentialBuildings);
-    add(PopupIds::BuildingsInventory, &BuildBuildingsInventory);
+    RegisterPopups(folder, {
+        {PopupIds::ShopServiceBuildings, &BuildShopServiceBuildings},
+        {PopupIds::ShopResidentialBuildings, &BuildShopResidentialBuildings},
+        {PopupIds::BuildingsInventory, &BuildBuildingsInventory},
+    });
 }
 
 } // namespace Content::Templates::Popups

@@ -588,9 +588,6 @@ UXLibHorizontalLayout* JobCardRow(Engine::SceneObject& parent, const std::string
 }
 
 void RegisterDispatchPopupTemplates(const std::string& folder) {
-    const auto add = [&folder](const std::string& id, Engine::Templates::TemplateBuilder builder) {
-        Engine::Resources::RegisterTemplate(folder + "/" + id, std::move(builder));
-    };
     Engine::UITemplates::RegisterAsset(JobRewardItemPath, &BuildJobRewardItem);
     Engine::UITemplates::RegisterAsset(CargoJobCardPath, &BuildCargoJobCard);
     Engine::UITemplates::RegisterAsset(MaterialJobCardPath, &BuildMaterialJobCard);
@@ -603,18 +600,20 @@ void RegisterDispatchPopupTemplates(const std::string& folder) {
     Engine::UITemplates::RegisterAsset(EventShopCardPath, &BuildEventShopCard);
     Engine::UITemplates::RegisterAsset(ShowMoreButtonPath, &BuildShowMoreButton);
     Engine::UITemplates::RegisterAsset(PassengersJobCardPath, &BuildPassengersJobCard);
-    add("dispatch_train", &BuildDispatchTrain);
-    add("passenger_station", &BuildPassengerStation);
-    add("claim", &BuildClaim);
-    add("claim_material_slider", &BuildClaimMaterialSlider);
-    add("job_complete", [](Engine::SceneObject& root) {
-        BuildJobComplete<Dispatch::JobCompletePopupBehaviour>(root, "job_complete");
-    });
-    add("job_complete_upgrade", [](Engine::SceneObject& root) {
-        BuildJobComplete<Dispatch::JobCompleteUpgradePopupBehaviour>(root, "job_complete_upgrade");
-    });
-    add("mega_job_complete", [](Engine::SceneObject& root) {
-        BuildJobComplete<Dispatch::MegaJobCompletePopupBehaviour>(root, "mega_job_complete");
+    RegisterPopups(folder, {
+        {"dispatch_train", &BuildDispatchTrain},
+        {"passenger_station", &BuildPassengerStation},
+        {"claim", &BuildClaim},
+        {"claim_material_slider", &BuildClaimMaterialSlider},
+        {"job_complete", [](Engine::SceneObject& root) {
+            BuildJobComplete<Dispatch::JobCompletePopupBehaviour>(root, "job_complete");
+        }},
+        {"job_complete_upgrade", [](Engine::SceneObject& root) {
+            BuildJobComplete<Dispatch::JobCompleteUpgradePopupBehaviour>(root, "job_complete_upgrade");
+        }},
+        {"mega_job_complete", [](Engine::SceneObject& root) {
+            BuildJobComplete<Dispatch::MegaJobCompletePopupBehaviour>(root, "mega_job_complete");
+        }},
     });
 }
 

@@ -233,4 +233,8 @@ ScrollParts Scroll(Engine::SceneObject& parent, const std::string& name, bool ho
     return parts;
 }
 
+void RegisterPopups(const std::string& folder, std::initializer_list<PopupBuilder> popups) {
+    for (const PopupBuilder& popup : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(popup.Id), popup.Build);
+}
+
 } // namespace Content::Templates::Popups

@@ -3,12 +3,15 @@
 // child of a template's tree with the components a scene editor would have put there and binds
 // their own fields. A popup's builder calls them in the order of its hierarchy and binds the
 // behaviour's serialized fields to what they return.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Math/Vector2.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Templates.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollRect.h"
@@ -196,6 +199,14 @@ TPopup& PopupRoot(Engine::SceneObject& root, const std::string& popupId) {
     popup->PopupGraph = Engine::Ref<Engine::UIGraph::GraphController>(graph);
     return *popup;
 }
+
+// A popup's id and the builder of its template.
+struct PopupBuilder {
+    std::string_view Id;
+    Engine::Templates::TemplateBuilder Build;
+};
+// Registers each popup's template at "<folder>/<id>", in the order given.
+void RegisterPopups(const std::string& folder, std::initializer_list<PopupBuilder> popups);
 
 // The component T on the root of the shipped template at path (a card or list item a popup
 // instantiates); InvalidOperationException when nothing of that kind is shipped there.

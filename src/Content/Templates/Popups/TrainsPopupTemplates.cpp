@@ -272,7 +272,7 @@ void RegisterTrainsPopupTemplates(const std::string& folder) {
     Engine::Resources::RegisterTemplate(MaintenanceRowPath, &BuildMaintenanceRow);
     Engine::Resources::RegisterTemplate(MegaJobCardItemPath, &BuildMegaJobCardItem);
     Engine::Resources::RegisterTemplate(MegaJobCardPath, &BuildMegaJobCard);
-    const std::pair<std::string_view, void (*)(Engine::SceneObject&)> popups[] = {
+    RegisterPopups(folder, {
         {PopupIds::TrainList, &BuildTrainList},
         {PopupIds::TrainFollow, &BuildTrainFollow},
         {PopupIds::StartingNewLine, &BuildStartingNewLine},
@@ -280,8 +280,7 @@ void RegisterTrainsPopupTemplates(const std::string& folder) {
         {PopupIds::DurabilityConsumables, &BuildDurabilityConsumables},
         {PopupIds::FuelStationConsumables, &BuildFuelStationConsumables},
         {PopupIds::PassengersStationConsumables, &BuildPassengersStationConsumables},
-    };
-    for (const auto& [id, builder] : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), builder);
+    });
 }
 
 } // namespace Content::Templates::Popups
