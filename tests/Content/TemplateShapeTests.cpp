@@ -14,12 +14,16 @@
 
 #include "Content/ContentRegistry.h"
 #include "Engine/Component.h"
+#include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Templates.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/JobTrainCards.h"
+#include "Scripts/Game/Presentation/UI/Popups/TrainList/MegaJobFoldingCardBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/TrainList/TrainListPopupBehaviour.h"
 #include "TestSupport/EngineTest.h"
 
 namespace Content {
@@ -322,6 +326,47 @@ TEST_F(TemplateShapeTest, EachFoldedPopupTemplateBuildsTheSameHierarchyAsRecorde
         const std::string description = Describe(*root);
         const std::uint64_t hash = Fnv1a(description);
         EXPECT_EQ(hash, shape.Hash) << "{\"" << shape.Key << "\", " << hash << "ULL},\n" << description;
+    }
+}
+
+
+// The train cards and rows list their train states in the order of their state fields: the
+// dispatch's in-use card and the train list's row with the state of a train ready to unload, the
+// mega-job card without it.
+TEST_F(TemplateShapeTest, TheTrainCardsAndRowsListTheirTrainStatesInTheOrderOfTheirFields) {
+    const std::vector<std::string> common{"Loading",        "PriorityLoading",        "Departing",
+                                          "PriorityDeparting", "EnRoute",             "PriorityEnRoute",
+                                          "WaitingForRail", "PriorityWaitingForRail", "Arriving",
+                                          "PriorityArriving", "Arrived"};
+    std::vector<std::string> withUnload = common;
+    withUnload.push_back("ReadyToUnload");
+    const auto names = [](const auto* manager) {
+        std::vector<std::string> out;
+        if (manager == nullptr) return out;
+        for (const auto& state : manager->States) out.push_back(state != nullptr ? state->Name() : "-");
+        return out;
+    };
+    namespace SW = Game::Presentation::SharedWidgets;
+    namespace UI = Game::Presentation::UI::Popups;
+    struct Case {
+        const char* Key;
+        std::vector<std::string> Shown;
+        std::vector<std::string> Expected;
+    };
+    const auto* inUse = Engine::Resources::Load<SW::JobTrainInUseCardBehaviour>("PopupItems/Dispatch/in_use_train_card");
+    const auto* row = Engine::Resources::Load<UI::TrainListItemBehaviour>("PopupItems/Trains/train_list_item");
+    const auto* megaJob = Engine::Resources::Load<UI::MegaJobFoldingCardBehaviour>("PopupItems/Trains/mega_job_folding_card");
+    ASSERT_NE(inUse, nullptr);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(megaJob, nullptr);
+    const Case cases[] = {
+        {"in-use train card", names(inUse->_trainStateManager.Get()), withUnload},
+        {"train list row", names(row->_stateManager.Get()), withUnload},
+        {"mega-job card", names(megaJob->_trainStateStateManager.Get()), common},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Key);
+        EXPECT_EQ(c.Shown, c.Expected);
     }
 }
 

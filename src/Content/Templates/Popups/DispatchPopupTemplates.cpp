@@ -289,11 +289,7 @@ void BuildInUseTrainCard(Engine::SceneObject& root) {
     card->_speedUpButton = speedUp;
     card->_timer = KitComponent(root, "Timer");
     card->_inUseIndicatorsHolder = Rect(root, "InUseIndicators");
-    card->_trainStateManager = States(
-        root, "TrainStates",
-        {card->_loadingState, card->_priorityLoadingState, card->_departingState, card->_priorityDepartingState,
-         card->_enRouteState, card->_priorityEnRouteState, card->_waitingForRailState, card->_priorityWaitingForRailState,
-         card->_arrivingState, card->_priorityArrivingState, card->_arrivedState, card->_readyToUnloadState});
+    card->_trainStateManager = States(root, "TrainStates", card->InOrder());
 }
 
 // The badge of a job only an event locomotive may serve.

@@ -66,12 +66,7 @@ void BuildInUseRow(Engine::SceneObject& root) {
     row->_speedUpButton->SceneObject()->AddComponent<Game::Presentation::Tutorial::TutorialElement>();
     row->_viewTrainButton = KitButton(root, "ViewTrainButton");
     row->_infoAnimSubHolder = Rect(root, "InfoAnimSubHolder");
-    row->_stateManager = HolderStates(
-        root, "States",
-        {row->_loadingState, row->_priorityLoadingState, row->_departingState, row->_priorityDepartingState,
-         row->_enRouteState, row->_priorityEnRouteState, row->_waitingForRailState, row->_priorityWaitingForRailState,
-         row->_arrivingState, row->_priorityArrivingState, row->_arrivedState, row->_readyToUnloadState},
-        true);
+    row->_stateManager = HolderStates(root, "States", row->InOrder(), true);
 }
 
 void BuildMaintenanceRow(Engine::SceneObject& root) {
@@ -112,12 +107,7 @@ void BuildMegaJobCard(Engine::SceneObject& root) {
     card->_expandedCardParent = expanded;
     card->_expandedCardsLayout = expanded->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
     card->_expandedTrainCardTemplate = ShippedTemplate<UI::MegaJobFoldingCardItemBehaviour>(MegaJobCardItemPath);
-    card->_trainStateStateManager =
-        States(root, "TrainStates",
-               {card->_loadingState, card->_priorityLoadingState, card->_departingState, card->_priorityDepartingState,
-                card->_enRouteState, card->_priorityEnRouteState, card->_waitingForRailState,
-                card->_priorityWaitingForRailState, card->_arrivingState, card->_priorityArrivingState,
-                card->_arrivedState});
+    card->_trainStateStateManager = States(root, "TrainStates", card->InOrder());
     // The folding answers at once that it ended.
     Engine::UIGraph::GraphController* graph = PopupGraph(root);
     card->_animations.GraphController = graph;
