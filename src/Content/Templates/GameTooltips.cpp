@@ -92,8 +92,9 @@ void BuildTextButtonTooltip(Engine::SceneObject& root) {
     tooltip._actionButton = Engine::Ref<UX::UXLibButton>(Button(column, "ActionButton"));
 }
 
-void BuildInfoTooltipType01(Engine::SceneObject& root) {
-    auto& tooltip = TooltipRoot<SW::InfoTooltipType01Behaviour>(root, {360.0F, 160.0F});
+// The info tooltip's content on its bubble: its text and the row of an image and a label.
+template <class Tooltip>
+void InfoContent(Tooltip& tooltip) {
     tooltip._text = Engine::Ref<Engine::TextComponent>(Text(Bubble(tooltip), "Text"));
     Engine::UIRect* row = Rect(Bubble(tooltip), "ImageText");
     auto* component = row->SceneObject()->AddComponent<UX::UXLibBasicComponent>();
@@ -103,19 +104,18 @@ void BuildInfoTooltipType01(Engine::SceneObject& root) {
     tooltip._imageTextComponent = Engine::Ref<UX::UXLibBasicComponent>(component);
 }
 
+void BuildInfoTooltipType01(Engine::SceneObject& root) {
+    auto& tooltip = TooltipRoot<SW::InfoTooltipType01Behaviour>(root, {360.0F, 160.0F});
+    InfoContent(tooltip);
+}
+
 // The account tooltip: the info tooltip's content on a bubble that a tap closes.
 void BuildNuvoIdTooltip(Engine::SceneObject& root) {
     auto& tooltip = TooltipRoot<SW::NuvoIdTooltipBehaviour>(root, {360.0F, 160.0F});
     Engine::SceneObject* bubble = Bubble(tooltip)->SceneObject();
     bubble->AddComponent<Engine::Image>();
     tooltip._button = Engine::Ref<Engine::Button>(bubble->AddComponent<Engine::Button>());
-    tooltip._text = Engine::Ref<Engine::TextComponent>(Text(Bubble(tooltip), "Text"));
-    Engine::UIRect* row = Rect(Bubble(tooltip), "ImageText");
-    auto* component = row->SceneObject()->AddComponent<UX::UXLibBasicComponent>();
-    component->Image = Engine::Ref<Engine::Image>(Rect(row, "Image")->SceneObject()->AddComponent<Engine::Image>());
-    component->Text = Engine::Ref<Engine::TextComponent>(Text(row, "Label"));
-    component->Layout = Engine::Ref<UX::BaseUXLibLayout>(row->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>());
-    tooltip._imageTextComponent = Engine::Ref<UX::UXLibBasicComponent>(component);
+    InfoContent(tooltip);
 }
 
 void BuildGemsConfirmationTooltip(Engine::SceneObject& root) {

@@ -38,25 +38,9 @@ const std::string RequirementsCardPath = ItemPath("automatization_requirements_c
 const std::string CargoLocationCardPath = ItemPath("automatization_cargo_location_card");
 const std::string PassengersLocationCardPath = ItemPath("automatization_passengers_location_card");
 
-// A kit component with its icon "<name>Icon".
-UX::UXLibBasicComponent* IconAmount(Engine::SceneObject& parent, const std::string& name) {
-    auto* component = KitComponent(parent, name);
-    component->Image = Image(*component->SceneObject(), name + "Icon");
-    component->Layout = component->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    return component;
-}
-
 // A kit button whose sub-component 0 "<name>Amount" holds an icon and an amount.
 UX::UXLibButton* AmountButton(Engine::SceneObject& parent, const std::string& name) {
-    auto* button = KitButton(parent, name);
-    Engine::UIRect* holder = Rect(*button->SceneObject(), name + "Amount");
-    UX::UXLibSubComponent part;
-    part.Name = name + "Amount";
-    part.MainHolder = holder;
-    part.Text = Text(*holder->SceneObject(), name + "AmountText");
-    part.Image = Image(*holder->SceneObject(), name + "AmountIcon");
-    button->SubComponents.push_back(part);
-    return button;
+    return PricedButton(parent, name, name + "Amount");
 }
 
 // A container "<name>" of images and texts in a row.
@@ -138,17 +122,10 @@ void BuildRequirementsCard(Engine::SceneObject& root) {
     card->_buyButton->Image = Image(*card->_buyButton->SceneObject(), "BuyButtonIcon");
     card->_selectButton = KitButton(root, "SelectButton");
     card->_lockedButton = KitButton(root, "LockedButton");
-    Engine::SceneObject& states = *Rect(root, "States")->SceneObject();
-    auto* manager = states.AddComponent<UX::BasicUIStateManager>();
-    for (const std::string* name :
-         {&card->_buySlotOneRequirementState, &card->_buySlotTwoRequirementsState, &card->_emptySlotState,
-          &card->_emptySlotOneRequirementState, &card->_emptySlotTwoRequirementsState, &card->_lockedState}) {
-        Engine::UIRect* look = Rect(states, *name);
-        look->SceneObject()->SetActive(false);
-        manager->States.push_back(std::make_shared<UX::BasicUIState>(
-            *name, std::vector<Engine::Ref<Engine::UIRect>>{Engine::Ref<Engine::UIRect>(look)}));
-    }
-    card->_stateManager = manager;
+    card->_stateManager = HolderStates(root, "States",
+                                       {card->_buySlotOneRequirementState, card->_buySlotTwoRequirementsState,
+                                        card->_emptySlotState, card->_emptySlotOneRequirementState,
+                                        card->_emptySlotTwoRequirementsState, card->_lockedState});
 }
 
 // The lines of one cargo income material: previews for one, two or three lines, the income per
@@ -283,11 +260,10 @@ void RegisterAutomationPopupTemplates(const std::string& folder) {
     Engine::Resources::RegisterTemplate(RequirementsCardPath, &BuildRequirementsCard);
     Engine::Resources::RegisterTemplate(CargoLocationCardPath, &BuildCargoLocationCard);
     Engine::Resources::RegisterTemplate(PassengersLocationCardPath, &BuildPassengersLocationCard);
-    const std::pair<std::string_view, void (*)(Engine::SceneObject&)> popups[] = {
+    RegisterPopups(folder, {
         {PopupIds::AutomatizationCargoLocation, &BuildCargoLocation},
         {PopupIds::AutomatizationPassengerLocation, &BuildPassengerLocation},
-    };
-    for (const auto& [id, builder] : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), builder);
+    });
 }
 
 } // namespace Content::Templates::Popups

@@ -167,13 +167,12 @@ void BuildFactoryConsumables(Engine::SceneObject& root) {
 void RegisterBuildingsFactoryPopupTemplates(const std::string& folder) {
     Engine::Resources::RegisterTemplate(FactorySlotPath, &BuildFactorySlot);
     Engine::Resources::RegisterTemplate(ConsumableCardPath, &BuildConsumableItem);
-    const std::pair<std::string_view, void (*)(Engine::SceneObject&)> popups[] = {
+    RegisterPopups(folder, {
         {PopupIds::FactoryPopup, &BuildFactoryPopup},
         {PopupIds::FactoryUpgrade, &BuildFactoryUpgrade},
         {PopupIds::FactoryUpgradeComplete, &BuildFactoryUpgradeComplete},
         {PopupIds::FactoryConsumables, &BuildFactoryConsumables},
-    };
-    for (const auto& [id, builder] : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), builder);
+    });
 }
 
 } // namespace Content::Templates::Popups

@@ -270,7 +270,7 @@ void RegisterBuildingsPopupTemplates(const std::string& folder) {
     Engine::Resources::RegisterTemplate(WarehouseItemPath, &BuildWarehouseItem);
     Engine::Resources::RegisterTemplate(WarehouseTabPath, &BuildWarehouseTab);
     Engine::Resources::RegisterTemplate(BuildUnlockItemPath, &BuildUnlockItem);
-    const std::pair<std::string_view, void (*)(Engine::SceneObject&)> popups[] = {
+    RegisterPopups(folder, {
         {PopupIds::Warehouse, &BuildWarehouse},
         {PopupIds::FuelStation, &BuildFuelStation},
         {PopupIds::CargoCrane, &BuildCargoCrane},
@@ -289,8 +289,7 @@ void RegisterBuildingsPopupTemplates(const std::string& folder) {
         {PopupIds::CargoUpgradeComplete, &BuildCargoUpgradeComplete},
         {PopupIds::PassengerStationUpgradeComplete, &BuildPassengerStationUpgradeComplete},
         {PopupIds::PassengersStationInfo, &BuildPassengersStationInfo},
-    };
-    for (const auto& [id, builder] : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), builder);
+    });
     RegisterBuildingsFactoryPopupTemplates(folder);
     RegisterBuildingsLocomotiveDetailPopupTemplate(folder);
 }

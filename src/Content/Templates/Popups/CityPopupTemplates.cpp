@@ -129,16 +129,15 @@ void BuildPlaceBuildingConfirmation(Engine::SceneObject& root) {
 
 void RegisterCityPopupTemplates(const std::string& folder) {
     LiveOps::RegisterCardTemplates();
-    const auto add = [&folder](std::string_view id, void (*build)(Engine::SceneObject&)) {
-        Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), build);
-    };
-    add(PopupIds::CityInfo, &BuildCityInfo);
-    add(PopupIds::CityExpand, &BuildCityExpand);
-    add(PopupIds::CityBuilding, &BuildCityBuilding);
-    add(PopupIds::CityBuildingUpgrade, &BuildCityBuildingUpgrade);
-    add(PopupIds::EditCityRoad, &BuildEditCityRoad);
-    add(PopupIds::EditCityBuilding, &BuildEditCityBuilding);
-    add(PopupIds::PlaceBuildingConfirmation, &BuildPlaceBuildingConfirmation);
+    RegisterPopups(folder, {
+        {PopupIds::CityInfo, &BuildCityInfo},
+        {PopupIds::CityExpand, &BuildCityExpand},
+        {PopupIds::CityBuilding, &BuildCityBuilding},
+        {PopupIds::CityBuildingUpgrade, &BuildCityBuildingUpgrade},
+        {PopupIds::EditCityRoad, &BuildEditCityRoad},
+        {PopupIds::EditCityBuilding, &BuildEditCityBuilding},
+        {PopupIds::PlaceBuildingConfirmation, &BuildPlaceBuildingConfirmation},
+    });
 }
 
 } // namespace Content::Templates::Popups

@@ -11,10 +11,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/BuildingsInventory/BuildingsInventoryPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityBuildingShops/ShopResidentialBuildingsPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityBuildingShops/ShopServiceBuildingsPopupBehaviour.h"
-#include "Scripts/Game/Presentation/UI/SharedComponents/Cards/AvailableCounterBehaviour.h"
-#include "Scripts/Game/Presentation/UI/SharedComponents/Cards/ButtonsOfferManager.h"
 #include "Scripts/Game/Presentation/UI/SharedComponents/Cards/OfferCards/OfferCardBehaviours.h"
-#include "Scripts/Game/Presentation/UI/SharedComponents/Cards/OfferCards/OfferCardVisuals.h"
 
 namespace Content::Templates::Popups {
 
@@ -31,28 +28,7 @@ using Game::Presentation::UI::Popup::PopupIds;
 // card's four states.
 void BuildCityBuildingCard(Engine::SceneObject& root) {
     root.SetName("CityBuildingCard");
-    auto* card = root.AddComponent<UC::CityBuildingCardBehaviour>();
-    Engine::SceneObject& visualObject = *Rect(root, "CardVisual")->SceneObject();
-    auto* visual = visualObject.AddComponent<UC::CityBuildingCardVisualBehaviour>();
-    visual->_buildingImage = Image(visualObject, "BuildingImage");
-    visual->_buildingName = Text(visualObject, "BuildingName");
-    visual->_buildingServiceArea = Text(visualObject, "BuildingServiceArea");
-    visual->_buildingSize = KitComponent(visualObject, "BuildingSize");
-    visual->_buildingSize->Layout = visual->_buildingSize->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    visual->_buildingStats = KitComponent(visualObject, "BuildingStats");
-    visual->_buildingTypeStateManager =
-        States(visualObject, "BuildingTypeStateManager", {visual->_residentialBuildingState, visual->_serviceBuildingState});
-    card->_cardVisual = visual;
-    card->_offerSetter = LiveOps::Card<UC::ButtonsOfferManager>(root, LiveOps::OfferPriceButtonsKey, "OfferSetter");
-    Engine::SceneObject& counterObject = *Rect(root, "AvailableCounter")->SceneObject();
-    auto* counter = counterObject.AddComponent<UC::AvailableCounterBehaviour>();
-    counter->_availableText = Text(counterObject, "AvailableText");
-    card->_availableCounter = counter;
-    card->_eraBadge = EraBadge(root, "EraBadge");
-    card->_placeButton = KitButton(root, "PlaceButton");
-    card->_soldOutButton = KitButton(root, "SoldOutButton");
-    card->_stateManager =
-        States(root, "StateManager", {card->_buyState, card->_lockedState, card->_placeState, card->_soldOutState});
+    LiveOps::CityBuildingCard(root, "CardVisual", "BuildingTypeStateManager");
 }
 
 // The population button with its text and layout, and the tooltip's anchor beside it.
@@ -119,12 +95,11 @@ void BuildBuildingsInventory(Engine::SceneObject& root) {
 void RegisterCityShopPopupTemplates(const std::string& folder) {
     LiveOps::RegisterCardTemplates();
     Engine::Resources::RegisterTemplate(CityBuildingCardPath, &BuildCityBuildingCard);
-    const auto add = [&folder](std::string_view id, void (*build)(Engine::SceneObject&)) {
-        Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), build);
-    };
-    add(PopupIds::ShopServiceBuildings, &BuildShopServiceBuildings);
-    add(PopupIds::ShopResidentialBuildings, &BuildShopResidentialBuildings);
-    add(PopupIds::BuildingsInventory, &BuildBuildingsInventory);
+    RegisterPopups(folder, {
+        {PopupIds::ShopServiceBuildings, &BuildShopServiceBuildings},
+        {PopupIds::ShopResidentialBuildings, &BuildShopResidentialBuildings},
+        {PopupIds::BuildingsInventory, &BuildBuildingsInventory},
+    });
 }
 
 } // namespace Content::Templates::Popups

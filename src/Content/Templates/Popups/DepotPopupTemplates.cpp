@@ -207,11 +207,10 @@ void RegisterDepotPopupTemplates(const std::string& folder) {
     Engine::Resources::RegisterTemplate(WagonCardPath, &BuildWagonCard);
     Engine::Resources::RegisterTemplate(WagonTabPath, &BuildWagonTab);
     Engine::Resources::RegisterTemplate(MaterialButtonPath, &BuildMaterialButton);
-    const std::pair<std::string_view, void (*)(Engine::SceneObject&)> popups[] = {
+    RegisterPopups(folder, {
         {PopupIds::LocomotiveDepot, &BuildLocomotiveDepot},
         {PopupIds::WagonDepot, &BuildWagonDepot},
-    };
-    for (const auto& [id, builder] : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), builder);
+    });
 }
 
 } // namespace Content::Templates::Popups

@@ -5,12 +5,10 @@
 #include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/Resources.h"
-#include "Engine/UI/Slider.h"
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UITemplates.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibLateAlignComponent.h"
-#include "Quarrowe.Common.UxLibrary/Slider/UXLibSlider.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/JobDetailBehaviours.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/JobSelectionBehaviour.h"
@@ -59,14 +57,11 @@ const std::string PassengersJobCardPath = std::string(DispatchItemsFolder) + "/p
 // card's middle, so that a tap on the card's body reaches the card and not one of its buttons.
 const Engine::Vector2 JobCardSize{260.0F, 360.0F};
 const Engine::Vector2 TrainCardSize{300.0F, 420.0F};
-const Engine::Vector2 CardButtonSize{120.0F, 50.0F};
 
-Engine::UIRect* Placed(Engine::Component* placed, Engine::Vector2 position, Engine::Vector2 size = CardButtonSize) {
-    auto* rect = dynamic_cast<Engine::UIRect*>(placed->SceneObject()->Transform());
-    if (rect == nullptr) throw System::InvalidOperationException("Only a UI object is placed");
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
+// A step's way back, in the top left corner with its background.
+template <class T>
+T* BackButton(T* button) {
+    return Pressable(button, {-700.0F, 300.0F});
 }
 
 // The UI rect at the root of a card or list item.
@@ -82,15 +77,6 @@ Engine::Button* CardRoot(Engine::SceneObject& root, const std::string& name, Eng
     RootRect(root).SetSizeDelta(size);
     root.AddComponent<Engine::Image>();
     return root.AddComponent<Engine::Button>();
-}
-
-// A kit button placed on a card; while the kit disables it, a finger cannot press it.
-UXLibButton* CardButton(Engine::SceneObject& card, const std::string& name, Engine::Vector2 position) {
-    UXLibButton* button = KitButton(card, name);
-    button->EnableDisableConfig = Quarrowe::Common::UxLibrary::EnableDisableConfig::ButtonInteractable;
-    Placed(button, position);
-    button->SceneObject()->AddComponent<Engine::Image>();
-    return button;
 }
 
 // The selection looks of a job card.
@@ -156,7 +142,7 @@ UXLibHorizontalLayout* CardRow(Engine::SceneObject& parent, const std::string& n
 template <class Card>
 void SelectableJobCard(Engine::SceneObject& root, Card& card, const std::string& name) {
     card._cardButton = CardRoot(root, name, JobCardSize);
-    card._actionButton = CardButton(root, "ActionButton", {0.0F, -150.0F});
+    card._actionButton = PressableButton(root, "ActionButton", {0.0F, -150.0F});
     card._selectionStateManager = SelectionStates(root);
     card._typeStateManager = States(root, "TypeStates", {card._eraState, card._eventState});
 }
@@ -273,11 +259,8 @@ void BuildAvailableTrainCard(Engine::SceneObject& root) {
     card->_wagonsDefault = KitComponent(root, "WagonsDefault");
     card->_wagonsAdvanced = KitComponent(root, "WagonsAdvanced");
     card->_durabilityStatus = KitComponent(root, "DurabilityStatus");
-    Engine::Button* edit = PlainButton(root, "EditWagonsButton");
-    Placed(edit, {-80.0F, -170.0F});
-    edit->SceneObject()->AddComponent<Engine::Image>();
-    card->_editWagonButton = edit;
-    card->_sendButton = CardButton(root, "SendButton", {80.0F, -170.0F});
+    card->_editWagonButton = Pressable(PlainButton(root, "EditWagonsButton"), {-80.0F, -170.0F});
+    card->_sendButton = PressableButton(root, "SendButton", {80.0F, -170.0F});
     Engine::SceneObject* capacity = Rect(root, "CapacityTooltip")->SceneObject();
     card->_trainCapacityTooltip = capacity;
     card->_trainCapacityTooltipComponent = KitComponent(*capacity, "CapacityTooltipText");
@@ -293,24 +276,20 @@ void BuildMaintenanceTrainCard(Engine::SceneObject& root) {
     TrainCardBase(*card, root, "MaintenanceTrainCard");
     card->_inMaintenanceDurabilityStatus = KitComponent(root, "DurabilityStatus");
     card->_inMaintenanceSelectedTimer = KitComponent(root, "MaintenanceTimer");
-    card->_fixButton = CardButton(root, "FixButton", {0.0F, -170.0F});
+    card->_fixButton = PressableButton(root, "FixButton", {0.0F, -170.0F});
 }
 
 // A locomotive on a trip: where it is, its timer, the speed-up and the view of the train.
 void BuildInUseTrainCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::JobTrainInUseCardBehaviour>();
     TrainCardBase(*card, root, "InUseTrainCard");
-    card->_viewTrainButton = CardButton(root, "ViewTrainButton", {-80.0F, -170.0F});
+    card->_viewTrainButton = PressableButton(root, "ViewTrainButton", {-80.0F, -170.0F});
     auto* speedUp = KitComponent<UXLibButton>(root, "SpeedUpButton", 1);
     Placed(speedUp, {80.0F, -170.0F});
     card->_speedUpButton = speedUp;
     card->_timer = KitComponent(root, "Timer");
     card->_inUseIndicatorsHolder = Rect(root, "InUseIndicators");
-    card->_trainStateManager = States(
-        root, "TrainStates",
-        {card->_loadingState, card->_priorityLoadingState, card->_departingState, card->_priorityDepartingState,
-         card->_enRouteState, card->_priorityEnRouteState, card->_waitingForRailState, card->_priorityWaitingForRailState,
-         card->_arrivingState, card->_priorityArrivingState, card->_arrivedState, card->_readyToUnloadState});
+    card->_trainStateManager = States(root, "TrainStates", card->InOrder());
 }
 
 // The badge of a job only an event locomotive may serve.
@@ -325,12 +304,12 @@ void BuildRequirementBadge(Engine::SceneObject& root) {
 // The card shown at an event location where no train qualifies: it opens the event's pass.
 void BuildEventShopCard(Engine::SceneObject& root) {
     CardRoot(root, "EventShopCard", TrainCardSize);
-    root.AddComponent<SW::EventShopCardBehaviour>()->_eventShopButton = CardButton(root, "EventShopButton", {0.0F, -170.0F});
+    root.AddComponent<SW::EventShopCardBehaviour>()->_eventShopButton = PressableButton(root, "EventShopButton", {0.0F, -170.0F});
 }
 
 // The button at the end of the train row that shows the next page of locomotives.
 void BuildShowMoreButton(Engine::SceneObject& root) {
-    auto* engine = CardRoot(root, "ShowMoreButton", CardButtonSize);
+    auto* engine = CardRoot(root, "ShowMoreButton", PlacedButtonSize);
     auto* button = root.AddComponent<UXLibButton>();
     button->Button = engine;
     button->Text = Text(root, "ShowMoreLabel");
@@ -359,11 +338,34 @@ void AddStepShows(Engine::UIGraph::GraphController& controller) {
     }
 }
 
+// A step of a dispatch popup "<name>": hidden until its show event, with its behaviour.
+template <class TStep>
+TStep* Step(Engine::SceneObject& root, const std::string& name) {
+    Engine::SceneObject& step = *Rect(root, name)->SceneObject();
+    step.SetActive(false);
+    return step.AddComponent<TStep>();
+}
+
+// What both train steps start with: the row of train cards in its scroll view and the shipped
+// cards and group it is filled from.
+template <class TStep>
+TStep* TrainCardsStep(Engine::SceneObject& root) {
+    auto* trains = Step<TStep>(root, "TrainStep");
+    Engine::ScrollRect* scroll = nullptr;
+    trains->_jobTrainContent = CardRow(*trains->SceneObject(), "TrainScroll", scroll);
+    trains->_scrollRect = scroll;
+    trains->_jobTrainAvailableCardTemplate = ShippedTemplate<SW::JobTrainAvailableCardBehaviour>(AvailableTrainCardPath);
+    trains->_jobTrainInMaintenanceCardTemplate =
+        ShippedTemplate<SW::JobTrainInMaintenanceCardBehaviour>(MaintenanceTrainCardPath);
+    trains->_jobTrainInUseCardTemplate = ShippedTemplate<SW::JobTrainInUseCardBehaviour>(InUseTrainCardPath);
+    trains->_jobTrainCategoryTemplate = ShippedTemplate<SW::ListCategoryBehaviour>(CardGroupPath);
+    return trains;
+}
+
 // The job step: the row of job groups (cargo, raw material, two event groups) and the filter.
 Dispatch::JobSelectionBehaviour* JobStep(Engine::SceneObject& root) {
-    Engine::SceneObject& step = *Rect(root, "JobStep")->SceneObject();
-    step.SetActive(false);
-    auto* jobs = step.AddComponent<Dispatch::JobSelectionBehaviour>();
+    auto* jobs = Step<Dispatch::JobSelectionBehaviour>(root, "JobStep");
+    Engine::SceneObject& step = *jobs->SceneObject();
     Engine::ScrollRect* scroll = nullptr;
     jobs->_jobCardContent = CardRow(step, "JobScroll", scroll);
     jobs->_scrollRect = scroll;
@@ -408,17 +410,8 @@ Dispatch::JobMaterialDetailBehaviour* MaterialDetail(Engine::SceneObject& step) 
 
 // The train step: the row of locomotive cards, the job's panels and the way back.
 Dispatch::JobTrainSelectionBehaviour* TrainStep(Engine::SceneObject& root) {
-    Engine::SceneObject& step = *Rect(root, "TrainStep")->SceneObject();
-    step.SetActive(false);
-    auto* trains = step.AddComponent<Dispatch::JobTrainSelectionBehaviour>();
-    Engine::ScrollRect* scroll = nullptr;
-    trains->_jobTrainContent = CardRow(step, "TrainScroll", scroll);
-    trains->_scrollRect = scroll;
-    trains->_jobTrainAvailableCardTemplate = ShippedTemplate<SW::JobTrainAvailableCardBehaviour>(AvailableTrainCardPath);
-    trains->_jobTrainInMaintenanceCardTemplate =
-        ShippedTemplate<SW::JobTrainInMaintenanceCardBehaviour>(MaintenanceTrainCardPath);
-    trains->_jobTrainInUseCardTemplate = ShippedTemplate<SW::JobTrainInUseCardBehaviour>(InUseTrainCardPath);
-    trains->_jobTrainCategoryTemplate = ShippedTemplate<SW::ListCategoryBehaviour>(CardGroupPath);
+    auto* trains = TrainCardsStep<Dispatch::JobTrainSelectionBehaviour>(root);
+    Engine::SceneObject& step = *trains->SceneObject();
     trains->_trainRequirementBadgeTemplate = ShippedTemplate<Dispatch::TrainRequirementBadgeBehaviour>(RequirementBadgePath);
     trains->_eventShopCardTemplate = ShippedTemplate<SW::EventShopCardBehaviour>(EventShopCardPath);
     trains->_showMoreButtonTemplate = ShippedTemplate<UXLibButton>(ShowMoreButtonPath);
@@ -426,42 +419,23 @@ Dispatch::JobTrainSelectionBehaviour* TrainStep(Engine::SceneObject& root) {
     trains->_cargoInfoButton = PlainButton(step, "CargoInfoButton")->SceneObject();
     trains->_jobMaterialDetail = MaterialDetail(step);
     trains->_materialInfoButton = PlainButton(step, "MaterialInfoButton")->SceneObject();
-    trains->_backButton = KitButton(step, "BackButton");
-    Placed(trains->_backButton.Get(), {-700.0F, 300.0F});
-    trains->_backButton->SceneObject()->AddComponent<Engine::Image>();
+    trains->_backButton = BackButton(KitButton(step, "BackButton"));
     trains->_eventImage = Image(step, "EventImage");
     trains->_eraState = "Era";
     trains->_eventState = "Event";
     return trains;
 }
 
-// The slider of the wagon step, bound to its engine slider before it wakes.
-Quarrowe::Common::UxLibrary::UXLibSlider* WholeSlider(Engine::SceneObject& parent, const std::string& name) {
-    Engine::SceneObject& sliderObject = *Rect(parent, name)->SceneObject();
-    auto* engineSlider = sliderObject.AddComponent<Engine::Slider>();
-    sliderObject.SetActive(false);
-    auto* slider = sliderObject.AddComponent<Quarrowe::Common::UxLibrary::UXLibSlider>();
-    slider->Slider = engineSlider;
-    slider->WholeNumbers = true;
-    sliderObject.SetActive(true);
-    return slider;
-}
-
 // The wagon step: the slider of advanced wagons, the load it gives, confirm and back.
 Dispatch::WagonSelectionBehaviour* WagonStep(Engine::SceneObject& root) {
-    Engine::SceneObject& step = *Rect(root, "WagonStep")->SceneObject();
-    step.SetActive(false);
-    auto* wagons = step.AddComponent<Dispatch::WagonSelectionBehaviour>();
+    auto* wagons = Step<Dispatch::WagonSelectionBehaviour>(root, "WagonStep");
+    Engine::SceneObject& step = *wagons->SceneObject();
     wagons->_locationNameText = Text(step, "LocationName");
     wagons->_advancedWagonAmountText = Text(step, "AdvancedWagonAmount");
     wagons->_slider = WholeSlider(step, "WagonSlider");
     Placed(wagons->_slider.Get(), {0.0F, -100.0F}, {600.0F, 40.0F});
-    wagons->_confirmButton = KitButton(step, "ConfirmButton");
-    Placed(wagons->_confirmButton.Get(), {200.0F, -250.0F});
-    wagons->_confirmButton->SceneObject()->AddComponent<Engine::Image>();
-    wagons->_backButton = KitButton(step, "BackButton");
-    Placed(wagons->_backButton.Get(), {-700.0F, 300.0F});
-    wagons->_backButton->SceneObject()->AddComponent<Engine::Image>();
+    wagons->_confirmButton = Pressable(KitButton(step, "ConfirmButton"), {200.0F, -250.0F});
+    wagons->_backButton = BackButton(KitButton(step, "BackButton"));
     wagons->_countWagonsButton = KitButton(step, "CountWagonsButton");
     Placed(wagons->_countWagonsButton.Get(), {-200.0F, -250.0F});
     wagons->_progressBar = Bar(step, "LoadBar", BarParts{.ValueText = true});
@@ -492,9 +466,8 @@ void BuildDispatchTrain(Engine::SceneObject& root) {
 // The passenger job step: the automation entry with its two buttons above the story and event
 // groups of job cards.
 Passengers::PassengerJobSelectionBehaviour* PassengerJobStep(Engine::SceneObject& root) {
-    Engine::SceneObject& step = *Rect(root, "JobStep")->SceneObject();
-    step.SetActive(false);
-    auto* jobs = step.AddComponent<Passengers::PassengerJobSelectionBehaviour>();
+    auto* jobs = Step<Passengers::PassengerJobSelectionBehaviour>(root, "JobStep");
+    Engine::SceneObject& step = *jobs->SceneObject();
     Engine::ScrollRect* scroll = nullptr;
     UXLibHorizontalLayout* row = CardRow(step, "JobScroll", scroll);
     jobs->_jobCardParent = row;
@@ -504,8 +477,8 @@ Passengers::PassengerJobSelectionBehaviour* PassengerJobStep(Engine::SceneObject
     Engine::SceneObject& automation = *jobs->_automationHolder->CardsParent()->SceneObject();
     jobs->_automatizationCardHolder = KitComponent(automation, "AutomationStatus");
     jobs->_automatizationNotificationBehaviour = Rect(automation, "AutomationBadge")->SceneObject()->Transform();
-    jobs->_regularTransportButton = CardButton(automation, "RegularTransportButton", {0.0F, -100.0F});
-    jobs->_statsButton = CardButton(automation, "StatsButton", {0.0F, -170.0F});
+    jobs->_regularTransportButton = PressableButton(automation, "RegularTransportButton", {0.0F, -100.0F});
+    jobs->_statsButton = PressableButton(automation, "StatsButton", {0.0F, -170.0F});
     for (int i = 1; i <= 2; ++i) jobs->_eventJobHolder.emplace_back(CardGroup(content, "Event" + std::to_string(i)));
     jobs->_storyHolder = CardGroup(content, "Story");
     jobs->_passengersJobCardTemplate = ShippedTemplate<SW::PassengersJobCardBehaviour>(PassengersJobCardPath);
@@ -528,18 +501,9 @@ Passengers::JobPassengersDetailBehaviour* PassengerDetail(Engine::SceneObject& s
 
 // The passenger train step: the row of passenger train cards and the job's detail.
 Passengers::PassengerTrainSelectionBehaviour* PassengerTrainStep(Engine::SceneObject& root) {
-    Engine::SceneObject& step = *Rect(root, "TrainStep")->SceneObject();
-    step.SetActive(false);
-    auto* trains = step.AddComponent<Passengers::PassengerTrainSelectionBehaviour>();
-    Engine::ScrollRect* scroll = nullptr;
-    trains->_jobTrainContent = CardRow(step, "TrainScroll", scroll);
-    trains->_scrollRect = scroll;
+    auto* trains = TrainCardsStep<Passengers::PassengerTrainSelectionBehaviour>(root);
+    Engine::SceneObject& step = *trains->SceneObject();
     trains->_headerText = Text(step, "Header");
-    trains->_jobTrainAvailableCardTemplate = ShippedTemplate<SW::JobTrainAvailableCardBehaviour>(AvailableTrainCardPath);
-    trains->_jobTrainInMaintenanceCardTemplate =
-        ShippedTemplate<SW::JobTrainInMaintenanceCardBehaviour>(MaintenanceTrainCardPath);
-    trains->_jobTrainInUseCardTemplate = ShippedTemplate<SW::JobTrainInUseCardBehaviour>(InUseTrainCardPath);
-    trains->_jobTrainCategoryTemplate = ShippedTemplate<SW::ListCategoryBehaviour>(CardGroupPath);
     trains->_jobPassengersDetail = PassengerDetail(step);
     return trains;
 }
@@ -549,20 +513,12 @@ Passengers::PassengerTrainSelectionBehaviour* PassengerTrainStep(Engine::SceneOb
 void BuildPassengerStation(Engine::SceneObject& root) {
     auto& popup = PopupRoot<Passengers::PassengersStationPopupBehaviour>(root, "passenger_station");
     popup._destinationName = TitleBar(root, &popup).Title;
-    auto* bar = CountedBar(root, "PassengerBar");
-    Placed(bar, {-500.0F, 380.0F}, {300.0F, 40.0F});
-    bar->SceneObject()->AddComponent<Engine::Image>();
+    auto* bar = Pressable(CountedBar(root, "PassengerBar"), {-500.0F, 380.0F}, {300.0F, 40.0F});
     bar->Button = bar->SceneObject()->AddComponent<Engine::Button>();
     popup._progressBar = bar;
-    popup._infoButton = CardButton(root, "InfoButton", {-300.0F, 380.0F});
-    auto* back = KitComponent(root, "BackButton");
-    Placed(back, {-700.0F, 300.0F});
-    back->SceneObject()->AddComponent<Engine::Image>();
-    popup._backButton = back;
-    auto* upgrade = UpgradeButton(root);
-    Placed(upgrade, {500.0F, 380.0F}, {200.0F, 60.0F});
-    upgrade->SceneObject()->AddComponent<Engine::Image>();
-    popup._upgradeButton = upgrade;
+    popup._infoButton = PressableButton(root, "InfoButton", {-300.0F, 380.0F});
+    popup._backButton = BackButton(KitComponent(root, "BackButton"));
+    popup._upgradeButton = Pressable(UpgradeButton(root), {500.0F, 380.0F}, {200.0F, 60.0F});
     popup._jobDestinationSelection = PassengerJobStep(root);
     popup._jobTrainSelection = PassengerTrainStep(root);
     popup._animations.GraphController = popup.PopupGraph;
@@ -585,10 +541,7 @@ UXLibBasicComponent* MaterialLine(Engine::SceneObject& parent, const std::string
 
 // The claim button, below the popup's middle, with the background a finger presses.
 UXLibButton* ClaimButton(Engine::SceneObject& root) {
-    UXLibButton* button = KitButton(root, "ClaimButton");
-    Placed(button, {0.0F, -200.0F}, {240.0F, 80.0F});
-    button->SceneObject()->AddComponent<Engine::Image>();
-    return button;
+    return Pressable(KitButton(root, "ClaimButton"), {0.0F, -200.0F}, {240.0F, 80.0F});
 }
 
 // The rewards and the claim button.
@@ -603,15 +556,7 @@ void BuildClaim(Engine::SceneObject& root) {
 void BuildClaimMaterialSlider(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::ClaimMaterialSliderPopupBehaviour>(root, "claim_material_slider");
     popup._capacityProgressBar = Bar(root, "CapacityBar");
-    Engine::SceneObject& sliderObject = *Rect(root, "Slider")->SceneObject();
-    auto* engineSlider = sliderObject.AddComponent<Engine::Slider>();
-    // The kit slider wakes bound to its engine slider.
-    sliderObject.SetActive(false);
-    auto* slider = sliderObject.AddComponent<Quarrowe::Common::UxLibrary::UXLibSlider>();
-    slider->Slider = engineSlider;
-    slider->WholeNumbers = true;
-    sliderObject.SetActive(true);
-    popup._slider = slider;
+    popup._slider = WholeSlider(root, "Slider");
     popup._availableRegularSupplyMaterial = MaterialLine(root, "Available");
     popup._regularSupplyMaterial = MaterialLine(root, "Chosen");
     popup._claimButton = ClaimButton(root);
@@ -639,9 +584,6 @@ UXLibHorizontalLayout* JobCardRow(Engine::SceneObject& parent, const std::string
 }
 
 void RegisterDispatchPopupTemplates(const std::string& folder) {
-    const auto add = [&folder](const std::string& id, Engine::Templates::TemplateBuilder builder) {
-        Engine::Resources::RegisterTemplate(folder + "/" + id, std::move(builder));
-    };
     Engine::UITemplates::RegisterAsset(JobRewardItemPath, &BuildJobRewardItem);
     Engine::UITemplates::RegisterAsset(CargoJobCardPath, &BuildCargoJobCard);
     Engine::UITemplates::RegisterAsset(MaterialJobCardPath, &BuildMaterialJobCard);
@@ -654,18 +596,20 @@ void RegisterDispatchPopupTemplates(const std::string& folder) {
     Engine::UITemplates::RegisterAsset(EventShopCardPath, &BuildEventShopCard);
     Engine::UITemplates::RegisterAsset(ShowMoreButtonPath, &BuildShowMoreButton);
     Engine::UITemplates::RegisterAsset(PassengersJobCardPath, &BuildPassengersJobCard);
-    add("dispatch_train", &BuildDispatchTrain);
-    add("passenger_station", &BuildPassengerStation);
-    add("claim", &BuildClaim);
-    add("claim_material_slider", &BuildClaimMaterialSlider);
-    add("job_complete", [](Engine::SceneObject& root) {
-        BuildJobComplete<Dispatch::JobCompletePopupBehaviour>(root, "job_complete");
-    });
-    add("job_complete_upgrade", [](Engine::SceneObject& root) {
-        BuildJobComplete<Dispatch::JobCompleteUpgradePopupBehaviour>(root, "job_complete_upgrade");
-    });
-    add("mega_job_complete", [](Engine::SceneObject& root) {
-        BuildJobComplete<Dispatch::MegaJobCompletePopupBehaviour>(root, "mega_job_complete");
+    RegisterPopups(folder, {
+        {"dispatch_train", &BuildDispatchTrain},
+        {"passenger_station", &BuildPassengerStation},
+        {"claim", &BuildClaim},
+        {"claim_material_slider", &BuildClaimMaterialSlider},
+        {"job_complete", [](Engine::SceneObject& root) {
+            BuildJobComplete<Dispatch::JobCompletePopupBehaviour>(root, "job_complete");
+        }},
+        {"job_complete_upgrade", [](Engine::SceneObject& root) {
+            BuildJobComplete<Dispatch::JobCompleteUpgradePopupBehaviour>(root, "job_complete_upgrade");
+        }},
+        {"mega_job_complete", [](Engine::SceneObject& root) {
+            BuildJobComplete<Dispatch::MegaJobCompletePopupBehaviour>(root, "mega_job_complete");
+        }},
     });
 }
 

@@ -525,44 +525,45 @@ void BuildDialogue(Engine::SceneObject& root) {
 } // namespace
 
 void RegisterGeneralPopupTemplates(const std::string& folder) {
-    const auto add = [&folder](const std::string& id, Engine::Templates::TemplateBuilder builder) {
-        Engine::Resources::RegisterTemplate(folder + "/" + id, std::move(builder));
-    };
-    add("server_error", &BuildServerError);
-    add("update", &BuildUpdate);
-    add("unsaved_changes", &BuildUnsavedChanges);
-    add("ux_testing", &BuildUXTesting);
-    add("message_box", &BuildMessageBox);
-    add("disclaimer", &BuildDisclaimer);
-    add("connection_lost", &BuildConnectionLost);
-    add("generic_info", &BuildGenericInfo);
-    add("quit", &BuildQuit);
-    add("input", &BuildInput);
-    add("welcome", &BuildWelcome);
-    add("player_level_up", &BuildPlayerLevelUp);
-    add("info_popup", &BuildInfo);
-    add("rate_box", &BuildRateBox);
-    add("premium_upgrade", &BuildPremiumUpgrade);
-    add("gift", &BuildGift);
-    add("performance_warning", [](Engine::SceneObject& root) {
-        BuildTemplateOnly<UI::PerformanceWarningPopupBehaviour>(root, "performance_warning");
+    RegisterPopups(folder, {
+        {"server_error", &BuildServerError},
+        {"update", &BuildUpdate},
+        {"unsaved_changes", &BuildUnsavedChanges},
+        {"ux_testing", &BuildUXTesting},
+        {"message_box", &BuildMessageBox},
+        {"disclaimer", &BuildDisclaimer},
+        {"connection_lost", &BuildConnectionLost},
+        {"generic_info", &BuildGenericInfo},
+        {"quit", &BuildQuit},
+        {"input", &BuildInput},
+        {"welcome", &BuildWelcome},
+        {"player_level_up", &BuildPlayerLevelUp},
+        {"info_popup", &BuildInfo},
+        {"rate_box", &BuildRateBox},
+        {"premium_upgrade", &BuildPremiumUpgrade},
+        {"gift", &BuildGift},
+        {"performance_warning", [](Engine::SceneObject& root) {
+            BuildTemplateOnly<UI::PerformanceWarningPopupBehaviour>(root, "performance_warning");
+        }},
+        {"intro", [](Engine::SceneObject& root) { BuildTemplateOnly<UI::IntroPopupBehaviour>(root, "intro"); }},
+        {"full_bank", [](Engine::SceneObject& root) { BuildTemplateOnly<UI::FullBankPopupBehaviour>(root, "full_bank"); }},
+        {"confirmation", &BuildConfirmation},
+        {"screen_transition", &BuildScreenTransition},
+        {"account_deletion", &BuildAccountDeletion},
+        {"player_restore", &BuildPlayerRestore},
+        {"restore_confirmation", &BuildRestoreConfirmation},
+        {"nuvo_id", &BuildNuvoId},
+        {"demographic_survey", &BuildDemographicSurvey},
+        {"cinematic_locomotive", &BuildCinematicLocomotive},
+        {"settings", &BuildSettings},
+        {"news", &BuildNews},
     });
-    add("intro", [](Engine::SceneObject& root) { BuildTemplateOnly<UI::IntroPopupBehaviour>(root, "intro"); });
-    add("full_bank", [](Engine::SceneObject& root) { BuildTemplateOnly<UI::FullBankPopupBehaviour>(root, "full_bank"); });
-    add("confirmation", &BuildConfirmation);
-    add("screen_transition", &BuildScreenTransition);
-    add("account_deletion", &BuildAccountDeletion);
-    add("player_restore", &BuildPlayerRestore);
-    add("restore_confirmation", &BuildRestoreConfirmation);
-    add("nuvo_id", &BuildNuvoId);
-    add("demographic_survey", &BuildDemographicSurvey);
-    add("cinematic_locomotive", &BuildCinematicLocomotive);
-    add("settings", &BuildSettings);
-    add("news", &BuildNews);
     // The bubbles first: the dialogue's template instantiates them.
     Engine::Resources::RegisterTemplate(DialogueLeftBubblePath, &BuildDialogueBubble);
     Engine::Resources::RegisterTemplate(DialogueRightBubblePath, &BuildDialogueBubble);
-    add("dialogue", &BuildDialogue);
+    RegisterPopups(folder, {
+        {"dialogue", &BuildDialogue},
+    });
 }
 
 } // namespace Content::Templates::Popups

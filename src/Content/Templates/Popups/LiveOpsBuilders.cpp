@@ -8,12 +8,17 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Components/MaterialItemComponentBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Tooltips/PremiumUpgradeTooltipBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/PassTemplatePopup/MilestoneRewardItemBehaviour.h"
+#include "Scripts/Game/Presentation/UI/SharedComponents/Cards/AvailableCounterBehaviour.h"
+#include "Scripts/Game/Presentation/UI/SharedComponents/Cards/ButtonsOfferManager.h"
+#include "Scripts/Game/Presentation/UI/SharedComponents/Cards/OfferCards/OfferCardBehaviours.h"
+#include "Scripts/Game/Presentation/UI/SharedComponents/Cards/OfferCards/OfferCardVisuals.h"
 
 namespace Content::Templates::Popups::LiveOps {
 
 namespace UX = Quarrowe::Common::UxLibrary;
 namespace SW = Game::Presentation::SharedWidgets;
 namespace UP = Game::Presentation::UI::Popups;
+namespace UC = Game::Presentation::UI::Cards;
 
 Engine::UIRect* Rect(Engine::SceneObject& parent, const std::string& name, float width) {
     return Popups::Rect(parent, name, Engine::Vector2{width, 100.0F});
@@ -44,6 +49,42 @@ SW::GemsBuyButtonBehaviour* GemsButton(Engine::SceneObject& parent, const std::s
     gems->_button = KitButton(object, "Button");
     gems->_tooltipPoint = Popups::Rect(object, "TooltipPoint");
     return gems;
+}
+
+SW::GemsBuyButtonBehaviour* GemsPriceButton(Engine::SceneObject& parent, const std::string& name) {
+    SW::GemsBuyButtonBehaviour* gems = GemsButton(parent, name);
+    gems->_button->Image = Popups::Image(*gems->_button->SceneObject(), "GemsIcon");
+    return gems;
+}
+
+UC::AvailableCounterBehaviour* AvailableCounter(Engine::SceneObject& card) {
+    auto* counter = RectWith<UC::AvailableCounterBehaviour>(card, "AvailableCounter");
+    counter->_availableText = Text(*counter->SceneObject(), "AvailableText");
+    return counter;
+}
+
+UC::CityBuildingCardBehaviour* CityBuildingCard(Engine::SceneObject& card, const std::string& visualName,
+                                                const std::string& kindStates) {
+    auto* building = card.AddComponent<UC::CityBuildingCardBehaviour>();
+    auto* visual = RectWith<UC::CityBuildingCardVisualBehaviour>(card, visualName);
+    Engine::SceneObject& visualObject = *visual->SceneObject();
+    visual->_buildingImage = Popups::Image(visualObject, "BuildingImage");
+    visual->_buildingName = Text(visualObject, "BuildingName");
+    visual->_buildingServiceArea = Text(visualObject, "BuildingServiceArea");
+    visual->_buildingSize = KitComponent(visualObject, "BuildingSize");
+    visual->_buildingSize->Layout = visual->_buildingSize->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    visual->_buildingStats = KitComponent(visualObject, "BuildingStats");
+    visual->_buildingTypeStateManager =
+        States(visualObject, kindStates, {visual->_residentialBuildingState, visual->_serviceBuildingState});
+    building->_cardVisual = visual;
+    building->_offerSetter = Card<UC::ButtonsOfferManager>(card, OfferPriceButtonsKey, "OfferSetter");
+    building->_availableCounter = AvailableCounter(card);
+    building->_eraBadge = EraBadge(card, "EraBadge");
+    building->_placeButton = KitButton(card, "PlaceButton");
+    building->_soldOutButton = KitButton(card, "SoldOutButton");
+    building->_stateManager = States(card, "StateManager", {building->_buyState, building->_lockedState,
+                                                             building->_placeState, building->_soldOutState});
+    return building;
 }
 
 SW::PremiumUpgradeTooltipBehaviour* PremiumUpgradeTooltip(Engine::SceneObject& parent) {

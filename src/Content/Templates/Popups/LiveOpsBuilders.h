@@ -18,6 +18,11 @@ namespace Quarrowe::Common::UxLibrary {
 class UXLibHorizontalLayout;
 } // namespace Quarrowe::Common::UxLibrary
 
+namespace Game::Presentation::UI::Cards {
+class AvailableCounterBehaviour;
+class CityBuildingCardBehaviour;
+} // namespace Game::Presentation::UI::Cards
+
 namespace Game::Presentation::SharedWidgets {
 class RequirementItemBehaviour;
 class PremiumUpgradeTooltipBehaviour;
@@ -104,6 +109,17 @@ RequirementRows(Engine::SceneObject& parent, const std::string& holder, int coun
 // A gem button over a kit button, with the point its tooltip opens at.
 Game::Presentation::SharedWidgets::GemsBuyButtonBehaviour* GemsButton(Engine::SceneObject& parent,
                                                                       const std::string& name);
+// A gem button whose kit button shows the gem icon "GemsIcon".
+Game::Presentation::SharedWidgets::GemsBuyButtonBehaviour* GemsPriceButton(Engine::SceneObject& parent,
+                                                                           const std::string& name);
+// The purchases-left label "AvailableCounter" of an offer card, with its text "AvailableText".
+Game::Presentation::UI::Cards::AvailableCounterBehaviour* AvailableCounter(Engine::SceneObject& card);
+// A city building card for sale or stored: its visual "<visual>" (picture, name, serviced area,
+// size, stats and the kind's states "<kindStates>"), the price buttons, the purchases left, the era
+// badge, the place and sold-out plates and the card's four states.
+Game::Presentation::UI::Cards::CityBuildingCardBehaviour* CityBuildingCard(Engine::SceneObject& card,
+                                                                           const std::string& visual,
+                                                                           const std::string& kindStates);
 // The gem-purchase panel "PremiumUpgradeTooltip": its gem button, its text and its two state
 // managers.
 Game::Presentation::SharedWidgets::PremiumUpgradeTooltipBehaviour* PremiumUpgradeTooltip(Engine::SceneObject& parent);

@@ -153,13 +153,12 @@ void BuildCompanyValue(Engine::SceneObject& root) {
 } // namespace
 
 void RegisterCompanyPopupTemplates(const std::string& folder) {
-    const auto add = [&folder](std::string_view id, void (*build)(Engine::SceneObject&)) {
-        Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), build);
-    };
-    add(PopupIds::CompanyProfile, &BuildCompanyProfile);
-    add(PopupIds::CompanyName, &BuildCompanyName);
-    add(PopupIds::CompanyLogo, &BuildCompanyLogo);
-    add(PopupIds::CompanyValue, &BuildCompanyValue);
+    RegisterPopups(folder, {
+        {PopupIds::CompanyProfile, &BuildCompanyProfile},
+        {PopupIds::CompanyName, &BuildCompanyName},
+        {PopupIds::CompanyLogo, &BuildCompanyLogo},
+        {PopupIds::CompanyValue, &BuildCompanyValue},
+    });
 }
 
 } // namespace Content::Templates::Popups::LiveOps

@@ -235,41 +235,39 @@ void BuildEventPassOffer(Engine::SceneObject& root) {
     popup._salePriceText = Text(root, "SalePriceText");
 }
 
-void BuildEventPassSuperPremiumPassOffer(Engine::SceneObject& root) {
-    auto& popup = AnimatedPopupRoot<UP::EventPassSuperPremiumPassOfferPopupBehaviour>(root, PopupIds::EventPassSuperPremiumPassOffer);
+// A pass offer with one buy button: its rewards, the super-premium bonus where the offer has one,
+// and its active and inactive looks.
+template <class TPopup>
+void BuildPassOffer(Engine::SceneObject& root, std::string_view id) {
+    auto& popup = AnimatedPopupRoot<TPopup>(root, id);
     TitleBar(root, &popup);
     popup._buyButton = KitButton(root, "BuyButton");
     RewardSlots(popup, root);
-    popup._superPremiumBonus = KitComponent(root, "SuperPremiumBonus");
+    if constexpr (requires { popup._superPremiumBonus; }) popup._superPremiumBonus = KitComponent(root, "SuperPremiumBonus");
     popup._stateManager = States(root, "StateManager", {"Active", "Inactive"});
     popup._activeState = "Active";
     popup._inactiveState = "Inactive";
 }
 
-void BuildEraPassOffer(Engine::SceneObject& root) {
-    auto& popup = AnimatedPopupRoot<UP::EraPassOfferPopupBehaviour>(root, PopupIds::EraPassOffer);
-    TitleBar(root, &popup);
-    popup._buyButton = KitButton(root, "BuyButton");
-    RewardSlots(popup, root);
-    popup._stateManager = States(root, "StateManager", {"Active", "Inactive"});
-    popup._activeState = "Active";
-    popup._inactiveState = "Inactive";
+void BuildEventPassSuperPremiumPassOffer(Engine::SceneObject& root) {
+    BuildPassOffer<UP::EventPassSuperPremiumPassOfferPopupBehaviour>(root, PopupIds::EventPassSuperPremiumPassOffer);
 }
+
+void BuildEraPassOffer(Engine::SceneObject& root) { BuildPassOffer<UP::EraPassOfferPopupBehaviour>(root, PopupIds::EraPassOffer); }
 
 } // namespace
 
 void RegisterPassPopupTemplates(const std::string& folder) {
     RegisterCard(EraPassMilestoneKey, &BuildEraPassMilestone);
     RegisterCard(EventPassMilestoneKey, &BuildEventPassMilestone);
-    const auto add = [&folder](std::string_view id, void (*build)(Engine::SceneObject&)) {
-        Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), build);
-    };
-    add(PopupIds::EraPass, &BuildEraPass);
-    add(PopupIds::EraPassOffer, &BuildEraPassOffer);
-    add(PopupIds::EventPass, &BuildEventPass);
-    add(PopupIds::EventEndlessChestClaim, &BuildEventEndlessChestClaim);
-    add(PopupIds::EventPassOffer, &BuildEventPassOffer);
-    add(PopupIds::EventPassSuperPremiumPassOffer, &BuildEventPassSuperPremiumPassOffer);
+    RegisterPopups(folder, {
+        {PopupIds::EraPass, &BuildEraPass},
+        {PopupIds::EraPassOffer, &BuildEraPassOffer},
+        {PopupIds::EventPass, &BuildEventPass},
+        {PopupIds::EventEndlessChestClaim, &BuildEventEndlessChestClaim},
+        {PopupIds::EventPassOffer, &BuildEventPassOffer},
+        {PopupIds::EventPassSuperPremiumPassOffer, &BuildEventPassSuperPremiumPassOffer},
+    });
 }
 
 } // namespace Content::Templates::Popups::LiveOps

@@ -53,8 +53,7 @@ void BuildOfferPriceButtons(Engine::SceneObject& card) {
     video->_timer = timer;
     block->_videoAdButton = video;
     block->_inAppPurchasesButton = PriceButton(card, "InAppPurchasesButton");
-    block->_gemsBuyButton = GemsButton(card, "GemsBuyButton");
-    block->_gemsBuyButton->_button->Image = Popups::Image(*block->_gemsBuyButton->_button->SceneObject(), "GemsIcon");
+    block->_gemsBuyButton = GemsPriceButton(card, "GemsBuyButton");
     block->_currencyBuyButton = PriceButton(card, "CurrencyBuyButton");
     block->_soldOutButton = PriceButton(card, "SoldOutButton");
     block->_stateManager = States(card, "StateManager",
@@ -66,8 +65,8 @@ void BuildOfferPriceButtons(Engine::SceneObject& card) {
 // purchases left, the price buttons and the point the bought rewards fly from.
 void BuildShopItem(Engine::SceneObject& card) {
     auto* item = card.AddComponent<UP::ShopItemBehaviour>();
-    Engine::SceneObject& visualObject = *Popups::Rect(card, "CardVisual")->SceneObject();
-    auto* visual = visualObject.AddComponent<UC::MaterialItemCardVisualBehaviour>();
+    auto* visual = RectWith<UC::MaterialItemCardVisualBehaviour>(card, "CardVisual");
+    Engine::SceneObject& visualObject = *visual->SceneObject();
     visual->_materialItemComponentBehaviour =
         Card<SW::MaterialItemComponentBehaviour>(visualObject, MaterialTileKey, "MaterialItemComponent");
     visual->_colorStateManager = States(visualObject, "ColorStateManager",
@@ -77,35 +76,16 @@ void BuildShopItem(Engine::SceneObject& card) {
     Engine::SceneObject& bottom = *Popups::Rect(card, "BottomHolder")->SceneObject();
     item->_bottomHolder = Engine::Ref<Engine::SceneObject>(&bottom);
     item->_timer = Engine::Ref<Engine::SceneObject>(Popups::Rect(bottom, "Timer")->SceneObject());
-    Engine::SceneObject& counterObject = *Popups::Rect(bottom, "AvailableCounter")->SceneObject();
-    auto* counter = counterObject.AddComponent<UC::AvailableCounterBehaviour>();
-    counter->_availableText = Text(counterObject, "AvailableText");
-    item->_availableCounter = counter;
+    item->_availableCounter = AvailableCounter(bottom);
     item->_offerManager = Card<UC::ButtonsOfferManager>(card, OfferPriceButtonsKey, "OfferManager");
     item->_collectSource = Popups::Rect(card, "CollectSource");
-}
-
-// The purchases-left label of an offer card.
-UC::AvailableCounterBehaviour* Counter(Engine::SceneObject& card) {
-    Engine::SceneObject& counterObject = *Popups::Rect(card, "AvailableCounter")->SceneObject();
-    auto* counter = counterObject.AddComponent<UC::AvailableCounterBehaviour>();
-    counter->_availableText = Text(counterObject, "AvailableText");
-    return counter;
-}
-
-// A kit component with its icon "<name>Icon" and a row layout.
-UX::UXLibBasicComponent* IconText(Engine::SceneObject& parent, const std::string& name) {
-    auto* component = KitComponent(parent, name);
-    component->Image = Popups::Image(*component->SceneObject(), name + "Icon");
-    component->Layout = component->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    return component;
 }
 
 // The price buttons and the purchases left of a card for sale.
 template <class Sale>
 void PriceButtons(Engine::SceneObject& card, Sale& sale) {
     sale._offerSetter = Card<UC::ButtonsOfferManager>(card, OfferPriceButtonsKey, "OfferSetter");
-    sale._availableCounter = Counter(card);
+    sale._availableCounter = AvailableCounter(card);
 }
 
 // The price buttons, the purchases left and the sold-out plate of a card that is either for sale
@@ -121,8 +101,8 @@ void SaleButtons(Engine::SceneObject& card, Sale& sale) {
 // button, the price buttons, the purchases left and the sold-out plate.
 void BuildTrainCard(Engine::SceneObject& card) {
     auto* train = card.AddComponent<UC::TrainCardBehaviour>();
-    Engine::SceneObject& visualObject = *Popups::Rect(card, "TrainVisual")->SceneObject();
-    auto* visual = visualObject.AddComponent<UC::TrainCardVisualBehaviour>();
+    auto* visual = RectWith<UC::TrainCardVisualBehaviour>(card, "TrainVisual");
+    Engine::SceneObject& visualObject = *visual->SceneObject();
     visual->_trainImage = Popups::Image(visualObject, "TrainImage");
     visual->_trainName = Text(visualObject, "TrainName");
     visual->_cargoLocomotiveStat = KitComponent(visualObject, "CargoLocomotiveStat");
@@ -137,44 +117,24 @@ void BuildTrainCard(Engine::SceneObject& card) {
 // and the sold-out plate.
 void BuildWagonCard(Engine::SceneObject& card) {
     auto* wagon = card.AddComponent<UC::WagonCardBehaviour>();
-    Engine::SceneObject& visualObject = *Popups::Rect(card, "WagonVisual")->SceneObject();
-    auto* visual = visualObject.AddComponent<UC::WagonCardVisualBehaviour>();
+    auto* visual = RectWith<UC::WagonCardVisualBehaviour>(card, "WagonVisual");
+    Engine::SceneObject& visualObject = *visual->SceneObject();
     visual->_wagonImage = Popups::Image(visualObject, "WagonImage");
     visual->_wagonNameText = Text(visualObject, "WagonName");
     visual->_wagonStats = KitComponent(visualObject, "WagonStats");
-    visual->_wagonTypeComponent = IconText(visualObject, "WagonType");
+    visual->_wagonTypeComponent = IconAmount(visualObject, "WagonType");
     wagon->_wagonCardVisual = visual;
     SaleButtons(card, *wagon);
 }
 
-// A city building for sale or stored: picture, name, serviced area, size, stats, the era badge,
-// the price buttons, the purchases left, the place button and the sold-out plate.
-void BuildCityBuildingCard(Engine::SceneObject& card) {
-    auto* building = card.AddComponent<UC::CityBuildingCardBehaviour>();
-    Engine::SceneObject& visualObject = *Popups::Rect(card, "BuildingVisual")->SceneObject();
-    auto* visual = visualObject.AddComponent<UC::CityBuildingCardVisualBehaviour>();
-    visual->_buildingImage = Popups::Image(visualObject, "BuildingImage");
-    visual->_buildingName = Text(visualObject, "BuildingName");
-    visual->_buildingServiceArea = Text(visualObject, "BuildingServiceArea");
-    visual->_buildingSize = KitComponent(visualObject, "BuildingSize");
-    visual->_buildingSize->Layout = visual->_buildingSize->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    visual->_buildingStats = KitComponent(visualObject, "BuildingStats");
-    visual->_buildingTypeStateManager =
-        States(visualObject, "TypeStates", {visual->_residentialBuildingState, visual->_serviceBuildingState});
-    building->_cardVisual = visual;
-    PriceButtons(card, *building);
-    building->_eraBadge = EraBadge(card, "EraBadge");
-    building->_placeButton = KitButton(card, "PlaceButton");
-    building->_soldOutButton = KitButton(card, "SoldOutButton");
-    building->_stateManager = States(card, "StateManager", {building->_buyState, building->_lockedState,
-                                                             building->_placeState, building->_soldOutState});
-}
+// A city building for sale or stored.
+void BuildCityBuildingCard(Engine::SceneObject& card) { CityBuildingCard(card, "BuildingVisual", "TypeStates"); }
 
 // What every special-offer card holds around its visual: the purchases left, the price buttons,
 // the background states and the pack id for testers.
 UC::ShopOfferCardBehaviour* ShopOfferCardBase(Engine::SceneObject& card) {
     auto* offer = card.AddComponent<UC::ShopOfferCardBehaviour>();
-    offer->_availableCounter = Counter(card);
+    offer->_availableCounter = AvailableCounter(card);
     offer->_offerManager = Card<UC::ButtonsOfferManager>(card, OfferPriceButtonsKey, "OfferManager");
     offer->_backgroundStateManager = States(card, "BackgroundStates", {"Default"});
     offer->_debugPackIdText = Text(card, "DebugPackIdText");
@@ -221,7 +181,7 @@ void BuildBundleOfferCard(Engine::SceneObject& card) {
     auto* rowTemplate = HorizontalLayout(gridObject, "RowTemplate");
     rowTemplate->SceneObject()->SetActive(false);
     grid->_rowTemplate = rowTemplate;
-    auto* item = IconText(gridObject, "ItemTemplate");
+    auto* item = IconAmount(gridObject, "ItemTemplate");
     item->SceneObject()->SetActive(false);
     grid->_itemTemplate = item;
     visual->_bundleItemsGridLayout = grid;
@@ -232,7 +192,7 @@ void BuildBundleOfferCard(Engine::SceneObject& card) {
 template <class TCard>
 TCard* SurveyCardBase(Engine::SceneObject& card) {
     auto* survey = card.AddComponent<TCard>();
-    survey->_rewardComponent = IconText(card, "Reward");
+    survey->_rewardComponent = IconAmount(card, "Reward");
     survey->_openSurveyButton = KitButton(card, "OpenSurveyButton");
     survey->_timer = KitComponent(card, "Timer");
     return survey;
@@ -244,6 +204,16 @@ void BuildGameplaySurveyCard(Engine::SceneObject& card) {
     auto* survey = SurveyCardBase<UC::GameplaySurveyCardBehaviour>(card);
     survey->_titleText = Text(card, "TitleText");
     survey->_descriptionText = Text(card, "DescriptionText");
+}
+
+// The locked and sold-out plates of a vehicle shop offer and the offer's six states.
+template <class Offer>
+void LockedAndSoldOut(Engine::SceneObject& card, Offer& offer) {
+    offer._lockedButton = KitButton(card, "LockedButton");
+    offer._soldOutButton = KitButton(card, "SoldOutButton");
+    offer._stateManager = States(card, "StateManager", {offer._videoAdState, offer._inAppPurchasesState,
+                                                         offer._buyWithGemsState, offer._buyWithMoneyState,
+                                                         offer._lockedState, offer._soldOutState});
 }
 
 // A locomotive or passenger-train offer of the vehicle shop: picture, name, the main button, the
@@ -259,11 +229,7 @@ void BuildRegularOfferShopCard(Engine::SceneObject& card) {
     offer->_inAppPurchasesButton = KitButton(card, "InAppPurchasesButton");
     offer->_buyWithGemsButton = PriceButton(card, "BuyWithGemsButton");
     offer->_buyWithMoneyButton = PriceButton(card, "BuyWithMoneyButton");
-    offer->_lockedButton = KitButton(card, "LockedButton");
-    offer->_soldOutButton = KitButton(card, "SoldOutButton");
-    offer->_stateManager = States(card, "StateManager", {offer->_videoAdState, offer->_inAppPurchasesState,
-                                                          offer->_buyWithGemsState, offer->_buyWithMoneyState,
-                                                          offer->_lockedState, offer->_soldOutState});
+    LockedAndSoldOut(card, *offer);
 }
 
 // A wagon offer of the vehicle shop: picture, name, capacity, category, the era badge of a locked
@@ -273,17 +239,12 @@ void BuildShopWagonCard(Engine::SceneObject& card) {
     offer->_wagonImage = Popups::Image(card, "WagonImage");
     offer->_wagonNameText = Text(card, "WagonNameText");
     offer->_wagonStats = KitComponent(card, "WagonStats");
-    offer->_wagonTypeComponent = IconText(card, "WagonType");
+    offer->_wagonTypeComponent = IconAmount(card, "WagonType");
     offer->_eraBadge = EraBadge(card, "EraBadge");
     offer->_mainButton = PlainButton(card, "MainButton");
-    offer->_buyWithGemsButton = GemsButton(card, "BuyWithGemsButton");
-    offer->_buyWithGemsButton->_button->Image = Popups::Image(*offer->_buyWithGemsButton->_button->SceneObject(), "GemsIcon");
+    offer->_buyWithGemsButton = GemsPriceButton(card, "BuyWithGemsButton");
     offer->_buyWithMoneyButton = PriceButton(card, "BuyWithMoneyButton");
-    offer->_lockedButton = KitButton(card, "LockedButton");
-    offer->_soldOutButton = KitButton(card, "SoldOutButton");
-    offer->_stateManager = States(card, "StateManager", {offer->_videoAdState, offer->_inAppPurchasesState,
-                                                          offer->_buyWithGemsState, offer->_buyWithMoneyState,
-                                                          offer->_lockedState, offer->_soldOutState});
+    LockedAndSoldOut(card, *offer);
 }
 
 // What the player bought of an era: the count, the era's year, a locomotive of the era and the

@@ -4,11 +4,8 @@
 
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/Resources.h"
-#include "Engine/UI/Slider.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
-#include "Quarrowe.Common.UxLibrary/Slider/UXLibSlider.h"
 #include "Scripts/Game/Presentation/UI/Popups/Material/MaterialPopupBehaviour.h"
-#include "System/Exception.h"
 
 namespace Content::Templates::Popups {
 
@@ -19,38 +16,19 @@ using Quarrowe::Common::UxLibrary::UXLibBasicComponent;
 using Quarrowe::Common::UxLibrary::UXLibButton;
 using Quarrowe::Common::UxLibrary::UXLibHorizontalLayout;
 
-// A kit button a finger can press, in its place.
-UXLibButton* Pressable(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 position) {
-    UXLibButton* button = KitButton(parent, name);
-    button->EnableDisableConfig = Quarrowe::Common::UxLibrary::EnableDisableConfig::ButtonInteractable;
-    auto* rect = dynamic_cast<Engine::UIRect*>(button->SceneObject()->Transform());
-    if (rect == nullptr) throw System::InvalidOperationException("Only a UI object is placed");
-    rect->SetSizeDelta({120.0F, 50.0F});
-    rect->SetAnchoredPosition(position);
-    button->SceneObject()->AddComponent<Engine::Image>();
-    return button;
-}
-
-UXLibBasicComponent* IconText(Engine::SceneObject& parent, const std::string& name) {
-    auto* component = KitComponent(parent, name);
-    component->Image = Image(*component->SceneObject(), name + "Icon");
-    component->Layout = component->SceneObject()->AddComponent<UXLibHorizontalLayout>();
-    return component;
-}
-
 UI::MaterialStorageWarehousePanelBehaviour* StoragePanel(Engine::SceneObject& root) {
     Engine::SceneObject& object = *Rect(root, "StoragePanel")->SceneObject();
     auto* panel = object.AddComponent<UI::MaterialStorageWarehousePanelBehaviour>();
-    panel->_materialComponent = IconText(object, "Material");
+    panel->_materialComponent = IconAmount(object, "Material");
     Engine::SceneObject& buttons = *Rect(object, "DeleteButtons")->SceneObject();
     panel->_deleteButtonsLayout = buttons.AddComponent<UXLibHorizontalLayout>();
-    panel->_deleteMinorAmountButton = Pressable(buttons, "DeleteMinor", {-150.0F, 0.0F});
-    panel->_deleteMajorAmountButton = Pressable(buttons, "DeleteMajor", {0.0F, 0.0F});
-    panel->_deleteAllButton = Pressable(buttons, "DeleteAll", {150.0F, 0.0F});
+    panel->_deleteMinorAmountButton = PressableButton(buttons, "DeleteMinor", {-150.0F, 0.0F});
+    panel->_deleteMajorAmountButton = PressableButton(buttons, "DeleteMajor", {0.0F, 0.0F});
+    panel->_deleteAllButton = PressableButton(buttons, "DeleteAll", {150.0F, 0.0F});
     Engine::SceneObject& tester = *Rect(object, "TesterButtons")->SceneObject();
-    panel->_DEBUG_addAmount1Button = Pressable(tester, "Add1", {-150.0F, -60.0F});
-    panel->_DEBUG_addAmount100Button = Pressable(tester, "Add100", {0.0F, -60.0F});
-    panel->_DEBUG_addAmount1000Button = Pressable(tester, "Add1000", {150.0F, -60.0F});
+    panel->_DEBUG_addAmount1Button = PressableButton(tester, "Add1", {-150.0F, -60.0F});
+    panel->_DEBUG_addAmount100Button = PressableButton(tester, "Add100", {0.0F, -60.0F});
+    panel->_DEBUG_addAmount1000Button = PressableButton(tester, "Add1000", {150.0F, -60.0F});
     return panel;
 }
 
@@ -61,40 +39,32 @@ UI::MaterialSupplyPanelBehaviour* SupplyPanel(Engine::SceneObject& root) {
     panel->_destinationFactoryHolder = holders.AddComponent<UXLibHorizontalLayout>();
     Engine::SceneObject& destination = *Rect(holders, "DestinationHolder")->SceneObject();
     panel->_destinationButtonHolder = &destination;
-    panel->_destinationButton = Pressable(destination, "DestinationButton", {-150.0F, 0.0F});
+    panel->_destinationButton = PressableButton(destination, "DestinationButton", {-150.0F, 0.0F});
     Engine::SceneObject& factory = *Rect(holders, "FactoryHolder")->SceneObject();
     panel->_factoryButtonHolder = &factory;
-    panel->_factoryButton = Pressable(factory, "FactoryButton", {150.0F, 0.0F});
+    panel->_factoryButton = PressableButton(factory, "FactoryButton", {150.0F, 0.0F});
     return panel;
 }
 
 UI::MaterialAutomatizationPanelBehaviour* RegularSupplyPanel(Engine::SceneObject& root) {
     Engine::SceneObject& object = *Rect(root, "RegularSupplyPanel")->SceneObject();
     auto* panel = object.AddComponent<UI::MaterialAutomatizationPanelBehaviour>();
-    panel->_availableMaterial = IconText(object, "Available");
+    panel->_availableMaterial = IconAmount(object, "Available");
     panel->_timer = Text(object, "Timer");
     panel->_lineRefreshInfo = Text(object, "LineInfo");
-    Engine::SceneObject& sliderObject = *Rect(object, "Slider")->SceneObject();
-    auto* engineSlider = sliderObject.AddComponent<Engine::Slider>();
-    // The kit slider wakes bound to its engine slider.
-    sliderObject.SetActive(false);
-    auto* slider = sliderObject.AddComponent<Quarrowe::Common::UxLibrary::UXLibSlider>();
-    slider->Slider = engineSlider;
-    slider->WholeNumbers = true;
-    sliderObject.SetActive(true);
-    panel->_slider = slider;
+    panel->_slider = WholeSlider(object, "Slider");
     auto* speedUp = KitComponent<UXLibButton>(object, "SpeedUpButton", 1);
     speedUp->EnableDisableConfig = Quarrowe::Common::UxLibrary::EnableDisableConfig::ButtonInteractable;
     speedUp->SceneObject()->AddComponent<Engine::Image>();
     panel->_speedUpButton = speedUp;
-    auto* collect = Pressable(object, "CollectButton", {200.0F, -200.0F});
+    auto* collect = PressableButton(object, "CollectButton", {200.0F, -200.0F});
     collect->Image = Image(*collect->SceneObject(), "CollectIcon");
     panel->_collectButton = collect;
     Engine::UIRect* ad = Rect(object, "VideoAdPanel");
     panel->_videoAdPanel = ad->SceneObject();
     panel->_videoAdPanelRt = ad;
-    panel->_videoAdButton = Pressable(*ad->SceneObject(), "VideoAdButton", {0.0F, 0.0F});
-    panel->_videoAdMaterialReward = IconText(*ad->SceneObject(), "VideoAdReward");
+    panel->_videoAdButton = PressableButton(*ad->SceneObject(), "VideoAdButton", {0.0F, 0.0F});
+    panel->_videoAdMaterialReward = IconAmount(*ad->SceneObject(), "VideoAdReward");
     return panel;
 }
 

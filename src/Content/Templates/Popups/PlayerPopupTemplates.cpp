@@ -170,15 +170,16 @@ void BuildChallenges(Engine::SceneObject& root) {
 } // namespace
 
 void RegisterPlayerPopupTemplates(const std::string& folder) {
-    const auto add = [&folder](const std::string& id, Engine::Templates::TemplateBuilder builder) {
-        Engine::Resources::RegisterTemplate(folder + "/" + id, std::move(builder));
-    };
-    add("social_invite", &BuildSocialInvite);
+    RegisterPopups(folder, {
+        {"social_invite", &BuildSocialInvite},
+    });
     // The card first: both lists instantiate it.
     Engine::UITemplates::RegisterAsset(TaskCardItemPath, &BuildTaskCard);
-    add("achievements", &BuildAchievements);
-    add("challenges", &BuildChallenges);
-    add("video", &BuildVideo);
+    RegisterPopups(folder, {
+        {"achievements", &BuildAchievements},
+        {"challenges", &BuildChallenges},
+        {"video", &BuildVideo},
+    });
     Engine::Templates::Register(TutorialVideoKey, &BuildTutorialVideo);
 }
 

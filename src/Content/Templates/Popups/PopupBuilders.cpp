@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Engine/UIGraph/Graph.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 
 
 namespace Content::Templates::Popups {
@@ -114,6 +115,64 @@ UX::UXLibUIStateManager* States(Engine::SceneObject& parent, const std::string& 
     return manager;
 }
 
+Engine::UIRect* Placed(Engine::Component* placed, Engine::Vector2 position, Engine::Vector2 size) {
+    auto* rect = dynamic_cast<Engine::UIRect*>(placed->SceneObject()->Transform());
+    if (rect == nullptr) throw System::InvalidOperationException("Only a UI object is placed");
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+UX::UXLibButton* PressableButton(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 position) {
+    UX::UXLibButton* button = KitButton(parent, name);
+    button->EnableDisableConfig = UX::EnableDisableConfig::ButtonInteractable;
+    return Pressable(button, position);
+}
+
+UX::UXLibSlider* WholeSlider(Engine::SceneObject& parent, const std::string& name) {
+    Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
+    auto* engineSlider = object.AddComponent<Engine::Slider>();
+    object.SetActive(false);
+    auto* slider = object.AddComponent<UX::UXLibSlider>();
+    slider->Slider = engineSlider;
+    slider->WholeNumbers = true;
+    object.SetActive(true);
+    return slider;
+}
+
+UX::UXLibBasicComponent* IconAmount(Engine::SceneObject& parent, const std::string& name) {
+    auto* component = KitComponent(parent, name);
+    component->Image = Image(*component->SceneObject(), name + "Icon");
+    component->Layout = component->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    return component;
+}
+
+UX::UXLibButton* PricedButton(Engine::SceneObject& parent, const std::string& name, const std::string& holder) {
+    auto* button = KitButton(parent, name);
+    Engine::UIRect* rect = Rect(*button->SceneObject(), holder);
+    UX::UXLibSubComponent part;
+    part.Name = holder;
+    part.MainHolder = rect;
+    part.Text = Text(*rect->SceneObject(), holder + "Text");
+    part.Image = Image(*rect->SceneObject(), holder + "Icon");
+    button->SubComponents.push_back(part);
+    return button;
+}
+
+UX::BasicUIStateManager* HolderStates(Engine::SceneObject& parent, const std::string& name,
+                                      const std::vector<std::string>& names, bool withTexts) {
+    Engine::SceneObject& states = *Rect(parent, name)->SceneObject();
+    auto* manager = states.AddComponent<UX::BasicUIStateManager>();
+    for (const std::string& state : names) {
+        Engine::UIRect* holder = Rect(states, state);
+        if (withTexts) Text(*holder->SceneObject(), state + "Text");
+        holder->SceneObject()->SetActive(false);
+        manager->States.push_back(std::make_shared<UX::BasicUIState>(
+            state, std::vector<Engine::Ref<Engine::UIRect>>{Engine::Ref<Engine::UIRect>(holder)}));
+    }
+    return manager;
+}
+
 UX::UXLibProgressBar* Bar(Engine::SceneObject& parent, const std::string& name, BarParts parts) {
     Engine::SceneObject* object = Rect(parent, name)->SceneObject();
     // Its fields are bound before it wakes.
@@ -172,6 +231,10 @@ ScrollParts Scroll(Engine::SceneObject& parent, const std::string& name, bool ho
     parts.Scroll->SetContent(Engine::Ref<Engine::UIRect>(parts.Content));
     parts.Scroll->SetViewport(Engine::Ref<Engine::UIRect>(parts.Viewport));
     return parts;
+}
+
+void RegisterPopups(const std::string& folder, std::initializer_list<PopupBuilder> popups) {
+    for (const PopupBuilder& popup : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(popup.Id), popup.Build);
 }
 
 } // namespace Content::Templates::Popups

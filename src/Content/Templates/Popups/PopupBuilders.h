@@ -3,15 +3,19 @@
 // child of a template's tree with the components a scene editor would have put there and binds
 // their own fields. A popup's builder calls them in the order of its hierarchy and binds the
 // behaviour's serialized fields to what they return.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Math/Vector2.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Templates.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Slider.h"
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
 #include "Engine/UIGraph/GraphController.h"
@@ -19,6 +23,8 @@
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
+#include "Quarrowe.Common.UxLibrary/Slider/UXLibSlider.h"
+#include "Quarrowe.Common.UxLibrary/UIStates/BasicUIStateManager.h"
 #include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/ButtonBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/BuyButtonBehaviour.h"
@@ -38,6 +44,11 @@ Engine::SceneObject* Child(Engine::SceneObject& parent, const std::string& name)
 // A UI child; its size stays the default unless given.
 Engine::UIRect* Rect(Engine::SceneObject& parent, const std::string& name);
 Engine::UIRect* Rect(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 size);
+// A UI child holding a T.
+template <class T>
+T* RectWith(Engine::SceneObject& parent, const std::string& name) {
+    return Rect(parent, name)->SceneObject()->template AddComponent<T>();
+}
 // A text on its own UI child.
 Engine::TextComponent* Text(Engine::SceneObject& parent, const std::string& name);
 // An image on its own UI child.
@@ -86,6 +97,28 @@ T* KitSwitch(Engine::SceneObject& parent, const std::string& name) {
 }
 // A kit button with its engine button and its label.
 Quarrowe::Common::UxLibrary::UXLibButton* KitButton(Engine::SceneObject& parent, const std::string& name);
+// The size of a button placed on a card or panel.
+inline constexpr Engine::Vector2 PlacedButtonSize{120.0F, 50.0F};
+// The UI rect of the component's object, given its place and size; InvalidOperationException for an
+// object that is not a UI object.
+Engine::UIRect* Placed(Engine::Component* placed, Engine::Vector2 position, Engine::Vector2 size = PlacedButtonSize);
+// The component placed, with the background image a finger presses on its object.
+template <class T>
+T* Pressable(T* component, Engine::Vector2 position, Engine::Vector2 size = PlacedButtonSize) {
+    Placed(component, position, size);
+    component->SceneObject()->template AddComponent<Engine::Image>();
+    return component;
+}
+// A kit button placed with its background; while the kit disables it, a finger cannot press it.
+Quarrowe::Common::UxLibrary::UXLibButton* PressableButton(Engine::SceneObject& parent, const std::string& name,
+                                                          Engine::Vector2 position);
+// A kit slider of whole numbers "<name>", bound to its engine slider before it wakes.
+Quarrowe::Common::UxLibrary::UXLibSlider* WholeSlider(Engine::SceneObject& parent, const std::string& name);
+// A kit component with its icon "<name>Icon" and a row layout.
+Quarrowe::Common::UxLibrary::UXLibBasicComponent* IconAmount(Engine::SceneObject& parent, const std::string& name);
+// A kit button whose sub-component 0 "<holder>" holds a text "<holder>Text" and an icon "<holder>Icon".
+Quarrowe::Common::UxLibrary::UXLibButton* PricedButton(Engine::SceneObject& parent, const std::string& name,
+                                                       const std::string& holder);
 // A kit button without an engine button of its own (a tap target the kit drives itself).
 Quarrowe::Common::UxLibrary::UXLibButton* BareKitButton(Engine::SceneObject& parent, const std::string& name);
 // The shipped stylesheet of the shared buttons (it holds no style yet: every name reads as none).
@@ -115,6 +148,12 @@ Game::Presentation::SharedWidgets::UpgradeButton* UpgradeButton(Engine::SceneObj
 // A kit state manager on its own UI child with the named states (no objects switched by them).
 Quarrowe::Common::UxLibrary::UXLibUIStateManager* States(Engine::SceneObject& parent, const std::string& name,
                                                          const std::vector<std::string>& names);
+
+// A basic state manager on its own UI child "<name>": one inactive holder per state, named after
+// it and shown by that state alone; with a text "<state>Text" in each holder when asked.
+Quarrowe::Common::UxLibrary::BasicUIStateManager* HolderStates(Engine::SceneObject& parent, const std::string& name,
+                                                               const std::vector<std::string>& names,
+                                                               bool withTexts = false);
 
 // A kit progress bar "<name>" with its filled image "<name>Fill"; with the value text
 // "<name>Text" and the full indicator "<name>Full" (sub-component 0, with its text) when counted.
@@ -160,6 +199,14 @@ TPopup& PopupRoot(Engine::SceneObject& root, const std::string& popupId) {
     popup->PopupGraph = Engine::Ref<Engine::UIGraph::GraphController>(graph);
     return *popup;
 }
+
+// A popup's id and the builder of its template.
+struct PopupBuilder {
+    std::string_view Id;
+    Engine::Templates::TemplateBuilder Build;
+};
+// Registers each popup's template at "<folder>/<id>", in the order given.
+void RegisterPopups(const std::string& folder, std::initializer_list<PopupBuilder> popups);
 
 // The component T on the root of the shipped template at path (a card or list item a popup
 // instantiates); InvalidOperationException when nothing of that kind is shipped there.

@@ -301,12 +301,11 @@ void BuildEventHub(Engine::SceneObject& root) {
 void RegisterRegionMapPopupTemplates(const std::string& folder) {
     Engine::UITemplates::RegisterAsset(EraSelectorItemPath, &BuildEraSelectorItem);
     Engine::UITemplates::RegisterAsset(EventHubRewardPath, &BuildEventHubReward);
-    const std::pair<std::string_view, void (*)(Engine::SceneObject&)> popups[] = {
+    RegisterPopups(folder, {
         {PopupIds::Map, &BuildMap},
         {PopupIds::Region, &BuildRegion},
         {PopupIds::EventHub, &BuildEventHub},
-    };
-    for (const auto& [id, builder] : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), builder);
+    });
 }
 
 } // namespace Content::Templates::Popups

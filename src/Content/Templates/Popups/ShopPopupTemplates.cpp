@@ -238,17 +238,18 @@ void BuildSpecialOffers(Engine::SceneObject& root) {
 } // namespace
 
 void RegisterShopPopupTemplates(const std::string& folder) {
-    const auto add = [&folder](const std::string& id, Engine::Templates::TemplateBuilder builder) {
-        Engine::Resources::RegisterTemplate(folder + "/" + id, std::move(builder));
-    };
     // The page first: the popup's template instantiates it.
     Engine::UITemplates::RegisterAsset(PiggyBankItemPath, &BuildPiggyBank);
-    add("piggy_banks", &BuildPiggyBanks);
+    RegisterPopups(folder, {
+        {"piggy_banks", &BuildPiggyBanks},
+    });
     Engine::UITemplates::RegisterAsset(MixItemsOfferPath, &BuildMixItemsOffer);
     Engine::UITemplates::RegisterAsset(LocomotiveOfferPath, &BuildLocomotiveOffer);
-    add("special_offers", &BuildSpecialOffers);
-    add("payment_failed", &BuildPaymentFailed);
-    add("purchase_unavailable", &BuildPurchaseUnavailable);
+    RegisterPopups(folder, {
+        {"special_offers", &BuildSpecialOffers},
+        {"payment_failed", &BuildPaymentFailed},
+        {"purchase_unavailable", &BuildPurchaseUnavailable},
+    });
     RegisterMarketPopupTemplates(folder);
     RegisterRegularOfferShopPopupTemplates(folder);
     RegisterWagonShopDetailPopupTemplates(folder);

@@ -37,14 +37,6 @@ const std::string MaintenanceRowPath = std::string(TrainsItemsFolder) + "/train_
 const std::string MegaJobCardPath = std::string(TrainsItemsFolder) + "/mega_job_folding_card";
 const std::string MegaJobCardItemPath = std::string(TrainsItemsFolder) + "/mega_job_folding_card_item";
 
-// A kit component with its icon "<name>Icon" and a row layout.
-UX::UXLibBasicComponent* IconAmount(Engine::SceneObject& parent, const std::string& name) {
-    auto* component = KitComponent(parent, name);
-    component->Image = Image(*component->SceneObject(), name + "Icon");
-    component->Layout = component->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    return component;
-}
-
 // A tab with its count badge "<name>Notification".
 UX::UXLibTabButton* CountedTab(Engine::SceneObject& parent, const std::string& name) {
     auto* tab = KitSwitch<UX::UXLibTabButton>(parent, name);
@@ -70,32 +62,11 @@ void BuildInUseRow(Engine::SceneObject& root) {
     row->_power = IconAmount(root, "Power");
     row->_timer = KitComponent(root, "Timer");
     row->_timer->Layout = row->_timer->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    auto* speedUp = KitButton(root, "SpeedUpButton");
-    speedUp->SceneObject()->AddComponent<Game::Presentation::Tutorial::TutorialElement>();
-    Engine::UIRect* price = Rect(*speedUp->SceneObject(), "SpeedUpPrice");
-    UX::UXLibSubComponent part;
-    part.Name = "SpeedUpPrice";
-    part.MainHolder = price;
-    part.Text = Text(*price->SceneObject(), "SpeedUpPriceText");
-    part.Image = Image(*price->SceneObject(), "SpeedUpPriceIcon");
-    speedUp->SubComponents.push_back(part);
-    row->_speedUpButton = speedUp;
+    row->_speedUpButton = PricedButton(root, "SpeedUpButton", "SpeedUpPrice");
+    row->_speedUpButton->SceneObject()->AddComponent<Game::Presentation::Tutorial::TutorialElement>();
     row->_viewTrainButton = KitButton(root, "ViewTrainButton");
     row->_infoAnimSubHolder = Rect(root, "InfoAnimSubHolder");
-    Engine::SceneObject& states = *Rect(root, "States")->SceneObject();
-    auto* manager = states.AddComponent<UX::BasicUIStateManager>();
-    for (const std::string* name :
-         {&row->_loadingState, &row->_priorityLoadingState, &row->_departingState, &row->_priorityDepartingState,
-          &row->_enRouteState, &row->_priorityEnRouteState, &row->_waitingForRailState,
-          &row->_priorityWaitingForRailState, &row->_arrivingState, &row->_priorityArrivingState, &row->_arrivedState,
-          &row->_readyToUnloadState}) {
-        Engine::UIRect* mark = Rect(states, *name);
-        Text(*mark->SceneObject(), *name + "Text");
-        mark->SceneObject()->SetActive(false);
-        manager->States.push_back(
-            std::make_shared<UX::BasicUIState>(*name, std::vector<Engine::Ref<Engine::UIRect>>{Engine::Ref<Engine::UIRect>(mark)}));
-    }
-    row->_stateManager = manager;
+    row->_stateManager = HolderStates(root, "States", row->InOrder(), true);
 }
 
 void BuildMaintenanceRow(Engine::SceneObject& root) {
@@ -136,12 +107,7 @@ void BuildMegaJobCard(Engine::SceneObject& root) {
     card->_expandedCardParent = expanded;
     card->_expandedCardsLayout = expanded->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
     card->_expandedTrainCardTemplate = ShippedTemplate<UI::MegaJobFoldingCardItemBehaviour>(MegaJobCardItemPath);
-    card->_trainStateStateManager =
-        States(root, "TrainStates",
-               {card->_loadingState, card->_priorityLoadingState, card->_departingState, card->_priorityDepartingState,
-                card->_enRouteState, card->_priorityEnRouteState, card->_waitingForRailState,
-                card->_priorityWaitingForRailState, card->_arrivingState, card->_priorityArrivingState,
-                card->_arrivedState});
+    card->_trainStateStateManager = States(root, "TrainStates", card->InOrder());
     // The folding answers at once that it ended.
     Engine::UIGraph::GraphController* graph = PopupGraph(root);
     card->_animations.GraphController = graph;
@@ -296,7 +262,7 @@ void RegisterTrainsPopupTemplates(const std::string& folder) {
     Engine::Resources::RegisterTemplate(MaintenanceRowPath, &BuildMaintenanceRow);
     Engine::Resources::RegisterTemplate(MegaJobCardItemPath, &BuildMegaJobCardItem);
     Engine::Resources::RegisterTemplate(MegaJobCardPath, &BuildMegaJobCard);
-    const std::pair<std::string_view, void (*)(Engine::SceneObject&)> popups[] = {
+    RegisterPopups(folder, {
         {PopupIds::TrainList, &BuildTrainList},
         {PopupIds::TrainFollow, &BuildTrainFollow},
         {PopupIds::StartingNewLine, &BuildStartingNewLine},
@@ -304,8 +270,7 @@ void RegisterTrainsPopupTemplates(const std::string& folder) {
         {PopupIds::DurabilityConsumables, &BuildDurabilityConsumables},
         {PopupIds::FuelStationConsumables, &BuildFuelStationConsumables},
         {PopupIds::PassengersStationConsumables, &BuildPassengersStationConsumables},
-    };
-    for (const auto& [id, builder] : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), builder);
+    });
 }
 
 } // namespace Content::Templates::Popups

@@ -105,11 +105,10 @@ void BuildEraScreenTransition(Engine::SceneObject& root) {
 } // namespace
 
 void RegisterWorldPopupTemplates(const std::string& folder) {
-    const std::pair<std::string_view, void (*)(Engine::SceneObject&)> popups[] = {
+    RegisterPopups(folder, {
         {PopupIds::Headquarters, &BuildHeadquarters},
         {PopupIds::EraScreenTransition, &BuildEraScreenTransition},
-    };
-    for (const auto& [id, builder] : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(id), builder);
+    });
     RegisterRegionMapPopupTemplates(folder);
 }
 

@@ -4,6 +4,7 @@
 // state is the set of train definitions already warned about for an unknown state.
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveSessionData.h"
@@ -36,6 +37,7 @@ public:
         std::string ArrivedState;
         std::string ReadyToUnloadState;
     };
+
     struct TrainState {
         std::string FinalState;
         bool IsViewTrainButtonInteractable = true;
@@ -66,6 +68,46 @@ public:
 private:
     const PresentationServices& _services;
     std::unordered_set<std::string> _loggedTrainWithUnknownState;
+};
+
+// The names of a train card's or row's train states, fields its template may set.
+struct TrainStateNameFields {
+    std::string _loadingState = "Loading";
+    std::string _priorityLoadingState = "PriorityLoading";
+    std::string _departingState = "Departing";
+    std::string _priorityDepartingState = "PriorityDeparting";
+    std::string _enRouteState = "EnRoute";
+    std::string _priorityEnRouteState = "PriorityEnRoute";
+    std::string _waitingForRailState = "WaitingForRail";
+    std::string _priorityWaitingForRailState = "PriorityWaitingForRail";
+    std::string _arrivingState = "Arriving";
+    std::string _priorityArrivingState = "PriorityArriving";
+    std::string _arrivedState = "Arrived";
+
+    // The names in the order of the fields.
+    std::vector<std::string> InOrder() const {
+        return {_loadingState,        _priorityLoadingState,        _departingState, _priorityDepartingState,
+                _enRouteState,        _priorityEnRouteState,        _waitingForRailState,
+                _priorityWaitingForRailState, _arrivingState,       _priorityArrivingState,
+                _arrivedState};
+    }
+};
+
+// The same with the state of a train ready to unload, which the state choice reads.
+struct TrainStateNameFieldsWithUnload : TrainStateNameFields {
+    std::string _readyToUnloadState = "ReadyToUnload";
+
+    std::vector<std::string> InOrder() const {
+        std::vector<std::string> names = TrainStateNameFields::InOrder();
+        names.push_back(_readyToUnloadState);
+        return names;
+    }
+    TrainCardOperations::StateNames Names() const {
+        return {_loadingState,        _priorityLoadingState,        _departingState, _priorityDepartingState,
+                _enRouteState,        _priorityEnRouteState,        _waitingForRailState,
+                _priorityWaitingForRailState, _arrivingState,       _priorityArrivingState,
+                _arrivedState,        _readyToUnloadState};
+    }
 };
 
 } // namespace Game::Presentation

@@ -1,6 +1,8 @@
 #pragma once
 // Parameters of the trainyard buildings' popups: their own popups, the upgrade-complete popups,
 // the build offer and the build-complete popup. Each carries its popup id.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,6 +18,32 @@
 namespace Game::Presentation::Popups {
 
 namespace Ids = Game::Model::Identifiers;
+
+// A popup id as a template argument.
+template <std::size_t N>
+struct PopupIdText {
+    char Text[N]{};
+    consteval PopupIdText(const char (&text)[N]) { std::copy_n(text, N, Text); }
+    constexpr std::string_view View() const { return {Text, N - 1}; }
+};
+
+// The parameters of a popup that needs nothing but its id.
+template <PopupIdText Id>
+struct PopupIdParameters {
+    static constexpr std::string_view PopupId = Id.View();
+};
+// The parameters of a popup about one trainyard building.
+template <PopupIdText Id>
+struct TrainYardBuildingPopupParameters {
+    static constexpr std::string_view PopupId = Id.View();
+    Ids::TrainYardBuildingId BuildingId;
+};
+// The parameters of a popup about one factory.
+template <PopupIdText Id>
+struct FactoryPopupParametersOf {
+    static constexpr std::string_view PopupId = Id.View();
+    Ids::FactoryId FactoryId;
+};
 
 enum class WarehouseTabTypeEnum : int { RawMaterial = 0, Product = 1, Consumable = 2 };
 SYSTEM_ENUM(WarehouseTabTypeEnum, RawMaterial, Product, Consumable)
@@ -55,68 +83,30 @@ struct BuildBuildingPopupParameters {
     std::optional<std::vector<Ids::MaterialId>> CustomUnlockMaterials;
 };
 
-struct WarehouseUpgradeCompletePopupParameters {
-    static constexpr std::string_view PopupId = "warehouse_upgrade_complete";
-    Ids::TrainYardBuildingId BuildingId;
-};
-struct LocoDepotUpgradeCompletePopupParameters {
-    static constexpr std::string_view PopupId = "locomotive_depot_upgrade_complete";
-    Ids::TrainYardBuildingId BuildingId;
-};
-struct WagonDepotUpgradeCompletePopupParameters {
-    static constexpr std::string_view PopupId = "wagon_depot_upgrade_complete";
-    Ids::TrainYardBuildingId BuildingId;
-};
-struct FuelStationUpgradeCompletePopupParameters {
-    static constexpr std::string_view PopupId = "fuel_station_upgrade_complete";
-    Ids::TrainYardBuildingId BuildingId;
-};
-struct CargoCraneUpgradeCompletePopupParameters {
-    static constexpr std::string_view PopupId = "cargo_upgrade_complete";
-    Ids::TrainYardBuildingId BuildingId;
-};
-struct PassengerStationUpgradeCompletePopupParameters {
-    static constexpr std::string_view PopupId = "passenger_station_upgrade_complete";
-    Ids::TrainYardBuildingId BuildingId;
-};
-struct FactoryUpgradeCompletePopupParameters {
-    static constexpr std::string_view PopupId = "factory_upgrade_complete";
-    Ids::FactoryId FactoryId;
-};
+using WarehouseUpgradeCompletePopupParameters = TrainYardBuildingPopupParameters<"warehouse_upgrade_complete">;
+using LocoDepotUpgradeCompletePopupParameters = TrainYardBuildingPopupParameters<"locomotive_depot_upgrade_complete">;
+using WagonDepotUpgradeCompletePopupParameters = TrainYardBuildingPopupParameters<"wagon_depot_upgrade_complete">;
+using FuelStationUpgradeCompletePopupParameters = TrainYardBuildingPopupParameters<"fuel_station_upgrade_complete">;
+using CargoCraneUpgradeCompletePopupParameters = TrainYardBuildingPopupParameters<"cargo_upgrade_complete">;
+using PassengerStationUpgradeCompletePopupParameters = TrainYardBuildingPopupParameters<"passenger_station_upgrade_complete">;
+using FactoryUpgradeCompletePopupParameters = FactoryPopupParametersOf<"factory_upgrade_complete">;
 
 struct WarehousePopupParameters {
     static constexpr std::string_view PopupId = "warehouse";
     WarehouseTabTypeEnum SelectedTab = WarehouseTabTypeEnum::RawMaterial;
     bool OpenLastTab = false;
 };
-struct WarehouseUpgradePopupParameters {
-    static constexpr std::string_view PopupId = "warehouse_upgrade";
-};
-struct WagonDepotUpgradePopupParameters {
-    static constexpr std::string_view PopupId = "wagon_depot_upgrade";
-};
-struct FactoryPopupParameters {
-    static constexpr std::string_view PopupId = "factory_popup";
-    Ids::FactoryId FactoryId;
-};
-struct FactoryUpgradePopupParameters {
-    static constexpr std::string_view PopupId = "factory_upgrade";
-    Ids::FactoryId FactoryId;
-};
-struct FactoryConsumablesPopupParameters {
-    static constexpr std::string_view PopupId = "factory_consumables";
-    Ids::FactoryId FactoryId;
-};
+using WarehouseUpgradePopupParameters = PopupIdParameters<"warehouse_upgrade">;
+using WagonDepotUpgradePopupParameters = PopupIdParameters<"wagon_depot_upgrade">;
+using FactoryPopupParameters = FactoryPopupParametersOf<"factory_popup">;
+using FactoryUpgradePopupParameters = FactoryPopupParametersOf<"factory_upgrade">;
+using FactoryConsumablesPopupParameters = FactoryPopupParametersOf<"factory_consumables">;
 struct WagonDepotPopupParameters {
     static constexpr std::string_view PopupId = "wagon_depo";
     Ids::WagonCategoryId WagonCategoryId;
 };
-struct FuelStationPopupParameters {
-    static constexpr std::string_view PopupId = "fuel_station";
-};
-struct FuelStationUpgradePopupParameters {
-    static constexpr std::string_view PopupId = "fuel_station_upgrade";
-};
+using FuelStationPopupParameters = PopupIdParameters<"fuel_station">;
+using FuelStationUpgradePopupParameters = PopupIdParameters<"fuel_station_upgrade">;
 struct LocomotiveDepotUpgradePopupParameters {
     static constexpr std::string_view PopupId = "locomotive_depot_upgrade";
     // The era tab of the depot screen, handed back when the depot reopens.
@@ -127,21 +117,15 @@ struct PassengerStationUpgradePopupParameters {
     // The job selected on the station screen; none without one.
     std::optional<Game::Model::Job::JobData> SelectedJobData;
 };
-struct FuelStationConsumablesPopupParameters {
-    static constexpr std::string_view PopupId = "fuel_station_consumables";
-};
+using FuelStationConsumablesPopupParameters = PopupIdParameters<"fuel_station_consumables">;
 // The repair items of one owned vehicle: one of the two references is set.
 struct DurabilityConsumablesPopupParameters {
     static constexpr std::string_view PopupId = "durability_consumables";
     Ids::LocomotiveReferenceId LocomotiveReferenceId;
     Ids::PassengerTrainReferenceId PassengerTrainReferenceId;
 };
-struct CargoCranePopupParameters {
-    static constexpr std::string_view PopupId = "cargo_crane";
-};
-struct CargoCraneUpgradePopupParameters {
-    static constexpr std::string_view PopupId = "cargo_crane_upgrade";
-};
+using CargoCranePopupParameters = PopupIdParameters<"cargo_crane">;
+using CargoCraneUpgradePopupParameters = PopupIdParameters<"cargo_crane_upgrade">;
 struct AutomatizationCargoLocationPopupParameters {
     static constexpr std::string_view PopupId = "automatization_cargo_location";
     // None: no line preselected.

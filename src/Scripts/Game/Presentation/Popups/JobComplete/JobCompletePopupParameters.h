@@ -11,34 +11,35 @@
 
 namespace Game::Presentation::Popups {
 
-struct JobCompletePopupParameters {
-    static constexpr std::string_view PopupId = "job_complete";
-
-    JobCompletePopupParameters() = default;
-    JobCompletePopupParameters(std::string popupTitleLoca, Game::Model::ValueObjects::ItemCollectionVO rewards,
-                               std::function<void()> onClaimCallback)
+// What every rewards popup with one claim button is opened with: its title's key, the rewards and
+// what the claim runs (empty for nothing).
+struct RewardsClaimPopupParameters {
+    RewardsClaimPopupParameters() = default;
+    RewardsClaimPopupParameters(std::string popupTitleLoca, Game::Model::ValueObjects::ItemCollectionVO rewards,
+                                std::function<void()> onClaimCallback)
         : PopupTitleLoca(std::move(popupTitleLoca)), Rewards(std::move(rewards)),
           OnClaimCallback(std::move(onClaimCallback)) {}
 
     std::string PopupTitleLoca;
     Game::Model::ValueObjects::ItemCollectionVO Rewards;
-    // Empty for none.
     std::function<void()> OnClaimCallback;
 };
 
-struct JobCompleteUpgradePopupParameters {
+struct JobCompletePopupParameters : RewardsClaimPopupParameters {
+    static constexpr std::string_view PopupId = "job_complete";
+    using RewardsClaimPopupParameters::RewardsClaimPopupParameters;
+};
+
+struct JobCompleteUpgradePopupParameters : RewardsClaimPopupParameters {
     static constexpr std::string_view PopupId = "job_complete_upgrade";
 
     JobCompleteUpgradePopupParameters() = default;
     JobCompleteUpgradePopupParameters(std::string popupTitleLoca, Game::Model::ValueObjects::ItemCollectionVO rewards,
                                       std::function<void()> onClaimCallback,
                                       Game::Model::Identifiers::RegionId navigateToRegionId)
-        : PopupTitleLoca(std::move(popupTitleLoca)), Rewards(std::move(rewards)),
-          OnClaimCallback(std::move(onClaimCallback)), NavigateToRegionId(std::move(navigateToRegionId)) {}
+        : RewardsClaimPopupParameters(std::move(popupTitleLoca), std::move(rewards), std::move(onClaimCallback)),
+          NavigateToRegionId(std::move(navigateToRegionId)) {}
 
-    std::string PopupTitleLoca;
-    Game::Model::ValueObjects::ItemCollectionVO Rewards;
-    std::function<void()> OnClaimCallback;
     Game::Model::Identifiers::RegionId NavigateToRegionId;
 };
 

@@ -176,7 +176,7 @@ void UnLockButtonTutorialAction::Execute() {
 
 // ---- highlights
 
-void HighlightElementTutorialAction::ParseParameters() {
+void HighlightTutorialActionBase::ParseParameters() {
     _element = GetNextString();
     _scaleCoef = GetNextFloat();
     _duration = GetNextFloat();
@@ -233,17 +233,6 @@ void HighlightElementTutorialAction::OnHighlightEnded() {
         if (_resetY) SetLocalY(element, 0.0F);
     }
     RaiseCustomTrigger(_customTrigger);
-}
-
-void HighlightAllElementsTutorialAction::ParseParameters() {
-    _element = GetNextString();
-    _scaleCoef = GetNextFloat();
-    _duration = GetNextFloat();
-    _loopCount = GetNextInt();
-    _ease = ParseEase(GetNextString(), _id);
-    _endOnButtonClick = GetNextBool();
-    _customTrigger = GetNextString();
-    _style = GetNextString();
 }
 
 void HighlightAllElementsTutorialAction::ResetElements() {

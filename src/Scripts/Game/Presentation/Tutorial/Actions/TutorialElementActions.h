@@ -68,11 +68,13 @@ CORVALE_TUTORIAL_ACTION(UnLockButtonTutorialAction)
     std::string _id;
 };
 
-// Pulses one element (its scale, or its local height with the style "jump"). The custom trigger
-// is raised each time the pulse ends, is killed, or the element's button is clicked with
-// end-on-click: it may come more than once.
-CORVALE_TUTORIAL_ACTION(HighlightElementTutorialAction)
-    void OnHighlightEnded();
+// What both highlight actions read from their row: the element's name, the pulse's scale
+// coefficient, duration, loop count and ease, whether a click on the element ends it, the custom
+// trigger and the style ("jump" for the local height, else the scale).
+class HighlightTutorialActionBase : public TutorialAction {
+protected:
+    void ParseParameters() override;
+
     std::string _element;
     float _scaleCoef = 0.0F;
     float _duration = 0.0F;
@@ -81,23 +83,31 @@ CORVALE_TUTORIAL_ACTION(HighlightElementTutorialAction)
     bool _endOnButtonClick = false;
     std::string _customTrigger;
     std::string _style;
+};
+
+#define CORVALE_TUTORIAL_HIGHLIGHT_ACTION(Name)            \
+    class Name final : public HighlightTutorialActionBase { \
+        CORVALE_TUTORIAL_KIND(Name)                         \
+                                                            \
+    protected:                                              \
+        void Execute() override;                            \
+                                                            \
+    private:
+
+// Pulses one element (its scale, or its local height with the style "jump"). The custom trigger
+// is raised each time the pulse ends, is killed, or the element's button is clicked with
+// end-on-click: it may come more than once.
+CORVALE_TUTORIAL_HIGHLIGHT_ACTION(HighlightElementTutorialAction)
+    void OnHighlightEnded();
     Engine::Vector3 _defaultScale{1.0F, 1.0F, 1.0F};
     Engine::Ref<Engine::Transform> _elementTransform;
     bool _resetY = false;
 };
 
 // Pulses every element of the name; the custom trigger comes once per run.
-CORVALE_TUTORIAL_ACTION(HighlightAllElementsTutorialAction)
+CORVALE_TUTORIAL_HIGHLIGHT_ACTION(HighlightAllElementsTutorialAction)
     void OnHighlightEnded();
     void ResetElements();
-    std::string _element;
-    float _scaleCoef = 0.0F;
-    float _duration = 0.0F;
-    std::int32_t _loopCount = 0;
-    Engine::Ease _ease = Engine::Ease::Linear;
-    bool _endOnButtonClick = false;
-    std::string _customTrigger;
-    std::string _style;
     std::vector<Engine::Vector3> _defaultScale;
     std::vector<Engine::Ref<Engine::Transform>> _elementTransforms;
     bool _resetY = false;
@@ -191,5 +201,6 @@ CORVALE_TUTORIAL_ACTION(HideFocusOverlayTutorialAction)
 };
 
 #undef CORVALE_TUTORIAL_ACTION
+#undef CORVALE_TUTORIAL_HIGHLIGHT_ACTION
 
 } // namespace Game::Presentation::Tutorial

@@ -1,6 +1,7 @@
 // The tutorial's element and pointer actions run from their rows in a whole application: show,
 // hide, click, lock, highlights, arrows, the drag hint, the hand, the focus overlay and the
 // interaction blocker.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -208,6 +209,37 @@ TEST_F(TutorialElementActionsTest, HighlightingEveryCardReportsOnceAndResetsThem
     Ticks(30);
     EXPECT_EQ(channel.Count("custom:pulsed"), 1);
     for (Engine::SceneObject* card : cards) EXPECT_EQ(card->Transform()->LocalScale().x, 1.0F);
+}
+
+// Both highlight kinds read their row the same way: the element, the scale, the duration, the
+// loops, the ease, the click flag, the custom trigger and the style.
+TEST_F(TutorialElementActionsTest, BothHighlightKindsReadTheirRowAlikePulseUpToTheScaleAndRestAtTheirOwn) {
+    struct Case {
+        const char* Kind;
+        const char* Element;
+        const char* Trigger;
+    };
+    const Case cases[] = {{"HighlightElement", "one", "pulse_one"}, {"HighlightAllElements", "all", "pulse_all"}};
+    std::vector<Testing::StepRow> rows;
+    for (const Case& c : cases) {
+        rows.push_back({c.Kind, "", "", c.Trigger, c.Kind,
+                        {c.Element, "2", "0.2", "2", "Linear", "false", std::string("pulsed_") + c.Element, "scale"}});
+    }
+    Boot(rows);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        Engine::SceneObject* element = Element(c.Element);
+        Tick();
+        Fire(c.Trigger);
+        float largest = 1.0F;
+        for (int i = 0; i < 40; ++i) {
+            Tick();
+            largest = std::max(largest, element->Transform()->LocalScale().x);
+        }
+        EXPECT_NEAR(largest, 2.0F, 0.2F);
+        EXPECT_EQ(element->Transform()->LocalScale().x, 1.0F);
+        EXPECT_GE(channel.Count(std::string("custom:pulsed_") + c.Element), 1);
+    }
 }
 
 TEST_F(TutorialElementActionsTest, AWeakArrowGoesWithAnyPopupAndAButtonArrowWithItsButton) {

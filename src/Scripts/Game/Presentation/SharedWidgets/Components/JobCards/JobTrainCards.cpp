@@ -574,15 +574,9 @@ void JobTrainInMaintenanceCardBehaviour::OnDestroy() {
 // ---------------------------------------------------------------------------------------------
 
 JobTrainInUseCardBehaviour::JobTrainInUseCardBehaviour(const JobTrainInUseCardBehaviour& other)
-    : Engine::Cloneable<JobTrainInUseCardBehaviour, BaseJobTrainCardBehaviour>(other),
+    : Engine::Cloneable<JobTrainInUseCardBehaviour, BaseJobTrainCardBehaviour>(other), TrainStateNameFieldsWithUnload(other),
       _viewTrainButton(other._viewTrainButton), _speedUpButton(other._speedUpButton), _timer(other._timer),
-      _inUseIndicatorsHolder(other._inUseIndicatorsHolder), _trainStateManager(other._trainStateManager),
-      _loadingState(other._loadingState), _priorityLoadingState(other._priorityLoadingState),
-      _departingState(other._departingState), _priorityDepartingState(other._priorityDepartingState),
-      _enRouteState(other._enRouteState), _priorityEnRouteState(other._priorityEnRouteState),
-      _waitingForRailState(other._waitingForRailState), _priorityWaitingForRailState(other._priorityWaitingForRailState),
-      _arrivingState(other._arrivingState), _priorityArrivingState(other._priorityArrivingState),
-      _arrivedState(other._arrivedState), _readyToUnloadState(other._readyToUnloadState) {}
+      _inUseIndicatorsHolder(other._inUseIndicatorsHolder), _trainStateManager(other._trainStateManager) {}
 
 void JobTrainInUseCardBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
     BaseJobTrainCardBehaviour::RemapReferences(map);
@@ -680,10 +674,7 @@ void JobTrainInUseCardBehaviour::UpdateEverySec() {
     const Ids::TrainReference reference =
         _locomotiveData ? Ids::TrainReference(_locomotiveData->Reference.Id(), Ids::TrainTypeEnum::Cargo)
                         : Ids::TrainReference(_passengerTrainData->Reference.Id(), Ids::TrainTypeEnum::Passenger);
-    TrainCardOperations::StateNames names{_loadingState,       _priorityLoadingState,       _departingState,
-                                          _priorityDepartingState, _enRouteState,          _priorityEnRouteState,
-                                          _waitingForRailState, _priorityWaitingForRailState, _arrivingState,
-                                          _priorityArrivingState, _arrivedState,           _readyToUnloadState};
+    TrainCardOperations::StateNames names = Names();
     std::optional<Game::Model::Train::PassengerTrainSessionData::PassengerTrainData> passengerTrain;
     if (_passengerTrainData) {
         passengerTrain = Game::Model::Train::PassengerTrainSessionData::PassengerTrainData{

@@ -29,6 +29,7 @@
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainSessionData.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/TrainBuilder/TrainBuilderEvents.h"
+#include "Scripts/Game/Presentation/TrainCardOperations.h"
 #include "System/DateTime.h"
 
 namespace Game::Presentation::TrainAI {
@@ -238,7 +239,8 @@ private:
 };
 
 class JobTrainInUseCardBehaviour final
-    : public Engine::Cloneable<JobTrainInUseCardBehaviour, BaseJobTrainCardBehaviour> {
+    : public Engine::Cloneable<JobTrainInUseCardBehaviour, BaseJobTrainCardBehaviour>,
+      public TrainStateNameFieldsWithUnload {
 public:
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _viewTrainButton;
     // Its first sub-component holds the price text.
@@ -246,18 +248,6 @@ public:
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent> _timer;
     Engine::Ref<Engine::UIRect> _inUseIndicatorsHolder;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager> _trainStateManager;
-    std::string _loadingState = "Loading";
-    std::string _priorityLoadingState = "PriorityLoading";
-    std::string _departingState = "Departing";
-    std::string _priorityDepartingState = "PriorityDeparting";
-    std::string _enRouteState = "EnRoute";
-    std::string _priorityEnRouteState = "PriorityEnRoute";
-    std::string _waitingForRailState = "WaitingForRail";
-    std::string _priorityWaitingForRailState = "PriorityWaitingForRail";
-    std::string _arrivingState = "Arriving";
-    std::string _priorityArrivingState = "PriorityArriving";
-    std::string _arrivedState = "Arrived";
-    std::string _readyToUnloadState = "ReadyToUnload";
 
     JobTrainInUseCardBehaviour() = default;
     JobTrainInUseCardBehaviour(const JobTrainInUseCardBehaviour& other);

@@ -2,11 +2,17 @@
 // What the locomotive detail screens reach through the presentation context: translations, sprites,
 // the unit setting, the vehicle models and the warehouse. Each answer is neutral without the
 // service (the key itself, no sprite, metric units, no model) so a screen never reads past one.
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/UI/Image.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainModel.h"
+#include "Scripts/Game/Model/ValueObjects/Item.h"
 #include "Scripts/Game/Presentation/Managers/IAssetManager.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/SettingsManager.h"
@@ -40,6 +46,31 @@ inline const Game::Model::PassengerTrain::PassengerTrainModel* PassengerTrains(c
     return services != nullptr
                ? dynamic_cast<const Game::Model::PassengerTrain::PassengerTrainModel*>(services->PassengerTrainModel)
                : nullptr;
+}
+
+// The price of a stat's upgrade at `level` from the price row of the stat definition that is set (a
+// locomotive's before a passenger train's), as `priceOf` picks it from the row; none without a
+// definition, its model or its row, and no items for a price without any.
+template <class TPriceOf>
+std::optional<std::vector<Game::Model::ValueObjects::Item>>
+StatUpgradePrice(const PresentationServices* services, const ::Definitions::LocomotiveStatDefinition* locomotiveStat,
+                 const ::Definitions::PassengerTrainStatDefinition* passengerTrainStat, std::int32_t level,
+                 TPriceOf priceOf) {
+    const auto fromRow = [&priceOf](const auto& row) -> std::optional<std::vector<Game::Model::ValueObjects::Item>> {
+        if (row == nullptr) return std::nullopt;
+        const auto& items = priceOf(*row).Items();
+        return items ? *items : std::vector<Game::Model::ValueObjects::Item>{};
+    };
+    if (locomotiveStat != nullptr) {
+        if (services == nullptr || services->LocomotiveModel == nullptr) return std::nullopt;
+        return fromRow(services->LocomotiveModel->GetStatUpgradeDefinition(*locomotiveStat, level));
+    }
+    if (passengerTrainStat != nullptr) {
+        const auto* trains = PassengerTrains(services);
+        if (trains == nullptr) return std::nullopt;
+        return fromRow(trains->GetStatUpgradeDefinition(*passengerTrainStat, level));
+    }
+    return std::nullopt;
 }
 
 } // namespace Game::Presentation::UI::Popups::LocomotiveDetailSupport

@@ -76,7 +76,7 @@ void MegaJobFoldingCardItemBehaviour::Init(const Game::Model::Locomotive::Locomo
 // ---- card
 
 MegaJobFoldingCardBehaviour::MegaJobFoldingCardBehaviour(const MegaJobFoldingCardBehaviour& other)
-    : Cloneable(other), _mainHolder(other._mainHolder), _timer(other._timer), _megajobNameText(other._megajobNameText),
+    : Cloneable(other), TrainStateNameFields(other), _mainHolder(other._mainHolder), _timer(other._timer), _megajobNameText(other._megajobNameText),
       _onRouteText(other._onRouteText), _labelContentLayout(other._labelContentLayout),
       _speedUpButton(other._speedUpButton), _viewButton(other._viewButton), _foldingButton(other._foldingButton),
       _expandedCardParent(other._expandedCardParent), _expandedTrainCardTemplate(other._expandedTrainCardTemplate),

@@ -20,6 +20,7 @@
 #include "Scripts/Game/Model/Locomotive/LocomotiveSessionData.h"
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobSessionData.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/TrainCardOperations.h"
 
 namespace Definitions {
 class LocomotiveMegaJobDefinition;
@@ -52,7 +53,8 @@ public:
 
 class MegaJobFoldingCardBehaviour final
     : public Engine::Cloneable<MegaJobFoldingCardBehaviour,
-                               Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>> {
+                               Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>>,
+      public TrainStateNameFields {
 public:
     using MegaJobRecord = std::shared_ptr<Game::Model::MegaJob::LocomotiveMegaJobData>;
     using MegaJobId = Game::Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId;
@@ -72,17 +74,6 @@ public:
     Engine::Ref<MegaJobFoldingCardItemBehaviour> _expandedTrainCardTemplate;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout> _expandedCardsLayout;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager> _trainStateStateManager;
-    std::string _loadingState = "Loading";
-    std::string _priorityLoadingState = "PriorityLoading";
-    std::string _departingState = "Departing";
-    std::string _priorityDepartingState = "PriorityDeparting";
-    std::string _enRouteState = "EnRoute";
-    std::string _priorityEnRouteState = "PriorityEnRoute";
-    std::string _waitingForRailState = "WaitingForRail";
-    std::string _priorityWaitingForRailState = "PriorityWaitingForRail";
-    std::string _arrivingState = "Arriving";
-    std::string _priorityArrivingState = "PriorityArriving";
-    std::string _arrivedState = "Arrived";
     Quarrowe::Common::UxLibrary::UXLibAnimations _animations;
 
     MegaJobFoldingCardBehaviour() = default;

@@ -81,16 +81,10 @@ bool PassengerTrainInUse(const PresentationServices& services, const PassengerTr
 // ---- in-use row
 
 TrainListItemBehaviour::TrainListItemBehaviour(const TrainListItemBehaviour& other)
-    : Cloneable(other), _power(other._power), _trainName(other._trainName), _timer(other._timer),
+    : Cloneable(other), TrainStateNameFieldsWithUnload(other), _power(other._power), _trainName(other._trainName), _timer(other._timer),
       _trainImage(other._trainImage), _arrowImage(other._arrowImage), _trainFocusButton(other._trainFocusButton),
       _speedUpButton(other._speedUpButton), _viewTrainButton(other._viewTrainButton),
-      _stateManager(other._stateManager), _loadingState(other._loadingState),
-      _priorityLoadingState(other._priorityLoadingState), _departingState(other._departingState),
-      _priorityDepartingState(other._priorityDepartingState), _enRouteState(other._enRouteState),
-      _priorityEnRouteState(other._priorityEnRouteState), _waitingForRailState(other._waitingForRailState),
-      _priorityWaitingForRailState(other._priorityWaitingForRailState), _arrivingState(other._arrivingState),
-      _priorityArrivingState(other._priorityArrivingState), _arrivedState(other._arrivedState),
-      _readyToUnloadState(other._readyToUnloadState), _infoAnimSubHolder(other._infoAnimSubHolder) {}
+      _stateManager(other._stateManager), _infoAnimSubHolder(other._infoAnimSubHolder) {}
 
 void TrainListItemBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
     map(_power);
@@ -273,11 +267,7 @@ void TrainListItemBehaviour::UpdateState() {
     }
 
     if (_trainyardStation != nullptr) {
-        const TrainCardOperations::StateNames names{
-            _loadingState,        _priorityLoadingState,        _departingState, _priorityDepartingState,
-            _enRouteState,        _priorityEnRouteState,        _waitingForRailState,
-            _priorityWaitingForRailState, _arrivingState,       _priorityArrivingState,
-            _arrivedState,        _readyToUnloadState};
+        const TrainCardOperations::StateNames names = Names();
         std::optional<Game::Model::Train::PassengerTrainSessionData::PassengerTrainData> passengerTrain;
         if (_passengerTrainData) {
             passengerTrain = Game::Model::Train::PassengerTrainSessionData::PassengerTrainData{

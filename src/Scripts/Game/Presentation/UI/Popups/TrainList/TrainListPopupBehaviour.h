@@ -35,6 +35,7 @@
 #include "Scripts/Game/Model/TrainRoute/TrainRouteSessionData.h"
 #include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/TrainCardOperations.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainList/MegaJobFoldingCardBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popup/CVPopup.h"
 
@@ -49,7 +50,8 @@ using PassengerTrainData = Game::Model::PassengerTrain::PassengerTrainData;
 
 // One train in use: its cargo, the time left, its state, and the speed-up and view buttons.
 class TrainListItemBehaviour final
-    : public Engine::Cloneable<TrainListItemBehaviour, Quarrowe::Common::NuvoEngineBehavior<PresentationContext>> {
+    : public Engine::Cloneable<TrainListItemBehaviour, Quarrowe::Common::NuvoEngineBehavior<PresentationContext>>,
+      public TrainStateNameFieldsWithUnload {
 public:
     using FinishedCallback = std::function<void(const Game::Model::Identifiers::TrainReference&)>;
 
@@ -67,18 +69,6 @@ public:
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _speedUpButton;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _viewTrainButton;
     Engine::Ref<Quarrowe::Common::UxLibrary::BasicUIStateManager> _stateManager;
-    std::string _loadingState = "Loading";
-    std::string _priorityLoadingState = "PriorityLoading";
-    std::string _departingState = "Departing";
-    std::string _priorityDepartingState = "PriorityDeparting";
-    std::string _enRouteState = "EnRoute";
-    std::string _priorityEnRouteState = "PriorityEnRoute";
-    std::string _waitingForRailState = "WaitingForRail";
-    std::string _priorityWaitingForRailState = "PriorityWaitingForRail";
-    std::string _arrivingState = "Arriving";
-    std::string _priorityArrivingState = "PriorityArriving";
-    std::string _arrivedState = "Arrived";
-    std::string _readyToUnloadState = "ReadyToUnload";
     // Pulses when the train cannot be shown.
     Engine::Ref<Engine::UIRect> _infoAnimSubHolder;
 

@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "Scripts/Game/Model/Locomotive/LocomotiveModelEvents.h"
@@ -242,6 +245,66 @@ TEST_F(LocomotiveDetailTest, EveryStatRowOfBothKindsShowsItsOwnStat) {
                   context->Definitions()->Find<::Definitions::PassengerTrainDefinition>("pt_steam_1"));
     EXPECT_EQ(shown(), (Strings{"hidden", Bold("[GUI107]: 50") + " / 100", Bold("[GUI102]: 30") + " / 40 [GUI515]",
                                 Bold("[GUI101]: 1") + " / 3", Bold("[GUI103]: 12") + " / 20"}));
+}
+
+// The stats manager and the stats panel price the speed, fuel and durability upgrades alike for
+// both vehicle kinds: from the price row of the vehicle's stat definition, none past the table.
+TEST_F(LocomotiveDetailTest, TheManagerAndThePanelPriceEachStatUpgradeAlikeForBothKinds) {
+    Begin({{"locomotive", LocomotivesBlock({LocomotiveJson("loco_ref_1", 12, 4, 10, 4)})},
+           {"passenger_train", PassengerTrainsBlock({PassengerTrainJson("pt_ref_1")})}});
+    Engine::SceneObject* root = Engine::SceneObject::Create("Root");
+    Engine::SceneObject* templates = Child(*root, "Templates");
+    templates->SetActive(false);
+    LocomotiveDetailStatsManagerBehaviour* manager = BuildManager(*root);
+    LocomotiveDetailStatsPanel* panel = BuildPanel(*root, *templates, manager);
+    const auto* train = PassengerTrains().FindPassengerTrain(Ids::PassengerTrainReferenceId("pt_ref_1"));
+    ASSERT_NE(train, nullptr);
+    using Price = LocomotiveDetailStatBehaviour::Price;
+    struct Kind {
+        const char* Name;
+        std::function<void()> Init;
+    };
+    const Kind kinds[] = {
+        {"locomotive",
+         [&] {
+             manager->Init(Ids::LocomotiveReferenceId("loco_ref_1"), Loco(),
+                           context->Definitions()->Find<::Definitions::LocomotiveDefinition>("loco_steam_1"));
+             panel->Init(LocomotiveEntry("loco_steam_1"), nullptr, nullptr, [] {}, false);
+         }},
+        {"passenger train",
+         [&] {
+             manager->Init(Ids::PassengerTrainReferenceId("pt_ref_1"), *train,
+                           context->Definitions()->Find<::Definitions::PassengerTrainDefinition>("pt_steam_1"));
+             panel->Init(PassengerEntry("pt_ref_1"), nullptr, nullptr, [] {}, false);
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.Name);
+        kind.Init();
+        bool anyPrice = false;
+        for (int level = 1; level <= 4; ++level) {
+            SCOPED_TRACE(level);
+            const std::pair<Price, Price> prices[] = {
+                {manager->GetStatSpeedPrice(level), panel->GetStatSpeedPrice(level)},
+                {manager->GetStatFuelCostPrice(level), panel->GetStatFuelCostPrice(level)},
+                {manager->GetStatDurabilityPrice(level), panel->GetStatDurabilityPrice(level)},
+            };
+            for (const auto& [fromManager, fromPanel] : prices) {
+                ASSERT_EQ(fromManager.has_value(), fromPanel.has_value());
+                if (!fromManager) continue;
+                anyPrice = true;
+                ASSERT_EQ(fromManager->size(), fromPanel->size());
+                for (std::size_t i = 0; i < fromManager->size(); ++i) {
+                    EXPECT_EQ((*fromManager)[i].Id, (*fromPanel)[i].Id);
+                    EXPECT_EQ((*fromManager)[i].Value, (*fromPanel)[i].Value);
+                    EXPECT_EQ((*fromManager)[i].Amount, (*fromPanel)[i].Amount);
+                }
+            }
+        }
+        EXPECT_TRUE(anyPrice) << "the test data prices the first levels";
+        EXPECT_FALSE(manager->GetStatSpeedPrice(999).has_value());
+        EXPECT_FALSE(panel->GetStatSpeedPrice(999).has_value());
+    }
 }
 
 } // namespace

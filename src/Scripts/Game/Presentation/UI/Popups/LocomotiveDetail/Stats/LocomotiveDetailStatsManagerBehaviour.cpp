@@ -402,33 +402,12 @@ LocomotiveDetailStatsManagerBehaviour::Price LocomotiveDetailStatsManagerBehavio
     return ToPrice(trains->GetStatUpgradePriceCapacity(*_passengerTrainStatDefinition, level));
 }
 
-namespace {
-
-template <class TRow, class TPriceOf>
-LocomotiveDetailStatBehaviour::Price PriceOfRow(const std::shared_ptr<const TRow>& row, TPriceOf priceOf) {
-    if (row == nullptr) return std::nullopt;
-    const auto& items = priceOf(*row).Items();
-    return items ? *items : std::vector<Game::Model::ValueObjects::Item>{};
-}
-
-} // namespace
-
 #define CORVALE_STAT_PRICE(Method, Field)                                                                         \
     LocomotiveDetailStatsManagerBehaviour::Price LocomotiveDetailStatsManagerBehaviour::Method(std::int32_t level) \
         const {                                                                                                   \
-        const PresentationServices* services = Support::Services(Context());                                      \
-        if (_locomotiveStatDefinition != nullptr) {                                                               \
-            if (services == nullptr || services->LocomotiveModel == nullptr) return std::nullopt;                 \
-            return PriceOfRow(services->LocomotiveModel->GetStatUpgradeDefinition(*_locomotiveStatDefinition, level), \
-                              [](const auto& row) -> const auto& { return row.Field(); });                        \
-        }                                                                                                         \
-        if (_passengerTrainStatDefinition != nullptr) {                                                           \
-            const auto* trains = Support::PassengerTrains(services);                                              \
-            if (trains == nullptr) return std::nullopt;                                                           \
-            return PriceOfRow(trains->GetStatUpgradeDefinition(*_passengerTrainStatDefinition, level),            \
-                              [](const auto& row) -> const auto& { return row.Field(); });                        \
-        }                                                                                                         \
-        return std::nullopt;                                                                                      \
+        return Support::StatUpgradePrice(Support::Services(Context()), _locomotiveStatDefinition.get(),          \
+                                         _passengerTrainStatDefinition.get(), level,                              \
+                                         [](const auto& row) -> const auto& { return row.Field(); });             \
     }
 
 CORVALE_STAT_PRICE(GetStatSpeedPrice, SpeedPrice)

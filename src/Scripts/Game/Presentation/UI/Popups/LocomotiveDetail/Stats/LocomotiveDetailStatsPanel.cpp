@@ -23,13 +23,6 @@ std::string Label(PresentationContext* context, std::string_view key) {
     return Support::Translate(context, key) + ":";
 }
 
-template <class TRow, class TPriceOf>
-LocomotiveDetailStatBehaviour::Price PriceOfRow(const std::shared_ptr<const TRow>& row, TPriceOf priceOf) {
-    if (row == nullptr) return std::nullopt;
-    const auto& items = priceOf(*row).Items();
-    return items ? *items : std::vector<Game::Model::ValueObjects::Item>{};
-}
-
 } // namespace
 
 void LocomotiveDetailStatsPanel::Init(const Game::Presentation::Popups::LocomotiveDetailData& detailData,
@@ -284,19 +277,9 @@ LocomotiveDetailStatsPanel::Price LocomotiveDetailStatsPanel::GetStatCapacityPri
 
 #define CORVALE_PANEL_STAT_PRICE(Method, Field)                                                                     \
     LocomotiveDetailStatsPanel::Price LocomotiveDetailStatsPanel::Method(std::int32_t level) const {              \
-        const PresentationServices* services = Support::Services(Context());                                      \
-        if (const auto& row = _detailData.LocomotiveStatDefinition) {                                             \
-            if (services == nullptr || services->LocomotiveModel == nullptr) return std::nullopt;                 \
-            return PriceOfRow(services->LocomotiveModel->GetStatUpgradeDefinition(*row, level),                   \
-                              [](const auto& price) -> const auto& { return price.Field(); });                    \
-        }                                                                                                         \
-        if (const auto& row = _detailData.PassengerTrainStatDefinition) {                                         \
-            const auto* trains = Support::PassengerTrains(services);                                              \
-            if (trains == nullptr) return std::nullopt;                                                           \
-            return PriceOfRow(trains->GetStatUpgradeDefinition(*row, level),                                      \
-                              [](const auto& price) -> const auto& { return price.Field(); });                    \
-        }                                                                                                         \
-        return std::nullopt;                                                                                      \
+        return Support::StatUpgradePrice(Support::Services(Context()), _detailData.LocomotiveStatDefinition.get(), \
+                                         _detailData.PassengerTrainStatDefinition.get(), level,                   \
+                                         [](const auto& price) -> const auto& { return price.Field(); });         \
     }
 
 CORVALE_PANEL_STAT_PRICE(GetStatSpeedPrice, SpeedPrice)

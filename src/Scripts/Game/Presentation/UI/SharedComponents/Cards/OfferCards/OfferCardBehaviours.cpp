@@ -66,6 +66,16 @@ void OfferCardBase::RemapReferences(const Engine::ReferenceMap& map) {
 
 void OfferCardBase::ChangeState(const std::string& state) { ChangeStateOf(_stateManager.Get(), state); }
 
+void OfferCardBase::ShowMarketOffer(const Game::Model::Market::MarketOffer& marketOffer,
+                                    ButtonsOfferManager::Callback onOfferBuyButtonClickedAction) {
+    if (auto* setter = _offerSetter.Get()) {
+        setter->SetMarketOffer(
+            marketOffer, [price = marketOffer.Price] { return OfferCardRules::CanPay(Context(), price); },
+            std::move(onOfferBuyButtonClickedAction));
+    }
+    ChangeState(_buyState);
+}
+
 void OfferCardBase::UpdateCounter() {
     auto* counter = _availableCounter.Get();
     if (counter == nullptr) return;
@@ -153,12 +163,7 @@ void CityBuildingCardBehaviour::SetRegularOffer(std::shared_ptr<const ::Definiti
 
 void CityBuildingCardBehaviour::SetMarketOffer(const Game::Model::Market::MarketOffer& marketOffer,
                                                ButtonsOfferManager::Callback onOfferBuyButtonClickedAction) {
-    if (auto* setter = _offerSetter.Get()) {
-        setter->SetMarketOffer(
-            marketOffer, [price = marketOffer.Price] { return OfferCardRules::CanPay(Context(), price); },
-            std::move(onOfferBuyButtonClickedAction));
-    }
-    ChangeState(_buyState);
+    ShowMarketOffer(marketOffer, std::move(onOfferBuyButtonClickedAction));
     Subscribe();
 }
 
@@ -207,12 +212,7 @@ void TrainCardBehaviour::OnDestroy() {
 
 void TrainCardBehaviour::SetMarketOffer(const Game::Model::Market::MarketOffer& marketOffer,
                                         ButtonsOfferManager::Callback onOfferBuyButtonClickedAction) {
-    if (auto* setter = _offerSetter.Get()) {
-        setter->SetMarketOffer(
-            marketOffer, [price = marketOffer.Price] { return OfferCardRules::CanPay(Context(), price); },
-            std::move(onOfferBuyButtonClickedAction));
-    }
-    ChangeState(_buyState);
+    ShowMarketOffer(marketOffer, std::move(onOfferBuyButtonClickedAction));
     UpdateCounter();
     SubscribeToMarket();
 }

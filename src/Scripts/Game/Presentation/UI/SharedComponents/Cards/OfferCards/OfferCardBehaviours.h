@@ -65,6 +65,9 @@ protected:
     OfferCardBase(const OfferCardBase& other);
 
     void ChangeState(const std::string& state);
+    // The price block on a market offer, buyable while its price is held, and "Buy".
+    void ShowMarketOffer(const Game::Model::Market::MarketOffer& marketOffer,
+                         ButtonsOfferManager::Callback onOfferBuyButtonClickedAction);
     // The market's changes from now until the card goes (once, and only with a context).
     void SubscribeToMarket();
     void UnsubscribeFromMarket();
