@@ -445,7 +445,45 @@ inline std::int64_t TakenOff(std::int64_t packed, std::int64_t units) {
     return whole + ((packed & 1) != 0 ? ((units - whole) & 1) : 0);
 }
 
+// A packed length as a run keeps it: any whole of 2^25 or more ends a run alike.
+inline std::int32_t Kept(std::int64_t packed) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(packed, std::int64_t{1} << 26));
+}
+
 } // namespace
+
+inline bool NavigationPath::MoveRun(const Run& run, int start, std::int64_t entry, int binade, Run& moved) const {
+    const int shift = start - run.Start;
+    if (shift < 0 || shift > 1) return false;
+    std::int64_t from = run.Entry;
+    std::int64_t consumed = run.Consumed;
+    std::int64_t beforeTie = run.BeforeTie;
+    std::int32_t startPacked = run.StartPacked;
+    if (shift == 1) {
+        // The earlier run's first segment is now taken in the binade above: it leaves the run. A
+        // halfway one would be the run's first halfway segment, on which the rest depends.
+        if (run.Stop == run.Start || run.FirstTie == run.Start) return false;
+        const std::int64_t packed =
+            startPacked >= 0 ? startPacked : Units(_segmentLengths[static_cast<std::size_t>(run.Start)], binade);
+        const std::int64_t taken = packed >> 1;
+        from -= taken;
+        consumed -= taken;
+        beforeTie -= taken;
+        startPacked = -1;
+    }
+    // Only the first halfway segment depends on the entry, and only on its last bit.
+    if (run.FirstTie >= 0 && ((entry ^ from) & 1) != 0) {
+        const std::int64_t packed = Units(_segmentLengths[static_cast<std::size_t>(run.FirstTie)], binade);
+        consumed += TakenOff(packed, entry - beforeTie) - TakenOff(packed, from - beforeTie);
+    }
+    moved = run;
+    moved.Start = start;
+    moved.Entry = static_cast<std::int32_t>(entry);
+    moved.Consumed = static_cast<std::int32_t>(consumed);
+    moved.BeforeTie = run.FirstTie >= 0 ? static_cast<std::int32_t>(beforeTie) : 0;
+    moved.StartPacked = startPacked;
+    return true;
+}
 
 inline void NavigationPath::SeedRun(const Run& run, int start, std::int64_t entry, int binade, Run& seeded) const {
     const float* lengths = _segmentLengths.data();
@@ -486,6 +524,7 @@ inline void NavigationPath::SeedRun(const Run& run, int start, std::int64_t entr
         consumed += TakenOff(packed, units - from.BeforeTie) - TakenOff(packed, from.Entry - from.BeforeTie);
     }
     seeded.Stop = from.Stop;
+    seeded.StopPacked = from.StopPacked;
     seeded.Consumed = static_cast<std::int32_t>(before + consumed);
     if (tie >= 0) {
         seeded.FirstTie = tie;
@@ -538,15 +577,18 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
                 }
                 Run run{k, k, 0, static_cast<std::int32_t>(units), -1, 0, binade};
                 if (seed < previousCount && previous[seed].Binade == binade) {
-                    SeedRun(previous[seed], k, units, binade, run);
+                    if (!MoveRun(previous[seed], k, units, binade, run)) SeedRun(previous[seed], k, units, binade, run);
                     ++seed;
                 }
                 std::int64_t consumed = run.Consumed;
                 int stop = run.Stop;
+                // The packed units of the stop segment, when the earlier run knew them.
+                std::int64_t stopPacked = run.StopPacked;
                 // Back while the run takes too much: a halfway segment other than the first cannot
                 // be taken back (its units depend on those before it), so the run is found afresh.
                 while (stop > k && consumed >= target) {
                     --stop;
+                    stopPacked = -1;
                     const std::int64_t packed = Units(lengths[stop], binade);
                     if ((packed & 1) == 0) {
                         consumed -= packed >> 1;
@@ -560,10 +602,15 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
                     }
                 }
                 // On while the next segment leaves more than 2^binade.
+                run.StopPacked = -1;
                 while (stop < segments) {
-                    const std::int64_t packed = Units(lengths[stop], binade);
+                    const std::int64_t packed = stopPacked >= 0 ? stopPacked : Units(lengths[stop], binade);
+                    stopPacked = -1;
                     const std::int64_t step = TakenOff(packed, units - consumed);
-                    if (consumed + step >= target) break;
+                    if (consumed + step >= target) {
+                        run.StopPacked = Kept(packed);
+                        break;
+                    }
                     if ((packed & 1) != 0 && run.FirstTie < 0) {
                         run.FirstTie = stop;
                         run.BeforeTie = static_cast<std::int32_t>(consumed);

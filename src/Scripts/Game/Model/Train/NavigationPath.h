@@ -137,6 +137,10 @@ private:
         int FirstTie = -1;
         std::int32_t BeforeTie = 0;
         int Binade = 0;
+        // The packed units of the segments Start and Stop (-1: not yet found), so that a later
+        // query whose run begins or ends one segment on needs no measuring of the others.
+        std::int32_t StartPacked = -1;
+        std::int32_t StopPacked = -1;
     };
     // Where each run ends is kept per query stream: a train asks for several distances a frame (its
     // head, each vehicle's bogies), each a little further on than the frame before. A query takes
@@ -149,6 +153,9 @@ private:
     int HintSlot(float distance) const;
     // The run from start with entry units in binade, begun from a run of an earlier query.
     void SeedRun(const Run& run, int start, std::int64_t entry, int binade, Run& seeded) const;
+    // The same, cheaply, when start is the earlier run's start or the segment after it; false
+    // otherwise.
+    bool MoveRun(const Run& run, int start, std::int64_t entry, int binade, Run& moved) const;
     int _lowestBinade = 0;
     // A distance above this runs past every segment without ending the walk.
     double _beyondEnd = 0.0;
