@@ -593,7 +593,17 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
                 bool resumed = false;
                 if (seed < previousCount && runs[seed].Binade == binade) {
                     // The run is found over the earlier one when they share a place (count == seed).
-                    resumed = ResumeRun(runs[seed], k, units, run);
+                    const Run& earlier = runs[seed];
+                    if (earlier.Start == k &&
+                        (earlier.TieCount == 0 ? earlier.AllTies : ((units ^ earlier.Entry) & 1) == 0)) {
+                        // The same start and no halfway length whose rounding the entry changes:
+                        // the same units are taken off.
+                        if (&run != &earlier) run = earlier;
+                        run.Entry = static_cast<std::int32_t>(units);
+                        resumed = true;
+                    } else {
+                        resumed = ResumeRun(earlier, k, units, run);
+                    }
                     ++seed;
                 } else if (seed == count && seed < previousCount) {
                     // A binade the earlier query did not cross: the runs still to be read move on
