@@ -601,6 +601,19 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
                         if (&run != &earlier) run = earlier;
                         run.Entry = static_cast<std::int32_t>(units);
                         resumed = true;
+                    } else if (earlier.Start + 1 == k && earlier.Stop > k - 1 &&
+                               (earlier.TieCount == 0 ? earlier.AllTies : earlier.Ties[0] != k - 1) &&
+                               (earlier.TieCount == 0 ||
+                                ((units ^ (earlier.Entry - (Units(lengths[k - 1], binade) >> 1))) & 1) == 0)) {
+                        // The first segment, not halfway, now taken in a binade above, and the
+                        // same rounding of the halfway lengths left.
+                        const auto taken = static_cast<std::int32_t>(Units(lengths[k - 1], binade) >> 1);
+                        if (&run != &earlier) run = earlier;
+                        run.Start = k;
+                        run.Entry = static_cast<std::int32_t>(units);
+                        run.Consumed -= taken;
+                        for (int t = 0; t < run.TieCount; ++t) run.BeforeTies[static_cast<std::size_t>(t)] -= taken;
+                        resumed = true;
                     } else {
                         resumed = ResumeRun(earlier, k, units, run);
                     }
