@@ -77,8 +77,8 @@ void NavigationPath::KeepSegments() {
     _slotUses.fill(0);
     _slotClock = 0;
     _lastSlot = -1;
-    _slotFlips.fill(0);
     _slotRunCounts.fill(0);
+    _slotSegments.fill(-1);
     const int segments = static_cast<int>(_segmentLengths.size());
     // The bounds below hold for fewer than 2^20 segments of finite length.
     _searchable = finite && segments > 0 && segments < (1 << 20);
@@ -95,7 +95,7 @@ void NavigationPath::KeepSegments() {
     const int highest = _beyondEnd >= 1.0 ? std::max(_lowestBinade, std::min(std::ilogb(_beyondEnd), 127)) : _lowestBinade;
     // A run per binade, and more where a segment breaks one.
     _maxRuns = 2 * (highest - _lowestBinade + 1) + 8;
-    _runs.assign(static_cast<std::size_t>(HintSlots) * 2u * static_cast<std::size_t>(_maxRuns), Run{});
+    _runs.assign(static_cast<std::size_t>(HintSlots) * static_cast<std::size_t>(_maxRuns), Run{});
 }
 
 void NavigationPath::AddToRailPath(const PointList& points) {
@@ -445,55 +445,101 @@ inline std::int64_t TakenOff(std::int64_t packed, std::int64_t units) {
     return whole + ((packed & 1) != 0 ? ((units - whole) & 1) : 0);
 }
 
+// A packed length as a run keeps it: any whole of 2^25 or more ends a run alike.
+inline std::int32_t Kept(std::int64_t packed) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(packed, std::int64_t{1} << 26));
+}
+
 } // namespace
 
-inline void NavigationPath::SeedRun(const Run& run, int start, std::int64_t entry, int binade, Run& seeded) const {
+inline bool NavigationPath::ResumeRun(const Run& earlier, int start, std::int64_t entry, Run& resumed) const {
     const float* lengths = _segmentLengths.data();
-    seeded = Run{start, start, 0, static_cast<std::int32_t>(entry), -1, 0, binade};
-    // The earlier run seen from start: its entry, units and first halfway segment from there.
-    Run from = run;
+    // earlier may be resumed itself: its fields are read before any is written.
+    const int binade = earlier.Binade;
+    const int earlierStart = earlier.Start;
+    const int earlierStop = earlier.Stop;
+    const std::int64_t earlierEntry = earlier.Entry;
+    // Built in place: a copy of a run just written would be read back before its stores land.
+    if (&resumed != &earlier) resumed = earlier;
+    // The earlier run's units at `from` as its query took them, the new units there, and the units
+    // the new run takes off before it.
+    std::int64_t from = earlierEntry;
+    std::int64_t now = entry;
     std::int64_t before = 0;
-    int tie = -1;
-    std::int64_t beforeTie = 0;
-    if (start > run.Start) {
-        // A seed that would cost more than finding the run afresh is left.
-        if (start > run.Stop || start - run.Start > run.Stop - start) return;
-        if (run.FirstTie >= 0 && run.FirstTie < start) return;
-        std::int64_t taken = 0;
-        for (int j = run.Start; j < start; ++j) taken += TakenOff(Units(lengths[j], binade), run.Entry - taken);
-        from.Start = start;
-        from.Entry = static_cast<std::int32_t>(run.Entry - taken);
-        from.Consumed = static_cast<std::int32_t>(run.Consumed - taken);
-        from.BeforeTie = static_cast<std::int32_t>(run.BeforeTie - taken);
-    } else if (start < run.Start) {
-        if (run.Start - start > run.Stop - run.Start) return;
-        // The segments before the earlier run's start, taken off the new entry.
-        for (int j = start; j < run.Start; ++j) {
-            const std::int64_t packed = Units(lengths[j], binade);
-            if ((packed >> 1) >= RunBreak) return;
-            if ((packed & 1) != 0 && tie < 0) {
-                tie = j;
-                beforeTie = before;
+    std::array<int, KeptTies> ties{};
+    std::array<std::int32_t, KeptTies> beforeTies{};
+    int tieCount = 0;
+    bool allTies = true;
+    if (start > earlierStart) {
+        // Its first segments are now taken in a binade above: they leave the run, as it took them.
+        if (start > earlierStop || start - earlierStart > earlierStop - start) return false;
+        std::int64_t dropped = 0;
+        for (int j = earlierStart; j < start; ++j) {
+            const std::int64_t packed = Units(lengths[static_cast<std::size_t>(j)], binade);
+            if ((packed & 1) != 0) {
+                // A halfway segment leaving is the first the run kept.
+                if (resumed.TieCount == 0 || resumed.Ties[0] != j) return false;
+                for (int t = 1; t < resumed.TieCount; ++t) {
+                    resumed.Ties[static_cast<std::size_t>(t - 1)] = resumed.Ties[static_cast<std::size_t>(t)];
+                    resumed.BeforeTies[static_cast<std::size_t>(t - 1)] = resumed.BeforeTies[static_cast<std::size_t>(t)];
+                }
+                --resumed.TieCount;
+            }
+            dropped += TakenOff(packed, from - dropped);
+        }
+        from -= dropped;
+        resumed.Consumed = static_cast<std::int32_t>(resumed.Consumed - dropped);
+        for (int t = 0; t < resumed.TieCount; ++t) resumed.BeforeTies[static_cast<std::size_t>(t)] -= static_cast<std::int32_t>(dropped);
+    } else if (start < earlierStart) {
+        // The segments before its start, taken off the new entry.
+        if (earlierStart - start > earlierStop - earlierStart) return false;
+        for (int j = start; j < earlierStart; ++j) {
+            const std::int64_t packed = Units(lengths[static_cast<std::size_t>(j)], binade);
+            if ((packed >> 1) >= RunBreak) return false;
+            if ((packed & 1) != 0) {
+                if (tieCount < KeptTies) {
+                    ties[static_cast<std::size_t>(tieCount)] = j;
+                    beforeTies[static_cast<std::size_t>(tieCount)] = static_cast<std::int32_t>(before);
+                    ++tieCount;
+                } else {
+                    allTies = false;
+                }
             }
             before += TakenOff(packed, entry - before);
         }
+        now = entry - before;
     }
-    // From from.Start with entry - before units: only the first halfway segment depends on them.
-    const std::int64_t units = entry - before;
-    std::int64_t consumed = from.Consumed;
-    if (from.FirstTie >= 0) {
-        const std::int64_t packed = Units(lengths[from.FirstTie], binade);
-        consumed += TakenOff(packed, units - from.BeforeTie) - TakenOff(packed, from.Entry - from.BeforeTie);
+    // From `from` on only the first halfway segment depends on the units there, by their last bit.
+    if (resumed.TieCount == 0 && !resumed.AllTies) return false;
+    std::int64_t delta = 0;
+    if (resumed.TieCount > 0 && ((now ^ from) & 1) != 0) {
+        const std::int64_t packed = Units(lengths[static_cast<std::size_t>(resumed.Ties[0])], binade);
+        delta = TakenOff(packed, now - resumed.BeforeTies[0]) - TakenOff(packed, from - resumed.BeforeTies[0]);
     }
-    seeded.Stop = from.Stop;
-    seeded.Consumed = static_cast<std::int32_t>(before + consumed);
-    if (tie >= 0) {
-        seeded.FirstTie = tie;
-        seeded.BeforeTie = static_cast<std::int32_t>(beforeTie);
-    } else if (from.FirstTie >= 0) {
-        seeded.FirstTie = from.FirstTie;
-        seeded.BeforeTie = static_cast<std::int32_t>(before + from.BeforeTie);
+    for (int t = 1; t < resumed.TieCount; ++t) resumed.BeforeTies[static_cast<std::size_t>(t)] += static_cast<std::int32_t>(delta);
+    resumed.Consumed = static_cast<std::int32_t>(before + resumed.Consumed + delta);
+    // The halfway segments before `from` come first.
+    if (tieCount > 0 || !allTies) {
+        for (int t = 0; t < resumed.TieCount; ++t) {
+            if (tieCount == KeptTies) {
+                allTies = false;
+                break;
+            }
+            ties[static_cast<std::size_t>(tieCount)] = resumed.Ties[static_cast<std::size_t>(t)];
+            beforeTies[static_cast<std::size_t>(tieCount)] =
+                static_cast<std::int32_t>(before + resumed.BeforeTies[static_cast<std::size_t>(t)]);
+            ++tieCount;
+        }
+        resumed.Ties = ties;
+        resumed.BeforeTies = beforeTies;
+        resumed.TieCount = tieCount;
+        resumed.AllTies = allTies && resumed.AllTies;
+    } else {
+        for (int t = 0; t < resumed.TieCount; ++t) resumed.BeforeTies[static_cast<std::size_t>(t)] += static_cast<std::int32_t>(before);
     }
+    resumed.Start = start;
+    resumed.Entry = static_cast<std::int32_t>(entry);
+    return true;
 }
 
 Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vector3& direction,
@@ -506,15 +552,22 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
     const float* lengths = _segmentLengths.data();
     const int slot = HintSlot(distanceFromStart);
     const auto slotIndex = static_cast<std::size_t>(slot);
-    const int flip = _slotFlips[slotIndex];
-    Run* lists = &_runs[slotIndex * 2u * static_cast<std::size_t>(_maxRuns)];
-    const Run* previous = lists + static_cast<std::ptrdiff_t>(flip) * _maxRuns;
-    const int previousCount = _slotRunCounts[slotIndex];
-    Run* next = lists + static_cast<std::ptrdiff_t>(1 - flip) * _maxRuns;
+    // The earlier query's runs from `seed` on are still to be read; those before it are rewritten.
+    Run* const runs = &_runs[slotIndex * static_cast<std::size_t>(_maxRuns)];
+    int previousCount = _slotRunCounts[slotIndex];
+    // Each run's ends are read one after the other, each found from the one before: asking for
+    // the earlier ends at once lets the reads of lengths far apart on a long path overlap.
+    for (int i = 0; i < previousCount; ++i) {
+        __builtin_prefetch(lengths + std::min(runs[i].Stop, segments - 1));
+    }
+    // The same for the points of the segment the pose lay on, most likely near this one's.
+    if (const int last = _slotSegments[slotIndex]; last >= 0 && last < segments) {
+        __builtin_prefetch(At(last));
+        __builtin_prefetch(At(last + 1));
+    }
     int count = 0;
     int seed = 0;
     const auto keep = [&] {
-        _slotFlips[slotIndex] = 1 - flip;
         _slotRunCounts[slotIndex] = count;
     };
     const std::uint32_t lowest = static_cast<std::uint32_t>(_lowestBinade + 127) << 23;
@@ -530,50 +583,108 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
             // The run may take off less than this and stay above 2^binade.
             const std::int64_t target = units - (std::int64_t{1} << 23);
             if (target > 0) {
-                while (seed < previousCount && previous[seed].Binade > binade) ++seed;
+                while (seed < previousCount && runs[seed].Binade > binade) ++seed;
                 // A binade broken into several runs: the one that ends at or after this start.
-                while (seed + 1 < previousCount && previous[seed].Binade == binade && previous[seed].Stop < k &&
-                       previous[seed + 1].Binade == binade) {
+                while (seed + 1 < previousCount && runs[seed].Binade == binade && runs[seed].Stop < k &&
+                       runs[seed + 1].Binade == binade) {
                     ++seed;
                 }
-                Run run{k, k, 0, static_cast<std::int32_t>(units), -1, 0, binade};
-                if (seed < previousCount && previous[seed].Binade == binade) {
-                    SeedRun(previous[seed], k, units, binade, run);
+                Run& run = runs[count];
+                bool resumed = false;
+                if (seed < previousCount && runs[seed].Binade == binade) {
+                    // The run is found over the earlier one when they share a place (count == seed).
+                    const Run& earlier = runs[seed];
+                    if (earlier.Start == k &&
+                        (earlier.TieCount == 0 ? earlier.AllTies : ((units ^ earlier.Entry) & 1) == 0)) {
+                        // The same start and no halfway length whose rounding the entry changes:
+                        // the same units are taken off.
+                        if (&run != &earlier) run = earlier;
+                        run.Entry = static_cast<std::int32_t>(units);
+                        resumed = true;
+                    } else if (earlier.Start + 1 == k && earlier.Stop > k - 1 &&
+                               (earlier.TieCount == 0 ? earlier.AllTies : earlier.Ties[0] != k - 1) &&
+                               (earlier.TieCount == 0 ||
+                                ((units ^ (earlier.Entry - (Units(lengths[k - 1], binade) >> 1))) & 1) == 0)) {
+                        // The first segment, not halfway, now taken in a binade above, and the
+                        // same rounding of the halfway lengths left.
+                        const auto taken = static_cast<std::int32_t>(Units(lengths[k - 1], binade) >> 1);
+                        if (&run != &earlier) run = earlier;
+                        run.Start = k;
+                        run.Entry = static_cast<std::int32_t>(units);
+                        run.Consumed -= taken;
+                        for (int t = 0; t < run.TieCount; ++t) run.BeforeTies[static_cast<std::size_t>(t)] -= taken;
+                        resumed = true;
+                    } else {
+                        resumed = ResumeRun(earlier, k, units, run);
+                    }
                     ++seed;
+                } else if (seed == count && seed < previousCount) {
+                    // A binade the earlier query did not cross: the runs still to be read move on
+                    // by one, the last dropped when the list is full.
+                    const int kept = std::min(previousCount, _maxRuns - 1);
+                    std::copy_backward(runs + seed, runs + kept, runs + kept + 1);
+                    previousCount = kept + 1;
+                    ++seed;
+                }
+                if (!resumed) {
+                    run.Start = k;
+                    run.Stop = k;
+                    run.Consumed = 0;
+                    run.Entry = static_cast<std::int32_t>(units);
+                    run.Binade = static_cast<std::int16_t>(binade);
+                    run.StopPacked = -1;
+                    run.TieCount = 0;
+                    run.AllTies = true;
                 }
                 std::int64_t consumed = run.Consumed;
                 int stop = run.Stop;
-                // Back while the run takes too much: a halfway segment other than the first cannot
+                // The packed units of the stop segment, when the earlier run knew them.
+                std::int64_t stopPacked = run.StopPacked;
+                // Back while the run takes too much: a halfway segment the run did not keep cannot
                 // be taken back (its units depend on those before it), so the run is found afresh.
                 while (stop > k && consumed >= target) {
                     --stop;
+                    stopPacked = -1;
                     const std::int64_t packed = Units(lengths[stop], binade);
                     if ((packed & 1) == 0) {
                         consumed -= packed >> 1;
-                    } else if (stop == run.FirstTie) {
-                        consumed = run.BeforeTie;
-                        run.FirstTie = -1;
+                    } else if (run.TieCount > 0 && run.Ties[static_cast<std::size_t>(run.TieCount - 1)] == stop) {
+                        --run.TieCount;
+                        consumed = run.BeforeTies[static_cast<std::size_t>(run.TieCount)];
+                        // The kept ones were the first: there are no others before this one.
+                        run.AllTies = true;
                     } else {
                         stop = k;
                         consumed = 0;
-                        run.FirstTie = -1;
+                        run.TieCount = 0;
+                        run.AllTies = true;
                     }
                 }
                 // On while the next segment leaves more than 2^binade.
+                run.StopPacked = -1;
                 while (stop < segments) {
-                    const std::int64_t packed = Units(lengths[stop], binade);
+                    const std::int64_t packed = stopPacked >= 0 ? stopPacked : Units(lengths[stop], binade);
+                    stopPacked = -1;
                     const std::int64_t step = TakenOff(packed, units - consumed);
-                    if (consumed + step >= target) break;
-                    if ((packed & 1) != 0 && run.FirstTie < 0) {
-                        run.FirstTie = stop;
-                        run.BeforeTie = static_cast<std::int32_t>(consumed);
+                    if (consumed + step >= target) {
+                        run.StopPacked = Kept(packed);
+                        break;
+                    }
+                    if ((packed & 1) != 0) {
+                        if (run.TieCount < KeptTies) {
+                            run.Ties[static_cast<std::size_t>(run.TieCount)] = stop;
+                            run.BeforeTies[static_cast<std::size_t>(run.TieCount)] = static_cast<std::int32_t>(consumed);
+                            ++run.TieCount;
+                        } else {
+                            run.AllTies = false;
+                        }
                     }
                     consumed += step;
                     ++stop;
                 }
                 run.Stop = stop;
                 run.Consumed = static_cast<std::int32_t>(consumed);
-                next[count++] = run;
+                ++count;
                 if (stop == segments) {
                     keep();
                     return PoseBeyondEnd(direction, normal);
@@ -589,6 +700,7 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
         if (length > 0.0f) {
             if (remaining <= length) {
                 keep();
+                _slotSegments[slotIndex] = k;
                 return PoseOnSegment(k, remaining, length, direction, normal);
             }
             remaining -= length;
@@ -626,9 +738,9 @@ int NavigationPath::HintSlot(float distance) const {
         if (nearestGap < std::numeric_limits<float>::infinity() && oldest != nearest) {
             const auto from = static_cast<std::size_t>(nearest);
             const auto row = static_cast<std::size_t>(_maxRuns);
-            std::copy_n(&_runs[(from * 2u + static_cast<std::size_t>(_slotFlips[from])) * row],
-                        _slotRunCounts[from], &_runs[(into * 2u + static_cast<std::size_t>(_slotFlips[into])) * row]);
+            std::copy_n(&_runs[from * row], _slotRunCounts[from], &_runs[into * row]);
             _slotRunCounts[into] = _slotRunCounts[from];
+            _slotSegments[into] = _slotSegments[from];
         } else if (oldest != nearest || !(nearestGap < std::numeric_limits<float>::infinity())) {
             _slotRunCounts[into] = 0;
         }

@@ -127,16 +127,23 @@ private:
     // is taken as the walk takes it. After a halfway length the units left are even whatever they
     // were, so a run's units depend on its entry only through the first such length. Below
     // _lowestBinade the walk goes step by step.
+    static constexpr int KeptTies = 3;
     struct Run {
         int Start = 0;
         int Stop = 0;
         // Units taken off by the segments Start .. Stop - 1, and the units at Start.
         std::int32_t Consumed = 0;
         std::int32_t Entry = 0;
-        // The first halfway segment in Start .. Stop - 1 (-1: none), and the units taken off before it.
-        int FirstTie = -1;
-        std::int32_t BeforeTie = 0;
-        int Binade = 0;
+        // The packed units of the segment Stop (-1: not known), measured again by no later query
+        // whose run ends there.
+        std::int32_t StopPacked = -1;
+        std::int16_t Binade = 0;
+        // The first halfway segments in Start .. Stop - 1, in order, each with the units taken off
+        // before it; every one of them when AllTies.
+        std::int8_t TieCount = 0;
+        bool AllTies = true;
+        std::array<int, KeptTies> Ties{};
+        std::array<std::int32_t, KeptTies> BeforeTies{};
     };
     // Where each run ends is kept per query stream: a train asks for several distances a frame (its
     // head, each vehicle's bogies), each a little further on than the frame before. A query takes
@@ -147,8 +154,9 @@ private:
     static constexpr int HintSlots = 16;
     static constexpr float SlotReach = 1.0f;
     int HintSlot(float distance) const;
-    // The run from start with entry units in binade, begun from a run of an earlier query.
-    void SeedRun(const Run& run, int start, std::int64_t entry, int binade, Run& seeded) const;
+    // The run from start with entry units, found from a run of the same binade of an earlier query;
+    // false when that would cost more than finding it afresh, or cannot be told from what it kept.
+    bool ResumeRun(const Run& earlier, int start, std::int64_t entry, Run& resumed) const;
     int _lowestBinade = 0;
     // A distance above this runs past every segment without ending the walk.
     double _beyondEnd = 0.0;
@@ -159,10 +167,12 @@ private:
     mutable std::uint32_t _slotClock = 0;
     // The streams ask in the same order every frame: the slot after the last one taken comes first.
     mutable int _lastSlot = -1;
-    // Per slot: which of its two run lists holds its last query's runs, and how many.
-    mutable std::array<int, HintSlots> _slotFlips{};
+    // Per slot: how many runs its last query left in its list. A query rewrites the list in place,
+    // each run over the earlier one it was found from.
     mutable std::array<int, HintSlots> _slotRunCounts{};
-    // HintSlots x 2 lists of _maxRuns runs.
+    // Per slot: the segment its last query's pose lay on (-1: none).
+    mutable std::array<int, HintSlots> _slotSegments{};
+    // HintSlots lists of _maxRuns runs.
     mutable std::vector<Run> _runs;
     // Per start index: the look-ahead index with the last index as maximum (-1: not yet found;
     // NoReach: the sum never exceeds the look-ahead distance).

@@ -291,7 +291,8 @@ TEST(NavigationPathTests, ThePoseIsTheWalksBitForBitAtEveryPointAndBetween) {
         float longest;
     };
     for (const Case c : {Case{1, 2, 0.0f, 3.0f}, Case{2, 40, 0.0f, 20.0f}, Case{3, 700, 0.0f, 40.0f},
-                         Case{4, 700, 5000.0f, 7.0f}, Case{5, 3000, 20000.0f, 90.0f}, Case{6, 3000, 0.0f, 3.0f}}) {
+                         Case{4, 700, 5000.0f, 7.0f}, Case{5, 3000, 20000.0f, 90.0f}, Case{6, 3000, 0.0f, 3.0f},
+                         Case{15, 300, 0.0f, 2.0f}}) {
         SCOPED_TRACE(c.seed);
         GeneratedPath generated(c.seed, c.count, c.origin, c.longest);
         NavigationPath path(std::nullopt);
@@ -397,6 +398,57 @@ TEST(NavigationPathTests, LengthsOfFewBitsThatRoundToTiesGiveTheWalksPoses) {
             }
         }
     }
+}
+
+TEST(NavigationPathTests, TrainsCrossingPowersOfTwoOnLoopsAndChangedPathsGetTheWalksPoses) {
+    // Heads moving by steps of few bits (each frame a whole number of units of most binades) and of
+    // many, across every power of two of distance on the way, each with its vehicles' bogies; a
+    // looping path run round several times; and the path changed, refreshed and replaced under
+    // trains that keep their distances.
+    GeneratedPath generated(12, 3000, 0.0f, 5.0f);
+    GeneratedPath shorter(13, 300, 700.0f, 5.0f);
+    GeneratedPath ties(14, 300, 0.0f, 0.75f);
+    NavigationPath path(std::nullopt);
+    path.SetNavigationPath("c", generated.list, 1.0f);
+    const auto frames = [&path](float head, float step, int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            head += step;
+            ExpectTheWalksPose(path, head);
+            for (int v = 0; v < 5; ++v) {
+                ExpectTheWalksPose(path, head - 12.0f * static_cast<float>(v) - 2.0f);
+                ExpectTheWalksPose(path, head - 12.0f * static_cast<float>(v) - 10.0f);
+            }
+        }
+    };
+    for (const float power : {64.0f, 128.0f, 256.0f, 512.0f, 1024.0f, 2048.0f}) {
+        SCOPED_TRACE(power);
+        // Every float from a few units below the power to a few above, then trains across it both ways.
+        for (float d = std::nextafter(power, 0.0f), end = power + 0x1p-10f * power; d < end;
+             d = std::nextafter(d, 1e30f)) {
+            if (std::fabs(d - power) < 0x1p-18f * power || std::bit_cast<std::uint32_t>(d) % 97u == 0u) {
+                ExpectTheWalksPose(path, d);
+            }
+        }
+        for (const float step : {0.5f, 0.125f, -0.5f, 0.0137f, -0.29f}) frames(power - 30.0f * step, step, 60);
+    }
+    // A loop: the last point is the first, and trains go round past its end and start again.
+    auto loop = std::make_shared<NavigationPath::PointList>(*shorter.list);
+    loop->push_back(loop->front());
+    path.SetNavigationPath("c", loop, 1.0f);
+    const float round = path.GetPathLength();
+    for (int lap = 0; lap < 3; ++lap) frames(round - 40.0f, 0.37f, 220);
+    // A path of lengths that round halfway in many places, then changed and refreshed under the trains.
+    path.SetNavigationPath("c", ties.list, 1.0f);
+    frames(100.0f, 0.5f, 80);
+    path.SetPathIndex(50);
+    path.ModifyPath("c", NavigationPath::PointList(generated.list->begin() + 100, generated.list->begin() + 2000));
+    frames(100.0f, 0.5f, 80);
+    path.AddToRailPath(NavigationPath::PointList(generated.list->begin() + 2000, generated.list->end()));
+    frames(1900.0f, 0.5f, 20);
+    path.RefreshNavigationPath("c", 1.0f);
+    frames(1900.0f, 0.5f, 80);
+    path.SetNavigationPath("c", generated.list, 1.0f);
+    frames(1900.0f, -0.5f, 80);
 }
 
 TEST(NavigationPathTests, DoubledPointsAndPathsWithoutLengthGiveTheWalksPose) {
