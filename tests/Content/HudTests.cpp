@@ -228,7 +228,7 @@ TEST_F(HudTest, TheHudTakesTapsOnceItHasShownItselfAfterTheLoading) {
 }
 
 TEST_F(HudTest, TheTrainsButtonFollowsTheInitialDataTrainThroughItsArrivalAndUnloading) {
-    TestBackend::TrainyardPlay::Install(Server(), {});
+    TestBackend::TrainyardPlay::InstallWithClockStanding(Server(), {});
     Boot();
     auto* button = Find<Hud::HUDTrainsButton>();
     ASSERT_NE(button, nullptr);
@@ -296,7 +296,7 @@ TEST_F(HudTest, TheTrainsButtonFollowsTheInitialDataTrainThroughItsArrivalAndUnl
 }
 
 TEST_F(HudTest, TheTrainsMarkersComeAndGoWithItsArrivalAndUnloading) {
-    TestBackend::TrainyardPlay::Install(Server(), {});
+    TestBackend::TrainyardPlay::InstallWithClockStanding(Server(), {});
     Boot();
     auto* markers = Presentation().GetManager<Game::Presentation::Managers::MarkerManager>();
     ASSERT_NE(markers, nullptr);

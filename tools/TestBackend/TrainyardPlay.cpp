@@ -158,8 +158,14 @@ std::vector<TrainyardPlay::Json> TrainyardPlay::AnswerDispatch(const Json& param
     return commands;
 }
 
-void TrainyardPlay::Install(Server& server, const JobDistance& distance) {
-    const Clock::time_point start = Clock::now();
+void TrainyardPlay::InstallWithClockStanding(Server& server, const JobDistance& distance) {
+    Install(server, distance, Clock::now(), true);
+}
+
+void TrainyardPlay::Install(Server& server, const JobDistance& distance) { Install(server, distance, Clock::now(), false); }
+
+void TrainyardPlay::Install(Server& server, const JobDistance& distance, Clock::time_point start, bool clockStands) {
+    if (clockStands) server.SetServerTime(Iso(start));
     InitialDataEndpoints& initialData = server.InitialData();
     initialData.SetPart("1", WithTrains(initialData.Part("1"), start));
     auto serial = std::make_shared<std::uint64_t>(0);

@@ -56,9 +56,16 @@ public:
                                             std::uint64_t serial);
     // Both: the initial data of part "1" (when it was read from a folder) and the dispatch answer.
     static void Install(Server& server, const JobDistance& distance);
+    // The same with the backend's clock standing at the start: the client's server clock then runs
+    // on its own frames alone, so the trains come at the same game seconds however long the boot
+    // takes on a loaded machine.
+    static void InstallWithClockStanding(Server& server, const JobDistance& distance);
 
     // ISO 8601 UTC with a "Z", whole seconds.
     static std::string Iso(Clock::time_point time);
+
+private:
+    static void Install(Server& server, const JobDistance& distance, Clock::time_point start, bool clockStands);
 };
 
 } // namespace TestBackend
