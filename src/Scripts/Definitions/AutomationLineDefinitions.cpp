@@ -1,6 +1,5 @@
 #include "Scripts/Definitions/AutomationLineDefinitions.h"
 
-#include "Engine/JsonReader.h"
 #include "Scripts/Definitions/DefinitionCachedColumns.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "System/Convert.h"
@@ -9,22 +8,6 @@ namespace Definitions {
 
 using namespace Game::Model::Identifiers;
 using Game::Model::ValueObjects::ItemCollectionVO;
-using Json = Quarrowe::Common::Backend::Json;
-
-const std::vector<TrainCondition>& AutomationLineColumns::CachedTrainConditions(
-    std::optional<std::vector<TrainCondition>>& cache, const std::string& raw) {
-    if (!cache) {
-        std::vector<TrainCondition> conditions;
-        if (!raw.empty()) {
-            const Json json = Engine::JsonReader::Parse<Json>(raw);
-            if (json.is_array()) {
-                for (const Json& entry : json) conditions.push_back(entry.get<TrainCondition>());
-            }
-        }
-        cache = std::move(conditions);
-    }
-    return *cache;
-}
 
 std::int32_t AutomationLineColumns::FirstAmount(const ItemCollectionVO& reward) {
     return reward.IsEmpty() ? 0 : reward.Items()->front().Amount;

@@ -23,9 +23,6 @@ namespace Definitions {
 class GameDefinitions;
 
 namespace AutomationLineColumns {
-// An empty column is no condition.
-const std::vector<TrainCondition>& CachedTrainConditions(std::optional<std::vector<TrainCondition>>& cache,
-                                                         const std::string& raw);
 // The amount of the first item; 0 without items.
 std::int32_t FirstAmount(const Game::Model::ValueObjects::ItemCollectionVO& reward);
 } // namespace AutomationLineColumns
@@ -63,7 +60,7 @@ public:
     }
     // An empty column is no condition.
     const std::vector<TrainCondition>& TrainConditions() const {
-        return AutomationLineColumns::CachedTrainConditions(_trainConditions, TrainConditionRaw);
+        return CachedTrainConditions(_trainConditions, TrainConditionRaw);
     }
 
     std::string Key() const override { return IdRaw; }

@@ -63,18 +63,23 @@ const JobLineId& JobDefinition::JobLineId() const {
     return *_jobLineId;
 }
 
-const std::vector<TrainCondition>& JobDefinition::TrainConditions() const {
-    if (!_trainConditions) {
+const std::vector<TrainCondition>& CachedTrainConditions(std::optional<std::vector<TrainCondition>>& cache,
+                                                         const std::string& raw) {
+    if (!cache) {
         std::vector<TrainCondition> conditions;
-        if (!TrainConditionRaw.empty()) {
-            const Json json = Engine::JsonReader::Parse<Json>(TrainConditionRaw);
+        if (!raw.empty()) {
+            const Json json = Engine::JsonReader::Parse<Json>(raw);
             if (json.is_array()) {
                 for (const Json& entry : json) conditions.push_back(entry.get<TrainCondition>());
             }
         }
-        _trainConditions = std::move(conditions);
+        cache = std::move(conditions);
     }
-    return *_trainConditions;
+    return *cache;
+}
+
+const std::vector<TrainCondition>& JobDefinition::TrainConditions() const {
+    return CachedTrainConditions(_trainConditions, TrainConditionRaw);
 }
 
 const SpeechGroupId& JobDefinition::SpeechGroupId() const {

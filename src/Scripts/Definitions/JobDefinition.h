@@ -52,6 +52,10 @@ struct TrainCondition {
 // condition kind matches (such a condition is met).
 void to_json(Quarrowe::Common::Backend::Json& j, const TrainCondition& value);
 void from_json(const Quarrowe::Common::Backend::Json& j, TrainCondition& value);
+// The conditions of a "train_condition" column, parsed on first use into the row's cache; an empty
+// column, or one that holds no JSON array, is no condition.
+const std::vector<TrainCondition>& CachedTrainConditions(std::optional<std::vector<TrainCondition>>& cache,
+                                                         const std::string& raw);
 
 class JobDefinition final : public DefinitionBase, public IStringKeyDefinition {
 public:

@@ -1,13 +1,12 @@
 #include "Scripts/Definitions/LocomotiveInfoDefinition.h"
 
+#include "Scripts/Definitions/DefinitionCachedColumns.h"
+
 namespace Definitions {
 
 using namespace Game::Model::Identifiers;
 
-const LocomotiveId& LocomotiveInfoDefinition::Id() const {
-    if (!_id) _id = LocomotiveId(IdRaw);
-    return *_id;
-}
+const LocomotiveId& LocomotiveInfoDefinition::Id() const { return CachedColumns::CachedId(_id, IdRaw); }
 
 const LocomotiveDurabilityConsumableId& LocomotiveDurabilityConsumableDefinition::Id() const {
     if (!_id) _id = LocomotiveDurabilityConsumableId(IdRaw);

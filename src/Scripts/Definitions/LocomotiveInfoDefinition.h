@@ -14,22 +14,10 @@
 
 namespace Definitions {
 
-class LocomotiveInfoDefinition final : public DefinitionBase, public IStringKeyDefinition {
+// The facts of a train's detail screen, as stored; the locomotive and the passenger train tables
+// differ only in their key column.
+class TrainInfoDefinitionBase : public DefinitionBase, public IStringKeyDefinition {
 public:
-    QUARROWE_TYPE_NAME(LocomotiveInfoDefinition, "Definitions.LocomotiveInfoDefinition");
-    static constexpr std::string_view TableName = "locomotive_info";
-    static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("locomotive_id", &LocomotiveInfoDefinition::IdRaw),
-                          MapColumn("build_date", &LocomotiveInfoDefinition::BuildDate),
-                          MapColumn("country", &LocomotiveInfoDefinition::Country),
-                          MapColumn("engine", &LocomotiveInfoDefinition::Engine),
-                          MapColumn("whyte", &LocomotiveInfoDefinition::Whyte),
-                          MapColumn("length", &LocomotiveInfoDefinition::Length),
-                          MapColumn("weight", &LocomotiveInfoDefinition::Weight),
-                          MapColumn("tractive_effort", &LocomotiveInfoDefinition::TractiveEffort),
-                          MapColumn("power_units", &LocomotiveInfoDefinition::PowerUnits)};
-    }
-
     std::string IdRaw;
     std::string BuildDate;
     std::string Country;
@@ -40,9 +28,26 @@ public:
     std::string TractiveEffort;
     std::string PowerUnits;
 
-    const Game::Model::Identifiers::LocomotiveId& Id() const;
-
     std::string Key() const override { return IdRaw; }
+
+protected:
+    template <class Row>
+    static constexpr auto InfoColumns(std::string_view keyName) {
+        return std::tuple{PrimaryKeyColumn(keyName, &Row::IdRaw),    MapColumn("build_date", &Row::BuildDate),
+                          MapColumn("country", &Row::Country),       MapColumn("engine", &Row::Engine),
+                          MapColumn("whyte", &Row::Whyte),           MapColumn("length", &Row::Length),
+                          MapColumn("weight", &Row::Weight),         MapColumn("tractive_effort", &Row::TractiveEffort),
+                          MapColumn("power_units", &Row::PowerUnits)};
+    }
+};
+
+class LocomotiveInfoDefinition final : public TrainInfoDefinitionBase {
+public:
+    QUARROWE_TYPE_NAME(LocomotiveInfoDefinition, "Definitions.LocomotiveInfoDefinition");
+    static constexpr std::string_view TableName = "locomotive_info";
+    static constexpr auto Columns() { return InfoColumns<LocomotiveInfoDefinition>("locomotive_id"); }
+
+    const Game::Model::Identifiers::LocomotiveId& Id() const;
 
 private:
     mutable std::optional<Game::Model::Identifiers::LocomotiveId> _id;

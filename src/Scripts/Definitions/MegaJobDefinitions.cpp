@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Engine/JsonReader.h"
 #include "Scripts/Definitions/DefinitionCachedColumns.h"
 #include "Scripts/Definitions/DefinitionUtils.h"
 #include "Scripts/Definitions/GameDefinitions.h"
@@ -13,24 +12,13 @@ namespace Definitions {
 using namespace Game::Model::Identifiers;
 using namespace Game::Model::Identifiers::MegaJobIdentifiers;
 using CachedColumns::CachedId;
-using Json = Quarrowe::Common::Backend::Json;
 
 const LocomotiveMegaJobSlotId& MegaJobLocomotiveSlotDefinition::Id() const { return CachedId(_id, IdRaw); }
 const MegaJobIdentifiers::LocomotiveMegaJobId& MegaJobLocomotiveSlotDefinition::LocomotiveMegaJobId() const {
     return CachedId(_megaJobId, MegaJobIdRaw);
 }
 const std::vector<TrainCondition>& MegaJobLocomotiveSlotDefinition::TrainConditions() const {
-    if (!_trainConditions) {
-        std::vector<TrainCondition> conditions;
-        if (!TrainConditionRaw.empty()) {
-            const Json json = Engine::JsonReader::Parse<Json>(TrainConditionRaw);
-            if (json.is_array()) {
-                for (const Json& entry : json) conditions.push_back(entry.get<TrainCondition>());
-            }
-        }
-        _trainConditions = std::move(conditions);
-    }
-    return *_trainConditions;
+    return CachedTrainConditions(_trainConditions, TrainConditionRaw);
 }
 
 const WagonMegaJobId& MegaJobWagonDefinition::Id() const { return CachedId(_id, IdRaw); }

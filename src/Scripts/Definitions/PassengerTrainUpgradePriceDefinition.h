@@ -10,6 +10,7 @@
 
 #include "Scripts/Definitions/DefinitionBase.h"
 #include "Scripts/Definitions/DefinitionColumns.h"
+#include "Scripts/Definitions/LocomotiveInfoDefinition.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
 
@@ -55,35 +56,13 @@ private:
     mutable std::optional<Game::Model::ValueObjects::ItemCollectionVO> _advancedCapacityPrice;
 };
 
-class PassengerTrainInfoDefinition final : public DefinitionBase, public IStringKeyDefinition {
+class PassengerTrainInfoDefinition final : public TrainInfoDefinitionBase {
 public:
     QUARROWE_TYPE_NAME(PassengerTrainInfoDefinition, "Definitions.PassengerTrainInfoDefinition");
     static constexpr std::string_view TableName = "passenger_train_info";
-    static constexpr auto Columns() {
-        return std::tuple{PrimaryKeyColumn("passenger_train_id", &PassengerTrainInfoDefinition::IdRaw),
-                          MapColumn("build_date", &PassengerTrainInfoDefinition::BuildDate),
-                          MapColumn("country", &PassengerTrainInfoDefinition::Country),
-                          MapColumn("engine", &PassengerTrainInfoDefinition::Engine),
-                          MapColumn("whyte", &PassengerTrainInfoDefinition::Whyte),
-                          MapColumn("length", &PassengerTrainInfoDefinition::Length),
-                          MapColumn("weight", &PassengerTrainInfoDefinition::Weight),
-                          MapColumn("tractive_effort", &PassengerTrainInfoDefinition::TractiveEffort),
-                          MapColumn("power_units", &PassengerTrainInfoDefinition::PowerUnits)};
-    }
-
-    std::string IdRaw;
-    std::string BuildDate;
-    std::string Country;
-    std::string Engine;
-    std::string Whyte;
-    std::string Length;
-    std::string Weight;
-    std::string TractiveEffort;
-    std::string PowerUnits;
+    static constexpr auto Columns() { return InfoColumns<PassengerTrainInfoDefinition>("passenger_train_id"); }
 
     const Game::Model::Identifiers::PassengerTrainId& Id() const;
-
-    std::string Key() const override { return IdRaw; }
 
 private:
     mutable std::optional<Game::Model::Identifiers::PassengerTrainId> _id;

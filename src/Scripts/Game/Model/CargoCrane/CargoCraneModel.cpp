@@ -16,6 +16,7 @@
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
+#include "Scripts/Game/Model/Trainyard/UpgradeTimer.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingEvents.h"
 #include "Scripts/Utils/MathfExtensions.h"
@@ -264,12 +265,9 @@ void CargoCraneModel::LevelUpBuilding() {
 }
 
 void CargoCraneModel::RefreshUpgradeTimer() {
-    auto* scheduler = ApplicationScheduler();
-    if (scheduler == nullptr) return;
-    const auto callback = System::Delegate<void()>::Bind<&CargoCraneModel::OnUpgradeTimer>(this);
-    scheduler->Unschedule(callback);
-    const System::DateTime now = Context()->ServerTime();
-    if (Data().UpgradeFinishedAt > now) scheduler->ScheduleOnce(callback, Data().UpgradeFinishedAt - now);
+    Trainyard::UpgradeTimer::Refresh(ApplicationScheduler(), Context(),
+                                     System::Delegate<void()>::Bind<&CargoCraneModel::OnUpgradeTimer>(this),
+                                     Data().UpgradeFinishedAt);
 }
 
 void CargoCraneModel::OnUpgradeTimer() {

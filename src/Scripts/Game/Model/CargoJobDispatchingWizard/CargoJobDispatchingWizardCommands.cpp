@@ -1,18 +1,13 @@
 #include "Scripts/Game/Model/CargoJobDispatchingWizard/CargoJobDispatchingWizardCommands.h"
 
 #include "Scripts/Definitions/GameDefinitions.h"
-#include "Scripts/Definitions/JobDefinition.h"
-#include "Scripts/Definitions/LocationDefinition.h"
 #include "Scripts/Definitions/WagonDefinitions.h"
-#include "Scripts/Game/Model/Boost/IBoostModel.h"
 #include "Scripts/Game/Model/CommandOutput.h"
-#include "Scripts/Game/Model/GameModelExtensions.h"
+#include "Scripts/Game/Model/Job/JobDispatch.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModelEvents.h"
 #include "Scripts/Game/Model/RewardTargets.h"
-#include "Scripts/Game/Model/RollingStockServices.h"
-#include "Scripts/Game/Model/TrainRoute/TrainRouteCommands.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
 
 namespace Game::Model::CargoJobDispatchingWizard {
@@ -38,8 +33,7 @@ const ICommandOutputData* CargoJobDispatchingWizardCompleteCommand::Execute(
     GameModelContext& context = *Context();
     auto& definitions = context.RequireDefinitions();
     auto& jobs = context.Require<Job::JobModel>();
-    const auto job = definitions.Get<::Definitions::JobDefinition>(data.JobDefinitionId.Id());
-    const auto location = definitions.Get<::Definitions::LocationDefinition>(job->LocationId().Id());
+    const auto [job, location] = Job::Dispatch::ReadJobTrip(context, data.JobDefinitionId);
     const Job::JobData* open = jobs.GetJobData(data.JobDefinitionId);
     if (open == nullptr) return nullptr;
     const std::int32_t durabilityCost = open->DurabilityCost;
@@ -49,18 +43,14 @@ const ICommandOutputData* CargoJobDispatchingWizardCompleteCommand::Execute(
     // Looked up before the first change: a level that is not defined refuses the whole command.
     const auto level = definitions.Get<::Definitions::WagonDefaultLevelDefinition>(data.WagonDefaultLevelId.Id());
 
-    context.Require<RollingStock::IFuelPayment>().PayFuel(
-        GameModelExtensions::CalculateFuelCost(context, data.JobDefinitionId, data.LocomotiveReference));
+    Job::Dispatch::PayFuel(context, data.JobDefinitionId, data.LocomotiveReference);
 
     if (data.Material.IsValid()) {
         context.Require<Rewards::IWarehouseRewardTarget>().Remove(data.Material.DefinitionId, data.Material.Amount);
     }
     jobs.AddMaterialsToJob(data.JobDefinitionId, data.Material);
 
-    bool isBoosted = false;
-    const std::int32_t wear = context.Require<Boost::IBoostModel>().GetBoostedValue(
-        "job_durability_cost", Boost::BoostAffectionFactory::CreateAffectedJob(System::Enum::ToString(job->JobType())),
-        context.ServerTime(), static_cast<float>(durabilityCost), isBoosted);
+    const std::int32_t wear = Job::Dispatch::BoostedWear(context, *job, durabilityCost);
     const double tripSeconds = locomotives.GetTravelTimeInSeconds(location->Distance, data.LocomotiveReference);
     locomotives.AdjustDurabilityAndRegeneration(locomotive, wear, tripSeconds);
     context.EventAggregator()->Trigger(
@@ -77,8 +67,8 @@ const ICommandOutputData* CargoJobDispatchingWizardCompleteCommand::Execute(
     locomotive.WagonsCount = power;
     locomotive.MaterialResourceAmount = data.Material;
 
-    context.CommandProcessor().Process(TrainRoute::TrainRouteScheduleClientCommandInput{
-        data.LocomotiveReference, Identifiers::PassengerTrainReferenceId(), data.JobDefinitionId, location->Distance});
+    Job::Dispatch::ScheduleTrip(context, data.LocomotiveReference, Identifiers::PassengerTrainReferenceId(),
+                                data.JobDefinitionId, *location);
 
     context.EventAggregator()->Trigger(Locomotive::LocomotiveModelEvents::TrainAssembleEvent{data.LocomotiveReference});
     return CommandOutput::Server();

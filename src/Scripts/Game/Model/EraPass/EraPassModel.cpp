@@ -1,11 +1,10 @@
 #include "Scripts/Game/Model/EraPass/EraPassModel.h"
 
-#include <algorithm>
-
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/EraPass/EraPassEvents.h"
 #include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Game/Model/Pass/PassMilestoneTables.h"
 #include "Scripts/Game/Model/RewardTargets.h"
 #include "Scripts/Game/Model/ValueObjects/Material.h"
 #include "System/String.h"
@@ -31,10 +30,7 @@ std::optional<EraPassId> EraPassModel::GetEraPassIdForEra(const EraId& eraId) co
 }
 
 EraPassData* EraPassModel::GetEraPassData(const EraPassId& eraPassId) {
-    for (EraPassData& pass : Data().EraPasses) {
-        if (pass.DefinitionId == eraPassId) return &pass;
-    }
-    return nullptr;
+    return Pass::FindPass(Data().EraPasses, eraPassId);
 }
 
 const EraPassData* EraPassModel::GetEraPassData(const EraPassId& eraPassId) const {
@@ -49,17 +45,7 @@ const EraPassRowData* EraPassModel::Row(const std::optional<std::size_t>& index)
 }
 
 EraPassRowData* EraPassModel::FindRowData(const EraPassRowId& rowId) {
-    if (_pass) {
-        for (EraPassRowData& row : Data().EraPasses[*_pass].Rows) {
-            if (row.DefinitionId == rowId) return &row;
-        }
-    }
-    for (EraPassData& pass : Data().EraPasses) {
-        for (EraPassRowData& row : pass.Rows) {
-            if (row.DefinitionId == rowId) return &row;
-        }
-    }
-    return nullptr;
+    return Pass::FindRow(Data().EraPasses, _pass ? &Data().EraPasses[*_pass] : nullptr, rowId);
 }
 
 EraPassId EraPassModel::GetEraPassOfRow(const EraPassRowId& rowId) const {
@@ -67,11 +53,8 @@ EraPassId EraPassModel::GetEraPassOfRow(const EraPassRowId& rowId) const {
 }
 
 void EraPassModel::UnlockPremiumPass(const EraPassId& eraPassId, const EraPassRowId& eraPassRowId) {
-    if (EraPassData* pass = GetEraPassData(eraPassId)) {
-        for (EraPassRowData& row : pass->Rows) {
-            if (row.DefinitionId == eraPassRowId) row.Purchased = true;
-        }
-    }
+    // Raised even when the player lacks the pass.
+    if (EraPassData* pass = GetEraPassData(eraPassId)) Pass::MarkPurchased(*pass, eraPassRowId);
     TriggerEvent(EraPassEvents::EraPassBoughtEvent{eraPassId});
 }
 
@@ -105,38 +88,18 @@ void EraPassModel::RefreshEraPassData() {
         }
     }
 
-    _entries.clear();
-    _milestones.clear();
     const EraPassRowData* free = Row(_freeRow);
     const EraPassRowData* premium = Row(_premiumRow);
-    bool firstFree = true;
-    bool firstPremium = true;
-    for (const auto& milestone : ::Definitions::EraPassExtensions::GetSortedEventPassMilestones(
-             definitions, free ? free->DefinitionId : EraPassRowId(),
-             premium ? premium->DefinitionId : EraPassRowId())) {
-        if (std::find(_milestones.begin(), _milestones.end(), milestone->Progress) == _milestones.end())
-            _milestones.push_back(milestone->Progress);
-        EraPassRewardEntry& entry = _entries[milestone->Progress];
-        if (free && milestone->EraPassRowId() == free->DefinitionId) {
-            entry.FreeMilestone = milestone;
-            entry.IsFirstFreeReward = firstFree;
-            firstFree = false;
-        } else if (premium && milestone->EraPassRowId() == premium->DefinitionId) {
-            entry.PremiumMilestone = milestone;
-            entry.FirstPremiumReward = firstPremium;
-            firstPremium = false;
-        }
-    }
+    auto table = Pass::BuildMilestoneTable<EraPassRewardEntry>(
+        ::Definitions::EraPassExtensions::GetSortedEventPassMilestones(
+            definitions, free ? free->DefinitionId : EraPassRowId(), premium ? premium->DefinitionId : EraPassRowId()),
+        free, premium, [](const EraPassMilestoneDefinition& milestone) { return milestone.EraPassRowId(); },
+        [](const EraPassMilestoneDefinition&) { return true; });
+    _milestones = std::move(table.Thresholds);
+    _entries = std::move(table.Entries);
 
-    if (!_milestones.empty()) {
-        _currentMilestoneIndex = static_cast<std::int32_t>(_milestones.size()) - 1;
-        for (std::size_t i = 0; i < _milestones.size(); ++i) {
-            if (_milestones[i] > _progress) {
-                _currentMilestoneIndex = static_cast<std::int32_t>(i);
-                break;
-            }
-        }
-    }
+    // A pass without milestones keeps the index it had.
+    if (!_milestones.empty()) _currentMilestoneIndex = Pass::CurrentMilestoneIndex(_milestones, _progress);
     if (GetNumberOfUnclaimedRewards() >= 1) TriggerEvent(EraPassEvents::EraPassHasUnClaimedRewards{});
 }
 
@@ -177,10 +140,7 @@ bool EraPassModel::CanEnterNewEra() const { return HasMaxedProgress() && HasColl
 
 std::pair<std::int32_t, std::int32_t> EraPassModel::GetMilestoneProgressBarValues() const {
     if (_milestones.empty()) return {0, 0};
-    const auto index = static_cast<std::size_t>(_currentMilestoneIndex);
-    const std::int32_t previous = index == 0 ? 0 : _milestones[index - 1];
-    const std::int32_t size = _milestones[index] - previous;
-    return {std::min(_progress - previous, size), size};
+    return Pass::StepProgress(_milestones, static_cast<std::size_t>(_currentMilestoneIndex), _progress);
 }
 
 std::pair<std::int32_t, std::int32_t> EraPassModel::GetTotalProgressBarValues() const {
@@ -188,30 +148,9 @@ std::pair<std::int32_t, std::int32_t> EraPassModel::GetTotalProgressBarValues() 
 }
 
 std::int32_t EraPassModel::GetNumberOfUnclaimedRewards() const {
-    const EraPassRowData* free = Row(_freeRow);
-    const EraPassRowData* premium = Row(_premiumRow);
-    bool freeFlag = free == nullptr || !free->LastClaimedMilestone;
-    bool premiumFlag = premium == nullptr || !premium->LastClaimedMilestone;
-    const bool premiumOwned = premium != nullptr && premium->Purchased;
-    std::int32_t count = 0;
-    for (const auto& [threshold, entry] : _entries) {
-        if (threshold > _progress) break;
-        if (entry.FreeMilestone) {
-            if (free != nullptr && free->LastClaimedMilestone == entry.FreeMilestone->Id()) {
-                freeFlag = true;
-            } else if (freeFlag) {
-                ++count;
-            }
-        }
-        if (entry.PremiumMilestone && premiumOwned) {
-            if (premium->LastClaimedMilestone == entry.PremiumMilestone->Id()) {
-                premiumFlag = true;
-            } else if (premiumFlag) {
-                ++count;
-            }
-        }
-    }
-    return count;
+    Pass::UnclaimedRewardCount<EraPassRowData> count(Row(_freeRow), Row(_premiumRow));
+    count.Walk(_entries, _progress);
+    return count.Count();
 }
 
 bool EraPassModel::HasLocomotive(const EraPassRowData* row, const LocomotiveId& locomotiveId) const {

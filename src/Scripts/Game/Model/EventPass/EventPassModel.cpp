@@ -10,6 +10,7 @@
 #include "Scripts/Game/Model/Event/EventModel.h"
 #include "Scripts/Game/Model/EventPass/EventPassEvents.h"
 #include "Scripts/Game/Model/GameModelContext.h"
+#include "Scripts/Game/Model/Pass/PassMilestoneTables.h"
 #include "Scripts/Game/Model/ValueObjects/Material.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
@@ -25,14 +26,6 @@ using ::Definitions::PassRowIds;
 using ValueObjects::MaterialItems;
 
 namespace {
-
-// The first threshold above the progress; the last one once the progress reaches them all.
-std::int32_t CurrentIndex(const std::vector<std::int32_t>& thresholds, std::int32_t progress) {
-    for (std::size_t i = 0; i < thresholds.size(); ++i) {
-        if (thresholds[i] > progress) return static_cast<std::int32_t>(i);
-    }
-    return thresholds.empty() ? 0 : static_cast<std::int32_t>(thresholds.size()) - 1;
-}
 
 bool HoldsCategory(const EventPassMilestoneDefinition& milestone, ItemCategoryEnum category) {
     return !milestone.Reward().IsEmpty() && milestone.Reward().HasItems(category);
@@ -57,10 +50,7 @@ void EventPassModel::PostInit() {
 }
 
 EventPassData* EventPassModel::GetEventPassData(const EventPassId& eventPassId) {
-    for (EventPassData& pass : Data().EventPasses) {
-        if (pass.DefinitionId == eventPassId) return &pass;
-    }
-    return nullptr;
+    return Pass::FindPass(Data().EventPasses, eventPassId);
 }
 
 const EventPassData* EventPassModel::GetEventPassData(const EventPassId& eventPassId) const {
@@ -68,17 +58,7 @@ const EventPassData* EventPassModel::GetEventPassData(const EventPassId& eventPa
 }
 
 EventPassRowData* EventPassModel::FindRowData(const EventPassId& eventPassId, const EventPassRowId& rowId) {
-    if (EventPassData* pass = GetEventPassData(eventPassId)) {
-        for (EventPassRowData& row : pass->Rows) {
-            if (row.DefinitionId == rowId) return &row;
-        }
-    }
-    for (EventPassData& pass : Data().EventPasses) {
-        for (EventPassRowData& row : pass.Rows) {
-            if (row.DefinitionId == rowId) return &row;
-        }
-    }
-    return nullptr;
+    return Pass::FindRow(Data().EventPasses, GetEventPassData(eventPassId), rowId);
 }
 
 const EventPassModel::RunTables* EventPassModel::Tables(const EventRunId& eventRunId) const {
@@ -135,30 +115,15 @@ void EventPassModel::RefreshEventDataProgress(const Event::EventData& eventData)
 void EventPassModel::CreateMilestonesData(RunTables& tables) {
     const EventPassRowData* free = Row(tables, tables.FreeRow);
     const EventPassRowData* premium = Row(tables, tables.PremiumRow);
-    std::vector<std::int32_t> thresholds;
-    EventPassRewardEntries entries;
-    bool firstFree = true;
-    bool firstPremium = true;
-    for (const auto& milestone : ::Definitions::EventPassExtension::GetSortedEventPassMilestones(
-             Context()->RequireDefinitions(), free ? free->DefinitionId : EventPassRowId(),
-             premium ? premium->DefinitionId : EventPassRowId())) {
-        if (milestone->IsEndless) continue;
-        if (std::find(thresholds.begin(), thresholds.end(), milestone->Progress) == thresholds.end())
-            thresholds.push_back(milestone->Progress);
-        EventPassRewardEntry& entry = entries[milestone->Progress];
-        if (free && milestone->EventPassRowId() == free->DefinitionId) {
-            entry.FreeMilestone = milestone;
-            entry.IsFirstFreeReward = firstFree;
-            firstFree = false;
-        } else if (premium && milestone->EventPassRowId() == premium->DefinitionId) {
-            entry.PremiumMilestone = milestone;
-            entry.FirstPremiumReward = firstPremium;
-            firstPremium = false;
-        }
-    }
-    tables.CurrentMilestoneIndex = CurrentIndex(thresholds, tables.Progress);
-    tables.MilestoneEntries = std::move(entries);
-    tables.Milestones = std::move(thresholds);
+    auto table = Pass::BuildMilestoneTable<EventPassRewardEntry>(
+        ::Definitions::EventPassExtension::GetSortedEventPassMilestones(
+            Context()->RequireDefinitions(), free ? free->DefinitionId : EventPassRowId(),
+            premium ? premium->DefinitionId : EventPassRowId()),
+        free, premium, [](const EventPassMilestoneDefinition& milestone) { return milestone.EventPassRowId(); },
+        [](const EventPassMilestoneDefinition& milestone) { return !milestone.IsEndless; });
+    tables.CurrentMilestoneIndex = Pass::CurrentMilestoneIndex(table.Thresholds, tables.Progress);
+    tables.MilestoneEntries = std::move(table.Entries);
+    tables.Milestones = std::move(table.Thresholds);
 }
 
 void EventPassModel::CreateEndMilestonesData(RunTables& tables) {
@@ -176,7 +141,7 @@ void EventPassModel::CreateEndMilestonesData(RunTables& tables) {
         if (free && milestone->EventPassRowId() == free->DefinitionId)
             entries[milestone->Progress].FreeMilestone = milestone;
     }
-    tables.CurrentEndMilestoneIndex = CurrentIndex(thresholds, tables.Progress);
+    tables.CurrentEndMilestoneIndex = Pass::CurrentMilestoneIndex(thresholds, tables.Progress);
     tables.EndMilestoneEntries = std::move(entries);
     tables.EndMilestones = std::move(thresholds);
 }
@@ -228,10 +193,7 @@ std::pair<std::int32_t, std::int32_t> EventPassModel::GetProgressBarValues(const
     const std::vector<std::int32_t> thresholds = GetMilestones(eventRunId);
     const std::int32_t progress = GetProgress(eventRunId);
     if (!thresholds.empty() && (progress < thresholds.back() || !HasEndRewards(eventRunId))) {
-        const auto index = static_cast<std::size_t>(GetCurrentMilestoneIndex(eventRunId));
-        const std::int32_t previous = index == 0 ? 0 : thresholds[index - 1];
-        const std::int32_t maximum = thresholds[index] - previous;
-        return {std::min(progress - previous, maximum), maximum};
+        return Pass::StepProgress(thresholds, static_cast<std::size_t>(GetCurrentMilestoneIndex(eventRunId)), progress);
     }
     return GetEndProgressBarValues(eventRunId);
 }
@@ -241,10 +203,8 @@ std::pair<std::int32_t, std::int32_t> EventPassModel::GetEndProgressBarValues(co
     if (ends.empty()) return {0, 0};
     const std::vector<std::int32_t> thresholds = GetMilestones(eventRunId);
     const std::int32_t progress = GetProgress(eventRunId);
-    const auto index = static_cast<std::size_t>(GetCurrentEndMilestoneIndex(eventRunId));
-    const std::int32_t previous = index > 0 ? ends[index - 1] : (thresholds.empty() ? 0 : thresholds.back());
-    const std::int32_t maximum = ends[index] - previous;
-    return {std::min(progress - previous, maximum), maximum};
+    return Pass::StepProgress(ends, static_cast<std::size_t>(GetCurrentEndMilestoneIndex(eventRunId)), progress,
+                              thresholds.empty() ? 0 : thresholds.back());
 }
 
 std::pair<MaterialItems, MaterialItems> EventPassModel::GetNextMilestoneReward(const EventRunId& eventRunId) const {
@@ -403,32 +363,10 @@ std::int32_t EventPassModel::GetNumberOfUnclaimedRewards(const EventRunId& event
     if (entries == nullptr || entries->empty()) return 0;
     const auto [free, premium] = GetEventPasses(eventRunId);
     const std::int32_t progress = GetProgress(eventRunId);
-    bool freeFlag = free == nullptr || !free->LastClaimedMilestone;
-    bool premiumFlag = premium == nullptr || !premium->LastClaimedMilestone;
-    const bool premiumOwned = premium != nullptr && premium->Purchased;
-    std::int32_t count = 0;
-    const auto walk = [&](const EventPassRewardEntries& table) {
-        for (const auto& [threshold, entry] : table) {
-            if (threshold > progress) break;
-            if (entry.FreeMilestone) {
-                if (free != nullptr && free->LastClaimedMilestone == entry.FreeMilestone->Id()) {
-                    freeFlag = true;
-                } else if (freeFlag) {
-                    ++count;
-                }
-            }
-            if (entry.PremiumMilestone && premiumOwned) {
-                if (premium->LastClaimedMilestone == entry.PremiumMilestone->Id()) {
-                    premiumFlag = true;
-                } else if (premiumFlag) {
-                    ++count;
-                }
-            }
-        }
-    };
-    walk(*entries);
-    if (const EventPassRewardEntries* ends = GetEndMilestoneEntries(eventRunId)) walk(*ends);
-    return count;
+    Pass::UnclaimedRewardCount<EventPassRowData> count(free, premium);
+    count.Walk(*entries, progress);
+    if (const EventPassRewardEntries* ends = GetEndMilestoneEntries(eventRunId)) count.Walk(*ends, progress);
+    return count.Count();
 }
 
 EventPassId EventPassModel::GetEventPassOfRow(const EventPassRowId& rowId) const {
@@ -445,9 +383,7 @@ void EventPassModel::RefreshRunOfPass(const EventPassId& eventPassId) {
 void EventPassModel::UnlockPremiumPass(const EventPassId& eventPassId, const EventPassRowId& eventPassRowId) {
     EventPassData* pass = GetEventPassData(eventPassId);
     if (pass == nullptr) return;
-    for (EventPassRowData& row : pass->Rows) {
-        if (row.DefinitionId == eventPassRowId) row.Purchased = true;
-    }
+    Pass::MarkPurchased(*pass, eventPassRowId);
     RefreshRunOfPass(eventPassId);
     TriggerEvent(EventPassEvents::EventPassBoughtEvent{eventPassId});
 }

@@ -17,6 +17,7 @@
 #include "Scripts/Game/Model/RewardTargets.h"
 #include "Scripts/Game/Model/Trainyard/BuildingUpgradeInputs.h"
 #include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
+#include "Scripts/Game/Model/Trainyard/UpgradeTimer.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingEvents.h"
@@ -49,10 +50,9 @@ std::int32_t ClampToInt(std::int64_t value) {
 
 void FuelStationModel::Init() {
     _levelDefinition = Context()->RequireDefinitions().Find<FuelStationLevelDefinition>(Data().LevelDefinitionId);
-    if (auto* bus = Context()->EventAggregator()) {
-        bus->Register<Boost::BoostModelEvents::OnBoostCategoryChanged>(
-            Quarrowe::Common::MakeHandler<&FuelStationModel::OnBoostCategoryChanged>(this));
-    }
+    _subscriptions.Clear();
+    if (auto* bus = Context()->EventAggregator())
+        _subscriptions.Add<&FuelStationModel::OnBoostCategoryChanged>(*bus, this);
 }
 
 void FuelStationModel::PostInit() {
@@ -68,10 +68,7 @@ void FuelStationModel::Dispose() {
         scheduler->Unschedule(System::Delegate<void()>::Bind<&FuelStationModel::OnUpgradeTimer>(this));
         scheduler->Unschedule(System::Delegate<void()>::Bind<&FuelStationModel::Refuel>(this));
     }
-    if (auto* bus = Context()->EventAggregator()) {
-        bus->Unregister<Boost::BoostModelEvents::OnBoostCategoryChanged>(
-            Quarrowe::Common::MakeHandler<&FuelStationModel::OnBoostCategoryChanged>(this));
-    }
+    _subscriptions.Clear();
 }
 
 int FuelStationModel::StationAvailableCapacity() const {
@@ -278,12 +275,9 @@ void FuelStationModel::LevelUpBuilding() {
 }
 
 void FuelStationModel::RefreshUpgradeTimer() {
-    auto* scheduler = ApplicationScheduler();
-    if (scheduler == nullptr) return;
-    const auto callback = System::Delegate<void()>::Bind<&FuelStationModel::OnUpgradeTimer>(this);
-    scheduler->Unschedule(callback);
-    const DateTime now = Context()->ServerTime();
-    if (Data().UpgradeFinishedAt > now) scheduler->ScheduleOnce(callback, Data().UpgradeFinishedAt - now);
+    Trainyard::UpgradeTimer::Refresh(ApplicationScheduler(), Context(),
+                                     System::Delegate<void()>::Bind<&FuelStationModel::OnUpgradeTimer>(this),
+                                     Data().UpgradeFinishedAt);
 }
 
 void FuelStationModel::OnUpgradeTimer() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Quarrowe.Common.Backend/Json/JsonFwd.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Quarrowe.Common.Utils/TypeRegistry.h"
 #include "Scripts/Definitions/BuildingLevelDefinitions.h"
 #include "Scripts/Game/Model/Boost/BoostModelEvents.h"
@@ -108,6 +109,8 @@ private:
     std::int32_t _boostedCapacity = 0;
     std::int32_t _boostedWarehouseLimit = 0;
     Trainyard::UpgradableBuildingView<FuelStationModel> _buildingView{this};
+    // The boost subscription, from Init to the model's end (last: it ends first).
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Model::FuelStation

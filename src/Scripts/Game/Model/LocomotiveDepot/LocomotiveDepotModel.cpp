@@ -11,6 +11,7 @@
 #include "Scripts/Game/Model/LocomotiveDepot/LocomotiveDepotEvents.h"
 #include "Scripts/Game/Model/Trainyard/BuildingUpgradeInputs.h"
 #include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
+#include "Scripts/Game/Model/Trainyard/UpgradeTimer.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingEvents.h"
 
@@ -114,12 +115,9 @@ void LocomotiveDepotModel::LevelUpBuilding() {
 }
 
 void LocomotiveDepotModel::RefreshUpgradeTimer() {
-    auto* scheduler = ApplicationScheduler();
-    if (scheduler == nullptr) return;
-    const auto callback = System::Delegate<void()>::Bind<&LocomotiveDepotModel::OnUpgradeTimer>(this);
-    scheduler->Unschedule(callback);
-    const System::DateTime now = Context()->ServerTime();
-    if (Data().UpgradeFinishedAt > now) scheduler->ScheduleOnce(callback, Data().UpgradeFinishedAt - now);
+    Trainyard::UpgradeTimer::Refresh(ApplicationScheduler(), Context(),
+                                     System::Delegate<void()>::Bind<&LocomotiveDepotModel::OnUpgradeTimer>(this),
+                                     Data().UpgradeFinishedAt);
 }
 
 void LocomotiveDepotModel::OnUpgradeTimer() {

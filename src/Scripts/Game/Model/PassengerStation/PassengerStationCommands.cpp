@@ -7,21 +7,17 @@
 #include "Scripts/Definitions/DefinitionExtensions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/JobDefinition.h"
-#include "Scripts/Definitions/LocationDefinition.h"
-#include "Scripts/Game/Model/Boost/IBoostModel.h"
 #include "Scripts/Game/Model/CommandOutput.h"
 #include "Scripts/Game/Model/GameModelExtensions.h"
+#include "Scripts/Game/Model/Job/JobDispatch.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/PassengerStation/PassengerStationEvents.h"
 #include "Scripts/Game/Model/PassengerStation/PassengerStationModel.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainModel.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainModelEvents.h"
 #include "Scripts/Game/Model/RewardTargets.h"
-#include "Scripts/Game/Model/RollingStockServices.h"
-#include "Scripts/Game/Model/TrainRoute/TrainRouteCommands.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
-#include "System/Enum.h"
 
 namespace Game::Model::PassengerStation {
 
@@ -110,10 +106,8 @@ const ICommandOutputData* PassengerJobDispatchingWizardSetupTrainCommand::Execut
 const ICommandOutputData* PassengerJobDispatchingWizardCompleteCommand::Execute(
     PassengerJobDispatchingWizardCompleteInput data) {
     GameModelContext& context = *Context();
-    auto& definitions = context.RequireDefinitions();
     auto& jobs = context.Require<Job::JobModel>();
-    const auto job = definitions.Get<::Definitions::JobDefinition>(data.JobDefinitionId.Id());
-    const auto location = definitions.Get<::Definitions::LocationDefinition>(job->LocationId().Id());
+    const auto [job, location] = Job::Dispatch::ReadJobTrip(context, data.JobDefinitionId);
     const Job::JobData* open = jobs.GetJobData(data.JobDefinitionId);
     auto& trains = context.Require<PassengerTrain::PassengerTrainModel>();
     PassengerTrain::PassengerTrainData* train = trains.FindPassengerTrain(data.PassengerTrainReference);
@@ -123,23 +117,19 @@ const ICommandOutputData* PassengerJobDispatchingWizardCompleteCommand::Execute(
     }
     const std::int32_t durabilityCost = open->DurabilityCost;
 
-    context.Require<RollingStock::IFuelPayment>().PayFuel(
-        GameModelExtensions::CalculateFuelCost(context, data.JobDefinitionId, data.PassengerTrainReference));
+    Job::Dispatch::PayFuel(context, data.JobDefinitionId, data.PassengerTrainReference);
     context.Require<Rewards::IWarehouseRewardTarget>().Remove(data.Material.DefinitionId, data.Material.Amount);
     jobs.AddMaterialsToJob(data.JobDefinitionId, data.Material);
 
     train->JobDefinitionId = data.JobDefinitionId;
     train->PassengersAmount = data.Material.Amount;
 
-    bool isBoosted = false;
-    const std::int32_t wear = context.Require<Boost::IBoostModel>().GetBoostedValue(
-        "job_durability_cost", Boost::BoostAffectionFactory::CreateAffectedJob(System::Enum::ToString(job->JobType())),
-        context.ServerTime(), static_cast<float>(durabilityCost), isBoosted);
+    const std::int32_t wear = Job::Dispatch::BoostedWear(context, *job, durabilityCost);
     const float tripSeconds = trains.GetTravelTimeInSeconds(location->Distance, data.PassengerTrainReference);
     trains.AdjustDurabilityAndRegeneration(*train, wear, static_cast<double>(tripSeconds));
 
-    context.CommandProcessor().Process(TrainRoute::TrainRouteScheduleClientCommandInput{
-        Identifiers::LocomotiveReferenceId(), data.PassengerTrainReference, data.JobDefinitionId, location->Distance});
+    Job::Dispatch::ScheduleTrip(context, Identifiers::LocomotiveReferenceId(), data.PassengerTrainReference,
+                                data.JobDefinitionId, *location);
 
     auto* bus = context.EventAggregator();
     bus->Trigger(PassengerTrainModelEvents::PassengerTrainStatChangedEvent{data.PassengerTrainReference});

@@ -13,6 +13,7 @@
 #include "Scripts/Game/Model/PassengerStation/PassengerStationEvents.h"
 #include "Scripts/Game/Model/RollingStockServices.h"
 #include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
+#include "Scripts/Game/Model/Trainyard/UpgradeTimer.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingEvents.h"
@@ -253,12 +254,9 @@ void PassengerStationModel::LevelUpBuilding() {
 }
 
 void PassengerStationModel::RefreshUpgradeTimer() {
-    auto* scheduler = ApplicationScheduler();
-    if (scheduler == nullptr) return;
-    const auto callback = System::Delegate<void()>::Bind<&PassengerStationModel::OnUpgradeTimer>(this);
-    scheduler->Unschedule(callback);
-    const System::DateTime now = Context()->ServerTime();
-    if (Data().UpgradeFinishedAt > now) scheduler->ScheduleOnce(callback, Data().UpgradeFinishedAt - now);
+    Trainyard::UpgradeTimer::Refresh(ApplicationScheduler(), Context(),
+                                     System::Delegate<void()>::Bind<&PassengerStationModel::OnUpgradeTimer>(this),
+                                     Data().UpgradeFinishedAt);
 }
 
 void PassengerStationModel::OnUpgradeTimer() {

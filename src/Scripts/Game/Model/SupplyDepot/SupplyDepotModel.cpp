@@ -10,6 +10,7 @@
 #include "Scripts/Game/Model/SupplyDepot/SupplyDepotCommands.h"
 #include "Scripts/Game/Model/SupplyDepot/SupplyDepotEvents.h"
 #include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
+#include "Scripts/Game/Model/Trainyard/UpgradeTimer.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingEvents.h"
 #include "System/String.h"
 
@@ -114,12 +115,9 @@ void SupplyDepotModel::LevelUpBuilding() {
 }
 
 void SupplyDepotModel::RefreshUpdateEndScheduler() {
-    auto* scheduler = ApplicationScheduler();
-    if (scheduler == nullptr) return;
-    const auto callback = System::Delegate<void()>::Bind<&SupplyDepotModel::TriggerUpgradeEnded>(this);
-    scheduler->Unschedule(callback);
-    const System::DateTime now = Context()->ServerTime();
-    if (Data().UpgradeFinishedAt > now) scheduler->ScheduleOnce(callback, Data().UpgradeFinishedAt - now);
+    Trainyard::UpgradeTimer::Refresh(ApplicationScheduler(), Context(),
+                                     System::Delegate<void()>::Bind<&SupplyDepotModel::TriggerUpgradeEnded>(this),
+                                     Data().UpgradeFinishedAt);
 }
 
 } // namespace Game::Model::SupplyDepot

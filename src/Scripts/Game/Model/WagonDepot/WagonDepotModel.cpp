@@ -1,5 +1,6 @@
 #include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
 
+#include "Scripts/Game/Model/Trainyard/UpgradeTimer.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotCommands.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotEvents.h"
 
@@ -324,12 +325,9 @@ void WagonDepotModel::UpgradeBasicWagons() {
 }
 
 void WagonDepotModel::RefreshUpgradeTimer() {
-    auto* scheduler = ApplicationScheduler();
-    if (scheduler == nullptr) return;
-    const auto callback = System::Delegate<void()>::Bind<&WagonDepotModel::OnUpgradeTimer>(this);
-    scheduler->Unschedule(callback);
-    const System::DateTime now = Context()->ServerTime();
-    if (Data().UpgradeFinishedAt > now) scheduler->ScheduleOnce(callback, Data().UpgradeFinishedAt - now);
+    Trainyard::UpgradeTimer::Refresh(ApplicationScheduler(), Context(),
+                                     System::Delegate<void()>::Bind<&WagonDepotModel::OnUpgradeTimer>(this),
+                                     Data().UpgradeFinishedAt);
 }
 
 void WagonDepotModel::OnUpgradeTimer() {

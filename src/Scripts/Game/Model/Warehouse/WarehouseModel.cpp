@@ -16,6 +16,7 @@
 #include "Scripts/Game/Model/RollingStockServices.h"
 #include "Scripts/Game/Model/Trainyard/BuildingUpgradeInputs.h"
 #include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
+#include "Scripts/Game/Model/Trainyard/UpgradeTimer.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Game/Model/Warehouse/WarehouseEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingEvents.h"
@@ -84,10 +85,9 @@ void WarehouseModel::Init() {
     const WarehouseLevelId& levelId = Data().LevelDefinitionId;
     _levelDefinition = levelId ? definitions.Find<WarehouseLevelDefinition>(levelId.Id()) : nullptr;
     _nextLevelDefinition = FindNextLevel();
-    if (auto* bus = SubscriptionEventAggregator()) {
-        bus->Register<Boost::BoostModelEvents::OnBoostCategoryChanged>(
-            Quarrowe::Common::MakeHandler<&WarehouseModel::OnBoostCategoryChanged>(this));
-    }
+    _subscriptions.Clear();
+    if (auto* bus = SubscriptionEventAggregator())
+        _subscriptions.Add<&WarehouseModel::OnBoostCategoryChanged>(*bus, this);
 }
 
 void WarehouseModel::PostInit() {
@@ -99,10 +99,7 @@ void WarehouseModel::PostInit() {
 void WarehouseModel::Dispose() {
     if (auto* scheduler = ApplicationScheduler(); scheduler != nullptr && !scheduler->IsDisposed())
         scheduler->Unschedule(System::Delegate<void()>::Bind<&WarehouseModel::OnUpgradeTimer>(this));
-    if (auto* bus = SubscriptionEventAggregator()) {
-        bus->Unregister<Boost::BoostModelEvents::OnBoostCategoryChanged>(
-            Quarrowe::Common::MakeHandler<&WarehouseModel::OnBoostCategoryChanged>(this));
-    }
+    _subscriptions.Clear();
 }
 
 bool WarehouseModel::IsCounted(const MaterialDefinition& definition) const {
@@ -131,7 +128,8 @@ void WarehouseModel::RecalculateCapacity() const {
 }
 
 std::shared_ptr<const WarehouseLevelDefinition> WarehouseModel::FindNextLevel() const {
-    return Context()->RequireDefinitions().Find<WarehouseLevelDefinition>(ValueObjects::Detail::WrappingAdd(Level(), 1));
+    return Context()->RequireDefinitions().Find<WarehouseLevelDefinition>(
+        ValueObjects::Detail::WrappingAdd(Level(), 1));
 }
 
 void WarehouseModel::OnBoostCategoryChanged(const Boost::BoostModelEvents::OnBoostCategoryChanged& event) {
@@ -532,12 +530,9 @@ void WarehouseModel::LevelUpBuilding() {
 }
 
 void WarehouseModel::RefreshUpgradeTimer() {
-    auto* scheduler = ApplicationScheduler();
-    if (scheduler == nullptr) return;
-    const auto callback = System::Delegate<void()>::Bind<&WarehouseModel::OnUpgradeTimer>(this);
-    scheduler->Unschedule(callback);
-    const System::DateTime now = Context()->ServerTime();
-    if (Data().UpgradeFinishedAt > now) scheduler->ScheduleOnce(callback, Data().UpgradeFinishedAt - now);
+    Trainyard::UpgradeTimer::Refresh(ApplicationScheduler(), Context(),
+                                     System::Delegate<void()>::Bind<&WarehouseModel::OnUpgradeTimer>(this),
+                                     Data().UpgradeFinishedAt);
 }
 
 void WarehouseModel::OnUpgradeTimer() {

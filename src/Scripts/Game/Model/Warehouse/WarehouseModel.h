@@ -11,6 +11,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Quarrowe.Common.Utils/TypeRegistry.h"
 #include "Scripts/Definitions/BuildingLevelDefinitions.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
@@ -146,6 +147,8 @@ private:
     std::shared_ptr<const ::Definitions::WarehouseLevelDefinition> _levelDefinition;
     std::shared_ptr<const ::Definitions::WarehouseLevelDefinition> _nextLevelDefinition;
     Trainyard::UpgradableBuildingView<WarehouseModel> _buildingView{this};
+    // The boost subscription, from Init to the model's end (last: it ends first).
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 } // namespace Game::Model::Warehouse

@@ -60,20 +60,13 @@ void CityBuildingExtension::InitializeExtension(::Grid::GridData&, float nodeSiz
     RecalculateServiceBuildings();
     RecalculateResidentialBuildings();
     city->CalculatePopulation();
-    RegisterEvent<&CityBuildingExtension::OnResidentialBuildingAssignedReference>();
-    RegisterEvent<&CityBuildingExtension::OnServiceBuildingAssignedReference>();
-    RegisterEvent<&CityBuildingExtension::OnCityChangedRecalculateBuildings>();
-    _subscribed = true;
+    Quarrowe::Common::EventAggregator* bus = SubscriptionEventAggregator();
+    _subscriptions.Add<&CityBuildingExtension::OnResidentialBuildingAssignedReference>(bus, this);
+    _subscriptions.Add<&CityBuildingExtension::OnServiceBuildingAssignedReference>(bus, this);
+    _subscriptions.Add<&CityBuildingExtension::OnCityChangedRecalculateBuildings>(bus, this);
 }
 
-void CityBuildingExtension::OnDestroyExtension() {
-    if (!_subscribed) return;
-    _subscribed = false;
-    if (SubscriptionEventAggregator() == nullptr) return;
-    UnregisterEvent<&CityBuildingExtension::OnResidentialBuildingAssignedReference>();
-    UnregisterEvent<&CityBuildingExtension::OnServiceBuildingAssignedReference>();
-    UnregisterEvent<&CityBuildingExtension::OnCityChangedRecalculateBuildings>();
-}
+void CityBuildingExtension::OnDestroyExtension() { _subscriptions.Clear(); }
 
 CityBuildingExtension::Visual CityBuildingExtension::VisualOn(const GridPositionData& position) const {
     const ::Grid::GridData* grid = GridData();
@@ -117,9 +110,7 @@ void CityBuildingExtension::Register(Registry& registry, const std::string& refe
     registry[reference] = visual;
 }
 
-void CityBuildingExtension::Forget(const CityBuildingVisualData* visual) {
-    _cachedPlacements.erase(visual);
-}
+void CityBuildingExtension::Forget(const CityBuildingVisualData* visual) { _cachedPlacements.erase(visual); }
 
 CityBuildingExtension::Placement CityBuildingExtension::CachedPlacement(const CityBuildingVisualData* visual) const {
     const auto found = _cachedPlacements.find(visual);

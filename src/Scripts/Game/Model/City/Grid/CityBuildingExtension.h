@@ -17,6 +17,7 @@
 #include "Grid/Scripts/Data/GridExtensionManagers/GridExtensionsManager.h"
 #include "Grid/Scripts/Data/GridExtensionManagers/IGridExtension.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Scripts/Game/Model/City/CitySessionData.h"
 #include "Scripts/Game/Model/City/Events/CityEvents.h"
 #include "Scripts/Game/Model/City/Grid/Data/CityNodeData.h"
@@ -107,12 +108,13 @@ private:
 
     Engine::Ref<::Grid::GridExtensionsManager> _gridExtensionsManager;
     float _nodeSize = 0.0f;
-    bool _subscribed = false;
     Registry _residentialBuildings;
     Registry _serviceBuildings;
     std::vector<Visual> _unassignedResidentialBuilding;
     std::vector<Visual> _unassignedServiceBuilding;
     std::unordered_map<const Data::CityBuildingVisualData*, Placement> _cachedPlacements;
+    // The city's building events, from the grid's set-up to the extension's destruction.
+    Quarrowe::Common::EventSubscriptions _subscriptions;
 };
 
 // Announces that the city grid is ready: queues CityInitFinishedEvent, delivered on a later tick.
