@@ -21,6 +21,7 @@
 #include "Scripts/Game/Presentation/Trainyard/Buildings/Base/BuildingBaseBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Markers/Buildings/BuildingMarkers.h"
 #include "Scripts/Game/Presentation/UI/Markers/City/CityBuildingMarkers.h"
+#include "Scripts/Game/Presentation/UI/Markers/City/EditRoadMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Crate/CrateMarkers.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
@@ -451,6 +452,19 @@ void BuildEditBuildingMarker(Engine::SceneObject& root) {
     marker->_rotateButton = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(KitButton(root, "RotateButton"));
 }
 
+// Confirm and cancel over the last tile of a road stroke. A confirm without the money is greyed
+// but still takes taps, which explain what is missing.
+void BuildEditRoadMarker(Engine::SceneObject& root) {
+    root.SetName("EditRoadMarker");
+    auto* marker = root.AddComponent<Markers::EditRoadMarker>();
+    marker->HideOnOpenPopup = false;
+    Quarrowe::Common::UxLibrary::UXLibButton* confirm = KitButton(root, "ConfirmButton");
+    confirm->EnableDisableConfig = Quarrowe::Common::UxLibrary::EnableDisableConfig::ExchangeColors;
+    confirm->DisabledColor = Engine::Color(0.5F, 0.5F, 0.5F, 1.0F);
+    marker->_confirmButton = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(confirm);
+    marker->_cancelButton = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(KitButton(root, "CancelButton"));
+}
+
 } // namespace
 
 // The ship's marker: a tap target over the ship.
@@ -508,6 +522,7 @@ void RegisterHudMarkerTemplates() {
     Engine::UITemplates::RegisterAsset(MarkerPath("BuildingEditModeRequestMarker"), &BuildBuildingEditModeRequestMarker);
     Engine::UITemplates::RegisterAsset(MarkerPath("BuildingInactiveMarker"), &BuildBuildingInactiveMarker);
     Engine::UITemplates::RegisterAsset(MarkerPath("EditBuildingMarker"), &BuildEditBuildingMarker);
+    Engine::UITemplates::RegisterAsset(MarkerPath("EditRoadMarker"), &BuildEditRoadMarker);
 }
 
 } // namespace Content::Templates

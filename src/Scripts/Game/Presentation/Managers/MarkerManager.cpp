@@ -1,6 +1,8 @@
 #include "Scripts/Game/Presentation/Managers/MarkerManager.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "Engine/Logger.h"
 #include "Quarrowe.Common.Popups/IPopupManager.h"
@@ -89,6 +91,8 @@ void MarkerManagerBehaviour::LateUpdate() {
     const bool popupOpen =
         services != nullptr && services->NewPopups != nullptr && services->NewPopups->Peek() != nullptr;
 
+    if (!_chain.Unchanged(Transform())) ++_chainRevision;
+    _selfActive = SceneObject()->ActiveInHierarchy();
     for (Entry& entry : _mapMarkerInstances) UpdateMarker(entry, popupOpen);
     _projectionUnchanged = _activeCamera.Get() != nullptr;
 
@@ -115,24 +119,45 @@ void MarkerManagerBehaviour::UpdateMarker(Entry& entry, bool popupOpen) {
         return;
     }
     Engine::SceneObject* markerObject = marker->SceneObject();
+    Engine::Transform* placed = marker->Transform();
+    // Under this object its activity is its own flag and this object's, found once a frame.
+    const bool direct = placed->Parent() == Transform();
+    const auto markerActive = [&] {
+        return direct ? _selfActive && markerObject->ActiveSelf() : markerObject->ActiveInHierarchy();
+    };
     if (popupOpen && marker->HideOnOpenPopup) {
         markerObject->SetActive(false);
     } else {
         const bool targetActive = target->SceneObject()->ActiveInHierarchy();
-        if (targetActive != markerObject->ActiveInHierarchy()) markerObject->SetActive(targetActive);
+        if (targetActive != markerActive()) markerObject->SetActive(targetActive);
     }
     Engine::Camera* camera = _activeCamera.Get();
-    if (!markerObject->ActiveInHierarchy() || camera == nullptr) return;
+    if (!markerActive() || camera == nullptr) return;
     const Engine::Vector3 world = target->Position() + marker->GetPositionOffset();
-    Engine::Transform* placed = marker->Transform();
     // Exact comparisons: the same inputs give the same screen point.
     const auto same = [](const Engine::Vector3& a, const Engine::Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
-    if (_projectionUnchanged && entry.Placed && same(world, entry.World) && same(placed->Position(), entry.Screen)) return;
+    const auto sameBits = [](const Engine::Vector3& a, const Engine::Vector3& b) {
+        return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+               std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+               std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+    };
+    if (_projectionUnchanged && entry.Placed && same(world, entry.World)) {
+        // Where it was last found: the same local position under an unchanged chain is the same
+        // screen point.
+        if (direct && entry.ChainRevision == _chainRevision && sameBits(placed->LocalPosition(), entry.Local)) return;
+        if (same(placed->Position(), entry.Screen)) {
+            entry.Local = placed->LocalPosition();
+            entry.ChainRevision = direct ? _chainRevision : 0;
+            return;
+        }
+    }
     const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
     placed->SetPosition(Engine::Vector3(screen.x, screen.y, 0.0f));
     entry.Placed = true;
     entry.World = world;
     entry.Screen = placed->Position();
+    entry.Local = placed->LocalPosition();
+    entry.ChainRevision = direct ? _chainRevision : 0;
 }
 
 void MarkerManagerBehaviour::SortMarkers() {

@@ -7,6 +7,7 @@
 // or while a popup is open for a marker that asks so), destroys the markers whose target or marker
 // is gone, and after a creation sorts them: the marker lowest on the screen is drawn on top.
 // Without a behaviour the manager creates nothing and reports the markers inactive.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 #include "Scripts/Game/Presentation/UI/Markers/Base/MarkerBase.h"
+#include "Scripts/Game/Presentation/Utils/TransformChain.h"
 
 namespace Game::Presentation::Managers {
 
@@ -76,6 +78,10 @@ private:
         bool Placed = false;
         Engine::Vector3 World;
         Engine::Vector3 Screen;
+        // The local position at which the marker was last found at Screen, and the chain revision
+        // of then.
+        Engine::Vector3 Local;
+        std::uint64_t ChainRevision = 0;
     };
 
     const Entry* Find(const Engine::Transform* forTransform) const;
@@ -93,6 +99,14 @@ private:
     // under an unchanged projection stay where they are.
     Engine::CameraProjectionState _projection;
     bool _projectionUnchanged = false;
+    // The chain from this object to its root; its revision moves when it changes. A marker under
+    // this object found at its screen point at this revision stays there while its local position
+    // is unchanged.
+    Utils::TransformChain _chain;
+    std::uint64_t _chainRevision = 0;
+    // This object active in the hierarchy, found once a frame: a marker under it is active exactly
+    // when its own flag is set too.
+    bool _selfActive = false;
     std::vector<std::int32_t> _removeMarkers;
 };
 

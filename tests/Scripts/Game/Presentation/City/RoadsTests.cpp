@@ -349,13 +349,13 @@ TEST_F(RoadsTest, TheMarkerConfirmsOnlyWhileTheMoneySufficesAndRestartsTheSameMo
     auto* marker = Engine::SceneObject::Create("Marker")->AddComponent<Game::Presentation::UI::Markers::EditRoadMarker>();
     marker->Init(std::make_shared<Game::Presentation::UI::Markers::EditRoadMarkerParameters>(
         presentation, true, Amount("money") + 1, Engine::Vector3()));
-    marker->OnConfirm();
+    marker->OnConfirm(marker->IsConfirmInteractable());
     EXPECT_TRUE(stops.empty());
     EXPECT_EQ(floating->centre, std::vector<std::string>{Text("GUI439")});
 
     marker->Init(std::make_shared<Game::Presentation::UI::Markers::EditRoadMarkerParameters>(
         presentation, true, Amount("money"), Engine::Vector3()));
-    marker->OnConfirm();
+    marker->OnConfirm(marker->IsConfirmInteractable());
     ASSERT_EQ(stops.size(), 1u);
     EXPECT_TRUE(stops[0].IsConfirmed);
     EXPECT_TRUE(starts.empty()) << "the next edit starts on the next tick";
@@ -363,7 +363,7 @@ TEST_F(RoadsTest, TheMarkerConfirmsOnlyWhileTheMoneySufficesAndRestartsTheSameMo
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_FALSE(starts[0].IsFirstBuilding);
 
-    marker->OnCancel();
+    marker->OnCancel(true);
     ASSERT_EQ(stops.size(), 2u);
     EXPECT_FALSE(stops[1].IsConfirmed);
 }

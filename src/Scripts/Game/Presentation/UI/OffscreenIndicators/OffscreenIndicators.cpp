@@ -79,7 +79,11 @@ void OffscreenIndicatorBehaviour::Refresh() {
         return;
     }
     // Nothing it depends on changed since the last placement: it stays as placed.
-    const PlacementInputs inputs = InputsOf(*target, *camera, *offscreen, *border);
+    // Both chains are recorded at every check.
+    const bool offscreenUnchanged = _offscreenChain.Unchanged(offscreen);
+    const bool borderUnchanged = _borderChain.Unchanged(border);
+    const PlacementInputs inputs = InputsOf(*target, *camera, *offscreen, *border,
+                                            _hasPlacement && offscreenUnchanged && borderUnchanged ? &_lastInputs : nullptr);
     if (_hasPlacement && inputs == _lastInputs && IsIndicationActive() == _lastShown) return;
     const Engine::Vector3 screen = camera->WorldToScreenPoint(target->Position());
     // Behind the camera the point is mirrored.
@@ -114,7 +118,8 @@ void OffscreenIndicatorBehaviour::Refresh() {
 OffscreenIndicatorBehaviour::PlacementInputs OffscreenIndicatorBehaviour::InputsOf(const Engine::Transform& target,
                                                                                    const Engine::Camera& camera,
                                                                                    const Engine::UIRect& offscreen,
-                                                                                   const Engine::UIRect& border) {
+                                                                                   const Engine::UIRect& border,
+                                                                                   const PlacementInputs* kept) {
     PlacementInputs inputs;
     std::size_t i = 0;
     const auto put = [&inputs, &i](const Engine::Vector3& v) {
@@ -123,10 +128,14 @@ OffscreenIndicatorBehaviour::PlacementInputs OffscreenIndicatorBehaviour::Inputs
         inputs.Values[i++] = v.z;
     };
     put(target.Position());
-    put(offscreen.Position());
-    put(offscreen.LossyScale());
-    put(border.Position());
-    put(border.LossyScale());
+    if (kept != nullptr) {
+        for (; i < 15; ++i) inputs.Values[i] = kept->Values[i];
+    } else {
+        put(offscreen.Position());
+        put(offscreen.LossyScale());
+        put(border.Position());
+        put(border.LossyScale());
+    }
     for (const float value : Engine::ProjectionStateOf(camera).Values) inputs.Values[i++] = value;
     inputs.Geometry = Engine::UIGeometryRevision();
     return inputs;

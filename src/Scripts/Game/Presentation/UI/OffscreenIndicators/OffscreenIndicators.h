@@ -22,6 +22,7 @@
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupEvents.h"
+#include "Scripts/Game/Presentation/Utils/TransformChain.h"
 
 namespace Game::Presentation::UI::OffscreenIndicators {
 
@@ -72,8 +73,10 @@ private:
         std::uint64_t Geometry = 0;
         friend bool operator==(const PlacementInputs&, const PlacementInputs&) = default;
     };
+    // With kept given, the rects' values are taken from it: their chains are unchanged since.
     static PlacementInputs InputsOf(const Engine::Transform& target, const Engine::Camera& camera,
-                                    const Engine::UIRect& offscreen, const Engine::UIRect& border);
+                                    const Engine::UIRect& offscreen, const Engine::UIRect& border,
+                                    const PlacementInputs* kept);
     void Placed(const PlacementInputs& inputs);
 
     Engine::Ref<Engine::Transform> _transformToFollow;
@@ -83,6 +86,9 @@ private:
     bool _hasPlacement = false;
     PlacementInputs _lastInputs;
     bool _lastShown = false;
+    // The rects' chains at the last placement check.
+    Utils::TransformChain _offscreenChain;
+    Utils::TransformChain _borderChain;
 };
 
 // The kinds differ only in their templates. A tap (no drag) focuses the camera on the target.

@@ -206,6 +206,35 @@ TEST_F(MarkerManagerTest, MarkersFollowTheirTargetsActivityAndHideBehindPopups) 
     EXPECT_TRUE(behaviour->MainUIRaycaster->Enabled());
 }
 
+// A marker found where it was placed is not placed again; when the canvas or the marker itself
+// moves, or the canvas is switched off and moved and on again, it goes back to its target's point.
+TEST_F(MarkerManagerTest, AMarkerReturnsToItsTargetsPointAfterTheCanvasOrTheMarkerMoved) {
+    Engine::Transform* target = Target("Pin", Engine::Vector3(2.0f, 1.0f, 0.0f));
+    PinMarker* pin = manager->Create<PinMarker>(target, Parameters<PinParameters>(0.5f));
+    RunFrame();
+    const auto expectAtTarget = [&](const char* after) {
+        const Engine::Vector3 at = pin->Transform()->Position();
+        const Engine::Vector3 expected = Expected(target, Engine::Vector3(0.0f, 0.5f, 0.0f));
+        EXPECT_FLOAT_EQ(at.x, expected.x) << after;
+        EXPECT_FLOAT_EQ(at.y, expected.y) << after;
+    };
+    expectAtTarget("creation");
+    RunFrame();
+    expectAtTarget("a still frame");
+    behaviour->Transform()->SetLocalPosition(Engine::Vector3(30.0f, -4.0f, 0.0f));
+    RunFrame();
+    expectAtTarget("the canvas moved");
+    pin->Transform()->SetLocalPosition(Engine::Vector3(7.0f, 7.0f, 0.0f));
+    RunFrame();
+    expectAtTarget("the marker moved");
+    behaviour->SceneObject()->SetActive(false);
+    behaviour->Transform()->SetLocalScale(Engine::Vector3(2.0f, 2.0f, 1.0f));
+    RunFrame();
+    behaviour->SceneObject()->SetActive(true);
+    RunFrame();
+    expectAtTarget("the canvas scaled while off");
+}
+
 TEST_F(MarkerManagerTest, ADestroyedTargetLosesItsMarkerAndALaterRemoveWarns) {
     Engine::Transform* target = Target("Crate", Engine::Vector3());
     PinMarker* pin = manager->Create<PinMarker>(target, Parameters<PinParameters>(0.0f));
