@@ -70,13 +70,7 @@ protected:
     // count (see GameClock).
     template <class Done>
     bool PlayUntil(Done done, int maxFrames) {
-        Testing::GameClock clock;
-        int played = 0;
-        while (played < maxFrames && !done() && !clock.Exhausted()) {
-            RunFrame(clock.NextFrame(Application()));
-            if (!clock.Sending()) ++played;
-        }
-        return done();
+        return Testing::BootedGameTest::PlayUntil(done, maxFrames);
     }
     void OnCompleted(const BuildingEvents::BuildingUpgradeTimeCompletedEvent& evt) { completed.push_back(evt.BuildingId.Id()); }
 

@@ -176,14 +176,7 @@ protected:
     // out, so the backend's answers keep to game time.
     template <class Done>
     bool Play(Done done, double frame = 0.1, int maxFrames = 600) {
-        Testing::GameClock clock(0.0);
-        int played = 0;
-        while (played < maxFrames && !done()) {
-            const double next = clock.NextFrame(Application());
-            RunFrame(clock.Sending() ? next : frame);
-            if (!clock.Sending()) ++played;
-        }
-        return done();
+        return PlayUntil(done, maxFrames, frame);
     }
     std::int32_t Money() { return Presentation().Services().WarehouseModel->GetAmount(MaterialIds::Money); }
     std::vector<nlohmann::ordered_json> Received(const std::string& command) {

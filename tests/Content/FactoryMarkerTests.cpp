@@ -78,11 +78,7 @@ protected:
         return nullptr;
     }
     void Play(int frames) {
-        Testing::GameClock clock;
-        for (int played = 0; played < frames && !clock.Exhausted();) {
-            RunFrame(clock.NextFrame(Application()));
-            if (!clock.Sending()) ++played;
-        }
+        PlayUntil([] { return false; }, frames);
     }
 };
 

@@ -72,13 +72,7 @@ protected:
     // while a collection is out do not count, and a run whose answer never comes ends (see GameClock).
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 240) {
-        Testing::GameClock clock;
-        int played = 0;
-        while (played < maxFrames && !done() && !clock.Exhausted()) {
-            RunFrame(clock.NextFrame(Application()));
-            if (!clock.Sending()) ++played;
-        }
-        return done();
+        return Testing::BootedGameTest::PlayUntil(done, maxFrames);
     }
 };
 

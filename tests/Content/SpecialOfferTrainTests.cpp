@@ -2,7 +2,6 @@
 // offer with a locomotive in a pack puts that locomotive on the shipped trainyard's main rail at
 // the start, standing at the rail's offer unload point with the offer's marker, whose tap opens
 // the offer; the offer's end sends it out, and an offer received later drives in and stops there.
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -64,10 +63,9 @@ protected:
     // collection is out do not count (see GameClock).
     template <class Done>
     bool PlayUntil(Done done, double seconds, double step = 0.5) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
         Testing::GameClock clock;
         double played = 0.0;
-        while (played < seconds && !done() && std::chrono::steady_clock::now() < deadline) {
+        while (played < seconds && !done() && !clock.Exhausted()) {
             const double frame = clock.NextFrame(Application());
             const double length = clock.Sending() ? frame : step;
             RunFrame(length);
