@@ -640,10 +640,15 @@ void EngineCore::Unlink(Transform* transform) {
     }
     transform->_parent = nullptr;
     transform->SceneObject()->_sceneHandle = 0;
+    // The unlinking hook may have read values under the old parent: none of them stays.
+    Detail::BumpActivationVersion();
+    transform->Changed();
 }
 
 void EngineCore::Link(Transform* transform, Transform* parent, int sceneHandle) {
     Detail::BumpHierarchyVersion();
+    // Values kept in the old place do not hold in the new one.
+    transform->Changed();
     if (parent != nullptr) {
         transform->_parent = parent;
         transform->SceneObject()->_sceneHandle = 0;

@@ -11,6 +11,10 @@ std::uint64_t HierarchyVersion() noexcept;
 
 namespace Detail {
 void BumpHierarchyVersion() noexcept;
+// Moves with the hierarchy version and with every change of an object's own active flag: an
+// object's active-in-hierarchy answer stays valid while it is unchanged. Never 0.
+std::uint64_t ActivationVersion() noexcept;
+void BumpActivationVersion() noexcept;
 } // namespace Detail
 
 } // namespace Engine

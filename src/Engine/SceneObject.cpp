@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "Engine/EngineCore.h"
+#include "Engine/HierarchyVersion.h"
 #include "Engine/Logger.h"
 #include "Engine/Transform.h"
 
@@ -37,16 +38,25 @@ SceneObject* SceneObject::CreatePrototype(std::string name) {
 }
 
 bool SceneObject::ActiveInHierarchy() const noexcept {
+    const std::uint64_t now = Detail::ActivationVersion();
+    if (_activeCheckedAt == now) return _activeInHierarchy;
+    bool active = true;
     for (const Engine::Transform* t = _transform; t != nullptr; t = t->Parent()) {
-        if (!t->SceneObject()->_activeSelf) return false;
+        if (!t->SceneObject()->_activeSelf) {
+            active = false;
+            break;
+        }
     }
-    return true;
+    _activeInHierarchy = active;
+    _activeCheckedAt = now;
+    return active;
 }
 
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     EngineCore::RequireMainThread();
     _activeSelf = active;
+    Detail::BumpActivationVersion();
     EngineCore::Reconcile(this);
 }
 

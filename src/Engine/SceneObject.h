@@ -174,6 +174,9 @@ private:
     void WalkParents(bool includeInactive, const std::function<bool(Component*)>& visit) const;
 
     bool _activeSelf = true;
+    // The last active-in-hierarchy answer and the activation version it was found at (0: none).
+    mutable bool _activeInHierarchy = false;
+    mutable std::uint64_t _activeCheckedAt = 0;
     bool _prototype = false; // set on a prototype root only
     int _layer = 0;
     std::string _tag = "Untagged";

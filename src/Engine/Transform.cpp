@@ -128,25 +128,53 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        _localScale = p ? SafeDivide(worldScale, p->LossyScale()) : worldScale;
+        SetLocalScale(p ? SafeDivide(worldScale, p->LossyScale()) : worldScale);
     }
     EngineCore::Reconcile(owner);
 }
 
 Vector3 Transform::LocalEulerAngles() const { return _localRotation.EulerAngles(); }
 
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { _localRotation = Quaternion::Euler(degrees); }
+void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
-Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
-
-void Transform::SetPosition(const Vector3& value) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(value) : value;
+void Transform::Forget() noexcept {
+    _kept = 0;
+    for (Transform* child : _children) {
+        if (child->_kept != 0) child->Forget();
+    }
 }
 
-Quaternion Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+void Transform::Keep(std::uint8_t bit) const noexcept {
+    if (_kept == 0) {
+        for (const Transform* t = _parent; t != nullptr && t->_kept == 0; t = t->_parent) t->_kept = KeptBelow;
+    }
+    _kept = static_cast<std::uint8_t>(_kept | bit);
+}
+
+Vector3 Transform::Position() const {
+    if (_parent == nullptr) return _localPosition;
+    if ((_kept & KeptPosition) == 0) {
+        _worldPosition = _parent->TransformPoint(_localPosition);
+        Keep(KeptPosition);
+    }
+    return _worldPosition;
+}
+
+void Transform::SetPosition(const Vector3& value) {
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(value) : value);
+}
+
+Quaternion Transform::Rotation() const {
+    if (_parent == nullptr) return _localRotation;
+    if ((_kept & KeptRotation) == 0) {
+        _worldRotation = _parent->Rotation() * _localRotation;
+        Keep(KeptRotation);
+    }
+    return _worldRotation;
+}
 
 void Transform::SetRotation(const Quaternion& value) {
-    _localRotation = _parent ? Quaternion::Inverse(_parent->Rotation()) * value : value;
+    SetLocalRotation(_parent ? Quaternion::Inverse(_parent->Rotation()) * value : value);
 }
 
 Vector3 Transform::EulerAngles() const { return Rotation().EulerAngles(); }
@@ -154,7 +182,12 @@ Vector3 Transform::EulerAngles() const { return Rotation().EulerAngles(); }
 void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
 
 Vector3 Transform::LossyScale() const {
-    return _parent ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
+    if (_parent == nullptr) return _localScale;
+    if ((_kept & KeptScale) == 0) {
+        _lossyScale = Vector3::Scale(_parent->LossyScale(), _localScale);
+        Keep(KeptScale);
+    }
+    return _lossyScale;
 }
 
 Vector3 Transform::Forward() const { return Rotation() * Vector3::forward; }
@@ -205,7 +238,7 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     const Quaternion by = Quaternion::Euler(eulerDegrees);
     if (relativeTo == Space::Self) {
-        _localRotation = _localRotation * by;
+        SetLocalRotation(_localRotation * by);
     } else {
         SetRotation(by * Rotation());
     }
@@ -214,7 +247,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
 void Transform::Rotate(const Vector3& axis, float angleDegrees, Space relativeTo) {
     const Quaternion by = Quaternion::AngleAxis(angleDegrees, axis);
     if (relativeTo == Space::Self) {
-        _localRotation = _localRotation * by;
+        SetLocalRotation(_localRotation * by);
     } else {
         SetRotation(by * Rotation());
     }

@@ -1,7 +1,11 @@
 #pragma once
 // Placement in the hierarchy, which every scene object has: parent, ordered children and the
 // local position, rotation and scale. Left-handed, Y up, +z forward; Euler angles in degrees,
-// applied Z, then X, then Y. World values are computed from the parents on each read.
+// applied Z, then X, then Y. World position, rotation and scale are computed from the parents and
+// kept until this transform or an ancestor changes (local values or parent): a kept value is the
+// one a new computation would give. Main thread only, as every engine object.
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,11 +49,20 @@ public:
     Transform* Find(const std::string& path) const;
 
     Vector3 LocalPosition() const noexcept { return _localPosition; }
-    void SetLocalPosition(const Vector3& value) noexcept { _localPosition = value; }
+    void SetLocalPosition(const Vector3& value) noexcept {
+        if (!Same(value, _localPosition)) Changed();
+        _localPosition = value;
+    }
     Quaternion LocalRotation() const noexcept { return _localRotation; }
-    void SetLocalRotation(const Quaternion& value) noexcept { _localRotation = value; }
+    void SetLocalRotation(const Quaternion& value) noexcept {
+        if (!Same(value, _localRotation)) Changed();
+        _localRotation = value;
+    }
     Vector3 LocalScale() const noexcept { return _localScale; }
-    void SetLocalScale(const Vector3& value) noexcept { _localScale = value; }
+    void SetLocalScale(const Vector3& value) noexcept {
+        if (!Same(value, _localScale)) Changed();
+        _localScale = value;
+    }
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -111,11 +124,32 @@ private:
     // prototype root).
     std::vector<Transform*>* SiblingList() const;
 
+    // The kept world values: one bit each, and Below on an ancestor of a transform that keeps one.
+    // A transform without bits has no descendant with bits, so a change stops where none are kept.
+    enum KeptBits : std::uint8_t { KeptPosition = 1, KeptRotation = 2, KeptScale = 4, KeptBelow = 8 };
+    void Changed() noexcept {
+        if (_kept != 0) Forget();
+    }
+    // Bit for bit: a value set again unchanged keeps what was computed from it (a canvas places
+    // its rect every frame).
+    static bool Same(float a, float b) noexcept { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+    static bool Same(const Vector3& a, const Vector3& b) noexcept { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
+    static bool Same(const Quaternion& a, const Quaternion& b) noexcept {
+        return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
+    }
+    // Clears the kept values of this transform and its descendants.
+    void Forget() noexcept;
+    void Keep(std::uint8_t bit) const noexcept;
+
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale;
+    mutable std::uint8_t _kept = 0;
+    mutable Vector3 _worldPosition;
+    mutable Quaternion _worldRotation;
+    mutable Vector3 _lossyScale;
 };
 
 } // namespace Engine

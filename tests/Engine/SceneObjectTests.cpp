@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/EngineReset.h"
+#include "Engine/Instantiate.h"
 #include "Engine/Object.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneObject.h"
@@ -61,6 +62,75 @@ TEST_F(SceneObjectTest, ChildrenAreSearchedDepthFirstParentFirstInSiblingOrder) 
     EXPECT_THAT(Labels(root->GetComponentsInChildren<Recorder>(true)), ElementsAre("a", "b", "c", "d", "e"));
     EXPECT_EQ(root->Transform()->GetChild(1)->GetComponentInChildren<Recorder>(), nullptr);
     EXPECT_EQ(root->Transform()->GetChild(1)->GetComponentInChildren<Recorder>(true)->Label(), "d");
+}
+
+// The answer is kept between reads; each change of an own flag or of a parent must show at once in
+// a child and a grandchild.
+TEST_F(SceneObjectTest, ActiveInHierarchyFollowsEveryFlagAndParentChange) {
+    SceneObject* top = SceneObject::Create("Top");
+    SceneObject* mid = SceneObject::Create("Mid", top->Transform());
+    SceneObject* leaf = SceneObject::Create("Leaf", mid->Transform());
+    SceneObject* other = SceneObject::Create("Other");
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    top->SetActive(false);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    EXPECT_FALSE(mid->ActiveInHierarchy());
+    leaf->Transform()->SetParent(Engine::Ref<Transform>(other->Transform()));
+    EXPECT_TRUE(leaf->ActiveInHierarchy()) << "under an active parent again";
+    EXPECT_FALSE(mid->ActiveInHierarchy());
+    other->SetActive(false);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    leaf->Transform()->SetParent(Engine::Ref<Transform>());
+    EXPECT_TRUE(leaf->ActiveInHierarchy()) << "a root of its own";
+    leaf->SetActive(false);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    leaf->Transform()->SetParent(Engine::Ref<Transform>(mid->Transform()));
+    top->SetActive(true);
+    EXPECT_TRUE(mid->ActiveInHierarchy());
+    EXPECT_FALSE(leaf->ActiveInHierarchy()) << "its own flag still off";
+    leaf->SetActive(true);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    mid->Transform()->SetParent(Engine::Ref<Transform>(other->Transform()));
+    EXPECT_FALSE(leaf->ActiveInHierarchy()) << "its parent moved under an inactive object";
+    Object::DestroyImmediate(mid);
+    EXPECT_TRUE(leaf->ActiveInHierarchy()) << "its destroyed tree is cut from the inactive parent";
+}
+
+// Hooks see the answer of the change they run for; a copy answers for its own place, whatever the
+// original had found for its own.
+TEST_F(SceneObjectTest, HooksAndCopiesSeeTheActivityOfTheirOwnPlace) {
+    SceneObject* top = SceneObject::Create("Top");
+    SceneObject* leaf = SceneObject::Create("Leaf", top->Transform());
+    std::vector<bool> seen;
+    Recorder* recorder = leaf->AddComponent<Recorder>("leaf");
+    recorder->onDisable = [&seen](Recorder& r) { seen.push_back(r.SceneObject()->ActiveInHierarchy()); };
+    recorder->onEnable = recorder->onDisable;
+    (void)leaf->ActiveInHierarchy();
+    top->SetActive(false);
+    top->SetActive(true);
+    EXPECT_THAT(seen, ElementsAre(false, true));
+
+    top->SetActive(false);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    SceneObject* holder = SceneObject::Create("Holder");
+    SceneObject* loose = Engine::Instantiate(leaf, Engine::Ref<Transform>(holder->Transform()));
+    EXPECT_TRUE(loose->ActiveInHierarchy()) << "copied under an active parent";
+    SceneObject* whole = Engine::Instantiate(top);
+    EXPECT_FALSE(whole->Transform()->GetChild(0)->SceneObject()->ActiveInHierarchy()) << "its copied root is off";
+    whole->SetActive(true);
+    EXPECT_TRUE(whole->Transform()->GetChild(0)->SceneObject()->ActiveInHierarchy());
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+
+    SceneObject* prototype = SceneObject::CreatePrototype("Prototype");
+    SceneObject* part = SceneObject::Create("Part", prototype->Transform());
+    EXPECT_TRUE(part->ActiveInHierarchy());
+    prototype->SetActive(false);
+    EXPECT_FALSE(part->ActiveInHierarchy());
+    SceneObject* made = Engine::Instantiate(prototype, Engine::Ref<Transform>(holder->Transform()));
+    EXPECT_FALSE(made->Transform()->GetChild(0)->SceneObject()->ActiveInHierarchy());
+    made->SetActive(true);
+    EXPECT_TRUE(made->Transform()->GetChild(0)->SceneObject()->ActiveInHierarchy());
+    EXPECT_FALSE(part->ActiveInHierarchy());
 }
 
 TEST_F(SceneObjectTest, ParentsAreSearchedUpwardsSkippingInactiveByDefault) {

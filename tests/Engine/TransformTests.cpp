@@ -1,6 +1,10 @@
+#include <string>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Engine/Instantiate.h"
+#include "Engine/Object.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
 #include "System/Exception.h"
@@ -12,6 +16,7 @@ namespace {
 
 using Engine::Quaternion;
 using Engine::SceneObject;
+using Engine::Space;
 using Engine::Transform;
 using Engine::Vector3;
 
@@ -194,6 +199,150 @@ TEST_F(TransformTest, ParentingUnderItselfOrADescendantIsRefused) {
     EXPECT_EQ(root->Parent(), nullptr);
     EXPECT_EQ(child->Parent(), root);
     EXPECT_EQ(logs.Conditions(Engine::LogType::Error).size(), 2U);
+}
+
+// What a computation from the local values gives: the position bit for bit (the same walk), the
+// rotation and scale as a product down the chain.
+void ExpectFreshWorldValues(const Transform& t) {
+    SCOPED_TRACE(t.Name());
+    const Transform* parent = t.Parent();
+    const Vector3 position = parent != nullptr ? parent->TransformPoint(t.LocalPosition()) : t.LocalPosition();
+    EXPECT_EQ(t.Position().x, position.x);
+    EXPECT_EQ(t.Position().y, position.y);
+    EXPECT_EQ(t.Position().z, position.z);
+    Quaternion rotation = t.LocalRotation();
+    Vector3 scale = t.LocalScale();
+    for (const Transform* up = parent; up != nullptr; up = up->Parent()) {
+        rotation = up->LocalRotation() * rotation;
+        scale = Vector3::Scale(up->LocalScale(), scale);
+    }
+    ExpectSameRotation(t.Rotation(), rotation);
+    ExpectNear(t.LossyScale(), scale, 1e-6F);
+}
+
+// World values are kept between reads; every change of the transform or of an ancestor (local
+// values, parent) must show at once in a child and a grandchild, whichever of them was read
+// before (a grandchild read alone keeps values below transforms that keep none themselves).
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeOfTheTransformOrItsAncestors) {
+    using Change = void (*)(Transform& root, Transform& mid, Transform& leaf, Transform& other);
+    struct Case {
+        const char* name;
+        Change change;
+    };
+    const Case cases[] = {
+        {"root local position", [](Transform& r, Transform&, Transform&, Transform&) { r.SetLocalPosition(Vector3(5.0F, 1.0F, 2.0F)); }},
+        {"root position", [](Transform& r, Transform&, Transform&, Transform&) { r.SetPosition(Vector3(-3.0F, 0.0F, 7.0F)); }},
+        {"root scale", [](Transform& r, Transform&, Transform&, Transform&) { r.SetLocalScale(Vector3(2.0F, 3.0F, 0.5F)); }},
+        {"root euler angles", [](Transform& r, Transform&, Transform&, Transform&) { r.SetEulerAngles(Vector3(0.0F, 0.0F, 60.0F)); }},
+        {"root rotated in world space", [](Transform& r, Transform&, Transform&, Transform&) { r.Rotate(Vector3(0.0F, 35.0F, 0.0F), Space::World); }},
+        {"mid local position", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalPosition(Vector3(0.0F, -2.0F, 6.0F)); }},
+        {"mid local rotation", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalRotation(Quaternion::Euler(0.0F, 30.0F, 10.0F)); }},
+        {"mid local euler", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalEulerAngles(Vector3(15.0F, 0.0F, 0.0F)); }},
+        {"mid local scale", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalScale(Vector3(4.0F, 1.0F, 1.0F)); }},
+        {"mid rotation", [](Transform&, Transform& m, Transform&, Transform&) { m.SetRotation(Quaternion::Euler(0.0F, 0.0F, 45.0F)); }},
+        {"mid rotate self", [](Transform&, Transform& m, Transform&, Transform&) { m.Rotate(Vector3(0.0F, 20.0F, 0.0F)); }},
+        {"mid rotate about an axis", [](Transform&, Transform& m, Transform&, Transform&) { m.Rotate(Vector3(1.0F, 0.0F, 0.0F), 25.0F); }},
+        {"mid translate", [](Transform&, Transform& m, Transform&, Transform&) { m.Translate(Vector3(0.0F, 0.0F, 4.0F)); }},
+        {"mid rotate around", [](Transform&, Transform& m, Transform&, Transform&) { m.RotateAround(Vector3(), Vector3(0.0F, 1.0F, 0.0F), 90.0F); }},
+        {"mid look at", [](Transform&, Transform& m, Transform&, Transform&) { m.LookAt(Vector3(9.0F, 2.0F, -4.0F)); }},
+        {"leaf local position", [](Transform&, Transform&, Transform& l, Transform&) { l.SetLocalPosition(Vector3(7.0F, 7.0F, 7.0F)); }},
+        {"leaf under another parent", [](Transform&, Transform&, Transform& l, Transform& o) { l.SetParent(Engine::Ref<Transform>(&o), false); }},
+        {"mid under another parent", [](Transform&, Transform& m, Transform&, Transform& o) { m.SetParent(Engine::Ref<Transform>(&o), false); }},
+        {"mid under another parent, world placement kept", [](Transform&, Transform& m, Transform&, Transform& o) { m.SetParent(Engine::Ref<Transform>(&o)); }},
+        {"mid made a root", [](Transform&, Transform& m, Transform&, Transform&) { m.SetParent(Engine::Ref<Transform>(), false); }},
+        {"root under another parent", [](Transform& r, Transform&, Transform&, Transform& o) { r.SetParent(Engine::Ref<Transform>(&o), false); }},
+        {"children detached", [](Transform& r, Transform&, Transform&, Transform&) { r.DetachChildren(); }},
+        {"new parent moved after a read", [](Transform&, Transform& m, Transform&, Transform& o) {
+             m.SetParent(Engine::Ref<Transform>(&o), false);
+             (void)m.GetChild(0)->Position();
+             o.SetLocalPosition(Vector3(0.0F, -8.0F, 1.0F));
+         }},
+        {"old parent moved after leaving it", [](Transform& r, Transform& m, Transform&, Transform& o) {
+             m.SetParent(Engine::Ref<Transform>(&o), false);
+             (void)m.GetChild(0)->Position();
+             r.SetLocalPosition(Vector3(0.0F, 50.0F, 0.0F));
+         }},
+    };
+    struct Reads {
+        const char* name;
+        bool mid;
+        bool leaf;
+    };
+    const Reads reads[] = {{"both read", true, true}, {"grandchild read", false, true}, {"child read", true, false}};
+    for (const Case& c : cases) {
+        for (const Reads& r : reads) {
+            SCOPED_TRACE(std::string(c.name) + ", " + r.name);
+            Transform* root = Make("Root");
+            root->SetLocalPosition(Vector3(1.0F, 2.0F, 3.0F));
+            root->SetLocalRotation(Quaternion::Euler(10.0F, 20.0F, 30.0F));
+            root->SetLocalScale(Vector3(1.5F, 1.5F, 1.5F));
+            Transform* mid = Make("Mid", root);
+            mid->SetLocalPosition(Vector3(0.0F, 4.0F, 0.0F));
+            mid->SetLocalRotation(Quaternion::Euler(0.0F, 45.0F, 0.0F));
+            Transform* leaf = Make("Leaf", mid);
+            leaf->SetLocalPosition(Vector3(2.0F, 0.0F, -1.0F));
+            leaf->SetLocalScale(Vector3(0.5F, 2.0F, 1.0F));
+            Transform* other = Make("Other");
+            other->SetLocalPosition(Vector3(100.0F, 0.0F, 0.0F));
+            other->SetLocalRotation(Quaternion::Euler(0.0F, 90.0F, 0.0F));
+            other->SetLocalScale(Vector3(3.0F, 3.0F, 3.0F));
+            // Read, so that they are kept, then change.
+            for (Transform* t : {r.mid ? mid : nullptr, r.leaf ? leaf : nullptr}) {
+                if (t == nullptr) continue;
+                (void)t->Position();
+                (void)t->Rotation();
+                (void)t->LossyScale();
+            }
+            c.change(*root, *mid, *leaf, *other);
+            ExpectFreshWorldValues(*mid);
+            ExpectFreshWorldValues(*leaf);
+        }
+    }
+}
+
+// A copy computes its own world values in its own place, whatever the original had kept; the
+// original's stay its own.
+TEST_F(TransformTest, AnInstantiatedCopyKeepsWorldValuesOfItsOwnPlace) {
+    SceneObject* prototype = SceneObject::CreatePrototype("Marker");
+    prototype->Transform()->SetLocalPosition(Vector3(1.0F, 0.0F, 0.0F));
+    Transform* icon = Make("Icon", prototype->Transform());
+    icon->SetLocalPosition(Vector3(0.0F, 2.0F, 0.0F));
+    icon->SetLocalScale(Vector3(2.0F, 2.0F, 2.0F));
+    const Vector3 before = icon->Position();
+    (void)icon->LossyScale();
+    Transform* holder = Make("Holder");
+    holder->SetLocalPosition(Vector3(0.0F, 0.0F, 10.0F));
+    holder->SetLocalScale(Vector3(3.0F, 3.0F, 3.0F));
+
+    SceneObject* copy = Engine::Instantiate(prototype, Engine::Ref<Transform>(holder));
+    Transform* copiedIcon = copy->Transform()->GetChild(0);
+    ExpectFreshWorldValues(*copiedIcon);
+    ExpectNear(copiedIcon->Position(), Vector3(3.0F, 6.0F, 10.0F));
+    ExpectNear(copiedIcon->LossyScale(), Vector3(6.0F, 6.0F, 6.0F));
+
+    holder->SetLocalPosition(Vector3());
+    ExpectFreshWorldValues(*copiedIcon);
+    EXPECT_EQ(icon->Position().z, before.z) << "the original does not follow the copy's parent";
+    prototype->Transform()->SetLocalPosition(Vector3(-5.0F, 0.0F, 0.0F));
+    ExpectFreshWorldValues(*icon);
+    ExpectNear(copiedIcon->Position(), Vector3(3.0F, 6.0F, 0.0F));
+}
+
+// A destroyed object stays reachable until the end of the frame; its tree, cut from the parent,
+// gives the values of where it is now, not those it kept under the parent.
+TEST_F(TransformTest, ADestroyedSubtreeGivesTheValuesOfItsOwnTree) {
+    Transform* root = Make("Root");
+    root->SetLocalPosition(Vector3(10.0F, 0.0F, 0.0F));
+    Transform* mid = Make("Mid", root);
+    mid->SetLocalPosition(Vector3(0.0F, 1.0F, 0.0F));
+    Transform* leaf = Make("Leaf", mid);
+    leaf->SetLocalPosition(Vector3(0.0F, 0.0F, 1.0F));
+    ExpectNear(leaf->Position(), Vector3(10.0F, 1.0F, 1.0F));
+
+    Engine::Object::DestroyImmediate(mid->SceneObject());
+    ExpectFreshWorldValues(*leaf);
+    ExpectNear(leaf->Position(), Vector3(0.0F, 1.0F, 1.0F));
+    RunFrame();
 }
 
 TEST_F(TransformTest, TextFormNamesTheObject) { EXPECT_EQ(Make("Marker")->ToString(), "Marker (Transform)"); }
