@@ -96,6 +96,7 @@ void NavigationPath::KeepSegments() {
     // A run per binade, and more where a segment breaks one.
     _maxRuns = 2 * (highest - _lowestBinade + 1) + 8;
     _runs.assign(static_cast<std::size_t>(HintSlots) * static_cast<std::size_t>(_maxRuns), Run{});
+    _runTies.assign(_runs.size(), RunTies{});
 }
 
 void NavigationPath::AddToRailPath(const PointList& points) {
@@ -422,27 +423,27 @@ constexpr std::int64_t RunBreak = std::int64_t{1} << 40;
 // 2^binade or more packs RunBreak. Lengths are never negative.
 inline std::int64_t Units(float length, int binade) {
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(length) & 0x7fffffffu;
-    if (bits == 0) return 0;
     const int field = static_cast<int>(bits >> 23);
-    // length = mantissa * 2^(exponent - 23).
-    const int exponent = field == 0 ? -126 : field - 127;
-    const std::uint32_t mantissa = field == 0 ? bits : ((bits & 0x7fffffu) | 0x800000u);
+    // length = mantissa * 2^(exponent - 23); zero has no mantissa.
+    const int exponent = std::max(field, 1) - 127;
+    const std::uint32_t mantissa = (bits & 0x7fffffu) | (field != 0 ? 0x800000u : 0u);
     const int shift = binade - exponent;
     if (shift <= 0) return RunBreak << 1;
-    // Below half a unit.
-    if (shift > 24) return 0;
-    const std::uint32_t half = 1u << (shift - 1);
+    // From 25 on the length is below half a unit: none.
+    const int clamped = std::min(shift, 25);
+    const std::uint32_t half = 1u << (clamped - 1);
     const std::uint32_t fraction = mantissa & ((half << 1) - 1u);
-    const std::int64_t whole = mantissa >> shift;
-    if (fraction == half) return (whole << 1) | 1;
-    return (whole + (fraction > half ? 1 : 0)) << 1;
+    // Rounded to the nearest, a halfway fraction down, with the halfway bit beside; without a
+    // branch: near the lowest binades halfway lengths come and go unpredictably. Below 2^25.
+    const std::uint32_t rounded = (mantissa + half - 1u) >> clamped;
+    return (static_cast<std::int64_t>(rounded) << 1) | static_cast<std::int64_t>(fraction == half);
 }
 
 // The units a packed length takes off a remaining distance of `units`: a halfway length rounds to
 // the even result.
 inline std::int64_t TakenOff(std::int64_t packed, std::int64_t units) {
     const std::int64_t whole = packed >> 1;
-    return whole + ((packed & 1) != 0 ? ((units - whole) & 1) : 0);
+    return whole + ((units - whole) & packed & 1);
 }
 
 // A packed length as a run keeps it: any whole of 2^25 or more ends a run alike.
@@ -452,7 +453,8 @@ inline std::int32_t Kept(std::int64_t packed) {
 
 } // namespace
 
-inline bool NavigationPath::ResumeRun(const Run& earlier, int start, std::int64_t entry, Run& resumed) const {
+inline bool NavigationPath::ResumeRun(const Run& earlier, const RunTies& earlierTies, int start, std::int64_t entry,
+                                      Run& resumed, RunTies& resumedTies) const {
     const float* lengths = _segmentLengths.data();
     // earlier may be resumed itself: its fields are read before any is written.
     const int binade = earlier.Binade;
@@ -460,7 +462,10 @@ inline bool NavigationPath::ResumeRun(const Run& earlier, int start, std::int64_
     const int earlierStop = earlier.Stop;
     const std::int64_t earlierEntry = earlier.Entry;
     // Built in place: a copy of a run just written would be read back before its stores land.
-    if (&resumed != &earlier) resumed = earlier;
+    if (&resumed != &earlier) {
+        resumed = earlier;
+        if (earlier.TieCount > 0) resumedTies = earlierTies;
+    }
     // The earlier run's units at `from` as its query took them, the new units there, and the units
     // the new run takes off before it.
     std::int64_t from = earlierEntry;
@@ -478,10 +483,10 @@ inline bool NavigationPath::ResumeRun(const Run& earlier, int start, std::int64_
             const std::int64_t packed = Units(lengths[static_cast<std::size_t>(j)], binade);
             if ((packed & 1) != 0) {
                 // A halfway segment leaving is the first the run kept.
-                if (resumed.TieCount == 0 || resumed.Ties[0] != j) return false;
+                if (resumed.TieCount == 0 || resumedTies.Ties[0] != j) return false;
                 for (int t = 1; t < resumed.TieCount; ++t) {
-                    resumed.Ties[static_cast<std::size_t>(t - 1)] = resumed.Ties[static_cast<std::size_t>(t)];
-                    resumed.BeforeTies[static_cast<std::size_t>(t - 1)] = resumed.BeforeTies[static_cast<std::size_t>(t)];
+                    resumedTies.Ties[static_cast<std::size_t>(t - 1)] = resumedTies.Ties[static_cast<std::size_t>(t)];
+                    resumedTies.BeforeTies[static_cast<std::size_t>(t - 1)] = resumedTies.BeforeTies[static_cast<std::size_t>(t)];
                 }
                 --resumed.TieCount;
             }
@@ -489,7 +494,7 @@ inline bool NavigationPath::ResumeRun(const Run& earlier, int start, std::int64_
         }
         from -= dropped;
         resumed.Consumed = static_cast<std::int32_t>(resumed.Consumed - dropped);
-        for (int t = 0; t < resumed.TieCount; ++t) resumed.BeforeTies[static_cast<std::size_t>(t)] -= static_cast<std::int32_t>(dropped);
+        for (int t = 0; t < resumed.TieCount; ++t) resumedTies.BeforeTies[static_cast<std::size_t>(t)] -= static_cast<std::int32_t>(dropped);
     } else if (start < earlierStart) {
         // The segments before its start, taken off the new entry.
         if (earlierStart - start > earlierStop - earlierStart) return false;
@@ -513,10 +518,10 @@ inline bool NavigationPath::ResumeRun(const Run& earlier, int start, std::int64_
     if (resumed.TieCount == 0 && !resumed.AllTies) return false;
     std::int64_t delta = 0;
     if (resumed.TieCount > 0 && ((now ^ from) & 1) != 0) {
-        const std::int64_t packed = Units(lengths[static_cast<std::size_t>(resumed.Ties[0])], binade);
-        delta = TakenOff(packed, now - resumed.BeforeTies[0]) - TakenOff(packed, from - resumed.BeforeTies[0]);
+        const std::int64_t packed = Units(lengths[static_cast<std::size_t>(resumedTies.Ties[0])], binade);
+        delta = TakenOff(packed, now - resumedTies.BeforeTies[0]) - TakenOff(packed, from - resumedTies.BeforeTies[0]);
     }
-    for (int t = 1; t < resumed.TieCount; ++t) resumed.BeforeTies[static_cast<std::size_t>(t)] += static_cast<std::int32_t>(delta);
+    for (int t = 1; t < resumed.TieCount; ++t) resumedTies.BeforeTies[static_cast<std::size_t>(t)] += static_cast<std::int32_t>(delta);
     resumed.Consumed = static_cast<std::int32_t>(before + resumed.Consumed + delta);
     // The halfway segments before `from` come first.
     if (tieCount > 0 || !allTies) {
@@ -525,20 +530,24 @@ inline bool NavigationPath::ResumeRun(const Run& earlier, int start, std::int64_
                 allTies = false;
                 break;
             }
-            ties[static_cast<std::size_t>(tieCount)] = resumed.Ties[static_cast<std::size_t>(t)];
+            ties[static_cast<std::size_t>(tieCount)] = resumedTies.Ties[static_cast<std::size_t>(t)];
             beforeTies[static_cast<std::size_t>(tieCount)] =
-                static_cast<std::int32_t>(before + resumed.BeforeTies[static_cast<std::size_t>(t)]);
+                static_cast<std::int32_t>(before + resumedTies.BeforeTies[static_cast<std::size_t>(t)]);
             ++tieCount;
         }
-        resumed.Ties = ties;
-        resumed.BeforeTies = beforeTies;
+        resumedTies.Ties = ties;
+        resumedTies.BeforeTies = beforeTies;
         resumed.TieCount = tieCount;
         resumed.AllTies = allTies && resumed.AllTies;
     } else {
-        for (int t = 0; t < resumed.TieCount; ++t) resumed.BeforeTies[static_cast<std::size_t>(t)] += static_cast<std::int32_t>(before);
+        for (int t = 0; t < resumed.TieCount; ++t) resumedTies.BeforeTies[static_cast<std::size_t>(t)] += static_cast<std::int32_t>(before);
     }
     resumed.Start = start;
     resumed.Entry = static_cast<std::int32_t>(entry);
+    if (resumed.TieCount > 0) {
+        const std::int64_t first = Units(lengths[static_cast<std::size_t>(resumedTies.Ties[0])], binade);
+        resumed.TieParity = static_cast<std::int8_t>((resumedTies.BeforeTies[0] + (first >> 1)) & 1);
+    }
     return true;
 }
 
@@ -554,6 +563,7 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
     const auto slotIndex = static_cast<std::size_t>(slot);
     // The earlier query's runs from `seed` on are still to be read; those before it are rewritten.
     Run* const runs = &_runs[slotIndex * static_cast<std::size_t>(_maxRuns)];
+    RunTies* const runTies = &_runTies[slotIndex * static_cast<std::size_t>(_maxRuns)];
     int previousCount = _slotRunCounts[slotIndex];
     // Each run's ends are read one after the other, each found from the one before: asking for
     // the earlier ends at once lets the reads of lengths far apart on a long path overlap.
@@ -590,32 +600,46 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
                     ++seed;
                 }
                 Run& run = runs[count];
+                RunTies& ties = runTies[count];
                 bool resumed = false;
                 if (seed < previousCount && runs[seed].Binade == binade) {
                     // The run is found over the earlier one when they share a place (count == seed).
                     const Run& earlier = runs[seed];
-                    if (earlier.Start == k &&
-                        (earlier.TieCount == 0 ? earlier.AllTies : ((units ^ earlier.Entry) & 1) == 0)) {
-                        // The same start and no halfway length whose rounding the entry changes:
-                        // the same units are taken off.
-                        if (&run != &earlier) run = earlier;
-                        run.Entry = static_cast<std::int32_t>(units);
-                        resumed = true;
-                    } else if (earlier.Start + 1 == k && earlier.Stop > k - 1 &&
-                               (earlier.TieCount == 0 ? earlier.AllTies : earlier.Ties[0] != k - 1) &&
-                               (earlier.TieCount == 0 ||
-                                ((units ^ (earlier.Entry - (Units(lengths[k - 1], binade) >> 1))) & 1) == 0)) {
-                        // The first segment, not halfway, now taken in a binade above, and the
-                        // same rounding of the halfway lengths left.
-                        const auto taken = static_cast<std::int32_t>(Units(lengths[k - 1], binade) >> 1);
-                        if (&run != &earlier) run = earlier;
+                    const RunTies& earlierTies = runTies[seed];
+                    // Its start moved by none or one segment (k - 1, the one just walked), not
+                    // halfway. Only the first halfway segment's rounding depends on the entry (after
+                    // it the units left are even whatever they were): it moves the units taken off
+                    // by one.
+                    const int moved = k - earlier.Start;
+                    std::int64_t first = 0;
+                    bool inPlace = moved == 0;
+                    if (moved == 1 && earlier.Stop >= k) {
+                        first = Units(lengths[k - 1], binade);
+                        inPlace = (first & 1) == 0;
+                    }
+                    const bool hasTies = earlier.TieCount != 0;
+                    if (inPlace && (hasTies || earlier.AllTies)) {
+                        const auto taken = static_cast<std::int32_t>(first >> 1);
+                        const int tieParity = earlier.TieParity ^ (taken & 1);
+                        const int wasUp = static_cast<int>((earlier.Entry ^ earlier.TieParity) & 1);
+                        const int isUp = static_cast<int>((units ^ tieParity) & 1);
+                        const std::int32_t delta = hasTies ? isUp - wasUp : 0;
+                        if (&run != &earlier) {
+                            run = earlier;
+                            if (hasTies) ties = earlierTies;
+                        }
                         run.Start = k;
                         run.Entry = static_cast<std::int32_t>(units);
-                        run.Consumed -= taken;
-                        for (int t = 0; t < run.TieCount; ++t) run.BeforeTies[static_cast<std::size_t>(t)] -= taken;
+                        run.Consumed += delta - taken;
+                        run.TieParity = static_cast<std::int8_t>(tieParity);
+                        if (hasTies && (taken != 0 || delta != 0)) {
+                            ties.BeforeTies[0] -= taken;
+                            for (int t = 1; t < run.TieCount; ++t)
+                                ties.BeforeTies[static_cast<std::size_t>(t)] += delta - taken;
+                        }
                         resumed = true;
                     } else {
-                        resumed = ResumeRun(earlier, k, units, run);
+                        resumed = ResumeRun(earlier, earlierTies, k, units, run, ties);
                     }
                     ++seed;
                 } else if (seed == count && seed < previousCount) {
@@ -623,6 +647,7 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
                     // by one, the last dropped when the list is full.
                     const int kept = std::min(previousCount, _maxRuns - 1);
                     std::copy_backward(runs + seed, runs + kept, runs + kept + 1);
+                    std::copy_backward(runTies + seed, runTies + kept, runTies + kept + 1);
                     previousCount = kept + 1;
                     ++seed;
                 }
@@ -631,7 +656,7 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
                     run.Stop = k;
                     run.Consumed = 0;
                     run.Entry = static_cast<std::int32_t>(units);
-                    run.Binade = static_cast<std::int16_t>(binade);
+                    run.Binade = static_cast<std::int8_t>(binade);
                     run.StopPacked = -1;
                     run.TieCount = 0;
                     run.AllTies = true;
@@ -648,9 +673,9 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
                     const std::int64_t packed = Units(lengths[stop], binade);
                     if ((packed & 1) == 0) {
                         consumed -= packed >> 1;
-                    } else if (run.TieCount > 0 && run.Ties[static_cast<std::size_t>(run.TieCount - 1)] == stop) {
+                    } else if (run.TieCount > 0 && ties.Ties[static_cast<std::size_t>(run.TieCount - 1)] == stop) {
                         --run.TieCount;
-                        consumed = run.BeforeTies[static_cast<std::size_t>(run.TieCount)];
+                        consumed = ties.BeforeTies[static_cast<std::size_t>(run.TieCount)];
                         // The kept ones were the first: there are no others before this one.
                         run.AllTies = true;
                     } else {
@@ -671,9 +696,10 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
                         break;
                     }
                     if ((packed & 1) != 0) {
+                        if (run.TieCount == 0) run.TieParity = static_cast<std::int8_t>((consumed + (packed >> 1)) & 1);
                         if (run.TieCount < KeptTies) {
-                            run.Ties[static_cast<std::size_t>(run.TieCount)] = stop;
-                            run.BeforeTies[static_cast<std::size_t>(run.TieCount)] = static_cast<std::int32_t>(consumed);
+                            ties.Ties[static_cast<std::size_t>(run.TieCount)] = stop;
+                            ties.BeforeTies[static_cast<std::size_t>(run.TieCount)] = static_cast<std::int32_t>(consumed);
                             ++run.TieCount;
                         } else {
                             run.AllTies = false;
@@ -739,6 +765,7 @@ int NavigationPath::HintSlot(float distance) const {
             const auto from = static_cast<std::size_t>(nearest);
             const auto row = static_cast<std::size_t>(_maxRuns);
             std::copy_n(&_runs[from * row], _slotRunCounts[from], &_runs[into * row]);
+            std::copy_n(&_runTies[from * row], _slotRunCounts[from], &_runTies[into * row]);
             _slotRunCounts[into] = _slotRunCounts[from];
             _slotSegments[into] = _slotSegments[from];
         } else if (oldest != nearest || !(nearestGap < std::numeric_limits<float>::infinity())) {

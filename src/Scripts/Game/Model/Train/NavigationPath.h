@@ -137,11 +137,19 @@ private:
         // The packed units of the segment Stop (-1: not known), measured again by no later query
         // whose run ends there.
         std::int32_t StopPacked = -1;
-        std::int16_t Binade = 0;
-        // The first halfway segments in Start .. Stop - 1, in order, each with the units taken off
-        // before it; every one of them when AllTies.
+        std::int8_t Binade = 0;
+        // How many of the first halfway segments in Start .. Stop - 1 its RunTies keeps; every one of
+        // them when AllTies.
         std::int8_t TieCount = 0;
         bool AllTies = true;
+        // With a halfway segment: the last bit of the units taken off before the first one plus its
+        // whole units. Whether it rounds up is the last bit of the entry against this one, so a new
+        // entry is taken without reading the halfway segments.
+        std::int8_t TieParity = 0;
+    };
+    // Read only where a run has halfway segments: kept apart so that a query touches fewer lines.
+    struct RunTies {
+        // In order, each with the units taken off before it; entries from TieCount on mean nothing.
         std::array<int, KeptTies> Ties{};
         std::array<std::int32_t, KeptTies> BeforeTies{};
     };
@@ -156,7 +164,9 @@ private:
     int HintSlot(float distance) const;
     // The run from start with entry units, found from a run of the same binade of an earlier query;
     // false when that would cost more than finding it afresh, or cannot be told from what it kept.
-    bool ResumeRun(const Run& earlier, int start, std::int64_t entry, Run& resumed) const;
+    // earlierTies and resumedTies belong to the two runs (the same when the runs are).
+    bool ResumeRun(const Run& earlier, const RunTies& earlierTies, int start, std::int64_t entry, Run& resumed,
+                   RunTies& resumedTies) const;
     int _lowestBinade = 0;
     // A distance above this runs past every segment without ending the walk.
     double _beyondEnd = 0.0;
@@ -172,8 +182,9 @@ private:
     mutable std::array<int, HintSlots> _slotRunCounts{};
     // Per slot: the segment its last query's pose lay on (-1: none).
     mutable std::array<int, HintSlots> _slotSegments{};
-    // HintSlots lists of _maxRuns runs.
+    // HintSlots lists of _maxRuns runs, and beside them each run's halfway segments.
     mutable std::vector<Run> _runs;
+    mutable std::vector<RunTies> _runTies;
     // Per start index: the look-ahead index with the last index as maximum (-1: not yet found;
     // NoReach: the sum never exceeds the look-ahead distance).
     static constexpr int NoReach = 0x7fffffff;
