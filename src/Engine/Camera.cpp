@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "Engine/EngineCore.h"
@@ -57,12 +58,14 @@ Camera::~Camera() {
 
 Camera* Camera::Main() {
     // The one a walk over the findable objects in creation (instance id) order would meet first.
+    // The cheap checks first: most cameras are not tagged as the main one.
+    static const std::string tag(MainCameraTag);
     Camera* main = nullptr;
     for (Camera* camera : LiveCameras()) {
         if (main != nullptr && camera->InstanceId() > main->InstanceId()) continue;
         const Engine::SceneObject* owner = camera->SceneObject();
-        if (owner == nullptr || !EngineCore::IsFindable(owner) || !owner->ActiveInHierarchy()) continue;
-        if (camera->IsActiveAndEnabled() && camera->CompareTag(MainCameraTag)) main = camera;
+        if (owner == nullptr || !owner->CompareTag(tag) || !camera->IsActiveAndEnabled()) continue;
+        if (EngineCore::IsFindable(owner) && owner->ActiveInHierarchy()) main = camera;
     }
     return main;
 }

@@ -1,5 +1,7 @@
 #include "Engine/ClipPlayer.h"
 
+#include <algorithm>
+
 #include "Engine/Ref.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
@@ -86,12 +88,17 @@ void ClipPlayer::Update() {
     }
     _states[index].time = after;
     if (clip == nullptr) return;
+    const auto due = [before, after](const AnimationEvent& event) {
+        return !(event.time < before || event.time > after || (event.time == before && before > 0.0F));
+    };
+    const std::vector<AnimationEvent>& all = clip->Events();
+    if (std::none_of(all.begin(), all.end(), due)) return;
     // A receiver may play, stop or destroy: the events are taken first and each call goes through a
     // handle.
-    const std::vector<AnimationEvent> events = clip->Events();
+    const std::vector<AnimationEvent> events = all;
     const Ref<ClipPlayer> self(this);
     for (const auto& event : events) {
-        if (event.time < before || event.time > after || (event.time == before && before > 0.0F)) continue;
+        if (!due(event)) continue;
         ClipPlayer* player = self.Get();
         if (player == nullptr) return;
         std::vector<Ref<Component>> components;
