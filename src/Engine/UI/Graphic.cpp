@@ -20,10 +20,21 @@ struct GraphicRegistry {
         std::uint64_t sizeRevision = ~std::uint64_t{0};
     };
     std::vector<Entry> enabled;
+    // A pass may find work: a graphic was marked dirty since the last one, or that pass left an
+    // entry unchecked. With it clear and the geometry revision the last pass started at, every
+    // entry is clean and compared at that revision, and a pass would change nothing.
+    bool pending = true;
+    std::uint64_t passRevision = ~std::uint64_t{0};
 
     static std::vector<Entry>& Enabled() { return Runtime::Get().Graphics().enabled; }
 
     void RebuildDirty() {
+        const std::uint64_t start = UIGeometryRevision();
+        if (!pending && passRevision == start) return;
+        // Cleared first: a rebuild that marks a graphic dirty sets it again.
+        pending = false;
+        passRevision = start;
+        bool left = false;
         std::erase_if(enabled, [](const Entry& e) { return e.graphic.Get() == nullptr; });
         // Index loop: a rebuild may enable another graphic.
         for (std::size_t i = 0; i < enabled.size(); ++i) {
@@ -33,7 +44,10 @@ struct GraphicRegistry {
             // there is nothing to do whether it is active or not.
             const std::uint64_t revision = UIGeometryRevision();
             if (!graphic->_verticesDirty && enabled[i].sizeRevision == revision) continue;
-            if (!graphic->IsActiveAndEnabled()) continue;
+            if (!graphic->IsActiveAndEnabled()) {
+                left = true;
+                continue;
+            }
             enabled[i].sizeRevision = revision;
             if (!graphic->_verticesDirty && graphic->GetPixelAdjustedRect().Size() == graphic->_lastSize) continue;
             try {
@@ -42,6 +56,7 @@ struct GraphicRegistry {
                 Debug::DefaultLogger().LogException(e);
             }
         }
+        if (left) pending = true;
     }
 };
 
@@ -87,7 +102,10 @@ void Graphic::SetMaterial(std::string material) {
     SetMaterialDirty();
 }
 
-void Graphic::SetVerticesDirty() { _verticesDirty = true; }
+void Graphic::SetVerticesDirty() {
+    _verticesDirty = true;
+    if (Runtime* runtime = Runtime::Current()) runtime->Graphics().pending = true;
+}
 
 void Graphic::OnEnable() {
     auto& enabled = GraphicRegistry::Enabled();

@@ -90,6 +90,38 @@ TEST_F(GraphicTest, TheMeshIsRebuiltOnlyWhenDirtyOrResized) {
     EXPECT_EQ(modifier->calls, 4);
 }
 
+// Marks another graphic dirty from inside its own graphic's rebuild, once.
+class DirtiesOther : public Engine::Cloneable<DirtiesOther, Engine::BaseMeshEffect> {
+public:
+    void ModifyMesh(Engine::VertexHelper&) override {
+        if (other == nullptr) return;
+        other->SetVerticesDirty();
+        other = nullptr;
+    }
+    Engine::Graphic* other = nullptr;
+};
+
+// Quiet frames leave every mesh alone; a graphic marked dirty during the rebuild of one after it is
+// rebuilt in the next frame.
+TEST_F(GraphicTest, AGraphicMarkedDirtyDuringAnotherOnesRebuildIsRebuiltInTheNextFrame) {
+    UIRect* second = UIRect::Create("Second");
+    auto* later = second->SceneObject()->AddComponent<Engine::Image>();
+    RunFrame();
+    RunFrame();
+    EXPECT_EQ(image->RebuildCount(), 1);
+    EXPECT_EQ(later->RebuildCount(), 1);
+
+    second->SceneObject()->AddComponent<DirtiesOther>()->other = image;
+    RunFrame();
+    EXPECT_EQ(later->RebuildCount(), 2) << "adding a mesh modifier marks its graphic";
+    EXPECT_EQ(image->RebuildCount(), 1);
+    RunFrame();
+    EXPECT_EQ(image->RebuildCount(), 2);
+    RunFrame();
+    EXPECT_EQ(image->RebuildCount(), 2);
+    EXPECT_EQ(later->RebuildCount(), 2);
+}
+
 // A stretched graphic follows its ancestors' sizes and a new parent's; moving anything does not
 // rebuild it.
 TEST_F(GraphicTest, AStretchedGraphicIsRebuiltWhenAnAncestorsSizeOrItsParentChanges) {
