@@ -64,6 +64,12 @@ def expect(cond, message, result=None):
         sys.exit(1)
 
 
+def lost_on_closed_connection(line):
+    # A request on a kept-alive connection the backend has just closed is not sent again (it may
+    # have been received); the client logs the loss as a warning naming the request's exception.
+    return "The connection closed before the answer; the request was not sent again." in line
+
+
 with tempfile.TemporaryDirectory() as data:
     if case == "frames":
         # A release build: once the session starts only errors reach the log; the client's own
@@ -298,7 +304,8 @@ with tempfile.TemporaryDirectory() as data:
         expect("gem 100" in r.stdout and "gem 125" in r.stdout,
                "the backend's link comes with the invite reward of 25 gems", r)
         lines = [l for l in (r.stdout + r.stderr).splitlines() if "AssetHandle icon_coal failed" not in l]
-        expect(not any("Error" in l or "Exception" in l for l in lines), "no error line", r)
+        expect(not any("Error" in l or "Exception" in l for l in lines if not lost_on_closed_connection(l)),
+               "no error line", r)
     elif case == "developer":
         # data/touch/developer.txt: in a development build the developer menu opens from its button
         # and its content-delivery switch rewrites config.xml, keeping the backend, then restarts;
@@ -325,7 +332,8 @@ with tempfile.TemporaryDirectory() as data:
             expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
             expect(r.stdout.count("boot state GameSceneLoaded") == 2, "the switch restarts into the game", r)
             expect("scene \"TrainTrackTestScene\" loaded" in r.stdout, "the test track's scene is loaded", r)
-            expect("Exception" not in r.stdout + r.stderr, "no exception", r)
+            thrown = [l for l in (r.stdout + r.stderr).splitlines() if "Exception" in l and not lost_on_closed_connection(l)]
+            expect(not thrown, "no exception: " + str(thrown), r)
             with open(config) as f:
                 written = f.read()
             expect("<cdnUrl>http" in written and "<apiUrl>" + url + "</apiUrl>" in written,
@@ -426,7 +434,8 @@ with tempfile.TemporaryDirectory() as data:
                      if l.startswith("Show: hud money ")]
             expect(money and money[-1] - money[0] == 500, "the job's 500 money in the stock: " + str(money), r)
         # The test data ships no sprites: the catalog's misses are the only exceptions named.
-        thrown = [l for l in (out + r.stderr).splitlines() if "Exception" in l and "No catalog entry of type Sprite" not in l]
+        thrown = [l for l in (out + r.stderr).splitlines()
+                  if "Exception" in l and "No catalog entry of type Sprite" not in l and not lost_on_closed_connection(l)]
         expect(not thrown, "no exception: " + str(thrown), r)
     elif case == "help":
         r = run(["--help"])
