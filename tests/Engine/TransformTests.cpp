@@ -300,8 +300,8 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeOfTheTransformOrItsAncesto
     }
 }
 
-// A copy computes its own world values in its own place, whatever the original had kept; the
-// original's stay its own.
+// A copy computes its own world values in its own place, whatever the copied object had kept; the
+// copied object's values stay its own.
 TEST_F(TransformTest, AnInstantiatedCopyKeepsWorldValuesOfItsOwnPlace) {
     SceneObject* prototype = SceneObject::CreatePrototype("Marker");
     prototype->Transform()->SetLocalPosition(Vector3(1.0F, 0.0F, 0.0F));
@@ -322,7 +322,7 @@ TEST_F(TransformTest, AnInstantiatedCopyKeepsWorldValuesOfItsOwnPlace) {
 
     holder->SetLocalPosition(Vector3());
     ExpectFreshWorldValues(*copiedIcon);
-    EXPECT_EQ(icon->Position().z, before.z) << "the original does not follow the copy's parent";
+    EXPECT_EQ(icon->Position().z, before.z) << "the copied object does not follow the copy's parent";
     prototype->Transform()->SetLocalPosition(Vector3(-5.0F, 0.0F, 0.0F));
     ExpectFreshWorldValues(*icon);
     ExpectNear(copiedIcon->Position(), Vector3(3.0F, 6.0F, 0.0F));
