@@ -3,6 +3,7 @@
 // HTTPS. Popups the game asks for go to the session fixture's recording manager, or to the
 // client's own popup manager for a test that says so.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,14 @@ protected:
     }
     // True: popups open from their shipped templates through the client's popup manager.
     virtual bool UsesClientPopups() const { return false; }
+    // Replaces the data of every block of the given type in the initial data's first part.
+    void SetBlock(const std::string& type, const std::string& json) {
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            if (block.value("Type", std::string()) == type) block["Data"] = nlohmann::ordered_json::parse(json);
+        }
+        Server().InitialData().SetPart("1", blocks);
+    }
     void TearDown() override {
         Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
         SessionTest::TearDown();

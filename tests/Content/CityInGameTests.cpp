@@ -56,13 +56,6 @@ class CityInGameTest : public Testing::BootedGameTest {
 protected:
     bool UsesClientPopups() const override { return true; }
 
-    void SetBlock(const std::string& type, const std::string& json) {
-        auto blocks = Server().InitialData().Part("1");
-        for (auto& block : blocks) {
-            if (block.value("Type", std::string()) == type) block["Data"] = nlohmann::ordered_json::parse(json);
-        }
-        Server().InitialData().SetPart("1", blocks);
-    }
     PCity::CityBehaviour* City() { return Presentation().City()->CityBehaviour(); }
     Grid::GridData* GridData() {
         auto* extensions = City()->SceneObject()->GetComponent<Grid::GridExtensionsManager>();

@@ -71,13 +71,6 @@ protected:
         // The population counted at the start shows for its three seconds.
         for (int i = 0; i < 40; ++i) RunFrame(0.1);
     }
-    void SetBlock(const std::string& type, const std::string& json) {
-        auto blocks = Server().InitialData().Part("1");
-        for (auto& block : blocks) {
-            if (block.value("Type", std::string()) == type) block["Data"] = nlohmann::ordered_json::parse(json);
-        }
-        Server().InitialData().SetPart("1", blocks);
-    }
     PCity::CityBehaviour* City() { return Presentation().City()->CityBehaviour(); }
     Building* Of(const std::string& reference) {
         for (auto* building : City()->SceneObject()->GetComponent<PCity::Buildings::CityBuildingVisualizer>()->CityBuildingBehaviours()) {

@@ -121,13 +121,6 @@ protected:
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(events.Take(), std::vector<std::string>{"start building first"});
     }
-    void SetBlock(const std::string& type, const std::string& json) {
-        auto blocks = Server().InitialData().Part("1");
-        for (auto& block : blocks) {
-            if (block.value("Type", std::string()) == type) block["Data"] = nlohmann::ordered_json::parse(json);
-        }
-        Server().InitialData().SetPart("1", blocks);
-    }
     PCity::CityBehaviour* City() { return Presentation().City()->CityBehaviour(); }
     ::Grid::GridData* Grid() {
         auto* extensions = City()->SceneObject()->GetComponent<::Grid::GridExtensionsManager>();
