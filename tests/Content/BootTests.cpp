@@ -423,7 +423,21 @@ TEST_F(BootTest, RestartDuringTheGameBootsAgainWithNothingOfTheLastSessionLeft) 
     Boot();
     ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
     const std::size_t sceneHandlers = Engine::SceneManager::SceneLoaded().Count();
-    const int scheduled = Application()->Scheduler()->Count();
+    // One-shot timers come and go with the answers in flight (the notifications' next update):
+    // the periodic entries are compared, and no entry may be of an object already gone.
+    const auto periodicAndGone = [this] {
+        auto* scheduler = Application()->Scheduler();
+        std::vector<Quarrowe::Common::UpdateScheduler::ScheduledEntry> entries(scheduler->Count());
+        scheduler->CopyTo(entries, 0);
+        std::pair<int, int> counts{0, 0};
+        for (const auto& entry : entries) {
+            if (entry.Period > 0.0) ++counts.first;
+            if (entry.Callback.TargetIsGone()) ++counts.second;
+        }
+        return counts;
+    };
+    const auto scheduled = periodicAndGone();
+    ASSERT_EQ(scheduled.second, 0);
     for (int restart = 1; restart <= 3; ++restart) {
         SCOPED_TRACE(restart);
         Quarrowe::CorvaleApplication* previous = Application();
@@ -441,7 +455,7 @@ TEST_F(BootTest, RestartDuringTheGameBootsAgainWithNothingOfTheLastSessionLeft) 
         auto& presentation = Application()->GetContext<PresentationContext>();
         EXPECT_EQ(Game::Presentation::Managers::ManagerBase<>::Context(), &presentation);
         EXPECT_EQ(Engine::SceneManager::SceneLoaded().Count(), sceneHandlers);
-        EXPECT_EQ(Application()->Scheduler()->Count(), scheduled);
+        EXPECT_EQ(periodicAndGone(), scheduled);
     }
     EXPECT_TRUE(popups->Requests().empty());
 }
