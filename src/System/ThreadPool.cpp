@@ -27,7 +27,12 @@ struct PoolState {
     // work small enough for std::function's own room, such as a lambda holding one pointer).
     RingQueue<std::function<void()>> queue;
     std::vector<std::thread> threads;
+    // Work left or posted once the process has begun to exit: never run (what it uses may be
+    // destroyed already) and never destroyed (destroying a suspended coroutine runs its code too).
+    std::vector<std::function<void()>> keptAtExit;
     bool stopping = false;
+    // The process is exiting: a worker ends after the item it runs and takes no more.
+    bool exiting = false;
     bool closedForGood = false;
     bool exitHookInstalled = false;
 };
@@ -46,7 +51,7 @@ void WorkerLoop() {
         {
             std::unique_lock lock(pool.mutex);
             pool.wake.wait(lock, [&] { return pool.stopping || !pool.queue.empty(); });
-            if (pool.queue.empty()) return;
+            if (pool.queue.empty() || pool.exiting) return;
             work = std::move(pool.queue.front());
             pool.queue.pop_front();
         }
@@ -102,7 +107,9 @@ bool ThreadPool::TryPost(std::function<void()>& work) {
 void ThreadPool::Post(std::function<void()> work) {
     if (!work) return;
     if (!TryPost(work)) {
-        std::function<void()> dropped = std::move(work);
+        auto& pool = Pool();
+        std::lock_guard lock(pool.mutex);
+        pool.keptAtExit.push_back(std::move(work));
     }
 }
 
@@ -116,16 +123,19 @@ void Stop(bool forGood) {
     {
         std::lock_guard lock(pool.mutex);
         pool.stopping = true;
+        pool.exiting = forGood;
     }
     pool.wake.notify_all();
     for (auto& thread : pool.threads) thread.join();
     pool.threads.clear();
-    RingQueue<std::function<void()>> dropped;
     std::lock_guard lock(pool.mutex);
     pool.stopping = false;
     if (forGood) {
         pool.closedForGood = true;
-        std::swap(dropped, pool.queue);
+        while (!pool.queue.empty()) {
+            pool.keptAtExit.push_back(std::move(pool.queue.front()));
+            pool.queue.pop_front();
+        }
     } else if (!pool.queue.empty()) {
         // Work posted after the last thread looked at the queue: start again for it.
         StartLocked(pool);

@@ -12,15 +12,16 @@ public:
     static constexpr std::size_t ThreadCount = 4;
 
     // Queues work; the threads take it in posting order. Safe from any thread. An exception that
-    // escapes work goes to TaskFailureHandler. After the pool has closed at process exit, work is
-    // discarded.
+    // escapes work goes to TaskFailureHandler. Once the process has begun to exit, work is kept
+    // unrun: the statics it may use are being destroyed.
     static void Post(std::function<void()> work);
     // As Post, but leaves work untouched and returns false when the pool has closed for good.
     static bool TryPost(std::function<void()>& work);
     static bool IsWorkerThread() noexcept;
     // Lets the queue drain (work posted meanwhile included), then joins the threads. A later Post
-    // starts them again (tests call this between cases). Runs by itself at process exit, after
-    // which the pool stays closed. Throws InvalidOperationException on a worker thread.
+    // starts them again (tests call this between cases). Throws InvalidOperationException on a
+    // worker thread. At process exit the pool closes for good by itself: the items running finish,
+    // the queued ones do not start.
     static void Shutdown();
 };
 

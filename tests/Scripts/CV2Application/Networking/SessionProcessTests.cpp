@@ -70,6 +70,9 @@ std::size_t Position(const std::vector<std::string>& sequence, const std::string
 class SessionProcessTest : public SessionTest {};
 
 TEST_F(SessionProcessTest, FirstStartDownloadsEverythingAndASecondProcessLogsInByToken) {
+    // The device update is held at the server past the first start's end: a request still on its
+    // way when the process exits must let it exit cleanly.
+    Server().SetFault("update_device_id", TestBackend::Fault::Delay(2.0), 1);
     WriteConfig();
     const std::string dir = DataFolder().string();
 
