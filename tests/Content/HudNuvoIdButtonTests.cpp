@@ -43,15 +43,25 @@ protected:
     void Boot() {
         BootToGame();
         if (HasFatalFailure()) return;
-        for (int second = 0; second < 3; ++second) RunFrame(1.0);
-        button = Find<HUDNuvoIdButton>();
-        if (button == nullptr) button = Engine::Object::FindObjectOfType<HUDNuvoIdButton>(true);
         Presentation().EventAggregator()->Register<GameNotificationEvents::OnGameNotificationsUpdated>(
             Quarrowe::Common::EventHandler<GameNotificationEvents::OnGameNotificationsUpdated>::FromCallable(
                 [this](const GameNotificationEvents::OnGameNotificationsUpdated&) { ++updates; }));
         Presentation().EventAggregator()->Register<NuvoIdHUDChangedToTimer>(
             Quarrowe::Common::EventHandler<NuvoIdHUDChangedToTimer>::FromCallable(
                 [this](const NuvoIdHUDChangedToTimer&) { ++timers; }));
+        button = Find<HUDNuvoIdButton>();
+        if (button == nullptr) button = Engine::Object::FindObjectOfType<HUDNuvoIdButton>(true);
+        if (button == nullptr) return;
+        // The button asks for the notifications as it starts (it has a state from then on) and
+        // shows once they are in: that answer is in before a test asks again, so each later answer
+        // is the test's own.
+        ASSERT_TRUE(DriveUntil([&] {
+            RunFrame(0.0);
+            return !button->CurrentState().empty() && button->SceneObject()->ActiveSelf();
+        }));
+        for (int second = 0; second < 3; ++second) RunFrame(1.0);
+        updates = 0;
+        timers = 0;
     }
     System::DateTime Now() { return Presentation().Services().ServerNow(); }
     static std::string Stamp(const System::DateTime& time) {
