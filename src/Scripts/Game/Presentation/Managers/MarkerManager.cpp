@@ -119,9 +119,9 @@ void MarkerManagerBehaviour::UpdateMarker(Entry& entry, bool popupOpen) {
         return;
     }
     Engine::SceneObject* markerObject = marker->SceneObject();
-    Engine::Transform* placed = marker->Transform();
+    Engine::Transform* placed = markerObject->Transform();
     // Under this object its activity is its own flag and this object's, found once a frame.
-    const bool direct = placed->Parent() == Transform();
+    const bool direct = placed->Parent() == SceneObject()->Transform();
     const auto markerActive = [&] {
         return direct ? _selfActive && markerObject->ActiveSelf() : markerObject->ActiveInHierarchy();
     };
