@@ -151,6 +151,14 @@ void Transform::Keep(std::uint8_t bit) const noexcept {
     _kept = static_cast<std::uint8_t>(_kept | bit);
 }
 
+std::uint64_t Transform::NewRevision() const noexcept {
+    // Main thread only; 64 bits do not wrap.
+    static std::uint64_t last = 0;
+    _revision = ++last;
+    Keep(KeptRevision);
+    return _revision;
+}
+
 Vector3 Transform::Position() const {
     if (_parent == nullptr) return _localPosition;
     if ((_kept & KeptPosition) == 0) {

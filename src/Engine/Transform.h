@@ -4,7 +4,6 @@
 // applied Z, then X, then Y. World position, rotation and scale are computed from the parents and
 // kept until this transform or an ancestor changes (local values or parent): a kept value is the
 // one a new computation would give. Main thread only, as every engine object.
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "Engine/Component.h"
 #include "Engine/Math/Matrix4x4.h"
 #include "Engine/Math/Quaternion.h"
+#include "Engine/Math/SameBits.h"
 #include "Engine/Math/Vector3.h"
 
 namespace Engine {
@@ -50,17 +50,17 @@ public:
 
     Vector3 LocalPosition() const noexcept { return _localPosition; }
     void SetLocalPosition(const Vector3& value) noexcept {
-        if (!Same(value, _localPosition)) Changed();
+        if (!SameBits(value, _localPosition)) Changed();
         _localPosition = value;
     }
     Quaternion LocalRotation() const noexcept { return _localRotation; }
     void SetLocalRotation(const Quaternion& value) noexcept {
-        if (!Same(value, _localRotation)) Changed();
+        if (!SameBits(value, _localRotation)) Changed();
         _localRotation = value;
     }
     Vector3 LocalScale() const noexcept { return _localScale; }
     void SetLocalScale(const Vector3& value) noexcept {
-        if (!Same(value, _localScale)) Changed();
+        if (!SameBits(value, _localScale)) Changed();
         _localScale = value;
     }
     Vector3 LocalEulerAngles() const;
@@ -74,6 +74,14 @@ public:
     void SetEulerAngles(const Vector3& degrees);
     // The world scale as far as a scale can express it (exact without rotated, non-uniform parents).
     Vector3 LossyScale() const;
+
+    // The same number exactly while every world value of this transform stays the one read before
+    // (no local value of it or of an ancestor changed, no re-parenting): a reader may keep what it
+    // computed from them while it sees the same revision. Revisions come from one counter and are
+    // never 0: no two states of any transforms share one, a new transform at a freed address too.
+    std::uint64_t WorldRevision() const noexcept {
+        return (_kept & KeptRevision) != 0 ? _revision : NewRevision();
+    }
 
     Vector3 Forward() const;
     Vector3 Right() const;
@@ -126,20 +134,16 @@ private:
 
     // The kept world values: one bit each, and Below on an ancestor of a transform that keeps one.
     // A transform without bits has no descendant with bits, so a change stops where none are kept.
-    enum KeptBits : std::uint8_t { KeptPosition = 1, KeptRotation = 2, KeptScale = 4, KeptBelow = 8 };
+    enum KeptBits : std::uint8_t { KeptPosition = 1, KeptRotation = 2, KeptScale = 4, KeptBelow = 8, KeptRevision = 16 };
+    // A local value set again bit for bit unchanged is no change (a canvas places its rect every
+    // frame).
     void Changed() noexcept {
         if (_kept != 0) Forget();
-    }
-    // Bit for bit: a value set again unchanged keeps what was computed from it (a canvas places
-    // its rect every frame).
-    static bool Same(float a, float b) noexcept { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-    static bool Same(const Vector3& a, const Vector3& b) noexcept { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
-    static bool Same(const Quaternion& a, const Quaternion& b) noexcept {
-        return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
     }
     // Clears the kept values of this transform and its descendants.
     void Forget() noexcept;
     void Keep(std::uint8_t bit) const noexcept;
+    std::uint64_t NewRevision() const noexcept;
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
@@ -150,6 +154,7 @@ private:
     mutable Vector3 _worldPosition;
     mutable Quaternion _worldRotation;
     mutable Vector3 _lossyScale;
+    mutable std::uint64_t _revision = 0;
 };
 
 } // namespace Engine

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <set>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -33,11 +35,15 @@ void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected) {
     EXPECT_GT(std::fabs(Quaternion::Dot(actual, expected)), 1.0F - 1e-5F);
 }
 
+struct Tree;
+
 class TransformTest : public TestSupport::EngineTest {
 protected:
     Transform* Make(const char* name, Transform* parent = nullptr) {
         return SceneObject::Create(name, parent)->Transform();
     }
+    // A root with a child "mid" and a grandchild "leaf", each placed, and a separate root "other".
+    Tree MakeTree();
 };
 
 TEST_F(TransformTest, SetParentKeepsTheWorldPlacementByDefault) {
@@ -220,83 +226,187 @@ void ExpectFreshWorldValues(const Transform& t) {
     ExpectNear(t.LossyScale(), scale, 1e-6F);
 }
 
+using Change = void (*)(Transform& root, Transform& mid, Transform& leaf, Transform& other);
+struct KeptValueChange {
+    const char* name;
+    Change change;
+    // Only the grandchild's world values change.
+    bool leafOnly = false;
+};
+
+// Every kind of change of a transform or of its ancestors (local values, parent), over a root with
+// a child "mid" and a grandchild "leaf", and a separate root "other".
+const KeptValueChange KeptValueChanges[] = {
+    {"root local position", [](Transform& r, Transform&, Transform&, Transform&) { r.SetLocalPosition(Vector3(5.0F, 1.0F, 2.0F)); }},
+    {"root position", [](Transform& r, Transform&, Transform&, Transform&) { r.SetPosition(Vector3(-3.0F, 0.0F, 7.0F)); }},
+    {"root scale", [](Transform& r, Transform&, Transform&, Transform&) { r.SetLocalScale(Vector3(2.0F, 3.0F, 0.5F)); }},
+    {"root euler angles", [](Transform& r, Transform&, Transform&, Transform&) { r.SetEulerAngles(Vector3(0.0F, 0.0F, 60.0F)); }},
+    {"root rotated in world space", [](Transform& r, Transform&, Transform&, Transform&) { r.Rotate(Vector3(0.0F, 35.0F, 0.0F), Space::World); }},
+    {"mid local position", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalPosition(Vector3(0.0F, -2.0F, 6.0F)); }},
+    {"mid local rotation", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalRotation(Quaternion::Euler(0.0F, 30.0F, 10.0F)); }},
+    {"mid local euler", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalEulerAngles(Vector3(15.0F, 0.0F, 0.0F)); }},
+    {"mid local scale", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalScale(Vector3(4.0F, 1.0F, 1.0F)); }},
+    {"mid rotation", [](Transform&, Transform& m, Transform&, Transform&) { m.SetRotation(Quaternion::Euler(0.0F, 0.0F, 45.0F)); }},
+    {"mid rotate self", [](Transform&, Transform& m, Transform&, Transform&) { m.Rotate(Vector3(0.0F, 20.0F, 0.0F)); }},
+    {"mid rotate about an axis", [](Transform&, Transform& m, Transform&, Transform&) { m.Rotate(Vector3(1.0F, 0.0F, 0.0F), 25.0F); }},
+    {"mid translate", [](Transform&, Transform& m, Transform&, Transform&) { m.Translate(Vector3(0.0F, 0.0F, 4.0F)); }},
+    {"mid rotate around", [](Transform&, Transform& m, Transform&, Transform&) { m.RotateAround(Vector3(), Vector3(0.0F, 1.0F, 0.0F), 90.0F); }},
+    {"mid look at", [](Transform&, Transform& m, Transform&, Transform&) { m.LookAt(Vector3(9.0F, 2.0F, -4.0F)); }},
+    {"leaf local position", [](Transform&, Transform&, Transform& l, Transform&) { l.SetLocalPosition(Vector3(7.0F, 7.0F, 7.0F)); }, true},
+    {"leaf under another parent", [](Transform&, Transform&, Transform& l, Transform& o) { l.SetParent(Engine::Ref<Transform>(&o), false); }, true},
+    {"mid under another parent", [](Transform&, Transform& m, Transform&, Transform& o) { m.SetParent(Engine::Ref<Transform>(&o), false); }},
+    {"mid under another parent, world placement kept", [](Transform&, Transform& m, Transform&, Transform& o) { m.SetParent(Engine::Ref<Transform>(&o)); }},
+    {"mid made a root", [](Transform&, Transform& m, Transform&, Transform&) { m.SetParent(Engine::Ref<Transform>(), false); }},
+    {"root under another parent", [](Transform& r, Transform&, Transform&, Transform& o) { r.SetParent(Engine::Ref<Transform>(&o), false); }},
+    {"children detached", [](Transform& r, Transform&, Transform&, Transform&) { r.DetachChildren(); }},
+    {"new parent moved after a read", [](Transform&, Transform& m, Transform&, Transform& o) {
+         m.SetParent(Engine::Ref<Transform>(&o), false);
+         (void)m.GetChild(0)->Position();
+         o.SetLocalPosition(Vector3(0.0F, -8.0F, 1.0F));
+     }},
+    {"old parent moved after leaving it", [](Transform& r, Transform& m, Transform&, Transform& o) {
+         m.SetParent(Engine::Ref<Transform>(&o), false);
+         (void)m.GetChild(0)->Position();
+         r.SetLocalPosition(Vector3(0.0F, 50.0F, 0.0F));
+     }},
+};
+
+struct Tree {
+    Transform* root;
+    Transform* mid;
+    Transform* leaf;
+    Transform* other;
+};
+
+Tree TransformTest::MakeTree() {
+    Transform* root = Make("Root");
+    root->SetLocalPosition(Vector3(1.0F, 2.0F, 3.0F));
+    root->SetLocalRotation(Quaternion::Euler(10.0F, 20.0F, 30.0F));
+    root->SetLocalScale(Vector3(1.5F, 1.5F, 1.5F));
+    Transform* mid = Make("Mid", root);
+    mid->SetLocalPosition(Vector3(0.0F, 4.0F, 0.0F));
+    mid->SetLocalRotation(Quaternion::Euler(0.0F, 45.0F, 0.0F));
+    Transform* leaf = Make("Leaf", mid);
+    leaf->SetLocalPosition(Vector3(2.0F, 0.0F, -1.0F));
+    leaf->SetLocalScale(Vector3(0.5F, 2.0F, 1.0F));
+    Transform* other = Make("Other");
+    other->SetLocalPosition(Vector3(100.0F, 0.0F, 0.0F));
+    other->SetLocalRotation(Quaternion::Euler(0.0F, 90.0F, 0.0F));
+    other->SetLocalScale(Vector3(3.0F, 3.0F, 3.0F));
+    return Tree{root, mid, leaf, other};
+}
+
 // World values are kept between reads; every change of the transform or of an ancestor (local
 // values, parent) must show at once in a child and a grandchild, whichever of them was read
 // before (a grandchild read alone keeps values below transforms that keep none themselves).
 TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeOfTheTransformOrItsAncestors) {
-    using Change = void (*)(Transform& root, Transform& mid, Transform& leaf, Transform& other);
-    struct Case {
-        const char* name;
-        Change change;
-    };
-    const Case cases[] = {
-        {"root local position", [](Transform& r, Transform&, Transform&, Transform&) { r.SetLocalPosition(Vector3(5.0F, 1.0F, 2.0F)); }},
-        {"root position", [](Transform& r, Transform&, Transform&, Transform&) { r.SetPosition(Vector3(-3.0F, 0.0F, 7.0F)); }},
-        {"root scale", [](Transform& r, Transform&, Transform&, Transform&) { r.SetLocalScale(Vector3(2.0F, 3.0F, 0.5F)); }},
-        {"root euler angles", [](Transform& r, Transform&, Transform&, Transform&) { r.SetEulerAngles(Vector3(0.0F, 0.0F, 60.0F)); }},
-        {"root rotated in world space", [](Transform& r, Transform&, Transform&, Transform&) { r.Rotate(Vector3(0.0F, 35.0F, 0.0F), Space::World); }},
-        {"mid local position", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalPosition(Vector3(0.0F, -2.0F, 6.0F)); }},
-        {"mid local rotation", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalRotation(Quaternion::Euler(0.0F, 30.0F, 10.0F)); }},
-        {"mid local euler", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalEulerAngles(Vector3(15.0F, 0.0F, 0.0F)); }},
-        {"mid local scale", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalScale(Vector3(4.0F, 1.0F, 1.0F)); }},
-        {"mid rotation", [](Transform&, Transform& m, Transform&, Transform&) { m.SetRotation(Quaternion::Euler(0.0F, 0.0F, 45.0F)); }},
-        {"mid rotate self", [](Transform&, Transform& m, Transform&, Transform&) { m.Rotate(Vector3(0.0F, 20.0F, 0.0F)); }},
-        {"mid rotate about an axis", [](Transform&, Transform& m, Transform&, Transform&) { m.Rotate(Vector3(1.0F, 0.0F, 0.0F), 25.0F); }},
-        {"mid translate", [](Transform&, Transform& m, Transform&, Transform&) { m.Translate(Vector3(0.0F, 0.0F, 4.0F)); }},
-        {"mid rotate around", [](Transform&, Transform& m, Transform&, Transform&) { m.RotateAround(Vector3(), Vector3(0.0F, 1.0F, 0.0F), 90.0F); }},
-        {"mid look at", [](Transform&, Transform& m, Transform&, Transform&) { m.LookAt(Vector3(9.0F, 2.0F, -4.0F)); }},
-        {"leaf local position", [](Transform&, Transform&, Transform& l, Transform&) { l.SetLocalPosition(Vector3(7.0F, 7.0F, 7.0F)); }},
-        {"leaf under another parent", [](Transform&, Transform&, Transform& l, Transform& o) { l.SetParent(Engine::Ref<Transform>(&o), false); }},
-        {"mid under another parent", [](Transform&, Transform& m, Transform&, Transform& o) { m.SetParent(Engine::Ref<Transform>(&o), false); }},
-        {"mid under another parent, world placement kept", [](Transform&, Transform& m, Transform&, Transform& o) { m.SetParent(Engine::Ref<Transform>(&o)); }},
-        {"mid made a root", [](Transform&, Transform& m, Transform&, Transform&) { m.SetParent(Engine::Ref<Transform>(), false); }},
-        {"root under another parent", [](Transform& r, Transform&, Transform&, Transform& o) { r.SetParent(Engine::Ref<Transform>(&o), false); }},
-        {"children detached", [](Transform& r, Transform&, Transform&, Transform&) { r.DetachChildren(); }},
-        {"new parent moved after a read", [](Transform&, Transform& m, Transform&, Transform& o) {
-             m.SetParent(Engine::Ref<Transform>(&o), false);
-             (void)m.GetChild(0)->Position();
-             o.SetLocalPosition(Vector3(0.0F, -8.0F, 1.0F));
-         }},
-        {"old parent moved after leaving it", [](Transform& r, Transform& m, Transform&, Transform& o) {
-             m.SetParent(Engine::Ref<Transform>(&o), false);
-             (void)m.GetChild(0)->Position();
-             r.SetLocalPosition(Vector3(0.0F, 50.0F, 0.0F));
-         }},
-    };
     struct Reads {
         const char* name;
         bool mid;
         bool leaf;
     };
     const Reads reads[] = {{"both read", true, true}, {"grandchild read", false, true}, {"child read", true, false}};
-    for (const Case& c : cases) {
+    for (const KeptValueChange& c : KeptValueChanges) {
         for (const Reads& r : reads) {
             SCOPED_TRACE(std::string(c.name) + ", " + r.name);
-            Transform* root = Make("Root");
-            root->SetLocalPosition(Vector3(1.0F, 2.0F, 3.0F));
-            root->SetLocalRotation(Quaternion::Euler(10.0F, 20.0F, 30.0F));
-            root->SetLocalScale(Vector3(1.5F, 1.5F, 1.5F));
-            Transform* mid = Make("Mid", root);
-            mid->SetLocalPosition(Vector3(0.0F, 4.0F, 0.0F));
-            mid->SetLocalRotation(Quaternion::Euler(0.0F, 45.0F, 0.0F));
-            Transform* leaf = Make("Leaf", mid);
-            leaf->SetLocalPosition(Vector3(2.0F, 0.0F, -1.0F));
-            leaf->SetLocalScale(Vector3(0.5F, 2.0F, 1.0F));
-            Transform* other = Make("Other");
-            other->SetLocalPosition(Vector3(100.0F, 0.0F, 0.0F));
-            other->SetLocalRotation(Quaternion::Euler(0.0F, 90.0F, 0.0F));
-            other->SetLocalScale(Vector3(3.0F, 3.0F, 3.0F));
+            const Tree tree = MakeTree();
             // Read, so that they are kept, then change.
-            for (Transform* t : {r.mid ? mid : nullptr, r.leaf ? leaf : nullptr}) {
+            for (Transform* t : {r.mid ? tree.mid : nullptr, r.leaf ? tree.leaf : nullptr}) {
                 if (t == nullptr) continue;
                 (void)t->Position();
                 (void)t->Rotation();
                 (void)t->LossyScale();
             }
-            c.change(*root, *mid, *leaf, *other);
-            ExpectFreshWorldValues(*mid);
-            ExpectFreshWorldValues(*leaf);
+            c.change(*tree.root, *tree.mid, *tree.leaf, *tree.other);
+            ExpectFreshWorldValues(*tree.mid);
+            ExpectFreshWorldValues(*tree.leaf);
         }
+    }
+}
+
+// A revision read alone keeps it: every change that reaches the world values moves it, at once
+// and to a number no transform showed before; a revision read again with nothing changed is the
+// same.
+TEST_F(TransformTest, AWorldRevisionMovesWithEveryChangeOfTheWorldValuesOnly) {
+    struct Reads {
+        const char* name;
+        bool mid;
+        bool leaf;
+        bool values;
+    };
+    const Reads reads[] = {{"both revisions", true, true, false},
+                           {"grandchild revision", false, true, false},
+                           {"child revision", true, false, false},
+                           {"both revisions and values", true, true, true}};
+    std::set<std::uint64_t> seen;
+    const auto revision = [](const Transform& t) {
+        const std::uint64_t value = t.WorldRevision();
+        EXPECT_NE(value, 0U);
+        EXPECT_EQ(t.WorldRevision(), value) << "unchanged between two reads";
+        return value;
+    };
+    const auto expectNew = [&seen, &revision](const Transform& t) {
+        const std::uint64_t value = revision(t);
+        EXPECT_TRUE(seen.insert(value).second) << t.Name() << " shows a revision seen before";
+    };
+    for (const KeptValueChange& c : KeptValueChanges) {
+        for (const Reads& r : reads) {
+            SCOPED_TRACE(std::string(c.name) + ", " + r.name);
+            const Tree tree = MakeTree();
+            const std::uint64_t mid = r.mid ? revision(*tree.mid) : 0;
+            const std::uint64_t leaf = r.leaf ? revision(*tree.leaf) : 0;
+            seen.insert({mid, leaf, revision(*tree.other)});
+            if (r.values) {
+                (void)tree.leaf->Position();
+                (void)tree.mid->Rotation();
+            }
+            c.change(*tree.root, *tree.mid, *tree.leaf, *tree.other);
+            if (r.leaf) expectNew(*tree.leaf);
+            if (r.mid && c.leafOnly) {
+                EXPECT_EQ(revision(*tree.mid), mid);
+            } else if (r.mid) {
+                expectNew(*tree.mid);
+            }
+        }
+    }
+
+    // What changes no world value of the grandchild leaves both revisions as they were.
+    const KeptValueChange unchanged[] = {
+        {"nothing", [](Transform&, Transform&, Transform&, Transform&) {}},
+        {"root set again bit for bit", [](Transform& r, Transform&, Transform&, Transform&) { r.SetLocalPosition(r.LocalPosition()); }},
+        {"mid rotation set again", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalRotation(m.LocalRotation()); }},
+        {"world values read", [](Transform& r, Transform& m, Transform& l, Transform&) {
+             (void)r.Position();
+             (void)m.LossyScale();
+             (void)l.Rotation();
+         }},
+        {"a root beside the tree moved", [](Transform&, Transform&, Transform&, Transform& o) { o.SetLocalPosition(Vector3(9.0F, 9.0F, 9.0F)); }},
+        {"a child added under the grandchild", [](Transform&, Transform&, Transform& l, Transform& o) { o.SetParent(Engine::Ref<Transform>(&l)); }},
+    };
+    for (const KeptValueChange& c : unchanged) {
+        SCOPED_TRACE(c.name);
+        const Tree tree = MakeTree();
+        const std::uint64_t mid = revision(*tree.mid);
+        const std::uint64_t leaf = revision(*tree.leaf);
+        c.change(*tree.root, *tree.mid, *tree.leaf, *tree.other);
+        EXPECT_EQ(revision(*tree.mid), mid);
+        EXPECT_EQ(revision(*tree.leaf), leaf);
+    }
+
+    // A zero's sign is a change: the bits differ.
+    const Tree tree = MakeTree();
+    tree.other->SetLocalPosition(Vector3(0.0F, 1.0F, 1.0F));
+    seen.insert(revision(*tree.other));
+    tree.other->SetLocalPosition(Vector3(-0.0F, 1.0F, 1.0F));
+    expectNew(*tree.other);
+
+    // A transform made after another was destroyed never shows the destroyed one's revision, at
+    // whatever address it lands.
+    for (int i = 0; i < 4; ++i) {
+        Transform* gone = Make("Gone", tree.leaf);
+        seen.insert(revision(*gone));
+        Engine::Object::DestroyImmediate(gone->SceneObject());
+        expectNew(*Make("Next", tree.leaf));
     }
 }
 
@@ -310,6 +420,7 @@ TEST_F(TransformTest, AnInstantiatedCopyKeepsWorldValuesOfItsOwnPlace) {
     icon->SetLocalScale(Vector3(2.0F, 2.0F, 2.0F));
     const Vector3 before = icon->Position();
     (void)icon->LossyScale();
+    const std::uint64_t iconRevision = icon->WorldRevision();
     Transform* holder = Make("Holder");
     holder->SetLocalPosition(Vector3(0.0F, 0.0F, 10.0F));
     holder->SetLocalScale(Vector3(3.0F, 3.0F, 3.0F));
@@ -319,13 +430,20 @@ TEST_F(TransformTest, AnInstantiatedCopyKeepsWorldValuesOfItsOwnPlace) {
     ExpectFreshWorldValues(*copiedIcon);
     ExpectNear(copiedIcon->Position(), Vector3(3.0F, 6.0F, 10.0F));
     ExpectNear(copiedIcon->LossyScale(), Vector3(6.0F, 6.0F, 6.0F));
+    const std::uint64_t copyRevision = copiedIcon->WorldRevision();
+    EXPECT_NE(copyRevision, iconRevision) << "a copy has a revision of its own";
 
     holder->SetLocalPosition(Vector3());
     ExpectFreshWorldValues(*copiedIcon);
     EXPECT_EQ(icon->Position().z, before.z) << "the copied object does not follow the copy's parent";
+    EXPECT_EQ(icon->WorldRevision(), iconRevision);
+    EXPECT_NE(copiedIcon->WorldRevision(), copyRevision);
+    const std::uint64_t movedCopyRevision = copiedIcon->WorldRevision();
     prototype->Transform()->SetLocalPosition(Vector3(-5.0F, 0.0F, 0.0F));
     ExpectFreshWorldValues(*icon);
+    EXPECT_NE(icon->WorldRevision(), iconRevision);
     ExpectNear(copiedIcon->Position(), Vector3(3.0F, 6.0F, 0.0F));
+    EXPECT_EQ(copiedIcon->WorldRevision(), movedCopyRevision) << "the copy does not follow the copied object";
 }
 
 // A destroyed object stays reachable until the end of the frame; its tree, cut from the parent,
@@ -338,9 +456,11 @@ TEST_F(TransformTest, ADestroyedSubtreeGivesTheValuesOfItsOwnTree) {
     Transform* leaf = Make("Leaf", mid);
     leaf->SetLocalPosition(Vector3(0.0F, 0.0F, 1.0F));
     ExpectNear(leaf->Position(), Vector3(10.0F, 1.0F, 1.0F));
+    const std::uint64_t revision = leaf->WorldRevision();
 
     Engine::Object::DestroyImmediate(mid->SceneObject());
     ExpectFreshWorldValues(*leaf);
+    EXPECT_NE(leaf->WorldRevision(), revision);
     ExpectNear(leaf->Position(), Vector3(0.0F, 1.0F, 1.0F));
     RunFrame();
 }

@@ -1,10 +1,10 @@
 #include "Scripts/Game/Presentation/Managers/MarkerManager.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 #include "Engine/Logger.h"
+#include "Engine/Math/SameBits.h"
 #include "Quarrowe.Common.Popups/IPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
@@ -91,7 +91,7 @@ void MarkerManagerBehaviour::LateUpdate() {
     const bool popupOpen =
         services != nullptr && services->NewPopups != nullptr && services->NewPopups->Peek() != nullptr;
 
-    if (!_chain.Unchanged(Transform())) ++_chainRevision;
+    _revision = Transform()->WorldRevision();
     _selfActive = SceneObject()->ActiveInHierarchy();
     for (Entry& entry : _mapMarkerInstances) UpdateMarker(entry, popupOpen);
     _projectionUnchanged = _activeCamera.Get() != nullptr;
@@ -119,9 +119,9 @@ void MarkerManagerBehaviour::UpdateMarker(Entry& entry, bool popupOpen) {
         return;
     }
     Engine::SceneObject* markerObject = marker->SceneObject();
-    Engine::Transform* placed = marker->Transform();
+    Engine::Transform* placed = markerObject->Transform();
     // Under this object its activity is its own flag and this object's, found once a frame.
-    const bool direct = placed->Parent() == Transform();
+    const bool direct = placed->Parent() == SceneObject()->Transform();
     const auto markerActive = [&] {
         return direct ? _selfActive && markerObject->ActiveSelf() : markerObject->ActiveInHierarchy();
     };
@@ -136,18 +136,13 @@ void MarkerManagerBehaviour::UpdateMarker(Entry& entry, bool popupOpen) {
     const Engine::Vector3 world = target->Position() + marker->GetPositionOffset();
     // Exact comparisons: the same inputs give the same screen point.
     const auto same = [](const Engine::Vector3& a, const Engine::Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
-    const auto sameBits = [](const Engine::Vector3& a, const Engine::Vector3& b) {
-        return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-               std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
-               std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
-    };
     if (_projectionUnchanged && entry.Placed && same(world, entry.World)) {
-        // Where it was last found: the same local position under an unchanged chain is the same
+        // Where it was last found: the same local position under an unchanged parent is the same
         // screen point.
-        if (direct && entry.ChainRevision == _chainRevision && sameBits(placed->LocalPosition(), entry.Local)) return;
+        if (direct && entry.ParentRevision == _revision && Engine::SameBits(placed->LocalPosition(), entry.Local)) return;
         if (same(placed->Position(), entry.Screen)) {
             entry.Local = placed->LocalPosition();
-            entry.ChainRevision = direct ? _chainRevision : 0;
+            entry.ParentRevision = direct ? _revision : 0;
             return;
         }
     }
@@ -157,7 +152,7 @@ void MarkerManagerBehaviour::UpdateMarker(Entry& entry, bool popupOpen) {
     entry.World = world;
     entry.Screen = placed->Position();
     entry.Local = placed->LocalPosition();
-    entry.ChainRevision = direct ? _chainRevision : 0;
+    entry.ParentRevision = direct ? _revision : 0;
 }
 
 void MarkerManagerBehaviour::SortMarkers() {

@@ -24,7 +24,6 @@
 #include "Scripts/Game/Presentation/Managers/ManagerBase.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 #include "Scripts/Game/Presentation/UI/Markers/Base/MarkerBase.h"
-#include "Scripts/Game/Presentation/Utils/TransformChain.h"
 
 namespace Game::Presentation::Managers {
 
@@ -78,10 +77,10 @@ private:
         bool Placed = false;
         Engine::Vector3 World;
         Engine::Vector3 Screen;
-        // The local position at which the marker was last found at Screen, and the chain revision
-        // of then.
+        // The local position at which the marker was last found at Screen, and this object's
+        // world revision of then (0: none).
         Engine::Vector3 Local;
-        std::uint64_t ChainRevision = 0;
+        std::uint64_t ParentRevision = 0;
     };
 
     const Entry* Find(const Engine::Transform* forTransform) const;
@@ -99,11 +98,9 @@ private:
     // under an unchanged projection stay where they are.
     Engine::CameraProjectionState _projection;
     bool _projectionUnchanged = false;
-    // The chain from this object to its root; its revision moves when it changes. A marker under
-    // this object found at its screen point at this revision stays there while its local position
-    // is unchanged.
-    Utils::TransformChain _chain;
-    std::uint64_t _chainRevision = 0;
+    // This object's world revision this frame. A marker under this object found at its screen
+    // point at this revision stays there while its local position is unchanged.
+    std::uint64_t _revision = 0;
     // This object active in the hierarchy, found once a frame: a marker under it is active exactly
     // when its own flag is set too.
     bool _selfActive = false;

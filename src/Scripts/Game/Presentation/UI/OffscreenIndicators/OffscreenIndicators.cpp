@@ -79,9 +79,13 @@ void OffscreenIndicatorBehaviour::Refresh() {
         return;
     }
     // Nothing it depends on changed since the last placement: it stays as placed.
-    // Both chains are recorded at every check.
-    const bool offscreenUnchanged = _offscreenChain.Unchanged(offscreen);
-    const bool borderUnchanged = _borderChain.Unchanged(border);
+    // Both revisions are recorded at every check.
+    const std::uint64_t offscreenRevision = offscreen->WorldRevision();
+    const std::uint64_t borderRevision = border->WorldRevision();
+    const bool offscreenUnchanged = offscreenRevision == _offscreenRevision;
+    const bool borderUnchanged = borderRevision == _borderRevision;
+    _offscreenRevision = offscreenRevision;
+    _borderRevision = borderRevision;
     const PlacementInputs inputs = InputsOf(*target, *camera, *offscreen, *border,
                                             _hasPlacement && offscreenUnchanged && borderUnchanged ? &_lastInputs : nullptr);
     if (_hasPlacement && inputs == _lastInputs && IsIndicationActive() == _lastShown) return;

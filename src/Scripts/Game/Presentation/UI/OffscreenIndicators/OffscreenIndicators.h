@@ -22,7 +22,6 @@
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupEvents.h"
-#include "Scripts/Game/Presentation/Utils/TransformChain.h"
 
 namespace Game::Presentation::UI::OffscreenIndicators {
 
@@ -73,7 +72,8 @@ private:
         std::uint64_t Geometry = 0;
         friend bool operator==(const PlacementInputs&, const PlacementInputs&) = default;
     };
-    // With kept given, the rects' values are taken from it: their chains are unchanged since.
+    // With kept given, the rects' values are taken from it: their world revisions are unchanged
+    // since.
     static PlacementInputs InputsOf(const Engine::Transform& target, const Engine::Camera& camera,
                                     const Engine::UIRect& offscreen, const Engine::UIRect& border,
                                     const PlacementInputs* kept);
@@ -86,9 +86,9 @@ private:
     bool _hasPlacement = false;
     PlacementInputs _lastInputs;
     bool _lastShown = false;
-    // The rects' chains at the last placement check.
-    Utils::TransformChain _offscreenChain;
-    Utils::TransformChain _borderChain;
+    // The rects' world revisions at the last placement check (0: none).
+    std::uint64_t _offscreenRevision = 0;
+    std::uint64_t _borderRevision = 0;
 };
 
 // The kinds differ only in their templates. A tap (no drag) focuses the camera on the target.
