@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Math/SameBits.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Model/Train/ITrainyardTrain.h"
 #include "Scripts/Game/Model/Train/NavigationPath.h"
@@ -269,17 +270,12 @@ struct GeneratedPath {
     }
 };
 
-bool SameBits(const Vector3& a, const Vector3& b) {
-    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
-           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
-}
-
 void ExpectTheWalksPose(const NavigationPath& path, float distance) {
     Vector3 direction, normal, walkDirection, walkNormal;
     const Vector3 position = path.PointOnPath(distance, direction, normal);
     const Vector3 walk = path.WalkPointOnPath(distance, walkDirection, walkNormal);
-    EXPECT_TRUE(SameBits(position, walk) && SameBits(direction, walkDirection) && SameBits(normal, walkNormal))
+    EXPECT_TRUE(Engine::SameBits(position, walk) && Engine::SameBits(direction, walkDirection) &&
+                Engine::SameBits(normal, walkNormal))
         << "at " << distance << ": " << position.ToString(9) << " against " << walk.ToString(9);
 }
 
