@@ -541,9 +541,14 @@ std::string String::PadRight(std::string_view text, int totalWidth, char padding
 
 std::u32string String::ToCodePoints(std::string_view text) {
     std::u32string out;
+    ToCodePoints(text, out);
+    return out;
+}
+
+void String::ToCodePoints(std::string_view text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) out += Decode(text, i);
-    return out;
 }
 
 void String::AppendUtf8(std::string& out, char32_t c) {

@@ -224,6 +224,8 @@ public:
     // UTF-8 <-> code points; bad bytes read as U+FFFD, surrogates and out-of-range values are
     // written as U+FFFD.
     static std::u32string ToCodePoints(std::string_view text);
+    // The same into out, in place of what it held; out keeps its room.
+    static void ToCodePoints(std::string_view text, std::u32string& out);
     static void AppendUtf8(std::string& out, char32_t c);
 };
 

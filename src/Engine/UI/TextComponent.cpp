@@ -33,6 +33,21 @@ bool StartsWithIgnoreCase(const std::u32string& text, std::u32string_view prefix
     return true;
 }
 
+// A character's size and the explicit line breaks before it.
+struct Glyph {
+    float size = 0.0F;
+    int breaksBefore = 0;
+};
+
+// The working lists of a layout, kept so that laying out a changed text allocates nothing once
+// they have grown. A layout calls out to nothing, so one set a thread serves every text.
+struct LayoutScratch {
+    std::vector<Glyph> glyphs;
+    std::vector<float> sizes;
+    std::u32string points;
+};
+thread_local LayoutScratch t_layout;
+
 } // namespace
 
 void TextComponent::SetText(std::string text) {
@@ -87,15 +102,14 @@ void TextComponent::EnsureLayout() const {
     _characters.clear();
 
     // First the characters with their sizes and the explicit line breaks, then their places.
-    struct Glyph {
-        float size = 0.0F;
-        int breaksBefore = 0;
-    };
-    std::vector<Glyph> glyphs;
-    std::vector<float> sizes{_fontSize};
+    std::vector<Glyph>& glyphs = t_layout.glyphs;
+    glyphs.clear();
+    std::vector<float>& sizes = t_layout.sizes;
+    sizes.assign(1, _fontSize);
     int openLink = -1;
     int pendingBreaks = 0;
-    const std::u32string points = System::String::ToCodePoints(_text);
+    std::u32string& points = t_layout.points;
+    System::String::ToCodePoints(_text, points);
     auto addCharacter = [&](char32_t c, bool visible) {
         if (openLink >= 0) ++_links[static_cast<std::size_t>(openLink)].Length;
         CharacterInfo info;

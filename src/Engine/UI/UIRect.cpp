@@ -1,6 +1,7 @@
 #include "Engine/UI/UIRect.h"
 
 #include <cstdint>
+#include <deque>
 
 #include "Engine/UI/UIGeometry.h"
 
@@ -29,6 +30,32 @@ void Restore(const AnchoredList& list) {
         if (UIRect* r = rect.Get()) r->SetAnchoredPosition(anchored);
     }
 }
+
+// The lists of the rects a geometry change keeps in place, reused so that a change allocates
+// nothing once the lists have grown. A change made while another one's list is in use takes a list
+// of its own (a deque keeps the outer ones where they are).
+class KeptLists {
+public:
+    KeptLists() : _list(Take()) {}
+    ~KeptLists() {
+        _list.clear();
+        --t_depth;
+    }
+    KeptLists(const KeptLists&) = delete;
+    KeptLists& operator=(const KeptLists&) = delete;
+    AnchoredList& List() noexcept { return _list; }
+
+private:
+    static AnchoredList& Take() {
+        if (t_depth == t_lists.size()) t_lists.emplace_back();
+        return t_lists[t_depth++];
+    }
+    static thread_local std::deque<AnchoredList> t_lists;
+    static thread_local std::size_t t_depth;
+    AnchoredList& _list;
+};
+thread_local std::deque<AnchoredList> KeptLists::t_lists;
+thread_local std::size_t KeptLists::t_depth = 0;
 
 UIRect* RectOf(SceneObject* object) { return static_cast<UIRect*>(object->Transform()); }
 
@@ -131,7 +158,8 @@ void UIRect::SetAnchoredPosition3D(const Vector3& value) {
 
 template <class F>
 void UIRect::KeepingAnchoredPositions(F&& change) {
-    AnchoredList kept;
+    KeptLists lease;
+    AnchoredList& kept = lease.List();
     kept.emplace_back(Ref<UIRect>(this), AnchoredPosition());
     CollectBelow(this, kept);
     change();

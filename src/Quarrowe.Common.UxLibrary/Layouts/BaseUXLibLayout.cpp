@@ -77,10 +77,13 @@ void BaseUXLibLayout::RefreshChildren() {
     children.clear();
     Engine::UIRect* holder = parentHolder.Get();
     if (holder == nullptr) return;
-    std::vector<Engine::UIRect*> found;
+    // The search's list is reused: a layout aligning every second allocates nothing for it.
+    thread_local std::vector<Engine::UIRect*> found;
+    found.clear();
     UIRectExtensions::AddDirectChildrenFromParent(found, *holder, true);
     children.reserve(found.size());
     for (Engine::UIRect* child : found) children.emplace_back(child);
+    found.clear();
 }
 
 bool BaseUXLibLayout::IsUpperChildAlignment() const noexcept {

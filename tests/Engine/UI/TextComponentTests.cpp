@@ -104,6 +104,25 @@ TEST_F(TextMetricTest, SizeTagsScaleTheirCharactersUntilTheyClose) {
     ExpectRect(text->Characters()[1].Quad, Rect(10.0F, -20.0F, 5.0F, 10.0F));
 }
 
+TEST_F(TextMetricTest, EachTextIsLaidOutAfreshAfterAnotherOnesLayout) {
+    // The other text leaves a size open and has more characters and breaks than this one.
+    UIRect* otherRect = UIRect::Create("Other");
+    otherRect->SetSizeDelta(Vector2(200.0F, 100.0F));
+    auto* other = otherRect->SceneObject()->AddComponent<TextComponent>();
+    other->SetFontSize(40.0F);
+    other->SetText("<size=10>abc\ndef\n\nghij");
+    ASSERT_EQ(other->Characters().size(), 10u);
+
+    text->SetText("ab");
+    EXPECT_EQ(Advances(), (std::vector<float>{10.0F, 10.0F}));
+    EXPECT_FLOAT_EQ(text->PreferredHeight(), 24.0F);
+    ExpectRect(text->Characters()[1].Quad, Rect(10.0F, -20.0F, 10.0F, 20.0F));
+
+    other->ForceMeshUpdate();
+    EXPECT_FLOAT_EQ(other->PreferredWidth(), 20.0F);
+    EXPECT_FLOAT_EQ(other->PreferredHeight(), 4 * 48.0F);
+}
+
 TEST_F(TextMetricTest, WrappingBreaksAtSpacesOnlyWhenSwitchedOn) {
     rect->SetSizeDelta(Vector2(45.0F, 100.0F));
     text->SetText("aa bb cc");

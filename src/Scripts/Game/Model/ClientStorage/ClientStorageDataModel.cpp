@@ -120,7 +120,8 @@ void ClientStorageDataModel::SetTrainYardBuildingUpgradeSeen(const TrainYardBuil
     SetIntoStorageData(Ids::TRAINYARD_BUILDING_UPGRADE_SEEN, Joined(id.ToString(), level));
 }
 bool ClientStorageDataModel::IsTrainYardBuildingSeen(const TrainYardBuildingId& id) const {
-    return IsExistInStorageData(Ids::TRAINYARD_BUILDING_SEEN, id.ToString());
+    // The id's own text, not a copy: the building markers ask this every second.
+    return IsExistInStorageData(Ids::TRAINYARD_BUILDING_SEEN, id.Id());
 }
 void ClientStorageDataModel::SetTrainYardBuildingSeen(const TrainYardBuildingId& id) {
     SetIntoStorageData(Ids::TRAINYARD_BUILDING_SEEN, id.ToString());
