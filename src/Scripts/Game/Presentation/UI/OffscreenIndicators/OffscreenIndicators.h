@@ -8,6 +8,7 @@
 // target needs no pointing at any more.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "Engine/CameraProjection.h"
@@ -65,12 +66,15 @@ private:
     void OnPopupClosed(const Popup::OnPopupClosed& evt);
     void CheckPopups();
 
-    // What a placement depends on, compared exactly: the target's and the two rects' places, the
-    // rects' geometry and the camera's projection.
+    // What a placement depends on, compared bit for bit (the same bits place the same; one block
+    // compare, where thirty float compares cost more than the rest of an unchanged frame's check):
+    // the target's and the two rects' places, the rects' geometry and the camera's projection.
     struct PlacementInputs {
         std::array<float, 30> Values{};
         std::uint64_t Geometry = 0;
-        friend bool operator==(const PlacementInputs&, const PlacementInputs&) = default;
+        friend bool operator==(const PlacementInputs& a, const PlacementInputs& b) noexcept {
+            return a.Geometry == b.Geometry && std::memcmp(a.Values.data(), b.Values.data(), sizeof a.Values) == 0;
+        }
     };
     // With kept given, the rects' values are taken from it: their world revisions are unchanged
     // since.
