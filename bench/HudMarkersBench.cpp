@@ -153,12 +153,11 @@ std::optional<Shown> PlaceMarkers(benchmark::State& state, Game::Presentation::P
 }
 
 // Starts a game, places the markers and shows them or not, lets the HUD show itself and the markers
-// settle on screen, then runs measure(driver, shown) on it; false (with the reason set) when the
-// game could not be set up.
+// settle on screen, then runs measure(driver, shown) on it; when the game cannot be set up, the
+// benchmark is skipped with the reason and measure does not run.
 template <class Measure>
-bool InGame(benchmark::State& state, bool markersOn, Measure&& measure) {
+void InGame(benchmark::State& state, bool markersOn, Measure&& measure) {
     Engine::ResetForTests();
-    bool ran = false;
     {
         Bench::DataFolder folder("hud-markers-bench");
         Engine::ConsoleCapture quiet;
@@ -176,12 +175,10 @@ bool InGame(benchmark::State& state, bool markersOn, Measure&& measure) {
                 shown->Set(markersOn);
                 for (int i = 0; i < 600; ++i) driver.RunFrame(Frame);
                 measure(driver, *shown);
-                ran = true;
             }
         }
     }
     Engine::ResetForTests();
-    return ran;
 }
 
 void BM_GameFrameWithMarkers(benchmark::State& state) {
