@@ -17,6 +17,7 @@ std::vector<std::pair<std::string, std::string>> UIGraphDefaultAnswers() {
         {"OnPlayCollectAnim", "OnCompleteCollectAnim"},
         {"OnPlaySingleObjectCollectAnim", "OnCompleteCollectAnim"},
         {"OnSetVisibility", "OnSetVisibilityComplete"},
+        {"OnShiftConversation", "OnShiftConversationComplete"},
     };
 }
 

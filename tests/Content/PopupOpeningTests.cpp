@@ -1,6 +1,7 @@
 // The booted client against the test backend opens every shipped popup through its real popup
 // manager: each with the parameters its opener passes, its texts from the language files, closed
-// again without an error line; and a backend error code opens that code's popup.
+// again without an error line; a backend error code opens that code's popup; a dialogue reads
+// through its rows.
 #include <algorithm>
 #include <any>
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/PointerEvents.h"
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UIGraph/GraphSystem.h"
 #include "Quarrowe.Common.Popups/Popup.h"
@@ -30,6 +32,7 @@
 #include "Scripts/CV2Application/AppStateManager.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/ServerError/ServerErrorPopupBehaviour.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
@@ -198,6 +201,43 @@ TEST_F(BootedPopupsTest, ACommandAnsweredWithAnErrorCodeOpensTheServerErrorPopup
     const Engine::Transform* parent = popup->SceneObject()->Transform()->Parent();
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->SceneObject()->Name(), "Popups") << "placed under the UI scene's popups parent";
+}
+
+// Each row's bubble is revealed as it shows, and a tap past the typed text shifts the conversation
+// on to the next row's bubble, through the opener's three rows.
+TEST_F(BootedPopupsTest, ADialogueShowsEachRowsBubbleAndStepsOnToTheNextRow) {
+    Boot();
+    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+    RunFrames(3);
+    Quarrowe::CorvaleApplication* application = Application();
+    ASSERT_NE(application, nullptr);
+    const OpenerContext opener{application->GetContext<PresentationContext>(), *application};
+    auto& popups = PopupManager::Instance();
+    popups.OpenWithParameters(Openers().at("dialogue")(opener), Quarrowe::Common::Popups::PopupOptions::None);
+    Game::Presentation::UI::Popups::DialoguePopupBehaviour* dialogue = nullptr;
+    ASSERT_TRUE(DriveUntil([&] {
+        dialogue = dynamic_cast<Game::Presentation::UI::Popups::DialoguePopupBehaviour*>(popups.Get("dialogue"));
+        return dialogue != nullptr && dialogue->CurrentBubble() != nullptr;
+    })) << "no first bubble";
+    std::vector<std::string> texts;
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const auto* bubble = dialogue->CurrentBubble();
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_TRUE(bubble->_mainHolder->SceneObject()->ActiveInHierarchy()) << "the bubble is shown";
+        texts.push_back(bubble->_bubbleText->Text());
+        if (row == 2) break;
+        // The first tap may only complete the typed text; the next one moves on.
+        for (int tap = 0; tap < 2 && !dialogue->IsShiftConversationAnimation(); ++tap) {
+            dialogue->OnPointerClick(Engine::PointerEventData{});
+        }
+        ASSERT_TRUE(dialogue->IsShiftConversationAnimation());
+        ASSERT_TRUE(DriveUntil([&] { return !dialogue->IsShiftConversationAnimation(); })) << "the shift never ended";
+        EXPECT_EQ(dialogue->DialogueIndex(), row + 1);
+    }
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_NE(texts[0], texts[1]);
+    EXPECT_NE(texts[1], texts[2]);
 }
 
 } // namespace

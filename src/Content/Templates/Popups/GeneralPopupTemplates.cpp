@@ -1,10 +1,13 @@
 #include "Content/Templates/Popups/GeneralPopupTemplates.h"
 
+#include <memory>
 #include <string>
 
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UIGraph/Graph.h"
+#include "Engine/UIGraph/GraphController.h"
 #include "Scripts/Game/Presentation/Popups/GeneralPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/QuitGamePopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/ScreenTransitionPopupParameters.h"
@@ -504,10 +507,26 @@ void BuildDialogueBubble(Engine::SceneObject& root) {
     bubble->_canvasGroup = root.AddComponent<Engine::CanvasGroup>();
 }
 
+// The dialogue's graph: a new bubble, hidden by the popup, is revealed as it is shown. Open, close
+// and the conversation's shift are answered by the shipped answer table.
+std::unique_ptr<Engine::UIGraph::Graph> DialogueGraph() {
+    auto graph = std::make_unique<Engine::UIGraph::Graph>();
+    graph->On("OnShowBubble", [](Engine::UIGraph::Execution& execution) {
+        const Engine::UIGraph::Graph* own = execution.Controller().GetGraph();
+        if (own != nullptr && own->HasVariable("bubbleMainHolder")) {
+            if (auto* holder = own->GetVariable<Engine::Ref<Engine::UIRect>>("bubbleMainHolder").Get())
+                holder->SceneObject()->SetActive(true);
+        }
+        execution.End();
+    });
+    return graph;
+}
+
 // The dialogue: the two characters with their gradients, the bubbles' scroll, the action and the
 // testers' skip button; the bubbles come from their shipped templates.
 void BuildDialogue(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::DialoguePopupBehaviour>(root, "dialogue");
+    popup.PopupGraph->SetGraph(DialogueGraph());
     popup._leftBubbleTemplate = ShippedTemplate<UI::DialogueBubbleBehaviour>(DialogueLeftBubblePath);
     popup._rightBubbleTemplate = ShippedTemplate<UI::DialogueBubbleBehaviour>(DialogueRightBubblePath);
     popup._leftCharacterGradientBg = Rect(root, "LeftCharacterGradientBg")->SceneObject();

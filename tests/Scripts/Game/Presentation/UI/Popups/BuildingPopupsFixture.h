@@ -67,16 +67,6 @@ protected:
     static T* Component(Engine::SceneObject& root, const std::string& name, int parts = 0) {
         return Content::Templates::Popups::KitComponent<T>(root, name, parts);
     }
-    static Game::Presentation::SharedWidgets::UpgradeButton* AddUpgradeButton(Engine::SceneObject& root) {
-        return Content::Templates::Popups::UpgradeButton(root);
-    }
-    static Quarrowe::Common::UxLibrary::UXLibProgressBar* AddBar(Engine::SceneObject& root, const std::string& name) {
-        return Content::Templates::Popups::CountedBar(root, name);
-    }
-    static Quarrowe::Common::UxLibrary::UXLibUIStateManager* AddStates(Engine::SceneObject& root,
-                                                                       const std::vector<std::string>& names) {
-        return Content::Templates::Popups::States(root, "States", names);
-    }
     static void Tap(Quarrowe::Common::UxLibrary::UXLibBasicComponent& component) { component.Button->Click(); }
     static std::string TextOf(const Engine::Ref<Engine::TextComponent>& text) { return text ? text->Text() : "<none>"; }
     static std::string PartText(const Quarrowe::Common::UxLibrary::UXLibBasicComponent& component, std::size_t part) {

@@ -11,7 +11,6 @@ namespace {
 
 using namespace Game::Presentation::UI::Popups;
 using Game::Presentation::Trainyard::DepotEvents;
-using Quarrowe::Common::UxLibrary::UXLibButton;
 using Strings = std::vector<std::string>;
 namespace Ids = Game::Model::Identifiers;
 
@@ -19,11 +18,7 @@ class CinematicLocomotivePopupTest : public GamePopupsTesting::BuildingPopupsTes
 protected:
     void SetUp() override {
         BuildingPopupsTest::SetUp();
-        AddTemplate<CinematicLocomotivePopupBehaviour>("cinematic_locomotive", [](auto& popup, Engine::SceneObject& root) {
-            popup._ribbonText = Text(root, "Ribbon");
-            popup._skipButton = Component<UXLibButton>(root, "Skip");
-            popup._collectButton = Component<UXLibButton>(root, "Collect");
-        });
+        UseShippedTemplates();
     }
     CinematicLocomotivePopupBehaviour* Open(const CinematicLocomotiveParameters& parameters) {
         LoadWith({{"player", R"({"Id": "p1"})"}});

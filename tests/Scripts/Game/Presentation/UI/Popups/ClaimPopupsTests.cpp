@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Engine/UI/Slider.h"
-#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "Quarrowe.Common.UxLibrary/Slider/UXLibSlider.h"
 #include "Scripts/Game/Model/ValueObjects/Item.h"
@@ -21,7 +19,6 @@ using Game::Model::Identifiers::MaterialId;
 using Game::Model::ValueObjects::Item;
 using Game::Model::ValueObjects::ItemCollectionVO;
 using Quarrowe::Common::Popups::PopupState;
-using Quarrowe::Common::UxLibrary::UXLibBasicComponent;
 using Quarrowe::Common::UxLibrary::UXLibButton;
 using Strings = std::vector<std::string>;
 
@@ -29,57 +26,11 @@ class ClaimPopupsTest : public GamePopupsTesting::LiveOpsPopupsTest {
 protected:
     void SetUp() override {
         LiveOpsPopupsTest::SetUp();
-        AddTemplate<ClaimPopupBehaviour>("claim", [](ClaimPopupBehaviour& popup, Engine::SceneObject& root) {
-            popup._claimButton = Kit(root, "Claim");
-            popup._collectRewards =
-                Engine::SceneObject::Create("Rewards", Engine::Ref<Engine::Transform>(root.Transform()))
-                    ->AddComponent<Game::Presentation::SharedWidgets::CollectRewardsBehaviour>();
-        });
-        AddTemplate<ClaimMaterialSliderPopupBehaviour>(
-            "claim_material_slider", [](ClaimMaterialSliderPopupBehaviour& popup, Engine::SceneObject& root) {
-                Engine::SceneObject* sliderObject =
-                    Engine::SceneObject::Create("Slider", Engine::Ref<Engine::Transform>(root.Transform()));
-                auto* engineSlider = sliderObject->AddComponent<Engine::Slider>();
-                sliderObject->SetActive(false);
-                auto* slider = sliderObject->AddComponent<Quarrowe::Common::UxLibrary::UXLibSlider>();
-                slider->Slider = engineSlider;
-                slider->WholeNumbers = true;
-                sliderObject->SetActive(true);
-                popup._slider = slider;
-                popup._capacityProgressBar = Bar(root, "Capacity");
-                popup._availableRegularSupplyMaterial = Basic(root, "Available");
-                popup._regularSupplyMaterial = Basic(root, "Chosen");
-                popup._claimButton = Kit(root, "Claim");
-            });
+        UseShippedTemplates();
         LoadWith({});
         StartPopups();
     }
 
-    static UXLibButton* Kit(Engine::SceneObject& root, const std::string& name) {
-        Engine::SceneObject* object = Engine::SceneObject::Create(name, Engine::Ref<Engine::Transform>(root.Transform()));
-        auto* kit = object->AddComponent<UXLibButton>();
-        kit->Button = object->AddComponent<Engine::Button>();
-        return kit;
-    }
-    static Quarrowe::Common::UxLibrary::UXLibProgressBar* Bar(Engine::SceneObject& root, const std::string& name) {
-        Engine::SceneObject* object = Engine::SceneObject::Create(name, Engine::Ref<Engine::Transform>(root.Transform()));
-        Engine::Image* fill = object->AddComponent<Engine::Image>();
-        fill->SetType(Engine::Image::Type::Filled);
-        object->SetActive(false);
-        auto* bar = object->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
-        bar->Image = fill;
-        object->SetActive(true);
-        return bar;
-    }
-    static UXLibBasicComponent* Basic(Engine::SceneObject& root, const std::string& name) {
-        Engine::SceneObject* object = Engine::SceneObject::Create(name, Engine::Ref<Engine::Transform>(root.Transform()));
-        auto* component = object->AddComponent<UXLibBasicComponent>();
-        component->Layout = object->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
-        component->Text = object->AddComponent<Engine::TextComponent>();
-        component->Image = Engine::SceneObject::Create(name + "Icon", Engine::Ref<Engine::Transform>(object->Transform()))
-                               ->AddComponent<Engine::Image>();
-        return component;
-    }
     static ItemCollectionVO Coal(int itemCount) {
         std::vector<Item> items;
         for (int i = 0; i < itemCount; ++i) items.emplace_back(MaterialId("coal"), 10 + i);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Engine/Input/Input.h"
-#include "Engine/UIGraph/GraphController.h"
 #include "Scripts/Game/Presentation/UI/Popups/Confirmation/BasicConfirmationStrategy.h"
 #include "Scripts/Game/Presentation/UI/Popups/Confirmation/ConfirmationPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/Confirmation/CustomConfirmationStrategy.h"
@@ -18,17 +17,13 @@ using namespace Game::Presentation::UI::Popups;
 using Quarrowe::Common::Popups::PopupState;
 using Strings = std::vector<std::string>;
 
+// The shipped confirmation, whose graph takes a frame to open and one to close.
 class ConfirmationPopupTest : public GamePopupsTesting::GamePopupsTest {
 protected:
-    // animated: the popup has an animation graph, so opening and closing take a frame each.
-    void AddConfirmationTemplate(bool animated) {
-        AddTemplate<ConfirmationPopup>("confirmation", [animated](ConfirmationPopup& popup, Engine::SceneObject& root) {
-            popup._references.DescriptionText = AddText(root, "Description");
-            popup._references.HeaderText = AddText(root, "Header");
-            popup._references.ConfirmationButton = AddSharedButton(root, "Confirm");
-            popup.CloseButtons.emplace_back(AddKitButton(root, "Close")->Button);
-            if (animated) popup.PopupGraph = root.AddComponent<Engine::UIGraph::GraphController>();
-        });
+    void SetUp() override {
+        GamePopupsTest::SetUp();
+        UseShippedTemplates();
+        Start();
     }
     ConfirmationPopup* Open(std::shared_ptr<ConfirmationStrategy> strategy) {
         Popups().Open(ConfirmationPopupParameters(
@@ -47,8 +42,6 @@ protected:
 };
 
 TEST_F(ConfirmationPopupTest, ASecondConfirmDuringTheClosingAnimationIsIgnored) {
-    AddConfirmationTemplate(true);
-    Start();
     ConfirmationPopup* popup = Open(std::make_shared<BasicConfirmationStrategy>("Pay 50 gems?"));
     ASSERT_NE(popup, nullptr);
     RunUntil(popup, PopupState::Open);
@@ -60,38 +53,36 @@ TEST_F(ConfirmationPopupTest, ASecondConfirmDuringTheClosingAnimationIsIgnored) 
 }
 
 TEST_F(ConfirmationPopupTest, ClosingOtherwiseThanConfirmingRunsTheCancelActionOnce) {
-    AddConfirmationTemplate(false);
-    Start();
     ConfirmationPopup* popup = Open(std::make_shared<BasicConfirmationStrategy>("Sure?"));
     ASSERT_NE(popup, nullptr);
+    RunUntil(popup, PopupState::Open);
     EXPECT_EQ(popup->_references.DescriptionText->Text(), "Sure?");
     EXPECT_EQ(popup->_references.ConfirmationButton->_text->Text(), "[GUI019]");
     popup->CloseButtons[0]->OnClick().Invoke();
-    EXPECT_EQ(popup->State(), PopupState::Closed);
+    RunUntil(popup, PopupState::Closed);
     EXPECT_EQ(journal, (Strings{"cancel"}));
     EXPECT_EQ(popup->Strategy(), nullptr) << "disposed and forgotten";
 
     popup = Open(std::make_shared<BasicConfirmationStrategy>("Again?"));
+    RunUntil(popup, PopupState::Open);
     Popups().HandleBackButton();
+    RunUntil(popup, PopupState::Closed);
     EXPECT_EQ(journal, (Strings{"cancel", "cancel"}));
 }
 
 TEST_F(ConfirmationPopupTest, ReleasingReturnConfirmsAsTheButtonDoes) {
-    AddConfirmationTemplate(false);
-    Start();
     ConfirmationPopup* popup = Open(std::make_shared<BasicConfirmationStrategy>("Sure?"));
     ASSERT_NE(popup, nullptr);
-    RunFrame();
+    RunUntil(popup, PopupState::Open);
     EXPECT_TRUE(journal.empty());
     Engine::Input::ReleaseKey(Engine::KeyCode::Return);
     RunFrame();
     EXPECT_EQ(journal, (Strings{"confirm"}));
-    EXPECT_EQ(popup->State(), PopupState::Closed);
+    RunUntil(popup, PopupState::Closed);
+    EXPECT_EQ(journal, (Strings{"confirm"}));
 }
 
 TEST_F(ConfirmationPopupTest, ACustomStrategyShowsItsHeaderAndFallsBackToTheDefaultButtonLabel) {
-    AddConfirmationTemplate(false);
-    Start();
     ConfirmationPopup* popup =
         Open(std::make_shared<CustomConfirmationStrategy>("Leave?", "Unsaved", std::optional<std::string>()));
     ASSERT_NE(popup, nullptr);
@@ -103,15 +94,15 @@ TEST_F(ConfirmationPopupTest, ACustomStrategyShowsItsHeaderAndFallsBackToTheDefa
 }
 
 TEST_F(ConfirmationPopupTest, ASpeedUpWhoseTimerIsOverClosesThePopupOnItsFirstFrame) {
-    AddConfirmationTemplate(false);
-    Start();
     const System::DateTime now(2030, 1, 1, 12, 0, 0, System::DateTimeKind::Utc);
     context->Services().ServerTime = [now] { return now; };
     ConfirmationPopup* popup = Open(std::make_shared<SpeedUpConfirmationStrategy>(
         "Finish now?", now - System::TimeSpan::FromSeconds(1), 1));
     ASSERT_NE(popup, nullptr);
+    RunUntil(popup, PopupState::Open);
     RunFrame();
-    EXPECT_EQ(popup->State(), PopupState::Closed);
+    EXPECT_NE(popup->State(), PopupState::Open) << "closing from its first open frame on";
+    RunUntil(popup, PopupState::Closed);
     EXPECT_EQ(journal, (Strings{"cancel"})) << "nothing was confirmed";
 }
 

@@ -1,13 +1,11 @@
-// The demographic survey popup over the live-operations models: the send button's rule, the two
-// drop-down lists, the English answers sent and the gem reward's flight.
+// The shipped demographic survey popup over the live-operations models: the send button's rule,
+// the two drop-down lists, the English answers sent and the gem reward's flight.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibRadioButton.h"
-#include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
 #include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/SelectorBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/DemographicSurvey/DemographicSurveyPopupBehaviour.h"
@@ -17,87 +15,19 @@ namespace {
 
 using namespace Game::Presentation::UI::Popups;
 using Game::Presentation::SharedWidgets::SelectorBehaviour;
-using Quarrowe::Common::UxLibrary::UXLibRadioButton;
-using Quarrowe::Common::UxLibrary::UXLibUIState;
-using Quarrowe::Common::UxLibrary::UXLibUIStateManager;
+using Quarrowe::Common::UxLibrary::UXLibButton;
 
+// The shipped template's colours of a chosen and an unchosen value.
 const Engine::Color32 Filled{10, 200, 10, 255};
 const Engine::Color32 Black{0, 0, 0, 255};
 
-using Quarrowe::Common::UxLibrary::UXLibButton;
-
-Engine::UIRect* Rect(Engine::SceneObject& root, const std::string& name) {
-    return Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(root.Transform()));
-}
-Engine::SceneObject* Child(Engine::SceneObject& root, const std::string& name) { return Rect(root, name)->SceneObject(); }
-Engine::TextComponent* AddText(Engine::SceneObject& root, const std::string& name) {
-    return Child(root, name)->AddComponent<Engine::TextComponent>();
-}
-UXLibButton* AddKitButton(Engine::SceneObject& root, const std::string& name) {
-    Engine::SceneObject* object = Child(root, name);
-    auto* engine = object->AddComponent<Engine::Button>();
-    auto* kit = object->AddComponent<UXLibButton>();
-    kit->Button = engine;
-    kit->Text = AddText(*object, name + "Label");
-    return kit;
-}
 void Click(const Engine::Ref<UXLibButton>& button) { button->Button->Click(); }
-// The panel's two value texts and its gender, age and send buttons.
-Game::Presentation::SharedWidgets::ModularComponent* AddPanel(Engine::SceneObject& root) {
-    Engine::SceneObject* object = Child(root, "Panel");
-    auto* panel = object->AddComponent<Game::Presentation::SharedWidgets::ModularComponent>();
-    panel->TitleText = AddText(*object, "Title");
-    for (const char* name : {"GenderValue", "AgeValue"}) panel->Texts.emplace_back(AddText(*object, name));
-    for (const char* name : {"Gender", "Age", "Send"}) panel->Buttons.emplace_back(AddKitButton(*object, name));
-    return panel;
-}
-// A radio row with its engine button, label and the two look holders.
-UXLibRadioButton* Row(Engine::SceneObject& root, const std::string& name) {
-    Engine::SceneObject* object = Rect(root, name)->SceneObject();
-    auto* button = object->AddComponent<Engine::Button>();
-    object->SetActive(false);
-    auto* kit = object->AddComponent<UXLibRadioButton>();
-    kit->Button = button;
-    kit->Text = Rect(*object, name + "Label")->SceneObject()->AddComponent<Engine::TextComponent>();
-    for (const char* look : {"On", "Off"}) kit->SubComponents.push_back({look, Engine::Ref(Rect(*object, look)), {}, {}});
-    object->SetActive(true);
-    return kit;
-}
-SelectorBehaviour* Selector(Engine::SceneObject& area, const std::string& name) {
-    Engine::SceneObject* object = Rect(area, name)->SceneObject();
-    auto* selector = object->AddComponent<SelectorBehaviour>();
-    selector->_itemsParent = Rect(*object, "Items")->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibVerticalLayout>();
-    selector->_selectorItemTemplate = Row(*object, "Template");
-    selector->_selectorItemTemplate->SceneObject()->SetActive(false);
-    return selector;
-}
 
 class DemographicSurveyPopupTest : public GamePopupsTesting::LiveOpsPopupsTest {
 protected:
     void SetUp() override {
         LiveOpsPopupsTest::SetUp();
-        AddTemplate<DemographicSurveyPopupBehaviour>(
-            "demographic_survey", [](DemographicSurveyPopupBehaviour& popup, Engine::SceneObject& root) {
-                popup._filledTextColor = Filled;
-                popup._blackTextColor = Black;
-                popup._modularComponent = AddPanel(root);
-                popup._selectionDarkBackground = Child(root, "Dark")->AddComponent<Engine::Button>();
-                Engine::SceneObject* areas = Rect(root, "Areas")->SceneObject();
-                Engine::UIRect* gender = Rect(*areas, "GenderArea");
-                Engine::UIRect* age = Rect(*areas, "AgeArea");
-                popup._genderSelectionTransform = gender->SceneObject()->Transform();
-                popup._ageSelectionTransform = age->SceneObject()->Transform();
-                popup._genderSelectorBehaviour = Selector(*gender->SceneObject(), "GenderSelector");
-                popup._ageSelectorBehaviour = Selector(*age->SceneObject(), "AgeSelector");
-                auto* states = Child(root, "States")->AddComponent<UXLibUIStateManager>();
-                for (const char* name : {"Initialize", "GenderSelectorOpen", "GenderSelectorClose", "AgeSelectorOpen",
-                                         "AgeSelectorClose"}) {
-                    states->States.push_back(std::make_shared<UXLibUIState>(
-                        name, std::vector<Engine::Ref<Engine::UIRect>>{},
-                        std::vector<Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibUIStateModule>>{}));
-                }
-                popup._stateManager = states;
-            });
+        UseShippedTemplates();
         LoadWith({{"player", R"({"Id": "p1", "Level": 1, "DemographicSurveyAnsweredAt": null})"}});
         StartPopups();
     }
@@ -167,7 +97,9 @@ TEST_F(DemographicSurveyPopupTest, TheListOpenedLastIsOnTopAndTheDarkBackgroundC
     EXPECT_EQ(State(*popup), "AgeSelectorOpen");
     Click(popup->_modularComponent->Buttons[DemographicSurveyPopupBehaviour::GenderButton]);
     EXPECT_EQ(State(*popup), "GenderSelectorOpen");
-    EXPECT_EQ(popup->_genderSelectionTransform->GetSiblingIndex(), 1);
+    // Drawn on top: the open list's area comes last among its siblings, the other one first.
+    const int siblings = popup->_genderSelectionTransform->Parent()->ChildCount();
+    EXPECT_EQ(popup->_genderSelectionTransform->GetSiblingIndex(), siblings - 1);
     EXPECT_EQ(popup->_ageSelectionTransform->GetSiblingIndex(), 0);
     popup->_selectionDarkBackground->Click();
     EXPECT_EQ(State(*popup), "GenderSelectorClose");

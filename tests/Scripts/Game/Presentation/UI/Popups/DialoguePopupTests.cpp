@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,8 @@
 #include "Engine/AnimatorOverrideController.h"
 #include "Engine/Random.h"
 #include "Engine/Resources.h"
-#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/UIRect.h"
-#include "Engine/UIGraph/Graph.h"
-#include "Engine/UIGraph/GraphController.h"
+#include "Engine/UIGraph/GraphSystem.h"
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Presentation/Managers/CinematicEvents.h"
@@ -64,20 +62,8 @@ protected:
             Quarrowe::Common::MakeHandler<&DialoguePopupTest::OnDialogStarted>(this));
         events.Register<CinematicEvents::DialogEnded>(
             Quarrowe::Common::MakeHandler<&DialoguePopupTest::OnDialogEnded>(this));
-        AddTemplate<DialoguePopupBehaviour>("dialogue", [this](DialoguePopupBehaviour& popup, Engine::SceneObject& root) {
-            popup._leftBubbleTemplate = Bubble("LeftBubble");
-            popup._rightBubbleTemplate = Bubble("RightBubble");
-            popup._bubblesParent = Engine::UIRect::Create("Bubbles", Engine::Ref<Engine::Transform>(root.Transform()));
-            popup._leftCharacterRawImage = Child(root, "LeftCharacter")->AddComponent<Engine::RawImage>();
-            popup._rightCharacterRawImage = Child(root, "RightCharacter")->AddComponent<Engine::RawImage>();
-            popup._leftCharacterGradientBg = Child(root, "LeftGradient");
-            popup._rightCharacterGradientBg = Child(root, "RightGradient");
-            popup._skipTesterButton = AddKitButton(root, "Skip");
-            auto* graph = root.AddComponent<Engine::UIGraph::GraphController>();
-            graph->SetGraph(RecordingGraph());
-            popup.PopupGraph = graph;
-            popup.CloseButtons.emplace_back(AddPlainButton(root, "Close"));
-        });
+        UseShippedTemplates();
+        Engine::UIGraph::GraphSystem::StartRecording();
         Start();
     }
     void TearDown() override {
@@ -86,31 +72,18 @@ protected:
         GamePopupsTest::TearDown();
     }
 
-    // The popup's graph: the open waits for the test to answer, the close is answered at once,
-    // the dialogue's own events are journalled.
-    std::unique_ptr<Engine::UIGraph::Graph> RecordingGraph() {
-        auto graph = std::make_unique<Engine::UIGraph::Graph>();
-        graph->On("Open", [](Engine::UIGraph::Execution& run) { run.End(); });
-        graph->On("Close", [](Engine::UIGraph::Execution& run) {
-            run.Raise("OnClosed", nullptr);
-            run.End();
-        });
-        for (const char* name : {"OnShowBubble", "OnChangeBubbleToInactive", "OnShiftConversation", "OnShowFinalState"}) {
-            graph->On(name, [this, name](Engine::UIGraph::Execution& run) {
-                journal.push_back(name);
-                run.End();
-            });
+    // The dialogue's own events sent to the popup's graph since the last call, in order.
+    static Strings GraphEvents(const DialoguePopupBehaviour& popup) {
+        static const std::set<std::string> own = {"OnShowBubble", "OnChangeBubbleToInactive", "OnShiftConversation",
+                                                  "OnShowFinalState"};
+        Strings names;
+        for (const auto& event : Engine::UIGraph::GraphSystem::Recorded()) {
+            if (event.Direction == Engine::UIGraph::RecordedGraphEvent::Kind::Sent &&
+                event.Controller.Get() == popup.PopupGraph.Get() && own.contains(event.EventName))
+                names.push_back(event.EventName);
         }
-        return graph;
-    }
-    static DialogueBubbleBehaviour* Bubble(const std::string& name) {
-        Engine::UIRect* root = Engine::UIRect::CreatePrototype(name);
-        auto* bubble = root->SceneObject()->AddComponent<DialogueBubbleBehaviour>();
-        bubble->_mainHolder = root;
-        bubble->_nameText = AddText(*root->SceneObject(), "Name");
-        bubble->_bubbleText = AddText(*root->SceneObject(), "Text");
-        bubble->_canvasGroup = root->SceneObject()->AddComponent<Engine::CanvasGroup>();
-        return bubble;
+        Engine::UIGraph::GraphSystem::ClearRecorded();
+        return names;
     }
     // A character model whose override controller replaces the named base clips.
     static void RegisterCharacter(const std::string& assetName, std::vector<std::string> overriddenClips) {
@@ -139,17 +112,30 @@ protected:
         Popups().Open(DialoguePopupParameters(std::move(rows), [this] { journal.push_back("finished"); }, hideMarkers,
                                               true));
         auto* popup = Top<DialoguePopupBehaviour>();
-        if (popup != nullptr) popup->PopupGraph->Raise("OnOpened", nullptr);
+        if (popup != nullptr) Opened(*popup);
         return popup;
+    }
+    // The frames of the open animation: the shipped graph answers on a later frame.
+    void Opened(DialoguePopupBehaviour& popup) {
+        for (int i = 0; i < 10 && popup.State() != Quarrowe::Common::Popups::PopupState::Open; ++i) RunFrame();
+        ASSERT_EQ(popup.State(), Quarrowe::Common::Popups::PopupState::Open);
+    }
+    void Closed(DialoguePopupBehaviour& popup) {
+        for (int i = 0; i < 10 && popup.State() != Quarrowe::Common::Popups::PopupState::Closed; ++i) RunFrame();
+        ASSERT_EQ(popup.State(), Quarrowe::Common::Popups::PopupState::Closed);
     }
     static void Tap(DialoguePopupBehaviour& popup, bool dragging = false) {
         Engine::PointerEventData data;
         data.dragging = dragging;
         popup.OnPointerClick(data);
     }
-    static void CompleteShift(DialoguePopupBehaviour& popup) { popup.PopupGraph->Raise("OnShiftConversationComplete", nullptr); }
+    // The frames of the shift animation.
+    void CompleteShift(DialoguePopupBehaviour& popup) {
+        for (int i = 0; i < 10 && popup.IsShiftConversationAnimation(); ++i) RunFrame();
+        ASSERT_FALSE(popup.IsShiftConversationAnimation());
+    }
     // To the next row, whether or not the text is still typing.
-    static void Advance(DialoguePopupBehaviour& popup) {
+    void Advance(DialoguePopupBehaviour& popup) {
         for (int i = 0; i < 2 && !popup.IsShiftConversationAnimation(); ++i) Tap(popup);
         ASSERT_TRUE(popup.IsShiftConversationAnimation());
         CompleteShift(popup);
@@ -173,44 +159,45 @@ TEST_F(DialoguePopupTest, ATapCompletesTheRunningTextAndOnlyTheNextTapMovesOnAft
     EXPECT_EQ(journal, (Strings{"dialog started, show region true"}));
     Tap(*popup);
     EXPECT_EQ(popup->CurrentBubble(), nullptr) << "taps count only once the open animation has finished";
-    popup->PopupGraph->Raise("OnOpened", nullptr);
+    Opened(*popup);
     DialogueBubbleBehaviour* first = popup->CurrentBubble();
     ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->_mainHolder->SceneObject()->ActiveSelf()) << "the graph reveals the bubble";
     EXPECT_EQ(first->_nameText->Text(), "[character_conductor]");
     EXPECT_EQ(first->_bubbleText->Text(), "[line_1]");
-    EXPECT_EQ(first->_bubbleText->MaxVisibleCharacters(), 1) << "the text types itself out";
+    const int typed = first->_bubbleText->MaxVisibleCharacters();
+    EXPECT_LT(typed, static_cast<int>(first->_bubbleText->Text().size())) << "the text types itself out";
     EXPECT_TRUE(popup->_rightCharacterGradientBg->ActiveSelf());
     EXPECT_FALSE(popup->_leftCharacterGradientBg->ActiveSelf()) << "the left side has not spoken yet";
-    journal.clear();
+    EXPECT_EQ(GraphEvents(*popup), (Strings{"OnShowBubble"}));
 
     Tap(*popup, true);
-    EXPECT_EQ(first->_bubbleText->MaxVisibleCharacters(), 1) << "a drag is no tap";
+    EXPECT_EQ(first->_bubbleText->MaxVisibleCharacters(), typed) << "a drag is no tap";
     Tap(*popup);
     EXPECT_EQ(first->_bubbleText->MaxVisibleCharacters(), TypeTextExtensions::AllCharactersVisible);
     EXPECT_EQ(popup->DialogueIndex(), 0) << "completing the text does not advance";
-    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(GraphEvents(*popup).empty());
 
     Tap(*popup);
-    EXPECT_EQ(journal, (Strings{"OnShiftConversation"}));
+    EXPECT_EQ(GraphEvents(*popup), (Strings{"OnShiftConversation"}));
     EXPECT_TRUE(popup->IsShiftConversationAnimation());
     Tap(*popup);
     Popups().HandleBackButton();
-    EXPECT_EQ(journal, (Strings{"OnShiftConversation"})) << "taps and the back button wait for the shift";
+    EXPECT_TRUE(GraphEvents(*popup).empty()) << "taps and the back button wait for the shift";
     EXPECT_EQ(popup->DialogueIndex(), 1);
 
-    journal.clear();
     CompleteShift(*popup);
-    EXPECT_EQ(journal, (Strings{"OnChangeBubbleToInactive", "OnShowBubble"}));
+    EXPECT_EQ(GraphEvents(*popup), (Strings{"OnChangeBubbleToInactive", "OnShowBubble"}));
     ASSERT_NE(popup->CurrentBubble(), first);
     EXPECT_EQ(popup->CurrentBubble()->_bubbleText->Text(), "[line_2]");
     EXPECT_TRUE(popup->_leftCharacterGradientBg->ActiveSelf());
 
-    journal.clear();
     Popups().HandleBackButton();
-    EXPECT_TRUE(journal.empty()) << "the back button completes the text as a tap does";
+    EXPECT_TRUE(GraphEvents(*popup).empty()) << "the back button completes the text as a tap does";
     Popups().HandleBackButton();
     Tap(*popup);
-    EXPECT_EQ(journal, (Strings{"OnShowFinalState", "OnShowFinalState"})) << "after the last row only the final state";
+    EXPECT_EQ(GraphEvents(*popup), (Strings{"OnShowFinalState", "OnShowFinalState"}))
+        << "after the last row only the final state";
     EXPECT_EQ(popup->State(), Quarrowe::Common::Popups::PopupState::Open) << "the back button never closes it";
 }
 
@@ -258,6 +245,8 @@ TEST_F(DialoguePopupTest, ClosingHidesTheMarkersAndRunsTheFinishedActionBeforeTh
     RunFrame();
     journal.clear();
     popup->CloseButtons[0]->OnClick().Invoke();
+    EXPECT_EQ(journal, (Strings{"markers hidden"})) << "as the closing starts";
+    Closed(*popup);
     EXPECT_EQ(journal, (Strings{"markers hidden", "finished", "dialog ended"}));
     EXPECT_EQ(popup->LeftCharacterKey(), "");
     EXPECT_FALSE(renderTextures().IsUsed(ContainerOf(left, renderTextures()))) << "the rendering was given back";
@@ -275,10 +264,13 @@ TEST_F(DialoguePopupTest, TheSkipButtonClosesOnceAndOnlyWhileTapsCount) {
     popup->_skipTesterButton->SetInteractable(true);
     Click(popup->_skipTesterButton);
     EXPECT_EQ(popup->State(), Quarrowe::Common::Popups::PopupState::Opening);
-    popup->PopupGraph->Raise("OnOpened", nullptr);
+    Opened(*popup);
     Click(popup->_skipTesterButton);
-    EXPECT_EQ(popup->State(), Quarrowe::Common::Popups::PopupState::Closed);
-    EXPECT_EQ(journal, (Strings{"dialog started, show region false", "OnShowBubble", "finished", "dialog ended"}));
+    EXPECT_EQ(popup->State(), Quarrowe::Common::Popups::PopupState::Closing);
+    Click(popup->_skipTesterButton);
+    Closed(*popup);
+    EXPECT_EQ(journal, (Strings{"dialog started, show region false", "finished", "dialog ended"}));
+    EXPECT_EQ(GraphEvents(*popup), (Strings{"OnShowBubble"}));
 }
 
 } // namespace

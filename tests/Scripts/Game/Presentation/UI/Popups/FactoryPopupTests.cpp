@@ -11,18 +11,13 @@
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/GemsBuyButtonBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/RequirementItemBehaviour.h"
-#include "Scripts/Game/Presentation/SharedWidgets/Components/ProductionIndicatorBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/BuildingPopupsFixture.h"
 #include "Scripts/Game/Presentation/UI/Popups/Factory/FactoryPopupBehaviour.h"
 
 namespace {
 
 using namespace Game::Presentation::UI::Popups;
-using Game::Presentation::SharedWidgets::GemsBuyButtonBehaviour;
-using Game::Presentation::SharedWidgets::ProductionIndicatorBehaviour;
-using Game::Presentation::SharedWidgets::RequirementItemBehaviour;
 using Game::Presentation::SharedWidgets::UpgradeButton;
-using Quarrowe::Common::UxLibrary::UXLibButton;
 using Strings = std::vector<std::string>;
 namespace P = Game::Presentation::Popups;
 namespace Ids = Game::Model::Identifiers;
@@ -43,63 +38,7 @@ protected:
             services.IndustrialZoneManager = &zone;
             services.FactoryModel = context->GetReadOnly<Game::Model::Factory::IFactoryModel>();
         };
-        AddTemplate<FactoryPopupBehaviour>("factory_popup", [](FactoryPopupBehaviour& popup, Engine::SceneObject& root) {
-            Engine::SceneObject* info = Child(root, "Info");
-            auto* panel = info->AddComponent<FactoryInfoBehaviour>();
-            auto* bar = AddBar(*info, "Workers");
-            bar->Button = bar->SceneObject()->AddComponent<Engine::Button>();
-            panel->_workersBar = bar;
-            panel->_nameText = Text(*info, "Name");
-            panel->_levelText = Text(*info, "Level");
-            panel->_nextWorkerTimerText = Text(*info, "NextWorker");
-            panel->_upgradeButton = AddUpgradeButton(*info);
-            popup._factoryInfo = panel;
-
-            Engine::SceneObject* details = Child(root, "Details");
-            auto* product = details->AddComponent<FactoryProductInfoBehaviour>();
-            product->_nameText = Text(*details, "RecipeName");
-            product->_durationText = Text(*details, "Duration");
-            product->_warehouseAmountText = Text(*details, "Held");
-            product->_productImage = Child(*details, "ProductImage")->AddComponent<Engine::Image>();
-            for (int i = 0; i < 2; ++i)
-                product->_requirements.emplace_back(
-                    Child(*details, "Requirement" + std::to_string(i))->AddComponent<RequirementItemBehaviour>());
-            popup._productInfo = product;
-
-            popup._nextButton = Component<UXLibButton>(root, "Next");
-            popup._previousButton = Component<UXLibButton>(root, "Previous");
-            popup._tutorialArrowHolder = Rect(root, "Arrow");
-
-            Engine::SceneObject* slotTemplate = Child(root, "SlotTemplate");
-            slotTemplate->SetActive(false);
-            auto* slot = slotTemplate->AddComponent<FactorySlotBehaviour>();
-            Engine::SceneObject* gemsHolder = Child(*slotTemplate, "Gems");
-            auto* gems = gemsHolder->AddComponent<GemsBuyButtonBehaviour>();
-            gems->_button = Component<UXLibButton>(*gemsHolder, "SlotButton");
-            slot->_gemsBuyButton = gems;
-            slot->_productionIndicator = Component<ProductionIndicatorBehaviour>(*slotTemplate, "Indicator", 1);
-            slot->_productImage = Child(*slotTemplate, "SlotProduct")->AddComponent<Engine::Image>();
-            slot->_stateManager = AddStates(*slotTemplate, {"Empty", "Processing", "Complete", "ExtraSlot"});
-            popup._slotTemplate = slot;
-            popup._slotParent = Child(root, "Slots")->Transform();
-            popup._productionStrip = Rect(root, "Strip");
-
-            for (int i = 0; i < 4; ++i) {
-                Engine::SceneObject* tileObject = Child(root, "Tile" + std::to_string(i));
-                auto* tile = tileObject->AddComponent<FactoryResourceBehaviour>();
-                tile->_image = Child(*tileObject, "TileImage" + std::to_string(i))->AddComponent<Engine::Image>();
-                tile->_amountText = Text(*tileObject, "TileAmount");
-                tile->_button = Component<UXLibButton>(*tileObject, "TileButton");
-                tile->_draggable = tileObject->AddComponent<Quarrowe::Common::UxLibrary::UXLibDraggable>();
-                tile->_stateManager = AddStates(*tileObject, {"Default", "Lock", "Empty"});
-                tile->_background = Rect(*tileObject, "Background");
-                tile->_selectedBackground = Rect(*tileObject, "Selected");
-                popup._resources.emplace_back(tile);
-            }
-            popup._middleDropArea = Child(root, "Middle")->AddComponent<Quarrowe::Common::UxLibrary::UXLibDropArea>();
-            popup._bottomDropArea = Child(root, "Bottom")->AddComponent<Quarrowe::Common::UxLibrary::UXLibDropArea>();
-            popup._stateManager = AddStates(root, {"Default", "EventFactory"});
-        });
+        UseShippedTemplates();
     }
 
     static std::string Slot(const std::string& id, const std::string& recipe, const std::string& product, int amount,
@@ -375,46 +314,7 @@ TEST_F(FactoryPopupTest, WithoutFreeWorkersTheInfoPanelCountsDownToTheNextOne) {
 
 namespace {
 
-using Game::Presentation::SharedWidgets::PremiumUpgradeTooltipBehaviour;
-
-class FactoryUpgradePopupTest : public FactoryPopupTest {
-protected:
-    void SetUp() override {
-        FactoryPopupTest::SetUp();
-        AddTemplate<FactoryUpgradePopupBehaviour>("factory_upgrade", [](FactoryUpgradePopupBehaviour& popup, Engine::SceneObject& root) {
-            popup._closeAllButton = Component<UXLibButton>(root, "CloseAll");
-            popup._upgradeButton = Component<UXLibButton>(root, "UpgradeButton");
-            Engine::SceneObject* speedUp = Child(root, "SpeedUp");
-            auto* gems = speedUp->AddComponent<GemsBuyButtonBehaviour>();
-            gems->_button = Component<UXLibButton>(*speedUp, "SpeedUpButton");
-            popup._speedUpButton = gems;
-            popup._levelFromTo = Component(root, "Level", 2);
-            popup._upgradeDurationText = Text(root, "Duration");
-            Engine::SceneObject* premium = Child(root, "Premium");
-            auto* tooltip = premium->AddComponent<PremiumUpgradeTooltipBehaviour>();
-            auto* premiumGems = premium->AddComponent<GemsBuyButtonBehaviour>();
-            premiumGems->_button = Component<UXLibButton>(*premium, "PremiumButton");
-            tooltip->_button = premiumGems;
-            tooltip->_text = Text(*premium, "PremiumText");
-            popup._premiumUpgradeTooltip = tooltip;
-            for (int i = 0; i < 3; ++i)
-                popup._upgradeRequirements.emplace_back(
-                    Child(root, "Requirement" + std::to_string(i))->AddComponent<RequirementItemBehaviour>());
-            popup._remainingUpgradeTime = Component(root, "Remaining");
-            popup._upgradeProgressBar = AddBar(root, "Progress");
-            popup._stateManager = AddStates(root, {"Default", "InProgress"});
-            popup._defaultState = "Default";
-            popup._upgradeInProgressState = "InProgress";
-            popup._buildingName = Text(root, "BuildingName");
-            popup._workersCapacityHolder = Rect(root, "WorkersHolder");
-            popup._workersCapacityFromTo = Component(root, "Workers", 2);
-            popup._newProductHolder = Rect(root, "NewProducts");
-            popup._batchChangeInfo = Rect(root, "Batch");
-            for (int i = 0; i < 2; ++i)
-                popup._newProducts.emplace_back(Component(*popup._newProductHolder->SceneObject(), "Product" + std::to_string(i)));
-        });
-    }
-};
+using FactoryUpgradePopupTest = FactoryPopupTest;
 
 TEST_F(FactoryUpgradePopupTest, ComparesTheNextLevelAndRefusesAnUpgradeThePlayerCannotPay) {
     Load(Workshop(4, 2, ""), R"({"DefinitionId": "money", "Amount": 10})");
@@ -452,28 +352,6 @@ namespace {
 
 class FactoryConsumablesPopupTest : public FactoryPopupTest {
 protected:
-    void SetUp() override {
-        FactoryPopupTest::SetUp();
-        AddTemplate<FactoryConsumablesPopupBehaviour>("factory_consumables", [](FactoryConsumablesPopupBehaviour& popup,
-                                                                                Engine::SceneObject& root) {
-            popup._factoryNameText = Text(root, "FactoryName");
-            popup._factoryLevelText = Text(root, "FactoryLevel");
-            popup._timeText = Text(root, "Time");
-            popup._progressBar = AddBar(root, "WorkersBar");
-            popup._content = Child(root, "Content")->Transform();
-            popup._contentNoScroll = Child(root, "NoScroll")->Transform();
-            popup._popupMiddleContentHolder = Rect(root, "Middle");
-            Engine::SceneObject* cardObject = Child(root, "CardTemplate");
-            cardObject->SetActive(false);
-            auto* card = cardObject->AddComponent<ConsumableItemBehaviour>();
-            card->_inventoryAmountText = Text(*cardObject, "Amount");
-            card->_useButton = Component<UXLibButton>(*cardObject, "Use");
-            card->_videoAdButton = Component<UXLibButton>(*cardObject, "Video");
-            card->_stateManager = AddStates(*cardObject, {"Use", "VideoAd"});
-            card->_colorStateManager = AddStates(*cardObject, {"Default", "Red", "Green", "Orange", "Purple"});
-            popup._consumableItemTemplate = card;
-        });
-    }
     FactoryConsumablesPopupBehaviour* OpenConsumables() {
         Popups().Open(P::FactoryConsumablesPopupParameters{Ids::FactoryId("workshop")});
         for (int i = 0; i < 5; ++i) Tick();

@@ -1,20 +1,13 @@
 #pragma once
 // A popup manager over the game's real popup list, a bare presentation context with a bus, a
-// scheduler and a bracketing localization, the shipped popup templates on request, and the shared
-// template builders for a test-only popup.
-#include <functional>
+// scheduler and a bracketing localization, and the shipped popup templates on request.
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupTemplates.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
-#include "Engine/UI/Button.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/TextComponent.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Quarrowe.Common.Localization/ILocalizationProvider.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
@@ -23,9 +16,6 @@
 #include "Quarrowe.Common.Utils/SceneObjectPool.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
-#include "Scripts/Game/Presentation/SharedWidgets/Buttons/ButtonBehaviour.h"
-#include "Scripts/Game/Presentation/SharedWidgets/Components/ModularComponent.h"
-#include "Scripts/Game/Presentation/SharedWidgets/Styles/Stylesheet.h"
 #include "Scripts/Game/Presentation/UI/Popup/GamePopupModules.h"
 #include "TestSupport/EngineTest.h"
 
@@ -62,15 +52,6 @@ protected:
         EngineTest::TearDown();
     }
 
-    // A template of the popup class under its id; configure sets its template fields.
-    template <class TPopup>
-    void AddTemplate(const std::string& id, std::function<void(TPopup&, Engine::SceneObject&)> configure = {}) {
-        Engine::Resources::RegisterTemplate(std::string(Folder) + "/" + id, [id, configure](Engine::SceneObject& root) {
-            root.SetName(id);
-            auto* popup = root.AddComponent<TPopup>();
-            if (configure) configure(*popup, root);
-        });
-    }
     Quarrowe::Common::Popups::PopupManager& Start() {
         auto& manager = Quarrowe::Common::Popups::PopupManager::Instance();
         manager.Inject(&events, pool.get(), Game::Presentation::UI::Popup::GamePopupModules());
@@ -90,26 +71,6 @@ protected:
     // The shipped popup templates, registered under this test's popup folder.
     static void UseShippedTemplates() { Content::Templates::Popups::RegisterPopupTemplates(Folder); }
 
-    static Engine::SceneObject* Child(Engine::SceneObject& root, const std::string& name) {
-        return Content::Templates::Popups::Child(root, name);
-    }
-    static Engine::TextComponent* AddText(Engine::SceneObject& root, const std::string& name) {
-        return Content::Templates::Popups::Text(root, name);
-    }
-    static Quarrowe::Common::UxLibrary::UXLibButton* AddKitButton(Engine::SceneObject& root, const std::string& name) {
-        return Content::Templates::Popups::KitButton(root, name);
-    }
-    static Engine::Button* AddPlainButton(Engine::SceneObject& root, const std::string& name) {
-        return Content::Templates::Popups::PlainButton(root, name);
-    }
-    static Game::Presentation::SharedWidgets::ButtonBehaviour* AddSharedButton(Engine::SceneObject& root,
-                                                                              const std::string& name) {
-        return Content::Templates::Popups::SharedButton(root, name);
-    }
-    static Game::Presentation::SharedWidgets::ModularComponent* AddPanel(Engine::SceneObject& root, int textCount,
-                                                                          int buttonCount) {
-        return Content::Templates::Popups::Panel(root, textCount, buttonCount);
-    }
     static void Click(const Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>& button) { button->Button->Click(); }
 
     Quarrowe::Common::EventAggregator events;

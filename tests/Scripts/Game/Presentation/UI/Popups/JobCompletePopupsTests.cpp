@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Content/Templates/Popups/PopupBuilders.h"
-#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Scripts/Game/Model/ValueObjects/Item.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/MegaJob/MegaJobPopupParameters.h"
@@ -26,23 +24,9 @@ class JobCompletePopupsTest : public GamePopupsTesting::LiveOpsPopupsTest {
 protected:
     void SetUp() override {
         LiveOpsPopupsTest::SetUp();
-        // The shipped templates' popup graphs never finish opening in this fixture: a test-only
-        // copy without a graph, with the children the shipped one has.
-        AddTemplate<JobCompletePopupBehaviour>("job_complete", Configure<JobCompletePopupBehaviour>);
-        AddTemplate<JobCompleteUpgradePopupBehaviour>("job_complete_upgrade", Configure<JobCompleteUpgradePopupBehaviour>);
-        AddTemplate<MegaJobCompletePopupBehaviour>("mega_job_complete", Configure<MegaJobCompletePopupBehaviour>);
+        UseShippedTemplates();
         LoadWith({});
         StartPopups();
-    }
-    template <class TPopup>
-    static void Configure(TPopup& popup, Engine::SceneObject& root) {
-        Engine::SceneObject& title = *Content::Templates::Popups::Rect(root, "TitleLayout")->SceneObject();
-        popup._titleTextLayout = title.AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
-        popup._titleText = Content::Templates::Popups::Text(title, "Title");
-        popup._collectRewards = Content::Templates::Popups::Rect(root, "Rewards")
-                                    ->SceneObject()
-                                    ->AddComponent<Game::Presentation::SharedWidgets::CollectRewardsBehaviour>();
-        popup._claimButton = Content::Templates::Popups::KitButton(root, "ClaimButton");
     }
     // The frames until an opened popup stands open: its opening graph answers on a later frame.
     void OpenFrames() {

@@ -109,14 +109,6 @@ protected:
     // The shipped popup templates, registered under this test's popup folder.
     static void UseShippedTemplates() { Content::Templates::Popups::RegisterPopupTemplates(Folder); }
 
-    template <class TPopup>
-    void AddTemplate(const std::string& id, std::function<void(TPopup&, Engine::SceneObject&)> configure = {}) {
-        Engine::Resources::RegisterTemplate(std::string(Folder) + "/" + id, [id, configure](Engine::SceneObject& root) {
-            root.SetName(id);
-            auto* popup = root.AddComponent<TPopup>();
-            if (configure) configure(*popup, root);
-        });
-    }
     static Quarrowe::Common::Popups::PopupManager& Popups() { return Quarrowe::Common::Popups::PopupManager::Instance(); }
     template <class TPopup>
     static TPopup* Top() {

@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "Engine/Application.h"
-#include "Engine/UI/Image.h"
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibTabButton.h"
-#include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
 #include "Scripts/Game/Model/Boost/BoostModel.h"
 #include "Scripts/Game/Model/Era/EraModel.h"
 #include "Scripts/Game/Model/Message/MessageModel.h"
@@ -19,7 +17,6 @@
 namespace {
 
 using namespace Game::Presentation::UI::Popups;
-using Quarrowe::Common::UxLibrary::UXLibButton;
 using Quarrowe::Common::UxLibrary::UXLibTabButton;
 using Strings = std::vector<std::string>;
 
@@ -43,37 +40,7 @@ protected:
 
     void SetUp() override {
         BuildingPopupsTest::SetUp();
-        AddTemplate<MessageBoardPopupBehaviour>("news", [](auto& popup, Engine::SceneObject& root) {
-            Engine::UIRect* tabs = Rect(root, "Tabs");
-            popup._tabParent = tabs->SceneObject()->template AddComponent<Quarrowe::Common::UxLibrary::UXLibVerticalLayout>();
-            // The tab prototype lives beside the list, inactive.
-            Engine::SceneObject* prototypes = Child(root, "Prototypes");
-            prototypes->SetActive(false);
-            auto* tab = Component<UXLibTabButton>(*prototypes, "Tab", 1);
-            tab->Image = tab->SceneObject()->template AddComponent<Engine::Image>();
-            auto* board = tab->SceneObject()->template AddComponent<MessageBoardTabBehaviour>();
-            board->_stateManager = AddStates(*tab->SceneObject(), {"None", "News", "Update", "Video"});
-            board->_noneState = "None";
-            board->_newsState = "News";
-            board->_updateState = "Update";
-            board->_videoState = "Video";
-            Engine::SceneObject* thumbs = Child(*tab->SceneObject(), "Thumbs");
-            board->_thumbnailStateManager = AddStates(*thumbs, {"Default", "NoThumbnail"});
-            board->_defaultState = "Default";
-            board->_noThumbnailState = "NoThumbnail";
-            popup._tabButtonTemplate = tab;
-            Engine::SceneObject* paneObject = Child(root, "Pane");
-            auto* pane = paneObject->template AddComponent<MessageBehaviour>();
-            pane->_titleText = Text(*paneObject, "Title");
-            pane->_dateText = Text(*paneObject, "Date");
-            pane->_bodyText = Text(*paneObject, "Body");
-            pane->_bodyImage = Child(*paneObject, "Picture")->template AddComponent<Engine::Image>();
-            pane->_videoButton = Component<UXLibButton>(*paneObject, "Video");
-            pane->_videoButton->Image = pane->_videoButton->SceneObject()->template AddComponent<Engine::Image>();
-            pane->_visitWebButton = Component<UXLibButton>(*paneObject, "Web");
-            popup._messageBehaviour = pane;
-            popup._stateManager = AddStates(root, {"Default", "NoMessage"});
-        });
+        UseShippedTemplates();
     }
 
     MessageBoardPopupBehaviour* Open(const std::string& messages) {
@@ -178,7 +145,7 @@ TEST_F(MessageBoardPopupTest, TheReadingPaneShowsOnlyTheLinksAndPictureTheMessag
     EXPECT_EQ(pane._dateText->Text(), "01/20/2026");
     Tap(*pane._visitWebButton);
     EXPECT_EQ(Engine::Application::OpenedUrls().back(), "https://example.invalid/b");
-    EXPECT_NE(std::find(assets->loaded.begin(), assets->loaded.end(), "Picture picture_b"), assets->loaded.end());
+    EXPECT_NE(std::find(assets->loaded.begin(), assets->loaded.end(), "BodyImage picture_b"), assets->loaded.end());
 
     Tap(TabAt(*popup, 2));
     Tick();

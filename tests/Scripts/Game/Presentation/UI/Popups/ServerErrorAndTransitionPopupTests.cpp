@@ -18,32 +18,25 @@ using Game::Presentation::UI::Popups::ServerErrorPopupBehaviour;
 using Quarrowe::Common::Popups::PopupState;
 using Strings = std::vector<std::string>;
 
+// The shipped server error and screen transition, whose graphs take a frame to open and to close.
 class GeneralPopupsTest : public GamePopupsTesting::GamePopupsTest {
 protected:
-    // The shipped templates (the server error's among them); a transition template added after
-    // this replaces the shipped one.
-    void AddServerErrorTemplate() { UseShippedTemplates(); }
-    // The shipped server error's graph takes a frame to open and to close.
-    void Settle() { RunFrames(3); }
-    void AddTransitionTemplate() {
-        AddTemplate<ScreenTransitionPopup>("screen_transition", [](ScreenTransitionPopup& popup,
-                                                                   Engine::SceneObject& root) {
-            popup._transitionLabel = AddText(root, "Caption");
-            popup._loadProgressText = AddText(root, "Progress");
-            Engine::SceneObject* bar = Child(root, "Bar");
-            popup._loadingBar = bar;
-            popup._loadingImage = bar->AddComponent<Engine::Image>();
-        });
+    void SetUp() override {
+        GamePopupsTest::SetUp();
+        UseShippedTemplates();
+        Start();
     }
+    void Settle() { RunFrames(3); }
+    // Open once its graph has answered; polled from the next frame on.
     ScreenTransitionPopup* OpenTransition() {
         Popups().Open(ScreenTransitionPopupParameters("Loading the map"));
-        return Popups().Get<ScreenTransitionPopup>();
+        auto* popup = Popups().Get<ScreenTransitionPopup>();
+        for (int i = 0; i < 10 && popup != nullptr && popup->State() != PopupState::Open; ++i) RunFrame();
+        return popup;
     }
 };
 
 TEST_F(GeneralPopupsTest, TheServerErrorMessageCarriesTheHashInParenthesesOnlyWhenThereIsOne) {
-    AddServerErrorTemplate();
-    Start();
     struct Case {
         ServerErrorPopupParameters parameters;
         std::string message;
@@ -69,8 +62,6 @@ TEST_F(GeneralPopupsTest, TheServerErrorMessageCarriesTheHashInParenthesesOnlyWh
 
 TEST_F(GeneralPopupsTest, BeforeLocalizationTheServerErrorShowsTheCaptionKeysAndWarnsInsteadOfFailing) {
     Quarrowe::Common::Localization::LocalizationProvider::ResetForTests();
-    AddServerErrorTemplate();
-    Start();
     context->Services().ClientVersion = [] { return std::string("3.14.0"); };
     TestSupport::LogCapture log;
     Popups().Open(ServerErrorPopupParameters::Info("Title", "Notice", "OK", nullptr, true));
@@ -88,8 +79,6 @@ TEST_F(GeneralPopupsTest, BeforeLocalizationTheServerErrorShowsTheCaptionKeysAnd
 }
 
 TEST_F(GeneralPopupsTest, TheServerErrorActionButtonClosesThePopupThenRunsTheAction) {
-    AddServerErrorTemplate();
-    Start();
     Strings journal;
     Popups().Open(ServerErrorPopupParameters::Info("Title", "Notice", "Restart", [&] {
         journal.push_back(Popups().IsVisible<ServerErrorPopupBehaviour>() ? "ran while open" : "ran after close");
@@ -114,8 +103,6 @@ TEST_F(GeneralPopupsTest, TheServerErrorActionButtonClosesThePopupThenRunsTheAct
 }
 
 TEST_F(GeneralPopupsTest, AServerErrorCloseButtonClosesThePopupsAboveItAsWell) {
-    AddServerErrorTemplate();
-    Start();
     Popups().Open(ServerErrorPopupParameters::Info("First", "One", "OK", nullptr, true));
     auto* first = Top<ServerErrorPopupBehaviour>();
     Settle();
@@ -132,13 +119,28 @@ TEST_F(GeneralPopupsTest, AServerErrorCloseButtonClosesThePopupsAboveItAsWell) {
     EXPECT_TRUE(Popups().IsEmpty());
 }
 
-TEST_F(GeneralPopupsTest, WithoutAClosingAnimationTheAfterTransitionActionsWaitForTheTransitionActions) {
-    AddTransitionTemplate();
-    Start();
+TEST_F(GeneralPopupsTest, TheAfterTransitionActionsRunOnceClosedAndNeverBeforeTheTransitionActions) {
     Strings journal;
     ScreenTransitionPopup* popup = OpenTransition();
     ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->State(), PopupState::Open);
     EXPECT_EQ(popup->_transitionLabel->Text(), "Loading the map");
+    popup->AddTransitionAction([&] {
+        journal.push_back(popup->State() == PopupState::Closing ? "transition, closing" : "transition");
+    });
+    popup->AddAfterTransitionAction([&] { journal.push_back("after"); });
+    RunFrame();
+    EXPECT_EQ(journal, (Strings{"transition, closing", "after"}))
+        << "in the first Open frame: the transition as the closing animation starts, the rest once it has closed";
+    EXPECT_EQ(popup->State(), PopupState::Closed);
+
+    // Without a closing animation the close is over before the transition actions have run: the
+    // after-transition actions wait for them.
+    journal.clear();
+    popup = OpenTransition();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->State(), PopupState::Open);
+    popup->PopupGraph = {};
     popup->AddTransitionAction([&] { journal.push_back("transition"); });
     popup->AddAfterTransitionAction([&] { journal.push_back("after"); });
     RunFrame();
@@ -147,8 +149,6 @@ TEST_F(GeneralPopupsTest, WithoutAClosingAnimationTheAfterTransitionActionsWaitF
 }
 
 TEST_F(GeneralPopupsTest, TheLoadingBarShowsOnceTheCheckReportsProgressAndOnlyTheLastCheckIsPolled) {
-    AddTransitionTemplate();
-    Start();
     ScreenTransitionPopup* popup = OpenTransition();
     ASSERT_NE(popup, nullptr);
     int firstCalls = 0;
@@ -172,15 +172,12 @@ TEST_F(GeneralPopupsTest, TheLoadingBarShowsOnceTheCheckReportsProgressAndOnlyTh
     EXPECT_GT(popup->_loadingImage->FillAmount(), 0.0F);
     EXPECT_LT(popup->_loadingImage->FillAmount(), 0.5F) << "moves towards the progress";
     done = true;
-    RunFrame();
+    Settle();
     EXPECT_EQ(popup->State(), PopupState::Closed);
     EXPECT_EQ(firstCalls, 0);
 }
 
 TEST_F(GeneralPopupsTest, ACheckFailingAtOnceClosesTheTransitionRunsOnlyTheAfterActionAndOpensTheServerError) {
-    AddServerErrorTemplate();
-    AddTransitionTemplate();
-    Start();
     int restarts = 0;
     context->Services().RestartApplication = [&] { ++restarts; };
     Strings journal;
@@ -208,16 +205,13 @@ TEST_F(GeneralPopupsTest, ACheckFailingAtOnceClosesTheTransitionRunsOnlyTheAfter
 }
 
 TEST_F(GeneralPopupsTest, APopupOpenedAboveTheTransitionStaysWhenTheTransitionCloses) {
-    AddServerErrorTemplate();
-    AddTransitionTemplate();
-    Start();
     ScreenTransitionPopup* popup = OpenTransition();
     ASSERT_NE(popup, nullptr);
     bool done = false;
     popup->WaitUntil([&](std::string&, float&, bool&, std::string&) { return done; });
     Popups().Open(ServerErrorPopupParameters::Info("Title", "Above", "OK", nullptr, false));
     done = true;
-    RunFrame();
+    Settle();
     EXPECT_EQ(popup->State(), PopupState::Closed);
     auto* above = Top<ServerErrorPopupBehaviour>();
     Settle();

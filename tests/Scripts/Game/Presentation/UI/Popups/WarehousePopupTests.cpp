@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "Engine/UI/ScrollRect.h"
-#include "Engine/UIGraph/GraphSystem.h"
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibTabButton.h"
 #include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
 #include "Scripts/Game/Presentation/UI/Popups/BuildingPopupsFixture.h"
@@ -26,29 +24,7 @@ protected:
 
     void SetUp() override {
         BuildingPopupsTest::SetUp();
-        AddTemplate<WarehousePopupBehaviour>("warehouse", [](WarehousePopupBehaviour& popup, Engine::SceneObject& root) {
-            popup._progressBar = AddBar(root, "Capacity");
-            popup._uprgadeProgressHolder = Rect(root, "UpgradeHolder");
-            popup._consumablesInfoHolder = Rect(root, "ConsumablesHolder");
-            popup._upgradeButton = AddUpgradeButton(root);
-            Engine::UIRect* content = Rect(root, "Content");
-            auto* scroll = Child(root, "Scroll")->AddComponent<Engine::ScrollRect>();
-            scroll->SetContent(content);
-            popup._warehouseScrollRect = scroll;
-            Engine::SceneObject* tile = Child(root, "TileTemplate");
-            auto* item = tile->AddComponent<Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour>();
-            item->_amountText = Text(*tile, "Amount");
-            auto* behaviour = tile->AddComponent<WarehouseItemBehaviour>();
-            behaviour->_itemButton = tile->AddComponent<Engine::Button>();
-            behaviour->_materialItemComponent = item;
-            tile->SetActive(false);
-            popup._warehouseItemTemplate = behaviour;
-            popup._tabParent = Child(root, "Tabs")->Transform();
-            auto* tab = Component<UXLibTabButton>(root, "TabTemplate");
-            tab->SceneObject()->SetActive(false);
-            popup._tabButtonTemplate = tab;
-        });
-        AddTemplate<WarehouseUpgradePopupBehaviour>("warehouse_upgrade");
+        UseShippedTemplates();
     }
 
     // The spring run visible from an hour ago to `expiresIn` from now, joined when asked.
