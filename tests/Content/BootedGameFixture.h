@@ -14,6 +14,7 @@
 #include "Engine/SceneManager.h"
 #include "Quarrowe.Common.Backend/BackendFacade.h"
 #include "Quarrowe.Common.Backend/Commands/CommandsSender.h"
+#include "Quarrowe.Common.Backend/GameClock.h"
 #include "Scripts/CV2Application/AppStateManager.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
@@ -22,40 +23,17 @@
 
 namespace Content::Testing {
 
-// The frames of a test that plays the booted game in seconds of game time. While a collection is
-// on its way the frames last sendingFrame (by default none: the clock stands, so that what the
-// backend receives keeps to game time however long a loaded machine takes to answer); one still
-// out after StalledFrames such frames waits for a retry on the game clock, so the frames then last
-// at least a hundredth of a second until it goes.
-class GameClock {
+// The game clock of BackendTests::GameClock over the booted client's command sender.
+class GameClock : public BackendTests::GameClock {
 public:
-    static constexpr int StalledFrames = 2000;
-
-    explicit GameClock(double sendingFrame = 0.0) noexcept : _sendingFrame(sendingFrame) {}
+    using BackendTests::GameClock::GameClock;
 
     // The next frame's length; Sending() tells whether a collection was out for it.
     double NextFrame(Quarrowe::CorvaleApplication* application) {
         const auto* backend =
             application != nullptr ? application->GetContext<CV2Application::Networking::MainContext>().Backend() : nullptr;
-        const auto* sender = backend != nullptr ? backend->GetCommandsSender() : nullptr;
-        _sending = sender != nullptr && sender->IsSending();
-        _stalled = _sending ? _stalled + 1 : 0;
-        if (_sending) ++_sendingFrames;
-        if (!_sending) return 1.0;
-        return _stalled > StalledFrames ? std::max(_sendingFrame, 0.01) : _sendingFrame;
+        return BackendTests::GameClock::NextFrame(backend != nullptr ? backend->GetCommandsSender() : nullptr);
     }
-    bool Sending() const noexcept { return _sending; }
-    // A run whose answers never come ends after this many frames with a collection out, counted
-    // over the clock's life: a bound on frames, not on the wall clock, so a slow machine only
-    // takes longer.
-    static constexpr int MaxSendingFrames = 500000;
-    bool Exhausted() const noexcept { return _sendingFrames > MaxSendingFrames; }
-
-private:
-    double _sendingFrame;
-    int _stalled = 0;
-    int _sendingFrames = 0;
-    bool _sending = false;
 };
 
 // Frames of `frame` seconds of game time through step until done() holds, at most maxFrames of

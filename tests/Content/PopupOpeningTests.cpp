@@ -28,6 +28,7 @@
 #include "Engine/UIGraph/GraphSystem.h"
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
+#include "BootedGameFixture.h"
 #include "PopupOpeners.h"
 #include "Scripts/CV2Application/AppStateManager.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
@@ -191,8 +192,9 @@ TEST_F(BootedPopupsTest, ACommandAnsweredWithAnErrorCodeOpensTheServerErrorPopup
     ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
     Server().SetFault("command_processing_collection", TestBackend::Fault::Error(7, "Broken"), 1);
     auto& popups = PopupManager::Instance();
-    // The heartbeat goes out within a minute of game time.
-    for (int i = 0; i < 180 && popups.Get("server_error") == nullptr; ++i) RunFrame(1.0);
+    // The heartbeat goes out within a minute of game time; frames while it is out do not count.
+    Testing::PlayFramesUntil([&popups] { return popups.Get("server_error") != nullptr; },
+                             [this](double dt) { RunFrame(dt); }, 180);
     auto* popup = dynamic_cast<Game::Presentation::UI::Popups::ServerErrorPopupBehaviour*>(popups.Get("server_error"));
     ASSERT_NE(popup, nullptr) << "no error popup";
     ASSERT_TRUE(DriveUntil([&] { return popup->State() == PopupState::Open; }));

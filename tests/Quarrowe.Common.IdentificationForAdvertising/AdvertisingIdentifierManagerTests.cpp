@@ -1,5 +1,6 @@
 // The advertising identifier: the plug-in's answer from any thread reaches the caller on the main
 // thread, with the limit flag inverted and the status always NotSupported.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <thread>
@@ -37,8 +38,12 @@ protected:
             Received = Answer{id, trackingEnabled, status, error, System::MainThread::IsCurrent()};
         };
     }
+    // Frames until the plug-in's worker has answered and the answer has reached the main thread:
+    // no count of frames, which a fast frame loop spends before a loaded machine runs the worker;
+    // the deadline only ends a run whose answer never comes.
     void RunUntilAnswered() {
-        for (int frame = 0; frame < 100000 && !Received; ++frame) RunFrame();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!Received && std::chrono::steady_clock::now() < deadline) RunFrame();
     }
 
     AdvertisingIdentifierManager Manager;

@@ -6,20 +6,115 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <ctime>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <dirent.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
+#include <sys/socket.h>
 #include <zlib.h>
 
 namespace TestBackend {
 
 namespace {
+
+// How long an idle connection stays open: as long as a common web server keeps one, so that the
+// client loses a request on a closed connection only where a real server would close it.
+constexpr time_t KeepAliveSeconds = 75;
+constexpr std::size_t KeepAliveRequests = 1000;
+
+// Shuts down, without closing (the server still owns them), the process's connected TCP sockets
+// whose own end is the given port on IPv4: the connections the server on that port accepted.
+void ShutDownAcceptedConnections(int port) {
+    DIR* folder = ::opendir("/proc/self/fd");
+    if (folder == nullptr) return;
+    while (const dirent* entry = ::readdir(folder)) {
+        char* end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || fd == ::dirfd(folder)) continue;
+        const int socket = static_cast<int>(fd);
+        int type = 0;
+        socklen_t length = sizeof type;
+        if (::getsockopt(socket, SOL_SOCKET, SO_TYPE, &type, &length) != 0 || type != SOCK_STREAM) continue;
+        sockaddr_in local{};
+        length = sizeof local;
+        if (::getsockname(socket, reinterpret_cast<sockaddr*>(&local), &length) != 0 || local.sin_family != AF_INET ||
+            ntohs(local.sin_port) != port) {
+            continue;
+        }
+        sockaddr_in peer{};
+        length = sizeof peer;
+        // The listening socket has no peer.
+        if (::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) != 0) continue;
+        ::shutdown(socket, SHUT_RDWR);
+    }
+    ::closedir(folder);
+}
+
+// A thread for every connection, so a connection never waits for another to go idle and close.
+// Shutting down (after the server stopped accepting) ends the connections still open, idle ones
+// included, and waits for their threads.
+class ConnectionThreads final : public httplib::TaskQueue {
+public:
+    explicit ConnectionThreads(int port) : _port(port) {}
+
+    void enqueue(std::function<void()> fn) override {
+        std::lock_guard lock(_mutex);
+        Reap();
+        auto& connection = _connections.emplace_back();
+        connection.Done = std::make_shared<std::atomic<bool>>(false);
+        connection.Thread = std::thread([this, fn = std::move(fn), done = connection.Done] {
+            fn();
+            // Under the lock, so that a join after seeing Done never waits for this lock.
+            std::lock_guard lock(_mutex);
+            done->store(true);
+            _changed.notify_all();
+        });
+    }
+
+    void shutdown() override {
+        std::unique_lock lock(_mutex);
+        while (!AllDone()) {
+            ShutDownAcceptedConnections(_port);
+            _changed.wait_for(lock, std::chrono::milliseconds(20));
+        }
+        for (auto& connection : _connections) connection.Thread.join();
+        _connections.clear();
+    }
+
+private:
+    struct Connection {
+        std::thread Thread;
+        std::shared_ptr<std::atomic<bool>> Done;
+    };
+    bool AllDone() const {
+        return std::all_of(_connections.begin(), _connections.end(), [](const Connection& c) { return c.Done->load(); });
+    }
+    void Reap() {
+        for (auto it = _connections.begin(); it != _connections.end();) {
+            if (!it->Done->load()) {
+                ++it;
+                continue;
+            }
+            it->Thread.join();
+            it = _connections.erase(it);
+        }
+    }
+
+    const int _port;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::list<Connection> _connections;
+};
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -307,7 +402,9 @@ Server::Server(Options options) : _state(std::make_unique<State>()) {
     state.Http->Post(R"(/.*)", serve);
     state.Http->Put(R"(/.*)", serve);
     state.Http->Delete(R"(/.*)", serve);
-    state.Http->set_keep_alive_timeout(1);
+    state.Http->set_keep_alive_timeout(KeepAliveSeconds);
+    state.Http->set_keep_alive_max_count(KeepAliveRequests);
+    state.Http->new_task_queue = [&state] { return new ConnectionThreads(state.Port); };
     state.Http->set_tcp_nodelay(true);
     // Loopback only, whatever the caller asks for.
     if (options.Port == 0) {

@@ -126,8 +126,9 @@ TouchScriptParse ParseTouchScript(std::string_view text) {
                     return fail("wait-for ... within needs a positive number of seconds");
                 wanted = wanted.substr(0, within);
             }
-            if (wanted.empty()) return fail("wait-for needs a text");
+            // Trimmed first: a text of white space alone (a form feed, say) would match anything.
             step.target = System::String::Trim(wanted);
+            if (step.target.empty()) return fail("wait-for needs a text");
         } else if (command == "tap" || command == "tap-text") {
             step.kind = command == "tap" ? TouchStep::Kind::Tap : TouchStep::Kind::TapText;
             if (argument.empty()) return fail(std::string(command) + " needs a " + (command == "tap" ? "path" : "text"));

@@ -11,6 +11,7 @@
 #include "Quarrowe.Common.EngineTools/RuntimeData.h"
 #include "Quarrowe.Common.Localization/XmlInnerText.h"
 #include "Quarrowe.Common.Logger/Log.h"
+#include "System/IO/File.h"
 #include "Scripts/CV2Application/Configuration/ForceDeviceIdConfiguration.h"
 
 namespace CV2Application {
@@ -98,6 +99,31 @@ void LoadConfigDocument(const std::string& folder, ConfigDocument& loaded) {
     loaded.State = ConfigFileState::Read;
 }
 
+// The document as the file's text: a declaration, then one line per child of the root, each
+// child written as it stands, without indentation below it. An element nested however deep is
+// written back at the length it was read, never with an indent per level.
+std::string ConfigText(pugi::xml_document& document) {
+    for (pugi::xml_node node = document.first_child(); node;) {
+        const pugi::xml_node next = node.next_sibling();
+        if (node.type() == pugi::node_declaration) document.remove_child(node);
+        node = next;
+    }
+    pugi::xml_node config = document.child("config");
+    if (config.first_child()) {
+        for (pugi::xml_node child = config.first_child(); child; child = child.next_sibling()) {
+            config.insert_child_before(pugi::node_pcdata, child).set_value("\n  ");
+        }
+        config.append_child(pugi::node_pcdata).set_value("\n");
+    }
+    std::ostringstream text;
+    text << "<?xml version=\"1.0\"?>\n";
+    for (const pugi::xml_node& node : document.children()) {
+        node.print(text, "", pugi::format_raw, pugi::encoding_utf8);
+        text << "\n";
+    }
+    return text.str();
+}
+
 } // namespace
 
 void AppConfig::LoadConfigXml() {
@@ -152,8 +178,10 @@ bool AppConfig::WriteConfigXml(const std::string& folder, const std::string& ele
         while (child.first_child()) child.remove_child(child.first_child());
         child.text().set(value->c_str());
     }
-    if (!document.save_file(loaded.Path.c_str(), "  ", pugi::format_default, pugi::encoding_utf8)) {
-        Log::Warning("Could not write " + loaded.Path + ".", LogTag);
+    try {
+        System::IO::File::WriteAllText(loaded.Path, ConfigText(document));
+    } catch (const std::exception& e) {
+        Log::Warning("Could not write " + loaded.Path + ": " + e.what(), LogTag);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "Scripts/CV2Application/AppConfig.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -218,6 +219,25 @@ TEST_F(AppConfigTest, AFileNested100000DeepIsReadOrIgnoredWithoutACrash) {
             EXPECT_EQ(config.DeviceId(), c.deviceId);
         }
     }
+}
+
+TEST_F(AppConfigTest, ADeeplyNestedFileIsWrittenBackAtTheLengthItWasRead) {
+    constexpr int depth = 100000;
+    const std::string deep = Repeated("<a>", depth) + "x" + Repeated("</a>", depth);
+    const std::string before = "<config>\n  <other>" + deep + "</other>\n  <deviceId>kept-id</deviceId>\n</config>";
+    WriteConfig(before);
+    Register();
+    ASSERT_TRUE(AppConfig::WriteApiUrlOverride(DataFolder().string(), "https://backend/"));
+    ASSERT_TRUE(AppConfig::WriteApiUrlOverride(DataFolder().string(), "https://backend-again/"));
+
+    const auto written = std::filesystem::file_size(ConfigPath());
+    EXPECT_LE(written, before.size() + 100) << "no indentation that grows with the depth";
+    std::ifstream file(ConfigPath(), std::ios::binary);
+    const std::string after(std::istreambuf_iterator<char>(file), {});
+    EXPECT_NE(after.find("<other>" + deep + "</other>"), std::string::npos) << "the element as it was read";
+    AppConfig config(true);
+    EXPECT_EQ(config.ApiUrl(), "https://backend-again/");
+    EXPECT_EQ(config.DeviceId(), "kept-id");
 }
 
 TEST_F(AppConfigTest, WithoutRuntimeDataNothingIsForcedAndTheUrlsAreEmpty) {

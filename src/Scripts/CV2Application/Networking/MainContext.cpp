@@ -3,9 +3,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/NuvoId/NuvoIdPopupBehaviour.h"
 
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <sstream>
 
 #include "Engine/Application.h"
 #include "Engine/Logger.h"
@@ -40,6 +38,7 @@
 #include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
+#include "System/IO/File.h"
 #include "System/String.h"
 
 namespace CV2Application::Networking {
@@ -278,35 +277,25 @@ System::Task<> MainContext::LoadAndWriteDefinitions() {
 
 bool MainContext::WriteVerified(const std::string& path, const std::vector<std::uint8_t>& bytes,
                                 const std::string& checksum) {
-    const std::string temporary = path + ".download";
-    std::error_code ec;
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        file.close();
-        if (!file) {
-            Log::Warning("Could not write the downloaded definitions.", LogTag);
-            std::filesystem::remove(temporary, ec);
-            return false;
-        }
-    }
-    std::optional<std::string> written;
+    std::string received;
     try {
-        written = FileUtils::SHA1Checksum(temporary);
+        std::istringstream content(std::string(bytes.begin(), bytes.end()));
+        received = FileUtils::SHA1Checksum(content);
     } catch (const std::exception&) {
-        written.reset();
+        received.clear();
     }
-    if (!written || checksum.empty() || *written != checksum) {
-        Log::Warning(
-            "The downloaded definitions do not match the checksum " + checksum + "; the file is kept as it was.",
-            LogTag);
-        std::filesystem::remove(temporary, ec);
+    if (checksum.empty() || received != checksum) {
+        // An error, so that a release build reports it too.
+        Log::Error("The downloaded definitions do not match the checksum " + checksum + "; the file is kept as it was.",
+                   LogTag);
         return false;
     }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        Log::Warning("Could not replace the definitions file: " + ec.message(), LogTag);
-        std::filesystem::remove(temporary, ec);
+    // Through a temporary file of its own, renamed over path: another client downloading into the
+    // same folder at once neither truncates this download nor sees a part of it.
+    try {
+        System::IO::File::WriteAllBytes(path, bytes);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Could not write the downloaded definitions: ") + e.what(), LogTag);
         return false;
     }
     return true;

@@ -185,8 +185,9 @@ private:
     System::Task<> FinishSteps();
     // One load-time record of the boot; nothing without a tracker.
     void ReportLoadStep(Services::Events::LoadStep step);
-    // The bytes into a temporary file beside path, its SHA-1 against checksum, then renamed over
-    // path. False (the temporary file removed, path untouched) when any of it fails.
+    // The bytes' SHA-1 against checksum, then the bytes into a temporary file of this write's own
+    // beside path, renamed over it. False (path untouched, nothing left beside it) when any of it
+    // fails; each failure is logged as an error.
     static bool WriteVerified(const std::string& path, const std::vector<std::uint8_t>& bytes,
                               const std::string& checksum);
 

@@ -1,5 +1,6 @@
 // The session's finishing steps against the test backend: the definitions download and its
 // checks, the start of the game, the models built from the backend's initial data.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -119,6 +120,44 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedDownload{"WrongChecksum", DefinitionsEndpoints::FileFault::WrongChecksum},
                       DamagedDownload{"FailedDownload", DefinitionsEndpoints::FileFault::Failed}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Another client starting on the same data folder downloads at the same time: its download in
+// progress beside the file is not this client's to touch.
+TEST_F(SessionFinishTest, ADownloadOfAnotherClientBesideTheFileIsLeftAlone) {
+    const std::string other = DefinitionsPath() + ".download";
+    {
+        std::ofstream partial(other, std::ios::binary);
+        partial << "another client's download, half written";
+    }
+    Start();
+    LogIn();
+    ASSERT_TRUE(Finish());
+
+    EXPECT_EQ(ReadAll(DefinitionsPath()), ReadAll(CORVALE_FIXTURE_DEFINITIONS));
+    EXPECT_EQ(ReadAll(other), "another client's download, half written");
+    std::vector<std::string> beside;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(MainContext::DefinitionsFileName) && entry.path().string() != DefinitionsPath() &&
+            entry.path().string() != other) {
+            beside.push_back(name);
+        }
+    }
+    EXPECT_TRUE(beside.empty()) << "left behind: " << beside.front();
+}
+
+TEST_F(SessionFinishTest, AReleaseBuildReportsADownloadThatDoesNotMatchItsChecksum) {
+    TestSupport::SetDevelopmentBuild(false);
+    Server().Definitions().SetFileFault(DefinitionsEndpoints::FileFault::WrongChecksum);
+    Start();
+    LogIn();
+    EXPECT_FALSE(Finish());
+    EXPECT_FALSE(std::filesystem::exists(DefinitionsPath()));
+    const auto errors = log.Conditions(Engine::LogType::Error);
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& line) {
+        return line.find("[MainContext] The downloaded definitions do not match the checksum") != std::string::npos;
+    })) << "an error, which a release build's filter lets through";
+}
 
 TEST_F(SessionFinishTest, AFailedVersionRequestShowsItsPopupAndDownloadsNothing) {
     Server().SetFault(DefinitionsEndpoints::Key, TestBackend::Fault::Error(5, "Maintenance"));

@@ -1,4 +1,11 @@
 // The local test backend as the backend client's tests rely on it, driven through the HTTP client.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -114,6 +121,74 @@ TEST_F(TestBackendTest, AnUnknownPathIsNotFoundAndStillRecorded) {
     EXPECT_EQ(response.StatusCode, 404);
     ASSERT_EQ(_server.Requests().size(), 1u);
     EXPECT_EQ(_server.Requests()[0].Endpoint, "");
+}
+
+// One plain connection to a server, driven by hand so that its idle time is the test's own.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : _fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        _connected = _fd >= 0 && ::connect(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawConnection() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool Connected() const { return _connected; }
+    // The status line of the answer to a GET of path, or empty when the connection ends first.
+    std::string Get(const std::string& path) {
+        const std::string request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        if (::send(_fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) return {};
+        std::string received;
+        std::size_t headerEnd = std::string::npos;
+        std::size_t length = 0;
+        while (headerEnd == std::string::npos || received.size() < headerEnd + 4 + length) {
+            char buffer[4096];
+            const ssize_t n = ::recv(_fd, buffer, sizeof buffer, 0);
+            if (n <= 0) return {};
+            received.append(buffer, static_cast<std::size_t>(n));
+            if (headerEnd == std::string::npos && (headerEnd = received.find("\r\n\r\n")) != std::string::npos) {
+                const auto field = received.find("Content-Length: ");
+                if (field != std::string::npos && field < headerEnd) length = std::stoul(received.substr(field + 16));
+            }
+        }
+        return received.substr(0, received.find("\r\n"));
+    }
+    // Whether the server ends the connection within the given time (poll's own timeout).
+    bool EndedWithin(int milliseconds) {
+        pollfd watched{_fd, POLLIN, 0};
+        if (::poll(&watched, 1, milliseconds) <= 0) return false;
+        char byte = 0;
+        return ::recv(_fd, &byte, 1, MSG_PEEK) <= 0;
+    }
+
+private:
+    int _fd;
+    bool _connected = false;
+};
+
+TEST_F(TestBackendTest, AnIdleConnectionStaysOpenAsACommonServerKeepsIt) {
+    RawConnection connection(_server.Port());
+    ASSERT_TRUE(connection.Connected());
+    EXPECT_EQ(connection.Get("/nowhere"), "HTTP/1.1 404 Not Found");
+    // Longer than the server once kept an idle connection, far shorter than a common server does.
+    EXPECT_FALSE(connection.EndedWithin(1500)) << "closed while idle";
+    EXPECT_EQ(connection.Get("/nowhere"), "HTTP/1.1 404 Not Found") << "the second request on the same connection";
+    EXPECT_EQ(_server.Requests().size(), 2u);
+}
+
+TEST_F(TestBackendTest, AStoppedServerEndsTheConnectionsItKeptIdle) {
+    auto server = std::make_unique<TestBackend::Server>();
+    RawConnection connection(server->Port());
+    ASSERT_TRUE(connection.Connected());
+    EXPECT_EQ(connection.Get("/nowhere"), "HTTP/1.1 404 Not Found");
+    server.reset();
+    EXPECT_TRUE(connection.EndedWithin(0)) << "ended by the time the server is gone";
 }
 
 } // namespace

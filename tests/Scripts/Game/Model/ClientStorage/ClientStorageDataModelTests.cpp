@@ -9,6 +9,7 @@
 
 #include "Engine/Logger.h"
 #include "Quarrowe.Common.Backend/BackendTestFixture.h"
+#include "Quarrowe.Common.Backend/GameClock.h"
 #include "Quarrowe.Common.Backend/Commands/CommandsProcessor.h"
 #include "Quarrowe.Common.Application/Commands/Network/INetworkCommandProcessor.h"
 #include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
@@ -222,10 +223,15 @@ TEST_F(ClientStorageBackendTest, StoresReachTheBackendAndComeBackAtTheNextLoad) 
             }
             return count;
         };
-        // Frames as the session drives them: the engine's, then the facade's step.
-        for (int frame = 0; frame < 4000 && collected() < 5; ++frame) {
-            RunFrame(System::MainThread::PendingPostCount() > 0 ? 0.0 : 0.25);
-            Facade().Update(0.25f);
+        // Frames as the session drives them: the engine's, then the facade's step. Frames while a
+        // collection is out do not count (see GameClock): a loaded machine answers late, not never.
+        BackendTests::GameClock clock;
+        for (int frame = 0; frame < 4000 && collected() < 5 && !clock.Exhausted();) {
+            const double next = clock.NextFrame(Facade().GetCommandsSender(), 0.25);
+            const double dt = System::MainThread::PendingPostCount() > 0 ? 0.0 : next;
+            RunFrame(dt);
+            Facade().Update(static_cast<float>(dt));
+            if (!clock.Sending()) ++frame;
         }
         ASSERT_EQ(collected(), 5u);
         for (const Json& body : Server().Commands().Received("command_processing_collection")) {

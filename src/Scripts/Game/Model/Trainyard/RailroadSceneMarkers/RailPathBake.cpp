@@ -1,12 +1,15 @@
 #include "Scripts/Game/Model/Trainyard/RailroadSceneMarkers/RailPathBake.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/JsonReader.h"
 #include "Scripts/Game/Model/Trainyard/RailroadSceneMarkers/RailroadSceneMarkerManager.h"
 #include "Scripts/Game/Model/Trainyard/Rails/TrainyardPathfindingManager.h"
+#include "System/Convert.h"
 #include "System/Exception.h"
 
 namespace Game::Model::Trainyard {
@@ -19,13 +22,22 @@ using Json = nlohmann::ordered_json;
     throw System::FormatException("Rail markers: " + where + ": " + what);
 }
 
+// [x, y, z] of finite single-precision numbers.
+Engine::Vector3 ReadTriple(const Json& value, const std::string& where) {
+    if (!value.is_array() || value.size() != 3) Fail(where, "expected [x, y, z]");
+    float coordinates[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!value[i].is_number()) Fail(where, "expected [x, y, z]");
+        if (!System::Convert::TryToHeld(value[i].get<double>(), coordinates[i]) || !std::isfinite(coordinates[i]))
+            Fail(where, "a coordinate is not a finite single-precision number");
+    }
+    return {coordinates[0], coordinates[1], coordinates[2]};
+}
+
 Engine::Vector3 ReadVector(const Json& object, const char* key, const std::string& where, Engine::Vector3 fallback) {
     auto it = object.find(key);
     if (it == object.end()) return fallback;
-    if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() || !(*it)[2].is_number()) {
-        Fail(where + "." + key, "expected [x, y, z]");
-    }
-    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+    return ReadTriple(*it, where + "." + key);
 }
 
 } // namespace
@@ -33,8 +45,9 @@ Engine::Vector3 ReadVector(const Json& object, const char* key, const std::strin
 TrainyardDescription RailPathBake::Bake(std::string_view markersJson) {
     Json root;
     try {
-        root = Json::parse(markersJson);
-    } catch (const nlohmann::json::parse_error& e) {
+        root = Engine::JsonReader::Parse<Json>(markersJson);
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error, nesting too deep, or a number beyond a double ("1e400").
         Fail("file", std::string("not valid JSON (") + e.what() + ")");
     }
     if (!root.is_object() || !root.contains("Markers") || !root["Markers"].is_array()) {
@@ -64,12 +77,7 @@ TrainyardDescription RailPathBake::Bake(std::string_view markersJson) {
             if (!it->is_array()) Fail(where + ".Trajectory", "expected a list of [x, y, z]");
             std::vector<Engine::Vector3> trajectory;
             for (std::size_t p = 0; p < it->size(); ++p) {
-                const Json& point = (*it)[p];
-                if (!point.is_array() || point.size() != 3 || !point[0].is_number() || !point[1].is_number() ||
-                    !point[2].is_number()) {
-                    Fail(where + ".Trajectory[" + std::to_string(p) + "]", "expected [x, y, z]");
-                }
-                trajectory.emplace_back(point[0].get<float>(), point[1].get<float>(), point[2].get<float>());
+                trajectory.push_back(ReadTriple((*it)[p], where + ".Trajectory[" + std::to_string(p) + "]"));
             }
             marker->TrajectoryMesh = std::move(trajectory);
         }

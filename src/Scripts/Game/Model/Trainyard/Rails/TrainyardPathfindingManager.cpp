@@ -64,9 +64,8 @@ void TrainyardPathfindingManager::BuildGraph() {
     if (!_graph) _graph = std::make_unique<RailGraph>();
     _graph->Clear();
     _vertices.clear();
-    // A search object serves only the vertices it was made with: a new graph gets a new one.
-    _floodFill.reset();
-    _referenceFloodFill.reset();
+    // A search object made before stays, over this same graph object, with the cost table of the
+    // vertices it was made with (see the header).
     for (auto& vertex : _vertexStore) _retiredVertices.push_back(std::move(vertex));
     _vertexStore.clear();
 

@@ -9,8 +9,11 @@
 // benchmarks hold the two modes against each other.
 //
 // Rebuilding (SetupPoints and RefreshPathfinding again, as the bake does) replaces points and
-// vertices and makes a fresh search object; the points of earlier builds stay alive, so paths that
-// convoys hold keep valid points.
+// vertices; the points and vertices of earlier builds stay alive, so paths that convoys hold keep
+// valid points. The search object is made at the first search and kept across rebuilds with the
+// cost table of the graph it was made over: vertex ids start at 0 in every build, so a rebuilt
+// graph of no more vertices is searched as usual, while a search that meets a vertex beyond that
+// table fails with KeyNotFoundException.
 //
 // A copy shares no state with its source: it holds the source's mode and rail paths, and its own
 // points and graph, built when the source had built them.

@@ -85,6 +85,39 @@ TEST(RailPathBakeTests, PathsOfTwoPositionsAreDropped) {
     EXPECT_THROW(RailPathBake::Bake(Markers({R"({"Name": "S", "Type": "CURVE"})"}, "")), System::FormatException);
 }
 
+TEST(RailPathBakeTests, NumbersBeyondTheirTypeAndDeepNestingAreFormatErrors) {
+    const std::string start = R"("S")";
+    struct Case {
+        const char* name;
+        std::string json;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"beyond a double in a trajectory",
+         Markers({R"({"Name": "S", "Type": "STRAIGHT", "Trajectory": [[0, 0, 0], [1e400, 0, 0], [10, 0, 0]]})"},
+                 start),
+         "not valid JSON"},
+        {"beyond a float in a trajectory",
+         Markers({R"({"Name": "S", "Type": "STRAIGHT", "Trajectory": [[0, 0, 0], [1e300, 0, 0], [10, 0, 0]]})"},
+                 start),
+         "Markers[0] 'S'.Trajectory[1]"},
+        {"beyond a float in a position", Markers({R"({"Name": "S", "Type": "STRAIGHT", "Position": [0, -1e39, 0]})"}, start),
+         "Markers[0] 'S'.Position"},
+        {"nested deeper than any reader takes", std::string(100000, '['), "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            RailPathBake::Bake(c.json);
+            ADD_FAILURE() << "baked";
+        } catch (const System::FormatException& e) {
+            EXPECT_NE(e.Message().find(c.says), std::string::npos) << e.Message();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not a format error: " << e.what();
+        }
+    }
+}
+
 TEST(RailPathBakeTests, TheBakedFileLoadsThroughTheTrainyardLoaderIntoTheSameGraph) {
     const std::string trainyard = R"({"RailPoints": [
         {"Id": "start", "RailPointType": "Start", "RailPointCategory": "Cargo", "RailId": "1", "Position": [0, 0, 0]},

@@ -6,6 +6,7 @@
 
 #include "Scripts/Game/Model/Trainyard/Rails/TrainyardPathfindingManager.h"
 #include "Scripts/Game/Model/Trainyard/Rails/TrainyardUtils.h"
+#include "System/Exception.h"
 
 namespace {
 
@@ -148,14 +149,28 @@ TEST(TrainyardPathfindingManagerTests, TheWalkBackStopsAfterOneThousandSteps) {
     EXPECT_TRUE(finder.GetPath(line[0], line[1001], nullptr, false).empty());
 }
 
-TEST(TrainyardPathfindingManagerTests, ARebuildGivesAFreshSearchOverTheNewGraph) {
-    TrainyardPathfindingManager finder;
-    Build(finder, {Line({S, A})});
-    EXPECT_TRUE(finder.PathExists(S, A, nullptr, false));
-    const auto kept = finder.GetPath(S, A, nullptr, false);
-    Build(finder, {Line({S, A, B, E, F})});
-    EXPECT_EQ(finder.GetPath(S, F, nullptr, false).size(), 5u);
-    EXPECT_EQ(kept.front()->Position(), S); // points of the earlier build are still alive
+TEST(TrainyardPathfindingManagerTests, TheSearchMadeBeforeARebuildKeepsTheCostTableOfTheFirstBuild) {
+    for (const auto mode : {TrainyardPathfindingManager::Mode::Indexed, TrainyardPathfindingManager::Mode::Reference}) {
+        SCOPED_TRACE(mode == TrainyardPathfindingManager::Mode::Indexed ? "indexed" : "reference");
+        TrainyardPathfindingManager finder(mode);
+        Build(finder, {Line({S, A, B})});
+        const auto kept = finder.GetPath(S, B, nullptr, false);
+        ASSERT_EQ(kept.size(), 3u);
+
+        // Vertex ids start again at 0: a graph of no more vertices is searched over the old table.
+        Build(finder, {Line({E, F})});
+        EXPECT_EQ(Positions(finder.GetPath(E, F, nullptr, false)), (std::vector<Vector3>{E, F}));
+        // Five vertices: the table of three has no cost for the last two.
+        Build(finder, {Line({S, A, B, E, F})});
+        EXPECT_THROW(finder.GetPath(S, F, nullptr, false), System::KeyNotFoundException);
+        EXPECT_EQ(kept.front()->Position(), S) << "points of the earlier build are still alive";
+
+        // Rebuilt before its first search, a finder makes its search over the complete graph.
+        TrainyardPathfindingManager fresh(mode);
+        Build(fresh, {Line({S, A})});
+        Build(fresh, {Line({S, A, B, E, F})});
+        EXPECT_EQ(fresh.GetPath(S, F, nullptr, false).size(), 5u);
+    }
 }
 
 TEST(TrainyardUtilsTests, RoundVectorRoundsExactHalvesToEven) {

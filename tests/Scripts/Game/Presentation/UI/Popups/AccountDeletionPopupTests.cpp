@@ -91,10 +91,12 @@ protected:
         AccountDeletionPopupBehaviour& popup) {
         return *popup._questionnaire->Parameters();
     }
-    // Runs frames until the condition holds (the request's answer has come), for a few seconds at most.
+    // Runs frames until the condition holds (the request's answer has come): the fixture's wait,
+    // which counts no frame against the answer, so a loaded machine only takes longer.
     template <class Condition>
     void RunUntil(Condition condition) {
-        for (int i = 0; i < 500 && !condition(); ++i) RunFrames(1);
+        Drive(condition);
+        EXPECT_TRUE(condition()) << "no answer";
     }
 
     Quarrowe::Common::EventAggregator events;
