@@ -1,20 +1,13 @@
-#include "Scripts/Game/Presentation/Screens/SingleSceneWorldScreenBehaviour.h"
+#include "Scripts/Game/Presentation/Screens/WorldScreenBehaviour.h"
 
 #include "Engine/SceneManager.h"
+#include "Engine/SceneObject.h"
 
 namespace Game::Presentation::Screens {
 
-Engine::Routine SingleSceneWorldScreenBehaviour::Load(ScreenDetail initParams) {
-    if (!AdditiveSceneName.empty() && !Engine::SceneManager::IsSceneLoaded(AdditiveSceneName)) {
-        Engine::SceneManager::LoadSceneAsync(AdditiveSceneName, Engine::LoadSceneMode::Additive);
-    }
+Engine::Routine WorldScreenBehaviour::Load(ScreenDetail initParams) {
+    Engine::SceneManager::SetActiveScene(SceneObject()->Scene());
     co_await ScreenBaseBehaviour::Load(std::move(initParams));
-}
-
-void SingleSceneWorldScreenBehaviour::Hide() {
-    if (!AdditiveSceneName.empty() && Engine::SceneManager::IsSceneLoaded(AdditiveSceneName)) {
-        Engine::SceneManager::UnloadSceneAsync(AdditiveSceneName);
-    }
 }
 
 } // namespace Game::Presentation::Screens

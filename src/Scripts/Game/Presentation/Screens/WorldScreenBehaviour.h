@@ -1,20 +1,15 @@
 #pragma once
-// A world screen that may bring a scene of its own: loaded additively when the screen loads,
-// unloaded when it hides.
-#include <string>
-
+// A screen that lives in the world scene (the station): showing it makes its own scene the active
+// scene again, after a remote screen's scene had taken that place.
 #include "Scripts/Game/Presentation/Screens/ScreenBaseBehaviour.h"
 
 namespace Game::Presentation::Screens {
 
-class SingleSceneWorldScreenBehaviour final
-    : public Engine::Cloneable<SingleSceneWorldScreenBehaviour, ScreenBaseBehaviour> {
+class WorldScreenBehaviour final : public Engine::Cloneable<WorldScreenBehaviour, ScreenBaseBehaviour> {
 public:
-    // Empty for none.
-    std::string AdditiveSceneName;
-
     Engine::Routine Load(ScreenDetail initParams) override;
-    void Hide() override;
+
+    std::string TypeName() const override { return "WorldScreenBehaviour"; }
 };
 
 } // namespace Game::Presentation::Screens
