@@ -198,7 +198,17 @@ INSERT INTO ui_sprites (id, sprite_id) VALUES
     ('depot_livestock_car', 'sprite_livestock_car'),
     ('tab_gem', 'sprite_tab_gem'),
     ('tab_currency', 'sprite_tab_currency'),
-    ('tab_event', 'sprite_tab_event');
+    ('tab_event', 'sprite_tab_event'),
+    ('hq_home_icon', 'hq_home_icon'),
+    ('hq_campaign_icon', 'hq_campaign_icon'),
+    ('hq_fleet_icon', 'hq_fleet_icon'),
+    ('hq_city_icon', 'hq_city_icon'),
+    ('hq_news_icon', 'hq_news_icon'),
+    ('hq_company_value_icon', 'hq_company_value_icon'),
+    ('hq_challenge_icon', 'hq_challenge_icon'),
+    ('hq_company_profile_icon', 'hq_company_profile_icon'),
+    ('hq_competition_icon', 'hq_competition_icon'),
+    ('locomotives_all', 'locomotives_all');
 
 INSERT INTO music_track (id, clips, include_in_shuffle) VALUES
     (1, 'theme_a;theme_b', 1);
@@ -316,6 +326,8 @@ INSERT INTO mega_job_locomotive (id, distance, fuel_cost_per_slot, speed_up_fuel
      'key_mega_job_1'),
     ('mega_job_2', 800, 0, 0, 0, 'era_1', 2, 0, NULL, NULL, 'mega_job_2_name', NULL, '', '', 'coal', 'location_c', ''),
     ('mega_job_3', 800, 0, 0, 0, 'era_2', 1, 0, NULL, NULL, 'mega_job_3_name', NULL, NULL, NULL, 'coal', 'location_a',
+     ''),
+    ('mega_job_d', 800, 0, 0, 0, 'era_2', 2, 0, NULL, NULL, 'mega_job_d_name', NULL, NULL, NULL, 'coal', 'location_d',
      '');
 
 -- Slots of mega_job_1 in table order b, A, c (sorted by id without case: A, b, c).
@@ -513,7 +525,9 @@ INSERT INTO job (id, type, location_id, job_line_id, level, train_condition, tim
     ('job_ore_raw', 'raw_material', 'location_start', NULL, 1, '[]', 0, 'job_ore_raw_name', 'job_ore', ''),
     ('job_passengers', 'passenger', 'location_c', NULL, 1, NULL, 0, 'job_passengers_name', 'job_passengers', NULL),
     ('job_b_cargo', 'cargo', 'location_c', '', 1, NULL, 0, 'job_b_cargo_name', 'job_b', NULL),
-    ('job_exchange_1', 'exchange', 'location_c', NULL, 1, NULL, 0, 'job_exchange_1_name', 'job_exchange', NULL);
+    ('job_exchange_1', 'exchange', 'location_c', NULL, 1, NULL, 0, 'job_exchange_1_name', 'job_exchange', NULL),
+    ('job_d_cargo', 'cargo', 'location_d', NULL, 1, NULL, 0, 'job_d_cargo_name', 'job_d', NULL),
+    ('job_d_passengers', 'passenger', 'location_d', NULL, 1, NULL, 0, 'job_d_passengers_name', 'job_d', NULL);
 
 INSERT INTO wagon_category (id, materials, name_loca_key, sorting) VALUES
     ('hopper', 'coal;ore', 'wagon_category_hopper', 1),

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Content/FloatingTexts.h"
 #include "BootedGameFixture.h"
 #include "Engine/SceneObject.h"
 #include "Quarrowe.Common.Popups/FloatingNotificationTextProvider.h"
@@ -60,14 +61,7 @@ Json CargoLine(const std::string& id, const std::string& milestone, const std::v
                 {"NextCollectAvailableAt", Epoch}};
 }
 
-// The floating texts shown while it is registered.
-struct FloatingTexts final : Quarrowe::Common::Popups::IFloatingNotificationText {
-    FloatingTexts() { Quarrowe::Common::Popups::FloatingNotificationTextProvider::Register(this); }
-    ~FloatingTexts() override { Quarrowe::Common::Popups::FloatingNotificationTextProvider::Unregister(this); }
-    void ShowText(std::string_view text, float) override { Shown.emplace_back(text); }
-    void ShowTextHere(std::string_view text, float) override { Shown.emplace_back(text); }
-    std::vector<std::string> Shown;
-};
+using Testing::FloatingTexts;
 
 // A free passenger train of that capacity.
 Json PassengerTrain(const std::string& reference, int capacity) {

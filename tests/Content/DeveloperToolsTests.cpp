@@ -56,6 +56,8 @@
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackController.h"
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackStation.h"
+#include "Scripts/Game/Presentation/OrbitalCamera/OrbitalCameraBehaviour.h"
+#include "Engine/UI/PointerEvents.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
 #include "Content/Scenes/TestDepotScene.h"
@@ -347,6 +349,55 @@ TEST_F(DeveloperToolsTest, TheTestTrackReplacesTheGameScenesAndItsLoopTrainRunsT
     EXPECT_TRUE(cameRound) << "at the loop point it starts again";
     ASSERT_EQ(controller->SpawnedTrains.size(), 1u);
     EXPECT_EQ(controller->SpawnedTrains.front().Get(), train) << "looped in place, not rebuilt";
+    EXPECT_EQ(Exceptions(), "");
+}
+
+TEST_F(DeveloperToolsTest, ATapOnATestTrainOrbitsItsLeadingVehicleUntilATrainLeavesTheTrack) {
+    using Game::Presentation::OrbitalCamera::OrbitalCameraBehaviour;
+    Boot();
+    Tap("DeveloperController/DeveloperButton");
+    Tap("DeveloperPopup/Panel/TestTrackButton");
+    ASSERT_TRUE(DriveUntil([] { return Engine::SceneManager::GetActiveScene().Name() == Scenes::TrainTrackTestSceneName; }));
+    RunFrame();
+    auto* controller = Engine::Object::FindObjectOfType<Game::Presentation::Debug::DebugTrainTrackController>();
+    ASSERT_NE(controller, nullptr);
+    Engine::SceneObject* camera = Engine::SceneObject::Find(Scenes::TestTrackCameraName);
+    ASSERT_NE(camera, nullptr);
+    auto* orbit = camera->GetComponent<OrbitalCameraBehaviour>();
+    ASSERT_NE(orbit, nullptr);
+    EXPECT_EQ(controller->TestTrackStation->OrbitalCamera.Get(), orbit);
+    EXPECT_FALSE(orbit->Enabled()) << "off until a train is tapped";
+
+    Tap(controller->_spawnButton->SceneObject());
+    ASSERT_TRUE(RunUntil([controller] { return !controller->SpawnedTrains.empty(); }));
+    Game::Presentation::Trainyard::TrainyardTrain* train = controller->SpawnedTrains.front().Get();
+    ASSERT_TRUE(RunUntil([train] { return train->LeadingVehicleTransform() != nullptr; }));
+    // A click the input manager takes as a selection (no drag between press and release).
+    Engine::PointerEventData click;
+    click.position = click.pressPosition = Engine::Vector2(900.0F, 600.0F);
+    EXPECT_EQ(Engine::ExecutePointerClick(*train->SceneObject(), click), 1);
+    EXPECT_TRUE(orbit->Enabled());
+    EXPECT_EQ(orbit->GetTarget(), train->LeadingVehicleTransform()) << "the leading vehicle, not the train's root";
+    RunFrames(10, 0.05);
+    const Engine::Vector3 toTarget = orbit->GetTarget()->Position() - camera->Transform()->Position();
+    EXPECT_NEAR(toTarget.Magnitude(), orbit->currentZoom, 2.0F) << "the camera circles the vehicle at its distance";
+
+    // A drag is no selection: the orbit stays where it was.
+    orbit->SetEnabled(false);
+    Engine::PointerEventData drag;
+    drag.pressPosition = Engine::Vector2(100.0F, 600.0F);
+    drag.position = Engine::Vector2(900.0F, 600.0F);
+    Engine::ExecutePointerClick(*train->SceneObject(), drag);
+    EXPECT_FALSE(orbit->Enabled());
+
+    // Without looping the train leaves at the end of the line, and the orbit goes with it.
+    Engine::ExecutePointerClick(*train->SceneObject(), click);
+    ASSERT_TRUE(orbit->Enabled());
+    controller->_loopTrainsToggle->SetIsOn(false);
+    const Engine::Ref<Engine::SceneObject> trainObject(train->SceneObject());
+    ASSERT_TRUE(Testing::PlayFramesUntil([&trainObject] { return !trainObject; }, [this](double dt) { RunFrame(dt); }, 8000, 0.05))
+        << "removed at the end of the line";
+    EXPECT_FALSE(orbit->Enabled());
     EXPECT_EQ(Exceptions(), "");
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Content/FloatingTexts.h"
 #include "BootedGameFixture.h"
 #include "Content/Templates/CityTemplates.h"
 #include "Engine/Camera.h"
@@ -43,14 +44,7 @@ namespace PCity = Game::Presentation::City;
 namespace Markers = Game::Presentation::UI::Markers;
 using Game::Model::Warehouse::MaterialIds;
 
-// The floating texts shown while it is registered.
-struct FloatingTexts final : Quarrowe::Common::Popups::IFloatingNotificationText {
-    FloatingTexts() { Quarrowe::Common::Popups::FloatingNotificationTextProvider::Register(this); }
-    ~FloatingTexts() override { Quarrowe::Common::Popups::FloatingNotificationTextProvider::Unregister(this); }
-    void ShowText(std::string_view text, float) override { Shown.emplace_back(text); }
-    void ShowTextHere(std::string_view text, float) override { Shown.emplace_back(text); }
-    std::vector<std::string> Shown;
-};
+using Testing::FloatingTexts;
 
 // The road edits' start and stop events, one line each, in order.
 struct EditLog {

@@ -450,6 +450,37 @@ TEST_F(GameScenesTest, ARemoteScreenWhoseCheckAnswersFalseNeverPassesHalfAndIsSw
     EXPECT_EQ(recorder.changes[1].ToScreen, ScreenEnum::Region);
 }
 
+TEST_F(GameScenesTest, ALoadedRemoteSceneBecomesTheActiveSceneUnlessItsScreenSaysNoAndTheStationTakesItBack) {
+    LoadGameScenes();
+    auto transition = std::make_unique<ScriptedTransition>();
+    Screens().SetTransitionPopup([&]() -> Screens::IScreenTransitionHandler* { return transition.get(); });
+    Screens::RegionScreenBehaviour* regionScreen = nullptr;
+    ASSERT_TRUE(Container<Screens::WorldScreensBehaviour>()->TryGetScreenByType(regionScreen));
+    for (const bool activate : {true, false}) {
+        SCOPED_TRACE(activate ? "activated on load" : "left as it was");
+        regionScreen->_activateSceneOnLoad = activate;
+        transition = std::make_unique<ScriptedTransition>();
+        auto parameters =
+            std::make_shared<Screens::RegionScreenInitParameters>(Game::Model::Identifiers::RegionId("region_1"), nullptr);
+        parameters->RemoteScreenAddress = RegionScenePath;
+        Screens().ShowScreen(ScreenEnum::Region, {parameters});
+        ASSERT_TRUE(transition->check);
+        for (int frame = 0; frame < 10 && !Engine::SceneManager::IsSceneLoaded(RegionScenePath); ++frame) {
+            transition->RunCheck();
+            RunFrame();
+        }
+        ASSERT_TRUE(Engine::SceneManager::IsSceneLoaded(RegionScenePath));
+        transition->RunCheck();
+        ASSERT_EQ(Screens().ActiveScreen(), ScreenEnum::Region);
+        EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name() == "TestRegion", activate);
+        // The station, a screen of the world scene, makes that scene the active one again.
+        Switch(ScreenEnum::Station);
+        EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name(), "WorldScene");
+        RunFrames(2);
+        EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded(RegionScenePath)) << "released with its screen";
+    }
+}
+
 TEST_F(GameScenesTest, ARemoteScreenThatFailsToLoadOpensTheServerErrorWithARestartAndNeverSwitches) {
     LoadGameScenes();
     auto parameters = std::make_shared<PlainRemoteParameters>();

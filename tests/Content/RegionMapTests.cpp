@@ -25,6 +25,10 @@
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDButtons.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDPanels/HUDPassPanels.h"
 #include "Scripts/Game/Presentation/Region/Event03ShipBehaviour.h"
+#include "Scripts/Game/Presentation/Region/RegionLocationBehaviour.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/TutorialElement.h"
+#include "Scripts/Game/Presentation/UI/Markers/Region/RegionMarker.h"
+#include "Engine/UI/PointerEvents.h"
 #include "Scripts/Game/Presentation/UI/Markers/Region/Event03ShipMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Region/MapRegionMarker.h"
 #include "Scripts/Game/Presentation/Managers/SceneRegistries/MapManager.h"
@@ -388,6 +392,114 @@ TEST_F(RegionMapTest, TheEventRegionsShipSailsOnItsMarkersTapSinksOnEveryFifthAn
         EXPECT_FALSE(ship->BoatSent());
         EXPECT_NEAR(ship->Transform()->Position().z, startZ, 0.01F);
         EXPECT_TRUE(markers->HasMarkerOnTransform(ship->MarkerOrigin.Get()));
+    }
+}
+
+// The event region's harbour location carries its job marker: what work the location has and how
+// far it has got, refreshed every second; a tap selects the location in the region popup. A mega
+// job of the location wins over its jobs.
+TEST_F(RegionMapTest, TheRegionsLocationMarkerShowsItsJobsProgressAndATapSelectsTheLocation) {
+    using Json = nlohmann::ordered_json;
+    using Game::Presentation::UI::Markers::RegionMarker;
+    const auto job = [](const char* id, int current, int total) {
+        return Json{{"DefinitionId", id},
+                    {"MaterialProgress", {{"DefinitionId", "coal"}, {"TotalAmount", total}, {"CurrentAmount", current}}},
+                    {"Rewards", {{"Items", Json::array()}}},
+                    {"CreatedAt", "2026-01-01T00:00:00Z"}};
+    };
+    struct Case {
+        const char* name;
+        std::vector<Json> jobs;
+        bool megaJob;
+        const char* visual;
+        const char* progress;
+        const char* amount;
+        bool missingRoute;
+    };
+    const Case cases[] = {
+        {"cargo under way", {job("job_d_cargo", 4, 10)}, false, "Job", "InProgress", "4", false},
+        {"cargo delivered, no route", {job("job_d_cargo", 0, 10)}, false, "Job", "Arrived", nullptr, true},
+        {"passengers waiting", {job("job_d_passengers", 5, 5)}, false, nullptr, "Default", nullptr, false},
+        {"passengers boarding", {job("job_d_passengers", 2, 5)}, false, nullptr, "InProgress", "2", false},
+        {"passengers carried, no route", {job("job_d_passengers", 0, 5)}, false, nullptr, "Arrived", nullptr, false},
+        {"a mega job wins", {job("job_d_cargo", 4, 10)}, true, "MegaJob", "EnRoute", nullptr, false},
+    };
+    // The first case plays a tester, for the developer label.
+    const Case* testerCase = &cases[0];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot(false, false, true, [this, &c, testerCase] {
+            auto blocks = Server().InitialData().Part("1");
+            for (auto& block : blocks) {
+                const std::string type = block.value("Type", std::string());
+                if (type == "job") block["Data"]["Jobs"] = Json(c.jobs);
+                if (type == "player" && &c == testerCase) block["Data"]["IsTester"] = true;
+                if (type == "locomotive_mega_job" && c.megaJob) {
+                    const auto finish = TestBackend::TrainyardPlay::Clock::now() + std::chrono::hours(2);
+                    block["Data"]["LocomotiveMegaJobs"] = Json::array(
+                        {{{"DefinitionId", "mega_job_d"}, {"UnlockedAt", "2026-01-01T00:00:00Z"}, {"Slots", Json::array()},
+                          {"FinishedAt", TestBackend::TrainyardPlay::Iso(finish)}, {"TravelTime", 600}, {"FuelCostPerSlot", 0},
+                          {"SpeedUpFuelCostPerSlot", 0}, {"DurabilityCost", 0}, {"MinPower", 0}, {"IsSpedUp", false}}});
+                }
+            }
+            Server().InitialData().SetPart("1", blocks);
+        });
+        if (HasFatalFailure()) return;
+        Presentation().ScreenNavigator()->NavigateToRegion(Game::Model::Identifiers::RegionId("region_3"));
+        ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::RegionPopupBehaviour>() != nullptr; }));
+        RunFrames(2);
+        auto* location = Find<Game::Presentation::Region::RegionLocationBehaviour>();
+        ASSERT_NE(location, nullptr);
+        RegionMarker* marker = location->RegionMarker();
+        ASSERT_NE(marker, nullptr) << "an unlocked location with work has its marker";
+        EXPECT_TRUE(Presentation().Markers()->HasMarkerOnTransform(location->Transform()));
+        // A passenger job leaves the work's state as the template has it.
+        if (c.visual != nullptr) {
+            EXPECT_EQ(marker->VisualStateName(), c.visual);
+        }
+        EXPECT_EQ(marker->JobProgressStateName(), c.progress);
+        EXPECT_EQ(marker->StateName(), "Default") << "the location's own state, as its view set it";
+        if (c.amount != nullptr) {
+            EXPECT_EQ(marker->_progressBar->SubComponents.front().Text->Text(), c.amount) << "what is still to deliver";
+        }
+        auto* element = marker->SceneObject()->GetComponent<Game::Presentation::Tutorial::TutorialElement>();
+        ASSERT_NE(element, nullptr) << "the tutorial finds the marker by its location";
+        EXPECT_TRUE(element->TutorialID.ends_with("_location_d")) << element->TutorialID;
+        const std::string routeError = "[RegionMarker] trainRouteData is null, jobData.DefinitionId: job_d_cargo";
+        EXPECT_EQ(log.Contains(routeError), c.missingRoute);
+        log.Clear();
+        // The second's refresh keeps to the same data.
+        RunFrames(25, 0.05);
+        EXPECT_EQ(marker->JobProgressStateName(), c.progress);
+        log.Clear();
+
+        // A tap selects the location in the region popup, which lists its job; a tester's debug
+        // texts add the developer label over the location, and take it off again.
+        if (&c == testerCase) {
+            auto* popup = OpenPopup<UIP::RegionPopupBehaviour>();
+            ASSERT_NE(popup, nullptr);
+            popup->InitLocation(std::nullopt, false, false);
+            Engine::PointerEventData tap;
+            tap.position = tap.pressPosition = Engine::Vector2(960.0F, 540.0F);
+            EXPECT_EQ(Engine::ExecutePointerClick(*marker->SceneObject(), tap), 1);
+            ASSERT_TRUE(popup->SelectedLocation().has_value()) << "the tap selects the location";
+            EXPECT_EQ(popup->SelectedLocation()->Id(), "location_d");
+
+            auto* player = Presentation().GameModel()->Get<Game::Model::Player::PlayerModel>();
+            ASSERT_NE(player, nullptr);
+            EXPECT_EQ(location->DebugRegionMarker(), nullptr);
+            player->ToggleDebugTexts();
+            auto* debug = location->DebugRegionMarker();
+            ASSERT_NE(debug, nullptr);
+            EXPECT_EQ(debug->_debugText->Text(), "<color=#ff00ffff>[location_d]</color>") << "no mesh switchers: no stage";
+            EXPECT_TRUE(debug->_debugRegionHolder->ActiveSelf());
+            player->ToggleDebugTexts();
+            EXPECT_EQ(location->DebugRegionMarker(), debug) << "kept, only hidden";
+            EXPECT_FALSE(debug->_debugRegionHolder->ActiveSelf());
+        }
+        TearDown();
+        SetUp();
+        states.clear();
     }
 }
 

@@ -41,6 +41,15 @@ bool LogCapture::Contains(const std::string& fragment) const {
     return false;
 }
 
+std::string LogCapture::Failures() const {
+    std::lock_guard lock(_mutex);
+    std::string lines;
+    for (const auto& r : _records) {
+        if (r.type == Engine::LogType::Error || r.type == Engine::LogType::Exception) lines += r.condition + "\n";
+    }
+    return lines;
+}
+
 void LogCapture::Clear() {
     std::lock_guard lock(_mutex);
     _records.clear();

@@ -24,6 +24,8 @@ public:
     // Records of one type.
     std::vector<std::string> Conditions(Engine::LogType type) const;
     bool Contains(const std::string& fragment) const;
+    // The errors and exceptions, one a line in the order logged; empty when there was none.
+    std::string Failures() const;
     void Clear();
 
 private:

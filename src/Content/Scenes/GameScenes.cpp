@@ -16,9 +16,10 @@
 #include "Scripts/Game/Presentation/Managers/Vfx/VfxCanvasBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/DepotScreenBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/RegionScreenBehaviour.h"
-#include "Scripts/Game/Presentation/Screens/RemoteWorldScreenBehaviour.h"
+#include "Scripts/Game/Presentation/Screens/HQScreenBehaviour.h"
+#include "Scripts/Game/Presentation/Screens/MapScreenBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/ScreensBaseBehaviour.h"
-#include "Scripts/Game/Presentation/Screens/SingleSceneWorldScreenBehaviour.h"
+#include "Scripts/Game/Presentation/Screens/WorldScreenBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/UIScreenBehaviour.h"
 
 namespace Content::Scenes {
@@ -106,10 +107,10 @@ void BuildUIScene(Engine::Scene) {
 void BuildWorldScene(Engine::Scene) {
     Engine::SceneObject* container = Engine::SceneObject::Create("WorldScreens");
     container->AddComponent<Screens::WorldScreensBehaviour>();
-    AddWorldScreen<Screens::SingleSceneWorldScreenBehaviour>(container, ScreenEnum::Station);
-    AddWorldScreen<Screens::RemoteWorldScreenBehaviour>(container, ScreenEnum::Map);
+    AddWorldScreen<Screens::WorldScreenBehaviour>(container, ScreenEnum::Station);
+    AddWorldScreen<Screens::MapScreenBehaviour>(container, ScreenEnum::Map);
     AddWorldScreen<Screens::DepotScreenBehaviour>(container, ScreenEnum::Depot);
-    AddWorldScreen<Screens::RemoteWorldScreenBehaviour>(container, ScreenEnum::HQ);
+    AddWorldScreen<Screens::HQScreenBehaviour>(container, ScreenEnum::HQ);
     AddWorldScreen<Screens::RegionScreenBehaviour>(container, ScreenEnum::Region);
 
     Engine::SceneObject* configuration = Engine::SceneObject::Create("WorldConfiguration");

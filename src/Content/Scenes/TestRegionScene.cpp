@@ -21,7 +21,7 @@
 #include "Scripts/Game/Presentation/Debug/DebugRegionHUD.h"
 #include "Scripts/Game/Presentation/Screens/RegionScreenBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/ScreensBaseBehaviour.h"
-#include "Scripts/Game/Presentation/Screens/SingleSceneWorldScreenBehaviour.h"
+#include "Scripts/Game/Presentation/Screens/WorldScreenBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/UIScreenBehaviour.h"
 
 namespace Content::Scenes {
@@ -90,7 +90,7 @@ void AddScreens() {
     world->SetActive(false);
     world->AddComponent<Screens::WorldScreensBehaviour>();
     Engine::SceneObject* station = Engine::SceneObject::Create("StationWorldScreen", world->Transform());
-    station->AddComponent<Screens::SingleSceneWorldScreenBehaviour>()->ScreenType = ScreenEnum::Station;
+    station->AddComponent<Screens::WorldScreenBehaviour>()->ScreenType = ScreenEnum::Station;
     Engine::SceneObject* region = Engine::SceneObject::Create("RegionWorldScreen", world->Transform());
     auto* regionScreen = region->AddComponent<Screens::RegionScreenBehaviour>();
     regionScreen->ScreenType = ScreenEnum::Region;

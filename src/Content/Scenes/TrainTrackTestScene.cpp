@@ -24,6 +24,7 @@
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackController.h"
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackHUDController.h"
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackStation.h"
+#include "Scripts/Game/Presentation/OrbitalCamera/OrbitalCameraBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/ScreensBaseBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/UIScreenBehaviour.h"
 
@@ -111,8 +112,8 @@ void AddTrainTrackUI(Debug::DebugTrainTrackController& controller) {
 
 // The scene's own camera over the start of the line, looking down at 45 degrees. Drags on a
 // transparent canvas of its own behind the panel pan it (the panel's controls keep their presses),
-// keys move and turn it.
-void AddTestTrackCamera() {
+// keys move and turn it. Its orbit camera waits switched off for the station's tap on a train.
+void AddTestTrackCamera(Debug::DebugTrainTrackStation& station) {
     Engine::SceneObject* object = Engine::SceneObject::Create(TestTrackCameraName);
     object->SetTag(Engine::Camera::MainCameraTag);
     object->Transform()->SetPosition(Engine::Vector3(40.0F, 60.0F, -60.0F));
@@ -130,17 +131,23 @@ void AddTestTrackCamera() {
     auto* control = object->AddComponent<Game::Presentation::City::GridInput::CameraControl>();
     control->_camera = Engine::Ref<Engine::Camera>(camera);
     control->MainCanvas = Engine::Ref<Engine::Canvas>(panCanvas);
+    // After the camera control, so that while it orbits its placing wins each frame.
+    auto* orbit = object->AddComponent<Game::Presentation::OrbitalCamera::OrbitalCameraBehaviour>();
+    orbit->_minZoom = 10.0F;
+    orbit->_maxZoom = 80.0F;
+    orbit->currentZoom = 30.0F;
+    orbit->SetEnabled(false);
+    station.OrbitalCamera = Engine::Ref<Game::Presentation::OrbitalCamera::OrbitalCameraBehaviour>(orbit);
 }
 
 } // namespace
 
 void BuildTrainTrackTestScene(Engine::Scene) {
     if (!Engine::Application::IsDevelopmentBuild()) return;
-    BuildTrainTrack(TrainTrackTestLength);
-    AddTestTrackCamera();
+    AddTestTrackCamera(*BuildTrainTrack(TrainTrackTestLength));
 }
 
-void BuildTrainTrack(float trackLength) {
+Debug::DebugTrainTrackStation* BuildTrainTrack(float trackLength) {
     // Inactive while it is set up, so that its parts wake with their fields set.
     Engine::SceneObject* root = Engine::SceneObject::Create("TrainTrackTest");
     root->SetActive(false);
@@ -163,6 +170,7 @@ void BuildTrainTrack(float trackLength) {
                           Engine::Ref<Trainyard::RailPoint>(layout->GetRailPoint("test_loop"))};
     AddTrainTrackUI(*controller);
     root->SetActive(true);
+    return station;
 }
 
 } // namespace Content::Scenes

@@ -1,6 +1,10 @@
 #pragma once
 #include "Engine/Scene.h"
 
+namespace Game::Presentation::Debug {
+class DebugTrainTrackStation;
+}
+
 namespace Content::Scenes {
 
 inline constexpr const char* TrainTrackTestScenePath = "Assets/Scenes/Debug/TrainTrackTestScene.scene";
@@ -13,13 +17,13 @@ inline constexpr const char* TrainTrackTestSceneName = "TrainTrackTestScene";
 void BuildTrainTrackTestScene(Engine::Scene scene);
 
 // The test scene's camera, which the stand-alone camera control pans (by drags on its canvas),
-// moves and turns.
+// moves and turns; its orbit camera, off until a train is tapped, then circles that train.
 inline constexpr const char* TestTrackCameraName = "TestTrackCamera";
 inline constexpr const char* TestTrackPanCanvasName = "TrainTrackPanCanvas";
 // The test scene's length of line, in metres.
 inline constexpr float TrainTrackTestLength = 400.0F;
 // The test track with its station, controller and panel on a line of trackLength metres, in the
-// active scene, whatever the build.
-void BuildTrainTrack(float trackLength);
+// active scene, whatever the build; the station it made.
+Game::Presentation::Debug::DebugTrainTrackStation* BuildTrainTrack(float trackLength);
 
 } // namespace Content::Scenes

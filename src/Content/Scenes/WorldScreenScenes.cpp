@@ -24,14 +24,40 @@
 #include "Scripts/Game/Presentation/Region/RegionRailsManager.h"
 #include "Scripts/Game/Presentation/Region/MapRegionBehaviour.h"
 #include "Scripts/Game/Presentation/Trainyard/Depot/DepotTrainSpawner.h"
+#include "Scripts/Game/Presentation/World/Headquarters/HeadquartersScreen3DBehaviour.h"
 
 namespace Content::Scenes {
 
 namespace {
 
-// Each scene holds the root its screen shows; the building, the show-room and the map's regions
-// come with their own parts.
-void BuildHeadquartersScene(Engine::Scene) { Engine::SceneObject::Create("Headquarters"); }
+// The headquarters building with its 3D screen: a camera pivot in front of the building for each
+// view, and the marker pivots on its facade (the main view's along the lower floor, the company
+// view's along the upper one).
+void BuildHeadquartersScene(Engine::Scene) {
+    using Game::Presentation::World::HeadquartersScreen3DBehaviour;
+    Engine::SceneObject* root = Engine::SceneObject::Create("Headquarters");
+    // Inactive while it is set up, so that the screen wakes with its fields set.
+    root->SetActive(false);
+    const auto pivot = [root](const char* name, const Engine::Vector3& position) {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name, Engine::Ref<Engine::Transform>(root->Transform()));
+        object->Transform()->SetPosition(position);
+        return Engine::Ref<Engine::Transform>(object->Transform());
+    };
+    auto* screen = root->AddComponent<HeadquartersScreen3DBehaviour>();
+    screen->_cameraPivotMain = pivot("CameraPivotMain", {0.0F, 10.0F, 0.0F});
+    screen->_cameraPivotCompany = pivot("CameraPivotCompany", {0.0F, 30.0F, 0.0F});
+    screen->MarkerPivotCampaign = pivot("MarkerPivotCampaign", {-20.0F, 8.0F, 0.0F});
+    screen->MarkerPivotCity = pivot("MarkerPivotCity", {-10.0F, 8.0F, 0.0F});
+    screen->MarkerPivotHome = pivot("MarkerPivotHome", {0.0F, 8.0F, 0.0F});
+    screen->MarkerPivotFleet = pivot("MarkerPivotFleet", {10.0F, 8.0F, 0.0F});
+    screen->MarkerPivotNews = pivot("MarkerPivotNews", {20.0F, 8.0F, 0.0F});
+    screen->MarkerPivotVIP = pivot("MarkerPivotVIP", {-15.0F, 28.0F, 0.0F});
+    screen->MarkerPivotCompanyValue = pivot("MarkerPivotCompanyValue", {-5.0F, 28.0F, 0.0F});
+    screen->MarkerPivotChallanges = pivot("MarkerPivotChallanges", {5.0F, 28.0F, 0.0F});
+    screen->MarkerPivotEditProfile = pivot("MarkerPivotEditProfile", {15.0F, 28.0F, 0.0F});
+    screen->MarkerPivotCompetitions = pivot("MarkerPivotCompetitions", {25.0F, 28.0F, 0.0F});
+    root->SetActive(true);
+}
 void BuildDepotScene(Engine::Scene) { AddDepotShowRoom(); }
 // An era's map lays out one region object for each region of the eras whose map it is, side by
 // side in the definitions' order (each map region registers with the map manager by its id).

@@ -26,8 +26,10 @@
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
+#include "Scripts/Game/Presentation/UI/Markers/Headquarters/HeadquartersMarkerBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Markers/Region/Event03ShipMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Region/MapRegionMarker.h"
+#include "Scripts/Game/Presentation/UI/Markers/Region/RegionMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Buildings/DispatchTrainMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Train/SpecialOfferMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Train/TrainMarkers.h"
@@ -293,6 +295,33 @@ Markers::MapRegionMarkerTaskBehaviour* BuildMapRegionTask(Engine::SceneObject& p
     return task;
 }
 
+// A marker on the headquarters' facade: its labelled button with the icon beside the label, and
+// the dot of an era goal ready to claim. It stays while popups are open: the headquarters' own
+// popup is always over it.
+void BuildHeadquartersMarker(Engine::SceneObject& root) {
+    root.SetName("HeadquartersMarker");
+    auto* marker = root.AddComponent<Markers::HeadquartersMarkerBehaviour>();
+    marker->HideOnOpenPopup = false;
+    Engine::UIRect* buttonRect = Rect(root, "Button");
+    Engine::SceneObject& buttonObject = *buttonRect->SceneObject();
+    auto* button = buttonObject.AddComponent<Quarrowe::Common::UxLibrary::UXLibButton>();
+    button->Button = Engine::Ref<Engine::Button>(buttonObject.AddComponent<Engine::Button>());
+    button->Image = Engine::Ref<Engine::Image>(buttonObject.AddComponent<Engine::Image>());
+    Engine::UIRect* row = Rect(buttonObject, "Layout");
+    button->Layout = Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibLayout>(
+        row->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>());
+    auto* icon = Rect(*row->SceneObject(), "Icon")->SceneObject()->AddComponent<Engine::Image>();
+    icon->SetRaycastTarget(false);
+    marker->_icon = Engine::Ref<Engine::Image>(icon);
+    button->Text = Engine::Ref<Engine::TextComponent>(
+        Rect(*row->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
+    marker->_button = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(button);
+    Engine::UIRect* badgeRect = Rect(root, "Badge");
+    auto* badge = badgeRect->SceneObject()->AddComponent<Badge>();
+    badge->Holder = Engine::Ref<Engine::SceneObject>(Rect(*badgeRect->SceneObject(), "Holder")->SceneObject());
+    marker->_gameNotification = Engine::Ref<Badge>(badge);
+}
+
 // A region's marker on the map: lock, name, jobs count and bar, the ten region and location
 // states, and the tasks row. It stays while popups are open: the map is one.
 void BuildMapRegionMarker(Engine::SceneObject& root) {
@@ -495,6 +524,51 @@ void BuildDebugRegionLocationMarker(Engine::SceneObject& root) {
     marker->MarkerText = Engine::Ref<Engine::TextComponent>(text);
 }
 
+// A location's job marker on the region map: the material, the job's bar with its amount, and
+// the states of its work, of the job's progress and of the location; the badge of a location not
+// yet seen. It stays while popups are open: the region's own popup is always over the map.
+void BuildRegionMarker(Engine::SceneObject& root) {
+    root.SetName("RegionMarker");
+    auto* marker = root.AddComponent<Markers::RegionMarker>();
+    marker->HideOnOpenPopup = false;
+    root.AddComponent<Engine::Image>();
+    auto* material = Rect(root, "MaterialImage")->SceneObject()->AddComponent<Engine::Image>();
+    material->SetRaycastTarget(false);
+    marker->_materialImage = Engine::Ref<Engine::Image>(material);
+    auto* bar = ProgressBar(root, "ProgressBar");
+    Engine::UIRect* amount = Rect(*bar->SceneObject(), "Amount");
+    Quarrowe::Common::UxLibrary::UXLibSubComponent part;
+    part.Name = "Amount";
+    part.MainHolder = Engine::Ref<Engine::UIRect>(amount);
+    part.Text = Engine::Ref<Engine::TextComponent>(
+        Rect(*amount->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
+    bar->SubComponents.push_back(part);
+    marker->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(bar);
+    marker->_visualStateManager = Engine::Ref<UXLibUIStateManager>(States(
+        root, "VisualStates", {marker->_cargoState, marker->_rawMaterialState, marker->_megaJobState, marker->_unknownState}));
+    marker->_jobProgressStateManager = Engine::Ref<UXLibUIStateManager>(
+        States(root, "JobProgressStates",
+               {marker->_notStartedState, marker->_inProgressState, marker->_enRouteState, marker->_arrivedState}));
+    marker->_stateManager = Engine::Ref<UXLibUIStateManager>(
+        States(root, "States", {marker->_defaultState, marker->_newState, marker->_upgradeState}));
+    Engine::UIRect* badgeRect = Rect(root, "Badge");
+    auto* badge = badgeRect->SceneObject()->AddComponent<Badge>();
+    badge->Holder = Engine::Ref<Engine::SceneObject>(Rect(*badgeRect->SceneObject(), "Holder")->SceneObject());
+    badge->GameNotificationTypes = {Badge::GameNotificationData(BadgeCode::REGION_LOCATION_UNSEEN, BadgeMark::NEW_MARK)};
+    marker->_gameNotification = Engine::Ref<Badge>(badge);
+}
+
+// The developer's label over a location: its text in a holder it can hide.
+void BuildDebugRegionMarker(Engine::SceneObject& root) {
+    root.SetName("DebugRegionMarker");
+    auto* marker = root.AddComponent<Markers::DebugRegionMarker>();
+    marker->HideOnOpenPopup = false;
+    Engine::UIRect* holder = Rect(root, "DebugRegionHolder");
+    marker->_debugRegionHolder = Engine::Ref<Engine::SceneObject>(holder->SceneObject());
+    marker->_debugText = Engine::Ref<Engine::TextComponent>(
+        Rect(*holder->SceneObject(), "DebugText")->SceneObject()->AddComponent<Engine::TextComponent>());
+}
+
 void RegisterHudMarkerTemplates() {
     Engine::Resources::RegisterTemplate(MarkerPath("WarehouseMarker"), &BuildWarehouseMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("WagonDepotMarker"), &BuildWagonDepotMarker);
@@ -513,8 +587,11 @@ void RegisterHudMarkerTemplates() {
     Engine::Resources::RegisterTemplate(MarkerPath("DispatchTrainMarker"), &BuildDispatchTrainMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("DebugRegionLocationMarker"), &BuildDebugRegionLocationMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("MapRegionMarker"), &BuildMapRegionMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("RegionMarker"), &BuildRegionMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("DebugRegionMarker"), &BuildDebugRegionMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("SpecialOfferMarker"), &BuildSpecialOfferMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("HeadquartersBuildingMarker"), &BuildHeadquartersBuildingMarker);
+    Engine::Resources::RegisterTemplate(MarkerPath("HeadquartersMarker"), &BuildHeadquartersMarker);
     Engine::Resources::RegisterTemplate(MarkerPath("IndustrialZoneSlotMarker"), &BuildIndustrialZoneSlotMarker);
     // The city buildings' markers; the edit marker's buttons are tapped on the marker canvas.
     Engine::UITemplates::RegisterAsset(MarkerPath("PopulationIndicatorMarker"), &BuildPopulationIndicatorMarker);

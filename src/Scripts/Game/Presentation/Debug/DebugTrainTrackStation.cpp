@@ -11,6 +11,7 @@
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackController.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
+#include "Scripts/Game/Presentation/Train/TrainInstanceBehaviour.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardNavigationManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
 
@@ -105,6 +106,15 @@ void DebugTrainTrackStation::SpawnTestTrain(const std::vector<std::string>& asse
     convoy->SqueezeAtEnd = Model::Train::SqueezeAtEnd::Yes;
     // No rails manager: the test rails have no buildings, so no upgrade locks them.
     train->AddNavigationManagers(nullptr, PathfindingManager, convoy);
+    // The leading vehicle is read at the click: the vehicles load once the train is on the track.
+    object->AddComponent<Train::TrainInstanceBehaviour>()->Init(System::Delegate<void()>::FromCallable(
+        [self = Engine::Ref<DebugTrainTrackStation>(this), clicked = Engine::Ref<TrainyardTrain>(train)] {
+            DebugTrainTrackStation* station = self.Get();
+            TrainyardTrain* target = clicked.Get();
+            if (station == nullptr || target == nullptr) return;
+            Engine::Transform* leading = target->LeadingVehicleTransform();
+            station->OnTrainClicked(leading != nullptr ? leading->SceneObject() : nullptr);
+        }));
     controller->TrainsToSpawn.emplace_back(train);
 }
 
@@ -139,6 +149,11 @@ void DebugTrainTrackStation::CheckSpawnedTrains() {
             navigation->LoopTrainOnRails();
             continue;
         }
+        OrbitalCamera::OrbitalCameraBehaviour* orbit = OrbitalCamera.Get();
+        Engine::Transform* followed = orbit != nullptr ? orbit->GetTarget() : nullptr;
+        if (followed != nullptr && (followed == train->Transform() || followed->IsChildOf(train->Transform()))) {
+            SwitchOffOrbitalCamera();
+        }
         navigation->FreeRail();
         if (controller->LoopTrains) {
             std::vector<std::string> ids;
@@ -149,12 +164,26 @@ void DebugTrainTrackStation::CheckSpawnedTrains() {
         }
         std::erase_if(controller->SpawnedTrains, [train](const auto& spawned) { return spawned.Get() == train; });
         Engine::Object::Destroy(train->SceneObject());
+        // Whichever train it followed: a train leaving the track ends the orbit.
+        SwitchOffOrbitalCamera();
     }
+}
+
+void DebugTrainTrackStation::OnTrainClicked(Engine::SceneObject* clickedObject) {
+    OrbitalCamera::OrbitalCameraBehaviour* orbit = OrbitalCamera.Get();
+    if (orbit == nullptr || clickedObject == nullptr) return;
+    orbit->Init(clickedObject->Transform());
+    orbit->SetEnabled(true);
+}
+
+void DebugTrainTrackStation::SwitchOffOrbitalCamera() {
+    if (OrbitalCamera::OrbitalCameraBehaviour* orbit = OrbitalCamera.Get()) orbit->SetEnabled(false);
 }
 
 void DebugTrainTrackStation::RemapReferences(const Engine::ReferenceMap& map) {
     map(TestTrackController);
     map(TrainsHolder);
+    map(OrbitalCamera);
     map(TrainyardTrainTemplate);
     for (auto* list : {&StartPoints, &UnloadPoints, &EndPoints, &TrainPath}) {
         for (auto& point : *list) map(point);

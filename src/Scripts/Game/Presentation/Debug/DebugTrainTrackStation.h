@@ -3,7 +3,8 @@
 // passenger train, then wagons), lets the first waiting one onto the track when the first start
 // point is free (checked when the station starts and then every 0.2 s of game time), and at the end of the path loops a train
 // in place (its last point LoopToStart, looping on) or removes it, queuing a fresh copy when
-// looping is on.
+// looping is on. A tap on a train points the orbit camera at its leading vehicle; the orbit camera
+// is switched off whenever a train leaves the track.
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "Scripts/Game/Model/Train/RailroadVehicleAssetData.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
 #include "Scripts/Game/Model/Trainyard/Rails/TrainPathfindingManager.h"
+#include "Scripts/Game/Presentation/OrbitalCamera/OrbitalCameraBehaviour.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 
 namespace Game::Presentation {
@@ -40,6 +42,8 @@ public:
     Engine::Ref<Engine::SceneObject> TrainsHolder;
     // The test rails' path finding; must outlive the station.
     Model::Trainyard::TrainPathfindingManager* PathfindingManager = nullptr;
+    // May be absent: clicks then do nothing.
+    Engine::Ref<OrbitalCamera::OrbitalCameraBehaviour> OrbitalCamera;
     Engine::Ref<Engine::SceneObject> TrainyardTrainTemplate;
     std::vector<Engine::Ref<Model::Trainyard::RailPoint>> StartPoints;
     std::vector<Engine::Ref<Model::Trainyard::RailPoint>> UnloadPoints;
@@ -57,6 +61,8 @@ public:
     std::vector<std::shared_ptr<Model::Train::RailroadVehicleAssetData>> CreateVehicleAssetData(
         const std::vector<std::string>& assetNames) const;
     void UnlockAllRailPoints();
+    // Points the orbit camera at the clicked object and switches it on.
+    void OnTrainClicked(Engine::SceneObject* clickedObject);
 
     void RemapReferences(const Engine::ReferenceMap& map) override;
     std::string TypeName() const override { return "DebugTrainTrackStation"; }
@@ -68,6 +74,7 @@ protected:
 private:
     std::vector<Model::Trainyard::RailPoint*> Path() const;
     const PresentationServices* Services() const;
+    void SwitchOffOrbitalCamera();
 
     const PresentationServices* _services = nullptr;
     Managers::TrainyardManager* _trainyardManager = nullptr;

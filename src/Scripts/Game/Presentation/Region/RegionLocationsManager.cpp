@@ -69,7 +69,12 @@ void RegionLocationsManager::FindLocations() {
     }
 }
 
-void RegionLocationsManager::RegisterLocations() { FindLocations(); }
+void RegionLocationsManager::RegisterLocations() {
+    FindLocations();
+    for (const auto& location : _locations) {
+        if (RegionLocationBehaviour* view = location.Get()) view->Init();
+    }
+}
 
 RegionLocationsManager::RoutesTable RegionLocationsManager::GetTrainRoutesAtLocations() const {
     RoutesTable table;

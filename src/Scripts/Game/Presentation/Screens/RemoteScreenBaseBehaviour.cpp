@@ -23,8 +23,12 @@ void RemoteScreenBaseBehaviour::PreloadScreen(const RemoteScreenInitParameters& 
         [self = Engine::Ref<RemoteScreenBaseBehaviour>(this), load = std::weak_ptr<Engine::AsyncOperation>(_load)](
                   Engine::AsyncOperation&) {
             RemoteScreenBaseBehaviour* screen = self.Get();
-            if (screen != nullptr && screen->_load != nullptr && screen->_load == load.lock())
-                screen->PreloadCompleted(true);
+            if (screen == nullptr || screen->_load == nullptr || screen->_load != load.lock()) return;
+            screen->PreloadCompleted(true);
+            if (!screen->_activateSceneOnLoad) return;
+            Engine::Scene scene = Engine::SceneManager::GetSceneByName(screen->_address);
+            if (!scene.IsValid()) scene = Engine::SceneManager::GetSceneByPath(screen->_address);
+            if (scene.IsLoaded()) Engine::SceneManager::SetActiveScene(scene);
         }));
 }
 

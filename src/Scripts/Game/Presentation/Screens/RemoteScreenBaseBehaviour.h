@@ -2,7 +2,9 @@
 // A screen whose scene is loaded before the screen is shown: PreloadScreen starts the additive load
 // of the scene at the parameters' address (keeping a load already running for that address, and
 // unloading the previous one for another address); Hide releases it. Here the address names a
-// scene the content registers; the catalog-backed form comes with the asset provider.
+// scene the content registers; the catalog-backed form comes with the asset provider. Once loaded,
+// the scene becomes the active one (unless _activateSceneOnLoad is off), so that what the screen
+// creates at its roots belongs to it and goes with it.
 #include <memory>
 #include <string>
 
@@ -20,6 +22,9 @@ public:
     virtual float PreloadingProgress() const;
     virtual bool IsPreloaded() const;
     void Hide() override;
+
+    // Set by the scene.
+    bool _activateSceneOnLoad = true;
 
 protected:
     RemoteScreenBaseBehaviour() = default;

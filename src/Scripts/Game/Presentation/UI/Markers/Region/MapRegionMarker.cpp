@@ -24,6 +24,7 @@
 #include "Scripts/Game/Presentation/Managers/SoundManager.h"
 #include "Scripts/Game/Presentation/Managers/VisualFeedbackManager.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/ITrainyardStation.h"
+#include "Scripts/Game/Presentation/UI/Markers/Region/RegionJobProgress.h"
 #include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MapPopup/RegionJobsProgress.h"
 #include "System/String.h"
@@ -47,22 +48,8 @@ std::string Translate(PresentationContext* context, const std::string& key) {
     return context != nullptr && context->HasLocalization() ? context->Localization().Translate(key) : key;
 }
 
-// The material's preview picture; nothing without the assets or the material's row.
-void LoadMaterialSprite(PresentationContext* context, Engine::Image* image, const Ids::MaterialId& materialId) {
-    if (image == nullptr || context == nullptr || !context->HasAssets() || context->Services().Definitions == nullptr) return;
-    if (auto material = context->Services().Definitions->Find<::Definitions::MaterialDefinition>(materialId.Id()))
-        context->Assets().LoadSprite(image, material->SpriteId, false);
-}
-
-// Whether the route's train stands at its unload point; nullopt without a route.
-std::optional<bool> TrainOfJobArrived(PresentationContext* context, const Ids::JobId& jobId) {
-    const auto* routes = context != nullptr ? context->Services().TrainRouteModel : nullptr;
-    const auto* route = routes != nullptr ? routes->GetTrainRouteByJobId(jobId) : nullptr;
-    if (route == nullptr) return std::nullopt;
-    auto* trainyard = context->Services().TrainyardManager;
-    const auto* station = trainyard != nullptr ? trainyard->Station() : nullptr;
-    return station != nullptr && station->IsTrainAtUnloadPoint(route->TrainReference);
-}
+using RegionJobProgress::LoadMaterialSprite;
+using RegionJobProgress::TrainOfJobArrived;
 
 } // namespace
 

@@ -1,0 +1,20 @@
+#pragma once
+// Records the floating texts the game shows while it is registered (from construction to
+// destruction), in place of the client's floating text.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Quarrowe.Common.Popups/FloatingNotificationTextProvider.h"
+
+namespace Content::Testing {
+
+struct FloatingTexts final : Quarrowe::Common::Popups::IFloatingNotificationText {
+    FloatingTexts() { Quarrowe::Common::Popups::FloatingNotificationTextProvider::Register(this); }
+    ~FloatingTexts() override { Quarrowe::Common::Popups::FloatingNotificationTextProvider::Unregister(this); }
+    void ShowText(std::string_view text, float) override { Shown.emplace_back(text); }
+    void ShowTextHere(std::string_view text, float) override { Shown.emplace_back(text); }
+    std::vector<std::string> Shown;
+};
+
+} // namespace Content::Testing
