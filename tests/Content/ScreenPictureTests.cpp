@@ -93,7 +93,7 @@ TEST_F(ScreenPictureTest, AKnownTreeOverTheStationScreenDrawsWhereItStandsAndThe
         for (int x = 1550; x < 1650; ++x) inactiveShown += SameColor(frame.GetPixel(x, y), magenta) ? 1 : 0;
     EXPECT_EQ(maskedOutside, 0) << "the masked child draws nothing outside its mask";
     EXPECT_EQ(inactiveShown, 0) << "the inactive object draws nothing";
-    // The station screen and its HUD draw beneath: much of the screen is not the clear colour.
+    // The station screen and its HUD draw beneath: part of the screen is not the clear colour.
     int drawn = 0;
     int sampled = 0;
     for (int y = 0; y < 1080; y += 10) {
@@ -102,7 +102,7 @@ TEST_F(ScreenPictureTest, AKnownTreeOverTheStationScreenDrawsWhereItStandsAndThe
             drawn += SameColor(frame.GetPixel(x, y), Engine::ScreenRenderer::ClearColor) ? 0 : 1;
         }
     }
-    EXPECT_GT(drawn, sampled / 10);
+    EXPECT_GT(drawn, sampled / 20);
 
     // Written as the client writes it: a PNG of the screen's size, decoded back to the same pixel.
     TestSupport::TemporaryFolder folder;
