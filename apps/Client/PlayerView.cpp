@@ -137,7 +137,7 @@ std::string TrainsLine() {
 
 } // namespace
 
-void PlayerView::Update() {
+bool PlayerView::Update(bool print) {
     auto* application = RunningApplication();
     auto* presentation = ContextOf<Game::Presentation::PresentationContext>(application);
     auto* model = ContextOf<Game::Model::GameModelContext>(application);
@@ -148,10 +148,11 @@ void PlayerView::Update() {
     for (int aspect = 0; aspect < Count; ++aspect) {
         if (now[aspect] == _shown[aspect]) continue;
         _shown[aspect] = now[aspect];
-        std::printf("Show: %s %s\n", Names[aspect], now[aspect].c_str());
+        if (print) std::printf("Show: %s %s\n", Names[aspect], now[aspect].c_str());
         changed = true;
     }
-    if (changed) std::fflush(stdout);
+    if (changed && print) std::fflush(stdout);
+    return changed;
 }
 
 } // namespace Client

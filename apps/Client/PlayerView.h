@@ -1,7 +1,8 @@
 #pragma once
 // What a player would see of the running client, printed a line per aspect whenever that aspect
 // changes: the current screen, the open popups (front first), the HUD's amounts, the tutorial's
-// enabled steps and the trains in the trainyard.
+// enabled steps and the trains in the trainyard. The lines are also what decides when a picture
+// of the screen is due (--screenshot).
 #include <array>
 #include <string>
 
@@ -17,8 +18,11 @@ std::string PopupTitle(const Quarrowe::Common::Popups::IPopup& popup);
 
 class PlayerView {
 public:
-    // Called once at the end of every frame.
-    void Update();
+    // Called once at the end of every frame: reads what is shown, prints each changed line when
+    // print is set, and tells whether any line changed.
+    bool Update(bool print);
+    // The current screen as its line names it ("none" without one).
+    const std::string& ScreenName() const noexcept { return _shown[Screen]; }
 
 private:
     enum Aspect : int { Screen = 0, Popups = 1, Hud = 2, Tutorial = 3, Trains = 4, Count = 5 };

@@ -2,7 +2,8 @@
 // frames until its limit, a quit request, or SIGINT/SIGTERM. The boot plays against the backend
 // of config.xml in the data folder (--backend writes it there); the console names each boot
 // state, the loading bar's target, each popup as it opens and closes (from the popup manager's
-// reports), and then a status line every few seconds.
+// reports), and then a status line every few seconds. With --screenshot it writes a picture of
+// the screen whenever what --show prints would change, and at each touch-script shot step.
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include "Engine/Logger.h"
 #include "Engine/Preferences.h"
 #include "Engine/Random.h"
+#include "Engine/Rendering/ScreenCapture.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Time.h"
@@ -69,6 +71,9 @@ struct Options {
     std::string backend;
     // The touch script's steps, read and parsed before the boot.
     std::optional<std::vector<Engine::TouchStep>> touch;
+    std::string touchFile;
+    // The folder pictures of the screen go to; empty for none.
+    std::string screenshot;
     bool show = false;
     bool development = false;
     bool help = false;
@@ -76,7 +81,7 @@ struct Options {
 
 constexpr const char* Usage =
     "Usage: Client [--frames N] [--seconds S] [--data-dir PATH] [--language NAME] [--backend URL]\n"
-    "              [--ca-file PATH] [--touch FILE] [--show] [--development] [--help]\n"
+    "              [--ca-file PATH] [--touch FILE] [--show] [--screenshot DIR] [--development] [--help]\n"
     "Runs the headless game client at 60 frames per second.\n"
     "  --frames N      stop after N frames (N >= 1)\n"
     "  --seconds S     stop after S seconds of real time (S > 0)\n"
@@ -87,10 +92,13 @@ constexpr const char* Usage =
     "                  (default: the URL config.xml names)\n"
     "  --ca-file PATH  also trust the certificate authorities in this PEM file (a local backend's)\n"
     "  --touch FILE    play this script of finger steps, one a line (wait SECONDS, wait-for TEXT\n"
-    "                  [within SECONDS], tap PATH, tap-text TEXT, drag PATH PATH, back), then stop;\n"
-    "                  a step that cannot be done stops the client with status 3\n"
+    "                  [within SECONDS], tap PATH, tap-text TEXT, drag PATH PATH, back, shot NAME),\n"
+    "                  then stop; a step that cannot be done stops the client with status 3\n"
     "  --show          print what a player would see whenever it changes: screen, popups, HUD\n"
     "                  amounts, tutorial steps, trains in the trainyard\n"
+    "  --screenshot DIR write a picture of the screen (PNG, the screen's size) to DIR/NNNN-SCREEN.png\n"
+    "                  whenever what --show prints would change, and to DIR/NAME.png at each touch\n"
+    "                  script step 'shot NAME'\n"
     "  --development   run as a development build: warnings and plain log lines reach the console\n"
     "                  (otherwise only errors do once the session starts), and the developer tools\n"
     "                  (developer and performance menus, environment switch, impersonation, test\n"
@@ -161,6 +169,11 @@ Options Parse(int argc, char** argv) {
                 throw OptionError{"--touch " + file + " line " + std::to_string(parsed.error->line) + ": " +
                                   parsed.error->message};
             options.touch = std::move(parsed.steps);
+            options.touchFile = file;
+        } else if (arg == "--screenshot") {
+            auto text = valueFor(arg);
+            if (text.empty()) throw OptionError{"--screenshot needs a folder"};
+            options.screenshot = std::string(text);
         } else if (arg == "--show" && !inlineValue) {
             options.show = true;
         } else if (arg == "--development" && !inlineValue) {
@@ -174,6 +187,11 @@ Options Parse(int argc, char** argv) {
             throw OptionError{"unknown option '" + std::string(argv[i]) + "'"};
         }
     }
+    // Refused before the boot, as a malformed step is.
+    if (const Engine::TouchStep* shot = options.touch ? Engine::FirstShot(*options.touch) : nullptr;
+        shot != nullptr && options.screenshot.empty())
+        throw OptionError{"--touch " + options.touchFile + " line " + std::to_string(shot->line) +
+                          ": shot needs --screenshot DIR"};
     return options;
 }
 
@@ -356,10 +374,35 @@ int main(int argc, char** argv) {
         Engine::SceneManager::LoadScene("AppScene");
         std::optional<Engine::TouchPlayer> touch;
         if (options.touch) touch.emplace(std::move(*options.touch));
+        // Pictures cost nothing without --screenshot: no frame is drawn unless one is due. A folder
+        // that cannot be written is reported once, and the client plays on without pictures.
+        std::optional<Engine::ScreenCapture> pictures;
+        bool picturesReported = false;
+        auto reportPictures = [&] {
+            if (picturesReported || !pictures || !pictures->Failed()) return;
+            picturesReported = true;
+            std::printf("Client: no pictures: %s\n", pictures->Failure().c_str());
+            std::fflush(stdout);
+        };
+        if (!options.screenshot.empty()) {
+            pictures.emplace(options.screenshot);
+            reportPictures();
+        }
+        if (touch && pictures) {
+            touch->SetShotHandler([&](const std::string& name) {
+                pictures->Write(name);
+                reportPictures();
+            });
+        }
         Client::PlayerView view;
         const auto statusLine = driver.AddPhaseCallback(Engine::FramePhase::EndOfFrameRoutines, [&] {
             console.EndOfFrame(driver.Clock().Now());
-            if (options.show) view.Update();
+            if (options.show || pictures) {
+                if (view.Update(options.show) && pictures) {
+                    pictures->WriteNumbered(view.ScreenName());
+                    reportPictures();
+                }
+            }
             if (touch) touch->Advance();
         });
 

@@ -100,6 +100,48 @@ with tempfile.TemporaryDirectory() as data:
         expect(r.returncode != 0 and "unknown option" in r.stderr, "unknown option exits non-zero", r)
         r = run(["--ca-file", os.path.join(data, "missing.pem")])
         expect(r.returncode != 0 and "--ca-file" in r.stderr, "a missing CA file exits non-zero", r)
+        # A shot step needs a folder for its picture: refused with its line before the boot.
+        script = os.path.join(data, "shots.txt")
+        with open(script, "w") as f:
+            f.write("# pictures\nwait 1\nshot station\n")
+        r = run(["--touch", script, "--frames", "5", "--data-dir", data])
+        expect(r.returncode == 2 and "line 3" in r.stderr and "--screenshot" in r.stderr
+               and "boot state" not in r.stdout, "a shot without --screenshot is refused before the boot", r)
+        with open(script, "w") as f:
+            f.write("shot ../station\n")
+        r = run(["--touch", script, "--frames", "5", "--data-dir", data, "--screenshot", data])
+        expect(r.returncode == 2 and "line 1" in r.stderr and "picture name" in r.stderr,
+               "a picture name that leaves the folder is refused", r)
+    elif case == "screenshot":
+        # Without a backend the boot stops at its fatal popup: each change of what --show would
+        # print is a numbered picture of the screen, and the script's shot a named one.
+        pictures = os.path.join(data, "pictures")
+        script = os.path.join(data, "shot.txt")
+        with open(script, "w") as f:
+            f.write("wait 1\nshot after-a-second\n")
+        r = run(["--touch", script, "--seconds", "30", "--data-dir", data, "--screenshot", pictures,
+                 "--backend", "https://127.0.0.1:9/discovery"])
+        expect(r.returncode == 0 and "(touch script done)" in r.stdout and "Show:" not in r.stdout,
+               "the script plays to its end, printing no Show: line", r)
+        names = sorted(os.listdir(pictures)) if os.path.isdir(pictures) else []
+        numbered = [n for n in names if n[:4].isdigit() and n[4] == "-" and n.endswith(".png")]
+        expect(numbered and numbered[0].startswith("0001-") and "after-a-second.png" in names,
+               "numbered pictures and the shot's: " + str(names), r)
+        for name in numbered[:1] + ["after-a-second.png"]:
+            with open(os.path.join(pictures, name), "rb") as f:
+                head = f.read(24)
+            # The PNG signature, then the header chunk's width and height.
+            expect(head[:8] == b"\x89PNG\r\n\x1a\n" and int.from_bytes(head[16:20], "big") == 1920
+                   and int.from_bytes(head[20:24], "big") == 1080, name + " is a 1920 x 1080 PNG", r)
+        # A folder that cannot be written: said once, and the client plays on without pictures.
+        blocker = os.path.join(data, "file")
+        with open(blocker, "w") as f:
+            f.write("not a folder")
+        r = run(["--touch", script, "--seconds", "30", "--data-dir", data, "--screenshot",
+                 os.path.join(blocker, "pictures"), "--backend", "https://127.0.0.1:9/discovery"])
+        expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the client plays on", r)
+        expect(r.stdout.count("Client: no pictures:") == 1 and blocker in r.stdout,
+               "the folder's failure is said once", r)
     elif case == "language":
         # Default, then the device file, then the command line over the file.
         r = run(["--frames", "1", "--data-dir", data])
@@ -370,14 +412,19 @@ with tempfile.TemporaryDirectory() as data:
                     f.write("\n".join(lines[:cut + 1] + ["wait-for Popups/server_error within 30", "wait 1",
                                                          "tap ActionButton",
                                                          "wait-for StationUIScreenPanel within 60", "wait 6"]) + "\n")
+            pictures = os.path.join(data, "pictures")
             r = run(["--touch", script, "--show", "--seconds", "110", "--data-dir", data, "--backend", url,
-                     "--ca-file", ca])
+                     "--ca-file", ca, "--screenshot", pictures])
         finally:
             server.stdin.close()
             backend_out = server.stdout.read()
             server.wait(timeout=30)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        # The road's shot steps (scripts/pictures copies two of them into docs/pictures).
+        shots = ["station.png", "dispatch.png"] + ([] if refused else ["job-complete.png"])
+        taken = os.listdir(pictures) if os.path.isdir(pictures) else []
+        expect(all(s in taken for s in shots), "the road's pictures: " + str(sorted(taken)), r)
         noted = [l.removeprefix("Test backend: ") for l in backend_out.splitlines() if l.startswith("Test backend: ")]
 
         def first(text, lines):

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Engine/Input/TouchScript.h"
 
@@ -19,9 +20,10 @@ TEST(TouchScriptParse, EveryStepWithItsLineSkippingBlanksAndComments) {
         "tap UIScreens/StationUIScreen/Jobs\n"
         "tap-text Send now\n"
         "drag Cards/A Cards/B\n"
-        "back");
+        "back\n"
+        "shot station-1.hud_open");
     ASSERT_FALSE(parsed.error);
-    ASSERT_EQ(parsed.steps.size(), 7U);
+    ASSERT_EQ(parsed.steps.size(), 8U);
     const auto& s = parsed.steps;
     EXPECT_EQ(s[0].kind, Kind::Wait);
     EXPECT_EQ(s[0].line, 3);
@@ -40,6 +42,10 @@ TEST(TouchScriptParse, EveryStepWithItsLineSkippingBlanksAndComments) {
     EXPECT_EQ(s[5].dragTo, "Cards/B");
     EXPECT_EQ(s[6].kind, Kind::Back);
     EXPECT_EQ(s[6].line, 9);
+    EXPECT_EQ(s[7].kind, Kind::Shot);
+    EXPECT_EQ(s[7].target, "station-1.hud_open");
+    EXPECT_EQ(Engine::FirstShot(s), &s[7]);
+    EXPECT_EQ(Engine::FirstShot({s.begin(), s.begin() + 7}), nullptr);
 }
 
 TEST(TouchScriptParse, TheFirstMalformedLineIsRefusedWithItsNumberAndNoSteps) {
@@ -65,6 +71,12 @@ TEST(TouchScriptParse, TheFirstMalformedLineIsRefusedWithItsNumberAndNoSteps) {
         {"drag A", 1, "drag needs two paths"},
         {"drag A B C", 1, "drag needs two paths"},
         {"back now", 1, "back takes nothing"},
+        // A picture's name names a file inside the picture folder, and nothing else.
+        {"shot", 1, "shot needs a picture name"},
+        {"shot ../station", 1, "shot needs a picture name"},
+        {"shot .hidden", 1, "shot needs a picture name"},
+        {"shot a/b", 1, "shot needs a picture name"},
+        {"shot two words", 1, "shot needs a picture name"},
         {"tap A\nwait 1\nwait x\nwait y", 3, "wait needs seconds"},
     };
     for (const Case& c : cases) {
@@ -82,6 +94,22 @@ TEST(TouchScriptParse, AnEmptyScriptIsFinishedAtOnce) {
     ASSERT_FALSE(parsed.error);
     Engine::TouchPlayer player(parsed.steps);
     EXPECT_EQ(player.CurrentState(), Engine::TouchPlayer::State::Finished);
+}
+
+// A shot hands its name to the shot handler and goes on at once; without a handler it fails.
+TEST(TouchScriptParse, AShotTakesItsPictureThroughTheHandlerOrFails) {
+    const auto parsed = ParseTouchScript("shot first\nshot second\n");
+    ASSERT_FALSE(parsed.error);
+    Engine::TouchPlayer player(parsed.steps);
+    std::vector<std::string> taken;
+    player.SetShotHandler([&taken](const std::string& name) { taken.push_back(name); });
+    EXPECT_EQ(player.Advance(), Engine::TouchPlayer::State::Finished);
+    EXPECT_EQ(taken, (std::vector<std::string>{"first", "second"}));
+
+    Engine::TouchPlayer unhandled(parsed.steps);
+    EXPECT_EQ(unhandled.Advance(), Engine::TouchPlayer::State::Failed);
+    ASSERT_TRUE(unhandled.Failure());
+    EXPECT_EQ(unhandled.Failure()->line, 1);
 }
 
 } // namespace

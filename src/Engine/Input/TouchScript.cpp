@@ -7,6 +7,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Object.h"
 #include "Engine/Physics.h"
+#include "Engine/Rendering/ScreenCapture.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
@@ -140,16 +141,29 @@ TouchScriptParse ParseTouchScript(std::string_view text) {
                 return fail("drag needs two paths");
             step.target = std::string(from);
             step.dragTo = std::string(to);
+        } else if (command == "shot") {
+            step.kind = TouchStep::Kind::Shot;
+            if (!ScreenCapture::IsPictureName(argument))
+                return fail("shot needs a picture name of letters, digits, '-', '_' and '.' (not first), not '" +
+                            std::string(argument) + "'");
+            step.target = std::string(argument);
         } else if (command == "back") {
             step.kind = TouchStep::Kind::Back;
             if (!argument.empty()) return fail("back takes nothing after it");
         } else {
             return fail("unknown step '" + std::string(command) +
-                        "' (wait, wait-for, tap, tap-text, drag or back)");
+                        "' (wait, wait-for, tap, tap-text, drag, back or shot)");
         }
         result.steps.push_back(std::move(step));
     }
     return result;
+}
+
+const TouchStep* FirstShot(const std::vector<TouchStep>& steps) noexcept {
+    for (const TouchStep& step : steps) {
+        if (step.kind == TouchStep::Kind::Shot) return &step;
+    }
+    return nullptr;
 }
 
 TouchPlayer::TouchPlayer(std::vector<TouchStep> steps) : _steps(std::move(steps)) {
@@ -339,6 +353,14 @@ void TouchPlayer::PlayStep(const TouchStep& step) {
         }
         ++_frame;
         return;
+    case Kind::Shot:
+        if (!_shot) {
+            Fail("shot '" + step.target + "' with nothing to take pictures");
+            return;
+        }
+        _shot(step.target);
+        Next();
+        return;
     case Kind::Back:
         if (_frame == 0) {
             Input::PressKey(KeyCode::Escape);
@@ -362,7 +384,7 @@ TouchPlayer::State TouchPlayer::Advance() {
         PlayStep(_steps[_index]);
         if (_index == index) break;
         const auto kind = _steps[index].kind;
-        if (kind != TouchStep::Kind::Wait && kind != TouchStep::Kind::WaitFor) break;
+        if (kind != TouchStep::Kind::Wait && kind != TouchStep::Kind::WaitFor && kind != TouchStep::Kind::Shot) break;
     }
     return _state;
 }

@@ -15,9 +15,12 @@
 //   tap-text TEXT                a tap at the centre of the UI object that shows exactly TEXT
 //   drag PATH PATH               press on the first object, move to the second, release there
 //   back                         the back button
+//   shot NAME                    a picture of the screen as it stands, named NAME (letters,
+//                                digits, '-', '_' and '.'), taken by the shot handler
 // A PATH is the names from the scene root down, joined by '/'; it also matches the end of a longer
 // path ("Panel/Ok" matches "Canvas/Popup/Panel/Ok"). Among several matches the first active and
 // interactable one in creation order is taken.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,11 +34,11 @@ namespace Engine {
 class SceneObject;
 
 struct TouchStep {
-    enum class Kind : int { Wait = 0, WaitFor = 1, Tap = 2, TapText = 3, Drag = 4, Back = 5 };
+    enum class Kind : int { Wait = 0, WaitFor = 1, Tap = 2, TapText = 3, Drag = 4, Back = 5, Shot = 6 };
     Kind kind = Kind::Wait;
     // 1-based line of the script.
     int line = 0;
-    // The path or text of the step; for a drag the path pressed.
+    // The path or text of the step; for a drag the path pressed; for a shot the picture's name.
     std::string target;
     // The path a drag releases on.
     std::string dragTo;
@@ -56,6 +59,8 @@ struct TouchScriptParse {
 };
 
 TouchScriptParse ParseTouchScript(std::string_view text);
+// The first shot step; null when there is none.
+const TouchStep* FirstShot(const std::vector<TouchStep>& steps) noexcept;
 
 // Plays parsed steps. Call Advance once at the end of every frame (after the frame's input was
 // read, so what it scripts is seen from the next frame on). A tap presses in one frame and releases
@@ -68,6 +73,10 @@ public:
     enum class State : int { Playing = 0, Finished = 1, Failed = 2 };
 
     explicit TouchPlayer(std::vector<TouchStep> steps);
+
+    // Takes a shot step's picture, given its name; a shot without a handler fails the script.
+    using ShotHandler = std::function<void(const std::string&)>;
+    void SetShotHandler(ShotHandler handler) { _shot = std::move(handler); }
 
     State Advance();
     State CurrentState() const noexcept { return _state; }
@@ -105,6 +114,7 @@ private:
     void PlayStep(const TouchStep& step);
 
     std::vector<TouchStep> _steps;
+    ShotHandler _shot;
     std::size_t _index = 0;
     // Frames played of the current step, and game time in it.
     int _frame = 0;

@@ -1,0 +1,259 @@
+// The screen drawn to pixels, on small known trees: where each graphic, text, mask, group and
+// renderer lands, and what draws nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "Engine/Camera.h"
+#include "Engine/Material.h"
+#include "Engine/Math/Bounds.h"
+#include "Engine/Rendering/ScreenCapture.h"
+#include "Engine/Rendering/ScreenRenderer.h"
+#include "Engine/Renderer.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Texture2D.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectMask2D.h"
+#include "Engine/UI/Sprite.h"
+#include "Engine/UI/TextComponent.h"
+#include "Engine/UI/UIRect.h"
+#include "TestSupport/EngineTest.h"
+#include "TestSupport/LogCapture.h"
+#include "TestSupport/ScreenPixels.h"
+#include "TestSupport/TemporaryFolder.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::ScreenRaster;
+using Engine::ScreenRenderer;
+using Engine::UIRect;
+using Engine::Vector2;
+using TestSupport::SameColor;
+
+Color Over(const Color& top, const Color& below) {
+    const float a = top.a;
+    return Color(top.r * a + below.r * (1.0F - a), top.g * a + below.g * (1.0F - a), top.b * a + below.b * (1.0F - a), 1.0F);
+}
+
+class ScreenRendererTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        canvas = UIRect::Create("Canvas");
+        canvas->SceneObject()->AddComponent<Engine::Canvas>();
+    }
+
+    static UIRect* Place(const char* name, Vector2 centre, Vector2 size, UIRect* parent) {
+        return TestSupport::PlaceOnScreen(name, centre, size, parent);
+    }
+    Engine::Image* AddImage(const char* name, Vector2 centre, Vector2 size, const Color& color, UIRect* parent = nullptr) {
+        UIRect* rect = Place(name, centre, size, parent != nullptr ? parent : canvas);
+        auto* image = rect->SceneObject()->AddComponent<Engine::Image>();
+        image->SetColor(color);
+        return image;
+    }
+    ScreenRaster Draw() {
+        RunFrame();
+        return renderer.Draw();
+    }
+
+    UIRect* canvas = nullptr;
+    ScreenRenderer renderer;
+};
+
+TEST_F(ScreenRendererTest, AFrameIsTheScreensSizeAndTheClearColourWhereNothingDraws) {
+    const ScreenRaster frame = Draw();
+    EXPECT_EQ(frame.Width(), 1920);
+    EXPECT_EQ(frame.Height(), 1080);
+    EXPECT_TRUE(SameColor(frame.GetPixel(10, 10), ScreenRenderer::ClearColor));
+    auto texture = renderer.Render();
+    EXPECT_EQ(texture->Width(), 1920);
+    EXPECT_EQ(texture->Height(), 1080);
+}
+
+TEST_F(ScreenRendererTest, ImagesDrawInTheirRectsInTheirColourOrTheirSpriteTinted) {
+    const Color blue(0.2F, 0.4F, 0.8F, 1.0F);
+    AddImage("Button", Vector2(300.0F, 700.0F), Vector2(200.0F, 80.0F), blue);
+    // A sprite of a 4 x 4 texture, one colour, tinted by the image's colour.
+    auto texture = std::make_shared<Engine::Texture2D>(4, 4);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) texture->SetPixel(x, y, Engine::Color32(200, 100, 50, 255));
+    Engine::Image* sprited = AddImage("Sprited", Vector2(900.0F, 700.0F), Vector2(100.0F, 100.0F), Color(1.0F, 0.5F, 1.0F, 1.0F));
+    sprited->SetSprite(Engine::Sprite::Create(texture, Engine::Rect(0.0F, 0.0F, 4.0F, 4.0F), Vector2(0.5F, 0.5F)));
+    // A sprite that is not loaded (no texture) draws as the colour.
+    Engine::Image* unloaded = AddImage("Unloaded", Vector2(1300.0F, 700.0F), Vector2(100.0F, 100.0F), blue);
+    auto record = std::make_shared<Engine::Sprite>();
+    record->name = "not_loaded";
+    record->size = Vector2(10.0F, 10.0F);
+    unloaded->SetSprite(record);
+
+    const ScreenRaster frame = Draw();
+    EXPECT_TRUE(SameColor(frame.GetPixel(300, 700), blue));
+    // Its edges: the first and last pixel inside, none outside.
+    EXPECT_TRUE(SameColor(frame.GetPixel(200, 660), blue));
+    EXPECT_TRUE(SameColor(frame.GetPixel(399, 739), blue));
+    EXPECT_TRUE(SameColor(frame.GetPixel(400, 700), ScreenRenderer::ClearColor));
+    EXPECT_TRUE(SameColor(frame.GetPixel(300, 740), ScreenRenderer::ClearColor));
+    EXPECT_TRUE(SameColor(frame.GetPixel(900, 700), Color(200.0F / 255.0F, 50.0F / 255.0F, 50.0F / 255.0F, 1.0F)));
+    EXPECT_TRUE(SameColor(frame.GetPixel(1300, 700), blue));
+}
+
+TEST_F(ScreenRendererTest, ATextsRectHoldsPixelsOfItsColour) {
+    UIRect* rect = Place("Title", Vector2(960.0F, 500.0F), Vector2(600.0F, 60.0F), canvas);
+    auto* text = rect->SceneObject()->AddComponent<Engine::TextComponent>();
+    text->SetText("Station");
+    text->SetFontSize(48.0F);
+    const Engine::Color32 green(40, 220, 60, 255);
+    text->SetColor(green);
+    ASSERT_TRUE(renderer.FontLoaded());
+
+    const ScreenRaster frame = Draw();
+    int inText = 0;
+    int outside = 0;
+    for (int y = 400; y < 600; ++y) {
+        for (int x = 600; x < 1320; ++x) {
+            if (!SameColor(frame.GetPixel(x, y), Color(green))) continue;
+            const bool inRect = x >= 660 && x < 1260 && y >= 470 && y < 530;
+            (inRect ? inText : outside) += 1;
+        }
+    }
+    EXPECT_GT(inText, 100);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(ScreenRendererTest, AMaskedChildDrawsNothingOutsideItsMask) {
+    UIRect* viewport = Place("Viewport", Vector2(500.0F, 500.0F), Vector2(100.0F, 100.0F), canvas);
+    viewport->SceneObject()->AddComponent<Engine::RectMask2D>()->SetPadding(Engine::Vector4(10.0F, 0.0F, 0.0F, 0.0F));
+    const Color magenta(1.0F, 0.0F, 1.0F, 1.0F);
+    AddImage("Content", Vector2(500.0F, 500.0F), Vector2(400.0F, 400.0F), magenta, viewport);
+
+    const ScreenRaster frame = Draw();
+    EXPECT_TRUE(SameColor(frame.GetPixel(500, 500), magenta));
+    EXPECT_TRUE(SameColor(frame.GetPixel(549, 549), magenta));
+    // The padding cuts the mask's left 10 pixels.
+    EXPECT_TRUE(SameColor(frame.GetPixel(455, 500), ScreenRenderer::ClearColor));
+    EXPECT_TRUE(SameColor(frame.GetPixel(460, 500), magenta));
+    EXPECT_TRUE(SameColor(frame.GetPixel(550, 500), ScreenRenderer::ClearColor));
+    EXPECT_TRUE(SameColor(frame.GetPixel(650, 650), ScreenRenderer::ClearColor));
+}
+
+TEST_F(ScreenRendererTest, InactiveObjectsAndDisabledGraphicsDrawNothing) {
+    Engine::Image* hidden = AddImage("Hidden", Vector2(300.0F, 300.0F), Vector2(100.0F, 100.0F), Color::red);
+    AddImage("Child", Vector2(300.0F, 300.0F), Vector2(50.0F, 50.0F), Color::green, hidden->Rect());
+    hidden->SceneObject()->SetActive(false);
+    Engine::Image* disabled = AddImage("Disabled", Vector2(700.0F, 300.0F), Vector2(100.0F, 100.0F), Color::red);
+    disabled->SetEnabled(false);
+    // A disabled canvas hides what it holds.
+    UIRect* off = UIRect::Create("OffCanvas");
+    off->SceneObject()->AddComponent<Engine::Canvas>()->SetEnabled(false);
+    AddImage("UnderOff", Vector2(1100.0F, 300.0F), Vector2(100.0F, 100.0F), Color::red, off);
+
+    const ScreenRaster frame = Draw();
+    EXPECT_TRUE(SameColor(frame.GetPixel(300, 300), ScreenRenderer::ClearColor));
+    EXPECT_TRUE(SameColor(frame.GetPixel(700, 300), ScreenRenderer::ClearColor));
+    EXPECT_TRUE(SameColor(frame.GetPixel(1100, 300), ScreenRenderer::ClearColor));
+}
+
+TEST_F(ScreenRendererTest, CanvasGroupsFadeWhatTheyHoldAndCanvasesDrawInSortingOrder) {
+    UIRect* faded = Place("Faded", Vector2(400.0F, 400.0F), Vector2(200.0F, 200.0F), canvas);
+    faded->SceneObject()->AddComponent<Engine::CanvasGroup>()->SetAlpha(0.5F);
+    const Color white(1.0F, 1.0F, 1.0F, 1.0F);
+    // Its centre is on the diagonal both triangles of the quad share: blended once.
+    AddImage("Half", Vector2(400.0F, 400.0F), Vector2(100.0F, 100.0F), white, faded);
+
+    // A canvas made later but sorted below the first one.
+    UIRect* below = UIRect::Create("Below");
+    below->SceneObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(-1);
+    AddImage("Under", Vector2(1000.0F, 400.0F), Vector2(100.0F, 100.0F), Color::red, below);
+    AddImage("Over", Vector2(1000.0F, 400.0F), Vector2(100.0F, 100.0F), Color::green);
+
+    const ScreenRaster frame = Draw();
+    const Color half = Over(Color(1.0F, 1.0F, 1.0F, 0.5F), ScreenRenderer::ClearColor);
+    EXPECT_TRUE(SameColor(frame.GetPixel(400, 400), half));
+    EXPECT_TRUE(SameColor(frame.GetPixel(370, 420), half));
+    EXPECT_TRUE(SameColor(frame.GetPixel(1000, 400), Color::green));
+}
+
+TEST_F(ScreenRendererTest, TheWorldIsEachRenderersBoundsInItsMaterialsColourNearestOnTop) {
+    Engine::SceneObject* eye = Engine::SceneObject::Create("Camera");
+    eye->SetTag(Engine::Camera::MainCameraTag);
+    eye->AddComponent<Engine::Camera>();
+    eye->Transform()->SetPosition(Engine::Vector3(0.0F, 0.0F, -10.0F));
+    auto box = [](const char* name, Engine::Vector3 centre, Engine::Vector3 size, const char* property, Color color) {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name);
+        auto* renderer = object->AddComponent<Engine::Renderer>();
+        renderer->SetBounds(Engine::Bounds(centre, size));
+        auto material = std::make_shared<Engine::Material>(Engine::Shader("Lit", {}));
+        if (property != nullptr) material->SetColor(property, color);
+        renderer->SetSharedMaterial(material);
+        return renderer;
+    };
+    box("Far", Engine::Vector3(0.0F, 0.0F, 20.0F), Engine::Vector3(8.0F, 8.0F, 1.0F), "_Color", Color::red);
+    box("Near", Engine::Vector3(0.0F, 0.0F, 0.0F), Engine::Vector3(2.0F, 2.0F, 2.0F), "_BaseColor", Color::blue);
+    box("Plain", Engine::Vector3(6.0F, 0.0F, 0.0F), Engine::Vector3(1.0F, 1.0F, 1.0F), nullptr, Color());
+    box("Off", Engine::Vector3(-6.0F, 0.0F, 0.0F), Engine::Vector3(1.0F, 1.0F, 1.0F), "_Color", Color::green)->SetEnabled(false);
+    // A ground reaching behind the camera is cut at its near plane and still drawn.
+    box("Ground", Engine::Vector3(0.0F, -3.0F, 0.0F), Engine::Vector3(100.0F, 0.5F, 100.0F), "_Color", Color::yellow);
+    Engine::Camera* camera = eye->GetComponent<Engine::Camera>();
+
+    const ScreenRaster frame = Draw();
+    EXPECT_TRUE(SameColor(frame.GetPixel(960, 540), Color::blue));
+    const Engine::Vector3 farEdge = camera->WorldToScreenPoint(Engine::Vector3(3.5F, 3.5F, 19.5F));
+    EXPECT_TRUE(SameColor(frame.GetPixel(static_cast<int>(farEdge.x), static_cast<int>(farEdge.y)), Color::red));
+    const Engine::Vector3 plain = camera->WorldToScreenPoint(Engine::Vector3(6.0F, 0.0F, 0.0F));
+    EXPECT_TRUE(SameColor(frame.GetPixel(static_cast<int>(plain.x), static_cast<int>(plain.y)), ScreenRenderer::DefaultWorldColor));
+    const Engine::Vector3 off = camera->WorldToScreenPoint(Engine::Vector3(-6.0F, 0.0F, 0.0F));
+    EXPECT_TRUE(SameColor(frame.GetPixel(static_cast<int>(off.x), static_cast<int>(off.y)), ScreenRenderer::ClearColor));
+    EXPECT_TRUE(SameColor(frame.GetPixel(960, 5), Color::yellow));
+}
+
+TEST_F(ScreenRendererTest, AFontThatCannotBeLoadedDrawsTextsAsTheirRectsOutlineAndWarnsOnce) {
+    TestSupport::LogCapture log;
+    ScreenRenderer fontless("/nonexistent/font.ttf");
+    EXPECT_FALSE(fontless.FontLoaded());
+    UIRect* rect = Place("Label", Vector2(500.0F, 500.0F), Vector2(200.0F, 50.0F), canvas);
+    auto* text = rect->SceneObject()->AddComponent<Engine::TextComponent>();
+    text->SetText("Hello");
+    text->SetColor(Engine::Color32(255, 255, 0, 255));
+    RunFrame();
+    fontless.Draw();
+    const ScreenRaster frame = fontless.Draw();
+    EXPECT_EQ(log.Conditions(Engine::LogType::Warning).size(), 1U);
+    EXPECT_TRUE(log.Contains("/nonexistent/font.ttf"));
+    EXPECT_TRUE(SameColor(frame.GetPixel(400, 500), Color(1.0F, 1.0F, 0.0F, 1.0F)));
+    EXPECT_TRUE(SameColor(frame.GetPixel(599, 524), Color(1.0F, 1.0F, 0.0F, 1.0F)));
+    EXPECT_TRUE(SameColor(frame.GetPixel(500, 500), ScreenRenderer::ClearColor));
+}
+
+// Pictures by name and numbered in order; a folder that cannot be made fails the capture once and
+// every later picture is skipped.
+TEST_F(ScreenRendererTest, ACaptureWritesNamedAndNumberedPicturesOrFailsOnceWithoutAFolder) {
+    TestSupport::TemporaryFolder folder;
+    Engine::ScreenCapture capture(folder.Path() / "pictures");
+    ASSERT_FALSE(capture.Failed()) << capture.Failure();
+    EXPECT_TRUE(capture.WriteNumbered("Station"));
+    EXPECT_TRUE(capture.WriteNumbered("a/b c"));
+    EXPECT_TRUE(capture.Write("popup.open"));
+    EXPECT_FALSE(capture.Write("../outside"));
+    EXPECT_FALSE(capture.Failed());
+    EXPECT_EQ(capture.WrittenCount(), 3);
+    for (const char* name : {"0001-Station.png", "0002-a-b-c.png", "popup.open.png"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "pictures" / name)) << name;
+
+    std::ofstream(folder.Path() / "file") << "not a folder";
+    Engine::ScreenCapture blocked(folder.Path() / "file" / "pictures");
+    EXPECT_TRUE(blocked.Failed());
+    EXPECT_NE(blocked.Failure().find("file"), std::string::npos) << blocked.Failure();
+    EXPECT_FALSE(blocked.Write("station"));
+    EXPECT_FALSE(blocked.WriteNumbered("Station"));
+    EXPECT_EQ(blocked.WrittenCount(), 0);
+}
+
+} // namespace
