@@ -159,13 +159,13 @@ TEST_F(EraPassModelTest, AYearMilestoneMovesTheYearOnBeforeTheClaimIsAnnounced) 
 
     Claim("p1930_free_20", "pass_1930_free");
 
-    EXPECT_EQ(context->Get<Era::EraModel>()->GetCurrentEraYear(), EraYearId("1950_1"));
+    EXPECT_EQ(context->Get<Era::EraModel>()->GetCurrentEraYear(), EraYearId("1950"));
     EXPECT_EQ(journal, (std::vector<std::string>{"year changed", "changed pass_1930", "year claimed p1930_free_20",
                                                  "claimed p1930_free_20"}));
 }
 
 TEST_F(EraPassModelTest, TwoMilestonesOfARowAtOneThresholdMakeOneEntryOfTheLater) {
-    LoadWith({{"era", R"({"DefinitionId": "1950", "YearDefinitionId": "1950_1"})"},
+    LoadWith({{"era", R"({"DefinitionId": "1950", "YearDefinitionId": "1950"})"},
               {"era_pass", R"({"EraPasses": [{"DefinitionId": "pass_1950", "Progress": 0, "Rows": [)"
                            R"({"DefinitionId": "pass_1950_free"}, {"DefinitionId": "pass_1950_premium"}]}]})"}});
     model = context->Get<EraPassModel>();
