@@ -32,7 +32,9 @@ protected:
         const std::string pass = R"({"DefinitionId": "pass_1930", "Progress": )" + std::to_string(progress) +
                                  R"(, "Rows": [)" + row("pass_1930_free", true, lastFree) + "," +
                                  row("pass_1930_premium", premiumBought, lastPremium) + "]}";
-        LoadWith({{"era", R"({"DefinitionId": ")" + era + R"(", "YearDefinitionId": ")" + era + R"(_2"})"},
+        // The era's second year, ten years on.
+        const std::string secondYear = std::to_string(std::stoi(era) + 10);
+        LoadWith({{"era", R"({"DefinitionId": ")" + era + R"(", "YearDefinitionId": ")" + secondYear + R"("})"},
                   {"era_pass", R"({"EraPasses": [)" + pass + more + "]}"}});
         model = context->Get<EraPassModel>();
         Listen<EraPassEvents::EraPassChangedEvent>(
