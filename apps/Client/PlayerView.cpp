@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "Content/PopupTitles.h"
 #include "Engine/Component.h"
 #include "Engine/Input/TouchScript.h"
 #include "Engine/Object.h"
@@ -25,25 +26,6 @@
 #include "System/String.h"
 
 namespace Client {
-
-std::string PopupTitle(const Quarrowe::Common::Popups::IPopup& popup) {
-    const auto* component = dynamic_cast<const Engine::Component*>(&popup);
-    if (component == nullptr || component->SceneObject() == nullptr) return {};
-    std::vector<const Engine::Transform*> walk{component->SceneObject()->Transform()};
-    while (!walk.empty()) {
-        const Engine::Transform* at = walk.back();
-        walk.pop_back();
-        const Engine::SceneObject& object = *at->SceneObject();
-        const std::string& name = object.Name();
-        const bool titled = name.find("Title") != std::string::npos || name.find("Header") != std::string::npos;
-        if (titled && object.ActiveInHierarchy()) {
-            std::string text = Engine::TouchPlayer::ShownText(object);
-            if (!text.empty()) return text;
-        }
-        for (int i = at->ChildCount(); i-- > 0;) walk.push_back(at->GetChild(i));
-    }
-    return {};
-}
 
 namespace {
 
@@ -84,7 +66,7 @@ std::string PopupsLine(Game::Presentation::PresentationContext* presentation) {
         popups.Find(
             [&line](const Quarrowe::Common::Popups::IPopup& popup) {
                 if (!line.empty()) line += "; ";
-                line += IdOf(popup) + " \"" + PopupTitle(popup) + "\"";
+                line += IdOf(popup) + " \"" + Content::ShownPopupTitle(popup) + "\"";
                 return false;
             },
             0);

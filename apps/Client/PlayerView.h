@@ -12,10 +12,6 @@ class IPopup;
 
 namespace Client {
 
-// The title a popup shows: the text of its first active descendant whose name holds "Title" or
-// "Header".
-std::string PopupTitle(const Quarrowe::Common::Popups::IPopup& popup);
-
 class PlayerView {
 public:
     // Called once at the end of every frame: reads what is shown, prints each changed line when

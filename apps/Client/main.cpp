@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Content/ContentRegistry.h"
+#include "Content/PopupTitles.h"
 #include "Engine/Object.h"
 #include "Engine/Application.h"
 #include "Engine/DeviceSettings.h"
@@ -244,7 +245,7 @@ private:
     void OnPopupOpened(const PopupEvents::OnPopupOpened& opened) {
         std::string title;
         if (const auto* popup = Quarrowe::Common::Popups::PopupManager::Instance().Get(opened.PopupId, opened.InstanceId))
-            title = Client::PopupTitle(*popup);
+            title = Content::ShownPopupTitle(*popup);
         _titles[InstanceKey(opened.PopupId, opened.InstanceId)] = title;
         std::printf("Client: popup opened %s \"%s\"\n", opened.PopupId.c_str(), title.c_str());
         std::fflush(stdout);

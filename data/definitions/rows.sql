@@ -84,23 +84,23 @@ INSERT INTO warehouse_material_consumable (id, material_id, reward_material_id, 
 INSERT INTO warehouse_level (level, capacity, upgrade_cooldown, req_era_year, price, gem_price, building_visual_index,
                              rails_count, gem_req_era_year) VALUES
     (1, 500, 0, '', '', '', 1, 2, ''),
-    (2, 800, 600, 'era_1_year_1',
+    (2, 800, 600, '1931',
      '{"Items":[{"Id":"material","Value":"money","Amount":1000,"IsDoubleable":false,"Weight":0}]}',
-     '{"Items":[{"Id":"material","Value":"gem","Amount":40,"IsDoubleable":false,"Weight":0}]}', 2, 3, 'era_1_year_1'),
-    (3, 1200, 1200, 'era_1_year_3',
+     '{"Items":[{"Id":"material","Value":"gem","Amount":40,"IsDoubleable":false,"Weight":0}]}', 2, 3, '1931'),
+    (3, 1200, 1200, '1933',
      '{"Items":[{"Id":"material","Value":"money","Amount":2000,"IsDoubleable":false,"Weight":0}]}',
-     '{"Items":[{"Id":"material","Value":"gem","Amount":80,"IsDoubleable":false,"Weight":0}]}', 3, 4, 'era_1_year_1'),
+     '{"Items":[{"Id":"material","Value":"gem","Amount":80,"IsDoubleable":false,"Weight":0}]}', 3, 4, '1931'),
     (5, 2000, 1800, '', '', '', 5, 5, '');
 
 INSERT INTO locomotive_depot_level (level, regenerated_durability_per_hour, upgrade_cooldown, req_era_year, price,
                                     gem_req_era_year, gem_price, rails_count, building_visual_index,
                                     rails_visual_index) VALUES
     (1, 0, 0, '', '', '', '', 2, 1, 1),
-    (2, 60, 600, 'era_1_year_1',
-     '{"Items":[{"Id":"material","Value":"money","Amount":500,"IsDoubleable":false,"Weight":0}]}', 'era_1_year_1',
+    (2, 60, 600, '1931',
+     '{"Items":[{"Id":"material","Value":"money","Amount":500,"IsDoubleable":false,"Weight":0}]}', '1931',
      '{"Items":[{"Id":"material","Value":"gem","Amount":25,"IsDoubleable":false,"Weight":0}]}', 3, 2, 2),
-    (3, 120, 900, 'era_1_year_3',
-     '{"Items":[{"Id":"material","Value":"money","Amount":900,"IsDoubleable":false,"Weight":0}]}', 'era_1_year_1',
+    (3, 120, 900, '1933',
+     '{"Items":[{"Id":"material","Value":"money","Amount":900,"IsDoubleable":false,"Weight":0}]}', '1931',
      '{"Items":[{"Id":"material","Value":"gem","Amount":45,"IsDoubleable":false,"Weight":0}]}', 4, 3, 3);
 
 INSERT INTO material_scale_coefficient (material_id, era_id, coefficient, pack_coefficient) VALUES
@@ -262,12 +262,12 @@ INSERT INTO factory (id, default_slot_count, purchased_slot_count, unlock_by_key
 -- The mill: levels 2 and 1 listed out of order; level 3 adds flour.
 INSERT INTO factory_level (id, level, req_era_year, upgrade_cooldown, factory_id, max_workers, full_workers_regen, diff,
                            price, gem_price, gem_req_era_year, building_visual_index, unlock_by_keys) VALUES
-    ('2_mill', 2, 'era_1_year_2', 600, 'mill', 8, 3600,
+    ('2_mill', 2, '1932', 600, 'mill', 8, 3600,
      '{"Workers":{"From":5,"To":8},"Products":[],"Amounts":[{"DefinitionId":"coal","From":1,"To":2}]}',
      '{"Items":[{"Id":"material","Value":"money","Amount":300,"IsDoubleable":false,"Weight":0}]}',
-     '{"Items":[{"Id":"material","Value":"gem","Amount":30,"IsDoubleable":false,"Weight":0}]}', 'era_1_year_1', 2, ''),
+     '{"Items":[{"Id":"material","Value":"gem","Amount":30,"IsDoubleable":false,"Weight":0}]}', '1931', 2, ''),
     ('1_mill', 1, '', 0, 'mill', 5, 375, '{"Products":[{"DefinitionId":"coal"}]}', '', '', '', 1, 'key_factory_a'),
-    ('3_mill', 3, 'era_1_year_3', 1200, 'mill', 8, 500, '{"Products":[{"DefinitionId":"diesel"}]}', '', '', '', 3, ''),
+    ('3_mill', 3, '1933', 1200, 'mill', 8, 500, '{"Products":[{"DefinitionId":"diesel"}]}', '', '', '', 3, ''),
     ('4_mill', 4, 'era_2_year_1', 1800, 'mill', 10, 375, '{"Products":[]}', '', '', '', 4, ''),
     ('1_factory_1', 1, '', 0, 'factory_1', 4, 100, '', '', '', '', 1, '');
 
@@ -298,9 +298,9 @@ INSERT INTO factory (id, default_slot_count, purchased_slot_count, unlock_by_key
 INSERT INTO factory_level (id, level, req_era_year, upgrade_cooldown, factory_id, max_workers, full_workers_regen, diff,
                            price, gem_price, gem_req_era_year, building_visual_index, unlock_by_keys) VALUES
     ('1_workshop', 1, '', 0, 'workshop', 4, 400, '{"Products":[{"DefinitionId":"coal"}]}', '', '', '', 1, ''),
-    ('2_workshop', 2, 'era_1_year_2', 600, 'workshop', 6, 600, '{"Products":[{"DefinitionId":"plank"}]}',
+    ('2_workshop', 2, '1932', 600, 'workshop', 6, 600, '{"Products":[{"DefinitionId":"plank"}]}',
      '{"Items":[{"Id":"material","Value":"money","Amount":300,"IsDoubleable":false,"Weight":0}]}',
-     '{"Items":[{"Id":"material","Value":"gem","Amount":30,"IsDoubleable":false,"Weight":0}]}', 'era_1_year_1', 2, '');
+     '{"Items":[{"Id":"material","Value":"gem","Amount":30,"IsDoubleable":false,"Weight":0}]}', '1931', 2, '');
 INSERT INTO factory_recipe (id, price, name_loca_key, product, workers, order_id, duration, view_slot, levels) VALUES
     ('recipe_workshop_coal', '{"Items":[{"Type":"id","Amount":5,"Value":"money"}]}', 'recipe_workshop_coal_name',
      '{"Items":[{"Id":"material","Value":"coal","Amount":30,"IsDoubleable":false,"Weight":0}]}', 2, 1, 120, 1,
@@ -355,11 +355,11 @@ INSERT INTO cargo_automation_line (id, income_material_id, travel_time, base_spe
     ('cargo_line_3', 'coal', 1200, 10, 'cargo_line_3_name', 'sprite_cargo_line_3', 3, NULL, '');
 
 INSERT INTO cargo_automation_line_slot (id, slot_id, line_id, req_era_year, unlock_price, train_condition) VALUES
-    ('cl1_s1', 1, 'cargo_line_1', 'year_1', '', ''),
-    ('cl1_s2', 2, 'cargo_line_1', 'year_1', NULL, '[{"type": 1, "stat_name": "Power", "amount": 3}]'),
-    ('cl1_s3', 3, 'cargo_line_1', 'year_2', '{"Items": [{"Id": 1, "Value": "money", "Amount": 50, "IsDoubleable": false, "Weight": 0}]}', ''),
-    ('cl2_s1', 1, 'cargo_line_2', 'year_1', '', ''),
-    ('cl3_s1', 1, 'cargo_line_3', 'year_1', '', '');
+    ('cl1_s1', 1, 'cargo_line_1', '1930', '', ''),
+    ('cl1_s2', 2, 'cargo_line_1', '1930', NULL, '[{"type": 1, "stat_name": "Power", "amount": 3}]'),
+    ('cl1_s3', 3, 'cargo_line_1', '1940', '{"Items": [{"Id": 1, "Value": "money", "Amount": 50, "IsDoubleable": false, "Weight": 0}]}', ''),
+    ('cl2_s1', 1, 'cargo_line_2', '1930', '', ''),
+    ('cl3_s1', 1, 'cargo_line_3', '1930', '', '');
 
 -- The first line's rows need 0, 50, 50 and 120 power, in that order.
 INSERT INTO cargo_automation_line_milestone (id, level, line_id, min_power, income_reward) VALUES
@@ -379,11 +379,11 @@ INSERT INTO passenger_automation_line (id, name_loca_key, sprite_id, region_id, 
     ('passenger_line_3', 'passenger_line_3_name', 'sprite_passenger_line_3', 'region_1', 3, '', NULL);
 
 INSERT INTO passenger_automation_line_slot (id, slot_id, line_id, req_era_year, unlock_price, train_condition) VALUES
-    ('pl1_s1', 1, 'passenger_line_1', 'year_1', '', ''),
-    ('pl1_s2', 2, 'passenger_line_1', 'year_1', '', ''),
-    ('pl1_s3', 3, 'passenger_line_1', 'year_2', '{"Items": [{"Id": 1, "Value": "money", "Amount": 30, "IsDoubleable": false, "Weight": 0}]}', ''),
-    ('pl2_s1', 1, 'passenger_line_2', 'year_1', '', ''),
-    ('pl3_s1', 1, 'passenger_line_3', 'year_1', '', '');
+    ('pl1_s1', 1, 'passenger_line_1', '1930', '', ''),
+    ('pl1_s2', 2, 'passenger_line_1', '1930', '', ''),
+    ('pl1_s3', 3, 'passenger_line_1', '1940', '{"Items": [{"Id": 1, "Value": "money", "Amount": 30, "IsDoubleable": false, "Weight": 0}]}', ''),
+    ('pl2_s1', 1, 'passenger_line_2', '1930', '', ''),
+    ('pl3_s1', 1, 'passenger_line_3', '1930', '', '');
 
 INSERT INTO passenger_automation_line_milestone (id, level, line_id, min_capacity, use_passengers,
                                                  income_reward) VALUES
@@ -408,14 +408,14 @@ INSERT INTO supply_depot (id, unlock_by_keys) VALUES
 -- The lowest level of the table is neither its first row nor a row of the first depot.
 INSERT INTO supply_depot_level (id, supply_depot_id, level, upgrade_cooldown, price, req_player_level, req_era_year,
                                 gem_price, gem_req_player_level, gem_req_era_year, building_visual_index) VALUES
-    ('sd2_l5', 'supply_depot_2', 5, 10, NULL, NULL, 'year_1', NULL, NULL, 'year_1', 5),
+    ('sd2_l5', 'supply_depot_2', 5, 10, NULL, NULL, '1930', NULL, NULL, '1930', 5),
     ('sd1_l1', 'supply_depot_1', 1, 600,
-     '{"Items": [{"Id": 1, "Value": "coal", "Amount": 40, "IsDoubleable": false, "Weight": 0}]}', 'year_1', 'year_1',
-     '{"Items": [{"Id": 1, "Value": "gem", "Amount": 12, "IsDoubleable": false, "Weight": 0}]}', 'year_1', 'year_1', 1),
+     '{"Items": [{"Id": 1, "Value": "coal", "Amount": 40, "IsDoubleable": false, "Weight": 0}]}', '1930', '1930',
+     '{"Items": [{"Id": 1, "Value": "gem", "Amount": 12, "IsDoubleable": false, "Weight": 0}]}', '1930', '1930', 1),
     ('sd1_l2', 'supply_depot_1', 2, 1200,
-     '{"Items": [{"Id": 1, "Value": "coal", "Amount": 80, "IsDoubleable": false, "Weight": 0}]}', 'year_1', 'year_2',
-     '{"Items": [{"Id": 1, "Value": "gem", "Amount": 30, "IsDoubleable": false, "Weight": 0}]}', 'year_1', 'year_1', 2),
-    ('sd1_l0', 'supply_depot_1', 0, 0, NULL, NULL, 'year_1', NULL, NULL, 'year_1', 0);
+     '{"Items": [{"Id": 1, "Value": "coal", "Amount": 80, "IsDoubleable": false, "Weight": 0}]}', '1930', '1940',
+     '{"Items": [{"Id": 1, "Value": "gem", "Amount": 30, "IsDoubleable": false, "Weight": 0}]}', '1930', '1930', 2),
+    ('sd1_l0', 'supply_depot_1', 0, 0, NULL, NULL, '1930', NULL, NULL, '1930', 0);
 
 INSERT INTO game_settings (module, name, value) VALUES
     ('player', 'demographic_survey_gem_reward_amount', '15'),
@@ -551,10 +551,10 @@ INSERT INTO wagon_depot_level (level, capacity, upgrade_cooldown, price, req_era
                                upgrade_categories, building_visual_index, rails_visual_index, rails_count,
                                wagon_capacity_diff) VALUES
     (1, 10, 0, '', '', '', '', 0, 1, 1, 1, ''),
-    (2, 20, 600, '{"Items":[{"Id":1,"Value":"money","Amount":100,"IsDoubleable":"0","Weight":0}]}', '1930_1', '1930_1',
+    (2, 20, 600, '{"Items":[{"Id":1,"Value":"money","Amount":100,"IsDoubleable":"0","Weight":0}]}', '1930', '1930',
      '{"Items":[{"Id":1,"Value":"gem","Amount":7,"IsDoubleable":"0","Weight":0}]}', 1, 2, 2, 2,
      '{"boxcar":0,"container_car":0,"flatcar":0,"hopper_closed":0,"livestock_car":0,"tank_car":0}'),
-    (3, 30, 1200, '{"Items":[{"Id":1,"Value":"money","Amount":300,"IsDoubleable":"0","Weight":0}]}', '1930_2', '1930_1',
+    (3, 30, 1200, '{"Items":[{"Id":1,"Value":"money","Amount":300,"IsDoubleable":"0","Weight":0}]}', '1940', '1930',
      '{"Items":[{"Id":1,"Value":"gem","Amount":20,"IsDoubleable":"0","Weight":0}]}', 0, 3, 2, 3, '');
 
 -- A row without a material is never found by a material id.
@@ -585,8 +585,8 @@ INSERT INTO passenger_train_info (passenger_train_id, build_date, country, engin
 INSERT INTO passenger_station_level (level, unload_rails_count, unloaded_passengers_count_per_hundred_seconds, capacity,
                                      warehouse_limit, upgrade_cooldown, price, req_era_year, gem_req_era_year, gem_price,
                                      building_visual_index, rails_visual_index) VALUES
-    (1, 2, 60, 100, 0, 0, NULL, '1930_1', '1930_1', NULL, 1, 1),
-    (2, 3, 8, 150, 0, 300, '{"Items": [{"Id": 1, "Value": "money", "Amount": 50, "IsDoubleable": false, "Weight": 0}]}', '1930_1', '1930_1', '{"Items": [{"Id": 1, "Value": "gem", "Amount": 9, "IsDoubleable": false, "Weight": 0}]}', 2, 2);
+    (1, 2, 60, 100, 0, 0, NULL, '1930', '1930', NULL, 1, 1),
+    (2, 3, 8, 150, 0, 300, '{"Items": [{"Id": 1, "Value": "money", "Amount": 50, "IsDoubleable": false, "Weight": 0}]}', '1930', '1930', '{"Items": [{"Id": 1, "Value": "gem", "Amount": 9, "IsDoubleable": false, "Weight": 0}]}', 2, 2);
 
 -- The cargo crane: 20, 40 and 80 wagons per 100 s; trains detach by themselves below level 2.
 INSERT INTO cargo_crane_level (level, upgrade_cooldown, unload_rails_count, rails_count,
@@ -594,11 +594,11 @@ INSERT INTO cargo_crane_level (level, upgrade_cooldown, unload_rails_count, rail
                                gem_req_era_year, building_visual_index, rails_visual_index, peron_length) VALUES
     (1, 0, 2, 1, 20, '', '', '', '', 1, 1, 40),
     (2, 600, 3, 2, 40, '{"Items":[{"Id":"material","Value":"money","Amount":1000,"IsDoubleable":false,"Weight":0}]}',
-     'era_1_year_1', '{"Items":[{"Id":"material","Value":"gem","Amount":50,"IsDoubleable":false,"Weight":0}]}',
-     'era_1_year_1', 2, 2, 50),
+     '1931', '{"Items":[{"Id":"material","Value":"gem","Amount":50,"IsDoubleable":false,"Weight":0}]}',
+     '1931', 2, 2, 50),
     (3, 1200, 4, 3, 80, '{"Items":[{"Id":"material","Value":"money","Amount":2000,"IsDoubleable":false,"Weight":0}]}',
-     'era_1_year_3', '{"Items":[{"Id":"material","Value":"gem","Amount":90,"IsDoubleable":false,"Weight":0}]}',
-     'era_1_year_1', 3, 3, 60.5);
+     '1933', '{"Items":[{"Id":"material","Value":"gem","Amount":90,"IsDoubleable":false,"Weight":0}]}',
+     '1931', 3, 3, 60.5);
 
 INSERT INTO game_settings (module, name, value) VALUES
     ('tutorial', 'auto_detach_to_cargo_crane_level', '2');
@@ -609,13 +609,13 @@ INSERT INTO fuel_station_level (level, capacity, fuel_regen_interval, fuel_regen
                                 upgrade_cooldown, req_era_year, price, gem_price, gem_req_era_year,
                                 building_visual_index, fuel_locomotive_id, fuel_wagon_id, fuel_wagon_amount) VALUES
     (1, 100, 60, 10, 200, 0, '', '', '', '', 1, 'loco_steam_1', 'hopper_basic_1', 5),
-    (2, 150, 60, 25, 300, 900, 'era_1_year_1',
+    (2, 150, 60, 25, 300, 900, '1931',
      '{"Items":[{"Id":"material","Value":"money","Amount":800,"IsDoubleable":false,"Weight":0}]}',
-     '{"Items":[{"Id":"material","Value":"gem","Amount":40,"IsDoubleable":false,"Weight":0}]}', 'era_1_year_1', 2,
+     '{"Items":[{"Id":"material","Value":"gem","Amount":40,"IsDoubleable":false,"Weight":0}]}', '1931', 2,
      'loco_steam_1', 'hopper_basic_1', 6),
-    (3, 200, 45, 25, 400, 1800, 'era_1_year_3',
+    (3, 200, 45, 25, 400, 1800, '1933',
      '{"Items":[{"Id":"material","Value":"money","Amount":1600,"IsDoubleable":false,"Weight":0}]}',
-     '{"Items":[{"Id":"material","Value":"gem","Amount":80,"IsDoubleable":false,"Weight":0}]}', 'era_1_year_1', 3,
+     '{"Items":[{"Id":"material","Value":"gem","Amount":80,"IsDoubleable":false,"Weight":0}]}', '1931', 3,
      'loco_steam_1', 'hopper_basic_1', 8),
     -- A broken row: cycles of no length that refill nothing.
     (9, 100, 0, 0, 200, 0, '', '', '', '', 1, 'loco_fuel', 'wagon_fuel', 0);
@@ -629,9 +629,9 @@ INSERT INTO boost (id, category, operation, sprite_id, value, affected) VALUES
 
 -- Event-factory recipes are scaled by the current era year's coefficient.
 INSERT INTO era_year (id, recipe_coefficient) VALUES
-    ('era_1_year_1', 1.3),
-    ('era_1_year_2', 1),
-    ('era_1_year_3', 1.5);
+    ('1931', 1.3),
+    ('1932', 1),
+    ('1933', 1.5);
 
 -- The trains' fuel, which the fuel station makes; it takes no room in the warehouse.
 INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, era_id, gem_price, max_gem_price, event_id,
@@ -643,21 +643,21 @@ INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, er
 INSERT INTO era (id, previous_era_id, next_era_id, name_loca_key, year_loca_key, sprite_id, fuel_cost_coefficient,
                  unlock_by_keys, rewards, req_map_point, map_asset, is_available, req_cargo_automations,
                  req_passenger_automations, cars) VALUES
-    ('1930', NULL, '1950', 'era_1930_name', 'era_1930_year', 'icon_era_1930', 1, '', '', 40, 'Map1930', 1, 1, 1,
+    ('1930', NULL, '1950', 'era_1930_name', '1930', 'icon_era_1930', 1, '', '', 40, 'Map1930', 1, 1, 1,
      '["car_sedan","car_truck"]'),
-    ('1950', '1930', '1970', 'era_1950_name', 'era_1950_year', 'icon_era_1950', 1.5, 'key_era_1950',
+    ('1950', '1930', '1970', 'era_1950_name', '1950', 'icon_era_1950', 1.5, 'key_era_1950',
      '{"Items":[{"Id":"material","Value":"plank","Amount":10,"IsDoubleable":false,"Weight":0}]}', 60, 'Map1950', 1, 2,
      1, ''),
-    ('1970', '1950', NULL, 'era_1970_name', 'era_1970_year', 'icon_era_1970', 2, 'key_era_1970', '', 80, 'Map1970', 0, 3,
+    ('1970', '1950', NULL, 'era_1970_name', '1970', 'icon_era_1970', 2, 'key_era_1970', '', 80, 'Map1970', 0, 3,
      2, '[]');
 
 INSERT INTO era_year (id, era_id, name_loca_key, next_id, sorting, recipe_coefficient) VALUES
-    ('1930_1', '1930', 'year_1930_1', '1930_2', 1, 1),
-    ('1930_2', '1930', 'year_1930_2', '1950_1', 2, 1.25),
-    ('1950_2', '1950', 'year_1950_2', '1970_1', 4, 1.5),
-    ('1950_1', '1950', 'year_1950_1', '1950_2', 3, 1.5),
-    ('1950_1b', '1950', 'year_1950_1b', '1950_2', 3, 1.5),
-    ('1970_1', '1970', 'year_1970_1', '', 5, 2);
+    ('1930', '1930', 'year_1930', '1940', 1, 1),
+    ('1940', '1930', 'year_1940', '1950', 2, 1.25),
+    ('1960', '1950', 'year_1960', '1970', 4, 1.5),
+    ('1950', '1950', 'year_1950', '1960', 3, 1.5),
+    ('1955', '1950', 'year_1955', '1960', 3, 1.5),
+    ('1970', '1970', 'year_1970', '', 5, 2);
 
 INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, era_id, gem_price, max_gem_price, event_id,
                       tags, unlock_by_keys, popup_action) VALUES
@@ -863,12 +863,12 @@ INSERT INTO city_map (id, x, y, parcel_id) VALUES
 
 INSERT INTO city_parcel (id, name_loca_key, next_id, price, req_era_year, gem_price, gem_req_era_year, y_index, pivot_x,
                          pivot_y, asset_name) VALUES
-    ('parcel_b', 'parcel_b_name', '', NULL, 'era_1_year_3', NULL, 'era_1_year_1', 0.5, 20, 20, 'parcel_b_asset'),
-    ('base', 'parcel_base_name', 'parcel_a', NULL, 'era_1_year_1', NULL, 'era_1_year_1', 0, 0, 0, 'parcel_base_asset'),
+    ('parcel_b', 'parcel_b_name', '', NULL, '1933', NULL, '1931', 0.5, 20, 20, 'parcel_b_asset'),
+    ('base', 'parcel_base_name', 'parcel_a', NULL, '1931', NULL, '1931', 0, 0, 0, 'parcel_base_asset'),
     ('parcel_orphan', 'parcel_orphan_name', '', NULL, '', NULL, '', 0, 0, 0, 'parcel_orphan_asset'),
     ('parcel_a', 'parcel_a_name', 'parcel_b',
-     '{"Items": [{"Id": 1, "Value": "money", "Amount": 500, "IsDoubleable": false, "Weight": 0}]}', 'era_1_year_1',
-     '{"Items": [{"Id": 1, "Value": "gem", "Amount": 20, "IsDoubleable": false, "Weight": 0}]}', 'era_1_year_1', 1.25,
+     '{"Items": [{"Id": 1, "Value": "money", "Amount": 500, "IsDoubleable": false, "Weight": 0}]}', '1931',
+     '{"Items": [{"Id": 1, "Value": "gem", "Amount": 20, "IsDoubleable": false, "Weight": 0}]}', '1931', 1.25,
      10, 10, 'parcel_a_asset');
 
 -- The first two share the population 100.
@@ -889,14 +889,14 @@ INSERT INTO company_level (level, min_company_value, rewards, name_loca_key, spr
     (2, 1000, '{"Items":[{"Id":"material","Value":"gem","Amount":10,"IsDoubleable":false,"Weight":0}]}', 'company_level_2', 'icon_company_2'),
     (3, 5000, '', 'company_level_3', 'icon_company_3');
 
--- Competitor values from the years 1930_1 (order 1), 1950_1 (order 3) and 1950_2 (order 4); no
--- row covers 1970_1.
+-- Competitor values from the years 1930 (order 1), 1950 (order 3) and 1960 (order 4); no
+-- row covers 1970.
 INSERT INTO company_value_competitor (min_era_year, percentile999, percentile99, percentile90, percentile80,
                                       percentile70, percentile60, percentile50, percentile40, percentile30,
                                       percentile20, percentile10, percentile0) VALUES
-    ('1930_1', 1200, 1100, 1000, 900, 800, 700, 600, 500, 400, 300, 200, 100),
-    ('1950_1', 12000, 11000, 10000, 9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000, 1000),
-    ('1950_2', 24000, 22000, 20000, 18000, 16000, 14000, 12000, 10000, 8000, 6000, 4000, 2000);
+    ('1930', 1200, 1100, 1000, 900, 800, 700, 600, 500, 400, 300, 200, 100),
+    ('1950', 12000, 11000, 10000, 9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000, 1000),
+    ('1960', 24000, 22000, 20000, 18000, 16000, 14000, 12000, 10000, 8000, 6000, 4000, 2000);
 
 INSERT INTO company_value_competitor_name_pool (pool_id, percentile999, percentile99, percentile90, percentile80,
                                                 percentile70, percentile60, percentile50, percentile40,
@@ -965,25 +965,25 @@ INSERT INTO regular_content_offer (id, price, reward, availability, max_purchase
                                    type) VALUES
     ('offer_loco_diesel', '{"Items":[{"Id":"material","Value":"gem","Amount":50,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"locomotive","Value":"loco_diesel_1","Amount":3,"IsDoubleable":false,"Weight":0}]}',
-     '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 1, '1930_1', '1930', 'locomotive'),
+     '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 1, '1930', '1930', 'locomotive'),
     ('offer_hopper', '{"Items":[{"Id":"material","Value":"money","Amount":200,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"wagon","Value":"hopper_large","Amount":1,"IsDoubleable":false,"Weight":0}]}',
-     '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 5, '1930_1', '1930', 'WAGON'),
+     '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 5, '1930', '1930', 'WAGON'),
     ('offer_pt_steam', '{"Items":[{"Id":"material","Value":"money","Amount":100,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"passenger_train","Value":"pt_steam_1","Amount":2,"IsDoubleable":false,"Weight":0}]}',
-     '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 1, '1930_1', '1930', 'passenger_train'),
+     '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 1, '1930', '1930', 'passenger_train'),
     ('offer_res_small', '{"Items":[{"Id":"material","Value":"money","Amount":300,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"residential_building","Value":"res_small","Amount":1,"IsDoubleable":false,"Weight":0}]}',
-     '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 10, '1930_1', '1930', 'residential_building'),
+     '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 10, '1930', '1930', 'residential_building'),
     ('offer_svc_park', '{"Items":[{"Id":"material","Value":"money","Amount":100,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"service_building","Value":"svc_park","Amount":1,"IsDoubleable":false,"Weight":0}]}',
-     '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 10, '1930_1', '1930', 'service_building'),
+     '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 10, '1930', '1930', 'service_building'),
     ('offer_res_tall', '{"Items":[{"Id":"material","Value":"money","Amount":10,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"residential_building","Value":"res_tall","Amount":2,"IsDoubleable":false,"Weight":0}]}',
-     '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 10, '1950_1', '1950', 'residential_building'),
+     '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 10, '1950', '1950', 'residential_building'),
     ('offer_future', '{"Items":[{"Id":"material","Value":"money","Amount":999999,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"locomotive","Value":"loco_event_1","Amount":1,"IsDoubleable":false,"Weight":0}]}',
-     '{"from":"2030-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 1, '1930_1', '1930', 'steam_engine');
+     '{"from":"2030-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 1, '1930', '1930', 'steam_engine');
 
 INSERT INTO tutorial (id, "group", trigger, t1, t2, trigger_count, condition, action_delay, action, p1, p2,
                       send_to_dwh) VALUES

@@ -74,6 +74,7 @@ System::Task<void> EngineLocalization::Initialize() {
     auto table = co_await GetTableAsync(tableName);
     if (alive.expired()) co_return;
     _stringTable = std::move(table);
+    _missedCodes.Clear();
     _isInitialized = true;
 }
 
@@ -92,6 +93,7 @@ System::Task<void> EngineLocalization::LoadSelected() {
     auto table = co_await GetTableAsync(Config(_config).DefaultStringTableName);
     if (alive.expired()) co_return;
     _stringTable = std::move(table);
+    _missedCodes.Clear();
     OnLanguageChanged.Invoke();
 }
 
@@ -121,10 +123,10 @@ std::string EngineLocalization::Translate(std::string_view translationCode, cons
     if (_showTranslationCodes) return std::string(translationCode);
     static const System::FormatValues none;
     const System::FormatValues& values = args != nullptr ? *args : none;
-    if (_stringTable) {
+    if (_stringTable && !_missedCodes.Contains(translationCode)) {
         const Engine::StringTableEntry* entry = _stringTable->GetEntry(translationCode);
         if (entry != nullptr && !entry->Value().empty()) return entry->GetLocalizedString(values);
-        LogWarning("Entry not exist in this language! " + std::string(translationCode));
+        if (_missedCodes.Add(translationCode)) LogWarning("Entry not exist in this language! " + std::string(translationCode));
     }
     return TryUseFallback(translationCode, values);
 }

@@ -7,6 +7,7 @@
 
 #include "Engine/Localization/LocalizationSettings.h"
 #include "Quarrowe.Common.Localization/ILocalization.h"
+#include "Quarrowe.Common.Localization/MissedCodes.h"
 #include "System/Event.h"
 
 namespace Quarrowe::Common::Localization {
@@ -64,6 +65,8 @@ private:
     System::Event<> OnLanguageChanged;
     Engine::Ref<LocalizationConfigDefinition> _config;
     std::shared_ptr<const Engine::StringTable> _stringTable;
+    // Codes the current table lacks: the fallback table answers them without a new look-up.
+    mutable MissedCodes _missedCodes;
     std::shared_ptr<const Engine::StringTable> _fallbackStringTable;
     std::vector<std::string> _availableLocales;
     std::optional<Engine::Locale> _defaultLocale;

@@ -52,6 +52,7 @@ void Localization::ChangeLanguage(std::shared_ptr<LanguageFile> file) {
     file->LoadDictionary();
     file->LoadFont();
     _currentLanguageFile = std::move(file);
+    _missedCodes.Clear();
     OnLanguageChanged.Invoke();
 }
 
@@ -89,8 +90,10 @@ std::optional<std::string> Localization::ShownWithoutLookup(std::string_view tra
 }
 
 const LanguageFile* Localization::FileWithOrWarn(std::string_view translationCode) const {
+    if (_missedCodes.Contains(translationCode)) return nullptr;
     const LanguageFile* file = FileWith(translationCode);
-    if (file == nullptr) LogWarning("Translation doesn't exist. ID=\"" + std::string(translationCode) + "\"");
+    if (file == nullptr && _missedCodes.Add(translationCode))
+        LogWarning("Translation doesn't exist. ID=\"" + std::string(translationCode) + "\"");
     return file;
 }
 
@@ -110,10 +113,12 @@ std::string Localization::SmartTranslate(std::string_view translationCode, const
 
 void Localization::OverrideKey(const std::string& key, const std::string& value) {
     (_currentLanguageFile ? _currentLanguageFile : _fallbackLanguageFile)->Override(key, value);
+    _missedCodes.Clear();
 }
 
 void Localization::OverrideFallbackKey(const std::string& key, const std::string& value) {
     _fallbackLanguageFile->Override(key, value);
+    _missedCodes.Clear();
 }
 
 void Localization::SetShowTranslationCodes(bool value) {

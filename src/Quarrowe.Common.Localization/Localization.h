@@ -8,6 +8,7 @@
 
 #include "Quarrowe.Common.Localization/ILocalization.h"
 #include "Quarrowe.Common.Localization/LocalizationConfig.h"
+#include "Quarrowe.Common.Localization/MissedCodes.h"
 #include "System/Event.h"
 
 namespace Quarrowe::Common::Localization {
@@ -56,7 +57,7 @@ private:
     // What to show instead of looking the code up: nothing for an empty code (warned), the code
     // itself while codes are shown; none when the code is to be looked up.
     std::optional<std::string> ShownWithoutLookup(std::string_view translationCode) const;
-    // The file holding the code, or nullptr with a warning.
+    // The file holding the code, or nullptr, warned of at the first miss since the texts changed.
     const LanguageFile* FileWithOrWarn(std::string_view translationCode) const;
 
     System::Event<> OnLanguageChanged;
@@ -65,6 +66,7 @@ private:
     std::vector<std::string> _availableLocales;
     LocalizationConfig _config;
     bool _showTranslationCodes = false;
+    mutable MissedCodes _missedCodes;
 };
 
 } // namespace Quarrowe::Common::Localization

@@ -284,8 +284,8 @@ TEST_F(HudTest, TheTrainsButtonFollowsTheInitialDataTrainThroughItsArrivalAndUnl
     EXPECT_EQ(summaries[1], TrainState::Arriving);
     EXPECT_EQ(summaries[2], TrainState::Arrived);
     EXPECT_TRUE(labels[0].ends_with("s")) << labels[0];
-    EXPECT_EQ(labels[1], "GUI123");
-    EXPECT_EQ(labels[2], "GUI128");
+    EXPECT_EQ(labels[1], "ARRIVING");
+    EXPECT_EQ(labels[2], "ARRIVED");
     EXPECT_TRUE(signalWhileArriving);
 }
 

@@ -37,6 +37,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/UXTesting/UXTestingPopup.h"
 #include "Scripts/Definitions/LocationSpeechDefinition.h"
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/EraScreenTransition/EraScreenTransitionPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/MessageBoard/MessageBoardPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SettingsPopupParameters.h"
 #include "Scripts/Definitions/GameDefinitions.h"
@@ -181,6 +182,13 @@ inline const std::map<std::string, Opener>& Openers() {
              return std::any(UIP::ConfirmationPopupParameters(
                  std::make_shared<UIP::BasicConfirmationStrategy>(c.Translate("SYS010")), [] {}, [] {}));
          }},
+        // The map's era card when the era changes: the year completed, the new era's year.
+        {"era_screen_transition",
+         [](const OpenerContext& c) {
+             return std::any(UIP::EraScreenTransitionPopupParameters{"1940", "1950", c.Translate("era_1930_name"),
+                                                                     c.Translate("era_1950_name"),
+                                                                     Game::Model::Identifiers::EraId("1950")});
+         }},
         {"screen_transition",
          [](const OpenerContext&) { return std::any(P::ScreenTransitionPopupParameters("")); }},
         {"account_deletion",
@@ -223,8 +231,8 @@ inline const std::map<std::string, Opener>& Openers() {
              offer.BuildingName = c.Translate("BLD004");
              offer.StatName = c.Translate("BLD004");
              offer.UpgradeDuration = 600;
-             offer.RequiredEraYear = Game::Model::Identifiers::EraYearId("era_1_year_1");
-             offer.PremiumUpgradeEraYearRequirement = Game::Model::Identifiers::EraYearId("era_1_year_1");
+             offer.RequiredEraYear = Game::Model::Identifiers::EraYearId("1931");
+             offer.PremiumUpgradeEraYearRequirement = Game::Model::Identifiers::EraYearId("1931");
              offer.PremiumUpgradeGemCost = 40;
              offer.GetRemainingSeconds = [] { return 0; };
              offer.BuildAction = [](bool) {};

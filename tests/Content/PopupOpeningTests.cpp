@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "Content/BootedApplication.h"
+#include "Content/LanguageFiles.h"
+#include "Content/PopupTitles.h"
 #include "Content/ContentRegistry.h"
 #include "Content/Scenes/GameScenes.h"
 #include "Engine/Object.h"
@@ -47,18 +50,6 @@ using Quarrowe::Common::Popups::PopupManager;
 using Quarrowe::Common::Popups::PopupState;
 using PopupOpeners::OpenerContext;
 using PopupOpeners::Openers;
-
-// The keys of the shipped English language file.
-std::set<std::string> LanguageKeys() {
-    std::set<std::string> keys;
-    std::ifstream file(std::filesystem::path(CORVALE_SOURCE_DATA) / "Localization" / "Languages" / "en.txt");
-    std::string line;
-    while (std::getline(file, line)) {
-        const auto separator = line.find("*#*");
-        if (separator != std::string::npos && separator > 0) keys.insert(line.substr(0, separator));
-    }
-    return keys;
-}
 
 // The texts shown under root (active objects only).
 std::vector<std::string> ShownTexts(const Engine::SceneObject& root) {
@@ -115,14 +106,37 @@ const std::set<std::string>& OpenerPending() {
         // The test data's player owns no locomotive or passenger train to repair (TrainListTest
         // opens it from the train list for the trainyard play's idle locomotive).
         "durability_consumables",
-        // The new era's year is its year_loca_key shown as it is, and the test data's year keys
-        // are language keys (RegionMapTest opens it from the map's era card).
-        "era_screen_transition",
         // The same as the pass: the hub closes itself for a run without the player's event data
         // (RegionMapTest opens it from the pass of a joined run).
         "event_hub",
     };
     return pending;
+}
+
+// The title each popup shows with its opener's parameters, as its own data or its caller gives
+// it; a popup missing here shows none.
+const std::map<std::string, std::string>& Titles() {
+    static const std::map<std::string, std::string> titles = {
+        {"server_error", "An unexpected error occurred."},
+        {"message_box", "An unexpected error occurred."},
+        {"generic_info", "An unexpected error occurred."},
+        {"update", "Update required"},
+        {"input", "Environment"},
+        {"welcome", "Event"},
+        {"info_popup", "Trains"},
+        {"premium_upgrade", "Warehouse"},
+        {"build_building", "Warehouse"},
+        {"cargo_crane", "Cargo crane"},
+        {"passenger_station", "Passenger station"},
+        {"job_complete", "Coal for the town"},
+        {"job_complete_upgrade", "Coal for the town"},
+        {"mega_job_complete", "The great coal haul"},
+        {"factory_upgrade", "Workshop"},
+        {"factory_upgrade_complete", "Workshop"},
+        {"factory_consumables", "Workshop"},
+        {"automatization_warning", "Automation"},
+    };
+    return titles;
 }
 
 TEST_F(BootedPopupsTest, EveryShippedPopupOpensWithItsOpenersParametersShowsTranslatedTextsAndClosesCleanly) {
@@ -134,8 +148,9 @@ TEST_F(BootedPopupsTest, EveryShippedPopupOpensWithItsOpenersParametersShowsTran
     auto& presentation = application->GetContext<PresentationContext>();
     ASSERT_EQ(&presentation.NewPopups(), &PopupManager::Instance()) << "the client runs the real popup manager";
     const OpenerContext opener{presentation, *application};
-    const std::set<std::string> keys = LanguageKeys();
+    const std::set<std::string> keys = Testing::KeysUnlikeTheirTexts("en");
     ASSERT_FALSE(keys.empty());
+    static const std::regex numberedKey("(GUI|SYS|BLD|NUVI)[0-9]{3}");
 
     std::vector<std::string> shipped;
     for (auto* prototype : Engine::Resources::LoadAll<Quarrowe::Common::Popups::Popup<>>(Scenes::PopupsFolder))
@@ -171,7 +186,11 @@ TEST_F(BootedPopupsTest, EveryShippedPopupOpensWithItsOpenersParametersShowsTran
         const std::uint64_t instance = popup->InstanceId();
         for (const std::string& text : ShownTexts(*popup->SceneObject())) {
             EXPECT_EQ(keys.count(text), 0u) << "the key " << text << " is shown as its own text";
+            EXPECT_FALSE(std::regex_match(text, numberedKey)) << "the key " << text << " is shown as its own text";
         }
+        const auto title = Titles().find(id);
+        EXPECT_EQ(ShownPopupTitle(*popup), title != Titles().end() ? title->second : std::string())
+            << "its title (empty where nothing gives it one)";
         popups.Close(id, instance);
         // The update popup opens again as it closes: the instance opened here is what must go.
         ASSERT_TRUE(DriveUntil([&] { return popups.Get(id, instance) == nullptr; })) << "it did not close";

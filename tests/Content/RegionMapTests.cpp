@@ -181,7 +181,7 @@ TEST_F(RegionMapTest, TheHudsMapButtonShowsTheErasMapWithItsGoalsItsEraListAndTh
     EXPECT_FALSE(card.IsEraGoalsCompleted());
     EXPECT_EQ(card.CurrentSize(), UIP::MapEraCardBehaviour::SmallSizeState);
     EXPECT_FALSE(card._enterButton->Interactable()) << "the next era waits for all four goals";
-    EXPECT_EQ(card._enterButton->Text->Text(), Translate("era_1950_name") + " era_1950_year")
+    EXPECT_EQ(card._enterButton->Text->Text(), Translate("era_1950_name") + " 1950")
         << "the next era's name, translated, and its year key as it is";
     EXPECT_EQ(card._campaignCard->_typeText->Text->Text(), Translate("GUI223"));
     EXPECT_EQ(card._campaignCard->CurrentState(), "Incomplete") << "the campaign has no action";
@@ -191,7 +191,7 @@ TEST_F(RegionMapTest, TheHudsMapButtonShowsTheErasMapWithItsGoalsItsEraListAndTh
     const auto items = map->_eraSelector->Items();
     ASSERT_EQ(items.size(), 1u) << "the first era has no earlier one";
     EXPECT_EQ(items.front()->ShownEra(), EraId("1930"));
-    EXPECT_EQ(map->_eraProgressBar->Text->Text(), Translate("era_1930_year"));
+    EXPECT_EQ(map->_eraProgressBar->Text->Text(), Translate("1930"));
     EXPECT_FALSE(map->_eventLocations->SceneObject()->ActiveSelf()) << "no running event lists a region";
 
     // The detail view of a region without a scene of its own, and back.
@@ -213,12 +213,12 @@ TEST_F(RegionMapTest, AnEraChangeOnTheMapPlaysTheEraChangeScreenWhoseButtonOpens
     if (HasFatalFailure()) return;
     ASSERT_NE(OpenMapFromTheHud(), nullptr);
     Presentation().EventAggregator()->Trigger(
-        Game::Model::Era::EraModelEvents::EraChangedEvent{Game::Model::Identifiers::EraYearId("1930_2"), EraId("1950")});
+        Game::Model::Era::EraModelEvents::EraChangedEvent{Game::Model::Identifiers::EraYearId("1940"), EraId("1950")});
     ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::EraScreenTransitionPopup>() != nullptr; }));
     UIP::EraScreenTransitionPopup& transition = *OpenPopup<UIP::EraScreenTransitionPopup>();
     EXPECT_EQ(PopupManager::Instance().Get("map"), nullptr) << "the era card closed every popup";
-    EXPECT_EQ(transition._yearText->Text(), "1930_2");
-    EXPECT_EQ(transition._newYearText->Text(), "era_1950_year");
+    EXPECT_EQ(transition._yearText->Text(), "1940");
+    EXPECT_EQ(transition._newYearText->Text(), "1950");
     EXPECT_EQ(transition._eraNameText->Text(), Translate("era_1930_name"));
     EXPECT_EQ(transition._newEraNameText->Text(), Translate("era_1950_name"));
     // The new era's map loads behind the popup; the change animation ends after it.

@@ -13,6 +13,7 @@
 #include "Quarrowe.Common.Localization/LocalizationResources.h"
 #include "System/Exception.h"
 #include "System/Task.h"
+#include "Quarrowe.Common.Localization/GermanWithout.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/LogCapture.h"
 
@@ -34,6 +35,7 @@ class EngineLocalizationTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        RegisterGermanWithout("era_pass_premium");
         LocalizationResources::RegisterFolder(CORVALE_LOCALIZATION_DATA);
     }
     void TearDown() override {
@@ -84,6 +86,9 @@ TEST_F(EngineLocalizationTest, InitializedServiceFallsBackToTheDefaultLocaleOnAn
     EXPECT_EQ(localization.Translate("era_pass_premium"), "Premium era pass");
     EXPECT_THAT(Warnings(),
                 ::testing::ElementsAre("[Localization] Entry not exist in this language! era_pass_premium"));
+    // Shown again at the next refresh: the fallback answers without a second warning.
+    EXPECT_EQ(localization.Translate("era_pass_premium"), "Premium era pass");
+    EXPECT_EQ(Warnings().size(), 1u);
     EXPECT_EQ(localization.InverseTranslate("OK"), "");
 }
 
@@ -107,7 +112,7 @@ TEST_F(EngineLocalizationTest, WithoutAProjectLocaleTheFallbackIsEnglish) {
     System::Task<void> initialize = localization.Initialize();
     RunFrames(10);
     ASSERT_TRUE(localization.IsInitialized());
-    EXPECT_EQ(localization.Translate("BLD039"), "Upgrade the wagon depot to hold more wagons.");
+    EXPECT_EQ(localization.Translate("era_pass_premium"), "Premium era pass");
 }
 
 TEST_F(EngineLocalizationTest, AFaultingTableLoadFaultsInitialize) {

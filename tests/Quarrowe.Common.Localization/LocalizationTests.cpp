@@ -18,6 +18,7 @@
 #include "Quarrowe.Common.Localization/StringExtensions.h"
 #include "System/Exception.h"
 #include "System/Task.h"
+#include "Quarrowe.Common.Localization/GermanWithout.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/LogCapture.h"
 
@@ -37,6 +38,7 @@ class LocalizationTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        RegisterGermanWithout("era_pass_premium");
         LocalizationResources::RegisterFolder(CORVALE_LOCALIZATION_DATA);
         Engine::Application::SetSystemLanguage(SystemLanguage::German);
     }
@@ -71,6 +73,21 @@ TEST_F(LocalizationTest, GermanDeviceFallsBackToEnglishThenToTheKey) {
     EXPECT_EQ(localization.Translate("NOPE001"), "NOPE001");
     EXPECT_THAT(Warnings(), ::testing::ElementsAre("[Localization] Translation doesn't exist. ID=\"NOPE001\";\n"
                                                    "Default language file: Languages/en"));
+}
+
+// A text on screen is translated at every refresh: a missing key is looked up and warned of once,
+// until the texts change.
+TEST_F(LocalizationTest, AMissingKeyIsWarnedOfOnceUntilTheTextsChange) {
+    Localization localization(nullptr, false);
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        EXPECT_EQ(localization.Translate("NOPE001"), "NOPE001");
+        EXPECT_EQ(localization.SmartTranslate("NOPE001", nullptr), "NOPE001");
+    }
+    EXPECT_EQ(Warnings().size(), 1u);
+    localization.OverrideKey("NOPE001", "Now there");
+    EXPECT_EQ(localization.Translate("NOPE001"), "Now there");
+    EXPECT_EQ(localization.Translate("NOPE002"), "NOPE002");
+    EXPECT_EQ(Warnings().size(), 2u) << "another missing key is warned of on its own";
 }
 
 TEST_F(LocalizationTest, DeviceLanguageChoosesTheLocale) {

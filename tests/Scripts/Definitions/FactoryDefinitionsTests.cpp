@@ -55,8 +55,8 @@ TEST_F(FactoryDefinitionsTest, LevelRowsParseTheirPricesAndDiff) {
     const auto level = definitions.Get<FactoryLevelDefinition>("2_mill");
     EXPECT_EQ(level->Id(), FactoryLevelId("2_mill"));
     EXPECT_EQ(level->FactoryId(), mill);
-    EXPECT_EQ(level->RequiredEraYear(), EraYearId("era_1_year_2"));
-    EXPECT_EQ(level->GemRequiredEraYear(), EraYearId("era_1_year_1"));
+    EXPECT_EQ(level->RequiredEraYear(), EraYearId("1932"));
+    EXPECT_EQ(level->GemRequiredEraYear(), EraYearId("1931"));
     EXPECT_EQ(level->UpgradeDuration, 600);
     ASSERT_EQ(level->UpgradePrice().Items()->size(), 1U);
     EXPECT_EQ(level->UpgradePrice().GetMaterialAmount(MaterialId("money")), 300);

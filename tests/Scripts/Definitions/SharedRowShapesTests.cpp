@@ -30,7 +30,7 @@ protected:
     GameDefinitions definitions;
 };
 
-// ---- the level rows: level 2 costs money or gems from era_1_year_1; level 1 has empty columns
+// ---- the level rows: level 2 costs money or gems from 1931; level 1 has empty columns
 
 template <class Row>
 struct LevelRow;
@@ -63,8 +63,8 @@ TYPED_TEST(BuildingLevelRowTest, ReadsTheUpgradeColumnsOnceAndAnEmptyColumnAsNoP
     EXPECT_EQ(second->Key(), 2);
     EXPECT_EQ(second->UpgradeDuration, LevelRow<TypeParam>::Duration);
     EXPECT_EQ(second->BuildingVisualIndex, 2);
-    EXPECT_EQ(second->RequiredEraYear(), EraYearId("era_1_year_1"));
-    EXPECT_EQ(second->GemRequiredEraYear(), EraYearId("era_1_year_1"));
+    EXPECT_EQ(second->RequiredEraYear(), EraYearId("1931"));
+    EXPECT_EQ(second->GemRequiredEraYear(), EraYearId("1931"));
     EXPECT_EQ(second->UpgradePrice().GetMaterialAmount(MaterialId("money")), LevelRow<TypeParam>::Money);
     EXPECT_EQ(second->GemPrice().GetMaterialAmount(MaterialId("gem")), LevelRow<TypeParam>::Gems);
     EXPECT_EQ(&second->UpgradePrice(), &second->UpgradePrice()) << "parsed once";
@@ -107,7 +107,7 @@ TYPED_TEST(AutomationSlotRowTest, ReadsItsLineItsPositionAndItsPrice) {
     EXPECT_EQ(paid->Id().Id(), Rows::PaidSlot);
     EXPECT_EQ(paid->LineId().Id(), Rows::Line);
     EXPECT_EQ(paid->SlotOrderId, 3);
-    EXPECT_EQ(paid->RequiredEraYear(), EraYearId("year_2"));
+    EXPECT_EQ(paid->RequiredEraYear(), EraYearId("1940"));
     EXPECT_EQ(paid->UnlockPrice().GetMaterialAmount(MaterialId("money")), Rows::Price);
     EXPECT_TRUE(paid->TrainConditions().empty());
 

@@ -149,7 +149,7 @@ void BuildInput(Engine::SceneObject& root) {
 // The title and the text revealed letter by letter; the popup closes itself once it is shown.
 void BuildWelcome(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WelcomePopupBehaviour>(root, "welcome");
-    popup.WelcomeText = Text(root, "WelcomeText");
+    popup.WelcomeText = Text(root, "Title");
     Engine::TextComponent* text = Text(root, "ScrollingText");
     popup.ScrollingText = text->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::TextScroller>();
 }
@@ -199,7 +199,7 @@ void BuildPremiumUpgrade(Engine::SceneObject& root) {
 // The header and the three page slots side by side, each with its icon, its picture and its text.
 void BuildInfo(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::InfoPopupBehaviour>(root, "info_popup");
-    popup._infoPanelHeader = Text(root, "InfoPanelHeader");
+    popup._infoPanelHeader = Text(root, "Title");
     Engine::SceneObject& pages = *Rect(root, "InfoPanelLayouts")->SceneObject();
     popup._infoPanelLayouts = pages.AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
     for (int i = 0; i < 3; ++i) {
@@ -370,11 +370,15 @@ UI::GeneralSettingsTabBehaviour* GeneralSettingsTab(Engine::SceneObject& section
     tab->_musicButton = KitSwitch<UX::UXLibToggleButton>(section, "MusicButton");
     tab->_soundsButton = KitSwitch<UX::UXLibToggleButton>(section, "SoundsButton");
     tab->_alertsButton = KitSwitch<UX::UXLibToggleButton>(section, "AlertsButton");
-    tab->_languageSelectionDarkBg = PlainButton(section, "LanguageSelectionDarkBg");
-    Engine::SceneObject& selectorObject = *Rect(section, "LanguageSelectorBehaviour")->SceneObject();
+    Engine::UIRect* darkBackground = Rect(section, "LanguageSelectionDarkBg");
+    tab->_languageSelectionDarkBg = darkBackground->SceneObject()->AddComponent<Engine::Button>();
+    Engine::UIRect* selectorRect = Rect(section, "LanguageSelectorBehaviour");
+    Engine::SceneObject& selectorObject = *selectorRect->SceneObject();
     auto* selector = selectorObject.AddComponent<UI::LanguageSelectorBehaviour>();
     selector->_languageItemsParent = Rect(selectorObject, "LanguageItemsParent")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
     selector->_languageSelectorItemTemplate = KitSwitch<UX::UXLibRadioButton>(selectorObject, "LanguageSelectorItemTemplate");
+    // The item is a template the selector copies into the list: inert, never tapped itself.
+    selector->_languageSelectorItemTemplate->SceneObject()->SetActive(false);
     tab->_languageSelectorBehaviour = selector;
     tab->_nuvoIDAvatarImage = Image(section, "NuvoIDAvatarImage");
     tab->_playerNameText = Text(section, "PlayerNameText");
@@ -388,8 +392,11 @@ UI::GeneralSettingsTabBehaviour* GeneralSettingsTab(Engine::SceneObject& section
     tab->_deleteAccountButton = KitSwitch<UX::UXLibButton>(section, "DeleteAccountButton");
     tab->_gameVersionText = Text(section, "GameVersionText");
     tab->_playerIDText = Text(section, "PlayerIDText");
+    // The open list shows the selector and the dark background that closes it; the tab closes it
+    // at every open.
     tab->_languageSelectorStateManager =
-        States(section, "LanguageSelectorStateManager", {"LanguageSelectorOpen", "LanguageSelectorClose"});
+        ShowingStates(section, "LanguageSelectorStateManager",
+                      {{"LanguageSelectorOpen", {darkBackground, selectorRect}}, {"LanguageSelectorClose", {}}});
     return tab;
 }
 

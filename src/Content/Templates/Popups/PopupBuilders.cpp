@@ -107,10 +107,18 @@ Widgets::UpgradeButton* UpgradeButton(Engine::SceneObject& parent) {
 
 UX::UXLibUIStateManager* States(Engine::SceneObject& parent, const std::string& name,
                                 const std::vector<std::string>& names) {
+    std::vector<ShownByState> states;
+    for (const auto& state : names) states.push_back({state, {}});
+    return ShowingStates(parent, name, states);
+}
+
+UX::UXLibUIStateManager* ShowingStates(Engine::SceneObject& parent, const std::string& name,
+                                       const std::vector<ShownByState>& states) {
     auto* manager = Rect(parent, name)->SceneObject()->AddComponent<UX::UXLibUIStateManager>();
-    for (const auto& state : names) {
+    for (const ShownByState& state : states) {
+        std::vector<Engine::Ref<Engine::UIRect>> shown(state.Shown.begin(), state.Shown.end());
         manager->States.push_back(std::make_shared<UX::UXLibUIState>(
-            state, std::vector<Engine::Ref<Engine::UIRect>>{}, std::vector<Engine::Ref<UX::BaseUXLibUIStateModule>>{}));
+            state.State, std::move(shown), std::vector<Engine::Ref<UX::BaseUXLibUIStateModule>>{}));
     }
     return manager;
 }

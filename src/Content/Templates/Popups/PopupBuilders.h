@@ -148,6 +148,14 @@ Game::Presentation::SharedWidgets::UpgradeButton* UpgradeButton(Engine::SceneObj
 // A kit state manager on its own UI child with the named states (no objects switched by them).
 Quarrowe::Common::UxLibrary::UXLibUIStateManager* States(Engine::SceneObject& parent, const std::string& name,
                                                          const std::vector<std::string>& names);
+// A kit state manager on its own UI child whose states each show the rects given beside them (and
+// hide them when left); the manager's first change hides every state's rects.
+struct ShownByState {
+    std::string State;
+    std::vector<Engine::UIRect*> Shown;
+};
+Quarrowe::Common::UxLibrary::UXLibUIStateManager* ShowingStates(Engine::SceneObject& parent, const std::string& name,
+                                                                const std::vector<ShownByState>& states);
 
 // A basic state manager on its own UI child "<name>": one inactive holder per state, named after
 // it and shown by that state alone; with a text "<state>Text" in each holder when asked.

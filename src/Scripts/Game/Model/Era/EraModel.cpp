@@ -35,6 +35,10 @@ void EraModel::Init() {
     }
     const EraYearId& year = Data().YearDefinitionId;
     _currentYear = year ? definitions.Get<EraYearDefinition>(year.Id()) : nullptr;
+    // The screens show a player without a known era as in no era; this says so once.
+    const EraId& current = Data().DefinitionId;
+    if (!current || !definitions.Has<EraDefinition>(current.Id()))
+        Log::Warning("The player's current era is unknown: " + (current ? current.Id() : std::string("none")), LogTag);
 }
 
 std::vector<EraId> EraModel::GetCurrentAndPreviousEras() const { return GetEraAndAllPreviousEras(GetCurrentEra()); }

@@ -8,6 +8,14 @@
 
 namespace Game::Model::Trainyard {
 
+// The next level's upgrade columns of a level row, as the presentation reads them.
+template <class TLevelRow>
+BuildingNextLevelDefinition ToNextLevelDefinition(const TLevelRow& next) {
+    return BuildingNextLevelDefinition{ValueObjects::ItemCollectionVO(next.UpgradePrice().Items()), next.UpgradeDuration,
+                                       next.RequiredEraYear(), ValueObjects::ItemCollectionVO(next.GemPrice().Items()),
+                                       next.GemRequiredEraYear()};
+}
+
 template <class TModel>
 class UpgradableBuildingView final : public IUpgradableBuildingModel {
 public:
@@ -23,10 +31,7 @@ public:
     std::optional<BuildingNextLevelDefinition> NextLevelDefinition() const override {
         const auto next = _model->NextLevelDefinition();
         if (!next) return std::nullopt;
-        return BuildingNextLevelDefinition{ValueObjects::ItemCollectionVO(next->UpgradePrice().Items()),
-                                           next->UpgradeDuration, next->RequiredEraYear(),
-                                           ValueObjects::ItemCollectionVO(next->GemPrice().Items()),
-                                           next->GemRequiredEraYear()};
+        return ToNextLevelDefinition(*next);
     }
     bool IsUpgrading() const override { return _model->IsUpgrading(); }
     System::DateTime UpgradeFinishedAt() const override { return _model->UpgradeFinishedAt(); }

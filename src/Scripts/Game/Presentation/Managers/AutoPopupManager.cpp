@@ -13,6 +13,7 @@
 #include "Quarrowe.Common.Utils/UpdateState.h"
 #include "Scripts/Definitions/DefinitionExtensions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/SupplyDepotLevelDefinition.h"
 #include "Scripts/Definitions/UISpriteIds.h"
 #include "Scripts/Game/Model/ClientStorage/IClientStorageDataModel.h"
 #include "Scripts/Game/Model/Era/IEraModel.h"
@@ -23,6 +24,8 @@
 #include "Scripts/Game/Model/SupplyDepot/SupplyDepotCommands.h"
 #include "Scripts/Game/Model/Trainyard/BuildingUpgradeInputs.h"
 #include "Scripts/Game/Model/Trainyard/IUpgradableBuildingModel.h"
+#include "Scripts/Game/Model/Trainyard/UpgradableBuildingView.h"
+#include "Scripts/Game/Model/ValueObjects/Material.h"
 #include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotCommands.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
@@ -264,6 +267,18 @@ void BindBuildingModel(const IUpgradableBuildingModel* model, bool levelById, co
     };
 }
 
+// The level the supply depot's unlock leads to, to be built first: the one after the lowest
+// level of the level table, in that level's depot; none without such a row.
+std::optional<BuildingNextLevelDefinition> UnlockedSupplyDepotLevel(::Definitions::GameDefinitions& definitions) {
+    using ::Definitions::SupplyDepotLevelDefinitionExtension;
+    const auto first = SupplyDepotLevelDefinitionExtension::GetFirstSupplyDepotLevelDefinition(definitions);
+    if (!first) return std::nullopt;
+    const auto next = SupplyDepotLevelDefinitionExtension::GetSupplyDepotLevelDefinition(
+        definitions, first->SupplyDepotId(), Game::Model::ValueObjects::Detail::WrappingAdd(first->Level, 1));
+    if (!next) return std::nullopt;
+    return Game::Model::Trainyard::ToNextLevelDefinition(*next);
+}
+
 template <class TParameters>
 std::function<void()> Opener(const PresentationServices& services, TParameters parameters,
                              PopupOptions options = PopupOptions::None) {
@@ -354,6 +369,28 @@ void AutoPopupManager::OpenSupplyDepotPopup() {
     namespace D = Game::Model::SupplyDepot;
     BindBuildingModel<D::SupplyDepotUpgradeInput, D::SupplyDepotSpeedUpUpgradeInput, D::SupplyDepotUpgradeForGemsInput>(
         _services.SupplyDepotBuilding, false, _services, routine);
+    // A depot its keys have not unlocked has no level row, so no next level of its own: its offer
+    // shows the level its unlock leads to, and building it waits for the unlock.
+    const IUpgradableBuildingModel& depot = Require(_services.SupplyDepotBuilding);
+    const auto locked = [&depot] { return depot.LevelDefinition().Level < 1 && !depot.NextLevelDefinition(); };
+    routine.NextLevelDefinition = [&depot, definitions = _services.Definitions] {
+        std::optional<BuildingNextLevelDefinition> next = depot.NextLevelDefinition();
+        if (!next) next = UnlockedSupplyDepotLevel(Require(definitions));
+        return next;
+    };
+    const auto untilUnlocked = [this, locked](std::function<void()> process) {
+        return [this, locked, process = std::move(process)] {
+            if (!locked()) {
+                process();
+                return;
+            }
+            Require(_services.Notifications)
+                .ShowFloatingText(Require(_services.Localization).Translate("GUI165"), FloatingTextDuration);
+        };
+    };
+    routine.ProcessUpgrade = untilUnlocked(std::move(routine.ProcessUpgrade));
+    routine.ProcessSpeedUp = untilUnlocked(std::move(routine.ProcessSpeedUp));
+    routine.ProcessGemUpgrade = untilUnlocked(std::move(routine.ProcessGemUpgrade));
     routine.OpenOwnPopup = Opener(_services, Popups::AutomatizationCargoLocationPopupParameters{});
     // No upgrade-complete popup: a finished upgrade opens the own popup on any screen.
     routine.OpenUpgradeComplete = routine.OpenOwnPopup;

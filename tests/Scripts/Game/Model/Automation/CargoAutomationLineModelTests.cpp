@@ -71,7 +71,7 @@ TEST_F(CargoAutomationLineModelTest, SlotRowsAreFoundByIdAndByPositionInTheirLin
     EXPECT_EQ(slots[2]->UnlockPrice().GetMaterialAmount(MaterialId("money")), 50);
     ASSERT_EQ(slots[1]->TrainConditions().size(), 1u);
     EXPECT_EQ(slots[1]->TrainConditions()[0].amount, 3);
-    EXPECT_EQ(slots[2]->RequiredEraYear(), EraYearId("year_2"));
+    EXPECT_EQ(slots[2]->RequiredEraYear(), EraYearId("1940"));
     EXPECT_EQ(
         CargoAutomationLineSlotDefinitionExtension::GetCargoAutomationLineSlotByLineAndSlotOrderId(definitions, line, 2)
             ->IdRaw,

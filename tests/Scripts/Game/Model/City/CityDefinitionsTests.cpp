@@ -79,7 +79,7 @@ TEST_F(CityDefinitionsTest, MapParcelMilestoneAndCarRows) {
     EXPECT_EQ(&parcel->Price(), &parcel->Price());
     EXPECT_FLOAT_EQ(parcel->HeightOffset, 1.25f);
     EXPECT_EQ(parcel->X, 10);
-    EXPECT_EQ(parcel->RequiredEraYearId().Id(), "era_1_year_1");
+    EXPECT_EQ(parcel->RequiredEraYearId().Id(), "1931");
     EXPECT_TRUE(definitions.Get<CityParcelDefinition>("base")->Price().IsEmpty()) << "a NULL price has no items";
 
     const auto highway = definitions.Get<CityHighwayDefinition>("highway_0_6");

@@ -49,7 +49,7 @@ public:
     std::string era = "era_2";
 
     Identifiers::EraId GetCurrentEra() const override { return Identifiers::EraId(era); }
-    Identifiers::EraYearId GetCurrentEraYear() const override { return Identifiers::EraYearId("era_1_year_1"); }
+    Identifiers::EraYearId GetCurrentEraYear() const override { return Identifiers::EraYearId("1931"); }
     std::vector<Identifiers::EraId> GetEraAndAllPreviousEras(const Identifiers::EraId& eraId) const override {
         if (eraId.Id() == "era_2") return {Identifiers::EraId("era_2"), Identifiers::EraId("era_1")};
         return {eraId};

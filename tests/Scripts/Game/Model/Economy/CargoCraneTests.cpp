@@ -335,7 +335,7 @@ TEST_F(CargoCraneTest, GemsBuyTheUpgradeAndItsSpeedUp) {
 
 TEST_F(CargoCraneTest, CanUpgradeAsksThePriceAndTheEraYear) {
     LoadCrane(2);
-    // Level 3 costs 2000 money and era_1_year_3, which is still ahead.
+    // Level 3 costs 2000 money and 1933, which is still ahead.
     EXPECT_FALSE(Crane().CanUpgrade());
     Eras().aheadYears.clear();
     EXPECT_TRUE(Crane().CanUpgrade());

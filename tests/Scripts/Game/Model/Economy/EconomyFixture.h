@@ -33,9 +33,9 @@ public:
                                           Rewards::IEraRewardTarget, Event::IActiveEventRuns, Era::IEraModel>;
 
     std::string era = "era_1";
-    std::string eraYear = "era_1_year_1";
+    std::string eraYear = "1931";
     // The era years not visited yet.
-    std::vector<std::string> aheadYears{"era_1_year_3"};
+    std::vector<std::string> aheadYears{"1933"};
     std::vector<std::string> activeEvents;
     std::vector<std::string> activeRuns;
 

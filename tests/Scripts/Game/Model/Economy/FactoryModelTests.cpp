@@ -189,14 +189,14 @@ TEST_F(FactoryTest, AtTheLastLevelThereIsNothingToStart) {
 }
 
 TEST_F(FactoryTest, CanUpgradeAsksPriceAndEraYearAndTheGemFormOnlyGems) {
-    // 2_mill: 300 money, era_1_year_2; 30 gems, era_1_year_1.
+    // 2_mill: 300 money, 1932; 30 gems, 1931.
     LoadFactories({Record("mill", 5, "1_mill")}, R"([{"DefinitionId": "money", "Amount": 299},
                                                     {"DefinitionId": "gem", "Amount": 30}])");
     EXPECT_FALSE(Factories().CanUpgrade(Record("mill")));
     EXPECT_TRUE(Factories().CanGemUpgrade(Record("mill")));
     Stock().Add(MaterialId("money"), 1);
     EXPECT_TRUE(Factories().CanUpgrade(Record("mill")));
-    Eras().aheadYears = {"era_1_year_2"};
+    Eras().aheadYears = {"1932"};
     EXPECT_FALSE(Factories().CanUpgrade(Record("mill")));
     EXPECT_TRUE(Factories().CanGemUpgrade(Record("mill")));
     Stock().Remove(MaterialId("gem"), 1);
@@ -231,10 +231,10 @@ TEST_P(FactoryScalingTest, EventFactoriesRoundUpToMultiplesOfFive) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, FactoryScalingTest,
-    ::testing::Values(ScalingCase{"coefficient 1.3", {"event_run_2"}, "era_1_year_1", 12, 20, 10, 15},
-                      ScalingCase{"coefficient 1 still rounds up", {"event_run_2"}, "era_1_year_2", 12, 15, 10, 10},
-                      ScalingCase{"a run without the factory", {"event_run_1"}, "era_1_year_1", 12, 12, 10, 10},
-                      ScalingCase{"no running event", {}, "era_1_year_1", 12, 12, 10, 10}),
+    ::testing::Values(ScalingCase{"coefficient 1.3", {"event_run_2"}, "1931", 12, 20, 10, 15},
+                      ScalingCase{"coefficient 1 still rounds up", {"event_run_2"}, "1932", 12, 15, 10, 10},
+                      ScalingCase{"a run without the factory", {"event_run_1"}, "1931", 12, 12, 10, 10},
+                      ScalingCase{"no running event", {}, "1931", 12, 12, 10, 10}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& c : name)

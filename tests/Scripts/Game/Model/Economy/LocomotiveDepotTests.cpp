@@ -99,7 +99,7 @@ TEST_F(LocomotiveDepotTest, CanUpgradeAsksThePriceAndTheEraYear) {
     EXPECT_FALSE(Depot().CanUpgrade());
     Stock().Add(MaterialId("money"), 1);
     EXPECT_TRUE(Depot().CanUpgrade());
-    Eras().aheadYears = {"era_1_year_1"};
+    Eras().aheadYears = {"1931"};
     EXPECT_FALSE(Depot().CanUpgrade());
 }
 

@@ -66,7 +66,7 @@ TEST_F(WarehouseCommandsTest, UpgradeWithOneUnitMissingChangesNothingAndSendsNot
 }
 
 TEST_F(WarehouseCommandsTest, UpgradeWaitsForTheRequiredEraYear) {
-    // Level 3 needs era_1_year_3, still ahead.
+    // Level 3 needs 1933, still ahead.
     LoadWarehouse(R"({"DefinitionId": "money", "Amount": 5000})", false, 2);
     EXPECT_FALSE(Stock().CanUpgrade());
     Eras().aheadYears.clear();

@@ -60,7 +60,7 @@ protected:
         LoadWith({{"bonus_coins", R"({"BalanceAmount": )" + std::to_string(balance) +
                                       R"(, "HasPendingTransaction": false, "Transactions": [)" + transactions + "]}"},
                   {"market", R"({"Markets": [)" + market + "]}"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"warehouse", R"({"LevelDefinitionId": 1, "Materials": [{"DefinitionId": "nuvo_coin", "Amount": )" +
                                     std::to_string(stock) + "}]}"}});
         model = context->Get<BonusCoinsModel>();

@@ -26,7 +26,7 @@ using ::Definitions::CompanyValueCompetitorColorDefinition;
 class CompanyModelTest : public Testing::LiveOpsTest {
 protected:
     void LoadCompany(std::int32_t level, std::int32_t era, std::int32_t bonus) {
-        LoadWith({{"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+        LoadWith({{"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"company", R"({"Level": )" + std::to_string(level) +
                                   R"(, "NamePoolDefinitionId": "pool_a", "EraCompanyValue": )" + std::to_string(era) +
                                   R"(, "BonusCompanyValue": )" + std::to_string(bonus) + R"(, "TotalCompanyValue": )" +
@@ -122,20 +122,20 @@ TEST_F(CompanyModelTest, CompetitorsComeFromTheRowOfThePlayersEraYear) {
     const struct {
         const char* PlayerYear;
         const char* Row; // "": none
-    } cases[] = {{"1930_1", "1930_1"},  {"1930_2", "1950_1"}, {"1950_1", "1950_1"},
-                 {"1950_1b", "1950_1"}, {"1950_2", "1950_2"}, {"1970_1", ""}};
+    } cases[] = {{"1930", "1930"},  {"1940", "1950"}, {"1950", "1950"},
+                 {"1955", "1950"}, {"1960", "1960"}, {"1970", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.PlayerYear);
         const auto row = CompanyLevelExtension::GetCompanyCompetitionDefinition(Definitions(), EraYearId(c.PlayerYear));
         EXPECT_EQ(row ? row->MinEraYearRaw : "", c.Row);
     }
 
-    const std::vector<CompanyCompetitor> listed = model->GetCompetitors(EraYearId("1930_2"));
+    const std::vector<CompanyCompetitor> listed = model->GetCompetitors(EraYearId("1940"));
     ASSERT_EQ(listed.size(), 12u);
     EXPECT_EQ(listed.front(), (CompanyCompetitor{"Lowland", 1000})) << "from percentile 0 up";
     EXPECT_EQ(listed[1], (CompanyCompetitor{"Keystone", 2000}));
     EXPECT_EQ(listed.back(), (CompanyCompetitor{"Apex Rail", 12000}));
-    EXPECT_TRUE(model->GetCompetitors(EraYearId("1970_1")).empty());
+    EXPECT_TRUE(model->GetCompetitors(EraYearId("1970")).empty());
     EXPECT_THROW(CompanyLevelExtension::GetCompanyCompetitionDefinition(Definitions(), EraYearId("1990_1")),
                  ::Definitions::DefinitionNotFoundException);
 }

@@ -30,7 +30,7 @@ protected:
     }
     void LoadDaily(const std::string& daily, const std::string& weekly = "") {
         std::vector<std::pair<std::string, std::string>> blocks{
-            {"daily_task", daily}, {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"}};
+            {"daily_task", daily}, {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"}};
         if (!weekly.empty()) blocks.emplace_back("weekly_task", weekly);
         // Listening from before the load: the models' second pass may already raise the change.
         Listen<DailyTaskEvents::DailyTaskChangedEvent>(

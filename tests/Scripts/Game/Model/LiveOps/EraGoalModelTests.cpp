@@ -25,7 +25,7 @@ class EraGoalModelTest : public Testing::LiveOpsTest {
 protected:
     // Goal records as the backend sends them.
     void LoadGoals(const std::string& goals) {
-        LoadWith({{"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+        LoadWith({{"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"era_goal", R"({"EraGoals": [)" + goals + "]}"}});
         model = context->Get<EraGoalModel>();
         Listen<EraGoalEvents::EraGoalChangedEvent>([](const EraGoalEvents::EraGoalChangedEvent& e) -> std::string {

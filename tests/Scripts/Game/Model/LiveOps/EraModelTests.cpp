@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(EraModelTest, TheEraOrderFollowsTheNextEraChainFromTheFirstEra) {
-    LoadEra("1930", "1930_1");
+    LoadEra("1930", "1930");
 
     EXPECT_EQ(Texts(model->EraOrder()), (std::vector<std::string>{"1930", "1950", "1970"}));
     struct Case {
@@ -77,7 +77,7 @@ TEST_F(EraModelTest, TheEraOrderFollowsTheNextEraChainFromTheFirstEra) {
 }
 
 TEST_F(EraModelTest, TheCurrentEraUnlocksItselfAndTheErasBeforeIt) {
-    LoadEra("1950", "1950_1");
+    LoadEra("1950", "1950");
 
     EXPECT_EQ(Texts(model->GetCurrentAndPreviousEras()), (std::vector<std::string>{"1950", "1930"}));
     EXPECT_TRUE(model->IsEraUnlocked(EraId("1930")));
@@ -88,16 +88,16 @@ TEST_F(EraModelTest, TheCurrentEraUnlocksItselfAndTheErasBeforeIt) {
     EXPECT_EQ(model->GetNextEraId(), EraId("1970"));
 }
 
-// The current year is 1950_1 (sorting 3); sorting runs through all eras.
+// The current year is 1950 (sorting 3); sorting runs through all eras.
 TEST_F(EraModelTest, AVisitedYearComparesTheSortingAcrossEras) {
-    LoadEra("1950", "1950_1");
+    LoadEra("1950", "1950");
 
     struct Case {
         const char* Year;
         bool Visited;
     };
-    for (const Case& c : {Case{"1930_1", true}, Case{"1930_2", true}, Case{"1950_1", true}, Case{"1950_1b", true},
-                          Case{"1950_2", false}, Case{"1970_1", false}}) {
+    for (const Case& c : {Case{"1930", true}, Case{"1940", true}, Case{"1950", true}, Case{"1955", true},
+                          Case{"1960", false}, Case{"1970", false}}) {
         SCOPED_TRACE(c.Year);
         EXPECT_EQ(model->VisitedEraYear(EraYearId(c.Year)), c.Visited);
     }
@@ -113,38 +113,38 @@ TEST_F(EraModelTest, MapPointsAreCollectedWhenTheStockReachesWhatTheEraAsks) {
         SCOPED_TRACE(c.Stock);
         TearDown();
         SetUp();
-        LoadEra("1930", "1930_1", c.Stock);
+        LoadEra("1930", "1930", c.Stock);
         EXPECT_EQ(model->GetMapPointProgressInEra(EraId("1930")), std::make_pair(c.Stock, 40));
         EXPECT_EQ(model->HasCollectedAllMapPoints(EraId("1930")), c.Collected);
     }
 }
 
 TEST_F(EraModelTest, UnlockingTheNextEraGrantsItsRewardsClearsTheMapPointsAndMovesTheYearOnce) {
-    LoadEra("1930", "1930_2", 40);
+    LoadEra("1930", "1940", 40);
     now = now + System::TimeSpan::FromMinutes(5);
 
     context->CommandProcessor().Process(EraUnlockNextInput{});
 
     EXPECT_EQ(model->GetCurrentEra(), EraId("1950"));
-    EXPECT_EQ(model->GetCurrentEraYear(), EraYearId("1950_1"));
+    EXPECT_EQ(model->GetCurrentEraYear(), EraYearId("1950"));
     ASSERT_NE(model->CurrentEraYearDefinition(), nullptr);
-    EXPECT_EQ(model->CurrentEraYearDefinition()->Id(), EraYearId("1950_1"));
+    EXPECT_EQ(model->CurrentEraYearDefinition()->Id(), EraYearId("1950"));
     EXPECT_EQ(model->Data().UnlockedAt, now);
     EXPECT_EQ(MapPoints(), 0);
     EXPECT_EQ(Stock().GetAmount(MaterialId("plank")), 10);
-    EXPECT_EQ(journal, (std::vector<std::string>{"year changed", "era changed from 1930_2 to 1950"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"year changed", "era changed from 1940 to 1950"}));
     ASSERT_EQ(network.sent.size(), 1u);
     EXPECT_EQ(network.sent[0].Name, "Era:UnlockNext");
     EXPECT_FALSE(network.sent[0].SendImmediately);
 }
 
 TEST_F(EraModelTest, TheLastEraHasNoNextEraToUnlock) {
-    LoadEra("1970", "1970_1", 5);
+    LoadEra("1970", "1970", 5);
 
     context->CommandProcessor().Process(EraUnlockNextInput{});
 
     EXPECT_EQ(model->GetCurrentEra(), EraId("1970"));
-    EXPECT_EQ(model->GetCurrentEraYear(), EraYearId("1970_1"));
+    EXPECT_EQ(model->GetCurrentEraYear(), EraYearId("1970"));
     EXPECT_EQ(MapPoints(), 5);
     EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(network.sent.empty());
@@ -153,24 +153,24 @@ TEST_F(EraModelTest, TheLastEraHasNoNextEraToUnlock) {
 }
 
 TEST_F(EraModelTest, EachAppliedYearRewardMovesTheYearOnAlongItsChain) {
-    LoadEra("1930", "1930_1");
+    LoadEra("1930", "1930");
     const Item year{ItemCategoryEnum::year, "", 1, false, 0};
 
     GameModelExtensions::AddReward(*context, ValueObjects::ItemCollectionVO(std::vector<Item>{year, year}));
 
-    EXPECT_EQ(model->GetCurrentEraYear(), EraYearId("1950_1"));
+    EXPECT_EQ(model->GetCurrentEraYear(), EraYearId("1950"));
     EXPECT_EQ(model->GetCurrentEra(), EraId("1930")) << "a year reward never changes the era";
     EXPECT_EQ(journal, (std::vector<std::string>{"year changed", "year changed"}));
 }
 
 TEST_F(EraModelTest, AYearWithoutANextYearStaysWhenAYearRewardIsApplied) {
-    LoadEra("1970", "1970_1");
+    LoadEra("1970", "1970");
 
     GameModelExtensions::AddReward(*context, Item{ItemCategoryEnum::year, "", 1, false, 0});
 
-    EXPECT_EQ(model->GetCurrentEraYear(), EraYearId("1970_1"));
+    EXPECT_EQ(model->GetCurrentEraYear(), EraYearId("1970"));
     EXPECT_TRUE(journal.empty());
-    EXPECT_TRUE(log.Contains("No era year follows 1970_1"));
+    EXPECT_TRUE(log.Contains("No era year follows 1970"));
 }
 
 // plank scales by 1.5 in 1950 and by 1.25 (packs 2.0 more) in 1970; 1930 has no row.
@@ -181,8 +181,8 @@ TEST_F(EraModelTest, MaterialRewardsScaleByTheCurrentErasCoefficient) {
         bool Pack;
         std::int32_t Amount;
     };
-    for (const Case& c : {Case{"1930", "1930_1", false, 10}, Case{"1950", "1950_1", false, 15},
-                          Case{"1970", "1970_1", false, 13}, Case{"1970", "1970_1", true, 25}}) {
+    for (const Case& c : {Case{"1930", "1930", false, 10}, Case{"1950", "1950", false, 15},
+                          Case{"1970", "1970", false, 13}, Case{"1970", "1970", true, 25}}) {
         SCOPED_TRACE(std::string(c.Era) + (c.Pack ? " pack" : ""));
         TearDown();
         SetUp();
@@ -194,23 +194,23 @@ TEST_F(EraModelTest, MaterialRewardsScaleByTheCurrentErasCoefficient) {
 }
 
 TEST_F(EraModelTest, TheFirstAndLastYearOfAnEraFollowTheirSorting) {
-    LoadEra("1930", "1930_1");
+    LoadEra("1930", "1930");
     auto& definitions = context->RequireDefinitions();
 
     std::vector<std::string> years;
     for (const auto& row : EraYearDefinitionExtension::GetEraYearDefinitionsByEraId(definitions, EraId("1950")))
         years.push_back(row->IdRaw);
-    EXPECT_EQ(years, (std::vector<std::string>{"1950_2", "1950_1", "1950_1b"}));
-    // 1950_1 and 1950_1b share the lowest sorting: the first in table order wins.
-    EXPECT_EQ(EraYearDefinitionExtension::GetFirstEraYearDefinitionInEra(definitions, EraId("1950"))->IdRaw, "1950_1");
-    EXPECT_EQ(EraYearDefinitionExtension::GetLastEraYearDefinitionInEra(definitions, EraId("1950"))->IdRaw, "1950_2");
-    EXPECT_EQ(EraYearDefinitionExtension::GetFirstEraYearDefinitionInEra(definitions, EraId("1970"))->IdRaw, "1970_1");
+    EXPECT_EQ(years, (std::vector<std::string>{"1960", "1950", "1955"}));
+    // 1950 and 1955 share the lowest sorting: the first in table order wins.
+    EXPECT_EQ(EraYearDefinitionExtension::GetFirstEraYearDefinitionInEra(definitions, EraId("1950"))->IdRaw, "1950");
+    EXPECT_EQ(EraYearDefinitionExtension::GetLastEraYearDefinitionInEra(definitions, EraId("1950"))->IdRaw, "1960");
+    EXPECT_EQ(EraYearDefinitionExtension::GetFirstEraYearDefinitionInEra(definitions, EraId("1970"))->IdRaw, "1970");
     EXPECT_EQ(EraYearDefinitionExtension::GetFirstEraYearDefinitionInEra(definitions, EraId("1990")), nullptr);
     EXPECT_EQ(EraYearDefinitionExtension::GetLastEraYearDefinitionInEra(definitions, EraId("1990")), nullptr);
 }
 
 TEST_F(EraModelTest, EraRowsReadTheirChainRewardsAndCars) {
-    LoadEra("1930", "1930_1");
+    LoadEra("1930", "1930");
     auto& definitions = context->RequireDefinitions();
 
     std::vector<std::string> eras;
@@ -239,10 +239,10 @@ TEST_F(EraModelTest, EraRowsReadTheirChainRewardsAndCars) {
     EXPECT_EQ(last->RequiredCargoAutomations, 3);
     EXPECT_EQ(last->RequiredPassengerAutomations, 2);
 
-    const auto year = definitions.Get<::Definitions::EraYearDefinition>("1930_2");
+    const auto year = definitions.Get<::Definitions::EraYearDefinition>("1940");
     EXPECT_EQ(year->EraId(), EraId("1930"));
     EXPECT_EQ(year->EraName, "1930");
-    EXPECT_EQ(year->NextEraId(), EraYearId("1950_1"));
+    EXPECT_EQ(year->NextEraId(), EraYearId("1950"));
     EXPECT_EQ(year->EraOrder, 2);
     EXPECT_FLOAT_EQ(year->RecipeCoefficient, 1.25f);
 

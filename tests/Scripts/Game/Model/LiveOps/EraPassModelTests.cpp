@@ -32,7 +32,9 @@ protected:
         const std::string pass = R"({"DefinitionId": "pass_1930", "Progress": )" + std::to_string(progress) +
                                  R"(, "Rows": [)" + row("pass_1930_free", true, lastFree) + "," +
                                  row("pass_1930_premium", premiumBought, lastPremium) + "]}";
-        LoadWith({{"era", R"({"DefinitionId": ")" + era + R"(", "YearDefinitionId": ")" + era + R"(_2"})"},
+        // The era's second year, ten years on.
+        const std::string secondYear = std::to_string(std::stoi(era) + 10);
+        LoadWith({{"era", R"({"DefinitionId": ")" + era + R"(", "YearDefinitionId": ")" + secondYear + R"("})"},
                   {"era_pass", R"({"EraPasses": [)" + pass + more + "]}"}});
         model = context->Get<EraPassModel>();
         Listen<EraPassEvents::EraPassChangedEvent>(
@@ -159,13 +161,13 @@ TEST_F(EraPassModelTest, AYearMilestoneMovesTheYearOnBeforeTheClaimIsAnnounced) 
 
     Claim("p1930_free_20", "pass_1930_free");
 
-    EXPECT_EQ(context->Get<Era::EraModel>()->GetCurrentEraYear(), EraYearId("1950_1"));
+    EXPECT_EQ(context->Get<Era::EraModel>()->GetCurrentEraYear(), EraYearId("1950"));
     EXPECT_EQ(journal, (std::vector<std::string>{"year changed", "changed pass_1930", "year claimed p1930_free_20",
                                                  "claimed p1930_free_20"}));
 }
 
 TEST_F(EraPassModelTest, TwoMilestonesOfARowAtOneThresholdMakeOneEntryOfTheLater) {
-    LoadWith({{"era", R"({"DefinitionId": "1950", "YearDefinitionId": "1950_1"})"},
+    LoadWith({{"era", R"({"DefinitionId": "1950", "YearDefinitionId": "1950"})"},
               {"era_pass", R"({"EraPasses": [{"DefinitionId": "pass_1950", "Progress": 0, "Rows": [)"
                            R"({"DefinitionId": "pass_1950_free"}, {"DefinitionId": "pass_1950_premium"}]}]})"}});
     model = context->Get<EraPassModel>();

@@ -48,7 +48,7 @@ protected:
         LoadWith({{"player", player},
                   {"event", R"({"Events": [)" + entries + "]}"},
                   {"job", R"({"Jobs": [)" + jobs + "]}"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"}});
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"}});
         model = context->Get<EventModel>();
         Listen<EventModelEvents::EventChangedEvent>([](const EventModelEvents::EventChangedEvent& e) -> std::string {
             return "changed " + e.EventId.Id() + " " + e.EventRunId.Id();

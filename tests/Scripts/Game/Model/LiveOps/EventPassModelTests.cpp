@@ -49,7 +49,7 @@ protected:
         LoadWith({{"player", R"({"Id": "p1"})"},
                   {"event", std::string(R"({"Events": [)") + (runStarted ? RunEntry(joined) : "") + "]}"},
                   {"event_pass", R"({"EventPasses": [)" + passes + "]}"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"}});
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"}});
         model = context->Get<EventPassModel>();
         Listen<EventPassEvents::EventPassChangedEvent>(
             [](const EventPassEvents::EventPassChangedEvent& e) -> std::string {

@@ -40,7 +40,7 @@ protected:
     }
     void LoadMarkets(const std::string& markets) {
         LoadWith({{"market", R"({"Markets": [)" + markets + "]}"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"warehouse", R"({"LevelDefinitionId": 1, "Materials": [{"DefinitionId": "money", "Amount": 5000},)"
                                 R"( {"DefinitionId": "gem", "Amount": 100}]})"}});
         model = context->Get<MarketModel>();

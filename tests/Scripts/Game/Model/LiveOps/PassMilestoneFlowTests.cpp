@@ -58,7 +58,7 @@ struct EraPassMember {
                 {9, "", true, "", 0}};
     }
     static std::vector<std::pair<std::string, std::string>> Blocks(const std::string& pass) {
-        return {{"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_2"})"},
+        return {{"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1940"})"},
                 {"era_pass", R"({"EraPasses": [)" + pass + "]}"}};
     }
     static std::vector<std::int32_t> Milestones(const Model& model) { return model.GetMilestones(); }
@@ -100,7 +100,7 @@ struct EventPassMember {
         return {{"player", R"({"Id": "p1"})"},
                 {"event", R"({"Events": [)" + run + "]}"},
                 {"event_pass", R"({"EventPasses": [)" + pass + "]}"},
-                {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"}};
+                {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"}};
     }
     static std::vector<std::int32_t> Milestones(const Model& model) { return model.GetMilestones(Run); }
     static const auto* Entries(const Model& model) { return model.GetMilestoneEntries(Run); }

@@ -45,7 +45,7 @@ protected:
         LoadWith({{"payment", verified.empty() ? std::string(R"({"PendingCount": 1})")
                                                : R"({"PendingCount": 1, "Verified": [)" + verified + "]}"},
                   {"market", R"({"Markets": [)" + market + "]}"},
-                  {"era", R"({"DefinitionId": "1970", "YearDefinitionId": "1970_1"})"},
+                  {"era", R"({"DefinitionId": "1970", "YearDefinitionId": "1970"})"},
                   {"special_offer", R"({"Offers": [{"DefinitionId": "101", "ExpireAt": ")" +
                                         Iso(now + TimeSpan::FromDays(1)) + R"(", "AvailableFrom": ")" +
                                         Iso(now - TimeSpan::FromDays(1)) +

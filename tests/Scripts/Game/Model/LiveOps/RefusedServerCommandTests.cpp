@@ -34,7 +34,7 @@ TEST_P(RefusedServerCommandTest, LeavesEveryModelsDataAsItWas) {
     // player's data if it were applied.
     LoadWith({{"player", R"({"Id": "p1"})"},
               {"event", R"({"Events": []})"},
-              {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+              {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
               {"era_pass", R"({"EraPasses": []})"}});
     Listen<Event::EventModelEvents::EventChangedEvent>(
         [](const Event::EventModelEvents::EventChangedEvent&) -> std::string { return "event changed"; });

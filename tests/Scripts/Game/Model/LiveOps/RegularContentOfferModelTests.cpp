@@ -73,7 +73,7 @@ protected:
         LocalizationProvider::ForgetInstance(&localization);
         LiveOpsTest::TearDown();
     }
-    void LoadOffers(const std::string& bought, const std::string& year = "1930_1", int money = 5000,
+    void LoadOffers(const std::string& bought, const std::string& year = "1930", int money = 5000,
                     int depotFilled = 0) {
         const std::string era = year.substr(0, 4);
         LoadWith({{"regular_content_offer", R"({"Offers": [)" + bought + "]}"},
@@ -106,16 +106,16 @@ TEST_F(RegularContentOfferModelTest, TheFirstFailingTestInItsOrderNamesTheRefusa
         std::string Error;
     };
     const std::vector<Case> cases = {
-        {"buyable", "offer_hopper", "", "1930_1", 5000, 0, ""},
-        {"the year is not reached", "offer_res_tall", "", "1930_2", 5000, 0, "[GUI187]"},
-        {"short of materials before out of its window", "offer_future", "", "1930_1", 5000, 0, "[GUI188]"},
-        {"out of its window", "offer_future", "", "1930_1", 1000000, 0, "[GUI189]"},
-        {"the limit reached", "offer_loco_diesel", Bought("offer_loco_diesel", 1), "1930_1", 5000, 0, "[GUI191]"},
+        {"buyable", "offer_hopper", "", "1930", 5000, 0, ""},
+        {"the year is not reached", "offer_res_tall", "", "1940", 5000, 0, "[GUI187]"},
+        {"short of materials before out of its window", "offer_future", "", "1930", 5000, 0, "[GUI188]"},
+        {"out of its window", "offer_future", "", "1930", 1000000, 0, "[GUI189]"},
+        {"the limit reached", "offer_loco_diesel", Bought("offer_loco_diesel", 1), "1930", 5000, 0, "[GUI191]"},
         {"a limit reached and the year too low: the year first", "offer_res_tall", Bought("offer_res_tall", 10),
-         "1930_1", 5000, 0, "[GUI187]"},
-        {"a wagon and a full depot", "offer_hopper", "", "1930_1", 5000, 10, "[GUI192]"},
-        {"a locomotive does not mind the depot", "offer_loco_diesel", "", "1930_1", 5000, 10, ""},
-        {"the 1950 building from 1950", "offer_res_tall", "", "1950_1", 5000, 0, ""},
+         "1930", 5000, 0, "[GUI187]"},
+        {"a wagon and a full depot", "offer_hopper", "", "1930", 5000, 10, "[GUI192]"},
+        {"a locomotive does not mind the depot", "offer_loco_diesel", "", "1930", 5000, 10, ""},
+        {"the 1950 building from 1950", "offer_res_tall", "", "1950", 5000, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

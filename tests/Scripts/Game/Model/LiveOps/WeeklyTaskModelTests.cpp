@@ -26,7 +26,7 @@ protected:
         std::string block = R"({"DefinitionId": ")" + task + R"(", "Progress": )" + std::to_string(progress) +
                             R"(, "AvailableTo": ")" + Iso(now + left) + R"(")";
         if (!lastClaimed.empty()) block += R"(, "LastClaimedMilestoneDefinitionId": ")" + lastClaimed + R"(")";
-        LoadWith({{"weekly_task", block + "}"}, {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"}});
+        LoadWith({{"weekly_task", block + "}"}, {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"}});
         model = context->Get<WeeklyTaskModel>();
         Listen<WeeklyTaskEvents::WeeklyTaskChangedEvent>(
             [](const WeeklyTaskEvents::WeeklyTaskChangedEvent&) -> std::string { return "changed"; });

@@ -100,7 +100,7 @@ public:
         if (eraId.Id() == "era_2") return {Identifiers::EraId("era_2"), Identifiers::EraId("era_1")};
         return {eraId};
     }
-    bool VisitedEraYear(const Identifiers::EraYearId& year) const override { return year.Id() != "year_2"; }
+    bool VisitedEraYear(const Identifiers::EraYearId& year) const override { return year.Id() != "1940"; }
 
     bool IsBoosted(std::string_view, const Boost::BoostAffected&, System::DateTime) const override { return false; }
     std::int32_t GetBoostValueFactoryWorkers(const ::Definitions::FactoryLevelDefinition&,

@@ -98,7 +98,10 @@ std::vector<CarManagerBehaviour::CarDefinitionPtr> CarManagerBehaviour::EraCars(
     const auto* eras = RequireContext().GetModel<Game::Model::Era::IEraModel>();
     if (eras == nullptr) return cars;
     ::Definitions::GameDefinitions& definitions = RequireDefinitions();
-    const auto era = definitions.Get<::Definitions::EraDefinition>(eras->GetCurrentEra().Id());
+    // An unknown current era (the era model warns of it) has no cars.
+    const Game::Model::Identifiers::EraId current = eras->GetCurrentEra();
+    const auto era = current ? definitions.Find<::Definitions::EraDefinition>(current.Id()) : nullptr;
+    if (era == nullptr) return cars;
     for (const auto& id : era->Cars()) cars.push_back(definitions.Get<::Definitions::CarDefinition>(id.Id()));
     return cars;
 }

@@ -14,14 +14,23 @@ EraBadgeBehaviour::EraBadgeBehaviour()
                  {1990, 1999, Colors::Era1990}, {2000, 2009, Colors::Era2000}, {2010, 2019, Colors::Era2010},
                  {2020, 2029, Colors::Era2020}} {}
 
-void EraBadgeBehaviour::SetBadge(const Game::Model::Identifiers::EraId& eraId) { SetBadgeText(eraId.Id()); }
+void EraBadgeBehaviour::SetBadge(const Game::Model::Identifiers::EraId& eraId) {
+    SetBadgeText(eraId ? eraId.Id() : std::string());
+}
 
-void EraBadgeBehaviour::SetBadge(const Game::Model::Identifiers::EraYearId& eraYear) { SetBadgeText(eraYear.Id()); }
+void EraBadgeBehaviour::SetBadge(const Game::Model::Identifiers::EraYearId& eraYear) {
+    SetBadgeText(eraYear ? eraYear.Id() : std::string());
+}
 
 void EraBadgeBehaviour::SetBadgeText(const std::string& text) {
+    // No era (a player whose era is unknown): no year, the tint left as it is.
+    if (text.empty()) {
+        if (Engine::TextComponent* shown = Text.Get()) shown->SetText(std::string());
+        return;
+    }
     int year = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+    if (error != std::errc() || end != text.data() + text.size()) {
         Engine::Debug::DefaultLogger().Log(Engine::LogType::Warning, "The era badge cannot show '" + text + "'");
         return;
     }

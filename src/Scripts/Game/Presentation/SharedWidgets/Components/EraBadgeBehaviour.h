@@ -34,7 +34,8 @@ public:
     Engine::Ref<Engine::TextComponent> Text;
     Engine::Ref<Engine::Image> Image;
 
-    // The id's text read as a whole number; an id that is none is not shown (logged).
+    // The id's text read as a whole number; no id shows no year, and a text that is not a whole
+    // number is not shown (logged).
     void SetBadge(const Game::Model::Identifiers::EraId& eraId);
     void SetBadge(const Game::Model::Identifiers::EraYearId& eraYear);
     void SetVisual(int year);

@@ -47,7 +47,7 @@ protected:
     void Load(const std::string& money = "5000", const std::string& factories = "") {
         LoadWith({{"player", R"({"Id": "p1"})"},
                   {"factory", factories},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"warehouse", R"({"LevelDefinitionId": 1, "Materials": [{"DefinitionId": "money", "Amount": )" + money +
                                     R"(}, {"DefinitionId": "gem", "Amount": 200}]})"}});
         StartPopups();
@@ -67,10 +67,10 @@ protected:
         offer.BuildAction = [this](bool value) { calls.push_back(std::string("build ") + (value ? "true" : "false")); };
         offer.SpeedUpAction = [this](bool value) { calls.push_back(std::string("speed up ") + (value ? "true" : "false")); };
         offer.GetSpeedUpCost = [] { return 0; };
-        offer.RequiredEraYear = Ids::EraYearId("1930_1");
-        offer.PlayerEraYear = "1930_1";
+        offer.RequiredEraYear = Ids::EraYearId("1930");
+        offer.PlayerEraYear = "1930";
         offer.PremiumUpgradeGemCost = 30;
-        offer.PremiumUpgradeEraYearRequirement = Ids::EraYearId("1930_1");
+        offer.PremiumUpgradeEraYearRequirement = Ids::EraYearId("1930");
         offer.PremiumBuildAction = [this](bool value) { calls.push_back(std::string("premium ") + (value ? "true" : "false")); };
         return offer;
     }
@@ -121,7 +121,7 @@ TEST_F(BuildPopupsTest, TheOfferShowsPriceEraAndDurationAndBuildingStartsTheCoun
     EXPECT_EQ(popup->PopupName(), "BuildBuildingPopupBehaviour_cargo_crane");
     EXPECT_EQ(TextOf(popup->_buildingNameText), "Crane");
     EXPECT_EQ(TextOf(popup->_buildingInfoText), "Unloads wagons");
-    EXPECT_EQ(Requirements(popup->_upgradeRequirements), (Strings{"money 100", "era 1930_1", "hidden"}));
+    EXPECT_EQ(Requirements(popup->_upgradeRequirements), (Strings{"money 100", "era 1930", "hidden"}));
     EXPECT_EQ(TextOf(popup->_buildingStateText), "[GUI129]");
     EXPECT_EQ(TextOf(popup->_buildingTimerText), "10m 0s");
     EXPECT_EQ(popup->_stateManager->CurrentStateName(), "BuildBuilding");
@@ -167,7 +167,7 @@ TEST_F(BuildPopupsTest, BuildingNeedsThePriceAndTheEraYearAndGainingTheMaterialE
     Popups().CloseAll(false);
     Tick();
     auto offer = Offer();
-    offer.RequiredEraYear = Ids::EraYearId("1930_2");
+    offer.RequiredEraYear = Ids::EraYearId("1940");
     popup = Open<BuildBuildingPopupBehaviour>(offer);
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->_buildButton->Interactable()) << "an era year not reached yet";

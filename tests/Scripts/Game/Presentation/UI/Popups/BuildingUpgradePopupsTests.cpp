@@ -49,7 +49,7 @@ protected:
               const std::string& warehouseFinish = "0001-01-01T00:00:00Z", const std::string& fuel = "",
               const std::string& money = "5000") {
         LoadWith({{"player", R"({"Id": "p1"})"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"wagon_depot", depot},
                   {"fuel_station", fuel},
                   {"warehouse", R"({"LevelDefinitionId": )" + warehouseLevel + R"(, "UpgradeFinishedAt": ")" +
@@ -97,7 +97,7 @@ TEST_F(BuildingUpgradePopupsTest, TheWagonDepotUpgradeShowsTheNextLevelAndTurnsT
     EXPECT_EQ(PartText(*popup->_levelFromTo, 0) + " > " + PartText(*popup->_levelFromTo, 1), "1 > 2");
     EXPECT_EQ(PartText(*popup->_wagonAmountFromTo, 0) + " > " + PartText(*popup->_wagonAmountFromTo, 1), "10 > 20 [GUI150]");
     EXPECT_EQ(PartText(*popup->_wagonCargoFromTo, 1), "0 [GUI638]");
-    EXPECT_EQ(Requirements(popup->_upgradeRequirements), (Strings{"money 100", "era 1930_1", "hidden"}));
+    EXPECT_EQ(Requirements(popup->_upgradeRequirements), (Strings{"money 100", "era 1930", "hidden"}));
     EXPECT_EQ(TextOf(popup->_upgradeDurationText), "10m 0s");
     EXPECT_EQ(popup->_stateManager->CurrentStateName(), "Default");
     EXPECT_TRUE(popup->_premiumUpgradeTooltip->SceneObject()->ActiveSelf());
@@ -170,7 +170,7 @@ class FuelStationPopupTest : public BuildingUpgradePopupsTest {
 protected:
     void LoadStation(int level, int capacity, System::TimeSpan nextRefuelIn, const std::string& boosts = "") {
         LoadWith({{"player", R"({"Id": "p1"})"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"boost", boosts},
                   {"fuel_station", R"({"LevelDefinitionId": )" + std::to_string(level) + R"(, "Capacity": )" +
                                        std::to_string(capacity) + R"(, "NextRefuelAt": ")" + Iso(now + nextRefuelIn) +
@@ -219,7 +219,7 @@ class FactoryUpgradeCompletePopupTest : public BuildingUpgradePopupsTest {
 protected:
     void LoadMill(const std::string& level) {
         LoadWith({{"player", R"({"Id": "p1"})"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"factory", R"({"Factories": [{"DefinitionId": "mill", "Workers": 5, "LevelDefinitionId": ")" + level +
                                   R"(", "WorkersRegeneratedAt": ")" + Iso(now) + R"(", "SlotsCount": 2, "Slots": [],
                                   "UpgradeFinishedAt": ")" + Iso(now - System::TimeSpan::FromMinutes(1)) + R"("}]})"}});
@@ -256,7 +256,7 @@ protected:
     void LoadBuildings() {
         const std::string finished = Iso(now - System::TimeSpan::FromMinutes(1));
         LoadWith({{"player", R"({"Id": "p1"})"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"locomotive_depot", R"({"Level": 1, "UpgradeFinishedAt": ")" + finished + R"("})"},
                   {"cargo_crane", R"({"LevelDefinitionId": 1, "Rails": [], "UpgradeFinishedAt": ")" + finished + R"("})"},
                   {"locomotive", R"({"Locomotives": []})"},
@@ -326,7 +326,7 @@ protected:
     // Each building at the level given, its upgrade ending at finish (the zero date: none running).
     void LoadBuildings(int level, const std::string& finish = "0001-01-01T00:00:00Z", const std::string& money = "5000") {
         LoadWith({{"player", R"({"Id": "p1"})"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"locomotive_depot", R"({"Level": )" + std::to_string(level) + R"(, "UpgradeFinishedAt": ")" + finish + R"("})"},
                   {"fuel_station", R"({"LevelDefinitionId": )" + std::to_string(level) + R"(, "Capacity": 10, "NextRefuelAt": ")" +
                                        Iso(now + System::TimeSpan::FromSeconds(30)) + R"(", "UpgradeFinishedAt": ")" + finish + R"("})"},
@@ -348,7 +348,7 @@ TEST_F(TrainyardUpgradePopupsTest, TheLocomotiveDepotUpgradeShowsItsRepairRateAn
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(FromTo(*popup->_levelFromTo), "1 > 2");
     EXPECT_EQ(TextOf(popup->_trainDurabilityFromTo->Text) + " > " + PartText(*popup->_trainDurabilityFromTo, 0), "0 > 60");
-    EXPECT_EQ(Requirements(popup->_upgradeRequirements), (Strings{"money 500", "era era_1_year_1", "hidden"}));
+    EXPECT_EQ(Requirements(popup->_upgradeRequirements), (Strings{"money 500", "era 1931", "hidden"}));
     EXPECT_EQ(TextOf(popup->_upgradeDurationText), "10m 0s");
     EXPECT_EQ(popup->_premiumUpgradeTooltip->_button->PriceGems(), 25);
     EXPECT_TRUE(ClientStorage().IsTrainYardBuildingUpgradeSeen(Game::Model::Identifiers::TrainYardBuildingId("locomotive_depot"), 2));
@@ -377,7 +377,7 @@ TEST_F(TrainyardUpgradePopupsTest, TheFuelStationUpgradeWritesCapacityUngroupedA
     EXPECT_EQ(FromTo(*popup->_fuelCapacityFromTo), "100 > 150 [GUI107]");
     // The current level's 60 s interval in hours, with its fraction.
     EXPECT_EQ(FromTo(*popup->_fuelDeliveryFromTo), "10 > 25 [GUI164]/0.01666667h");
-    EXPECT_EQ(Requirements(popup->_upgradeRequirements), (Strings{"money 800", "era era_1_year_1", "hidden"}));
+    EXPECT_EQ(Requirements(popup->_upgradeRequirements), (Strings{"money 800", "era 1931", "hidden"}));
     EXPECT_TRUE(ClientStorage().IsTrainYardBuildingUpgradeSeen(Game::Model::Identifiers::TrainYardBuildingId("fueling_station"), 2));
     popup->_premiumUpgradeTooltip->_button->_button->Button->Click();
     EXPECT_EQ(Sent(), (Strings{"FuelStation:UpgradeForGems"}));

@@ -40,7 +40,7 @@ protected:
 
     void Load(int level, const std::string& finishedAt = "0001-01-01T00:00:00Z", const std::string& money = "5000") {
         LoadWith({{"player", R"({"Id": "p1"})"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"cargo_crane", R"({"LevelDefinitionId": )" + std::to_string(level) + R"(, "Rails": [], "UpgradeFinishedAt": ")" +
                                       finishedAt + R"("})"},
                   {"warehouse", R"({"LevelDefinitionId": 1, "Materials": [{"DefinitionId": "money", "Amount": )" + money +
@@ -124,7 +124,7 @@ TEST_F(CargoCranePopupsTest, TheUpgradeComparesBothLevelsAndAnUpgradeThatEndsHan
     EXPECT_EQ(FromTo(*popup->_levelFromTo), "1 > 2");
     EXPECT_EQ(FromTo(*popup->_railCountFromTo), "2 > 3 [GUI011]");
     EXPECT_EQ(FromTo(*popup->_wagonsUnloadSpeedFromTo), "5.00s > 2.50s/[GUI006]");
-    EXPECT_EQ(Requirements(popup->_upgradeRequirements), (Strings{"money 1000", "era era_1_year_1", "hidden"}));
+    EXPECT_EQ(Requirements(popup->_upgradeRequirements), (Strings{"money 1000", "era 1931", "hidden"}));
     EXPECT_EQ(TextOf(popup->_upgradeDurationText), "10m 0s");
     EXPECT_EQ(popup->_premiumUpgradeTooltip->_button->PriceGems(), 50);
     EXPECT_TRUE(popup->_upgradeButton->Interactable());

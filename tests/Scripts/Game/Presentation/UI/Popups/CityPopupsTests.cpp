@@ -86,7 +86,7 @@ protected:
              "Position": {"X": 4, "Y": 5}, "Rotation": 0, "UpgradeLevel": )" +
                                       std::to_string(level) + "}]}";
         LoadWith({{"player", R"({"Id": "p1"})"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"locomotive_depot", R"({"Level": 1})"},
                   {"city_map", R"({"Population": 0, "Parcels": ["base"], "Roads": [], "ResidentialBuildings": [],
                                   "ServiceBuildings": [{"Reference": "s1", "Position": {"X": 4, "Y": 5}}]})"},
@@ -192,7 +192,7 @@ TEST_F(CityPopupsTest, TheExpandPopupSellsTheParcelWhenTheMaterialsSufficeAndHid
         Engine::Ref<Game::Presentation::City::Parcels::CityParcelBehaviour>(parcel), M::Identifiers::CityParcelId("parcel_a")});
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(TextOf(popup->_parcelIdText), "[parcel_a_name]");
-    EXPECT_EQ(Requirements(popup->_requirements), (Strings{"money 500", "era era_1_year_1", "hidden", "hidden"}));
+    EXPECT_EQ(Requirements(popup->_requirements), (Strings{"money 500", "era 1931", "hidden", "hidden"}));
     EXPECT_EQ(popup->_premiumUpgradeTooltip->_button->PriceGems(), 20);
     EXPECT_TRUE(popup->_premiumUpgradeTooltip->SceneObject()->ActiveSelf());
     EXPECT_FALSE(popup->_expandButton->Interactable());

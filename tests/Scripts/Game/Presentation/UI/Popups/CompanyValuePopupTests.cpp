@@ -69,7 +69,7 @@ protected:
     CompanyValuePopupBehaviour* Open(int value) {
         const std::string amount = std::to_string(value);
         LoadWith({{"player", R"({"Id": "p1", "Name": "Old Rail Co"})"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"company", R"({"Level": 1, "NamePoolDefinitionId": "pool_a", "EraCompanyValue": )" + amount +
                                   R"(, "TotalCompanyValue": )" + amount + "}"}});
         StartPopups();

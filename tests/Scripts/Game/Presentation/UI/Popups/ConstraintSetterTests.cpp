@@ -35,10 +35,10 @@ TEST_F(ConstraintSetterTest, UnsetConditionsHoldAndTheEraConditionComesFirst) {
     EXPECT_EQ(setter->_availabilityComponent->Text->Text(), "3x GUI108");
     EXPECT_FALSE(setter->AllConstraintMet());
     EXPECT_EQ(asked, 1);
-    setter->SetEraBadge(Game::Model::Identifiers::EraYearId("1930_1"), [] { return false; });
+    setter->SetEraBadge(Game::Model::Identifiers::EraYearId("1930"), [] { return false; });
     EXPECT_FALSE(setter->AllConstraintMet());
     EXPECT_EQ(asked, 1) << "the availability is not asked while the era is not reached";
-    setter->SetEraBadge(Game::Model::Identifiers::EraYearId("1930_1"), [] { return true; });
+    setter->SetEraBadge(Game::Model::Identifiers::EraYearId("1930"), [] { return true; });
     setter->SetAvailabilityCount(1, [] { return true; });
     EXPECT_TRUE(setter->AllConstraintMet());
 }

@@ -55,7 +55,8 @@ protected:
                                  Row("pass_" + era + "_premium", premium, lastPremium) + "]}";
         std::vector<std::pair<std::string, std::string>> blocks{
             {"player", R"({"Id": "p1"})"},
-            {"era", R"({"DefinitionId": ")" + era + R"(", "YearDefinitionId": ")" + era + R"(_1"})"},
+            // The era's first year is the era's own year.
+            {"era", R"({"DefinitionId": ")" + era + R"(", "YearDefinitionId": ")" + era + R"("})"},
             {"era_pass", R"({"EraPasses": [)" + pass + "]}"}};
         if (!warehouse.empty()) blocks.emplace_back("warehouse", warehouse);
         LoadWith(blocks);

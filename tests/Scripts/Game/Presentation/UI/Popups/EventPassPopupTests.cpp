@@ -66,7 +66,7 @@ protected:
         LoadWith({{"player", R"({"Id": "p1"})"},
                   {"event", std::string(R"({"Events": [)") + (runStarted ? RunEntry(run, joined) : "") + "]}"},
                   {"event_pass", R"({"EventPasses": [)" + pass + "]}"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"}});
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"}});
         StartPopups();
         Popups().Open(EventPassPopupParameters{EventRunId(run)});
         RunFrames(2);

@@ -55,7 +55,7 @@ protected:
     }
     void Load(const std::string& factories, const std::string& materials) {
         LoadWith({{"player", R"({"Id": "p1"})"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"material_availability", R"({"Materials": ["coal", "fuel", "plank"]})"},
                   {"factory", R"({"Factories": [)" + factories + "]}"},
                   {"warehouse", R"({"LevelDefinitionId": 1, "UpgradeFinishedAt": "0001-01-01T00:00:00Z", "Materials": [)" +
@@ -75,7 +75,7 @@ protected:
                    R"(", "SlotsCount": 2, "Slots": [], "UpgradeFinishedAt": "0001-01-01T00:00:00Z"})";
         };
         LoadWith({{"player", R"({"Id": "p1"})"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"event", event},
                   {"factory", R"({"Factories": [)" + factory("mill", "1_mill") + "," + factory("factory_1", "1_factory_1") +
                                   "," + Workshop(4, 2, "") + "]}"}});

@@ -43,7 +43,7 @@ struct EraPassMember {
     static DateTime StartTime(DateTime fallback) { return fallback; }
     static Blocks Load(bool, bool premiumBought = true, const std::string& lastFree = "p1930_free_20") {
         return {{"player", R"({"Id": "p1"})"},
-                {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                 {"era_pass", R"({"EraPasses": [{"DefinitionId": "pass_1930", "Progress": 30, "Rows": [)" +
                                  Row("pass_1930_free", true, lastFree) + "," + Row("pass_1930_premium", premiumBought, "") +
                                  "]}]}"}};
@@ -82,7 +82,7 @@ struct EventPassMember {
                                    Row("spring_free", true, forClaims ? "" : "spring_free_100") + "," +
                                    Row("spring_premium", false, "") +
                                    R"(], "BoosterPackWasPurchased": false}]})"},
-                {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"}};
+                {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"}};
     }
     // Nothing claimed in the free row.
     static Blocks VideoLoad() { return Load(true); }

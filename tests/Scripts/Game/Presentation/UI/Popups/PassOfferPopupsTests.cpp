@@ -63,7 +63,7 @@ protected:
         LoadWith({{"player", R"({"Id": "p1"})"},
                   {"special_offer", R"({"Offers": [)" + offer + "]}"},
                   {"event_pass", R"({"EventPasses": [)" + pass + "]}"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"}});
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"}});
         StartPopups();
     }
     template <class TPopup, class TParameters>

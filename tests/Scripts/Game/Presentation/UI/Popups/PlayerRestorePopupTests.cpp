@@ -96,7 +96,7 @@ protected:
         player.Profile = profile;
         CV3RestoreGameData game;
         game.Gems = 12500;
-        game.EraYear = "1930_1";
+        game.EraYear = "1930";
         game.Logo = "1;2;3;4;5;6";
         game.Name = "Rail " + id;
         game.LastLogin = now - playedAgo;

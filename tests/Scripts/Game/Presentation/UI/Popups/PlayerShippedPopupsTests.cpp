@@ -47,7 +47,7 @@ protected:
                const std::string& lastRewardedLink = "2026-01-01T00:00:00Z", const std::string& gifts = R"({"Gifts": []})") {
         UseShippedTemplates();
         LoadWith({{"player", R"({"Id": "p1", "Name": "Old Rail Co"})"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"era_goal", R"({"EraGoals": [)" + goals + "]}"},
                   {"company", company},
                   {"social_invite", R"({"LastLinkWithRewardsGeneratedAt": ")" + lastRewardedLink + R"("})"},
@@ -118,7 +118,7 @@ TEST_F(PlayerShippedPopupsTest, ATaskCardShowsItsNextLevelOrItsLastCollectedOneA
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         LoadWith({{"player", R"({"Id": "p1", "Name": "Old Rail Co"})"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"era_goal", R"({"EraGoals": [)" + Goal("goal_city", c.Progress, c.Collected) + "]}"},
                   {"company", R"({"Level": 1, "TotalCompanyValue": 500})"}});
         Popups().Open(AchievementsPopupParameters(AchievementsPopupTabTypeEnum::CITY));

@@ -59,7 +59,7 @@ protected:
     WeeklyTasksPopupBehaviour* Open(const std::string& weekly, const std::string& daily) {
         LoadWith({{"weekly_task", weekly},
                   {"daily_task", daily},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"}});
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"}});
         StartPopups();
         Popups().Open(std::string("weekly_tasks"), static_cast<const Quarrowe::Common::Popups::PopupMetadataList*>(nullptr));
         RunFrames(2);
@@ -180,7 +180,7 @@ TEST_F(WeeklyTasksPopupTest, TimersCountDownToBothRegenerationsAndStopAtClose) {
 TEST_F(WeeklyTasksPopupTest, TheNewBadgesShowOnceAndOpeningMarksBothTasksSeen) {
     LoadWith({{"weekly_task", Weekly("weekly_1", 0, "")},
               {"daily_task", Daily(0, 0, 0)},
-              {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"}});
+              {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"}});
     auto* weekly = context->Get<Game::Model::WeeklyTask::WeeklyTaskModel>();
     auto* daily = context->Get<Game::Model::DailyTask::DailyTaskModel>();
     weekly->SetWeeklyTasksNew(true);

@@ -57,7 +57,7 @@ protected:
                       "\"}";
         }
         LoadWith({{"player", R"({"Id": "p1"})"},
-                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930_1"})"},
+                  {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"locomotive", R"({"Locomotives": []})"},
                   {"cargo_automation_line", R"({"CargoAutomationLines": [)" + joined + "]}"},
                   {"warehouse", R"({"LevelDefinitionId": 1, "Materials": [{"DefinitionId": "coal", "Amount": 7},

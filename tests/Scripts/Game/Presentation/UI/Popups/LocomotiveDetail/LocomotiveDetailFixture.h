@@ -63,7 +63,7 @@ public:
 
     std::vector<Ids::EraId> GetCurrentAndPreviousEras() const override { return {Ids::EraId("era_1")}; }
     Ids::EraId GetCurrentEra() const override { return Ids::EraId("era_1"); }
-    Ids::EraYearId GetCurrentEraYear() const override { return Ids::EraYearId("1930_1"); }
+    Ids::EraYearId GetCurrentEraYear() const override { return Ids::EraYearId("1930"); }
     bool IsEraUnlocked(const Ids::EraId&) const override { return true; }
     std::optional<Ids::EraId> GetPreviousEra(const Ids::EraId&) const override { return std::nullopt; }
     std::pair<std::int32_t, std::int32_t> GetMapPointProgressInEra(const Ids::EraId&) const override { return {0, 0}; }

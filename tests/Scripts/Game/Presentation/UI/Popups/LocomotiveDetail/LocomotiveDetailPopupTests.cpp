@@ -92,7 +92,7 @@ TEST_F(LocomotiveDetailPopupTest, AnOwnedEntryShowsItsDurabilityAndTheRealTimeAf
 
 TEST_F(LocomotiveDetailPopupTest, AnOfferOfALaterEraYearIsLockedAndAShowcaseNeverSellsAnything) {
     Start();
-    Eras().unvisitedYears = {"1930_1"};
+    Eras().unvisitedYears = {"1930"};
     auto* popup = Open({LocomotiveEntry("loco_diesel_1")});
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Detail(*popup), "EraLockedLocomotive");

@@ -87,7 +87,7 @@ protected:
     }
 };
 
-// A regular offer of 200 money that asks for the year 1950_1 while the player is in 1930_1.
+// A regular offer of 200 money that asks for the year 1950 while the player is in 1930.
 TEST_F(OfferCardsTest, ARegularOfferAheadOfThePlayersEraIsLockedWhateverTheStock) {
     Start();
     const auto offer = [](const char* year) {
@@ -98,13 +98,13 @@ TEST_F(OfferCardsTest, ARegularOfferAheadOfThePlayersEraIsLockedWhateverTheStock
         return row;
     };
     CityBuildingCardBehaviour* card = CityCard();
-    card->SetRegularOffer(offer("1950_1"), Record());
+    card->SetRegularOffer(offer("1950"), Record());
     EXPECT_EQ(card->_stateManager->CurrentStateName(), "Locked");
     EXPECT_FALSE(card->_offerSetter->_currencyBuyButton->Interactable());
 
     root = nullptr;
     CityBuildingCardBehaviour* reached = CityCard();
-    reached->SetRegularOffer(offer("1930_1"), Record());
+    reached->SetRegularOffer(offer("1930"), Record());
     EXPECT_EQ(reached->_stateManager->CurrentStateName(), "Buy");
     EXPECT_TRUE(reached->_offerSetter->_currencyBuyButton->Interactable());
 }
