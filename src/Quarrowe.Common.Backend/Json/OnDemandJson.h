@@ -190,8 +190,8 @@ private:
         if (_tokens->Next >= _tokens->Count) Abandon();
         return *Token();
     }
-    // True when the next token is a scalar with a token after it: every scalar of an object or
-    // array has one, which bounds every read of it.
+    // True when the value is unread and another token follows its first one: every scalar of an
+    // object or array has one, which bounds every read of the scalar.
     bool ScalarAhead() const noexcept { return _state == State::Value && _tokens->Next + 1 < _tokens->Count; }
 
     // The fast paths, inline: each reads the common case (a text without an escape, a plain whole
