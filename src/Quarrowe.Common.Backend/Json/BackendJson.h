@@ -166,10 +166,13 @@ public:
             if (!member.IsNull()) value = ReadDate(member);
         } else if constexpr (std::is_same_v<T, std::string>) {
             std::string_view text;
-            if (member.GetStringOrNull(text)) {
-                value = text;
-            } else {
+            if (!member.GetStringOrNull(text)) {
                 value.clear();
+            } else if (value.empty()) {
+                // The usual case, a member at its default: an append costs less than an assign.
+                value.append(text.data(), text.size());
+            } else {
+                value = text;
             }
         } else if constexpr (IsVector<T>::value) {
             value.clear();

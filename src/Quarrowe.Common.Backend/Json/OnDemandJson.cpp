@@ -1,16 +1,13 @@
 #include "Quarrowe.Common.Backend/Json/OnDemandJson.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
-#include <new>
-#include <type_traits>
-#include <utility>
+#include <memory>
 #include <vector>
 
 #include <simdjson.h>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "Engine/JsonReader.h"
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
@@ -20,14 +17,16 @@ namespace Quarrowe::Common::Backend {
 
 namespace {
 
-namespace OnDemand = simdjson::ondemand;
-
-static_assert(std::is_trivially_copyable_v<OnDemand::value> && std::is_trivially_destructible_v<OnDemand::value>);
-static_assert(std::is_trivially_copyable_v<OnDemand::object> && std::is_trivially_destructible_v<OnDemand::object>);
-static_assert(std::is_trivially_copyable_v<OnDemand::array> && std::is_trivially_destructible_v<OnDemand::array>);
-
+// The first stage of the parse (the runtime's fastest kind for this processor) finds every
+// structural character and the start of every other token, and checks the text's encoding, that
+// every text is closed and that none holds a control character; the read walks those tokens.
 struct Reader {
-    OnDemand::parser Parser;
+    std::unique_ptr<simdjson::internal::dom_parser_implementation> Stage1;
+    std::size_t Capacity = 0;
+    // Room for the unescaped copy of every text and key (each is unescaped at most once), and
+    // where the next one goes.
+    std::unique_ptr<std::uint8_t[]> Strings;
+    std::uint8_t* NextString = nullptr;
     std::vector<char> Buffer;
     bool Busy = false;
 };
@@ -51,189 +50,92 @@ private:
 // The exception that ends a read that gave up; TryRead alone catches it.
 struct GaveUp {};
 
-// a[0, n) == b[0, n), inline: names are short, and the library call costs more than the compare.
-[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, std::size_t n) noexcept {
-    const auto load8 = [](const char* p) {
-        std::uint64_t v;
-        std::memcpy(&v, p, sizeof v);
-        return v;
-    };
-    const auto load4 = [](const char* p) {
-        std::uint32_t v;
-        std::memcpy(&v, p, sizeof v);
-        return v;
-    };
-    if (n >= 8) {
-        // Whole words, the last one overlapping the one before.
-        for (std::size_t i = 0; i + 8 < n; i += 8) {
-            if (load8(a + i) != load8(b + i)) return false;
-        }
-        return load8(a + n - 8) == load8(b + n - 8);
-    }
-    if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
-}
-
-// The first quote or backslash at or after p, for a p inside a string: the first stage of the
-// parse found the closing quote of every string, so the scan stops there at the latest, and the
-// read buffer's padding covers the 16 bytes its last load may read past it.
-const char* QuoteOrBackslash(const char* p) noexcept {
-#if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i backslash = _mm_set1_epi8('\\');
-    for (;; p += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const int mask =
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)));
-        if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
-    }
-#else
-    while (*p != '"' && *p != '\\') ++p;
-    return p;
-#endif
-}
-
-// A key as written when it holds no escape (the common case: no copy). A key with one is
-// unescaped when allowed (a key is unescaped at most once per read: the parser's text buffer has
-// room for one copy of the text), or the read gives up.
-std::string_view KeyOf(OnDemand::field& field, bool unescape) {
-    const char* begin = reinterpret_cast<const char*>(field.key().raw());
-    const char* end = QuoteOrBackslash(begin);
-    if (*end == '"') return std::string_view(begin, static_cast<std::size_t>(end - begin));
-    if (!unescape) OnDemandJson::Abandon();
-    std::string_view key;
-    if (field.unescaped_key().get(key) != simdjson::SUCCESS) OnDemandJson::Abandon();
-    return key;
-}
-
-// The content of a text token when it holds no escape; gives up otherwise.
-std::string_view PlainTextOf(std::string_view token) {
-    if (token.empty() || token.front() != '"') OnDemandJson::Abandon();
-    for (std::size_t i = 1; i < token.size(); ++i) {
-        if (token[i] == '\\') OnDemandJson::Abandon();
-        if (token[i] == '"') return token.substr(1, i - 1);
-    }
-    OnDemandJson::Abandon();
-}
-
-constexpr std::uint8_t SeenExact = 1;
-constexpr std::uint8_t SeenIgnoringCase = 2;
-
-// Records an exact match of names[i].
-std::ptrdiff_t TakeExact(std::span<std::uint8_t> seen, std::size_t& hint, std::size_t i) {
-    // Given twice, or after a key equal ignoring case that was already read in its place.
-    if (seen[i] != 0) OnDemandJson::Abandon();
-    seen[i] = SeenExact;
-    hint = i + 1;
-    return static_cast<std::ptrdiff_t>(i);
-}
-
-// The index of the name the key reads, or -1 when it reads none.
-std::ptrdiff_t Match(std::span<const std::string_view> names, std::span<std::uint8_t> seen, std::size_t& hint,
-                     std::string_view key) {
-    const std::size_t count = names.size();
-    // Keys mostly come in the order of the names: the one after the last match is tried first.
-    for (std::size_t n = 0; n < count; ++n) {
-        std::size_t i = hint + n;
-        if (i >= count) i -= count;
-        if (names[i].size() == key.size() && SameBytes(names[i].data(), key.data(), key.size()))
-            return TakeExact(seen, hint, i);
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!System::String::EqualsIgnoreCase(names[i], key)) continue;
-        if (seen[i] == SeenExact) return -1;
-        if (seen[i] == SeenIgnoringCase) OnDemandJson::Abandon();
-        seen[i] = SeenIgnoringCase;
-        return static_cast<std::ptrdiff_t>(i);
-    }
-    return -1;
-}
-
-// A whole number of at most 18 digits written plainly (no leading zero, not minus zero), as the
-// token gives it (up to the next structural character, white space after it included): its
-// value, read in place; false for any other token, which the parser then reads.
-bool PlainInteger(std::string_view token, std::int64_t& value) noexcept {
-    const char* p = token.data();
-    const char* const end = p + token.size();
-    const bool negative = p != end && *p == '-';
-    if (negative) ++p;
-    const char* const digits = p;
-    std::uint64_t magnitude = 0;
-    while (p != end && static_cast<unsigned char>(*p - '0') < 10) {
-        magnitude = magnitude * 10 + static_cast<unsigned char>(*p - '0');
-        ++p;
-    }
-    const std::size_t count = static_cast<std::size_t>(p - digits);
-    if (count == 0 || count > 18 || (count > 1 && *digits == '0') || (negative && magnitude == 0)) return false;
-    for (; p != end; ++p) {
-        if (*p != ' ' && *p != '\t' && *p != '\n' && *p != '\r') return false;
-    }
-    value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-    return true;
-}
-
 } // namespace
 
-struct OnDemandJson::Access {
-    static OnDemand::value& Value(OnDemandJson& j) { return *static_cast<OnDemand::value*>(j._value); }
-    static OnDemand::object& Object(OnDemandJson& j) {
-        return *std::launder(reinterpret_cast<OnDemand::object*>(j._storage + ObjectOffset));
-    }
-    static OnDemand::array& Array(OnDemandJson& j) {
-        return *std::launder(reinterpret_cast<OnDemand::array*>(j._storage + ObjectOffset));
-    }
-    static void Set(OnDemandJson& j, const OnDemand::value& value) {
-        j._value = new (j._storage) OnDemand::value(value);
-    }
-    // value outlives j's read.
-    static void Use(OnDemandJson& j, OnDemand::value& value) { j._value = &value; }
-
-    // A container opened here is the (depth + 1)th open one; the JSON library refuses more.
-    static void CheckDepth(const OnDemandJson& j) {
-        if (j._depth >= Engine::JsonReader::MaxDepth) Abandon();
-    }
-
-    static OnDemand::value& Readable(OnDemandJson& j) {
-        if (j._state != State::Value) Abandon();
-        return Value(j);
-    }
-
-    // The object this value is, entered once; PeekText may have entered it already.
-    static OnDemand::object& EnterObject(OnDemandJson& j) {
-        if (j._state == State::Object) return Object(j);
-        OnDemand::value& value = Readable(j);
-        CheckDepth(j);
-        OnDemand::object object;
-        if (value.get_object().get(object) != simdjson::SUCCESS) Abandon();
-        new (j._storage + ObjectOffset) OnDemand::object(object);
-        j._state = State::Object;
-        return Object(j);
-    }
-
-    // The array this value is, entered once; CountElementsUpTo may have entered it already.
-    static OnDemand::array& EnterArray(OnDemandJson& j) {
-        if (j._state == State::Array) return Array(j);
-        OnDemand::value& value = Readable(j);
-        CheckDepth(j);
-        OnDemand::array array;
-        if (value.get_array().get(array) != simdjson::SUCCESS) Abandon();
-        new (j._storage + ObjectOffset) OnDemand::array(array);
-        j._state = State::Array;
-        return Array(j);
-    }
-
-    static std::string_view ReadString(OnDemandJson& j, OnDemand::value& readable);
-    static Number ReadNumber(OnDemandJson& j, OnDemand::value& readable);
-
-    static constexpr std::size_t ObjectOffset = 24;
-};
-
-static_assert(sizeof(OnDemand::value) <= 24 && sizeof(OnDemand::object) <= 24 && sizeof(OnDemand::array) <= 24);
-
 static_assert(OnDemandJson::Padding >= simdjson::SIMDJSON_PADDING);
+
+struct OnDemandJson::Access {
+    static_assert(MaxDepth == Engine::JsonReader::MaxDepth);
+
+    // The next token as a scalar, through the white space after it; gives up without a token
+    // after it (see ScalarAhead).
+    static std::string_view Scalar(const OnDemandJson& j) {
+        const Tokens& t = *j._tokens;
+        if (t.Next + 1 >= t.Count) Abandon();
+        return std::string_view(t.Text + t.Index[t.Next], t.Index[t.Next + 1] - t.Index[t.Next]);
+    }
+
+    // What a token's first character means to a walk by brackets and commas alone.
+    enum class Mark : std::uint8_t { None, Open, Close, Comma };
+    static constexpr std::array<Mark, 256> Marks = [] {
+        std::array<Mark, 256> marks{};
+        marks['{'] = marks['['] = Mark::Open;
+        marks['}'] = marks[']'] = Mark::Close;
+        marks[','] = Mark::Comma;
+        return marks;
+    }();
+    static Mark MarkOf(const Tokens& t, std::uint32_t i) noexcept {
+        return Marks[static_cast<unsigned char>(t.Text[t.Index[i]])];
+    }
+
+    // The closing bracket's token of the object or array whose first token after its opening
+    // bracket is from, found by the brackets alone (its content is checked where it is read).
+    static std::uint32_t CloseOf(const Tokens& t, std::uint32_t from) {
+        std::uint32_t open = 0;
+        for (std::uint32_t i = from; i < t.Count; ++i) {
+            const Mark mark = MarkOf(t, i);
+            if (mark == Mark::Open) {
+                ++open;
+            } else if (mark == Mark::Close) {
+                if (open == 0) return i;
+                --open;
+            }
+        }
+        Abandon();
+    }
+
+    // A literal's letters and what follows them, as the parser checks them.
+    static bool IsAtom(const char* p, const char (&word)[5], std::size_t length) {
+        return std::memcmp(p, word, 4) == 0 &&
+               simdjson::internal::structural_or_whitespace[static_cast<unsigned char>(p[length])];
+    }
+
+    static void Readable(const OnDemandJson& j) {
+        if (j._state != State::Value) Abandon();
+    }
+
+    // The key whose first character (after the quote) is at raw, as written when it holds no
+    // escape (the common case: no copy). A key with one is unescaped when allowed (each key is
+    // unescaped at most once per read: the text buffer has room for one copy of the text), or
+    // the read gives up.
+    static std::string_view KeyOf(const char* raw, bool unescape) {
+        const char* end = QuoteOrBackslash(raw);
+        if (*end == '"') return std::string_view(raw, static_cast<std::size_t>(end - raw));
+        if (!unescape) Abandon();
+        return Unescape(raw);
+    }
+
+    // The content of the text whose first character (after the quote) is at raw, unescaped as
+    // the parser does, refusing what it refuses.
+    static std::string_view Unescape(const char* raw) {
+        Reader& reader = ThreadReader();
+        std::uint8_t* const begin = reader.NextString;
+        std::uint8_t* const end = reader.Stage1->parse_string(reinterpret_cast<const std::uint8_t*>(raw), begin);
+        if (end == nullptr) Abandon();
+        reader.NextString = end;
+        return std::string_view(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(end - begin));
+    }
+
+    // The content of a text token when it holds no escape; gives up otherwise.
+    static std::string_view PlainTextOf(std::string_view token) {
+        if (token.empty() || token.front() != '"') Abandon();
+        for (std::size_t i = 1; i < token.size(); ++i) {
+            if (token[i] == '\\') Abandon();
+            if (token[i] == '"') return token.substr(1, i - 1);
+        }
+        Abandon();
+    }
+};
 
 bool OnDemandJson::TryRead(std::string_view text, std::size_t capacity, void* target,
                            void (*read)(void*, OnDemandJson&)) {
@@ -241,27 +143,45 @@ bool OnDemandJson::TryRead(std::string_view text, std::size_t capacity, void* ta
     if (reader.Busy) return false;
     BusyScope busy(reader);
     try {
-        // The parser reads (never writes) up to its padding past the end, and the reads in place
-        // of texts and keys up to 16 bytes past a closing quote: a text without that room is copied.
+        if (text.size() > simdjson::SIMDJSON_MAXSIZE_BYTES) return false;
+        // The first stage reads (never writes) up to its padding past the end, and the reads in
+        // place of texts and keys up to 16 bytes past a closing quote: a text without that room
+        // is copied.
         const char* source = text.data();
         if (capacity < text.size() + Padding) {
             reader.Buffer.resize(text.size() + Padding);
             std::memcpy(reader.Buffer.data(), text.data(), text.size());
             std::memset(reader.Buffer.data() + text.size(), 0, Padding);
             source = reader.Buffer.data();
-            capacity = reader.Buffer.size();
         }
-        OnDemand::document document;
-        if (reader.Parser.iterate(source, text.size(), capacity).get(document) != simdjson::SUCCESS) return false;
-        OnDemand::value rootValue;
-        if (document.get_value().get(rootValue) != simdjson::SUCCESS) return false;
-        OnDemandJson root(0);
-        Access::Set(root, rootValue);
+        if (!reader.Stage1 || reader.Capacity < text.size()) {
+            const std::size_t room = std::max<std::size_t>(text.size(), 4096);
+            // The first stage keeps no depth of its own: the limit only sizes what it does not use.
+            if (simdjson::get_active_implementation()->create_dom_parser_implementation(room, MaxDepth + 1,
+                                                                                        reader.Stage1) !=
+                simdjson::SUCCESS) {
+                reader.Stage1.reset();
+                return false;
+            }
+            // An unescaped text is never longer than its escaped form; the unescaping writes in
+            // whole blocks, up to the padding past its end.
+            reader.Strings.reset(new std::uint8_t[room + 2 * simdjson::SIMDJSON_PADDING]);
+            reader.Capacity = room;
+        }
+        if (reader.Stage1->stage1(reinterpret_cast<const std::uint8_t*>(source), text.size(),
+                                  simdjson::stage1_mode::regular) != simdjson::SUCCESS)
+            return false;
+        reader.NextString = reader.Strings.get();
+        Tokens tokens{source, reader.Stage1->structural_indexes.get(), reader.Stage1->n_structural_indexes, 0};
+        if (tokens.Count == 0) return false;
+        // Only an object or an array is read here, so that every scalar has a token after it.
+        const char first = source[tokens.Index[0]];
+        if (first != '{' && first != '[') return false;
+        OnDemandJson root(&tokens, 0);
         read(target, root);
         if (root._state != State::Done) root.Skip();
         // Nothing but white space may follow the root value.
-        const auto location = document.current_location();
-        return location.error() == simdjson::OUT_OF_BOUNDS;
+        return tokens.Next == tokens.Count;
     } catch (...) {
         // A reader's own exception too: the usual read raises it again, with its own text.
         return false;
@@ -273,244 +193,246 @@ void OnDemandJson::Abandon() { throw GaveUp{}; }
 OnDemandJson::Kind OnDemandJson::Type() {
     if (_state == State::Object) return Kind::Object;
     if (_state == State::Array) return Kind::Array;
-    OnDemand::json_type type;
-    if (Access::Readable(*this).type().get(type) != simdjson::SUCCESS) Abandon();
-    switch (type) {
-    case OnDemand::json_type::object: return Kind::Object;
-    case OnDemand::json_type::array: return Kind::Array;
-    case OnDemand::json_type::string: return Kind::String;
-    case OnDemand::json_type::number: return Kind::Number;
-    case OnDemand::json_type::boolean: return Kind::Boolean;
-    case OnDemand::json_type::null: return Kind::Null;
+    Access::Readable(*this);
+    switch (Next()) {
+    case '{': return Kind::Object;
+    case '[': return Kind::Array;
+    case '"': return Kind::String;
+    case 't':
+    case 'f': return Kind::Boolean;
+    case 'n': return Kind::Null;
+    case '-':
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9': return Kind::Number;
+    default: Abandon();
     }
-    Abandon();
 }
 
-bool OnDemandJson::IsNull() {
+bool OnDemandJson::ReadNull() {
     if (_state == State::Object || _state == State::Array) return false;
-    bool null = false;
-    if (Access::Readable(*this).is_null().get(null) != simdjson::SUCCESS) Abandon();
-    if (null) _state = State::Done;
-    return null;
+    Access::Readable(*this);
+    if (Next() != 'n') return false;
+    // Anything else that begins with its letter gives up.
+    if (!Access::IsAtom(Access::Scalar(*this).data(), "null", 4)) Abandon();
+    ++_tokens->Next;
+    _state = State::Done;
+    return true;
 }
 
 bool OnDemandJson::GetBool() {
+    Access::Readable(*this);
+    const char* const token = Access::Scalar(*this).data();
     bool value = false;
-    if (Access::Readable(*this).get_bool().get(value) != simdjson::SUCCESS) Abandon();
+    if (Access::IsAtom(token, "true", 4)) {
+        value = true;
+    } else if (!(token[4] == 'e' && Access::IsAtom(token, "fals", 5))) {
+        Abandon();
+    }
+    ++_tokens->Next;
     _state = State::Done;
     return value;
 }
 
-std::string_view OnDemandJson::GetString() { return Access::ReadString(*this, Access::Readable(*this)); }
+std::string_view OnDemandJson::ReadString() {
+    Access::Readable(*this);
+    const char* const token = Access::Scalar(*this).data();
+    if (*token != '"') Abandon();
+    // A text without an escape is its own content: the first stage found every text's closing
+    // quote, so the first quote is that one when no backslash comes before it.
+    const char* const begin = token + 1;
+    const char* const end = QuoteOrBackslash(begin);
+    const std::string_view text =
+        *end == '"' ? std::string_view(begin, static_cast<std::size_t>(end - begin)) : Access::Unescape(begin);
+    ++_tokens->Next;
+    _state = State::Done;
+    return text;
+}
 
-bool OnDemandJson::GetStringOrNull(std::string_view& text) {
-    OnDemand::value& readable = Access::Readable(*this);
-    if (*readable.raw_json_token().data() == 'n') {
-        bool null = false;
-        if (readable.is_null().get(null) != simdjson::SUCCESS || !null) Abandon();
-        _state = State::Done;
+bool OnDemandJson::ReadStringOrNull(std::string_view& text) {
+    Access::Readable(*this);
+    if (Next() == 'n') {
+        ReadNull();
         return false;
     }
-    text = Access::ReadString(*this, readable);
+    text = ReadString();
     return true;
 }
 
-std::string_view OnDemandJson::Access::ReadString(OnDemandJson& j, OnDemand::value& readable) {
-    // A text without an escape is its own content, read in place instead of copied through the
-    // parser's text buffer; the parser steps over it next. The token runs from the opening quote
-    // to the next structural character, so it holds the closing quote.
-    const std::string_view token = readable.raw_json_token();
-    if (token.size() >= 2 && token.front() == '"') {
-        const char* const begin = token.data() + 1;
-        const char* const end = QuoteOrBackslash(begin);
-        if (end < token.data() + token.size() && *end == '"') {
-            j._state = State::Done;
-            return std::string_view(begin, static_cast<std::size_t>(end - begin));
-        }
-    }
-    std::string_view value;
-    if (readable.get_string().get(value) != simdjson::SUCCESS) Abandon();
-    j._state = State::Done;
-    return value;
-}
-
-OnDemandJson::Number OnDemandJson::GetNumberOrBool() {
-    OnDemand::value& readable = Access::Readable(*this);
-    const char first = *readable.raw_json_token().data();
-    if (first != 't' && first != 'f') return Access::ReadNumber(*this, readable);
+OnDemandJson::Number OnDemandJson::ReadNumberOrBool() {
+    Access::Readable(*this);
+    const char first = Next();
+    if (first != 't' && first != 'f') return ReadNumber();
     Number result;
     result.NumberType = Number::Type::Boolean;
     result.Signed = GetBool() ? 1 : 0;
     return result;
 }
 
-OnDemandJson::Number OnDemandJson::GetNumber() { return Access::ReadNumber(*this, Access::Readable(*this)); }
-
-OnDemandJson::Number OnDemandJson::Access::ReadNumber(OnDemandJson& j, OnDemand::value& readable) {
-    // The parser steps over a number read in place next.
-    if (std::int64_t plain = 0; PlainInteger(readable.raw_json_token(), plain)) {
-        j._state = State::Done;
-        Number result;
+OnDemandJson::Number OnDemandJson::ReadNumber() {
+    Access::Readable(*this);
+    const std::string_view token = Access::Scalar(*this);
+    Number result;
+    if (std::int64_t plain = 0; PlainInteger(token.data(), token.data() + token.size(), plain)) {
         result.NumberType = Number::Type::Signed;
         result.Signed = plain;
-        return result;
+    } else {
+        // The parser's own reading, which refuses a number followed by anything but white space
+        // or a structural character.
+        simdjson::builtin::ondemand::number number;
+        if (simdjson::builtin::numberparsing::parse_number(reinterpret_cast<const std::uint8_t*>(token.data()),
+                                                           number) != simdjson::SUCCESS)
+            Abandon();
+        switch (number.get_number_type()) {
+        case simdjson::builtin::ondemand::number_type::signed_integer:
+            result.NumberType = Number::Type::Signed;
+            result.Signed = number.get_int64();
+            break;
+        case simdjson::builtin::ondemand::number_type::unsigned_integer:
+            result.NumberType = Number::Type::Unsigned;
+            result.Unsigned = number.get_uint64();
+            break;
+        case simdjson::builtin::ondemand::number_type::floating_point_number:
+            result.NumberType = Number::Type::Floating;
+            result.Floating = number.get_double();
+            break;
+        default: Abandon();
+        }
     }
-    OnDemand::number number;
-    if (readable.get_number().get(number) != simdjson::SUCCESS) Abandon();
-    j._state = State::Done;
-    Number result;
-    switch (number.get_number_type()) {
-    case OnDemand::number_type::signed_integer:
-        result.NumberType = Number::Type::Signed;
-        result.Signed = number.get_int64();
-        break;
-    case OnDemand::number_type::unsigned_integer:
-        result.NumberType = Number::Type::Unsigned;
-        result.Unsigned = number.get_uint64();
-        break;
-    case OnDemand::number_type::floating_point_number:
-        result.NumberType = Number::Type::Floating;
-        result.Floating = number.get_double();
-        break;
-    default: Abandon();
-    }
+    ++_tokens->Next;
+    _state = State::Done;
     return result;
 }
 
 Json OnDemandJson::ReadFragment() {
-    std::string_view text;
-    if (_state == State::Object) {
-        if (Access::Object(*this).raw_json().get(text) != simdjson::SUCCESS) Abandon();
+    Tokens& t = *_tokens;
+    std::uint32_t start = 0;
+    std::size_t end = 0;
+    if (_state == State::Object || _state == State::Array) {
+        // Entered, with nothing of it read yet.
+        start = _start;
+        const std::uint32_t close = Access::CloseOf(t, t.Next);
+        end = t.Index[close] + 1;
+        t.Next = close + 1;
     } else {
-        OnDemand::value& value = Access::Readable(*this);
-        switch (Type()) {
-        case Kind::Object: {
-            OnDemand::object object;
-            if (value.get_object().get(object) != simdjson::SUCCESS || object.raw_json().get(text) != simdjson::SUCCESS)
-                Abandon();
-            break;
-        }
-        case Kind::Array: {
-            OnDemand::array array;
-            if (value.get_array().get(array) != simdjson::SUCCESS || array.raw_json().get(text) != simdjson::SUCCESS)
-                Abandon();
-            break;
-        }
-        default:
-            // A scalar's token (with the white space after it); the parser steps over it next.
-            text = value.raw_json_token();
-            break;
+        Access::Readable(*this);
+        const char first = Next();
+        start = t.Next;
+        if (first == '{' || first == '[') {
+            const std::uint32_t close = Access::CloseOf(t, t.Next + 1);
+            end = t.Index[close] + 1;
+            t.Next = close + 1;
+        } else {
+            // A scalar's token with the white space after it.
+            end = t.Index[t.Next] + Access::Scalar(*this).size();
+            ++t.Next;
         }
     }
     _state = State::Done;
-    return Engine::JsonReader::ParseNested<Json>(text, _depth);
+    return Engine::JsonReader::ParseNested<Json>(std::string_view(t.Text + t.Index[start], end - t.Index[start]),
+                                                 _depth);
 }
 
 void OnDemandJson::Skip() {
     switch (Type()) {
-    case Kind::Object: ForEachMember({}, {}, nullptr, nullptr); break;
-    case Kind::Array: ForEachElement(nullptr, nullptr); break;
+    case Kind::Object: ForEachMember({}, {}, [](std::size_t, OnDemandJson&) {}); break;
+    case Kind::Array: ForEachElement([](OnDemandJson&) {}); break;
     case Kind::String: GetString(); break;
     case Kind::Number: GetNumber(); break;
     case Kind::Boolean: GetBool(); break;
-    case Kind::Null:
-        if (!IsNull()) Abandon();
-        break;
+    case Kind::Null: ReadNull(); break;
     }
 }
 
 std::size_t OnDemandJson::CountElementsUpTo(std::size_t limit) {
-    OnDemand::array& array = Access::EnterArray(*this);
-    std::size_t count = 0;
-    // Steps over the elements without reading them; a fault in them is met again when they are read.
-    for (auto element : array) {
-        if (element.error() != simdjson::SUCCESS) Abandon();
-        if (++count > limit) break;
-    }
-    if (count != 0 && array.reset().error() != simdjson::SUCCESS) Abandon();
-    return count;
-}
-
-void OnDemandJson::ForEachElement(void* context, void (*read)(void*, OnDemandJson&)) {
-    OnDemand::array& array = Access::EnterArray(*this);
-    _state = State::Done;
-    for (auto element : array) {
-        if (element.error() != simdjson::SUCCESS) Abandon();
-        OnDemandJson item(_depth + 1);
-        Access::Use(item, element.value_unsafe());
-        if (read != nullptr) read(context, item);
-        if (item._state != State::Done) item.Skip();
-    }
-}
-
-void OnDemandJson::ForEachMember(std::span<const std::string_view> names, std::span<std::uint8_t> seen, void* context,
-                                 void (*read)(void*, std::size_t, OnDemandJson&)) {
-    OnDemand::object& object = Access::EnterObject(*this);
-    _state = State::Done;
-    const std::size_t count = names.size();
-    std::size_t hint = 0;
-    for (auto entry : object) {
-        if (entry.error() != simdjson::SUCCESS) Abandon();
-        // Used where it is: a copy of a field just built stalls on its own stores.
-        auto&& field = std::move(entry).value_unsafe();
-        std::ptrdiff_t index = -1;
-        // The expected key first, then the one after it (a member left out), compared where it
-        // is written: the names hold no quote or backslash, so the same bytes followed by the
-        // closing quote are that key, unescaped. The padding after the text covers a comparison
-        // of a name shorter than it. An exact key names one member only, so the order in which
-        // the names are tried does not change which one it reads.
-        const char* const raw = reinterpret_cast<const char*>(field.key().raw());
-        const auto writtenAt = [raw, names](std::size_t i) {
-            const std::string_view name = names[i];
-            return name.size() < simdjson::SIMDJSON_PADDING && SameBytes(raw, name.data(), name.size()) &&
-                   raw[name.size()] == '"';
-        };
-        const std::size_t expected = hint < count ? hint : 0;
-        if (count != 0 && writtenAt(expected)) {
-            index = TakeExact(seen, hint, expected);
-        } else if (expected + 1 < count && writtenAt(expected + 1)) {
-            index = TakeExact(seen, hint, expected + 1);
-        } else {
-            index = Match(names, seen, hint, KeyOf(field, true));
+    EnterArray();
+    const Tokens& t = *_tokens;
+    // Steps over the elements by their brackets and commas alone; a fault in them is met when
+    // they are read.
+    if (Next() == ']') return 0;
+    std::size_t count = 1;
+    std::uint32_t open = 0;
+    for (std::uint32_t i = t.Next; i < t.Count; ++i) {
+        switch (t.Text[t.Index[i]]) {
+        case '{':
+        case '[': ++open; break;
+        case '}':
+        case ']':
+            if (open == 0) return count;
+            --open;
+            break;
+        case ',':
+            if (open == 0 && ++count > limit) return count;
+            break;
+        default: break;
         }
-        OnDemandJson member(_depth + 1);
-        Access::Use(member, field.value());
-        if (index >= 0) read(context, static_cast<std::size_t>(index), member);
-        if (member._state != State::Done) member.Skip();
     }
+    Abandon();
+}
+
+std::ptrdiff_t OnDemandJson::MatchAnyKey(std::span<const std::string_view> names, std::span<std::uint8_t> seen,
+                                         std::size_t& hint, const char* raw) {
+    const std::string_view key = Access::KeyOf(raw, true);
+    const std::size_t count = names.size();
+    // Keys mostly come in the order of the names: the one after the last match is tried first.
+    for (std::size_t n = 0; n < count; ++n) {
+        std::size_t i = hint + n;
+        if (i >= count) i -= count;
+        if (names[i].size() == key.size() && SameBytes(names[i].data(), key.data(), key.size()))
+            return TakeExact(seen, hint, i);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!System::String::EqualsIgnoreCase(names[i], key)) continue;
+        if (seen[i] == SeenExact) return -1;
+        if (seen[i] == SeenIgnoringCase) Abandon();
+        seen[i] = SeenIgnoringCase;
+        return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
 }
 
 OnDemandJson::Peeked OnDemandJson::PeekText(std::string_view name) {
-    OnDemand::object& object = Access::EnterObject(*this);
+    EnterObject();
+    Tokens& t = *_tokens;
+    const std::uint32_t first = t.Next;
     Peeked exact;
     Peeked ignoringCase;
     // A member equal ignoring case that is not text counts only when no exact key follows.
     bool ignoringCaseUnreadable = false;
-    const auto peek = [](OnDemand::value& value, Peeked& into) {
-        OnDemand::json_type type;
-        if (value.type().get(type) != simdjson::SUCCESS) return false;
+    // The values are looked at, not read: each is checked when the object is read afterwards.
+    const auto peek = [this](Peeked& into) {
+        const char c = Next();
         into.Found = true;
-        if (type == OnDemand::json_type::null) {
+        if (c == 'n') {
             into.Null = true;
             return true;
         }
-        if (type != OnDemand::json_type::string) return false;
-        into.Text = PlainTextOf(value.raw_json_token());
+        if (c != '"') return false;
+        into.Text = Access::PlainTextOf(Access::Scalar(*this));
         return true;
     };
-    for (auto entry : object) {
-        OnDemand::field field;
-        if (std::move(entry).get(field) != simdjson::SUCCESS) Abandon();
-        const std::string_view key = KeyOf(field, false);
-        if (key == name) {
-            if (!peek(field.value(), exact)) Abandon();
-            break;
-        }
-        if (!ignoringCase.Found && !ignoringCaseUnreadable && System::String::EqualsIgnoreCase(key, name)) {
-            if (!peek(field.value(), ignoringCase)) ignoringCaseUnreadable = true;
-        }
+    if (Next() != '}') {
+        do {
+            const std::string_view key = Access::KeyOf(MemberKey(), false);
+            if (key == name) {
+                if (!peek(exact)) Abandon();
+                break;
+            }
+            if (!ignoringCase.Found && !ignoringCaseUnreadable && System::String::EqualsIgnoreCase(key, name)) {
+                if (!peek(ignoringCase)) ignoringCaseUnreadable = true;
+            }
+            const char c = Next();
+            t.Next = c == '{' || c == '[' ? Access::CloseOf(t, t.Next + 1) + 1 : t.Next + 1;
+        } while (Separator('}'));
     }
-    if (object.reset().error() != simdjson::SUCCESS) Abandon();
+    t.Next = first;
     if (exact.Found) return exact;
     if (ignoringCaseUnreadable) Abandon();
     return ignoringCase;

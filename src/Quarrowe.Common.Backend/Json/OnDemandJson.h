@@ -10,9 +10,13 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 
@@ -69,15 +73,30 @@ public:
 
     Kind Type();
     // Consumes the value when it is null.
-    bool IsNull();
+    bool IsNull() {
+        if (_state == State::Value && _tokens->Next < _tokens->Count && *Token() != 'n') return false;
+        return ReadNull();
+    }
     // Each gives up on a value of another kind; a text stays valid until the read ends.
     bool GetBool();
-    std::string_view GetString();
+    std::string_view GetString() {
+        std::string_view text;
+        if (!PlainText(text)) text = ReadString();
+        return text;
+    }
     // GetString, or false for a JSON null (consumed); one look at the value instead of two.
-    bool GetStringOrNull(std::string_view& text);
-    Number GetNumber();
+    bool GetStringOrNull(std::string_view& text) { return PlainText(text) || ReadStringOrNull(text); }
+    Number GetNumber() {
+        Number number;
+        if (!PlainNumber(number)) number = ReadNumber();
+        return number;
+    }
     // GetNumber, or a JSON true or false as a Boolean number; gives up on any other kind.
-    Number GetNumberOrBool();
+    Number GetNumberOrBool() {
+        Number number;
+        if (!PlainNumber(number)) number = ReadNumberOrBool();
+        return number;
+    }
     // The JSON library's value of this value's text, refused as the whole text would refuse it
     // (the nesting limit counts the containers around it).
     Json ReadFragment();
@@ -94,7 +113,18 @@ public:
     // Calls read for each element of an array.
     template <class F>
     void ForEachElement(F&& read) {
-        ForEachElement(&read, [](void* context, OnDemandJson& item) { (*static_cast<F*>(context))(item); });
+        EnterArray();
+        _state = State::Done;
+        Tokens& t = *_tokens;
+        if (Next() == ']') {
+            ++t.Next;
+            return;
+        }
+        do {
+            OnDemandJson item(_tokens, _depth + 1);
+            read(item);
+            if (item._state != State::Done) item.Skip();
+        } while (Separator(']'));
     }
 
     // Calls read(index, member) for each member of an object whose key is one of names, by the
@@ -104,9 +134,20 @@ public:
     // no quote or backslash (PlainNames).
     template <class F>
     void ForEachMember(std::span<const std::string_view> names, std::span<std::uint8_t> seen, F&& read) {
-        ForEachMember(names, seen, &read, [](void* context, std::size_t index, OnDemandJson& member) {
-            (*static_cast<F*>(context))(index, member);
-        });
+        EnterObject();
+        _state = State::Done;
+        Tokens& t = *_tokens;
+        if (Next() == '}') {
+            ++t.Next;
+            return;
+        }
+        std::size_t hint = 0;
+        do {
+            const std::ptrdiff_t index = MatchKey(names, seen, hint, MemberKey());
+            OnDemandJson member(_tokens, _depth + 1);
+            if (index >= 0) read(static_cast<std::size_t>(index), member);
+            if (member._state != State::Done) member.Skip();
+        } while (Separator('}'));
     }
 
     // The text member of an object found by the same key rules, for a discriminator read before
@@ -128,17 +169,197 @@ private:
     }
     struct Access;
 
-    OnDemandJson(int depth) noexcept : _depth(depth) {}
+    // The text's tokens, as the first stage of the parse found them (the offset of each one's
+    // first character), and the next one to read.
+    struct Tokens {
+        const char* Text;
+        const std::uint32_t* Index;
+        std::uint32_t Count;
+        std::uint32_t Next;
+    };
 
-    void ForEachElement(void* context, void (*read)(void*, OnDemandJson&));
-    void ForEachMember(std::span<const std::string_view> names, std::span<std::uint8_t> seen, void* context,
-                       void (*read)(void*, std::size_t, OnDemandJson&));
+    // The JSON library's nesting limit (Engine::JsonReader::MaxDepth).
+    static constexpr int MaxDepth = 256;
 
-    // The parser's cursor on this value, kept here (the root) or where the parser made it (a
-    // member's or element's, used in place: a copy just after it was built stalls on its stores);
-    // then the cursor on its object or array once entered, kept here.
-    void* _value = nullptr;
-    alignas(8) unsigned char _storage[48];
+    OnDemandJson(Tokens* tokens, int depth) noexcept : _tokens(tokens), _depth(depth) {}
+
+    // The next token's first character.
+    const char* Token() const noexcept { return _tokens->Text + _tokens->Index[_tokens->Next]; }
+    // The first character of the next token; gives up when the text has no more.
+    char Next() const {
+        if (_tokens->Next >= _tokens->Count) Abandon();
+        return *Token();
+    }
+    // True when the value is unread and another token follows its first one: every scalar of an
+    // object or array has one, which bounds every read of the scalar.
+    bool ScalarAhead() const noexcept { return _state == State::Value && _tokens->Next + 1 < _tokens->Count; }
+
+    // The fast paths, inline: each reads the common case (a text without an escape, a plain whole
+    // number) and returns false for everything else, which the full reading then reads.
+    bool PlainText(std::string_view& text) {
+        if (!ScalarAhead()) return false;
+        const char* const token = Token();
+        if (*token != '"') return false;
+        const char* const begin = token + 1;
+        const char* const end = QuoteOrBackslash(begin);
+        if (*end != '"') return false;
+        text = std::string_view(begin, static_cast<std::size_t>(end - begin));
+        ++_tokens->Next;
+        _state = State::Done;
+        return true;
+    }
+    bool PlainNumber(Number& number) {
+        if (!ScalarAhead()) return false;
+        const Tokens& t = *_tokens;
+        std::int64_t value = 0;
+        if (!PlainInteger(t.Text + t.Index[t.Next], t.Text + t.Index[t.Next + 1], value)) return false;
+        number.NumberType = Number::Type::Signed;
+        number.Signed = value;
+        ++_tokens->Next;
+        _state = State::Done;
+        return true;
+    }
+
+    bool ReadNull();
+    std::string_view ReadString();
+    bool ReadStringOrNull(std::string_view& text);
+    Number ReadNumber();
+    Number ReadNumberOrBool();
+
+    void EnterObject() {
+        if (_state == State::Object) return;
+        if (_state != State::Value || Next() != '{' || _depth >= MaxDepth) Abandon();
+        _start = _tokens->Next++;
+        _state = State::Object;
+    }
+    void EnterArray() {
+        if (_state == State::Array) return;
+        if (_state != State::Value || Next() != '[' || _depth >= MaxDepth) Abandon();
+        _start = _tokens->Next++;
+        _state = State::Array;
+    }
+
+    // Walks the key and colon of an object's next member: the key's first character after its
+    // opening quote.
+    const char* MemberKey() {
+        Tokens& t = *_tokens;
+        if (t.Next + 1 >= t.Count) Abandon();
+        const char* const key = t.Text + t.Index[t.Next];
+        if (*key != '"' || t.Text[t.Index[t.Next + 1]] != ':') Abandon();
+        t.Next += 2;
+        return key + 1;
+    }
+    // Steps past the comma before the next member or element (true) or the closing bracket.
+    bool Separator(char close) {
+        const char c = Next();
+        ++_tokens->Next;
+        if (c == ',') return true;
+        if (c != close) Abandon();
+        return false;
+    }
+
+    // The index of the name the key written at raw reads, or -1 when it reads none. The expected
+    // key first, then the one after it (a member left out), compared where it is written: the
+    // names hold no quote or backslash, so the same bytes followed by the closing quote are that
+    // key, unescaped. The padding after the text covers a comparison of a name shorter than it.
+    // An exact key names one member only, so the order in which the names are tried does not
+    // change which one it reads.
+    [[gnu::always_inline]] std::ptrdiff_t MatchKey(std::span<const std::string_view> names,
+                                                   std::span<std::uint8_t> seen, std::size_t& hint, const char* raw) {
+        const std::size_t count = names.size();
+        const std::size_t expected = hint < count ? hint : 0;
+        if (count != 0 && WrittenAt(raw, names[expected])) return TakeExact(seen, hint, expected);
+        if (expected + 1 < count && WrittenAt(raw, names[expected + 1])) return TakeExact(seen, hint, expected + 1);
+        return MatchAnyKey(names, seen, hint, raw);
+    }
+    // Any name, exactly or ignoring case, for a key that is not the expected one.
+    std::ptrdiff_t MatchAnyKey(std::span<const std::string_view> names, std::span<std::uint8_t> seen,
+                               std::size_t& hint, const char* raw);
+    static constexpr std::uint8_t SeenExact = 1;
+    static constexpr std::uint8_t SeenIgnoringCase = 2;
+    // Records an exact match of names[i].
+    static std::ptrdiff_t TakeExact(std::span<std::uint8_t> seen, std::size_t& hint, std::size_t i) {
+        // Given twice, or after a key equal ignoring case that was already read in its place.
+        if (seen[i] != 0) Abandon();
+        seen[i] = SeenExact;
+        hint = i + 1;
+        return static_cast<std::ptrdiff_t>(i);
+    }
+    static bool WrittenAt(const char* raw, std::string_view name) noexcept {
+        return name.size() < Padding && SameBytes(raw, name.data(), name.size()) && raw[name.size()] == '"';
+    }
+
+    // a[0, n) == b[0, n), inline: names are short, and the library call costs more than the compare.
+    [[gnu::always_inline]] static bool SameBytes(const char* a, const char* b, std::size_t n) noexcept {
+        const auto load8 = [](const char* p) {
+            std::uint64_t v;
+            std::memcpy(&v, p, sizeof v);
+            return v;
+        };
+        const auto load4 = [](const char* p) {
+            std::uint32_t v;
+            std::memcpy(&v, p, sizeof v);
+            return v;
+        };
+        if (n >= 8) {
+            // Whole words, the last one overlapping the one before.
+            for (std::size_t i = 0; i + 8 < n; i += 8) {
+                if (load8(a + i) != load8(b + i)) return false;
+            }
+            return load8(a + n - 8) == load8(b + n - 8);
+        }
+        if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
+    }
+
+    // The first quote or backslash at or after p, for a p inside a text: the first stage of the
+    // parse found the closing quote of every text, so the scan stops there at the latest, and the
+    // text's padding covers the 16 bytes its last load may read past it.
+    static const char* QuoteOrBackslash(const char* p) noexcept {
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        for (;; p += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const int mask =
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)));
+            if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+        }
+#else
+        while (*p != '"' && *p != '\\') ++p;
+        return p;
+#endif
+    }
+
+    // A whole number of at most 18 digits written plainly (no leading zero, not minus zero), as
+    // the token gives it [p, end) (up to the next token, white space after it included): its
+    // value; false for any other token, which the full reading then reads.
+    static bool PlainInteger(const char* p, const char* const end, std::int64_t& value) noexcept {
+        const bool negative = *p == '-';
+        if (negative) ++p;
+        const char* const digits = p;
+        std::uint64_t magnitude = 0;
+        while (p != end && static_cast<unsigned char>(*p - '0') < 10) {
+            magnitude = magnitude * 10 + static_cast<unsigned char>(*p - '0');
+            ++p;
+        }
+        const std::size_t count = static_cast<std::size_t>(p - digits);
+        if (count == 0 || count > 18 || (count > 1 && *digits == '0') || (negative && magnitude == 0)) return false;
+        for (; p != end; ++p) {
+            if (*p != ' ' && *p != '\t' && *p != '\n' && *p != '\r') return false;
+        }
+        value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+        return true;
+    }
+
+    // The read's tokens, shared by every value of it: a value not read yet starts at the next
+    // token, one entered (an object or array) at the token after its opening bracket.
+    Tokens* _tokens;
+    // The token of an entered object's or array's opening bracket.
+    std::uint32_t _start = 0;
     int _depth;
     State _state = State::Value;
 };

@@ -161,6 +161,47 @@ TEST(OnDemandJsonTest, ReadsMembersLeftOutOrOutOfOrderAsTheUsualReadDoes) {
     }
 }
 
+// The reader walks the text's tokens itself: every edge of a token or of the nesting (empty and
+// nested containers, escapes next to a quote, numbers at the limits of their types, white space
+// between any two tokens) reads, or gives up, as the usual read would.
+TEST(OnDemandJsonTest, ReadsEveryEdgeOfTheTokensAsTheUsualReadDoes) {
+    const std::vector<ReadCase> cases = {
+        {"empty containers for every kind of member", R"({"Wagons":[],"Tender":{},"Engine":{},"Counts":{},"Extra":[]})",
+         true},
+        {"nested and empty containers in a skipped member",
+         R"({"Unknown":[[],[[]],[{}],{"a":[]},{"b":{"c":[[{}]]}}],"Length":2,"Other":{}})", true},
+        {"nested containers in a Json member", R"({"Extra":[[1,[2,[]]],[],{"k":[{}],"e":{}}],"Length":3})", true},
+        {"a key given twice inside a Json member and a skipped one",
+         R"({"Extra":{"a":1,"a":2},"Unknown":{"b":1,"b":2},"Length":4})", true},
+        {"map keys that differ only in case", R"({"Counts":{"a":1,"A":2,"a ":3}})", true},
+        {"a key that is a member's name with a space after it", R"({"Length ":4,"Length":5})", true},
+        {"an empty key", R"({"":1,"Length":6})", true},
+        {"white space between every two tokens", "{ \"Length\" :\n 5 ,\r\n\t\"Wagons\" : [ { \"Code\" : \"a\" } , { } ] }",
+         true},
+        {"escapes next to the closing quote", R"({"Depot":"a\\","Name":"\"","Wagons":[{"Code":"\\\""}]})", true},
+        {"an escaped key next to its closing quote", R"({"Dep\u006ft":"x","Lengt\u0068":3})", true},
+        {"an empty text and a NUL character", R"({"Depot":"","Name":"\u0000"})", true},
+        {"whole numbers at the limits of 64 bits", R"({"Mileage":-9223372036854775808,"Serial":4294967295})", true},
+        {"the largest 64-bit number", R"({"Mileage":9223372036854775807})", true},
+        {"a number beyond a signed 64-bit member", R"({"Mileage":18446744073709551615})", false},
+        {"a number beyond an unsigned 32-bit member", R"({"Serial":4294967296})", false},
+        {"doubles at their limits", R"({"Load":1.7976931348623157e308,"Length":1E1,"Mileage":-0})", true},
+        {"the smallest double", R"({"Load":5e-324})", true},
+        {"minus zero as a double", R"({"Load":-0.0})", true},
+        {"a whole number of nineteen digits", R"({"Mileage":1000000000000000000})", true},
+        {"a number right before the closing bracket", R"({"Wagons":[{"Seats":7}],"Length":8})", true},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Consist fast;
+        const bool readOnDemand = OnDemandJson::TryRead(c.text, fast);
+        EXPECT_EQ(readOnDemand, c.readsOnDemand);
+        if (readOnDemand) {
+            EXPECT_EQ(Dump(fast), UsualRead(c.text));
+        }
+    }
+}
+
 // A route whose branches are routes: a list read while a list of its own type is being read.
 struct Route {
     std::string Name;
@@ -327,6 +368,20 @@ TEST_F(AnswerTest, RefusesWhatTheUsualReadRefusesWithTheSameError) {
         {"a number for a date", R"({"Success":true,"Data":{"Built":5}})"},
         {"a text that is no date", R"({"Success":true,"Data":{"Built":"yesterday"}})"},
         {"a number for a map", R"({"Success":true,"Data":{"Counts":5}})"},
+        {"a comma before the first member", R"({"Success":true,"Data":{,"Length":1}})"},
+        {"a trailing comma in an object", R"({"Success":true,"Data":{"Length":1,}})"},
+        {"a missing colon", R"({"Success":true,"Data":{"Length" 1}})"},
+        {"a missing value", R"({"Success":true,"Data":{"Length":}})"},
+        {"a key that is no text", R"({"Success":true,"Data":{Length:1}})"},
+        {"an object closed as a list", R"({"Success":true,"Data":{"Depot":"x"]})"},
+        {"a list closed as an object in a Json member", R"({"Success":true,"Data":{"Extra":[[1,2}}})"},
+        {"an unclosed list in a skipped member", R"({"Success":true,"Unknown":[[],"Data":{}})"},
+        {"a list for a record inside a list", R"({"Success":true,"Data":{"Wagons":[[]]}})"},
+        {"letters after a flag", R"({"Success":true,"Data":{"Active":truex}})"},
+        {"a flag cut short", R"({"Success":true,"Data":{"Active":tru}})"},
+        {"letters after a null", R"({"Success":true,"Data":{"Name":nulls}})"},
+        {"a text right after a text", R"({"Success":true,"Data":{"Depot":"a""b"}})"},
+        {"letters right after a text", R"({"Success":true,"Data":{"Depot":"a"b}})"},
         {"a list as the answer", "[1,2]"},
         {"a text as the answer", R"("answer")"},
         {"null as the answer", "null"},
@@ -505,6 +560,9 @@ TEST_F(EnvelopeTest, SelectsTheBlockTypeByTheSameDiscriminatorRules) {
         {"a number for a name", R"({"Data":[{"Type":5,"Data":{}}]})"},
         {"a number for a name equal ignoring case before the exact one",
          R"({"Data":[{"type":5,"Type":"depot","Data":{"Level":2}}]})"},
+        {"nested containers before the name",
+         R"({"Data":[{"Extra":[[{}],[],{"Type":"other"}],"Data":{"Level":5},"Type":"depot"}]})"},
+        {"an empty envelope", R"({"Data":[{}]})"},
         {"an envelope that is no object", R"({"Data":[5]})"},
         {"blocks that are no list", R"({"Data":{"Type":"depot"}})"},
     };
