@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "Content/RunningApplication.h"
 #include "Engine/Component.h"
 #include "Engine/Input/TouchScript.h"
 #include "Engine/Object.h"
@@ -19,7 +20,6 @@
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
-#include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Enum.h"
 #include "System/String.h"
@@ -46,13 +46,6 @@ std::string PopupTitle(const Quarrowe::Common::Popups::IPopup& popup) {
 }
 
 namespace {
-
-Quarrowe::CorvaleApplication* RunningApplication() {
-    for (auto* host : Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>()) {
-        if (auto* application = host->Application()) return application;
-    }
-    return nullptr;
-}
 
 template <class TContext>
 TContext* ContextOf(Quarrowe::CorvaleApplication* application) {
@@ -138,7 +131,7 @@ std::string TrainsLine() {
 } // namespace
 
 void PlayerView::Update() {
-    auto* application = RunningApplication();
+    auto* application = Content::RunningApplication();
     auto* presentation = ContextOf<Game::Presentation::PresentationContext>(application);
     auto* model = ContextOf<Game::Model::GameModelContext>(application);
     static constexpr const char* Names[Count] = {"screen", "popups", "hud", "tutorial", "trains"};
