@@ -5,10 +5,7 @@
 // store is loaded again for each connection (what the transport did before it shared one store).
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
-#include <openssl/crypto.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -21,37 +18,6 @@
 #include "TestBackend/TestBackend.h"
 
 namespace {
-
-// OpenSSL's own allocations (the trust store's decoding among them), which operator new does not
-// see; counted from before OpenSSL's first allocation.
-std::atomic<std::size_t> g_sslAllocations{0};
-void* SslMalloc(std::size_t size, const char*, int) {
-    g_sslAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size);
-}
-void* SslRealloc(void* at, std::size_t size, const char*, int) {
-    if (at == nullptr) g_sslAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::realloc(at, size);
-}
-void SslFree(void* at, const char*, int) { std::free(at); }
-const bool g_sslCounted = CRYPTO_set_mem_functions(&SslMalloc, &SslRealloc, &SslFree) == 1;
-
-// Sets "ssl_allocs" to OpenSSL's allocations per iteration while it lives.
-class SslAllocationCounter {
-public:
-    explicit SslAllocationCounter(benchmark::State& state) : _state(state), _start(g_sslAllocations.load()) {}
-    ~SslAllocationCounter() {
-        const std::size_t count = g_sslAllocations.load() - _start;
-        if (g_sslCounted && _state.iterations() > 0)
-            _state.counters["ssl_allocs"] = static_cast<double>(count) / static_cast<double>(_state.iterations());
-    }
-    SslAllocationCounter(const SslAllocationCounter&) = delete;
-    SslAllocationCounter& operator=(const SslAllocationCounter&) = delete;
-
-private:
-    benchmark::State& _state;
-    std::size_t _start;
-};
 
 using namespace Quarrowe::Common::Backend;
 
@@ -168,7 +134,6 @@ void NewHttpsConnection(benchmark::State& state) {
     auto& setup = Https();
     // The process's first connection builds the shared store; the cases time the ones after it.
     if (!GetOnNewConnection(setup.url)) state.SkipWithError("request failed");
-    SslAllocationCounter allocations(state);
     for (auto _ : state) {
         if (!GetOnNewConnection(setup.url)) state.SkipWithError("request failed");
     }
@@ -193,8 +158,7 @@ void BareCurlNewHttpsConnection(benchmark::State& state, long cacheSeconds) {
     // The first request loads the store the cached case keeps.
     if (curl_easy_perform(curl) != CURLE_OK) state.SkipWithError("request failed");
     {
-        SslAllocationCounter allocations(state);
-        for (auto _ : state) {
+            for (auto _ : state) {
             answer.clear();
             if (curl_easy_perform(curl) != CURLE_OK) state.SkipWithError("request failed");
             benchmark::DoNotOptimize(answer);
