@@ -6,7 +6,8 @@
 // on only while a timer waits, so no frame pacing is counted.
 //
 // GameFrame: one frame of the running game (1/60 s) after the boot, in a release build and in a
-// development build whose developer tools are placed but closed.
+// development build whose developer tools are placed but closed. StatusLineHost: how the console's
+// status line finds the application in the running game.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,17 +17,20 @@
 #include <string>
 
 #include "Content/ContentRegistry.h"
+#include "Content/RunningApplication.h"
 #include "Engine/Application.h"
 #include "Engine/EngineReset.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
 #include "Engine/Object.h"
 #include "Engine/Preferences.h"
+#include "Engine/SceneObject.h"
 #include "Engine/SceneManager.h"
 #include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
 #include "Scripts/CV2Application/AppStateManager.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/Game/Debug/DeveloperPopup.h"
+#include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/MainThread.h"
 #include "TestBackend/TestBackend.h"
@@ -119,7 +123,9 @@ void Boot(benchmark::State& state, bool warm) {
     state.counters["client_ms"] = (total - serverTime) / n * 1e3;
 }
 
-void GameFrame(benchmark::State& state, bool development) {
+// The body runs in the game after its boot and two seconds of frames.
+template <class Body>
+void InRunningGame(benchmark::State& state, bool development, Body body) {
     auto& setup = Shared();
     const auto definitions = setup.folder / CV2Application::Networking::MainContext::DefinitionsFileName;
     std::filesystem::remove(definitions);
@@ -140,14 +146,39 @@ void GameFrame(benchmark::State& state, bool development) {
         }
         if (setup.state != BootState::GameSceneLoaded) state.SkipWithError("the boot did not reach the running game");
         for (int i = 0; i < 120; ++i) driver.RunFrame(1.0 / 60.0);
-        for (auto _ : state) driver.RunFrame(1.0 / 60.0);
-        state.counters["developer_tools"] =
-            static_cast<double>(Engine::Object::FindObjectsOfType<Game::Debug::DeveloperPopup>(true).size());
+        body(driver);
         driver.RequestQuit();
         driver.RunFrame();
         Engine::ResetEngine();
     }
+    Engine::Application::SetIsDevelopmentBuild(false);
     Engine::Preferences::ResetForTests();
+}
+
+void GameFrame(benchmark::State& state, bool development) {
+    InRunningGame(state, development, [&](Engine::FrameDriver& driver) {
+        for (auto _ : state) driver.RunFrame(1.0 / 60.0);
+        state.counters["developer_tools"] =
+            static_cast<double>(Engine::Object::FindObjectsOfType<Game::Debug::DeveloperPopup>(true).size());
+    });
+}
+
+// The console's status line reaches the session through the application's host, kept between
+// lines; beside the walk over every findable object that finding the host anew takes.
+void StatusLineHost(benchmark::State& state, bool kept) {
+    InRunningGame(state, false, [&](Engine::FrameDriver&) {
+        if (Content::RunningApplication() == nullptr) state.SkipWithError("no running application");
+        for (auto _ : state) {
+            if (kept) {
+                benchmark::DoNotOptimize(Content::RunningApplication());
+            } else {
+                benchmark::DoNotOptimize(
+                    Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>());
+            }
+        }
+        state.counters["scene_objects"] =
+            static_cast<double>(Engine::Object::FindObjectsOfType<Engine::SceneObject>(true).size());
+    });
 }
 
 void WarmBoot(benchmark::State& state) { Boot(state, true); }
@@ -156,6 +187,8 @@ BENCHMARK(WarmBoot)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ColdBoot)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(GameFrame, release, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(GameFrame, development, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StatusLineHost, kept, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StatusLineHost, walk, false)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

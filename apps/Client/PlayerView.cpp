@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Content/PopupTitles.h"
+#include "Content/RunningApplication.h"
 #include "Engine/Component.h"
 #include "Engine/Input/TouchScript.h"
 #include "Engine/Object.h"
@@ -20,7 +21,6 @@
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
-#include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Enum.h"
 #include "System/String.h"
@@ -28,13 +28,6 @@
 namespace Client {
 
 namespace {
-
-Quarrowe::CorvaleApplication* RunningApplication() {
-    for (auto* host : Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>()) {
-        if (auto* application = host->Application()) return application;
-    }
-    return nullptr;
-}
 
 template <class TContext>
 TContext* ContextOf(Quarrowe::CorvaleApplication* application) {
@@ -120,7 +113,7 @@ std::string TrainsLine() {
 } // namespace
 
 bool PlayerView::Update(bool print) {
-    auto* application = RunningApplication();
+    auto* application = Content::RunningApplication();
     auto* presentation = ContextOf<Game::Presentation::PresentationContext>(application);
     auto* model = ContextOf<Game::Model::GameModelContext>(application);
     static constexpr const char* Names[Count] = {"screen", "popups", "hud", "tutorial", "trains"};

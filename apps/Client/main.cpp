@@ -20,6 +20,7 @@
 
 #include "Content/ContentRegistry.h"
 #include "Content/PopupTitles.h"
+#include "Content/RunningApplication.h"
 #include "Engine/Object.h"
 #include "Engine/Application.h"
 #include "Engine/DeviceSettings.h"
@@ -46,7 +47,6 @@
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/CV2Application/Presentation/Preloader.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
-#include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 #include "System/NumberFormat.h"
@@ -259,14 +259,13 @@ private:
     }
 
     static CV2Application::Networking::MainContext* Session() {
-        for (auto* host : Engine::Object::FindObjectsOfType<Quarrowe::Common::ApplicationContextComponent>()) {
-            if (auto* application = host->Application()) {
-                try {
-                    return &application->GetContext<CV2Application::Networking::MainContext>();
-                } catch (const std::exception&) {}
-            }
+        auto* application = Content::RunningApplication();
+        if (application == nullptr) return nullptr;
+        try {
+            return &application->GetContext<CV2Application::Networking::MainContext>();
+        } catch (const std::exception&) {
+            return nullptr;
         }
-        return nullptr;
     }
 
     void PrintStatus() const {

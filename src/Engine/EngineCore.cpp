@@ -8,6 +8,7 @@
 #include "Engine/EngineReset.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/HierarchyVersion.h"
+#include "Engine/ListPool.h"
 #include "Engine/Logger.h"
 #include "Engine/Preferences.h"
 #include "Engine/Random.h"
@@ -227,18 +228,20 @@ void EngineCore::Collect(SceneObject* root, std::vector<SceneObject*>& out) {
     for (Transform* child : root->_transform->_children) Collect(child->SceneObject(), out);
 }
 
+// Runs for every reparenting and activation, many times a frame, so its lists come from the pool;
+// a hook that reparents comes back in and takes lists of its own.
 void EngineCore::Reconcile(SceneObject* root) {
-    std::vector<SceneObject*> tree;
-    Collect(root, tree);
-    for (SceneObject* object : tree) {
+    ListPool<SceneObject*>::Scoped tree;
+    Collect(root, *tree);
+    ListPool<Component*>::Scoped components;
+    for (SceneObject* object : *tree) {
         if (!object->IsAlive()) continue;
         const bool live = IsLive(object);
         if (object->_hooksLive && !live) ++object->_deactivations;
         object->_hooksLive = live;
-        std::vector<Component*> components;
-        components.reserve(object->_components.size());
-        for (auto& c : object->_components) components.push_back(c.get());
-        for (Component* c : components) ReconcileComponent(c);
+        components->clear();
+        for (auto& c : object->_components) components->push_back(c.get());
+        for (Component* c : *components) ReconcileComponent(c);
     }
 }
 
@@ -281,7 +284,10 @@ void EngineCore::RequestDestroy(Object* object) {
 
 void EngineCore::FinalizeObject(SceneObject* object) {
     if (!object->IsAlive()) return;
-    std::vector<SceneObject*> tree;
+    ListPool<SceneObject*>::Scoped pooledTree;
+    std::vector<SceneObject*>& tree = *pooledTree;
+    ListPool<Component*>::Scoped pooledComponents;
+    std::vector<Component*>& components = *pooledComponents;
     Collect(object, tree);
     for (SceneObject* o : tree) {
         o->_destroyRequested = true;
@@ -294,7 +300,7 @@ void EngineCore::FinalizeObject(SceneObject* object) {
     for (SceneObject* o : tree) {
         if (o->_hooksLive) ++o->_deactivations;
         o->_hooksLive = false;
-        std::vector<Component*> components;
+        components.clear();
         for (auto& c : o->_components) components.push_back(c.get());
         for (Component* c : components) {
             if (c->_enabledInEffect) {
@@ -305,7 +311,7 @@ void EngineCore::FinalizeObject(SceneObject* object) {
         }
     }
     for (SceneObject* o : tree) {
-        std::vector<Component*> components;
+        components.clear();
         for (auto& c : o->_components) components.push_back(c.get());
         for (Component* c : components) {
             if (c->_awoken && c->_frameHooks) CallHook(c, Component::Hook::OnDestroy, [c] { c->OnDestroy(); });

@@ -1,6 +1,10 @@
 #include "Engine/Time.h"
 
+#include <optional>
+
 #include "Engine/Clock.h"
+#include "Engine/LocalTime.h"
+#include "System/DateTime.h"
 #include "System/Exception.h"
 
 namespace Engine {
@@ -18,6 +22,7 @@ struct TimeState {
     float maximumDeltaTime = 1.0F / 3.0F;
     int targetFrameRate = -1;
     const Clock* clock = nullptr;
+    std::optional<System::DateTime> localNow; // this frame's reading, once taken
 };
 
 TimeState& State() {
@@ -43,6 +48,12 @@ double Time::RealtimeSinceStartup() noexcept {
 }
 
 float Time::RealtimeSinceStartupAsFloat() noexcept { return static_cast<float>(RealtimeSinceStartup()); }
+
+System::DateTime FrameLocalNow() {
+    std::optional<System::DateTime>& now = State().localNow;
+    if (!now) now = System::DateTime::Now();
+    return *now;
+}
 
 std::int32_t Time::FrameCount() noexcept { return State().frameCount; }
 
@@ -73,6 +84,7 @@ void Time::BeginFrame(double rawDeltaSeconds) noexcept {
     const double rawExact = rawDeltaSeconds > 0.0 ? rawDeltaSeconds : 0.0;
     const float raw = static_cast<float>(rawExact);
     ++s.frameCount;
+    s.localNow.reset();
     s.unscaledDeltaTime = raw;
     s.unscaledTime += rawExact;
     const float capped = raw < s.maximumDeltaTime ? raw : s.maximumDeltaTime;

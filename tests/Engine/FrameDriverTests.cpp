@@ -6,14 +6,17 @@
 
 #include "Engine/Application.h"
 #include "Engine/FrameDriver.h"
+#include "Engine/LocalTime.h"
 #include "Engine/Object.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
 #include "Engine/Tween/Tween.h"
 #include "HookRecorder.h"
+#include "System/DateTime.h"
 #include "System/MainThread.h"
 #include "System/Task.h"
 #include "System/TaskCompletionSource.h"
+#include "System/WallClock.h"
 
 namespace EngineTests {
 namespace {
@@ -173,6 +176,30 @@ TEST_F(FrameDriverTest, RealTimeCanMoveInsideAFrameWhileGameTimeStands) {
     EXPECT_DOUBLE_EQ(after - before, 0.02);
     EXPECT_FLOAT_EQ(Time::GameTime(), 0.1F);
     EXPECT_DOUBLE_EQ(System::Runtime::Now(), Time::RealtimeSinceStartup());
+}
+
+// The wall clock moves inside a frame; every reader of the frame sees the frame's first reading,
+// the local time of the clock's zone, and the next frame reads the clock again.
+TEST_F(FrameDriverTest, TheLocalWallTimeIsReadOnceAFrameAndSharedByItsReaders) {
+    const System::DateTime start(2026, 3, 10, 10, 0, 0);
+    auto wall = System::WallClock::UseManual(start, System::TimeSpan::FromHours(2));
+    std::vector<System::DateTime> seen;
+    for (const char* name : {"First", "Second"}) {
+        SceneObject::Create(name)->AddComponent<Recorder>()->onUpdate = [&](Recorder&) {
+            seen.push_back(Engine::FrameLocalNow());
+            wall->Advance(System::TimeSpan::FromSeconds(1));
+        };
+    }
+    RunFrame(0.1);
+    RunFrame(0.1);
+    System::WallClock::Reset();
+    const System::DateTime local = start.AddHours(2);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0], local);
+    EXPECT_EQ(seen[1], local);
+    EXPECT_EQ(seen[0].Kind(), System::DateTimeKind::Local);
+    EXPECT_EQ(seen[2], local.AddSeconds(2));
+    EXPECT_EQ(seen[3], local.AddSeconds(2));
 }
 
 TEST_F(FrameDriverTest, TargetFrameRateIsReadAndWritten) {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <mutex>
 
 #include <curl/curl.h>
@@ -138,6 +140,64 @@ int VerifyServerCertificate(X509_STORE_CTX* ctx, void* arg) {
     return accepted ? 1 : 0;
 }
 
+// ---- TLS: the trust store ---------------------------------------------------------------------
+
+struct StoreDeleter {
+    void operator()(X509_STORE* store) const noexcept { X509_STORE_free(store); }
+};
+using StorePtr = std::unique_ptr<X509_STORE, StoreDeleter>;
+
+// The system store (libcurl's built-in bundle and folder) plus the extra CA file, built once per
+// process for each extra file: decoding the system bundle costs far more than a handshake. Once
+// built a store is only read, by every connection's verification on any thread; the chain-building
+// flags are the ones libcurl gives a store of its own. A store that fails to load is not kept, so
+// the next connection tries again and fails the same way until the file is there.
+class TrustStores {
+public:
+    static TrustStores& Instance() {
+        static TrustStores stores;
+        return stores;
+    }
+
+    // The store for connections trusting `extraCaFile` beside the system store, or null when a
+    // file does not load.
+    X509_STORE* For(const std::string& extraCaFile) {
+        std::lock_guard lock(_mutex);
+        if (auto found = _stores.find(extraCaFile); found != _stores.end()) return found->second.get();
+        StorePtr store = Build(extraCaFile);
+        if (!store) return nullptr;
+        return _stores.emplace(extraCaFile, std::move(store)).first->second.get();
+    }
+
+private:
+    TrustStores() {
+        // The built-in locations, whatever a handle's options say.
+        CURL* easy = curl_easy_init();
+        if (easy == nullptr) return;
+        char* text = nullptr;
+        if (curl_easy_getinfo(easy, CURLINFO_CAINFO, &text) == CURLE_OK && text != nullptr) _systemFile = text;
+        text = nullptr;
+        if (curl_easy_getinfo(easy, CURLINFO_CAPATH, &text) == CURLE_OK && text != nullptr) _systemFolder = text;
+        curl_easy_cleanup(easy);
+    }
+
+    StorePtr Build(const std::string& extraCaFile) const {
+        StorePtr store(X509_STORE_new());
+        if (!store) return nullptr;
+        if (!_systemFile.empty() && X509_STORE_load_file(store.get(), _systemFile.c_str()) != 1) return nullptr;
+        if (!_systemFolder.empty() && X509_STORE_load_path(store.get(), _systemFolder.c_str()) != 1) return nullptr;
+        if (!extraCaFile.empty() && X509_STORE_load_file(store.get(), extraCaFile.c_str()) != 1) return nullptr;
+        // Issuers from the store first; a trusted intermediate is an anchor of its own.
+        X509_STORE_set_flags(store.get(), X509_V_FLAG_TRUSTED_FIRST | X509_V_FLAG_PARTIAL_CHAIN);
+        return store;
+    }
+
+    std::mutex _mutex;
+    std::map<std::string, StorePtr> _stores;
+    std::string _systemFile;
+    std::string _systemFolder;
+};
+
 // ---- One exchange ----------------------------------------------------------------------------
 
 // Shared with the cancellation callback, which may run on another thread at any time.
@@ -216,12 +276,11 @@ int OnRequestStart(void* user, char*, char*, int, int) {
 CURLcode OnSslContext(CURL*, void* sslContext, void* user) {
     auto* exchange = static_cast<Exchange*>(user);
     auto* ctx = static_cast<SSL_CTX*>(sslContext);
-    if (!exchange->Options->AdditionalCaFile.empty()) {
-        X509_STORE* store = SSL_CTX_get_cert_store(ctx);
-        if (store == nullptr || X509_STORE_load_file(store, exchange->Options->AdditionalCaFile.c_str()) != 1) {
-            return CURLE_SSL_CACERT_BADFILE;
-        }
-    }
+    // The peer's chain is verified against the shared store. The context's own store stays empty:
+    // libcurl fills it after this call, and with no CA options it loads nothing there.
+    X509_STORE* store = TrustStores::Instance().For(exchange->Options->AdditionalCaFile);
+    if (store == nullptr) return CURLE_SSL_CACERT_BADFILE;
+    if (SSL_CTX_set1_verify_cert_store(ctx, store) != 1) return CURLE_OUT_OF_MEMORY;
     SSL_CTX_set_options(ctx, SSL_OP_NO_RENEGOTIATION);
     // The floor is set here as well as through libcurl, so no library default can lower it.
     if (SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION) != 1) return CURLE_SSL_CONNECT_ERROR;
@@ -443,8 +502,11 @@ HttpResponseMessage HttpClientHandler::Impl::Perform(const HttpRequestMessage& r
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &OnSslContext);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &exchange);
-    // Every new connection loads the trust store afresh and makes a full handshake, so the extra CA
-    // and the callback of this handler are what each certificate is checked against.
+    // The trust store is the process's shared one (OnSslContext); libcurl loads none of its own.
+    // Every new connection makes a full handshake, so the extra CA and the callback of this handler
+    // are what each certificate is checked against.
+    curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
     curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_SESSIONID_CACHE, 0L);
 

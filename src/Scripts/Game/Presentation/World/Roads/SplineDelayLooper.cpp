@@ -1,5 +1,7 @@
 #include "Scripts/Game/Presentation/World/Roads/SplineDelayLooper.h"
 
+#include "Engine/LocalTime.h"
+
 namespace Game::Presentation::World {
 
 void SplineDelayLooper::Update() {
@@ -7,7 +9,7 @@ void SplineDelayLooper::Update() {
     Engine::SplineAnimate* animation = Animation.Get();
     if (animation == nullptr) return;
     if (!animation->IsPlaying()) {
-        const System::DateTime now = System::DateTime::Now();
+        const System::DateTime now = Engine::FrameLocalNow();
         if (!_timeUpdated) {
             _nextLoopStart = now.AddSeconds(Delay);
             _timeUpdated = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/LocalTime.h"
 #include "Engine/Time.h"
 
 namespace Game::Presentation::World {
@@ -42,7 +43,7 @@ float SplineOffsetStopper::GetCurveLength() {
 
 void SplineOffsetStopper::Update() {
     if (!Spline) return;
-    const System::DateTime now = System::DateTime::Now();
+    const System::DateTime now = Engine::FrameLocalNow();
     if (!_playStarted) {
         if (now >= _nextLoopStart) {
             _positionOnCurve = 0.0f;
