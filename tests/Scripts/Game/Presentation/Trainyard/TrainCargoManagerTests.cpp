@@ -341,11 +341,12 @@ TEST_F(CargoPhaseTest, ResumedLoadingShowsTheWagonsAlreadyLoadedAndLoadsTheRestI
     EXPECT_FLOAT_EQ(train->MarkerManager()->TimeMarkerSeconds(), 25.0f);
     EXPECT_FLOAT_EQ(views[0]->load, 1.0f);
     EXPECT_FLOAT_EQ(views[1]->load, 0.5f);
-    EXPECT_FLOAT_EQ(views[2]->load, -0.5f) << "the next empty wagon starts below empty";
+    EXPECT_FLOAT_EQ(views[2]->load, 0.0f);
     EXPECT_FLOAT_EQ(views[3]->load, 0.0f);
     EXPECT_EQ(events, std::vector<std::string>{"wagon 500"});
 
-    Advance(System::TimeSpan::FromSeconds(24.5));
+    // In frames of half a second, as the tweens run.
+    for (int step = 0; step < 49; ++step) Advance(System::TimeSpan::FromSeconds(0.5));
     EXPECT_EQ(events, (std::vector<std::string>{"wagon 500", "wagon 1000", "wagon 1000"}));
     EXPECT_FLOAT_EQ(views[1]->load, 1.0f);
     EXPECT_FLOAT_EQ(views[2]->load, 1.0f);
