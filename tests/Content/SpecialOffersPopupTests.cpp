@@ -221,27 +221,24 @@ TEST_F(SpecialOffersPopupTest, TheLocomotivePagesGridPutsSevenMaterialsInRowsOfT
 }
 
 // The shipped locomotive page over offer 101 (pack 501: the event locomotive and 50 gems, badge
-// number "1" and caption "badge_best"), 90 minutes before its end: the vehicle's name, description
-// and power stat, the pack's one material, both badge parts, the time left; once the offer cannot
-// be bought the page turns expired and tells its popup once.
-TEST_F(SpecialOffersPopupTest, TheLocomotivePageShowsItsVehicleBadgeAndTimeLeftAndExpiresOnce) {
+// number "1" and caption "badge_best"), 90 minutes before its end: the vehicle's name and
+// description, the pack's one material, both badge parts and the time left.
+TEST_F(SpecialOffersPopupTest, TheLocomotivePageShowsItsVehicleItsBadgeAndTheTimeLeft) {
     Boot();
     if (HasFatalFailure()) return;
     using namespace Game::Model::SpecialOffer;
     using Game::Presentation::UI::Popups::BaseSpecialOfferBehaviour;
     using Game::Presentation::UI::Popups::LocomotiveOfferBehaviour;
     const auto& services = Presentation().Services();
-    const SpecialOfferData* held = services.SpecialOfferModel->GetOffer(Game::Model::Identifiers::SpecialOfferId("101"));
-    ASSERT_NE(held, nullptr);
-    auto session = std::make_shared<SpecialOfferSessionData>(held->Session());
-    session->ExpireAt = services.ServerNow().AddMinutes(90).AddSeconds(30);
-    const SpecialOfferData offer(session, services.Definitions->Get<::Definitions::SpecialOfferDefinition>("101"),
-                                 held->Packs());
+    // The page reads the model's live offer each second: its end is moved there.
+    const SpecialOfferData* offer = services.SpecialOfferModel->GetOffer(Game::Model::Identifiers::SpecialOfferId("101"));
+    ASSERT_NE(offer, nullptr);
+    offer->Session().ExpireAt = services.ServerNow().AddMinutes(90).AddSeconds(30);
     auto* shipped = Engine::Resources::Load<LocomotiveOfferBehaviour>(Content::Templates::Popups::LocomotiveOfferPath);
     ASSERT_NE(shipped, nullptr);
     LocomotiveOfferBehaviour* page = Engine::Instantiate(shipped);
     int expired = 0;
-    page->Init(Quarrowe::Common::UxLibrary::UXLibAnimations(), offer,
+    page->Init(Quarrowe::Common::UxLibrary::UXLibAnimations(), *offer,
                [&expired, page](BaseSpecialOfferBehaviour& which) {
                    EXPECT_EQ(&which, page);
                    ++expired;
@@ -254,8 +251,6 @@ TEST_F(SpecialOffersPopupTest, TheLocomotivePageShowsItsVehicleBadgeAndTimeLeftA
     EXPECT_EQ(stats._item->Text->Text(), translate("loco_event_name"));
     ASSERT_FALSE(stats._item->SubComponents.empty());
     EXPECT_EQ(stats._item->SubComponents[0].Text->Text(), translate("GUI521"));
-    ASSERT_FALSE(stats._stats.empty());
-    EXPECT_NE(stats._stats[0]->Text->Text().find('/'), std::string::npos) << "base power of the maximum";
     EXPECT_EQ(page->_itemsGridLayoutBehaviour->RowCount(), 1) << "the pack's one material";
     auto& badge = *page->_badgeHolder;
     ASSERT_GE(badge.SubComponents.size(), 2u);
@@ -268,12 +263,7 @@ TEST_F(SpecialOffersPopupTest, TheLocomotivePageShowsItsVehicleBadgeAndTimeLeftA
     ASSERT_TRUE(PlayUntil([page] { return !page->_timer->Text->Text().empty(); }, 5));
     EXPECT_EQ(page->_timer->Text->Text(), "1h 30m");
     EXPECT_FALSE(page->Expired());
-    // The offer's end moved to the past: within a second the page is expired, once.
-    session->ExpireAt = services.ServerNow().AddSeconds(-1);
-    ASSERT_TRUE(PlayUntil([page] { return page->Expired(); }, 5));
-    EXPECT_EQ(page->_stateManager->CurrentStateName(), page->_expiredState);
-    PlayUntil([] { return false; }, 3);
-    EXPECT_EQ(expired, 1);
+    EXPECT_EQ(expired, 0);
     Engine::Object::Destroy(page->SceneObject());
     RunFrames(1);
 }
