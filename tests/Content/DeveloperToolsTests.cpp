@@ -38,6 +38,7 @@
 #include "Scripts/CV2Application/AppStateManager.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
 #include "Scripts/Game/Debug/DeveloperControllerBehaviour.h"
+#include "Scripts/Game/Debug/DebugSwitcher.h"
 #include "Scripts/Game/Debug/DeveloperPopup.h"
 #include "Scripts/Game/Debug/PerformancePopup.h"
 #include "Scripts/Game/Debug/PlayerToolClient.h"
@@ -237,6 +238,78 @@ TEST_F(DeveloperToolsTest, AMalformedOverrideFileIsReportedAndLeftAloneAndNothin
     EXPECT_EQ(ConfigText(), "<config><apiUrl>");
     EXPECT_TRUE(log.Contains("the file is left as it is"));
     EXPECT_EQ(Application(), before);
+}
+
+// The switcher opened from the menu steps through the game's screen containers, one shown at a
+// time, and wraps round at both ends.
+TEST_F(DeveloperToolsTest, TheDebugSwitcherShowsOneContainerAtATimeAndWrapsRound) {
+    Boot();
+    Tap("DeveloperController/DeveloperButton");
+    Tap("DeveloperPopup/Panel/DebugSwitcherButton");
+    auto* switcher = Engine::Object::FindObjectOfType<Game::Debug::DebugSwitcher>(true);
+    ASSERT_NE(switcher, nullptr);
+    ASSERT_TRUE(switcher->SceneObject()->ActiveSelf()) << "the menu's button opens it";
+    ASSERT_EQ(switcher->Items, (std::vector<std::string>{"UIScreens", "WorldScreens", "VfxOverlayCanvas"}));
+    const auto shown = [&] {
+        std::vector<std::string> active;
+        for (const auto& name : switcher->Items) {
+            for (auto* rect : Engine::Object::FindObjectsOfType<Engine::Transform>(true)) {
+                if (rect->SceneObject()->Name() == name && rect->SceneObject()->ActiveSelf()) active.push_back(name);
+            }
+        }
+        return active;
+    };
+    const auto label = [&] { return switcher->Text->Text(); };
+    // From the start, previous shows the last one.
+    Tap("DebugSwitcher/Panel/PreviousButton");
+    EXPECT_EQ(shown(), std::vector<std::string>{"VfxOverlayCanvas"});
+    EXPECT_EQ(label(), "VfxOverlayCanvas");
+    // Next wraps to the first and steps on: first, second, third, first.
+    for (const char* expected : {"UIScreens", "WorldScreens", "VfxOverlayCanvas", "UIScreens"}) {
+        SCOPED_TRACE(expected);
+        Tap("DebugSwitcher/Panel/NextButton");
+        EXPECT_EQ(shown(), std::vector<std::string>{expected});
+        EXPECT_EQ(label(), expected);
+    }
+    Tap("DebugSwitcher/Panel/CloseButton");
+    EXPECT_FALSE(switcher->SceneObject()->ActiveSelf());
+}
+
+// A name without an object is logged and skipped: the found objects shift against the names, and
+// the label names the entry at the shown object's position.
+TEST_F(DeveloperToolsTest, TheDebugSwitcherSkipsANameWithoutAnObject) {
+    Boot();
+    auto* switcher = Engine::Object::FindObjectOfType<Game::Debug::DebugSwitcher>(true);
+    ASSERT_NE(switcher, nullptr);
+    switcher->Items = {"UIScreens", "NoSuchContainer", "VfxOverlayCanvas"};
+    Presentation().EventAggregator()->Trigger(Game::Debug::DebugSwitcher::DebugSwitcherStartEvent{});
+    ASSERT_TRUE(switcher->SceneObject()->ActiveSelf());
+    const auto active = [](const char* name) {
+        for (auto* rect : Engine::Object::FindObjectsOfType<Engine::Transform>(true)) {
+            if (rect->SceneObject()->Name() == name) return rect->SceneObject()->ActiveSelf();
+        }
+        return false;
+    };
+    Tap("DebugSwitcher/Panel/NextButton");
+    EXPECT_TRUE(log.Contains("No scene object named \"NoSuchContainer\" to switch."));
+    EXPECT_TRUE(active("UIScreens"));
+    EXPECT_FALSE(active("VfxOverlayCanvas"));
+    EXPECT_EQ(switcher->Text->Text(), "UIScreens");
+    Tap("DebugSwitcher/Panel/NextButton");
+    EXPECT_FALSE(active("UIScreens"));
+    EXPECT_TRUE(active("VfxOverlayCanvas")) << "the second found object";
+    EXPECT_EQ(switcher->Text->Text(), "NoSuchContainer") << "the name at its position";
+    Tap("DebugSwitcher/Panel/NextButton");
+    EXPECT_FALSE(active("UIScreens"));
+    EXPECT_FALSE(active("VfxOverlayCanvas")) << "no object at the third position";
+    EXPECT_EQ(switcher->CurrentItemIndex(), 2);
+    Tap("DebugSwitcher/Panel/NextButton");
+    EXPECT_TRUE(active("UIScreens"));
+    const auto errors = log.Conditions(Engine::LogType::Error);
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& line) { return line.find("NoSuchContainer") != std::string::npos; }),
+              1)
+        << "looked up once";
 }
 
 TEST_F(DeveloperToolsTest, ThePerformanceOverlayShowsTheFrameRateOfTheFrameRateMonitor) {

@@ -18,7 +18,9 @@
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobEvents.h"
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobSessionData.h"
+#include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
+#include "Scripts/Game/Presentation/Tutorial/TutorialManager.h"
 #include "Scripts/Game/Presentation/Popups/MegaJob/MegaJobPopupBehaviour.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
 #include "TestBackend/RollingStockBlocks.h"
@@ -50,7 +52,8 @@ protected:
 
     // The player holds mega_job_1, its trip over or not begun (fuel 10 a slot, durability 3,
     // minimum power 4), and the rolling stock of the cargo road (one steam locomotive of power 4).
-    void Boot(bool finished = true, bool running = false) {
+    // With tutorialGroups, those tutorial groups are enabled.
+    void Boot(bool finished = true, bool running = false, const std::vector<std::string>& tutorialGroups = {}) {
         nlohmann::ordered_json slots = nlohmann::ordered_json::array();
         if (running) {
             slots.push_back({{"DefinitionId", "slot_A"},
@@ -71,6 +74,8 @@ protected:
                                          {"IsSpedUp", false}};
         std::vector<std::pair<std::string, nlohmann::ordered_json>> entries = {
             {"locomotive_mega_job", {{"LocomotiveMegaJobs", nlohmann::ordered_json::array({record})}}}};
+        if (!tutorialGroups.empty())
+            entries.emplace_back("tutorial", nlohmann::ordered_json{{"EnabledGroups", tutorialGroups}, {"IsAlreadyUsed", false}});
         for (auto& entry : TestBackend::RollingStockBlocks::CargoRoad("2026-03-10T10:00:00Z")) {
             if (entry.Type == "locomotive") entries.emplace_back(entry.Type, entry.Data);
         }
@@ -145,8 +150,28 @@ protected:
         return Game::Presentation::UI::Popup::PopupActions::Translate(&Presentation(), key);
     }
 
+    // Records every camera focus, then raises the region map's start of the mega job; the waiting
+    // train, or null.
+    TrainyardTrain* StartFromRegion() {
+        using Focus = Game::Presentation::Camera::WorldCameraEvents::CameraFocusEvent;
+        Presentation().EventAggregator()->Register<Focus>(
+            Quarrowe::Common::EventHandler<Focus>::FromCallable([this](Focus evt) {
+                focused.push_back(evt.FollowObject);
+                EXPECT_EQ(evt.ScreenOffsetX, 0.0f);
+                EXPECT_EQ(evt.ScreenOffsetY, 0.0f);
+                EXPECT_FALSE(evt.ZoomDistance.has_value());
+            }));
+        auto* station = Station();
+        const Game::Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId id(MegaJob);
+        TrainyardTrain* waiting = station != nullptr ? station->GetMegaJobTrain(id) : nullptr;
+        EXPECT_NE(waiting, nullptr) << "the mega job's wagons stand on no main rail";
+        Presentation().EventAggregator()->Trigger(MegaJobEvents::StartMegaJobFromRegionMapEvent{id});
+        return waiting;
+    }
+
     TrainyardTrain* train = nullptr;
     int cancels = 0;
+    std::vector<Engine::Ref<Engine::Transform>> focused;
 };
 
 TEST_F(MegaJobPopupsTest, TheWaitingTrainOpensTheMegaJobWhoseAssignedLocomotiveIsDispatched) {
@@ -252,6 +277,30 @@ TEST_F(MegaJobPopupsTest, TheTrainListShowsARunningMegaJobAsAFoldingCardThatSpee
     EXPECT_TRUE(popup._scrollRect->Enabled());
     card._speedUpButton->Button->Click();
     ASSERT_TRUE(PlayUntil([this] { return Received("LocomotiveMegaJob:SpeedUp") == 1; })) << "the speed-up never reached the backend";
+}
+
+// Opened from the region map: the waiting train is tapped, unless a tutorial step waits for the
+// station screen ("station" of the fixture's tutorial), when the camera is led to the train instead.
+TEST_F(MegaJobPopupsTest, StartedFromTheRegionTheWaitingTrainIsTapped) {
+    Boot(false);
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(Presentation().TutorialManager()->AnyScreenChangedStationTriggers());
+    StartFromRegion();
+    EXPECT_TRUE(DriveUntil([] { return OpenMegaJob() != nullptr; })) << "the tap did not open the mega job";
+    EXPECT_TRUE(focused.empty());
+}
+
+TEST_F(MegaJobPopupsTest, StartedFromTheRegionWhileTheTutorialWaitsForTheStationTheCameraFocusesTheTrain) {
+    Boot(false, false, {"station"});
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Presentation().TutorialManager()->AnyScreenChangedStationTriggers());
+    TrainyardTrain* waiting = StartFromRegion();
+    ASSERT_NE(waiting, nullptr);
+    RunFrames(10);
+    EXPECT_EQ(OpenMegaJob(), nullptr) << "not tapped while the tutorial waits";
+    ASSERT_EQ(focused.size(), 1u);
+    EXPECT_NE(focused.front().Get(), nullptr);
+    EXPECT_EQ(focused.front().Get(), waiting->LeadingVehicleTransform());
 }
 
 TEST_F(MegaJobPopupsTest, ClosingWithoutADispatchCancelsTheMegaJobOnce) {

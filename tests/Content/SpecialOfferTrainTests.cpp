@@ -103,6 +103,9 @@ TEST_F(SpecialOfferTrainTest, TheOfferTrainStandsAtTheMainRailsOfferPointGoesWhe
     ASSERT_TRUE(PlayUntil([] { return Open("special_offers"); }, 5.0));
     Quarrowe::Common::Popups::PopupManager::Instance().Close("special_offers");
     ASSERT_TRUE(PlayUntil([] { return !Open("special_offers"); }, 10.0));
+    // Disabling the train's markers leaves the offer's countdown over it.
+    train->MarkerManager()->DisableMarkers();
+    EXPECT_NE(train->MarkerManager()->SpecialOfferMarker(), nullptr);
 
     // The offer's end sends it out over the main rail's end point, where it is removed.
     const Engine::Ref<TrainyardTrain> held(train);

@@ -12,12 +12,21 @@
 #include <gtest/gtest.h>
 
 #include "BootedGameFixture.h"
+#include "Content/Templates/Popups/ShopPopupTemplates.h"
+#include "Engine/Instantiate.h"
+#include "Engine/Resources.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Game/Model/SpecialOffer/Definitions/SpecialOfferDefinitions.h"
 #include "Scripts/Game/Model/ClientStorage/IClientStorageDataModel.h"
+#include "Scripts/Game/Model/SpecialOffer/ISpecialOfferModel.h"
+#include "Scripts/Game/Model/SpecialOffer/SpecialOfferData.h"
+#include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDButtons.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "Scripts/Game/Presentation/UI/Popups/Market/MarketPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/PiggyBanks/PiggyBanksPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/SpecialOffers/SpecialOfferPages.h"
 #include "Scripts/Game/Presentation/UI/Popups/SpecialOffers/SpecialOffersPopupBehaviour.h"
 
 namespace Content {
@@ -169,6 +178,94 @@ TEST_F(SpecialOffersPopupTest, EverySwipePagedPopupMovesOnePageAtTheEndOfAHorizo
         PopupManager::Instance().Close(member.id);
         ASSERT_TRUE(PlayUntil([&] { return Closed(member.id); }, 10));
     }
+}
+
+// The locomotive page's material grid on the shipped page: rows of three tiles, the last row
+// holding what is left; a new set replaces the rows.
+TEST_F(SpecialOffersPopupTest, TheLocomotivePagesGridPutsSevenMaterialsInRowsOfThreeThreeAndOne) {
+    Boot();
+    if (HasFatalFailure()) return;
+    using Game::Presentation::UI::Popups::LocomotiveOfferBehaviour;
+    auto* shipped = Engine::Resources::Load<LocomotiveOfferBehaviour>(Content::Templates::Popups::LocomotiveOfferPath);
+    ASSERT_NE(shipped, nullptr);
+    LocomotiveOfferBehaviour* page = Engine::Instantiate(shipped);
+    ASSERT_NE(page, nullptr);
+    auto& grid = *page->_itemsGridLayoutBehaviour;
+    EXPECT_EQ(grid._itemsInRow, 3);
+    const auto tilesPerRow = [&grid] {
+        std::vector<int> rows;
+        auto* parent = grid._parentLayout->Transform();
+        for (int i = 0; i < parent->ChildCount(); ++i) {
+            auto* row = parent->GetChild(i);
+            if (!row->SceneObject()->ActiveSelf()) continue;
+            int tiles = 0;
+            for (int j = 0; j < row->ChildCount(); ++j) tiles += row->GetChild(j)->SceneObject()->ActiveSelf() ? 1 : 0;
+            rows.push_back(tiles);
+        }
+        return rows;
+    };
+    std::vector<Game::Model::ValueObjects::Item> items;
+    for (int i = 1; i <= 7; ++i) items.emplace_back(::Definitions::ItemCategoryEnum::material, "coal", i);
+    grid.SetItems(items);
+    EXPECT_EQ(grid.RowCount(), 3);
+    EXPECT_EQ(tilesPerRow(), (std::vector<int>{3, 3, 1}));
+    items.resize(3);
+    grid.SetItems(items);
+    RunFrames(1);
+    EXPECT_EQ(tilesPerRow(), std::vector<int>{3}) << "the rows of the first set are gone";
+    grid.SetItems({});
+    RunFrames(1);
+    EXPECT_EQ(grid.RowCount(), 0);
+    Engine::Object::Destroy(page->SceneObject());
+    RunFrames(1);
+}
+
+// The shipped locomotive page over offer 101 (pack 501: the event locomotive and 50 gems, badge
+// number "1" and caption "badge_best"), 90 minutes before its end: the vehicle's name and
+// description, the pack's one material, both badge parts and the time left.
+TEST_F(SpecialOffersPopupTest, TheLocomotivePageShowsItsVehicleItsBadgeAndTheTimeLeft) {
+    Boot();
+    if (HasFatalFailure()) return;
+    using namespace Game::Model::SpecialOffer;
+    using Game::Presentation::UI::Popups::BaseSpecialOfferBehaviour;
+    using Game::Presentation::UI::Popups::LocomotiveOfferBehaviour;
+    const auto& services = Presentation().Services();
+    // The page reads the model's live offer each second: its end is moved there.
+    const SpecialOfferData* offer = services.SpecialOfferModel->GetOffer(Game::Model::Identifiers::SpecialOfferId("101"));
+    ASSERT_NE(offer, nullptr);
+    offer->Session().ExpireAt = services.ServerNow().AddMinutes(90).AddSeconds(30);
+    auto* shipped = Engine::Resources::Load<LocomotiveOfferBehaviour>(Content::Templates::Popups::LocomotiveOfferPath);
+    ASSERT_NE(shipped, nullptr);
+    LocomotiveOfferBehaviour* page = Engine::Instantiate(shipped);
+    int expired = 0;
+    page->Init(Quarrowe::Common::UxLibrary::UXLibAnimations(), *offer,
+               [&expired, page](BaseSpecialOfferBehaviour& which) {
+                   EXPECT_EQ(&which, page);
+                   ++expired;
+               });
+    const auto translate = [this](const std::string& key) {
+        return Game::Presentation::UI::Popup::PopupActions::Translate(&Presentation(), key);
+    };
+    EXPECT_EQ(page->_headerText->Text(), translate("pack_501_name"));
+    auto& stats = *page->_locomotiveStatsPanel;
+    EXPECT_EQ(stats._item->Text->Text(), translate("loco_event_name"));
+    ASSERT_FALSE(stats._item->SubComponents.empty());
+    EXPECT_EQ(stats._item->SubComponents[0].Text->Text(), translate("GUI521"));
+    EXPECT_EQ(page->_itemsGridLayoutBehaviour->RowCount(), 1) << "the pack's one material";
+    auto& badge = *page->_badgeHolder;
+    ASSERT_GE(badge.SubComponents.size(), 2u);
+    EXPECT_EQ(page->_badgeStateManager->CurrentStateName(), "badge_gold") << "the pack visual's badge";
+    EXPECT_TRUE(badge.SubComponents[0].MainHolder->SceneObject()->ActiveSelf());
+    EXPECT_EQ(badge.SubComponents[0].Text->Text(), "1");
+    EXPECT_TRUE(badge.SubComponents[1].MainHolder->SceneObject()->ActiveSelf());
+    EXPECT_EQ(badge.SubComponents[1].Text->Text(), translate("badge_best"));
+
+    ASSERT_TRUE(PlayUntil([page] { return !page->_timer->Text->Text().empty(); }, 5));
+    EXPECT_EQ(page->_timer->Text->Text(), "1h 30m");
+    EXPECT_FALSE(page->Expired());
+    EXPECT_EQ(expired, 0);
+    Engine::Object::Destroy(page->SceneObject());
+    RunFrames(1);
 }
 
 TEST_F(SpecialOffersPopupTest, TheMarketsSpecialOfferTabShowsTheInStoreOffersSectionWithItsPack) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "Engine/UIGraph/GraphController.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/Animators/LayoutAnimatorElements.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/Animators/LayoutAnimators.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/Animators/RectVisibilityTester.h"
 #include "TestSupport/UIRectTest.h"
 
 namespace {
@@ -248,6 +250,37 @@ TEST_F(LayoutAnimatorsTest, TheSimpleAnimatorReusesAnItemsElementWhenItComesBack
     EXPECT_GT(slotA->GetSiblingIndex(), slotB->GetSiblingIndex());
     RunFrames(60, 0.05);
     EXPECT_NEAR(first->Transform()->Position().y, slotA->Position().y, 1.0F);
+}
+
+// The viewport's own space: bounds 0..400 across and -300..0 up; each rect hangs from its top-left
+// corner at its anchored position.
+class RectVisibilityTesterTest : public TestSupport::UIRectTest {};
+
+TEST_F(RectVisibilityTesterTest, ARectCountsWithACornerInsideOrWhenItSpansTheBoundsOnOneAxis) {
+    UIRect* view = MakePanel("Viewport", Vector2(400, 300));
+    const RectVisibilityTester tester(view, view, 0.0F);
+    ASSERT_EQ(tester.Bounds(), (std::array<float, 4>{0, -300, 400, 0}));
+    const struct {
+        const char* Name;
+        Vector2 Size, Position;
+        bool Visible;
+    } cases[] = {
+        {"inside", {100, 100}, {50, -50}, true},
+        {"wholly below", {100, 100}, {50, -500}, false},
+        {"a corner on the right edge", {100, 100}, {400, -50}, true},
+        {"just past the right edge", {100, 100}, {400.5F, -50}, false},
+        {"wider than the bounds, wholly above", {600, 50}, {-100, 200}, true},
+        {"taller than the bounds, wholly to the right", {50, 500}, {500, 100}, true},
+        {"as wide as the bounds, wholly below", {400, 100}, {0, -400}, false},
+        {"covering the whole viewport", {1000, 1000}, {-300, 300}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        UIRect* rect = MakePanel(c.Name, c.Size, view);
+        rect->SetAnchoredPosition(c.Position);
+        EXPECT_EQ(tester.IsRectVisible(*rect), c.Visible);
+        EXPECT_EQ(tester.IsRectVisibleWithin(*rect, view->Rect()), c.Visible);
+    }
 }
 
 } // namespace

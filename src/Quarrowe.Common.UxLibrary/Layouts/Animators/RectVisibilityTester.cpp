@@ -39,9 +39,15 @@ bool RectVisibilityTester::Overlaps(const Engine::Rect& local, const Engine::Vec
     const float bottom = local.y + anchored.y;
     const float right = left + local.width;
     const float top = bottom + local.height;
-    const bool overlapsX = right >= _bounds[0] - Epsilon && left <= _bounds[2] + Epsilon;
-    const bool overlapsY = top >= _bounds[1] - Epsilon && bottom <= _bounds[3] + Epsilon;
-    return overlapsX && overlapsY;
+    const auto inside = [this](float x, float y) {
+        return x >= _bounds[0] - Epsilon && x <= _bounds[2] + Epsilon && y >= _bounds[1] - Epsilon &&
+               y <= _bounds[3] + Epsilon;
+    };
+    if (inside(left, bottom) || inside(left, top) || inside(right, top) || inside(right, bottom)) return true;
+    // A rect wider (or taller) than the bounds counts on that axis alone, wherever it lies on the other.
+    const bool spansX = left < _bounds[0] && right > _bounds[2];
+    const bool spansY = bottom < _bounds[1] && top > _bounds[3];
+    return spansX || spansY;
 }
 
 } // namespace Quarrowe::Common::UxLibrary

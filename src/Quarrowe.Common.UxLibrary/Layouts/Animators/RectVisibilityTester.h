@@ -1,6 +1,6 @@
 #pragma once
-// Whether a UI rect overlaps a viewport: the viewport's bounds are taken once (Init) in the local
-// space of the rects' parent, widened by a tolerance, and each rect is tested against them there.
+// Whether a UI rect counts as in a viewport: the viewport's bounds are taken once (Init) in the
+// local space of the rects' parent, widened by a tolerance, and each rect is tested against them there.
 #include <array>
 
 #include "Engine/Math/Rect.h"
@@ -20,8 +20,9 @@ public:
     bool IsValid() const { return _viewport.Get() != nullptr && _parent.Get() != nullptr; }
     // Takes the viewport's bounds anew; without a valid tester the bounds stay as they were.
     void Init();
-    // The rect (a child of the parent) overlaps the bounds on both axes, edges included. A rect
-    // that spans the bounds on one axis is visible only where it also meets them on the other.
+    // The rect (a child of the parent) has a corner inside the bounds, edges included, or spans
+    // them on one axis (reaches past both sides), wherever it lies on the other: a rect wider than
+    // the bounds is visible even wholly above or below them.
     bool IsRectVisible(const Engine::UIRect& value) const;
     // The same for a rect whose parent's rect is known (parentRect: that parent's Rect()), so a
     // pass over many children of one parent measures the parent once.

@@ -95,6 +95,12 @@ std::optional<ApplicationLink> ApplicationLink::Parse(std::string_view url) {
         if (!std::all_of(link.Port.begin(), link.Port.end(), [](char c) { return c >= '0' && c <= '9'; })) {
             return std::nullopt;
         }
+        // A port is at most 65535 (leading zeros allowed).
+        const auto significant = link.Port.find_first_not_of('0');
+        if (significant != std::string::npos &&
+            (link.Port.size() - significant > 5 || std::stoi(link.Port.substr(significant)) > 65535)) {
+            return std::nullopt;
+        }
         link.Host = Lower(host);
     } else {
         link.Path = std::string(beforeQuery);

@@ -27,7 +27,7 @@ struct ApplicationLink {
     std::string Path;
 
     // None for a text that is not an absolute URI (no scheme, a space or control character, a
-    // malformed authority).
+    // malformed authority, a port above 65535).
     static std::optional<ApplicationLink> Parse(std::string_view url);
     // The path segments as the link form reads them: "/", then each segment with its trailing "/".
     std::vector<std::string> Segments() const;

@@ -361,9 +361,12 @@ void MainContext::ProcessApplicationUrl(const std::string& urlString) {
     if (urlString.empty()) return;
     const std::optional<ApplicationLink> link = ApplicationLink::Parse(urlString);
     for (const std::string& valid : ValidUrls()) {
-        // A text that is no link counts by its beginning, so that the login context reports it.
+        // The text begins with the prefix as written, case and all; a link must besides keep to the
+        // prefix's host (not merely begin with its name). A text that is no link counts by its
+        // beginning alone, so that the login context reports it.
+        if (!urlString.starts_with(valid)) continue;
         const std::optional<ApplicationLink> prefix = link ? ApplicationLink::Parse(valid) : std::nullopt;
-        if (link ? prefix && link->IsUnder(*prefix) : urlString.starts_with(valid)) {
+        if (!link || (prefix && link->IsUnder(*prefix))) {
             _loginContext->TryProcessImpersonateLink(urlString);
             return;
         }

@@ -172,6 +172,7 @@ public:
 
     // The text of "impersonate_editor" (the key is deleted), else the launch URL.
     static std::string GetApplicationUrl();
+    // Hands a link that begins with one of ValidUrls (case-sensitive) on to the login context.
     void ProcessApplicationUrl(const std::string& urlString);
     Quarrowe::Common::Backend::ClientInformation CreateClientInformation() const;
 

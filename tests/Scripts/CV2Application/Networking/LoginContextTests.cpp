@@ -161,6 +161,40 @@ const std::vector<LoginCase>& Cases() {
          Backend,
          true,
          "Unable to create Uri from url=https://corvale.quarrowe.com/impersonate/***! exception="},
+        {"TheBeginningIsComparedCaseAndAll",
+         "",
+         "HTTPS://CORVALE.QUARROWE.COM/impersonate/impersonation-token",
+         true,
+         false,
+         0,
+         {"device_id"},
+         "",
+         true,
+         Backend,
+         true},
+        {"APortAboveTheLargestIsAMalformedLink",
+         "",
+         "https://corvale.quarrowe.com:65536/impersonate/impersonation-token",
+         true,
+         false,
+         0,
+         {"device_id"},
+         "",
+         true,
+         Backend,
+         true,
+         "Unable to create Uri from url=https://corvale.quarrowe.com:65536/impersonate/***! exception="},
+        {"TheLargestPortIsALink",
+         "",
+         "https://corvale.quarrowe.com:65535/impersonate/impersonation-token",
+         true,
+         false,
+         0,
+         {"impersonate"},
+         "impersonation-token",
+         true,
+         "",
+         false},
         {"APathEndingAfterImpersonateChangesNothing",
          "",
          "https://corvale.quarrowe.com/impersonate/",
@@ -278,6 +312,8 @@ TEST(ApplicationLinkTest, SegmentsKeepTheirSlashes) {
     EXPECT_EQ(link->Segments(), (std::vector<std::string>{"/", "impersonate/", "tok/", "x"}));
     EXPECT_FALSE(ApplicationLink::Parse("no scheme here").has_value());
     EXPECT_FALSE(ApplicationLink::Parse("https://host:12ab/").has_value());
+    EXPECT_FALSE(ApplicationLink::Parse("https://host:99999999999999999999/").has_value());
+    EXPECT_EQ(ApplicationLink::Parse("https://host:00080/")->Port, "00080");
 }
 
 } // namespace

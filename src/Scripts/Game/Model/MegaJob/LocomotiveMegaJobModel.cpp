@@ -24,6 +24,29 @@ using ::Definitions::MegaJobLocomotiveSlotDefinition;
 using namespace Identifiers;
 using namespace Identifiers::MegaJobIdentifiers;
 
+LocomotiveMegaJobDispatchEstimate LocomotiveMegaJobModel::CalculateDispatch(
+    const LocomotiveMegaJobData& megaJobData, std::int32_t distance,
+    const std::vector<LocomotiveReferenceId>& assignedLocomotives, const Locomotive::ILocomotiveModel& locomotives) {
+    LocomotiveMegaJobDispatchEstimate estimate;
+    const auto n = static_cast<std::int32_t>(assignedLocomotives.size());
+    estimate.FuelCost = n * megaJobData.FuelCostPerSlot;
+    std::int32_t speedSum = 0;
+    for (const LocomotiveReferenceId& reference : assignedLocomotives) {
+        const auto* locomotive = locomotives.GetLocomotiveData(reference);
+        if (locomotive == nullptr) continue;
+        estimate.FuelCost = std::max(1, estimate.FuelCost - locomotive->Stats.FuelEfficiency.FuelEfficiency);
+        estimate.Power += locomotive->Stats.Power.Power;
+        speedSum += locomotive->Stats.Speed.Speed;
+    }
+    estimate.AverageSpeed =
+        n == 0 ? 0 : ::Utils::MathfExtensions::RoundLikePHP(static_cast<float>(speedSum) / static_cast<float>(n));
+    // With no speed the time is not a number of seconds: no time.
+    estimate.TravelTime =
+        estimate.AverageSpeed > 0 ? locomotives.GetTravelTimeInSeconds(distance, estimate.AverageSpeed) : 0;
+    estimate.CanDispatch = estimate.Power >= megaJobData.MinPower;
+    return estimate;
+}
+
 ILocomotiveMegaJobModel::SlotRows LocomotiveMegaJobModel::GetLocomotiveSlotsForJob(const LocomotiveMegaJobId& id,
                                                                                    bool sortById) const {
     SlotRows slots;

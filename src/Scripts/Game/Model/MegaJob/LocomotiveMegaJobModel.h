@@ -2,6 +2,7 @@
 // The held mega jobs: added by the backend once their keys unlock them, filled with locomotives and
 // sent on one trip, sped up for fuel, collected for their reward. The model keeps nothing of its
 // own beyond its block. Main thread only.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,24 @@
 #include "Scripts/Game/Model/ValueObjects/Material.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotSessionData.h"
 
+namespace Game::Model::Locomotive {
+class ILocomotiveModel;
+}
+
 namespace Game::Model::MegaJob {
+
+// What sending a mega job with a set of locomotives costs, and whether it may leave.
+struct LocomotiveMegaJobDispatchEstimate {
+    // Slots filled times the fuel a slot costs, less each locomotive's fuel efficiency in turn,
+    // never below 1 once there is a locomotive; 0 without.
+    std::int32_t FuelCost = 0;
+    // The trip there and back at the rounded average speed, in whole seconds; 0 without speed.
+    std::int32_t TravelTime = 0;
+    std::int32_t Power = 0;
+    std::int32_t AverageSpeed = 0;
+    // The summed power reaches the mega job's minimum (the fuel in stock is the caller's test).
+    bool CanDispatch = false;
+};
 
 class ILocomotiveMegaJobModel : public virtual IReadOnlyModel {
 public:
@@ -72,6 +90,14 @@ public:
     std::vector<MegaJobRecord> GetAvailableMegaJobsInLocation(const Identifiers::LocationId& locationId) const override;
 
     bool IsLocomotiveInMegaJob(const Identifiers::LocomotiveReferenceId& reference) const override;
+
+    // The mega-job screen's figures for the assigned locomotives, in their order, on a trip of
+    // `distance` each way; a reference the locomotive model does not hold counts as a slot without
+    // a locomotive's stats.
+    static LocomotiveMegaJobDispatchEstimate CalculateDispatch(
+        const LocomotiveMegaJobData& megaJobData, std::int32_t distance,
+        const std::vector<Identifiers::LocomotiveReferenceId>& assignedLocomotives,
+        const Locomotive::ILocomotiveModel& locomotives);
 
     // Nothing when not held; raises nothing.
     void RemoveMegaJob(const Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId& id);

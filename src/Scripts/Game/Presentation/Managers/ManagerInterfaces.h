@@ -98,6 +98,8 @@ class ITutorialManager {
 public:
     virtual ~ITutorialManager() = default;
     virtual bool IsCharacterTalking() const = 0;
+    // Whether an enabled tutorial group still waits for the change to the station screen.
+    virtual bool AnyScreenChangedStationTriggers() const = 0;
 };
 
 class ISplinesManager {

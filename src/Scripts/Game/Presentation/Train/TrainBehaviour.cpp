@@ -103,13 +103,12 @@ void TrainBehaviour::RunningStep(float deltaTime) {
 VehicleState TrainBehaviour::ClampMoveDistance(float& moveDistance) const {
     if (_convoyData == nullptr) return VehicleState::Running;
     const AIConvoyData& convoy = *_convoyData;
-    // The reference point decides whether the stop or the end is reached; the clamped move is
-    // measured from the head, so that the head ends at the stop point or the end.
-    const float head = convoy.DistanceFromPathStart;
-    const float reference = head - convoy.VehiclesOffsetLength;
+    // Stops and the path end are measured at the reference point, the front of the first vehicle
+    // behind the vehicle offset: the braking was planned for that point, so the clamp ends it there.
+    const float reference = convoy.DistanceFromPathStart - convoy.VehiclesOffsetLength;
     const float stop = convoy.NextStopFromPathStart() - TrainConstants::DistanceToPointThreshold;
     if (reference + moveDistance >= stop) {
-        const float toStop = stop - head;
+        const float toStop = stop - reference;
         moveDistance = (std::isnan(toStop) || toStop < 0.0f) ? 0.0f : toStop;
         return VehicleState::ArrivedToNextStop;
     }
@@ -118,7 +117,7 @@ VehicleState TrainBehaviour::ClampMoveDistance(float& moveDistance) const {
         convoy.SqueezeAtEnd == Model::Train::SqueezeAtEnd::Yes ? convoy.ConvoyLength - convoy.MaxVehicleLength : 0.0f;
     const float end = pathLength + squeeze;
     if (reference + moveDistance >= end) {
-        moveDistance = end - head;
+        moveDistance = end - reference;
         return VehicleState::ArrivedToPathEnd;
     }
     return VehicleState::Running;

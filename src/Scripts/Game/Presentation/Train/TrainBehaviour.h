@@ -35,9 +35,9 @@ public:
     // stands by a move of 0.
     void Align();
 
-    // Once the convoy's reference point (its head less the vehicle offset) would reach the point
-    // 0.5 before the next stop, or the path end, shortens the move so that the head ends there (a
-    // move to the stop is never negative); the state the convoy reaches.
+    // Shortens the move so that the convoy's reference point (its head less the vehicle offset)
+    // ends 0.5 before the next stop or at the path end (a move to the stop is never negative); the
+    // state the convoy reaches.
     Model::Train::VehicleState ClampMoveDistance(float& moveDistance) const;
     // The distance needed to brake from the current speed to the wanted one at the full rate
     // (top speed over the brake time); 0 when already slower, and when the rate is 0.

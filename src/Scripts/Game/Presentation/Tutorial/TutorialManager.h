@@ -121,7 +121,7 @@ public:
     void RetryAction(TutorialAction* action);
 
     // Whether an enabled group still waits for the Station screen.
-    bool AnyScreenChangedStationTriggers() const;
+    bool AnyScreenChangedStationTriggers() const override;
 
     // For inspection.
     std::size_t ActionCount() const noexcept { return _tutorialActions.size(); }

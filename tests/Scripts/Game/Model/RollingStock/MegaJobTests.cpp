@@ -5,7 +5,9 @@
 #include "Engine/Application.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/MegaJobDefinitions.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobEvents.h"
+#include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
 #include "Scripts/Game/Model/MegaJob/MegaJobCommands.h"
 #include "Scripts/Game/Model/RollingStock/SecondHalfFixture.h"
 #include "System/TimeSpan.h"
@@ -158,6 +160,46 @@ TEST_F(MegaJobTest, ADispatchWearsTheLocomotivesPaysTheFuelAndStartsTheTrip) {
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(network.sent.empty());
     EXPECT_TRUE(log.Contains("Mega job mega_job_1 is already dispatched"));
+}
+
+// The figures the mega-job screen shows and sends, from the locomotives assigned so far.
+TEST_F(MegaJobTest, TheDispatchEstimateSumsTheAssignedLocomotives) {
+    LoadMegaJobs();
+    const auto& stats = Loco().Stats;
+    ASSERT_EQ(stats.Power.Power, 4);
+    ASSERT_EQ(stats.Speed.Speed, 75);
+    ASSERT_EQ(stats.FuelEfficiency.FuelEfficiency, 2);
+    struct Case {
+        const char* Name;
+        int FuelPerSlot, MinPower;
+        std::vector<std::string> Assigned;
+        LocomotiveMegaJobDispatchEstimate Expected;
+    };
+    const Case cases[] = {
+        {"no locomotive", 5, 4, {}, {0, 0, 0, 0, false}},
+        {"no locomotive and no minimum", 5, 0, {}, {0, 0, 0, 0, true}},
+        // 2 x 1500 / (75 x 1000 / 3600) = 144 seconds.
+        {"one locomotive", 5, 4, {"loco_ref_1"}, {3, 144, 4, 75, true}},
+        {"short of the minimum power", 5, 5, {"loco_ref_1"}, {3, 144, 4, 75, false}},
+        {"the fuel never below 1", 1, 4, {"loco_ref_1"}, {1, 144, 4, 75, true}},
+        // Two slots of 5 less 2; the speed 75 / 2 rounds to 38: 3000 / (38 / 3.6) = 284.2 seconds.
+        {"a reference not held fills a slot without stats", 5, 4, {"loco_ref_1", "gone"}, {8, 284, 4, 38, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LocomotiveMegaJobData data;
+        data.DefinitionId = MegaJobId("mega_job_1");
+        data.FuelCostPerSlot = c.FuelPerSlot;
+        data.MinPower = c.MinPower;
+        std::vector<LocomotiveReferenceId> assigned;
+        for (const auto& reference : c.Assigned) assigned.emplace_back(reference);
+        const auto estimate = LocomotiveMegaJobModel::CalculateDispatch(data, 1500, assigned, Locomotives());
+        EXPECT_EQ(estimate.FuelCost, c.Expected.FuelCost);
+        EXPECT_EQ(estimate.TravelTime, c.Expected.TravelTime);
+        EXPECT_EQ(estimate.Power, c.Expected.Power);
+        EXPECT_EQ(estimate.AverageSpeed, c.Expected.AverageSpeed);
+        EXPECT_EQ(estimate.CanDispatch, c.Expected.CanDispatch);
+    }
 }
 
 TEST_F(MegaJobTest, ADispatchOfAMegaJobNotHeldIsNotSent) {

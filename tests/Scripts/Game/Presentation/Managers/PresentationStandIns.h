@@ -156,6 +156,7 @@ struct Flags final : Managers::ICameraManager,
         presets.push_back({type, parent, focusOffset, instant});
     }
     bool IsCharacterTalking() const override { return talking; }
+    bool AnyScreenChangedStationTriggers() const override { return false; }
     bool InCameraFly() const override { return cameraFly; }
     bool IsLowMemoryDevice() const override {
         lowMemoryAsked.push_back(Engine::Time::RealtimeSinceStartup());

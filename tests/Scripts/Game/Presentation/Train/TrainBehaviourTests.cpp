@@ -158,9 +158,9 @@ TEST_F(TrainBehaviourTests, TheMoveIsClampedToTheStopOrThePathEnd) {
         {28, 0, 30, 3, false, 1.5f, S::ArrivedToNextStop},
         {29.8f, 0, 30, 3, false, 0, S::ArrivedToNextStop},  // never backwards
         {20, 8, 30, 3, false, 3, S::Running},               // the offset lets the head run past the stop
-        {36, 8, 30, 3, false, 0, S::ArrivedToNextStop},     // the reference point (28) reaches 29.5; the head is past
-        {30, 8, 40, 20, false, 9.5f, S::ArrivedToNextStop}, // the head, not the reference point, ends at 39.5
-        {95, 12.5f, AIConvoyData::NoStop, 20, false, 5, S::ArrivedToPathEnd}, // the head ends at the path end
+        {36, 8, 30, 3, false, 1.5f, S::ArrivedToNextStop},   // the reference point (28) moves to 29.5
+        {30, 8, 40, 20, false, 17.5f, S::ArrivedToNextStop}, // the reference point (22), not the head, ends at 39.5
+        {95, 12.5f, AIConvoyData::NoStop, 20, false, 17.5f, S::ArrivedToPathEnd}, // the reference point ends at 100
         {98, 0, AIConvoyData::NoStop, 3, false, 2, S::ArrivedToPathEnd},
         {98, 0, AIConvoyData::NoStop, 3, true, 3, S::Running},
         {104, 0, AIConvoyData::NoStop, 3, true, 2, S::ArrivedToPathEnd},

@@ -11,6 +11,7 @@
 #include "Scripts/Game/Model/CargoCrane/ICargoCraneModel.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteEvents.h"
 #include "Scripts/Game/Other/GlobalGameEvents.h"
+#include "Scripts/Game/Presentation/GlobalConstants.h"
 #include "Scripts/Game/Presentation/Train/TrainEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainMarkerManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardFixture.h"
@@ -321,6 +322,38 @@ TEST_F(CargoPhaseTest, ASpeedUpEndsLoadingAtOnceWithTheFinishedActionRunOnceAndE
         EXPECT_EQ(finished, 1);
         EXPECT_EQ(std::count(events.begin(), events.end(), "loaded 1"), 1);
     }
+}
+
+// A train spawned again in the middle of its loading (after a restart) takes up what is left: each
+// of 4 wagons takes 10 s of the crane's 40, so with 25 s left the front wagon is full, the second
+// half full and loads for 5 s, and the last two load for 10 s each.
+TEST_F(CargoPhaseTest, ResumedLoadingShowsTheWagonsAlreadyLoadedAndLoadsTheRestInWhatIsLeft) {
+    crane.secondsForWagons[Power()] = 40;
+    TrainyardTrain* train = CargoTrain({}, 40);
+    const auto views = GiveWagonViews(train, {"boxcar"});
+    ASSERT_EQ(views.size(), 4u);
+    crane.heldRail = std::make_shared<Crane::RailData>();
+    crane.heldRail->Id = Ids::RailId("1");
+    crane.heldRail->Train = Game::Model::CargoCrane::CargoCraneTrainData{
+        Loco().Reference, now.AddSeconds(25), Game::Presentation::GlobalConstants::EpochTime};
+    EXPECT_FALSE(train->CargoManager()->IsTrainCargoProcessFinished()) << "25 s of loading are left";
+    EXPECT_TRUE(train->IsLoadingTimerActive());
+    EXPECT_FLOAT_EQ(train->MarkerManager()->TimeMarkerSeconds(), 25.0f);
+    EXPECT_FLOAT_EQ(views[0]->load, 1.0f);
+    EXPECT_FLOAT_EQ(views[1]->load, 0.5f);
+    EXPECT_FLOAT_EQ(views[2]->load, 0.0f);
+    EXPECT_FLOAT_EQ(views[3]->load, 0.0f);
+    EXPECT_EQ(events, std::vector<std::string>{"wagon 500"});
+
+    // In frames of half a second, as the tweens run.
+    for (int step = 0; step < 49; ++step) Advance(System::TimeSpan::FromSeconds(0.5));
+    EXPECT_EQ(events, (std::vector<std::string>{"wagon 500", "wagon 1000", "wagon 1000"}));
+    EXPECT_FLOAT_EQ(views[1]->load, 1.0f);
+    EXPECT_FLOAT_EQ(views[2]->load, 1.0f);
+    EXPECT_TRUE(train->IsLoadingTimerActive());
+    Advance(System::TimeSpan::FromSeconds(1.0));
+    EXPECT_FALSE(train->IsLoadingTimerActive()) << "ended at the held end of loading";
+    crane.heldRail.reset();
 }
 
 TEST_F(CargoPhaseTest, APhaseInterruptedByLosingFocusEndsAtOnceWhenFocusReturnsAfterItsEndElseAtItsEndTime) {

@@ -168,19 +168,40 @@ TEST_F(StringUtilsTest, AnEmptyOrUnreadableTableFallsBackToTheBuiltInList) {
     EXPECT_TRUE(StringUtils::ContainsProfanity(loaded, "Northern Rail"));
     EXPECT_FALSE(StringUtils::ContainsProfanity(loaded, "HITLERrail"));
 
-    // Empty rows are skipped, not turned into a match-everything alternative.
+    // Empty rows are skipped, not turned into a match-everything alternative (in a new process:
+    // the table read above is kept).
+    StringUtils::ClearCache();
     const auto withEmptyRow = With({"", "badword"});
     EXPECT_FALSE(StringUtils::ContainsProfanity(withEmptyRow, "Fine Name"));
     EXPECT_TRUE(StringUtils::ContainsProfanity(withEmptyRow, "badword"));
 }
 
-TEST_F(StringUtilsTest, TheTablePatternIsKeptOnlyWhileItsDefinitionsLast) {
+TEST_F(StringUtilsTest, TheTablePatternIsKeptForTheRestOfTheProcess) {
     const auto first = With({"badword"});
     EXPECT_TRUE(StringUtils::ContainsProfanity(first, "badword"));
     EXPECT_TRUE(StringUtils::ContainsProfanity(first, "BadWord"));
+    // A later table is not seen until the application restarts.
     const auto second = With({"other"});
-    EXPECT_FALSE(StringUtils::ContainsProfanity(second, "badword"));
-    EXPECT_TRUE(StringUtils::ContainsProfanity(second, "other"));
+    EXPECT_TRUE(StringUtils::ContainsProfanity(second, "badword"));
+    EXPECT_FALSE(StringUtils::ContainsProfanity(second, "other"));
+}
+
+TEST_F(StringUtilsTest, TheKeptProfanityPatternStripsTheWordsInAnyCase) {
+    TestSupport::LogCapture log;
+    EXPECT_EQ(StringUtils::Strip("a bad word", StringUtils::Profanity), "a bad word") << "not built yet";
+    EXPECT_TRUE(log.Contains("Unknown filter type of 'Profanity'."));
+
+    const auto context = With({"bad", "\xC3\xA4rger"}); // "ärger"
+    ASSERT_TRUE(StringUtils::ContainsProfanity(context, "Bad Rail"));
+    const std::pair<std::string, std::string> cases[] = {
+        {"a bad word, BADLY", "a  word, LY"},
+        {"BaD \xC3\x84RGER Co", "  Co"}, // "ÄRGER"
+        {"clean", "clean"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(StringUtils::Strip(text, StringUtils::Profanity), expected);
+    }
 }
 
 TEST_F(StringUtilsTest, WithoutDefinitionsTheBuiltInListIsUsedAndNotKept) {

@@ -73,4 +73,34 @@ const std::vector<Engine::Vector3>* RailroadSceneMarker::GetMarkerPathFromEdgePo
     return nullptr;
 }
 
+const std::vector<Engine::Vector3>* RailroadSceneMarker::FindPathByExactEdge(const Engine::Vector3& edge) const {
+    for (const auto& [key, points] : _edgePointToPath) {
+        if (key.Equals(edge)) return &points;
+    }
+    return nullptr;
+}
+
+std::vector<Engine::Vector3> RailroadSceneMarker::GetPathFromStartPoint(const Engine::Vector3& startPoint) const {
+    const auto* points = FindPathByExactEdge(startPoint);
+    return points != nullptr ? *points : std::vector<Engine::Vector3>{};
+}
+
+Engine::Vector3 RailroadSceneMarker::GetStartPoint(const Engine::Vector3& startPosition) const {
+    const auto* points = FindPathByExactEdge(startPosition);
+    return points != nullptr && !points->empty() ? points->front() : Engine::Vector3::zero;
+}
+
+Engine::Vector3 RailroadSceneMarker::GetEndPoint(const Engine::Vector3& startPosition) const {
+    const auto* points = FindPathByExactEdge(startPosition);
+    return points != nullptr && !points->empty() ? points->back() : Engine::Vector3::zero;
+}
+
+Engine::Color RailroadSceneMarker::GetMarkerColor() const {
+    switch (RailroadSceneMarkerType) {
+    case RailroadSceneMarkerEnum::STRAIGHT: return Engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+    case RailroadSceneMarkerEnum::TURN: return Engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
+    default: return Engine::Color(0.0f, 0.0f, 1.0f, 1.0f);
+    }
+}
+
 } // namespace Game::Model::Trainyard

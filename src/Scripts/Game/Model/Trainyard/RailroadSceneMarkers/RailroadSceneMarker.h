@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Math/Color.h"
 #include "Engine/Math/Matrix4x4.h"
 #include "Engine/Math/Vector3.h"
 #include "System/Enum.h"
@@ -43,8 +44,17 @@ public:
     Engine::Vector3 GetRailDirectionFromEnd() const;
     // The segment's points from the end that touches the point (within range), or null.
     const std::vector<Engine::Vector3>* GetMarkerPathFromEdgePoint(const Engine::Vector3& connectionPoint) const;
+    // By the exact end point, not within range: the segment's points from that end (a new empty
+    // list for any other point), and their first and last (the zero vector for any other point).
+    std::vector<Engine::Vector3> GetPathFromStartPoint(const Engine::Vector3& startPoint) const;
+    Engine::Vector3 GetStartPoint(const Engine::Vector3& startPosition) const;
+    Engine::Vector3 GetEndPoint(const Engine::Vector3& startPosition) const;
+    // The colour the marker's type is drawn in: red straight, green turn, blue any other.
+    Engine::Color GetMarkerColor() const;
 
 private:
+    const std::vector<Engine::Vector3>* FindPathByExactEdge(const Engine::Vector3& edge) const;
+
     PathByEdge _edgePointToPath;
     std::vector<RailroadSceneMarker*> _connections;
 };

@@ -12,6 +12,7 @@
 #include "Scripts/Definitions/UnlockableContentDefinitions.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
+#include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
 #include "Scripts/Game/Model/MegaJob/MegaJobCommands.h"
 #include "Scripts/Game/Model/ValueObjects/Material.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
@@ -23,7 +24,6 @@
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Utils/ConversionExtension.h"
-#include "Scripts/Utils/MathfExtensions.h"
 #include "Scripts/Utils/NumberExtensions.h"
 #include "Scripts/Utils/TimeSpanUtils.h"
 #include "System/String.h"
@@ -89,22 +89,12 @@ void MegaJobDetailCardBehaviour::Refresh(const std::vector<Ids::LocomotiveRefere
     PresentationContext* context = Context();
     if (context == nullptr || _megaJobData == nullptr) return;
     const PresentationServices& services = context->Services();
-    const auto& locomotives = Require(services.LocomotiveModel);
-    const auto n = static_cast<std::int32_t>(assignedLocomotives.size());
-    std::int32_t fuel = n * _megaJobData->FuelCostPerSlot;
-    std::int32_t power = 0;
-    std::int32_t speedSum = 0;
-    for (const Ids::LocomotiveReferenceId& reference : assignedLocomotives) {
-        const MegaJobLocomotive* locomotive = locomotives.GetLocomotiveData(reference);
-        if (locomotive == nullptr) continue;
-        fuel = std::max(1, fuel - locomotive->Stats.FuelEfficiency.FuelEfficiency);
-        power += locomotive->Stats.Power.Power;
-        speedSum += locomotive->Stats.Speed.Speed;
-    }
-    const std::int32_t averageSpeed =
-        n == 0 ? 0 : ::Utils::MathfExtensions::RoundLikePHP(static_cast<float>(speedSum) / static_cast<float>(n));
-    // With no speed the time is not a number of seconds: no time.
-    _travelTime = averageSpeed > 0 ? locomotives.GetTravelTimeInSeconds(_distance, averageSpeed) : 0;
+    const auto estimate = Game::Model::MegaJob::LocomotiveMegaJobModel::CalculateDispatch(
+        *_megaJobData, _distance, assignedLocomotives, Require(services.LocomotiveModel));
+    const std::int32_t fuel = estimate.FuelCost;
+    const std::int32_t power = estimate.Power;
+    const std::int32_t averageSpeed = estimate.AverageSpeed;
+    _travelTime = estimate.TravelTime;
     _fuelCostValue = fuel;
 
     if (auto* bar = _powerProgressBar.Get()) {
@@ -124,7 +114,7 @@ void MegaJobDetailCardBehaviour::Refresh(const std::vector<Ids::LocomotiveRefere
                                                    System::TimeSpan::FromSeconds(static_cast<double>(_travelTime)))
                                              : std::string(NoValue));
     SetText(_fuelCost.Get(), fuel >= 1 ? System::String::Format("{0}", fuel) : std::string(NoValue));
-    ChangeDispatchState(inDispatchMode && power >= _megaJobData->MinPower ? _canDispatchState : _notDispatchState);
+    ChangeDispatchState(inDispatchMode && estimate.CanDispatch ? _canDispatchState : _notDispatchState);
     RefreshDispatchButton();
 }
 

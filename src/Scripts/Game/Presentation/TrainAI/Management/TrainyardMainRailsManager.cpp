@@ -22,6 +22,7 @@
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
 #include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
+#include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/TrainBuilderManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
@@ -747,7 +748,19 @@ bool TrainyardMainRailsManager::IsMegaJobWaitingForRail(const MegaJobId& megaJob
 // ---- Handlers -----------------------------------------------------------------------------------------
 
 void TrainyardMainRailsManager::OnStartMegaJobFromRegion(const MegaJobEvents::StartMegaJobFromRegionMapEvent& evt) {
-    if (TrainyardTrain* train = GetMegaJobTrain(evt.MegaJobId)) train->ClickOnTrain();
+    TrainyardTrain* train = GetMegaJobTrain(evt.MegaJobId);
+    if (train == nullptr) return;
+    // A tutorial step waiting for the station screen leads the player to the train itself; the
+    // mega-job screen opens only from the player's own tap then.
+    const auto* tutorial = _services.TutorialManager;
+    if (tutorial != nullptr && tutorial->AnyScreenChangedStationTriggers()) {
+        if (auto* bus = _services.EventAggregator) {
+            bus->Trigger(Camera::WorldCameraEvents::CameraFocusEvent{
+                Engine::Ref<Engine::Transform>(train->LeadingVehicleTransform()), 0.0f, 0.0f, std::nullopt});
+        }
+        return;
+    }
+    train->ClickOnTrain();
 }
 
 void TrainyardMainRailsManager::OnMegaJobTrainArrivedAtStation(

@@ -264,10 +264,10 @@ void TrainMarkerManager::DestroyMarkers() {
 
 void TrainMarkerManager::DisableMarkers() {
     _markersDisabled = true;
+    // An offer train keeps its countdown: the offer ends it, or the train leaving.
     DestroyOnStationMarker();
     RemoveTimeMarker();
     RemoveFuelMarker();
-    RemoveSpecialOfferMarker();
 }
 
 } // namespace Game::Presentation::Trainyard

@@ -1,7 +1,9 @@
 #include "Scripts/Game/Presentation/UI/Utils/StringUtils.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/Definitions/ErrorToAllowDefinition.h"
@@ -20,12 +22,35 @@ constexpr std::array<std::string_view, 27> FallbackWords{
     "merde", "putain",  "mierda", "puta",   "cabron", "cazzo",     "stronzo", "kurwa",    "blyat",
     "fotze", "pendejo", "hitler", "stalin", "nazi",   "mussolini", "himmler", "goebbels", "fascist"};
 
-// Both the words and the text are folded to upper case first (System::String's invariant
-// mapping), so the pattern itself is case-sensitive: the regex library's own case folding would
-// see only single bytes, never a letter outside ASCII.
 constexpr auto PatternFlags = std::regex::ECMAScript | std::regex::optimize;
 
-// An alternation of the folded words taken literally; null when there is no word.
+// The word as a literal pattern that matches it in any case: each letter becomes the choice of its
+// invariant upper- and lower-case forms, letters outside ASCII included (the regex library's own
+// case folding sees single bytes only). The pattern then finds the word in the text as typed, so
+// the strip filter of the same name removes it where it stands.
+void AppendAnyCase(std::string& pattern, std::string_view word) {
+    for (const char32_t c : System::String::ToCodePoints(word)) {
+        std::vector<char32_t> forms{c};
+        for (const char32_t form : {System::String::ToUpperInvariant(c), System::String::ToLowerInvariant(c)}) {
+            if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+        }
+        std::string single;
+        System::String::AppendUtf8(single, c);
+        if (forms.size() == 1) {
+            pattern += StringUtils::EscapePattern(single);
+            continue;
+        }
+        // Letters only have case forms, and no letter is a pattern character.
+        pattern += "(?:";
+        for (std::size_t i = 0; i < forms.size(); ++i) {
+            if (i != 0) pattern += '|';
+            System::String::AppendUtf8(pattern, forms[i]);
+        }
+        pattern += ')';
+    }
+}
+
+// An alternation of the words taken literally, in any case; null when there is no word.
 template <class Words, class WordOf>
 std::optional<std::regex> Alternation(const Words& words, WordOf wordOf) {
     std::string pattern;
@@ -34,22 +59,16 @@ std::optional<std::regex> Alternation(const Words& words, WordOf wordOf) {
         // An empty word would match every text.
         if (word.empty()) continue;
         if (!pattern.empty()) pattern += '|';
-        pattern += StringUtils::EscapePattern(System::String::ToUpperInvariant(word));
+        AppendAnyCase(pattern, word);
     }
     if (pattern.empty()) return std::nullopt;
     return std::regex("(" + pattern + ")", PatternFlags);
 }
 
-// The table list the cached profanity pattern was built from.
-std::shared_ptr<const ::Definitions::DefinitionList<::Definitions::ProfanityDefinition>>& ProfanitySource() {
-    static std::shared_ptr<const ::Definitions::DefinitionList<::Definitions::ProfanityDefinition>> source;
-    return source;
-}
-
-bool MatchesFallback(const std::string& foldedText) {
+bool MatchesFallback(const std::string& text) {
     static const std::optional<std::regex> fallback =
         Alternation(FallbackWords, [](std::string_view word) { return word; });
-    return fallback && std::regex_search(foldedText, *fallback);
+    return fallback && std::regex_search(text, *fallback);
 }
 
 } // namespace
@@ -59,10 +78,7 @@ std::unordered_map<std::string, std::regex>& StringUtils::Filters() {
     return filters;
 }
 
-void StringUtils::ClearCache() {
-    Filters().clear();
-    ProfanitySource().reset();
-}
+void StringUtils::ClearCache() { Filters().clear(); }
 
 std::string StringUtils::EscapePattern(std::string_view word) {
     std::string escaped;
@@ -116,26 +132,20 @@ std::string StringUtils::Strip(const std::string& text, std::string_view filterT
 }
 
 bool StringUtils::ContainsProfanity(const Model::IGameModelContext& context, const std::string& text) {
-    const std::string folded = System::String::ToUpperInvariant(text);
+    auto& filters = Filters();
+    const std::string key(Profanity);
+    // Built from the first table read and kept for the rest of the process: a later table is seen
+    // only after the application restarts.
+    if (const auto found = filters.find(key); found != filters.end()) return std::regex_search(text, found->second);
     ::Definitions::GameDefinitions* definitions = context.Definitions();
-    if (definitions == nullptr) return MatchesFallback(folded);
+    if (definitions == nullptr) return MatchesFallback(text);
     // A table that cannot be read comes back as an empty list, as does a table without rows: either
     // way the built-in list stands in, and nothing is kept, so the table is read again next time.
     const auto rows = definitions->Get<::Definitions::ProfanityDefinition>();
-    if (rows->empty()) return MatchesFallback(folded);
-
-    auto& filters = Filters();
-    const std::string key(Profanity);
-    auto& source = ProfanitySource();
-    // Kept only while the definitions hand out the list it was built from: disposing them empties
-    // that list, and the next database gives a list of its own.
-    if (const auto found = filters.find(key); found != filters.end() && source == rows)
-        return std::regex_search(folded, found->second);
+    if (rows->empty()) return MatchesFallback(text);
     auto pattern = Alternation(*rows, [](const auto& row) { return std::string_view(row->Word); });
-    if (!pattern) return MatchesFallback(folded);
-    source = rows;
-    auto& kept = filters.insert_or_assign(key, std::move(*pattern)).first->second;
-    return std::regex_search(folded, kept);
+    if (!pattern) return MatchesFallback(text);
+    return std::regex_search(text, filters.emplace(key, std::move(*pattern)).first->second);
 }
 
 bool StringUtils::ContainsErrorToAllow(const Model::IGameModelContext& context, const std::string& errorDescription) {

@@ -25,14 +25,14 @@ public:
     static constexpr std::string_view Profanity = "Profanity";
 
     // `text` without every character the named filter matches; an unknown filter is logged and the
-    // text returned unchanged.
+    // text returned unchanged. Profanity is known once ContainsProfanity has built it.
     static std::string Strip(const std::string& text, std::string_view filterType);
 
     // Whether the text contains a blocked word of the definitions' table, in any case (invariant
-    // folding, letters outside ASCII too) and inside longer words. The words are literals. With no
-    // definitions loaded, or a table that is empty or cannot be read, a built-in list is used (and
-    // not kept, so the table is read once it is there). The pattern built from the table is kept
-    // as long as the definitions it came from.
+    // case forms, letters outside ASCII too) and inside longer words. The words are literals. With
+    // no definitions loaded, or a table that is empty or cannot be read, a built-in list is used
+    // (and not kept, so the table is read once it is there). The pattern built from the table is
+    // kept for the rest of the process under the name Profanity, where Strip finds it too.
     static bool ContainsProfanity(const Model::IGameModelContext& context, const std::string& text);
 
     // True before definitions are loaded; otherwise whether a row of the allowed errors equals the

@@ -7,6 +7,7 @@
 
 #include "Scripts/Game/Model/Trainyard/Data/TrainyardLayout.h"
 #include "Scripts/Game/Model/Trainyard/RailroadSceneMarkers/RailPathBake.h"
+#include "Scripts/Game/Model/Trainyard/RailroadSceneMarkers/RailroadSceneMarker.h"
 #include "System/Exception.h"
 #include "TestSupport/TemporaryFolder.h"
 
@@ -136,6 +137,48 @@ TEST(RailPathBakeTests, TheBakedFileLoadsThroughTheTrainyardLoaderIntoTheSameGra
     EXPECT_EQ(loaded->PathfindingManager().DirectedEdgeCount(), direct.DirectedEdgeCount());
     EXPECT_EQ(loaded->PathfindingManager().GetPath({0, 0, 0}, {30.5f, 0, 0}, nullptr, false).size(), 7u);
     EXPECT_EQ(loaded->UnloadPoints[0], loaded->GetRailPoint("unload"));
+}
+
+// The lookups by end point take the exact world position of an end: a point merely within range
+// of it (which the connection step accepts) finds nothing.
+TEST(RailroadSceneMarkerTests, TheExactEndPointGivesTheSegmentFromThatEndAndAnyOtherPointNothing) {
+    RailroadSceneMarker marker;
+    marker.Name = "S";
+    marker.TrajectoryMesh = std::vector<Vector3>{{0, 0, 0}, {5, 0, 0}, {10, 0, 0}};
+    marker.LocalToWorld = Engine::Matrix4x4::Translate({100, 0, 20});
+    ASSERT_TRUE(marker.InitializeData());
+    const Vector3 first(100, 0, 20), middle(105, 0, 20), last(110, 0, 20);
+
+    EXPECT_EQ(marker.GetPathFromStartPoint(first), (std::vector<Vector3>{first, middle, last}));
+    EXPECT_EQ(marker.GetPathFromStartPoint(last), (std::vector<Vector3>{last, middle, first}));
+    EXPECT_TRUE(marker.GetStartPoint(last).Equals(last));
+    EXPECT_TRUE(marker.GetEndPoint(last).Equals(first));
+    EXPECT_TRUE(marker.GetEndPoint(first).Equals(last));
+
+    const Vector3 near(100.5f, 0, 20);
+    ASSERT_NE(marker.GetMarkerPathFromEdgePoint(near), nullptr) << "within range for the connection step";
+    EXPECT_TRUE(marker.GetPathFromStartPoint(near).empty());
+    EXPECT_TRUE(marker.GetStartPoint(near).Equals(Vector3::zero));
+    EXPECT_TRUE(marker.GetEndPoint(middle).Equals(Vector3::zero));
+    EXPECT_TRUE(RailroadSceneMarker().GetPathFromStartPoint(Vector3::zero).empty()) << "an uninitialised marker";
+}
+
+TEST(RailroadSceneMarkerTests, EachTypeHasItsDrawingColour) {
+    const struct {
+        RailroadSceneMarkerEnum Type;
+        Engine::Color Expected;
+    } cases[] = {
+        {RailroadSceneMarkerEnum::STRAIGHT, {1, 0, 0, 1}},
+        {RailroadSceneMarkerEnum::TURN, {0, 1, 0, 1}},
+        {RailroadSceneMarkerEnum::DIAGONAL, {0, 0, 1, 1}},
+        {static_cast<RailroadSceneMarkerEnum>(7), {0, 0, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Type));
+        RailroadSceneMarker marker;
+        marker.RailroadSceneMarkerType = c.Type;
+        EXPECT_EQ(marker.GetMarkerColor(), c.Expected);
+    }
 }
 
 } // namespace

@@ -41,7 +41,7 @@ class MegaJobRailTest : public TrainyardStationTest {
 protected:
     void SetUp() override {
         TrainyardStationTest::SetUp();
-        LoadRoad({{"locomotive", Locomotives(4, true)}});
+        LoadRoad({{"locomotive", Locomotives(5, true)}});
         WireStationServices();
         crane.mainRails = 2;
     }
@@ -115,6 +115,45 @@ TEST_F(MegaJobRailTest, StartingPutsATrainOnEveryMainRailWithTheWagonsOnTheTappe
     bool hasPlace = false;
     services.EventAggregator->Trigger(MegaJobEvents::HasPlaceForLocomotiveEvent{[&](bool place) { hasPlace = place; }});
     EXPECT_TRUE(hasPlace);
+}
+
+// Three locomotives a train, the starting train first; a removal re-assigns all of them by that
+// rule.
+TEST_F(MegaJobRailTest, AFourthLocomotiveGoesToTheNextRailAndARemovalRegroupsTheRest) {
+    StartMainRails();
+    services.EventAggregator->Trigger(MegaJobEvents::StartedMegaJobEvent{MegaJobRow(), At("main_1")});
+    RunFrame();
+    ASSERT_EQ(Rails().MegaJobTrains().size(), 2u);
+    TrainyardTrain* first = Rails().MegaJobTrains()[0].Get();
+    TrainyardTrain* second = Rails().MegaJobTrains()[1].Get();
+    ASSERT_EQ(first, Rails().StartingTrain());
+    const auto assign = [&](int n) {
+        services.EventAggregator->Trigger(MegaJobEvents::AssignedTrainForSlotEvent{
+            Game::Model::Identifiers::LocomotiveReferenceId("loco_ref_" + std::to_string(n))});
+        Seconds(0.5f);
+    };
+    const auto counts = [&] {
+        return std::vector<int>{first->GetNumberOfLocomotives(), second->GetNumberOfLocomotives()};
+    };
+    for (int n = 1; n <= 3; ++n) assign(n);
+    EXPECT_EQ(counts(), (std::vector<int>{3, 0}));
+    assign(4);
+    EXPECT_EQ(counts(), (std::vector<int>{3, 1})) << "the fourth on the next main rail's train";
+    EXPECT_EQ(PathOf(second), (std::vector<std::string>{"mentry_0", "main_0"}));
+    assign(5);
+    EXPECT_EQ(counts(), (std::vector<int>{3, 2}));
+    // Both rails have power: each takes one of the two wagons first.
+    EXPECT_EQ(Wagons(first), 1);
+    EXPECT_EQ(Wagons(second), 1);
+
+    services.EventAggregator->Trigger(
+        MegaJobEvents::RemovedTrainFromSlotEvent{Game::Model::Identifiers::LocomotiveReferenceId("loco_ref_2")});
+    Seconds(0.5f);
+    EXPECT_EQ(counts(), (std::vector<int>{3, 1})) << "the four left as three and one";
+    std::vector<std::string> assigned;
+    for (const auto& reference : Rails().AssignedLocomotives()) assigned.push_back(reference.Id());
+    EXPECT_EQ(assigned, (std::vector<std::string>{"loco_ref_1", "loco_ref_3", "loco_ref_4", "loco_ref_5"}));
+    EXPECT_EQ(Wagons(first) + Wagons(second), 2) << "no wagon lost in the regrouping";
 }
 
 TEST_F(MegaJobRailTest, CancellingDestroysTheTrainsAndForgetsTheAssignments) {
