@@ -370,6 +370,9 @@ int main(int argc, char** argv) {
             });
         Engine::SceneManager::SceneLoaded() +=
             System::Event<Engine::Scene, Engine::LoadSceneMode>::Handler::From<&OnSceneLoaded>();
+        // Without a backend the boot can only fail on an empty address: say what to give first.
+        if (CV2Application::AppConfig(true).ApiUrl().empty())
+            std::printf("Client: no backend: give --backend URL, or an apiUrl in config.xml\n");
         std::printf("Client: loading scene \"AppScene\"\n");
         Engine::SceneManager::LoadScene("AppScene");
         std::optional<Engine::TouchPlayer> touch;

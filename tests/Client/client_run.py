@@ -78,6 +78,10 @@ with tempfile.TemporaryDirectory() as data:
         expect(r.returncode == 0, "exit code 0 after --frames 5", r)
         expect("stopping after 5 frames" in r.stdout, "stops after exactly 5 frames", r)
         expect("stopped" in r.stdout.splitlines()[-1], "last line says it stopped", r)
+        # No --backend and no apiUrl in config.xml: one line says what to give, before the boot.
+        hint = "Client: no backend: give --backend URL, or an apiUrl in config.xml"
+        expect(r.stdout.count(hint) == 1 and r.stdout.find(hint) < r.stdout.find('loading scene "AppScene"'),
+               "says once, before the boot, that no backend is given", r)
         expect("[GameModelContext] Initialised" in r.stdout and "[MainContext] Initialised" not in r.stdout
                and "Disposed" not in r.stdout, "plain log lines stop with the session's start", r)
         # A development build logs everything: the application starts its contexts in order and
@@ -181,6 +185,7 @@ with tempfile.TemporaryDirectory() as data:
         expect(all(p >= 0 for p in positions) and positions == sorted(positions),
                "the boot's states in order, then the session's status: " + str(list(zip(order, positions))), r)
         expect("FatalError" not in out and "popup" not in out, "no fatal state and no popup", r)
+        expect("no backend" not in out, "no backend hint with a backend given", r)
         with open(os.path.join(data, "config.xml")) as f:
             expect(url in f.read(), "config.xml names the backend")
         # A backend that refuses the connection: the popup shows and the boot stops in FatalError.
