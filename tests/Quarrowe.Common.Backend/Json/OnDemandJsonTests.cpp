@@ -77,6 +77,19 @@ struct ReadCase {
     bool readsOnDemand;
 };
 
+// Each case reads on demand or not as it says, and what it reads is what the usual read gives.
+void ExpectEachReadAsTheUsualRead(const std::vector<ReadCase>& cases) {
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Consist fast;
+        const bool readOnDemand = OnDemandJson::TryRead(c.text, fast);
+        EXPECT_EQ(readOnDemand, c.readsOnDemand);
+        if (readOnDemand) {
+            EXPECT_EQ(Dump(fast), UsualRead(c.text));
+        }
+    }
+}
+
 TEST(OnDemandJsonTest, ReadsEveryRecordAsTheUsualReadDoes) {
     const std::vector<ReadCase> cases = {
         {"every member",
@@ -120,15 +133,7 @@ TEST(OnDemandJsonTest, ReadsEveryRecordAsTheUsualReadDoes) {
         {"a byte-order mark before the value", "\xEF\xBB\xBF{\"Length\":2}", false},
         {"null text", "null", false},
     };
-    for (const ReadCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Consist fast;
-        const bool readOnDemand = OnDemandJson::TryRead(c.text, fast);
-        EXPECT_EQ(readOnDemand, c.readsOnDemand);
-        if (readOnDemand) {
-            EXPECT_EQ(Dump(fast), UsualRead(c.text));
-        }
-    }
+    ExpectEachReadAsTheUsualRead(cases);
 }
 
 // Keys are matched where they are written against the expected member and the one after it
@@ -150,15 +155,7 @@ TEST(OnDemandJsonTest, ReadsMembersLeftOutOrOutOfOrderAsTheUsualReadDoes) {
         {"an earlier member given again after the next but one", R"({"Name":"a","Length":1,"Name":"b"})", false},
         {"the next but one member after its key in another case", R"({"Name":"a","length":3,"Length":4})", false},
     };
-    for (const ReadCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Consist fast;
-        const bool readOnDemand = OnDemandJson::TryRead(c.text, fast);
-        EXPECT_EQ(readOnDemand, c.readsOnDemand);
-        if (readOnDemand) {
-            EXPECT_EQ(Dump(fast), UsualRead(c.text));
-        }
-    }
+    ExpectEachReadAsTheUsualRead(cases);
 }
 
 // The reader walks the text's tokens itself: every edge of a token or of the nesting (empty and
@@ -191,15 +188,7 @@ TEST(OnDemandJsonTest, ReadsEveryEdgeOfTheTokensAsTheUsualReadDoes) {
         {"a whole number of nineteen digits", R"({"Mileage":1000000000000000000})", true},
         {"a number right before the closing bracket", R"({"Wagons":[{"Seats":7}],"Length":8})", true},
     };
-    for (const ReadCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Consist fast;
-        const bool readOnDemand = OnDemandJson::TryRead(c.text, fast);
-        EXPECT_EQ(readOnDemand, c.readsOnDemand);
-        if (readOnDemand) {
-            EXPECT_EQ(Dump(fast), UsualRead(c.text));
-        }
-    }
+    ExpectEachReadAsTheUsualRead(cases);
 }
 
 // A route whose branches are routes: a list read while a list of its own type is being read.
