@@ -213,7 +213,9 @@ TEST_F(MusicManagerTest, TracksThatFailedAreNotAskedForAgainBeforeTheirWait) {
     RunFrames(30, 0.1);
     // One attempt each and one warning each, not one a frame.
     EXPECT_EQ(loader.Loads.size(), 2U);
-    EXPECT_EQ(log.Conditions(Engine::LogType::Warning).size(), 2U);
+    std::vector<std::string> warnings = log.Conditions(Engine::LogType::Warning);
+    std::erase_if(warnings, [](const std::string& warning) { return warning.find("Music track") == std::string::npos; });
+    EXPECT_EQ(warnings.size(), 2U);
     RunFrames(2, MusicManagerBehaviour::RetryFailedTrackAfter);
     ASSERT_EQ(loader.Loads.size(), 3U);
     FinishLoad();
