@@ -11,7 +11,9 @@
 #include "Engine/SceneObject.h"
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
+#include "Engine/UIGraph/GraphObjectPools.h"
 #include "Engine/UIGraph/GraphSystem.h"
+#include "Quarrowe.Common.UxLibrary/Collect/UXLibCollectSystem.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
@@ -193,6 +195,63 @@ TEST_F(CollectManagerTest, IconsLandingOnATargetWithoutANumberJustEndThePlay) {
     EXPECT_FALSE(manager->IsCollectInProgress());
     EXPECT_TRUE(logs.Conditions(Engine::LogType::Error).empty());
     EXPECT_TRUE(logs.Conditions(Engine::LogType::Exception).empty());
+}
+
+TEST_F(CollectManagerTest, AGivenSpriteFliesInPlaceOfTheMaterialsButMoneyKeepsItsTemplates) {
+    std::shared_ptr<const Engine::Sprite> sprite = std::make_shared<Engine::Sprite>(Engine::Sprite{"given"});
+    Engine::UIGraph::GraphSystem::StartRecording();
+    for (const MaterialId* material : {&MaterialIds::Gems, &MaterialIds::Money}) {
+        SCOPED_TRACE(material->Id());
+        Engine::UIGraph::GraphSystem::ClearRecorded();
+        manager->Play(*material, source, sprite, nullptr, 3, 0.0F);
+        ASSERT_FALSE(Engine::UIGraph::GraphSystem::Recorded().empty());
+        const auto& sent = Engine::UIGraph::GraphSystem::Recorded().back();
+        EXPECT_EQ(sent.EventName, "OnPlayCollectAnim");
+        const bool given = sent.Data.GetAttribute<std::shared_ptr<const Engine::Sprite>>(
+                               Quarrowe::Common::UxLibrary::UXLibCollectSystem::ATTR_SPAWN_REFERENCE_SPRITE) == sprite;
+        EXPECT_EQ(given, *material != MaterialIds::Money);
+        EXPECT_TRUE(manager->IsCollectInProgressWithConcreteMaterialId(*material));
+    }
+    Engine::UIGraph::GraphSystem::StopRecording();
+    Advance(Templates::CollectFlightTime * 2);
+    EXPECT_FALSE(manager->IsCollectInProgress());
+}
+
+TEST_F(CollectManagerTest, ASingleObjectFliesWithItsSizeAndKindAndBlocksNothing) {
+    std::shared_ptr<const Engine::Sprite> sprite = std::make_shared<Engine::Sprite>(Engine::Sprite{"given"});
+    Engine::UIGraph::GraphSystem::StartRecording();
+    manager->Play(MaterialIds::Money, source, Engine::Vector2(40.0F, 30.0F), sprite, 2, 0.0F);
+    Engine::UIGraph::GraphSystem::StopRecording();
+    ASSERT_FALSE(Engine::UIGraph::GraphSystem::Recorded().empty());
+    const auto& sent = Engine::UIGraph::GraphSystem::Recorded().back();
+    EXPECT_EQ(sent.EventName, "OnPlaySingleObjectCollectAnim");
+    EXPECT_EQ(sent.Data.GetAttribute<Engine::Vector2>("imageSizeDelta"), Engine::Vector2(40.0F, 30.0F));
+    EXPECT_EQ(sent.Data.GetAttribute<int>("typeAnimationIndex"), 2);
+    EXPECT_EQ(sent.Data.GetAttribute<std::shared_ptr<const Engine::Sprite>>(
+                  Quarrowe::Common::UxLibrary::UXLibCollectSystem::ATTR_SPAWN_REFERENCE_SPRITE),
+              sprite)
+        << "even for money";
+    EXPECT_FALSE(manager->IsCollectInProgress());
+    EXPECT_EQ(behaviour->LastCollectSystem(), nullptr);
+    Advance(Templates::CollectFlightTime);
+    EXPECT_EQ(IconsInFlight(), 0);
+}
+
+// Landed icons wait in the graphs' pool for the next flight, which takes them out again; the
+// behaviour's end empties the pool.
+TEST_F(CollectManagerTest, LandedIconsAreReusedAndTheBehavioursEndEmptiesTheirPool) {
+    manager->Play(MaterialIds::Gems, source, nullptr, 5, 0.0F);
+    Advance(Templates::CollectFlightTime * 2);
+    const int parked = Engine::UIGraph::GraphObjectPools::Count("collectIcons");
+    EXPECT_GE(parked, 1);
+    EXPECT_LE(parked, 5);
+    manager->Play(MaterialIds::Gems, source, nullptr, 5, 0.0F);
+    Advance(Templates::CollectFlightTime * 2);
+    EXPECT_EQ(Engine::UIGraph::GraphObjectPools::Count("collectIcons"), parked) << "the second flight made none";
+    EXPECT_EQ(GemsText(), "1010");
+    Engine::Object::Destroy(behaviour->SceneObject());
+    RunFrame();
+    EXPECT_EQ(Engine::UIGraph::GraphObjectPools::Count("collectIcons"), 0);
 }
 
 } // namespace

@@ -23,12 +23,15 @@
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Tooltips/PopulationInfoTooltipManager.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDButtons.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDNuvoIdButton.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDTrainsButton.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDFuel.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDItemAnimationTarget.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDMaterialsManager.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDPopulationProgress.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDWarehouseCollectBehaviour.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDUniversalPanelManager.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDPanels/HUDPassPanels.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDPanels/HUDProfilePanel.h"
@@ -281,6 +284,7 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
 
     Engine::UIRect* right = AddHolder(hud, canvas, Holder::RightMiddle, "RightMiddle");
     MemberButton<Hud::HUDMarketButton>(*right, "MarketButton", &Hud::HUDMarketButton::_button);
+    MemberButton<Hud::HUDRegularShopButton>(*right, "RegularShopButton", &Hud::HUDRegularShopButton::ImageButton);
     Engine::UIRect* offersRow = Rect(*right, "OffersRow");
     auto* offersLayout = offersRow->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
     auto* offers = MemberButton<Hud::HUDSpecialOffersButton>(*offersRow, "SpecialOffersButton", &Hud::HUDSpecialOffersButton::_button);
@@ -332,11 +336,55 @@ void AddUniversalPanel(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
         UXLibButton* slot = KitButton(*universal, "Slot" + std::to_string(i));
         slot->SceneObject()->SetActive(false);
         panel->MaterialButtons.emplace_back(slot);
+        // A reward that flies into the slot lands on it.
+        auto* config = slot->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibCollectSystemConfig>();
+        config->IsTargetObject = true;
+        config->TargetObject = Engine::Ref<Engine::Transform>(slot->Transform());
+        panel->MaterialCollectConfigs.emplace_back(config);
     }
     UXLibButton* action = KitButton(*universal, "ActionButton");
     action->SceneObject()->SetActive(false);
     panel->ActionButton = Engine::Ref<UXLibButton>(action);
     hud.UniversalPanelManager = Engine::Ref<Hud::HUDUniversalPanelManager>(panel);
+}
+
+// A tappable bar with its fill, its number and the named sub-parts after it.
+Quarrowe::Common::UxLibrary::UXLibProgressBar* SubPartsBar(Engine::UIRect& parent, const std::string& name,
+                                                           const std::vector<std::string>& subParts) {
+    Quarrowe::Common::UxLibrary::UXLibProgressBar* bar = PanelBar(parent, name);
+    Engine::UIRect& rect = *bar->MainRT();
+    bar->Button = Engine::Ref<Engine::Button>(rect.SceneObject()->AddComponent<Engine::Button>());
+    for (const std::string& subPart : subParts) {
+        Engine::UIRect* holder = Rect(rect, subPart);
+        bar->SubComponents.push_back({subPart, Engine::Ref<Engine::UIRect>(holder), {},
+                                      Engine::Ref<Engine::TextComponent>(Text(*holder, "Label"))});
+    }
+    return bar;
+}
+
+// The warehouse bar; its full look (sub-part 0) stands in for the fill at the capacity.
+void AddWarehouseCollect(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
+    Engine::UIRect* holder = AddHolder(hud, canvas, Holder::WarehouseCollect, "WarehouseCollect");
+    Quarrowe::Common::UxLibrary::UXLibProgressBar* bar = SubPartsBar(*holder, "WarehouseBar", {"Full"});
+    bar->SubComponents.front().MainHolder->SceneObject()->SetActive(false);
+    auto* warehouse = holder->SceneObject()->AddComponent<Hud::HUDWarehouseCollectBehaviour>();
+    warehouse->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(bar);
+}
+
+// The city's population bar: its full look, the pulse a tap plays and the "population / end"
+// label; the population tooltip opens at its anchor.
+void AddPopulationProgress(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
+    Engine::UIRect* holder = AddHolder(hud, canvas, Holder::PopulationProgress, "PopulationProgress");
+    Quarrowe::Common::UxLibrary::UXLibProgressBar* bar =
+        SubPartsBar(*holder, "PopulationBar", {"Full", "Pulse", "Population"});
+    bar->SubComponents.front().MainHolder->SceneObject()->SetActive(false);
+    auto* population = holder->SceneObject()->AddComponent<Hud::HUDPopulationProgress>();
+    population->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(bar);
+    Engine::UIRect* anchor = Rect(*holder, "PopulationTooltipPoint");
+    auto* tooltip = anchor->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::PopulationInfoTooltipManager>();
+    tooltip->_tooltipPointRT = Engine::Ref<Engine::UIRect>(anchor);
+    population->_populationInfoTooltipManager =
+        Engine::Ref<Game::Presentation::SharedWidgets::PopulationInfoTooltipManager>(tooltip);
 }
 
 } // namespace
@@ -356,9 +404,9 @@ void BuildHud(Engine::UIRect& canvas) {
     AddProfile(*hud, canvas);
     AddButtons(*hud, canvas);
     AddUniversalPanel(*hud, canvas);
-    AddHolder(*hud, canvas, Holder::WarehouseCollect, "WarehouseCollect");
+    AddWarehouseCollect(*hud, canvas);
     AddEventPanels(*hud, canvas);
-    AddHolder(*hud, canvas, Holder::PopulationProgress, "PopulationProgress");
+    AddPopulationProgress(*hud, canvas);
     AddHolder(*hud, canvas, Holder::CityBottom, "CityBottom");
     Engine::UIRect* decoration = Rect(canvas, "CityDecoration");
     decoration->SceneObject()->SetActive(false);

@@ -7,7 +7,9 @@
 #include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
+#include "Engine/Transform.h"
 #include "Engine/UIGraph/GraphController.h"
+#include "Engine/UIGraph/GraphObjectPools.h"
 
 namespace Engine::UIGraph {
 
@@ -28,6 +30,9 @@ struct State {
     std::vector<PendingAnswer> due;
     std::vector<RecordedGraphEvent> recorded;
     std::vector<Ref<GraphController>> bound;
+    std::unordered_map<std::string, std::vector<Ref<SceneObject>>> pools;
+    // The inactive object the parked objects wait under; made with the first one parked.
+    Ref<Transform> parking;
     bool recording = false;
     // Counts Animation phases; an answer queued after pass n began is first looked at in pass n + 1.
     std::uint64_t pass = 0;
@@ -165,6 +170,51 @@ void GraphSystem::SendGlobalEvent(const std::string& eventName, const GraphDataP
     for (const Ref<GraphController>& ref : bound) {
         if (GraphController* controller = ref.Get()) controller->ReceiveGlobal(eventName, data);
     }
+}
+
+SceneObject* GraphObjectPools::Take(const std::string& poolId, const Ref<Transform>& parent) {
+    State& state = State::Get();
+    auto found = state.pools.find(poolId);
+    if (found == state.pools.end()) return nullptr;
+    std::vector<Ref<SceneObject>>& stack = found->second;
+    while (!stack.empty()) {
+        SceneObject* object = stack.back().Get();
+        stack.pop_back();
+        if (object == nullptr) continue;
+        object->Transform()->SetParent(parent, false);
+        return object;
+    }
+    return nullptr;
+}
+
+void GraphObjectPools::Return(const std::string& poolId, SceneObject& object) {
+    State& state = State::Get();
+    if (!state.parking) {
+        SceneObject* parking = SceneObject::Create("[UIGraphObjectPool]");
+        parking->SetActive(false);
+        state.parking = Ref<Transform>(parking->Transform());
+    }
+    object.SetActive(false);
+    object.Transform()->SetParent(state.parking, false);
+    state.pools[poolId].emplace_back(&object);
+}
+
+int GraphObjectPools::Count(const std::string& poolId) noexcept {
+    const State& state = StateOrEmpty();
+    auto found = state.pools.find(poolId);
+    return found == state.pools.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+void GraphObjectPools::Clear() {
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr) return;
+    State& state = runtime->UIGraphs();
+    for (auto& [poolId, stack] : state.pools) {
+        for (const Ref<SceneObject>& parked : stack) {
+            if (SceneObject* object = parked.Get()) Object::Destroy(object);
+        }
+    }
+    state.pools.clear();
 }
 
 bool GraphSystem::TakeAnswer(GraphController& controller, std::uint32_t generation) {

@@ -2,6 +2,7 @@
 
 #include "Engine/SceneObject.h"
 #include "Engine/UIGraph/GraphController.h"
+#include "Engine/UIGraph/GraphObjectPools.h"
 #include "Scripts/Game/Model/CommonEvents.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Game/Presentation/Managers/Behaviours/HUDManagerBehaviour.h"
@@ -83,6 +84,8 @@ void CollectManagerBehaviour::Awake() {
     }
 }
 
+void CollectManagerBehaviour::OnDestroy() { Engine::UIGraph::GraphObjectPools::Clear(); }
+
 std::optional<int> CollectManagerBehaviour::IconCount(int amount) noexcept {
     if (amount == 0) return std::nullopt;
     if (amount >= 1 && amount < MaxSpawnedObjects) return amount;
@@ -99,10 +102,23 @@ CollectManagerBehaviour::SpritePtr CollectManagerBehaviour::MaterialSprite(const
     return sprites != nullptr ? sprites->GetMaterialSprite(materialId) : nullptr;
 }
 
-UXLibCollectSystemConfig* CollectManagerBehaviour::CollectConfigOf(const MaterialId& materialId) const {
+HUDManagerBehaviour* CollectManagerBehaviour::Hud() {
+    if (_hudManagerBehaviour.IsEmpty())
+        _hudManagerBehaviour = Engine::Ref<HUDManagerBehaviour>(Engine::Object::FindObjectOfType<HUDManagerBehaviour>());
+    return _hudManagerBehaviour.Get();
+}
+
+// The material's own configuration; else, for a visible currency that the universal panel shows,
+// its slot's; else the warehouse bar's.
+UXLibCollectSystemConfig* CollectManagerBehaviour::CollectConfigOf(const MaterialId& materialId) {
     if (auto it = _collectSystemConfigs.find(materialId); it != _collectSystemConfigs.end()) return it->second.Get();
-    // The universal panel holds no configurations of its own: a material without one of the
-    // known configurations flies with the warehouse's.
+    HUDManagerBehaviour* hud = Hud();
+    if (_universalPanelManager.IsEmpty() && hud != nullptr) _universalPanelManager = hud->UniversalPanelManager;
+    UI::HUD::HUDUniversalPanelManager* panel = _universalPanelManager.Get();
+    UXLibCollectSystemConfig* config = nullptr;
+    if (panel != nullptr && hud != nullptr && hud->IsVisibleCurrency(materialId) &&
+        panel->TryGetCollectSystemConfig(materialId, config) && config != nullptr)
+        return config;
     return _warehouseCollectConfig.Get();
 }
 
@@ -126,10 +142,7 @@ void CollectManagerBehaviour::PlayStandard(const MaterialId& materialId, UXLibCo
     if (target != nullptr) {
         system.SetTargetObject(target);
     } else {
-        // The HUD stands in the UI scene, built after the game scene: it is found on first use.
-        if (_hudManagerBehaviour.IsEmpty())
-            _hudManagerBehaviour = Engine::Ref<HUDManagerBehaviour>(Engine::Object::FindObjectOfType<HUDManagerBehaviour>());
-        HUDManagerBehaviour* hud = _hudManagerBehaviour.Get();
+        HUDManagerBehaviour* hud = Hud();
         Quarrowe::Common::UxLibrary::UXLibHUDComponent* element =
             hud != nullptr ? hud->GetHUDComponent(materialId) : nullptr;
         if (element != nullptr) element->SetVisibilityBeforeCollectAnimation();
@@ -265,6 +278,20 @@ void CollectManager::PlayWithConfig(const MaterialId& materialId, Engine::Transf
                                     float delayPlay) {
     if (CollectManagerBehaviour* behaviour = ActiveBehaviour())
         behaviour->Play(materialId, source, collectSystemConfig, amount, delayPlay);
+}
+
+void CollectManager::Play(const MaterialId& materialId, Engine::Transform* source,
+                          std::shared_ptr<const Engine::Sprite> collectSprite, Engine::Transform* target, int amount,
+                          float delayPlay) {
+    if (CollectManagerBehaviour* behaviour = ActiveBehaviour())
+        behaviour->Play(materialId, source, std::move(collectSprite), target, amount, delayPlay);
+}
+
+void CollectManager::Play(const MaterialId& materialId, Engine::Transform* source, const Engine::Vector2& imageSize,
+                          std::shared_ptr<const Engine::Sprite> collectSprite, int typeAnimationIndex,
+                          float delayPlay) {
+    if (CollectManagerBehaviour* behaviour = ActiveBehaviour())
+        behaviour->Play(materialId, source, imageSize, std::move(collectSprite), typeAnimationIndex, delayPlay);
 }
 
 void CollectManager::PlayWithAdditionalText(const MaterialId& materialId, Engine::Transform* source,

@@ -108,6 +108,8 @@ public:
 
 protected:
     void Awake() override;
+    // Empties the animation graphs' pools of flying objects.
+    void OnDestroy() override;
 
 private:
     // Null when there is no pool (the scene set no template).
@@ -116,7 +118,9 @@ private:
                       const SpritePtr& sprite);
     void SetIconCount(UXLibCollectSystem& system, int amount);
     void Start(const MaterialId& materialId, UXLibCollectSystem& system);
-    UXLibCollectSystemConfig* CollectConfigOf(const MaterialId& materialId) const;
+    UXLibCollectSystemConfig* CollectConfigOf(const MaterialId& materialId);
+    // The HUD stands in the UI scene, built after the game scene: it is found on first use.
+    HUDManagerBehaviour* Hud();
     SpritePtr MaterialSprite(const MaterialId& materialId) const;
 
     std::unique_ptr<Quarrowe::Common::UxLibrary::UXLibCollectSystemsManager<MaterialId>> _uxLibCollectManager;
@@ -140,6 +144,12 @@ public:
     void PlayWithConfig(const MaterialId& materialId, Engine::Transform* source,
                         Quarrowe::Common::UxLibrary::UXLibCollectSystemConfig* collectSystemConfig, int amount,
                         float delayPlay);
+    void Play(const MaterialId& materialId, Engine::Transform* source,
+              std::shared_ptr<const Engine::Sprite> collectSprite, Engine::Transform* target, int amount,
+              float delayPlay);
+    // One flying object of the given size and animation kind; the material is not blocked.
+    void Play(const MaterialId& materialId, Engine::Transform* source, const Engine::Vector2& imageSize,
+              std::shared_ptr<const Engine::Sprite> collectSprite, int typeAnimationIndex, float delayPlay);
     void PlayWithAdditionalText(const MaterialId& materialId, Engine::Transform* source, const std::string& text,
                                 AdditionalTextSize textSize, Engine::Transform* target, int amount, float delayPlay);
     bool IsCollectInProgress() const override;

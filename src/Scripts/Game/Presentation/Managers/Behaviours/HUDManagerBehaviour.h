@@ -110,6 +110,8 @@ public:
     void SetHUDComponentsClicking(bool value);
     // No popup on the stack, or none recorded.
     bool IsAllPopupsClosed() const;
+    // A currency whose definition is not hidden: one the universal panel may show.
+    bool IsVisibleCurrency(const MaterialId& materialId) const;
 
     void RemapReferences(const Engine::ReferenceMap& map) override;
 
@@ -131,7 +133,6 @@ private:
     void RestoreHUD();
     void SetCityDecorationActive(bool active);
     void FadeCityDecoration(bool fadeIn);
-    bool IsVisibleCurrency(const MaterialId& materialId) const;
     bool IsCollectInProgress() const;
     std::optional<ScreenEnum> ActiveScreen() const;
 

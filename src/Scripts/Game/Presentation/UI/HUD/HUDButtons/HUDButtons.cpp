@@ -22,6 +22,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SettingsPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/WeeklyTasksPopup/WeeklyTasksPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/PiggyBanks/PiggyBanksPopupParameters.h"
+#include "Scripts/Game/Presentation/UI/Popups/RegularOfferShop/RegularOfferShopPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/SocialInvite/SocialInvitePopupParameters.h"
 #include "Scripts/Utils/TimeSpanUtils.h"
 #include "System/String.h"
@@ -86,6 +87,10 @@ void HUDMapButton::OnTap() {
     if (const PresentationServices* services = ServicesOrNull();
         services != nullptr && services->ScreenNavigatorManager != nullptr)
         services->ScreenNavigatorManager->NavigateToCurrentEraMap();
+}
+
+void HUDRegularShopButton::OnTap() {
+    OpenPopup(ServicesOrNull(), Popups::RegularOfferShopPopupParameters(::Definitions::RegularContentOfferTypeEnum::locomotive));
 }
 
 void HUDWarehouseButton::OnTap() {

@@ -92,6 +92,15 @@ protected:
     void OnTap() override;
 };
 
+// The vehicle shop on its locomotives tab.
+class HUDRegularShopButton final : public Engine::Cloneable<HUDRegularShopButton, HUDImageButtonBase> {
+public:
+    std::string TypeName() const override { return "HUDRegularShopButton"; }
+
+protected:
+    void OnTap() override;
+};
+
 // The warehouse through the building popup router (its upgrade-complete popup first).
 class HUDWarehouseButton final : public Engine::Cloneable<HUDWarehouseButton, HUDImageButtonBase> {
 public:

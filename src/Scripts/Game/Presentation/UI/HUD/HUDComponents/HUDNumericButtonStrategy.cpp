@@ -2,7 +2,11 @@
 
 #include <utility>
 
+#include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
+#include "Scripts/Game/Presentation/Managers/IAssetManager.h"
+#include "Scripts/Game/Presentation/Managers/CollectManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/VisualFeedbackManager.h"
@@ -12,7 +16,12 @@
 namespace Game::Presentation::UI::HUD {
 
 bool IsCollectInProgressWithConcreteMaterialId(PresentationContext* context,
-                                               const Model::Identifiers::MaterialId&) {
+                                               const Model::Identifiers::MaterialId& materialId) {
+    const auto* collects = context != nullptr ? context->CollectManager() : nullptr;
+    return collects != nullptr && collects->IsCollectInProgressWithConcreteMaterialId(materialId);
+}
+
+bool IsCollectInProgress(PresentationContext* context) {
     const auto* collects = context != nullptr ? context->Services().CollectManager : nullptr;
     return collects != nullptr && collects->IsCollectInProgress();
 }
@@ -22,8 +31,18 @@ HUDNumericButtonStrategy::HUDNumericButtonStrategy(UXLibButton* button, Material
     : _button(button), _materialId(std::move(materialId)), _context(context) {
     if (button == nullptr) return;
     button->SetOnClickAction(std::move(onClick));
-    // The icon is the HUD template's own: the counters are fixed to their materials.
     RefreshAmount();
+    LoadSprite();
+}
+
+void HUDNumericButtonStrategy::LoadSprite() {
+    UXLibButton* button = _button.Get();
+    Engine::Image* image = button != nullptr ? button->Image.Get() : nullptr;
+    if (image == nullptr || _context == nullptr || !_context->HasAssets()) return;
+    ::Definitions::GameDefinitions* definitions = _context->Services().Definitions;
+    const auto definition =
+        definitions != nullptr ? definitions->Find<::Definitions::MaterialDefinition>(_materialId.Id()) : nullptr;
+    if (definition != nullptr) _context->Assets().LoadSprite(image, definition->SpriteId, false);
 }
 
 void HUDNumericButtonStrategy::SetAmount(int amount) {

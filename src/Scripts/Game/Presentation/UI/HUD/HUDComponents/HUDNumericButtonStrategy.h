@@ -29,7 +29,8 @@ public:
     using UXLibButton = Quarrowe::Common::UxLibrary::UXLibButton;
     using MaterialId = Game::Model::Identifiers::MaterialId;
 
-    // The click callback replaces the button's; the button shows the amount.
+    // The click callback replaces the button's; the button shows the amount and the material's
+    // sprite.
     HUDNumericButtonStrategy(UXLibButton* button, MaterialId materialId, PresentationContext* context,
                              UXLibButton::ClickAction onClick);
 
@@ -45,13 +46,16 @@ public:
     UXLibButton* Button() const { return _button.Get(); }
 
 private:
+    void LoadSprite();
+
     Engine::Ref<UXLibButton> _button;
     MaterialId _materialId;
     PresentationContext* _context;
 };
 
-// A collect animation of that material is on its way to the HUD. The collect manager answers only
-// for all materials at once; any running collect holds every counter until it ends.
+// A collect animation of that material is on its way to the HUD: its counters wait for it.
 bool IsCollectInProgressWithConcreteMaterialId(PresentationContext* context, const Model::Identifiers::MaterialId& materialId);
+// A collect animation of any material is on its way to the HUD.
+bool IsCollectInProgress(PresentationContext* context);
 
 } // namespace Game::Presentation::UI::HUD

@@ -22,8 +22,28 @@ void WarnFull(const Game::Model::Identifiers::MaterialId& materialId) {
 
 } // namespace
 
-bool HUDUniversalPanelManager::Contains(const MaterialId& materialId) const {
-    return std::find(_materials.begin(), _materials.end(), materialId) != _materials.end();
+std::vector<HUDUniversalPanelManager::MaterialId> HUDUniversalPanelManager::Materials() const {
+    std::vector<MaterialId> materials;
+    materials.reserve(_universalPanelComponents.size());
+    for (const auto& entry : _universalPanelComponents) materials.push_back(entry.first);
+    return materials;
+}
+
+HUDNumericButtonStrategy* HUDUniversalPanelManager::StrategyOf(const MaterialId& materialId) const {
+    auto found = _universalPanelComponents.find(materialId);
+    return found != _universalPanelComponents.end() ? found->second.first.get() : nullptr;
+}
+
+void HUDUniversalPanelManager::Awake() {
+    RegisterEvent<&HUDUniversalPanelManager::OnMaterialChanged>();
+    RegisterEvent<&HUDUniversalPanelManager::OnCollectComplete>();
+}
+
+void HUDUniversalPanelManager::OnDestroy() {
+    UnregisterEvent<&HUDUniversalPanelManager::OnMaterialChanged>();
+    UnregisterEvent<&HUDUniversalPanelManager::OnCollectComplete>();
+    for (auto& entry : _universalPanelComponents) entry.second.first->CleanUp();
+    _universalPanelComponents.clear();
 }
 
 void HUDUniversalPanelManager::SetMaterials(const std::vector<MaterialId>& materialIds) {
@@ -49,20 +69,45 @@ bool HUDUniversalPanelManager::TryAddMaterial(const MaterialId& materialId) {
 }
 
 void HUDUniversalPanelManager::Place(const MaterialId& materialId) {
-    UXLibButton* button = MaterialButtons[_materials.size()].Get();
-    _materials.push_back(materialId);
+    const std::size_t slot = _universalPanelComponents.size();
+    UXLibButton* button = MaterialButtons[slot].Get();
+    Engine::Ref<UXLibCollectSystemConfig> config =
+        slot < MaterialCollectConfigs.size() ? MaterialCollectConfigs[slot] : Engine::Ref<UXLibCollectSystemConfig>();
+    // Slot taps do nothing.
+    auto strategy = std::make_shared<HUDNumericButtonStrategy>(button, materialId, Context(), [](bool) {});
+    _universalPanelComponents.emplace(materialId, Component{std::move(strategy), std::move(config)});
     if (button == nullptr) return;
-    button->SetOnClickAction([](bool) {});
     if (Engine::SceneObject* object = button->SceneObject()) object->SetActive(true);
 }
 
 void HUDUniversalPanelManager::Clear() {
-    _materials.clear();
+    _universalPanelComponents.clear();
     for (const auto& button : MaterialButtons) {
         if (UXLibButton* slot = button.Get())
             if (Engine::SceneObject* object = slot->SceneObject()) object->SetActive(false);
     }
     HideActionButton();
+}
+
+bool HUDUniversalPanelManager::TryGetCollectSystemConfig(const MaterialId& materialId,
+                                                         UXLibCollectSystemConfig*& collectSystemConfig) const {
+    collectSystemConfig = nullptr;
+    auto found = _universalPanelComponents.find(materialId);
+    if (found == _universalPanelComponents.end()) return false;
+    collectSystemConfig = found->second.second.Get();
+    return true;
+}
+
+// The amount counts to its new total unless that material's flight is on its way; the flight's
+// end shows the warehouse amount.
+void HUDUniversalPanelManager::OnMaterialChanged(const Model::Warehouse::WarehouseEvents::MaterialChangedEvent& evt) {
+    HUDNumericButtonStrategy* strategy = StrategyOf(evt.MaterialId);
+    if (strategy == nullptr || IsCollectInProgressWithConcreteMaterialId(Context(), evt.MaterialId)) return;
+    strategy->PlayChangeNumberValue(evt.TotalAmount - evt.Amount, evt.TotalAmount);
+}
+
+void HUDUniversalPanelManager::OnCollectComplete(const Model::CollectSystemEvents::CollectCompleteEvent& evt) {
+    if (HUDNumericButtonStrategy* strategy = StrategyOf(evt.MaterialId)) strategy->RefreshAmount();
 }
 
 void HUDUniversalPanelManager::SetActionButton(
