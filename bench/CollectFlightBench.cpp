@@ -1,6 +1,8 @@
 // One collect flight of 50 icons through the shipped collect system and its graph: the play, the
 // frames of the flight (spawns, moves, landings counting the target) and the completion, per
-// iteration; and one frame in the middle of such a flight.
+// iteration; and the same frames with nothing flying. The icons come from the graphs' object pool
+// once the first flight has filled it: "allocs" is then the flight's own cost, to stay at most one
+// a flight item.
 #include <benchmark/benchmark.h>
 
 #include <memory>
