@@ -1,6 +1,7 @@
 // A virtual list of 10,000 rows scrolled one screen per frame (the pivots visible in the new
-// screen get pooled visuals, the old ones go back), against a frame that only moves a plain list
-// of as many rows as the viewport shows. Time and allocations are per frame.
+// screen get pooled visuals, the old ones go back), once the list has been scrolled through, against
+// a frame that only moves a plain list of as many rows as the viewport shows. Time and allocations
+// are per frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -94,14 +95,19 @@ void BM_VirtualListScrollScreenPerFrame(benchmark::State& state) {
         for (int i = 0; i < 3; ++i) driver.RunFrame(Frame);
         const float end = Rows * RowHeight - ViewportHeight;
         float y = 0.0F;
+        const auto scrollAScreen = [&] {
+            y += ViewportHeight;
+            if (y > end) y = 0.0F;
+            list->content->SetAnchoredPosition(Vector2(0.0F, y));
+            driver.RunFrame(Frame);
+        };
+        // One pass over the whole list first, so that the pool, its stacks and the list's sets
+        // hold all the storage a scroll needs: what the frames allocate after it is the cost of
+        // scrolling a warm list (0 is the goal).
+        for (int screen = 0; screen * ViewportHeight <= end + ViewportHeight; ++screen) scrollAScreen();
         {
             Bench::AllocationCounter allocations(state, Bench::AllocationCounter::ThisThreadToo);
-            for (auto _ : state) {
-                y += ViewportHeight;
-                if (y > end) y = 0.0F;
-                list->content->SetAnchoredPosition(Vector2(0.0F, y));
-                driver.RunFrame(Frame);
-            }
+            for (auto _ : state) scrollAScreen();
         }
         state.counters["visible"] = static_cast<double>(list->layout.VisibleElements().size());
         list.reset();

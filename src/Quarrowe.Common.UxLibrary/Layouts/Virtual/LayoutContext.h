@@ -41,7 +41,10 @@ template <class TData>
 class LayoutContext {
 public:
     using Element = std::shared_ptr<LayoutElementData<TData>>;
-    using ElementSet = tsl::ordered_set<Element>;
+    // Over a vector: a set whose members come and go every frame (the visible ones while the list
+    // scrolls) reuses its storage, where a deque would take and free blocks as its ends wander.
+    using ElementSet =
+        tsl::ordered_set<Element, std::hash<Element>, std::equal_to<Element>, std::allocator<Element>, std::vector<Element>>;
     // Below 0 when the first sorts before the second.
     using Comparer = std::function<int(const TData&, const TData&)>;
     using EqualityComparer = std::function<bool(const TData&, const TData&)>;
