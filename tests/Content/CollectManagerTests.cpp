@@ -39,6 +39,7 @@ using Game::Presentation::Managers::CollectManager;
 using Game::Presentation::Managers::CollectManagerBehaviour;
 using Game::Presentation::Managers::HUDManagerBehaviour;
 using Quarrowe::Common::UxLibrary::UXLibButton;
+using Quarrowe::Common::UxLibrary::UXLibCollectSystem;
 using Quarrowe::Common::UxLibrary::UXLibHUDComponent;
 
 struct CompletionRecorder {
@@ -235,6 +236,21 @@ TEST_F(CollectManagerTest, ASingleObjectFliesWithItsSizeAndKindAndBlocksNothing)
     EXPECT_EQ(behaviour->LastCollectSystem(), nullptr);
     Advance(Templates::CollectFlightTime);
     EXPECT_EQ(IconsInFlight(), 0);
+}
+
+TEST_F(CollectManagerTest, AStoppedFlightParksTheIconsInTheAirAndSpawnsNoMore) {
+    UXLibCollectSystem* system = nullptr;
+    manager->Play(MaterialIds::Gems, source, nullptr, 5, 0.0F);
+    system = behaviour->LastCollectSystem();
+    ASSERT_NE(system, nullptr);
+    Advance(Templates::CollectFlightTime / 2);
+    ASSERT_EQ(IconsInFlight(), 5);
+    system->Animations.GraphController->Stop();
+    EXPECT_EQ(IconsInFlight(), 0);
+    EXPECT_EQ(Engine::UIGraph::GraphObjectPools::Count("collectIcons"), 5);
+    Advance(Templates::CollectFlightTime * 2);
+    EXPECT_EQ(IconsInFlight(), 0);
+    EXPECT_EQ(GemsText(), "1000") << "nothing landed";
 }
 
 // Landed icons wait in the graphs' pool for the next flight, which takes them out again; the

@@ -74,9 +74,9 @@ struct FlightIcon {
     bool Landed = false;
 };
 
-// One flight, driven by one timer of the play's execution: each step spawns the icons whose time
-// has come, moves those in the air and lands those whose flight time has run, so a stopped graph
-// drops the icons still to come and parks those in the air.
+// One flight, driven by one timer: each step spawns the icons whose time has come, moves those in
+// the air and lands those whose flight time has run. A stopped graph drops the icons still to come
+// and parks those in the air.
 struct Flight {
     GraphDataPtr Data;
     int Count = 0;
