@@ -597,8 +597,8 @@ TEST_F(DeveloperToolsTest, TheRegionTestSceneStepsTheRegionsLocationsAndItsTrack
     }
     ASSERT_NE(regionButton, nullptr);
     Tap(regionButton);
-    ASSERT_TRUE(RunUntil([locations] { return locations->HudLocations().size() == 1u; }))
-        << "a row for the region's one location once it has loaded";
+    ASSERT_TRUE(RunUntil([locations] { return locations->HudLocations().size() == 2u; }))
+        << "a row for each of the region's two locations once it has loaded";
     EXPECT_FALSE(root->RegionPanel->ActiveSelf()) << "the region list goes once a region is shown";
     ASSERT_NE(track->RailsManager.Get(), nullptr) << "the track hands its trains to the region's rails";
     EXPECT_EQ(locations->RailsManager(), track->RailsManager.Get());
@@ -625,7 +625,7 @@ TEST_F(DeveloperToolsTest, TheRegionTestSceneStepsTheRegionsLocationsAndItsTrack
     EXPECT_NE(location->LocationRailpoint.Get(), firstStop);
     ASSERT_NE(location->Marker(), nullptr);
     EXPECT_NE(location->Marker()->MarkerText->Text().find("[3]"), std::string::npos);
-    EXPECT_FALSE(location->LocationRailpoint->LockedByBuildingLevel()) << "a location with rail stage 0 is never locked";
+    EXPECT_FALSE(location->LocationRailpoint->LockedByBuildingLevel()) << "past the harbour's rail stage 2";
     Tap(locations->ResetAllVisualIndexButton->SceneObject());
     EXPECT_EQ(row->LocationVisualIndexText->Text(), "0");
 

@@ -43,6 +43,10 @@
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/RegionPopup/RegionPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/OffscreenIndicators/OffscreenIndicators.h"
+#include "Scripts/Game/Model/Location/LocationModel.h"
+#include "Scripts/Game/Model/UnlockKey/UnlockKeyModel.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "TestBackend/TrainyardPlay.h"
@@ -491,7 +495,7 @@ TEST_F(RegionMapTest, TheRegionsLocationMarkerShowsItsJobsProgressAndATapSelects
             player->ToggleDebugTexts();
             auto* debug = location->DebugRegionMarker();
             ASSERT_NE(debug, nullptr);
-            EXPECT_EQ(debug->_debugText->Text(), "<color=#ff00ffff>[location_d]</color>") << "no mesh switchers: no stage";
+            EXPECT_EQ(debug->_debugText->Text(), "<color=#ff00ffff>[location_d, 2/3]</color>") << "stage 1 of three meshes";
             EXPECT_TRUE(debug->_debugRegionHolder->ActiveSelf());
             player->ToggleDebugTexts();
             EXPECT_EQ(location->DebugRegionMarker(), debug) << "kept, only hidden";
@@ -501,6 +505,111 @@ TEST_F(RegionMapTest, TheRegionsLocationMarkerShowsItsJobsProgressAndATapSelects
         SetUp();
         states.clear();
     }
+}
+
+// The event region's two locations follow the model: the harbour, unlocked at its first stage with
+// a second one waiting, shows that stage, its siding still locked and the Upgrade marker, whose tap
+// collects the stage (the siding opens at the row's rail stage 2); the depot location, locked,
+// shows its first stage row without a marker until its key arrives, then its second row with the
+// New marker and the off-screen arrow; its tap plays its dialogue, asks for the unlock and, the
+// dialogue done, opens it in the region popup.
+TEST_F(RegionMapTest, TheRegionsLocationsShowTheirStagesAndRailsAndTheirMarkersCollectAStageOrUnlock) {
+    using Json = nlohmann::ordered_json;
+    using Game::Presentation::Region::RegionLocationBehaviour;
+    Boot(false, false, true, [this] {
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            const std::string type = block.value("Type", std::string());
+            if (type == "location_visual_upgrade")
+                block["Data"]["Upgrades"] = Json::array({{{"DefinitionId", "location_d"}, {"Count", 1}}});
+            if (type == "job") block["Data"]["Jobs"] = Json::array();
+        }
+        Server().InitialData().SetPart("1", blocks);
+    });
+    if (HasFatalFailure()) return;
+    Presentation().ScreenNavigator()->NavigateToRegion(Game::Model::Identifiers::RegionId("region_3"));
+    ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::RegionPopupBehaviour>() != nullptr; }));
+    RunFrames(2);
+    const auto view = [](const char* id) -> RegionLocationBehaviour* {
+        for (auto* found : Engine::Object::FindObjectsOfType<RegionLocationBehaviour>()) {
+            if (found->LocationId().Id() == id) return found;
+        }
+        return nullptr;
+    };
+    RegionLocationBehaviour* harbour = view("location_d");
+    RegionLocationBehaviour* depot = view("location_e");
+    ASSERT_NE(harbour, nullptr);
+    ASSERT_NE(depot, nullptr);
+    const auto stage = [](const RegionLocationBehaviour& location) { return location.MeshSwitchers().front()->Index(); };
+    auto* markers = Presentation().Markers();
+
+    // The harbour at stage 1: its second stop and marker origin, its siding locked.
+    EXPECT_EQ(stage(*harbour), 1);
+    EXPECT_EQ(harbour->LocationRailpoint.Get(), harbour->LocationRailpoints[1].Get());
+    EXPECT_EQ(harbour->GetMarkerTransform(), harbour->MarkerOrigins[1].Get());
+    EXPECT_EQ(harbour->GetLockedRailPoints().size(), 2u) << "stage 1 is below the rail stage 2";
+    ASSERT_NE(harbour->RegionMarker(), nullptr);
+    EXPECT_EQ(harbour->RegionMarker()->StateName(), "Upgrade") << "a waiting stage wins over everything else";
+    EXPECT_EQ(harbour->OffscreenNewIndicator(), nullptr);
+    Engine::Transform* target = nullptr;
+    EXPECT_FALSE(harbour->GetViewTargetForVisualIndex(1, target));
+    EXPECT_EQ(target, harbour->GetMarkerTransform()) << "no view target of its own at stage 1";
+    EXPECT_TRUE(harbour->GetViewTargetForVisualIndex(2, target));
+
+    // The depot without its key: its first stage row, everything locked, no marker.
+    EXPECT_EQ(stage(*depot), 1);
+    EXPECT_EQ(depot->NoDataVisualIndex(), 1);
+    EXPECT_FALSE(depot->LocationHasUnlockedPoints());
+    EXPECT_FALSE(markers->HasMarkerOnTransform(depot->Transform()));
+    EXPECT_EQ(depot->OffscreenNewIndicator(), nullptr);
+    // Its key arrives: the second stage row, the New marker and the arrow at the marker origin.
+    auto* keys = Presentation().GameModel()->Get<Game::Model::UnlockKey::UnlockKeyModel>();
+    ASSERT_NE(keys, nullptr);
+    keys->AddKey(Game::Model::UnlockKey::UnlockKeyData(Game::Model::Identifiers::UnlockKeyId("key_location_e"),
+                                                       System::DateTime(2026, 1, 1, 0, 0, 0, System::DateTimeKind::Utc)));
+    EXPECT_EQ(stage(*depot), 2);
+    EXPECT_EQ(depot->NoDataVisualIndex(), 2);
+    ASSERT_NE(depot->RegionMarker(), nullptr);
+    EXPECT_EQ(depot->RegionMarker()->StateName(), "New");
+    ASSERT_NE(depot->OffscreenNewIndicator(), nullptr);
+    EXPECT_EQ(depot->OffscreenNewIndicator()->Indicator()->GetTransformToFollow(), depot->GetMarkerTransform());
+    EXPECT_FALSE(depot->LocationHasUnlockedPoints()) << "locked until the location is unlocked";
+    RunFrames(5);
+    EXPECT_EQ(Received("Location:Unlock"), 0u) << "the depot opens on a tap only";
+
+    // The harbour's tap collects its stage: stage 2, the siding open, no work and so no marker.
+    Engine::PointerEventData tap;
+    tap.position = tap.pressPosition = Engine::Vector2(960.0F, 540.0F);
+    EXPECT_EQ(Engine::ExecutePointerClick(*harbour->RegionMarker()->SceneObject(), tap), 1);
+    const auto* locations = Presentation().GetModel<Game::Model::Location::ILocationModel>();
+    ASSERT_NE(locations->GetLocation(LocationId("location_d")), nullptr);
+    EXPECT_EQ(locations->GetLocation(LocationId("location_d"))->VisualIndex, 2);
+    EXPECT_EQ(stage(*harbour), 2);
+    EXPECT_TRUE(harbour->LocationHasUnlockedPoints()) << "the rail stage is reached";
+    EXPECT_EQ(harbour->RegionMarker(), nullptr);
+    EXPECT_EQ(Received("Location:IncrementVisualIndex"), 0u) << "queued for the next collection, not sent at once";
+    ASSERT_TRUE(FramesUntil([this] { return Received("Location:IncrementVisualIndex") == 1; }));
+
+    // The depot's tap: the tap is recorded, so the unlock engine asks for the unlock at once; the
+    // dialogue plays, and once it has closed the region popup shows the depot.
+    EXPECT_EQ(Engine::ExecutePointerClick(*depot->RegionMarker()->SceneObject(), tap), 1);
+    ASSERT_TRUE(FramesUntil([this] { return Received("Location:Unlock") == 1; }));
+    ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::DialoguePopupBehaviour>() != nullptr; }));
+    ASSERT_NE(locations->GetLocation(LocationId("location_e")), nullptr);
+    EXPECT_EQ(stage(*depot), 1) << "unlocked at its first stage";
+    EXPECT_EQ(depot->NoDataVisualIndex(), 0);
+    EXPECT_FALSE(depot->LocationHasUnlockedPoints()) << "stage 1 is below the rail stage 2";
+    EXPECT_EQ(depot->OffscreenNewIndicator(), nullptr);
+    EXPECT_EQ(depot->RegionMarker(), nullptr) << "no work there yet";
+    OpenPopup<UIP::DialoguePopupBehaviour>()->OnSkipClicked(true);
+    auto* region = OpenPopup<UIP::RegionPopupBehaviour>();
+    ASSERT_TRUE(FramesUntil([&region] {
+        region = OpenPopup<UIP::RegionPopupBehaviour>();
+        return PopupManager::Instance().Get("dialogue") == nullptr && region != nullptr &&
+               region->_locationTitleText->Text() == "Siding depot";
+    })) << "the dialogue's end opens the location";
+    PopupManager::Instance().CloseAll();
+    FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
 }
 
 TEST_F(RegionMapTest, TheHudsEraPassPanelShowsTheMilestoneProgressAndOpensTheEraPass) {
