@@ -67,6 +67,9 @@
 #include "Scripts/Game/Presentation/Region/RegionRailsManager.h"
 #include "Scripts/Game/Presentation/Region/RegionTrain.h"
 #include "Content/Scenes/TrainTrackTestScene.h"
+#include "Engine/Light.h"
+#include "Engine/QualitySettings.h"
+#include "Scripts/Game/Presentation/Utils/FPSControlledQuality.h"
 #include "Engine/Camera.h"
 #include "Engine/UI/EventSystem.h"
 #include "Scripts/Game/Presentation/City/GridInput/CameraControl.h"
@@ -400,6 +403,15 @@ TEST_F(DeveloperToolsTest, TheTestTrackReplacesTheGameScenesAndItsLoopTrainRunsT
     RunFrame();
     auto* controller = Engine::Object::FindObjectOfType<Game::Presentation::Debug::DebugTrainTrackController>();
     ASSERT_NE(controller, nullptr);
+    // The track's main light follows the level its frame rate holds: 25 frames a second for 3 s
+    // ask for the medium level.
+    Engine::SceneObject* mainLight = Engine::SceneObject::Find("Light_Main");
+    ASSERT_NE(mainLight, nullptr);
+    ASSERT_NE(mainLight->GetComponent<Game::Presentation::FPSControlledQuality>(), nullptr);
+    Engine::QualitySettings::SetQualityLevel(2, true);
+    RunFrames(80, 0.04);
+    EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 1);
+    EXPECT_FLOAT_EQ(mainLight->GetComponent<Engine::Light>()->Intensity(), 2.0F);
     ASSERT_FALSE(controller->_locoDropdown->Options().empty()) << "the locomotives of the definitions";
     controller->_wagonCountSlider->SetValue(2.0F);
     Tap(controller->_spawnButton->SceneObject());

@@ -47,6 +47,7 @@
 #include "Scripts/Game/Presentation/UI/OffscreenIndicators/OffscreenIndicators.h"
 #include "Scripts/Game/Model/Location/LocationModel.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModel.h"
+#include "Scripts/Game/Presentation/Utils/ShadowQualityBasedOnDistance.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "TestBackend/TrainyardPlay.h"
@@ -540,6 +541,7 @@ TEST_F(RegionMapTest, TheRegionsLocationsShowTheirStagesAndRailsAndTheirMarkersC
     RegionLocationBehaviour* depot = view("location_e");
     ASSERT_NE(harbour, nullptr);
     ASSERT_NE(depot, nullptr);
+    EXPECT_NE(Find<Game::Presentation::ShadowQualityBasedOnDistance>(), nullptr) << "the region's shadows follow its camera";
     const auto stage = [](const RegionLocationBehaviour& location) { return location.MeshSwitchers().front()->Index(); };
     auto* markers = Presentation().Markers();
 
