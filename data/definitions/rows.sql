@@ -661,6 +661,10 @@ INSERT INTO era (id, previous_era_id, next_era_id, name_loca_key, year_loca_key,
     ('1970', '1950', NULL, 'era_1970_name', '1970', 'icon_era_1970', 2, 'key_era_1970', '', 80, 'Map1970', 0, 3,
      2, '[]');
 
+-- 1950 asks for three cargo lines where 1930 asked for one: its freight card counts the two
+-- beyond 1930's.
+UPDATE era SET req_cargo_automations = 3 WHERE id = '1950';
+
 INSERT INTO era_year (id, era_id, name_loca_key, next_id, sorting, recipe_coefficient) VALUES
     ('1930', '1930', 'year_1930', '1940', 1, 1),
     ('1940', '1930', 'year_1940', '1950', 2, 1.25),
@@ -770,6 +774,13 @@ INSERT INTO event_pass_milestone (id, event_pass_row_id, min_progress, rewards, 
      '{"Items":[{"Id":"material","Value":"event_endless_chest","Amount":1,"IsDoubleable":false,"Weight":0}]}', 's2_end_700', 1),
     ('s2_end_700', 'spring2_free', 700,
      '{"Items":[{"Id":"material","Value":"event_endless_chest","Amount":1,"IsDoubleable":false,"Weight":0}]}', '', 1);
+
+-- The spring event's region, on no era's map, with its two locations.
+INSERT INTO region (id, name_loca_key, era_id, unlock_by_keys, rewards, has_graphics) VALUES
+    ('region_spring', 'region_spring_name', NULL, '', '', 0);
+INSERT INTO location (id, region_id, unlock_by_keys, lock_by_keys, unlock_on_tap, name_loca_key) VALUES
+    ('spring_station', 'region_spring', '', '', 0, 'spring_station_name'),
+    ('spring_farm', 'region_spring', '', '', 0, 'spring_farm_name');
 
 -- Jobs at the spring event's locations, dropped once the event has ended.
 INSERT INTO job (id, type, location_id, job_line_id, level, train_condition, time_limit, name_loca_key, sprite_id,

@@ -41,6 +41,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/EraScreenTransition/EraScreenTransitionPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventHubPopup/EventHubPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapEventLocations.h"
 #include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/RegionPopup/RegionPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupBehaviour.h"
@@ -612,6 +613,147 @@ TEST_F(RegionMapTest, TheRegionsLocationsShowTheirStagesAndRailsAndTheirMarkersC
     })) << "the dialogue's end opens the location";
     PopupManager::Instance().CloseAll();
     FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
+}
+
+// The 1950 era card: the freight lines count beyond the three of 1950 the one 1930 asked for, so
+// two lines show 1 of 2 and leave the goals open; with the era pass done, the map points reached,
+// a third cargo line and a passenger line, every goal is met: the card grows once the map has
+// opened and the next era's button takes taps.
+TEST_F(RegionMapTest, TheEraCardCountsTheLinesBeyondThePreviousErasAndGrowsOnceEveryGoalIsMet) {
+    using Json = nlohmann::ordered_json;
+    constexpr const char* Epoch = "0001-01-01T00:00:00Z";
+    const auto cargoLine = [Epoch](const char* id, const char* milestone) {
+        return Json{{"DefinitionId", id},
+                    {"CurrentMilestoneDefinitionId", milestone},
+                    {"Slots", Json::array()},
+                    {"CurrentIncome", {{"Items", Json::array()}}},
+                    {"UncollectedIncome", {{"Items", Json::array()}}},
+                    {"UnlockedAt", Epoch},
+                    {"LastRecalculatedAt", Epoch},
+                    {"NextCollectAvailableAt", Epoch}};
+    };
+    struct Case {
+        const char* Name;
+        bool AllGoals;
+        int FreightShown;
+        const char* FreightState;
+    };
+    for (const Case& c : {Case{"two lines beyond 1930's one", false, 1, "IncompleteWithButton"},
+                          Case{"every goal met", true, 2, "CompleteEraGoals"}}) {
+        SCOPED_TRACE(c.Name);
+        Boot(false, false, false, [&] {
+            auto blocks = Server().InitialData().Part("1");
+            for (auto& block : blocks) {
+                const std::string type = block.value("Type", std::string());
+                Json& data = block["Data"];
+                if (type == "era") {
+                    data["DefinitionId"] = "1950";
+                    data["YearDefinitionId"] = "1950";
+                } else if (type == "cargo_automation_line") {
+                    data["CargoAutomationLines"] = Json::array({cargoLine("cargo_line_2", "cl2_m1"), cargoLine("cargo_line_3", "cl3_m1")});
+                    if (c.AllGoals) data["CargoAutomationLines"].push_back(cargoLine("cargo_line_1", "cl1_m1"));
+                } else if (type == "supply_depot") {
+                    data = Json{{"Definition", "supply_depot_1"}, {"LevelDefinitionId", "sd1_l1"}, {"UpgradeFinishedAt", Epoch}};
+                } else if (c.AllGoals && type == "era_pass") {
+                    data["EraPasses"] = Json::array({Json{
+                        {"DefinitionId", "pass_1950"},
+                        {"Progress", 50},
+                        {"Rows", Json::array({Json{{"DefinitionId", "pass_1950_free"}, {"Purchased", false},
+                                                   {"LastClaimedMilestone", "p1950_free_b"}},
+                                              Json{{"DefinitionId", "pass_1950_premium"}, {"Purchased", false},
+                                                   {"LastClaimedMilestone", nullptr}}})}}});
+                } else if (c.AllGoals && type == "warehouse") {
+                    data["Materials"].push_back(Json{{"DefinitionId", "map_point"}, {"Amount", 60}});
+                } else if (c.AllGoals && type == "passenger_automation_depot") {
+                    data["Lines"] = Json::array({Json{{"DefinitionId", "passenger_line_2"},
+                                                      {"CurrentMilestoneDefinitionId", "pl2_m1"},
+                                                      {"Slots", Json::array({Json{{"Definition", "pl2_s1"}, {"Train", nullptr}}})},
+                                                      {"Active", true},
+                                                      {"UnlockedAt", Epoch}}});
+                }
+            }
+            Server().InitialData().SetPart("1", blocks);
+        });
+        if (HasFatalFailure()) return;
+        UIP::MapPopupBehaviour* map = OpenMapFromTheHud();
+        ASSERT_NE(map, nullptr);
+        RunFrames(5);
+        UIP::MapEraCardBehaviour& card = *map->_eraCard;
+        ASSERT_TRUE(card.ShownEra().has_value());
+        EXPECT_EQ(*card.ShownEra(), EraId("1950"));
+        const auto* levels = card._freightLineCard->LevelDisplay();
+        ASSERT_NE(levels, nullptr);
+        EXPECT_EQ(levels->CurrentLevel(), c.FreightShown);
+        EXPECT_EQ(levels->SwitchComponentsCount(), 2) << "three asked for, one of them by 1930";
+        EXPECT_EQ(card._freightLineCard->CurrentState(), c.FreightState);
+        EXPECT_EQ(card.IsEraGoalsCompleted(), c.AllGoals);
+        EXPECT_EQ(card._enterButton->Interactable(), c.AllGoals);
+        EXPECT_EQ(card._enterButton->Text->Text(), Translate("era_1970_name") + " 1970");
+        if (c.AllGoals) {
+            EXPECT_EQ(card._stateManager->CurrentStateName(), UIP::MapEraCardBehaviour::CompleteState);
+            for (auto* progress : {card._eraPassCard.Get(), card._campaignCard.Get(), card._passengerLineCard.Get()})
+                EXPECT_EQ(progress->CurrentState(), "CompleteEraGoals");
+            EXPECT_EQ(card.CurrentSize(), UIP::MapEraCardBehaviour::BigSizeState) << "grown once the map had opened";
+        } else {
+            EXPECT_EQ(card.CurrentSize(), UIP::MapEraCardBehaviour::SmallSizeState);
+        }
+        PopupManager::Instance().CloseAll();
+        FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
+        TearDown();
+        SetUp();
+        states.clear();
+    }
+}
+
+// The running spring event's card on the map: one card for the region of its two locations, named
+// after the run, with no counted jobs; locked, its tap opens the run's hub; with the region
+// unlocked it is in progress and its tap opens the region's detail view.
+TEST_F(RegionMapTest, TheMapsEventCardShowsTheRunsRegionAndLeadsToTheHubOrTheRegion) {
+    using Json = nlohmann::ordered_json;
+    for (const bool unlocked : {false, true}) {
+        SCOPED_TRACE(unlocked ? "region unlocked" : "region locked");
+        Boot(true, true, false, [this, unlocked] {
+            if (!unlocked) return;
+            auto blocks = Server().InitialData().Part("1");
+            for (auto& block : blocks) {
+                if (block.value("Type", std::string()) != "region") continue;
+                block["Data"]["Regions"] = Json::array({Json{{"DefinitionId", "region_spring"},
+                                                             {"UnlockedAt", "2026-01-01T00:00:00Z"},
+                                                             {"CompletedStoryJobCount", 0},
+                                                             {"CompletedLocomotiveMegaJobCount", 0}}});
+            }
+            Server().InitialData().SetPart("1", blocks);
+        });
+        if (HasFatalFailure()) return;
+        UIP::MapPopupBehaviour* map = OpenMapFromTheHud();
+        ASSERT_NE(map, nullptr);
+        RunFrames(3);
+        ASSERT_TRUE(map->_eventLocations->SceneObject()->ActiveSelf()) << "the running event lists its region";
+        const auto& cards = map->_eventLocations->_cards;
+        ASSERT_FALSE(cards.empty());
+        UIP::MapEventLocationCardBehaviour& card = *cards.front();
+        EXPECT_TRUE(card.SceneObject()->ActiveSelf());
+        for (std::size_t i = 1; i < cards.size(); ++i)
+            EXPECT_FALSE(cards[i]->SceneObject()->ActiveSelf()) << "both locations lie in one region";
+        EXPECT_EQ(card.RegionId().Id(), "region_spring");
+        EXPECT_EQ(card.EventRunId().Id(), "spring_run_1");
+        EXPECT_EQ(card._regionNameText->Text(), Translate("spring_name"));
+        EXPECT_EQ(card._jobsAmountText->Text(), Translate("GUI089") + ": -") << "no job of a job line there";
+        EXPECT_EQ(card.CurrentState(), unlocked ? "InProgress" : "Locked");
+        card.OnCardClicked(true);
+        if (unlocked) {
+            ASSERT_TRUE(map->SelectedRegion().has_value());
+            EXPECT_EQ(map->SelectedRegion()->Id(), "region_spring");
+        } else {
+            ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::EventHubPopupBehaviour>() != nullptr; }));
+            EXPECT_FALSE(map->SelectedRegion().has_value());
+        }
+        PopupManager::Instance().CloseAll();
+        FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
+        TearDown();
+        SetUp();
+        states.clear();
+    }
 }
 
 TEST_F(RegionMapTest, TheHudsEraPassPanelShowsTheMilestoneProgressAndOpensTheEraPass) {
