@@ -775,12 +775,13 @@ INSERT INTO event_pass_milestone (id, event_pass_row_id, min_progress, rewards, 
     ('s2_end_700', 'spring2_free', 700,
      '{"Items":[{"Id":"material","Value":"event_endless_chest","Amount":1,"IsDoubleable":false,"Weight":0}]}', '', 1);
 
--- The spring event's region, on no era's map, with its two locations.
+-- The spring event's region, on no era's map, with its two locations; a key no player holds yet
+-- opens them.
 INSERT INTO region (id, name_loca_key, era_id, unlock_by_keys, rewards, has_graphics) VALUES
-    ('region_spring', 'region_spring_name', NULL, '', '', 0);
+    ('region_spring', 'region_spring_name', NULL, 'key_region_spring', '', 0);
 INSERT INTO location (id, region_id, unlock_by_keys, lock_by_keys, unlock_on_tap, name_loca_key) VALUES
-    ('spring_station', 'region_spring', '', '', 0, 'spring_station_name'),
-    ('spring_farm', 'region_spring', '', '', 0, 'spring_farm_name');
+    ('spring_station', 'region_spring', 'key_region_spring', '', 0, 'spring_station_name'),
+    ('spring_farm', 'region_spring', 'key_region_spring', '', 0, 'spring_farm_name');
 
 -- Jobs at the spring event's locations, dropped once the event has ended.
 INSERT INTO job (id, type, location_id, job_line_id, level, train_condition, time_limit, name_loca_key, sprite_id,

@@ -599,7 +599,7 @@ TEST_F(DeveloperToolsTest, TheRegionTestSceneStepsTheRegionsLocationsAndItsTrack
     auto* hud = root->DebugRegionHUDController.Get();
     auto* locations = root->DebugRegionLocationsManager.Get();
     auto* track = root->DebugRegionTrackManager.Get();
-    EXPECT_EQ(root->RegionPanelContent->ChildCount(), 5) << "a button per region of the definitions";
+    EXPECT_EQ(root->RegionPanelContent->ChildCount(), 6) << "a button per region of the definitions";
     EXPECT_TRUE(hud->RegionDebugHUD->ActiveInHierarchy()) << "the location HUD first";
     EXPECT_FALSE(hud->TrainDebugHUD->ActiveInHierarchy());
     Engine::SceneObject* regionButton = nullptr;
