@@ -48,6 +48,9 @@
 #include "Scripts/Game/Presentation/UI/OffscreenIndicators/OffscreenIndicators.h"
 #include "Scripts/Game/Model/Location/LocationModel.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModel.h"
+#include "Scripts/Game/Model/Job/JobModelEvents.h"
+#include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobEvents.h"
+#include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobSessionData.h"
 #include "Scripts/Game/Presentation/Utils/ShadowQualityBasedOnDistance.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
@@ -611,6 +614,68 @@ TEST_F(RegionMapTest, TheRegionsLocationsShowTheirStagesAndRailsAndTheirMarkersC
         return PopupManager::Instance().Get("dialogue") == nullptr && region != nullptr &&
                region->_locationTitleText->Text() == "Siding depot";
     })) << "the dialogue's end opens the location";
+    PopupManager::Instance().CloseAll();
+    FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
+}
+
+// The views' own rules: the harbour, unlocked but not enabled, shows its stage and no marker even
+// with a job and a waiting stage; the depot's New marker is rebuilt by any job change but not by a
+// mega job of another location; a view whose id has no row warns and stays inert.
+TEST_F(RegionMapTest, TheRegionsLocationViewsRefreshOnTheirOwnEventsAndAViewWithoutARowStaysInert) {
+    using Json = nlohmann::ordered_json;
+    using Game::Presentation::Region::RegionLocationBehaviour;
+    Boot(false, false, false, [this] {
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            const std::string type = block.value("Type", std::string());
+            Json& data = block["Data"];
+            if (type == "location") {
+                data["Locations"] = Json::array({{{"DefinitionId", "location_d"}, {"UnlockedAt", "2026-01-01T00:00:00Z"},
+                                                  {"Enabled", false}, {"VisualIndex", 2}}});
+            } else if (type == "location_visual_upgrade") {
+                data["Upgrades"] = Json::array({{{"DefinitionId", "location_d"}, {"Count", 1}}});
+            } else if (type == "unlock_key") {
+                data["UnlockKeys"] = Json::array({{{"DefinitionId", "key_location_e"}, {"ValidFrom", "2026-01-01T00:00:00Z"}}});
+            }
+        }
+        Server().InitialData().SetPart("1", blocks);
+    });
+    if (HasFatalFailure()) return;
+    Presentation().ScreenNavigator()->NavigateToRegion(Game::Model::Identifiers::RegionId("region_3"));
+    ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::RegionPopupBehaviour>() != nullptr; }));
+    RunFrames(2);
+    RegionLocationBehaviour* harbour = nullptr;
+    RegionLocationBehaviour* depot = nullptr;
+    for (auto* found : Engine::Object::FindObjectsOfType<RegionLocationBehaviour>()) {
+        (found->LocationId().Id() == "location_d" ? harbour : depot) = found;
+    }
+    ASSERT_NE(harbour, nullptr);
+    ASSERT_NE(depot, nullptr);
+    auto* markers = Presentation().Markers();
+    EXPECT_EQ(harbour->MeshSwitchers().front()->Index(), 2);
+    EXPECT_TRUE(harbour->LocationHasUnlockedPoints()) << "stage 2 reaches the rail stage";
+    EXPECT_FALSE(markers->HasMarkerOnTransform(harbour->Transform())) << "not enabled: no marker";
+    ASSERT_NE(depot->RegionMarker(), nullptr) << "the key held at login";
+
+    auto* bus = Presentation().EventAggregator();
+    depot->DEBUG_DestroyRegionMarker();
+    ASSERT_FALSE(markers->HasMarkerOnTransform(depot->Transform()));
+    auto megaJob = std::make_shared<Game::Model::MegaJob::LocomotiveMegaJobData>();
+    megaJob->DefinitionId = Game::Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId("mega_job_d");
+    bus->Trigger(Game::Model::MegaJob::LocomotiveMegaJobEvents::MegaJobAddedEvent{megaJob});
+    EXPECT_FALSE(markers->HasMarkerOnTransform(depot->Transform())) << "the harbour's mega job leaves the depot alone";
+    bus->Trigger(Game::Model::Job::JobModelEvents::JobsChangedEvent{});
+    EXPECT_TRUE(markers->HasMarkerOnTransform(depot->Transform())) << "a job change refreshes every view";
+
+    Engine::SceneObject* stray = Engine::SceneObject::Create("Stray");
+    auto* inert = stray->AddComponent<RegionLocationBehaviour>();
+    inert->SetLocationId(LocationId("no_such_location"));
+    inert->Init();
+    EXPECT_TRUE(log.Contains("Location no_such_location is not defined."));
+    bus->Trigger(Game::Model::Job::JobModelEvents::JobsChangedEvent{});
+    EXPECT_FALSE(markers->HasMarkerOnTransform(inert->Transform()));
+    EXPECT_EQ(inert->MeshSwitchers().size(), 0u);
+    log.Clear();
     PopupManager::Instance().CloseAll();
     FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
 }
