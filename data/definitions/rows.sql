@@ -135,20 +135,29 @@ INSERT INTO location (id, region_id, unlock_by_keys, lock_by_keys, unlock_on_tap
     ('location_c', 'region_2', 'key_location_c', 'key_lock_location_c', 0),
     ('location_d', 'region_3', 'key_location_d', '', 0);
 UPDATE location SET show_new_cinematic = 1 WHERE id = 'location_b';
+-- region_3's harbour opens its siding at its second stage; its depot location opens on a tap once
+-- its key is held, after a word from the conductor, and shows its two stage rows while locked.
+UPDATE location SET rail_max_visual_index = 2 WHERE id = 'location_d';
+INSERT INTO location (id, region_id, unlock_by_keys, lock_by_keys, unlock_on_tap, rail_max_visual_index, speech_group_id,
+                      name_loca_key) VALUES
+    ('location_e', 'region_3', 'key_location_e', '', 1, 2, 'speech_location_e', 'location_e_name');
 
 -- location_a's stages, stored out of their order; the first has no speech bubbles.
 INSERT INTO location_visual (id, location_id, visual_index, speech_group_id) VALUES
     ('location_a_visual_3', 'location_a', 3, 'speech_location_a_3'),
     ('location_a_visual_1', 'location_a', 1, ''),
     ('location_a_visual_2', 'location_a', 2, 'speech_location_a_2'),
-    ('location_b_visual_1', 'location_b', 1, NULL);
+    ('location_b_visual_1', 'location_b', 1, NULL),
+    ('location_e_visual_2', 'location_e', 2, NULL),
+    ('location_e_visual_1', 'location_e', 1, NULL);
 
 -- Bubbles of one group stored in descending id order.
 INSERT INTO location_speech (id, group_id, position, bubble_type, character_id, text_loca_key, character_speech) VALUES
     ('speech_a2_3', 'speech_location_a_2', 'right', 'shout', 'conductor', 'speech_a2_3_text', 'wave'),
     ('speech_a2_2', 'speech_location_a_2', 'left', 'talk', 'conductor', 'speech_a2_2_text', 'talk'),
     ('speech_a2_10', 'speech_location_a_2', 'top', 'talk', 'conductor', 'speech_a2_10_text', 'talk'),
-    ('speech_a3_1', 'speech_location_a_3', 'left', 'think', 'conductor', 'speech_a3_1_text', 'idle');
+    ('speech_a3_1', 'speech_location_a_3', 'left', 'think', 'conductor', 'speech_a3_1_text', 'idle'),
+    ('speech_e_1', 'speech_location_e', 'left', 'talk', 'conductor', 'speech_e_1_text', 'talk');
 
 INSERT INTO message (id, available_from, available_to, duration, title_loca_key, body_loca_key, thumbnail_sprite,
                      message_sprite, type, button_url, video_sprite, video_url) VALUES
@@ -237,6 +246,7 @@ INSERT INTO unlock_key (id, name_loca_key, content_type, content_id) VALUES
     ('key_location_b2', 'key_location_b2_name', 'location', 'location_b'),
     ('key_location_c', 'key_location_c_name', 'location', 'location_c'),
     ('key_location_d', 'key_location_d_name', 'location', 'location_d'),
+    ('key_location_e', 'key_location_e_name', 'location', 'location_e'),
     ('key_lock_location_c', 'key_lock_location_c_name', 'disable_location', 'location_c'),
     ('key_factory_a', 'key_factory_a_name', 'factory', 'factory_1'),
     ('key_factory_b', 'key_factory_b_name', 'factory', 'factory_1'),
@@ -651,6 +661,10 @@ INSERT INTO era (id, previous_era_id, next_era_id, name_loca_key, year_loca_key,
     ('1970', '1950', NULL, 'era_1970_name', '1970', 'icon_era_1970', 2, 'key_era_1970', '', 80, 'Map1970', 0, 3,
      2, '[]');
 
+-- 1950 asks for three cargo lines where 1930 asked for one: its freight card counts the two
+-- beyond 1930's.
+UPDATE era SET req_cargo_automations = 3 WHERE id = '1950';
+
 INSERT INTO era_year (id, era_id, name_loca_key, next_id, sorting, recipe_coefficient) VALUES
     ('1930', '1930', 'year_1930', '1940', 1, 1),
     ('1940', '1930', 'year_1940', '1950', 2, 1.25),
@@ -760,6 +774,14 @@ INSERT INTO event_pass_milestone (id, event_pass_row_id, min_progress, rewards, 
      '{"Items":[{"Id":"material","Value":"event_endless_chest","Amount":1,"IsDoubleable":false,"Weight":0}]}', 's2_end_700', 1),
     ('s2_end_700', 'spring2_free', 700,
      '{"Items":[{"Id":"material","Value":"event_endless_chest","Amount":1,"IsDoubleable":false,"Weight":0}]}', '', 1);
+
+-- The spring event's region, on no era's map, with its two locations; a key no player holds yet
+-- opens them.
+INSERT INTO region (id, name_loca_key, era_id, unlock_by_keys, rewards, has_graphics) VALUES
+    ('region_spring', 'region_spring_name', NULL, 'key_region_spring', '', 0);
+INSERT INTO location (id, region_id, unlock_by_keys, lock_by_keys, unlock_on_tap, name_loca_key) VALUES
+    ('spring_station', 'region_spring', 'key_region_spring', '', 0, 'spring_station_name'),
+    ('spring_farm', 'region_spring', 'key_region_spring', '', 0, 'spring_farm_name');
 
 -- Jobs at the spring event's locations, dropped once the event has ended.
 INSERT INTO job (id, type, location_id, job_line_id, level, train_condition, time_limit, name_loca_key, sprite_id,

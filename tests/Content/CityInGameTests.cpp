@@ -14,6 +14,7 @@
 #include "BootedGameFixture.h"
 #include "Content/Templates/CityTemplates.h"
 #include "Engine/Camera.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Spline.h"
@@ -32,6 +33,8 @@
 #include "Scripts/Game/Presentation/Managers/PathFindingManager.h"
 #include "Scripts/Game/Presentation/Managers/SceneRegistries/CityManager.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDButtons.h"
+#include "Scripts/Game/Presentation/WorldCamera/MouseDragDetector.h"
+#include "Scripts/Game/Presentation/WorldCamera/WorldCamera.h"
 #include "Scripts/Game/Presentation/UI/Markers/City/CityBuildingMarkers.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityBuildingShops/ShopResidentialBuildingsPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/SharedComponents/Cards/OfferCards/OfferCardBehaviours.h"
@@ -79,6 +82,36 @@ protected:
         const float wz = Templates::CityGridOffsetZ + (static_cast<float>(y) + 0.5f) * Templates::CityNodeSize;
         camera->Transform()->SetPosition(Engine::Vector3(wx, 60.0f, wz - 60.0f));
         camera->Transform()->SetRotation(Engine::Quaternion::Euler(45.0f, 0.0f, 0.0f));
+    }
+    // Buys the shop's house over the base parcel's free corner, in the city; the mover once the
+    // house has been lifted onto the tile in the middle of the screen with its edit marker.
+    PCity::MoveBuilding::GridMoveBuildingExtension* LiftBoughtHouse() {
+        if (City() == nullptr) return nullptr;
+        LookAtTile(1, 6);
+        City()->ShowCityHUD(true);
+        if (!City()->IsCameraInCity()) return nullptr;
+        auto* mover = City()->SceneObject()->GetComponent<PCity::MoveBuilding::GridMoveBuildingExtension>();
+        auto* button = Find<Game::Presentation::UI::HUD::HUDShopResidentialBuildingsButton>();
+        if (mover == nullptr || button == nullptr || !button->_uxLibButton->Button->Click()) return nullptr;
+        auto& popups = PopupManager::Instance();
+        if (!Play([&popups] {
+                const auto* shop = popups.Get("shop_residential_buildings");
+                return shop != nullptr && shop->State() == PopupState::Open;
+            })) {
+            return nullptr;
+        }
+        auto* shop = dynamic_cast<Game::Presentation::UI::Popups::ShopResidentialBuildingsPopupBehaviour*>(
+            popups.Get("shop_residential_buildings"));
+        if (shop == nullptr || shop->BuildingCards().size() != 1u) return nullptr;
+        shop->BuildingCards()[0]->_offerSetter->_currencyBuyButton->Button->Click();
+        if (!Play([mover] { return mover->MovingBuilding() != nullptr && mover->IsMarkerVisible(); })) return nullptr;
+        return mover;
+    }
+    static Engine::Vector2 ScreenPointOfTile(int x, int y) {
+        const Engine::Vector3 centre(Templates::CityGridOffsetX + (static_cast<float>(x) + 0.5f) * Templates::CityNodeSize, 0.0f,
+                                     Templates::CityGridOffsetZ + (static_cast<float>(y) + 0.5f) * Templates::CityNodeSize);
+        const Engine::Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(centre);
+        return Engine::Vector2(screen.x, screen.y);
     }
     std::vector<nlohmann::ordered_json> Received(const std::string& command) {
         std::vector<nlohmann::ordered_json> found;
@@ -162,31 +195,11 @@ TEST_F(CityInGameTest, TheGameSceneHoldsTheCityWithItsBuildingsAndCarsDriveItsRo
 
 TEST_F(CityInGameTest, ABuildingBoughtInTheShopIsPutOnTheGridAndPlacedAtTheBackendOnConfirmation) {
     BootToGame();
-    ASSERT_NE(City(), nullptr);
-    // Over the base parcel's free corner, in the city.
-    LookAtTile(1, 6);
-    City()->ShowCityHUD(true);
-    ASSERT_TRUE(City()->IsCameraInCity());
-    auto* mover = City()->SceneObject()->GetComponent<PCity::MoveBuilding::GridMoveBuildingExtension>();
-    ASSERT_NE(mover, nullptr);
-
-    auto* button = Find<Game::Presentation::UI::HUD::HUDShopResidentialBuildingsButton>();
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->_uxLibButton->Button->Click());
-    auto& popups = PopupManager::Instance();
-    ASSERT_TRUE(Play([&popups] {
-        const auto* shop = popups.Get("shop_residential_buildings");
-        return shop != nullptr && shop->State() == PopupState::Open;
-    }));
-    auto* shop = dynamic_cast<Game::Presentation::UI::Popups::ShopResidentialBuildingsPopupBehaviour*>(
-        popups.Get("shop_residential_buildings"));
-    ASSERT_NE(shop, nullptr);
-    ASSERT_EQ(shop->BuildingCards().size(), 1u);
-    shop->BuildingCards()[0]->_offerSetter->_currencyBuyButton->Button->Click();
-
     // The house comes from its template, lifted on the tile in the middle of the screen, with the
     // edit popup and the edit marker.
-    ASSERT_TRUE(Play([mover] { return mover->MovingBuilding() != nullptr && mover->IsMarkerVisible(); }));
+    PCity::MoveBuilding::GridMoveBuildingExtension* mover = LiftBoughtHouse();
+    ASSERT_NE(mover, nullptr);
+    auto& popups = PopupManager::Instance();
     PCity::Buildings::CityBuildingBehaviour* house = mover->MovingBuilding();
     EXPECT_NE(house->SceneObject()->GetComponentInChildren<World::CityBuildingGenerator2>(true), nullptr);
     EXPECT_EQ(mover->CurrentGridPosition(), Grid::GridPoint(1, 6));
@@ -222,6 +235,45 @@ TEST_F(CityInGameTest, ABuildingBoughtInTheShopIsPutOnTheGridAndPlacedAtTheBacke
     ASSERT_TRUE(Play([this] { return !Model().CityBuildingsSessionData().ResidentialBuildings.empty(); }));
     EXPECT_EQ(Model().CityBuildingsSessionData().ResidentialBuildings.front()->DefinitionId, "res_small");
     ASSERT_TRUE(Play([&popups] { return popups.Get("edit_city_building") == nullptr || popups.Get("edit_city_building")->State() != PopupState::Open; }));
+}
+
+// The world camera's drag detector: a press that drags the camera and is released over another
+// tile leaves the lifted house where it is; the next tap moves it to the tapped tile.
+TEST_F(CityInGameTest, ATapThatEndsACameraDragDoesNotMoveTheLiftedBuildingTheNextTapDoes) {
+    BootToGame();
+    PCity::MoveBuilding::GridMoveBuildingExtension* mover = LiftBoughtHouse();
+    ASSERT_NE(mover, nullptr);
+    auto* detector = Presentation().MouseDragDetector();
+    ASSERT_NE(detector, nullptr) << "the world scene's camera carries it";
+    EXPECT_NE(detector->SceneObject()->GetComponent<Game::Presentation::Camera::WorldCamera>(), nullptr);
+    ASSERT_TRUE(Play([mover] { return mover->IsMarkerVisible() && mover->ReturningBuilding() == nullptr; }));
+    const Grid::GridPoint start = mover->CurrentGridPosition();
+
+    // A drag from one empty tile to another, released there.
+    Engine::Input::SetMousePosition(ScreenPointOfTile(4, 9));
+    Engine::Input::PressMouseButton(0);
+    RunFrame(0.05);
+    for (int step = 1; step <= 4; ++step) {
+        Engine::Input::SetMousePosition(ScreenPointOfTile(4, 9) + Engine::Vector2(30.0f * static_cast<float>(step), 0.0f));
+        RunFrame(0.05);
+    }
+    EXPECT_TRUE(detector->IsDragging());
+    Engine::Input::ReleaseMouseButton(0);
+    RunFrame(0.05);
+    EXPECT_FALSE(detector->IsDragging());
+    Frames(10);
+    EXPECT_EQ(mover->CurrentGridPosition(), start) << "the release ended a camera drag";
+
+    // A tap on a tile moves the house there.
+    const Engine::Vector2 tap = ScreenPointOfTile(3, 8);
+    Engine::Input::SetMousePosition(tap);
+    Engine::Input::PressMouseButton(0);
+    RunFrame(0.05);
+    Engine::Input::ReleaseMouseButton(0);
+    RunFrame(0.05);
+    EXPECT_FALSE(detector->WasDragging());
+    ASSERT_TRUE(Play([mover, start] { return !(mover->CurrentGridPosition() == start); })) << "the tap moved the house";
+    EXPECT_EQ(mover->CurrentGridPosition(), Grid::GridPoint(3, 8));
 }
 
 } // namespace

@@ -67,6 +67,9 @@
 #include "Scripts/Game/Presentation/Region/RegionRailsManager.h"
 #include "Scripts/Game/Presentation/Region/RegionTrain.h"
 #include "Content/Scenes/TrainTrackTestScene.h"
+#include "Engine/Light.h"
+#include "Engine/QualitySettings.h"
+#include "Scripts/Game/Presentation/Utils/FPSControlledQuality.h"
 #include "Engine/Camera.h"
 #include "Engine/UI/EventSystem.h"
 #include "Scripts/Game/Presentation/City/GridInput/CameraControl.h"
@@ -400,6 +403,15 @@ TEST_F(DeveloperToolsTest, TheTestTrackReplacesTheGameScenesAndItsLoopTrainRunsT
     RunFrame();
     auto* controller = Engine::Object::FindObjectOfType<Game::Presentation::Debug::DebugTrainTrackController>();
     ASSERT_NE(controller, nullptr);
+    // The track's main light follows the level its frame rate holds: 25 frames a second for 3 s
+    // ask for the medium level.
+    Engine::SceneObject* mainLight = Engine::SceneObject::Find("Light_Main");
+    ASSERT_NE(mainLight, nullptr);
+    ASSERT_NE(mainLight->GetComponent<Game::Presentation::FPSControlledQuality>(), nullptr);
+    Engine::QualitySettings::SetQualityLevel(2, true);
+    RunFrames(80, 0.04);
+    EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 1);
+    EXPECT_FLOAT_EQ(mainLight->GetComponent<Engine::Light>()->Intensity(), 2.0F);
     ASSERT_FALSE(controller->_locoDropdown->Options().empty()) << "the locomotives of the definitions";
     controller->_wagonCountSlider->SetValue(2.0F);
     Tap(controller->_spawnButton->SceneObject());
@@ -587,7 +599,7 @@ TEST_F(DeveloperToolsTest, TheRegionTestSceneStepsTheRegionsLocationsAndItsTrack
     auto* hud = root->DebugRegionHUDController.Get();
     auto* locations = root->DebugRegionLocationsManager.Get();
     auto* track = root->DebugRegionTrackManager.Get();
-    EXPECT_EQ(root->RegionPanelContent->ChildCount(), 5) << "a button per region of the definitions";
+    EXPECT_EQ(root->RegionPanelContent->ChildCount(), 6) << "a button per region of the definitions";
     EXPECT_TRUE(hud->RegionDebugHUD->ActiveInHierarchy()) << "the location HUD first";
     EXPECT_FALSE(hud->TrainDebugHUD->ActiveInHierarchy());
     Engine::SceneObject* regionButton = nullptr;
@@ -597,8 +609,8 @@ TEST_F(DeveloperToolsTest, TheRegionTestSceneStepsTheRegionsLocationsAndItsTrack
     }
     ASSERT_NE(regionButton, nullptr);
     Tap(regionButton);
-    ASSERT_TRUE(RunUntil([locations] { return locations->HudLocations().size() == 1u; }))
-        << "a row for the region's one location once it has loaded";
+    ASSERT_TRUE(RunUntil([locations] { return locations->HudLocations().size() == 2u; }))
+        << "a row for each of the region's two locations once it has loaded";
     EXPECT_FALSE(root->RegionPanel->ActiveSelf()) << "the region list goes once a region is shown";
     ASSERT_NE(track->RailsManager.Get(), nullptr) << "the track hands its trains to the region's rails";
     EXPECT_EQ(locations->RailsManager(), track->RailsManager.Get());
@@ -625,7 +637,7 @@ TEST_F(DeveloperToolsTest, TheRegionTestSceneStepsTheRegionsLocationsAndItsTrack
     EXPECT_NE(location->LocationRailpoint.Get(), firstStop);
     ASSERT_NE(location->Marker(), nullptr);
     EXPECT_NE(location->Marker()->MarkerText->Text().find("[3]"), std::string::npos);
-    EXPECT_FALSE(location->LocationRailpoint->LockedByBuildingLevel()) << "a location with rail stage 0 is never locked";
+    EXPECT_FALSE(location->LocationRailpoint->LockedByBuildingLevel()) << "past the harbour's rail stage 2";
     Tap(locations->ResetAllVisualIndexButton->SceneObject());
     EXPECT_EQ(row->LocationVisualIndexText->Text(), "0");
 

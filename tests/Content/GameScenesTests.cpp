@@ -27,6 +27,10 @@
 #include "Scripts/Game/Presentation/Managers/Grayscale/GrayscaleManager.h"
 #include "Scripts/Game/Presentation/Managers/Grayscale/SharedMaterialManager.h"
 #include "Scripts/Game/Presentation/Managers/Quality/AutoQualitySelectorBehaviour.h"
+#include "Scripts/Game/Presentation/Utils/AdditionalLightsController.h"
+#include "Content/Scenes/WorldScreenScenes.h"
+#include "Engine/QualitySettings.h"
+#include "Engine/RenderPipeline.h"
 #include "Scripts/Game/Presentation/Managers/Quality/FpsManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/Quality/InitialQualitySelectorBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/PoolManager.h"
@@ -257,10 +261,10 @@ TEST_F(GameScenesTest, TheWorldConfigurationHoldsTheWorldCameraUntilItIsDestroye
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->SceneObject()->Transform()->Parent(), configuration->SceneObject()->Transform());
 
-    // The context stores the camera's drag detector as it is handed in, and forgets a destroyed one.
-    EXPECT_EQ(context->MouseDragDetector(), nullptr);
-    auto* detector = camera->SceneObject()->AddComponent<Game::Presentation::Camera::MouseDragDetector>();
-    context->SetMouseDragDetector(detector);
+    // The camera's drag detector stores itself in the context when it starts; the context forgets
+    // a destroyed one.
+    auto* detector = camera->SceneObject()->GetComponent<Game::Presentation::Camera::MouseDragDetector>();
+    ASSERT_NE(detector, nullptr);
     EXPECT_EQ(context->MouseDragDetector(), detector);
 
     Engine::Object::Destroy(camera->SceneObject());
@@ -289,6 +293,30 @@ TEST_F(GameScenesTest, TheGameSceneSamplesTheFrameRateNextToTheQualitySelectors)
     auto* automatic = object->GetComponent<Game::Presentation::Managers::AutoQualitySelectorBehaviour>();
     ASSERT_NE(automatic, nullptr);
     EXPECT_EQ(automatic->LastHint(), "hint_trainyard");
+}
+
+// The game scene's lights controller: a depot scene loaded gives the medium and high levels three
+// additional lights per object, its unloading one again.
+TEST_F(GameScenesTest, TheGameSceneGivesDepotScenesMoreLightsPerObject) {
+    LoadGameScenes();
+    auto* controller = Game::Presentation::AdditionalLightsController::Instance();
+    ASSERT_NE(controller, nullptr);
+    const auto pipeline = [](int level) {
+        return std::dynamic_pointer_cast<Engine::UniversalRenderPipelineAsset>(Engine::QualitySettings::GetRenderPipelineAssetAt(level));
+    };
+    ASSERT_NE(pipeline(1), nullptr);
+    EXPECT_EQ(controller->mediumPipelineAsset, pipeline(1));
+    EXPECT_EQ(controller->highPipelineAsset, pipeline(2));
+    Engine::SceneManager::LoadSceneAsync(Scenes::ScenePathOf(Scenes::DepotSceneName), Engine::LoadSceneMode::Additive);
+    RunFrames(3);
+    EXPECT_TRUE(controller->IsDepotSceneActive());
+    EXPECT_EQ(pipeline(1)->MaxAdditionalLightsCount(), 3);
+    EXPECT_EQ(pipeline(2)->MaxAdditionalLightsCount(), 3);
+    Engine::SceneManager::UnloadSceneAsync(Scenes::DepotSceneName);
+    RunFrames(3);
+    EXPECT_FALSE(controller->IsDepotSceneActive());
+    EXPECT_EQ(pipeline(1)->MaxAdditionalLightsCount(), 1);
+    EXPECT_EQ(pipeline(2)->MaxAdditionalLightsCount(), 1);
 }
 
 TEST_F(GameScenesTest, TheUISceneHoldsTheOverlayCanvasOfTheVisualEffects) {

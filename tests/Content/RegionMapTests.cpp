@@ -41,8 +41,17 @@
 #include "Scripts/Game/Presentation/UI/Popups/EraScreenTransition/EraScreenTransitionPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventHubPopup/EventHubPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapEventLocations.h"
 #include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/RegionPopup/RegionPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/OffscreenIndicators/OffscreenIndicators.h"
+#include "Scripts/Game/Model/Location/LocationModel.h"
+#include "Scripts/Game/Model/UnlockKey/UnlockKeyModel.h"
+#include "Scripts/Game/Model/Job/JobModelEvents.h"
+#include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobEvents.h"
+#include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobSessionData.h"
+#include "Scripts/Game/Presentation/Utils/ShadowQualityBasedOnDistance.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "TestBackend/TrainyardPlay.h"
@@ -491,12 +500,321 @@ TEST_F(RegionMapTest, TheRegionsLocationMarkerShowsItsJobsProgressAndATapSelects
             player->ToggleDebugTexts();
             auto* debug = location->DebugRegionMarker();
             ASSERT_NE(debug, nullptr);
-            EXPECT_EQ(debug->_debugText->Text(), "<color=#ff00ffff>[location_d]</color>") << "no mesh switchers: no stage";
+            EXPECT_EQ(debug->_debugText->Text(), "<color=#ff00ffff>[location_d, 2/3]</color>") << "stage 1 of three meshes";
             EXPECT_TRUE(debug->_debugRegionHolder->ActiveSelf());
             player->ToggleDebugTexts();
             EXPECT_EQ(location->DebugRegionMarker(), debug) << "kept, only hidden";
             EXPECT_FALSE(debug->_debugRegionHolder->ActiveSelf());
         }
+        TearDown();
+        SetUp();
+        states.clear();
+    }
+}
+
+// The event region's two locations follow the model: the harbour, unlocked at its first stage with
+// a second one waiting, shows that stage, its siding still locked and the Upgrade marker, whose tap
+// collects the stage (the siding opens at the row's rail stage 2); the depot location, locked,
+// shows its first stage row without a marker until its key arrives, then its second row with the
+// New marker and the off-screen arrow; its tap plays its dialogue, asks for the unlock and, the
+// dialogue done, opens it in the region popup.
+TEST_F(RegionMapTest, TheRegionsLocationsShowTheirStagesAndRailsAndTheirMarkersCollectAStageOrUnlock) {
+    using Json = nlohmann::ordered_json;
+    using Game::Presentation::Region::RegionLocationBehaviour;
+    Boot(false, false, true, [this] {
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            const std::string type = block.value("Type", std::string());
+            if (type == "location_visual_upgrade")
+                block["Data"]["Upgrades"] = Json::array({{{"DefinitionId", "location_d"}, {"Count", 1}}});
+            if (type == "job") block["Data"]["Jobs"] = Json::array();
+        }
+        Server().InitialData().SetPart("1", blocks);
+    });
+    if (HasFatalFailure()) return;
+    Presentation().ScreenNavigator()->NavigateToRegion(Game::Model::Identifiers::RegionId("region_3"));
+    ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::RegionPopupBehaviour>() != nullptr; }));
+    RunFrames(2);
+    const auto view = [](const char* id) -> RegionLocationBehaviour* {
+        for (auto* found : Engine::Object::FindObjectsOfType<RegionLocationBehaviour>()) {
+            if (found->LocationId().Id() == id) return found;
+        }
+        return nullptr;
+    };
+    RegionLocationBehaviour* harbour = view("location_d");
+    RegionLocationBehaviour* depot = view("location_e");
+    ASSERT_NE(harbour, nullptr);
+    ASSERT_NE(depot, nullptr);
+    EXPECT_NE(Find<Game::Presentation::ShadowQualityBasedOnDistance>(), nullptr) << "the region's shadows follow its camera";
+    const auto stage = [](const RegionLocationBehaviour& location) { return location.MeshSwitchers().front()->Index(); };
+    auto* markers = Presentation().Markers();
+
+    // The harbour at stage 1: its second stop and marker origin, its siding locked.
+    EXPECT_EQ(stage(*harbour), 1);
+    EXPECT_EQ(harbour->LocationRailpoint.Get(), harbour->LocationRailpoints[1].Get());
+    EXPECT_EQ(harbour->GetMarkerTransform(), harbour->MarkerOrigins[1].Get());
+    EXPECT_EQ(harbour->GetLockedRailPoints().size(), 2u) << "stage 1 is below the rail stage 2";
+    ASSERT_NE(harbour->RegionMarker(), nullptr);
+    EXPECT_EQ(harbour->RegionMarker()->StateName(), "Upgrade") << "a waiting stage wins over everything else";
+    EXPECT_EQ(harbour->OffscreenNewIndicator(), nullptr);
+    Engine::Transform* target = nullptr;
+    EXPECT_FALSE(harbour->GetViewTargetForVisualIndex(1, target));
+    EXPECT_EQ(target, harbour->GetMarkerTransform()) << "no view target of its own at stage 1";
+    EXPECT_TRUE(harbour->GetViewTargetForVisualIndex(2, target));
+
+    // The depot without its key: its first stage row, everything locked, no marker.
+    EXPECT_EQ(stage(*depot), 1);
+    EXPECT_EQ(depot->NoDataVisualIndex(), 1);
+    EXPECT_FALSE(depot->LocationHasUnlockedPoints());
+    EXPECT_FALSE(markers->HasMarkerOnTransform(depot->Transform()));
+    EXPECT_EQ(depot->OffscreenNewIndicator(), nullptr);
+    // Its key arrives: the second stage row, the New marker and the arrow at the marker origin.
+    auto* keys = Presentation().GameModel()->Get<Game::Model::UnlockKey::UnlockKeyModel>();
+    ASSERT_NE(keys, nullptr);
+    keys->AddKey(Game::Model::UnlockKey::UnlockKeyData(Game::Model::Identifiers::UnlockKeyId("key_location_e"),
+                                                       System::DateTime(2026, 1, 1, 0, 0, 0, System::DateTimeKind::Utc)));
+    EXPECT_EQ(stage(*depot), 2);
+    EXPECT_EQ(depot->NoDataVisualIndex(), 2);
+    ASSERT_NE(depot->RegionMarker(), nullptr);
+    EXPECT_EQ(depot->RegionMarker()->StateName(), "New");
+    ASSERT_NE(depot->OffscreenNewIndicator(), nullptr);
+    EXPECT_EQ(depot->OffscreenNewIndicator()->Indicator()->GetTransformToFollow(), depot->GetMarkerTransform());
+    EXPECT_FALSE(depot->LocationHasUnlockedPoints()) << "locked until the location is unlocked";
+    RunFrames(5);
+    EXPECT_EQ(Received("Location:Unlock"), 0u) << "the depot opens on a tap only";
+
+    // The harbour's tap collects its stage: stage 2, the siding open, no work and so no marker.
+    Engine::PointerEventData tap;
+    tap.position = tap.pressPosition = Engine::Vector2(960.0F, 540.0F);
+    EXPECT_EQ(Engine::ExecutePointerClick(*harbour->RegionMarker()->SceneObject(), tap), 1);
+    const auto* locations = Presentation().GetModel<Game::Model::Location::ILocationModel>();
+    ASSERT_NE(locations->GetLocation(LocationId("location_d")), nullptr);
+    EXPECT_EQ(locations->GetLocation(LocationId("location_d"))->VisualIndex, 2);
+    EXPECT_EQ(stage(*harbour), 2);
+    EXPECT_TRUE(harbour->LocationHasUnlockedPoints()) << "the rail stage is reached";
+    EXPECT_EQ(harbour->RegionMarker(), nullptr);
+    EXPECT_EQ(Received("Location:IncrementVisualIndex"), 0u) << "queued for the next collection, not sent at once";
+    ASSERT_TRUE(FramesUntil([this] { return Received("Location:IncrementVisualIndex") == 1; }));
+
+    // The depot's tap: the tap is recorded, so the unlock engine asks for the unlock at once; the
+    // dialogue plays, and once it has closed the region popup shows the depot.
+    EXPECT_EQ(Engine::ExecutePointerClick(*depot->RegionMarker()->SceneObject(), tap), 1);
+    ASSERT_TRUE(FramesUntil([this] { return Received("Location:Unlock") == 1; }));
+    ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::DialoguePopupBehaviour>() != nullptr; }));
+    ASSERT_NE(locations->GetLocation(LocationId("location_e")), nullptr);
+    EXPECT_EQ(stage(*depot), 1) << "unlocked at its first stage";
+    EXPECT_EQ(depot->NoDataVisualIndex(), 0);
+    EXPECT_FALSE(depot->LocationHasUnlockedPoints()) << "stage 1 is below the rail stage 2";
+    EXPECT_EQ(depot->OffscreenNewIndicator(), nullptr);
+    EXPECT_EQ(depot->RegionMarker(), nullptr) << "no work there yet";
+    OpenPopup<UIP::DialoguePopupBehaviour>()->OnSkipClicked(true);
+    auto* region = OpenPopup<UIP::RegionPopupBehaviour>();
+    ASSERT_TRUE(FramesUntil([&region] {
+        region = OpenPopup<UIP::RegionPopupBehaviour>();
+        return PopupManager::Instance().Get("dialogue") == nullptr && region != nullptr &&
+               region->_locationTitleText->Text() == "Siding depot";
+    })) << "the dialogue's end opens the location";
+    PopupManager::Instance().CloseAll();
+    FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
+}
+
+// The views' own rules: the harbour, unlocked but not enabled, shows its stage and no marker even
+// with a job and a waiting stage; the depot's New marker is rebuilt by any job change but not by a
+// mega job of another location; a view whose id has no row warns and stays inert.
+TEST_F(RegionMapTest, TheRegionsLocationViewsRefreshOnTheirOwnEventsAndAViewWithoutARowStaysInert) {
+    using Json = nlohmann::ordered_json;
+    using Game::Presentation::Region::RegionLocationBehaviour;
+    Boot(false, false, false, [this] {
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            const std::string type = block.value("Type", std::string());
+            Json& data = block["Data"];
+            if (type == "location") {
+                data["Locations"] = Json::array({{{"DefinitionId", "location_d"}, {"UnlockedAt", "2026-01-01T00:00:00Z"},
+                                                  {"Enabled", false}, {"VisualIndex", 2}}});
+            } else if (type == "location_visual_upgrade") {
+                data["Upgrades"] = Json::array({{{"DefinitionId", "location_d"}, {"Count", 1}}});
+            } else if (type == "unlock_key") {
+                data["UnlockKeys"] = Json::array({{{"DefinitionId", "key_location_e"}, {"ValidFrom", "2026-01-01T00:00:00Z"}}});
+            }
+        }
+        Server().InitialData().SetPart("1", blocks);
+    });
+    if (HasFatalFailure()) return;
+    Presentation().ScreenNavigator()->NavigateToRegion(Game::Model::Identifiers::RegionId("region_3"));
+    ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::RegionPopupBehaviour>() != nullptr; }));
+    RunFrames(2);
+    RegionLocationBehaviour* harbour = nullptr;
+    RegionLocationBehaviour* depot = nullptr;
+    for (auto* found : Engine::Object::FindObjectsOfType<RegionLocationBehaviour>()) {
+        (found->LocationId().Id() == "location_d" ? harbour : depot) = found;
+    }
+    ASSERT_NE(harbour, nullptr);
+    ASSERT_NE(depot, nullptr);
+    auto* markers = Presentation().Markers();
+    EXPECT_EQ(harbour->MeshSwitchers().front()->Index(), 2);
+    EXPECT_TRUE(harbour->LocationHasUnlockedPoints()) << "stage 2 reaches the rail stage";
+    EXPECT_FALSE(markers->HasMarkerOnTransform(harbour->Transform())) << "not enabled: no marker";
+    ASSERT_NE(depot->RegionMarker(), nullptr) << "the key held at login";
+
+    auto* bus = Presentation().EventAggregator();
+    depot->DEBUG_DestroyRegionMarker();
+    ASSERT_FALSE(markers->HasMarkerOnTransform(depot->Transform()));
+    auto megaJob = std::make_shared<Game::Model::MegaJob::LocomotiveMegaJobData>();
+    megaJob->DefinitionId = Game::Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId("mega_job_d");
+    bus->Trigger(Game::Model::MegaJob::LocomotiveMegaJobEvents::MegaJobAddedEvent{megaJob});
+    EXPECT_FALSE(markers->HasMarkerOnTransform(depot->Transform())) << "the harbour's mega job leaves the depot alone";
+    bus->Trigger(Game::Model::Job::JobModelEvents::JobsChangedEvent{});
+    EXPECT_TRUE(markers->HasMarkerOnTransform(depot->Transform())) << "a job change refreshes every view";
+
+    Engine::SceneObject* stray = Engine::SceneObject::Create("Stray");
+    auto* inert = stray->AddComponent<RegionLocationBehaviour>();
+    inert->SetLocationId(LocationId("no_such_location"));
+    inert->Init();
+    EXPECT_TRUE(log.Contains("Location no_such_location is not defined."));
+    bus->Trigger(Game::Model::Job::JobModelEvents::JobsChangedEvent{});
+    EXPECT_FALSE(markers->HasMarkerOnTransform(inert->Transform()));
+    EXPECT_EQ(inert->MeshSwitchers().size(), 0u);
+    log.Clear();
+    PopupManager::Instance().CloseAll();
+    FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
+}
+
+// The 1950 era card: the freight lines count beyond the three of 1950 the one 1930 asked for, so
+// two lines show 1 of 2 and leave the goals open; with the era pass done, the map points reached,
+// a third cargo line and a passenger line, every goal is met: the card grows once the map has
+// opened and the next era's button takes taps.
+TEST_F(RegionMapTest, TheEraCardCountsTheLinesBeyondThePreviousErasAndGrowsOnceEveryGoalIsMet) {
+    using Json = nlohmann::ordered_json;
+    constexpr const char* Epoch = "0001-01-01T00:00:00Z";
+    const auto cargoLine = [Epoch](const char* id, const char* milestone) {
+        return Json{{"DefinitionId", id},
+                    {"CurrentMilestoneDefinitionId", milestone},
+                    {"Slots", Json::array()},
+                    {"CurrentIncome", {{"Items", Json::array()}}},
+                    {"UncollectedIncome", {{"Items", Json::array()}}},
+                    {"UnlockedAt", Epoch},
+                    {"LastRecalculatedAt", Epoch},
+                    {"NextCollectAvailableAt", Epoch}};
+    };
+    struct Case {
+        const char* Name;
+        bool AllGoals;
+        int FreightShown;
+        const char* FreightState;
+    };
+    for (const Case& c : {Case{"two lines beyond 1930's one", false, 1, "IncompleteWithButton"},
+                          Case{"every goal met", true, 2, "CompleteEraGoals"}}) {
+        SCOPED_TRACE(c.Name);
+        Boot(false, false, false, [&] {
+            auto blocks = Server().InitialData().Part("1");
+            for (auto& block : blocks) {
+                const std::string type = block.value("Type", std::string());
+                Json& data = block["Data"];
+                if (type == "era") {
+                    data["DefinitionId"] = "1950";
+                    data["YearDefinitionId"] = "1950";
+                } else if (type == "cargo_automation_line") {
+                    data["CargoAutomationLines"] = Json::array({cargoLine("cargo_line_2", "cl2_m1"), cargoLine("cargo_line_3", "cl3_m1")});
+                    if (c.AllGoals) data["CargoAutomationLines"].push_back(cargoLine("cargo_line_1", "cl1_m1"));
+                } else if (type == "supply_depot") {
+                    data = Json{{"Definition", "supply_depot_1"}, {"LevelDefinitionId", "sd1_l1"}, {"UpgradeFinishedAt", Epoch}};
+                } else if (c.AllGoals && type == "era_pass") {
+                    data["EraPasses"] = Json::array({Json{
+                        {"DefinitionId", "pass_1950"},
+                        {"Progress", 50},
+                        {"Rows", Json::array({Json{{"DefinitionId", "pass_1950_free"}, {"Purchased", false},
+                                                   {"LastClaimedMilestone", "p1950_free_b"}},
+                                              Json{{"DefinitionId", "pass_1950_premium"}, {"Purchased", false},
+                                                   {"LastClaimedMilestone", nullptr}}})}}});
+                } else if (c.AllGoals && type == "warehouse") {
+                    data["Materials"].push_back(Json{{"DefinitionId", "map_point"}, {"Amount", 60}});
+                } else if (c.AllGoals && type == "passenger_automation_depot") {
+                    data["Lines"] = Json::array({Json{{"DefinitionId", "passenger_line_2"},
+                                                      {"CurrentMilestoneDefinitionId", "pl2_m1"},
+                                                      {"Slots", Json::array({Json{{"Definition", "pl2_s1"}, {"Train", nullptr}}})},
+                                                      {"Active", true},
+                                                      {"UnlockedAt", Epoch}}});
+                }
+            }
+            Server().InitialData().SetPart("1", blocks);
+        });
+        if (HasFatalFailure()) return;
+        UIP::MapPopupBehaviour* map = OpenMapFromTheHud();
+        ASSERT_NE(map, nullptr);
+        RunFrames(5);
+        UIP::MapEraCardBehaviour& card = *map->_eraCard;
+        ASSERT_TRUE(card.ShownEra().has_value());
+        EXPECT_EQ(*card.ShownEra(), EraId("1950"));
+        const auto* levels = card._freightLineCard->LevelDisplay();
+        ASSERT_NE(levels, nullptr);
+        EXPECT_EQ(levels->CurrentLevel(), c.FreightShown);
+        EXPECT_EQ(levels->SwitchComponentsCount(), 2) << "three asked for, one of them by 1930";
+        EXPECT_EQ(card._freightLineCard->CurrentState(), c.FreightState);
+        EXPECT_EQ(card.IsEraGoalsCompleted(), c.AllGoals);
+        EXPECT_EQ(card._enterButton->Interactable(), c.AllGoals);
+        EXPECT_EQ(card._enterButton->Text->Text(), Translate("era_1970_name") + " 1970");
+        if (c.AllGoals) {
+            EXPECT_EQ(card._stateManager->CurrentStateName(), UIP::MapEraCardBehaviour::CompleteState);
+            for (auto* progress : {card._eraPassCard.Get(), card._campaignCard.Get(), card._passengerLineCard.Get()})
+                EXPECT_EQ(progress->CurrentState(), "CompleteEraGoals");
+            EXPECT_EQ(card.CurrentSize(), UIP::MapEraCardBehaviour::BigSizeState) << "grown once the map had opened";
+        } else {
+            EXPECT_EQ(card.CurrentSize(), UIP::MapEraCardBehaviour::SmallSizeState);
+        }
+        PopupManager::Instance().CloseAll();
+        FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
+        TearDown();
+        SetUp();
+        states.clear();
+    }
+}
+
+// The running spring event's card on the map: one card for the region of its two locations, named
+// after the run, with no counted jobs; locked, its tap opens the run's hub; with the region
+// unlocked it is in progress and its tap opens the region's detail view.
+TEST_F(RegionMapTest, TheMapsEventCardShowsTheRunsRegionAndLeadsToTheHubOrTheRegion) {
+    using Json = nlohmann::ordered_json;
+    for (const bool unlocked : {false, true}) {
+        SCOPED_TRACE(unlocked ? "region unlocked" : "region locked");
+        Boot(true, true, false, [this, unlocked] {
+            if (!unlocked) return;
+            auto blocks = Server().InitialData().Part("1");
+            for (auto& block : blocks) {
+                if (block.value("Type", std::string()) != "region") continue;
+                block["Data"]["Regions"] = Json::array({Json{{"DefinitionId", "region_spring"},
+                                                             {"UnlockedAt", "2026-01-01T00:00:00Z"},
+                                                             {"CompletedStoryJobCount", 0},
+                                                             {"CompletedLocomotiveMegaJobCount", 0}}});
+            }
+            Server().InitialData().SetPart("1", blocks);
+        });
+        if (HasFatalFailure()) return;
+        UIP::MapPopupBehaviour* map = OpenMapFromTheHud();
+        ASSERT_NE(map, nullptr);
+        RunFrames(3);
+        ASSERT_TRUE(map->_eventLocations->SceneObject()->ActiveSelf()) << "the running event lists its region";
+        const auto& cards = map->_eventLocations->_cards;
+        ASSERT_FALSE(cards.empty());
+        UIP::MapEventLocationCardBehaviour& card = *cards.front();
+        EXPECT_TRUE(card.SceneObject()->ActiveSelf());
+        for (std::size_t i = 1; i < cards.size(); ++i)
+            EXPECT_FALSE(cards[i]->SceneObject()->ActiveSelf()) << "both locations lie in one region";
+        EXPECT_EQ(card.RegionId().Id(), "region_spring");
+        EXPECT_EQ(card.EventRunId().Id(), "spring_run_1");
+        EXPECT_EQ(card._regionNameText->Text(), Translate("spring_name"));
+        EXPECT_EQ(card._jobsAmountText->Text(), Translate("GUI089") + ": -") << "no job of a job line there";
+        EXPECT_EQ(card.CurrentState(), unlocked ? "InProgress" : "Locked");
+        card.OnCardClicked(true);
+        if (unlocked) {
+            ASSERT_TRUE(map->SelectedRegion().has_value());
+            EXPECT_EQ(map->SelectedRegion()->Id(), "region_spring");
+        } else {
+            ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::EventHubPopupBehaviour>() != nullptr; }));
+            EXPECT_FALSE(map->SelectedRegion().has_value());
+        }
+        PopupManager::Instance().CloseAll();
+        FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
         TearDown();
         SetUp();
         states.clear();

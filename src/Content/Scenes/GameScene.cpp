@@ -52,6 +52,7 @@
 #include "Scripts/Game/Presentation/Managers/PreferencesManager.h"
 #include "Scripts/Game/Presentation/Managers/PreferencesManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/Quality/AutoQualitySelectorBehaviour.h"
+#include "Scripts/Game/Presentation/Utils/AdditionalLightsController.h"
 #include "Scripts/Game/Presentation/Managers/Quality/FpsManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/Quality/InitialQualitySelectorBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/SoundManager.h"
@@ -111,6 +112,18 @@ void InstallRenderPipelines() {
         pipeline->RendererDataList.push_back(renderer);
         Engine::QualitySettings::SetRenderPipelineAssetAt(level, pipeline);
     }
+}
+
+// Depot scenes light their trains with more lights per object on the medium and high levels.
+void AddAdditionalLightsController() {
+    Engine::SceneObject* object = Engine::SceneObject::Create("AdditionalLightsController");
+    object->SetActive(false);
+    auto* controller = object->AddComponent<Game::Presentation::AdditionalLightsController>();
+    controller->mediumPipelineAsset =
+        std::dynamic_pointer_cast<Engine::UniversalRenderPipelineAsset>(Engine::QualitySettings::GetRenderPipelineAssetAt(1));
+    controller->highPipelineAsset =
+        std::dynamic_pointer_cast<Engine::UniversalRenderPipelineAsset>(Engine::QualitySettings::GetRenderPipelineAssetAt(2));
+    object->SetActive(true);
 }
 
 std::shared_ptr<Engine::Material> MakeMaterial(const std::string& name, const std::string& shader,
@@ -241,6 +254,7 @@ void BuildGameScene(Engine::Scene) {
     Add<Managers::FontManagerBehaviour>("FontManagerBehaviour");
     Add<Managers::ForcedPopupManagerBehaviour>("ForcedPopupManagerBehaviour");
     InstallRenderPipelines();
+    AddAdditionalLightsController();
     auto* grayscale = Add<Managers::GrayscaleManagerBehaviour>("GrayscaleManagerBehaviour");
     grayscale->TransitionDuration = 0.5F;
     grayscale->GrayScaleMaterial =

@@ -13,6 +13,7 @@
 #include "Quarrowe.Common.Popups/PopupsParent.h"
 #include "Quarrowe.Common.Popups/PopupsSettings.h"
 #include "Scripts/Game/Presentation/Camera/WorldConfiguration.h"
+#include "Scripts/Game/Presentation/WorldCamera/MouseDragDetector.h"
 #include "Scripts/Game/Presentation/Managers/Vfx/VfxCanvasBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/DepotScreenBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/RegionScreenBehaviour.h"
@@ -118,6 +119,8 @@ void BuildWorldScene(Engine::Scene) {
     configuration->AddComponent<Game::Presentation::Camera::WorldConfiguration>()->SetWorldCamera(
         Engine::Ref<Game::Presentation::Camera::WorldCamera>(
             camera->AddComponent<Game::Presentation::Camera::WorldCamera>()));
+    // Tells the city builder's taps from the camera's drags.
+    camera->AddComponent<Game::Presentation::Camera::MouseDragDetector>();
     AddTrainyardBuildings();
     AddWorldAtmosphere();
 }

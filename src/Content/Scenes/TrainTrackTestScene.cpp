@@ -6,6 +6,7 @@
 #include "Content/Templates/TrainyardTrains.h"
 #include "Engine/Application.h"
 #include "Engine/Camera.h"
+#include "Engine/Light.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Templates.h"
 #include "Engine/Transform.h"
@@ -27,6 +28,7 @@
 #include "Scripts/Game/Presentation/OrbitalCamera/OrbitalCameraBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/ScreensBaseBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/UIScreenBehaviour.h"
+#include "Scripts/Game/Presentation/Utils/FPSControlledQuality.h"
 
 namespace Content::Scenes {
 
@@ -145,6 +147,10 @@ void AddTestTrackCamera(Debug::DebugTrainTrackStation& station) {
 void BuildTrainTrackTestScene(Engine::Scene) {
     if (!Engine::Application::IsDevelopmentBuild()) return;
     AddTestTrackCamera(*BuildTrainTrack(TrainTrackTestLength));
+    // The track's main light, whose brightness follows the quality level the frame rate holds.
+    Engine::SceneObject* light = Engine::SceneObject::Create("Light_Main");
+    light->AddComponent<Engine::Light>();
+    light->AddComponent<Game::Presentation::FPSControlledQuality>();
 }
 
 Debug::DebugTrainTrackStation* BuildTrainTrack(float trackLength) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Engine/Material.h"
@@ -24,7 +25,9 @@
 #include "Scripts/Game/Presentation/Region/RegionRailsManager.h"
 #include "Scripts/Game/Presentation/Region/MapRegionBehaviour.h"
 #include "Scripts/Game/Presentation/Trainyard/Depot/DepotTrainSpawner.h"
+#include "Scripts/Game/Presentation/Utils/ShadowQualityBasedOnDistance.h"
 #include "Scripts/Game/Presentation/World/Headquarters/HeadquartersScreen3DBehaviour.h"
+#include "Scripts/Game/Presentation/World/MeshSwitchers/MeshSwitcherBehaviour.h"
 
 namespace Content::Scenes {
 
@@ -82,9 +85,26 @@ void BuildEraMapScene(Engine::Scene scene) {
     }
 }
 
-// The region's rails: a main line from x = 2 to 300 with a branch from x = 200 to (300, 0, 10); two
-// start points at its near end, an end point at each far end, and the harbour location's stop at
-// 150 (160 from its second stage on), its marker 30 units above the stop.
+// A location's stages: one mesh variant per visual index under a "Stages" object, of which the
+// switcher shows the location's stage.
+Engine::Ref<Game::Presentation::World::MeshSwitcherBehaviour> AddLocationStages(Engine::SceneObject* location, int stages) {
+    Engine::SceneObject* root = Engine::SceneObject::Create("Stages", Engine::Ref<Engine::Transform>(location->Transform()));
+    auto* switcher = root->AddComponent<Game::Presentation::World::MeshSwitcherBehaviour>();
+    for (int stage = 0; stage < stages; ++stage) {
+        Engine::SceneObject* mesh =
+            Engine::SceneObject::Create("Stage" + std::to_string(stage), Engine::Ref<Engine::Transform>(root->Transform()));
+        mesh->AddComponent<Engine::MeshRenderer>();
+        mesh->SetActive(false);
+        switcher->Meshes.emplace_back(mesh);
+    }
+    return Engine::Ref<Game::Presentation::World::MeshSwitcherBehaviour>(switcher);
+}
+
+// The region's rails: a main line from x = 2 to 300 with a branch from x = 200 to (300, 0, 10) and
+// two sidings, to (60, 0, -30) and to (120, 0, -20); two start points at the main line's near end,
+// an end point at each far end. The harbour location stops at 150 (160 from its second stage on),
+// its marker 30 units above the stop, and its own track is the siding at 120; the depot location
+// at the siding at 60 has its stop at the siding's end and its track before it.
 void AddRegionRails(Engine::SceneObject* region) {
     namespace Region = Game::Presentation::Region;
     using Game::Model::Trainyard::RailPoint;
@@ -98,10 +118,15 @@ void AddRegionRails(Engine::SceneObject* region) {
     for (int x = 2; x <= 300; x += 2) main.RailroadPath.emplace_back(static_cast<float>(x), 0.0F, 0.0F);
     Game::Model::Trainyard::RailroadScenePath branch;
     for (int i = 0; i <= 10; ++i) branch.RailroadPath.emplace_back(200.0F + 10.0F * static_cast<float>(i), 0.0F, static_cast<float>(i));
+    const auto siding = [](float x, int length) {
+        Game::Model::Trainyard::RailroadScenePath path;
+        for (int z = 0; z <= length; z += 10) path.RailroadPath.emplace_back(x, 0.0F, -static_cast<float>(z));
+        return path;
+    };
     auto* pathfinder = railsObject->AddComponent<Region::RegionPathfindingManager>();
-    pathfinder->SetupPoints({main, branch});
+    pathfinder->SetupPoints({main, branch, siding(60.0F, 30), siding(120.0F, 20)});
     pathfinder->RefreshPathfinding();
-    const auto point = [&](const char* name, RailPointTypeEnum type, const Engine::Vector3& position) {
+    const auto point = [&](const std::string& name, RailPointTypeEnum type, const Engine::Vector3& position) {
         auto* object = Engine::SceneObject::Create(name, railsRoot);
         object->Transform()->SetPosition(position);
         auto* railPoint = object->AddComponent<RailPoint>();
@@ -111,26 +136,42 @@ void AddRegionRails(Engine::SceneObject* region) {
     };
     auto* locationsObject = Engine::SceneObject::Create("Locations", railsRoot);
     auto* locations = locationsObject->AddComponent<Region::RegionLocationsManager>();
-    auto* locationObject = Engine::SceneObject::Create(EventShipLocation, Engine::Ref<Engine::Transform>(locationsObject->Transform()));
-    auto* location = locationObject->AddComponent<Region::RegionLocationBehaviour>();
-    location->SetLocationId(Game::Model::Identifiers::LocationId(EventShipLocation));
-    const Engine::Ref<RailPoint> stop = point("location_d_stop", RailPointTypeEnum::Unload, {150.0F, 0.0F, 0.0F});
-    const Engine::Ref<RailPoint> stop2 = point("location_d_stop_2", RailPointTypeEnum::Unload, {160.0F, 0.0F, 0.0F});
-    location->LocationRailpoint = stop;
-    location->LocationRailpoints = {stop, stop2};
-    for (float x : {150.0F, 160.0F}) {
-        auto* origin = Engine::SceneObject::Create("MarkerOrigin", Engine::Ref<Engine::Transform>(locationObject->Transform()));
-        origin->Transform()->SetPosition({x, 30.0F, 0.0F});
-        location->MarkerOrigins.emplace_back(origin->Transform());
-    }
-    location->MarkerOrigin = location->MarkerOrigins.front();
+    // A location with three stages, a marker origin above each stop and its own track.
+    const auto addLocation = [&](const char* id, const std::vector<Engine::Vector3>& stops,
+                                 const std::vector<Engine::Vector3>& track) {
+        auto* object = Engine::SceneObject::Create(id, Engine::Ref<Engine::Transform>(locationsObject->Transform()));
+        auto* location = object->AddComponent<Region::RegionLocationBehaviour>();
+        location->SetLocationId(Game::Model::Identifiers::LocationId(id));
+        location->_meshSwitchers = {AddLocationStages(object, 3)};
+        for (std::size_t i = 0; i < stops.size(); ++i) {
+            location->LocationRailpoints.push_back(
+                point(std::string(id) + "_stop" + (i == 0 ? "" : "_" + std::to_string(i + 1)), RailPointTypeEnum::Unload, stops[i]));
+            auto* origin = Engine::SceneObject::Create("MarkerOrigin", Engine::Ref<Engine::Transform>(object->Transform()));
+            origin->Transform()->SetPosition(stops[i] + Engine::Vector3(0.0F, 30.0F, 0.0F));
+            location->MarkerOrigins.emplace_back(origin->Transform());
+        }
+        location->LocationRailpoint = location->LocationRailpoints.front();
+        location->_markerOrigin = location->MarkerOrigins.front();
+        for (std::size_t i = 0; i < track.size(); ++i) {
+            location->BuildRailpoints.push_back(
+                point(std::string(id) + "_track_" + std::to_string(i + 1), RailPointTypeEnum::RunThrough, track[i]));
+        }
+        // The camera looks at the finished stage from above its last stop.
+        auto* target = Engine::SceneObject::Create("ViewTarget", Engine::Ref<Engine::Transform>(object->Transform()));
+        target->Transform()->SetPosition(stops.back() + Engine::Vector3(0.0F, 10.0F, -20.0F));
+        location->_visualUpgradeData = {{}, {}, {Engine::Ref<Engine::Transform>(target->Transform())}};
+        return location;
+    };
+    auto* harbour = addLocation(EventShipLocation, {{150.0F, 0.0F, 0.0F}, {160.0F, 0.0F, 0.0F}},
+                                {{120.0F, 0.0F, -10.0F}, {120.0F, 0.0F, -20.0F}});
+    addLocation(RegionDepotLocation, {{60.0F, 0.0F, -30.0F}}, {{60.0F, 0.0F, -10.0F}, {60.0F, 0.0F, -20.0F}});
     auto* rails = railsObject->AddComponent<Region::RegionRailsManager>();
     rails->TrainsHolder = Engine::Ref<Engine::SceneObject>(Engine::SceneObject::Create("Trains", railsRoot));
     rails->PathfindingManager = Engine::Ref<Region::RegionPathfindingManager>(pathfinder);
     rails->LocationsManager = Engine::Ref<Region::RegionLocationsManager>(locations);
     rails->StartPoints = {point("start", RailPointTypeEnum::Start, {2.0F, 0.0F, 0.0F}),
                           point("start_2", RailPointTypeEnum::Start, {4.0F, 0.0F, 0.0F})};
-    rails->UnloadPoints = {stop, stop2};
+    rails->UnloadPoints = harbour->LocationRailpoints;
     rails->EndPoints = {point("end_main", RailPointTypeEnum::End, {300.0F, 0.0F, 0.0F}),
                         point("end_branch", RailPointTypeEnum::End, {300.0F, 0.0F, 10.0F})};
     railsObject->SetActive(true);
@@ -157,6 +198,10 @@ void BuildEventRegionScene(Engine::Scene) {
     ship->PartMaterials.push_back({{std::make_shared<Engine::Material>(Engine::Shader("Ship/Wrecked", {}))}});
     AddRegionRails(region);
     AddRegionAmbience(region->Transform());
+    // Shadows reach further the higher the region's camera flies.
+    auto* shadows = Engine::SceneObject::Create("ShadowQuality", root)->AddComponent<Game::Presentation::ShadowQualityBasedOnDistance>();
+    shadows->CloseToTerrain.Distance = 300.0F;
+    shadows->FarFromTerrain.Distance = 1500.0F;
 }
 
 } // namespace

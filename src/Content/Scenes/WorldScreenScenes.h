@@ -9,9 +9,11 @@ inline constexpr const char* HeadquartersSceneName = "HQScene";
 inline constexpr const char* DepotSceneName = "DepotScene";
 // The era maps shipped, by address.
 inline constexpr const char* EraMapSceneNames[] = {"Map1930", "Map1950", "Map1970"};
-// The region with a scene of its own (its scene goes by the region's id) and its harbour.
+// The region with a scene of its own (its scene goes by the region's id), its harbour and its
+// depot location.
 inline constexpr const char* EventRegionSceneName = "region_3";
 inline constexpr const char* EventShipLocation = "location_d";
+inline constexpr const char* RegionDepotLocation = "location_e";
 
 std::string ScenePathOf(const std::string& sceneName);
 // The show-room's root "DepotShowRoom": the train spawner with its bubble (and the bubble's

@@ -4,12 +4,14 @@
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Templates.h"
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibToggleButton.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/GemsBuyButtonBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/RequirementItemBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Tooltips/PremiumUpgradeTooltipBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityBuildingPopup/BuildCityBuildingItem.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityBuildingPopup/CityBuildingPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityBuildingUpgradePopup/CityBuildingUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityExpandPopup/CityExpandPopup.h"
@@ -125,10 +127,19 @@ void BuildPlaceBuildingConfirmation(Engine::SceneObject& root) {
     CloseButton(root, popup);
 }
 
+// A list entry of one city building: its button with the building's template name on it.
+void BuildBuildCityBuildingItem(Engine::SceneObject& root) {
+    Engine::SceneObject& entry = *Rect(root, "BuildCityBuildingItem", Engine::Vector2(320.0F, 80.0F))->SceneObject();
+    auto* item = entry.AddComponent<UP::BuildCityBuildingItem>();
+    item->Button = PlainButton(entry, "Button");
+    item->NameText = Text(*item->Button->SceneObject(), "NameText");
+}
+
 } // namespace
 
 void RegisterCityPopupTemplates(const std::string& folder) {
     LiveOps::RegisterCardTemplates();
+    Engine::Templates::Register(BuildCityBuildingItemKey, &BuildBuildCityBuildingItem);
     RegisterPopups(folder, {
         {PopupIds::CityInfo, &BuildCityInfo},
         {PopupIds::CityExpand, &BuildCityExpand},

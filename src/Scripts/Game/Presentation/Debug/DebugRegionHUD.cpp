@@ -251,8 +251,8 @@ void DebugRegionTrackManager::RemapReferences(const Engine::ReferenceMap& map) {
 
 DebugRegionLocation::DebugRegionLocation(PresentationContext* context, int locationIndex, Engine::Color color,
                                          RegionLocationBehaviour& location, VisualChanged onVisualChanged)
-    : LocationId(location.LocationId()), MeshSwitchers(location.MeshSwitchers), MarkerOrigin(location.MarkerOrigin),
-      MarkerOrigins(location.MarkerOrigins), VisualUpgradeData(location.VisualUpgradeData),
+    : LocationId(location.LocationId()), MeshSwitchers(location.MeshSwitchers()), MarkerOrigin(location._markerOrigin),
+      MarkerOrigins(location.MarkerOrigins), VisualUpgradeData(location.VisualUpgradeDataRef()),
       LocationRailpoint(location.LocationRailpoint), LocationRailpoints(location.LocationRailpoints),
       _context(context), _onVisualChanged(std::move(onVisualChanged)), _locationIndex(locationIndex),
       _locationColor(color) {

@@ -165,7 +165,7 @@ public:
     std::vector<Engine::Ref<World::MeshSwitcherBehaviour>> MeshSwitchers;
     Engine::Ref<Engine::Transform> MarkerOrigin;
     std::vector<Engine::Ref<Engine::Transform>> MarkerOrigins;
-    std::vector<Region::RegionLocationBehaviour::VisualUpgradeEntry> VisualUpgradeData;
+    std::vector<Region::RegionLocationBehaviour::VisualUpgradeData> VisualUpgradeData;
     Engine::Ref<Model::Trainyard::RailPoint> LocationRailpoint;
     std::vector<Engine::Ref<Model::Trainyard::RailPoint>> LocationRailpoints;
     int CurrentVisualIndex = 0;

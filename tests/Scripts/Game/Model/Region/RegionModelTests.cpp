@@ -222,9 +222,10 @@ TEST_F(RegionDefinitionsTest, RowsParseTheirKeysAndReward) {
 
 TEST_F(RegionDefinitionsTest, QueriesReturnFreshListsInTableOrder) {
     auto all = RegionDefinitionExtension::GetRegionDefinitions(definitions);
-    EXPECT_EQ(Ids(all), (std::vector<std::string>{"region_1", "region_2", "region_3", "region_coast", "region_hills"}));
+    EXPECT_EQ(Ids(all), (std::vector<std::string>{"region_1", "region_2", "region_3", "region_spring", "region_coast",
+                                                  "region_hills"}));
     all.clear();
-    EXPECT_EQ(definitions.Get<::Definitions::RegionDefinition>()->size(), 5u) << "the cached table is untouched";
+    EXPECT_EQ(definitions.Get<::Definitions::RegionDefinition>()->size(), 6u) << "the cached table is untouched";
 
     EXPECT_EQ(Ids(RegionDefinitionExtension::GetRegionDefinitionsByEra(definitions, EraId("era_1"))),
               (std::vector<std::string>{"region_1", "region_2"}));

@@ -23,6 +23,10 @@
 #include "Scripts/Game/Model/Warehouse/WarehouseModel.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/RequirementItemBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/BuildingPopupsFixture.h"
+#include "Content/Templates/Popups/CityPopupTemplates.h"
+#include "Engine/Instantiate.h"
+#include "Engine/Templates.h"
+#include "Scripts/Game/Presentation/UI/Popups/CityBuildingPopup/BuildCityBuildingItem.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityBuildingPopup/CityBuildingPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityBuildingUpgradePopup/CityBuildingUpgradePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CityExpandPopup/CityExpandPopup.h"
@@ -231,6 +235,25 @@ TEST_F(CityPopupsTest, TheInfoPopupSplitsThePassengersBetweenTheStationAndTheAut
     EXPECT_EQ(TextOf(popup->_stationPassengersValueText), "15 / 1h");
     EXPECT_EQ(TextOf(popup->_passengersValueText), "20 / 1h");
     EXPECT_EQ(TextOf(popup->_regularLineValueText), "5 / 1h");
+}
+
+// The shipped list entry of a city building names it by its template and hands itself back on a tap.
+TEST_F(CityPopupsTest, TheBuildingListEntryNamesItsTemplateAndHandsItselfToItsCallbackOnATap) {
+    Engine::SceneObject* copy = Engine::Instantiate(Engine::Templates::Get(Content::Templates::Popups::BuildCityBuildingItemKey));
+    ASSERT_NE(copy, nullptr);
+    auto* item = copy->GetComponentInChildren<BuildCityBuildingItem>(true);
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->Button.Get(), nullptr);
+    auto data = std::make_shared<BuildCityBuildingItem::VisualData>();
+    data->TemplateName = "res_small";
+    std::vector<BuildCityBuildingItem*> clicked;
+    item->Init(data, [&clicked](BuildCityBuildingItem& entry) { clicked.push_back(&entry); });
+    EXPECT_EQ(item->NameText->Text(), "res_small");
+    EXPECT_EQ(item->CityBuildingData(), data);
+    EXPECT_TRUE(clicked.empty());
+    item->Button->Click();
+    ASSERT_EQ(clicked.size(), 1u);
+    EXPECT_EQ(clicked.front(), item);
 }
 
 } // namespace
