@@ -110,7 +110,7 @@ private:
     std::int32_t _totalCharacterIdleAnimations = 0;
     std::string _characterAnimationToPlay;
     Engine::Ref<Engine::Animator> _characterAnimator;
-    AnnonymousDisposablePtr _idleUpdate;
+    bool _idleScheduled = false;
     bool _subscribed = false;
 };
 
