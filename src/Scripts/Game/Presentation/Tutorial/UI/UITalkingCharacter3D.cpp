@@ -10,6 +10,7 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialEvents.h"
 #include "Scripts/Game/Presentation/Tutorial/UI/UITalkingCharacter.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/UITalkingCharacter3DRework.h"
 #include "System/Exception.h"
 
 namespace Game::Presentation::Tutorial {
@@ -123,8 +124,9 @@ void UITalkingCharacter3D::OnContinue() {
 
 void UITalkingCharacter3D::Test() {
     TalkingCharacterEvent sample;
-    sample.CharacterGraphics = "Characters/Tutorial";
-    sample.CharacterName = "Tester";
+    const auto [id, assetName] = FirstCharacter();
+    sample.CharacterGraphics = assetName;
+    sample.CharacterName = id;
     sample.Text = "GUI301";
     sample.IsLeftSide = IsLeftSide;
     OnTalkingCharacterEvent(sample);

@@ -17,6 +17,7 @@
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Presentation/Managers/RenderTexture/RenderTextureManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/PresentationContextNonComponent.h"
 #include "Scripts/Game/Presentation/Rendering/CharacterRenderContainer.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialEvents.h"
 #include "Scripts/Game/Presentation/Tutorial/Utils/DelayedCall.h"
@@ -38,6 +39,16 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
 }
 
 } // namespace
+
+std::pair<std::string, std::string> FirstCharacter() {
+    PresentationContext* context = PresentationContextNonComponent::Context();
+    auto* definitions =
+        context != nullptr && context->GameModel() != nullptr ? context->GameModel()->Definitions() : nullptr;
+    if (definitions == nullptr) return {};
+    const auto rows = definitions->Get<::Definitions::CharacterDefinition>();
+    if (rows == nullptr || rows->empty() || rows->front() == nullptr) return {};
+    return {rows->front()->Key(), rows->front()->AssetName};
+}
 
 UITalkingCharacter3DRework::UITalkingCharacter3DRework(const UITalkingCharacter3DRework& other)
     : Engine::Cloneable<UITalkingCharacter3DRework, Quarrowe::Common::NuvoEngineBehavior<PresentationContext>>(other),
@@ -240,6 +251,15 @@ void UITalkingCharacter3DRework::OnContinue() {
         return;
     }
     Close();
+}
+
+void UITalkingCharacter3DRework::Test() {
+    TalkingCharacterEvent2 sample;
+    sample.CharacterId = FirstCharacter().first;
+    sample.TextLocaKey = TapToContinueLocaKey;
+    sample.IsLeftSide = IsLeftSide;
+    sample.BlocksActions = true;
+    OnTalkingCharacterEvent(sample);
 }
 
 void UITalkingCharacter3DRework::OnHideText() { Close(); }
