@@ -133,6 +133,7 @@ protected:
                 }
                 insert.exec();
             }
+            for (const std::string& statement : extraDefinitions) db.exec(statement);
         }
         model->LoadDefinitions("7", copy.string());
         Game::Model::InitialData data(Game::Model::GameModels());
@@ -158,6 +159,8 @@ protected:
     static void Fire(const std::string& name) { TutorialEvents::TutorialCustomTriggerEvent(name, std::nullopt); }
     TutorialManager& Manager() { return *presentation->TutorialManager(); }
 
+    // Statements run on the copy of the definitions after the rows are written.
+    std::vector<std::string> extraDefinitions;
     Engine::ConsoleCapture quiet;
     TestSupport::LogCapture log;
     std::shared_ptr<Quarrowe::Common::Popups::RecordingPopupManager> popups =

@@ -231,6 +231,38 @@ TEST_F(TutorialTrainTriggersTest, TheBehaviourWritesEveryModelsValuesAndLeadingV
     EXPECT_EQ(second->SceneObject()->GetComponent<TutorialElement>(), nullptr);
 }
 
+// The level values of an upgrading building, and an era year whose id is no number.
+TEST_F(TutorialTrainTriggersTest, AnUpgradingBuildingCountsItsNextLevelAndAWordYearComparesAboveEveryYear) {
+    struct Case {
+        const char* Name;
+        const char* Era;
+        const char* Warehouse;
+        std::int32_t EraYear;
+        std::int32_t Level;
+        std::int32_t FutureLevel;
+    };
+    const Case cases[] = {
+        {"upgrading from 3, a numbered year", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})",
+         R"({"LevelDefinitionId": 3, "UpgradeFinishedAt": "2026-03-10T12:00:00Z", "Materials": []})", 1930, 3, 4},
+        {"an upgrade that has ended, a year that is a word", R"({"DefinitionId": "1930", "YearDefinitionId": "prologue"})",
+         R"({"LevelDefinitionId": 3, "UpgradeFinishedAt": "2026-03-10T09:00:00Z", "Materials": []})", 2147483647, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TearDown();
+        SetUp();
+        extraDefinitions = {"INSERT INTO era_year (id, era_id, name_loca_key, next_id, sorting, recipe_coefficient) "
+                            "VALUES ('prologue', '1930', 'year_prologue', '1930', 0, 1)"};
+        Boot({{"1_1", "", "CustomTrigger", "never", "CustomTrigger", {"x"}}},
+             {std::string(R"({"Type": "era", "Data": )") + c.Era + "}",
+              std::string(R"({"Type": "warehouse", "Data": )") + c.Warehouse + "}"});
+        const auto values = behaviour->GetConditionParameters();
+        EXPECT_EQ(std::get<std::int32_t>(values->at("era_year")), c.EraYear);
+        EXPECT_EQ(std::get<std::int32_t>(values->at("warehouse_level")), c.Level);
+        EXPECT_EQ(std::get<std::int32_t>(values->at("warehouse_future_level")), c.FutureLevel);
+    }
+}
+
 TEST_F(TutorialTrainTriggersTest, TheGlobalSwitchTurnsTheTutorialOff) {
     GlobalConstants::DEBUG_TUTORIAL_DISABLED = true;
     Boot({{"1_1", "", "NewGameStart", "", "CustomTrigger", {"started"}}});
