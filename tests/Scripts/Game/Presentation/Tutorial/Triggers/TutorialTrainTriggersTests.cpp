@@ -29,6 +29,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapPopupBehaviour.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Presentation/Train/LocomotiveRailroadVehicle.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
 
 namespace Game::Presentation::Tutorial {
 namespace {
@@ -67,6 +68,16 @@ struct KindCase {
 class TutorialTrainTriggersTest : public Testing::TutorialAppTest {};
 
 TEST_F(TutorialTrainTriggersTest, EveryKindFiresOnWhatItsParametersName) {
+    // No train, a trainyard train of a locomotive the model does not know, and one of the worn
+    // locomotive (the trains are made after boot).
+    Trainyard::TrainyardTrain* worn = nullptr;
+    Trainyard::TrainyardTrain* unknown = nullptr;
+    const auto trainyard = [&](auto raise) {
+        return [&, raise](Quarrowe::Common::EventAggregator& bus) {
+            for (Trainyard::TrainyardTrain* train : {static_cast<Trainyard::TrainyardTrain*>(nullptr), unknown, worn})
+                raise(bus, train);
+        };
+    };
     const std::vector<KindCase> cases = {
         {"BuildingUpgradeClaimed", "warehouse", "", "",
          [](auto& bus) {
@@ -155,13 +166,23 @@ TEST_F(TutorialTrainTriggersTest, EveryKindFiresOnWhatItsParametersName) {
          },
          1},
         {"TrainInMaintenance", "", "", "", [](auto& bus) { bus.Trigger(Trains::MaintenanceTrainCardShownEvent{}); }, 1},
-        // Without a trainyard train there is no definition id to match.
+        // A trainyard train matches by its locomotive as the model knows it; an unknown one never.
         {"TrainArrivedAtUnloadPoint", "loco_steam_1", "", "",
-         [](auto& bus) { bus.Trigger(Trainyard::TrainyardCargoTrainEvents::TrainArrivedAtUnloadPointEvent{}); }, 0},
+         trainyard([](auto& bus, Trainyard::TrainyardTrain* train) {
+             bus.Trigger(Trainyard::TrainyardCargoTrainEvents::TrainArrivedAtUnloadPointEvent{train, nullptr});
+         }),
+         1},
         {"TrainSpawnedAtStation", "loco_steam_1", "", "",
-         [](auto& bus) { bus.Trigger(Trainyard::TrainyardCargoTrainEvents::TrainSpawnedAtStationEvent{}); }, 0},
-        {"TrainUnloadStarted", "", "", "", [](auto& bus) { bus.Trigger(Trains::TrainUnloadStartedEvent{}); }, 0},
-        {"TrainUnloadCompleted", "", "", "", [](auto& bus) { bus.Trigger(Trains::TrainUnloadCompletedEvent{}); }, 0},
+         trainyard([](auto& bus, Trainyard::TrainyardTrain* train) {
+             bus.Trigger(Trainyard::TrainyardCargoTrainEvents::TrainSpawnedAtStationEvent{train, {}});
+         }),
+         1},
+        {"TrainUnloadStarted", "", "", "",
+         trainyard([](auto& bus, Trainyard::TrainyardTrain* train) { bus.Trigger(Trains::TrainUnloadStartedEvent{train}); }),
+         1},
+        {"TrainUnloadCompleted", "", "", "current_train_durability == 3",
+         trainyard([](auto& bus, Trainyard::TrainyardTrain* train) { bus.Trigger(Trains::TrainUnloadCompletedEvent{train}); }),
+         1},
         {"WagonBought", "", "", "",
          [](auto& bus) {
              using Offers = Game::Model::RegularContentOffer::RegularContentOfferEvents;
@@ -177,6 +198,16 @@ TEST_F(TutorialTrainTriggersTest, EveryKindFiresOnWhatItsParametersName) {
                         c.T2, c.Condition});
     }
     Boot(rows, {Locomotives()});
+    const auto makeTrain = [](const char* reference) {
+        auto* train = Engine::SceneObject::Create(reference)->AddComponent<Trainyard::TrainyardTrain>();
+        Game::Model::Locomotive::LocomotiveData locomotive;
+        locomotive.DefinitionId = Ids::LocomotiveId("loco_steam_1");
+        locomotive.Reference = Ids::LocomotiveReferenceId(reference);
+        train->SetLocomotiveDataInDepot(locomotive);
+        return train;
+    };
+    worn = makeTrain("loco_low");
+    unknown = makeTrain("loco_gone");
     Ticks(3);
     ASSERT_EQ(Manager().ActionCount(), cases.size()) << "every kind is made and registered";
     Quarrowe::Common::EventAggregator& bus = *presentation->EventAggregator();
