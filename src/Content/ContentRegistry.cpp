@@ -28,6 +28,7 @@
 #include "Content/Templates/FactoryBuildings.h"
 #include "Content/Templates/VisualUpgradeElements.h"
 #include "Content/Templates/RenderContainers.h"
+#include "Content/Templates/TutorialTemplates.h"
 #include "Content/Scenes/SceneAtmosphere.h"
 #include "Engine/Application.h"
 #include "Engine/SceneManager.h"
@@ -78,6 +79,7 @@ void RegisterAll() {
     Templates::RegisterHudMarkerTemplates();
     Templates::RegisterDebugTemplates();
     Templates::RegisterRenderContainers();
+    Templates::RegisterTutorialTemplates();
     Scenes::RegisterSceneAtmosphere();
     Engine::SceneManager::RegisterScene(AppScenePath, &Scenes::BuildAppScene);
     Engine::SceneManager::RegisterScene(DebugScenePath, &Scenes::BuildDebugScene);

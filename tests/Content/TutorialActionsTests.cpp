@@ -1,6 +1,7 @@
 // Tutorial steps added to the booted client's running tutorial: each fires from its custom trigger
 // and acts on the game around it (the video popup, the popup stack, the HUD's and crates' flags,
 // the world camera).
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,19 @@
 #include "Scripts/Game/Presentation/Tutorial/TutorialManager.h"
 #include "Scripts/Game/Presentation/Tutorial/UI/TutorialElement.h"
 #include "Scripts/Game/Presentation/UI/Popups/Video/VideoPopupBehaviour.h"
+#include "Engine/Resources.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/SkeletonGraphic.h"
+#include "Engine/UI/UIRect.h"
+#include "Scripts/Game/Presentation/Tutorial/TutorialBehaviour.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/FocusOverlay.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/InteractionBlocker.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/TutorialArrow.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/TutorialHand.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/TutorialMaskBehaviour.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/UITalkingCharacter3DRework.h"
+#include "System/TrackedObject.h"
 
 namespace Content {
 namespace {
@@ -68,7 +82,8 @@ protected:
         row.t1 = "go_" + id;
         row.TriggerCount = -1;
         row.Action = action;
-        std::string* p[] = {&row.p1, &row.p2, &row.p3, &row.p4, &row.p5, &row.p6, &row.p7, &row.p8};
+        std::string* p[] = {&row.p1,  &row.p2,  &row.p3,  &row.p4,  &row.p5,  &row.p6,  &row.p7,  &row.p8,
+                            &row.p9, &row.p10, &row.p11, &row.p12, &row.p13, &row.p14, &row.p15};
         for (std::size_t i = 0; i < cells.size() && i < std::size(p); ++i) *p[i] = cells[i];
         manager->AddTutorialAction(row);
         manager->EnableGroup("test");
@@ -226,6 +241,118 @@ TEST_F(TutorialActionsTest, SpawnTrainDrivesAFakeLoadedTrainFromTheOfferStartToT
         ASSERT_TRUE(DriveUntil([&] { return !spawned.empty(); })) << "the train never spawned";
         EXPECT_EQ(spawned, std::vector<std::string>{"tutorial_train_" + id});
     }
+}
+
+
+// Every custom trigger the tutorial channel carries.
+struct CustomTriggers : System::TrackedObject {
+    using Handler = decltype(Tutorial::TutorialEvents::TutorialCustomTriggerEvent)::Handler;
+    std::vector<std::string> seen;
+    CustomTriggers() { Tutorial::TutorialEvents::TutorialCustomTriggerEvent += Handler::Bind<&CustomTriggers::On>(this); }
+    ~CustomTriggers() override {
+        Tutorial::TutorialEvents::TutorialCustomTriggerEvent -= Handler::Bind<&CustomTriggers::On>(this);
+    }
+    void On(const std::string& name, const std::optional<std::string>&) { seen.push_back("custom:" + name); }
+    long Count(const std::string& entry) const { return std::count(seen.begin(), seen.end(), entry); }
+};
+
+// The tutorial's aids of the shipped game scene: a step's hand on a UI element and the talking
+// character of one side, the focus overlay, the interaction blocker, and the arrows loaded from
+// the shipped resources.
+class TutorialAidsTest : public TutorialActionsTest {
+protected:
+    void SetUp() override {
+        TutorialActionsTest::SetUp();
+        if (HasFatalFailure()) return;
+        Engine::SceneObject* canvas = Engine::SceneObject::Find("UIScreens");
+        ASSERT_NE(canvas, nullptr);
+        target = Engine::UIRect::Create("TutorialTarget", Engine::Ref<Engine::Transform>(canvas->Transform()));
+        target->SetSizeDelta(Engine::Vector2(200.0F, 80.0F));
+        target->SetAnchoredPosition(Engine::Vector2(300.0F, -100.0F));
+        target->SceneObject()->AddComponent<Engine::Image>();
+        target->SceneObject()->AddComponent<Engine::Button>();
+        target->SceneObject()->AddComponent<Tutorial::TutorialElement>();
+        for (int i = 0; i < 3; ++i) Tick();
+    }
+    template <class T>
+    static T* Shipped(const char* objectName) {
+        Engine::SceneObject* object = Engine::SceneObject::Find(objectName);
+        return object != nullptr ? object->GetComponent<T>() : nullptr;
+    }
+    Engine::UIRect* target = nullptr;
+};
+
+TEST_F(TutorialAidsTest, AHandStepAndATalkingCharacterStepRunOnTheShippedScene) {
+    CustomTriggers channel;
+    AddStep("hand", "TutorialHand", {"TutorialTarget", "false", "1", "0", "0", "0", "false", "false"});
+    AddStep("hide_hand", "HideHand", {});
+    AddStep("talk", "TalkingCharacter2",
+            {"conductor", "GUI301", "default", "Left", "top", "center", "0", "true", "special", "talk_done", "false"});
+
+    Fire("hand");
+    auto* behaviour = Shipped<Tutorial::TutorialBehaviour>("TutorialBehaviour");
+    ASSERT_NE(behaviour, nullptr);
+    ASSERT_TRUE(behaviour->HandParent);
+    Tutorial::TutorialHand* hand = behaviour->HandParent->GetComponentInChildren<Tutorial::TutorialHand>();
+    ASSERT_NE(hand, nullptr) << "the hand is taken from the pool under the hand parent";
+    ASSERT_TRUE(DriveUntil([&] { return hand->IsVisible(); }));
+    EXPECT_EQ(hand->MainHolder->Position(), target->Position()) << "the hand follows its element";
+    EXPECT_EQ(hand->HandSkeleton->CurrentAnimation(), "Tap");
+    Fire("hide_hand");
+    EXPECT_NE(hand->Transform()->Parent(), behaviour->HandParent.Get()) << "hidden, the hand goes back to the pool";
+
+    auto* left = Shipped<Tutorial::UITalkingCharacter3DRework>("TalkingCharacterLeft");
+    auto* right = Shipped<Tutorial::UITalkingCharacter3DRework>("TalkingCharacterRight");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    Fire("talk");
+    EXPECT_TRUE(left->SpeechHolder->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(right->SpeechHolder->SceneObject()->ActiveSelf()) << "only the left side answers a left line";
+    EXPECT_EQ(left->CharacterKey(), "char_conductor");
+    EXPECT_TRUE(manager->IsCharacterTalking());
+    // The first tap shows the whole line, the second closes the bubble and reports the step's trigger.
+    left->ContinueButton->OnClick().Invoke();
+    EXPECT_FALSE(left->IsTyping());
+    left->ContinueButton->OnClick().Invoke();
+    EXPECT_FALSE(left->SpeechHolder->SceneObject()->ActiveSelf());
+    EXPECT_EQ(channel.Count("custom:talk_done"), 1);
+    EXPECT_FALSE(manager->IsCharacterTalking());
+}
+
+TEST_F(TutorialAidsTest, TheShippedOverlayBlockerAndArrowsAnswerTheirSteps) {
+    AddStep("focus", "ShowFocusOverlay", {"TutorialTarget", "0.5", "1", ""});
+    AddStep("unfocus", "HideFocusOverlay", {"0.3", ""});
+    AddStep("lock", "LockInteraction", {"2"});
+    AddStep("arrow", "ShowArrow", {"TutorialTarget", "0", "0", "40", "PermanentArrow", "TutorialArrow", "0"});
+    AddStep("hint", "DragDrop", {"TutorialTarget", "TutorialTarget", "1", "0", "0", "0", "0", "100"});
+
+    auto* overlay = Shipped<Tutorial::FocusOverlay>("FocusOverlay");
+    ASSERT_NE(overlay, nullptr);
+    Engine::SceneObject* mask = overlay->TutorialMask->SceneObject();
+    EXPECT_FALSE(mask->ActiveSelf());
+    Fire("focus");
+    EXPECT_TRUE(mask->ActiveSelf());
+    Fire("unfocus");
+    EXPECT_TRUE(PlayUntil([&] { return !mask->ActiveSelf(); }, 40, 0.05)) << "the fade ends with the mask hidden";
+
+    auto* behaviour = Shipped<Tutorial::TutorialBehaviour>("TutorialBehaviour");
+    ASSERT_NE(behaviour, nullptr);
+    auto* blockerComponent = behaviour->TutorialCanvas->GetComponentInChildren<Tutorial::InteractionBlocker>(true);
+    ASSERT_NE(blockerComponent, nullptr);
+    Engine::SceneObject* blocker = blockerComponent->SceneObject();
+    Fire("lock");
+    EXPECT_TRUE(blocker->ActiveSelf());
+    EXPECT_TRUE(PlayUntil([&] { return !blocker->ActiveSelf(); }, 60, 0.05)) << "a timed lock lets go by itself";
+
+    ASSERT_NE(Engine::Resources::Load<Tutorial::TutorialArrow>("TutorialArrow"), nullptr);
+    ASSERT_NE(Engine::Resources::Load<Tutorial::TutorialArrow>("HintHand"), nullptr);
+    Fire("arrow");
+    EXPECT_TRUE(PlayUntil([&] { return manager->VisualElements().Get("TutorialTarget_Arrow") != nullptr; }, 20, 0.05))
+        << "the arrow registers under the target's name";
+    Fire("hint");
+    // The hint stands under the common parent of its two ends, beside the target's own arrow.
+    EXPECT_TRUE(PlayUntil([&] { return target->Parent()->GetComponentsInChildren<Tutorial::TutorialArrow>().size() >= 2; },
+                          20, 0.05));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "Content/Templates/RenderContainers.h"
 #include "Content/Templates/RegionTrain.h"
 #include "Content/Templates/TrainyardTrains.h"
+#include "Content/Templates/TutorialTemplates.h"
 #include "Content/Templates/FactoryBuildings.h"
 #include "Content/Templates/VisualUpgradeElements.h"
 #include "Engine/Material.h"
@@ -243,7 +244,7 @@ void BuildGameScene(Engine::Scene) {
     AddMarkerManagerBehaviour();
     Add<Game::Presentation::PreferencesManagerBehaviour>("PreferencesManagerBehaviour");
     AddAssetManagerBehaviour();
-    Add<Game::Presentation::Tutorial::TutorialBehaviour>("TutorialBehaviour");
+    Templates::AddTutorialBehaviour();
     Add<Managers::AutomaticGameReloaderManagerBehaviour>("AutomaticGameReloaderManagerBehaviour");
     Add<Managers::AutoPopupManagerBehaviour>("AutoPopupManagerBehaviour");
     Add<Managers::CameraManagerBehaviour>("CameraManagerBehaviour");

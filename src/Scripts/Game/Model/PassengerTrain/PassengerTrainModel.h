@@ -56,7 +56,7 @@ public:
         const Identifiers::PassengerTrainReferenceId& reference) const override;
 
     bool OwnsPassengerTrainId(const Identifiers::PassengerTrainId& passengerTrainId) const;
-    const std::vector<PassengerTrainData>& GetPassengerTrains() const { return Data().PassengerTrains; }
+    const std::vector<PassengerTrainData>& GetPassengerTrains() const override { return Data().PassengerTrains; }
     std::vector<PassengerTrainData> GetLocomotivesToDispatchAndIncludeEnRoute(
         const std::vector<::Definitions::TrainCondition>* trainConditions) const;
     std::vector<PassengerTrainData> GetPassengerTrainsInUse() const override;

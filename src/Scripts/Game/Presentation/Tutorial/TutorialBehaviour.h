@@ -23,14 +23,29 @@ namespace Definitions {
 class MaterialDefinition;
 }
 
+namespace Game::Model::Era {
+class IEraModel;
+}
+namespace Game::Model::EraPass {
+class IEraPassModel;
+}
+namespace Game::Model::Factory {
+class IFactoryModel;
+}
 namespace Game::Model::FuelStation {
 class IFuelStationModel;
 }
 namespace Game::Model::Locomotive {
 class ILocomotiveModel;
 }
+namespace Game::Model::PassengerTrain {
+class IPassengerTrainModel;
+}
 namespace Game::Model::Player {
 class IPlayerModel;
+}
+namespace Game::Model::Trainyard {
+class IUpgradableBuildingModel;
 }
 namespace Game::Model::Warehouse {
 class IWarehouseModel;
@@ -67,6 +82,7 @@ protected:
 private:
     void OnPopupOpened(const UI::Popup::OnPopupOpened& evt);
     void OnPopupClosed(const UI::Popup::OnPopupClosed& evt);
+    void OnTrainLeadingVehicleSet(const Train::TrainEvents::TrainLeadingVehicleSetEvent& evt);
     void OnTutorialTrainSpawned(const Train::TrainEvents::TutorialTrainSpawnedEvent& evt);
 
     TutorialManager* _tutorialManager = nullptr;
@@ -75,8 +91,20 @@ private:
     std::int32_t _conditionCacheFrame = -1;
     const Game::Model::FuelStation::IFuelStationModel* _fuelStationModel = nullptr;
     const Game::Model::Locomotive::ILocomotiveModel* _locomotiveModel = nullptr;
+    const Game::Model::PassengerTrain::IPassengerTrainModel* _passengerTrainModel = nullptr;
     const Game::Model::Player::IPlayerModel* _playerModel = nullptr;
     const Game::Model::Warehouse::IWarehouseModel* _warehouseModel = nullptr;
+    // The buildings' upgrade views, which read their levels the same way for every building.
+    const Game::Model::Trainyard::IUpgradableBuildingModel* _cargoCraneModel = nullptr;
+    const Game::Model::Trainyard::IUpgradableBuildingModel* _warehouseBuilding = nullptr;
+    const Game::Model::Trainyard::IUpgradableBuildingModel* _wagonDepotModel = nullptr;
+    const Game::Model::Trainyard::IUpgradableBuildingModel* _locomotiveDepotModel = nullptr;
+    const Game::Model::Trainyard::IUpgradableBuildingModel* _passengerStationModel = nullptr;
+    const Game::Model::Trainyard::IUpgradableBuildingModel* _fuelStationBuilding = nullptr;
+    const Game::Model::Trainyard::IUpgradableBuildingModel* _supplyDepotModel = nullptr;
+    const Game::Model::Factory::IFactoryModel* _factoryModel = nullptr;
+    const Game::Model::EraPass::IEraPassModel* _eraPassModel = nullptr;
+    const Game::Model::Era::IEraModel* _eraModel = nullptr;
     Managers::ForcedPopupManager* _forcedPopupManager = nullptr;
     bool _started = false;
 };

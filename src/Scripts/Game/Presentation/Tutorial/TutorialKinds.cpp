@@ -5,6 +5,7 @@
 #include "Scripts/Game/Presentation/Tutorial/Actions/TutorialActions.h"
 #include "Scripts/Game/Presentation/Tutorial/Actions/TutorialElementActions.h"
 #include "Scripts/Game/Presentation/Tutorial/Actions/TutorialGameActions.h"
+#include "Scripts/Game/Presentation/Tutorial/Triggers/TutorialTrainTriggers.h"
 #include "Scripts/Game/Presentation/Tutorial/Triggers/TutorialTriggers.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialFactory.h"
 
@@ -61,6 +62,29 @@ const std::vector<TutorialKind<TutorialTrigger>>& TutorialKinds<TutorialTrigger>
         KindOf<TutorialTrigger, TrainBoughtTutorialTrigger>(),
         KindOf<TutorialTrigger, FactoryProductionCompletedTutorialTrigger>(),
         KindOf<TutorialTrigger, FactoryProductionStartedTutorialTrigger>(),
+        KindOf<TutorialTrigger, VisualElementCreatedTutorialTrigger>(),
+        KindOf<TutorialTrigger, DisclaimerConfirmedTutorialTrigger>(),
+        KindOf<TutorialTrigger, PassengerJobsShownTutorialTrigger>(),
+        KindOf<TutorialTrigger, BuildingUpgradeClaimedTutorialTrigger>(),
+        KindOf<TutorialTrigger, BuildingUpgradeTimeCompletedTutorialTrigger>(),
+        KindOf<TutorialTrigger, JobClaimedTutorialTrigger>(),
+        KindOf<TutorialTrigger, JobDetailRegionOpenedTutorialTrigger>(),
+        KindOf<TutorialTrigger, JobDetailOpenedTutorialTrigger>(),
+        KindOf<TutorialTrigger, MapLoadedTutorialTrigger>(),
+        KindOf<TutorialTrigger, DurabilityBelowTutorialTrigger>(),
+        KindOf<TutorialTrigger, DurabilityConsumableUsedTutorialTrigger>(),
+        KindOf<TutorialTrigger, DepotLocomotiveDetailTutorialTrigger>(),
+        KindOf<TutorialTrigger, DispatchTrainLocomotiveSelectedTutorialTrigger>(),
+        KindOf<TutorialTrigger, LocomotiveCinematicClaimedTutorialTrigger>(),
+        KindOf<TutorialTrigger, LocomotiveUpgradedTutorialTrigger>(),
+        KindOf<TutorialTrigger, TrainInMaintenanceTutorialTrigger>(),
+        KindOf<TutorialTrigger, TrainArrivedAtUnloadPointTutorialTrigger>(),
+        KindOf<TutorialTrigger, TrainSpawnedAtStationTutorialTrigger>(),
+        KindOf<TutorialTrigger, TrainDisassembledTutorialTrigger>(),
+        KindOf<TutorialTrigger, TrainDispatchedTutorialTrigger>(),
+        KindOf<TutorialTrigger, TrainUnloadCompletedTutorialTrigger>(),
+        KindOf<TutorialTrigger, TrainUnloadStartedTutorialTrigger>(),
+        KindOf<TutorialTrigger, WagonBoughtTutorialTrigger>(),
     };
     // clang-format on
     return kinds;

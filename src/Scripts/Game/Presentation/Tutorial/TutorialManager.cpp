@@ -6,6 +6,7 @@
 #include "Scripts/Game/Model/Tutorial/Commands/TutorialGroupCommands.h"
 #include "Scripts/Game/Model/Tutorial/Definitions/TutorialDefinition.h"
 #include "Scripts/Game/Model/Tutorial/TutorialModel.h"
+#include "Scripts/Game/Presentation/GlobalConstants.h"
 #include "Scripts/Game/Presentation/Managers/ManagerBehaviourBase.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Tutorial/Actions/TutorialAction.h"
@@ -73,7 +74,7 @@ void TutorialManager::Register(Managers::ManagerBehaviourBase<>* behaviour) {
 void TutorialManager::GetFlags(const TutorialBehaviour* behaviour) {
     DebugLog = behaviour != nullptr && behaviour->DebugLog;
     const bool testDisabled = behaviour != nullptr && behaviour->TestDisableTutorial;
-    IsEnabled = !testDisabled && !DEBUG_TUTORIAL_DISABLED;
+    IsEnabled = !testDisabled && !GlobalConstants::DEBUG_TUTORIAL_DISABLED;
 }
 
 void TutorialManager::PrepareData() {

@@ -67,9 +67,6 @@ class TutorialManager final : public Managers::ManagerBase<TutorialBehaviour>,
 public:
     QUARROWE_TYPE_NAME(TutorialManager, "Game.Presentation.Tutorial.TutorialManager");
 
-    // The build-wide switch that turns the tutorial off.
-    static constexpr bool DEBUG_TUTORIAL_DISABLED = false;
-
     TutorialManager();
     ~TutorialManager() override;
 

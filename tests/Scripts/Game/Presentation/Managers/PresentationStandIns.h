@@ -591,6 +591,11 @@ struct RollingStock final : Game::Model::Locomotive::ILocomotiveModel,
         const override {
         return {};
     }
+    const std::vector<Game::Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData>& GetPassengerTrains()
+        const override {
+        return noPassengerTrains;
+    }
+    std::vector<Game::Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData> noPassengerTrains;
     std::shared_ptr<const Definitions::PassengerTrainStatDefinition> GetPassengerTrainStatDefinition(
         const Game::Model::Identifiers::EraId&, std::int32_t) const override {
         return nullptr;

@@ -81,6 +81,10 @@ struct PassengerTrains final : Game::Model::PassengerTrain::IPassengerTrainModel
     }
     // The owned trains on a job, as a test lists them.
     std::vector<Game::Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData> inUse;
+    const std::vector<Game::Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData>& GetPassengerTrains()
+        const override {
+        return inUse;
+    }
     std::vector<Game::Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData> GetPassengerTrainsInUse()
         const override {
         return inUse;

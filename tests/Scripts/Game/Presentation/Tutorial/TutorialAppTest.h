@@ -45,6 +45,8 @@ struct StepRow {
     std::string Action;
     std::vector<std::string> P;
     int Count = -1;
+    std::string T2;
+    std::string Condition;
 };
 
 struct RecordingFloatingTexts final : INotificationManager {
@@ -100,15 +102,16 @@ protected:
         EngineTest::TearDown();
     }
 
-    // Every row in group "g1", which a new player gets enabled; then the behaviour starts.
-    void Boot(const std::vector<StepRow>& rows) {
+    // Every row in group "g1", which a new player gets enabled; then the behaviour starts. Further
+    // blocks of the player's data ({"Type": ..., "Data": ...} each) come after the tutorial's.
+    void Boot(const std::vector<StepRow>& rows, const std::vector<std::string>& dataBlocks = {}) {
         const std::filesystem::path copy = DataFolder() / "tutorial.sqlite";
         std::filesystem::copy_file(CORVALE_FIXTURE_DEFINITIONS, copy, std::filesystem::copy_options::overwrite_existing);
         {
             SQLite::Database db(copy.string(), SQLite::OPEN_READWRITE);
             db.exec("DELETE FROM tutorial");
-            std::string columns = "id, \"group\", trigger, t1, trigger_count, action";
-            std::string values = "?, ?, ?, ?, ?, ?";
+            std::string columns = "id, \"group\", trigger, t1, trigger_count, action, t2, condition";
+            std::string values = "?, ?, ?, ?, ?, ?, ?, ?";
             for (int i = 1; i <= 15; ++i) {
                 columns += ", p" + std::to_string(i);
                 values += ", ?";
@@ -122,17 +125,21 @@ protected:
                 insert.bind(4, row.T1);
                 insert.bind(5, row.Count);
                 insert.bind(6, row.Action);
+                insert.bind(7, row.T2);
+                insert.bind(8, row.Condition);
                 for (int i = 0; i < 15; ++i) {
-                    insert.bind(7 + i, i < static_cast<int>(row.P.size()) ? row.P[static_cast<std::size_t>(i)]
+                    insert.bind(9 + i, i < static_cast<int>(row.P.size()) ? row.P[static_cast<std::size_t>(i)]
                                                                           : std::string());
                 }
                 insert.exec();
             }
+            for (const std::string& statement : extraDefinitions) db.exec(statement);
         }
         model->LoadDefinitions("7", copy.string());
         Game::Model::InitialData data(Game::Model::GameModels());
-        data.ParseData(Quarrowe::Common::Backend::Json::parse(
-                           R"({"Success": true, "Data": [{"Type": "tutorial", "Data": {"EnabledGroups": [], "IsAlreadyUsed": false}}]})")
+        std::string blocks = R"({"Type": "tutorial", "Data": {"EnabledGroups": [], "IsAlreadyUsed": false}})";
+        for (const std::string& block : dataBlocks) blocks += ", " + block;
+        data.ParseData(Quarrowe::Common::Backend::Json::parse(R"({"Success": true, "Data": [)" + blocks + "]}")
                            .get<Quarrowe::Common::Backend::InitialDataResponse>());
         ASSERT_TRUE(model->LoadData(data));
         model->EventAggregator()->TriggerAsync(Game::Model::GameModelContext::OnInitialized{model});
@@ -152,6 +159,8 @@ protected:
     static void Fire(const std::string& name) { TutorialEvents::TutorialCustomTriggerEvent(name, std::nullopt); }
     TutorialManager& Manager() { return *presentation->TutorialManager(); }
 
+    // Statements run on the copy of the definitions after the rows are written.
+    std::vector<std::string> extraDefinitions;
     Engine::ConsoleCapture quiet;
     TestSupport::LogCapture log;
     std::shared_ptr<Quarrowe::Common::Popups::RecordingPopupManager> popups =

@@ -3,9 +3,11 @@
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.Popups/IPopupManager.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
+#include "Scripts/Definitions/JobDefinition.h"
 #include "Scripts/Definitions/UnlockableContentDefinitions.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialEvents.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/TutorialElement.h"
 #include "System/String.h"
 
 namespace Game::Presentation::Tutorial {
@@ -107,6 +109,16 @@ void PlayerLevelUpTutorialTrigger::OnPlayerLevelUp(std::int32_t level) {
 }
 
 void TaskFinishedTutorialTrigger::Register() { _taskId = GetNextString(); }
+
+void VisualElementCreatedTutorialTrigger::Register() {
+    _id = GetNextString();
+    ListenChannel<&VisualElementCreatedTutorialTrigger::OnVisualElementCreated>(
+        TutorialEvents::VisualElementCreatedEvent);
+}
+
+void VisualElementCreatedTutorialTrigger::OnVisualElementCreated(const VisualElementCreatedEvent& evt) {
+    if (evt.TutorialElement != nullptr && MatchesRequired(_id, evt.TutorialElement->TutorialID)) Trigger();
+}
 
 void VisualElementRenamedTutorialTrigger::Register() {
     _newName = GetNextString();
@@ -392,6 +404,85 @@ void FactoryProductionStartedTutorialTrigger::On0(const Game::Model::Factory::Fa
     if (MatchesRequired(_factoryId, IdText(evt.FactoryId)) && MatchesRequired(_materialId, IdText(evt.MaterialId))) {
         Trigger();
     }
+}
+
+void DisclaimerConfirmedTutorialTrigger::Register() { Listen<&DisclaimerConfirmedTutorialTrigger::On0>(); }
+
+void DisclaimerConfirmedTutorialTrigger::On0(const Game::Presentation::UI::Popups::OnDisclaimerConfirmedEvent&) {
+    Trigger();
+}
+
+void PassengerJobsShownTutorialTrigger::Register() { Listen<&PassengerJobsShownTutorialTrigger::On0>(); }
+
+void PassengerJobsShownTutorialTrigger::On0(const Game::Presentation::Job::JobEvents::PassengerJobsShown&) { Trigger(); }
+
+void BuildingUpgradeClaimedTutorialTrigger::Register() {
+    _id = GetNextString();
+    Listen<&BuildingUpgradeClaimedTutorialTrigger::On0>();
+    Listen<&BuildingUpgradeClaimedTutorialTrigger::On1>();
+}
+
+void BuildingUpgradeClaimedTutorialTrigger::On0(
+    const Game::Presentation::Trainyard::Buildings::BuildingEvents::BuildingUpgradeClaimedEvent& evt) {
+    if (MatchesOptional(_id, IdText(evt.BuildingId))) Trigger();
+}
+
+void BuildingUpgradeClaimedTutorialTrigger::On1(
+    const Game::Presentation::Trainyard::Buildings::FactoryEvents::FactoryUpgradeClaimedEvent& evt) {
+    if (MatchesOptional(_id, IdText(evt.FactoryId))) Trigger();
+}
+
+void BuildingUpgradeTimeCompletedTutorialTrigger::Register() {
+    _id = GetNextString();
+    Listen<&BuildingUpgradeTimeCompletedTutorialTrigger::On0>();
+}
+
+void BuildingUpgradeTimeCompletedTutorialTrigger::On0(
+    const Game::Presentation::Trainyard::Buildings::BuildingEvents::BuildingUpgradeTimeCompletedEvent& evt) {
+    if (MatchesOptional(_id, IdText(evt.BuildingId))) Trigger();
+}
+
+void JobClaimedTutorialTrigger::Register() {
+    _jobId = GetNextString();
+    Listen<&JobClaimedTutorialTrigger::On0>();
+}
+
+void JobClaimedTutorialTrigger::On0(const Game::Presentation::Region::RegionEvents::JobClaimedEvent& evt) {
+    if (MatchesOptional(_jobId, IdText(evt.JobId))) Trigger();
+}
+
+void JobDetailRegionOpenedTutorialTrigger::Register() {
+    _jobId = GetNextString();
+    Listen<&JobDetailRegionOpenedTutorialTrigger::On0>();
+}
+
+void JobDetailRegionOpenedTutorialTrigger::On0(const Game::Presentation::Region::RegionEvents::RegionJobShownEvent& evt) {
+    if (MatchesOptional(_jobId, IdText(evt.JobId))) Trigger();
+}
+
+void JobDetailOpenedTutorialTrigger::Register() {
+    _jobId = GetNextString();
+    Listen<&JobDetailOpenedTutorialTrigger::On0>();
+    Listen<&JobDetailOpenedTutorialTrigger::On1>();
+}
+
+void JobDetailOpenedTutorialTrigger::On0(
+    const Game::Presentation::TrainBuilder::TrainBuilderEvents::OnJobSelectedEvent& evt) {
+    if (MatchesOptional(_jobId, evt.JobDefinition != nullptr ? evt.JobDefinition->IdRaw : std::string())) Trigger();
+}
+
+void JobDetailOpenedTutorialTrigger::On1(
+    const Game::Presentation::TrainBuilder::PassengerTrainBuilderEvents::OnJobSelectedEvent& evt) {
+    if (MatchesOptional(_jobId, IdText(evt.JobId))) Trigger();
+}
+
+void MapLoadedTutorialTrigger::Register() {
+    _eraId = GetNextString();
+    Listen<&MapLoadedTutorialTrigger::On0>();
+}
+
+void MapLoadedTutorialTrigger::On0(const Game::Presentation::UI::Popups::MapPopupEvents::MapOpened& evt) {
+    if (MatchesOptional(_eraId, IdText(evt.EraId))) Trigger();
 }
 
 } // namespace Game::Presentation::Tutorial

@@ -19,7 +19,14 @@
 #include "Scripts/Game/Presentation/Events/AutomationEvents.h"
 #include "Scripts/Game/Presentation/Managers/ScreenEnum.h"
 #include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
+#include "Scripts/Game/Presentation/Job/JobEvents.h"
+#include "Scripts/Game/Presentation/Region/RegionEvents.h"
+#include "Scripts/Game/Presentation/TrainBuilder/PassengerTrainBuilderEvents.h"
+#include "Scripts/Game/Presentation/TrainBuilder/TrainBuilderEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingEvents.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/FactoryEvents.h"
+#include "Scripts/Game/Presentation/UI/Popups/Disclaimer/DisclaimerPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapPopupBehaviour.h"
 #include "Scripts/Game/Presentation/Tutorial/Triggers/TutorialTrigger.h"
 
 namespace Game::Presentation::Tutorial {
@@ -142,6 +149,18 @@ protected:
 
 private:
     std::optional<std::string> _taskId;
+};
+
+// Fires when an element registers under the name (its tutorial id).
+class VisualElementCreatedTutorialTrigger final : public TutorialTrigger {
+    CORVALE_TUTORIAL_KIND(VisualElementCreatedTutorialTrigger)
+
+protected:
+    void Register() override;
+
+private:
+    void OnVisualElementCreated(const VisualElementCreatedEvent& evt);
+    std::optional<std::string> _id;
 };
 
 class VisualElementRenamedTutorialTrigger final : public TutorialTrigger {
@@ -436,6 +455,95 @@ private:
     void On0(const Game::Model::Factory::FactoryModelEvents::FactoryProductionStartedEvent& evt);
     std::optional<std::string> _factoryId;
     std::optional<std::string> _materialId;
+};
+
+class DisclaimerConfirmedTutorialTrigger final : public TutorialTrigger {
+    CORVALE_TUTORIAL_KIND(DisclaimerConfirmedTutorialTrigger)
+
+protected:
+    void Register() override;
+
+private:
+    void On0(const Game::Presentation::UI::Popups::OnDisclaimerConfirmedEvent& evt);
+};
+
+class PassengerJobsShownTutorialTrigger final : public TutorialTrigger {
+    CORVALE_TUTORIAL_KIND(PassengerJobsShownTutorialTrigger)
+
+protected:
+    void Register() override;
+
+private:
+    void On0(const Game::Presentation::Job::JobEvents::PassengerJobsShown& evt);
+};
+
+class BuildingUpgradeClaimedTutorialTrigger final : public TutorialTrigger {
+    CORVALE_TUTORIAL_KIND(BuildingUpgradeClaimedTutorialTrigger)
+
+protected:
+    void Register() override;
+
+private:
+    void On0(const Game::Presentation::Trainyard::Buildings::BuildingEvents::BuildingUpgradeClaimedEvent& evt);
+    void On1(const Game::Presentation::Trainyard::Buildings::FactoryEvents::FactoryUpgradeClaimedEvent& evt);
+    std::optional<std::string> _id;
+};
+
+class BuildingUpgradeTimeCompletedTutorialTrigger final : public TutorialTrigger {
+    CORVALE_TUTORIAL_KIND(BuildingUpgradeTimeCompletedTutorialTrigger)
+
+protected:
+    void Register() override;
+
+private:
+    void On0(const Game::Presentation::Trainyard::Buildings::BuildingEvents::BuildingUpgradeTimeCompletedEvent& evt);
+    std::optional<std::string> _id;
+};
+
+class JobClaimedTutorialTrigger final : public TutorialTrigger {
+    CORVALE_TUTORIAL_KIND(JobClaimedTutorialTrigger)
+
+protected:
+    void Register() override;
+
+private:
+    void On0(const Game::Presentation::Region::RegionEvents::JobClaimedEvent& evt);
+    std::optional<std::string> _jobId;
+};
+
+class JobDetailRegionOpenedTutorialTrigger final : public TutorialTrigger {
+    CORVALE_TUTORIAL_KIND(JobDetailRegionOpenedTutorialTrigger)
+
+protected:
+    void Register() override;
+
+private:
+    void On0(const Game::Presentation::Region::RegionEvents::RegionJobShownEvent& evt);
+    std::optional<std::string> _jobId;
+};
+
+// A job chosen on the cargo (its definition's id) or the passenger dispatch screen.
+class JobDetailOpenedTutorialTrigger final : public TutorialTrigger {
+    CORVALE_TUTORIAL_KIND(JobDetailOpenedTutorialTrigger)
+
+protected:
+    void Register() override;
+
+private:
+    void On0(const Game::Presentation::TrainBuilder::TrainBuilderEvents::OnJobSelectedEvent& evt);
+    void On1(const Game::Presentation::TrainBuilder::PassengerTrainBuilderEvents::OnJobSelectedEvent& evt);
+    std::optional<std::string> _jobId;
+};
+
+class MapLoadedTutorialTrigger final : public TutorialTrigger {
+    CORVALE_TUTORIAL_KIND(MapLoadedTutorialTrigger)
+
+protected:
+    void Register() override;
+
+private:
+    void On0(const Game::Presentation::UI::Popups::MapPopupEvents::MapOpened& evt);
+    std::optional<std::string> _eraId;
 };
 
 } // namespace Game::Presentation::Tutorial

@@ -1,6 +1,8 @@
 #include "Scripts/Game/Presentation/Tutorial/UI/UITalkingCharacter3DRework.h"
 
 #include "Engine/Animator.h"
+#include "Engine/Random.h"
+#include "Scripts/Game/Presentation/Rendering/CharacterIdleAnimations.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -15,6 +17,7 @@
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Presentation/Managers/RenderTexture/RenderTextureManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/PresentationContextNonComponent.h"
 #include "Scripts/Game/Presentation/Rendering/CharacterRenderContainer.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialEvents.h"
 #include "Scripts/Game/Presentation/Tutorial/Utils/DelayedCall.h"
@@ -36,6 +39,16 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
 }
 
 } // namespace
+
+std::pair<std::string, std::string> FirstCharacter() {
+    PresentationContext* context = PresentationContextNonComponent::Context();
+    auto* definitions =
+        context != nullptr && context->GameModel() != nullptr ? context->GameModel()->Definitions() : nullptr;
+    if (definitions == nullptr) return {};
+    const auto rows = definitions->Get<::Definitions::CharacterDefinition>();
+    if (rows == nullptr || rows->empty() || rows->front() == nullptr) return {};
+    return {rows->front()->Key(), rows->front()->AssetName};
+}
 
 UITalkingCharacter3DRework::UITalkingCharacter3DRework(const UITalkingCharacter3DRework& other)
     : Engine::Cloneable<UITalkingCharacter3DRework, Quarrowe::Common::NuvoEngineBehavior<PresentationContext>>(other),
@@ -193,9 +206,15 @@ void UITalkingCharacter3DRework::ShowCharacter(const ::Definitions::CharacterDef
 void UITalkingCharacter3DRework::OnCharacterAnimator(Engine::Animator* animator) {
     _characterAnimator = Engine::Ref<Engine::Animator>(animator);
     PlayAnimation();
-    // Idle variations come from override controllers with "Idle<n>" clips, which the engine's
-    // animator does not have: no idle update is scheduled.
     _totalCharacterIdleAnimations = 0;
+    if (animator == nullptr) return;
+    const std::optional<int> idleCount = Rendering::CharacterIdleAnimations::Count(*animator);
+    // Only an override controller brings idle variations.
+    if (!idleCount) return;
+    _totalCharacterIdleAnimations = *idleCount;
+    Unschedule(Callback<&UITalkingCharacter3DRework::UpdateIdle>());
+    Schedule(Callback<&UITalkingCharacter3DRework::UpdateIdle>(), 0.0, IdlePeriodSeconds);
+    _idleScheduled = true;
 }
 
 void UITalkingCharacter3DRework::PlayAnimation() {
@@ -207,7 +226,7 @@ void UITalkingCharacter3DRework::PlayAnimation() {
 void UITalkingCharacter3DRework::UpdateIdle() {
     Engine::Animator* animator = _characterAnimator.Get();
     if (animator == nullptr || _totalCharacterIdleAnimations <= 0) return;
-    animator->SetInteger(IdleParameter, 0);
+    animator->SetInteger(IdleParameter, Engine::Random::Range(0, _totalCharacterIdleAnimations + 1));
 }
 
 void UITalkingCharacter3DRework::ReleaseCharacter() {
@@ -218,10 +237,11 @@ void UITalkingCharacter3DRework::ReleaseCharacter() {
     }
     _isRenderingCharacter = false;
     _characterKey.clear();
-    if (_idleUpdate) {
-        _idleUpdate->Dispose();
-        _idleUpdate.reset();
+    if (_idleScheduled) {
+        _idleScheduled = false;
+        Unschedule(Callback<&UITalkingCharacter3DRework::UpdateIdle>());
     }
+    _totalCharacterIdleAnimations = 0;
     _characterAnimator = Engine::Ref<Engine::Animator>();
 }
 
@@ -231,6 +251,15 @@ void UITalkingCharacter3DRework::OnContinue() {
         return;
     }
     Close();
+}
+
+void UITalkingCharacter3DRework::Test() {
+    TalkingCharacterEvent2 sample;
+    sample.CharacterId = FirstCharacter().first;
+    sample.TextLocaKey = TapToContinueLocaKey;
+    sample.IsLeftSide = IsLeftSide;
+    sample.BlocksActions = true;
+    OnTalkingCharacterEvent(sample);
 }
 
 void UITalkingCharacter3DRework::OnHideText() { Close(); }

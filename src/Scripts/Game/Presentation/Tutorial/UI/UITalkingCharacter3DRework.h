@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Math/Vector2.h"
@@ -35,6 +36,10 @@ class PresentationContext;
 }
 
 namespace Game::Presentation::Tutorial {
+
+// The id and asset name of the first row of the characters table (empty without one), for the
+// developer commands' sample lines.
+std::pair<std::string, std::string> FirstCharacter();
 
 struct UITalkingCharacterYPositionState {
     std::string StateName;
@@ -79,6 +84,8 @@ public:
     // The continue button's handler (wired in the editor).
     void OnContinue();
     void Hide();
+    // A developer command: a sample line of the first character, on its own side.
+    void Test();
 
     bool IsTyping() const noexcept { return _textTween.IsActive(); }
     const std::string& CharacterKey() const noexcept { return _characterKey; }
@@ -110,7 +117,7 @@ private:
     std::int32_t _totalCharacterIdleAnimations = 0;
     std::string _characterAnimationToPlay;
     Engine::Ref<Engine::Animator> _characterAnimator;
-    AnnonymousDisposablePtr _idleUpdate;
+    bool _idleScheduled = false;
     bool _subscribed = false;
 };
 

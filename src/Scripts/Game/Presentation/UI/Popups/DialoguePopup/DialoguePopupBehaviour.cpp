@@ -8,6 +8,7 @@
 
 #include "Engine/Instantiate.h"
 #include "Engine/Random.h"
+#include "Scripts/Game/Presentation/Rendering/CharacterIdleAnimations.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Presentation/Managers/CinematicEvents.h"
 #include "Scripts/Game/Presentation/Managers/RenderTexture/RenderTextureManager.h"
@@ -21,22 +22,10 @@ namespace {
 constexpr const char* ShiftConversation = "OnShiftConversation";
 constexpr const char* ShiftConversationComplete = "OnShiftConversationComplete";
 constexpr const char* ShowFinalState = "OnShowFinalState";
-constexpr std::string_view IdleClipPrefix = "Idle";
 
 int IdleParameterId() {
     static const int id = Engine::Animator::StringToHash(DialoguePopupBehaviour::IdleParameter);
     return id;
-}
-
-// The number after "Idle" in an idle clip's name; none for a name that does not go on with a
-// whole number.
-std::optional<int> IdleNumber(const std::string& clipName) {
-    if (!clipName.starts_with(IdleClipPrefix)) return std::nullopt;
-    const std::string_view digits = std::string_view(clipName).substr(IdleClipPrefix.size());
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return value;
 }
 
 } // namespace
@@ -220,18 +209,11 @@ void DialoguePopupBehaviour::InitCharacterAnimations(bool isLeft, Engine::Animat
     side.Animator = animator;
     if (animator == nullptr) return;
     side.TotalIdleAnimations = 0;
-    const Engine::RuntimeAnimatorControllerPtr controller = Engine::AnimatorControllerSlot::Of(*animator);
-    // Exactly an override controller: a type derived from it brings no idle variations.
-    if (controller == nullptr || typeid(*controller) != typeid(Engine::AnimatorOverrideController)) return;
-    side.AnimatorOverride = std::static_pointer_cast<Engine::AnimatorOverrideController>(controller);
-    std::vector<Engine::AnimatorOverrideController::ClipPair> overrides;
-    side.AnimatorOverride->GetOverrides(overrides);
-    for (const auto& [baseClip, overrideClip] : overrides) {
-        if (baseClip == nullptr || overrideClip == nullptr) continue;
-        if (const std::optional<int> number = IdleNumber(baseClip->Name())) {
-            side.TotalIdleAnimations = std::max(side.TotalIdleAnimations, *number);
-        }
-    }
+    const std::optional<int> idleCount = Rendering::CharacterIdleAnimations::Count(*animator);
+    if (!idleCount) return;
+    side.AnimatorOverride =
+        std::static_pointer_cast<Engine::AnimatorOverrideController>(Engine::AnimatorControllerSlot::Of(*animator));
+    side.TotalIdleAnimations = *idleCount;
     Schedule(IdleUpdateOf(isLeft), 0.0, IdleUpdatePeriod);
 }
 
