@@ -585,8 +585,8 @@ void RegisterGeneralPopupTemplates(const std::string& folder) {
         {"news", &BuildNews},
     });
     // The bubbles first: the dialogue's template instantiates them.
-    Engine::Resources::RegisterTemplate(DialogueLeftBubblePath, &BuildDialogueBubble);
-    Engine::Resources::RegisterTemplate(DialogueRightBubblePath, &BuildDialogueBubble);
+    RegisterLaidOut(DialogueLeftBubblePath, &BuildDialogueBubble);
+    RegisterLaidOut(DialogueRightBubblePath, &BuildDialogueBubble);
     RegisterPopups(folder, {
         {"dialogue", &BuildDialogue},
     });
