@@ -2,8 +2,13 @@
 // main and city states, the world screens and every shipped popup as its opener opens it, a press
 // at the centre of each active and interactable control reaches that control, as a finger's tap
 // is checked. One table: a failure names the screen, the control and what covers it.
+//
+// With CORVALE_SCREEN_PICTURES naming a folder, it also leaves a picture of each screen there
+// (NAME.png, the popup's id or the screen's name); scripts/pictures runs it so.
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +17,7 @@
 #include "BootedGameFixture.h"
 #include "Content/Scenes/GameScenes.h"
 #include "Engine/Input/TouchScript.h"
+#include "Engine/Rendering/ScreenCapture.h"
 #include "Engine/Resources.h"
 #include "PopupOpeners.h"
 #include "Quarrowe.Common.Popups/Popup.h"
@@ -32,9 +38,18 @@ class ReachTest : public Testing::BootedGameTest {
 protected:
     bool UsesClientPopups() const override { return true; }
 
+    void SetUp() override {
+        BootedGameTest::SetUp();
+        if (const char* folder = std::getenv("CORVALE_SCREEN_PICTURES"); folder != nullptr && *folder != '\0')
+            pictures = std::make_unique<Engine::ScreenCapture>(folder);
+    }
     // Each unreached control of the screen named `screen`, under root (everything when null).
     void Check(const std::string& screen, const Engine::SceneObject* root = nullptr) {
         for (const auto& unreached : TouchPlayer::UnreachableControls(root)) faults.push_back(screen + ": " + unreached.fault);
+        if (pictures == nullptr) return;
+        std::string name = screen;
+        std::replace_if(name.begin(), name.end(), [](char c) { return !Engine::ScreenCapture::IsPictureName(std::string(1, c)); }, '-');
+        if (!pictures->Write(name)) ADD_FAILURE() << "no picture of " << screen << ": " << pictures->Failure();
     }
     // Frames until the screen stands: the HUD's and the popups' animations end within them.
     void Settle(int frames = 3) {
@@ -42,6 +57,7 @@ protected:
     }
 
     std::vector<std::string> faults;
+    std::unique_ptr<Engine::ScreenCapture> pictures;
 };
 
 TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt) {
@@ -57,7 +73,7 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
     Check("station");
     hud->ChangeHUDStateToCity();
     Settle();
-    Check("station (city)");
+    Check("station-city");
     hud->ChangeHUDStateToMain();
     Settle();
 
@@ -69,8 +85,8 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
         ScreenEnum screen;
         std::function<void()> go;
     } worlds[] = {
-        {"map screen", ScreenEnum::Map, [navigator] { navigator->NavigateToCurrentEraMap(); }},
-        {"headquarters screen", ScreenEnum::HQ,
+        {"map-screen", ScreenEnum::Map, [navigator] { navigator->NavigateToCurrentEraMap(); }},
+        {"headquarters-screen", ScreenEnum::HQ,
          [navigator] { navigator->NavigateToHQ(Game::Presentation::Popups::HeadquartersState::DEFAULT); }},
     };
     for (const auto& world : worlds) {

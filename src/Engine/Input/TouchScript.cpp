@@ -264,7 +264,12 @@ std::string TouchPlayer::ReachFault(const SceneObject& target, Vector2& at) {
     // What a finger presses is the front hit; a press meant for the target reaches it when that hit
     // is the target, inside it, or one of its parents (a button around its label).
     const SceneObject* front = hits.empty() ? nullptr : hits.front().gameObject.Get();
-    if (front == nullptr) return "nothing takes a touch at '" + PathOf(target) + "'";
+    if (front == nullptr) {
+        if (const auto* rect = target.GetComponent<UIRect>(); rect != nullptr && (rect->Rect().width <= 0 || rect->Rect().height <= 0))
+            return "'" + PathOf(target) + "' has no area to press (" + System::ToString(static_cast<int>(rect->Rect().width)) +
+                   " x " + System::ToString(static_cast<int>(rect->Rect().height)) + ")";
+        return "nothing takes a touch at '" + PathOf(target) + "'";
+    }
     if (!IsSelfOrAncestor(&target, front) && !IsSelfOrAncestor(front, &target))
         return "'" + PathOf(target) + "' is covered by '" + PathOf(*front) + "'";
     return {};

@@ -15,6 +15,7 @@
 #include "Engine/UITemplates.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
 #include "Scripts/Utils/UISafeAreaAwareBehaviour.h"
 
 
@@ -25,8 +26,11 @@ namespace Widgets = Game::Presentation::SharedWidgets;
 
 namespace {
 
-constexpr float PanelSpacing = 8.0F;
-constexpr int PanelPadding = 4;
+constexpr float PanelSpacing = 2.0F;
+// The size a UI rect is created with.
+constexpr Engine::Vector2 CreatedSize{100.0F, 100.0F};
+// The size of a card or list item whose builder gave its root none.
+constexpr Engine::Vector2 CardSize{360.0F, 420.0F};
 
 // Standing at its parent's centre as created: nothing placed it.
 bool Unplaced(const Engine::UIRect& rect) {
@@ -47,13 +51,23 @@ void KeepOutOfLayout(Engine::UIRect& rect) {
     element->SetIgnoreLayout(true);
 }
 
-// A row or column of the children, sharing the rect.
-void ShareRect(Engine::UIRect& rect) {
+// A row or column of the piled children, sharing the rect in equal parts whatever their texts
+// would take.
+void ShareRect(Engine::UIRect& rect, const std::vector<Engine::UIRect*>& piled) {
+    for (Engine::UIRect* child : piled) {
+        auto* element = child->GetComponent<Engine::LayoutElement>();
+        if (element == nullptr) element = child->SceneObject()->AddComponent<Engine::LayoutElement>();
+        element->SetMinWidth(0.0F);
+        element->SetMinHeight(0.0F);
+        element->SetPreferredWidth(0.0F);
+        element->SetPreferredHeight(0.0F);
+        element->SetFlexibleWidth(1.0F);
+        element->SetFlexibleHeight(1.0F);
+    }
     const bool column = rect.SizeDelta().y > rect.SizeDelta().x;
     Engine::HorizontalOrVerticalLayoutGroup* group =
         column ? static_cast<Engine::HorizontalOrVerticalLayoutGroup*>(rect.SceneObject()->AddComponent<Engine::VerticalLayoutGroup>())
                : rect.SceneObject()->AddComponent<Engine::HorizontalLayoutGroup>();
-    group->SetPadding({PanelPadding, PanelPadding, PanelPadding, PanelPadding});
     group->SetSpacing(PanelSpacing);
     group->SetChildControlWidth(true);
     group->SetChildControlHeight(true);
@@ -71,12 +85,33 @@ void FlowBody(Engine::UIRect& root) {
     grid->SetChildAlignment(Engine::TextAnchor::UpperCenter);
 }
 
+// A kit row or column lines up what it holds now, and, through an engine line of the same
+// direction, what its owner adds to it later (a selector's items, a list's rows).
+void LineUp(Engine::SceneObject& object) {
+    namespace UX = Quarrowe::Common::UxLibrary;
+    auto* layout = object.GetComponent<UX::BaseUXLibLayout>();
+    const bool horizontal = dynamic_cast<UX::UXLibHorizontalLayout*>(layout) != nullptr;
+    if (!horizontal && dynamic_cast<UX::UXLibVerticalLayout*>(layout) == nullptr) return;
+    layout->Align();
+    if (object.GetComponent<Engine::LayoutGroup>() != nullptr) return;
+    Engine::HorizontalOrVerticalLayoutGroup* line =
+        horizontal ? static_cast<Engine::HorizontalOrVerticalLayoutGroup*>(object.AddComponent<Engine::HorizontalLayoutGroup>())
+                   : object.AddComponent<Engine::VerticalLayoutGroup>();
+    line->SetSpacing(layout->Spacing());
+    line->SetChildControlWidth(false);
+    line->SetChildControlHeight(false);
+    line->SetChildForceExpandWidth(false);
+    line->SetChildForceExpandHeight(false);
+    line->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+}
+
 void LayOutNode(Engine::UIRect& rect, bool isRoot) {
     Engine::SceneObject& object = *rect.SceneObject();
     std::vector<Engine::UIRect*> children;
     for (int i = 0; i < rect.ChildCount(); ++i) {
         if (auto* child = dynamic_cast<Engine::UIRect*>(rect.GetChild(i))) children.push_back(child);
     }
+    LineUp(object);
     if (!Arranged(object)) {
         std::vector<Engine::UIRect*> piled;
         for (Engine::UIRect* child : children) {
@@ -92,7 +127,7 @@ void LayOutNode(Engine::UIRect& rect, bool isRoot) {
                 if (!Unplaced(*child)) KeepOutOfLayout(*child);
             }
             if (isRoot) FlowBody(rect);
-            else ShareRect(rect);
+            else ShareRect(rect, piled);
         }
     }
     for (Engine::UIRect* child : children) LayOutNode(*child, false);
@@ -127,7 +162,9 @@ void LayOutPiles(Engine::SceneObject& root) {
     auto* rect = dynamic_cast<Engine::UIRect*>(root.Transform());
     if (rect == nullptr) return;
     GivePressSurfaces(root);
-    LayOutNode(*rect, root.GetComponent<Quarrowe::Common::Popups::Popup<>>() != nullptr);
+    const bool popup = root.GetComponent<Quarrowe::Common::Popups::Popup<>>() != nullptr;
+    if (!popup && rect->SizeDelta() == CreatedSize) rect->SetSizeDelta(CardSize);
+    LayOutNode(*rect, popup);
 }
 
 void FitSafeArea(Engine::SceneObject& root) {
