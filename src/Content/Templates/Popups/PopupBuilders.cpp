@@ -1,5 +1,6 @@
 #include "Content/Templates/Popups/PopupBuilders.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Engine/Transform.h"
@@ -117,11 +118,23 @@ void LayOutNode(Engine::UIRect& rect, bool isRoot) {
         for (Engine::UIRect* child : children) {
             if (Unplaced(*child)) piled.push_back(child);
         }
+        std::vector<Engine::UIRect*> controls;
+        for (Engine::UIRect* child : piled) {
+            if (!child->GetComponentsInChildren<Engine::Selectable>(true).empty()) controls.push_back(child);
+        }
         if (object.GetComponent<Engine::Selectable>() != nullptr) {
-            // A control's label, looks and inner controls lie over the whole control.
+            // A control's label and looks lie over the whole control; controls inside it share it.
             for (Engine::UIRect* child : piled) Fill(*child);
-        } else if (isRoot && piled.size() == 1) {
-            Fill(*piled.front(), EdgeMargin, EdgeMargin, EdgeMargin, TitleBarHeight);
+            if (controls.size() >= 2) {
+                for (Engine::UIRect* child : children) {
+                    if (std::find(controls.begin(), controls.end(), child) == controls.end()) KeepOutOfLayout(*child);
+                }
+                ShareRect(rect, controls);
+            }
+        } else if (piled.size() == 1) {
+            // One part alone fills what holds it (a popup's body under its title bar).
+            if (isRoot) Fill(*piled.front(), EdgeMargin, EdgeMargin, EdgeMargin, TitleBarHeight);
+            else Fill(*piled.front());
         } else if (piled.size() >= 2) {
             for (Engine::UIRect* child : children) {
                 if (!Unplaced(*child)) KeepOutOfLayout(*child);
