@@ -100,6 +100,8 @@ TEST_F(CityInGameTest, TheGameSceneHoldsTheCityWithItsBuildingsAndCarsDriveItsRo
         "ServiceBuildings": [{"Reference": "s1", "DefinitionId": "svc_park", "StatDefinitionId": "svc_stat_1_1930",
             "UpgradeLevel": 1, "Position": {"X": 6, "Y": 5}, "Rotation": 0}]})");
     BootToGame();
+    ShowCityHud();
+    ASSERT_FALSE(HasFatalFailure());
     auto* spawner = Find<PCity::CitySpawner>();
     ASSERT_NE(spawner, nullptr) << "the game scene has no city spawner";
     ASSERT_NE(spawner->CityInstance(), nullptr);
@@ -162,6 +164,7 @@ TEST_F(CityInGameTest, TheGameSceneHoldsTheCityWithItsBuildingsAndCarsDriveItsRo
 
 TEST_F(CityInGameTest, ABuildingBoughtInTheShopIsPutOnTheGridAndPlacedAtTheBackendOnConfirmation) {
     BootToGame();
+    WaitForHud();
     ASSERT_NE(City(), nullptr);
     // Over the base parcel's free corner, in the city.
     LookAtTile(1, 6);

@@ -46,7 +46,8 @@ protected:
     // Each unreached control of the screen named `screen`, under root (everything when null).
     void Check(const std::string& screen, const Engine::SceneObject* root = nullptr) {
         for (const auto& unreached : TouchPlayer::UnreachableControls(root)) faults.push_back(screen + ": " + unreached.fault);
-        if (pictures == nullptr) return;
+        // The first failure ends the capture: it is reported once.
+        if (pictures == nullptr || pictures->Failed()) return;
         std::string name = screen;
         std::replace_if(name.begin(), name.end(), [](char c) { return !Engine::ScreenCapture::IsPictureName(std::string(1, c)); }, '-');
         if (!pictures->Write(name)) ADD_FAILURE() << "no picture of " << screen << ": " << pictures->Failure();

@@ -76,11 +76,11 @@ void ShareRect(Engine::UIRect& rect, const std::vector<Engine::UIRect*>& piled) 
     group->SetChildForceExpandHeight(true);
 }
 
-// The popup body's cells, row by row under the title bar.
-void FlowBody(Engine::UIRect& root) {
-    auto* grid = root.SceneObject()->AddComponent<Engine::GridLayoutGroup>();
+// An area's cells, row by row from its top (under the title bar on a popup's root).
+void FlowInCells(Engine::UIRect& area, bool isRoot) {
+    auto* grid = area.SceneObject()->AddComponent<Engine::GridLayoutGroup>();
     const int margin = static_cast<int>(EdgeMargin);
-    grid->SetPadding({margin, margin, static_cast<int>(TitleBarHeight + EdgeMargin), margin});
+    grid->SetPadding({margin, margin, static_cast<int>((isRoot ? TitleBarHeight : 0.0F) + EdgeMargin), margin});
     grid->SetCellSize(BodyCellSize);
     grid->SetSpacing({EdgeMargin, EdgeMargin});
     grid->SetChildAlignment(Engine::TextAnchor::UpperCenter);
@@ -106,7 +106,10 @@ void LineUp(Engine::SceneObject& object) {
     line->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
 }
 
-void LayOutNode(Engine::UIRect& rect, bool isRoot) {
+// Stretched over its parent: an area, not a panel of a size.
+bool Stretched(const Engine::UIRect& rect) { return rect.AnchorMin() != rect.AnchorMax(); }
+
+void LayOutNode(Engine::UIRect& rect, bool isRoot, const std::vector<const Engine::UIRect*>& areas) {
     Engine::SceneObject& object = *rect.SceneObject();
     std::vector<Engine::UIRect*> children;
     for (int i = 0; i < rect.ChildCount(); ++i) {
@@ -139,11 +142,11 @@ void LayOutNode(Engine::UIRect& rect, bool isRoot) {
             for (Engine::UIRect* child : children) {
                 if (!Unplaced(*child)) KeepOutOfLayout(*child);
             }
-            if (isRoot) FlowBody(rect);
+            if (isRoot || std::find(areas.begin(), areas.end(), &rect) != areas.end()) FlowInCells(rect, isRoot);
             else ShareRect(rect, piled);
         }
     }
-    for (Engine::UIRect* child : children) LayOutNode(*child, false);
+    for (Engine::UIRect* child : children) LayOutNode(*child, false, areas);
 }
 
 // Every control has a graphic of its own for a finger to press.
@@ -177,7 +180,12 @@ void LayOutPiles(Engine::SceneObject& root) {
     GivePressSurfaces(root);
     const bool popup = root.GetComponent<Quarrowe::Common::Popups::Popup<>>() != nullptr;
     if (!popup && rect->SizeDelta() == CreatedSize) rect->SetSizeDelta(CardSize);
-    LayOutNode(*rect, popup);
+    // The areas the builder stretched; what this pass stretches stays a panel.
+    std::vector<const Engine::UIRect*> areas;
+    for (const Engine::UIRect* part : root.GetComponentsInChildren<Engine::UIRect>(true)) {
+        if (part != rect && Stretched(*part)) areas.push_back(part);
+    }
+    LayOutNode(*rect, popup, areas);
 }
 
 void FitSafeArea(Engine::SceneObject& root) {

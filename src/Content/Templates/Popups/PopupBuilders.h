@@ -56,8 +56,8 @@ void Fill(Engine::UIRect& rect, float left = 0.0F, float bottom = 0.0F, float ri
 // Lays out what a builder left piled up: under the root, every object holding two or more UI
 // children that stand at its centre unplaced (centre anchors, no offset) and that no layout of
 // its own arranges gets one. The popup root's piled children flow in cells of BodyCellSize under
-// its title bar, row by row; a panel's share its rect in a row (a column when it is taller than
-// wide). Children placed on purpose are left where they stand and out of the layout. Every
+// its title bar, row by row, and so do an area's (a part the builder stretched over its parent);
+// a panel's share its rect in a row (a column when it is taller than wide). Children placed on purpose are left where they stand and out of the layout. Every
 // control without a graphic of its own gets the image a finger presses.
 void LayOutPiles(Engine::SceneObject& root);
 
