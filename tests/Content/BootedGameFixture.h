@@ -17,6 +17,7 @@
 #include "Quarrowe.Common.Backend/GameClock.h"
 #include "Scripts/CV2Application/AppStateManager.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
+#include "Scripts/Game/Presentation/Managers/HUDManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
@@ -48,6 +49,13 @@ bool PlayFramesUntil(Done done, Step step, int maxFrames, double frame = 1.0) {
         if (!clock.Sending()) ++played;
     }
     return done();
+}
+
+// The HUD has shown itself after the loading and takes taps.
+inline bool HudShown() {
+    auto found = Engine::Object::FindObjectsOfType<Game::Presentation::Managers::HUDManagerBehaviour>();
+    const auto* hud = found.empty() ? nullptr : found.front();
+    return hud != nullptr && hud->CanvasHitTester && hud->CanvasHitTester->IsActiveAndEnabled();
 }
 
 class BootedGameTest : public CV2Application::Networking::Testing::SessionTest {
@@ -103,6 +111,18 @@ protected:
             return !states.empty() && (states.back() == BootState::GameSceneLoaded || states.back() == BootState::FatalError);
         }));
         ASSERT_EQ(states.back(), BootState::GameSceneLoaded);
+    }
+
+    // Plays until the HUD has shown itself after the loading: its buttons take taps from then on
+    // (hidden holders take none).
+    void WaitForHud() { ASSERT_TRUE(PlayUntil(HudShown, 10)) << "the HUD never showed itself"; }
+    // The HUD in the city's state, as the camera entering the city leaves it: the city's buttons
+    // show and the station's hide.
+    void ShowCityHud() {
+        WaitForHud();
+        if (HasFatalFailure()) return;
+        Presentation().HUDManager()->ChangeHUDStateToCity();
+        RunFrame(1.0);
     }
 
     std::vector<BootState> states;

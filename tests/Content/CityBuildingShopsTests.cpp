@@ -52,6 +52,8 @@ protected:
     }
     void Boot() {
         BootToGame();
+        ShowCityHud();
+        if (HasFatalFailure()) return;
         bus = Presentation().Services().EventAggregator;
         ASSERT_NE(bus, nullptr);
         bus->Register<Buildings::CityBuildingChosenEvent>(
@@ -244,6 +246,11 @@ TEST_F(CityBuildingShopsTest, EachShopsCardTapHandsItsOfferToTheBuilderWithEvery
     };
     for (const Member& member : members) {
         SCOPED_TRACE(member.id);
+        // The placing of the building chosen before opens its edit popup without the HUD: it ends
+        // first, and the city's HUD shows again.
+        RunFrame(1.0);
+        PopupManager::Instance().CloseAll(true);
+        ShowCityHud();
         chosen.clear();
         openWhenChosen.clear();
         ASSERT_TRUE(member.open());
@@ -332,6 +339,11 @@ TEST_F(CityBuildingShopsTest, EachTabsPlaceButtonHandsItsKindsFirstStashedBuildi
         bool residential;
     };
     for (const Case& c : {Case{Tab::ResidentialBuildings, "r1", true}, Case{Tab::ServiceBuildings, "s1", false}}) {
+        // The placing of the building chosen before opens its edit popup without the HUD: it ends
+        // first, and the city's HUD shows again.
+        RunFrame(1.0);
+        PopupManager::Instance().CloseAll(true);
+        ShowCityHud();
         SCOPED_TRACE(c.reference);
         ASSERT_TRUE(Find<HUD::HUDBuildingsInventoryButton>()->_button->Button->Click());
         auto* inventory = Opened<UIP::BuildingsInventoryPopupBehaviour>("buildings_inventory");

@@ -92,6 +92,8 @@ protected:
     void SetUp() override {
         BootedGameTest::SetUp();
         BootToGame();
+        ShowCityHud();
+        if (HasFatalFailure()) return;
         bus = Presentation().Services().EventAggregator;
         ASSERT_NE(bus, nullptr);
         events.Listen(*bus, true);
@@ -166,7 +168,8 @@ TEST_F(CityEditPopupsTest, TheRoadButtonOpensTheRoadToolWhichSwitchesModesShowsT
     EXPECT_EQ(events.Take(),
               (std::vector<std::string>{"hide source", "hide grid", "show buildings", "stop removing"}));
 
-    // Opened again, it starts over: building, buildings shown, nothing spent.
+    // Back in the city and opened again, it starts over: building, buildings shown, nothing spent.
+    ShowCityHud();
     ASSERT_TRUE(button->_button->Button->Click());
     road = OpenPopup<UIP::EditCityRoadPopupBehaviour>("edit_city_road");
     ASSERT_NE(road, nullptr);

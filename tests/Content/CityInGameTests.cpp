@@ -86,7 +86,8 @@ protected:
     // Buys the shop's house over the base parcel's free corner, in the city; the mover once the
     // house has been lifted onto the tile in the middle of the screen with its edit marker.
     PCity::MoveBuilding::GridMoveBuildingExtension* LiftBoughtHouse() {
-        if (City() == nullptr) return nullptr;
+        // The HUD takes taps once it has shown itself after the loading.
+        if (City() == nullptr || !PlayUntil(HudShown, 10)) return nullptr;
         LookAtTile(1, 6);
         City()->ShowCityHUD(true);
         if (!City()->IsCameraInCity()) return nullptr;
@@ -133,6 +134,8 @@ TEST_F(CityInGameTest, TheGameSceneHoldsTheCityWithItsBuildingsAndCarsDriveItsRo
         "ServiceBuildings": [{"Reference": "s1", "DefinitionId": "svc_park", "StatDefinitionId": "svc_stat_1_1930",
             "UpgradeLevel": 1, "Position": {"X": 6, "Y": 5}, "Rotation": 0}]})");
     BootToGame();
+    ShowCityHud();
+    ASSERT_FALSE(HasFatalFailure());
     auto* spawner = Find<PCity::CitySpawner>();
     ASSERT_NE(spawner, nullptr) << "the game scene has no city spawner";
     ASSERT_NE(spawner->CityInstance(), nullptr);

@@ -92,6 +92,7 @@ protected:
                                   std::to_string(money) +
                                   R"(}], "NextRefuelAt": "0001-01-01T00:00:00Z", "UpgradeFinishedAt": "0001-01-01T00:00:00Z"})");
         BootToGame();
+        ShowCityHud();
         if (HasFatalFailure()) return;
         ASSERT_NE(City(), nullptr);
         roads = City()->SceneObject()->GetComponent<PCity::Roads::CityRoadsExtension>();

@@ -169,6 +169,8 @@ TEST_F(HudTest, EveryPopupButtonOverItsOwnKitButtonOpensItsPopupOnlyWhileInterac
         Hud::UXLibButton* button;
         std::type_index parameters;
         bool tapsWhenNotInteractable;
+        // Shown in the city's HUD state (else in the station's).
+        bool city = true;
     };
     auto kit = [](auto* member) -> Hud::UXLibButton* { return member != nullptr ? member->_button.Get() : nullptr; };
     auto shop = [](auto* member) -> Hud::UXLibButton* {
@@ -182,13 +184,17 @@ TEST_F(HudTest, EveryPopupButtonOverItsOwnKitButtonOpensItsPopupOnlyWhileInterac
          typeid(P::ShopResidentialBuildingsPopupParameters), false},
         {"service shop", shop(Find<Hud::HUDShopServiceBuildingsButton>()), typeid(P::ShopServiceBuildingsPopupParameters),
          false},
-        {"settings", kit(Find<Hud::HUDSettingsButton>()), typeid(UIP::SettingsPopupParameters), false},
-        {"social invite", kit(Find<Hud::HUDSocialInviteButton>()), typeid(UIP::SocialInvitePopupParameters), true},
+        {"settings", kit(Find<Hud::HUDSettingsButton>()), typeid(UIP::SettingsPopupParameters), false, false},
+        {"social invite", kit(Find<Hud::HUDSocialInviteButton>()), typeid(UIP::SocialInvitePopupParameters), true, false},
     };
+    auto* hud = Presentation().HUDManager();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.button, nullptr);
         popups->CloseAll();
+        if (c.city) hud->ChangeHUDStateToCity();
+        else hud->ChangeHUDStateToMain();
+        RunFrame(1.0);
         const std::size_t before = popups->Requests().size();
         c.button->SetInteractable(false);
         c.button->Button->Click();

@@ -60,6 +60,7 @@ protected:
         BootToGame();
         if (HasFatalFailure()) return;
         RunFrames(3);
+        WaitForHud();
     }
     // Frames of a second of game time (none while a collection is out) until done() holds.
     template <class Done>

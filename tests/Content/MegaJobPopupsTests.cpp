@@ -241,6 +241,7 @@ TEST_F(MegaJobPopupsTest, TheWaitingTrainOpensTheMegaJobWhoseAssignedLocomotiveI
 TEST_F(MegaJobPopupsTest, TheTrainListShowsARunningMegaJobAsAFoldingCardThatSpeedsItsTripUp) {
     Boot(false, true);
     if (HasFatalFailure()) return;
+    WaitForHud();
     auto* trains = Find<Game::Presentation::UI::HUD::HUDTrainsButton>();
     ASSERT_NE(trains, nullptr);
     ASSERT_TRUE(trains->ImageButton);

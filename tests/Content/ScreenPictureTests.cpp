@@ -41,6 +41,7 @@ protected:
 TEST_F(ScreenPictureTest, AKnownTreeOverTheStationScreenDrawsWhereItStandsAndThePictureIsWritten) {
     BootToGame();
     ASSERT_TRUE(PlayUntil([] { return Engine::TouchPlayer::FindContaining("StationUIScreenPanel") != nullptr; }, 120));
+    WaitForHud();
 
     // Above every canvas of the game.
     UIRect* canvas = UIRect::Create("PictureCanvas");

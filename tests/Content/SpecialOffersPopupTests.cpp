@@ -56,6 +56,7 @@ protected:
         BootToGame();
         if (HasFatalFailure()) return;
         RunFrames(3);
+        WaitForHud();
     }
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 60) {

@@ -134,6 +134,7 @@ protected:
         }));
         ASSERT_EQ(states.back(), BootState::GameSceneLoaded);
         RunFrames(3);
+        ASSERT_TRUE(PlayUntil(Testing::HudShown, 10)) << "the HUD never showed itself";
         log.Clear();
     }
     // Frames of a second of game time (none while a collection is out) until done() holds.

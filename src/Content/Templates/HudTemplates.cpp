@@ -10,6 +10,9 @@
 #include "Engine/UI/BaseRaycaster.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
+#include "Engine/UIGraph/Graph.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
@@ -85,10 +88,64 @@ void Place(Engine::UIRect& rect, Engine::Vector2 anchor, Engine::Vector2 offset)
     rect.SetAnchoredPosition(offset);
 }
 
+// The same, sized.
+void Place(Engine::UIRect& rect, Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size) {
+    Place(rect, anchor, offset);
+    rect.SetSizeDelta(size);
+}
+
+// Fills its parent.
+void Fill(Engine::UIRect& rect) {
+    rect.SetAnchorMin({0.0F, 0.0F});
+    rect.SetAnchorMax({1.0F, 1.0F});
+    rect.SetSizeDelta({0.0F, 0.0F});
+    rect.SetAnchoredPosition({0.0F, 0.0F});
+}
+
+// How long a holder shown for a flying reward stays before it leaves again.
+constexpr float DelayedHideSeconds = 1.5F;
+
+// A holder's show and hide: a hidden holder is transparent and takes no touch, so that what a
+// HUD state leaves out neither shows nor covers what it shows.
+std::unique_ptr<Engine::UIGraph::Graph> HolderGraph() {
+    auto graph = std::make_unique<Engine::UIGraph::Graph>();
+    auto show = [](bool visible) {
+        return [visible](Engine::UIGraph::Execution& execution) {
+            auto* group = execution.Controller().SceneObject()->GetComponent<Engine::CanvasGroup>();
+            group->SetAlpha(visible ? 1.0F : 0.0F);
+            group->SetInteractable(visible);
+            group->SetBlocksRaycasts(visible);
+            execution.End();
+        };
+    };
+    for (const char* event : {"OnShow", "OnShowDelayed"}) graph->On(event, show(true));
+    for (const char* event : {"OnHide", "OnHideImmediate"}) graph->On(event, show(false));
+    graph->On("OnHideDelayed", [hide = show(false)](Engine::UIGraph::Execution& execution) {
+        execution.StartTimer(DelayedHideSeconds, [&execution, hide] { hide(execution); });
+    });
+    return graph;
+}
+
 Engine::UIRect* AddHolder(HUDManagerBehaviour& hud, Engine::UIRect& canvas, Holder holder, const std::string& name) {
     Engine::UIRect* rect = Rect(canvas, name);
-    hud.HolderRef(holder) = Engine::Ref<UXLibHUDComponent>(rect->SceneObject()->AddComponent<UXLibHUDComponent>());
+    Engine::SceneObject* object = rect->SceneObject();
+    auto* component = object->AddComponent<UXLibHUDComponent>();
+    object->AddComponent<Engine::CanvasGroup>();
+    auto* graph = object->AddComponent<Engine::UIGraph::GraphController>();
+    graph->SetGraph(HolderGraph());
+    component->Animations.GraphController = Engine::Ref<Engine::UIGraph::GraphController>(graph);
+    hud.HolderRef(holder) = Engine::Ref<UXLibHUDComponent>(component);
     return rect;
+}
+
+// A row of its children, each of the same size, spaced.
+void Row(Engine::UIRect& rect, float spacing = 20.0F) {
+    auto* row = rect.SceneObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->SetSpacing(spacing);
+    row->SetChildControlWidth(true);
+    row->SetChildControlHeight(true);
+    row->SetChildForceExpandWidth(true);
+    row->SetChildForceExpandHeight(true);
 }
 
 // Where flying items land: money and gems on their counters, anything else on the warehouse.
@@ -103,14 +160,21 @@ void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Engine::UIRect* money = AddHolder(hud, canvas, Holder::Money, "Money");
     Engine::UIRect* gems = AddHolder(hud, canvas, Holder::Gems, "Gems");
     Engine::UIRect* parts = AddHolder(hud, canvas, Holder::UpgradeParts, "UpgradeParts");
+    // The amounts along the top edge, right of the profile; the upgrade parts in a row under them.
+    Place(*money, {0.0F, 1.0F}, {280.0F, -20.0F}, {280.0F, 80.0F});
+    Place(*gems, {0.0F, 1.0F}, {580.0F, -20.0F}, {240.0F, 80.0F});
+    Place(*parts, {0.0F, 1.0F}, {280.0F, -120.0F}, {640.0F, 80.0F});
+    Row(*parts);
     auto* materials = money->SceneObject()->AddComponent<Hud::HUDMaterialsManager>();
     UXLibButton* moneyButton = KitButton(*money, "MoneyButton");
+    Fill(*moneyButton->MainRT());
     // The bank indicator, on while money has reached a money-reduction milestone.
     Engine::UIRect* bank = Rect(*moneyButton->MainRT(), "BankIndicator");
     bank->SceneObject()->SetActive(false);
     moneyButton->SubComponents.push_back({"BankIndicator", Engine::Ref<Engine::UIRect>(bank), {}, {}});
     materials->_moneyButton = Engine::Ref<UXLibButton>(moneyButton);
     materials->_gemsButton = Engine::Ref<UXLibButton>(KitButton(*gems, "GemsButton"));
+    Fill(*materials->_gemsButton->MainRT());
     materials->_powerPartButton = Engine::Ref<UXLibButton>(KitButton(*parts, "PowerPartButton"));
     materials->_fuelPartButton = Engine::Ref<UXLibButton>(KitButton(*parts, "FuelPartButton"));
     materials->_durabilityPartButton = Engine::Ref<UXLibButton>(KitButton(*parts, "DurabilityPartButton"));
@@ -122,7 +186,9 @@ void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     AddItemAnimationTarget(*materials->_gemsButton->MainRT(), {"gem"}, false, 1);
 
     Engine::UIRect* fuel = AddHolder(hud, canvas, Holder::Fuel, "Fuel");
+    Place(*fuel, {0.0F, 1.0F}, {840.0F, -20.0F}, {300.0F, 80.0F});
     Engine::UIRect* barRect = Rect(*fuel, "FuelBar");
+    Place(*barRect, {1.0F, 0.5F}, {0.0F, 0.0F}, {220.0F, 60.0F});
     auto* bar = barRect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
     bar->Button = Engine::Ref<Engine::Button>(barRect->SceneObject()->AddComponent<Engine::Button>());
     bar->Text = Engine::Ref<Engine::TextComponent>(Text(*barRect, "Label"));
@@ -131,7 +197,10 @@ void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     bar->Image = Engine::Ref<Engine::Image>(fill);
     auto* fuelBar = fuel->SceneObject()->AddComponent<Hud::HUDFuel>();
     fuelBar->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(bar);
-    fuelBar->_fuelImage = Engine::Ref<Engine::Image>(Rect(*fuel, "FuelImage")->SceneObject()->AddComponent<Engine::Image>());
+    Engine::UIRect* fuelImage = Rect(*fuel, "FuelImage");
+    Place(*fuelImage, {0.0F, 0.5F}, {0.0F, 0.0F}, {70.0F, 70.0F});
+    fuelBar->_fuelImage = Engine::Ref<Engine::Image>(fuelImage->SceneObject()->AddComponent<Engine::Image>());
+    fuelBar->_fuelImage->SetRaycastTarget(false);
 }
 
 // A state manager whose states each show one child of its own name.
@@ -213,7 +282,9 @@ Hud::HUDEventPanel* AddEventPanel(Engine::UIRect& holder) {
 
 // The column of the two event panels and their manager.
 void AddEventPanels(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
+    // The event panels one under the other at the top right.
     Engine::UIRect* column = Rect(canvas, "EventPanels");
+    Place(*column, {1.0F, 1.0F}, {-140.0F, -20.0F}, {300.0F, 420.0F});
     auto* layout = column->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibVerticalLayout>();
     Engine::UIRect* first = AddHolder(hud, *column, Holder::EventPanel01, "EventPanel01");
     Engine::UIRect* second = AddHolder(hud, *column, Holder::EventPanel02, "EventPanel02");
@@ -254,7 +325,7 @@ void AddProfile(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
 void AddNuvoIdButton(Engine::UIRect& holder) {
     auto* button = MemberButton<Hud::HUDNuvoIdButton>(holder, "NuvoIdButton", &Hud::HUDNuvoIdButton::_button);
     Engine::UIRect& rect = *button->_button->MainRT();
-    Place(rect, {0.5F, 0.0F}, {0.0F, -120.0F});
+    Place(rect, {0.5F, 0.0F}, {0.0F, 0.0F});
     button->_giftImage = Engine::Ref<Engine::Image>(PanelImage(rect, "GiftImage"));
     button->_warningNotification = Engine::Ref<Engine::Image>(PanelImage(rect, "WarningNotification"));
     Engine::UIRect* timer = Rect(rect, "Timer");
@@ -282,10 +353,16 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     };
     for (int i = 0; i < 5; ++i) Place(*leftButtons[i], {0.5F, 1.0F}, {0.0F, -static_cast<float>(i) * 120.0F});
 
+    // The right column at the screen's right edge: the market, the offers row, the account.
     Engine::UIRect* right = AddHolder(hud, canvas, Holder::RightMiddle, "RightMiddle");
-    MemberButton<Hud::HUDMarketButton>(*right, "MarketButton", &Hud::HUDMarketButton::_button);
-    MemberButton<Hud::HUDRegularShopButton>(*right, "RegularShopButton", &Hud::HUDRegularShopButton::ImageButton);
+    Place(*right, {1.0F, 0.5F}, {-20.0F, 0.0F}, {100.0F, 360.0F});
+    Place(*MemberButton<Hud::HUDMarketButton>(*right, "MarketButton", &Hud::HUDMarketButton::_button)->_button->MainRT(),
+          {0.5F, 1.0F}, {0.0F, 0.0F});
+    Place(*MemberButton<Hud::HUDRegularShopButton>(*right, "RegularShopButton", &Hud::HUDRegularShopButton::ImageButton)
+               ->ImageButton->MainRT(),
+          {0.5F, 1.0F}, {0.0F, -110.0F});
     Engine::UIRect* offersRow = Rect(*right, "OffersRow");
+    Place(*offersRow, {1.0F, 0.5F}, {0.0F, 0.0F});
     auto* offersLayout = offersRow->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
     auto* offers = MemberButton<Hud::HUDSpecialOffersButton>(*offersRow, "SpecialOffersButton", &Hud::HUDSpecialOffersButton::_button);
     offers->_layout = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>(offersLayout);
@@ -305,11 +382,16 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     for (int i = 0; i < 4; ++i) Place(*bottomButtons[i], {0.0F, 0.5F}, {static_cast<float>(i) * 120.0F, 0.0F});
     AddItemAnimationTarget(*bottomButtons[1], {}, true, 0);
 
+    // The camera's two targets side by side at the top right, under the event panels' corner.
     Engine::UIRect* top = AddHolder(hud, canvas, Holder::Top, "Top");
+    Place(*top, {1.0F, 0.0F}, {-20.0F, 140.0F}, {220.0F, 100.0F});
+    Row(*top);
     MemberButton<Hud::HUDCenterButton>(*top, "CenterButton", &Hud::HUDFocusButtonBase::_button);
     MemberButton<Hud::HUDCityButton>(*top, "CityButton", &Hud::HUDFocusButtonBase::_button);
 
+    // The city's buttons in a row at the top centre: the way out in the middle.
     Engine::UIRect* cityTop = AddHolder(hud, canvas, Holder::CityTop, "CityTop");
+    Place(*cityTop, {0.5F, 1.0F}, {0.0F, -20.0F}, {580.0F, 100.0F});
     MemberButton<Hud::HUDCityCloseButton>(*cityTop, "CityCloseButton", &Hud::HUDFocusButtonBase::_button);
     Place(*MemberButton<Hud::HUDRoadButton>(*cityTop, "RoadButton", &Hud::HUDRoadButton::_button)->_button->MainRT(),
           {0.5F, 0.5F}, {-120.0F, 0.0F});
@@ -328,7 +410,9 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
 }
 
 void AddUniversalPanel(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
+    // The universal panel along the top, right of the amounts it joins.
     Engine::UIRect* universal = AddHolder(hud, canvas, Holder::UniversalPanel, "UniversalPanel");
+    Place(*universal, {0.0F, 1.0F}, {1160.0F, -20.0F}, {620.0F, 80.0F});
     auto* panel = universal->SceneObject()->AddComponent<Hud::HUDUniversalPanelManager>();
     panel->Layout = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>(
         universal->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>());
@@ -365,6 +449,7 @@ Quarrowe::Common::UxLibrary::UXLibProgressBar* SubPartsBar(Engine::UIRect& paren
 // The warehouse bar; its full look (sub-part 0) stands in for the fill at the capacity.
 void AddWarehouseCollect(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Engine::UIRect* holder = AddHolder(hud, canvas, Holder::WarehouseCollect, "WarehouseCollect");
+    Place(*holder, {0.0F, 0.0F}, {20.0F, 20.0F}, {320.0F, 80.0F});
     Quarrowe::Common::UxLibrary::UXLibProgressBar* bar = SubPartsBar(*holder, "WarehouseBar", {"Full"});
     bar->SubComponents.front().MainHolder->SceneObject()->SetActive(false);
     auto* warehouse = holder->SceneObject()->AddComponent<Hud::HUDWarehouseCollectBehaviour>();
@@ -375,6 +460,7 @@ void AddWarehouseCollect(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
 // label; the population tooltip opens at its anchor.
 void AddPopulationProgress(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Engine::UIRect* holder = AddHolder(hud, canvas, Holder::PopulationProgress, "PopulationProgress");
+    Place(*holder, {0.0F, 1.0F}, {20.0F, -140.0F}, {320.0F, 60.0F});
     Quarrowe::Common::UxLibrary::UXLibProgressBar* bar =
         SubPartsBar(*holder, "PopulationBar", {"Full", "Pulse", "Population"});
     bar->SubComponents.front().MainHolder->SceneObject()->SetActive(false);
@@ -404,10 +490,12 @@ void BuildHud(Engine::UIRect& canvas) {
     AddProfile(*hud, canvas);
     AddButtons(*hud, canvas);
     AddUniversalPanel(*hud, canvas);
+    // The warehouse bar at the bottom left, the population bar under the profile, the city's
+    // bottom bar along the lower edge.
     AddWarehouseCollect(*hud, canvas);
     AddEventPanels(*hud, canvas);
     AddPopulationProgress(*hud, canvas);
-    AddHolder(*hud, canvas, Holder::CityBottom, "CityBottom");
+    Place(*AddHolder(*hud, canvas, Holder::CityBottom, "CityBottom"), {0.5F, 0.0F}, {0.0F, 20.0F}, {600.0F, 100.0F});
     Engine::UIRect* decoration = Rect(canvas, "CityDecoration");
     decoration->SceneObject()->SetActive(false);
     hud->CityDecoration = Engine::Ref<Engine::UIRect>(decoration);

@@ -94,7 +94,7 @@ void BuildBuildingsInventory(Engine::SceneObject& root) {
 
 void RegisterCityShopPopupTemplates(const std::string& folder) {
     LiveOps::RegisterCardTemplates();
-    Engine::Resources::RegisterTemplate(CityBuildingCardPath, &BuildCityBuildingCard);
+    RegisterLaidOut(CityBuildingCardPath, &BuildCityBuildingCard);
     RegisterPopups(folder, {
         {PopupIds::ShopServiceBuildings, &BuildShopServiceBuildings},
         {PopupIds::ShopResidentialBuildings, &BuildShopResidentialBuildings},

@@ -61,6 +61,9 @@ namespace {
 
 namespace UI = Game::Presentation::UI::Popups;
 
+constexpr Engine::Vector2 LanguageListSize{600.0F, 700.0F};
+constexpr Engine::Vector2 SettingsTabsSize{900.0F, 100.0F};
+
 // The error popup: caption, the backend's message, the player's id, the time and the game version
 // with their labels, the action (the restart) and the support button.
 void BuildServerError(Engine::SceneObject& root) {
@@ -370,9 +373,12 @@ UI::GeneralSettingsTabBehaviour* GeneralSettingsTab(Engine::SceneObject& section
     tab->_musicButton = KitSwitch<UX::UXLibToggleButton>(section, "MusicButton");
     tab->_soundsButton = KitSwitch<UX::UXLibToggleButton>(section, "SoundsButton");
     tab->_alertsButton = KitSwitch<UX::UXLibToggleButton>(section, "AlertsButton");
+    // The open list: a dark background over the section that closes it, the list in its middle.
     Engine::UIRect* darkBackground = Rect(section, "LanguageSelectionDarkBg");
+    Fill(*darkBackground);
     tab->_languageSelectionDarkBg = darkBackground->SceneObject()->AddComponent<Engine::Button>();
     Engine::UIRect* selectorRect = Rect(section, "LanguageSelectorBehaviour");
+    Place(*selectorRect, {0.5F, 0.5F}, {0.0F, 1.0F}, LanguageListSize);
     Engine::SceneObject& selectorObject = *selectorRect->SceneObject();
     auto* selector = selectorObject.AddComponent<UI::LanguageSelectorBehaviour>();
     selector->_languageItemsParent = Rect(selectorObject, "LanguageItemsParent")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
@@ -453,12 +459,19 @@ void BuildSettings(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::SettingsPopupBehaviour>(root, "settings");
     TitleBar(root, &popup);
     popup._infoButton = PlainButton(root, "InfoButton");
-    Engine::SceneObject& tabs = *Rect(root, "TabButtons")->SceneObject();
+    Place(*dynamic_cast<Engine::UIRect*>(popup._infoButton->SceneObject()->Transform()), {0.0F, 1.0F},
+          {EdgeMargin, -EdgeMargin}, CloseButtonSize);
+    // The tabs in a row under the title, the shown tab's section over the rest of the popup.
+    Engine::UIRect* tabsRect = Rect(root, "TabButtons");
+    Place(*tabsRect, {0.5F, 1.0F}, {0.0F, -TitleBarHeight}, SettingsTabsSize);
+    Engine::SceneObject& tabs = *tabsRect->SceneObject();
     for (const auto tab : {SettingsTabType::General, SettingsTabType::Advanced, SettingsTabType::Social}) {
         const std::string name = System::Enum::ToString(tab);
         popup._tabs.push_back(tab);
         popup._tabButtons.emplace_back(KitSwitch<UX::UXLibTabButton>(tabs, name + "TabButton"));
         popup._sectionHolders.emplace_back(Rect(root, name + "SectionHolder"));
+        Fill(*popup._sectionHolders.back(), EdgeMargin, EdgeMargin, EdgeMargin,
+             TitleBarHeight + SettingsTabsSize.y + EdgeMargin);
     }
     popup._generalSettingsTabBehaviour = GeneralSettingsTab(*popup._sectionHolders[0]->SceneObject());
     popup._graphicsPreferencesSettingsTabBehaviour = GraphicsSettingsTab(*popup._sectionHolders[1]->SceneObject());
@@ -585,8 +598,8 @@ void RegisterGeneralPopupTemplates(const std::string& folder) {
         {"news", &BuildNews},
     });
     // The bubbles first: the dialogue's template instantiates them.
-    Engine::Resources::RegisterTemplate(DialogueLeftBubblePath, &BuildDialogueBubble);
-    Engine::Resources::RegisterTemplate(DialogueRightBubblePath, &BuildDialogueBubble);
+    RegisterLaidOut(DialogueLeftBubblePath, &BuildDialogueBubble);
+    RegisterLaidOut(DialogueRightBubblePath, &BuildDialogueBubble);
     RegisterPopups(folder, {
         {"dialogue", &BuildDialogue},
     });

@@ -84,7 +84,7 @@ void BuildMaterial(Engine::SceneObject& root) {
 } // namespace
 
 void RegisterMaterialPopupTemplates(const std::string& folder) {
-    Engine::Resources::RegisterTemplate(folder + "/material", &BuildMaterial);
+    RegisterLaidOut(folder + "/material", &BuildMaterial);
 }
 
 } // namespace Content::Templates::Popups

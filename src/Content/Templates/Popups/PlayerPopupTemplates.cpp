@@ -27,14 +27,6 @@ namespace {
 namespace UI = Game::Presentation::UI::Popups;
 namespace UX = Quarrowe::Common::UxLibrary;
 
-// Puts a UI child at position (from its parent's middle) with its size.
-void PlaceAt(Engine::Component* placed, Engine::Vector2 position, Engine::Vector2 size) {
-    auto* rect = dynamic_cast<Engine::UIRect*>(placed->SceneObject()->Transform());
-    if (rect == nullptr) throw System::InvalidOperationException("Only a UI object is placed");
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-}
-
 // The friends illustration and the tag: logo, company name, the reward (image and amount in a
 // row), the countdown, the two backgrounds, the invite and company profile buttons, where the
 // reward flies from, and the three states; the tag's animations on their own graph.
@@ -57,16 +49,16 @@ void BuildSocialInvite(Engine::SceneObject& root) {
     // What a finger presses, standing apart from the tag's pictures and from one another.
     tag->_inviteButton->SceneObject()->AddComponent<Engine::Image>();
     tag->_companyProfileButton->SceneObject()->AddComponent<Engine::Image>();
-    PlaceAt(reward, {220.0F, 0.0F}, {120.0F, 60.0F});
-    PlaceAt(tag->_inviteButton.Get(), {0.0F, -160.0F}, {220.0F, 70.0F});
-    PlaceAt(tag->_companyProfileButton.Get(), {0.0F, -250.0F}, {220.0F, 70.0F});
+    Placed(reward, {220.0F, 0.0F}, {120.0F, 60.0F});
+    Placed(tag->_inviteButton.Get(), {0.0F, -160.0F}, {220.0F, 70.0F});
+    Placed(tag->_companyProfileButton.Get(), {0.0F, -250.0F}, {220.0F, 70.0F});
     tag->_collectSourcePoint = Rect(tagObject, "CollectSourcePoint")->SceneObject()->Transform();
     tag->_stateManager = States(tagObject, "States", {tag->_rewardState, tag->_timerState, tag->_noRewardState});
     popup._playerTagComponent = tag;
     auto* graph = tagObject.AddComponent<Engine::UIGraph::GraphController>();
     graph->SetGraph(std::make_unique<Engine::UIGraph::Graph>());
     popup._playerTagAnimations.GraphController = graph;
-    PlaceAt(CloseButton(root, popup), {320.0F, 320.0F}, {60.0F, 60.0F});
+    CloseButton(root, popup);
 }
 
 // The screen image (hidden until the video plays), the skip and start buttons over it, and the

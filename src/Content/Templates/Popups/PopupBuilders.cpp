@@ -1,15 +1,200 @@
 #include "Content/Templates/Popups/PopupBuilders.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "Engine/Transform.h"
+#include "Engine/UI/ContentSizeFitter.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/GridLayoutGroup.h"
+#include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
+#include "Engine/UI/LayoutElement.h"
+#include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/RectMask2D.h"
+#include "Engine/UI/Selectable.h"
 #include "Engine/UIGraph/Graph.h"
+#include "Engine/UITemplates.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
+#include "Scripts/Utils/UISafeAreaAwareBehaviour.h"
 
 
 namespace Content::Templates::Popups {
 
 namespace UX = Quarrowe::Common::UxLibrary;
 namespace Widgets = Game::Presentation::SharedWidgets;
+
+namespace {
+
+constexpr float PanelSpacing = 2.0F;
+// The size a UI rect is created with.
+constexpr Engine::Vector2 CreatedSize{100.0F, 100.0F};
+// The size of a card or list item whose builder gave its root none.
+constexpr Engine::Vector2 CardSize{360.0F, 420.0F};
+
+// Standing at its parent's centre as created: nothing placed it.
+bool Unplaced(const Engine::UIRect& rect) {
+    const Engine::Vector2 centre{0.5F, 0.5F};
+    return rect.AnchorMin() == centre && rect.AnchorMax() == centre && rect.AnchoredPosition() == Engine::Vector2::zero;
+}
+
+// Whatever arranges the object's children already.
+bool Arranged(const Engine::SceneObject& object) {
+    return object.GetComponent<Engine::LayoutGroup>() != nullptr ||
+           object.GetComponent<Quarrowe::Common::UxLibrary::BaseUXLibLayout>() != nullptr ||
+           object.GetComponent<Engine::ScrollRect>() != nullptr || object.GetComponent<Engine::RectMask2D>() != nullptr;
+}
+
+void KeepOutOfLayout(Engine::UIRect& rect) {
+    auto* element = rect.GetComponent<Engine::LayoutElement>();
+    if (element == nullptr) element = rect.SceneObject()->AddComponent<Engine::LayoutElement>();
+    element->SetIgnoreLayout(true);
+}
+
+// A row or column of the piled children, sharing the rect in equal parts whatever their texts
+// would take.
+void ShareRect(Engine::UIRect& rect, const std::vector<Engine::UIRect*>& piled) {
+    for (Engine::UIRect* child : piled) {
+        auto* element = child->GetComponent<Engine::LayoutElement>();
+        if (element == nullptr) element = child->SceneObject()->AddComponent<Engine::LayoutElement>();
+        element->SetMinWidth(0.0F);
+        element->SetMinHeight(0.0F);
+        element->SetPreferredWidth(0.0F);
+        element->SetPreferredHeight(0.0F);
+        element->SetFlexibleWidth(1.0F);
+        element->SetFlexibleHeight(1.0F);
+    }
+    const bool column = rect.SizeDelta().y > rect.SizeDelta().x;
+    Engine::HorizontalOrVerticalLayoutGroup* group =
+        column ? static_cast<Engine::HorizontalOrVerticalLayoutGroup*>(rect.SceneObject()->AddComponent<Engine::VerticalLayoutGroup>())
+               : rect.SceneObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+    group->SetSpacing(PanelSpacing);
+    group->SetChildControlWidth(true);
+    group->SetChildControlHeight(true);
+    group->SetChildForceExpandWidth(true);
+    group->SetChildForceExpandHeight(true);
+}
+
+// An area's cells, row by row from its top (under the title bar on a popup's root).
+void FlowInCells(Engine::UIRect& area, bool isRoot) {
+    auto* grid = area.SceneObject()->AddComponent<Engine::GridLayoutGroup>();
+    const int margin = static_cast<int>(EdgeMargin);
+    grid->SetPadding({margin, margin, static_cast<int>((isRoot ? TitleBarHeight : 0.0F) + EdgeMargin), margin});
+    grid->SetCellSize(BodyCellSize);
+    grid->SetSpacing({EdgeMargin, EdgeMargin});
+    grid->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+}
+
+// A kit row or column lines up what it holds now, and, through an engine line of the same
+// direction, what its owner adds to it later (a selector's items, a list's rows).
+void LineUp(Engine::SceneObject& object) {
+    namespace UX = Quarrowe::Common::UxLibrary;
+    auto* layout = object.GetComponent<UX::BaseUXLibLayout>();
+    const bool horizontal = dynamic_cast<UX::UXLibHorizontalLayout*>(layout) != nullptr;
+    if (!horizontal && dynamic_cast<UX::UXLibVerticalLayout*>(layout) == nullptr) return;
+    layout->Align();
+    if (object.GetComponent<Engine::LayoutGroup>() != nullptr) return;
+    Engine::HorizontalOrVerticalLayoutGroup* line =
+        horizontal ? static_cast<Engine::HorizontalOrVerticalLayoutGroup*>(object.AddComponent<Engine::HorizontalLayoutGroup>())
+                   : object.AddComponent<Engine::VerticalLayoutGroup>();
+    line->SetSpacing(layout->Spacing());
+    line->SetChildControlWidth(false);
+    line->SetChildControlHeight(false);
+    line->SetChildForceExpandWidth(false);
+    line->SetChildForceExpandHeight(false);
+    line->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+}
+
+// Stretched over its parent: an area, not a panel of a size.
+bool Stretched(const Engine::UIRect& rect) { return rect.AnchorMin() != rect.AnchorMax(); }
+
+void LayOutNode(Engine::UIRect& rect, bool isRoot, const std::vector<const Engine::UIRect*>& areas) {
+    Engine::SceneObject& object = *rect.SceneObject();
+    std::vector<Engine::UIRect*> children;
+    for (int i = 0; i < rect.ChildCount(); ++i) {
+        if (auto* child = dynamic_cast<Engine::UIRect*>(rect.GetChild(i))) children.push_back(child);
+    }
+    LineUp(object);
+    if (!Arranged(object)) {
+        std::vector<Engine::UIRect*> piled;
+        for (Engine::UIRect* child : children) {
+            if (Unplaced(*child)) piled.push_back(child);
+        }
+        std::vector<Engine::UIRect*> controls;
+        for (Engine::UIRect* child : piled) {
+            if (!child->GetComponentsInChildren<Engine::Selectable>(true).empty()) controls.push_back(child);
+        }
+        if (object.GetComponent<Engine::Selectable>() != nullptr) {
+            // A control's label and looks lie over the whole control; controls inside it share it.
+            for (Engine::UIRect* child : piled) Fill(*child);
+            if (controls.size() >= 2) {
+                for (Engine::UIRect* child : children) {
+                    if (std::find(controls.begin(), controls.end(), child) == controls.end()) KeepOutOfLayout(*child);
+                }
+                ShareRect(rect, controls);
+            }
+        } else if (piled.size() == 1) {
+            // One part alone fills what holds it (a popup's body under its title bar).
+            if (isRoot) Fill(*piled.front(), EdgeMargin, EdgeMargin, EdgeMargin, TitleBarHeight);
+            else Fill(*piled.front());
+        } else if (piled.size() >= 2) {
+            for (Engine::UIRect* child : children) {
+                if (!Unplaced(*child)) KeepOutOfLayout(*child);
+            }
+            if (isRoot || std::find(areas.begin(), areas.end(), &rect) != areas.end()) FlowInCells(rect, isRoot);
+            else ShareRect(rect, piled);
+        }
+    }
+    for (Engine::UIRect* child : children) LayOutNode(*child, false, areas);
+}
+
+// Every control has a graphic of its own for a finger to press.
+void GivePressSurfaces(Engine::SceneObject& root) {
+    for (Engine::Selectable* control : root.GetComponentsInChildren<Engine::Selectable>(true)) {
+        if (control->GetComponent<Engine::Graphic>() == nullptr) control->SceneObject()->AddComponent<Engine::Image>();
+    }
+}
+
+} // namespace
+
+void Place(Engine::UIRect& rect, Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size) {
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetPivot(anchor);
+    rect.SetAnchoredPosition(offset);
+    rect.SetSizeDelta(size);
+}
+
+void Fill(Engine::UIRect& rect, float left, float bottom, float right, float top) {
+    rect.SetAnchorMin({0.0F, 0.0F});
+    rect.SetAnchorMax({1.0F, 1.0F});
+    rect.SetPivot({0.5F, 0.5F});
+    rect.SetSizeDelta({-(left + right), -(bottom + top)});
+    rect.SetAnchoredPosition({(left - right) * 0.5F, (bottom - top) * 0.5F});
+}
+
+void LayOutPiles(Engine::SceneObject& root) {
+    auto* rect = dynamic_cast<Engine::UIRect*>(root.Transform());
+    if (rect == nullptr) return;
+    GivePressSurfaces(root);
+    const bool popup = root.GetComponent<Quarrowe::Common::Popups::Popup<>>() != nullptr;
+    if (!popup && rect->SizeDelta() == CreatedSize) rect->SetSizeDelta(CardSize);
+    // The areas the builder stretched; what this pass stretches stays a panel.
+    std::vector<const Engine::UIRect*> areas;
+    for (const Engine::UIRect* part : root.GetComponentsInChildren<Engine::UIRect>(true)) {
+        if (part != rect && Stretched(*part)) areas.push_back(part);
+    }
+    LayOutNode(*rect, popup, areas);
+}
+
+void FitSafeArea(Engine::SceneObject& root) {
+    auto* rect = dynamic_cast<Engine::UIRect*>(root.Transform());
+    // A template registered without a UI root (not through RegisterPopups) has nothing to fit.
+    if (rect == nullptr) return;
+    Fill(*rect);
+    root.AddComponent<Utils::UISafeAreaAwareBehaviour>();
+}
 
 Engine::SceneObject* Child(Engine::SceneObject& parent, const std::string& name) {
     return Engine::SceneObject::Create(name, Engine::Ref<Engine::Transform>(parent.Transform()));
@@ -30,7 +215,9 @@ Engine::TextComponent* Text(Engine::SceneObject& parent, const std::string& name
 }
 
 Engine::Image* Image(Engine::SceneObject& parent, const std::string& name) {
-    return Rect(parent, name)->SceneObject()->AddComponent<Engine::Image>();
+    auto* image = Rect(parent, name)->SceneObject()->AddComponent<Engine::Image>();
+    image->SetRaycastTarget(false);
+    return image;
 }
 
 Engine::Button* PlainButton(Engine::SceneObject& parent, const std::string& name) {
@@ -206,10 +393,21 @@ UX::UXLibProgressBar* CountedBar(Engine::SceneObject& parent, const std::string&
 }
 
 TitleBarParts TitleBar(Engine::SceneObject& parent, Quarrowe::Common::Popups::Popup<>* popup) {
-    Engine::SceneObject* bar = Rect(parent, "TitleBar")->SceneObject();
+    // Along the top edge: the title across it, the close button in its right corner.
+    Engine::UIRect* barRect = Rect(parent, "TitleBar");
+    barRect->SetAnchorMin({0.0F, 1.0F});
+    barRect->SetAnchorMax({1.0F, 1.0F});
+    barRect->SetPivot({0.5F, 1.0F});
+    barRect->SetSizeDelta({0.0F, TitleBarHeight});
+    barRect->SetAnchoredPosition({0.0F, 0.0F});
+    Engine::SceneObject* bar = barRect->SceneObject();
     TitleBarParts parts;
     parts.Title = Text(*bar, "Title");
+    Fill(*dynamic_cast<Engine::UIRect*>(parts.Title->SceneObject()->Transform()), CloseButtonSize.x + EdgeMargin, 0.0F,
+         CloseButtonSize.x + EdgeMargin, 0.0F);
     parts.Close = PlainButton(*bar, "CloseButton");
+    Place(*dynamic_cast<Engine::UIRect*>(parts.Close->SceneObject()->Transform()), {1.0F, 0.5F}, {-EdgeMargin, 0.0F},
+          CloseButtonSize);
     if (popup != nullptr) popup->CloseButtons.emplace_back(parts.Close);
     return parts;
 }
@@ -217,6 +415,9 @@ TitleBarParts TitleBar(Engine::SceneObject& parent, Quarrowe::Common::Popups::Po
 Engine::Button* CloseButton(Engine::SceneObject& parent, Quarrowe::Common::Popups::Popup<>& popup,
                             const std::string& name) {
     Engine::Button* button = PlainButton(parent, name);
+    // In the top right corner.
+    Place(*dynamic_cast<Engine::UIRect*>(button->SceneObject()->Transform()), {1.0F, 1.0F}, {-EdgeMargin, -EdgeMargin},
+          CloseButtonSize);
     popup.CloseButtons.emplace_back(button);
     return button;
 }
@@ -231,8 +432,30 @@ Engine::UIGraph::GraphController* PopupGraph(Engine::SceneObject& root) {
 ScrollParts Scroll(Engine::SceneObject& parent, const std::string& name, bool horizontal, Engine::Vector2 viewportSize) {
     ScrollParts parts;
     Engine::UIRect* view = Rect(parent, name, viewportSize);
-    parts.Viewport = Rect(*view->SceneObject(), name + "Viewport", viewportSize);
+    // The viewport fills the view and clips; the content grows from its start along the scroll,
+    // its items one after the other at their own size.
+    parts.Viewport = Rect(*view->SceneObject(), name + "Viewport");
+    Fill(*parts.Viewport);
+    parts.Viewport->SceneObject()->AddComponent<Engine::RectMask2D>();
     parts.Content = Rect(*parts.Viewport->SceneObject(), name + "Content", viewportSize);
+    const Engine::Vector2 start = horizontal ? Engine::Vector2{0.0F, 0.5F} : Engine::Vector2{0.5F, 1.0F};
+    parts.Content->SetAnchorMin(horizontal ? Engine::Vector2{0.0F, 0.0F} : Engine::Vector2{0.0F, 1.0F});
+    parts.Content->SetAnchorMax(horizontal ? Engine::Vector2{0.0F, 1.0F} : Engine::Vector2{1.0F, 1.0F});
+    parts.Content->SetPivot(horizontal ? Engine::Vector2{0.0F, 0.5F} : start);
+    parts.Content->SetSizeDelta({0.0F, 0.0F});
+    Engine::HorizontalOrVerticalLayoutGroup* line =
+        horizontal ? static_cast<Engine::HorizontalOrVerticalLayoutGroup*>(
+                         parts.Content->SceneObject()->AddComponent<Engine::HorizontalLayoutGroup>())
+                   : parts.Content->SceneObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    line->SetSpacing(EdgeMargin);
+    line->SetChildControlWidth(false);
+    line->SetChildControlHeight(false);
+    line->SetChildForceExpandWidth(false);
+    line->SetChildForceExpandHeight(false);
+    line->SetChildAlignment(horizontal ? Engine::TextAnchor::MiddleLeft : Engine::TextAnchor::UpperCenter);
+    auto* fitter = parts.Content->SceneObject()->AddComponent<Engine::ContentSizeFitter>();
+    if (horizontal) fitter->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    else fitter->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
     parts.Scroll = view->SceneObject()->AddComponent<Engine::ScrollRect>();
     parts.Scroll->SetHorizontal(horizontal);
     parts.Scroll->SetVertical(!horizontal);
@@ -242,7 +465,15 @@ ScrollParts Scroll(Engine::SceneObject& parent, const std::string& name, bool ho
 }
 
 void RegisterPopups(const std::string& folder, std::initializer_list<PopupBuilder> popups) {
-    for (const PopupBuilder& popup : popups) Engine::Resources::RegisterTemplate(folder + "/" + std::string(popup.Id), popup.Build);
+    for (const PopupBuilder& popup : popups) RegisterLaidOut(folder + "/" + std::string(popup.Id), popup.Build);
+}
+
+void RegisterLaidOut(const std::string& path, Engine::Templates::TemplateBuilder build) {
+    // A UI root, so that what the builder places stands in the screen's rect.
+    Engine::UITemplates::RegisterAsset(path, [build = std::move(build)](Engine::SceneObject& root) {
+        build(root);
+        LayOutPiles(root);
+    });
 }
 
 } // namespace Content::Templates::Popups

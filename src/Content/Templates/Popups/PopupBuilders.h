@@ -39,6 +39,28 @@ namespace Content::Templates::Popups {
 // The stylesheet the shared buttons read their styles from.
 inline constexpr const char* ButtonStylesheetPath = "Configs/ButtonStylesheet";
 
+// Where a popup's parts stand on the 1920 x 1080 screen.
+inline constexpr float TitleBarHeight = 120.0F;
+inline constexpr Engine::Vector2 CloseButtonSize{100.0F, 100.0F};
+// The margin between the safe area's edge (or a panel's) and what stands along it.
+inline constexpr float EdgeMargin = 20.0F;
+// The cell each piled part of a popup's body takes (see LayOutPiles).
+inline constexpr Engine::Vector2 BodyCellSize{420.0F, 120.0F};
+
+// Anchors and pivots the rect at one point of its parent (0..1 on each axis), moves it by offset
+// from there and gives it its size.
+void Place(Engine::UIRect& rect, Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size);
+// Stretches the rect over its parent, inset by the insets (left, bottom, right, top).
+void Fill(Engine::UIRect& rect, float left = 0.0F, float bottom = 0.0F, float right = 0.0F, float top = 0.0F);
+
+// Lays out what a builder left piled up: under the root, every object holding two or more UI
+// children that stand at its centre unplaced (centre anchors, no offset) and that no layout of
+// its own arranges gets one. The popup root's piled children flow in cells of BodyCellSize under
+// its title bar, row by row, and so do an area's (a part the builder stretched over its parent);
+// a panel's share its rect in a row (a column when it is taller than wide). Children placed on purpose are left where they stand and out of the layout. Every
+// control without a graphic of its own gets the image a finger presses.
+void LayOutPiles(Engine::SceneObject& root);
+
 // A plain child object.
 Engine::SceneObject* Child(Engine::SceneObject& parent, const std::string& name);
 // A UI child; its size stays the default unless given.
@@ -51,7 +73,7 @@ T* RectWith(Engine::SceneObject& parent, const std::string& name) {
 }
 // A text on its own UI child.
 Engine::TextComponent* Text(Engine::SceneObject& parent, const std::string& name);
-// An image on its own UI child.
+// An image on its own UI child; it only shows (a touch goes through it to what lies below).
 Engine::Image* Image(Engine::SceneObject& parent, const std::string& name);
 // An engine button on its own UI child.
 Engine::Button* PlainButton(Engine::SceneObject& parent, const std::string& name);
@@ -198,10 +220,15 @@ ScrollParts Scroll(Engine::SceneObject& parent, const std::string& name, bool ho
 // The popup's animation graph on its root: a controller with the popup's graph, whose open and
 // close events the shipped answer table completes.
 Engine::UIGraph::GraphController* PopupGraph(Engine::SceneObject& root);
-// The root of a popup template: its name, the popup behaviour and its graph, bound.
+// The popup's root over the screen's safe area (a root registered through RegisterPopups or
+// RegisterLaidOut is a UI rect; any other is left as it is).
+void FitSafeArea(Engine::SceneObject& root);
+// The root of a popup template: its name, the popup behaviour and its graph, bound; it covers
+// the screen's safe area.
 template <class TPopup>
 TPopup& PopupRoot(Engine::SceneObject& root, const std::string& popupId) {
     root.SetName(popupId);
+    FitSafeArea(root);
     Engine::UIGraph::GraphController* graph = PopupGraph(root);
     auto* popup = root.AddComponent<TPopup>();
     popup->PopupGraph = Engine::Ref<Engine::UIGraph::GraphController>(graph);
@@ -213,8 +240,11 @@ struct PopupBuilder {
     std::string_view Id;
     Engine::Templates::TemplateBuilder Build;
 };
-// Registers each popup's template at "<folder>/<id>", in the order given.
+// Registers each popup's template at "<folder>/<id>", in the order given, each laid out by
+// LayOutPiles once built.
 void RegisterPopups(const std::string& folder, std::initializer_list<PopupBuilder> popups);
+// Registers a card's or list item's template at path, laid out by LayOutPiles once built.
+void RegisterLaidOut(const std::string& path, Engine::Templates::TemplateBuilder build);
 
 // The component T on the root of the shipped template at path (a card or list item a popup
 // instantiates); InvalidOperationException when nothing of that kind is shipped there.

@@ -128,7 +128,7 @@ void BuildMarket(Engine::SceneObject& root) {
 } // namespace
 
 void RegisterMarketPopupTemplates(const std::string& folder) {
-    Engine::Resources::RegisterTemplate(folder + "/market", &BuildMarket);
+    RegisterLaidOut(folder + "/market", &BuildMarket);
 }
 
 } // namespace Content::Templates::Popups

@@ -47,7 +47,7 @@ void BuildRegularOfferShop(Engine::SceneObject& root) {
 } // namespace
 
 void RegisterRegularOfferShopPopupTemplates(const std::string& folder) {
-    Engine::Resources::RegisterTemplate(folder + "/regular_offer_shop", &BuildRegularOfferShop);
+    RegisterLaidOut(folder + "/regular_offer_shop", &BuildRegularOfferShop);
 }
 
 } // namespace Content::Templates::Popups

@@ -60,8 +60,8 @@ void BuildStatsDetail(Engine::SceneObject& root) {
 } // namespace
 
 void RegisterWagonShopDetailPopupTemplates(const std::string& folder) {
-    Engine::Resources::RegisterTemplate(folder + "/wagon_shop_buy_detail", &BuildBuyDetail);
-    Engine::Resources::RegisterTemplate(folder + "/wagon_shop_stats_detail", &BuildStatsDetail);
+    RegisterLaidOut(folder + "/wagon_shop_buy_detail", &BuildBuyDetail);
+    RegisterLaidOut(folder + "/wagon_shop_stats_detail", &BuildStatsDetail);
 }
 
 } // namespace Content::Templates::Popups

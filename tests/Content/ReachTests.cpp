@@ -1,0 +1,145 @@
+// Every control a player sees can be tapped: over the booted client, the station screen in its
+// main and city states, the world screens and every shipped popup as its opener opens it, a press
+// at the centre of each active and interactable control reaches that control, as a finger's tap
+// is checked. One table: a failure names the screen, the control and what covers it.
+//
+// With CORVALE_SCREEN_PICTURES naming a folder, it also leaves a picture of each screen there
+// (NAME.png, the popup's id or the screen's name); scripts/pictures runs it so.
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BootedGameFixture.h"
+#include "Content/Scenes/GameScenes.h"
+#include "Engine/Input/TouchScript.h"
+#include "Engine/Rendering/ScreenCapture.h"
+#include "Engine/Resources.h"
+#include "PopupOpeners.h"
+#include "Quarrowe.Common.Popups/Popup.h"
+#include "Quarrowe.Common.Popups/PopupManager.h"
+#include "Scripts/Game/Presentation/Managers/HUDManager.h"
+#include "Scripts/Game/Presentation/Managers/ScreenManager.h"
+#include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
+
+namespace Content {
+namespace {
+
+using Engine::TouchPlayer;
+using Game::Presentation::Managers::ScreenEnum;
+using Quarrowe::Common::Popups::PopupManager;
+using Quarrowe::Common::Popups::PopupState;
+
+class ReachTest : public Testing::BootedGameTest {
+protected:
+    bool UsesClientPopups() const override { return true; }
+
+    void SetUp() override {
+        BootedGameTest::SetUp();
+        if (const char* folder = std::getenv("CORVALE_SCREEN_PICTURES"); folder != nullptr && *folder != '\0')
+            pictures = std::make_unique<Engine::ScreenCapture>(folder);
+    }
+    // Each unreached control of the screen named `screen`, under root (everything when null).
+    void Check(const std::string& screen, const Engine::SceneObject* root = nullptr) {
+        for (const auto& unreached : TouchPlayer::UnreachableControls(root)) faults.push_back(screen + ": " + unreached.fault);
+        // The first failure ends the capture: it is reported once.
+        if (pictures == nullptr || pictures->Failed()) return;
+        std::string name = screen;
+        std::replace_if(name.begin(), name.end(), [](char c) { return !Engine::ScreenCapture::IsPictureName(std::string(1, c)); }, '-');
+        if (!pictures->Write(name)) ADD_FAILURE() << "no picture of " << screen << ": " << pictures->Failure();
+    }
+    // Frames until the screen stands: the HUD's and the popups' animations end within them.
+    void Settle(int frames = 3) {
+        for (int i = 0; i < frames; ++i) RunFrame(1.0);
+    }
+
+    std::vector<std::string> faults;
+    std::unique_ptr<Engine::ScreenCapture> pictures;
+};
+
+TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt) {
+    PopupOpeners::OwnTheOpenersFactory(Server().InitialData());
+    BootToGame();
+    ASSERT_FALSE(HasFatalFailure());
+    Settle();
+    auto& presentation = Presentation();
+    auto* hud = presentation.HUDManager();
+    ASSERT_NE(hud, nullptr);
+
+    // The station screen in its two core states.
+    Check("station");
+    hud->ChangeHUDStateToCity();
+    Settle();
+    Check("station-city");
+    hud->ChangeHUDStateToMain();
+    Settle();
+
+    // The world screens, each as its navigation leaves it, then back to the station.
+    auto* navigator = presentation.ScreenNavigator();
+    ASSERT_NE(navigator, nullptr);
+    const struct {
+        const char* name;
+        ScreenEnum screen;
+        std::function<void()> go;
+    } worlds[] = {
+        {"map-screen", ScreenEnum::Map, [navigator] { navigator->NavigateToCurrentEraMap(); }},
+        {"headquarters-screen", ScreenEnum::HQ,
+         [navigator] { navigator->NavigateToHQ(Game::Presentation::Popups::HeadquartersState::DEFAULT); }},
+    };
+    for (const auto& world : worlds) {
+        world.go();
+        if (!PlayUntil([&] { return presentation.Screens()->ActiveScreen() == world.screen; }, 30)) {
+            faults.push_back(std::string(world.name) + ": it did not open");
+            continue;
+        }
+        Settle(5);
+        Check(world.name);
+        navigator->NavigateToStation({});
+        PlayUntil([&] { return presentation.Screens()->ActiveScreen() == ScreenEnum::Station; }, 30);
+        Settle(PopupOpeners::NavigationFrames / 60);
+    }
+
+    // Every popup with an opener, alone on the station screen.
+    auto& popups = PopupManager::Instance();
+    const PopupOpeners::OpenerContext opener{presentation, *Application()};
+    std::vector<std::string> shipped;
+    for (auto* prototype : Engine::Resources::LoadAll<Quarrowe::Common::Popups::Popup<>>(Scenes::PopupsFolder))
+        shipped.push_back(prototype->PopupId());
+    ASSERT_FALSE(shipped.empty());
+    // The update popup opens again whatever closes it: it goes last.
+    std::stable_partition(shipped.begin(), shipped.end(), [](const std::string& id) { return id != "update"; });
+    for (const std::string& id : shipped) {
+        const auto found = PopupOpeners::Openers().find(id);
+        if (found == PopupOpeners::Openers().end()) continue;
+        popups.OpenWithParameters(found->second(opener), Quarrowe::Common::Popups::PopupOptions::None);
+        if (!DriveUntil([&] {
+                const auto* popup = popups.Get(id);
+                return popup != nullptr && popup->State() == PopupState::Open;
+            })) {
+            faults.push_back(id + ": it did not open");
+            popups.CloseAll(true);
+            Settle();
+            continue;
+        }
+        Settle(2);
+        // A popup that closes itself at once (a screen transition) leaves nothing to tap.
+        const auto* popup = popups.Get(id);
+        if (popup == nullptr) continue;
+        Check(id, popup->SceneObject());
+        const std::uint64_t instance = popup->InstanceId();
+        popups.Close(id, instance);
+        DriveUntil([&] { return popups.Get(id, instance) == nullptr; });
+        if (PopupOpeners::NavigatesOnClose().count(id) != 0) RunFrames(PopupOpeners::NavigationFrames);
+    }
+
+    std::string list;
+    for (const std::string& fault : faults) list += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " controls a press at their centre does not reach:" << list;
+}
+
+} // namespace
+} // namespace Content
