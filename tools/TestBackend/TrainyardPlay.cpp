@@ -56,9 +56,16 @@ Json PassengerTrainInDepot() {
                 {"StatDefinitionId", "pt_stat_era_1_1"}};
 }
 
+// A route names a cargo train by its locomotive's reference alone, a passenger train by a
+// reference object of its kind.
 Json Route(const std::string& reference, TrainyardPlay::Clock::time_point departure,
-           TrainyardPlay::Clock::time_point arrival, const std::string& job) {
-    return Json{{"TrainReference", reference},
+           TrainyardPlay::Clock::time_point arrival, const std::string& job, bool passenger = false) {
+    const Json train = passenger ? Json{{"Reference", reference},
+                                        {"Type", "Passenger"},
+                                        {"TrainTypeEnum", 1},
+                                        {"PassengerTrainReferenceId", reference}}
+                                 : Json(reference);
+    return Json{{"TrainReference", train},
                 {"JobDefinitionId", job},
                 {"Schedule", {{"DepartureAt", TrainyardPlay::Iso(departure)}, {"ArrivalAt", TrainyardPlay::Iso(arrival)}}}};
 }
@@ -188,7 +195,7 @@ std::vector<TrainyardPlay::Json> TrainyardPlay::AnswerDispatch(const Json& param
     std::vector<Json> commands;
     const std::string id = std::to_string(serial);
     commands.push_back(CommandEndpoints::ServerCommand("TrainRoute:Schedule", "train-route-schedule-" + id,
-                                                       Json{{"TrainRoute", Route(reference, now, arrival, job)}}));
+                                                       Json{{"TrainRoute", Route(reference, now, arrival, job, passenger)}}));
     if (passenger) return commands;
     Json material = Json::object();
     if (const Json* sent = Member(parameters, "Material"); sent != nullptr && sent->is_object()) material = *sent;

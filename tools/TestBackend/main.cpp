@@ -59,7 +59,10 @@ constexpr const char* NotedCommands[] = {"CargoCrane:ReserveRail",
                                          "CargoJobDispatchingWizard:SetupJobDefinition",
                                          "CargoJobDispatchingWizard:SetupTrain",
                                          "PassengerJobDispatchingWizard:SetupJobDefinition",
-                                         "PassengerJobDispatchingWizard:SetupTrain"};
+                                         "PassengerJobDispatchingWizard:SetupTrain",
+                                         "WeeklyTask:ClaimMilestoneRewards",
+                                         "DailyTasks:ClaimRewards",
+                                         "Message:Read"};
 constexpr const char* DispatchCommand = "CargoJobDispatchingWizard:Complete";
 constexpr const char* PassengerDispatchCommand = "PassengerJobDispatchingWizard:Complete";
 
