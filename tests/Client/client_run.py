@@ -56,6 +56,27 @@ def run(args, **kw):
     return subprocess.run([client] + args, capture_output=True, text=True, timeout=120, **kw)
 
 
+def play_road(script, seconds):
+    """Plays a touch script against the test backend over HTTPS; the run and the backend's noted lines."""
+    server = subprocess.Popen([backend, "--data-dir", backend_data, "--https"], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    try:
+        url = server.stdout.readline().strip().removeprefix("Test backend at ")
+        ca = server.stdout.readline().strip().removeprefix("CA file: ")
+        r = run(["--touch", script, "--show", "--seconds", str(seconds), "--data-dir", data, "--backend", url,
+                 "--ca-file", ca])
+    finally:
+        server.stdin.close()
+        backend_out = server.stdout.read()
+        server.wait(timeout=30)
+    noted = [l.removeprefix("Test backend: ") for l in backend_out.splitlines() if l.startswith("Test backend: ")]
+    return r, noted
+
+
+def money_shown(out):
+    return [int(l.split("money ")[1].split(",")[0]) for l in out.splitlines() if l.startswith("Show: hud money ")]
+
+
 def expect(cond, message, result=None):
     if not cond:
         if result is not None:
@@ -489,6 +510,45 @@ with tempfile.TemporaryDirectory() as data:
         thrown = [l for l in (out + r.stderr).splitlines()
                   if "Exception" in l and "No catalog entry of type Sprite" not in l and not lost_on_closed_connection(l)]
         expect(not thrown, "no exception: " + str(thrown), r)
+    elif case == "passengers":
+        # data/touch/passengers.txt: the passenger station's job and its passenger train, the
+        # station's passengers boarded and sent, the train back at the platform after its trip,
+        # the finished job's claim and its 300 money.
+        r, noted = play_road(sys.argv[5], 200)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        wizard = [l for l in noted if l.startswith("command PassengerJobDispatchingWizard:")]
+        expect(len(wizard) == 3 and "job_passengers" in wizard[0] and "pt_ref_1" in wizard[1]
+               and '"Amount":20' in wizard[2], "the wizard's job, train and send of 20 passengers: " + str(noted), r)
+        sent = [i for i, l in enumerate(noted) if l.startswith("command PassengerJobDispatchingWizard:Complete")]
+        route = [i for i, l in enumerate(noted) if l.startswith("server command TrainRoute:Schedule") and "pt_ref_1" in l]
+        claim = [i for i, l in enumerate(noted) if l.startswith("command Job:Complete") and "job_passengers" in l]
+        parked = [i for i, l in enumerate(noted) if l.startswith("command PassengerTrain:ParkToDepot")]
+        expect(sent and route and claim and parked and sent[0] < route[0] < claim[0],
+               "the route after the send, the claim after the trip, the train parked: " + str(noted), r)
+        shown = [l.removeprefix("Show: popups ").split(" ")[0] for l in out.splitlines() if l.startswith("Show: popups ")]
+        opened = [p for p in shown if p != "none"]
+        expect(opened[:2] == ["passenger_station", "job_complete"], "the popups as the player saw them: " + str(shown), r)
+        money = money_shown(out)
+        expect(money and money[-1] - money[0] == 300, "the job's 300 money in the stock: " + str(money), r)
+        status = [l for l in out.splitlines() if "warehouse: " in l]
+        expect(any("passenger 30" in l for l in status) and "passenger 10" in status[-1],
+               "20 of the station's 30 passengers left with the train: " + str(status[-1:]), r)
+    elif case == "tasks":
+        # data/touch/tasks.txt: the weekly milestone and the daily tasks' bonus claimed from the
+        # tasks popup, then the news read.
+        r, noted = play_road(sys.argv[5], 110)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        for command in ["WeeklyTask:ClaimMilestoneRewards", "DailyTasks:ClaimRewards"]:
+            expect(any(l.startswith("command " + command) for l in noted), command + " reached the backend: " + str(noted), r)
+        read = [l for l in noted if l.startswith("command Message:Read")]
+        expect(len(read) == 1 and "news_a" in read[0], "the unread news, and only it, is read: " + str(noted), r)
+        shown = [l.removeprefix("Show: popups ").split(" ")[0] for l in out.splitlines() if l.startswith("Show: popups ")]
+        opened = [p for p in shown if p != "none"]
+        expect(opened == ["weekly_tasks", "news"], "the popups as the player saw them: " + str(shown), r)
+        money = money_shown(out)
+        expect(money and money[-1] > money[0], "the claims' money in the stock: " + str(money), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

@@ -39,9 +39,33 @@ Json Locomotive(const std::string& reference, const char* job = TrainyardPlay::J
     return locomotive;
 }
 
+// A passenger train of one steam locomotive and its coaches, in the depot.
+Json PassengerTrainInDepot() {
+    return Json{{"Reference", TrainyardPlay::PassengerTrain},
+                {"DefinitionId", "pt_steam_1"},
+                {"Level", 1},
+                {"Stats",
+                 {{"PassengerCapacity", {{"Capacity", TrainyardPlay::PassengerTrainCapacity}, {"Level", 1}}},
+                  {"Durability", {{"Durability", 12}, {"Level", 1}}},
+                  {"Speed", {{"Speed", TrainyardPlay::PassengerSpeed}, {"Level", 1}}},
+                  {"FuelEfficiency", {{"FuelEfficiency", 1}, {"Level", 1}}}}},
+                {"PassengersAmount", 0},
+                {"Durability", 12},
+                {"EraDefinitionId", "era_1"},
+                {"WasSpedUp", false},
+                {"StatDefinitionId", "pt_stat_era_1_1"}};
+}
+
+// A route names a cargo train by its locomotive's reference alone, a passenger train by a
+// reference object of its kind.
 Json Route(const std::string& reference, TrainyardPlay::Clock::time_point departure,
-           TrainyardPlay::Clock::time_point arrival, const std::string& job) {
-    return Json{{"TrainReference", reference},
+           TrainyardPlay::Clock::time_point arrival, const std::string& job, bool passenger = false) {
+    const Json train = passenger ? Json{{"Reference", reference},
+                                        {"Type", "Passenger"},
+                                        {"TrainTypeEnum", 1},
+                                        {"PassengerTrainReferenceId", reference}}
+                                 : Json(reference);
+    return Json{{"TrainReference", train},
                 {"JobDefinitionId", job},
                 {"Schedule", {{"DepartureAt", TrainyardPlay::Iso(departure)}, {"ArrivalAt", TrainyardPlay::Iso(arrival)}}}};
 }
@@ -104,7 +128,20 @@ std::vector<TrainyardPlay::Json> TrainyardPlay::WithTrains(std::vector<Json> blo
                                                                     {"IsDoubleable", false}, {"Weight", 0}}})}}},
                                       {"CreatedAt", Iso(departure)},
                                       {"FuelCost", 0},
+                                      {"DurabilityCost", 1}},
+                                 Json{{"DefinitionId", PassengerJob},
+                                      {"MaterialProgress", {{"DefinitionId", "passenger"},
+                                                            {"TotalAmount", PassengerJobAmount},
+                                                            {"CurrentAmount", PassengerJobAmount}}},
+                                      {"Rewards",
+                                       {{"Items", Json::array({Json{{"Id", 1}, {"Value", "money"},
+                                                                    {"Amount", PassengerJobMoneyReward},
+                                                                    {"IsDoubleable", false}, {"Weight", 0}}})}}},
+                                      {"CreatedAt", Iso(departure)},
+                                      {"FuelCost", 0},
                                       {"DurabilityCost", 1}}})}}},
+        {"passenger_train",
+         {{"PassengerTrains", Json::array({PassengerTrainInDepot()})}, {"UnassignedPassengerTrains", Json::array()}}},
         {"train_route",
          {{"TrainRoutes",
            Json::array({Route(FirstTrain, departure, start + seconds(FirstArrivalSeconds), Job),
@@ -125,6 +162,12 @@ std::vector<TrainyardPlay::Json> TrainyardPlay::WithTrains(std::vector<Json> blo
           {"NextRefuelAt", Iso(start + seconds(FirstRefuelSeconds))},
           {"UpgradeFinishedAt", "0001-01-01T00:00:00Z"}}},
     };
+    for (Json& block : blocks) {
+        if (Text(block, "Type") != "warehouse") continue;
+        Json& materials = block["Data"]["Materials"];
+        if (!materials.is_array()) materials = Json::array();
+        materials.push_back({{"DefinitionId", "passenger"}, {"Amount", StationPassengers}});
+    }
     for (const auto& [type, data] : replacements) {
         bool replaced = false;
         for (Json& block : blocks) {
@@ -139,18 +182,21 @@ std::vector<TrainyardPlay::Json> TrainyardPlay::WithTrains(std::vector<Json> blo
 
 std::vector<TrainyardPlay::Json> TrainyardPlay::AnswerDispatch(const Json& parameters, Clock::time_point now,
                                                                const JobDistance& distance, std::uint64_t serial) {
-    const std::string reference = Text(parameters, "LocomotiveReference");
+    // A passenger dispatch names its train by its own reference and carries no cargo.
+    const bool passenger = Text(parameters, "LocomotiveReference").empty();
+    const std::string reference = Text(parameters, passenger ? "PassengerTrainReference" : "LocomotiveReference");
     const std::string job = Text(parameters, "JobDefinitionId");
     if (reference.empty() || job.empty()) return {};
     const std::int32_t meters = distance ? distance(job) : -1;
     if (meters < 0) return {};
-    // The round trip at the locomotive's speed in km/h, whole seconds at the least.
-    const double seconds = 2.0 * meters / (Speed / 3.6);
+    // The round trip at the train's speed in km/h, whole seconds at the least.
+    const double seconds = 2.0 * meters / ((passenger ? PassengerSpeed : Speed) / 3.6);
     const auto arrival = now + std::chrono::seconds(static_cast<long long>(std::ceil(seconds)));
     std::vector<Json> commands;
     const std::string id = std::to_string(serial);
     commands.push_back(CommandEndpoints::ServerCommand("TrainRoute:Schedule", "train-route-schedule-" + id,
-                                                       Json{{"TrainRoute", Route(reference, now, arrival, job)}}));
+                                                       Json{{"TrainRoute", Route(reference, now, arrival, job, passenger)}}));
+    if (passenger) return commands;
     Json material = Json::object();
     if (const Json* sent = Member(parameters, "Material"); sent != nullptr && sent->is_object()) material = *sent;
     commands.push_back(CommandEndpoints::ServerCommand("TrainCargo:Load", "train-cargo-load-" + id,
@@ -169,9 +215,11 @@ void TrainyardPlay::Install(Server& server, const JobDistance& distance, Clock::
     InitialDataEndpoints& initialData = server.InitialData();
     initialData.SetPart("1", WithTrains(initialData.Part("1"), start));
     auto serial = std::make_shared<std::uint64_t>(0);
-    server.Commands().Respond("CargoJobDispatchingWizard:Complete", [distance, serial](const Json& parameters) {
-        return AnswerDispatch(parameters, Clock::now(), distance, ++*serial);
-    });
+    for (const char* dispatch : {"CargoJobDispatchingWizard:Complete", "PassengerJobDispatchingWizard:Complete"}) {
+        server.Commands().Respond(dispatch, [distance, serial](const Json& parameters) {
+            return AnswerDispatch(parameters, Clock::now(), distance, ++*serial);
+        });
+    }
     // A crate that falls from a dispatched train holds coal, as the backend decides.
     server.Commands().Respond("Crate:Spawn", [serial](const Json& parameters) {
         std::vector<Json> commands;

@@ -3,11 +3,13 @@
 // trains on a raw-material job, one arriving shortly after the backend starts and one a minute
 // later (after a short session has ended), each with the cargo "TrainCargo:Load" gave it, a
 // locomotive in the depot and a short cargo job that one train of it finishes, a passenger
-// station with waiting passengers and an empty fuel station at level 1 whose first refuel comes
-// shortly after the start (so its fuel train comes in over the main rails); and the answer to
+// station with waiting passengers, a passenger train in its depot and a passenger job that one trip
+// of it finishes, and an empty fuel station at level 1 whose first refuel comes shortly after the
+// start (so its fuel train comes in over the main rails); and the answer to
 // "CargoJobDispatchingWizard:Complete" carries "TrainRoute:Schedule" (departure now, arrival after
 // the round trip 2 x distance / (speed / 3.6) seconds) and "TrainCargo:Load" (the dispatched
-// material and amount) for the train.
+// material and amount) for the train; the answer to "PassengerJobDispatchingWizard:Complete" the
+// passenger train's "TrainRoute:Schedule".
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -42,16 +44,27 @@ public:
     static constexpr int SecondArrivalSeconds = 60;
     // The speed stat of the initial data's locomotives.
     static constexpr int Speed = 75;
+    // The passenger train in the depot, the passenger job one trip of it finishes, and the
+    // passengers waiting at the station.
+    static constexpr const char* PassengerTrain = "pt_ref_1";
+    static constexpr const char* PassengerJob = "job_passengers";
+    static constexpr int PassengerJobAmount = 20;
+    static constexpr int PassengerJobMoneyReward = 300;
+    static constexpr int PassengerTrainCapacity = 30;
+    static constexpr int PassengerSpeed = 30;
+    static constexpr int StationPassengers = 30;
     // The fuel station's first refuel after the start; it holds no fuel before it.
     static constexpr int FirstRefuelSeconds = 10;
 
     // The distance of a job's location; below 0 for a job it does not know.
     using JobDistance = std::function<std::int32_t(const std::string& jobId)>;
 
-    // Replaces the trainyard's blocks among the given ones (locomotive, job, train_route,
-    // train_cargo, passenger_station, fuel_station) with those of the two trains, their times counted from start.
+    // Replaces the trainyard's blocks among the given ones (locomotive, passenger_train, job,
+    // train_route, train_cargo, passenger_station, fuel_station) with those of the trains, their
+    // times counted from start, and puts the station's passengers into the warehouse.
     static std::vector<Json> WithTrains(std::vector<Json> blocks, Clock::time_point start);
-    // The server commands that answer one "CargoJobDispatchingWizard:Complete".
+    // The server commands that answer one "CargoJobDispatchingWizard:Complete" or
+    // "PassengerJobDispatchingWizard:Complete".
     static std::vector<Json> AnswerDispatch(const Json& parameters, Clock::time_point now, const JobDistance& distance,
                                             std::uint64_t serial);
     // Both: the initial data of part "1" (when it was read from a folder) and the dispatch answer.

@@ -57,22 +57,30 @@ constexpr const char* NotedCommands[] = {"CargoCrane:ReserveRail",
                                          "PassengerTrain:ParkToDepot",
                                          "Job:Complete",
                                          "CargoJobDispatchingWizard:SetupJobDefinition",
-                                         "CargoJobDispatchingWizard:SetupTrain"};
+                                         "CargoJobDispatchingWizard:SetupTrain",
+                                         "PassengerJobDispatchingWizard:SetupJobDefinition",
+                                         "PassengerJobDispatchingWizard:SetupTrain",
+                                         "WeeklyTask:ClaimMilestoneRewards",
+                                         "DailyTasks:ClaimRewards",
+                                         "Message:Read"};
 constexpr const char* DispatchCommand = "CargoJobDispatchingWizard:Complete";
+constexpr const char* PassengerDispatchCommand = "PassengerJobDispatchingWizard:Complete";
 
 // The dispatch's answer as TrainyardPlay makes it, noted on the output.
 void NoteDispatches(TestBackend::Server& server, const TestBackend::TrainyardPlay::JobDistance& distance) {
     using TestBackend::TrainyardPlay;
     auto serial = std::make_shared<std::uint64_t>(0);
-    server.Commands().Respond(DispatchCommand, [distance, serial](const TrainyardPlay::Json& parameters) {
-        std::cout << "Test backend: command " << DispatchCommand << " " << parameters.dump() << std::endl;
-        auto commands = TrainyardPlay::AnswerDispatch(parameters, TrainyardPlay::Clock::now(), distance, ++*serial);
-        for (const auto& command : commands) {
-            std::cout << "Test backend: server command " << command.value("Command", "") << " "
-                      << command.value("Data", TrainyardPlay::Json::object()).dump() << std::endl;
-        }
-        return commands;
-    });
+    for (const char* dispatch : {DispatchCommand, PassengerDispatchCommand}) {
+        server.Commands().Respond(dispatch, [dispatch, distance, serial](const TrainyardPlay::Json& parameters) {
+            std::cout << "Test backend: command " << dispatch << " " << parameters.dump() << std::endl;
+            auto commands = TrainyardPlay::AnswerDispatch(parameters, TrainyardPlay::Clock::now(), distance, ++*serial);
+            for (const auto& command : commands) {
+                std::cout << "Test backend: server command " << command.value("Command", "") << " "
+                          << command.value("Data", TrainyardPlay::Json::object()).dump() << std::endl;
+            }
+            return commands;
+        });
+    }
 }
 
 // Every request of the command endpoints that carries a dispatch is answered with the error code.

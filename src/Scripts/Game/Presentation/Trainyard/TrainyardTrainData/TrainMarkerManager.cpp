@@ -72,8 +72,13 @@ void TrainMarkerManager::ShowTrainMarker() {
         _onStationTrainMarker = Engine::Ref<UI::Markers::OnStationTrainMarker>(markers->Create<UI::Markers::OnStationTrainMarker>(
             anchor, std::make_shared<OnStationTrainMarkerParameters>(type, click, amount, _markerOffset)));
         // The marker names its train, so that a finger (or a script) can pick the train to tap.
-        if (auto* marker = _onStationTrainMarker.Get(); marker != nullptr && _train->IsCargoTrain())
-            marker->SceneObject()->SetName("OnStationTrainMarker " + _train->LocomotiveReference()->Id());
+        if (auto* marker = _onStationTrainMarker.Get(); marker != nullptr) {
+            if (_train->IsCargoTrain()) {
+                marker->SceneObject()->SetName("OnStationTrainMarker " + _train->LocomotiveReference()->Id());
+            } else if (_train->IsPassengerTrain() && _train->PassengerTrainData() != nullptr) {
+                marker->SceneObject()->SetName("OnStationTrainMarker " + _train->PassengerTrainData()->Reference.Id());
+            }
+        }
     };
     const TrainCargoManager* cargoManager = _train->CargoManager();
     const auto cargo = cargoManager != nullptr ? cargoManager->GetTrainCargoData() : std::nullopt;
