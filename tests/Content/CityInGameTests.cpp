@@ -87,7 +87,7 @@ protected:
     // house has been lifted onto the tile in the middle of the screen with its edit marker.
     PCity::MoveBuilding::GridMoveBuildingExtension* LiftBoughtHouse() {
         // The HUD takes taps once it has shown itself after the loading.
-        if (City() == nullptr || !PlayUntil(HudShown, 10)) return nullptr;
+        if (City() == nullptr || !PlayUntil(Testing::HudShown, 10)) return nullptr;
         LookAtTile(1, 6);
         City()->ShowCityHUD(true);
         if (!City()->IsCameraInCity()) return nullptr;
