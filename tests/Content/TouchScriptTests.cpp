@@ -15,6 +15,7 @@
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
@@ -149,6 +150,28 @@ TEST_F(TouchScriptTest, AStepThatCannotBeDoneFailsWithItsLineAndWhy) {
         EXPECT_NE(player.Failure()->message.find(c.says), std::string::npos) << player.Failure()->message;
     }
     EXPECT_EQ(clicks.count, 0);
+}
+
+// The screen-wide check names each control a press at its centre misses and what takes it; a
+// locked control and one scrolled out of a mask's view are not checked.
+TEST_F(TouchScriptTest, TheReachCheckNamesEachControlAPressAtItsCentreMissesAndWhatCoversIt) {
+    AddButton("Free", 100, 100, "Free");
+    AddButton("Locked", 400, 100, "Locked")->SetInteractable(false);
+    AddButton("Under", 700, 100, "Under");
+    AddButton("Over", 700, 100, "Over");
+    AddButton("Away", 2000, 100, "Away");
+    Engine::Button* list = AddButton("List", 100, 400, "List");
+    list->SceneObject()->AddComponent<Engine::RectMask2D>();
+    Engine::UIRect* hidden = Engine::UIRect::Create("Hidden", list->GetComponent<Engine::UIRect>());
+    hidden->SetSizeDelta(Vector2(50, 50));
+    hidden->SetAnchoredPosition(Vector2(0, 300));
+    hidden->SceneObject()->AddComponent<Engine::Image>();
+    hidden->SceneObject()->AddComponent<Engine::Button>();
+    RunFrame(1.0F / 60.0F);
+    std::vector<std::string> faults;
+    for (const auto& unreached : TouchPlayer::UnreachableControls(canvas->SceneObject())) faults.push_back(unreached.fault);
+    EXPECT_EQ(faults, (std::vector<std::string>{"'UIScreens/Under' is covered by 'UIScreens/Over'",
+                                                "'UIScreens/Away' lies off the screen at (2100, 150)"}));
 }
 
 TEST_F(TouchScriptTest, WaitForWaitsOnGameTimeUntilTheObjectComesOrItsLimitPasses) {

@@ -9,12 +9,14 @@
 #include "Engine/Physics.h"
 #include "Engine/Rendering/ScreenCapture.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Screen.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/BasicText.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
@@ -91,6 +93,19 @@ std::vector<Touch> OneTouch(Vector2 at, Vector2 delta, TouchPhase phase) {
     touch.tapCount = 1;
     touch.phase = phase;
     return {touch};
+}
+
+// True when a rect mask above the object (a scroll view's viewport) hides the point: the control
+// is scrolled out of view.
+bool OutsideMask(const SceneObject& object, Vector2 point) {
+    for (const Transform* t = object.Transform()->Parent(); t != nullptr; t = t->Parent()) {
+        const auto* mask = t->SceneObject()->GetComponent<RectMask2D>();
+        const auto* rect = t->SceneObject()->GetComponent<UIRect>();
+        if (mask != nullptr && mask->IsActiveAndEnabled() && rect != nullptr &&
+            !UIRectUtility::RectangleContainsScreenPoint(*rect, point))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -239,6 +254,44 @@ Vector2 TouchPlayer::ScreenCentre(const SceneObject& object) {
     return UIRectUtility::WorldToScreenPoint(camera, centre);
 }
 
+std::string TouchPlayer::ReachFault(const SceneObject& target, Vector2& at) {
+    at = ScreenCentre(target);
+    if (EventSystem::Current() == nullptr) return "no event system takes the touch";
+    PointerEventData data;
+    data.position = at;
+    std::vector<RaycastResult> hits;
+    EventSystem::RaycastAll(data, hits);
+    // What a finger presses is the front hit; a press meant for the target reaches it when that hit
+    // is the target, inside it, or one of its parents (a button around its label).
+    const SceneObject* front = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    if (front == nullptr) return "nothing takes a touch at '" + PathOf(target) + "'";
+    if (!IsSelfOrAncestor(&target, front) && !IsSelfOrAncestor(front, &target))
+        return "'" + PathOf(target) + "' is covered by '" + PathOf(*front) + "'";
+    return {};
+}
+
+std::vector<TouchPlayer::Unreached> TouchPlayer::UnreachableControls(const SceneObject* root) {
+    std::vector<Unreached> unreached;
+    for (Selectable* control : Object::FindObjectsOfType<Selectable>()) {
+        SceneObject* object = control->SceneObject();
+        if (object == nullptr || !control->IsActiveAndEnabled() || !IsInteractable(*object)) continue;
+        if (root != nullptr && !IsSelfOrAncestor(root, object)) continue;
+        const Vector2 centre = ScreenCentre(*object);
+        if (OutsideMask(*object, centre)) continue;
+        Vector2 at;
+        std::string fault;
+        if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(Screen::Width()) ||
+            centre.y > static_cast<float>(Screen::Height())) {
+            fault = "'" + PathOf(*object) + "' lies off the screen at (" + System::ToString(static_cast<int>(centre.x)) + ", " +
+                    System::ToString(static_cast<int>(centre.y)) + ")";
+        } else {
+            fault = ReachFault(*object, at);
+        }
+        if (!fault.empty()) unreached.push_back({PathOf(*object), std::move(fault)});
+    }
+    return unreached;
+}
+
 void TouchPlayer::Fail(std::string message) {
     _state = State::Failed;
     _failure = TouchScriptFailure{_steps[_index].line, std::move(message)};
@@ -261,25 +314,8 @@ SceneObject* TouchPlayer::TapTarget(const TouchStep& step, const std::string& wh
                              : "at '" + what + "', nor a world object with a collider in the main camera's view"));
         return nullptr;
     }
-    at = ScreenCentre(*target);
-    EventSystem* system = EventSystem::Current();
-    if (system == nullptr) {
-        Fail("no event system takes the touch");
-        return nullptr;
-    }
-    PointerEventData data;
-    data.position = at;
-    std::vector<RaycastResult> hits;
-    EventSystem::RaycastAll(data, hits);
-    // What a finger presses is the front hit; a press meant for the target reaches it when that hit
-    // is the target, inside it, or one of its parents (a button around its label).
-    SceneObject* front = hits.empty() ? nullptr : hits.front().gameObject.Get();
-    if (front == nullptr) {
-        Fail("nothing takes a touch at '" + PathOf(*target) + "'");
-        return nullptr;
-    }
-    if (!IsSelfOrAncestor(target, front) && !IsSelfOrAncestor(front, target)) {
-        Fail("'" + PathOf(*target) + "' is covered by '" + PathOf(*front) + "'");
+    if (std::string fault = ReachFault(*target, at); !fault.empty()) {
+        Fail(std::move(fault));
         return nullptr;
     }
     return target;

@@ -105,6 +105,21 @@ public:
     // The centre of the object's UI rect on the screen; for an object without a UI rect, the
     // centre of its collider as the main camera sees it.
     static Vector2 ScreenCentre(const SceneObject& object);
+    // Why a press at the object's centre (at) would not reach it, as a tap step checks it: the
+    // event system's front hit there must be the object, inside it, or one of its parents. Empty
+    // when it reaches it.
+    static std::string ReachFault(const SceneObject& target, Vector2& at);
+
+    // An active and interactable control that a press at its centre does not reach.
+    struct Unreached {
+        std::string control;
+        // The tap step's failure: what covers it, or that nothing takes the touch there.
+        std::string fault;
+    };
+    // Every active and interactable control (a selectable) under root, or in every scene when
+    // root is null, checked as a tap on it would be. A control whose centre lies outside a rect
+    // mask above it is scrolled out of view and passed over; one off the screen is unreached.
+    static std::vector<Unreached> UnreachableControls(const SceneObject* root = nullptr);
 
 private:
     void Fail(std::string message);
