@@ -28,6 +28,9 @@ using Quarrowe::Common::UxLibrary::AnimateCollectNumberNode;
 using Quarrowe::Common::UxLibrary::UXLibCollectSystem;
 using Quarrowe::Common::UxLibrary::UXLibCollectSystemConfig;
 
+// The size of one flying icon.
+constexpr Engine::Vector2 CollectIconSize{80.0F, 80.0F};
+
 template <class T>
 T Read(const GraphData& data, const std::string& name, T fallback) {
     T value{};
@@ -90,7 +93,11 @@ void Spawn(Execution& execution, const std::shared_ptr<Flight>& flight, int inde
     Engine::Transform* parent = flight->Parent.Get();
     if (parent == nullptr) parent = execution.Controller().Transform();
     Engine::UIRect* icon = Engine::UIRect::Create("CollectIcon" + std::to_string(index), Engine::Ref<Engine::Transform>(parent));
-    icon->SceneObject()->AddComponent<Engine::Image>()->SetSprite(flight->Sprite);
+    icon->SetSizeDelta(CollectIconSize);
+    auto* image = icon->SceneObject()->AddComponent<Engine::Image>();
+    image->SetSprite(flight->Sprite);
+    // A flying icon only shows: a tap during the flight reaches what lies below it.
+    image->SetRaycastTarget(false);
     if (Engine::Transform* source = flight->Source.Get()) icon->SetPosition(source->Position());
     if (Engine::Transform* target = flight->Target.Get())
         Engine::TransformTweens::Move(icon, target->Position(), CollectFlightTime).SetLink(icon);
