@@ -4,6 +4,7 @@
 
 #include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UITemplates.h"
@@ -57,6 +58,12 @@ const std::string PassengersJobCardPath = std::string(DispatchItemsFolder) + "/p
 // card's middle, so that a tap on the card's body reaches the card and not one of its buttons.
 const Engine::Vector2 JobCardSize{260.0F, 360.0F};
 const Engine::Vector2 TrainCardSize{300.0F, 420.0F};
+
+// The job's panel of the train step at the left, below the title, and its lines one below the other.
+constexpr Engine::Vector2 DetailSize{420.0F, 640.0F};
+constexpr Engine::Vector2 DetailLineSize{380.0F, 70.0F};
+constexpr float DetailLineStep = 90.0F;
+void DetailPanel(Engine::UIRect& panel) { At(panel, Spot::TopLeft, {SideInset, -BodyTop - 100.0F}, DetailSize); }
 
 // A step's way back, in the top left corner with its background.
 template <class T>
@@ -341,7 +348,9 @@ void AddStepShows(Engine::UIGraph::GraphController& controller) {
 // A step of a dispatch popup "<name>": hidden until its show event, with its behaviour.
 template <class TStep>
 TStep* Step(Engine::SceneObject& root, const std::string& name) {
-    Engine::SceneObject& step = *Rect(root, name)->SceneObject();
+    Engine::UIRect* rect = Rect(root, name);
+    Stretch(*rect);
+    Engine::SceneObject& step = *rect->SceneObject();
     step.SetActive(false);
     return step.AddComponent<TStep>();
 }
@@ -384,6 +393,7 @@ Dispatch::JobSelectionBehaviour* JobStep(Engine::SceneObject& root) {
 // The cargo job's panel beside the train step.
 Dispatch::JobCargoDetailBehaviour* CargoDetail(Engine::SceneObject& step) {
     Engine::SceneObject& object = *Rect(step, "CargoDetail")->SceneObject();
+    DetailPanel(RectOf(object));
     auto* detail = object.AddComponent<Dispatch::JobCargoDetailBehaviour>();
     detail->_requiredMaterial = Requirement(object, 0);
     detail->_durability = KitComponent(object, "Durability");
@@ -392,12 +402,17 @@ Dispatch::JobCargoDetailBehaviour* CargoDetail(Engine::SceneObject& step) {
     detail->_warehouseStatus = KitComponent(object, "WarehouseStatus");
     detail->_rewardTemplate = ShippedTemplate<UXLibBasicComponent>(JobRewardItemPath);
     detail->_rewardContent = Rect(object, "Rewards")->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    Column({detail->_requiredMaterial.Get(), detail->_durability.Get(), detail->_timer.Get(), detail->_progressBar.Get(),
+            detail->_warehouseStatus.Get(), detail->_rewardContent.Get()},
+           Spot::Top, {0.0F, -20.0F}, DetailLineSize, DetailLineStep);
+    BarFace(*detail->_progressBar);
     return detail;
 }
 
 // The raw-material job's panel beside the train step.
 Dispatch::JobMaterialDetailBehaviour* MaterialDetail(Engine::SceneObject& step) {
     Engine::SceneObject& object = *Rect(step, "MaterialDetail")->SceneObject();
+    DetailPanel(RectOf(object));
     auto* detail = object.AddComponent<Dispatch::JobMaterialDetailBehaviour>();
     detail->_locationNameText = Text(object, "LocationName");
     detail->_durabilityText = Text(object, "Durability");
@@ -405,6 +420,9 @@ Dispatch::JobMaterialDetailBehaviour* MaterialDetail(Engine::SceneObject& step) 
     detail->_warehouseStatus = KitComponent(object, "WarehouseStatus");
     detail->_rewardImage = Image(object, "RewardImage");
     detail->_reward = KitComponent(object, "Reward");
+    Column({detail->_locationNameText.Get(), detail->_durabilityText.Get(), detail->_durationTimeText.Get(),
+            detail->_warehouseStatus.Get(), detail->_rewardImage.Get(), detail->_reward.Get()},
+           Spot::Top, {0.0F, -20.0F}, DetailLineSize, DetailLineStep);
     return detail;
 }
 
@@ -416,11 +434,19 @@ Dispatch::JobTrainSelectionBehaviour* TrainStep(Engine::SceneObject& root) {
     trains->_eventShopCardTemplate = ShippedTemplate<SW::EventShopCardBehaviour>(EventShopCardPath);
     trains->_showMoreButtonTemplate = ShippedTemplate<UXLibButton>(ShowMoreButtonPath);
     trains->_jobCargoDetail = CargoDetail(step);
-    trains->_cargoInfoButton = PlainButton(step, "CargoInfoButton")->SceneObject();
+    // The info button at the top right of the job's panel, over it.
+    Engine::Button* cargoInfo = PlainButton(step, "CargoInfoButton");
+    At(cargoInfo, Spot::TopLeft, {SideInset + DetailSize.x - 90.0F, -BodyTop - 10.0F}, {80.0F, 80.0F});
+    trains->_cargoInfoButton = cargoInfo->SceneObject();
     trains->_jobMaterialDetail = MaterialDetail(step);
-    trains->_materialInfoButton = PlainButton(step, "MaterialInfoButton")->SceneObject();
+    Engine::Button* materialInfo = PlainButton(step, "MaterialInfoButton");
+    At(materialInfo, Spot::TopLeft, {SideInset + DetailSize.x - 90.0F, -BodyTop - 10.0F}, {80.0F, 80.0F});
+    trains->_materialInfoButton = materialInfo->SceneObject();
     trains->_backButton = BackButton(KitButton(step, "BackButton"));
     trains->_eventImage = Image(step, "EventImage");
+    At(trains->_eventImage, Spot::TopLeft, {SideInset + 10.0F, -BodyTop - 10.0F}, {80.0F, 80.0F});
+    // The locomotives beside the job's panel.
+    At(trains->_scrollRect, Spot::Right, {-SideInset, -40.0F}, {1920.0F - 3.0F * SideInset - DetailSize.x, 460.0F});
     trains->_eraState = "Era";
     trains->_eventState = "Event";
     return trains;
@@ -571,6 +597,7 @@ void BuildJobComplete(Engine::SceneObject& root, const std::string& popupId) {
     popup._titleText = Text(title, "Title");
     popup._collectRewards = Rewards(root);
     popup._claimButton = ClaimButton(root);
+    TouchOnlyOnControls(root);
 }
 
 } // namespace
@@ -584,23 +611,23 @@ UXLibHorizontalLayout* JobCardRow(Engine::SceneObject& parent, const std::string
 }
 
 void RegisterDispatchPopupTemplates(const std::string& folder) {
-    Engine::UITemplates::RegisterAsset(JobRewardItemPath, &BuildJobRewardItem);
-    Engine::UITemplates::RegisterAsset(CargoJobCardPath, &BuildCargoJobCard);
-    Engine::UITemplates::RegisterAsset(MaterialJobCardPath, &BuildMaterialJobCard);
-    Engine::UITemplates::RegisterAsset(MapJobsReminderCardPath, &BuildMapJobsReminderCard);
-    Engine::UITemplates::RegisterAsset(CardGroupPath, &BuildCardGroup);
-    Engine::UITemplates::RegisterAsset(AvailableTrainCardPath, &BuildAvailableTrainCard);
-    Engine::UITemplates::RegisterAsset(MaintenanceTrainCardPath, &BuildMaintenanceTrainCard);
-    Engine::UITemplates::RegisterAsset(InUseTrainCardPath, &BuildInUseTrainCard);
-    Engine::UITemplates::RegisterAsset(RequirementBadgePath, &BuildRequirementBadge);
-    Engine::UITemplates::RegisterAsset(EventShopCardPath, &BuildEventShopCard);
-    Engine::UITemplates::RegisterAsset(ShowMoreButtonPath, &BuildShowMoreButton);
-    Engine::UITemplates::RegisterAsset(PassengersJobCardPath, &BuildPassengersJobCard);
+    Engine::UITemplates::RegisterAsset(JobRewardItemPath, Laid(&BuildJobRewardItem));
+    Engine::UITemplates::RegisterAsset(CargoJobCardPath, Laid(&BuildCargoJobCard));
+    Engine::UITemplates::RegisterAsset(MaterialJobCardPath, Laid(&BuildMaterialJobCard));
+    Engine::UITemplates::RegisterAsset(MapJobsReminderCardPath, Laid(&BuildMapJobsReminderCard));
+    Engine::UITemplates::RegisterAsset(CardGroupPath, Laid(&BuildCardGroup));
+    Engine::UITemplates::RegisterAsset(AvailableTrainCardPath, Laid(&BuildAvailableTrainCard));
+    Engine::UITemplates::RegisterAsset(MaintenanceTrainCardPath, Laid(&BuildMaintenanceTrainCard));
+    Engine::UITemplates::RegisterAsset(InUseTrainCardPath, Laid(&BuildInUseTrainCard));
+    Engine::UITemplates::RegisterAsset(RequirementBadgePath, Laid(&BuildRequirementBadge));
+    Engine::UITemplates::RegisterAsset(EventShopCardPath, Laid(&BuildEventShopCard));
+    Engine::UITemplates::RegisterAsset(ShowMoreButtonPath, Laid(&BuildShowMoreButton));
+    Engine::UITemplates::RegisterAsset(PassengersJobCardPath, Laid(&BuildPassengersJobCard));
     RegisterPopups(folder, {
-        {"dispatch_train", &BuildDispatchTrain},
-        {"passenger_station", &BuildPassengerStation},
-        {"claim", &BuildClaim},
-        {"claim_material_slider", &BuildClaimMaterialSlider},
+        {"dispatch_train", Laid(&BuildDispatchTrain)},
+        {"passenger_station", Laid(&BuildPassengerStation)},
+        {"claim", Laid(&BuildClaim)},
+        {"claim_material_slider", Laid(&BuildClaimMaterialSlider)},
         {"job_complete", [](Engine::SceneObject& root) {
             BuildJobComplete<Dispatch::JobCompletePopupBehaviour>(root, "job_complete");
         }},
