@@ -91,6 +91,22 @@ Quarrowe::Common::UxLibrary::UXLibUIStateManager* SelectionStates(Engine::SceneO
     return States(card, "SelectionStates", {"Selected", "Deselected", "SelectedImmediately", "DeselectedImmediately"});
 }
 
+// A job card's lines from its top (where, which line, how far), its badges in its top corners,
+// its figures and rewards towards its foot; its middle stays free for the tap on the card.
+void CardLine(const Engine::Component* line, int row) {
+    At(line, Spot::Top, {0.0F, -10.0F - static_cast<float>(row) * 38.0F}, {JobCardSize.x - 20.0F, 36.0F});
+}
+void CardCorner(const Engine::Component* mark, bool right) {
+    At(mark, right ? Spot::TopRight : Spot::TopLeft, {right ? -6.0F : 6.0F, -6.0F}, {60.0F, 36.0F});
+}
+void CardFigure(const Engine::Component* figure, float fromBottom, float x = 0.0F, float width = JobCardSize.x - 20.0F) {
+    At(figure, Spot::Bottom, {x, fromBottom}, {width, 44.0F});
+}
+// A train card's figures: a pair side by side at a height from its top or its foot.
+void TrainFigure(const Engine::Component* figure, Engine::Vector2 spot, float x, float y) {
+    At(figure, spot, {x, y}, {TrainCardSize.x / 2.0F - 12.0F, 44.0F});
+}
+
 // Space between two cards, and between two groups of a row.
 constexpr float CardSpacing = 20.0F;
 constexpr float GroupSpacing = 40.0F;
@@ -168,6 +184,7 @@ template <class TTemplate, class TContent, class TLayout>
 void RewardRow(Engine::SceneObject& root, TTemplate& rewardTemplate, TContent& content, TLayout& layout) {
     rewardTemplate = ShippedTemplate<UXLibBasicComponent>(JobRewardItemPath);
     Engine::SceneObject& rewards = *Rect(root, "Rewards")->SceneObject();
+    CardFigure(&RectOf(rewards), 72.0F);
     content = rewards.Transform();
     layout = rewards.AddComponent<UXLibHorizontalLayout>();
 }
@@ -177,17 +194,29 @@ void BuildCargoJobCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::CargoJobCardBehaviour>();
     SelectableJobCard(root, *card, "CargoJobCard");
     card->_locationNameText = Text(root, "LocationName");
+    CardLine(card->_locationNameText.Get(), 0);
     card->_jobLineText = Text(root, "JobLine");
+    CardLine(card->_jobLineText.Get(), 1);
     card->_jobLineProgressText = Text(root, "JobLineProgress");
+    CardLine(card->_jobLineProgressText.Get(), 2);
     card->_enRouteText = Text(root, "EnRoute");
+    CardLine(card->_enRouteText.Get(), 2);
     card->_eraBadge = EraBadge(root, "EraBadge");
+    CardCorner(card->_eraBadge.Get(), false);
     card->_eventImage = Image(root, "EventImage");
+    CardCorner(card->_eventImage.Get(), true);
     Engine::SceneObject* requirement = Rect(root, "TrainRequirement")->SceneObject();
+    At(RectOf(*requirement), Spot::TopRight, {-6.0F, -46.0F}, {44.0F, 44.0F});
     card->_trainRequirementHolder = requirement;
     card->_trainRequirementImage = Image(*requirement, "TrainRequirementImage");
+    Stretch(card->_trainRequirementImage.Get());
     card->_progressBar = CountedBar(root, "Progress");
+    CardFigure(card->_progressBar.Get(), 176.0F);
+    BarFace(*card->_progressBar);
     card->_requiredMaterial = Requirement(root, 0);
+    CardFigure(card->_requiredMaterial.Get(), 126.0F, -62.0F, 116.0F);
     card->_warehouseStatus = KitComponent(root, "WarehouseStatus");
+    CardFigure(card->_warehouseStatus.Get(), 126.0F, 62.0F, 116.0F);
     RewardRow(root, card->_rewardTemplate, card->_rewardContent, card->_layoutRewards);
     card->_jobProgressionStateManager =
         States(root, "ProgressStates", {card->_defaultProgressState, card->_enRouteProgressState});
@@ -200,11 +229,17 @@ void BuildMaterialJobCard(Engine::SceneObject& root) {
     card->_eventState = "Event";
     SelectableJobCard(root, *card, "MaterialJobCard");
     card->_materialImage = Image(root, "MaterialImage");
+    At(card->_materialImage.Get(), Spot::Top, {0.0F, -90.0F}, {160.0F, 80.0F});
     card->_eraEventImage = Image(root, "EraEventImage");
+    CardCorner(card->_eraEventImage.Get(), true);
     card->_eraBadge = EraBadge(root, "EraBadge");
+    CardCorner(card->_eraBadge.Get(), false);
     card->_locationNameText = Text(root, "LocationName");
+    CardLine(card->_locationNameText.Get(), 0);
     card->_materialNameText = Text(root, "MaterialName");
+    CardLine(card->_materialNameText.Get(), 1);
     card->_warehouseStatus = KitComponent(root, "WarehouseStatus");
+    CardFigure(card->_warehouseStatus.Get(), 126.0F);
 }
 
 // The card that sends the player to a region with locations still to unlock.
@@ -212,9 +247,13 @@ void BuildMapJobsReminderCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::MapJobsReminderCardBehaviour>();
     card->_cardButton = CardRoot(root, "MapJobsReminderCard", JobCardSize);
     card->_infoText = Text(root, "Info");
+    CardLine(card->_infoText.Get(), 1);
     card->_locationNameText = Text(root, "LocationName");
+    CardLine(card->_locationNameText.Get(), 0);
     card->_eraBadge = EraBadge(root, "EraBadge");
+    CardCorner(card->_eraBadge.Get(), false);
     card->_eventImage = Image(root, "EventImage");
+    CardCorner(card->_eventImage.Get(), true);
 }
 
 // The passenger job's card: where the passengers go, how many are left and what the job pays.
@@ -222,14 +261,23 @@ void BuildPassengersJobCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::PassengersJobCardBehaviour>();
     SelectableJobCard(root, *card, "PassengersJobCard");
     card->_destinationImage = Image(root, "DestinationImage");
+    At(card->_destinationImage.Get(), Spot::Top, {0.0F, -90.0F}, {160.0F, 80.0F});
     card->_destinationName = Text(root, "DestinationName");
+    CardLine(card->_destinationName.Get(), 1);
     card->_locationNameText = Text(root, "LocationName");
+    CardLine(card->_locationNameText.Get(), 0);
     card->_eventImage = Image(root, "EventImage");
+    CardCorner(card->_eventImage.Get(), true);
     card->_eraBadge = EraBadge(root, "EraBadge");
+    CardCorner(card->_eraBadge.Get(), false);
     card->_progressBar = CountedBar(root, "Progress");
+    CardFigure(card->_progressBar.Get(), 176.0F);
+    BarFace(*card->_progressBar);
     card->_progressAmount = Text(root, "ProgressAmount");
+    CardFigure(card->_progressAmount.Get(), 126.0F);
     RewardRow(root, card->_rewardItem, card->_rewardHolder, card->_rewardLayout);
     card->DEBUG_Text = Text(root, "DebugText");
+    At(card->DEBUG_Text.Get(), Spot::Bottom, {0.0F, -40.0F}, {JobCardSize.x, 36.0F});
     Engine::SceneObject* debug = Rect(root, "Debug")->SceneObject();
     debug->SetActive(false);
     card->DEBUG_ForceCompleteButton = KitButton(*debug, "ForceCompleteButton");
@@ -243,10 +291,16 @@ void BuildCardGroup(Engine::SceneObject& root) {
 // What every train card shows: the train, its fuel and cargo, and the rects its step animates.
 void TrainCardBase(SW::BaseJobTrainCardBehaviour& card, Engine::SceneObject& root, const std::string& name) {
     card._cardButton = CardRoot(root, name, TrainCardSize);
+    // Its name and picture at the top, its fuel and cargo below them, its other figures and its
+    // buttons towards its foot; its middle stays free for the tap on the card.
     card._trainName = Text(root, "TrainName");
+    At(card._trainName.Get(), Spot::Top, {0.0F, -10.0F}, {TrainCardSize.x - 20.0F, 40.0F});
     card._fuel = PicturedComponent(root, "Fuel");
+    TrainFigure(card._fuel.Get(), Spot::Top, -TrainCardSize.x / 4.0F, -164.0F);
     card._material = PicturedComponent(root, "Material");
+    TrainFigure(card._material.Get(), Spot::Top, TrainCardSize.x / 4.0F, -164.0F);
     Engine::UIRect* trainImage = Rect(root, "TrainImage");
+    At(*trainImage, Spot::Top, {0.0F, -54.0F}, {TrainCardSize.x - 20.0F, 104.0F});
     card._trainImage = trainImage->SceneObject()->AddComponent<Engine::Image>();
     SW::JobTrainCardAnimBehaviour& anim = card._animationBehaviour;
     anim._mainHolder = &RootRect(root);
@@ -264,17 +318,26 @@ void BuildAvailableTrainCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::JobTrainAvailableCardBehaviour>();
     TrainCardBase(*card, root, "AvailableTrainCard");
     card->_wagonsDefault = KitComponent(root, "WagonsDefault");
+    TrainFigure(card->_wagonsDefault.Get(), Spot::Bottom, -TrainCardSize.x / 4.0F, 120.0F);
     card->_wagonsAdvanced = KitComponent(root, "WagonsAdvanced");
+    TrainFigure(card->_wagonsAdvanced.Get(), Spot::Bottom, TrainCardSize.x / 4.0F, 120.0F);
     card->_durabilityStatus = KitComponent(root, "DurabilityStatus");
+    At(card->_durabilityStatus.Get(), Spot::Bottom, {0.0F, 70.0F}, {TrainCardSize.x - 20.0F, 44.0F});
     card->_editWagonButton = Pressable(PlainButton(root, "EditWagonsButton"), {-80.0F, -170.0F});
     card->_sendButton = PressableButton(root, "SendButton", {80.0F, -170.0F});
+    // The tooltips stand above the card.
     Engine::SceneObject* capacity = Rect(root, "CapacityTooltip")->SceneObject();
+    At(RectOf(*capacity), Spot::Top, {0.0F, 70.0F}, {TrainCardSize.x, 60.0F});
     card->_trainCapacityTooltip = capacity;
     card->_trainCapacityTooltipComponent = KitComponent(*capacity, "CapacityTooltipText");
+    Stretch(card->_trainCapacityTooltipComponent.Get());
     Engine::SceneObject* material = Rect(root, "NotEnoughMaterialTooltip")->SceneObject();
+    At(RectOf(*material), Spot::Top, {0.0F, 140.0F}, {TrainCardSize.x, 60.0F});
     card->_notEnoughMaterialTooltip = material;
     card->_notEnoughMaterialHeaderText = Text(*material, "NotEnoughMaterialHeader");
+    Stretch(card->_notEnoughMaterialHeaderText.Get(), {.Bottom = 30.0F});
     card->_notEnoughMaterialTooltipComponent = KitComponent(*material, "NotEnoughMaterialText");
+    Stretch(card->_notEnoughMaterialTooltipComponent.Get(), {.Top = 30.0F});
 }
 
 // A locomotive whose durability is below the job's cost: its durability, the time to repair, the fix.
@@ -282,7 +345,9 @@ void BuildMaintenanceTrainCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::JobTrainInMaintenanceCardBehaviour>();
     TrainCardBase(*card, root, "MaintenanceTrainCard");
     card->_inMaintenanceDurabilityStatus = KitComponent(root, "DurabilityStatus");
+    At(card->_inMaintenanceDurabilityStatus.Get(), Spot::Bottom, {0.0F, 120.0F}, {TrainCardSize.x - 20.0F, 44.0F});
     card->_inMaintenanceSelectedTimer = KitComponent(root, "MaintenanceTimer");
+    At(card->_inMaintenanceSelectedTimer.Get(), Spot::Bottom, {0.0F, 70.0F}, {TrainCardSize.x - 20.0F, 44.0F});
     card->_fixButton = PressableButton(root, "FixButton", {0.0F, -170.0F});
 }
 
@@ -295,7 +360,9 @@ void BuildInUseTrainCard(Engine::SceneObject& root) {
     Placed(speedUp, {80.0F, -170.0F});
     card->_speedUpButton = speedUp;
     card->_timer = KitComponent(root, "Timer");
+    At(card->_timer.Get(), Spot::Bottom, {0.0F, 70.0F}, {TrainCardSize.x - 20.0F, 44.0F});
     card->_inUseIndicatorsHolder = Rect(root, "InUseIndicators");
+    At(*card->_inUseIndicatorsHolder, Spot::TopRight, {-6.0F, -6.0F}, {60.0F, 36.0F});
     card->_trainStateManager = States(root, "TrainStates", card->InOrder());
 }
 

@@ -75,7 +75,7 @@ void BuildInUseRow(Engine::SceneObject& root) {
     At(row->_arrowImage.Get(), Spot::Left, {700.0F, 0.0F}, {60.0F, 60.0F});
     row->_timer = KitComponent(root, "Timer");
     row->_timer->Layout = row->_timer->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    At(row->_timer, Spot::Left, {780.0F, 25.0F}, {260.0F, 50.0F});
+    At(row->_timer, Spot::Left, {780.0F, 30.0F}, {260.0F, 50.0F});
     row->_speedUpButton = PricedButton(root, "SpeedUpButton", "SpeedUpPrice");
     row->_speedUpButton->SceneObject()->AddComponent<Game::Presentation::Tutorial::TutorialElement>();
     At(row->_speedUpButton, Spot::Right, {-280.0F, 0.0F}, RowButtonSize);
@@ -85,7 +85,7 @@ void BuildInUseRow(Engine::SceneObject& root) {
     row->_infoAnimSubHolder = Rect(root, "InfoAnimSubHolder");
     Stretch(*row->_infoAnimSubHolder);
     row->_stateManager = HolderStates(root, "States", row->InOrder(), true);
-    Engine::UIRect& states = At(row->_stateManager, Spot::Left, {780.0F, -25.0F}, {320.0F, 50.0F});
+    Engine::UIRect& states = At(row->_stateManager, Spot::Left, {780.0F, -30.0F}, {320.0F, 50.0F});
     StretchChildren(states);
 }
 
