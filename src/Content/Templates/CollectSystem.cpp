@@ -138,6 +138,9 @@ void Land(Execution& execution, Flight& flight, int index) {
     if (flight.Landed >= flight.Count) Finish(execution, flight);
 }
 
+// The size of one flying icon.
+constexpr Engine::Vector2 CollectIconSize{80.0F, 80.0F};
+
 // A parked icon when there is one, else a new one.
 Engine::UIRect* TakeIcon(Engine::Transform* parent) {
     const Engine::Ref<Engine::Transform> parentRef(parent);
@@ -149,7 +152,9 @@ Engine::UIRect* TakeIcon(Engine::Transform* parent) {
         Engine::Object::Destroy(parked);
     }
     Engine::UIRect* icon = Engine::UIRect::Create("CollectIcon", parentRef);
-    icon->SceneObject()->AddComponent<Engine::Image>();
+    icon->SetSizeDelta(CollectIconSize);
+    // A flying icon only shows: a tap during the flight reaches what lies below it.
+    icon->SceneObject()->AddComponent<Engine::Image>()->SetRaycastTarget(false);
     return icon;
 }
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
+#include "Engine/UITemplates.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibContainer.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
@@ -255,14 +257,14 @@ void BuildPassengerLocation(Engine::SceneObject& root) {
 } // namespace
 
 void RegisterAutomationPopupTemplates(const std::string& folder) {
-    Engine::Resources::RegisterTemplate(LocomotiveCardPath, &BuildLocomotiveCard);
-    Engine::Resources::RegisterTemplate(MaintenanceCardPath, &BuildMaintenanceCard);
-    Engine::Resources::RegisterTemplate(RequirementsCardPath, &BuildRequirementsCard);
-    Engine::Resources::RegisterTemplate(CargoLocationCardPath, &BuildCargoLocationCard);
-    Engine::Resources::RegisterTemplate(PassengersLocationCardPath, &BuildPassengersLocationCard);
+    Engine::UITemplates::RegisterAsset(LocomotiveCardPath, Laid(&BuildLocomotiveCard));
+    Engine::UITemplates::RegisterAsset(MaintenanceCardPath, Laid(&BuildMaintenanceCard));
+    Engine::UITemplates::RegisterAsset(RequirementsCardPath, Laid(&BuildRequirementsCard));
+    Engine::UITemplates::RegisterAsset(CargoLocationCardPath, Laid(&BuildCargoLocationCard));
+    Engine::UITemplates::RegisterAsset(PassengersLocationCardPath, Laid(&BuildPassengersLocationCard));
     RegisterPopups(folder, {
-        {PopupIds::AutomatizationCargoLocation, &BuildCargoLocation},
-        {PopupIds::AutomatizationPassengerLocation, &BuildPassengerLocation},
+        {PopupIds::AutomatizationCargoLocation, Laid(&BuildCargoLocation)},
+        {PopupIds::AutomatizationPassengerLocation, Laid(&BuildPassengerLocation)},
     });
 }
 

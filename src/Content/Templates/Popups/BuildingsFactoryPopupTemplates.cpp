@@ -4,7 +4,9 @@
 #include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/BuildingsPopupTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
+#include "Engine/UITemplates.h"
 #include "Quarrowe.Common.UxLibrary/DragAndDrop/UXLibDraggable.h"
 #include "Quarrowe.Common.UxLibrary/DragAndDrop/UXLibDropArea.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/ProductionIndicatorBehaviour.h"
@@ -41,10 +43,15 @@ constexpr int NewProductRows = 2;
 void BuildFactorySlot(Engine::SceneObject& root) {
     root.SetName("FactorySlot");
     auto* slot = root.AddComponent<UI::FactorySlotBehaviour>();
+    // The indicator along the slot's top, the product in its middle, the gems button at its foot.
+    RectOf(root).SetSizeDelta({240.0F, 230.0F});
     slot->_gemsBuyButton = GemsButton(root, "Gems");
+    At(slot->_gemsBuyButton, Spot::Bottom, {0.0F, 8.0F}, {210.0F, 70.0F});
     slot->_productionIndicator =
         KitComponent<Game::Presentation::SharedWidgets::ProductionIndicatorBehaviour>(root, "Indicator", 1);
+    At(slot->_productionIndicator, Spot::Top, {0.0F, -8.0F}, {210.0F, 60.0F});
     slot->_productImage = Image(root, "SlotProduct");
+    At(slot->_productImage, Spot::Centre, {0.0F, 10.0F}, {100.0F, 80.0F});
     slot->_stateManager = States(root, "States", {"Empty", "Processing", "Complete", "ExtraSlot"});
 }
 
@@ -52,9 +59,14 @@ void BuildFactorySlot(Engine::SceneObject& root) {
 void BuildConsumableItem(Engine::SceneObject& root) {
     root.SetName("ConsumableItem");
     auto* card = root.AddComponent<UI::ConsumableItemBehaviour>();
+    // The amount held at the top, the use and the video buttons side by side at the foot.
+    RectOf(root).SetSizeDelta({300.0F, 400.0F});
     card->_inventoryAmountText = Text(root, "Amount");
+    At(card->_inventoryAmountText, Spot::Top, {0.0F, -20.0F}, {280.0F, 50.0F});
     card->_useButton = KitComponent<UXLibButton>(root, "Use");
+    At(card->_useButton, Spot::BottomLeft, {12.0F, 20.0F}, {132.0F, 100.0F});
     card->_videoAdButton = KitComponent<UXLibButton>(root, "Video");
+    At(card->_videoAdButton, Spot::BottomRight, {-12.0F, 20.0F}, {132.0F, 100.0F});
     card->_stateManager = States(root, "States", {"Use", "VideoAd"});
     card->_colorStateManager = States(root, "Colors", {"Default", "Red", "Green", "Orange", "Purple"});
 }
@@ -63,6 +75,7 @@ void BuildConsumableItem(Engine::SceneObject& root) {
 
 UI::FactoryInfoBehaviour* FactoryInfo(Engine::SceneObject& root) {
     Engine::SceneObject& info = *Rect(root, "Info")->SceneObject();
+    At(RectOf(info), Spot::TopLeft, {SideInset, -30.0F}, {740.0F, 300.0F});
     auto* panel = info.AddComponent<UI::FactoryInfoBehaviour>();
     auto* bar = CountedBar(info, "Workers");
     bar->Button = bar->SceneObject()->AddComponent<Engine::Button>();
@@ -70,18 +83,27 @@ UI::FactoryInfoBehaviour* FactoryInfo(Engine::SceneObject& root) {
     panel->_nameText = Text(info, "Title");
     panel->_levelText = Text(info, "Level");
     panel->_nextWorkerTimerText = Text(info, "NextWorker");
+    Column({panel->_nameText.Get(), panel->_levelText.Get(), bar, panel->_nextWorkerTimerText.Get()}, Spot::TopLeft,
+           {0.0F, 0.0F}, {440.0F, 60.0F}, 72.0F);
+    BarFace(*bar);
     panel->_upgradeButton = UpgradeButton(info);
+    At(panel->_upgradeButton, Spot::TopRight, {0.0F, -144.0F}, {260.0F, 100.0F});
     return panel;
 }
 
 UI::FactoryProductInfoBehaviour* ProductInfo(Engine::SceneObject& root) {
     Engine::SceneObject& details = *Rect(root, "Details")->SceneObject();
+    At(RectOf(details), Spot::TopRight, {-SideInset - 140.0F, -30.0F}, {760.0F, 300.0F});
     auto* product = details.AddComponent<UI::FactoryProductInfoBehaviour>();
     product->_nameText = Text(details, "RecipeName");
     product->_durationText = Text(details, "Duration");
     product->_warehouseAmountText = Text(details, "Held");
     product->_productImage = Image(details, "ProductImage");
+    At(product->_productImage, Spot::TopLeft, {0.0F, 0.0F}, {200.0F, 200.0F});
     for (int i = 0; i < 2; ++i) product->_requirements.emplace_back(Requirement(details, i));
+    Column({product->_nameText.Get(), product->_durationText.Get(), product->_warehouseAmountText.Get(),
+            product->_requirements[0].Get(), product->_requirements[1].Get()},
+           Spot::TopRight, {0.0F, 0.0F}, {540.0F, 52.0F}, 60.0F);
     return product;
 }
 
@@ -89,9 +111,14 @@ UI::FactoryResourceBehaviour* ResourceTile(Engine::SceneObject& root, int index)
     const std::string suffix = std::to_string(index);
     Engine::SceneObject& tileObject = *Rect(root, "Tile" + suffix)->SceneObject();
     auto* tile = tileObject.AddComponent<UI::FactoryResourceBehaviour>();
-    tile->_image = Image(tileObject, "TileImage" + suffix);
-    tile->_amountText = Text(tileObject, "TileAmount");
+    // The tiles in a row along the bottom; a tile's button lies under its picture and amount.
+    At(RectOf(tileObject), Spot::Bottom, {(static_cast<float>(index) - 1.5F) * 300.0F, BodyBottom + 20.0F}, {260.0F, 260.0F});
     tile->_button = KitComponent<UXLibButton>(tileObject, "TileButton");
+    Stretch(tile->_button);
+    tile->_image = Image(tileObject, "TileImage" + suffix);
+    At(tile->_image, Spot::Centre, {0.0F, 20.0F}, {180.0F, 180.0F});
+    tile->_amountText = Text(tileObject, "TileAmount");
+    Band(tile->_amountText, {.Inset = 8.0F, .Height = 44.0F, .AtBottom = true});
     tile->_draggable = tileObject.AddComponent<Quarrowe::Common::UxLibrary::UXLibDraggable>();
     tile->_stateManager = States(tileObject, "States", {"Default", "Lock", "Empty"});
     tile->_background = Rect(tileObject, "Background");
@@ -101,18 +128,28 @@ UI::FactoryResourceBehaviour* ResourceTile(Engine::SceneObject& root, int index)
 
 void BuildFactoryPopup(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::FactoryPopupBehaviour>(root, std::string(PopupIds::FactoryPopup));
-    CloseButton(root, popup);
+    // The factory at the top left, the chosen product at the top right, the production slots in a
+    // strip across the middle (a tile dropped there starts it) and the recipe tiles along the
+    // bottom between the page buttons.
+    At(CloseButton(root, popup), Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
     popup._factoryInfo = FactoryInfo(root);
     popup._productInfo = ProductInfo(root);
     popup._nextButton = KitComponent<UXLibButton>(root, "Next");
+    At(popup._nextButton, Spot::BottomRight, {-SideInset, BodyBottom + 90.0F}, {120.0F, 120.0F});
     popup._previousButton = KitComponent<UXLibButton>(root, "Previous");
+    At(popup._previousButton, Spot::BottomLeft, {SideInset, BodyBottom + 90.0F}, {120.0F, 120.0F});
     popup._tutorialArrowHolder = Rect(root, "Arrow");
     popup._slotTemplate = ShippedTemplate<UI::FactorySlotBehaviour>(FactorySlotPath);
     popup._slotParent = Rect(root, "Slots");
+    At(RectOf(*popup._slotParent->SceneObject()), Spot::Centre, {0.0F, 20.0F}, {1600.0F, 240.0F});
+    Line(*popup._slotParent->SceneObject(), false, 20.0F);
     popup._productionStrip = Rect(root, "Strip");
+    At(RectOf(*popup._productionStrip->SceneObject()), Spot::Centre, {0.0F, 20.0F}, {1760.0F, 260.0F});
     for (int i = 0; i < ResourceTiles; ++i) popup._resources.emplace_back(ResourceTile(root, i));
     popup._middleDropArea = Rect(root, "Middle")->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibDropArea>();
+    At(popup._middleDropArea, Spot::Centre, {0.0F, 20.0F}, {1760.0F, 260.0F});
     popup._bottomDropArea = Rect(root, "Bottom")->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibDropArea>();
+    At(popup._bottomDropArea, Spot::Bottom, {0.0F, BodyBottom}, {1300.0F, 300.0F});
     popup._stateManager = States(root, "States", {"Default", "EventFactory"});
 }
 
@@ -121,57 +158,86 @@ void BuildFactoryUpgrade(Engine::SceneObject& root) {
     UpgradeBody(popup, root);
     // The popup writes the factory's name as its title.
     popup._buildingName = Text(root, "Title");
+    At(popup._buildingName, Spot::Top, {0.0F, -40.0F}, {1000.0F, 80.0F});
     popup._workersCapacityHolder = Rect(root, "WorkersHolder");
     popup._workersCapacityFromTo = KitComponent(root, "Workers", 2);
+    UpgradeRows({popup._workersCapacityFromTo.Get()}, false);
+    At(*popup._workersCapacityHolder, Spot::TopRight, {-SideInset - 100.0F, -BodyTop - 100.0F}, FromToSize);
     popup._newProductHolder = Rect(root, "NewProducts");
+    At(*popup._newProductHolder, Spot::TopRight, {-SideInset - 100.0F, -BodyTop - 100.0F - FromToStep}, {FromToSize.x, 2.0F * FromToStep});
     popup._batchChangeInfo = Rect(root, "Batch");
+    At(*popup._batchChangeInfo, Spot::TopRight, {-SideInset - 100.0F, -BodyTop - 100.0F - 3.0F * FromToStep}, FromToSize);
     for (int i = 0; i < NewProductRows; ++i)
         popup._newProducts.emplace_back(
             KitComponent(*popup._newProductHolder->SceneObject(), "Product" + std::to_string(i)));
+    Column({popup._newProducts[0].Get(), popup._newProducts[1].Get()}, Spot::Top, {0.0F, 0.0F}, FromToSize, FromToStep);
 }
 
 void BuildFactoryUpgradeComplete(Engine::SceneObject& root) {
     auto& popup =
         PopupRoot<UI::FactoryUpgradeCompletePopupBehaviour>(root, std::string(PopupIds::FactoryUpgradeComplete));
     popup._headerText = Text(root, "Title");
+    At(popup._headerText, Spot::Top, {0.0F, -40.0F}, {1000.0F, 80.0F});
     UpgradeCompleteBody(popup, root);
     popup._workersCapacityHolder = Rect(root, "Workers");
     popup._workersCapacityFromTo = KitComponent(*popup._workersCapacityHolder->SceneObject(), "WorkersRow", 2);
+    Stretch(popup._workersCapacityFromTo);
+    FromTo(*popup._workersCapacityFromTo);
     popup._newProductHolder = Rect(root, "Products");
     popup._newProducts.emplace_back(KitComponent(*popup._newProductHolder->SceneObject(), "Product0"));
+    Stretch(popup._newProducts.front());
     popup._batchChangeHolder = Rect(root, "Batch");
+    Column({popup._workersCapacityHolder.Get(), popup._newProductHolder.Get(), popup._batchChangeHolder.Get()}, Spot::Top,
+           {0.0F, -BodyTop - 110.0F}, FromToSize, FromToStep);
+    At(*popup._batchChangeHolder, Spot::Top, {0.0F, -BodyTop - 110.0F - 2.0F * FromToStep}, {FromToSize.x, 2.0F * FromToStep});
     for (int i = 0; i < 2; ++i) {
         const std::string suffix = std::to_string(i);
-        Engine::SceneObject& tile = *Rect(*popup._batchChangeHolder->SceneObject(), "Item" + suffix)->SceneObject();
+        Engine::UIRect* tileRect = Rect(*popup._batchChangeHolder->SceneObject(), "Item" + suffix);
+        At(*tileRect, Spot::Top, {0.0F, -static_cast<float>(i) * FromToStep}, FromToSize);
+        Engine::SceneObject& tile = *tileRect->SceneObject();
         auto* item = tile.AddComponent<UI::FactoryUpgradeItemBehaviour>();
         item->_fromToProgress = KitComponent(tile, "FromTo" + suffix, 2);
+        Stretch(item->_fromToProgress);
+        FromTo(*item->_fromToProgress);
         popup._upgradeItems.emplace_back(item);
     }
 }
 
 void BuildFactoryConsumables(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::FactoryConsumablesPopupBehaviour>(root, std::string(PopupIds::FactoryConsumables));
-    CloseButton(root, popup);
+    // The factory's name, level, next worker and bar above the cards, which stand in a row.
+    At(CloseButton(root, popup), Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
     popup._factoryNameText = Text(root, "Title");
+    At(popup._factoryNameText, Spot::Top, {0.0F, -40.0F}, {1000.0F, 80.0F});
     popup._factoryLevelText = Text(root, "FactoryLevel");
+    At(popup._factoryLevelText, Spot::TopLeft, {SideInset, -BodyTop}, {420.0F, 60.0F});
     popup._timeText = Text(root, "Time");
+    At(popup._timeText, Spot::TopLeft, {SideInset, -BodyTop - 70.0F}, {700.0F, 60.0F});
     popup._progressBar = CountedBar(root, "WorkersBar");
+    At(popup._progressBar, Spot::Top, {0.0F, -BodyTop - 190.0F}, {700.0F, 50.0F});
+    BarFace(*popup._progressBar);
+    const Insets cards{.Left = SideInset, .Right = SideInset, .Top = 440.0F, .Bottom = 180.0F};
     popup._content = Rect(root, "Content");
     popup._contentNoScroll = Rect(root, "NoScroll");
     popup._popupMiddleContentHolder = Rect(root, "Middle");
+    for (Engine::Transform* holder : {popup._content.Get(), popup._contentNoScroll.Get(),
+                                      static_cast<Engine::Transform*>(popup._popupMiddleContentHolder.Get())}) {
+        Stretch(RectOf(*holder->SceneObject()), cards);
+        Line(*holder->SceneObject(), false, 24.0F);
+    }
     popup._consumableItemTemplate = ShippedTemplate<UI::ConsumableItemBehaviour>(ConsumableCardPath);
 }
 
 } // namespace
 
 void RegisterBuildingsFactoryPopupTemplates(const std::string& folder) {
-    Engine::Resources::RegisterTemplate(FactorySlotPath, &BuildFactorySlot);
-    Engine::Resources::RegisterTemplate(ConsumableCardPath, &BuildConsumableItem);
+    Engine::UITemplates::RegisterAsset(FactorySlotPath, Laid(&BuildFactorySlot));
+    Engine::UITemplates::RegisterAsset(ConsumableCardPath, Laid(&BuildConsumableItem));
     RegisterPopups(folder, {
-        {PopupIds::FactoryPopup, &BuildFactoryPopup},
-        {PopupIds::FactoryUpgrade, &BuildFactoryUpgrade},
-        {PopupIds::FactoryUpgradeComplete, &BuildFactoryUpgradeComplete},
-        {PopupIds::FactoryConsumables, &BuildFactoryConsumables},
+        {PopupIds::FactoryPopup, Laid(&BuildFactoryPopup)},
+        {PopupIds::FactoryUpgrade, Laid(&BuildFactoryUpgrade)},
+        {PopupIds::FactoryUpgradeComplete, Laid(&BuildFactoryUpgradeComplete)},
+        {PopupIds::FactoryConsumables, Laid(&BuildFactoryConsumables)},
     });
 }
 

@@ -7,7 +7,9 @@
 
 #include "Content/Templates/Popups/BuildingsPopupTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
+#include "Engine/UITemplates.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibObjectVisibilityController.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
@@ -47,12 +49,17 @@ Engine::UIGraph::GraphController* ChildGraph(Engine::SceneObject& parent, const 
 
 UI::LocomotiveDetailInfoBehaviour* Header(Engine::SceneObject& root, Engine::SceneObject& templates) {
     Engine::SceneObject& object = *Rect(root, "Header")->SceneObject();
+    At(RectOf(object), Spot::TopLeft, {SideInset + 130.0F, -30.0F}, {700.0F, 220.0F});
     auto* header = object.AddComponent<UI::LocomotiveDetailInfoBehaviour>();
     header->_nameComponent = Basic(object, "Name");
     header->_levelComponent = Basic(object, "Level");
     header->_typeComponent = Basic(object, "Type");
+    Column({header->_nameComponent.Get(), header->_levelComponent.Get(), header->_typeComponent.Get()}, Spot::TopLeft,
+           {0.0F, 0.0F}, {560.0F, 64.0F}, 72.0F);
     header->_historyButton = PlainButton(object, "History");
+    At(header->_historyButton, Spot::TopRight, {0.0F, 0.0F}, {110.0F, 100.0F});
     header->_historyEntriesHolder = Rect(object, "HistoryEntries")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
+    At(header->_historyEntriesHolder, Spot::TopLeft, {0.0F, -230.0F}, {700.0F, 320.0F});
     Engine::SceneObject& entryObject = *Rect(templates, "HistoryEntry")->SceneObject();
     auto* entry = entryObject.AddComponent<UI::LocomotiveDetailHistoryEntry>();
     entry->EntryText = Text(entryObject, "Title");
@@ -65,15 +72,26 @@ UI::LocomotiveDetailInfoBehaviour* Header(Engine::SceneObject& root, Engine::Sce
 
 UI::LocomotiveDetailStatBehaviour* StatRow(Engine::SceneObject& parent, const std::string& name) {
     Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
+    // The stat and its bar at the left, what limits it in the middle, its cost and its two buttons
+    // at the right.
     auto* row = object.AddComponent<UI::LocomotiveDetailStatBehaviour>();
     row->_statComponent = Basic(object, "Stat");
+    At(row->_statComponent, Spot::Left, {0.0F, 22.0F}, {300.0F, 50.0F});
     row->_progressBar = Bar(object, "Bar", BarParts{.ValueText = true});
+    At(row->_progressBar, Spot::Left, {0.0F, -26.0F}, {300.0F, 30.0F});
+    BarFace(*row->_progressBar);
     row->_infoText = Text(object, "Info");
+    At(row->_infoText, Spot::Left, {320.0F, 22.0F}, {320.0F, 44.0F});
     row->_notEnoughLevelText = Text(object, "NotEnoughLevel");
+    At(row->_notEnoughLevelText, Spot::Left, {320.0F, -26.0F}, {320.0F, 44.0F});
     row->_advancedAvailableText = Text(object, "AdvancedAvailable");
+    At(row->_advancedAvailableText, Spot::Left, {320.0F, -26.0F}, {320.0F, 44.0F});
     row->_upgradeButton = KitButton(object, "Upgrade");
+    At(row->_upgradeButton, Spot::Right, {-150.0F, 0.0F}, {140.0F, 96.0F});
     row->_transformButton = KitButton(object, "Transform");
+    At(row->_transformButton, Spot::Right, {0.0F, 0.0F}, {140.0F, 96.0F});
     Engine::SceneObject& costs = *Rect(object, "Costs")->SceneObject();
+    At(RectOf(costs), Spot::Right, {-310.0F, 0.0F}, {140.0F, 60.0F});
     row->_costItemsLayout = costs.AddComponent<UX::UXLibHorizontalLayout>();
     row->_costItems.emplace_back(Basic(costs, "Cost"));
     row->_stateManager =
@@ -85,13 +103,20 @@ UI::LocomotiveDetailStatBehaviour* StatRow(Engine::SceneObject& parent, const st
 UI::LocomotiveDetailStatsManagerBehaviour* UpgradeManager(Engine::SceneObject& root) {
     Engine::SceneObject& object = *Rect(root, "Manager")->SceneObject();
     auto* manager = object.AddComponent<UI::LocomotiveDetailStatsManagerBehaviour>();
+    // The train's name and level over its five stat rows, at the left of the showroom.
+    At(RectOf(object), Spot::Left, {SideInset, -60.0F}, {1100.0F, 700.0F});
     manager->_trainNameComponent = Basic(object, "TrainName");
+    At(manager->_trainNameComponent, Spot::TopLeft, {0.0F, 0.0F}, {500.0F, 60.0F});
     manager->_trainLevelComponent = Basic(object, "TrainLevel");
+    At(manager->_trainLevelComponent, Spot::TopLeft, {520.0F, 0.0F}, {300.0F, 60.0F});
     manager->_capacityStat = StatRow(object, "CapacityRow");
     manager->_powerStat = StatRow(object, "PowerRow");
     manager->_speedStat = StatRow(object, "SpeedRow");
     manager->_fuelStat = StatRow(object, "FuelRow");
     manager->_durabilityStat = StatRow(object, "DurabilityRow");
+    Column({manager->_capacityStat.Get(), manager->_powerStat.Get(), manager->_speedStat.Get(), manager->_fuelStat.Get(),
+            manager->_durabilityStat.Get()},
+           Spot::TopLeft, {0.0F, -80.0F}, {1100.0F, 110.0F}, 124.0F);
     manager->_colorStateManager = States(object, "ManagerColors", {"Default", "Advanced"});
     manager->_statItemsMask = Rect(object, "Mask")->SceneObject()->Transform();
     manager->_animations.GraphController = ChildGraph(object, "ManagerGraph");
@@ -101,9 +126,12 @@ UI::LocomotiveDetailStatsManagerBehaviour* UpgradeManager(Engine::SceneObject& r
 UI::LocomotiveDetailStatsPanel* StatsPanel(Engine::SceneObject& root, Engine::SceneObject& templates,
                                            UI::LocomotiveDetailStatsManagerBehaviour* manager) {
     Engine::SceneObject& object = *Rect(root, "StatsPanel")->SceneObject();
+    At(RectOf(object), Spot::TopRight, {-SideInset, -BodyTop}, {520.0F, 560.0F});
     auto* panel = object.AddComponent<UI::LocomotiveDetailStatsPanel>();
     panel->_upgradeButton = KitButton(object, "GoToUpgrades");
+    At(panel->_upgradeButton, Spot::Bottom, {0.0F, 0.0F}, {400.0F, 100.0F});
     panel->_statsHolder = Rect(object, "StatsHolder")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
+    At(panel->_statsHolder, Spot::Top, {0.0F, 0.0F}, {520.0F, 440.0F});
     panel->_contentHolder = object.AddComponent<UX::UXLibVerticalLayout>();
     Engine::SceneObject& rowObject = *Rect(templates, "SimpleStat")->SceneObject();
     auto* row = rowObject.AddComponent<UI::LocomotiveDetailSimpleStatBehaviour>();
@@ -121,10 +149,15 @@ UI::LocomotiveDetailStatsPanel* StatsPanel(Engine::SceneObject& root, Engine::Sc
 
 UI::LocomotiveDetailDurabilityPanel* DurabilityPanel(Engine::SceneObject& root) {
     Engine::SceneObject& object = *Rect(root, "Durability")->SceneObject();
+    At(RectOf(object), Spot::BottomRight, {-SideInset, BodyBottom + 150.0F}, {520.0F, 180.0F});
     auto* panel = object.AddComponent<UI::LocomotiveDetailDurabilityPanel>();
     panel->_progressBar = Bar(object, "DurabilityBar", BarParts{.ValueText = true});
+    At(panel->_progressBar, Spot::TopLeft, {0.0F, 0.0F}, {340.0F, 40.0F});
+    BarFace(*panel->_progressBar);
     panel->_maintenanceTimerText = Text(object, "Timer");
+    At(panel->_maintenanceTimerText, Spot::BottomLeft, {0.0F, 0.0F}, {340.0F, 50.0F});
     panel->_repairButton = KitButton(object, "Repair");
+    At(panel->_repairButton, Spot::Right, {0.0F, 0.0F}, {160.0F, 100.0F});
     panel->_stateManager = States(object, "DurabilityStates", {"Default", "InMaintenance"});
     return panel;
 }
@@ -137,18 +170,29 @@ void BuildLocomotiveDetail(Engine::SceneObject& root) {
     popup._statsManager = UpgradeManager(root);
     popup._statsPanel = StatsPanel(root, templates, popup._statsManager.Get());
     popup._durabilityPanel = DurabilityPanel(root);
+    // The locomotive stands in the showroom between the panels: buy (or why it is locked) below it,
+    // the way to the previous and the next on both sides of that, the full view at the bottom left.
     popup._buyButton = KitButton(root, "Buy");
+    At(popup._buyButton, Spot::Bottom, {-190.0F, BodyBottom}, ActionButtonSize);
     popup._buyButtonPrice = Basic(*popup._buyButton->SceneObject(), "Price");
+    Stretch(popup._buyButtonPrice, {.Left = 20.0F, .Right = 20.0F});
     popup._lockedButton = KitButton(root, "Locked");
+    At(popup._lockedButton, Spot::Bottom, {190.0F, BodyBottom}, ActionButtonSize);
     Engine::SceneObject& badgeObject = *Rect(root, "EraBadge")->SceneObject();
+    At(RectOf(badgeObject), Spot::TopLeft, {SideInset + 850.0F, -40.0F}, {100.0F, 60.0F});
     auto* badge = badgeObject.AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
     badge->Text = Text(badgeObject, "EraBadgeText");
     popup._eraBadge = badge;
     popup._previousButton = KitButton(root, "Previous");
+    At(popup._previousButton, Spot::Bottom, {-600.0F, BodyBottom}, {120.0F, 110.0F});
     popup._nextButton = KitButton(root, "Next");
+    At(popup._nextButton, Spot::Bottom, {600.0F, BodyBottom}, {120.0F, 110.0F});
     popup._closeButton = KitButton(root, "Close");
+    At(popup._closeButton, Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
     popup._backButton = PlainButton(root, "Back");
+    At(popup._backButton, Spot::TopLeft, {SideInset, -30.0F}, {110.0F, 100.0F});
     popup._viewModeButton = PlainButton(root, "ViewMode");
+    At(popup._viewModeButton, Spot::BottomLeft, {SideInset, BodyBottom}, {140.0F, 110.0F});
     popup._mainHolder = Rect(root, "MainHolder")->SceneObject()->AddComponent<UX::UXLibObjectVisibilityController>();
     popup._animations.GraphController = ChildGraph(root, "DetailGraph");
     popup._mainStateManager = States(root, "Main", {"Detail", "UpgradeManager"});
@@ -161,7 +205,7 @@ void BuildLocomotiveDetail(Engine::SceneObject& root) {
 } // namespace
 
 void RegisterBuildingsLocomotiveDetailPopupTemplate(const std::string& folder) {
-    Engine::Resources::RegisterTemplate(folder + "/" + std::string(PopupIds::LocomotiveDetail), &BuildLocomotiveDetail);
+    Engine::UITemplates::RegisterAsset(folder + "/" + std::string(PopupIds::LocomotiveDetail), Laid(&BuildLocomotiveDetail));
 }
 
 } // namespace Content::Templates::Popups

@@ -14,6 +14,7 @@ Widgets::GemsBuyButtonBehaviour* GemsButton(Engine::SceneObject& parent, const s
     Engine::SceneObject& holder = *Rect(parent, name)->SceneObject();
     auto* gems = holder.AddComponent<Widgets::GemsBuyButtonBehaviour>();
     gems->_button = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(holder, name + "Button");
+    Stretch(gems->_button.Get());
     return gems;
 }
 
@@ -24,11 +25,22 @@ Widgets::PremiumUpgradeTooltipBehaviour* PremiumTooltip(Engine::SceneObject& par
     gems->_button = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(premium, "PremiumButton");
     tooltip->_button = gems;
     tooltip->_text = Text(premium, "PremiumText");
+    At(gems->_button.Get(), Spot::Right, {0.0F, 0.0F}, {180.0F, 110.0F});
+    Stretch(tooltip->_text.Get(), {.Right = 190.0F});
     return tooltip;
 }
 
 Widgets::RequirementItemBehaviour* Requirement(Engine::SceneObject& parent, int index) {
     return Rect(parent, "Requirement" + std::to_string(index))->SceneObject()->AddComponent<Widgets::RequirementItemBehaviour>();
+}
+
+void UpgradeRows(std::initializer_list<Quarrowe::Common::UxLibrary::UXLibBasicComponent*> rows, bool complete) {
+    Engine::Vector2 offset = complete ? Engine::Vector2{0.0F, -BodyTop - 110.0F} : Engine::Vector2{-SideInset - 100.0F, -BodyTop - 100.0F};
+    for (auto* row : rows) {
+        At(row, complete ? Spot::Top : Spot::TopRight, offset, FromToSize);
+        FromTo(*row);
+        offset.y -= FromToStep;
+    }
 }
 
 } // namespace Content::Templates::Popups

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/GemsBuyButtonBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/RequirementItemBehaviour.h"
@@ -22,19 +23,33 @@ Game::Presentation::SharedWidgets::PremiumUpgradeTooltipBehaviour* PremiumToolti
 Game::Presentation::SharedWidgets::RequirementItemBehaviour* Requirement(Engine::SceneObject& parent, int index);
 
 inline constexpr int UpgradeRequirementRows = 3;
+// A line of an upgrade popup (a requirement, a value from → to) and the step to the next one.
+inline constexpr Engine::Vector2 FromToSize{720.0F, 80.0F};
+inline constexpr float FromToStep = 95.0F;
 
 // The upgrade popups' common body, for any popup with these fields.
 template <class TPopup>
 void UpgradeBody(TPopup& popup, Engine::SceneObject& root) {
     popup._closeAllButton = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "CloseAll");
+    At(popup._closeAllButton, Spot::TopRight, {-SideInset - 130.0F, -30.0F}, {110.0F, 100.0F});
     popup._upgradeButton = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "UpgradeButton");
+    At(popup._upgradeButton, Spot::Bottom, {-200.0F, BodyBottom + 20.0F}, ActionButtonSize);
     popup._speedUpButton = GemsButton(root, "SpeedUp");
+    At(popup._speedUpButton, Spot::Bottom, {200.0F, BodyBottom + 20.0F}, ActionButtonSize);
     popup._levelFromTo = KitComponent(root, "Level", 2);
+    At(popup._levelFromTo, Spot::Top, {0.0F, -BodyTop}, FromToSize);
+    FromTo(*popup._levelFromTo);
     popup._upgradeDurationText = Text(root, "Duration");
+    At(popup._upgradeDurationText.Get(), Spot::Bottom, {0.0F, BodyBottom + 150.0F}, {700.0F, 50.0F});
     popup._premiumUpgradeTooltip = PremiumTooltip(root);
+    At(popup._premiumUpgradeTooltip, Spot::BottomRight, {-SideInset, BodyBottom + 20.0F}, {420.0F, 130.0F});
     for (int i = 0; i < UpgradeRequirementRows; ++i) popup._upgradeRequirements.emplace_back(Requirement(root, i));
+    Column({popup._upgradeRequirements[0].Get(), popup._upgradeRequirements[1].Get(), popup._upgradeRequirements[2].Get()},
+           Spot::TopLeft, {SideInset + 100.0F, -BodyTop - 100.0F}, FromToSize, FromToStep);
     popup._remainingUpgradeTime = KitComponent(root, "Remaining");
+    At(popup._remainingUpgradeTime, Spot::Bottom, {0.0F, BodyBottom + 290.0F}, {500.0F, 60.0F});
     popup._upgradeProgressBar = CountedBar(root, "Progress");
+    At(popup._upgradeProgressBar, Spot::Bottom, {0.0F, BodyBottom + 220.0F}, {700.0F, 50.0F});
     popup._stateManager = States(root, "States", {"Default", "InProgress"});
     popup._defaultState = "Default";
     popup._upgradeInProgressState = "InProgress";
@@ -44,7 +59,14 @@ void UpgradeBody(TPopup& popup, Engine::SceneObject& root) {
 template <class TPopup>
 void UpgradeCompleteBody(TPopup& popup, Engine::SceneObject& root) {
     popup._levelFromTo = KitComponent(root, "Level", 2);
+    At(popup._levelFromTo, Spot::Top, {0.0F, -BodyTop}, FromToSize);
+    FromTo(*popup._levelFromTo);
     popup._actionButton = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Claim");
+    At(popup._actionButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
 }
+
+// The rows an upgrade changes ("from → to"), in the right column of an upgrade popup's body and in
+// the middle of an upgrade-complete popup.
+void UpgradeRows(std::initializer_list<Quarrowe::Common::UxLibrary::UXLibBasicComponent*> rows, bool complete);
 
 } // namespace Content::Templates::Popups

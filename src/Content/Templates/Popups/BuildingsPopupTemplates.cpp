@@ -5,7 +5,9 @@
 
 #include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
+#include "Engine/UITemplates.h"
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibTabButton.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/MaterialItemComponentBehaviour.h"
@@ -45,11 +47,15 @@ const std::string BuildUnlockItemPath = std::string(BuildingItemsFolder) + "/bui
 
 // ---- the list items
 
+constexpr Engine::Vector2 WarehouseItemSize{180.0F, 180.0F};
+
 // One material tile of the warehouse: its button and the material with its amount.
 void BuildWarehouseItem(Engine::SceneObject& root) {
     root.SetName("WarehouseItem");
+    RectOf(root).SetSizeDelta(WarehouseItemSize);
     auto* item = root.AddComponent<Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour>();
     item->_amountText = Text(root, "Amount");
+    At(item->_amountText.Get(), Spot::Bottom, {0.0F, 8.0F}, {WarehouseItemSize.x - 10.0F, 40.0F});
     auto* tile = root.AddComponent<UI::WarehouseItemBehaviour>();
     tile->_itemButton = root.AddComponent<Engine::Button>();
     tile->_materialItemComponent = item;
@@ -61,6 +67,8 @@ void BuildWarehouseTab(Engine::SceneObject& root) {
     auto* tab = root.AddComponent<Quarrowe::Common::UxLibrary::UXLibTabButton>();
     tab->Button = engine;
     tab->Text = Text(root, "WarehouseTabText");
+    RectOf(root).SetSizeDelta({240.0F, 90.0F});
+    Stretch(tab->Text.Get());
 }
 
 // One unlocked item of the build-complete popup: its picture and name.
@@ -71,6 +79,8 @@ void BuildUnlockItem(Engine::SceneObject& root) {
     item->Button = engine;
     item->Text = Text(root, "UnlockItemText");
     item->Image = root.AddComponent<Engine::Image>();
+    RectOf(root).SetSizeDelta({200.0F, 200.0F});
+    At(item->Text.Get(), Spot::Bottom, {0.0F, -50.0F}, {240.0F, 44.0F});
 }
 
 // ---- the buildings' own popups
@@ -78,71 +88,113 @@ void BuildUnlockItem(Engine::SceneObject& root) {
 void BuildWarehouse(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WarehousePopupBehaviour>(root, std::string(PopupIds::Warehouse));
     TitleBar(root, &popup);
+    // The capacity bar and what the upgrade shows below the title, the material tabs in a row, the
+    // grid of materials below them and the upgrade at the bottom right.
     popup._progressBar = CountedBar(root, "Capacity");
+    At(popup._progressBar, Spot::TopLeft, {SideInset, -BodyTop}, {700.0F, 50.0F});
+    BarFace(*popup._progressBar);
     popup._uprgadeProgressHolder = Rect(root, "UpgradeHolder");
+    At(*popup._uprgadeProgressHolder, Spot::TopRight, {-SideInset, -BodyTop}, {500.0F, 60.0F});
     popup._consumablesInfoHolder = Rect(root, "ConsumablesHolder");
+    At(*popup._consumablesInfoHolder, Spot::Top, {200.0F, -BodyTop}, {300.0F, 60.0F});
     popup._upgradeButton = UpgradeButton(root);
+    At(popup._upgradeButton, Spot::BottomRight, {-SideInset, BodyBottom}, {300.0F, 100.0F});
     const ScrollParts scroll = Scroll(root, "Scroll");
+    ScrollBody(scroll, {.Left = SideInset, .Right = SideInset, .Top = BodyTop + 170.0F, .Bottom = BodyBottom + 130.0F});
+    Grid(*scroll.Content->SceneObject(), WarehouseItemSize, {20.0F, 20.0F});
     popup._warehouseScrollRect = scroll.Scroll;
     popup._warehouseItemTemplate = ShippedTemplate<UI::WarehouseItemBehaviour>(WarehouseItemPath);
     popup._tabParent = Rect(root, "Tabs");
+    Band(RectOf(*popup._tabParent->SceneObject()), {.Inset = BodyTop + 70.0F, .Height = 90.0F, .SideInset = SideInset});
+    Line(*popup._tabParent->SceneObject(), false, 16.0F)->SetChildAlignment(Engine::TextAnchor::MiddleLeft);
     popup._tabButtonTemplate = ShippedTemplate<Quarrowe::Common::UxLibrary::UXLibTabButton>(WarehouseTabPath);
 }
 
 void BuildFuelStation(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::FuelStationPopupBehaviour>(root, std::string(PopupIds::FuelStation));
     TitleBar(root, &popup);
-    Engine::SceneObject& header = *Rect(root, "Header")->SceneObject();
+    Engine::UIRect* headerRect = Rect(root, "Header");
+    At(*headerRect, Spot::TopLeft, {SideInset, -BodyTop}, {400.0F, 70.0F});
+    Engine::SceneObject& header = *headerRect->SceneObject();
     popup._headerLayout = header.AddComponent<UXLibHorizontalLayout>();
     popup._currentLevel = KitComponent(header, "Level");
+    Stretch(popup._currentLevel);
     popup._fuelDeliveryItem = KitComponent(root, "Delivery");
     popup._upgradeButton = UpgradeButton(root);
+    At(popup._upgradeButton, Spot::BottomRight, {-SideInset, BodyBottom}, {300.0F, 100.0F});
     popup._deliveryTimeText = Text(root, "DeliveryTime");
     popup._capacityText = Text(root, "Storage");
+    Column({popup._fuelDeliveryItem.Get(), popup._deliveryTimeText.Get(), popup._capacityText.Get()}, Spot::Top,
+           {0.0F, -BodyTop - 120.0F}, FromToSize, FromToStep);
 }
 
 void BuildCargoCrane(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::CargoCranePopupBehaviour>(root, std::string(PopupIds::CargoCrane));
     // The popup writes its own header: the crane's name.
-    Engine::SceneObject& header = *Rect(root, "Header")->SceneObject();
+    Engine::UIRect* headerRect = Rect(root, "Header");
+    Band(*headerRect, {.Inset = 0.0F, .Height = 130.0F});
+    Engine::SceneObject& header = *headerRect->SceneObject();
     popup._headerLayout = header.AddComponent<UXLibHorizontalLayout>();
     popup._headerText = Text(header, "Title");
-    CloseButton(header, popup);
+    At(popup._headerText.Get(), Spot::Centre, {0.0F, 0.0F}, {1000.0F, 80.0F});
+    At(CloseButton(header, popup), Spot::Right, {-SideInset, 0.0F}, {110.0F, 100.0F});
     popup._currentLevel = KitComponent(root, "Level");
     popup._unloadSpeedText = Text(root, "Speed");
     popup._unloadRailsCountText = Text(root, "Rails");
+    Column({popup._currentLevel.Get(), popup._unloadSpeedText.Get(), popup._unloadRailsCountText.Get()}, Spot::Top,
+           {0.0F, -BodyTop - 40.0F}, FromToSize, FromToStep);
     popup._upgradeButton = UpgradeButton(root);
+    At(popup._upgradeButton, Spot::BottomRight, {-SideInset, BodyBottom}, {300.0F, 100.0F});
 }
 
 // ---- the build offer and the build-complete popup
 
 void BuildBuildBuilding(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::BuildBuildingPopupBehaviour>(root, std::string(PopupIds::BuildBuilding));
-    CloseButton(root, popup);
+    At(CloseButton(root, popup), Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
     popup._buildingNameText = Text(root, "Title");
+    At(popup._buildingNameText.Get(), Spot::Top, {0.0F, -40.0F}, {1000.0F, 80.0F});
     popup._buildingInfoText = Text(root, "Info");
+    At(popup._buildingInfoText.Get(), Spot::Top, {0.0F, -BodyTop}, {1200.0F, 100.0F});
     popup._requirementsHolder = Rect(root, "Requirements")->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    At(popup._requirementsHolder.Get(), Spot::TopLeft, {SideInset, -BodyTop - 120.0F}, {FromToSize.x, 3.0F * FromToStep});
     for (int i = 0; i < UpgradeRequirementRows; ++i) popup._upgradeRequirements.emplace_back(Requirement(root, i));
+    Column({popup._upgradeRequirements[0].Get(), popup._upgradeRequirements[1].Get(), popup._upgradeRequirements[2].Get()},
+           Spot::TopLeft, {SideInset + 100.0F, -BodyTop - 120.0F}, FromToSize, FromToStep);
     popup._unlockSingleItem = PicturedComponent(root, "Single");
+    At(popup._unlockSingleItem, Spot::TopRight, {-SideInset - 200.0F, -BodyTop - 120.0F}, {200.0F, 200.0F});
     popup._buildingStateText = Text(root, "State");
+    At(popup._buildingStateText.Get(), Spot::Bottom, {0.0F, BodyBottom + 220.0F}, {800.0F, 50.0F});
     popup._buildingTimerText = Text(root, "Timer");
+    At(popup._buildingTimerText.Get(), Spot::Bottom, {0.0F, BodyBottom + 160.0F}, {500.0F, 50.0F});
     popup._buildButton = KitComponent<UXLibButton>(root, "Build");
+    At(popup._buildButton, Spot::Bottom, {-200.0F, BodyBottom + 20.0F}, ActionButtonSize);
     popup._speedUpButton = GemsButton(root, "SpeedUp");
+    At(popup._speedUpButton, Spot::Bottom, {200.0F, BodyBottom + 20.0F}, ActionButtonSize);
     Engine::UIRect* unlocks = Rect(root, "Unlocks");
+    At(*unlocks, Spot::TopRight, {-SideInset, -BodyTop - 120.0F}, {720.0F, 220.0F});
     popup._unlockMultipleItemsHolder = unlocks->SceneObject()->AddComponent<UXLibHorizontalLayout>();
-    for (int i = 0; i < UpgradeRequirementRows; ++i)
+    for (int i = 0; i < UpgradeRequirementRows; ++i) {
         popup._unlockItems.emplace_back(PicturedComponent(*unlocks->SceneObject(), "Unlock" + std::to_string(i)));
+        At(popup._unlockItems.back().Get(), Spot::Left, {static_cast<float>(i) * 240.0F, 0.0F}, {200.0F, 200.0F});
+    }
     popup._premiumUpgradeTooltip = PremiumTooltip(root);
+    At(popup._premiumUpgradeTooltip, Spot::BottomRight, {-SideInset, BodyBottom + 20.0F}, {420.0F, 130.0F});
     popup._stateManager = States(root, "States", {"BuildBuilding", "SpeedUpBuilding"});
 }
 
 void BuildBuildUpgradeComplete(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::BuildCompletePopupBehaviour>(root, std::string(PopupIds::BuildUpgradeComplete));
-    popup._unlocksHolder = Rect(root, "Unlocks")->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    Engine::UIRect* unlocks = Rect(root, "Unlocks");
+    At(*unlocks, Spot::Centre, {0.0F, -120.0F}, {1400.0F, 220.0F});
+    popup._unlocksHolder = unlocks->SceneObject()->AddComponent<UXLibHorizontalLayout>();
     popup._unlockItemTemplate = ShippedTemplate<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(BuildUnlockItemPath);
     popup._buildingItem = PicturedComponent(root, "Building");
     popup._buildingItem->Text->SceneObject()->SetName("BuildingTitle");
+    At(popup._buildingItem, Spot::Top, {0.0F, -BodyTop}, {400.0F, 260.0F});
+    At(popup._buildingItem->Text.Get(), Spot::Top, {0.0F, 60.0F}, {1000.0F, 70.0F});
     popup._actionButton = KitComponent<UXLibButton>(root, "Claim");
+    At(popup._actionButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
     popup._stateManager = States(root, "States", {"Default", "Factory"});
     popup._defaultState = "Default";
     popup._factoryState = "Factory";
@@ -155,6 +207,7 @@ void BuildWarehouseUpgrade(Engine::SceneObject& root) {
     TitleBar(root, &popup);
     UpgradeBody(popup, root);
     popup._capacityFromTo = KitComponent(root, "Capacity", 2);
+    UpgradeRows({popup._capacityFromTo.Get()}, false);
 }
 
 void BuildWagonDepotUpgrade(Engine::SceneObject& root) {
@@ -163,6 +216,7 @@ void BuildWagonDepotUpgrade(Engine::SceneObject& root) {
     UpgradeBody(popup, root);
     popup._wagonCargoFromTo = KitComponent(root, "Cargo", 2);
     popup._wagonAmountFromTo = KitComponent(root, "Amount", 2);
+    UpgradeRows({popup._wagonCargoFromTo.Get(), popup._wagonAmountFromTo.Get()}, false);
 }
 
 void BuildLocomotiveDepotUpgrade(Engine::SceneObject& root) {
@@ -171,6 +225,7 @@ void BuildLocomotiveDepotUpgrade(Engine::SceneObject& root) {
     TitleBar(root, &popup);
     UpgradeBody(popup, root);
     popup._trainDurabilityFromTo = KitComponent(root, "Durability", 1);
+    UpgradeRows({popup._trainDurabilityFromTo.Get()}, false);
 }
 
 void BuildFuelStationUpgrade(Engine::SceneObject& root) {
@@ -179,6 +234,7 @@ void BuildFuelStationUpgrade(Engine::SceneObject& root) {
     UpgradeBody(popup, root);
     popup._fuelDeliveryFromTo = KitComponent(root, "Delivery", 2);
     popup._fuelCapacityFromTo = KitComponent(root, "Capacity", 2);
+    UpgradeRows({popup._fuelDeliveryFromTo.Get(), popup._fuelCapacityFromTo.Get()}, false);
 }
 
 void BuildPassengersStationUpgrade(Engine::SceneObject& root) {
@@ -188,6 +244,7 @@ void BuildPassengersStationUpgrade(Engine::SceneObject& root) {
     UpgradeBody(popup, root);
     popup._railsFromTo = KitComponent(root, "Rails", 2);
     popup._passengersFromTo = KitComponent(root, "Passengers", 2);
+    UpgradeRows({popup._railsFromTo.Get(), popup._passengersFromTo.Get()}, false);
 }
 
 void BuildCargoCraneUpgrade(Engine::SceneObject& root) {
@@ -196,6 +253,7 @@ void BuildCargoCraneUpgrade(Engine::SceneObject& root) {
     UpgradeBody(popup, root);
     popup._railCountFromTo = KitComponent(root, "RailsFromTo", 2);
     popup._wagonsUnloadSpeedFromTo = KitComponent(root, "SpeedFromTo", 2);
+    UpgradeRows({popup._railCountFromTo.Get(), popup._wagonsUnloadSpeedFromTo.Get()}, false);
 }
 
 // ---- the upgrade-complete popups
@@ -206,6 +264,7 @@ void BuildWarehouseUpgradeComplete(Engine::SceneObject& root) {
     TitleBar(root, &popup);
     UpgradeCompleteBody(popup, root);
     popup._capacityFromTo = KitComponent(root, "Capacity", 2);
+    UpgradeRows({popup._capacityFromTo.Get()}, true);
 }
 
 void BuildWagonDepotUpgradeComplete(Engine::SceneObject& root) {
@@ -215,6 +274,7 @@ void BuildWagonDepotUpgradeComplete(Engine::SceneObject& root) {
     UpgradeCompleteBody(popup, root);
     popup._wagonCargoFromTo = KitComponent(root, "Cargo", 2);
     popup._wagonAmountFromTo = KitComponent(root, "Amount", 2);
+    UpgradeRows({popup._wagonCargoFromTo.Get(), popup._wagonAmountFromTo.Get()}, true);
 }
 
 void BuildFuelStationUpgradeComplete(Engine::SceneObject& root) {
@@ -224,6 +284,7 @@ void BuildFuelStationUpgradeComplete(Engine::SceneObject& root) {
     UpgradeCompleteBody(popup, root);
     popup._fuelDeliveryFromTo = KitComponent(root, "Delivery", 2);
     popup._fuelCapacityFromTo = KitComponent(root, "Capacity", 2);
+    UpgradeRows({popup._fuelDeliveryFromTo.Get(), popup._fuelCapacityFromTo.Get()}, true);
 }
 
 void BuildLocomotiveDepotUpgradeComplete(Engine::SceneObject& root) {
@@ -232,6 +293,7 @@ void BuildLocomotiveDepotUpgradeComplete(Engine::SceneObject& root) {
     TitleBar(root, &popup);
     UpgradeCompleteBody(popup, root);
     popup._trainDurabilityFromTo = KitComponent(root, "Durability", 1);
+    UpgradeRows({popup._trainDurabilityFromTo.Get()}, true);
 }
 
 void BuildCargoUpgradeComplete(Engine::SceneObject& root) {
@@ -241,6 +303,7 @@ void BuildCargoUpgradeComplete(Engine::SceneObject& root) {
     UpgradeCompleteBody(popup, root);
     popup._railCountFromTo = KitComponent(root, "Rails", 2);
     popup._unloadSpeedFromTo = KitComponent(root, "Unload", 2);
+    UpgradeRows({popup._railCountFromTo.Get(), popup._unloadSpeedFromTo.Get()}, true);
 }
 
 void BuildPassengerStationUpgradeComplete(Engine::SceneObject& root) {
@@ -250,6 +313,7 @@ void BuildPassengerStationUpgradeComplete(Engine::SceneObject& root) {
     UpgradeCompleteBody(popup, root);
     popup._railsFromTo = KitComponent(root, "Rails", 2);
     popup._passengersFromTo = KitComponent(root, "Passengers", 2);
+    UpgradeRows({popup._railsFromTo.Get(), popup._passengersFromTo.Get()}, true);
 }
 
 // The station's passenger storage, its time to full, the city's population, its next upgrade and
@@ -262,33 +326,37 @@ void BuildPassengersStationInfo(Engine::SceneObject& root) {
     popup._cityPopulationText = Text(root, "CityPopulationText");
     popup._nextCityUpgradeText = Text(root, "NextCityUpgradeText");
     popup._passengersPerHourText = Text(root, "PassengersPerHourText");
+    Column({popup._progressBar.Get(), popup._timeToFullText.Get(), popup._cityPopulationText.Get(),
+            popup._nextCityUpgradeText.Get(), popup._passengersPerHourText.Get()},
+           Spot::Top, {0.0F, -BodyTop - 40.0F}, FromToSize, FromToStep);
+    BarFace(*popup._progressBar);
 }
 
 } // namespace
 
 void RegisterBuildingsPopupTemplates(const std::string& folder) {
-    Engine::Resources::RegisterTemplate(WarehouseItemPath, &BuildWarehouseItem);
-    Engine::Resources::RegisterTemplate(WarehouseTabPath, &BuildWarehouseTab);
-    Engine::Resources::RegisterTemplate(BuildUnlockItemPath, &BuildUnlockItem);
+    Engine::UITemplates::RegisterAsset(WarehouseItemPath, Laid(&BuildWarehouseItem));
+    Engine::UITemplates::RegisterAsset(WarehouseTabPath, Laid(&BuildWarehouseTab));
+    Engine::UITemplates::RegisterAsset(BuildUnlockItemPath, Laid(&BuildUnlockItem));
     RegisterPopups(folder, {
-        {PopupIds::Warehouse, &BuildWarehouse},
-        {PopupIds::FuelStation, &BuildFuelStation},
-        {PopupIds::CargoCrane, &BuildCargoCrane},
-        {PopupIds::BuildBuilding, &BuildBuildBuilding},
-        {PopupIds::BuildUpgradeComplete, &BuildBuildUpgradeComplete},
-        {PopupIds::WarehouseUpgrade, &BuildWarehouseUpgrade},
-        {PopupIds::WagonDepotUpgrade, &BuildWagonDepotUpgrade},
-        {PopupIds::LocomotiveDepotUpgrade, &BuildLocomotiveDepotUpgrade},
-        {PopupIds::FuelStationUpgrade, &BuildFuelStationUpgrade},
-        {PopupIds::PassengersStationUpgrade, &BuildPassengersStationUpgrade},
-        {PopupIds::CargoCraneUpgrade, &BuildCargoCraneUpgrade},
-        {PopupIds::WarehouseUpgradeComplete, &BuildWarehouseUpgradeComplete},
-        {PopupIds::WagonDepotUpgradeComplete, &BuildWagonDepotUpgradeComplete},
-        {PopupIds::FuelStationUpgradeComplete, &BuildFuelStationUpgradeComplete},
-        {PopupIds::LocomotiveDepotUpgradeComplete, &BuildLocomotiveDepotUpgradeComplete},
-        {PopupIds::CargoUpgradeComplete, &BuildCargoUpgradeComplete},
-        {PopupIds::PassengerStationUpgradeComplete, &BuildPassengerStationUpgradeComplete},
-        {PopupIds::PassengersStationInfo, &BuildPassengersStationInfo},
+        {PopupIds::Warehouse, Laid(&BuildWarehouse)},
+        {PopupIds::FuelStation, Laid(&BuildFuelStation)},
+        {PopupIds::CargoCrane, Laid(&BuildCargoCrane)},
+        {PopupIds::BuildBuilding, Laid(&BuildBuildBuilding)},
+        {PopupIds::BuildUpgradeComplete, Laid(&BuildBuildUpgradeComplete)},
+        {PopupIds::WarehouseUpgrade, Laid(&BuildWarehouseUpgrade)},
+        {PopupIds::WagonDepotUpgrade, Laid(&BuildWagonDepotUpgrade)},
+        {PopupIds::LocomotiveDepotUpgrade, Laid(&BuildLocomotiveDepotUpgrade)},
+        {PopupIds::FuelStationUpgrade, Laid(&BuildFuelStationUpgrade)},
+        {PopupIds::PassengersStationUpgrade, Laid(&BuildPassengersStationUpgrade)},
+        {PopupIds::CargoCraneUpgrade, Laid(&BuildCargoCraneUpgrade)},
+        {PopupIds::WarehouseUpgradeComplete, Laid(&BuildWarehouseUpgradeComplete)},
+        {PopupIds::WagonDepotUpgradeComplete, Laid(&BuildWagonDepotUpgradeComplete)},
+        {PopupIds::FuelStationUpgradeComplete, Laid(&BuildFuelStationUpgradeComplete)},
+        {PopupIds::LocomotiveDepotUpgradeComplete, Laid(&BuildLocomotiveDepotUpgradeComplete)},
+        {PopupIds::CargoUpgradeComplete, Laid(&BuildCargoUpgradeComplete)},
+        {PopupIds::PassengerStationUpgradeComplete, Laid(&BuildPassengerStationUpgradeComplete)},
+        {PopupIds::PassengersStationInfo, Laid(&BuildPassengersStationInfo)},
     });
     RegisterBuildingsFactoryPopupTemplates(folder);
     RegisterBuildingsLocomotiveDetailPopupTemplate(folder);

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
+#include "Engine/UITemplates.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibTabButton.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
@@ -42,7 +44,58 @@ Widgets::EraBadgeBehaviour* EraBadge(Engine::SceneObject& parent, const std::str
     badge->MainRT = rect;
     badge->Text = Text(object, name + "Text");
     badge->Image = Image(object, name + "Image");
+    Stretch(badge->Text.Get());
+    Stretch(badge->Image.Get());
+    badge->Image->SceneObject()->Transform()->SetAsFirstSibling();
     return badge;
+}
+
+// A vehicle card in the depot's grid: what it shows from its top (name, picture) to its bottom
+// (stats, price); the card's button lies under all of it.
+constexpr Engine::Vector2 CardSize{340.0F, 300.0F};
+constexpr Engine::Vector2 CardSpacing{24.0F, 24.0F};
+constexpr Engine::Vector2 TabSize{240.0F, 90.0F};
+void CardName(const auto& name) { At(name, Spot::Top, {0.0F, -8.0F}, {320.0F, 40.0F}); }
+void CardPicture(const auto& picture) { At(picture, Spot::Top, {0.0F, -52.0F}, {300.0F, 150.0F}); }
+void CardStat(const auto& stat, bool right) {
+    At(stat, right ? Spot::BottomRight : Spot::BottomLeft, {right ? -10.0F : 10.0F, 64.0F}, {150.0F, 40.0F});
+}
+void CardPrice(const auto& price) { At(price, Spot::Bottom, {0.0F, 10.0F}, {300.0F, 48.0F}); }
+void CardBadge(const auto& badge) { At(badge, Spot::TopLeft, {6.0F, -6.0F}, {72.0F, 40.0F}); }
+// A price: its icon at the left of its amount.
+void PriceLine(Quarrowe::Common::UxLibrary::UXLibBasicComponent& price) {
+    At(price.Image.Get(), Spot::Left, {60.0F, 0.0F}, {44.0F, 44.0F});
+    Stretch(price.Text.Get(), {.Left = 110.0F});
+}
+// A tab of a depot's tab column: its label over it, its icon at its left.
+void TabFace(Engine::SceneObject& root, Engine::Component* label, Engine::Component* icon) {
+    RectOf(root).SetSizeDelta(TabSize);
+    if (icon != nullptr) At(icon, Spot::Left, {10.0F, 0.0F}, {70.0F, 70.0F});
+    Stretch(label, {.Left = icon != nullptr ? 90.0F : 10.0F, .Right = 10.0F});
+}
+// The depot's body: the column of tabs at the left, the list's title and its scrolling list of
+// cards beside them, the upgrade at the bottom right.
+void DepotBody(Engine::UIRect& tabs, float tabsTop, const Engine::Component* listTitle, const ScrollParts& scroll,
+               const Engine::Component* upgrade) {
+    At(tabs, Spot::TopLeft, {SideInset, -tabsTop}, {TabSize.x, 760.0F});
+    Line(*tabs.SceneObject(), true, 16.0F);
+    const float listLeft = SideInset + TabSize.x + 40.0F;
+    At(listTitle, Spot::TopLeft, {listLeft, -BodyTop}, {900.0F, 60.0F});
+    ScrollBody(scroll, {.Left = listLeft, .Right = SideInset, .Top = BodyTop + 70.0F, .Bottom = BodyBottom + 130.0F});
+    Line(*scroll.Content->SceneObject(), true, 20.0F, true);
+    At(upgrade, Spot::BottomRight, {-SideInset, BodyBottom}, {300.0F, 100.0F});
+}
+// The list's width: the screen but its sides and the tab column.
+constexpr float ListWidth = 1920.0F - 2.0F * SideInset - TabSize.x - 40.0F;
+// A part of the depot's list: a title line, or a grid of cards that grows with them.
+Engine::UIRect* ListTitleLine(Engine::UIRect* line) {
+    line->SetSizeDelta({ListWidth, 60.0F});
+    return line;
+}
+Engine::UIRect* CardGrid(Engine::UIRect* holder) {
+    holder->SetSizeDelta({ListWidth, CardSize.y});
+    Grid(*holder->SceneObject(), CardSize, CardSpacing);
+    return holder;
 }
 
 // ---- the cards and tabs
@@ -53,16 +106,26 @@ void BuildLocomotiveCard(Engine::SceneObject& root) {
     root.AddComponent<Game::Presentation::Tutorial::TutorialElement>();
     auto* card = root.AddComponent<UI::LocomotiveDepotCardBehaviour>();
     card->_canvasGroup = root.AddComponent<Engine::CanvasGroup>();
+    RectOf(root).SetSizeDelta(CardSize);
     card->_button = KitButton(root, "CardButton");
+    Stretch(card->_button.Get());
     card->_locomotiveImage = Image(root, "LocomotiveImage");
+    CardPicture(card->_locomotiveImage.Get());
     card->_trainName = Text(root, "TrainName");
+    CardName(card->_trainName.Get());
     card->_mainStat = KitComponent(root, "MainStat");
     card->_mainStat->Image = Image(*card->_mainStat->SceneObject(), "MainStatIcon");
+    CardStat(card->_mainStat, false);
     card->_price = KitComponent(root, "Price");
     card->_price->Image = Image(*card->_price->SceneObject(), "PriceIcon");
     card->_price->Layout = card->_price->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    CardPrice(card->_price);
+    PriceLine(*card->_price);
     card->_eraBadge = EraBadge(root, "EraBadge");
-    Engine::SceneObject& marks = *Rect(root, "CoreInfoImages")->SceneObject();
+    CardBadge(card->_eraBadge);
+    Engine::UIRect* marksRect = Rect(root, "CoreInfoImages");
+    At(*marksRect, Spot::TopRight, {-6.0F, -6.0F}, {200.0F, 44.0F});
+    Engine::SceneObject& marks = *marksRect->SceneObject();
     card->_cardCoreInfoImagesLayout = marks.AddComponent<UXLibHorizontalLayout>();
     card->_eventImage = Image(marks, "EventImage");
     card->_upgradeAvailableImage = Image(marks, "UpgradeAvailableImage");
@@ -86,6 +149,7 @@ void BuildAllVehiclesTab(Engine::SceneObject& root) {
     tab->Button = engine;
     tab->Text = Text(root, "AllVehiclesTabText");
     tab->Image = Image(root, "AllVehiclesTabIcon");
+    TabFace(root, tab->Text.Get(), tab->Image.Get());
 }
 
 void BuildEraTab(Engine::SceneObject& root) {
@@ -95,6 +159,8 @@ void BuildEraTab(Engine::SceneObject& root) {
     tab->Button = engine;
     tab->EraBadge = EraBadge(root, "EraBadge");
     tab->Text = tab->EraBadge->Text;
+    RectOf(root).SetSizeDelta(TabSize);
+    Stretch(tab->EraBadge);
 }
 
 // A text with its own layout (a name or a count that realigns).
@@ -108,19 +174,32 @@ Quarrowe::Common::UxLibrary::UXLibBasicComponent* LaidOutText(Engine::SceneObjec
 // two looks.
 UI::WagonDepotCardBehaviour* WagonCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<UI::WagonDepotCardBehaviour>();
+    RectOf(root).SetSizeDelta(CardSize);
     card->_cardButton = KitButton(root, "CardButton");
+    Stretch(card->_cardButton.Get());
     card->_wagonImage = Image(root, "WagonImage");
+    CardPicture(card->_wagonImage.Get());
     card->_wagonLockImage = Image(root, "WagonLockImage");
+    At(card->_wagonLockImage.Get(), Spot::Top, {0.0F, -90.0F}, {70.0F, 70.0F});
     card->_name = LaidOutText(root, "Name");
+    CardName(card->_name);
     card->_capacity = KitComponent(root, "Capacity");
+    CardStat(card->_capacity, false);
     card->_amount = LaidOutText(root, "Amount");
+    CardStat(card->_amount, true);
     card->_price = KitComponent(root, "Price");
     card->_price->Image = Image(*card->_price->SceneObject(), "PriceIcon");
     card->_price->Layout = card->_price->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    CardPrice(card->_price);
+    PriceLine(*card->_price);
     card->_unlimitedText = Text(root, "UnlimitedText");
     card->_unlimitedText->SetText("unlimited");
+    CardPrice(card->_unlimitedText.Get());
     card->_eraBadge = EraBadge(root, "EraBadge");
-    card->_eraEvent = Rect(root, "EraEvent")->SceneObject();
+    CardBadge(card->_eraBadge);
+    Engine::UIRect* eraEvent = Rect(root, "EraEvent");
+    At(*eraEvent, Spot::TopRight, {-6.0F, -6.0F}, {44.0F, 44.0F});
+    card->_eraEvent = eraEvent->SceneObject();
     namespace UX = Quarrowe::Common::UxLibrary;
     auto* states = Rect(root, "State")->SceneObject()->AddComponent<UX::ColorsUIStateManager>();
     for (const std::string& state : {card->_unlockState, card->_lockedState})
@@ -142,36 +221,45 @@ void BuildWagonTab(Engine::SceneObject& root) {
     tab->Button = engine;
     tab->Text = Text(root, "WagonDepotTabText");
     tab->Image = Image(root, "WagonDepotTabIcon");
+    TabFace(root, tab->Text.Get(), tab->Image.Get());
 }
 
 void BuildMaterialButton(Engine::SceneObject& root) {
     root.SetName("MaterialButton");
     auto* button = root.AddComponent<UI::MaterialButtonBehaviour>();
+    RectOf(root).SetSizeDelta({110.0F, 110.0F});
     button->_button = KitButton(root, "Button");
+    Stretch(button->_button.Get());
     button->_image = Image(root, "MaterialIcon");
+    Stretch(button->_image.Get(), {.Left = 15.0F, .Right = 15.0F, .Top = 15.0F, .Bottom = 15.0F});
 }
 
 // ---- the popups
 
 void BuildLocomotiveDepot(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::LocomotiveDepotPopupBehaviour>(root, std::string(PopupIds::LocomotiveDepot));
-    Engine::SceneObject& header = *Rect(root, "Header")->SceneObject();
+    // The header over the top of the screen: the title bar and the depot's level.
+    Engine::UIRect* headerRect = Rect(root, "Header");
+    Stretch(*headerRect);
+    Engine::SceneObject& header = *headerRect->SceneObject();
     popup._popupHeader = header.AddComponent<UXLibHorizontalLayout>();
     TitleBar(header, &popup);
     popup._buildingLevel = KitComponent(header, "Level");
+    At(popup._buildingLevel, Spot::TopLeft, {SideInset, -40.0F}, {260.0F, 70.0F});
     popup._upgradeButton = UpgradeButton(root);
     popup._tabButtonParent = Rect(root, "Tabs");
     popup._tabButtonTemplate = ShippedTemplate<Quarrowe::Common::UxLibrary::UXLibTabButton>(AllVehiclesTabPath);
     popup._tabEraBadgeButtonTemplate = ShippedTemplate<Widgets::UXEraBadgeTabButton>(EraTabPath);
     popup._locomotivesTitleText = Text(root, "ListTitle");
     const ScrollParts scroll = Scroll(root, "Scroll");
+    DepotBody(RectOf(*popup._tabButtonParent->SceneObject()), BodyTop, popup._locomotivesTitleText.Get(), scroll, popup._upgradeButton.Get());
     popup._locomotivesScrollRect = scroll.Scroll;
     Engine::SceneObject& content = *scroll.Content->SceneObject();
-    popup._ownedlocomotivesHolder = Rect(content, "OwnedLocomotives");
-    Engine::UIRect* buyableHeader = Rect(content, "BuyableHeader");
-    Text(*buyableHeader->SceneObject(), "BuyableHeaderText");
+    popup._ownedlocomotivesHolder = CardGrid(Rect(content, "OwnedLocomotives"));
+    Engine::UIRect* buyableHeader = ListTitleLine(Rect(content, "BuyableHeader"));
+    Stretch(Text(*buyableHeader->SceneObject(), "BuyableHeaderText"));
     popup._buyableLocomotivesHolderHeader = buyableHeader->SceneObject();
-    popup._buyableLocomotivesHolder = Rect(content, "BuyableLocomotives");
+    popup._buyableLocomotivesHolder = CardGrid(Rect(content, "BuyableLocomotives"));
     popup._locomotiveCardTemplate = ShippedTemplate<UI::LocomotiveDepotCardBehaviour>(LocomotiveCardPath);
 }
 
@@ -179,37 +267,49 @@ void BuildWagonDepot(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WagonDepotPopupBehaviour>(root, std::string(PopupIds::WagonDepot));
     TitleBar(root, &popup);
     popup._storageCapacityProgressBar = Bar(root, "StorageCapacity", BarParts{.ValueText = true});
+    At(popup._storageCapacityProgressBar, Spot::TopLeft, {SideInset, -BodyTop}, {TabSize.x, 50.0F});
+    Stretch(popup._storageCapacityProgressBar->Image.Get());
+    Stretch(popup._storageCapacityProgressBar->Text.Get());
     popup._upgradeButton = UpgradeButton(root);
     popup._tabButtonParent = Rect(root, "Tabs");
     popup._tabButtonTemplate = ShippedTemplate<Quarrowe::Common::UxLibrary::UXLibTabButton>(WagonTabPath);
     popup._categoryTitleText = KitComponent(root, "CategoryTitle");
     const ScrollParts scroll = Scroll(root, "Scroll");
+    DepotBody(RectOf(*popup._tabButtonParent->SceneObject()), BodyTop + 70.0F, popup._categoryTitleText.Get(), scroll, popup._upgradeButton.Get());
     popup._scrollRect = scroll.Scroll;
     Engine::SceneObject& content = *scroll.Content->SceneObject();
-    Engine::SceneObject& basicObject = *Rect(content, "BasicWagonCard")->SceneObject();
+    // The basic wagon: its card and, beside it, the materials it is built from.
+    Engine::UIRect* basicRect = Rect(content, "BasicWagonCard");
+    basicRect->SetSizeDelta({ListWidth, CardSize.y});
+    Engine::SceneObject& basicObject = *basicRect->SceneObject();
     auto* basic = basicObject.AddComponent<UI::BasicWagonDepotCardBehaviour>();
-    basic->_wagonCard = WagonCard(*Rect(basicObject, "WagonCard")->SceneObject());
+    Engine::UIRect* basicCard = Rect(basicObject, "WagonCard");
+    basic->_wagonCard = WagonCard(*basicCard->SceneObject());
+    At(*basicCard, Spot::Left, {0.0F, 0.0F}, CardSize);
     basic->_materialsParent = Rect(basicObject, "Materials");
+    At(RectOf(*basic->_materialsParent->SceneObject()), Spot::Left, {CardSize.x + 30.0F, 0.0F}, {ListWidth - CardSize.x - 30.0F, 120.0F});
+    Line(*basic->_materialsParent->SceneObject(), false, 16.0F)->SetChildAlignment(Engine::TextAnchor::MiddleLeft);
     basic->_materialButtonTemplate = ShippedTemplate<UI::MaterialButtonBehaviour>(MaterialButtonPath);
     basic->_test = Rect(basicObject, "Test")->SceneObject();
     popup._basicWagonDepotCard = basic;
     popup._advancedCategoryTitleText = KitComponent(content, "AdvancedCategoryTitle");
-    popup._depotWagonsContent = Rect(content, "Wagons");
+    ListTitleLine(&RectOf(popup._advancedCategoryTitleText.Get()));
+    popup._depotWagonsContent = CardGrid(Rect(content, "Wagons"));
     popup._wagonDepotCardTemplate = ShippedTemplate<UI::WagonDepotCardBehaviour>(WagonCardPath);
 }
 
 } // namespace
 
 void RegisterDepotPopupTemplates(const std::string& folder) {
-    Engine::Resources::RegisterTemplate(LocomotiveCardPath, &BuildLocomotiveCard);
-    Engine::Resources::RegisterTemplate(AllVehiclesTabPath, &BuildAllVehiclesTab);
-    Engine::Resources::RegisterTemplate(EraTabPath, &BuildEraTab);
-    Engine::Resources::RegisterTemplate(WagonCardPath, &BuildWagonCard);
-    Engine::Resources::RegisterTemplate(WagonTabPath, &BuildWagonTab);
-    Engine::Resources::RegisterTemplate(MaterialButtonPath, &BuildMaterialButton);
+    Engine::UITemplates::RegisterAsset(LocomotiveCardPath, Laid(&BuildLocomotiveCard));
+    Engine::UITemplates::RegisterAsset(AllVehiclesTabPath, Laid(&BuildAllVehiclesTab));
+    Engine::UITemplates::RegisterAsset(EraTabPath, Laid(&BuildEraTab));
+    Engine::UITemplates::RegisterAsset(WagonCardPath, Laid(&BuildWagonCard));
+    Engine::UITemplates::RegisterAsset(WagonTabPath, Laid(&BuildWagonTab));
+    Engine::UITemplates::RegisterAsset(MaterialButtonPath, Laid(&BuildMaterialButton));
     RegisterPopups(folder, {
-        {PopupIds::LocomotiveDepot, &BuildLocomotiveDepot},
-        {PopupIds::WagonDepot, &BuildWagonDepot},
+        {PopupIds::LocomotiveDepot, Laid(&BuildLocomotiveDepot)},
+        {PopupIds::WagonDepot, Laid(&BuildWagonDepot)},
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UITemplates.h"
@@ -58,6 +59,12 @@ const std::string PassengersJobCardPath = std::string(DispatchItemsFolder) + "/p
 const Engine::Vector2 JobCardSize{260.0F, 360.0F};
 const Engine::Vector2 TrainCardSize{300.0F, 420.0F};
 
+// The job's panel of the train step at the left, below the title, and its lines one below the other.
+constexpr Engine::Vector2 DetailSize{420.0F, 640.0F};
+constexpr Engine::Vector2 DetailLineSize{380.0F, 70.0F};
+constexpr float DetailLineStep = 90.0F;
+void DetailPanel(Engine::UIRect& panel) { At(panel, Spot::TopLeft, {SideInset, -BodyTop - 100.0F}, DetailSize); }
+
 // A step's way back, in the top left corner with its background.
 template <class T>
 T* BackButton(T* button) {
@@ -82,6 +89,22 @@ Engine::Button* CardRoot(Engine::SceneObject& root, const std::string& name, Eng
 // The selection looks of a job card.
 Quarrowe::Common::UxLibrary::UXLibUIStateManager* SelectionStates(Engine::SceneObject& card) {
     return States(card, "SelectionStates", {"Selected", "Deselected", "SelectedImmediately", "DeselectedImmediately"});
+}
+
+// A job card's lines from its top (where, which line, how far), its badges in its top corners,
+// its figures and rewards towards its foot; its middle stays free for the tap on the card.
+void CardLine(const Engine::Component* line, int row) {
+    At(line, Spot::Top, {0.0F, -10.0F - static_cast<float>(row) * 38.0F}, {JobCardSize.x - 20.0F, 36.0F});
+}
+void CardCorner(const Engine::Component* mark, bool right) {
+    At(mark, right ? Spot::TopRight : Spot::TopLeft, {right ? -6.0F : 6.0F, -6.0F}, {60.0F, 36.0F});
+}
+void CardFigure(const Engine::Component* figure, float fromBottom, float x = 0.0F, float width = JobCardSize.x - 20.0F) {
+    At(figure, Spot::Bottom, {x, fromBottom}, {width, 44.0F});
+}
+// A train card's figures: a pair side by side at a height from its top or its foot.
+void TrainFigure(const Engine::Component* figure, Engine::Vector2 spot, float x, float y) {
+    At(figure, spot, {x, y}, {TrainCardSize.x / 2.0F - 12.0F, 44.0F});
 }
 
 // Space between two cards, and between two groups of a row.
@@ -161,6 +184,7 @@ template <class TTemplate, class TContent, class TLayout>
 void RewardRow(Engine::SceneObject& root, TTemplate& rewardTemplate, TContent& content, TLayout& layout) {
     rewardTemplate = ShippedTemplate<UXLibBasicComponent>(JobRewardItemPath);
     Engine::SceneObject& rewards = *Rect(root, "Rewards")->SceneObject();
+    CardFigure(&RectOf(rewards), 72.0F);
     content = rewards.Transform();
     layout = rewards.AddComponent<UXLibHorizontalLayout>();
 }
@@ -170,17 +194,29 @@ void BuildCargoJobCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::CargoJobCardBehaviour>();
     SelectableJobCard(root, *card, "CargoJobCard");
     card->_locationNameText = Text(root, "LocationName");
+    CardLine(card->_locationNameText.Get(), 0);
     card->_jobLineText = Text(root, "JobLine");
+    CardLine(card->_jobLineText.Get(), 1);
     card->_jobLineProgressText = Text(root, "JobLineProgress");
+    CardLine(card->_jobLineProgressText.Get(), 2);
     card->_enRouteText = Text(root, "EnRoute");
+    CardLine(card->_enRouteText.Get(), 2);
     card->_eraBadge = EraBadge(root, "EraBadge");
+    CardCorner(card->_eraBadge.Get(), false);
     card->_eventImage = Image(root, "EventImage");
+    CardCorner(card->_eventImage.Get(), true);
     Engine::SceneObject* requirement = Rect(root, "TrainRequirement")->SceneObject();
+    At(RectOf(*requirement), Spot::TopRight, {-6.0F, -46.0F}, {44.0F, 44.0F});
     card->_trainRequirementHolder = requirement;
     card->_trainRequirementImage = Image(*requirement, "TrainRequirementImage");
+    Stretch(card->_trainRequirementImage.Get());
     card->_progressBar = CountedBar(root, "Progress");
+    CardFigure(card->_progressBar.Get(), 176.0F);
+    BarFace(*card->_progressBar);
     card->_requiredMaterial = Requirement(root, 0);
+    CardFigure(card->_requiredMaterial.Get(), 126.0F, -62.0F, 116.0F);
     card->_warehouseStatus = KitComponent(root, "WarehouseStatus");
+    CardFigure(card->_warehouseStatus.Get(), 126.0F, 62.0F, 116.0F);
     RewardRow(root, card->_rewardTemplate, card->_rewardContent, card->_layoutRewards);
     card->_jobProgressionStateManager =
         States(root, "ProgressStates", {card->_defaultProgressState, card->_enRouteProgressState});
@@ -193,11 +229,17 @@ void BuildMaterialJobCard(Engine::SceneObject& root) {
     card->_eventState = "Event";
     SelectableJobCard(root, *card, "MaterialJobCard");
     card->_materialImage = Image(root, "MaterialImage");
+    At(card->_materialImage.Get(), Spot::Top, {0.0F, -90.0F}, {160.0F, 80.0F});
     card->_eraEventImage = Image(root, "EraEventImage");
+    CardCorner(card->_eraEventImage.Get(), true);
     card->_eraBadge = EraBadge(root, "EraBadge");
+    CardCorner(card->_eraBadge.Get(), false);
     card->_locationNameText = Text(root, "LocationName");
+    CardLine(card->_locationNameText.Get(), 0);
     card->_materialNameText = Text(root, "MaterialName");
+    CardLine(card->_materialNameText.Get(), 1);
     card->_warehouseStatus = KitComponent(root, "WarehouseStatus");
+    CardFigure(card->_warehouseStatus.Get(), 126.0F);
 }
 
 // The card that sends the player to a region with locations still to unlock.
@@ -205,9 +247,13 @@ void BuildMapJobsReminderCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::MapJobsReminderCardBehaviour>();
     card->_cardButton = CardRoot(root, "MapJobsReminderCard", JobCardSize);
     card->_infoText = Text(root, "Info");
+    CardLine(card->_infoText.Get(), 1);
     card->_locationNameText = Text(root, "LocationName");
+    CardLine(card->_locationNameText.Get(), 0);
     card->_eraBadge = EraBadge(root, "EraBadge");
+    CardCorner(card->_eraBadge.Get(), false);
     card->_eventImage = Image(root, "EventImage");
+    CardCorner(card->_eventImage.Get(), true);
 }
 
 // The passenger job's card: where the passengers go, how many are left and what the job pays.
@@ -215,14 +261,23 @@ void BuildPassengersJobCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::PassengersJobCardBehaviour>();
     SelectableJobCard(root, *card, "PassengersJobCard");
     card->_destinationImage = Image(root, "DestinationImage");
+    At(card->_destinationImage.Get(), Spot::Top, {0.0F, -90.0F}, {160.0F, 80.0F});
     card->_destinationName = Text(root, "DestinationName");
+    CardLine(card->_destinationName.Get(), 1);
     card->_locationNameText = Text(root, "LocationName");
+    CardLine(card->_locationNameText.Get(), 0);
     card->_eventImage = Image(root, "EventImage");
+    CardCorner(card->_eventImage.Get(), true);
     card->_eraBadge = EraBadge(root, "EraBadge");
+    CardCorner(card->_eraBadge.Get(), false);
     card->_progressBar = CountedBar(root, "Progress");
+    CardFigure(card->_progressBar.Get(), 176.0F);
+    BarFace(*card->_progressBar);
     card->_progressAmount = Text(root, "ProgressAmount");
+    CardFigure(card->_progressAmount.Get(), 126.0F);
     RewardRow(root, card->_rewardItem, card->_rewardHolder, card->_rewardLayout);
     card->DEBUG_Text = Text(root, "DebugText");
+    At(card->DEBUG_Text.Get(), Spot::Bottom, {0.0F, -40.0F}, {JobCardSize.x, 36.0F});
     Engine::SceneObject* debug = Rect(root, "Debug")->SceneObject();
     debug->SetActive(false);
     card->DEBUG_ForceCompleteButton = KitButton(*debug, "ForceCompleteButton");
@@ -236,10 +291,16 @@ void BuildCardGroup(Engine::SceneObject& root) {
 // What every train card shows: the train, its fuel and cargo, and the rects its step animates.
 void TrainCardBase(SW::BaseJobTrainCardBehaviour& card, Engine::SceneObject& root, const std::string& name) {
     card._cardButton = CardRoot(root, name, TrainCardSize);
+    // Its name and picture at the top, its fuel and cargo below them, its other figures and its
+    // buttons towards its foot; its middle stays free for the tap on the card.
     card._trainName = Text(root, "TrainName");
+    At(card._trainName.Get(), Spot::Top, {0.0F, -10.0F}, {TrainCardSize.x - 20.0F, 40.0F});
     card._fuel = PicturedComponent(root, "Fuel");
+    TrainFigure(card._fuel.Get(), Spot::Top, -TrainCardSize.x / 4.0F, -164.0F);
     card._material = PicturedComponent(root, "Material");
+    TrainFigure(card._material.Get(), Spot::Top, TrainCardSize.x / 4.0F, -164.0F);
     Engine::UIRect* trainImage = Rect(root, "TrainImage");
+    At(*trainImage, Spot::Top, {0.0F, -54.0F}, {TrainCardSize.x - 20.0F, 104.0F});
     card._trainImage = trainImage->SceneObject()->AddComponent<Engine::Image>();
     SW::JobTrainCardAnimBehaviour& anim = card._animationBehaviour;
     anim._mainHolder = &RootRect(root);
@@ -257,17 +318,26 @@ void BuildAvailableTrainCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::JobTrainAvailableCardBehaviour>();
     TrainCardBase(*card, root, "AvailableTrainCard");
     card->_wagonsDefault = KitComponent(root, "WagonsDefault");
+    TrainFigure(card->_wagonsDefault.Get(), Spot::Bottom, -TrainCardSize.x / 4.0F, 120.0F);
     card->_wagonsAdvanced = KitComponent(root, "WagonsAdvanced");
+    TrainFigure(card->_wagonsAdvanced.Get(), Spot::Bottom, TrainCardSize.x / 4.0F, 120.0F);
     card->_durabilityStatus = KitComponent(root, "DurabilityStatus");
+    At(card->_durabilityStatus.Get(), Spot::Bottom, {0.0F, 70.0F}, {TrainCardSize.x - 20.0F, 44.0F});
     card->_editWagonButton = Pressable(PlainButton(root, "EditWagonsButton"), {-80.0F, -170.0F});
     card->_sendButton = PressableButton(root, "SendButton", {80.0F, -170.0F});
+    // The tooltips stand above the card.
     Engine::SceneObject* capacity = Rect(root, "CapacityTooltip")->SceneObject();
+    At(RectOf(*capacity), Spot::Top, {0.0F, 70.0F}, {TrainCardSize.x, 60.0F});
     card->_trainCapacityTooltip = capacity;
     card->_trainCapacityTooltipComponent = KitComponent(*capacity, "CapacityTooltipText");
+    Stretch(card->_trainCapacityTooltipComponent.Get());
     Engine::SceneObject* material = Rect(root, "NotEnoughMaterialTooltip")->SceneObject();
+    At(RectOf(*material), Spot::Top, {0.0F, 140.0F}, {TrainCardSize.x, 60.0F});
     card->_notEnoughMaterialTooltip = material;
     card->_notEnoughMaterialHeaderText = Text(*material, "NotEnoughMaterialHeader");
+    Stretch(card->_notEnoughMaterialHeaderText.Get(), {.Bottom = 30.0F});
     card->_notEnoughMaterialTooltipComponent = KitComponent(*material, "NotEnoughMaterialText");
+    Stretch(card->_notEnoughMaterialTooltipComponent.Get(), {.Top = 30.0F});
 }
 
 // A locomotive whose durability is below the job's cost: its durability, the time to repair, the fix.
@@ -275,7 +345,9 @@ void BuildMaintenanceTrainCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::JobTrainInMaintenanceCardBehaviour>();
     TrainCardBase(*card, root, "MaintenanceTrainCard");
     card->_inMaintenanceDurabilityStatus = KitComponent(root, "DurabilityStatus");
+    At(card->_inMaintenanceDurabilityStatus.Get(), Spot::Bottom, {0.0F, 120.0F}, {TrainCardSize.x - 20.0F, 44.0F});
     card->_inMaintenanceSelectedTimer = KitComponent(root, "MaintenanceTimer");
+    At(card->_inMaintenanceSelectedTimer.Get(), Spot::Bottom, {0.0F, 70.0F}, {TrainCardSize.x - 20.0F, 44.0F});
     card->_fixButton = PressableButton(root, "FixButton", {0.0F, -170.0F});
 }
 
@@ -288,7 +360,9 @@ void BuildInUseTrainCard(Engine::SceneObject& root) {
     Placed(speedUp, {80.0F, -170.0F});
     card->_speedUpButton = speedUp;
     card->_timer = KitComponent(root, "Timer");
+    At(card->_timer.Get(), Spot::Bottom, {0.0F, 70.0F}, {TrainCardSize.x - 20.0F, 44.0F});
     card->_inUseIndicatorsHolder = Rect(root, "InUseIndicators");
+    At(*card->_inUseIndicatorsHolder, Spot::TopRight, {-6.0F, -6.0F}, {60.0F, 36.0F});
     card->_trainStateManager = States(root, "TrainStates", card->InOrder());
 }
 
@@ -341,7 +415,9 @@ void AddStepShows(Engine::UIGraph::GraphController& controller) {
 // A step of a dispatch popup "<name>": hidden until its show event, with its behaviour.
 template <class TStep>
 TStep* Step(Engine::SceneObject& root, const std::string& name) {
-    Engine::SceneObject& step = *Rect(root, name)->SceneObject();
+    Engine::UIRect* rect = Rect(root, name);
+    Stretch(*rect);
+    Engine::SceneObject& step = *rect->SceneObject();
     step.SetActive(false);
     return step.AddComponent<TStep>();
 }
@@ -384,6 +460,7 @@ Dispatch::JobSelectionBehaviour* JobStep(Engine::SceneObject& root) {
 // The cargo job's panel beside the train step.
 Dispatch::JobCargoDetailBehaviour* CargoDetail(Engine::SceneObject& step) {
     Engine::SceneObject& object = *Rect(step, "CargoDetail")->SceneObject();
+    DetailPanel(RectOf(object));
     auto* detail = object.AddComponent<Dispatch::JobCargoDetailBehaviour>();
     detail->_requiredMaterial = Requirement(object, 0);
     detail->_durability = KitComponent(object, "Durability");
@@ -392,12 +469,17 @@ Dispatch::JobCargoDetailBehaviour* CargoDetail(Engine::SceneObject& step) {
     detail->_warehouseStatus = KitComponent(object, "WarehouseStatus");
     detail->_rewardTemplate = ShippedTemplate<UXLibBasicComponent>(JobRewardItemPath);
     detail->_rewardContent = Rect(object, "Rewards")->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    Column({detail->_requiredMaterial.Get(), detail->_durability.Get(), detail->_timer.Get(), detail->_progressBar.Get(),
+            detail->_warehouseStatus.Get(), detail->_rewardContent.Get()},
+           Spot::Top, {0.0F, -20.0F}, DetailLineSize, DetailLineStep);
+    BarFace(*detail->_progressBar);
     return detail;
 }
 
 // The raw-material job's panel beside the train step.
 Dispatch::JobMaterialDetailBehaviour* MaterialDetail(Engine::SceneObject& step) {
     Engine::SceneObject& object = *Rect(step, "MaterialDetail")->SceneObject();
+    DetailPanel(RectOf(object));
     auto* detail = object.AddComponent<Dispatch::JobMaterialDetailBehaviour>();
     detail->_locationNameText = Text(object, "LocationName");
     detail->_durabilityText = Text(object, "Durability");
@@ -405,6 +487,9 @@ Dispatch::JobMaterialDetailBehaviour* MaterialDetail(Engine::SceneObject& step) 
     detail->_warehouseStatus = KitComponent(object, "WarehouseStatus");
     detail->_rewardImage = Image(object, "RewardImage");
     detail->_reward = KitComponent(object, "Reward");
+    Column({detail->_locationNameText.Get(), detail->_durabilityText.Get(), detail->_durationTimeText.Get(),
+            detail->_warehouseStatus.Get(), detail->_rewardImage.Get(), detail->_reward.Get()},
+           Spot::Top, {0.0F, -20.0F}, DetailLineSize, DetailLineStep);
     return detail;
 }
 
@@ -416,11 +501,19 @@ Dispatch::JobTrainSelectionBehaviour* TrainStep(Engine::SceneObject& root) {
     trains->_eventShopCardTemplate = ShippedTemplate<SW::EventShopCardBehaviour>(EventShopCardPath);
     trains->_showMoreButtonTemplate = ShippedTemplate<UXLibButton>(ShowMoreButtonPath);
     trains->_jobCargoDetail = CargoDetail(step);
-    trains->_cargoInfoButton = PlainButton(step, "CargoInfoButton")->SceneObject();
+    // The info button at the top right of the job's panel, over it.
+    Engine::Button* cargoInfo = PlainButton(step, "CargoInfoButton");
+    At(cargoInfo, Spot::TopLeft, {SideInset + DetailSize.x - 90.0F, -BodyTop - 10.0F}, {80.0F, 80.0F});
+    trains->_cargoInfoButton = cargoInfo->SceneObject();
     trains->_jobMaterialDetail = MaterialDetail(step);
-    trains->_materialInfoButton = PlainButton(step, "MaterialInfoButton")->SceneObject();
+    Engine::Button* materialInfo = PlainButton(step, "MaterialInfoButton");
+    At(materialInfo, Spot::TopLeft, {SideInset + DetailSize.x - 90.0F, -BodyTop - 10.0F}, {80.0F, 80.0F});
+    trains->_materialInfoButton = materialInfo->SceneObject();
     trains->_backButton = BackButton(KitButton(step, "BackButton"));
     trains->_eventImage = Image(step, "EventImage");
+    At(trains->_eventImage, Spot::TopLeft, {SideInset + 10.0F, -BodyTop - 10.0F}, {80.0F, 80.0F});
+    // The locomotives beside the job's panel.
+    At(trains->_scrollRect, Spot::Right, {-SideInset, -40.0F}, {1920.0F - 3.0F * SideInset - DetailSize.x, 460.0F});
     trains->_eraState = "Era";
     trains->_eventState = "Event";
     return trains;
@@ -571,6 +664,7 @@ void BuildJobComplete(Engine::SceneObject& root, const std::string& popupId) {
     popup._titleText = Text(title, "Title");
     popup._collectRewards = Rewards(root);
     popup._claimButton = ClaimButton(root);
+    TouchOnlyOnControls(root);
 }
 
 } // namespace
@@ -584,23 +678,23 @@ UXLibHorizontalLayout* JobCardRow(Engine::SceneObject& parent, const std::string
 }
 
 void RegisterDispatchPopupTemplates(const std::string& folder) {
-    Engine::UITemplates::RegisterAsset(JobRewardItemPath, &BuildJobRewardItem);
-    Engine::UITemplates::RegisterAsset(CargoJobCardPath, &BuildCargoJobCard);
-    Engine::UITemplates::RegisterAsset(MaterialJobCardPath, &BuildMaterialJobCard);
-    Engine::UITemplates::RegisterAsset(MapJobsReminderCardPath, &BuildMapJobsReminderCard);
-    Engine::UITemplates::RegisterAsset(CardGroupPath, &BuildCardGroup);
-    Engine::UITemplates::RegisterAsset(AvailableTrainCardPath, &BuildAvailableTrainCard);
-    Engine::UITemplates::RegisterAsset(MaintenanceTrainCardPath, &BuildMaintenanceTrainCard);
-    Engine::UITemplates::RegisterAsset(InUseTrainCardPath, &BuildInUseTrainCard);
-    Engine::UITemplates::RegisterAsset(RequirementBadgePath, &BuildRequirementBadge);
-    Engine::UITemplates::RegisterAsset(EventShopCardPath, &BuildEventShopCard);
-    Engine::UITemplates::RegisterAsset(ShowMoreButtonPath, &BuildShowMoreButton);
-    Engine::UITemplates::RegisterAsset(PassengersJobCardPath, &BuildPassengersJobCard);
+    Engine::UITemplates::RegisterAsset(JobRewardItemPath, Laid(&BuildJobRewardItem));
+    Engine::UITemplates::RegisterAsset(CargoJobCardPath, Laid(&BuildCargoJobCard));
+    Engine::UITemplates::RegisterAsset(MaterialJobCardPath, Laid(&BuildMaterialJobCard));
+    Engine::UITemplates::RegisterAsset(MapJobsReminderCardPath, Laid(&BuildMapJobsReminderCard));
+    Engine::UITemplates::RegisterAsset(CardGroupPath, Laid(&BuildCardGroup));
+    Engine::UITemplates::RegisterAsset(AvailableTrainCardPath, Laid(&BuildAvailableTrainCard));
+    Engine::UITemplates::RegisterAsset(MaintenanceTrainCardPath, Laid(&BuildMaintenanceTrainCard));
+    Engine::UITemplates::RegisterAsset(InUseTrainCardPath, Laid(&BuildInUseTrainCard));
+    Engine::UITemplates::RegisterAsset(RequirementBadgePath, Laid(&BuildRequirementBadge));
+    Engine::UITemplates::RegisterAsset(EventShopCardPath, Laid(&BuildEventShopCard));
+    Engine::UITemplates::RegisterAsset(ShowMoreButtonPath, Laid(&BuildShowMoreButton));
+    Engine::UITemplates::RegisterAsset(PassengersJobCardPath, Laid(&BuildPassengersJobCard));
     RegisterPopups(folder, {
-        {"dispatch_train", &BuildDispatchTrain},
-        {"passenger_station", &BuildPassengerStation},
-        {"claim", &BuildClaim},
-        {"claim_material_slider", &BuildClaimMaterialSlider},
+        {"dispatch_train", Laid(&BuildDispatchTrain)},
+        {"passenger_station", Laid(&BuildPassengerStation)},
+        {"claim", Laid(&BuildClaim)},
+        {"claim_material_slider", Laid(&BuildClaimMaterialSlider)},
         {"job_complete", [](Engine::SceneObject& root) {
             BuildJobComplete<Dispatch::JobCompletePopupBehaviour>(root, "job_complete");
         }},

@@ -1,5 +1,7 @@
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 
+#include "Content/Templates/Popups/PopupLayout.h"
+
 #include "Engine/UI/CanvasGroup.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
@@ -60,30 +62,53 @@ SW::GemsBuyButtonBehaviour* GemsPriceButton(Engine::SceneObject& parent, const s
 UC::AvailableCounterBehaviour* AvailableCounter(Engine::SceneObject& card) {
     auto* counter = RectWith<UC::AvailableCounterBehaviour>(card, "AvailableCounter");
     counter->_availableText = Text(*counter->SceneObject(), "AvailableText");
+    Stretch(counter->_availableText);
     return counter;
 }
 
 UC::CityBuildingCardBehaviour* CityBuildingCard(Engine::SceneObject& card, const std::string& visualName,
                                                 const std::string& kindStates) {
+    // The building's picture and name at the top, its size, stats and service area below them,
+    // the purchases left, the price (or the place and sold-out buttons) at the card's foot.
     auto* building = card.AddComponent<UC::CityBuildingCardBehaviour>();
+    // A card built on a plain root (the city shop's own card) keeps the root's size.
+    if (auto* rect = dynamic_cast<Engine::UIRect*>(card.Transform())) rect->SetSizeDelta({340.0F, 480.0F});
     auto* visual = RectWith<UC::CityBuildingCardVisualBehaviour>(card, visualName);
+    Stretch(visual);
     Engine::SceneObject& visualObject = *visual->SceneObject();
     visual->_buildingImage = Popups::Image(visualObject, "BuildingImage");
+    At(visual->_buildingImage, Spot::Top, {0.0F, -60.0F}, {300.0F, 170.0F});
     visual->_buildingName = Text(visualObject, "BuildingName");
+    At(visual->_buildingName, Spot::Top, {0.0F, -10.0F}, {320.0F, 44.0F});
     visual->_buildingServiceArea = Text(visualObject, "BuildingServiceArea");
+    At(visual->_buildingServiceArea, Spot::Top, {0.0F, -296.0F}, {320.0F, 40.0F});
     visual->_buildingSize = KitComponent(visualObject, "BuildingSize");
     visual->_buildingSize->Layout = visual->_buildingSize->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    At(visual->_buildingSize, Spot::Top, {-80.0F, -240.0F}, {150.0F, 50.0F});
     visual->_buildingStats = KitComponent(visualObject, "BuildingStats");
+    At(visual->_buildingStats, Spot::Top, {80.0F, -240.0F}, {150.0F, 50.0F});
     visual->_buildingTypeStateManager =
         States(visualObject, kindStates, {visual->_residentialBuildingState, visual->_serviceBuildingState});
     building->_cardVisual = visual;
     building->_offerSetter = Card<UC::ButtonsOfferManager>(card, OfferPriceButtonsKey, "OfferSetter");
     building->_availableCounter = AvailableCounter(card);
+    At(building->_availableCounter, Spot::Bottom, {0.0F, 116.0F}, {300.0F, 40.0F});
     building->_eraBadge = EraBadge(card, "EraBadge");
+    At(building->_eraBadge, Spot::TopLeft, {8.0F, -8.0F}, {72.0F, 40.0F});
     building->_placeButton = KitButton(card, "PlaceButton");
     building->_soldOutButton = KitButton(card, "SoldOutButton");
-    building->_stateManager = States(card, "StateManager", {building->_buyState, building->_lockedState,
-                                                             building->_placeState, building->_soldOutState});
+    std::vector<Engine::UIRect*> foot;
+    for (const Engine::Component* button :
+         {static_cast<const Engine::Component*>(building->_offerSetter.Get()),
+          static_cast<const Engine::Component*>(building->_placeButton.Get()),
+          static_cast<const Engine::Component*>(building->_soldOutButton.Get())})
+        foot.push_back(&At(button, Spot::Bottom, {0.0F, 16.0F}, {300.0F, 90.0F}));
+    // For sale shows the price, stored the place button, sold out its plate; locked shows none.
+    building->_stateManager = ShowingStates(card, "StateManager",
+                                            {{building->_buyState, {foot[0]}},
+                                             {building->_lockedState, {}},
+                                             {building->_placeState, {foot[1]}},
+                                             {building->_soldOutState, {foot[2]}}});
     return building;
 }
 
@@ -106,8 +131,11 @@ namespace {
 // A material's preview image and its amount.
 void BuildMaterialTile(Engine::SceneObject& card) {
     auto* tile = card.AddComponent<SW::MaterialItemComponentBehaviour>();
+    RectOf(card).SetSizeDelta({160.0F, 160.0F});
     tile->_image = Popups::Image(card, "Image");
+    Stretch(tile->_image, {.Bottom = 40.0F});
     tile->_amountText = Text(card, "AmountText");
+    Band(tile->_amountText, {.Inset = 0.0F, .Height = 40.0F, .AtBottom = true});
     tile->_consumableDescriptor = Popups::Rect(card, "ConsumableDescriptor");
 }
 
@@ -132,7 +160,10 @@ void BuildPassRewardCell(Engine::SceneObject& card) {
     cell->_videoRewardAvailable = "VideoOffered";
     cell->_videoRewardAutomatic = "VideoAuto";
     cell->ItemCanvasGroup = card.AddComponent<Engine::CanvasGroup>();
+    // The reward over the cell, its claim, video and offer buttons in a row along its bottom.
+    RectOf(card).SetSizeDelta(RewardCellSize);
     Engine::SceneObject& holder = *Popups::Rect(card, "MainHolder")->SceneObject();
+    Stretch(RectOf(holder), {.Bottom = 80.0F});
     cell->MainHolder = holder.AddComponent<UX::UXLibVerticalLayout>();
     cell->_materialItemComponent = Card<SW::MaterialItemComponentBehaviour>(holder, MaterialTileKey, "MaterialItem");
     cell->CenterPoint = Popups::Rect(card, "CenterPoint");
@@ -141,10 +172,14 @@ void BuildPassRewardCell(Engine::SceneObject& card) {
     cell->BlueCircleInfoIndicator = Popups::Rect(card, "BlueCircleInfoIndicator");
     cell->TooltipPoint = Popups::Rect(card, "TooltipPoint");
     UX::UXLibHorizontalLayout* buttons = HorizontalLayout(card, "ButtonsLayout");
+    Band(RectOf(buttons), {.Inset = 0.0F, .Height = 76.0F, .AtBottom = true});
     cell->ButtonsLayout = buttons;
     cell->ClaimButton = KitButton(*buttons->SceneObject(), "ClaimButton");
     cell->ClaimDoubleVideoRewardButton = KitButton(*buttons->SceneObject(), "ClaimDoubleVideoRewardButton");
     cell->OfferButton = KitButton(*buttons->SceneObject(), "OfferButton");
+    At(cell->ClaimButton, Spot::Left, {0.0F, 0.0F}, {RewardCellSize.x / 3.0F - 4.0F, 76.0F});
+    At(cell->ClaimDoubleVideoRewardButton, Spot::Centre, {0.0F, 0.0F}, {RewardCellSize.x / 3.0F - 4.0F, 76.0F});
+    At(cell->OfferButton, Spot::Right, {0.0F, 0.0F}, {RewardCellSize.x / 3.0F - 4.0F, 76.0F});
 }
 
 } // namespace
@@ -153,6 +188,7 @@ void RegisterCard(const char* key, void (*build)(Engine::SceneObject& card)) {
     const std::string name = std::string(key).substr(std::string(key).rfind('/') + 1);
     Engine::Templates::Register(key, [build, name](Engine::SceneObject& root) {
         build(*Rect(root, name, 100.0F)->SceneObject());
+        TouchOnlyOnControls(root);
     });
 }
 

@@ -54,6 +54,9 @@ inline constexpr const char* RegularOfferShopCardKey = "UI/Cards/RegularOfferSho
 inline constexpr const char* ShopWagonCardKey = "UI/Cards/ShopWagonCard";
 inline constexpr const char* RecapEraCardKey = "UI/Cards/RegularOfferShopRecapEraCard";
 
+// The size of a pass's reward cell.
+inline constexpr Engine::Vector2 RewardCellSize{210.0F, 270.0F};
+
 // The card templates above, registered once (a registration again rebuilds them).
 void RegisterCardTemplates();
 // The shop's share of them.

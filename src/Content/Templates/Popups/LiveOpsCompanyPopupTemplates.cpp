@@ -2,6 +2,7 @@
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/InputField.h"
@@ -27,16 +28,25 @@ void BuildCompanyName(Engine::SceneObject& root) {
     TitleBar(root, &popup);
     Engine::SceneObject& panel = *Rect(root, "ModularComponent", 600.0F)->SceneObject();
     auto* modular = panel.AddComponent<SW::ModularComponent>();
+    // The name's field in the middle, the warning below it, discard and save at the bottom.
+    At(RectOf(panel), Spot::Bottom, {0.0F, BodyBottom + 40.0F}, {2.0F * ActionButtonSize.x + 40.0F, ActionButtonSize.y});
     modular->Buttons.emplace_back(KitButton(panel, "DiscardButton"));
+    At(modular->Buttons.back(), Spot::Left, {0.0F, 0.0F}, ActionButtonSize);
     modular->Buttons.emplace_back(KitButton(panel, "SaveButton"));
+    At(modular->Buttons.back(), Spot::Right, {0.0F, 0.0F}, ActionButtonSize);
     popup._modularComponent = modular;
     Engine::SceneObject& input = *Rect(root, "InputField", 500.0F)->SceneObject();
+    At(RectOf(input), Spot::Centre, {0.0F, 60.0F}, {900.0F, 110.0F});
     auto* field = input.AddComponent<Engine::InputField>();
-    field->SetTextComponent(Engine::Ref<Engine::TextComponent>(Text(input, "InputText")));
+    Engine::TextComponent* inputText = Text(input, "InputText");
+    Stretch(inputText, {.Left = 20.0F, .Right = 20.0F});
+    field->SetTextComponent(Engine::Ref<Engine::TextComponent>(inputText));
     popup._inputField = field;
     Engine::UIRect* warning = Rect(root, "WarningLabelHolder", 500.0F);
+    At(*warning, Spot::Centre, {0.0F, -60.0F}, {900.0F, 60.0F});
     popup._warningLabelHolder = warning;
     popup._warningLabelText = Text(*warning->SceneObject(), "WarningLabelText");
+    Stretch(popup._warningLabelText);
     popup._notifyRT = Popups::Rect(root, "NotifyRT");
 }
 
@@ -55,16 +65,23 @@ UP::CompanyLogoImagesBehaviour* LogoImages(Engine::SceneObject& parent, const st
 UP::CompanyLogoPickerBehaviour* LogoPicker(Engine::SceneObject& parent, const std::string& name) {
     Engine::SceneObject& object = *Rect(parent, name, 600.0F)->SceneObject();
     auto* picker = object.AddComponent<UP::CompanyLogoPickerBehaviour>();
+    // The stepper at the left (previous, the sprite, next), the colours in a row at the right.
     picker->_previewImage = Popups::Image(object, "PreviewImage");
+    At(picker->_previewImage, Spot::Left, {100.0F, 0.0F}, {160.0F, 160.0F});
     picker->_previousButton = KitButton(object, "PreviousButton");
+    At(picker->_previousButton, Spot::Left, {0.0F, 0.0F}, {90.0F, 120.0F});
     picker->_nextButton = KitButton(object, "NextButton");
+    At(picker->_nextButton, Spot::Left, {270.0F, 0.0F}, {90.0F, 120.0F});
     Engine::SceneObject& colors = *HorizontalLayout(object, "ColorMenu")->SceneObject();
+    At(RectOf(colors), Spot::Right, {0.0F, 0.0F}, {4.0F * 140.0F, 120.0F});
     for (int i = 0; i < 4; ++i) {
         auto* button = KitButton(colors, "ColorMenuButton" + std::to_string(i));
         button->Image = button->SceneObject()->AddComponent<Engine::Image>();
+        At(button, Spot::Left, {static_cast<float>(i) * 140.0F, 0.0F}, {120.0F, 120.0F});
         UX::UXLibSubComponent marker;
         marker.Name = "Selected";
         marker.MainHolder = Popups::Rect(*button->SceneObject(), "Selected");
+        Stretch(*marker.MainHolder);
         button->SubComponents.push_back(marker);
         picker->_colorMenuButtons.emplace_back(button);
     }
@@ -74,34 +91,56 @@ UP::CompanyLogoPickerBehaviour* LogoPicker(Engine::SceneObject& parent, const st
 void BuildCompanyLogo(Engine::SceneObject& root) {
     auto& popup = AnimatedPopupRoot<UP::CompanyLogoPopupBehaviour>(root, PopupIds::CompanyLogo);
     TitleBar(root, &popup);
+    // The logo at the left with the random and save buttons below it, its three pickers at the right.
     popup._logoImages = LogoImages(root, "LogoImages");
+    At(popup._logoImages, Spot::Left, {SideInset + 60.0F, 60.0F}, {400.0F, 400.0F});
+    for (int i = 0; i < popup._logoImages->SceneObject()->Transform()->ChildCount(); ++i)
+        Stretch(*dynamic_cast<Engine::UIRect*>(popup._logoImages->SceneObject()->Transform()->GetChild(i)));
     popup._randomButton = KitButton(root, "RandomButton");
+    At(popup._randomButton, Spot::BottomLeft, {SideInset, BodyBottom + 20.0F}, {260.0F, ActionButtonSize.y});
     popup._saveButton = KitButton(root, "SaveButton");
+    At(popup._saveButton, Spot::BottomLeft, {SideInset + 290.0F, BodyBottom + 20.0F}, {260.0F, ActionButtonSize.y});
     popup._logoPicker = LogoPicker(root, "LogoPicker");
     popup._decorationPicker = LogoPicker(root, "DecorationPicker");
     popup._backgroundPicker = LogoPicker(root, "BackgroundPicker");
+    Column({popup._logoPicker.Get(), popup._decorationPicker.Get(), popup._backgroundPicker.Get()}, Spot::TopRight,
+           {-SideInset, -BodyTop - 20.0F}, {1000.0F, 200.0F}, 240.0F);
 }
 
 // Its own close button is wired by the popup.
 void BuildCompanyProfile(Engine::SceneObject& root) {
     auto& popup = AnimatedPopupRoot<UP::CompanyProfilePopupBehaviour>(root, PopupIds::CompanyProfile);
+    // The logo at the left with its edit button, the name (with its edit button), the rank and
+    // its name beside it; the trophies and the bar below; back and close in the top corners.
     auto* logo = KitButton(root, "EditLogoButton");
     logo->Image = Popups::Image(*logo->SceneObject(), "EditLogoIcon");
+    At(logo, Spot::Left, {SideInset + 200.0F, 120.0F}, {260.0F, 260.0F});
+    Stretch(logo->Image);
     popup._editLogoButton = logo;
     auto* name = KitButton(root, "EditCompanyNameButton");
     name->Image = Popups::Image(*name->SceneObject(), "EditCompanyNameIcon");
+    At(name, Spot::Centre, {420.0F, 200.0F}, {100.0F, 100.0F});
+    Stretch(name->Image);
     popup._editCompanyNameButton = name;
     popup._companyName = KitComponent(root, "CompanyName");
+    At(popup._companyName, Spot::Centre, {60.0F, 200.0F}, {580.0F, 90.0F});
     popup._companyRank = KitComponent(root, "CompanyRank");
+    At(popup._companyRank, Spot::Centre, {60.0F, 90.0F}, {580.0F, 90.0F});
     popup._rankNameText = Text(root, "RankNameText");
+    At(popup._rankNameText, Spot::Centre, {60.0F, 10.0F}, {580.0F, 60.0F});
     popup._trophyHolder = HorizontalLayout(root, "TrophyHolder", 500.0F);
+    At(popup._trophyHolder, Spot::Centre, {0.0F, -140.0F}, {1000.0F, 140.0F});
     // No trophy is shown yet: the holder is emptied at every open.
     Engine::SceneObject* trophy = Popups::Rect(root, "TrophyItemTemplate")->SceneObject();
     trophy->SetActive(false);
     popup._trophyItemTemplate = Engine::Ref<Engine::SceneObject>(trophy);
     popup._progressBar = Bar(root, "ProgressBar", BarParts{.ValueText = true});
+    At(popup._progressBar, Spot::Centre, {0.0F, -280.0F}, {900.0F, 50.0F});
+    BarFace(*popup._progressBar);
     popup._backButton = KitButton(root, "BackButton");
+    At(popup._backButton, Spot::TopLeft, {SideInset, -30.0F}, {110.0F, 100.0F});
     popup._closeButton = PlainButton(root, "CloseButton");
+    At(popup._closeButton, Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
 }
 
 // A bar of the company value graph: 50 high at the least, 250 at the most.
@@ -109,9 +148,14 @@ UP::CompanyLevelGraphItemBehaviour* CompanyLevelGraphItem(Engine::SceneObject& p
     Engine::UIRect* rect = Popups::Rect(parent, "CompanyLevelGraphItem" + std::to_string(index));
     Engine::SceneObject& object = *rect->SceneObject();
     auto* bar = object.AddComponent<UP::CompanyLevelGraphItemBehaviour>();
+    // A column standing on the graph's floor: its value over it, its name and logo at its foot.
+    At(*rect, Spot::BottomLeft, {static_cast<float>(index) * 200.0F, 0.0F}, {180.0F, 250.0F});
     bar->_companyValueText = Text(object, "CompanyValueText");
+    At(bar->_companyValueText, Spot::Top, {0.0F, 44.0F}, {180.0F, 40.0F});
     bar->_companyNameText = Text(object, "CompanyNameText");
+    At(bar->_companyNameText, Spot::Bottom, {0.0F, -44.0F}, {180.0F, 40.0F});
     bar->_companyLogoImage = Popups::Image(object, "CompanyLogoImage");
+    At(bar->_companyLogoImage, Spot::Bottom, {0.0F, 10.0F}, {80.0F, 80.0F});
     bar->_uiRect = rect;
     bar->_minHeight = 50;
     bar->_maxHeight = 250;
@@ -126,7 +170,9 @@ UP::CompanyValueGraphBehaviour* Graph(Engine::SceneObject& parent) {
     Engine::SceneObject& object = *Rect(parent, "Graph", 600.0F)->SceneObject();
     auto* graph = object.AddComponent<UP::CompanyValueGraphBehaviour>();
     graph->_companyTempFakeButton = KitButton(object, "CompanyTempFakeButton");
+    At(graph->_companyTempFakeButton, Spot::Top, {0.0F, 0.0F}, {320.0F, 80.0F});
     UX::UXLibHorizontalLayout* bars = HorizontalLayout(object, "CompanyLevelGraphItemsHolder", 600.0F);
+    At(bars, Spot::Bottom, {0.0F, 60.0F}, {1000.0F, 500.0F});
     graph->_companyLevelGraphItemsHolder = bars;
     for (int i = 0; i < 5; ++i) graph->_companyLevelGraphItems.emplace_back(CompanyLevelGraphItem(*bars->SceneObject(), i));
     graph->_graphStateManager = States(object, "GraphStateManager", {"Company", "Competition"});
@@ -138,26 +184,39 @@ UP::CompanyValueGraphBehaviour* Graph(Engine::SceneObject& parent) {
 // Two counters of competitions and challenges won; its own close button is wired by the popup.
 void BuildCompanyValue(Engine::SceneObject& root) {
     auto& popup = AnimatedPopupRoot<UP::CompanyValuePopupBehaviour>(root, PopupIds::CompanyValue);
+    // The company at the left (logo, rank, bar, the two counters, the upgrade), its graph at the right.
     popup._companyLogoImage = Popups::Image(root, "CompanyLogoImage");
+    At(popup._companyLogoImage, Spot::TopLeft, {SideInset, -BodyTop}, {200.0F, 200.0F});
     popup._companyRank = KitComponent(root, "CompanyRank");
+    At(popup._companyRank, Spot::TopLeft, {SideInset + 220.0F, -BodyTop}, {460.0F, 80.0F});
     popup._companyRankNameText = Text(root, "CompanyRankNameText");
-    for (int i = 0; i < 2; ++i)
+    At(popup._companyRankNameText, Spot::TopLeft, {SideInset + 220.0F, -BodyTop - 90.0F}, {460.0F, 50.0F});
+    for (int i = 0; i < 2; ++i) {
         popup._competitionsChallengesItems.emplace_back(KitComponent(root, "CompetitionsChallengesItem" + std::to_string(i)));
+        At(popup._competitionsChallengesItems.back(), Spot::TopLeft,
+           {SideInset, -BodyTop - 260.0F - static_cast<float>(i) * 110.0F}, {680.0F, 90.0F});
+    }
     popup._upgradeButton = UpgradeButton(root);
+    At(popup._upgradeButton, Spot::BottomLeft, {SideInset, BodyBottom}, {300.0F, 100.0F});
     popup._progressBar = Bar(root, "ProgressBar", BarParts{.ValueText = true});
+    At(popup._progressBar, Spot::TopLeft, {SideInset + 220.0F, -BodyTop - 160.0F}, {460.0F, 40.0F});
+    BarFace(*popup._progressBar);
     popup._backButton = KitButton(root, "BackButton");
+    At(popup._backButton, Spot::TopLeft, {SideInset, -30.0F}, {110.0F, 100.0F});
     popup._closeButton = PlainButton(root, "CloseButton");
+    At(popup._closeButton, Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
     popup._graph = Graph(root);
+    At(popup._graph, Spot::Right, {-SideInset, -40.0F}, {1000.0F, 720.0F});
 }
 
 } // namespace
 
 void RegisterCompanyPopupTemplates(const std::string& folder) {
     RegisterPopups(folder, {
-        {PopupIds::CompanyProfile, &BuildCompanyProfile},
-        {PopupIds::CompanyName, &BuildCompanyName},
-        {PopupIds::CompanyLogo, &BuildCompanyLogo},
-        {PopupIds::CompanyValue, &BuildCompanyValue},
+        {PopupIds::CompanyProfile, Laid(&BuildCompanyProfile)},
+        {PopupIds::CompanyName, Laid(&BuildCompanyName)},
+        {PopupIds::CompanyLogo, Laid(&BuildCompanyLogo)},
+        {PopupIds::CompanyValue, Laid(&BuildCompanyValue)},
     });
 }
 

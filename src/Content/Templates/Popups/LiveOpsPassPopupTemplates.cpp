@@ -5,6 +5,7 @@
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Image.h"
@@ -42,6 +43,26 @@ namespace UP = Game::Presentation::UI::Popups;
 namespace SW = Game::Presentation::SharedWidgets;
 using Game::Presentation::UI::Popup::PopupIds;
 
+// The track of milestones along the bottom of a pass and the end of the pass at its right.
+constexpr float EndWidth = 360.0F;
+constexpr float TrackWidth = 1920.0F - 2.0F * SideInset - EndWidth - 20.0F;
+constexpr float TrackHeight = 560.0F;
+constexpr Engine::Vector2 MilestoneSize{220.0F, TrackHeight};
+constexpr Engine::Vector2 PassButtonSize{260.0F, 100.0F};
+// The pass's buttons in a row from the top right, the n-th from the right.
+void PassButton(const Engine::Component* button, int n) {
+    At(button, Spot::TopRight, {-SideInset - static_cast<float>(n) * (PassButtonSize.x + 20.0F), -BodyTop}, PassButtonSize);
+}
+// The end of the pass: its texts from the top, its buttons at the bottom.
+void EndFace(std::initializer_list<const Engine::Component*> texts, std::initializer_list<const Engine::Component*> buttons) {
+    Column(texts, Spot::Top, {0.0F, -20.0F}, {EndWidth - 20.0F, 60.0F}, 70.0F);
+    float y = 20.0F;
+    for (const Engine::Component* button : buttons) {
+        At(button, Spot::Bottom, {0.0F, y}, {EndWidth - 40.0F, 100.0F});
+        y += 120.0F;
+    }
+}
+
 UP::MilestoneRewardItemBehaviour* RewardCell(Engine::SceneObject& parent, const std::string& name) {
     return Card<UP::MilestoneRewardItemBehaviour>(parent, PassRewardCellKey, name);
 }
@@ -67,42 +88,64 @@ SW::EraBadgeBehaviour* EraBadge(Engine::SceneObject& parent, const std::string& 
 // scroll view over a 2000 wide content, the first and the track bars, the end of the pass.
 template <class TPopup>
 void PassSlots(TPopup& popup, Engine::SceneObject& root) {
+    // The pass's bar and state at the top left, its buttons in a row at the top right, the track of
+    // milestones along the bottom with the end of the pass after it.
     popup._progressBar = Bar(root, "ProgressBar", BarParts{.ValueText = true});
+    At(popup._progressBar, Spot::TopLeft, {SideInset, -BodyTop}, {560.0F, 50.0F});
+    BarFace(*popup._progressBar);
     // Its highlighted part grows once the pass is bought.
     popup._passActiveText = Text(root, "PassActiveText");
     popup._passActiveText->SetText("Pass <highlight>active</highlight>");
+    At(popup._passActiveText, Spot::TopLeft, {SideInset, -BodyTop - 60.0F}, {560.0F, 50.0F});
     popup._premiumPassButton = KitButton(root, "PremiumPassButton");
+    PassButton(popup._premiumPassButton.Get(), 0);
     popup._passInfoButton = KitButton(root, "PassInfoButton");
+    PassButton(popup._passInfoButton.Get(), 1);
     Engine::UIRect* view = Rect(root, "MilestoneScrollRect", 400.0F);
+    At(*view, Spot::BottomLeft, {SideInset, BodyBottom}, {TrackWidth, TrackHeight});
     Engine::UIRect* content = Rect(*view->SceneObject(), "MilestonesParent", 2000.0F);
+    At(*content, Spot::Left, {0.0F, 0.0F}, {2000.0F, TrackHeight});
     popup._milestonesParent = content->SceneObject()->template AddComponent<UX::UXLibHorizontalLayout>();
     auto* scroll = view->SceneObject()->template AddComponent<Engine::ScrollRect>();
     scroll->SetContent(Engine::Ref<Engine::UIRect>(content));
     scroll->SetViewport(Engine::Ref<Engine::UIRect>(view));
     popup._milestoneScrollRect = scroll;
     popup._firstMilestoneProgressBar = TrackBar(root, "FirstMilestoneProgressBar");
+    At(popup._firstMilestoneProgressBar, Spot::BottomLeft, {SideInset, BodyBottom + TrackHeight / 2.0F}, {200.0F, 16.0F});
     popup.milestoneMilestoneProgressBar = TrackBar(root, "MilestoneProgressBar");
+    At(popup.milestoneMilestoneProgressBar, Spot::BottomLeft, {SideInset + 200.0F, BodyBottom + TrackHeight / 2.0F},
+       {TrackWidth - 200.0F, 16.0F});
     popup._endOfPassParent = Popups::Rect(root, "EndOfPassParent");
+    At(*popup._endOfPassParent, Spot::BottomRight, {-SideInset, BodyBottom}, {EndWidth, TrackHeight});
 }
 
 // Era pass milestone: a free and a premium cell, and the era badge shown where a new era starts.
 void BuildEraPassMilestone(Engine::SceneObject& card) {
     auto* item = card.AddComponent<UP::EraPassMilestoneRewardItemBehaviour>();
+    // The free reward above the track, the premium one below it, the badge between them.
+    RectOf(card).SetSizeDelta(MilestoneSize);
     item->_freeRewardItem = RewardCell(card, "FreeRewardItem");
+    At(item->_freeRewardItem, Spot::Top, {0.0F, 0.0F}, RewardCellSize);
     item->_premiumRewardItem = RewardCell(card, "PremiumRewardItem");
+    At(item->_premiumRewardItem, Spot::Bottom, {0.0F, 0.0F}, RewardCellSize);
     item->_badgeStateManager = States(card, "BadgeStateManager", {"Default", "NewEra"});
     item->_defaultState = "Default";
     item->_newEraState = "NewEra";
     item->_eraBadge = EraBadge(card, "EraBadge");
+    At(item->_eraBadge, Spot::Centre, {0.0F, 0.0F}, {100.0F, 50.0F});
 }
 
 // Event pass milestone: two cells, the milestone's number, the lines between cells, the badge and
 // the progress point.
 void BuildEventPassMilestone(Engine::SceneObject& card) {
     auto* cell = card.AddComponent<UP::EventPassMilestoneRewardItemBehaviour>();
+    RectOf(card).SetSizeDelta(MilestoneSize);
     cell->_rewardItemFree = RewardCell(card, "RewardItemFree");
+    At(cell->_rewardItemFree, Spot::Top, {0.0F, 0.0F}, RewardCellSize);
     cell->_rewardItemPremium = RewardCell(card, "RewardItemPremium");
+    At(cell->_rewardItemPremium, Spot::Bottom, {0.0F, 0.0F}, RewardCellSize);
     cell->_milestoneNumberText = Text(card, "MilestoneNumberText");
+    At(cell->_milestoneNumberText, Spot::Centre, {0.0F, 0.0F}, {100.0F, 50.0F});
     cell->_freeMilestoneLine = Engine::Ref<Engine::SceneObject>(Popups::Rect(card, "FreeMilestoneLine")->SceneObject());
     cell->_premiumMilestoneLine = Engine::Ref<Engine::SceneObject>(Popups::Rect(card, "PremiumMilestoneLine")->SceneObject());
     cell->_badgeStateManager = States(card, "BadgeStateManager", {"Badge"});
@@ -135,6 +178,7 @@ void BuildEraPass(Engine::SceneObject& root) {
     auto& popup = AnimatedPopupRoot<UP::EraPassPopupBehaviour>(root, PopupIds::EraPass);
     // The close button waits for the year animation.
     auto* close = KitButton(root, "CloseButton");
+    At(close, Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
     popup.CloseButtons.emplace_back(close->Button);
     PassSlots(popup, root);
     popup._passStateManager = States(root, "PassStateManager", {"Active", "Inactive"});
@@ -161,6 +205,9 @@ void BuildEraPass(Engine::SceneObject& root) {
     end->_infoText = Text(endObject, "InfoText");
     end->_globalMapButton = KitButton(endObject, "GlobalMapButton");
     end->_viewButton = KitButton(endObject, "ViewButton");
+    At(RectOf(endObject), Spot::BottomRight, {-SideInset, BodyBottom}, {EndWidth, TrackHeight});
+    EndFace({end->_pointsText.Get(), end->_eraText.Get(), end->_infoText.Get()},
+            {end->_viewButton.Get(), end->_globalMapButton.Get()});
     end->_stateManager = States(endObject, "StateManager", {"Unlocked", "Locked", "CampaignIncomplete"});
     end->_unlockedState = "Unlocked";
     end->_lockedState = "Locked";
@@ -178,13 +225,20 @@ void BuildEventPass(Engine::SceneObject& root) {
     PassSlots(popup, root);
     popup._progressBarStateManager = States(root, "ProgressBarStateManager", {"DefaultRewards", "EndRewards"});
     popup._progressBarBadgeText = Text(root, "ProgressBarBadgeText");
+    At(popup._progressBarBadgeText, Spot::TopLeft, {SideInset + 580.0F, -BodyTop}, {120.0F, 50.0F});
     popup._progressBarEventBadge = Popups::Image(root, "ProgressBarEventBadge");
+    At(popup._progressBarEventBadge, Spot::TopLeft, {SideInset + 580.0F, -BodyTop}, {120.0F, 50.0F});
     popup._eventCurrencyIcon = Popups::Image(root, "EventCurrencyIcon");
+    At(popup._eventCurrencyIcon, Spot::TopLeft, {SideInset - 60.0F, -BodyTop}, {50.0F, 50.0F});
     popup._backButton = KitButton(root, "BackButton");
+    At(popup._backButton, Spot::TopLeft, {SideInset, -30.0F}, {110.0F, 100.0F});
     popup._foldoutButton = KitButton(root, "FoldoutButton");
+    PassButton(popup._foldoutButton.Get(), 2);
     popup._activateSuperPremiumButton = KitButton(root, "ActivateSuperPremiumButton");
+    PassButton(popup._activateSuperPremiumButton.Get(), 3);
     popup._passStateManager = States(root, "PassStateManager", {"Free", "Premium", "SuperPremium"});
     popup._timer = KitComponent(root, "Timer");
+    At(popup._timer, Spot::TopLeft, {SideInset, -BodyTop - 120.0F}, {400.0F, 50.0F});
     popup.eventPassMilestoneRewardItemTemplate = ItemTemplate<UP::EventPassMilestoneRewardItemBehaviour>(
         root, EventPassMilestoneKey, "EventPassMilestoneRewardItemTemplate");
     popup._doubleRewardManager = Popups::Rect(root, "DoubleRewardManager")->SceneObject()->AddComponent<SW::DoubleRewardManager>();
@@ -200,6 +254,8 @@ void BuildEventPass(Engine::SceneObject& root) {
         States(endObject, "MultipleChestBagdeStateManager", {end->_activeState, end->_inactiveState});
     end->_numOfChestsToClaimText = Text(endObject, "NumOfChestsToClaimText");
     end->_nextChestTextImage = KitComponent(endObject, "NextChestTextImage");
+    At(RectOf(endObject), Spot::BottomRight, {-SideInset, BodyBottom}, {EndWidth, TrackHeight});
+    EndFace({end->_numOfChestsToClaimText.Get(), end->_nextChestTextImage.Get()}, {end->_collectButton.Get()});
     popup._endMilestone = end;
 }
 
@@ -207,8 +263,12 @@ void BuildEventPass(Engine::SceneObject& root) {
 void BuildEventEndlessChestClaim(Engine::SceneObject& root) {
     auto& popup = AnimatedPopupRoot<UP::EventEndlessChestClaimPopupBehaviour>(root, PopupIds::EventEndlessChestClaim);
     popup._materialItemComponent = Card<SW::MaterialItemComponentBehaviour>(root, MaterialTileKey, "MaterialItemComponent");
+    At(popup._materialItemComponent, Spot::Centre, {0.0F, 80.0F}, {300.0F, 300.0F});
     popup._claimButton = KitButton(root, "ClaimButton");
-    popup._doubleInfoHolder = Engine::Ref<Engine::SceneObject>(Popups::Rect(root, "DoubleInfoHolder")->SceneObject());
+    At(popup._claimButton, Spot::Bottom, {0.0F, BodyBottom + 40.0F}, ActionButtonSize);
+    Engine::UIRect* doubleInfo = Popups::Rect(root, "DoubleInfoHolder");
+    At(*doubleInfo, Spot::Centre, {0.0F, -140.0F}, {800.0F, 80.0F});
+    popup._doubleInfoHolder = Engine::Ref<Engine::SceneObject>(doubleInfo->SceneObject());
     popup._colorStateManager = States(root, "ColorStateManager", {"Default", "Premium", "SuperPremium"});
     popup._defaultState = "Default";
     popup._premiumState = "Premium";
@@ -221,18 +281,30 @@ void RewardSlots(TPopup& popup, Engine::SceneObject& root) {
     popup._reward01 = Popups::Rect(root, "Reward01");
     popup._reward02 = Popups::Rect(root, "Reward02");
     popup._reward03 = Popups::Rect(root, "Reward03");
+    float x = -500.0F;
+    for (Engine::UIRect* reward : {popup._reward01.Get(), popup._reward02.Get(), popup._reward03.Get()}) {
+        At(*reward, Spot::Centre, {x, 60.0F}, {440.0F, 440.0F});
+        x += 500.0F;
+    }
 }
 
 // The buy buttons show their store prices.
 void BuildEventPassOffer(Engine::SceneObject& root) {
     auto& popup = AnimatedPopupRoot<UP::EventPassOfferPopupBehaviour>(root, PopupIds::EventPassOffer);
     TitleBar(root, &popup);
+    // The premium pass at the left, the super-premium one at the right, each with its buy button.
     popup._premiumRewards = Popups::Rect(root, "PremiumRewards");
+    At(*popup._premiumRewards, Spot::Left, {SideInset + 60.0F, 60.0F}, {760.0F, 480.0F});
     popup._superPremiumRewards = Popups::Rect(root, "SuperPremiumRewards");
+    At(*popup._superPremiumRewards, Spot::Right, {-SideInset - 60.0F, 60.0F}, {760.0F, 480.0F});
     popup._premiumBuyButton = KitButton(root, "PremiumBuyButton");
+    At(popup._premiumBuyButton, Spot::Bottom, {-450.0F, BodyBottom + 40.0F}, ActionButtonSize);
     popup._superPremiumBonus = KitComponent(root, "SuperPremiumBonus");
+    At(popup._superPremiumBonus, Spot::Bottom, {450.0F, BodyBottom + 170.0F}, {560.0F, 80.0F});
     popup._superPremiumBuyButton = KitButton(root, "SuperPremiumBuyButton");
+    At(popup._superPremiumBuyButton, Spot::Bottom, {450.0F, BodyBottom + 40.0F}, ActionButtonSize);
     popup._salePriceText = Text(root, "SalePriceText");
+    At(popup._salePriceText, Spot::Bottom, {-450.0F, BodyBottom + 170.0F}, {420.0F, 60.0F});
 }
 
 // A pass offer with one buy button: its rewards, the super-premium bonus where the offer has one,
@@ -242,8 +314,12 @@ void BuildPassOffer(Engine::SceneObject& root, std::string_view id) {
     auto& popup = AnimatedPopupRoot<TPopup>(root, id);
     TitleBar(root, &popup);
     popup._buyButton = KitButton(root, "BuyButton");
+    At(popup._buyButton, Spot::Bottom, {0.0F, BodyBottom + 40.0F}, ActionButtonSize);
     RewardSlots(popup, root);
-    if constexpr (requires { popup._superPremiumBonus; }) popup._superPremiumBonus = KitComponent(root, "SuperPremiumBonus");
+    if constexpr (requires { popup._superPremiumBonus; }) {
+        popup._superPremiumBonus = KitComponent(root, "SuperPremiumBonus");
+        At(popup._superPremiumBonus, Spot::Bottom, {0.0F, BodyBottom + 170.0F}, {600.0F, 80.0F});
+    }
     popup._stateManager = States(root, "StateManager", {"Active", "Inactive"});
     popup._activeState = "Active";
     popup._inactiveState = "Inactive";
@@ -261,12 +337,12 @@ void RegisterPassPopupTemplates(const std::string& folder) {
     RegisterCard(EraPassMilestoneKey, &BuildEraPassMilestone);
     RegisterCard(EventPassMilestoneKey, &BuildEventPassMilestone);
     RegisterPopups(folder, {
-        {PopupIds::EraPass, &BuildEraPass},
-        {PopupIds::EraPassOffer, &BuildEraPassOffer},
-        {PopupIds::EventPass, &BuildEventPass},
-        {PopupIds::EventEndlessChestClaim, &BuildEventEndlessChestClaim},
-        {PopupIds::EventPassOffer, &BuildEventPassOffer},
-        {PopupIds::EventPassSuperPremiumPassOffer, &BuildEventPassSuperPremiumPassOffer},
+        {PopupIds::EraPass, Laid(&BuildEraPass)},
+        {PopupIds::EraPassOffer, Laid(&BuildEraPassOffer)},
+        {PopupIds::EventPass, Laid(&BuildEventPass)},
+        {PopupIds::EventEndlessChestClaim, Laid(&BuildEventEndlessChestClaim)},
+        {PopupIds::EventPassOffer, Laid(&BuildEventPassOffer)},
+        {PopupIds::EventPassSuperPremiumPassOffer, Laid(&BuildEventPassSuperPremiumPassOffer)},
     });
 }
 

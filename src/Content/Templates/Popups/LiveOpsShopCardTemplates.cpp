@@ -1,7 +1,13 @@
 // The shop's cards: the price buttons every offer card holds, and the market's shop item.
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextComponent.h"
@@ -33,21 +39,42 @@ namespace UC = Game::Presentation::UI::Cards;
 namespace UP = Game::Presentation::UI::Popups;
 namespace SW = Game::Presentation::SharedWidgets;
 
+// A card for sale: its picture and name at the top, its figures below them, the purchases left
+// and the price (one button at a time) at its foot; the card's own button lies under all of it.
+constexpr Engine::Vector2 SaleCardSize{340.0F, 480.0F};
+constexpr Engine::Vector2 PriceSize{300.0F, 90.0F};
+void SalePicture(const Engine::Component* picture) { At(picture, Spot::Top, {0.0F, -60.0F}, {300.0F, 170.0F}); }
+void SaleName(const Engine::Component* name) { At(name, Spot::Top, {0.0F, -10.0F}, {320.0F, 44.0F}); }
+void SaleFigure(const Engine::Component* figure, int column) {
+    At(figure, Spot::Top, {column == 0 ? -80.0F : 80.0F, -244.0F}, {150.0F, 50.0F});
+}
+void SalePrice(const Engine::Component* price) { At(price, Spot::Bottom, {0.0F, 16.0F}, PriceSize); }
+void SaleCounter(const Engine::Component* counter) { At(counter, Spot::Bottom, {0.0F, 116.0F}, {300.0F, 40.0F}); }
+// The card's own button over the whole card, behind what the card shows.
+void UnderAll(const Engine::Component* button) {
+    Stretch(button);
+    button->SceneObject()->Transform()->SetAsFirstSibling();
+}
+
 // A price button: its text shows the price, its icon the currency.
 UX::UXLibButton* PriceButton(Engine::SceneObject& parent, const std::string& name) {
     UX::UXLibButton* button = KitButton(parent, name);
     button->Image = Popups::Image(*button->SceneObject(), name + "Icon");
+    PriceFace({name, {}, button->Image, button->Text});
     return button;
 }
 
 // One price button per way to pay, one shown at a time by the state manager.
 void BuildOfferPriceButtons(Engine::SceneObject& card) {
     auto* block = card.AddComponent<UC::ButtonsOfferManager>();
+    RectOf(card).SetSizeDelta(PriceSize);
     block->_freeButton = PriceButton(card, "FreeButton");
     Engine::SceneObject& videoObject = *Popups::Rect(card, "VideoAdButton")->SceneObject();
     auto* video = videoObject.AddComponent<UC::VideoAdButtonManager>();
     video->_button = PriceButton(videoObject, "VideoButton");
+    Stretch(video->_button);
     Engine::SceneObject& timerObject = *Popups::Rect(videoObject, "Timer")->SceneObject();
+    Band(RectOf(timerObject), {.Inset = -36.0F, .Height = 34.0F});
     auto* timer = timerObject.AddComponent<SW::CountdownBehaviour>();
     timer->_timer = KitComponent(timerObject, "TimerLabel");
     video->_timer = timer;
@@ -56,16 +83,28 @@ void BuildOfferPriceButtons(Engine::SceneObject& card) {
     block->_gemsBuyButton = GemsPriceButton(card, "GemsBuyButton");
     block->_currencyBuyButton = PriceButton(card, "CurrencyBuyButton");
     block->_soldOutButton = PriceButton(card, "SoldOutButton");
-    block->_stateManager = States(card, "StateManager",
-                                  {block->_freeState, block->_videoAdState, block->_inAppPurchasesState,
-                                   block->_gemsBuyState, block->_currencyBuyState, block->_soldOutState});
+    Stretch(block->_gemsBuyButton->_button);
+    std::vector<ShownByState> states;
+    for (auto [state, shown] : {std::pair{block->_freeState, static_cast<const Engine::Component*>(block->_freeButton.Get())},
+                                std::pair{block->_videoAdState, static_cast<const Engine::Component*>(video)},
+                                std::pair{block->_inAppPurchasesState, static_cast<const Engine::Component*>(block->_inAppPurchasesButton.Get())},
+                                std::pair{block->_gemsBuyState, static_cast<const Engine::Component*>(block->_gemsBuyButton.Get())},
+                                std::pair{block->_currencyBuyState, static_cast<const Engine::Component*>(block->_currencyBuyButton.Get())},
+                                std::pair{block->_soldOutState, static_cast<const Engine::Component*>(block->_soldOutButton.Get())}}) {
+        Stretch(shown);
+        states.push_back({state, {&RectOf(shown)}});
+    }
+    // One way to pay shows at a time.
+    block->_stateManager = ShowingStates(card, "StateManager", states);
 }
 
 // A market offer: its reward tile in the offer's colour, the bottom row with its timer and the
 // purchases left, the price buttons and the point the bought rewards fly from.
 void BuildShopItem(Engine::SceneObject& card) {
     auto* item = card.AddComponent<UP::ShopItemBehaviour>();
+    RectOf(card).SetSizeDelta({300.0F, 400.0F});
     auto* visual = RectWith<UC::MaterialItemCardVisualBehaviour>(card, "CardVisual");
+    Stretch(visual, {.Bottom = 150.0F});
     Engine::SceneObject& visualObject = *visual->SceneObject();
     visual->_materialItemComponentBehaviour =
         Card<SW::MaterialItemComponentBehaviour>(visualObject, MaterialTileKey, "MaterialItemComponent");
@@ -74,10 +113,15 @@ void BuildShopItem(Engine::SceneObject& card) {
                                          visual->_purple});
     item->_cardVisualBehaviour = visual;
     Engine::SceneObject& bottom = *Popups::Rect(card, "BottomHolder")->SceneObject();
+    Band(RectOf(bottom), {.Inset = 110.0F, .Height = 40.0F, .AtBottom = true});
     item->_bottomHolder = Engine::Ref<Engine::SceneObject>(&bottom);
-    item->_timer = Engine::Ref<Engine::SceneObject>(Popups::Rect(bottom, "Timer")->SceneObject());
+    Engine::UIRect* timer = Popups::Rect(bottom, "Timer");
+    At(*timer, Spot::Left, {0.0F, 0.0F}, {150.0F, 40.0F});
+    item->_timer = Engine::Ref<Engine::SceneObject>(timer->SceneObject());
     item->_availableCounter = AvailableCounter(bottom);
+    At(item->_availableCounter, Spot::Right, {0.0F, 0.0F}, {150.0F, 40.0F});
     item->_offerManager = Card<UC::ButtonsOfferManager>(card, OfferPriceButtonsKey, "OfferManager");
+    SalePrice(item->_offerManager.Get());
     item->_collectSource = Popups::Rect(card, "CollectSource");
 }
 
@@ -85,7 +129,9 @@ void BuildShopItem(Engine::SceneObject& card) {
 template <class Sale>
 void PriceButtons(Engine::SceneObject& card, Sale& sale) {
     sale._offerSetter = Card<UC::ButtonsOfferManager>(card, OfferPriceButtonsKey, "OfferSetter");
+    SalePrice(sale._offerSetter.Get());
     sale._availableCounter = AvailableCounter(card);
+    SaleCounter(sale._availableCounter.Get());
 }
 
 // The price buttons, the purchases left and the sold-out plate of a card that is either for sale
@@ -94,22 +140,33 @@ template <class Sale>
 void SaleButtons(Engine::SceneObject& card, Sale& sale) {
     PriceButtons(card, sale);
     sale._soldOutButton = KitButton(card, "SoldOutButton");
-    sale._stateManager = States(card, "StateManager", {sale._buyState, sale._soldOutState});
+    SalePrice(sale._soldOutButton.Get());
+    // For sale shows the price, sold out the plate in its place.
+    sale._stateManager = ShowingStates(card, "StateManager",
+                                       {{sale._buyState, {&RectOf(sale._offerSetter.Get())}},
+                                        {sale._soldOutState, {&RectOf(sale._soldOutButton.Get())}}});
 }
 
 // A locomotive or passenger train for sale: picture, name, the stat of its kind, the preview
 // button, the price buttons, the purchases left and the sold-out plate.
 void BuildTrainCard(Engine::SceneObject& card) {
     auto* train = card.AddComponent<UC::TrainCardBehaviour>();
+    RectOf(card).SetSizeDelta(SaleCardSize);
     auto* visual = RectWith<UC::TrainCardVisualBehaviour>(card, "TrainVisual");
+    Stretch(visual);
     Engine::SceneObject& visualObject = *visual->SceneObject();
     visual->_trainImage = Popups::Image(visualObject, "TrainImage");
+    SalePicture(visual->_trainImage.Get());
     visual->_trainName = Text(visualObject, "TrainName");
+    SaleName(visual->_trainName.Get());
     visual->_cargoLocomotiveStat = KitComponent(visualObject, "CargoLocomotiveStat");
+    SaleFigure(visual->_cargoLocomotiveStat.Get(), 0);
     visual->_passengerLocomotiveStat = KitComponent(visualObject, "PassengerLocomotiveStat");
+    SaleFigure(visual->_passengerLocomotiveStat.Get(), 1);
     visual->_stateManager = States(visualObject, "KindStates", {visual->_cargoLocomotiveState, visual->_passengersTrainState});
     train->_trainVisual = visual;
     train->_previewTrainButton = KitButton(card, "PreviewTrainButton");
+    At(train->_previewTrainButton, Spot::TopRight, {-8.0F, -64.0F}, {80.0F, 80.0F});
     SaleButtons(card, *train);
 }
 
@@ -117,12 +174,18 @@ void BuildTrainCard(Engine::SceneObject& card) {
 // and the sold-out plate.
 void BuildWagonCard(Engine::SceneObject& card) {
     auto* wagon = card.AddComponent<UC::WagonCardBehaviour>();
+    RectOf(card).SetSizeDelta(SaleCardSize);
     auto* visual = RectWith<UC::WagonCardVisualBehaviour>(card, "WagonVisual");
+    Stretch(visual);
     Engine::SceneObject& visualObject = *visual->SceneObject();
     visual->_wagonImage = Popups::Image(visualObject, "WagonImage");
+    SalePicture(visual->_wagonImage.Get());
     visual->_wagonNameText = Text(visualObject, "WagonName");
+    SaleName(visual->_wagonNameText.Get());
     visual->_wagonStats = KitComponent(visualObject, "WagonStats");
+    SaleFigure(visual->_wagonStats.Get(), 0);
     visual->_wagonTypeComponent = IconAmount(visualObject, "WagonType");
+    SaleFigure(visual->_wagonTypeComponent.Get(), 1);
     wagon->_wagonCardVisual = visual;
     SaleButtons(card, *wagon);
 }
@@ -134,10 +197,14 @@ void BuildCityBuildingCard(Engine::SceneObject& card) { CityBuildingCard(card, "
 // the background states and the pack id for testers.
 UC::ShopOfferCardBehaviour* ShopOfferCardBase(Engine::SceneObject& card) {
     auto* offer = card.AddComponent<UC::ShopOfferCardBehaviour>();
+    RectOf(card).SetSizeDelta(SaleCardSize);
     offer->_availableCounter = AvailableCounter(card);
+    SaleCounter(offer->_availableCounter.Get());
     offer->_offerManager = Card<UC::ButtonsOfferManager>(card, OfferPriceButtonsKey, "OfferManager");
+    SalePrice(offer->_offerManager.Get());
     offer->_backgroundStateManager = States(card, "BackgroundStates", {"Default"});
     offer->_debugPackIdText = Text(card, "DebugPackIdText");
+    At(offer->_debugPackIdText, Spot::Top, {0.0F, -4.0F}, {320.0F, 30.0F});
     return offer;
 }
 
@@ -145,6 +212,7 @@ void BuildSingleOfferCard(Engine::SceneObject& card) {
     auto* offer = ShopOfferCardBase(card);
     auto* visual = card.AddComponent<UC::SingleCardVisualBehaviour>();
     visual->_materialItemComponent = Card<SW::MaterialItemComponentBehaviour>(card, MaterialTileKey, "MaterialItem");
+    At(visual->_materialItemComponent, Spot::Top, {0.0F, -40.0F}, {240.0F, 240.0F});
     offer->_visualBehaviour = visual;
 }
 
@@ -152,8 +220,10 @@ void BuildSingleBonusOfferCard(Engine::SceneObject& card) {
     auto* offer = ShopOfferCardBase(card);
     auto* visual = card.AddComponent<UC::SingleBonusCardVisualBehaviour>();
     visual->_materialItemComponent = Card<SW::MaterialItemComponentBehaviour>(card, MaterialTileKey, "MaterialItem");
+    At(visual->_materialItemComponent, Spot::Top, {-60.0F, -40.0F}, {200.0F, 200.0F});
     auto* bonus = KitComponent(card, "SecondaryItemHolder");
     bonus->Image = Popups::Image(*bonus->SceneObject(), "SecondaryItemImage");
+    At(bonus, Spot::Top, {100.0F, -60.0F}, {120.0F, 120.0F});
     visual->_secondaryItemHolder = bonus;
     offer->_visualBehaviour = visual;
 }
@@ -163,9 +233,12 @@ void BuildMultipleItemsOfferCard(Engine::SceneObject& card) {
     auto* offer = ShopOfferCardBase(card);
     auto* visual = card.AddComponent<UC::MultipleItemsCardVisualBehaviour>();
     auto* row = HorizontalLayout(card, "Items");
-    for (int i = 0; i < 4; ++i)
+    At(row, Spot::Top, {0.0F, -60.0F}, {320.0F, 160.0F});
+    for (int i = 0; i < 4; ++i) {
         visual->_materialItemComponents.emplace_back(
             Card<SW::MaterialItemComponentBehaviour>(*row->SceneObject(), MaterialTileKey, "MaterialItem" + std::to_string(i)));
+        At(visual->_materialItemComponents.back(), Spot::Left, {static_cast<float>(i) * 80.0F, 0.0F}, {76.0F, 76.0F});
+    }
     offer->_visualBehaviour = visual;
 }
 
@@ -174,7 +247,9 @@ void BuildBundleOfferCard(Engine::SceneObject& card) {
     auto* offer = ShopOfferCardBase(card);
     auto* visual = card.AddComponent<UC::SingleBundleCardVisualBehaviour>();
     visual->_bundleImage = Popups::Image(card, "BundleImage");
+    At(visual->_bundleImage, Spot::Top, {0.0F, -40.0F}, {300.0F, 140.0F});
     Engine::SceneObject& gridObject = *Popups::Rect(card, "BundleItemsGrid")->SceneObject();
+    At(RectOf(gridObject), Spot::Top, {0.0F, -190.0F}, {320.0F, 120.0F});
     auto* grid = gridObject.AddComponent<UC::BundleCardItemsGridLayoutBehaviour>();
     Engine::SceneObject& rows = *Popups::Rect(gridObject, "Rows")->SceneObject();
     grid->_parentLayout = rows.AddComponent<UX::UXLibVerticalLayout>();
@@ -192,9 +267,13 @@ void BuildBundleOfferCard(Engine::SceneObject& card) {
 template <class TCard>
 TCard* SurveyCardBase(Engine::SceneObject& card) {
     auto* survey = card.AddComponent<TCard>();
+    RectOf(card).SetSizeDelta(SaleCardSize);
     survey->_rewardComponent = IconAmount(card, "Reward");
+    At(survey->_rewardComponent, Spot::Centre, {0.0F, 0.0F}, {260.0F, 70.0F});
     survey->_openSurveyButton = KitButton(card, "OpenSurveyButton");
+    SalePrice(survey->_openSurveyButton.Get());
     survey->_timer = KitComponent(card, "Timer");
+    SaleCounter(survey->_timer.Get());
     return survey;
 }
 
@@ -203,14 +282,27 @@ void BuildDemographicSurveyCard(Engine::SceneObject& card) { SurveyCardBase<UC::
 void BuildGameplaySurveyCard(Engine::SceneObject& card) {
     auto* survey = SurveyCardBase<UC::GameplaySurveyCardBehaviour>(card);
     survey->_titleText = Text(card, "TitleText");
+    SaleName(survey->_titleText.Get());
     survey->_descriptionText = Text(card, "DescriptionText");
+    At(survey->_descriptionText, Spot::Top, {0.0F, -64.0F}, {320.0F, 130.0F});
 }
 
 // The locked and sold-out plates of a vehicle shop offer and the offer's six states.
+// The locked and sold-out plates of a vehicle shop offer and the offer's six states. Its buttons
+// stand side by side at the card's foot, three to a row (the states give looks, not places).
 template <class Offer>
-void LockedAndSoldOut(Engine::SceneObject& card, Offer& offer) {
+void LockedAndSoldOut(Engine::SceneObject& card, Offer& offer, std::initializer_list<const Engine::Component*> prices) {
     offer._lockedButton = KitButton(card, "LockedButton");
     offer._soldOutButton = KitButton(card, "SoldOutButton");
+    std::vector<const Engine::Component*> buttons(prices);
+    buttons.push_back(offer._lockedButton.Get());
+    buttons.push_back(offer._soldOutButton.Get());
+    constexpr Engine::Vector2 size{100.0F, 56.0F};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const float x = (static_cast<float>(i % 3) - 1.0F) * (size.x + 8.0F);
+        const float y = 12.0F + static_cast<float>(i / 3) * (size.y + 8.0F);
+        At(buttons[i], Spot::Bottom, {x, y}, size);
+    }
     offer._stateManager = States(card, "StateManager", {offer._videoAdState, offer._inAppPurchasesState,
                                                          offer._buyWithGemsState, offer._buyWithMoneyState,
                                                          offer._lockedState, offer._soldOutState});
@@ -220,41 +312,62 @@ void LockedAndSoldOut(Engine::SceneObject& card, Offer& offer) {
 // price button (material icon and amount), the other price buttons and plates and the states.
 void BuildRegularOfferShopCard(Engine::SceneObject& card) {
     auto* offer = card.AddComponent<UP::RegularOfferShopCardBehaviour>();
+    RectOf(card).SetSizeDelta(SaleCardSize);
     offer->_locomotiveImage = Popups::Image(card, "LocomotiveImage");
+    SalePicture(offer->_locomotiveImage.Get());
     offer->_locomotiveNameText = Text(card, "LocomotiveNameText");
+    SaleName(offer->_locomotiveNameText.Get());
     offer->_playerLevelText = Text(card, "PlayerLevelText");
+    SaleFigure(offer->_playerLevelText.Get(), 1);
     offer->_locomotiveStats = KitComponent(card, "LocomotiveStats");
+    SaleFigure(offer->_locomotiveStats.Get(), 0);
     offer->_mainButton = PlainButton(card, "MainButton");
+    UnderAll(offer->_mainButton.Get());
     offer->_videoAdButton = KitButton(card, "VideoAdButton");
     offer->_inAppPurchasesButton = KitButton(card, "InAppPurchasesButton");
     offer->_buyWithGemsButton = PriceButton(card, "BuyWithGemsButton");
     offer->_buyWithMoneyButton = PriceButton(card, "BuyWithMoneyButton");
-    LockedAndSoldOut(card, *offer);
+    LockedAndSoldOut(card, *offer,
+                     {offer->_videoAdButton.Get(), offer->_inAppPurchasesButton.Get(), offer->_buyWithGemsButton.Get(),
+                      offer->_buyWithMoneyButton.Get()});
 }
 
 // A wagon offer of the vehicle shop: picture, name, capacity, category, the era badge of a locked
 // offer, the gem and money price buttons, the plates and the states.
 void BuildShopWagonCard(Engine::SceneObject& card) {
     auto* offer = card.AddComponent<UP::ShopWagonCardBehaviour>();
+    RectOf(card).SetSizeDelta(SaleCardSize);
     offer->_wagonImage = Popups::Image(card, "WagonImage");
+    SalePicture(offer->_wagonImage.Get());
     offer->_wagonNameText = Text(card, "WagonNameText");
+    SaleName(offer->_wagonNameText.Get());
     offer->_wagonStats = KitComponent(card, "WagonStats");
+    SaleFigure(offer->_wagonStats.Get(), 0);
     offer->_wagonTypeComponent = IconAmount(card, "WagonType");
+    SaleFigure(offer->_wagonTypeComponent.Get(), 1);
     offer->_eraBadge = EraBadge(card, "EraBadge");
+    At(offer->_eraBadge, Spot::TopLeft, {8.0F, -8.0F}, {72.0F, 40.0F});
     offer->_mainButton = PlainButton(card, "MainButton");
+    UnderAll(offer->_mainButton.Get());
     offer->_buyWithGemsButton = GemsPriceButton(card, "BuyWithGemsButton");
+    Stretch(offer->_buyWithGemsButton->_button);
     offer->_buyWithMoneyButton = PriceButton(card, "BuyWithMoneyButton");
-    LockedAndSoldOut(card, *offer);
+    LockedAndSoldOut(card, *offer, {offer->_buyWithGemsButton.Get(), offer->_buyWithMoneyButton.Get()});
 }
 
 // What the player bought of an era: the count, the era's year, a locomotive of the era and the
 // button to the locomotive depot.
 void BuildRecapEraCard(Engine::SceneObject& card) {
     auto* recap = card.AddComponent<UP::RegularOfferShopRecapEraCardBehaviour>();
+    RectOf(card).SetSizeDelta(SaleCardSize);
     recap->_amountLocomotivesText = Text(card, "AmountLocomotivesText");
+    SaleCounter(recap->_amountLocomotivesText.Get());
     recap->_playerEraText = Text(card, "PlayerEraText");
+    SaleName(recap->_playerEraText.Get());
     recap->_locomotivesImage = Popups::Image(card, "LocomotivesImage");
+    SalePicture(recap->_locomotivesImage.Get());
     recap->_depotButton = KitButton(card, "DepotButton");
+    SalePrice(recap->_depotButton.Get());
     recap->_uiStateManager = States(card, "StateManager", {recap->_stateCompleted, recap->_stateDefault});
 }
 

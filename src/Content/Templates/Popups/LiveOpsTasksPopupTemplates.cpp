@@ -4,7 +4,9 @@
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
+#include "Engine/UITemplates.h"
 #include "Engine/SceneObject.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/MaterialItemComponentBehaviour.h"
@@ -30,6 +32,18 @@ UX::UXLibBasicComponent* RewardImageText(Engine::SceneObject& parent) {
     return reward;
 }
 
+// A daily card: what it asks (or gives) at its top, its picture in the middle, its bar at the
+// bottom and the check mark over the picture once done.
+constexpr Engine::Vector2 DailyCardSize{320.0F, 480.0F};
+void CardFace(const Engine::Component* top, const Engine::Component* picture, UX::UXLibProgressBar& bar,
+              Engine::UIRect& checkMark) {
+    At(top, Spot::Top, {0.0F, -20.0F}, {DailyCardSize.x - 20.0F, 110.0F});
+    At(picture, Spot::Centre, {0.0F, 10.0F}, {200.0F, 200.0F});
+    At(&bar, Spot::Bottom, {0.0F, 30.0F}, {DailyCardSize.x - 40.0F, 40.0F});
+    BarFace(bar);
+    At(checkMark, Spot::Centre, {0.0F, 10.0F}, {90.0F, 90.0F});
+}
+
 // A weekly milestone: 40 wide, placed along the weekly bar by its share of the points.
 void BuildWeeklyTasksReward(Engine::SceneObject& card) {
     auto* reward = card.AddComponent<UP::WeeklyTasksRewardBehaviour>();
@@ -47,21 +61,26 @@ void BuildWeeklyTasksReward(Engine::SceneObject& card) {
 
 void BuildDailyTaskCard(Engine::SceneObject& card) {
     auto* daily = card.AddComponent<UP::DailyTaskCardBehaviour>();
+    RectOf(card).SetSizeDelta(DailyCardSize);
     daily->_taskDescriptionText = Text(card, "TaskDescriptionText");
     daily->_taskImage = Popups::Image(card, "TaskImage");
     daily->_taskProgressBar = Bar(card, "TaskProgressBar");
     daily->_checkMarkImageTransform = Popups::Rect(card, "CheckMarkImage");
+    CardFace(daily->_taskDescriptionText.Get(), daily->_taskImage.Get(), *daily->_taskProgressBar,
+             RectOf(*daily->_checkMarkImageTransform->SceneObject()));
     daily->_stateManager = States(card, "StateManager", {"InProgress", "Completed"});
 }
 
 UP::DailyTaskExtraBonusCardBehaviour* ExtraBonusCard(Engine::SceneObject& parent) {
     Engine::SceneObject& object = *Popups::Rect(parent, "DailyTaskExtraBonusCard")->SceneObject();
     auto* bonus = object.AddComponent<UP::DailyTaskExtraBonusCardBehaviour>();
+    At(RectOf(object), Spot::BottomRight, {-SideInset, BodyBottom}, DailyCardSize);
     bonus->_claimButton = object.AddComponent<Engine::Button>();
     bonus->_rewardImageText = RewardImageText(object);
     bonus->_rewardImage = Popups::Image(object, "RewardImage");
     bonus->_taskProgressBar = Bar(object, "TaskProgressBar");
     bonus->_checkMarkImageTransform = Popups::Rect(object, "CheckMarkImage");
+    CardFace(bonus->_rewardImageText.Get(), bonus->_rewardImage.Get(), *bonus->_taskProgressBar, RectOf(*bonus->_checkMarkImageTransform->SceneObject()));
     bonus->_stateManager = States(object, "StateManager", {"InProgress", "Claim", "Claimed"});
     return bonus;
 }
@@ -76,12 +95,21 @@ void BuildWeeklyTasks(Engine::SceneObject& root) {
     graph->SetGraph(std::make_unique<Engine::UIGraph::Graph>());
     popup._animations.GraphController = graph;
 
+    // The week at the top: its points and time left, its bar with the milestones along it; the
+    // day below: its time left, its cards in a row and the extra bonus at the right.
     popup._weeklyTasksProgressBar = Bar(root, "WeeklyTasksProgressBar");
+    At(popup._weeklyTasksProgressBar, Spot::Top, {0.0F, -BodyTop - 120.0F}, {1200.0F, 40.0F});
+    BarFace(*popup._weeklyTasksProgressBar);
     popup._weeklyTasksProgress = Text(root, "WeeklyTasksProgress");
+    At(popup._weeklyTasksProgress, Spot::TopLeft, {SideInset, -BodyTop}, {400.0F, 50.0F});
     popup._weeklyTasksRemainingTimeTimer = KitComponent(root, "WeeklyTasksRemainingTimeTimer");
+    At(popup._weeklyTasksRemainingTimeTimer, Spot::TopRight, {-SideInset, -BodyTop}, {420.0F, 50.0F});
     popup._nextChallengeTimer = KitComponent(root, "NextChallengeTimer");
+    At(popup._nextChallengeTimer, Spot::TopRight, {-SideInset, -BodyTop - 60.0F}, {420.0F, 50.0F});
     popup._weeklyTasksNewNotification = Popups::Rect(root, "WeeklyTasksNewNotification");
+    At(RectOf(*popup._weeklyTasksNewNotification->SceneObject()), Spot::TopLeft, {SideInset + 410.0F, -BodyTop}, {50.0F, 50.0F});
     Engine::UIRect* milestones = Rect(root, "WeeklyTasksMilestones", 500.0F);
+    At(*milestones, Spot::Top, {0.0F, -BodyTop - 60.0F}, {1200.0F, 160.0F});
     popup._weeklyTasksMilestones = milestones;
     Engine::SceneObject& milestonesObject = *milestones->SceneObject();
     Engine::UIRect* holder = Rect(milestonesObject, "WeeklyTasksRewardsHolder", 300.0F);
@@ -101,14 +129,20 @@ void BuildWeeklyTasks(Engine::SceneObject& root) {
     popup._dailyTasksRewardTemplate = Card<UP::DailyTaskCardBehaviour>(templates, DailyTaskCardKey, "DailyTasksRewardTemplate");
 
     UX::UXLibHorizontalLayout* header = HorizontalLayout(root, "DailyTasksHeaderLayout", 600.0F);
+    At(header, Spot::BottomLeft, {SideInset, BodyBottom + DailyCardSize.y + 20.0F}, {800.0F, 60.0F});
     popup._dailyTasksHeaderLayout = header;
     popup._dailyTasksRemainingTimeTimer = KitComponent(*header->SceneObject(), "DailyTasksRemainingTimeTimer");
+    At(popup._dailyTasksRemainingTimeTimer, Spot::Left, {0.0F, 0.0F}, {600.0F, 60.0F});
     popup._dailyTasksNewNotification = Popups::Rect(*header->SceneObject(), "DailyTasksNewNotification");
+    At(RectOf(*popup._dailyTasksNewNotification->SceneObject()), Spot::Left, {620.0F, 0.0F}, {50.0F, 50.0F});
     Engine::UIRect* dailyHolder = Rect(root, "DailyTasksRewardsHolder", 600.0F);
+    const Engine::Vector2 dailySize{1920.0F - 2.0F * SideInset - DailyCardSize.x - 40.0F, DailyCardSize.y};
+    At(*dailyHolder, Spot::BottomLeft, {SideInset, BodyBottom}, dailySize);
     popup._dailyTasksRewardsHolder = dailyHolder;
     popup._dailyTasksRewardsLayout = dailyHolder->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
     popup._dailyTaskExtraBonusCard = ExtraBonusCard(root);
     popup._dailyTasksBlocker = Rect(root, "DailyTasksBlocker", 10.0F);
+    At(*popup._dailyTasksBlocker, Spot::BottomLeft, {SideInset, BodyBottom}, dailySize);
 }
 
 } // namespace
@@ -116,7 +150,7 @@ void BuildWeeklyTasks(Engine::SceneObject& root) {
 void RegisterTasksPopupTemplates(const std::string& folder) {
     RegisterCard(WeeklyTasksRewardKey, &BuildWeeklyTasksReward);
     RegisterCard(DailyTaskCardKey, &BuildDailyTaskCard);
-    Engine::Resources::RegisterTemplate(folder + "/" + std::string(PopupIds::WeeklyTasks), &BuildWeeklyTasks);
+    Engine::UITemplates::RegisterAsset(folder + "/" + std::string(PopupIds::WeeklyTasks), Laid(&BuildWeeklyTasks));
 }
 
 } // namespace Content::Templates::Popups::LiveOps

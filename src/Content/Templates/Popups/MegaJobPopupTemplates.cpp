@@ -5,6 +5,7 @@
 
 #include "Content/Templates/Popups/DispatchPopupTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UITemplates.h"
@@ -43,6 +44,13 @@ void Place(Engine::Component* placed, Engine::Vector2 position, Engine::Vector2 
     rect->SetAnchoredPosition(position);
 }
 
+// The detail card at the left of the popup's body and the views at its right.
+constexpr float DetailWidth = 520.0F;
+constexpr float ViewHeight = 720.0F;
+void ViewPlace(Engine::UIRect& view) {
+    At(view, Spot::Right, {-SideInset, -60.0F}, {1920.0F - 3.0F * SideInset - DetailWidth, ViewHeight});
+}
+
 // A kit button a finger can press: its background and its place.
 UXLibButton* PressableButton(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 position) {
     UXLibButton* button = KitButton(parent, name);
@@ -67,11 +75,17 @@ void BuildSlotCard(Engine::SceneObject& root) {
     root.AddComponent<Engine::Image>();
     auto* card = root.AddComponent<MJ::MegaJobRequirementCardBehaviour>();
     card->_cardButton = root.AddComponent<Engine::Button>();
+    // The locomotive in the slot at the top, what the slot asks for below it, clear of the card's
+    // middle where a finger taps the card.
     card->_selectedTrainImage = Image(root, "SelectedTrain");
+    At(card->_selectedTrainImage, Spot::Top, {0.0F, -16.0F}, {240.0F, 120.0F});
     Engine::SceneObject& requirements = *Rect(root, "Requirements")->SceneObject();
+    At(RectOf(requirements), Spot::Bottom, {0.0F, 16.0F}, {240.0F, 120.0F});
     card->_requirementsLayout = requirements.AddComponent<Quarrowe::Common::UxLibrary::UXLibVerticalLayout>();
     card->_requirementComponent01 = Requirement(requirements, "Requirement01");
+    At(card->_requirementComponent01, Spot::Top, {0.0F, 0.0F}, {240.0F, 56.0F});
     card->_requirementComponent02 = Requirement(requirements, "Requirement02");
+    At(card->_requirementComponent02, Spot::Bottom, {0.0F, 0.0F}, {240.0F, 56.0F});
     card->_requirementStateManager = States(root, "RequirementStates",
                                             {card->_emptyState, card->_requirementPassState, card->_requirementFailedState});
 }
@@ -86,16 +100,28 @@ void BuildTrainCard(Engine::SceneObject& root) {
     body->Button = engine;
     auto* card = root.AddComponent<MJ::MegaJobTrainCardBehaviour>();
     card->_cardButton = body;
+    // Its name and picture at the top, its fuel and power below them, the durability and the
+    // assign, switch and remove buttons at the foot; the card's middle stays free for a tap.
     card->_fuel = KitComponent(root, "Fuel");
+    At(card->_fuel, Spot::Top, {-62.0F, -176.0F}, {116.0F, 44.0F});
     card->_power = KitComponent(root, "Power");
+    At(card->_power, Spot::Top, {62.0F, -176.0F}, {116.0F, 44.0F});
     card->_trainName = Text(root, "TrainName");
+    At(card->_trainName, Spot::Top, {0.0F, -10.0F}, {240.0F, 40.0F});
     auto* durability = KitComponent(root, "DurabilityStatus");
     durability->Layout = durability->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    At(durability, Spot::Bottom, {0.0F, 70.0F}, {240.0F, 40.0F});
     card->_durabilityStatus = durability;
     card->_trainImage = Image(root, "TrainImage");
+    At(card->_trainImage, Spot::Top, {0.0F, -54.0F}, {240.0F, 110.0F});
     card->_assignButton = PressableButton(root, "AssignButton", {0.0F, -150.0F});
     card->_switchButton = PressableButton(root, "SwitchButton", {0.0F, -150.0F});
     card->_removeButton = PressableButton(root, "RemoveButton", {0.0F, -150.0F});
+    float x = -84.0F;
+    for (const UXLibButton* button : {card->_assignButton.Get(), card->_switchButton.Get(), card->_removeButton.Get()}) {
+        At(button, Spot::Bottom, {x, 12.0F}, {80.0F, 50.0F});
+        x += 84.0F;
+    }
     card->_defaultState = "Default";
     card->_assignState = "Assign";
     card->_switchState = "Switch";
@@ -109,6 +135,9 @@ void BuildTrainCard(Engine::SceneObject& root) {
 // A horizontal row of cards in a scroll view.
 UXLibHorizontalLayout* CardRow(Engine::SceneObject& parent, const std::string& name, Engine::ScrollRect*& scroll) {
     ScrollParts parts = Scroll(parent, name, true, {1200.0F, 400.0F});
+    ScrollBody(parts, {.Top = 100.0F, .Bottom = 160.0F});
+    // The cards stand in a row from the left of the content, which grows with them.
+    Line(*parts.Content->SceneObject(), false, 20.0F, true)->SetChildAlignment(Engine::TextAnchor::MiddleLeft);
     scroll = parts.Scroll;
     auto* layout = parts.Content->SceneObject()->AddComponent<UXLibHorizontalLayout>();
     layout->SetChildAlignment(Quarrowe::Common::UxLibrary::TextAnchor::MiddleLeft).SetSpacing(20.0F);
@@ -116,7 +145,9 @@ UXLibHorizontalLayout* CardRow(Engine::SceneObject& parent, const std::string& n
 }
 
 MJ::MegaJobDetailCardBehaviour* DetailCard(Engine::SceneObject& root) {
+    // The mega job's figures at the left, its dispatch button at their foot.
     Engine::SceneObject& object = *Rect(root, "DetailCard")->SceneObject();
+    At(RectOf(object), Spot::Left, {SideInset, -60.0F}, {DetailWidth, ViewHeight});
     auto* detail = object.AddComponent<MJ::MegaJobDetailCardBehaviour>();
     detail->_powerProgressBar = Bar(object, "PowerBar", BarParts{.ValueText = true});
     detail->_jobName = KitComponent(object, "JobName");
@@ -124,7 +155,12 @@ MJ::MegaJobDetailCardBehaviour* DetailCard(Engine::SceneObject& root) {
     detail->_averageSpeed = KitComponent(object, "AverageSpeed");
     detail->_jobTime = KitComponent(object, "JobTime");
     detail->_fuelCost = KitComponent(object, "FuelCost");
+    Column({detail->_jobName.Get(), detail->_powerProgressBar.Get(), detail->_durabilityCost.Get(),
+            detail->_averageSpeed.Get(), detail->_jobTime.Get(), detail->_fuelCost.Get()},
+           Spot::Top, {0.0F, -10.0F}, {DetailWidth - 20.0F, 64.0F}, 80.0F);
+    BarFace(*detail->_powerProgressBar);
     detail->_dispatchButton = PressableButton(object, "DispatchButton", {500.0F, -300.0F});
+    At(detail->_dispatchButton, Spot::Bottom, {0.0F, 16.0F}, ActionButtonSize);
     detail->_dispatchStateManager =
         States(object, "DispatchStates", {detail->_notDispatchState, detail->_canDispatchState});
     return detail;
@@ -132,16 +168,20 @@ MJ::MegaJobDetailCardBehaviour* DetailCard(Engine::SceneObject& root) {
 
 MJ::MegaJobSlotSelectionBehaviour* SlotView(Engine::SceneObject& root) {
     Engine::SceneObject& view = *Rect(root, "SlotSelection")->SceneObject();
+    ViewPlace(RectOf(view));
     auto* slots = view.AddComponent<MJ::MegaJobSlotSelectionBehaviour>();
     Engine::ScrollRect* scroll = nullptr;
     slots->_layout = CardRow(view, "SlotScroll", scroll);
     slots->_scrollRect = scroll;
     slots->_slotTemplate = ShippedTemplate<MJ::MegaJobRequirementCardBehaviour>(SlotCardPath);
     slots->_eventImage = Image(view, "EventImage");
+    At(slots->_eventImage, Spot::TopLeft, {0.0F, 0.0F}, {90.0F, 90.0F});
     slots->_typeStateManager = States(view, "TypeStates", {slots->_defaultMegaJobState, slots->_eventMegaJobState});
     Engine::SceneObject& rewards = *Rect(view, "Rewards")->SceneObject();
+    Band(RectOf(rewards), {.Inset = 0.0F, .Height = 150.0F, .AtBottom = true});
     auto* strip = rewards.AddComponent<MJ::MegaJobRewardsBehaviour>();
     strip->_rewardsLayout = Rect(rewards, "RewardsRow")->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    Stretch(strip->_rewardsLayout);
     strip->_rewardItem = ShippedTemplate<UXLibBasicComponent>(RewardItemPath);
     slots->_megaJobRewardsBehaviour = strip;
     return slots;
@@ -150,11 +190,13 @@ MJ::MegaJobSlotSelectionBehaviour* SlotView(Engine::SceneObject& root) {
 template <class TView>
 TView* TrainListView(Engine::SceneObject& root, const std::string& name) {
     Engine::SceneObject& view = *Rect(root, name)->SceneObject();
+    ViewPlace(RectOf(view));
     auto* list = view.AddComponent<TView>();
     Engine::ScrollRect* scroll = nullptr;
     list->_layout = CardRow(view, name + "Scroll", scroll);
     list->_scrollRect = scroll;
     list->_backButton = PressableButton(view, "BackButton", {-700.0F, 300.0F});
+    At(list->_backButton, Spot::TopLeft, {0.0F, 0.0F}, {110.0F, 90.0F});
     list->_trainCardTemplate = ShippedTemplate<MJ::MegaJobTrainCardBehaviour>(TrainCardPath);
     return list;
 }
@@ -182,7 +224,12 @@ void BuildMegaJob(Engine::SceneObject& root) {
     popup._slotSelectionBehaviour = SlotView(root);
     popup._assignSelectionBehaviour = TrainListView<MJ::MegaJobAssignSelectionBehaviour>(root, "AssignTrain");
     popup._editSelectionBehaviour = TrainListView<MJ::MegaJobEditSelectionBehaviour>(root, "EditTrain");
-    popup._stateManager = States(root, "ViewStates", {popup.SelectionState, popup.AssignTrainState, popup.EditTrainState});
+    // The three views share the right of the popup: each state shows its own.
+    popup._stateManager = ShowingStates(
+        root, "ViewStates",
+        {{popup.SelectionState, {&RectOf(popup._slotSelectionBehaviour.Get())}},
+         {popup.AssignTrainState, {&RectOf(popup._assignSelectionBehaviour.Get())}},
+         {popup.EditTrainState, {&RectOf(popup._editSelectionBehaviour.Get())}}});
     popup._animations.GraphController = popup.PopupGraph;
     AddViewShows(*popup.PopupGraph);
 }
@@ -190,9 +237,9 @@ void BuildMegaJob(Engine::SceneObject& root) {
 } // namespace
 
 void RegisterMegaJobPopupTemplates(const std::string& folder) {
-    Engine::UITemplates::RegisterAsset(SlotCardPath, &BuildSlotCard);
-    Engine::UITemplates::RegisterAsset(TrainCardPath, &BuildTrainCard);
-    Engine::Resources::RegisterTemplate(folder + "/mega_job", &BuildMegaJob);
+    Engine::UITemplates::RegisterAsset(SlotCardPath, Laid(&BuildSlotCard));
+    Engine::UITemplates::RegisterAsset(TrainCardPath, Laid(&BuildTrainCard));
+    Engine::UITemplates::RegisterAsset(folder + "/mega_job", Laid(&BuildMegaJob));
 }
 
 } // namespace Content::Templates::Popups

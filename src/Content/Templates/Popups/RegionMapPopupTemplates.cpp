@@ -5,6 +5,7 @@
 
 #include "Content/Templates/Popups/DispatchPopupTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Content/Templates/Popups/WorldPopupTemplates.h"
 #include "Engine/Resources.h"
 #include "Engine/UITemplates.h"
@@ -34,6 +35,10 @@ const std::string EventHubRewardPath = std::string(MapItemsFolder) + "/event_hub
 const std::string CargoJobCardPath = std::string(DispatchItemsFolder) + "/cargo_job_card";
 const std::string MaterialJobCardPath = std::string(DispatchItemsFolder) + "/material_job_card";
 
+constexpr Engine::Vector2 EraSelectorSize{420.0F, 100.0F};
+// One of the event hub's two main panels.
+constexpr Engine::Vector2 HubPanelSize{1240.0F, 330.0F};
+
 // A kit button a finger can press.
 Kit::UXLibButton* TapButton(Engine::SceneObject& parent, const std::string& name) {
     Kit::UXLibButton* button = KitButton(parent, name);
@@ -50,6 +55,7 @@ SW::CardsPanelBehaviour* CardsPanel(Engine::SceneObject& parent) {
     auto* panel = object.AddComponent<SW::CardsPanelBehaviour>();
     Engine::ScrollRect* scroll = nullptr;
     panel->_cardParentLayout = JobCardRow(object, "Cards", scroll);
+    Stretch(scroll);
     Engine::SceneObject& row = *panel->_cardParentLayout->SceneObject();
     panel->_scrollContent = dynamic_cast<Engine::UIRect*>(row.Transform());
     panel->_locationCategory = JobCardGroup(row, "Location");
@@ -74,13 +80,20 @@ UI::MapProgressCardBehaviour* ProgressCard(Engine::SceneObject& parent, const st
     Engine::SceneObject& object = *Holder(parent, name);
     auto* card = object.AddComponent<UI::MapProgressCardBehaviour>();
     card->_typeText = KitComponent(object, "Type");
+    At(card->_typeText, Spot::TopLeft, {16.0F, -8.0F}, {300.0F, 40.0F});
     card->_progressBar = Bar(object, "Progress", {true, false});
+    At(card->_progressBar, Spot::Left, {16.0F, -10.0F}, {300.0F, 30.0F});
+    BarFace(*card->_progressBar);
     card->_button = TapButton(object, "Button");
+    At(card->_button, Spot::Right, {-12.0F, 0.0F}, {130.0F, 80.0F});
     Engine::SceneObject& levels = *Holder(object, "Levels");
+    At(RectOf(levels), Spot::BottomLeft, {16.0F, 6.0F}, {300.0F, 30.0F});
     card->_levelHolder = &levels;
     card->_levelLayout = levels.AddComponent<Kit::UXLibHorizontalLayout>();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         card->_levelParts.emplace_back(KitComponent<Kit::UXLibSwitchComponent>(levels, "Level" + std::to_string(i)));
+        At(card->_levelParts.back(), Spot::Left, {static_cast<float>(i) * 100.0F, 0.0F}, {90.0F, 30.0F});
+    }
     card->_stateManager = States(object, "States",
                                  {card->_completeState, card->_incompleteState, card->_incompleteWithButtonState,
                                   card->_lockedState, card->_completeEraGoalsState});
@@ -90,13 +103,20 @@ UI::MapProgressCardBehaviour* ProgressCard(Engine::SceneObject& parent, const st
 UI::MapEraCardBehaviour* EraCard(Engine::SceneObject& parent) {
     Engine::SceneObject& object = *Holder(parent, "EraCard");
     auto* card = object.AddComponent<UI::MapEraCardBehaviour>();
+    Stretch(RectOf(object));
+    // The era's four goals one below the other, its two buttons below them.
     card->_eraPassCard = ProgressCard(object, "EraPassCard");
     card->_campaignCard = ProgressCard(object, "CampaignCard");
     card->_passengerLineCard = ProgressCard(object, "PassengerLineCard");
     card->_freightLineCard = ProgressCard(object, "FreightLineCard");
+    Column({card->_eraPassCard.Get(), card->_campaignCard.Get(), card->_passengerLineCard.Get(), card->_freightLineCard.Get()},
+           Spot::Top, {0.0F, -20.0F}, {480.0F, 110.0F}, 122.0F);
     card->_enterButton = TapButton(object, "EnterButton");
+    At(card->_enterButton, Spot::Bottom, {-120.0F, 20.0F}, {220.0F, 90.0F});
     card->_showHideButton = TapButton(object, "ShowHideButton");
+    At(card->_showHideButton, Spot::Bottom, {120.0F, 20.0F}, {220.0F, 90.0F});
     Engine::SceneObject& background = *Holder(object, "BackgroundShine");
+    Stretch(RectOf(background));
     auto* shine = background.AddComponent<Kit::UXLibVerticalShineCanvas>();
     Engine::UIRect* mask = Rect(background, "MaskHolder");
     shine->_maskHolder = mask;
@@ -115,11 +135,18 @@ UI::MapEraCardBehaviour* EraCard(Engine::SceneObject& parent) {
 UI::MapEventLocationCardBehaviour* EventLocationCard(Engine::SceneObject& parent, const std::string& name) {
     Engine::SceneObject& object = *Holder(parent, name);
     auto* card = object.AddComponent<UI::MapEventLocationCardBehaviour>();
-    card->_locationImage = Image(object, "LocationImage");
-    card->_regionNameText = Text(object, "RegionName");
-    card->_progressBar = Bar(object, "Progress");
-    card->_jobsAmountText = Text(object, "JobsAmount");
+    // The card's button under its picture, name, bar and count.
     card->_cardButton = TapButton(object, "CardButton");
+    Stretch(card->_cardButton);
+    card->_locationImage = Image(object, "LocationImage");
+    At(card->_locationImage, Spot::Left, {10.0F, 0.0F}, {140.0F, 140.0F});
+    card->_regionNameText = Text(object, "RegionName");
+    At(card->_regionNameText, Spot::TopLeft, {160.0F, -10.0F}, {230.0F, 44.0F});
+    card->_progressBar = Bar(object, "Progress");
+    At(card->_progressBar, Spot::Left, {160.0F, 0.0F}, {230.0F, 30.0F});
+    BarFace(*card->_progressBar);
+    card->_jobsAmountText = Text(object, "JobsAmount");
+    At(card->_jobsAmountText, Spot::BottomLeft, {160.0F, 10.0F}, {230.0F, 40.0F});
     card->_stateManager = States(object, "States", {card->_lockedState, card->_inProgressState, card->_completedState});
     object.SetActive(false);
     return card;
@@ -128,10 +155,16 @@ UI::MapEventLocationCardBehaviour* EventLocationCard(Engine::SceneObject& parent
 UI::MapEventLocationsBehaviour* EventLocations(Engine::SceneObject& parent) {
     Engine::SceneObject& object = *Holder(parent, "EventLocations");
     auto* panel = object.AddComponent<UI::MapEventLocationsBehaviour>();
+    Stretch(RectOf(object));
     panel->_parent = &parent;
     panel->_infoText = Text(object, "Info");
+    At(panel->_infoText, Spot::Top, {-50.0F, 0.0F}, {300.0F, 80.0F});
     panel->_foldingButton = TapButton(object, "FoldingButton");
-    for (int i = 0; i < 2; ++i) panel->_cards.emplace_back(EventLocationCard(object, "EventLocationCard" + std::to_string(i)));
+    At(panel->_foldingButton, Spot::TopRight, {0.0F, 0.0F}, {100.0F, 80.0F});
+    for (int i = 0; i < 2; ++i) {
+        panel->_cards.emplace_back(EventLocationCard(object, "EventLocationCard" + std::to_string(i)));
+        At(panel->_cards.back(), Spot::Top, {0.0F, -100.0F - static_cast<float>(i) * 180.0F}, {400.0F, 160.0F});
+    }
     panel->_stateManager =
         States(object, "States", {panel->_showOneEventCardState, panel->_showTwoEventCardsState, panel->_hideCardsState});
     return panel;
@@ -141,62 +174,105 @@ UI::MapEventLocationsBehaviour* EventLocations(Engine::SceneObject& parent) {
 void BuildEraSelectorItem(Engine::SceneObject& root) {
     root.SetName("EraSelectorItem");
     auto* item = root.AddComponent<UI::EraSelectorItemBehaviour>();
+    RectOf(root).SetSizeDelta({EraSelectorSize.x, 100.0F});
     item->_eraBadge = EraBadge(root, "EraBadge");
+    At(item->_eraBadge, Spot::Left, {10.0F, 0.0F}, {90.0F, 60.0F});
+    Stretch(item->_eraBadge->Image.Get());
+    Stretch(item->_eraBadge->Text.Get());
     item->_nameText = Text(root, "Name");
+    At(item->_nameText, Spot::TopLeft, {115.0F, -10.0F}, {EraSelectorSize.x - 125.0F, 44.0F});
     item->_progressBar = Bar(root, "Progress");
+    At(item->_progressBar, Spot::BottomLeft, {115.0F, 14.0F}, {EraSelectorSize.x - 125.0F, 26.0F});
+    BarFace(*item->_progressBar);
     item->_stateManager = States(root, "States", {item->_completeState, item->_incompleteState});
 }
 
 void BuildMap(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::MapPopupBehaviour>(root, std::string(PopupIds::Map));
+    // The map's markers over the whole screen; the era card at the left, the event regions at the
+    // right, the era selector at the top left, the era's bar at the top and the close at the top
+    // right, the marker toggle at the bottom right. Nothing covers the map between them.
     popup._locationsHolder = Holder(root, "Locations");
+    Stretch(RectOf(*popup._locationsHolder));
     Engine::SceneObject& events = *Holder(root, "EventLocationsParent");
+    At(RectOf(events), Spot::Right, {-SideInset, 0.0F}, {400.0F, 460.0F});
     popup._eventLocationsParent = &events;
     popup._eventLocations = EventLocations(events);
     Engine::SceneObject& eraCard = *Holder(root, "EraCardParent");
+    At(RectOf(eraCard), Spot::BottomLeft, {SideInset, BodyBottom}, {500.0F, 640.0F});
     popup._eraCardParent = &eraCard;
     popup._eraCard = EraCard(eraCard);
     Engine::SceneObject& selector = *Holder(root, "EraSelector");
+    At(RectOf(selector), Spot::TopLeft, {SideInset, -140.0F}, {EraSelectorSize.x, 560.0F});
     auto* eraSelector = selector.AddComponent<UI::MapEraSelectorBehaviour>();
-    eraSelector->_parentLayout = Holder(selector, "Items")->AddComponent<Kit::UXLibVerticalLayout>();
+    Engine::SceneObject& items = *Holder(selector, "Items");
+    Stretch(RectOf(items));
+    eraSelector->_parentLayout = items.AddComponent<Kit::UXLibVerticalLayout>();
     eraSelector->_itemTemplate = ShippedTemplate<UI::EraSelectorItemBehaviour>(EraSelectorItemPath);
     popup._eraSelector = eraSelector;
     popup._eraSelectorStateManager =
         States(root, "EraSelectorStates", {popup._eraSelectorOpenState, popup._eraSelectorClosedState});
     popup._eraSelectorButton = TapButton(root, "EraSelectorButton");
+    At(popup._eraSelectorButton, Spot::TopLeft, {SideInset, -30.0F}, {EraSelectorSize.x, 100.0F});
+    // The detail of one region: a tap beside its panels goes back to the overview.
     Engine::SceneObject& detail = *Holder(root, "LocationDetail");
+    Stretch(RectOf(detail));
     popup._locationDetailHolder = &detail;
+    popup._closeAreaButton = PlainButton(detail, "CloseArea");
+    Stretch(popup._closeAreaButton);
     popup._regionNameText = Text(detail, "RegionName");
+    At(popup._regionNameText, Spot::Top, {0.0F, -40.0F}, {900.0F, 70.0F});
     popup._regionProgressBar = Bar(detail, "RegionProgress");
     popup._regionProgressBar->Text = Text(*popup._regionProgressBar->SceneObject(), "RegionProgressLabel");
+    At(popup._regionProgressBar, Spot::Top, {0.0F, -120.0F}, {600.0F, 40.0F});
+    BarFace(*popup._regionProgressBar);
     popup._backButton = PlainButton(detail, "BackButton");
+    At(popup._backButton, Spot::TopLeft, {SideInset, -30.0F}, {120.0F, 100.0F});
     popup._cardsPanel = CardsPanel(detail);
+    At(popup._cardsPanel, Spot::Bottom, {0.0F, BodyBottom}, {1920.0F - 2.0F * SideInset, 480.0F});
     detail.SetActive(false);
     popup._eraProgressBar = Bar(root, "EraProgress");
     popup._eraProgressBar->Text = Text(*popup._eraProgressBar->SceneObject(), "EraProgressLabel");
-    popup._closeAreaButton = PlainButton(root, "CloseArea");
+    At(popup._eraProgressBar, Spot::Top, {0.0F, -50.0F}, {600.0F, 50.0F});
+    BarFace(*popup._eraProgressBar);
     popup._toggleButton = KitSwitch<Kit::UXLibToggleButton>(root, "MarkerViewToggle");
+    At(popup._toggleButton, Spot::BottomRight, {-SideInset, BodyBottom}, {160.0F, 100.0F});
     popup._closeButton = TapButton(root, "CloseButton");
+    At(popup._closeButton, Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
 }
 
 void BuildRegion(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::RegionPopupBehaviour>(root, std::string(PopupIds::Region));
+    // Over the region's world: its name and bar at the top, the way home and to the map at the
+    // bottom left; a location's jobs in a panel along the bottom.
     Engine::SceneObject& main = *Holder(root, "Main");
+    Stretch(RectOf(main));
     popup._mainHolder = &main;
     Engine::SceneObject& top = *Holder(main, "Top");
+    Band(RectOf(top), {.Inset = 20.0F, .Height = 130.0F, .SideInset = SideInset});
     popup._topHolder = &top;
     popup._regionTitleText = Text(top, "RegionTitle");
+    At(popup._regionTitleText, Spot::Top, {0.0F, 0.0F}, {900.0F, 70.0F});
     popup._regionProgressBar = Bar(top, "RegionProgress");
     popup._regionProgressBar->Text = Text(*popup._regionProgressBar->SceneObject(), "RegionProgressLabel");
+    At(popup._regionProgressBar, Spot::Bottom, {0.0F, 10.0F}, {600.0F, 40.0F});
+    BarFace(*popup._regionProgressBar);
     Engine::SceneObject& bottom = *Holder(main, "Bottom");
+    Band(RectOf(bottom), {.Inset = BodyBottom, .Height = 110.0F, .AtBottom = true, .SideInset = SideInset});
     popup._bottomHolder = &bottom;
     popup._homeButton = TapButton(bottom, "HomeButton");
+    At(popup._homeButton, Spot::Left, {0.0F, 0.0F}, {140.0F, 110.0F});
     popup._mapButton = TapButton(bottom, "MapButton");
+    At(popup._mapButton, Spot::Left, {160.0F, 0.0F}, {140.0F, 110.0F});
     Engine::SceneObject& location = *Holder(main, "Location");
+    At(RectOf(location), Spot::Bottom, {0.0F, BodyBottom}, {1920.0F - 2.0F * SideInset, 600.0F});
     popup._locationHolder = &location;
     popup._locationTitleText = Text(location, "LocationTitle");
+    At(popup._locationTitleText, Spot::Top, {0.0F, 0.0F}, {900.0F, 70.0F});
     popup._locationCloseButton = TapButton(location, "LocationCloseButton");
+    At(popup._locationCloseButton, Spot::TopRight, {0.0F, 0.0F}, {110.0F, 100.0F});
     popup._cardsPanel = CardsPanel(location);
+    Stretch(popup._cardsPanel, {.Top = 110.0F});
     location.SetActive(false);
 }
 
@@ -213,25 +289,39 @@ void BuildEventHubReward(Engine::SceneObject& root) {
 UI::EventHubInfoPanelBehaviour* InfoPanel(Engine::SceneObject& parent) {
     Engine::SceneObject& object = *Holder(parent, "InfoPanel");
     auto* info = object.AddComponent<UI::EventHubInfoPanelBehaviour>();
+    // The event's text, expiry and time at the left, its picture at the right, the ways into the
+    // event in a row along the bottom with the join button after them.
+    At(RectOf(object), Spot::Top, {0.0F, 0.0F}, {HubPanelSize.x, HubPanelSize.y});
     info->_eventDescriptionText = Text(object, "Description");
+    At(info->_eventDescriptionText, Spot::TopLeft, {20.0F, -16.0F}, {760.0F, 90.0F});
     info->_expirationText = Text(object, "Expiration");
+    At(info->_expirationText, Spot::TopLeft, {20.0F, -112.0F}, {500.0F, 44.0F});
     info->_hubImage = Image(object, "HubImage");
+    At(info->_hubImage, Spot::Right, {-20.0F, 0.0F}, {300.0F, 260.0F});
     Engine::SceneObject& timer = *Holder(object, "Timer");
+    At(RectOf(timer), Spot::TopLeft, {20.0F, -164.0F}, {500.0F, 44.0F});
     info->_timerHolder = dynamic_cast<Engine::UIRect*>(timer.Transform());
     info->_timeDescriptionText = Text(timer, "TimeDescription");
     info->_timeText = Text(timer, "Time");
     Engine::SceneObject& features = *Holder(object, "Features");
+    At(RectOf(features), Spot::BottomLeft, {20.0F, 16.0F}, {760.0F, 100.0F});
     info->_featuresLayout = features.AddComponent<Kit::UXLibHorizontalLayout>();
+    float x = 0.0F;
     for (auto [field, name] : {std::pair{&info->_jobsButton, "JobsButton"}, std::pair{&info->_passengerJobsButton, "PassengerJobsButton"},
                                std::pair{&info->_factoryButton, "FactoryButton"}, std::pair{&info->_regionButton, "RegionButton"}}) {
         Engine::Button* button = PlainButton(features, name);
         button->SceneObject()->AddComponent<Engine::Image>();
+        At(button, Spot::Left, {x, 0.0F}, {140.0F, 100.0F});
+        x += 152.0F;
         *field = button;
     }
     info->_shopButton = KitComponent<Kit::UXLibButton>(features, "ShopButton", 1);
     info->_shopButton->SceneObject()->AddComponent<Engine::Image>();
     info->_shopButton->SubComponents.front().Image = Image(*info->_shopButton->SubComponents.front().MainHolder->SceneObject(), "Currency");
+    At(info->_shopButton, Spot::Left, {x, 0.0F}, {140.0F, 100.0F});
+    PriceFace(info->_shopButton->SubComponents.front());
     info->_joinButton = TapButton(object, "JoinButton");
+    At(info->_joinButton, Spot::BottomRight, {-340.0F, 16.0F}, {260.0F, 100.0F});
     info->_phaseStateManager = States(object, "PhaseStates",
                                       {UI::EventHubInfoPanelBehaviour::PreparationState, UI::EventHubInfoPanelBehaviour::JoinState,
                                        UI::EventHubInfoPanelBehaviour::ActiveState, UI::EventHubInfoPanelBehaviour::ExpirationState});
@@ -242,24 +332,37 @@ UI::EventHubInfoPanelBehaviour* InfoPanel(Engine::SceneObject& parent) {
 UI::EventHubPassPanelBehaviour* PassPanel(Engine::SceneObject& parent) {
     Engine::SceneObject& object = *Holder(parent, "PassPanel");
     auto* pass = object.AddComponent<UI::EventHubPassPanelBehaviour>();
+    // The premium reward at the left, the pass's text, bar and rewards beside it, its buttons at
+    // the right; a tap on its top line opens the pass.
+    At(RectOf(object), Spot::Bottom, {0.0F, 0.0F}, {HubPanelSize.x, HubPanelSize.y});
     pass->_premiumReward = KitComponent(object, "PremiumReward");
     pass->_premiumReward->Image = Image(*pass->_premiumReward->SceneObject(), "PremiumRewardImage");
-    Text(object, "Description");
+    At(pass->_premiumReward, Spot::Left, {20.0F, -20.0F}, {200.0F, 200.0F});
+    At(Text(object, "Description"), Spot::TopLeft, {240.0F, -70.0F}, {520.0F, 44.0F});
     pass->_nextMilestoneText = Text(object, "NextMilestone");
+    At(pass->_nextMilestoneText, Spot::TopLeft, {240.0F, -120.0F}, {520.0F, 44.0F});
     pass->_progressBar = Bar(object, "Progress", {true, false});
+    At(pass->_progressBar, Spot::TopLeft, {240.0F, -172.0F}, {520.0F, 36.0F});
+    BarFace(*pass->_progressBar);
     pass->_currencyBadgeImage = Image(object, "CurrencyBadge");
+    At(pass->_currencyBadgeImage, Spot::TopLeft, {770.0F, -162.0F}, {56.0F, 56.0F});
     pass->_progressBarStateManager = States(object, "ProgressStates",
                                             {UI::EventHubPassPanelBehaviour::DefaultRewardsState,
                                              UI::EventHubPassPanelBehaviour::EndRewardsState});
     pass->_claimButton = TapButton(object, "ClaimButton");
+    At(pass->_claimButton, Spot::BottomRight, {-20.0F, 16.0F}, {240.0F, 100.0F});
     pass->_unclaimedRewards = KitComponent(object, "UnclaimedRewards");
+    At(pass->_unclaimedRewards, Spot::BottomRight, {-20.0F, 128.0F}, {240.0F, 60.0F});
     pass->_eventPassButton = TapButton(object, "EventPassButton");
-    PlainButton(object, "TopArea");
+    At(pass->_eventPassButton, Spot::BottomRight, {-280.0F, 16.0F}, {240.0F, 100.0F});
+    Band(PlainButton(object, "TopArea"), {.Inset = 0.0F, .Height = 56.0F, .SideInset = 300.0F});
     pass->_rewardTemplate = ShippedTemplate<Kit::UXLibBasicComponent>(EventHubRewardPath);
     Engine::SceneObject& rewards = *Holder(object, "Rewards");
+    At(RectOf(rewards), Spot::BottomLeft, {240.0F, 16.0F}, {560.0F, 90.0F});
     pass->_rewardsContainer = rewards.Transform();
     pass->_rewardsLayout = rewards.AddComponent<Kit::UXLibHorizontalLayout>();
     Engine::SceneObject& boosters = *Holder(object, "Boosters");
+    At(RectOf(boosters), Spot::TopRight, {-20.0F, -70.0F}, {500.0F, 50.0F});
     pass->_boostersContainer = boosters.Transform();
     pass->_boostersLayout = boosters.AddComponent<Kit::UXLibHorizontalLayout>();
     std::vector<std::string> states;
@@ -272,39 +375,48 @@ UI::EventHubPassPanelBehaviour* PassPanel(Engine::SceneObject& parent) {
 
 void BuildEventHub(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::EventHubPopupBehaviour>(root, std::string(PopupIds::EventHub));
+    // The event's name along the top, its character at the left, the info and pass panels one
+    // above the other at the right and the shop and competitions panels below them.
     Engine::SceneObject& header = *Holder(root, "Header");
+    Band(RectOf(header), {.Inset = 20.0F, .Height = 100.0F, .SideInset = 200.0F});
     popup._headerText = Text(header, "HeaderText");
+    Stretch(popup._headerText);
     popup._headerLayout = header.AddComponent<Kit::UXLibHorizontalLayout>();
     popup._characterRawImage = Holder(root, "Character")->AddComponent<Engine::RawImage>();
+    At(popup._characterRawImage, Spot::Left, {SideInset, -40.0F}, {440.0F, 800.0F});
     Engine::SceneObject& main = *Holder(root, "MainPanels");
+    At(RectOf(main), Spot::TopRight, {-SideInset, -BodyTop + 20.0F}, {HubPanelSize.x, 2.0F * HubPanelSize.y + 20.0F});
     popup._mainPanelLayout = main.AddComponent<Kit::UXLibVerticalLayout>();
     popup._infoPanel = InfoPanel(main);
     popup._passPanel = PassPanel(main);
     Engine::SceneObject& bottom = *Holder(root, "BottomPanels");
+    At(RectOf(bottom), Spot::BottomRight, {-SideInset, BodyBottom}, {HubPanelSize.x, 180.0F});
     popup._bottomPanelLayout = bottom.AddComponent<Kit::UXLibHorizontalLayout>();
     Engine::SceneObject& shopObject = *Holder(bottom, "ShopPanel");
+    At(RectOf(shopObject), Spot::Left, {0.0F, 0.0F}, {HubPanelSize.x / 2.0F - 10.0F, 180.0F});
     auto* shop = shopObject.AddComponent<UI::EventHubShopPanelBehaviour>();
     shop->_mainButton = shopObject.AddComponent<Engine::Button>();
     shopObject.AddComponent<Engine::Image>();
     shop->_stateManager = States(shopObject, "States", {"Big", "Small"});
     popup._shopPanel = shop;
     Engine::SceneObject& competitionsObject = *Holder(bottom, "CompetitionsPanel");
+    At(RectOf(competitionsObject), Spot::Right, {0.0F, 0.0F}, {HubPanelSize.x / 2.0F - 10.0F, 180.0F});
     auto* competitions = competitionsObject.AddComponent<UI::EventHubCompetitionsPanelBehaviour>();
     competitions->_mainButton = competitionsObject.AddComponent<Engine::Button>();
     competitions->_stateManager = States(competitionsObject, "States", {"Big", "Small"});
     popup._competitionsPanel = competitions;
-    CloseButton(root, popup);
+    At(CloseButton(root, popup), Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
 }
 
 } // namespace
 
 void RegisterRegionMapPopupTemplates(const std::string& folder) {
-    Engine::UITemplates::RegisterAsset(EraSelectorItemPath, &BuildEraSelectorItem);
-    Engine::UITemplates::RegisterAsset(EventHubRewardPath, &BuildEventHubReward);
+    Engine::UITemplates::RegisterAsset(EraSelectorItemPath, Laid(&BuildEraSelectorItem));
+    Engine::UITemplates::RegisterAsset(EventHubRewardPath, Laid(&BuildEventHubReward));
     RegisterPopups(folder, {
-        {PopupIds::Map, &BuildMap},
-        {PopupIds::Region, &BuildRegion},
-        {PopupIds::EventHub, &BuildEventHub},
+        {PopupIds::Map, Laid(&BuildMap)},
+        {PopupIds::Region, Laid(&BuildRegion)},
+        {PopupIds::EventHub, Laid(&BuildEventHub)},
     });
 }
 

@@ -6,14 +6,15 @@
 #include "Content/Templates/Popups/BuildingsPopupTemplates.h"
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Templates.h"
 #include "Engine/Resources.h"
+#include "Engine/UITemplates.h"
 #include "Engine/UIGraph/Graph.h"
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibTabButton.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibContainer.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibGameNotification.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
-#include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
 #include "Quarrowe.Common.UxLibrary/UIStates/BasicUIStateManager.h"
 #include "Scripts/Game/Presentation/Tutorial/UI/TutorialElement.h"
 #include "Scripts/Game/Presentation/UI/Popups/AutomatizationWarning/AutomatizationWarningPopup.h"
@@ -50,60 +51,102 @@ UX::UXLibTabButton* CountedTab(Engine::SceneObject& parent, const std::string& n
 
 // ---- the rows
 
+// A list row across the list, and the buttons at its right end.
+constexpr Engine::Vector2 RowSize{1640.0F, 140.0F};
+constexpr Engine::Vector2 RowButtonSize{220.0F, 96.0F};
+constexpr Engine::Vector2 TabSize{300.0F, 90.0F};
+
 // One train in use; its twelve states each show their own mark.
 void BuildInUseRow(Engine::SceneObject& root) {
     root.SetName("TrainListItem");
     root.AddComponent<Game::Presentation::Tutorial::TutorialElement>();
     auto* row = root.AddComponent<UI::TrainListItemBehaviour>();
+    RectOf(root).SetSizeDelta(RowSize);
+    // The whole row focuses the train; its two buttons stand in front of it at its right end.
     row->_trainFocusButton = PlainButton(root, "TrainFocusButton");
+    Stretch(row->_trainFocusButton.Get());
     row->_trainImage = Image(root, "TrainImage");
+    At(row->_trainImage.Get(), Spot::Left, {20.0F, 0.0F}, {220.0F, 110.0F});
     row->_trainName = Text(root, "TrainName");
-    row->_arrowImage = Image(root, "ArrowImage");
+    At(row->_trainName.Get(), Spot::TopLeft, {260.0F, -15.0F}, {420.0F, 50.0F});
     row->_power = IconAmount(root, "Power");
+    At(row->_power, Spot::BottomLeft, {260.0F, 15.0F}, {260.0F, 50.0F});
+    row->_arrowImage = Image(root, "ArrowImage");
+    At(row->_arrowImage.Get(), Spot::Left, {700.0F, 0.0F}, {60.0F, 60.0F});
     row->_timer = KitComponent(root, "Timer");
     row->_timer->Layout = row->_timer->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    At(row->_timer, Spot::Left, {780.0F, 30.0F}, {260.0F, 50.0F});
     row->_speedUpButton = PricedButton(root, "SpeedUpButton", "SpeedUpPrice");
     row->_speedUpButton->SceneObject()->AddComponent<Game::Presentation::Tutorial::TutorialElement>();
+    At(row->_speedUpButton, Spot::Right, {-280.0F, 0.0F}, RowButtonSize);
+    PriceFace(row->_speedUpButton->SubComponents.front());
     row->_viewTrainButton = KitButton(root, "ViewTrainButton");
+    At(row->_viewTrainButton, Spot::Right, {-30.0F, 0.0F}, RowButtonSize);
     row->_infoAnimSubHolder = Rect(root, "InfoAnimSubHolder");
+    Stretch(*row->_infoAnimSubHolder);
     row->_stateManager = HolderStates(root, "States", row->InOrder(), true);
+    Engine::UIRect& states = At(row->_stateManager, Spot::Left, {780.0F, -30.0F}, {320.0F, 50.0F});
+    StretchChildren(states);
 }
 
 void BuildMaintenanceRow(Engine::SceneObject& root) {
     root.SetName("TrainListItemMaintenance");
     auto* row = root.AddComponent<UI::TrainListItemMaintenanceBehaviour>();
+    RectOf(root).SetSizeDelta(RowSize);
     row->_trainImage = Image(root, "TrainImage");
+    At(row->_trainImage.Get(), Spot::Left, {20.0F, 0.0F}, {220.0F, 110.0F});
     row->_trainName = Text(root, "TrainName");
+    At(row->_trainName.Get(), Spot::TopLeft, {260.0F, -15.0F}, {420.0F, 50.0F});
     row->_power = IconAmount(root, "Durability");
+    At(row->_power, Spot::BottomLeft, {260.0F, 15.0F}, {260.0F, 50.0F});
     row->_timeLeftText = Text(root, "TimeLeft");
+    At(row->_timeLeftText.Get(), Spot::Left, {780.0F, 0.0F}, {320.0F, 50.0F});
     row->_fixButton = KitButton(root, "FixButton");
+    At(row->_fixButton, Spot::Right, {-30.0F, 0.0F}, RowButtonSize);
 }
 
 // One locomotive of an expanded mega-job card.
 void BuildMegaJobCardItem(Engine::SceneObject& root) {
     root.SetName("MegaJobFoldingCardItem");
     auto* item = root.AddComponent<UI::MegaJobFoldingCardItemBehaviour>();
+    RectOf(root).SetSizeDelta({300.0F, 160.0F});
     item->_mainStat = IconAmount(root, "MainStat");
+    At(item->_mainStat, Spot::Bottom, {0.0F, 10.0F}, {260.0F, 40.0F});
     item->_trainName = Text(root, "TrainName");
+    At(item->_trainName.Get(), Spot::Top, {0.0F, -10.0F}, {280.0F, 40.0F});
     item->_eraBadge = EraBadge(root, "EraBadge");
+    At(item->_eraBadge, Spot::TopRight, {-6.0F, -6.0F}, {60.0F, 40.0F});
     item->_locomotiveImage = Image(root, "LocomotiveImage");
+    At(item->_locomotiveImage.Get(), Spot::Centre, {0.0F, 0.0F}, {220.0F, 70.0F});
 }
 
 // A running mega job: its time, phase, speed-up, view and folding buttons, and its locomotives.
 void BuildMegaJobCard(Engine::SceneObject& root) {
     root.SetName("MegaJobFoldingCard");
     auto* card = root.AddComponent<UI::MegaJobFoldingCardBehaviour>();
+    RectOf(root).SetSizeDelta({RowSize.x, 200.0F});
     card->_mainHolder = Rect(root, "MainHolder", {1300.0F, 200.0F});
+    Stretch(*card->_mainHolder);
     card->_timer = KitComponent(root, "Timer");
+    At(card->_timer, Spot::Left, {700.0F, 0.0F}, {260.0F, 60.0F});
     card->_megajobNameText = Text(root, "MegaJobName");
+    At(card->_megajobNameText.Get(), Spot::TopLeft, {30.0F, -20.0F}, {640.0F, 50.0F});
     card->_onRouteText = Text(root, "OnRoute");
+    At(card->_onRouteText.Get(), Spot::Left, {30.0F, 0.0F}, {640.0F, 50.0F});
     card->_labelContentLayout = Rect(root, "Labels")->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    At(card->_labelContentLayout.Get(), Spot::BottomLeft, {30.0F, 20.0F}, {640.0F, 50.0F});
     auto* speedUp = KitComponent<UX::UXLibButton>(root, "SpeedUpButton", 1);
     speedUp->SubComponents.front().Image = Image(*speedUp->SubComponents.front().MainHolder->SceneObject(), "PriceIcon");
+    At(speedUp, Spot::Right, {-530.0F, 0.0F}, RowButtonSize);
+    PriceFace(speedUp->SubComponents.front());
     card->_speedUpButton = speedUp;
     card->_viewButton = KitButton(root, "ViewButton");
+    At(card->_viewButton, Spot::Right, {-280.0F, 0.0F}, RowButtonSize);
     card->_foldingButton = KitButton(root, "FoldingButton");
+    At(card->_foldingButton, Spot::Right, {-30.0F, 0.0F}, RowButtonSize);
     Engine::UIRect* expanded = Rect(root, "Expanded");
+    // The locomotives of an expanded card in a row below the card's own line.
+    At(*expanded, Spot::Bottom, {0.0F, -180.0F}, {RowSize.x, 170.0F});
     card->_expandedCardParent = expanded;
     card->_expandedCardsLayout = expanded->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
     card->_expandedTrainCardTemplate = ShippedTemplate<UI::MegaJobFoldingCardItemBehaviour>(MegaJobCardItemPath);
@@ -126,18 +169,32 @@ void BuildMegaJobCard(Engine::SceneObject& root) {
 void BuildTrainList(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::TrainListPopupBehaviour>(root, std::string(PopupIds::TrainList));
     TitleBar(root, &popup);
-    Engine::SceneObject& tabs = *Rect(root, "Tabs")->SceneObject();
+    // The tabs in a row below the title, the two counts at its right, the list below them.
+    Engine::UIRect* tabsRect = Rect(root, "Tabs");
+    Band(*tabsRect, {.Inset = BodyTop, .Height = TabSize.y, .SideInset = SideInset});
+    Engine::SceneObject& tabs = *tabsRect->SceneObject();
     tabs.AddComponent<UX::UXLibHorizontalLayout>();
-    for (const char* name : {"InUseTab", "MegaJobsTab", "MaintenanceTab"})
+    float tabX = 0.0F;
+    for (const char* name : {"InUseTab", "MegaJobsTab", "MaintenanceTab"}) {
         popup._tabButtons.emplace_back(CountedTab(tabs, name));
-    Engine::SceneObject& counts = *Rect(root, "Counts")->SceneObject();
+        At(popup._tabButtons.back().Get(), Spot::Left, {tabX, 0.0F}, TabSize);
+        tabX += TabSize.x + 20.0F;
+    }
+    Engine::UIRect* countsRect = Rect(root, "Counts");
+    At(*countsRect, Spot::TopRight, {-SideInset, -BodyTop}, {440.0F, TabSize.y});
+    Engine::SceneObject& counts = *countsRect->SceneObject();
     popup._amountLoadedTrains = IconAmount(counts, "LoadedTrains");
+    At(popup._amountLoadedTrains, Spot::Left, {0.0F, 0.0F}, {200.0F, 70.0F});
     popup._amountIdleTrains = IconAmount(counts, "IdleTrains");
+    At(popup._amountIdleTrains, Spot::Right, {0.0F, 0.0F}, {200.0F, 70.0F});
     const ScrollParts scroll = Scroll(root, "Scroll", false, {1400.0F, 700.0F});
+    ScrollBody(scroll, {.Left = SideInset, .Right = SideInset, .Top = BodyTop + TabSize.y + 20.0F, .Bottom = BodyBottom});
     popup._scrollRect = scroll.Scroll;
-    scroll.Content->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
+    // The rows stack from the top; the popup orders them by their sibling index.
+    Line(*scroll.Content->SceneObject(), true, 12.0F, true);
     popup._trainListContent = scroll.Content;
     popup._emptyListText = Text(root, "EmptyListText");
+    At(popup._emptyListText.Get(), Spot::Centre, {0.0F, -60.0F}, {1000.0F, 80.0F});
     popup._trainListItemTemplate = ShippedTemplate<UI::TrainListItemBehaviour>(InUseRowPath);
     popup._trainListItemMaintenanceTemplate = ShippedTemplate<UI::TrainListItemMaintenanceBehaviour>(MaintenanceRowPath);
     popup._megaJobListItemTemplate = ShippedTemplate<UI::MegaJobFoldingCardBehaviour>(MegaJobCardPath);
@@ -153,18 +210,25 @@ void BuildTrainList(Engine::SceneObject& root) {
 
 void BuildTrainFollow(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::TrainFollowPopupBehaviour>(root, std::string(PopupIds::TrainFollow));
+    // A bar at the bottom of the screen over the followed train: its name, the list, the close.
     popup._trainName = KitComponent(root, "TrainName");
     popup._trainName->Layout = popup._trainName->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    At(popup._trainName, Spot::Bottom, {-200.0F, BodyBottom}, {560.0F, 96.0F});
     popup._trainsButton = KitButton(root, "TrainsButton");
-    CloseButton(root, popup);
+    At(popup._trainsButton, Spot::Bottom, {220.0F, BodyBottom}, RowButtonSize);
+    At(CloseButton(root, popup), Spot::Bottom, {420.0F, BodyBottom}, {110.0F, 96.0F});
 }
 
 void BuildStartingNewLine(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::StartingNewLinePopupBehaviour>(root, std::string(PopupIds::StartingNewLine));
     TitleBar(root, &popup);
     popup._firstInfoText = Text(root, "FirstInfoText");
+    At(popup._firstInfoText.Get(), Spot::Top, {0.0F, -BodyTop}, {1200.0F, 80.0F});
     popup._secondInfoText = Text(root, "SecondInfoText");
-    Engine::SceneObject& income = *Rect(root, "IncomePerTime")->SceneObject();
+    At(popup._secondInfoText.Get(), Spot::Top, {0.0F, -BodyTop - 100.0F}, {1200.0F, 80.0F});
+    Engine::UIRect* incomeRect = Rect(root, "IncomePerTime");
+    At(*incomeRect, Spot::Centre, {0.0F, 40.0F}, {520.0F, 80.0F});
+    Engine::SceneObject& income = *incomeRect->SceneObject();
     auto* container = income.AddComponent<UX::UXLibContainer>();
     container->Texts.emplace_back(Text(income, "IncomeAmount"));
     container->Texts.emplace_back(Text(income, "IncomePeriod"));
@@ -172,7 +236,9 @@ void BuildStartingNewLine(Engine::SceneObject& root) {
     container->Layout = income.AddComponent<UX::UXLibHorizontalLayout>();
     popup._incomePerTime = container;
     popup._amount = IconAmount(root, "Price");
+    At(popup._amount, Spot::Centre, {0.0F, -70.0F}, {400.0F, 80.0F});
     popup._confirmButton = KitButton(root, "ConfirmButton");
+    At(popup._confirmButton, Spot::Bottom, {0.0F, BodyBottom + 40.0F}, ActionButtonSize);
 }
 
 // ---- the consumables popups
@@ -182,14 +248,32 @@ void BuildStartingNewLine(Engine::SceneObject& root) {
 template <class Popup>
 void ConsumableCards(Engine::SceneObject& root, Popup& popup) {
     popup._popupMiddleContentHolder = Rect(root, "Middle");
+    Stretch(*popup._popupMiddleContentHolder, {.Left = SideInset, .Right = SideInset, .Top = 440.0F, .Bottom = 180.0F});
     const ScrollParts scroll = Scroll(*popup._popupMiddleContentHolder->SceneObject(), "Scroll", true);
+    ScrollBody(scroll, {});
     popup._content = scroll.Content;
     popup._contentLayout = scroll.Content->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    Engine::SceneObject& fixed = *Rect(*popup._popupMiddleContentHolder->SceneObject(), "NoScroll")->SceneObject();
+    Engine::UIRect* fixedRect = Rect(*popup._popupMiddleContentHolder->SceneObject(), "NoScroll");
+    Stretch(*fixedRect);
+    Engine::SceneObject& fixed = *fixedRect->SceneObject();
     popup._contentNoScroll = fixed.Transform();
     popup._contentNoScrollLayout = fixed.AddComponent<UX::UXLibHorizontalLayout>();
     popup._consumableItemTemplate =
         ShippedTemplate<UI::ConsumableItemBehaviour>(std::string(BuildingItemsFolder) + "/consumable_item");
+}
+
+// What a consumables popup shows above its cards: the close and the title at the top, the level
+// and a line of information at the left, the picture below them, the bar and its counter beside it.
+void ConsumablesClose(const auto& close) { At(close, Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F}); }
+void ConsumablesTitle(const auto& title) { At(title, Spot::Top, {0.0F, -40.0F}, {1000.0F, 80.0F}); }
+void ConsumablesLevel(const auto& level) { At(level, Spot::TopLeft, {SideInset, -BodyTop}, {420.0F, 60.0F}); }
+void ConsumablesInfo(const auto& info) { At(info, Spot::TopLeft, {SideInset, -BodyTop - 70.0F}, {700.0F, 60.0F}); }
+void ConsumablesPicture(const auto& picture) {
+    At(picture, Spot::TopLeft, {SideInset, -BodyTop - 140.0F}, {220.0F, 140.0F});
+}
+void ConsumablesBar(const auto& bar) { At(bar, Spot::Top, {0.0F, -BodyTop - 190.0F}, {700.0F, 50.0F}); }
+void ConsumablesAmount(const auto& amount) {
+    At(amount, Spot::Top, {480.0F, -BodyTop - 180.0F}, {200.0F, 70.0F});
 }
 
 // The market card a consumables popup copies for a consumable the player lacks; hidden itself.
@@ -202,22 +286,34 @@ UI::ShopItemBehaviour* HiddenShopCard(Engine::SceneObject& root, const std::stri
 void BuildAutomatizationWarning(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::AutomatizationWarningPopup>(root, std::string(PopupIds::AutomatizationWarning));
     popup._modularComponent = Panel(root, 1, 1);
-    CloseButton(root, popup);
+    Game::Presentation::SharedWidgets::ModularComponent& panel = *popup._modularComponent;
+    Stretch(&panel, {.Left = 360.0F, .Right = 360.0F, .Top = 200.0F, .Bottom = 200.0F});
+    At(panel.TitleText.Get(), Spot::Top, {0.0F, -30.0F}, {1000.0F, 80.0F});
+    At(panel.Texts.front().Get(), Spot::Centre, {0.0F, 40.0F}, {1000.0F, 240.0F});
+    At(panel.Buttons.front().Get(), Spot::Bottom, {0.0F, 40.0F}, ActionButtonSize);
+    ConsumablesClose(CloseButton(root, popup));
 }
 
 // The repair consumables of one vehicle: its name, level, durability bar and regeneration time
 // above the cards, which stand in a fixed row up to three and in a scrolling list beyond.
 void BuildDurabilityConsumables(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::DurabilityConsumablesPopupBehaviour>(root, std::string(PopupIds::DurabilityConsumables));
-    CloseButton(root, popup);
+    ConsumablesClose(CloseButton(root, popup));
     popup._locomotiveNameText = Text(root, "Title");
+    ConsumablesTitle(popup._locomotiveNameText.Get());
     popup._locomotiveLevelText = Text(root, "Level");
+    ConsumablesLevel(popup._locomotiveLevelText.Get());
     popup._durabilityRestoredInText = Text(root, "RestoredIn");
+    ConsumablesInfo(popup._durabilityRestoredInText.Get());
     popup._image = Image(root, "VehicleImage");
+    ConsumablesPicture(popup._image.Get());
     popup._progressBar = CountedBar(root, "DurabilityBar");
+    ConsumablesBar(popup._progressBar);
     ConsumableCards(root, popup);
     // The used kits fly to the durability counter, which counts their points up.
-    popup._collectTarget = KitComponent(root, "DurabilityAmount")->SceneObject()->Transform();
+    auto* amount = KitComponent(root, "DurabilityAmount");
+    ConsumablesAmount(amount);
+    popup._collectTarget = amount->SceneObject()->Transform();
     popup._itemSmallTemplate = HiddenShopCard(root, "ItemSmallTemplate");
 }
 
@@ -225,17 +321,25 @@ void BuildDurabilityConsumables(Engine::SceneObject& root) {
 // refuel above the cards; used consumables fly to the stored-fuel counter.
 void BuildFuelStationConsumables(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::FuelStationConsumablesPopupBehaviour>(root, std::string(PopupIds::FuelStationConsumables));
-    CloseButton(root, popup);
-    Text(root, "Title");
+    ConsumablesClose(CloseButton(root, popup));
+    ConsumablesTitle(Text(root, "Title"));
     popup._fuelStationLevelText = Text(root, "Level");
+    ConsumablesLevel(popup._fuelStationLevelText.Get());
     popup._upgradeButton = UpgradeButton(root);
+    At(popup._upgradeButton, Spot::TopRight, {-SideInset, -BodyTop}, {280.0F, 96.0F});
     popup._deliveryInfoText = Text(root, "DeliveryInfo");
+    ConsumablesInfo(popup._deliveryInfoText.Get());
     popup._image = Image(root, "StationImage");
+    ConsumablesPicture(popup._image.Get());
     popup._progressBar = CountedBar(root, "FuelBar");
+    ConsumablesBar(popup._progressBar);
     ConsumableCards(root, popup);
     popup._itemSmallTemplate = HiddenShopCard(root, "ItemSmallTemplate");
     popup._deleteAllButton = KitButton(root, "DeleteAllButton");
-    popup._collectTarget = KitComponent(root, "FuelAmount")->SceneObject()->Transform();
+    At(popup._deleteAllButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
+    auto* amount = KitComponent(root, "FuelAmount");
+    ConsumablesAmount(amount);
+    popup._collectTarget = amount->SceneObject()->Transform();
 }
 
 // The passenger consumables: the station's bar, the next passenger and the passengers per hour
@@ -243,33 +347,40 @@ void BuildFuelStationConsumables(Engine::SceneObject& root) {
 void BuildPassengersStationConsumables(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::PassengersStationConsumablesPopupBehaviour>(
         root, std::string(PopupIds::PassengersStationConsumables));
-    CloseButton(root, popup);
-    Text(root, "Title");
+    ConsumablesClose(CloseButton(root, popup));
+    ConsumablesTitle(Text(root, "Title"));
     popup._image = Image(root, "StationImage");
+    ConsumablesPicture(popup._image.Get());
     popup._progressBar = CountedBar(root, "PassengersBar");
+    ConsumablesBar(popup._progressBar);
     popup._nextIncomeTimeText = Text(root, "NextIncomeTime");
+    ConsumablesInfo(popup._nextIncomeTimeText.Get());
     popup._amountNewPassengersPerTimeText = Text(root, "PassengersPerHour");
+    ConsumablesLevel(popup._amountNewPassengersPerTimeText.Get());
     ConsumableCards(root, popup);
     popup._shopItemTemplate = HiddenShopCard(root, "ShopItemTemplate");
     popup._deleteAllPassangersButton = KitButton(root, "DeleteAllButton");
-    popup._collectTarget = KitComponent(root, "PassengersAmount")->SceneObject()->Transform();
+    At(popup._deleteAllPassangersButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
+    auto* amount = KitComponent(root, "PassengersAmount");
+    ConsumablesAmount(amount);
+    popup._collectTarget = amount->SceneObject()->Transform();
 }
 
 } // namespace
 
 void RegisterTrainsPopupTemplates(const std::string& folder) {
-    Engine::Resources::RegisterTemplate(InUseRowPath, &BuildInUseRow);
-    Engine::Resources::RegisterTemplate(MaintenanceRowPath, &BuildMaintenanceRow);
-    Engine::Resources::RegisterTemplate(MegaJobCardItemPath, &BuildMegaJobCardItem);
-    Engine::Resources::RegisterTemplate(MegaJobCardPath, &BuildMegaJobCard);
+    Engine::UITemplates::RegisterAsset(InUseRowPath, Laid(&BuildInUseRow));
+    Engine::UITemplates::RegisterAsset(MaintenanceRowPath, Laid(&BuildMaintenanceRow));
+    Engine::UITemplates::RegisterAsset(MegaJobCardItemPath, Laid(&BuildMegaJobCardItem));
+    Engine::UITemplates::RegisterAsset(MegaJobCardPath, Laid(&BuildMegaJobCard));
     RegisterPopups(folder, {
-        {PopupIds::TrainList, &BuildTrainList},
-        {PopupIds::TrainFollow, &BuildTrainFollow},
-        {PopupIds::StartingNewLine, &BuildStartingNewLine},
-        {PopupIds::AutomatizationWarning, &BuildAutomatizationWarning},
-        {PopupIds::DurabilityConsumables, &BuildDurabilityConsumables},
-        {PopupIds::FuelStationConsumables, &BuildFuelStationConsumables},
-        {PopupIds::PassengersStationConsumables, &BuildPassengersStationConsumables},
+        {PopupIds::TrainList, Laid(&BuildTrainList)},
+        {PopupIds::TrainFollow, Laid(&BuildTrainFollow)},
+        {PopupIds::StartingNewLine, Laid(&BuildStartingNewLine)},
+        {PopupIds::AutomatizationWarning, Laid(&BuildAutomatizationWarning)},
+        {PopupIds::DurabilityConsumables, Laid(&BuildDurabilityConsumables)},
+        {PopupIds::FuelStationConsumables, Laid(&BuildFuelStationConsumables)},
+        {PopupIds::PassengersStationConsumables, Laid(&BuildPassengersStationConsumables)},
     });
 }
 

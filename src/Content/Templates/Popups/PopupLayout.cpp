@@ -1,0 +1,210 @@
+#include "Content/Templates/Popups/PopupLayout.h"
+
+#include <utility>
+
+#include "Engine/UI/ContentSizeFitter.h"
+#include "Engine/UI/GridLayoutGroup.h"
+#include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/PointerEvents.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Selectable.h"
+#include "Engine/UI/TextComponent.h"
+#include "System/Exception.h"
+
+namespace Content::Templates::Popups {
+
+namespace {
+
+// A component that takes the pointer itself, whatever control it is part of.
+bool HandlesPointer(Engine::Component* component) {
+    return dynamic_cast<Engine::Selectable*>(component) != nullptr ||
+           dynamic_cast<Engine::ScrollRect*>(component) != nullptr ||
+           dynamic_cast<Engine::IPointerClickHandler*>(component) != nullptr ||
+           dynamic_cast<Engine::IPointerDownHandler*>(component) != nullptr ||
+           dynamic_cast<Engine::IBeginDragHandler*>(component) != nullptr ||
+           dynamic_cast<Engine::IDragHandler*>(component) != nullptr;
+}
+
+bool TakesPointer(Engine::SceneObject& object) {
+    for (Engine::Component* component : object.GetComponents<Engine::Component>())
+        if (HandlesPointer(component)) return true;
+    return false;
+}
+
+bool HasOwnGraphic(Engine::SceneObject& object) { return object.GetComponent<Engine::Graphic>() != nullptr; }
+
+} // namespace
+
+Engine::UIRect& RectOf(Engine::SceneObject& object) {
+    auto* rect = dynamic_cast<Engine::UIRect*>(object.Transform());
+    if (rect == nullptr) throw System::InvalidOperationException("'" + object.Name() + "' is not a UI object");
+    return *rect;
+}
+
+Engine::UIRect& RectOf(const Engine::Component* component) {
+    if (component == nullptr || component->SceneObject() == nullptr)
+        throw System::InvalidOperationException("Only a UI object is placed");
+    return RectOf(*component->SceneObject());
+}
+
+Engine::UIRect& At(Engine::UIRect& element, Engine::Vector2 spot, Engine::Vector2 offset, Engine::Vector2 size) {
+    element.SetAnchorMin(spot);
+    element.SetAnchorMax(spot);
+    element.SetPivot(spot);
+    element.SetSizeDelta(size);
+    element.SetAnchoredPosition(offset);
+    return element;
+}
+
+Engine::UIRect& Stretch(Engine::UIRect& element, Insets insets) {
+    element.SetAnchorMin({0.0F, 0.0F});
+    element.SetAnchorMax({1.0F, 1.0F});
+    element.SetPivot(Spot::Centre);
+    element.SetOffsetMin({insets.Left, insets.Bottom});
+    element.SetOffsetMax({-insets.Right, -insets.Top});
+    return element;
+}
+
+Engine::UIRect& Band(Engine::UIRect& element, BandPlace place) {
+    const float edge = place.AtBottom ? 0.0F : 1.0F;
+    element.SetAnchorMin({0.0F, edge});
+    element.SetAnchorMax({1.0F, edge});
+    element.SetPivot({0.5F, edge});
+    element.SetSizeDelta({-2.0F * place.SideInset, place.Height});
+    element.SetAnchoredPosition({0.0F, place.AtBottom ? place.Inset : -place.Inset});
+    return element;
+}
+
+void Column(std::initializer_list<const Engine::Component*> elements, Engine::Vector2 spot, Engine::Vector2 offset,
+            Engine::Vector2 size, float step) {
+    for (const Engine::Component* element : elements) {
+        if (element != nullptr) At(element, spot, offset, size);
+        offset.y -= step;
+    }
+}
+
+void FromTo(Quarrowe::Common::UxLibrary::UXLibBasicComponent& component) {
+    const std::size_t parts = component.SubComponents.size();
+    const float labelShare = parts == 0 ? 1.0F : 0.4F;
+    if (Engine::TextComponent* label = component.Text.Get()) {
+        Engine::UIRect& rect = RectOf(label);
+        rect.SetAnchorMin({0.0F, 0.0F});
+        rect.SetAnchorMax({labelShare, 1.0F});
+        rect.SetOffsetMin({0.0F, 0.0F});
+        rect.SetOffsetMax({0.0F, 0.0F});
+    }
+    for (std::size_t i = 0; i < parts; ++i) {
+        Engine::UIRect* holder = component.SubComponents[i].MainHolder.Get();
+        if (holder == nullptr) continue;
+        const float width = (1.0F - labelShare) / static_cast<float>(parts);
+        holder->SetAnchorMin({labelShare + width * static_cast<float>(i), 0.0F});
+        holder->SetAnchorMax({labelShare + width * static_cast<float>(i + 1), 1.0F});
+        holder->SetOffsetMin({0.0F, 0.0F});
+        holder->SetOffsetMax({0.0F, 0.0F});
+        if (Engine::TextComponent* text = component.SubComponents[i].Text.Get()) Stretch(text);
+    }
+}
+
+void BarFace(Quarrowe::Common::UxLibrary::UXLibProgressBar& bar) {
+    if (bar.Image) Stretch(bar.Image.Get());
+    if (bar.Text) Stretch(bar.Text.Get());
+    if (!bar.SubComponents.empty()) {
+        const auto& full = bar.SubComponents.front();
+        if (Engine::UIRect* holder = full.MainHolder.Get()) At(*holder, Spot::Right, {0.0F, 0.0F}, {160.0F, 50.0F});
+        if (full.Text) Stretch(full.Text.Get());
+    }
+}
+
+void StretchChildren(Engine::UIRect& element) {
+    for (int i = 0; i < element.ChildCount(); ++i) {
+        if (auto* rect = dynamic_cast<Engine::UIRect*>(element.GetChild(i))) Stretch(*rect);
+    }
+}
+
+void ScrollBody(const ScrollParts& scroll, Insets insets) {
+    Stretch(scroll.Scroll, insets);
+    Stretch(*scroll.Viewport);
+    Engine::UIRect& content = *scroll.Content;
+    const bool horizontal = scroll.Scroll->Horizontal() && !scroll.Scroll->Vertical();
+    const Engine::Vector2 size = content.SizeDelta();
+    if (horizontal) {
+        content.SetAnchorMin({0.0F, 0.0F});
+        content.SetAnchorMax({0.0F, 1.0F});
+        content.SetPivot({0.0F, 0.5F});
+        content.SetSizeDelta({size.x, 0.0F});
+    } else {
+        content.SetAnchorMin({0.0F, 1.0F});
+        content.SetAnchorMax({1.0F, 1.0F});
+        content.SetPivot({0.5F, 1.0F});
+        content.SetSizeDelta({0.0F, size.y});
+    }
+    content.SetAnchoredPosition({0.0F, 0.0F});
+}
+
+void PriceFace(const Quarrowe::Common::UxLibrary::UXLibSubComponent& price) {
+    if (Engine::UIRect* holder = price.MainHolder.Get()) Stretch(*holder);
+    if (price.Image) At(price.Image.Get(), Spot::Left, {12.0F, 0.0F}, {48.0F, 48.0F});
+    if (price.Text) Stretch(price.Text.Get(), {.Left = 68.0F, .Right = 8.0F});
+}
+
+Engine::HorizontalOrVerticalLayoutGroup* Line(Engine::SceneObject& object, bool vertical, float spacing,
+                                              bool fitContent) {
+    // A line the object already has (a scroll view's content gets one) is set up, not doubled.
+    Engine::HorizontalOrVerticalLayoutGroup* line = object.GetComponent<Engine::HorizontalOrVerticalLayoutGroup>();
+    if (line == nullptr) {
+        if (vertical)
+            line = object.AddComponent<Engine::VerticalLayoutGroup>();
+        else
+            line = object.AddComponent<Engine::HorizontalLayoutGroup>();
+    }
+    line->SetChildAlignment(line->IsVertical() ? Engine::TextAnchor::UpperCenter : Engine::TextAnchor::MiddleCenter);
+    line->SetSpacing(spacing);
+    line->SetChildControlWidth(false);
+    line->SetChildControlHeight(false);
+    line->SetChildForceExpandWidth(false);
+    line->SetChildForceExpandHeight(false);
+    if (fitContent) {
+        auto* fitter = object.GetComponent<Engine::ContentSizeFitter>();
+        if (fitter == nullptr) fitter = object.AddComponent<Engine::ContentSizeFitter>();
+        if (line->IsVertical())
+            fitter->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+        else
+            fitter->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    }
+    return line;
+}
+
+void Grid(Engine::SceneObject& object, Engine::Vector2 cell, Engine::Vector2 spacing) {
+    // An object already laid out in a line keeps it: its children then stand one after the other.
+    if (object.GetComponent<Engine::LayoutGroup>() != nullptr) return;
+    auto* grid = object.AddComponent<Engine::GridLayoutGroup>();
+    grid->SetCellSize(cell);
+    grid->SetSpacing(spacing);
+    grid->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    auto* fitter = object.GetComponent<Engine::ContentSizeFitter>();
+    if (fitter == nullptr) fitter = object.AddComponent<Engine::ContentSizeFitter>();
+    fitter->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+}
+
+void TouchOnlyOnControls(Engine::SceneObject& root) {
+    for (Engine::Graphic* graphic : root.GetComponentsInChildren<Engine::Graphic>(true)) {
+        Engine::SceneObject& object = *graphic->SceneObject();
+        if (&object != &root && !TakesPointer(object)) graphic->SetRaycastTarget(false);
+    }
+    for (Engine::Selectable* control : root.GetComponentsInChildren<Engine::Selectable>(true)) {
+        Engine::SceneObject& object = *control->SceneObject();
+        if (!HasOwnGraphic(object) && dynamic_cast<Engine::UIRect*>(object.Transform()) != nullptr)
+            object.AddComponent<Engine::Image>();
+    }
+}
+
+Engine::Templates::TemplateBuilder Laid(Engine::Templates::TemplateBuilder build) {
+    return [build = std::move(build)](Engine::SceneObject& root) {
+        build(root);
+        TouchOnlyOnControls(root);
+    };
+}
+
+} // namespace Content::Templates::Popups

@@ -1,0 +1,126 @@
+#pragma once
+// Placing the elements of the job, train, depot, building, map and live-ops templates on the
+// 1920 × 1080 canvas: anchored spots and stretches in the parent, rows and columns that lay
+// themselves out, and the pass that leaves touches to the controls alone.
+#include <initializer_list>
+#include <string>
+
+#include "Engine/Component.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Ref.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Templates.h"
+#include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
+#include "Engine/UI/UIRect.h"
+#include "Content/Templates/Popups/PopupBuilders.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibSubComponent.h"
+#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
+
+namespace Content::Templates::Popups {
+
+// Points of a parent's rect as fractions of it; an element placed at one has its anchors and its
+// pivot there, so that its offset points inward from that corner or edge.
+namespace Spot {
+inline constexpr Engine::Vector2 TopLeft{0.0F, 1.0F};
+inline constexpr Engine::Vector2 Top{0.5F, 1.0F};
+inline constexpr Engine::Vector2 TopRight{1.0F, 1.0F};
+inline constexpr Engine::Vector2 Left{0.0F, 0.5F};
+inline constexpr Engine::Vector2 Centre{0.5F, 0.5F};
+inline constexpr Engine::Vector2 Right{1.0F, 0.5F};
+inline constexpr Engine::Vector2 BottomLeft{0.0F, 0.0F};
+inline constexpr Engine::Vector2 Bottom{0.5F, 0.0F};
+inline constexpr Engine::Vector2 BottomRight{1.0F, 0.0F};
+} // namespace Spot
+
+// The body of a full-screen popup: below its title bar, above the bottom edge and inside the
+// screen's sides (clear of the rounded corners and the camera cut-out of a phone).
+inline constexpr float BodyTop = 150.0F;
+inline constexpr float BodyBottom = 40.0F;
+inline constexpr float SideInset = 80.0F;
+// The main button of a popup, at the bottom of its body.
+inline constexpr Engine::Vector2 ActionButtonSize{340.0F, 110.0F};
+
+// The UI rect of an object or a component's object; InvalidOperationException for one that is not
+// a UI object.
+Engine::UIRect& RectOf(Engine::SceneObject& object);
+Engine::UIRect& RectOf(const Engine::Component* component);
+
+// The element at the spot of its parent, moved by offset, at its size.
+Engine::UIRect& At(Engine::UIRect& element, Engine::Vector2 spot, Engine::Vector2 offset, Engine::Vector2 size);
+inline Engine::UIRect& At(const Engine::Component* element, Engine::Vector2 spot, Engine::Vector2 offset,
+                          Engine::Vector2 size) {
+    return At(RectOf(element), spot, offset, size);
+}
+template <class T>
+Engine::UIRect& At(const Engine::Ref<T>& element, Engine::Vector2 spot, Engine::Vector2 offset, Engine::Vector2 size) {
+    return At(element.Get(), spot, offset, size);
+}
+
+// Space kept free inside a parent's edges.
+struct Insets {
+    float Left = 0.0F;
+    float Right = 0.0F;
+    float Top = 0.0F;
+    float Bottom = 0.0F;
+};
+// The element over the whole of its parent but the insets.
+Engine::UIRect& Stretch(Engine::UIRect& element, Insets insets = {});
+inline Engine::UIRect& Stretch(const Engine::Component* element, Insets insets = {}) {
+    return Stretch(RectOf(element), insets);
+}
+template <class T>
+Engine::UIRect& Stretch(const Engine::Ref<T>& element, Insets insets = {}) {
+    return Stretch(element.Get(), insets);
+}
+// The element across the whole width of its parent (but the side insets), height tall, inset below
+// the parent's top edge (above its bottom edge when atBottom).
+struct BandPlace {
+    float Inset = 0.0F;
+    float Height = 100.0F;
+    bool AtBottom = false;
+    float SideInset = 0.0F;
+};
+Engine::UIRect& Band(Engine::UIRect& element, BandPlace place);
+inline Engine::UIRect& Band(const Engine::Component* element, BandPlace place) { return Band(RectOf(element), place); }
+template <class T>
+Engine::UIRect& Band(const Engine::Ref<T>& element, BandPlace place) {
+    return Band(element.Get(), place);
+}
+
+// Elements one below the other from the spot of their parent: the first moved by offset, each next
+// one `step` lower, all at size (a null element keeps its place in the column empty).
+void Column(std::initializer_list<const Engine::Component*> elements, Engine::Vector2 spot, Engine::Vector2 offset,
+            Engine::Vector2 size, float step);
+// A kit component's value "from → to" on one line: its label at the left, its parts after it.
+void FromTo(Quarrowe::Common::UxLibrary::UXLibBasicComponent& component);
+
+// A progress bar's fill and value text over the bar, its full mark at its right end.
+void BarFace(Quarrowe::Common::UxLibrary::UXLibProgressBar& bar);
+
+// Every direct child of the element over the whole of it (the holders a state shows one at a time).
+void StretchChildren(Engine::UIRect& element);
+// A scroll view over its parent but the insets, its viewport over the view and its content along
+// the viewport's top edge (vertical) or left edge (horizontal), as wide or as tall as the viewport.
+void ScrollBody(const ScrollParts& scroll, Insets insets);
+// A price inside a button: the holder over the button, its icon at the left and its amount beside.
+void PriceFace(const Quarrowe::Common::UxLibrary::UXLibSubComponent& price);
+
+// The children of the object in a row (or a column), each at its own size, spaced apart and
+// centred across the line; the object grows with them when it fits its content. A line the object
+// has already is set up so.
+Engine::HorizontalOrVerticalLayoutGroup* Line(Engine::SceneObject& object, bool vertical, float spacing,
+                                              bool fitContent = false);
+// The children of the object in a grid of cells, rows filled from the top left; the object grows
+// downwards with them. An object that has a layout already keeps it.
+void Grid(Engine::SceneObject& object, Engine::Vector2 cell, Engine::Vector2 spacing);
+
+// Leaves touches to the controls: every graphic under root stops taking the pointer but those on a
+// control (a selectable), on a scroll view or on an object that handles the pointer itself, and a
+// control with no graphic of its own gets the image a finger presses. The root's own graphics are
+// left as they are (the popup's frame decides them).
+void TouchOnlyOnControls(Engine::SceneObject& root);
+// The builder, followed by TouchOnlyOnControls on what it built.
+Engine::Templates::TemplateBuilder Laid(Engine::Templates::TemplateBuilder build);
+
+} // namespace Content::Templates::Popups
