@@ -93,6 +93,7 @@ protected:
                                   R"(}], "NextRefuelAt": "0001-01-01T00:00:00Z", "UpgradeFinishedAt": "0001-01-01T00:00:00Z"})");
         BootToGame();
         if (HasFatalFailure()) return;
+        floating.Claim();
         ASSERT_NE(City(), nullptr);
         roads = City()->SceneObject()->GetComponent<PCity::Roads::CityRoadsExtension>();
         ASSERT_NE(roads, nullptr);

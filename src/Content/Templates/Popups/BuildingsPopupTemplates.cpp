@@ -48,8 +48,7 @@ const std::string BuildUnlockItemPath = std::string(BuildingItemsFolder) + "/bui
 // One material tile of the warehouse: its button and the material with its amount.
 void BuildWarehouseItem(Engine::SceneObject& root) {
     root.SetName("WarehouseItem");
-    auto* item = root.AddComponent<Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour>();
-    item->_amountText = Text(root, "Amount");
+    auto* item = MaterialTile(root);
     auto* tile = root.AddComponent<UI::WarehouseItemBehaviour>();
     tile->_itemButton = root.AddComponent<Engine::Button>();
     tile->_materialItemComponent = item;

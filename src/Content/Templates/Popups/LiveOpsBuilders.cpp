@@ -105,10 +105,7 @@ namespace {
 
 // A material's preview image and its amount.
 void BuildMaterialTile(Engine::SceneObject& card) {
-    auto* tile = card.AddComponent<SW::MaterialItemComponentBehaviour>();
-    tile->_image = Popups::Image(card, "Image");
-    tile->_amountText = Text(card, "AmountText");
-    tile->_consumableDescriptor = Popups::Rect(card, "ConsumableDescriptor");
+    Popups::MaterialTile(card);
 }
 
 // The state names of a reward cell: availability "CanClaim", "Unavailable", "Locked", "Claimed",
@@ -158,7 +155,7 @@ void RegisterCard(const char* key, void (*build)(Engine::SceneObject& card)) {
 
 void RegisterCardTemplates() {
     RegisterCard(MaterialTileKey, &BuildMaterialTile);
-    RegisterCard(RequirementItemKey, [](Engine::SceneObject& card) { card.AddComponent<SW::RequirementItemBehaviour>(); });
+    RegisterCard(RequirementItemKey, [](Engine::SceneObject& card) { Popups::RequirementRow(card); });
     RegisterCard(PassRewardCellKey, &BuildPassRewardCell);
     RegisterShopCardTemplates();
 }
