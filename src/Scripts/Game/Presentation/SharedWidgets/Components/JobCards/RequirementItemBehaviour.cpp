@@ -128,7 +128,10 @@ void RequirementItemBehaviour::Refresh() {
     const PresentationServices* services = context != nullptr ? &context->Services() : nullptr;
     if (_eraYearRequirement.HasValue()) {
         const auto* eras = services != nullptr ? services->EraModel : nullptr;
-        if (eras != nullptr && !eras->VisitedEraYear(_eraYearRequirement)) {
+        // A year the definitions do not know cannot be compared: it stays uncoloured.
+        const bool known = services != nullptr && services->Definitions != nullptr &&
+                           services->Definitions->Find<::Definitions::EraYearDefinition>(_eraYearRequirement.Id()) != nullptr;
+        if (eras != nullptr && known && !eras->VisitedEraYear(_eraYearRequirement)) {
             SetLabelColor(Colors::Warning);
             return;
         }
@@ -210,8 +213,9 @@ void RequirementItemBehaviour::SetEraYearLabel() {
     PresentationContext* context = Context();
     ::Definitions::GameDefinitions* definitions = context != nullptr ? context->Definitions() : nullptr;
     if (definitions == nullptr || !_eraYearRequirement.HasValue()) return;
-    const auto eraYear = definitions->Get<::Definitions::EraYearDefinition>(_eraYearRequirement.Id());
-    SetLabel(LocalizationProvider::Translate(eraYear->NameLocaKey) + DebugSuffix(context, _eraYearRequirement.Id()));
+    const auto eraYear = definitions->Find<::Definitions::EraYearDefinition>(_eraYearRequirement.Id());
+    const std::string name = eraYear != nullptr ? LocalizationProvider::Translate(eraYear->NameLocaKey) : _eraYearRequirement.Id();
+    SetLabel(name + DebugSuffix(context, _eraYearRequirement.Id()));
 }
 
 void RequirementItemBehaviour::SetFreeLabel() {
