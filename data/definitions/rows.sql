@@ -217,7 +217,12 @@ INSERT INTO ui_sprites (id, sprite_id) VALUES
     ('hq_challenge_icon', 'hq_challenge_icon'),
     ('hq_company_profile_icon', 'hq_company_profile_icon'),
     ('hq_competition_icon', 'hq_competition_icon'),
-    ('locomotives_all', 'locomotives_all');
+    ('locomotives_all', 'locomotives_all'),
+    ('ui_icon_consumable_default', 'ui_icon_consumable_default'),
+    ('ui_icon_consumable_fuel', 'ui_icon_consumable_fuel'),
+    ('ui_icon_consumable_repair_kit', 'ui_icon_consumable_repair_kit'),
+    ('ui_icon_consumable_workers', 'ui_icon_consumable_workers'),
+    ('ui_icon_consumable_passengers', 'ui_icon_consumable_passengers');
 
 INSERT INTO music_track (id, clips, include_in_shuffle) VALUES
     (1, 'theme_a;theme_b', 1);

@@ -18,6 +18,7 @@ std::vector<std::pair<std::string, std::string>> UIGraphDefaultAnswers() {
         {"OnPlaySingleObjectCollectAnim", "OnCompleteCollectAnim"},
         {"OnSetVisibility", "OnSetVisibilityComplete"},
         {"OnShiftConversation", "OnShiftConversationComplete"},
+        {"OnStartDoubleRewardProcess", "OnCompleteDoubleRewardProcess"},
     };
 }
 

@@ -94,6 +94,7 @@ protected:
         BootToGame();
         ShowCityHud();
         if (HasFatalFailure()) return;
+        floating.Claim();
         ASSERT_NE(City(), nullptr);
         roads = City()->SceneObject()->GetComponent<PCity::Roads::CityRoadsExtension>();
         ASSERT_NE(roads, nullptr);

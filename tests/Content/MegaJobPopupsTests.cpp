@@ -332,7 +332,7 @@ TEST_F(MegaJobPopupsTest, TheFinishedMegaJobTrainOpensTheCompletePopupWhoseClaim
     EXPECT_EQ(popup._titleText->Text(), Translate("mega_job_1_name"));
     EXPECT_NE(popup._titleText->Text(), "mega_job_1_name");
     ASSERT_NE(popup._collectRewards.Get(), nullptr);
-    EXPECT_EQ(popup._collectRewards->ShownItems().size(), 1u) << "the definition's one money reward";
+    EXPECT_EQ(popup._collectRewards->RewardItems().size(), 1u) << "the definition's one money reward";
     ASSERT_TRUE(popup._claimButton->Interactable());
 
     popup._claimButton->Button->Click();

@@ -8,8 +8,10 @@
 #include "Engine/Object.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
 #include "Engine/UI/Slider.h"
 #include "Scripts/CV2Application/Presentation/Preloader.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/PreloaderSliderLocalization.h"
 #include "TestSupport/EngineTest.h"
 
 namespace Content {
@@ -55,6 +57,15 @@ TEST_F(StartSceneTest, ThePreloaderHoldsItsSliderAndAHiddenConsentBackground) {
     ASSERT_NE(preloader->CMPbackground.Get(), nullptr);
     EXPECT_FALSE(preloader->CMPbackground.Get()->ActiveSelf());
     EXPECT_EQ(preloader->SceneObject()->Scene().Name(), "StartScene");
+}
+
+TEST_F(StartSceneTest, TheBarCarriesItsLoadingTextWhichWaitsForTheTranslation) {
+    auto texts = Engine::Object::FindObjectsOfType<Game::Presentation::SharedWidgets::PreloaderSliderLocalization>();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->Transform()->Parent(), preloader->Slider.Get()->Transform());
+    Run(0.5);
+    EXPECT_EQ(texts[0]->_localizedString, "GUI120") << "no language loaded yet: it keeps polling";
+    EXPECT_EQ(texts[0]->_loadingText->Text(), "");
 }
 
 TEST_F(StartSceneTest, TheBarShowsATenthBeforeAnyStageIsDone) {

@@ -2,6 +2,7 @@
 #include "Content/Templates/HudTemplates.h"
 #include "Content/Scenes/TrainyardBuildings.h"
 #include "Content/Scenes/SceneAtmosphere.h"
+#include "Content/Scenes/StatusTexts.h"
 
 #include <string>
 
@@ -99,6 +100,7 @@ void BuildUIScene(Engine::Scene) {
     AddUIScreen<Screens::RegionUIScreenBehaviour>(canvas, ScreenEnum::Region);
     Templates::BuildHud(*Engine::UIRect::Create("HUD"));
     AddPopupsParent();
+    AddStatusTexts();
     // Overlay effects draw above every screen.
     Engine::UIRect* overlay = Engine::UIRect::Create("VfxOverlayCanvas");
     overlay->SceneObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(VfxOverlaySortingOrder);

@@ -1,6 +1,7 @@
 #include "Content/Scenes/StartScene.h"
 
 #include "Content/Scenes/GameScenes.h"
+#include "Content/Scenes/StatusTexts.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Slider.h"
@@ -22,6 +23,7 @@ void BuildStartScene(Engine::Scene) {
     auto* slider = bar->SceneObject()->AddComponent<Engine::Slider>();
     slider->SetInteractable(false);
     preloader->Slider = slider;
+    AddPreloaderText(*bar);
     // A failure of the boot (an unreachable backend, a refused login) shows its popup here.
     AddPopupsParent();
 }

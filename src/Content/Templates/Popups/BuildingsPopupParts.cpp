@@ -31,7 +31,7 @@ Widgets::PremiumUpgradeTooltipBehaviour* PremiumTooltip(Engine::SceneObject& par
 }
 
 Widgets::RequirementItemBehaviour* Requirement(Engine::SceneObject& parent, int index) {
-    return Rect(parent, "Requirement" + std::to_string(index))->SceneObject()->AddComponent<Widgets::RequirementItemBehaviour>();
+    return RequirementRow(*Rect(parent, "Requirement" + std::to_string(index))->SceneObject());
 }
 
 void UpgradeRows(std::initializer_list<Quarrowe::Common::UxLibrary::UXLibBasicComponent*> rows, bool complete) {

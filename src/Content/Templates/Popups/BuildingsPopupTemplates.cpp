@@ -53,9 +53,7 @@ constexpr Engine::Vector2 WarehouseItemSize{180.0F, 180.0F};
 void BuildWarehouseItem(Engine::SceneObject& root) {
     root.SetName("WarehouseItem");
     RectOf(root).SetSizeDelta(WarehouseItemSize);
-    auto* item = root.AddComponent<Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour>();
-    item->_amountText = Text(root, "Amount");
-    At(item->_amountText.Get(), Spot::Bottom, {0.0F, 8.0F}, {WarehouseItemSize.x - 10.0F, 40.0F});
+    auto* item = MaterialTile(root);
     auto* tile = root.AddComponent<UI::WarehouseItemBehaviour>();
     tile->_itemButton = root.AddComponent<Engine::Button>();
     tile->_materialItemComponent = item;

@@ -21,6 +21,7 @@
 #include "Scripts/Game/Presentation/Popups/PassengersStation/PassengersStationPopupBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/CategorySeparatorBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/PreloaderSliderLocalization.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/CollectRewardsBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/JobTrainCards.h"
@@ -135,6 +136,7 @@ SW::ListCategoryBehaviour* CardGroup(Engine::SceneObject& object) {
     category->Layout = cardsLayout;
     category->SubComponents.push_back({"Cards", Engine::Ref<Engine::UIRect>(cards), {}, {}});
     Engine::UIRect* label = Rect(object, "Separator");
+    label->SceneObject()->AddComponent<SW::SeparatorBehaviour>();
     auto* separator = label->SceneObject()->AddComponent<SW::CategorySeparatorBehaviour>();
     separator->_categorySeparatorName = Text(*label->SceneObject(), "Name");
     separator->_categorySeparatorCount = Text(*label->SceneObject(), "Count");
@@ -619,7 +621,7 @@ void BuildPassengerStation(Engine::SceneObject& root) {
 }
 
 Game::Presentation::SharedWidgets::CollectRewardsBehaviour* Rewards(Engine::SceneObject& parent) {
-    return Rect(parent, "Rewards")->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::CollectRewardsBehaviour>();
+    return RewardStrip(parent, "Rewards");
 }
 
 // A material line: its layout, its amount text and its icon "<name>Icon".

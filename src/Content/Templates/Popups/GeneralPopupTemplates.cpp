@@ -221,8 +221,7 @@ void BuildGift(Engine::SceneObject& root) {
     Engine::SceneObject& body = *Rect(root, "Body")->SceneObject();
     popup._bodyVerticalLayout = body.AddComponent<Quarrowe::Common::UxLibrary::UXLibVerticalLayout>();
     popup._modularComponent = Panel(body, 1, 1);
-    popup._collectRewards =
-        Rect(body, "CollectRewards")->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::CollectRewardsBehaviour>();
+    popup._collectRewards = RewardStrip(body, "CollectRewards");
 }
 
 // A popup whose whole content is its template: a title bar and a body.

@@ -130,13 +130,8 @@ namespace {
 
 // A material's preview image and its amount.
 void BuildMaterialTile(Engine::SceneObject& card) {
-    auto* tile = card.AddComponent<SW::MaterialItemComponentBehaviour>();
     RectOf(card).SetSizeDelta({160.0F, 160.0F});
-    tile->_image = Popups::Image(card, "Image");
-    Stretch(tile->_image, {.Bottom = 40.0F});
-    tile->_amountText = Text(card, "AmountText");
-    Band(tile->_amountText, {.Inset = 0.0F, .Height = 40.0F, .AtBottom = true});
-    tile->_consumableDescriptor = Popups::Rect(card, "ConsumableDescriptor");
+    Popups::MaterialTile(card);
 }
 
 // The state names of a reward cell: availability "CanClaim", "Unavailable", "Locked", "Claimed",
@@ -194,7 +189,7 @@ void RegisterCard(const char* key, void (*build)(Engine::SceneObject& card)) {
 
 void RegisterCardTemplates() {
     RegisterCard(MaterialTileKey, &BuildMaterialTile);
-    RegisterCard(RequirementItemKey, [](Engine::SceneObject& card) { card.AddComponent<SW::RequirementItemBehaviour>(); });
+    RegisterCard(RequirementItemKey, [](Engine::SceneObject& card) { Popups::RequirementRow(card); });
     RegisterCard(PassRewardCellKey, &BuildPassRewardCell);
     RegisterShopCardTemplates();
 }

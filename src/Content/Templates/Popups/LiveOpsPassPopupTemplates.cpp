@@ -63,6 +63,26 @@ void EndFace(std::initializer_list<const Engine::Component*> texts, std::initial
     }
 }
 
+// The reward doublings of a pass popup: two animations, each its animated element "Main<i>" with
+// the number "Number<i>" and a graph whose count-up ends at once.
+SW::DoubleRewardManager* DoubleRewards(Engine::SceneObject& root) {
+    Engine::SceneObject& holder = *Popups::Rect(root, "DoubleRewardManager")->SceneObject();
+    auto* manager = holder.AddComponent<SW::DoubleRewardManager>();
+    for (int i = 0; i < 2; ++i) {
+        const std::string index = std::to_string(i);
+        Engine::SceneObject& object = *Popups::Rect(holder, "DoubleReward" + index)->SceneObject();
+        auto* component = object.AddComponent<SW::DoubleRewardAnimComponentBehaviour>();
+        Engine::UIRect* main = Popups::Rect(object, "Main" + index);
+        component->_mainRT = main;
+        auto* number = main->SceneObject()->AddComponent<UX::UXLibBasicComponent>();
+        number->Text = Popups::Text(*main->SceneObject(), "Number" + index);
+        component->_textComponent = number;
+        component->_animations.GraphController = Popups::PopupGraph(object);
+        manager->_components.emplace_back(component);
+    }
+    return manager;
+}
+
 UP::MilestoneRewardItemBehaviour* RewardCell(Engine::SceneObject& parent, const std::string& name) {
     return Card<UP::MilestoneRewardItemBehaviour>(parent, PassRewardCellKey, name);
 }
@@ -186,7 +206,7 @@ void BuildEraPass(Engine::SceneObject& root) {
     popup._inactiveState = "Inactive";
     popup._milestoneItemTemplate =
         ItemTemplate<UP::EraPassMilestoneRewardItemBehaviour>(root, EraPassMilestoneKey, "MilestoneItemTemplate");
-    popup._doubleRewardManager = Popups::Rect(root, "DoubleRewardManager")->SceneObject()->AddComponent<SW::DoubleRewardManager>();
+    popup._doubleRewardManager = DoubleRewards(root);
 
     // The year animation: the era badge flying to the reached milestone, then the close button.
     Engine::SceneObject& year = *Popups::Rect(root, "YearAnim")->SceneObject();
@@ -241,7 +261,7 @@ void BuildEventPass(Engine::SceneObject& root) {
     At(popup._timer, Spot::TopLeft, {SideInset, -BodyTop - 120.0F}, {400.0F, 50.0F});
     popup.eventPassMilestoneRewardItemTemplate = ItemTemplate<UP::EventPassMilestoneRewardItemBehaviour>(
         root, EventPassMilestoneKey, "EventPassMilestoneRewardItemTemplate");
-    popup._doubleRewardManager = Popups::Rect(root, "DoubleRewardManager")->SceneObject()->AddComponent<SW::DoubleRewardManager>();
+    popup._doubleRewardManager = DoubleRewards(root);
 
     Engine::SceneObject& endObject = *Popups::Rect(root, "EndMilestone")->SceneObject();
     auto* end = endObject.AddComponent<UP::EventPassMilestoneEndBehaviour>();

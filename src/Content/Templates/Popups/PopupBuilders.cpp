@@ -15,6 +15,10 @@
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UITemplates.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
+#include "Quarrowe.Common.UxLibrary/Effects/UXLibRotationScaleEffect.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/CollectRewardsBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/RequirementItemBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/MaterialItemComponentBehaviour.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
 #include "Scripts/Utils/UISafeAreaAwareBehaviour.h"
@@ -340,6 +344,83 @@ UX::UXLibBasicComponent* IconAmount(Engine::SceneObject& parent, const std::stri
     component->Image = Image(*component->SceneObject(), name + "Icon");
     component->Layout = component->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
     return component;
+}
+
+namespace {
+
+// A kit component with no button of its own: an icon "<name>Icon", a text "<name>Text" and a row
+// layout; a tap on it reaches whatever holds it.
+UX::UXLibBasicComponent* TileComponent(Engine::SceneObject& parent, const std::string& name) {
+    Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
+    auto* component = object.AddComponent<UX::UXLibBasicComponent>();
+    component->Image = Image(object, name + "Icon");
+    component->Text = Text(object, name + "Text");
+    component->Layout = object.AddComponent<UX::UXLibHorizontalLayout>();
+    return component;
+}
+
+} // namespace
+
+Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour* MaterialTile(Engine::SceneObject& object) {
+    auto* tile = object.AddComponent<Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour>();
+    UX::UXLibBasicComponent* item = TileComponent(object, "Item");
+    for (const char* part : {"ItemCollectSource", "ItemName"}) {
+        Engine::UIRect* holder = Rect(*item->SceneObject(), part);
+        UX::UXLibSubComponent sub;
+        sub.Name = part;
+        sub.MainHolder = holder;
+        sub.Text = Text(*holder->SceneObject(), std::string(part) + "Text");
+        item->SubComponents.push_back(sub);
+    }
+    tile->_itemComponent = item;
+    tile->_consumableDescriptorComponent = TileComponent(object, "ConsumableDescriptor");
+    return tile;
+}
+
+Game::Presentation::SharedWidgets::RequirementItemBehaviour* RequirementRow(Engine::SceneObject& object) {
+    auto* row = object.AddComponent<Game::Presentation::SharedWidgets::RequirementItemBehaviour>();
+    UX::UXLibButton* button = KitButton(object, "Row");
+    button->Image = Image(*button->SceneObject(), "RowIcon");
+    Engine::UIRect* indicator = Rect(*button->SceneObject(), "RowIndicator");
+    indicator->SceneObject()->AddComponent<Engine::Image>();
+    button->SubComponents.push_back({"RowIndicator", Engine::Ref<Engine::UIRect>(indicator), {}, {}});
+    row->_button = button;
+    row->_eraBadge = EraBadge(object, "EraBadge");
+    return row;
+}
+
+Game::Presentation::SharedWidgets::CollectRewardsBehaviour* RewardStrip(Engine::SceneObject& parent,
+                                                                        const std::string& name) {
+    constexpr int PreMade = 3;
+    constexpr Engine::Vector2 StripSize{900.0F, 220.0F};
+    constexpr Engine::Vector2 TileSize{140.0F, 180.0F};
+    Engine::SceneObject& root = *Rect(parent, name, StripSize)->SceneObject();
+    auto* strip = root.AddComponent<Game::Presentation::SharedWidgets::CollectRewardsBehaviour>();
+    ScrollParts scroll = Scroll(root, name + "Scroll", true, StripSize);
+    strip->_scrollRect = scroll.Scroll;
+    strip->_scrollBar = Rect(root, name + "ScrollBar", Engine::Vector2{StripSize.x, 10.0F});
+    Engine::SceneObject& content = *scroll.Content->SceneObject();
+    // The shine row first, so it draws behind the tiles.
+    auto* shines = Rect(content, "ShineEffects", StripSize)->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    auto* tiles = Rect(content, "RewardTiles", StripSize)->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    strip->_shineEffectsLayout = shines;
+    strip->_rewardsLayout = tiles;
+    for (int i = 0; i < PreMade; ++i) {
+        const std::string index = std::to_string(i);
+        strip->_rewardComponents.emplace_back(MaterialTile(*Rect(*tiles->SceneObject(), "Reward" + index, TileSize)->SceneObject()));
+        Engine::SceneObject& shine = *Rect(*shines->SceneObject(), "Shine" + index, TileSize)->SceneObject();
+        auto* effects = shine.AddComponent<UX::UXLibRotationScaleEffectsManager>();
+        Engine::UIRect* glow = Rect(shine, "Glow" + index, TileSize);
+        glow->SceneObject()->AddComponent<Engine::Image>()->SetRaycastTarget(false);
+        auto* effect = shine.AddComponent<UX::UXLibRotationScaleEffect>();
+        effect->SourceRT = glow;
+        effect->RotationDuration = 8.0F;
+        effect->ScaleDuration = 2.0F;
+        effect->ScaleTo = Engine::Vector3(1.1F, 1.1F, 1.0F);
+        effects->RotationScaleEffects.emplace_back(effect);
+        strip->_shineEffectComponents.emplace_back(effects);
+    }
+    return strip;
 }
 
 UX::UXLibButton* PricedButton(Engine::SceneObject& parent, const std::string& name, const std::string& holder) {

@@ -34,6 +34,12 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Styles/Stylesheet.h"
 #include "System/Exception.h"
 
+namespace Game::Presentation::SharedWidgets {
+class MaterialItemComponentBehaviour;
+class RequirementItemBehaviour;
+class CollectRewardsBehaviour;
+} // namespace Game::Presentation::SharedWidgets
+
 namespace Content::Templates::Popups {
 
 // The stylesheet the shared buttons read their styles from.
@@ -138,6 +144,18 @@ Quarrowe::Common::UxLibrary::UXLibButton* PressableButton(Engine::SceneObject& p
 Quarrowe::Common::UxLibrary::UXLibSlider* WholeSlider(Engine::SceneObject& parent, const std::string& name);
 // A kit component with its icon "<name>Icon" and a row layout.
 Quarrowe::Common::UxLibrary::UXLibBasicComponent* IconAmount(Engine::SceneObject& parent, const std::string& name);
+// A material tile on the object: the tile "Item" (icon "ItemIcon", amount "ItemText", the collect
+// source "ItemCollectSource" as sub-component 0 and the name "ItemName" as sub-component 1, a row
+// layout) and the consumable descriptor "ConsumableDescriptor" (icon, text, row layout).
+Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour* MaterialTile(Engine::SceneObject& object);
+// A requirement row on the object: its kit button "Row" (icon "RowIcon", label "RowLabel", the
+// obtainable indicator "RowIndicator" as sub-component 0) and the era badge "EraBadge".
+Game::Presentation::SharedWidgets::RequirementItemBehaviour* RequirementRow(Engine::SceneObject& object);
+// The reward strip "<name>" of the reward popups: a horizontal scroll "<name>Scroll" whose content
+// holds the shine row "ShineEffects" behind the tile row "RewardTiles", three pre-made tiles and
+// shine effects, and the scroll bar "<name>ScrollBar".
+Game::Presentation::SharedWidgets::CollectRewardsBehaviour* RewardStrip(Engine::SceneObject& parent,
+                                                                        const std::string& name);
 // A kit button whose sub-component 0 "<holder>" holds a text "<holder>Text" and an icon "<holder>Icon".
 Quarrowe::Common::UxLibrary::UXLibButton* PricedButton(Engine::SceneObject& parent, const std::string& name,
                                                        const std::string& holder);

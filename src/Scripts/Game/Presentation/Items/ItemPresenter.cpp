@@ -5,6 +5,7 @@
 #include "Scripts/Definitions/ItemCategoryEnum.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Definitions/UISpriteIds.h"
+#include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Utils/NumberExtensions.h"
 
 namespace Game::Presentation::Items {
@@ -15,10 +16,11 @@ ItemVisualData ItemPresenter::GetVisuals(const Game::Model::ValueObjects::Item& 
     ItemVisualData visuals;
     switch (item.Id) {
     case ItemCategoryEnum::material: {
-        const auto material = Require(_services.Definitions).Get<::Definitions::MaterialDefinition>(item.Value);
-        visuals.Name = material->NameLocaKey;
+        // A value that names no material shows its amount on the unknown material's sprite.
+        const auto material = Require(_services.Definitions).Find<::Definitions::MaterialDefinition>(item.Value);
+        visuals.Name = material != nullptr ? material->NameLocaKey : item.Value;
         visuals.Description = ::Utils::NumberExtensions::ToCV3Format(item.Amount);
-        visuals.SpriteId = material->SpriteId;
+        visuals.SpriteId = material != nullptr ? material->SpriteId : std::string(AssetManager::UnknownSprite);
         break;
     }
     case ItemCategoryEnum::boost: {

@@ -195,8 +195,10 @@ void AssetManager::LoadItem(Quarrowe::Common::UxLibrary::UXLibBasicComponent* co
     switch (item.Id) {
     case ItemCategoryEnum::material: {
         LoadSprite(image, item);
-        const auto material = definitions().Get<::Definitions::MaterialDefinition>(item.Value);
-        const bool consumable = material->MaterialType() == ::Definitions::MaterialTypeEnum::consumable;
+        // A value that names no material still shows its amount (its sprite is the unknown one).
+        const auto material = definitions().Find<::Definitions::MaterialDefinition>(item.Value);
+        const bool consumable =
+            material != nullptr && material->MaterialType() == ::Definitions::MaterialTypeEnum::consumable;
         text->SetText(item.GetItemAmountText() + (consumable ? "x" : ""));
         break;
     }

@@ -93,7 +93,8 @@ public:
     // Fills the component's image and text for the item by its category; with align, re-aligns
     // the component's layout afterwards. Wagons, scaled wagons and city buildings have no
     // definitions in this client yet: their items leave the component as it is. A component
-    // without its image or text, or a definition row that is missing, fails as the lookup does.
+    // without its image or text, or a missing definition row other than a material's (which shows
+    // its amount), fails as the lookup does.
     void LoadItem(Quarrowe::Common::UxLibrary::UXLibBasicComponent* component,
                   const Game::Model::ValueObjects::Item& item, bool align);
     // Who computes an item's visual data in place of the item presenter; none gives empty visual

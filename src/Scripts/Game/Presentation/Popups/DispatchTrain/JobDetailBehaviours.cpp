@@ -70,7 +70,7 @@ void JobCargoDetailBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
 }
 
 void JobCargoDetailBehaviour::OnDestroy() {
-    if (auto* item = _requiredMaterial.Get()) item->RemoveAllListeners();
+    if (auto* item = _requiredMaterial.Get()) item->RemoveListeners();
 }
 
 void JobCargoDetailBehaviour::Init(const Ids::JobId& jobId,

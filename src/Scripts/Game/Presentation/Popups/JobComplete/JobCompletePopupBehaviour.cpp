@@ -96,7 +96,7 @@ void JobCompletePopupBehaviour::OnClickClaim(bool isEnabled) {
 
 void JobCompleteUpgradePopupBehaviour::OnOpened() {
     Base::OnOpened();
-    if (auto* panel = _collectRewards.Get()) ShowRewardsPanel(static_cast<std::int32_t>(panel->ShownItems().size()));
+    if (auto* panel = _collectRewards.Get()) ShowRewardsPanel(static_cast<std::int32_t>(panel->ActiveRewardsCount()));
 }
 
 void JobCompleteUpgradePopupBehaviour::OnClickAction(bool isEnabled) { ClaimThenClose(isEnabled); }

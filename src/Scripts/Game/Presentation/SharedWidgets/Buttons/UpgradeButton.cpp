@@ -45,6 +45,54 @@ void UpgradeButton::ChangeStateToRefreshImmediately(const std::string& timeLabel
     Show(Face::InProgress);
 }
 
+void UpgradeButton::Awake() {
+    UXLibButton::Awake();
+    if (!Animations.IsPossibleToUse()) return;
+    Animations.AddListener(TickEvent, Quarrowe::Common::UxLibrary::UXLibAnimations::Listener::Bind<&UpgradeButton::OnTickTimer>(this));
+    Animations.AddListener(CompleteEvent,
+                           Quarrowe::Common::UxLibrary::UXLibAnimations::Listener::Bind<&UpgradeButton::OnRefreshComplete>(this));
+}
+
+void UpgradeButton::OnDestroy() {
+    UXLibButton::OnDestroy();
+    Animations.RemoveListener(TickEvent, Quarrowe::Common::UxLibrary::UXLibAnimations::Listener::Bind<&UpgradeButton::OnTickTimer>(this));
+    Animations.RemoveListener(CompleteEvent,
+                              Quarrowe::Common::UxLibrary::UXLibAnimations::Listener::Bind<&UpgradeButton::OnRefreshComplete>(this));
+}
+
+void UpgradeButton::ChangeStateToRefresh(System::TimeSpan upgradeTime) {
+    if (!Animations.IsPossibleToUse()) {
+        ChangeStateToRefreshImmediately(upgradeTime);
+        return;
+    }
+    PlayRefresh(upgradeTime, nullptr);
+}
+
+void UpgradeButton::ChangeStateToRefresh(System::TimeSpan upgradeTime, const std::string& timeLabel) {
+    if (!Animations.IsPossibleToUse()) {
+        ChangeStateToRefreshImmediately(upgradeTime, timeLabel);
+        return;
+    }
+    PlayRefresh(upgradeTime, &timeLabel);
+}
+
+void UpgradeButton::PlayRefresh(System::TimeSpan upgradeTime, const std::string* timeLabel) {
+    SetInteractable(true);
+    Animations.SetAttribute("duration", static_cast<float>(upgradeTime.TotalSeconds()));
+    Animations.SetAttribute("divisor", static_cast<int>(upgradeTime.Seconds()));
+    Animations.SetAttribute("deltaTimeSpan", upgradeTime);
+    Animations.SetAttribute("isTimeLabel", timeLabel != nullptr);
+    Animations.SetAttribute("timeLabel", timeLabel != nullptr ? *timeLabel : std::string());
+    Animations.Play(RefreshEvent, true);
+    Show(Face::InProgress);
+}
+
+void UpgradeButton::OnTickTimer(const Engine::UIGraph::GraphDataPtr&) {
+    if (auto* layout = Layout.Get()) layout->Align();
+}
+
+void UpgradeButton::OnRefreshComplete(const Engine::UIGraph::GraphDataPtr&) { ChangeStateToClaim(); }
+
 void UpgradeButton::ChangeStateToClaim() {
     SetInteractable(true);
     Show(Face::Claim);

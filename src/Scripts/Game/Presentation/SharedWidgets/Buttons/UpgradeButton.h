@@ -2,11 +2,13 @@
 // The building popups' upgrade button. It shows one of four faces, sub-components 0 to 3: upgrade,
 // upgrade in progress with its time label, maximum level (whose label is _maxLevelImageText) and
 // claim. The owning popup picks the face on every refresh; only the max-level face is not
-// interactable.
+// interactable. With a usable graph the in-progress face is animated: the graph ticks the time
+// down, each "OnTickTimer" re-aligns the layout and "OnRefreshComplete" turns to the claim face.
 #include <cstdint>
 #include <string>
 
 #include "Engine/Ref.h"
+#include "Engine/UIGraph/GraphData.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "System/TimeSpan.h"
 
@@ -15,6 +17,9 @@ namespace Game::Presentation::SharedWidgets {
 class UpgradeButton final : public Engine::Cloneable<UpgradeButton, Quarrowe::Common::UxLibrary::UXLibButton> {
 public:
     enum class Face { Upgrade = 0, InProgress = 1, MaxLevel = 2, Claim = 3 };
+    static constexpr const char* RefreshEvent = "OnRefresh";
+    static constexpr const char* TickEvent = "OnTickTimer";
+    static constexpr const char* CompleteEvent = "OnRefreshComplete";
 
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent> _maxLevelImageText;
 
@@ -23,6 +28,9 @@ public:
     void ChangeStateToRefreshImmediately(System::TimeSpan upgradeTime);
     void ChangeStateToRefreshImmediately(System::TimeSpan upgradeTime, const std::string& timeLabel);
     void ChangeStateToRefreshImmediately(const std::string& timeLabel);
+    // The animated in-progress face when the graph link is usable, else the immediate one.
+    void ChangeStateToRefresh(System::TimeSpan upgradeTime);
+    void ChangeStateToRefresh(System::TimeSpan upgradeTime, const std::string& timeLabel);
     void ChangeStateToClaim();
     void ChangeStateToMaxLevel(const std::string& maxLevelText);
 
@@ -43,8 +51,15 @@ public:
     void RemapReferences(const Engine::ReferenceMap& map) override;
     std::string TypeName() const override { return "UpgradeButton"; }
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     void Show(Face face);
+    void PlayRefresh(System::TimeSpan upgradeTime, const std::string* timeLabel);
+    void OnTickTimer(const Engine::UIGraph::GraphDataPtr&);
+    void OnRefreshComplete(const Engine::UIGraph::GraphDataPtr&);
 
     Face _face = Face::Upgrade;
 };

@@ -1,11 +1,13 @@
 #pragma once
-// The pool of reward-doubling animations of a pass popup. The doubling animations themselves are
-// not built yet: the pool holds none, so StartProcess always answers that none is free and the
-// callers fall back to their plain collect flight.
+// The doubling animations of a pass popup, one per reward slot that can be doubled at the same
+// time. The manager holds no state of its own: a process starts on the first free component.
 #include <string>
+#include <vector>
 
 #include "Engine/Component.h"
+#include "Engine/Ref.h"
 #include "Scripts/Game/Model/ValueObjects/Item.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/DoubleRewardAnimComponentBehaviour.h"
 
 namespace Game::Presentation::UI::Popups {
 class MilestoneRewardItemBehaviour;
@@ -15,18 +17,17 @@ namespace Game::Presentation::SharedWidgets {
 
 class DoubleRewardManager final : public Engine::Cloneable<DoubleRewardManager> {
 public:
-    // Hides every doubling animation and makes it available.
-    void Initialize() {}
-    // Starts the first free doubling animation for the item from the cell; false when none is free.
-    bool StartProcess(const Game::Model::ValueObjects::Item& rewardItem,
-                      UI::Popups::MilestoneRewardItemBehaviour* rewardItemBehaviour) {
-        (void)rewardItem;
-        (void)rewardItemBehaviour;
-        return false;
-    }
-    // Stops every running doubling animation.
-    void StopAllProcesses() {}
+    // Set on the template.
+    std::vector<Engine::Ref<DoubleRewardAnimComponentBehaviour>> _components;
 
+    // Hides every component's element and makes it available.
+    void Initialize();
+    // False when every component is busy: the caller plays the plain flight instead.
+    bool StartProcess(const Game::Model::ValueObjects::Item& rewardItem,
+                      UI::Popups::MilestoneRewardItemBehaviour* rewardItemBehaviour);
+    void StopAllProcesses();
+
+    void RemapReferences(const Engine::ReferenceMap& map) override { map(_components); }
     std::string TypeName() const override { return "DoubleRewardManager"; }
 };
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 #include "Engine/Logger.h"
+#include "Engine/UIGraph/GraphNode.h"
 #include "Scripts/Game/Presentation/Managers/GameNotifications/GameNotificationsManager.h"
 #include "System/String.h"
 
@@ -126,7 +128,12 @@ void GameNotificationBehaviour::SetMarkType(GameNotificationMarkTypeEnum markTyp
 void GameNotificationBehaviour::Prepare(UXLibGameNotification* look, const char* state) {
     if (Engine::UIGraph::GraphController* graph = NotificationGraphController.Get()) {
         graph->Stop();
-        if (look != nullptr) graph->SendEvent("OnPlay");
+        if (look != nullptr) {
+            // The shared graph animates whichever look is prepared: it targets that look's holder.
+            auto data = std::make_shared<Engine::UIGraph::GraphData>();
+            data->SetAttribute(Engine::UIGraph::GraphNode::TargetAttribute, look->MainHolder);
+            graph->SendEvent("OnPlay", data);
+        }
     }
     if (auto* states = StateManager.Get()) states->ChangeStateTo(state);
 }

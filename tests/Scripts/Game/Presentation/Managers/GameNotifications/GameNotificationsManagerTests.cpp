@@ -9,6 +9,9 @@
 #include "Engine/SceneObject.h"
 #include "Engine/UI/UIRect.h"
 #include "Engine/UI/TextComponent.h"
+#include "Engine/UIGraph/Graph.h"
+#include "Engine/UIGraph/GraphNode.h"
+#include "Engine/UIGraph/GraphSystem.h"
 #include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
 #include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
@@ -328,6 +331,27 @@ TEST_F(GameNotificationViewTest, AnEntryWithIdsShowsOnlyForItsIds) {
     Set(Code::FACTORY_UNSEEN, true, {"factory_1", "factory_2"}, 2);
     EXPECT_TRUE(view->IsAnyNotificationActive());
     EXPECT_EQ(view->NotificationTypesIntoString(), "FACTORY_UNSEEN,");
+}
+
+TEST_F(GameNotificationViewTest, TheSharedGraphPlaysOnTheHolderOfTheLookItPrepares) {
+    auto* view = View({{Code::ERA_PASS_REWARD, Mark::DOT_WITH_COUNT}});
+    auto* look = view->RedTextNotification.Get();
+    auto* holder = Engine::UIRect::Create("RedTextHolder", Engine::Ref<Engine::Transform>(look->Transform()));
+    look->MainHolder = Engine::Ref<Engine::UIRect>(holder);
+    auto* graph = view->SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
+    graph->SetGraph(std::make_unique<Engine::UIGraph::Graph>());
+    view->NotificationGraphController = Engine::Ref<Engine::UIGraph::GraphController>(graph);
+    Engine::UIGraph::GraphSystem::StartRecording();
+    Set(Code::ERA_PASS_REWARD, true, {}, 3);
+    Engine::UIGraph::GraphSystem::StopRecording();
+    const Engine::UIGraph::RecordedGraphEvent* play = nullptr;
+    for (const auto& recorded : Engine::UIGraph::GraphSystem::Recorded()) {
+        if (recorded.EventName == "OnPlay" && recorded.Controller.Get() == graph) play = &recorded;
+    }
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->HasData);
+    EXPECT_EQ(Engine::UIGraph::GraphNode::TargetOf(&play->Data), holder);
+    Engine::UIGraph::GraphSystem::ClearRecorded();
 }
 
 // The families on the game model built from the fixture definitions and empty player data.

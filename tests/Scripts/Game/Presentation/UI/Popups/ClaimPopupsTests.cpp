@@ -56,9 +56,9 @@ TEST_F(ClaimPopupsTest, TheRewardPanelScrollsFromSevenItemsOn) {
         SCOPED_TRACE(count);
         auto* popup = OpenClaim(Coal(count));
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->_collectRewards->ShownItems().size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(popup->_collectRewards->RewardItems().size(), static_cast<std::size_t>(count));
         EXPECT_EQ(popup->_collectRewards->IsScrolling(), scrolls);
-        EXPECT_TRUE(popup->_collectRewards->IsShineShown());
+        EXPECT_TRUE(popup->_collectRewards->ActiveShineEffectsCount() > 0);
         Popups().CloseAll(true);
     }
 }

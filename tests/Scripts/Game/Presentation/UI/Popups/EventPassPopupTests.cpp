@@ -156,7 +156,9 @@ TEST_F(EventPassPopupTest, TheFreeRewardIsDoubledByThePremiumRowOrByAVideo) {
     Free(*popup, 0).ClaimButton->OnClick();
     ASSERT_EQ(network.sent.size(), 1U);
     EXPECT_EQ(network.sent[0].Parameters.value("IsRewardDoubled", false), true);
-    EXPECT_EQ(collect.played, (Strings{"gem 5"})) << "no doubling animation is free: the plain flight";
+    EXPECT_TRUE(collect.played.empty()) << "the doubling animation counts up first";
+    RunFrames(3);
+    EXPECT_EQ(collect.played, (Strings{"gem 5"})) << "then the reward flies";
 }
 
 TEST_F(EventPassPopupTest, AFailedVideoExplainsAndReenablesAndARewardedOneClaimsWithoutSound) {

@@ -129,11 +129,11 @@ TEST_F(GeneralShippedPopupsTest, AGiftShowsItsRewardsAndItsClaimSendsTheVersionH
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->State(), PopupState::Open);
     EXPECT_EQ(popup->_modularComponent->Texts[0]->Text(), "Thanks!");
-    ASSERT_EQ(popup->_collectRewards->ShownItems().size(), 1u);
-    EXPECT_EQ(popup->_collectRewards->ShownItems()[0].Value, "money");
-    EXPECT_EQ(popup->_collectRewards->ShownItems()[0].Amount, 100) << "not scaled";
+    ASSERT_EQ(popup->_collectRewards->RewardItems().size(), 1u);
+    EXPECT_EQ(popup->_collectRewards->RewardItems()[0].Value, "money");
+    EXPECT_EQ(popup->_collectRewards->RewardItems()[0].Amount, 100) << "not scaled";
     EXPECT_FALSE(popup->_collectRewards->IsScrolling());
-    EXPECT_TRUE(popup->_collectRewards->IsShineShown());
+    EXPECT_TRUE(popup->_collectRewards->ActiveShineEffectsCount() > 0);
 
     auto& claim = popup->_modularComponent->Buttons[0];
     claim->SetInteractable(false);
@@ -146,7 +146,7 @@ TEST_F(GeneralShippedPopupsTest, AGiftShowsItsRewardsAndItsClaimSendsTheVersionH
     EXPECT_EQ(network.sent[0].Name, "Gift:Claim");
     EXPECT_EQ(network.sent[0].Parameters.value("Reference", ""), "gift_1");
     EXPECT_EQ(network.sent[0].Parameters.value("Version", 0), 3);
-    EXPECT_TRUE(popup->_collectRewards->IsCollected());
+    EXPECT_EQ(popup->_collectRewards->ActiveShineEffectsCount(), 0) << "the claim collected: its shine is gone";
     Seconds(1);
     EXPECT_EQ(Popups().Get("gift"), nullptr);
 }

@@ -60,9 +60,9 @@ TEST_F(JobCompletePopupsTest, TheTitleIsTheJobsTranslatedNameAndTheRewardsScroll
         auto* popup = OpenJobComplete(count);
         ASSERT_NE(popup, nullptr);
         EXPECT_NE(popup->_titleText->Text().find("job_coal_1_name"), std::string::npos);
-        EXPECT_EQ(popup->_collectRewards->ShownItems().size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(popup->_collectRewards->RewardItems().size(), static_cast<std::size_t>(count));
         EXPECT_EQ(popup->_collectRewards->IsScrolling(), scrolls);
-        EXPECT_TRUE(popup->_collectRewards->IsShineShown());
+        EXPECT_TRUE(popup->_collectRewards->ActiveShineEffectsCount() > 0);
         Popups().CloseAll(true);
     }
 }
@@ -132,7 +132,7 @@ TYPED_TEST(JobCompleteFamilyTest, TheRewardsScrollFromSevenOnAndOneClaimRunsTheC
         auto* popup = this->OpenMember(count);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->_collectRewards->IsScrolling(), scrolls);
-        EXPECT_TRUE(popup->_collectRewards->IsShineShown());
+        EXPECT_TRUE(popup->_collectRewards->ActiveShineEffectsCount() > 0);
         this->Popups().CloseAll(true);
     }
     auto* popup = this->OpenMember(1);

@@ -73,8 +73,8 @@ void EraPassMilestoneRewardItemBehaviour::SetupRewardItem(MilestoneRewardItemBeh
     } else if (tile != nullptr) {
         ShowRewardIcon(*tile, reward);
     }
-    if (tile != nullptr && tile->_amountText && context != nullptr) {
-        tile->_amountText->SetText(tile->_amountText->Text() + context->AddDebugText(reward.Value, true));
+    if (tile != nullptr && tile->AmountText() != nullptr && context != nullptr) {
+        tile->AmountText()->SetText(tile->AmountText()->Text() + context->AddDebugText(reward.Value, true));
     }
     cell.RefreshAvailabilityState(false, false);
     _setupRewards[&cell] = shown;
@@ -89,8 +89,8 @@ void EraPassMilestoneRewardItemBehaviour::OnDebugTextsToggled(
         const auto found = _setupRewards.find(cell);
         if (found == _setupRewards.end()) continue;
         SharedWidgets::MaterialItemComponentBehaviour* tile = cell->MaterialItemComponent();
-        if (tile == nullptr || !tile->_amountText) continue;
-        tile->_amountText->SetText(::Definitions::DefinitionExtensions::GetRewardTextValue(
+        if (tile == nullptr || tile->AmountText() == nullptr) continue;
+        tile->AmountText()->SetText(::Definitions::DefinitionExtensions::GetRewardTextValue(
                                        *context->Services().Definitions, found->second, context->Localization()) +
                                    context->AddDebugText(found->second.Value, true));
     }

@@ -48,9 +48,9 @@ void PassMilestoneRewardItemSteps::MarkRewardCell(MilestoneRewardItemBehaviour& 
 void PassMilestoneRewardItemSteps::ShowRewardIcon(SharedWidgets::MaterialItemComponentBehaviour& tile,
                                                   const Item& reward) const {
     PresentationContext* context = Context();
-    if (context != nullptr && context->HasAssets() && tile._image) {
+    if (context != nullptr && context->HasAssets() && tile.Image() != nullptr) {
         ItemVisualData visual;
-        context->Assets().LoadSprite(tile._image.Get(), reward, visual);
+        context->Assets().LoadSprite(tile.Image(), reward, visual);
     }
     tile.SetConsumableDescriptorActive(false);
 }

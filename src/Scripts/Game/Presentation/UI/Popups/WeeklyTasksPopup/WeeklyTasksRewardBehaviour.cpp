@@ -146,8 +146,8 @@ void WeeklyTasksRewardBehaviour::OnClaimClicked() {
         return;
     }
     if (_milestoneDefinition != nullptr && services.CollectManager != nullptr) {
-        Engine::Transform* source = _materialItemComponent && _materialItemComponent->_image
-                                        ? _materialItemComponent->_image->Transform()
+        Engine::Transform* source = _materialItemComponent && _materialItemComponent->Image() != nullptr
+                                        ? _materialItemComponent->Image()->Transform()
                                         : Transform();
         if (const auto& items = _milestoneDefinition->Reward().Items()) {
             for (const auto& item : *items) {

@@ -22,11 +22,12 @@ void MaterialItemCardVisualBehaviour::SetMaterial(const Game::Model::ValueObject
     _debugText = debugText;
     auto* item = _materialItemComponentBehaviour.Get();
     if (item == nullptr) return;
-    item->SetItem(Game::Model::ValueObjects::Item(material));
-    PresentationContext* context = Context();
-    if (!overrideImage.empty() && context != nullptr && context->HasAssets())
-        context->Assets().LoadSprite(item->_image.Get(), overrideImage, false);
-    if (auto* amount = item->_amountText.Get()) amount->SceneObject()->SetActive(material.Amount > 1);
+    if (overrideImage.empty()) {
+        item->SetItem(Game::Model::ValueObjects::Item(material));
+    } else {
+        item->SetItem(Game::Model::ValueObjects::Item(material), overrideImage);
+    }
+    if (auto* amount = item->AmountText()) amount->SceneObject()->SetActive(material.Amount > 1);
 }
 
 void MaterialItemCardVisualBehaviour::SetBackgroundState(const std::string& backgroundColorState) {
@@ -35,7 +36,7 @@ void MaterialItemCardVisualBehaviour::SetBackgroundState(const std::string& back
 
 void MaterialItemCardVisualBehaviour::OnDebugTextsToggled(const Game::Model::Player::PlayerEvents::DebugTextsToggledEvent&) {
     auto* item = _materialItemComponentBehaviour.Get();
-    auto* amount = item != nullptr ? item->_amountText.Get() : nullptr;
+    auto* amount = item != nullptr ? item->AmountText() : nullptr;
     PresentationContext* context = Context();
     if (amount == nullptr || context == nullptr) return;
     amount->SetText(amount->Text() + context->AddDebugText(_debugText, true));

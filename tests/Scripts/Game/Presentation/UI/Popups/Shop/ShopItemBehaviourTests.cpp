@@ -127,7 +127,7 @@ TEST_F(ShopItemBehaviourTest, ARealMoneyTapOnlyTellsTheOwner) {
 TEST_F(ShopItemBehaviourTest, AnOwnerWithoutTheAutomaticFlightCollectsLater) {
     Start({{"market", Market("market_daily", Slot(2, "offer_daily_coin", Price("money", 100), 0, 1))}});
     ShopItemBehaviour* card = Card("offer_daily_coin", false);
-    EXPECT_FALSE(card->_cardVisualBehaviour->_materialItemComponentBehaviour->_amountText->SceneObject()->ActiveSelf())
+    EXPECT_FALSE(card->_cardVisualBehaviour->_materialItemComponentBehaviour->AmountText()->SceneObject()->ActiveSelf())
         << "an amount of one shows no label";
     Currency(card)->OnClick();
     EXPECT_TRUE(collect.played.empty());

@@ -19,8 +19,10 @@ using PassPopupsTesting::Text;
 
 Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour* Tile(Engine::Transform* parent, const std::string& name) {
     auto* tile = Rect(parent, name)->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour>();
-    tile->_image = Rect(tile->Transform(), name + "Image")->SceneObject()->AddComponent<Engine::Image>();
-    tile->_amountText = Text(tile->Transform(), name + "Amount");
+    auto* item = Rect(tile->Transform(), name + "Item")->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
+    item->Image = Rect(item->Transform(), name + "Image")->SceneObject()->AddComponent<Engine::Image>();
+    item->Text = Text(item->Transform(), name + "Amount");
+    tile->_itemComponent = item;
     return tile;
 }
 

@@ -25,10 +25,11 @@ Item BaseOfferCardVisualBehaviour::Scale(const Item& item) {
 
 void BaseOfferCardVisualBehaviour::ShowItem(SharedWidgets::MaterialItemComponentBehaviour& tile, const Item& item,
                                             const std::string& overrideImageId) {
-    tile.SetItem(item);
-    PresentationContext* context = Context();
-    if (!overrideImageId.empty() && context != nullptr && context->HasAssets())
-        context->Assets().LoadSprite(tile._image.Get(), overrideImageId, false);
+    if (overrideImageId.empty()) {
+        tile.SetItem(item);
+    } else {
+        tile.SetItem(item, overrideImageId);
+    }
 }
 
 void BaseOfferCardVisualBehaviour::ShowRewardAsset(Engine::Image* image, Engine::TextComponent* text, const Item& item) {
