@@ -170,7 +170,6 @@ void CollectRewardsBehaviour::Collect() {
     const PresentationServices& services = context->Services();
     Managers::ICollectManager* collect = services.CollectManager;
     auto* manager = dynamic_cast<Managers::CollectManager*>(collect);
-    Managers::CollectManagerBehaviour* flights = manager != nullptr ? manager->ActiveBehaviour() : nullptr;
     for (std::size_t i = 0; i < _rewardItems.size() && i < _activeRewardComponents.size(); ++i) {
         const Item& item = _rewardItems[i];
         MaterialItemComponentBehaviour* tile = _activeRewardComponents[i].Get();
@@ -185,16 +184,16 @@ void CollectRewardsBehaviour::Collect() {
         const bool isMaterial = services.Definitions != nullptr &&
                                 services.Definitions->Find<::Definitions::MaterialDefinition>(item.Value) != nullptr;
         if (isMaterial) {
-            if (flights != nullptr) {
-                flights->Play(materialId, source, sprite, nullptr, item.Amount, 0.0F);
+            if (manager != nullptr) {
+                manager->Play(materialId, source, sprite, nullptr, item.Amount, 0.0F);
             } else if (collect != nullptr) {
                 collect->Play(materialId, source, nullptr, item.Amount, 0.0F);
             }
-        } else if (flights != nullptr) {
+        } else if (manager != nullptr) {
             const auto* rect = image != nullptr ? dynamic_cast<const Engine::UIRect*>(image->Transform()) : nullptr;
             const Engine::Vector2 size = rect != nullptr ? Engine::Vector2{rect->Rect().width, rect->Rect().height}
                                                          : Engine::Vector2{0.0F, 0.0F};
-            flights->Play(materialId, source, size, sprite, 0, 0.0F);
+            manager->Play(materialId, source, size, sprite, 0, 0.0F);
         }
     }
 }
