@@ -42,6 +42,8 @@
 #include "Scripts/Game/Presentation/UI/Popups/EventHubPopup/EventHubPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Market/MarketPopupBehaviour.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseModel.h"
 #include "Scripts/Game/Presentation/UI/Popups/RegionPopup/RegionPopupBehaviour.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
@@ -288,6 +290,60 @@ TEST_F(RegionMapTest, TheEventPassesWayBackOpensTheHubOfItsRunWithItsPhaseItsFea
     EXPECT_EQ(hub._passPanel->PanelState(), UIP::EventHubPassPanelBehaviour::FreePassBig);
     hub._passPanel->_eventPassButton->Button->Click();
     ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::EventPassPopupBehaviour>() != nullptr; }));
+    PopupManager::Instance().CloseAll();
+    FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
+}
+
+// The hub's shop opens the market on the run's own event tab: its name and picture, its market's
+// offers. The hub shows the event's currencies held, one slot each, and follows the warehouse.
+TEST_F(RegionMapTest, TheHubsShopOpensTheRunsEventTabAndTheHubShowsTheEventsCurrencies) {
+    Boot(true, true, false, [this] {
+        const auto markets = nlohmann::ordered_json::parse(R"({"Markets": [{"MarketReference": "spring_ref",
+            "DefinitionId": "market_spring", "AvailableFrom": "2026-01-01T00:00:00Z", "AvailableTo": "2030-01-01T00:00:00Z",
+            "Offers": [{"Slot": 1, "PurchasedCount": 0, "DefinitionId": "offer_spring_gems", "Cooldown": 0,
+              "Rewards": {"Items": [{"Id": "material", "Value": "gem", "Amount": 3, "IsDoubleable": false, "Weight": 0}]},
+              "Price": {"Items": [{"Id": "material", "Value": "money", "Amount": 100, "IsDoubleable": false, "Weight": 0}]}}]}]})");
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            if (block.value("Type", std::string()) == "market") block["Data"] = markets;
+        }
+        Server().InitialData().SetPart("1", blocks);
+    });
+    if (HasFatalFailure()) return;
+    PopupManager::Instance().Open(UIP::EventHubPopupParameters{Game::Model::Identifiers::EventRunId("spring_run_1")});
+    ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::EventHubPopupBehaviour>() != nullptr; }));
+    RunFrames(3);
+    UIP::EventHubPopupBehaviour& hub = *OpenPopup<UIP::EventHubPopupBehaviour>();
+
+    // The event's one currency takes the first slot; the other two stay hidden.
+    const Game::Model::Identifiers::MaterialId chest("event_endless_chest");
+    auto& currencies = *hub._currencies;
+    ASSERT_EQ(currencies._currencySlots.size(), 3u);
+    ASSERT_EQ(currencies.SlotOf(chest), currencies._currencySlots[0].Get());
+    EXPECT_TRUE(currencies._currencySlots[0]->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(currencies._currencySlots[1]->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(currencies._currencySlots[2]->SceneObject()->ActiveSelf());
+    EXPECT_EQ(currencies._currencySlots[0]->Text->Text(), "0");
+    Presentation().Services().GameModel->Require<Game::Model::Warehouse::WarehouseModel>().Add(chest, 4);
+    EXPECT_TRUE(FramesUntil([&] { return currencies._currencySlots[0]->Text->Text() == "4"; }, 3));
+
+    UIP::EventHubInfoPanelBehaviour& info = *hub._infoPanel;
+    ASSERT_TRUE(info._shopButton->SceneObject()->ActiveSelf());
+    info._shopButton->Button->Click();
+    const auto market = [] {
+        auto* popup = dynamic_cast<UIP::MarketPopupBehaviour*>(PopupManager::Instance().Get("market"));
+        return popup != nullptr && popup->State() == PopupState::Open ? popup : nullptr;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return market() != nullptr; }));
+    const Game::Model::Identifiers::MarketCategoryId event("event");
+    EXPECT_EQ(market()->SelectedCategory(), event);
+    ASSERT_EQ(market()->TabIds(), std::vector<Game::Model::Identifiers::MarketCategoryId>{event});
+    auto* tab = market()->Tab(event);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->Text->Text(), Translate("spring_name"));
+    ASSERT_NE(tab->Image->Sprite(), nullptr);
+    EXPECT_NE(tab->Image->Sprite()->name.find("icon_event_spring"), std::string::npos) << tab->Image->Sprite()->name;
+    EXPECT_EQ(market()->Sections().size(), 1u) << "the run's market with its offer";
     PopupManager::Instance().CloseAll();
     FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
 }

@@ -275,6 +275,14 @@ void BuildEventHub(Engine::SceneObject& root) {
     Engine::SceneObject& header = *Holder(root, "Header");
     popup._headerText = Text(header, "HeaderText");
     popup._headerLayout = header.AddComponent<Kit::UXLibHorizontalLayout>();
+    Engine::SceneObject& currencies = *Holder(header, "Currencies");
+    popup._currencies = currencies.AddComponent<UI::EventHubDisplayCurrenciesBehaviour>();
+    for (int i = 0; i < 3; ++i) {
+        auto* slot = KitComponent<Kit::UXLibButton>(currencies, "Currency" + std::to_string(i));
+        slot->Image = Image(*slot->SceneObject(), "Icon");
+        slot->Layout = slot->SceneObject()->AddComponent<Kit::UXLibHorizontalLayout>();
+        popup._currencies->_currencySlots.emplace_back(slot);
+    }
     popup._characterRawImage = Holder(root, "Character")->AddComponent<Engine::RawImage>();
     Engine::SceneObject& main = *Holder(root, "MainPanels");
     popup._mainPanelLayout = main.AddComponent<Kit::UXLibVerticalLayout>();
