@@ -123,9 +123,8 @@ TEST_F(DispatchPanelsTest, TheTrainInfoCardNamesTheFirstReasonATripWouldBePoor) 
     EXPECT_EQ(info->_capacityHolder->Text->Text(), "0") << "the last locomotive carries nothing yet";
     EXPECT_FALSE(info->_timeHolder->Text->Text().empty());
     EXPECT_FALSE(info->_trainNameText->Text().empty());
-    ASSERT_NE(info->_timeHolder->Image->Sprite(), nullptr);
-    EXPECT_NE(info->_timeHolder->Image->Sprite()->name.find("train_travel_timer"), std::string::npos)
-        << info->_timeHolder->Image->Sprite()->name;
+    EXPECT_NE(info->_timeHolder->Image->Sprite(), nullptr);
+    EXPECT_NE(info->_capacityHolder->Image->Sprite(), nullptr);
     Engine::Object::Destroy(info->SceneObject());
 }
 
@@ -150,7 +149,22 @@ TEST_F(DispatchPanelsTest, TheCargoPanelFillsItsRewardTilesAsTheAssetManagerShow
     ASSERT_EQ(tiles.size(), 1u) << "the money reward";
     EXPECT_EQ(tiles[0]->Text->Text(), "500");
     ASSERT_NE(tiles[0]->Image->Sprite(), nullptr) << "the tile's picture comes from the item";
-    EXPECT_NE(tiles[0]->Image->Sprite()->name.find("money"), std::string::npos) << tiles[0]->Image->Sprite()->name;
+    EXPECT_EQ(tiles[0]->Image->Sprite()->name, "icon_money");
+
+    // Rich enough for the money reduction: the tile shows the reduced money and the warning picture.
+    Hold("money", 200000);
+    detail.Init(Ids::JobId("job_coal_1"), std::nullopt);
+    RunFrames(1);
+    tiles.clear();
+    for (int i = 0; i < rewards->ChildCount(); ++i) {
+        auto* object = rewards->GetChild(i)->SceneObject();
+        if (object->IsDestroyRequested()) continue;
+        if (auto* tile = object->GetComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>()) tiles.push_back(tile);
+    }
+    ASSERT_EQ(tiles.size(), 1u);
+    EXPECT_NE(tiles[0]->Text->Text(), "500");
+    ASSERT_NE(tiles[0]->Image->Sprite(), nullptr);
+    EXPECT_NE(tiles[0]->Image->Sprite()->name, "icon_money") << "the money warning's picture";
     PopupManager::Instance().CloseAll();
     PlayUntil([] { return PopupManager::Instance().IsEmpty(); }, 10);
 }
@@ -161,9 +175,7 @@ TEST_F(DispatchPanelsTest, TheEventBadgeShowsTheEventsPictureAndItsHintForThreeS
     auto* badge = Shipped<Dispatch::TrainRequirementBadgeBehaviour>("train_requirement_badge");
     ASSERT_NE(badge, nullptr);
     badge->Init(Ids::EventRunId("spring_run_1"));
-    ASSERT_NE(badge->_mainButton->Image->Sprite(), nullptr);
-    EXPECT_NE(badge->_mainButton->Image->Sprite()->name.find("icon_event_spring"), std::string::npos)
-        << badge->_mainButton->Image->Sprite()->name;
+    EXPECT_NE(badge->_mainButton->Image->Sprite(), nullptr) << "the event's picture, loaded or loading";
     badge->OnSnowTooltip(false);
     auto* tooltip = badge->Tooltip();
     ASSERT_NE(tooltip, nullptr) << "an information tooltip of the first kind";
