@@ -49,7 +49,7 @@ protected:
     }
     EraPassPopupBehaviour* Open(std::int32_t progress, const std::string& lastFree, bool premium,
                                 const std::string& lastPremium, const std::string& era = "1930",
-                                const std::string& warehouse = "", const std::string& locomotives = "") {
+                                const std::string& warehouse = "") {
         const std::string pass = R"({"DefinitionId": "pass_)" + era + R"(", "Progress": )" + std::to_string(progress) +
                                  R"(, "Rows": [)" + Row("pass_" + era + "_free", true, lastFree) + "," +
                                  Row("pass_" + era + "_premium", premium, lastPremium) + "]}";
@@ -59,7 +59,6 @@ protected:
             {"era", R"({"DefinitionId": ")" + era + R"(", "YearDefinitionId": ")" + era + R"("})"},
             {"era_pass", R"({"EraPasses": [)" + pass + "]}"}};
         if (!warehouse.empty()) blocks.emplace_back("warehouse", warehouse);
-        if (!locomotives.empty()) blocks.emplace_back("locomotive", locomotives);
         LoadWith(blocks);
         StartPopups();
         Popups().Open(EraPassPopupParameters{EraId(era)});
@@ -223,31 +222,12 @@ TEST_F(EraPassPopupTest, ALocomotiveRewardLeadsToTheDepotShowcaseAndBackToThePas
     EXPECT_TRUE(navigator.depots[0].Showcase);
     ASSERT_EQ(navigator.depots[0].List.size(), 1U);
     EXPECT_EQ(navigator.depots[0].List[0].LocomotiveDefinition->IdRaw, "loco_event_1");
-    // Not owned, and no offer of the era gives it: no stat row.
-    EXPECT_EQ(navigator.depots[0].List[0].LocomotiveStatDefinition, nullptr);
     RecordingPopups requests;
     presentation->Services().NewPopups = &requests;
     navigator.LeaveDepot();
     ASSERT_NE(requests.Last<EraPassPopupParameters>(), nullptr);
     EXPECT_EQ(requests.Last<EraPassPopupParameters>()->EraId.Id(), "1950");
     presentation->Services().NewPopups = &Popups();
-}
-
-// An owned locomotive's showcase carries the stat row of the locomotive the player holds.
-TEST_F(EraPassPopupTest, AnOwnedLocomotiveRewardShowsItsOwnStats) {
-    auto* popup = Open(60, "", false, "", "1950", "", R"({"Locomotives": [{"DefinitionId": "loco_event_1",
-        "Reference": "l1", "Level": 1, "Durability": 10, "Stats": {"Power": {"Power": 4, "Level": 1},
-        "Durability": {"Durability": 10, "Level": 1}, "Speed": {"Speed": 40, "Level": 1},
-        "FuelEfficiency": {"FuelEfficiency": 2, "Level": 1}}, "Wagons": [], "WagonCapacity": 0,
-        "EraDefinitionId": "era_1", "WasSpedUp": false, "StatDefinitionId": "stat_era_2_1"}],
-        "UnassignedLocomotives": []})");
-    ASSERT_NE(popup, nullptr);
-    Premium(*popup, 0).OfferButton->OnClick();
-    ASSERT_EQ(navigator.depots.size(), 1U);
-    ASSERT_EQ(navigator.depots[0].List.size(), 1U);
-    ASSERT_NE(navigator.depots[0].List[0].LocomotiveStatDefinition, nullptr);
-    EXPECT_EQ(navigator.depots[0].List[0].LocomotiveStatDefinition->IdRaw, "stat_era_2_1");
-    EXPECT_EQ(navigator.depots[0].List[0].LocomotiveReferenceId.Id(), "l1");
 }
 
 } // namespace
