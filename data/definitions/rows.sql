@@ -222,7 +222,10 @@ INSERT INTO ui_sprites (id, sprite_id) VALUES
     ('ui_icon_consumable_fuel', 'ui_icon_consumable_fuel'),
     ('ui_icon_consumable_repair_kit', 'ui_icon_consumable_repair_kit'),
     ('ui_icon_consumable_workers', 'ui_icon_consumable_workers'),
-    ('ui_icon_consumable_passengers', 'ui_icon_consumable_passengers');
+    ('ui_icon_consumable_passengers', 'ui_icon_consumable_passengers'),
+    ('attribute_wagon_cargo', 'sprite_wagon_cargo'),
+    ('train_travel_timer', 'sprite_train_travel_timer'),
+    ('material_money_warning', 'sprite_money_warning');
 
 INSERT INTO music_track (id, clips, include_in_shuffle) VALUES
     (1, 'theme_a;theme_b', 1);
@@ -964,7 +967,8 @@ INSERT INTO market_offer_presentation (id, shop_element, name_loca_key, ui_backg
     ('card_wide', 'wide', 'card_wide_name', '#00FF00', 'bg_wide', 'image_spring');
 
 -- Special offers: a full-screen locomotive offer, a shop offer whose pack sells out after two
--- purchases, and the spring pass's premium and booster packs.
+-- purchases, the spring pass's premium and booster packs, and two packs whose badge has only a
+-- number or only a caption.
 INSERT INTO special_offer (id, packs, priority, popup, popup_session_start, icon, placement) VALUES
     ('101', '501;502', 5, 1, 0, 'icon_offer_loco', 'Fullscreen_Big'),
     ('102', '503', 2, 0, 0, 'icon_offer_gems', 'Instore_Small'),
@@ -980,7 +984,11 @@ INSERT INTO special_offer_pack (id, rewards, bonus_rewards, max_purchases, in_ap
     (503, '{"Items":[{"Id":"material","Value":"money","Amount":1000,"IsDoubleable":false,"Weight":0}]}', '', 2, 1,
      'pack_503_name', 'pack_503_desc', 'visual_plain', '', '', ''),
     (312, '{"Items":[{"Id":"event_pass","Value":"spring2_premium","Amount":1,"IsDoubleable":false,"Weight":0}]}', '', 1,
-     1, 'pack_312_name', 'pack_312_desc', 'visual_plain', '', '', '');
+     1, 'pack_312_name', 'pack_312_desc', 'visual_plain', '', '', ''),
+    (504, '{"Items":[{"Id":"material","Value":"gem","Amount":20,"IsDoubleable":false,"Weight":0}]}', '', 1, 1,
+     'pack_504_name', 'pack_504_desc', 'visual_gold', '2', '', ''),
+    (505, '{"Items":[{"Id":"material","Value":"gem","Amount":30,"IsDoubleable":false,"Weight":0}]}', '', 1, 1,
+     'pack_505_name', 'pack_505_desc', 'visual_gold', '', 'badge_best', '');
 
 INSERT INTO special_offer_pack_visual (id, sprite_id, background_color, badge, ribbon, character_id) VALUES
     ('visual_gold', 'sprite_gold', '#FFD700', 'badge_gold', 'ribbon_gold', 'character_tutor'),

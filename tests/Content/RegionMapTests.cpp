@@ -43,6 +43,8 @@
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapEventLocations.h"
 #include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Market/MarketPopupBehaviour.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseModel.h"
 #include "Scripts/Game/Presentation/UI/Popups/RegionPopup/RegionPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/OffscreenIndicators/OffscreenIndicators.h"
@@ -299,6 +301,51 @@ TEST_F(RegionMapTest, TheEventPassesWayBackOpensTheHubOfItsRunWithItsPhaseItsFea
     ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::EventPassPopupBehaviour>() != nullptr; }));
     PopupManager::Instance().CloseAll();
     FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
+}
+
+// The hub's shop opens the market on the run's own event tab, with the run's name and the event's
+// picture. The hub shows the event's currencies held, one slot each, and follows the warehouse.
+TEST_F(RegionMapTest, TheHubsShopOpensTheRunsEventTabAndTheHubShowsTheEventsCurrencies) {
+    Boot(true, true);
+    if (HasFatalFailure()) return;
+    PopupManager::Instance().Open(UIP::EventHubPopupParameters{Game::Model::Identifiers::EventRunId("spring_run_1")});
+    ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::EventHubPopupBehaviour>() != nullptr; }));
+    RunFrames(3);
+    UIP::EventHubPopupBehaviour& hub = *OpenPopup<UIP::EventHubPopupBehaviour>();
+
+    // The event's one currency takes the first slot; the other two stay hidden.
+    const Game::Model::Identifiers::MaterialId chest("event_endless_chest");
+    auto& currencies = *hub._currencies;
+    ASSERT_EQ(currencies._currencySlots.size(), 3u);
+    ASSERT_EQ(currencies.SlotOf(chest), currencies._currencySlots[0].Get());
+    EXPECT_TRUE(currencies._currencySlots[0]->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(currencies._currencySlots[1]->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(currencies._currencySlots[2]->SceneObject()->ActiveSelf());
+    EXPECT_EQ(currencies._currencySlots[0]->Text->Text(), "0");
+    Presentation().Services().GameModel->Require<Game::Model::Warehouse::WarehouseModel>().Add(chest, 4);
+    EXPECT_TRUE(FramesUntil([&] { return currencies._currencySlots[0]->Text->Text() == "4"; }, 3));
+
+    UIP::EventHubInfoPanelBehaviour& info = *hub._infoPanel;
+    ASSERT_TRUE(info._shopButton->SceneObject()->ActiveSelf());
+    info._shopButton->Button->Click();
+    const auto market = [] {
+        auto* popup = dynamic_cast<UIP::MarketPopupBehaviour*>(PopupManager::Instance().Get("market"));
+        return popup != nullptr && popup->State() == PopupState::Open ? popup : nullptr;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return market() != nullptr; }));
+    const Game::Model::Identifiers::MarketCategoryId event("event");
+    EXPECT_EQ(market()->SelectedCategory(), event);
+    ASSERT_EQ(market()->TabIds(), std::vector<Game::Model::Identifiers::MarketCategoryId>{event});
+    auto* tab = market()->Tab(event);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->Text->Text(), Translate("spring_name"));
+    EXPECT_NE(tab->Image->Sprite(), nullptr) << "the event's picture, loaded or loading";
+    PopupManager::Instance().CloseAll();
+    FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
+    // The test catalogue has no picture of the event: its load reports that, and nothing else.
+    for (const std::string& line : log.Conditions(Engine::LogType::Error))
+        EXPECT_NE(line.find("No catalog entry of type Sprite for the key icon_event_spring"), std::string::npos) << line;
+    log.Clear();
 }
 
 TEST_F(RegionMapTest, TheHubOfARunNotJoinedOffersTheJoinWhichSendsTheJoinOnce) {

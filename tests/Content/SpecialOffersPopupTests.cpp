@@ -5,6 +5,7 @@
 // market's special-offer tab shows the in-store offer's section with its pack's card.
 #include <any>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "BootedGameFixture.h"
+#include "Scripts/CV2Application/Services/IProductReference.h"
+#include "System/Decimal.h"
 #include "Content/Templates/Popups/ShopPopupTemplates.h"
 #include "Engine/Instantiate.h"
 #include "Engine/Resources.h"
@@ -42,12 +45,14 @@ class SpecialOffersPopupTest : public Testing::BootedGameTest {
 protected:
     bool UsesClientPopups() const override { return true; }
 
-    void Boot() {
-        const auto offers = nlohmann::ordered_json::parse(R"({"Offers": [
+    static constexpr const char* DefaultOffers = R"({"Offers": [
             {"DefinitionId": "101", "ExpireAt": "2030-01-01T00:00:00Z", "AvailableFrom": "2026-01-01T00:00:00Z",
              "Packs": [{"DefinitionId": 501, "Purchases": 0}, {"DefinitionId": 502, "Purchases": 0}], "Recurrence": 3},
             {"DefinitionId": "102", "ExpireAt": "2030-01-01T00:00:00Z", "AvailableFrom": "2026-01-01T00:00:00Z",
-             "Packs": [{"DefinitionId": 503, "Purchases": 0}], "Recurrence": 1}]})");
+             "Packs": [{"DefinitionId": 503, "Purchases": 0}], "Recurrence": 1}]})";
+
+    void Boot(const char* offersJson = DefaultOffers) {
+        const auto offers = nlohmann::ordered_json::parse(offersJson);
         auto blocks = Server().InitialData().Part("1");
         for (auto& block : blocks) {
             if (block.value("Type", std::string()) == "special_offer") block["Data"] = offers;
@@ -80,6 +85,46 @@ protected:
         auto* popup = dynamic_cast<SpecialOffersPopupBehaviour*>(PopupManager::Instance().Get("special_offers"));
         return popup != nullptr && popup->State() == PopupState::Open ? popup : nullptr;
     }
+    static Game::Presentation::UI::Popups::MarketPopupBehaviour* Market() {
+        auto* popup = dynamic_cast<Game::Presentation::UI::Popups::MarketPopupBehaviour*>(PopupManager::Instance().Get("market"));
+        return popup != nullptr && popup->State() == PopupState::Open ? popup : nullptr;
+    }
+    static SpecialOfferShopCategoryBehaviour* OfferSection(const std::string& offerId) {
+        for (const auto& listed : Market()->Sections()) {
+            auto* section = dynamic_cast<SpecialOfferShopCategoryBehaviour*>(listed.Get());
+            if (section != nullptr && section->OfferId() != nullptr && section->OfferId()->ToString() == offerId)
+                return section;
+        }
+        return nullptr;
+    }
+    void OpenMarket() {
+        auto* button = Find<Game::Presentation::UI::HUD::HUDMarketButton>();
+        ASSERT_NE(button, nullptr);
+        button->_button->SetInteractable(true);
+        button->_button->Button->Click();
+        ASSERT_TRUE(PlayUntil([] { return Market() != nullptr; }, 10));
+    }
+};
+
+// A store product with a price by its pack: the text as the store writes it and the number.
+class PricedProduct final : public CV2Application::Services::IProductReference {
+public:
+    PricedProduct(Game::Model::Identifiers::PaymentReferenceId reference, std::string text, System::Decimal price)
+        : _reference(std::move(reference)), _text(std::move(text)), _price(price) {}
+    const Game::Model::Identifiers::PaymentReferenceId& ReferenceId() const noexcept override { return _reference; }
+    CV2Application::Services::PurchaseState GetPurchaseState() const override {
+        return CV2Application::Services::PurchaseState::Available;
+    }
+    std::string GetPriceText() const override { return _text; }
+    System::Decimal GetPrice() const override { return _price; }
+    System::Event<CV2Application::Services::PurchaseState>& StateChangedEvent() override { return _changed; }
+    void Buy() override {}
+
+private:
+    Game::Model::Identifiers::PaymentReferenceId _reference;
+    std::string _text;
+    System::Decimal _price;
+    System::Event<CV2Application::Services::PurchaseState> _changed;
 };
 
 TEST_F(SpecialOffersPopupTest, TheHudButtonShowsTheFullScreenOfferAndClosingMarksItSeen) {
@@ -272,21 +317,10 @@ TEST_F(SpecialOffersPopupTest, TheLocomotivePageShowsItsVehicleItsBadgeAndTheTim
 TEST_F(SpecialOffersPopupTest, TheMarketsSpecialOfferTabShowsTheInStoreOffersSectionWithItsPack) {
     Boot();
     if (HasFatalFailure()) return;
-    auto* button = Find<Game::Presentation::UI::HUD::HUDMarketButton>();
-    ASSERT_NE(button, nullptr);
-    button->_button->SetInteractable(true);
-    button->_button->Button->Click();
-    const auto market = [] {
-        auto* popup = dynamic_cast<Game::Presentation::UI::Popups::MarketPopupBehaviour*>(PopupManager::Instance().Get("market"));
-        return popup != nullptr && popup->State() == PopupState::Open ? popup : nullptr;
-    };
-    ASSERT_TRUE(PlayUntil([&] { return market() != nullptr; }, 10));
-    SpecialOfferShopCategoryBehaviour* section = nullptr;
-    for (const auto& listed : market()->Sections())
-        if (auto* found = dynamic_cast<SpecialOfferShopCategoryBehaviour*>(listed.Get())) section = found;
+    OpenMarket();
+    if (HasFatalFailure()) return;
+    SpecialOfferShopCategoryBehaviour* section = OfferSection("102");
     ASSERT_NE(section, nullptr) << "no section of the in-store offer";
-    ASSERT_NE(section->OfferId(), nullptr);
-    EXPECT_EQ(section->OfferId()->ToString(), "102");
     ASSERT_EQ(section->OfferCards().size(), 1u);
     EXPECT_EQ(section->OfferCards().front()->SpecialOfferPackId().ToString(), "503");
     EXPECT_EQ(section->_categoryText->Text(),
@@ -296,6 +330,137 @@ TEST_F(SpecialOffersPopupTest, TheMarketsSpecialOfferTabShowsTheInStoreOffersSec
     // A section goes with its popup and marks its offer seen.
     auto* storage = Presentation().Services().ClientStorage;
     EXPECT_TRUE(PlayUntil([storage] { return storage->IsSpecialOfferSeen(Game::Model::Identifiers::SpecialOfferId("102"), 1); }, 5));
+}
+
+// The in-store offer's packs, cheapest first by the store's price as a number, then by pack id;
+// a price text with grouping ("1,299.00") must not read as a small number.
+TEST_F(SpecialOffersPopupTest, TheSectionOrdersItsPacksByTheStoresDecimalPriceThenByPackId) {
+    struct Price {
+        std::int32_t Pack;
+        const char* Text;
+        System::Decimal Value;
+    };
+    struct Case {
+        const char* Name;
+        std::vector<Price> Prices;
+        std::vector<std::string> Order;
+    };
+    const std::vector<Case> cases{
+        {"ties by pack id", {{503, "$4.99", System::Decimal::FromScaled(499, 2)},
+                             {502, "$0.99", System::Decimal::FromScaled(99, 2)},
+                             {312, "$0.99", System::Decimal::FromScaled(99, 2)}},
+         {"312", "502", "503"}},
+        {"grouped thousands", {{503, "$1,299.00", System::Decimal::FromScaled(129900, 2)},
+                               {502, "$4.99", System::Decimal::FromScaled(499, 2)},
+                               {312, "\xC2\xA5" "1,200", System::Decimal(1200)}},
+         {"502", "312", "503"}},
+    };
+    Boot(R"({"Offers": [{"DefinitionId": "102", "ExpireAt": "2030-01-01T00:00:00Z",
+             "AvailableFrom": "2026-01-01T00:00:00Z", "Recurrence": 1,
+             "Packs": [{"DefinitionId": 503, "Purchases": 0}, {"DefinitionId": 502, "Purchases": 0},
+                       {"DefinitionId": 312, "Purchases": 0}]}]})");
+    if (HasFatalFailure()) return;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::vector<Price> prices = c.Prices;
+        Presentation().Services().GetProductReference = [prices](const Game::Model::Identifiers::PaymentReferenceId& id)
+            -> std::shared_ptr<CV2Application::Services::IProductReference> {
+            for (const Price& price : prices) {
+                if (price.Pack == id.PackId()) return std::make_shared<PricedProduct>(id, price.Text, price.Value);
+            }
+            return nullptr;
+        };
+        OpenMarket();
+        if (HasFatalFailure()) return;
+        auto* section = OfferSection("102");
+        ASSERT_NE(section, nullptr);
+        std::vector<std::string> order;
+        for (const auto& card : section->OfferCards()) order.push_back(card->SpecialOfferPackId().ToString());
+        EXPECT_EQ(order, c.Order);
+        PopupManager::Instance().Close("market");
+        ASSERT_TRUE(PlayUntil([] { return Closed("market"); }, 10));
+    }
+}
+
+// The badge of the shipped mixed page by its pack row: the number alone, the caption alone, or
+// neither (the badge's "Deactivated" look).
+TEST_F(SpecialOffersPopupTest, ThePagesBadgeShowsOnlyTheNumberOrOnlyTheCaptionItsPackHas) {
+    Boot(R"({"Offers": [
+        {"DefinitionId": "101", "ExpireAt": "2030-01-01T00:00:00Z", "AvailableFrom": "2026-01-01T00:00:00Z",
+         "Packs": [{"DefinitionId": 502, "Purchases": 0}], "Recurrence": 1},
+        {"DefinitionId": "102", "ExpireAt": "2030-01-01T00:00:00Z", "AvailableFrom": "2026-01-01T00:00:00Z",
+         "Packs": [{"DefinitionId": 505, "Purchases": 0}], "Recurrence": 1},
+        {"DefinitionId": "103", "ExpireAt": "2030-01-01T00:00:00Z", "AvailableFrom": "2026-01-01T00:00:00Z",
+         "Packs": [{"DefinitionId": 504, "Purchases": 0}], "Recurrence": 1}]})");
+    if (HasFatalFailure()) return;
+    using Game::Presentation::UI::Popups::BaseSpecialOfferBehaviour;
+    struct Case {
+        const char* Offer;
+        const char* State;
+        std::optional<std::string> Number;
+        std::optional<std::string> Caption;
+    };
+    const std::vector<Case> cases{
+        {"103", "badge_gold", std::string("2"), std::nullopt},
+        {"102", "badge_gold", std::nullopt,
+         Game::Presentation::UI::Popup::PopupActions::Translate(&Presentation(), "badge_best")},
+        {"101", "Deactivated", std::nullopt, std::nullopt},
+    };
+    auto* shipped = Engine::Resources::Load<MixItemsOfferBehaviour>(Content::Templates::Popups::MixItemsOfferPath);
+    ASSERT_NE(shipped, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Offer);
+        const auto* offer = Presentation().Services().SpecialOfferModel->GetOffer(Game::Model::Identifiers::SpecialOfferId(c.Offer));
+        ASSERT_NE(offer, nullptr);
+        MixItemsOfferBehaviour* page = Engine::Instantiate(shipped);
+        page->Init(Quarrowe::Common::UxLibrary::UXLibAnimations(), *offer, [](BaseSpecialOfferBehaviour&) {});
+        EXPECT_EQ(page->_badgeStateManager->CurrentStateName(), c.State);
+        if (c.Number || c.Caption) {
+            const auto& parts = page->_badgeHolder->SubComponents;
+            EXPECT_EQ(parts[0].MainHolder->SceneObject()->ActiveSelf(), c.Number.has_value());
+            if (c.Number) {
+                EXPECT_EQ(parts[0].Text->Text(), *c.Number);
+            }
+            EXPECT_EQ(parts[1].MainHolder->SceneObject()->ActiveSelf(), c.Caption.has_value());
+            if (c.Caption) {
+                EXPECT_EQ(parts[1].Text->Text(), *c.Caption);
+            }
+        }
+        Engine::Object::Destroy(page->SceneObject());
+        RunFrames(1);
+    }
+}
+
+// A shown page counts its offer's time down each second; when the offer ends it turns "Expired"
+// within a second and tells the popup once.
+TEST_F(SpecialOffersPopupTest, APageWhoseOfferEndsTurnsExpiredAndTellsThePopupOnce) {
+    Boot();
+    if (HasFatalFailure()) return;
+    using Game::Presentation::UI::Popups::BaseSpecialOfferBehaviour;
+    const auto& services = Presentation().Services();
+    const auto* offer = services.SpecialOfferModel->GetOffer(Game::Model::Identifiers::SpecialOfferId("101"));
+    ASSERT_NE(offer, nullptr);
+    offer->Session().ExpireAt = services.ServerNow().AddSeconds(3);
+    auto* shipped = Engine::Resources::Load<MixItemsOfferBehaviour>(Content::Templates::Popups::MixItemsOfferPath);
+    ASSERT_NE(shipped, nullptr);
+    MixItemsOfferBehaviour* page = Engine::Instantiate(shipped);
+    // Shown, as the popup shows its pages: the scheduler drops the entries of inactive components.
+    page->SceneObject()->SetActive(true);
+    int expired = 0;
+    page->Init(Quarrowe::Common::UxLibrary::UXLibAnimations(), *offer, [&expired](BaseSpecialOfferBehaviour&) { ++expired; });
+    ASSERT_TRUE(PlayUntil([page] { return !page->_timer->Text->Text().empty(); }, 2));
+    EXPECT_FALSE(page->Expired());
+    EXPECT_NE(page->_stateManager->CurrentStateName(), "Expired");
+    const std::string first = page->_timer->Text->Text();
+    ASSERT_TRUE(PlayUntil([page, &first] { return page->_timer->Text->Text() != first || page->Expired(); }, 2))
+        << "the time left counts down each second";
+    ASSERT_TRUE(PlayUntil([page] { return page->Expired(); }, 6)) << page->_timer->Text->Text();
+    EXPECT_EQ(page->_stateManager->CurrentStateName(), "Expired");
+    EXPECT_EQ(expired, 1);
+    RunFrames(3, 1.0);
+    EXPECT_EQ(expired, 1) << "the expiry is told once";
+    Engine::Object::Destroy(page->SceneObject());
+    RunFrames(1);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/JobDetailBehaviours.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/JobSelectionBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/JobTrainSelectionBehaviour.h"
+#include "Scripts/Game/Presentation/Popups/DispatchTrain/TrainInfoBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/TrainRequirementBadgeBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/WagonSelectionBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/PassengersStation/PassengerJobSelectionBehaviour.h"
@@ -54,6 +55,7 @@ const std::string RequirementBadgePath = std::string(DispatchItemsFolder) + "/tr
 const std::string EventShopCardPath = std::string(DispatchItemsFolder) + "/event_shop_card";
 const std::string ShowMoreButtonPath = std::string(DispatchItemsFolder) + "/show_more_button";
 const std::string PassengersJobCardPath = std::string(DispatchItemsFolder) + "/passengers_job_card";
+const std::string TrainInfoPath = std::string(DispatchItemsFolder) + "/train_info";
 
 // Cards are laid out side by side in a row; what a finger taps on a card sits apart from the
 // card's middle, so that a tap on the card's body reaches the card and not one of its buttons.
@@ -374,7 +376,22 @@ void BuildRequirementBadge(Engine::SceneObject& root) {
     Engine::UIRect* rect = &RootRect(root);
     auto* badge = root.AddComponent<Dispatch::TrainRequirementBadgeBehaviour>();
     badge->_mainButton = KitButton(root, "BadgeButton");
+    badge->_mainButton->Image = Image(*badge->_mainButton->SceneObject(), "EventImage");
     badge->_uiRect = rect;
+}
+
+// The train of a trip and the job: its picture and name, capacity, travel time and what would
+// spoil the trip.
+void BuildTrainInfo(Engine::SceneObject& root) {
+    CardRoot(root, "TrainInfo", TrainCardSize);
+    auto* info = root.AddComponent<Dispatch::TrainInfoBehaviour>();
+    info->_trainImage = Image(root, "TrainImage");
+    info->_trainNameText = Text(root, "TrainName");
+    info->_capacityHolder = PicturedComponent(root, "Capacity");
+    info->_timeHolder = PicturedComponent(root, "Time");
+    Engine::UIRect* exhausted = Rect(root, "ExhaustedInfo");
+    info->_exhaustedInfoHolder = exhausted;
+    info->_exhaustedInfoText = Text(*exhausted->SceneObject(), "ExhaustedInfoText");
 }
 
 // The card shown at an event location where no train qualifies: it opens the event's pass.
@@ -691,6 +708,7 @@ void RegisterDispatchPopupTemplates(const std::string& folder) {
     Engine::UITemplates::RegisterAsset(RequirementBadgePath, Laid(&BuildRequirementBadge));
     Engine::UITemplates::RegisterAsset(EventShopCardPath, Laid(&BuildEventShopCard));
     Engine::UITemplates::RegisterAsset(ShowMoreButtonPath, Laid(&BuildShowMoreButton));
+    Engine::UITemplates::RegisterAsset(TrainInfoPath, Laid(&BuildTrainInfo));
     Engine::UITemplates::RegisterAsset(PassengersJobCardPath, Laid(&BuildPassengersJobCard));
     RegisterPopups(folder, {
         {"dispatch_train", Laid(&BuildDispatchTrain)},

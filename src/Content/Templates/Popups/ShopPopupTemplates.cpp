@@ -169,6 +169,8 @@ TPage* SpecialOfferPage(Engine::SceneObject& root, const std::string& name) {
     page->_backgroundImage = Image(root, "BackgroundImage");
     page->_purchaseButton = KitButton(root, "PurchaseButton");
     page->_timer = KitComponent(root, "Timer");
+    // The time left is re-aligned each second.
+    page->_timer->Layout = page->_timer->SceneObject()->template AddComponent<UX::UXLibHorizontalLayout>();
     page->_notification = Rect(root, "Notification")->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::GameNotificationBehaviour>();
     page->_debugText = Text(root, "DebugText");
     page->_debugLocoPackId = Text(root, "DebugLocoPackId");

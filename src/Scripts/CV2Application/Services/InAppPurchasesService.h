@@ -96,7 +96,7 @@ public:
     void Buy() override;
     PurchaseState GetPurchaseState() const override;
     std::string GetPriceText() const override;
-    System::Decimal GetPrice() const;
+    System::Decimal GetPrice() const override;
     std::optional<std::string> GetCurrencyCode() const;
     void Dispose();
 

@@ -14,6 +14,7 @@
 #include "Scripts/Game/Model/Job/TrainConditionExtensions.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModelEvents.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveUtils.h"
+#include "Scripts/Game/Model/RegularContentOffer/IRegularContentOfferModel.h"
 #include "Scripts/CV2Application/LogCommandInput.h"
 #include "Scripts/Game/Model/RollingStockServices.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteModel.h"
@@ -294,6 +295,18 @@ std::shared_ptr<const LocomotiveStatDefinition> LocomotiveModel::GetLocomotiveSt
         }
     }
     return nullptr;
+}
+
+std::shared_ptr<const LocomotiveStatDefinition> LocomotiveModel::GetLocomotiveStatDefinition(
+    const LocomotiveId& locomotiveId, std::int32_t statCategory) const {
+    if (const LocomotiveData* owned = GetLocomotiveDataByLocomotiveId(locomotiveId))
+        return GetLocomotiveStatDefinition(owned->Reference);
+    const EraId era = Context()->Require<RollingStock::IRollingStockEraModel>().GetCurrentEra();
+    if (statCategory == -1) {
+        const auto* offers = Context()->GetReadOnly<RegularContentOffer::IRegularContentOfferModel>();
+        if (offers != nullptr) statCategory = offers->GetLocomotiveStatCategory(locomotiveId, era);
+    }
+    return GetLocomotiveStatDefinition(era, statCategory);
 }
 
 std::shared_ptr<const LocomotiveDefinition> LocomotiveModel::GetLocomotiveDefinitionByReference(

@@ -78,6 +78,10 @@ public:
         const Identifiers::LocomotiveReferenceId& reference) const = 0;
     virtual std::shared_ptr<const ::Definitions::LocomotiveStatDefinition> GetLocomotiveStatDefinition(
         const Identifiers::EraId& fromEraId, std::int32_t category) const = 0;
+    // The owned locomotive's row; for one not owned, the era search from the current era, where
+    // statCategory -1 stands for the category of the current era's offer that gives it.
+    virtual std::shared_ptr<const ::Definitions::LocomotiveStatDefinition> GetLocomotiveStatDefinition(
+        const Identifiers::LocomotiveId& locomotiveId, std::int32_t statCategory) const = 0;
     virtual std::shared_ptr<const ::Definitions::LocomotiveDefinition> GetLocomotiveDefinitionByReference(
         std::string_view reference) const = 0;
     virtual std::vector<LocomotiveData> GetLocomotivesReceivedInEra(const Identifiers::EraId* eraId) const = 0;
@@ -134,6 +138,8 @@ public:
         const Identifiers::LocomotiveReferenceId& reference) const override;
     std::shared_ptr<const ::Definitions::LocomotiveStatDefinition> GetLocomotiveStatDefinition(
         const Identifiers::EraId& fromEraId, std::int32_t category) const override;
+    std::shared_ptr<const ::Definitions::LocomotiveStatDefinition> GetLocomotiveStatDefinition(
+        const Identifiers::LocomotiveId& locomotiveId, std::int32_t statCategory) const override;
     std::shared_ptr<const ::Definitions::LocomotiveDefinition> GetLocomotiveDefinitionByReference(
         std::string_view reference) const override;
     std::vector<LocomotiveData> GetLocomotivesReceivedInEra(const Identifiers::EraId* eraId) const override;

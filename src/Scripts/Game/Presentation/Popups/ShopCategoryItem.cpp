@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "Scripts/Definitions/EventRunDefinition.h"
 #include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Game/Model/Event/Definitions/EventDefinition.h"
 #include "Scripts/Game/Model/Market/Definitions/MarketDefinitions.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"
@@ -33,6 +35,24 @@ std::vector<ShopCategoryItem> ShopCategoryItem::GetDefaultCategories(const Prese
 
 std::vector<ShopCategoryItem> ShopCategoryItem::GetEventCategory(const PresentationContext& context) {
     return Categories(context, [](const std::string& id) { return id == MarketCategoryDefinition::CATEGORY_EVENT.Id(); });
+}
+
+MarketPopupParameters MarketPopupParameters::ForEventShop(const PresentationContext& context,
+                                                          const Game::Model::Identifiers::EventRunId& eventRunId) {
+    MarketPopupParameters parameters;
+    parameters.MarketCategoryId = MarketCategoryDefinition::CATEGORY_EVENT;
+    std::string spriteId;
+    std::string nameLocaKey;
+    if (::Definitions::GameDefinitions* definitions = context.Definitions()) {
+        if (const auto run = definitions->Find<::Definitions::EventRunDefinition>(eventRunId.Id())) {
+            nameLocaKey = run->NameLocaKey;
+            if (const auto event = definitions->Find<::Definitions::EventDefinition>(run->EventId().Id()))
+                spriteId = event->PreviewSpriteId();
+        }
+    }
+    parameters.ActiveCategoryItems.emplace_back(MarketCategoryDefinition::CATEGORY_EVENT, std::move(spriteId),
+                                                std::move(nameLocaKey), eventRunId);
+    return parameters;
 }
 
 } // namespace Game::Presentation::Popups

@@ -49,6 +49,11 @@ struct MarketPopupParameters {
     static constexpr std::string_view PopupId = "market";
     Game::Model::Identifiers::MarketCategoryId MarketCategoryId;
     std::vector<ShopCategoryItem> ActiveCategoryItems;
+
+    // The market on the run's event tab, the one tab named and pictured by the run and its event;
+    // without definitions or the run's row the tab has the run id only.
+    static MarketPopupParameters ForEventShop(const PresentationContext& context,
+                                              const Game::Model::Identifiers::EventRunId& eventRunId);
 };
 
 struct SpecialOffersPopupParameters {

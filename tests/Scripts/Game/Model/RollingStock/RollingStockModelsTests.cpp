@@ -18,6 +18,7 @@
 #include "Scripts/Game/Model/Locomotive/LocomotiveCommands.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveUtils.h"
 #include "Scripts/Game/Model/RollingStock/RollingStockFixture.h"
+#include "Scripts/Game/Model/RollingStockServices.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteCommands.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotCommands.h"
@@ -60,6 +61,20 @@ TEST_F(RollingStockTest, TheBlocksOfTheTestBackendLoadIntoTheModels) {
     EXPECT_EQ(Depot().GetDefaultWagonCapacity(WagonCategoryId("hopper")), 10);
     ASSERT_NE(Locations().GetLocation(LocationId("location_start")), nullptr);
     EXPECT_EQ(Locations().GetLocation(LocationId("location_a")), nullptr);
+}
+
+// A locomotive's stat row by its definition: the owned locomotive's own row; for one not owned
+// the era search from the current era with the given category.
+TEST_F(RollingStockTest, TheStatRowOfALocomotiveByItsDefinition) {
+    LoadRoad();
+    const auto owned = Locomotives().GetLocomotiveStatDefinition(LocomotiveId("loco_steam_1"), 5);
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(owned->IdRaw, "stat_era_1_1") << "the owned one's row, whatever the category";
+    const auto notOwned = Locomotives().GetLocomotiveStatDefinition(LocomotiveId("loco_event_1"), 1);
+    ASSERT_NE(notOwned, nullptr);
+    EXPECT_EQ(notOwned->IdRaw,
+              Locomotives().GetLocomotiveStatDefinition(context->Require<RollingStock::IRollingStockEraModel>().GetCurrentEra(), 1)->IdRaw);
+    EXPECT_EQ(Locomotives().GetLocomotiveStatDefinition(LocomotiveId("loco_event_1"), 9), nullptr) << "no row of that category";
 }
 
 TEST_F(RollingStockTest, SpeedUpPrices) {

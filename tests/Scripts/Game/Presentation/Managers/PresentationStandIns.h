@@ -571,6 +571,10 @@ struct RollingStock final : Game::Model::Locomotive::ILocomotiveModel,
     std::shared_ptr<const StatDefinition> GetLocomotiveStatDefinition(const Ids::EraId&, std::int32_t) const override {
         return nullptr;
     }
+    std::shared_ptr<const StatDefinition> GetLocomotiveStatDefinition(const Ids::LocomotiveId&,
+                                                                      std::int32_t) const override {
+        return nullptr;
+    }
     std::shared_ptr<const ::Definitions::LocomotiveDefinition> GetLocomotiveDefinitionByReference(
         std::string_view) const override {
         return nullptr;

@@ -5,6 +5,7 @@
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/LocationDefinition.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
+#include "Scripts/Definitions/UISpriteIds.h"
 #include "Scripts/Game/Model/GameModelExtensions.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
@@ -12,6 +13,7 @@
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Game/Presentation/Colors.h"
+#include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchRules.h"
 #include "Scripts/Utils/NumberExtensions.h"
@@ -109,21 +111,28 @@ void JobCargoDetailBehaviour::Init(const Ids::JobId& jobId,
             Engine::Object::Destroy(child);
         }
         const auto& items = job.Rewards.Items();
+        PresentationContext* context = Context();
+        Game::Presentation::AssetManager* assets = context != nullptr ? context->AssetManager() : nullptr;
         if (items && _rewardTemplate) {
             for (const auto& reward : *items) {
                 if (reward.Id != ::Definitions::ItemCategoryEnum::material) continue;
                 const auto material = definitions.Find<::Definitions::MaterialDefinition>(reward.Value);
                 if (material == nullptr || material->Hidden) continue;
                 auto* tile = Engine::Instantiate(_rewardTemplate, Engine::Ref<Engine::Transform>(parent));
-                std::int32_t amount = reward.Amount;
-                const bool isMoney = reward.Value == Game::Model::Warehouse::MaterialIds::Money.Id();
-                if (moneyReduction && isMoney) {
-                    bool isReduced = false;
-                    bool isMaxReduction = false;
-                    amount = warehouse.ApplyMoneyReduction(amount, isReduced, isMaxReduction);
+                tile->SceneObject()->SetActive(true);
+                if (assets != nullptr) {
+                    assets->LoadItem(tile, reward, false);
+                } else {
+                    SetText(tile, ::Utils::NumberExtensions::ToCV3Format(reward.Amount), false);
                 }
+                if (!moneyReduction || reward.Value != Game::Model::Warehouse::MaterialIds::Money.Id()) continue;
+                // The reduced money, marked as a warning.
+                bool isReduced = false;
+                bool isMaxReduction = false;
+                const std::int32_t amount = warehouse.ApplyMoneyReduction(reward.Amount, isReduced, isMaxReduction);
+                if (assets != nullptr) assets->LoadSprite(tile->Image.Get(), ::Definitions::UISpriteIds::MoneyWarningId);
                 SetText(tile, ::Utils::NumberExtensions::ToCV3Format(amount), false);
-                if (moneyReduction && isMoney && tile->Text) tile->Text->SetColor(Colors::Warning);
+                if (tile->Text) tile->Text->SetColor(Colors::Warning);
             }
         }
         content->Align();
@@ -170,6 +179,11 @@ void JobMaterialDetailBehaviour::Init(const Ids::JobId& jobId,
     SetText(_warehouseStatus.Get(),
             ::Utils::NumberExtensions::ToCV3Format(Game::Model::GameModelExtensions::GetMaterialAmount(
                 Require(services.GameModel), job.MaterialProgress.DefinitionId)));
+    PresentationContext* context = Context();
+    if (auto* image = _rewardImage.Get(); image != nullptr && context != nullptr && context->HasAssets()) {
+        if (const auto material = definitions.Find<::Definitions::MaterialDefinition>(job.MaterialProgress.DefinitionId.Id()))
+            context->Assets().LoadSprite(image, material->PreviewSpriteId(), false);
+    }
     // The cost as stored, before boosts.
     if (auto* text = _durabilityText.Get()) text->SetText(System::String::Format("-{0}", job.DurabilityCost));
     RefreshDuration(locomotiveReferenceId);

@@ -1,6 +1,7 @@
 #pragma once
 // The badge on the dispatch screen's train step that marks a job only an event locomotive may
-// serve. Its button shows the hint ("GUI254", "GUI255" and the event's sprite) for 3 seconds.
+// serve: the event's picture. Its button shows the hint ("GUI254", "GUI255" and the event's
+// picture) for 3 seconds.
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "Scripts/Game/Model/Event/Definitions/EventDefinition.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Tooltips/GameTooltips.h"
 
 namespace Game::Presentation::Popups {
 
@@ -37,11 +39,8 @@ public:
     // The button's click action; the flag is not looked at.
     void OnSnowTooltip(bool isEnabled);
 
-    // The hint as shown: its texts and sprite, and whether it is visible.
-    bool IsTooltipVisible() const noexcept { return _tooltipVisible; }
-    const std::string& TooltipMainText() const noexcept { return _mainText; }
-    const std::string& TooltipSubText() const noexcept { return _subText; }
-    const std::string& TooltipSpriteId() const noexcept { return _spriteId; }
+    // The hint shown last; null before the first and once it is gone.
+    Game::Presentation::SharedWidgets::InfoTooltipType01Behaviour* Tooltip() const { return _tooltip.Get(); }
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         map(_mainButton);
@@ -57,10 +56,7 @@ private:
 
     std::shared_ptr<const ::Definitions::EventRunDefinition> _eventRunDefinition;
     std::shared_ptr<const ::Definitions::EventDefinition> _eventDefinition;
-    bool _tooltipVisible = false;
-    std::string _mainText;
-    std::string _subText;
-    std::string _spriteId;
+    Engine::Ref<Game::Presentation::SharedWidgets::InfoTooltipType01Behaviour> _tooltip;
 };
 
 } // namespace Game::Presentation::Popups

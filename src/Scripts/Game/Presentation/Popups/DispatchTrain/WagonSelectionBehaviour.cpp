@@ -6,6 +6,7 @@
 #include "Engine/SceneObject.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/JobDefinition.h"
+#include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Definitions/WagonDefinitions.h"
 #include "Scripts/Game/Model/GameModelExtensions.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
@@ -39,6 +40,12 @@ void WagonSelectionTrainInfoBehaviour::Init(const Game::Model::Identifiers::Loco
     const PresentationServices* services = DispatchRules::Services();
     if (services == nullptr || services->Definitions == nullptr) return;
     const auto job = services->Definitions->Get<::Definitions::JobDefinition>(jobData.DefinitionId.Id());
+    PresentationContext* context = Context();
+    auto* material = _material.Get();
+    if (auto* image = material != nullptr ? material->Image.Get() : nullptr; image != nullptr && context != nullptr && context->HasAssets()) {
+        if (const auto row = services->Definitions->Find<::Definitions::MaterialDefinition>(jobData.MaterialProgress.DefinitionId.Id()))
+            context->Assets().LoadSprite(image, row->SpriteId, false);
+    }
     if (Engine::TextComponent* location = _jobLocation.Get()) {
         location->SetText(DispatchRules::Translate(services, job->NameLocaKey));
     }

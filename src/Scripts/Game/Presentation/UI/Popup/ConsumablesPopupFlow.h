@@ -186,16 +186,16 @@ protected:
     virtual void RefreshEachSecond() = 0;
     virtual void RefreshProgressBar() = 0;
 
-    // What opening shows: the cards, the refresh each second and the bar; a popup whose uses fly to
-    // its collect target (hearsCollects) also hears each flight's end. Closing stops both.
-    void StartShowing(bool hearsCollects) {
+    // What opening shows: the cards, the refresh each second and the bar, and each flight's end
+    // brings the bar up to date at once. Closing stops both.
+    void StartShowing() {
         this->RefreshConsumables(true);
         this->ScheduleEachSecond(EachSecond());
         RefreshProgressBar();
-        if (hearsCollects) HearCollects();
+        HearCollects();
     }
-    void StopShowing(bool hearsCollects) {
-        if (hearsCollects) StopHearingCollects();
+    void StopShowing() {
+        StopHearingCollects();
         this->Unschedule(EachSecond());
     }
     void HearCollects() {

@@ -347,6 +347,7 @@ TEST_F(FactoryUpgradePopupTest, ComparesTheNextLevelAndRefusesAnUpgradeThePlayer
 
 #include "Scripts/Game/Presentation/UI/Popups/ConsumableItem/ConsumableItemBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/FactoryConsumables/FactoryConsumablesPopupBehaviour.h"
+#include "Scripts/Game/Model/CommonEvents.h"
 
 namespace {
 
@@ -376,11 +377,17 @@ TEST_F(FactoryConsumablesPopupTest, EachUseAddsTheConsumablesWorkersUntilTheFact
     // The next worker is due 100 s after the mark; the opening took a few frames.
     EXPECT_EQ(TextOf(popup->_timeText), "1m 39s");
 
+    const std::string bar = TextOf(popup->_progressBar->Text);
     Tap(*card->_useButton);
     EXPECT_EQ(Sent(), (Strings{"Factory:UseWorkerConsumable"}));
     EXPECT_EQ(TextOf(card->_inventoryAmountText), "1x [GUI108]");
     const auto* factories = context->GetReadOnly<Game::Model::Factory::IFactoryModel>();
     EXPECT_EQ(factories->GetFactory(Ids::FactoryId("workshop"))->Workers, 4);
+    // The bar waits for the flight; its end shows the new workers at once.
+    EXPECT_EQ(TextOf(popup->_progressBar->Text), bar);
+    context->EventAggregator()->Trigger(Game::Model::CollectSystemEvents::CollectCompleteEvent{Ids::MaterialId("coal")});
+    EXPECT_NE(TextOf(popup->_progressBar->Text), bar);
+    EXPECT_NE(TextOf(popup->_progressBar->Text).find('4'), std::string::npos) << TextOf(popup->_progressBar->Text);
     // Full now: a text, nothing more is used.
     Tap(*card->_useButton);
     EXPECT_EQ(texts.shown, (Strings{"[GUI208] 2"}));

@@ -58,12 +58,12 @@ void DurabilityConsumablesPopupBehaviour::Init() {
         }
         if (!sprite.empty()) context->Assets().LoadSprite(_image.Get(), sprite, false);
     }
-    StartShowing(true);
+    StartShowing();
 }
 
 void DurabilityConsumablesPopupBehaviour::OnClosed() {
     Base::OnClosed();
-    StopShowing(true);
+    StopShowing();
 }
 
 std::optional<DurabilityConsumablesPopupBehaviour::Vehicle> DurabilityConsumablesPopupBehaviour::ReadVehicle() const {

@@ -15,6 +15,7 @@
 #include "Scripts/Game/Model/Factory/IFactoryModel.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
+#include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Definitions/RegionDefinition.h"
 #include "Scripts/Game/Presentation/Managers/AutoPopupManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
@@ -452,14 +453,64 @@ void EventHubShopPanelBehaviour::OpenMarket() { OpenEventMarket(Context(), _even
 void EventHubShopPanelBehaviour::OpenEventMarket(PresentationContext* context, const Ids::EventRunId& eventRunId) {
     auto* popups = context != nullptr ? context->Services().NewPopups : nullptr;
     if (popups == nullptr) return;
-    using Game::Presentation::Popups::MarketCategoryDefinition;
-    popups->Open(Game::Presentation::Popups::MarketPopupParameters{
-        MarketCategoryDefinition::CATEGORY_EVENT, {Game::Presentation::Popups::ShopCategoryItem{MarketCategoryDefinition::CATEGORY_EVENT}}});
-    (void)eventRunId;
+    popups->Open(Game::Presentation::Popups::MarketPopupParameters::ForEventShop(*context, eventRunId));
 }
 
 void EventHubShopPanelBehaviour::SetPanelSize(const std::string& stateName) {
     if (auto* states = _stateManager.Get()) states->ChangeStateTo(stateName);
+}
+
+// ---- the currency display
+
+void EventHubDisplayCurrenciesBehaviour::Init(const Ids::EventRunId& eventRunId) {
+    PresentationContext* context = Context();
+    if (!_subscribed) {
+        RegisterEvent<&EventHubDisplayCurrenciesBehaviour::OnMaterialChanged>();
+        _subscribed = true;
+    }
+    ::Definitions::MaterialDefinitionExtension::Materials currencies;
+    auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
+    if (const auto run = RunRow(context, eventRunId); run != nullptr && definitions != nullptr) {
+        currencies = ::Definitions::MaterialDefinitionExtension::GetMaterialDefinitionsByEventId(
+            *definitions, run->EventId(), ::Definitions::MaterialTypeEnum::currency);
+    }
+    _slotsByMaterial.clear();
+    if (_currencySlots.empty()) return;
+    for (const auto& slot : _currencySlots) {
+        if (auto* found = slot.Get()) found->SceneObject()->SetActive(false);
+    }
+    for (std::size_t i = 0; i < _currencySlots.size() && i < currencies.size(); ++i) {
+        auto* slot = _currencySlots[i].Get();
+        if (slot == nullptr || currencies[i] == nullptr) continue;
+        slot->SceneObject()->SetActive(true);
+        if (auto* image = slot->Image.Get(); image != nullptr && context->HasAssets())
+            context->Assets().LoadSprite(image, currencies[i]->SpriteId, false);
+        ShowAmount(*slot, currencies[i]->Id());
+        _slotsByMaterial[currencies[i]->Id().Id()] = _currencySlots[i];
+    }
+}
+
+void EventHubDisplayCurrenciesBehaviour::Deinit() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    UnregisterEvent<&EventHubDisplayCurrenciesBehaviour::OnMaterialChanged>();
+}
+
+void EventHubDisplayCurrenciesBehaviour::OnMaterialChangedEvent(const Ids::MaterialId& materialId, std::int32_t) {
+    // The warehouse is read again: the event carries the change, not what is held.
+    if (auto* slot = SlotOf(materialId)) ShowAmount(*slot, materialId);
+}
+
+Quarrowe::Common::UxLibrary::UXLibButton* EventHubDisplayCurrenciesBehaviour::SlotOf(const Ids::MaterialId& materialId) const {
+    const auto found = _slotsByMaterial.find(materialId.Id());
+    return found != _slotsByMaterial.end() ? found->second.Get() : nullptr;
+}
+
+void EventHubDisplayCurrenciesBehaviour::ShowAmount(Quarrowe::Common::UxLibrary::UXLibButton& slot, const Ids::MaterialId& materialId) {
+    const auto* warehouse = ReadOnly<Game::Model::Warehouse::IWarehouseModel>(Context());
+    if (auto* text = slot.Text.Get(); text != nullptr && warehouse != nullptr)
+        text->SetText(::Utils::NumberExtensions::ToCV3Format(warehouse->GetAmount(materialId)));
+    if (auto* layout = slot.Layout.Get()) layout->Align();
 }
 
 } // namespace Game::Presentation::UI::Popups

@@ -2,10 +2,12 @@
 // The panels of the event hub: the info panel (the run's description and picture, its phase with
 // the time left, the join button and the buttons to the run's jobs, passenger jobs, factory,
 // region and shop), the pass panel (progress to the next milestone of the run's pass, that
-// milestone's rewards, the best premium reward and the unclaimed rewards' count), and the shop and
-// competitions panels. Each is initialised with the run and deinitialised when the hub closes.
+// milestone's rewards, the best premium reward and the unclaimed rewards' count), the shop and
+// competitions panels, and the display of the player's amounts of the event's currencies. Each is
+// initialised with the run and deinitialised when the hub closes.
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Component.h"
@@ -25,6 +27,7 @@
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/Job/JobModelEvents.h"
 #include "Scripts/Game/Model/ValueObjects/MaterialItems.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseEvents.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 
 namespace Game::Presentation::UI::Popups {
@@ -207,6 +210,46 @@ public:
         map(_stateManager);
     }
     std::string TypeName() const override { return "EventHubCompetitionsPanelBehaviour"; }
+};
+
+// The player's amounts of the run's event currencies, one slot each in table order, kept current
+// while initialised; currencies beyond the slots are not shown.
+class EventHubDisplayCurrenciesBehaviour final
+    : public Engine::Cloneable<EventHubDisplayCurrenciesBehaviour,
+                               Quarrowe::Common::NuvoEngineBehavior<PresentationContext>> {
+public:
+    EventHubDisplayCurrenciesBehaviour() { _slotsByMaterial.reserve(3); }
+    EventHubDisplayCurrenciesBehaviour(const EventHubDisplayCurrenciesBehaviour& other)
+        : Cloneable(other), _currencySlots(other._currencySlots) {
+        _slotsByMaterial.reserve(3);
+    }
+
+    // Set on the template: each slot has an image, a text and a layout.
+    std::vector<Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>> _currencySlots;
+
+    void Init(const Game::Model::Identifiers::EventRunId& eventRunId);
+    void Deinit();
+    void OnMaterialChangedEvent(const Game::Model::Identifiers::MaterialId& materialId, std::int32_t amount);
+
+    // The slot showing the material; null when it shows none.
+    Quarrowe::Common::UxLibrary::UXLibButton* SlotOf(const Game::Model::Identifiers::MaterialId& materialId) const;
+
+    void RemapReferences(const Engine::ReferenceMap& map) override {
+        for (auto& slot : _currencySlots) map(slot);
+    }
+    std::string TypeName() const override { return "EventHubDisplayCurrenciesBehaviour"; }
+
+protected:
+    void OnDestroy() override { Deinit(); }
+
+private:
+    void OnMaterialChanged(const Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent& evt) {
+        OnMaterialChangedEvent(evt.MaterialId, evt.Amount);
+    }
+    void ShowAmount(Quarrowe::Common::UxLibrary::UXLibButton& slot, const Game::Model::Identifiers::MaterialId& materialId);
+
+    std::unordered_map<std::string, Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>> _slotsByMaterial;
+    bool _subscribed = false;
 };
 
 } // namespace Game::Presentation::UI::Popups

@@ -67,6 +67,7 @@ void EventHubPopupBehaviour::Refresh() {
         });
     }
     if (auto* pass = _passPanel.Get()) pass->Init(runId);
+    if (auto* currencies = _currencies.Get()) currencies->Init(runId);
     const auto character = _eventDefinition != nullptr && !_eventDefinition->CharacterIdRaw.empty() &&
                                    context->Services().Definitions != nullptr
                                ? context->Services().Definitions->Find<::Definitions::CharacterDefinition>(
@@ -108,6 +109,7 @@ void EventHubPopupBehaviour::DestroyCharacter() {
 void EventHubPopupBehaviour::OnClosed() {
     Base::OnClosed();
     if (auto* info = _infoPanel.Get()) info->Deinit();
+    if (auto* currencies = _currencies.Get()) currencies->Deinit();
     if (auto* pass = _passPanel.Get()) pass->Deinit();
     if (_subscribed) {
         _subscribed = false;

@@ -31,7 +31,8 @@ public:
         : Cloneable(other), _headerText(other._headerText), _headerLayout(other._headerLayout),
           _infoPanel(other._infoPanel), _shopPanel(other._shopPanel), _competitionsPanel(other._competitionsPanel),
           _passPanel(other._passPanel), _mainPanelLayout(other._mainPanelLayout),
-          _bottomPanelLayout(other._bottomPanelLayout), _characterRawImage(other._characterRawImage) {}
+          _bottomPanelLayout(other._bottomPanelLayout), _characterRawImage(other._characterRawImage),
+          _currencies(other._currencies) {}
 
     // Set on the template.
     Engine::Ref<Engine::TextComponent> _headerText;
@@ -43,6 +44,8 @@ public:
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibVerticalLayout> _mainPanelLayout;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout> _bottomPanelLayout;
     Engine::Ref<Engine::RawImage> _characterRawImage;
+    // The run's currencies: initialised with the panels.
+    Engine::Ref<EventHubDisplayCurrenciesBehaviour> _currencies;
     std::string _bigState = "Big";
     std::string _smallState = "Small";
 
@@ -68,6 +71,7 @@ public:
         map(_mainPanelLayout);
         map(_bottomPanelLayout);
         map(_characterRawImage);
+        map(_currencies);
     }
     std::string TypeName() const override { return "EventHubPopupBehaviour"; }
 

@@ -24,12 +24,12 @@ namespace Actions = UI::Popup::PopupActions;
 void FactoryConsumablesPopupBehaviour::Init() {
     Base::Init();
     _currentFactoryId = Parameters().FactoryId;
-    StartShowing(false);
+    StartShowing();
 }
 
 void FactoryConsumablesPopupBehaviour::OnClosed() {
     Base::OnClosed();
-    StopShowing(false);
+    StopShowing();
 }
 
 void FactoryConsumablesPopupBehaviour::RefreshHeader() {

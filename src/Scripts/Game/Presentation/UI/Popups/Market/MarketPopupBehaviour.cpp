@@ -16,7 +16,6 @@
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Definitions/UISpriteDefinition.h"
-#include "Scripts/Game/Model/Event/Definitions/EventDefinition.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
 #include "Scripts/Game/Model/Market/Definitions/MarketDefinitions.h"
 #include "Scripts/Game/Model/Market/IMarketModel.h"
@@ -234,16 +233,10 @@ void MarketPopupBehaviour::RefreshItems(const MarketCategoryId& marketCategoryId
         auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
         const auto run = definitions != nullptr ? definitions->Find<::Definitions::EventRunDefinition>(eventRunId.Id()) : nullptr;
         if (run != nullptr && run->MarketIds() && markets != nullptr) {
-            const auto event = definitions->Find<::Definitions::EventDefinition>(run->EventId().Id());
             // Brings the player back to this event's shop after a train preview in the depot.
-            std::function<void()> eventShop = [context, run, event] {
+            std::function<void()> eventShop = [context, eventRunId] {
                 if (context == nullptr || context->Services().NewPopups == nullptr) return;
-                MarketPopupParameters again;
-                again.MarketCategoryId = MarketCategoryDefinition::CATEGORY_EVENT;
-                again.ActiveCategoryItems.emplace_back(MarketCategoryDefinition::CATEGORY_EVENT,
-                                                       event != nullptr ? event->PreviewSpriteId() : std::string(),
-                                                       run->NameLocaKey, run->Id());
-                context->Services().NewPopups->Open(std::move(again));
+                context->Services().NewPopups->Open(MarketPopupParameters::ForEventShop(*context, eventRunId));
             };
             for (const auto* market : markets->GetMarketsDataByMarketId(*run->MarketIds())) {
                 if (market == nullptr) continue;

@@ -1,8 +1,6 @@
 #include "Scripts/Game/Presentation/UI/Popups/Market/SpecialOfferShopCategoryBehaviour.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 
 #include "Engine/Instantiate.h"
 #include "Engine/SceneObject.h"
@@ -19,23 +17,6 @@ namespace Game::Presentation::UI::Popups {
 
 namespace {
 using Game::Model::SpecialOffer::SpecialOfferPackData;
-
-// The first number in a store's price text ("$4.99", "4,99 €"); 0 without one.
-double PriceOf(const std::string& text) {
-    std::string number;
-    bool started = false;
-    for (const char c : text) {
-        if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
-            number.push_back(c);
-            started = true;
-        } else if (started && (c == '.' || c == ',') && number.find('.') == std::string::npos) {
-            number.push_back('.');
-        } else if (started && c != ' ' && c != '\xC2' && c != '\xA0') {
-            break;
-        }
-    }
-    return number.empty() ? 0.0 : std::strtod(number.c_str(), nullptr);
-}
 } // namespace
 
 SpecialOfferShopCategoryBehaviour::SpecialOfferShopCategoryBehaviour(const SpecialOfferShopCategoryBehaviour& other)
@@ -54,11 +35,12 @@ void SpecialOfferShopCategoryBehaviour::RemapReferences(const Engine::ReferenceM
     map(_notification);
 }
 
-double SpecialOfferShopCategoryBehaviour::GetProductPrice(const Game::Model::Identifiers::PaymentReferenceId& referenceId) const {
+System::Decimal SpecialOfferShopCategoryBehaviour::GetProductPrice(
+    const Game::Model::Identifiers::PaymentReferenceId& referenceId) const {
     PresentationContext* context = Context();
-    if (context == nullptr || !context->Services().GetProductReference) return 0.0;
+    if (context == nullptr || !context->Services().GetProductReference) return System::Decimal(0);
     const auto product = context->Services().GetProductReference(referenceId);
-    return product != nullptr ? PriceOf(product->GetPriceText()) : 0.0;
+    return product != nullptr ? product->GetPrice() : System::Decimal(0);
 }
 
 void SpecialOfferShopCategoryBehaviour::Init(const Game::Model::SpecialOffer::SpecialOfferData& specialOfferData,
@@ -82,7 +64,7 @@ void SpecialOfferShopCategoryBehaviour::Init(const Game::Model::SpecialOffer::Sp
 
     struct Ordered {
         const SpecialOfferPackData* Pack;
-        double Price;
+        System::Decimal Price;
     };
     std::vector<Ordered> ordered;
     for (const SpecialOfferPackData& pack : packs) ordered.push_back({&pack, GetProductPrice(pack.PaymentReferenceId())});

@@ -18,6 +18,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/Market/BaseShopCategory.h"
 #include "Scripts/Game/Presentation/UI/SharedComponents/Cards/SpecialOfferCards/ShopOfferCardBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Market/ShopCategoryBehaviour.h"
+#include "System/Decimal.h"
 
 namespace Game::Presentation::UI::Popups {
 
@@ -43,8 +44,8 @@ public:
     // Marks the offer seen 2 s later; every call schedules its own mark.
     void OnCategoryVisible() override;
     void OnCategoryHide() override {}
-    // The store price of a pack's product read from its price text; 0 when the store gives none.
-    double GetProductPrice(const Game::Model::Identifiers::PaymentReferenceId& referenceId) const;
+    // The store's decimal price of a pack's product; 0 when the store gives none.
+    System::Decimal GetProductPrice(const Game::Model::Identifiers::PaymentReferenceId& referenceId) const;
 
     const std::vector<Engine::Ref<Cards::ShopOfferCardBehaviour>>& OfferCards() const noexcept { return _offerCards; }
     const Game::Model::Identifiers::SpecialOfferId* OfferId() const noexcept {

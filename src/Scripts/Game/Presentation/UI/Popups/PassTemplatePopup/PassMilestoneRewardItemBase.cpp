@@ -236,7 +236,7 @@ void PassMilestoneRewardItemSteps::OnVideoAdSuccessful() {
 }
 
 void PassMilestoneRewardItemSteps::ShowRewardDetails(const Item& reward, MilestoneRewardItemBehaviour& cell,
-                                                     int statLevel, std::function<void()> reopenPass) {
+                                                     int statCategory, std::function<void()> reopenPass) {
     PresentationContext* context = Context();
     if (context == nullptr) return;
     PresentationServices& services = context->Services();
@@ -250,8 +250,8 @@ void PassMilestoneRewardItemSteps::ShowRewardDetails(const Item& reward, Milesto
                     locomotives->GetLocomotiveDataByLocomotiveId(Game::Model::Identifiers::LocomotiveId(reward.Value))) {
                 data.LocomotiveReferenceId = owned->Reference;
             }
-            data.LocomotiveStatDefinition = locomotives->GetLocomotiveStatDefinition(
-                Game::Model::Identifiers::EraId(data.LocomotiveDefinition->EraIdRaw), statLevel);
+            data.LocomotiveStatDefinition =
+                locomotives->GetLocomotiveStatDefinition(Game::Model::Identifiers::LocomotiveId(reward.Value), statCategory);
         }
         data.IsShowcase = true;
         Game::Presentation::Popups::LocomotiveDetailPopupParameters parameters;

@@ -57,10 +57,10 @@ protected:
     // answer. A rewarded video runs OnVideoAdSuccessful; any other answer (no ad manager: unknown)
     // explains the failure and gives the buttons back.
     void RequestDoublingVideo(Managers::AdPlacementId placement);
-    // A locomotive is shown in the depot's showcase (its stats at statLevel) and reopenPass runs once
+    // A locomotive is shown in the depot's showcase (its stats of statCategory) and reopenPass runs once
     // it closes; a wagon or a city building gets its tooltip at the cell.
     void ShowRewardDetails(const Game::Model::ValueObjects::Item& reward, MilestoneRewardItemBehaviour& cell,
-                           int statLevel, std::function<void()> reopenPass);
+                           int statCategory, std::function<void()> reopenPass);
     static void RemoveButtonListeners(std::initializer_list<MilestoneRewardItemBehaviour*> cells);
 
     // A cell of that side: hidden without a milestone; else set up (marked joined or not) with the

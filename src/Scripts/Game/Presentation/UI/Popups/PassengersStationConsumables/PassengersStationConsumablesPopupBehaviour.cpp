@@ -41,12 +41,12 @@ void PassengersStationConsumablesPopupBehaviour::Init() {
             if (auto* popup = self.Get()) popup->OnDeleteAllClicked(isEnabled);
         });
     }
-    StartShowing(true);
+    StartShowing();
 }
 
 void PassengersStationConsumablesPopupBehaviour::OnClosed() {
     Base::OnClosed();
-    StopShowing(true);
+    StopShowing();
 }
 
 const Game::Model::PassengerStation::PassengerStationModel* PassengersStationConsumablesPopupBehaviour::Station() const {

@@ -46,6 +46,7 @@ public:
     const Game::Model::Identifiers::PaymentReferenceId& ReferenceId() const noexcept override { return id; }
     PurchaseState GetPurchaseState() const override { return state; }
     std::string GetPriceText() const override { return "0.99 EUR"; }
+    System::Decimal GetPrice() const override { return System::Decimal::FromScaled(99, 2); }
     System::Event<PurchaseState>& StateChangedEvent() override { return changed; }
     void Buy() override { ++bought; }
     void Change(PurchaseState value) {
