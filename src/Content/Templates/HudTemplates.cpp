@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/UIGraph/GraphController.h"
 
 #include "Engine/SceneObject.h"
@@ -43,6 +44,8 @@ namespace Content::Templates {
 
 namespace {
 
+using Popups::At;
+using Popups::Stretch;
 using Game::Presentation::Managers::HUDManagerBehaviour;
 using Holder = HUDManagerBehaviour::Holder;
 using Quarrowe::Common::UxLibrary::UXLibButton;
@@ -77,29 +80,6 @@ TMember* MemberButton(Engine::UIRect& parent, const std::string& name, Engine::R
     auto* member = kit->SceneObject()->AddComponent<TMember>();
     member->*field = Engine::Ref<UXLibButton>(kit);
     return member;
-}
-
-// Anchors and pivots the rect at the same point of its parent (0..1 on each axis) and moves it by
-// offset from there.
-void Place(Engine::UIRect& rect, Engine::Vector2 anchor, Engine::Vector2 offset) {
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetPivot(anchor);
-    rect.SetAnchoredPosition(offset);
-}
-
-// The same, sized.
-void Place(Engine::UIRect& rect, Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size) {
-    Place(rect, anchor, offset);
-    rect.SetSizeDelta(size);
-}
-
-// Fills its parent.
-void Fill(Engine::UIRect& rect) {
-    rect.SetAnchorMin({0.0F, 0.0F});
-    rect.SetAnchorMax({1.0F, 1.0F});
-    rect.SetSizeDelta({0.0F, 0.0F});
-    rect.SetAnchoredPosition({0.0F, 0.0F});
 }
 
 // How long a holder shown for a flying reward stays before it leaves again.
@@ -161,20 +141,20 @@ void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Engine::UIRect* gems = AddHolder(hud, canvas, Holder::Gems, "Gems");
     Engine::UIRect* parts = AddHolder(hud, canvas, Holder::UpgradeParts, "UpgradeParts");
     // The amounts along the top edge, right of the profile; the upgrade parts in a row under them.
-    Place(*money, {0.0F, 1.0F}, {280.0F, -20.0F}, {280.0F, 80.0F});
-    Place(*gems, {0.0F, 1.0F}, {580.0F, -20.0F}, {240.0F, 80.0F});
-    Place(*parts, {0.0F, 1.0F}, {280.0F, -120.0F}, {640.0F, 80.0F});
+    At(*money, {0.0F, 1.0F}, {280.0F, -20.0F}, {280.0F, 80.0F});
+    At(*gems, {0.0F, 1.0F}, {580.0F, -20.0F}, {240.0F, 80.0F});
+    At(*parts, {0.0F, 1.0F}, {280.0F, -120.0F}, {640.0F, 80.0F});
     Row(*parts);
     auto* materials = money->SceneObject()->AddComponent<Hud::HUDMaterialsManager>();
     UXLibButton* moneyButton = KitButton(*money, "MoneyButton");
-    Fill(*moneyButton->MainRT());
+    Stretch(*moneyButton->MainRT());
     // The bank indicator, on while money has reached a money-reduction milestone.
     Engine::UIRect* bank = Rect(*moneyButton->MainRT(), "BankIndicator");
     bank->SceneObject()->SetActive(false);
     moneyButton->SubComponents.push_back({"BankIndicator", Engine::Ref<Engine::UIRect>(bank), {}, {}});
     materials->_moneyButton = Engine::Ref<UXLibButton>(moneyButton);
     materials->_gemsButton = Engine::Ref<UXLibButton>(KitButton(*gems, "GemsButton"));
-    Fill(*materials->_gemsButton->MainRT());
+    Stretch(*materials->_gemsButton->MainRT());
     materials->_powerPartButton = Engine::Ref<UXLibButton>(KitButton(*parts, "PowerPartButton"));
     materials->_fuelPartButton = Engine::Ref<UXLibButton>(KitButton(*parts, "FuelPartButton"));
     materials->_durabilityPartButton = Engine::Ref<UXLibButton>(KitButton(*parts, "DurabilityPartButton"));
@@ -186,9 +166,9 @@ void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     AddItemAnimationTarget(*materials->_gemsButton->MainRT(), {"gem"}, false, 1);
 
     Engine::UIRect* fuel = AddHolder(hud, canvas, Holder::Fuel, "Fuel");
-    Place(*fuel, {0.0F, 1.0F}, {840.0F, -20.0F}, {300.0F, 80.0F});
+    At(*fuel, {0.0F, 1.0F}, {840.0F, -20.0F}, {300.0F, 80.0F});
     Engine::UIRect* barRect = Rect(*fuel, "FuelBar");
-    Place(*barRect, {1.0F, 0.5F}, {0.0F, 0.0F}, {220.0F, 60.0F});
+    At(*barRect, {1.0F, 0.5F}, {0.0F, 0.0F}, {220.0F, 60.0F});
     auto* bar = barRect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
     bar->Button = Engine::Ref<Engine::Button>(barRect->SceneObject()->AddComponent<Engine::Button>());
     bar->Text = Engine::Ref<Engine::TextComponent>(Text(*barRect, "Label"));
@@ -198,7 +178,7 @@ void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     auto* fuelBar = fuel->SceneObject()->AddComponent<Hud::HUDFuel>();
     fuelBar->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(bar);
     Engine::UIRect* fuelImage = Rect(*fuel, "FuelImage");
-    Place(*fuelImage, {0.0F, 0.5F}, {0.0F, 0.0F}, {70.0F, 70.0F});
+    At(*fuelImage, {0.0F, 0.5F}, {0.0F, 0.0F}, {70.0F, 70.0F});
     fuelBar->_fuelImage = Engine::Ref<Engine::Image>(fuelImage->SceneObject()->AddComponent<Engine::Image>());
     fuelBar->_fuelImage->SetRaycastTarget(false);
 }
@@ -284,7 +264,7 @@ Hud::HUDEventPanel* AddEventPanel(Engine::UIRect& holder) {
 void AddEventPanels(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     // The event panels one under the other at the top right.
     Engine::UIRect* column = Rect(canvas, "EventPanels");
-    Place(*column, {1.0F, 1.0F}, {-140.0F, -20.0F}, {300.0F, 420.0F});
+    At(*column, {1.0F, 1.0F}, {-140.0F, -20.0F}, {300.0F, 420.0F});
     auto* layout = column->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibVerticalLayout>();
     Engine::UIRect* first = AddHolder(hud, *column, Holder::EventPanel01, "EventPanel01");
     Engine::UIRect* second = AddHolder(hud, *column, Holder::EventPanel02, "EventPanel02");
@@ -301,13 +281,13 @@ void AddProfile(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Engine::UIRect* profile = AddHolder(hud, canvas, Holder::EraPassPanel, "Profile");
     auto* panel = profile->SceneObject()->AddComponent<Hud::HUDProfilePanel>();
     // The profile panel stands in the top left corner, its two buttons side by side.
-    Place(*profile, {0.0F, 1.0F}, {20.0F, -20.0F});
+    At(*profile, {0.0F, 1.0F}, {20.0F, -20.0F});
     profile->SetSizeDelta({220.0F, 100.0F});
     UXLibButton* companyButton = KitButton(*profile, "CompanyButton");
-    Place(*companyButton->MainRT(), {0.0F, 0.5F}, {0.0F, 0.0F});
+    At(*companyButton->MainRT(), {0.0F, 0.5F}, {0.0F, 0.0F});
     panel->_companyButton = Engine::Ref<UXLibButton>(companyButton);
     UXLibButton* badgeButton = KitButton(*profile, "EraBadgeButton");
-    Place(*badgeButton->MainRT(), {1.0F, 0.5F}, {0.0F, 0.0F});
+    At(*badgeButton->MainRT(), {1.0F, 0.5F}, {0.0F, 0.0F});
     panel->_eraBadgenButton = Engine::Ref<UXLibButton>(badgeButton);
     Engine::UIRect* badgeRect = Rect(*profile, "EraBadge");
     auto* badge = badgeRect->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
@@ -325,7 +305,7 @@ void AddProfile(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
 void AddNuvoIdButton(Engine::UIRect& holder) {
     auto* button = MemberButton<Hud::HUDNuvoIdButton>(holder, "NuvoIdButton", &Hud::HUDNuvoIdButton::_button);
     Engine::UIRect& rect = *button->_button->MainRT();
-    Place(rect, {0.5F, 0.0F}, {0.0F, 0.0F});
+    At(rect, {0.5F, 0.0F}, {0.0F, 0.0F});
     button->_giftImage = Engine::Ref<Engine::Image>(PanelImage(rect, "GiftImage"));
     button->_warningNotification = Engine::Ref<Engine::Image>(PanelImage(rect, "WarningNotification"));
     Engine::UIRect* timer = Rect(rect, "Timer");
@@ -339,7 +319,7 @@ void AddNuvoIdButton(Engine::UIRect& holder) {
 void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     // The left column at the screen's left edge, its buttons one under the other.
     Engine::UIRect* left = AddHolder(hud, canvas, Holder::LeftMiddle, "LeftMiddle");
-    Place(*left, {0.0F, 0.5F}, {20.0F, 0.0F});
+    At(*left, {0.0F, 0.5F}, {20.0F, 0.0F});
     left->SetSizeDelta({100.0F, 600.0F});
     Engine::UIRect* leftButtons[] = {
         MemberButton<Hud::HUDNewsButton>(*left, "NewsButton", &Hud::HUDNewsButton::_button)->_button->MainRT(),
@@ -351,18 +331,16 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
         MemberButton<Hud::HUDPiggyBanksButton>(*left, "PiggyBanksButton", &Hud::HUDPiggyBanksButton::_button)
             ->_button->MainRT(),
     };
-    for (int i = 0; i < 5; ++i) Place(*leftButtons[i], {0.5F, 1.0F}, {0.0F, -static_cast<float>(i) * 120.0F});
+    for (int i = 0; i < 5; ++i) At(*leftButtons[i], {0.5F, 1.0F}, {0.0F, -static_cast<float>(i) * 120.0F});
 
     // The right column at the screen's right edge: the market, the offers row, the account.
     Engine::UIRect* right = AddHolder(hud, canvas, Holder::RightMiddle, "RightMiddle");
-    Place(*right, {1.0F, 0.5F}, {-20.0F, 0.0F}, {100.0F, 360.0F});
-    Place(*MemberButton<Hud::HUDMarketButton>(*right, "MarketButton", &Hud::HUDMarketButton::_button)->_button->MainRT(),
-          {0.5F, 1.0F}, {0.0F, 0.0F});
-    Place(*MemberButton<Hud::HUDRegularShopButton>(*right, "RegularShopButton", &Hud::HUDRegularShopButton::ImageButton)
-               ->ImageButton->MainRT(),
-          {0.5F, 1.0F}, {0.0F, -110.0F});
+    At(*right, {1.0F, 0.5F}, {-20.0F, 0.0F}, {100.0F, 360.0F});
+    At(*MemberButton<Hud::HUDMarketButton>(*right, "MarketButton", &Hud::HUDMarketButton::_button)->_button->MainRT(), {0.5F, 1.0F}, {0.0F, 0.0F});
+    At(*MemberButton<Hud::HUDRegularShopButton>(*right, "RegularShopButton", &Hud::HUDRegularShopButton::ImageButton)
+               ->ImageButton->MainRT(), {0.5F, 1.0F}, {0.0F, -110.0F});
     Engine::UIRect* offersRow = Rect(*right, "OffersRow");
-    Place(*offersRow, {1.0F, 0.5F}, {0.0F, 0.0F});
+    At(*offersRow, {1.0F, 0.5F}, {0.0F, 0.0F});
     auto* offersLayout = offersRow->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
     auto* offers = MemberButton<Hud::HUDSpecialOffersButton>(*offersRow, "SpecialOffersButton", &Hud::HUDSpecialOffersButton::_button);
     offers->_layout = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>(offersLayout);
@@ -370,7 +348,7 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
 
     // The bottom bar along the screen's lower edge, its four buttons in a row.
     Engine::UIRect* bottom = AddHolder(hud, canvas, Holder::Bottom, "Bottom");
-    Place(*bottom, {0.5F, 0.0F}, {0.0F, 20.0F});
+    At(*bottom, {0.5F, 0.0F}, {0.0F, 20.0F});
     bottom->SetSizeDelta({460.0F, 100.0F});
     Engine::UIRect* bottomButtons[] = {
         MemberButton<Hud::HUDTrainsButton>(*bottom, "TrainsButton", &Hud::HUDTrainsButton::ImageButton)->ImageButton->MainRT(),
@@ -379,40 +357,36 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
         MemberButton<Hud::HUDDepotButton>(*bottom, "DepotButton", &Hud::HUDDepotButton::_button)->_button->MainRT(),
         MemberButton<Hud::HUDMapButton>(*bottom, "MapButton", &Hud::HUDMapButton::ImageButton)->ImageButton->MainRT(),
     };
-    for (int i = 0; i < 4; ++i) Place(*bottomButtons[i], {0.0F, 0.5F}, {static_cast<float>(i) * 120.0F, 0.0F});
+    for (int i = 0; i < 4; ++i) At(*bottomButtons[i], {0.0F, 0.5F}, {static_cast<float>(i) * 120.0F, 0.0F});
     AddItemAnimationTarget(*bottomButtons[1], {}, true, 0);
 
     // The camera's two targets side by side at the top right, under the event panels' corner.
     Engine::UIRect* top = AddHolder(hud, canvas, Holder::Top, "Top");
-    Place(*top, {1.0F, 0.0F}, {-20.0F, 140.0F}, {220.0F, 100.0F});
+    At(*top, {1.0F, 0.0F}, {-20.0F, 140.0F}, {220.0F, 100.0F});
     Row(*top);
     MemberButton<Hud::HUDCenterButton>(*top, "CenterButton", &Hud::HUDFocusButtonBase::_button);
     MemberButton<Hud::HUDCityButton>(*top, "CityButton", &Hud::HUDFocusButtonBase::_button);
 
     // The city's buttons in a row at the top centre: the way out in the middle.
     Engine::UIRect* cityTop = AddHolder(hud, canvas, Holder::CityTop, "CityTop");
-    Place(*cityTop, {0.5F, 1.0F}, {0.0F, -20.0F}, {580.0F, 100.0F});
+    At(*cityTop, {0.5F, 1.0F}, {0.0F, -20.0F}, {580.0F, 100.0F});
     MemberButton<Hud::HUDCityCloseButton>(*cityTop, "CityCloseButton", &Hud::HUDFocusButtonBase::_button);
-    Place(*MemberButton<Hud::HUDRoadButton>(*cityTop, "RoadButton", &Hud::HUDRoadButton::_button)->_button->MainRT(),
-          {0.5F, 0.5F}, {-120.0F, 0.0F});
-    Place(*MemberButton<Hud::HUDBuildingsInventoryButton>(*cityTop, "BuildingsInventoryButton",
+    At(*MemberButton<Hud::HUDRoadButton>(*cityTop, "RoadButton", &Hud::HUDRoadButton::_button)->_button->MainRT(), {0.5F, 0.5F}, {-120.0F, 0.0F});
+    At(*MemberButton<Hud::HUDBuildingsInventoryButton>(*cityTop, "BuildingsInventoryButton",
                                                           &Hud::HUDBuildingsInventoryButton::_button)
-               ->_button->MainRT(),
-          {0.5F, 0.5F}, {-240.0F, 0.0F});
-    Place(*MemberButton<Hud::HUDShopResidentialBuildingsButton>(*cityTop, "ShopResidentialBuildingsButton",
+               ->_button->MainRT(), {0.5F, 0.5F}, {-240.0F, 0.0F});
+    At(*MemberButton<Hud::HUDShopResidentialBuildingsButton>(*cityTop, "ShopResidentialBuildingsButton",
                                                                 &Hud::HUDShopResidentialBuildingsButton::_uxLibButton)
-               ->_uxLibButton->MainRT(),
-          {0.5F, 0.5F}, {120.0F, 0.0F});
-    Place(*MemberButton<Hud::HUDShopServiceBuildingsButton>(*cityTop, "ShopServiceBuildingsButton",
+               ->_uxLibButton->MainRT(), {0.5F, 0.5F}, {120.0F, 0.0F});
+    At(*MemberButton<Hud::HUDShopServiceBuildingsButton>(*cityTop, "ShopServiceBuildingsButton",
                                                             &Hud::HUDShopServiceBuildingsButton::_uxLibButton)
-               ->_uxLibButton->MainRT(),
-          {0.5F, 0.5F}, {240.0F, 0.0F});
+               ->_uxLibButton->MainRT(), {0.5F, 0.5F}, {240.0F, 0.0F});
 }
 
 void AddUniversalPanel(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     // The universal panel along the top, right of the amounts it joins.
     Engine::UIRect* universal = AddHolder(hud, canvas, Holder::UniversalPanel, "UniversalPanel");
-    Place(*universal, {0.0F, 1.0F}, {1160.0F, -20.0F}, {620.0F, 80.0F});
+    At(*universal, {0.0F, 1.0F}, {1160.0F, -20.0F}, {620.0F, 80.0F});
     auto* panel = universal->SceneObject()->AddComponent<Hud::HUDUniversalPanelManager>();
     panel->Layout = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>(
         universal->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>());
@@ -449,7 +423,7 @@ Quarrowe::Common::UxLibrary::UXLibProgressBar* SubPartsBar(Engine::UIRect& paren
 // The warehouse bar; its full look (sub-part 0) stands in for the fill at the capacity.
 void AddWarehouseCollect(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Engine::UIRect* holder = AddHolder(hud, canvas, Holder::WarehouseCollect, "WarehouseCollect");
-    Place(*holder, {0.0F, 0.0F}, {20.0F, 20.0F}, {320.0F, 80.0F});
+    At(*holder, {0.0F, 0.0F}, {20.0F, 20.0F}, {320.0F, 80.0F});
     Quarrowe::Common::UxLibrary::UXLibProgressBar* bar = SubPartsBar(*holder, "WarehouseBar", {"Full"});
     bar->SubComponents.front().MainHolder->SceneObject()->SetActive(false);
     auto* warehouse = holder->SceneObject()->AddComponent<Hud::HUDWarehouseCollectBehaviour>();
@@ -460,7 +434,7 @@ void AddWarehouseCollect(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
 // label; the population tooltip opens at its anchor.
 void AddPopulationProgress(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Engine::UIRect* holder = AddHolder(hud, canvas, Holder::PopulationProgress, "PopulationProgress");
-    Place(*holder, {0.0F, 1.0F}, {20.0F, -140.0F}, {320.0F, 60.0F});
+    At(*holder, {0.0F, 1.0F}, {20.0F, -140.0F}, {320.0F, 60.0F});
     Quarrowe::Common::UxLibrary::UXLibProgressBar* bar =
         SubPartsBar(*holder, "PopulationBar", {"Full", "Pulse", "Population"});
     bar->SubComponents.front().MainHolder->SceneObject()->SetActive(false);
@@ -495,7 +469,7 @@ void BuildHud(Engine::UIRect& canvas) {
     AddWarehouseCollect(*hud, canvas);
     AddEventPanels(*hud, canvas);
     AddPopulationProgress(*hud, canvas);
-    Place(*AddHolder(*hud, canvas, Holder::CityBottom, "CityBottom"), {0.5F, 0.0F}, {0.0F, 20.0F}, {600.0F, 100.0F});
+    At(*AddHolder(*hud, canvas, Holder::CityBottom, "CityBottom"), {0.5F, 0.0F}, {0.0F, 20.0F}, {600.0F, 100.0F});
     Engine::UIRect* decoration = Rect(canvas, "CityDecoration");
     decoration->SceneObject()->SetActive(false);
     hud->CityDecoration = Engine::Ref<Engine::UIRect>(decoration);

@@ -374,10 +374,10 @@ UI::GeneralSettingsTabBehaviour* GeneralSettingsTab(Engine::SceneObject& section
     tab->_alertsButton = KitSwitch<UX::UXLibToggleButton>(section, "AlertsButton");
     // The open list: a dark background over the section that closes it, the list in its middle.
     Engine::UIRect* darkBackground = Rect(section, "LanguageSelectionDarkBg");
-    Fill(*darkBackground);
+    Stretch(*darkBackground);
     tab->_languageSelectionDarkBg = darkBackground->SceneObject()->AddComponent<Engine::Button>();
     Engine::UIRect* selectorRect = Rect(section, "LanguageSelectorBehaviour");
-    Place(*selectorRect, {0.5F, 0.5F}, {0.0F, 1.0F}, LanguageListSize);
+    At(*selectorRect, {0.5F, 0.5F}, {0.0F, 1.0F}, LanguageListSize);
     Engine::SceneObject& selectorObject = *selectorRect->SceneObject();
     auto* selector = selectorObject.AddComponent<UI::LanguageSelectorBehaviour>();
     selector->_languageItemsParent = Rect(selectorObject, "LanguageItemsParent")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
@@ -458,19 +458,17 @@ void BuildSettings(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::SettingsPopupBehaviour>(root, "settings");
     TitleBar(root, &popup);
     popup._infoButton = PlainButton(root, "InfoButton");
-    Place(*dynamic_cast<Engine::UIRect*>(popup._infoButton->SceneObject()->Transform()), {0.0F, 1.0F},
-          {EdgeMargin, -EdgeMargin}, CloseButtonSize);
+    At(*dynamic_cast<Engine::UIRect*>(popup._infoButton->SceneObject()->Transform()), {0.0F, 1.0F}, {EdgeMargin, -EdgeMargin}, CloseButtonSize);
     // The tabs in a row under the title, the shown tab's section over the rest of the popup.
     Engine::UIRect* tabsRect = Rect(root, "TabButtons");
-    Place(*tabsRect, {0.5F, 1.0F}, {0.0F, -TitleBarHeight}, SettingsTabsSize);
+    At(*tabsRect, {0.5F, 1.0F}, {0.0F, -TitleBarHeight}, SettingsTabsSize);
     Engine::SceneObject& tabs = *tabsRect->SceneObject();
     for (const auto tab : {SettingsTabType::General, SettingsTabType::Advanced, SettingsTabType::Social}) {
         const std::string name = System::Enum::ToString(tab);
         popup._tabs.push_back(tab);
         popup._tabButtons.emplace_back(KitSwitch<UX::UXLibTabButton>(tabs, name + "TabButton"));
         popup._sectionHolders.emplace_back(Rect(root, name + "SectionHolder"));
-        Fill(*popup._sectionHolders.back(), EdgeMargin, EdgeMargin, EdgeMargin,
-             TitleBarHeight + SettingsTabsSize.y + EdgeMargin);
+        Stretch(*popup._sectionHolders.back(), {.Left = EdgeMargin, .Right = EdgeMargin, .Top = TitleBarHeight + SettingsTabsSize.y + EdgeMargin, .Bottom = EdgeMargin});
     }
     popup._generalSettingsTabBehaviour = GeneralSettingsTab(*popup._sectionHolders[0]->SceneObject());
     popup._graphicsPreferencesSettingsTabBehaviour = GraphicsSettingsTab(*popup._sectionHolders[1]->SceneObject());

@@ -131,7 +131,7 @@ void LayOutNode(Engine::UIRect& rect, bool isRoot, const std::vector<const Engin
         }
         if (object.GetComponent<Engine::Selectable>() != nullptr) {
             // A control's label and looks lie over the whole control; controls inside it share it.
-            for (Engine::UIRect* child : piled) Fill(*child);
+            for (Engine::UIRect* child : piled) Stretch(*child);
             if (controls.size() >= 2) {
                 for (Engine::UIRect* child : children) {
                     if (std::find(controls.begin(), controls.end(), child) == controls.end()) KeepOutOfLayout(*child);
@@ -140,8 +140,8 @@ void LayOutNode(Engine::UIRect& rect, bool isRoot, const std::vector<const Engin
             }
         } else if (piled.size() == 1) {
             // One part alone fills what holds it (a popup's body under its title bar).
-            if (isRoot) Fill(*piled.front(), EdgeMargin, EdgeMargin, EdgeMargin, TitleBarHeight);
-            else Fill(*piled.front());
+            if (isRoot) Stretch(*piled.front(), {.Left = EdgeMargin, .Right = EdgeMargin, .Top = TitleBarHeight, .Bottom = EdgeMargin});
+            else Stretch(*piled.front());
         } else if (piled.size() >= 2) {
             for (Engine::UIRect* child : children) {
                 if (!Unplaced(*child)) KeepOutOfLayout(*child);
@@ -154,28 +154,48 @@ void LayOutNode(Engine::UIRect& rect, bool isRoot, const std::vector<const Engin
 }
 
 // Every control has a graphic of its own for a finger to press.
-void GivePressSurfaces(Engine::SceneObject& root) {
-    for (Engine::Selectable* control : root.GetComponentsInChildren<Engine::Selectable>(true)) {
-        if (control->GetComponent<Engine::Graphic>() == nullptr) control->SceneObject()->AddComponent<Engine::Image>();
-    }
-}
-
 } // namespace
 
-void Place(Engine::UIRect& rect, Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size) {
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetPivot(anchor);
-    rect.SetAnchoredPosition(offset);
-    rect.SetSizeDelta(size);
+Engine::UIRect& RectOf(Engine::SceneObject& object) {
+    auto* rect = dynamic_cast<Engine::UIRect*>(object.Transform());
+    if (rect == nullptr) throw System::InvalidOperationException("'" + object.Name() + "' is not a UI object");
+    return *rect;
 }
 
-void Fill(Engine::UIRect& rect, float left, float bottom, float right, float top) {
-    rect.SetAnchorMin({0.0F, 0.0F});
-    rect.SetAnchorMax({1.0F, 1.0F});
-    rect.SetPivot({0.5F, 0.5F});
-    rect.SetSizeDelta({-(left + right), -(bottom + top)});
-    rect.SetAnchoredPosition({(left - right) * 0.5F, (bottom - top) * 0.5F});
+Engine::UIRect& RectOf(const Engine::Component* component) {
+    if (component == nullptr || component->SceneObject() == nullptr)
+        throw System::InvalidOperationException("Only a UI object is placed");
+    return RectOf(*component->SceneObject());
+}
+
+Engine::UIRect& At(Engine::UIRect& element, Engine::Vector2 spot, Engine::Vector2 offset) {
+    element.SetAnchorMin(spot);
+    element.SetAnchorMax(spot);
+    element.SetPivot(spot);
+    element.SetAnchoredPosition(offset);
+    return element;
+}
+
+Engine::UIRect& At(Engine::UIRect& element, Engine::Vector2 spot, Engine::Vector2 offset, Engine::Vector2 size) {
+    element.SetSizeDelta(size);
+    return At(element, spot, offset);
+}
+
+Engine::UIRect& Stretch(Engine::UIRect& element, Insets insets) {
+    element.SetAnchorMin({0.0F, 0.0F});
+    element.SetAnchorMax({1.0F, 1.0F});
+    element.SetPivot(Spot::Centre);
+    element.SetOffsetMin({insets.Left, insets.Bottom});
+    element.SetOffsetMax({-insets.Right, -insets.Top});
+    return element;
+}
+
+void GivePressSurfaces(Engine::SceneObject& root) {
+    for (Engine::Selectable* control : root.GetComponentsInChildren<Engine::Selectable>(true)) {
+        Engine::SceneObject& object = *control->SceneObject();
+        if (object.GetComponent<Engine::Graphic>() == nullptr && dynamic_cast<Engine::UIRect*>(object.Transform()) != nullptr)
+            object.AddComponent<Engine::Image>();
+    }
 }
 
 void LayOutPiles(Engine::SceneObject& root) {
@@ -196,7 +216,7 @@ void FitSafeArea(Engine::SceneObject& root) {
     auto* rect = dynamic_cast<Engine::UIRect*>(root.Transform());
     // A template registered without a UI root (not through RegisterPopups) has nothing to fit.
     if (rect == nullptr) return;
-    Fill(*rect);
+    Stretch(*rect);
     root.AddComponent<Utils::UISafeAreaAwareBehaviour>();
 }
 
@@ -484,11 +504,9 @@ TitleBarParts TitleBar(Engine::SceneObject& parent, Quarrowe::Common::Popups::Po
     Engine::SceneObject* bar = barRect->SceneObject();
     TitleBarParts parts;
     parts.Title = Text(*bar, "Title");
-    Fill(*dynamic_cast<Engine::UIRect*>(parts.Title->SceneObject()->Transform()), CloseButtonSize.x + EdgeMargin, 0.0F,
-         CloseButtonSize.x + EdgeMargin, 0.0F);
+    Stretch(*dynamic_cast<Engine::UIRect*>(parts.Title->SceneObject()->Transform()), {.Left = CloseButtonSize.x + EdgeMargin, .Right = CloseButtonSize.x + EdgeMargin});
     parts.Close = PlainButton(*bar, "CloseButton");
-    Place(*dynamic_cast<Engine::UIRect*>(parts.Close->SceneObject()->Transform()), {1.0F, 0.5F}, {-EdgeMargin, 0.0F},
-          CloseButtonSize);
+    At(*dynamic_cast<Engine::UIRect*>(parts.Close->SceneObject()->Transform()), {1.0F, 0.5F}, {-EdgeMargin, 0.0F}, CloseButtonSize);
     if (popup != nullptr) popup->CloseButtons.emplace_back(parts.Close);
     return parts;
 }
@@ -497,8 +515,7 @@ Engine::Button* CloseButton(Engine::SceneObject& parent, Quarrowe::Common::Popup
                             const std::string& name) {
     Engine::Button* button = PlainButton(parent, name);
     // In the top right corner.
-    Place(*dynamic_cast<Engine::UIRect*>(button->SceneObject()->Transform()), {1.0F, 1.0F}, {-EdgeMargin, -EdgeMargin},
-          CloseButtonSize);
+    At(*dynamic_cast<Engine::UIRect*>(button->SceneObject()->Transform()), {1.0F, 1.0F}, {-EdgeMargin, -EdgeMargin}, CloseButtonSize);
     popup.CloseButtons.emplace_back(button);
     return button;
 }
@@ -516,7 +533,7 @@ ScrollParts Scroll(Engine::SceneObject& parent, const std::string& name, bool ho
     // The viewport fills the view and clips; the content grows from its start along the scroll,
     // its items one after the other at their own size.
     parts.Viewport = Rect(*view->SceneObject(), name + "Viewport");
-    Fill(*parts.Viewport);
+    Stretch(*parts.Viewport);
     parts.Viewport->SceneObject()->AddComponent<Engine::RectMask2D>();
     parts.Content = Rect(*parts.Viewport->SceneObject(), name + "Content", viewportSize);
     const Engine::Vector2 start = horizontal ? Engine::Vector2{0.0F, 0.5F} : Engine::Vector2{0.5F, 1.0F};

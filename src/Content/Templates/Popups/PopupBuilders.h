@@ -53,11 +53,58 @@ inline constexpr float EdgeMargin = 20.0F;
 // The cell each piled part of a popup's body takes (see LayOutPiles).
 inline constexpr Engine::Vector2 BodyCellSize{420.0F, 120.0F};
 
-// Anchors and pivots the rect at one point of its parent (0..1 on each axis), moves it by offset
-// from there and gives it its size.
-void Place(Engine::UIRect& rect, Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size);
-// Stretches the rect over its parent, inset by the insets (left, bottom, right, top).
-void Fill(Engine::UIRect& rect, float left = 0.0F, float bottom = 0.0F, float right = 0.0F, float top = 0.0F);
+// Points of a parent's rect as fractions of it; an element placed at one has its anchors and its
+// pivot there, so that its offset points inward from that corner or edge.
+namespace Spot {
+inline constexpr Engine::Vector2 TopLeft{0.0F, 1.0F};
+inline constexpr Engine::Vector2 Top{0.5F, 1.0F};
+inline constexpr Engine::Vector2 TopRight{1.0F, 1.0F};
+inline constexpr Engine::Vector2 Left{0.0F, 0.5F};
+inline constexpr Engine::Vector2 Centre{0.5F, 0.5F};
+inline constexpr Engine::Vector2 Right{1.0F, 0.5F};
+inline constexpr Engine::Vector2 BottomLeft{0.0F, 0.0F};
+inline constexpr Engine::Vector2 Bottom{0.5F, 0.0F};
+inline constexpr Engine::Vector2 BottomRight{1.0F, 0.0F};
+} // namespace Spot
+
+// The UI rect of an object or a component's object; InvalidOperationException for one that is not
+// a UI object.
+Engine::UIRect& RectOf(Engine::SceneObject& object);
+Engine::UIRect& RectOf(const Engine::Component* component);
+
+// The element at the spot of its parent, moved by offset, at its size (without one, at the size it
+// has).
+Engine::UIRect& At(Engine::UIRect& element, Engine::Vector2 spot, Engine::Vector2 offset);
+Engine::UIRect& At(Engine::UIRect& element, Engine::Vector2 spot, Engine::Vector2 offset, Engine::Vector2 size);
+inline Engine::UIRect& At(const Engine::Component* element, Engine::Vector2 spot, Engine::Vector2 offset,
+                          Engine::Vector2 size) {
+    return At(RectOf(element), spot, offset, size);
+}
+template <class T>
+Engine::UIRect& At(const Engine::Ref<T>& element, Engine::Vector2 spot, Engine::Vector2 offset, Engine::Vector2 size) {
+    return At(element.Get(), spot, offset, size);
+}
+
+// Space kept free inside a parent's edges.
+struct Insets {
+    float Left = 0.0F;
+    float Right = 0.0F;
+    float Top = 0.0F;
+    float Bottom = 0.0F;
+};
+// The element over the whole of its parent but the insets.
+Engine::UIRect& Stretch(Engine::UIRect& element, Insets insets = {});
+inline Engine::UIRect& Stretch(const Engine::Component* element, Insets insets = {}) {
+    return Stretch(RectOf(element), insets);
+}
+template <class T>
+Engine::UIRect& Stretch(const Engine::Ref<T>& element, Insets insets = {}) {
+    return Stretch(element.Get(), insets);
+}
+
+// Every control under root (a selectable) without a graphic of its own gets the image a finger
+// presses.
+void GivePressSurfaces(Engine::SceneObject& root);
 
 // Lays out what a builder left piled up: under the root, every object holding two or more UI
 // children that stand at its centre unplaced (centre anchors, no offset) and that no layout of

@@ -33,39 +33,7 @@ bool TakesPointer(Engine::SceneObject& object) {
     return false;
 }
 
-bool HasOwnGraphic(Engine::SceneObject& object) { return object.GetComponent<Engine::Graphic>() != nullptr; }
-
 } // namespace
-
-Engine::UIRect& RectOf(Engine::SceneObject& object) {
-    auto* rect = dynamic_cast<Engine::UIRect*>(object.Transform());
-    if (rect == nullptr) throw System::InvalidOperationException("'" + object.Name() + "' is not a UI object");
-    return *rect;
-}
-
-Engine::UIRect& RectOf(const Engine::Component* component) {
-    if (component == nullptr || component->SceneObject() == nullptr)
-        throw System::InvalidOperationException("Only a UI object is placed");
-    return RectOf(*component->SceneObject());
-}
-
-Engine::UIRect& At(Engine::UIRect& element, Engine::Vector2 spot, Engine::Vector2 offset, Engine::Vector2 size) {
-    element.SetAnchorMin(spot);
-    element.SetAnchorMax(spot);
-    element.SetPivot(spot);
-    element.SetSizeDelta(size);
-    element.SetAnchoredPosition(offset);
-    return element;
-}
-
-Engine::UIRect& Stretch(Engine::UIRect& element, Insets insets) {
-    element.SetAnchorMin({0.0F, 0.0F});
-    element.SetAnchorMax({1.0F, 1.0F});
-    element.SetPivot(Spot::Centre);
-    element.SetOffsetMin({insets.Left, insets.Bottom});
-    element.SetOffsetMax({-insets.Right, -insets.Top});
-    return element;
-}
 
 Engine::UIRect& Band(Engine::UIRect& element, BandPlace place) {
     const float edge = place.AtBottom ? 0.0F : 1.0F;
@@ -193,11 +161,7 @@ void TouchOnlyOnControls(Engine::SceneObject& root) {
         Engine::SceneObject& object = *graphic->SceneObject();
         if (&object != &root && !TakesPointer(object)) graphic->SetRaycastTarget(false);
     }
-    for (Engine::Selectable* control : root.GetComponentsInChildren<Engine::Selectable>(true)) {
-        Engine::SceneObject& object = *control->SceneObject();
-        if (!HasOwnGraphic(object) && dynamic_cast<Engine::UIRect*>(object.Transform()) != nullptr)
-            object.AddComponent<Engine::Image>();
-    }
+    GivePressSurfaces(root);
 }
 
 Engine::Templates::TemplateBuilder Laid(Engine::Templates::TemplateBuilder build) {

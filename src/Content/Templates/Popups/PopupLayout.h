@@ -19,19 +19,6 @@
 
 namespace Content::Templates::Popups {
 
-// Points of a parent's rect as fractions of it; an element placed at one has its anchors and its
-// pivot there, so that its offset points inward from that corner or edge.
-namespace Spot {
-inline constexpr Engine::Vector2 TopLeft{0.0F, 1.0F};
-inline constexpr Engine::Vector2 Top{0.5F, 1.0F};
-inline constexpr Engine::Vector2 TopRight{1.0F, 1.0F};
-inline constexpr Engine::Vector2 Left{0.0F, 0.5F};
-inline constexpr Engine::Vector2 Centre{0.5F, 0.5F};
-inline constexpr Engine::Vector2 Right{1.0F, 0.5F};
-inline constexpr Engine::Vector2 BottomLeft{0.0F, 0.0F};
-inline constexpr Engine::Vector2 Bottom{0.5F, 0.0F};
-inline constexpr Engine::Vector2 BottomRight{1.0F, 0.0F};
-} // namespace Spot
 
 // The body of a full-screen popup: below its title bar, above the bottom edge and inside the
 // screen's sides (clear of the rounded corners and the camera cut-out of a phone).
@@ -41,38 +28,6 @@ inline constexpr float SideInset = 80.0F;
 // The main button of a popup, at the bottom of its body.
 inline constexpr Engine::Vector2 ActionButtonSize{340.0F, 110.0F};
 
-// The UI rect of an object or a component's object; InvalidOperationException for one that is not
-// a UI object.
-Engine::UIRect& RectOf(Engine::SceneObject& object);
-Engine::UIRect& RectOf(const Engine::Component* component);
-
-// The element at the spot of its parent, moved by offset, at its size.
-Engine::UIRect& At(Engine::UIRect& element, Engine::Vector2 spot, Engine::Vector2 offset, Engine::Vector2 size);
-inline Engine::UIRect& At(const Engine::Component* element, Engine::Vector2 spot, Engine::Vector2 offset,
-                          Engine::Vector2 size) {
-    return At(RectOf(element), spot, offset, size);
-}
-template <class T>
-Engine::UIRect& At(const Engine::Ref<T>& element, Engine::Vector2 spot, Engine::Vector2 offset, Engine::Vector2 size) {
-    return At(element.Get(), spot, offset, size);
-}
-
-// Space kept free inside a parent's edges.
-struct Insets {
-    float Left = 0.0F;
-    float Right = 0.0F;
-    float Top = 0.0F;
-    float Bottom = 0.0F;
-};
-// The element over the whole of its parent but the insets.
-Engine::UIRect& Stretch(Engine::UIRect& element, Insets insets = {});
-inline Engine::UIRect& Stretch(const Engine::Component* element, Insets insets = {}) {
-    return Stretch(RectOf(element), insets);
-}
-template <class T>
-Engine::UIRect& Stretch(const Engine::Ref<T>& element, Insets insets = {}) {
-    return Stretch(element.Get(), insets);
-}
 // The element across the whole width of its parent (but the side insets), height tall, inset below
 // the parent's top edge (above its bottom edge when atBottom).
 struct BandPlace {
