@@ -26,6 +26,8 @@ public:
     // None for a reference the player does not own.
     virtual std::optional<Train::PassengerTrainSessionData::PassengerTrainData> GetPassengerTrainData(
         const Identifiers::PassengerTrainReferenceId& reference) const = 0;
+    // Whether an owned train has that definition.
+    virtual bool OwnsPassengerTrainId(const Identifiers::PassengerTrainId& passengerTrainId) const = 0;
     // The owned passenger trains on a job, in ownership order.
     virtual std::vector<PassengerTrainSessionData::PassengerTrainData> GetPassengerTrainsInUse() const = 0;
     // The stat row of that category in the era or the nearest earlier one; null when none has it.
