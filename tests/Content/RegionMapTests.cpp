@@ -20,6 +20,7 @@
 #include "Scripts/Game/Model/Era/EraModelEvents.h"
 #include "Scripts/Game/Model/EraPass/IEraPassModel.h"
 #include "Scripts/Game/Presentation/Managers/CinematicEvents.h"
+#include "Scripts/Game/Presentation/Managers/GameNotifications/GameNotificationsManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDButtons.h"
@@ -988,6 +989,42 @@ TEST_F(RegionMapTest, TheMapsRegionMarkersShowEachRegionsStateAndTasksAndGoWithT
     FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
     RunFrame(0.05);
     EXPECT_FALSE(canvas->HasMarkerOnTransform(followed.Get()));
+}
+
+TEST_F(RegionMapTest, AnUnlockedRegionNotLookedAtShowsItsMapMarkerInItsNewLookAndTheMapMarksItSeen) {
+    using Json = nlohmann::ordered_json;
+    using Code = Game::Presentation::Managers::GameNotificationTypeEnum;
+    Boot(false, true, false, [this] {
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            if (block.value("Type", std::string()) != "region") continue;
+            block["Data"]["Regions"] = Json::array({Json{{"DefinitionId", "region_coast"},
+                                                         {"UnlockedAt", "2026-01-01T00:00:00Z"},
+                                                         {"CompletedStoryJobCount", 0},
+                                                         {"CompletedLocomotiveMegaJobCount", 0}}});
+        }
+        Server().InitialData().SetPart("1", blocks);
+    });
+    if (HasFatalFailure()) return;
+    auto* badges = Presentation().GameNotificationsManager();
+    ASSERT_NE(badges, nullptr);
+    std::int32_t count = 0;
+    ASSERT_TRUE(FramesUntil([&] { return badges->IsActiveGameNotificationType(Code::REGION_UNSEEN, "region_coast", count); }));
+    EXPECT_FALSE(badges->IsActiveGameNotificationType(Code::REGION_UNSEEN, "region_hills", count)) << "still locked";
+
+    using Marker = Game::Presentation::UI::Markers::MapRegionMarkerBehaviour;
+    UIP::MapPopupBehaviour* map = OpenMapFromTheHud();
+    ASSERT_NE(map, nullptr);
+    const std::vector<Marker*> markers = map->RegionMarkers();
+    ASSERT_EQ(markers.size(), 2u);
+    EXPECT_EQ(markers[0]->StateName(), "RegionNew");
+    EXPECT_EQ(markers[1]->StateName(), "RegionLocked");
+
+    // The map marked the region seen; the badge follows once its check runs again (a new era year).
+    PopupManager::Instance().CloseAll();
+    ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance().IsEmpty(); }));
+    Presentation().EventAggregator()->Trigger(Game::Model::Era::EraModelEvents::EraYearChangedEvent{});
+    EXPECT_TRUE(FramesUntil([&] { return !badges->IsActiveGameNotificationType(Code::REGION_UNSEEN); }));
 }
 
 } // namespace

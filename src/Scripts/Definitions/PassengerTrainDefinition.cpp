@@ -5,6 +5,7 @@
 
 #include "Quarrowe.Common.Utils/EnumUtils.h"
 #include "Scripts/Definitions/DefinitionUtils.h"
+#include "Scripts/Definitions/GameDefinitions.h"
 
 namespace Definitions {
 
@@ -55,6 +56,15 @@ std::vector<std::string> PassengerTrainDefinition::GetWagonNames(std::int32_t co
     for (std::size_t i = 1; i < count; ++i) wagons.push_back(names[cycle - 1 - (i - 1) % cycle]);
     std::reverse(wagons.begin(), wagons.end());
     return wagons;
+}
+
+std::vector<std::shared_ptr<const PassengerTrainDefinition>> PassengerTrainDefinitionExtension::GetPassengerTrainDefinitionsByEra(
+    GameDefinitions& definitions, const EraId& eraId) {
+    std::vector<std::shared_ptr<const PassengerTrainDefinition>> result;
+    for (const auto& row : *definitions.Get<PassengerTrainDefinition>()) {
+        if (!eraId || row->EraId() == eraId) result.push_back(row);
+    }
+    return result;
 }
 
 } // namespace Definitions

@@ -1,6 +1,7 @@
 #pragma once
 // A row of the table "passenger_train": a passenger locomotive with its wagons, owned as one unit.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 #include "Scripts/Game/Model/Trainyard/Rails/TrainEngineTypeEnum.h"
 
 namespace Definitions {
+
+class GameDefinitions;
 
 class PassengerTrainDefinition final : public DefinitionBase,
                                        public IStringKeyDefinition,
@@ -71,6 +74,16 @@ private:
     mutable std::optional<Game::Model::Identifiers::EraId> _eraId;
     mutable std::optional<std::vector<std::string>> _wagonAssetNames;
     mutable std::optional<Game::Model::Identifiers::RegularContentOfferId> _regularContentOfferId;
+};
+
+// Queries over the cached passenger-train table, in table order.
+class PassengerTrainDefinitionExtension {
+public:
+    PassengerTrainDefinitionExtension() = delete;
+
+    // The rows of the era, or every row for an absent era.
+    static std::vector<std::shared_ptr<const PassengerTrainDefinition>> GetPassengerTrainDefinitionsByEra(
+        GameDefinitions& definitions, const Game::Model::Identifiers::EraId& eraId);
 };
 
 } // namespace Definitions

@@ -60,7 +60,7 @@ public:
         const Identifiers::PassengerTrainReferenceId& reference) const;
     std::int32_t GetTotalPassengersCapacity() const;
     std::int32_t GetCurrentPassengers() const;
-    bool HasMaxPassengers() const { return GetCurrentPassengers() >= GetTotalPassengersCapacity(); }
+    bool HasMaxPassengers() const override { return GetCurrentPassengers() >= GetTotalPassengersCapacity(); }
     // Seconds to unload that many passengers at the level's rate, halves to even; a level that
     // unloads nothing ends as the runtime's conversion of the infinite time would.
     std::int32_t GetTotalManipulationTimeWithTrain(std::int32_t passengersCount) const override;
@@ -71,13 +71,13 @@ public:
     std::int32_t GetTimeUntilNextPassengerRegeneration() const;
     std::int32_t GetTimeUntilMaxPassengerRegeneration() const;
 
-    LevelRow LevelDefinition() const { return _levelDefinition; }
-    LevelRow NextLevelDefinition() const { return _nextLevelDefinition; }
+    LevelRow LevelDefinition() const override { return _levelDefinition; }
+    LevelRow NextLevelDefinition() const override { return _nextLevelDefinition; }
     System::DateTime UpgradeFinishedAt() const { return Data().UpgradeFinishedAt; }
     bool HasAnotherLevel() const { return _nextLevelDefinition != nullptr; }
-    bool CanUpgrade() const;
+    bool CanUpgrade() const override;
     bool IsUpgrading() const;
-    bool CanFinishUpgrade() const;
+    bool CanFinishUpgrade() const override;
     // Hands "PassengerStation:FinishUpgrade" to the command processor.
     void FinishUpgrade();
     void BeginUpgrade();

@@ -28,6 +28,8 @@ public:
         const Identifiers::PassengerTrainReferenceId& reference) const = 0;
     // Every owned passenger train, in ownership order.
     virtual const std::vector<PassengerTrainSessionData::PassengerTrainData>& GetPassengerTrains() const = 0;
+    // Whether an owned train has that definition.
+    virtual bool OwnsPassengerTrainId(const Identifiers::PassengerTrainId& passengerTrainId) const = 0;
     // The owned passenger trains on a job, in ownership order.
     virtual std::vector<PassengerTrainSessionData::PassengerTrainData> GetPassengerTrainsInUse() const = 0;
     // The stat row of that category in the era or the nearest earlier one; null when none has it.

@@ -55,7 +55,7 @@ public:
     std::optional<Train::PassengerTrainSessionData::PassengerTrainData> GetPassengerTrainData(
         const Identifiers::PassengerTrainReferenceId& reference) const override;
 
-    bool OwnsPassengerTrainId(const Identifiers::PassengerTrainId& passengerTrainId) const;
+    bool OwnsPassengerTrainId(const Identifiers::PassengerTrainId& passengerTrainId) const override;
     const std::vector<PassengerTrainData>& GetPassengerTrains() const override { return Data().PassengerTrains; }
     std::vector<PassengerTrainData> GetLocomotivesToDispatchAndIncludeEnRoute(
         const std::vector<::Definitions::TrainCondition>* trainConditions) const;

@@ -41,6 +41,7 @@
 #include "Scripts/Game/Model/Trainyard/IUpgradableBuildingModel.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Model/EraViewDefaults.h"
+#include "Scripts/Game/Model/PassengerStationViewDefaults.h"
 #include "Scripts/Game/Model/WarehouseViewDefaults.h"
 #include "Scripts/Game/Presentation/Managers/INotificationManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
@@ -518,10 +519,9 @@ private:
 // Every owned train has the fixture's first stat row.
 struct RollingStock final : Game::Model::Locomotive::ILocomotiveModel,
                             Game::Model::PassengerTrain::IPassengerTrainModel,
-                            Game::Model::CargoCrane::ICargoCraneModel,
-                            Game::Model::PassengerStation::IPassengerStationModel {
+                            Game::Model::CargoCrane::ICargoCraneModel {
     std::set<std::string> owned;
-    std::map<std::string, std::string> cargoRails, passengerRails;
+    std::map<std::string, std::string> cargoRails;
     using LocomotiveData = Game::Model::Locomotive::LocomotiveData;
     using LocomotiveList = std::vector<LocomotiveData>;
     using TrainConditions = std::vector<::Definitions::TrainCondition>;
@@ -591,6 +591,7 @@ struct RollingStock final : Game::Model::Locomotive::ILocomotiveModel,
         data.StatDefinitionId = Ids::PassengerTrainStatId(passengerStat);
         return data;
     }
+    bool OwnsPassengerTrainId(const Ids::PassengerTrainId&) const override { return false; }
     std::vector<Game::Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData> GetPassengerTrainsInUse()
         const override {
         return {};
@@ -613,10 +614,6 @@ struct RollingStock final : Game::Model::Locomotive::ILocomotiveModel,
         const Ids::RailId&) const override {
         return nullptr;
     }
-    std::shared_ptr<const Game::Model::PassengerStation::PassengerStationRailData> GetPassengerRailDataById(
-        const Ids::RailId&) const override {
-        return nullptr;
-    }
     const std::vector<std::shared_ptr<Game::Model::CargoCrane::CargoCraneRailData>>& GetCraneRails() const override {
         return noCraneRails;
     }
@@ -627,7 +624,6 @@ struct RollingStock final : Game::Model::Locomotive::ILocomotiveModel,
     Game::Model::Identifiers::CargoCraneLevelId GetCurrentCraneLevelId() const override {
         return Game::Model::Identifiers::CargoCraneLevelId(Level());
     }
-    // The crane's and the passenger station's time alike.
     int GetTotalManipulationTimeWithTrain(int) const override { return 0; }
     float GetTotalManipulationTimeWithTrain(const ::Definitions::CargoCraneLevelDefinition&, int) const override {
         return 0;
@@ -657,6 +653,16 @@ struct RollingStock final : Game::Model::Locomotive::ILocomotiveModel,
         if (found == cargoRails.end()) return std::nullopt;
         return Ids::RailId(found->second);
     }
+    std::string passengerStat;
+
+private:
+    mutable std::map<std::string, LocomotiveData> locomotives;
+    LocomotiveList noLocomotives;
+};
+
+// The passenger station's rails, a train on one by its reference.
+struct PassengerPlatforms final : Game::Model::Testing::PassengerStationViewDefaults {
+    std::map<std::string, std::string> passengerRails;
     int GetMaxAvailablePassengerRails() const override { return 0; }
     int GetPassengerRailCount() const override { return 0; }
     bool CreatePassengerRail(const std::string&) override { return false; }
@@ -666,11 +672,11 @@ struct RollingStock final : Game::Model::Locomotive::ILocomotiveModel,
         if (found == passengerRails.end()) return std::nullopt;
         return Ids::RailId(found->second);
     }
-    std::string passengerStat;
-
-private:
-    mutable std::map<std::string, LocomotiveData> locomotives;
-    LocomotiveList noLocomotives;
+    std::shared_ptr<const Game::Model::PassengerStation::PassengerStationRailData> GetPassengerRailDataById(
+        const Ids::RailId&) const override {
+        return nullptr;
+    }
+    int GetTotalManipulationTimeWithTrain(int) const override { return 0; }
 };
 
 struct Gifts final : Game::Model::Gifts::IGiftsModel {
@@ -771,7 +777,7 @@ protected:
         s.LocomotiveModel = &rollingStock;
         s.PassengerTrainModel = &rollingStock;
         s.CargoCraneModel = &rollingStock;
-        s.PassengerStationModel = &rollingStock;
+        s.PassengerStationModel = &passengerStation;
         s.GiftsModel = &gifts;
         s.SpecialOfferModel = &offers;
     }
@@ -819,6 +825,7 @@ public:
     Jobs jobs;
     Routes routes;
     RollingStock rollingStock;
+    PassengerPlatforms passengerStation;
     Gifts gifts;
     Offers offers;
     Game::Presentation::PresentationServices s;

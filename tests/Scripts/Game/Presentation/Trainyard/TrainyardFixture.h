@@ -79,6 +79,11 @@ struct PassengerTrains final : Game::Model::PassengerTrain::IPassengerTrainModel
         if (found == owned.end()) return std::nullopt;
         return found->second;
     }
+    bool OwnsPassengerTrainId(const Ids::PassengerTrainId& id) const override {
+        for (const auto& [reference, train] : owned)
+            if (train.DefinitionId == id) return true;
+        return false;
+    }
     // The owned trains on a job, as a test lists them.
     std::vector<Game::Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData> inUse;
     const std::vector<Game::Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData>& GetPassengerTrains()

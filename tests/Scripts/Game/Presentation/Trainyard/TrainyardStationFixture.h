@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Game/Model/PassengerStationViewDefaults.h"
 #include "Quarrowe.Common.Application/Commands/CommandProcessor.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
 #include "Scripts/Definitions/BuildingLevelDefinitions.h"
@@ -120,7 +121,7 @@ struct CraneRails final : Game::Model::CargoCrane::ICargoCraneModel {
 };
 
 // The passenger station's rails by id, each naming the passenger train a test or a command puts on it.
-struct PassengerRails final : Game::Model::PassengerStation::IPassengerStationModel {
+struct PassengerRails final : Game::Model::Testing::PassengerStationViewDefaults {
     using RailData = Game::Model::PassengerStation::PassengerStationRailData;
     int max = 1;
     std::vector<std::shared_ptr<RailData>> data;

@@ -3,10 +3,19 @@
 #include <algorithm>
 
 #include "Engine/Logger.h"
+#include "Scripts/Game/Model/ValueObjects/MaterialItems.h"
+#include "Scripts/Game/Presentation/Managers/GameNotifications/Notifications/EraPassNotifications.h"
 #include "Scripts/Game/Presentation/Managers/GameNotifications/Notifications/FactoryNotifications.h"
 #include "Scripts/Game/Presentation/Managers/GameNotifications/Notifications/HqNotifications.h"
+#include "Scripts/Game/Presentation/Managers/GameNotifications/Notifications/LocomotiveDepotNotifications.h"
+#include "Scripts/Game/Presentation/Managers/GameNotifications/Notifications/NewsNotifications.h"
+#include "Scripts/Game/Presentation/Managers/GameNotifications/Notifications/OfferNotifications.h"
+#include "Scripts/Game/Presentation/Managers/GameNotifications/Notifications/PassengerStationNotifications.h"
+#include "Scripts/Game/Presentation/Managers/GameNotifications/Notifications/RegionNotifications.h"
+#include "Scripts/Game/Presentation/Managers/GameNotifications/Notifications/SocialInviteNotifications.h"
 #include "Scripts/Game/Presentation/Managers/GameNotifications/Notifications/SupplyDepotNotification.h"
 #include "Scripts/Game/Presentation/Managers/GameNotifications/Notifications/TrainyardBuildingNotifications.h"
+#include "Scripts/Game/Presentation/Managers/GameNotifications/Notifications/WeeklyTasksNotifications.h"
 #include "Scripts/Game/Presentation/Managers/PreferencesManager.h"
 #include "Scripts/Game/Presentation/Managers/PreferencesManagerBehaviour.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
@@ -16,18 +25,25 @@ namespace Game::Presentation::Managers {
 
 namespace {
 
-// The badge families, in the order they are created, initialised and disposed. The families of
-// the passenger station, the locomotive depot, the regions, offers, passes, news, tasks and social
-// invites are not built yet; their codes have no check.
+// The badge families, in the order they are created, initialised and disposed; the order of
+// their checks is the start-up queue's.
 std::vector<std::unique_ptr<NotificationsBase>> DefaultFamilies() {
     std::vector<std::unique_ptr<NotificationsBase>> families;
     families.push_back(std::make_unique<CargoCraneNotifications>());
+    families.push_back(std::make_unique<EraPassNotifications>());
     families.push_back(std::make_unique<FuelStationNotifications>());
+    families.push_back(std::make_unique<OfferNotifications>());
+    families.push_back(std::make_unique<PassengerStationNotifications>());
+    families.push_back(std::make_unique<RegionNotifications>());
+    families.push_back(std::make_unique<LocomotiveDepotNotifications>());
     families.push_back(std::make_unique<WagonDepotNotifications>());
     families.push_back(std::make_unique<WarehouseNotifications>());
     families.push_back(std::make_unique<FactoryNotifications>());
     families.push_back(std::make_unique<HqNotifications>());
+    families.push_back(std::make_unique<NewsNotifications>());
+    families.push_back(std::make_unique<WeeklyTasksNotifications>());
     families.push_back(std::make_unique<SupplyDepotNotification>());
+    families.push_back(std::make_unique<SocialInviteNotifications>());
     return families;
 }
 
@@ -36,6 +52,17 @@ std::vector<std::unique_ptr<NotificationsBase>> DefaultFamilies() {
 void NotificationsBase::RegisterCheck(GameNotificationTypeEnum code, std::function<void()> check) {
     if (_manager == nullptr) throw System::NullReferenceException();
     _manager->SetCheck(code, std::move(check));
+}
+
+void NotificationsBase::ReportIds(GameNotificationTypeEnum code, std::vector<std::string> ids) {
+    if (_manager == nullptr) throw System::NullReferenceException();
+    const auto count = static_cast<std::int32_t>(ids.size());
+    _manager->RefreshNotificationType(code, count > 0, std::move(ids), count);
+}
+
+bool NotificationsBase::HasIncome(const Game::Model::ValueObjects::MaterialItems& income) {
+    const auto& items = income.Items;
+    return items != nullptr && !items->empty() && items->front().Amount >= 1;
 }
 
 Quarrowe::Common::EventAggregator& NotificationsBase::ContextBus() const {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +18,19 @@
 #include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
 #include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Scripts/Game/Model/ClientStorage/ClientStorageDataEvents.h"
 #include "Scripts/Game/Model/ClientStorage/IClientStorageDataModel.h"
+#include "Scripts/Game/Model/DailyTask/DailyTaskEvents.h"
+#include "Scripts/Game/Model/Era/EraModelEvents.h"
+#include "Scripts/Game/Model/EraPass/EraPassEvents.h"
+#include "Scripts/Game/Model/Event/EventModelEvents.h"
+#include "Scripts/Game/Model/Message/MessagesEvents.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationEvents.h"
+#include "Scripts/Game/Model/SocialInvite/SocialInviteEvents.h"
+#include "Scripts/Game/Model/SpecialOffer/SpecialOfferEvents.h"
+#include "Scripts/Game/Model/UnlockKey/UnlockKeyModelEvents.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseEvents.h"
+#include "Scripts/Game/Model/WeeklyTask/WeeklyTaskEvents.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Game/Model/ModelRegistry.h"
@@ -26,6 +41,7 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/GameNotificationBehaviour.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "TestBackend/InitialDataRoutes.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/LogCapture.h"
 
@@ -366,36 +382,17 @@ TEST_F(GameNotificationsTest, TheBuildingFamiliesQueueTheirCodesAtInitAndFollowT
     model->EventAggregator()->TriggerAsync(Game::Model::GameModelContext::OnInitialized{model});
     app->TickUpdate();
 
-    EXPECT_EQ(manager->RefreshQueue(), (std::vector<Code>{Code::CARGO_CRANE_UPGRADE,
-                                                          Code::CARGO_CRANE_UNSEEN,
-                                                          Code::CARGO_CRANE_UPGRADE_UNSEEN,
-                                                          Code::CARGO_CRANE_UPGRADE_CLAIM,
-                                                          Code::FUEL_STATION_UPGRADE,
-                                                          Code::FUEL_STATION_UNSEEN,
-                                                          Code::FUEL_STATION_UPGRADE_UNSEEN,
-                                                          Code::FUEL_STATION_UPGRADE_CLAIM,
-                                                          Code::WAGON_DEPOT_UPGRADE,
-                                                          Code::WAGON_DEPOT_UNSEEN,
-                                                          Code::WAGON_DEPOT_UPGRADE_UNSEEN,
-                                                          Code::WAGON_DEPOT_UPGRADE_CLAIM,
-                                                          Code::WAREHOUSE_UPGRADE,
-                                                          Code::WAREHOUSE_UNSEEN,
-                                                          Code::WAREHOUSE_UPGRADE_UNSEEN,
-                                                          Code::WAREHOUSE_UPGRADE_CLAIM,
-                                                          Code::FACTORY_UPGRADE,
-                                                          Code::FACTORY_UNSEEN,
-                                                          Code::FACTORY_UPGRADE_UNSEEN,
-                                                          Code::FACTORY_UPGRADE_CLAIM,
-                                                          Code::HQ_UNSEEN,
-                                                          Code::HQ_ACHIEVEMENTS_CLAIM,
-                                                          Code::SUPPLY_DEPOT_UPGRADE,
-                                                          Code::SUPPLY_DEPOT_UNSEEN,
-                                                          Code::SUPPLY_DEPOT_UPGRADE_UNSEEN,
-                                                          Code::SUPPLY_DEPOT_UPGRADE_CLAIM,
-                                                          Code::SUPPLY_DEPOT_INCOME_CLAIM,
-                                                          Code::SUPPLY_DEPOT_LINE_UNSEEN,
-                                                          Code::SUPPLY_DEPOT_INCOME_CLAIM_UNSEEN}));
-    Frames(29);
+    // Every code of the fifteen families, in the families' order and each family's own.
+    const std::vector<int> startQueue{102,  101,  103,  104,  901,  1101, 202,  201,  203,  204,  801,  802,  803,  804,
+                                      504,  502,  501,  503,  505,  506,  507,  508,  703,  701,  702,  302,  301,  303,
+                                      304,  305,  602,  601,  603,  604,  402,  401,  403,  404,  1002, 1001, 1003, 1004,
+                                      1201, 1202, 1301, 1502, 1501, 1402, 1401, 1403, 1404, 1405, 1407, 1406, 1601};
+    std::vector<int> queued;
+    for (Code code : manager->RefreshQueue()) queued.push_back(static_cast<int>(code));
+    EXPECT_EQ(queued, startQueue);
+    Frames(54);
+    EXPECT_FALSE(manager->RefreshQueue().empty()) << "one code per frame: the last waits for the 55th";
+    Frames(1);
     EXPECT_TRUE(manager->RefreshQueue().empty());
     EXPECT_TRUE(manager->IsActiveGameNotificationType(Code::WAREHOUSE_UNSEEN));
     EXPECT_TRUE(manager->IsActiveGameNotificationType(Code::HQ_UNSEEN));
@@ -406,9 +403,10 @@ TEST_F(GameNotificationsTest, TheBuildingFamiliesQueueTheirCodesAtInitAndFollowT
     ASSERT_NE(seen, nullptr);
     seen->SetTrainYardBuildingSeen(Game::Model::Trainyard::TrainYardBuildingIds::Warehouse);
     presentation->EventAggregator()->Trigger(GameNotificationEvents::GameNotificationPrefsDataChangedEvent{});
-    // Every family's unseen codes, one per frame.
-    EXPECT_EQ(manager->RefreshQueue().size(), 14u);
-    Frames(14);
+    // Every family's unseen codes (22), and those the mark's client storage change queued besides:
+    // the four offer codes and the station's income claim; one per frame.
+    EXPECT_EQ(manager->RefreshQueue().size(), 27u);
+    Frames(27);
     EXPECT_TRUE(manager->RefreshQueue().empty());
     EXPECT_FALSE(manager->IsActiveGameNotificationType(Code::WAREHOUSE_UNSEEN));
     EXPECT_TRUE(manager->IsActiveGameNotificationType(Code::HQ_UNSEEN));
@@ -417,6 +415,246 @@ TEST_F(GameNotificationsTest, TheBuildingFamiliesQueueTheirCodesAtInitAndFollowT
     manager->Dispose();
     presentation->EventAggregator()->Trigger(GameNotificationEvents::GameNotificationPrefsDataChangedEvent{});
     EXPECT_TRUE(manager->RefreshQueue().empty());
+}
+
+// The families over a player made of the given blocks and client storage entries, every start-up
+// check run.
+class GameNotificationFamiliesTest : public GameNotificationsTest {
+protected:
+    using Blocks = std::vector<std::pair<std::string, std::string>>;
+
+    void Load(const Blocks& blocks, const Blocks& storage = {}) {
+        using Json = Quarrowe::Common::Backend::Json;
+        model = &app->GetContext<Game::Model::GameModelContext>();
+        model->SetServerTimeSource([] { return System::DateTime(2026, 6, 1, 12, 0, 0, System::DateTimeKind::Utc); });
+        model->LoadDefinitions("1", CORVALE_FIXTURE_DEFINITIONS);
+        // The shipped player, with the case's blocks in place of the shipped ones.
+        Json data = Json::array();
+        for (const auto& shipped : TestBackend::InitialDataEndpoints::BlocksFromFolder(CORVALE_INITIAL_DATA)) {
+            Json block = Json::parse(shipped.dump());
+            const std::string type = block.value("Type", std::string());
+            for (const auto& [caseType, caseBlock] : blocks)
+                if (caseType == type) block["Data"] = Json::parse(caseBlock);
+            if (type == "client_storage_data")
+                for (const auto& [key, entry] : storage) block["Data"]["ClientData"].push_back({{"Key", key}, {"Data", entry}});
+            data.push_back(std::move(block));
+        }
+        Game::Model::InitialData initial(Game::Model::GameModels());
+        initial.ParseData(Json{{"Success", true}, {"Data", data}}.get<Quarrowe::Common::Backend::InitialDataResponse>());
+        ASSERT_TRUE(model->LoadData(initial));
+        model->EventAggregator()->TriggerAsync(Game::Model::GameModelContext::OnInitialized{model});
+        app->TickUpdate();
+        Settle();
+    }
+    // Frames until no code waits (the models' start-up events queue some again).
+    void Settle() {
+        for (int frame = 0; frame < 200 && !manager->RefreshQueue().empty(); ++frame) RunFrame();
+        std::string errors;
+        for (const auto type : {Engine::LogType::Error, Engine::LogType::Exception})
+            for (const std::string& line : log.Conditions(type)) errors += line + "\n";
+        ASSERT_TRUE(manager->RefreshQueue().empty()) << errors;
+    }
+    std::vector<int> Queued() const {
+        std::vector<int> codes;
+        for (Code code : manager->RefreshQueue()) codes.push_back(static_cast<int>(code));
+        return codes;
+    }
+
+    Game::Model::GameModelContext* model = nullptr;
+};
+
+struct RuleCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> blocks;
+    std::vector<std::pair<std::string, std::string>> storage;
+    Code code;
+    bool active;
+    std::vector<std::string> ids;
+    int count;
+};
+
+void PrintTo(const RuleCase& rule, std::ostream* out) { *out << rule.name; }
+
+class BadgeRule : public GameNotificationFamiliesTest, public ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(BadgeRule, TheCodeIsActiveForTheObjectsItsRuleNames) {
+    const RuleCase& rule = GetParam();
+    Load(rule.blocks, rule.storage);
+    std::int32_t count = -1;
+    EXPECT_EQ(manager->IsActiveGameNotificationType(rule.code, std::string_view(), count), rule.active);
+    EXPECT_EQ(count, rule.count);
+    for (const std::string& id : rule.ids) EXPECT_TRUE(manager->IsActiveGameNotificationType(rule.code, id, count)) << id;
+    if (!rule.ids.empty()) {
+        EXPECT_FALSE(manager->IsActiveGameNotificationType(rule.code, "not_listed", count));
+    }
+}
+
+const std::pair<std::string, std::string> kCoastUnlocked{
+    "region", R"({"Regions": [{"DefinitionId": "region_coast", "UnlockedAt": "2026-01-01T00:00:00Z",
+                  "CompletedStoryJobCount": 0, "CompletedLocomotiveMegaJobCount": 0}]})"};
+// Both keys of a location opened by a tap, which the keys alone do not open; its region unlocked.
+const std::pair<std::string, std::string> kTapKeysHeld{
+    "unlock_key", R"({"UnlockKeys": [{"DefinitionId": "key_location_b", "ValidFrom": "2026-01-01T00:00:00Z"},
+                                     {"DefinitionId": "key_location_b2", "ValidFrom": "2026-01-01T00:00:00Z"}]})"};
+const std::pair<std::string, std::string> kRegion1Unlocked{
+    "region", R"({"Regions": [{"DefinitionId": "region_1", "UnlockedAt": "2026-01-01T00:00:00Z",
+                  "CompletedStoryJobCount": 0, "CompletedLocomotiveMegaJobCount": 0}]})"};
+const std::pair<std::string, std::string> kPortRecord{
+    "location", R"({"Locations": [{"DefinitionId": "location_coast_port", "UnlockedAt": "2026-01-01T00:00:00Z",
+                    "Enabled": true, "VisualIndex": 1}]})"};
+const std::pair<std::string, std::string> kPortSeen{"region_location_seen", "location_coast_port"};
+std::pair<std::string, std::string> Depot(const std::string& income) {
+    return {"passenger_automation_depot",
+            R"({"Lines": [{"DefinitionId": "passenger_line_2", "Slots": [], "Active": false, "UnlockedAt": "2026-01-01T00:00:00Z"},
+                          {"DefinitionId": "passenger_line_3", "Slots": [], "Active": false, "UnlockedAt": "2026-01-01T00:00:00Z"}],
+               "CurrentIncome": {"Items": []}, "UncollectedIncome": {"Items": [)" + income + R"(]},
+               "UsedPassengersAmount": 0, "CreatedAt": "2026-01-01T00:00:00Z",
+               "LastRecalculatedAt": "2026-01-01T00:00:00Z", "NextCollectAvailableAt": "2026-01-01T00:00:00Z"})"};
+}
+// One offer of the given definition (102 in the store, 101 full-screen, 103 neither) and its pack.
+std::pair<std::string, std::string> Offer(const std::string& id, int pack, const std::string& expireAt, int recurrence) {
+    return {"special_offer", R"({"Offers": [{"DefinitionId": ")" + id + R"(", "ExpireAt": ")" + expireAt +
+                                 R"(", "AvailableFrom": "2026-05-01T00:00:00Z", "Packs": [{"DefinitionId": )" +
+                                 std::to_string(pack) + R"(, "Purchases": 0}], "Recurrence": )" +
+                                 std::to_string(recurrence) + "}]}"};
+}
+// Two hours and two days after the tests' server time.
+const std::string kSoon = "2026-06-01T14:00:00Z";
+const std::string kLater = "2026-06-03T12:00:00Z";
+std::pair<std::string, std::string> StationAtLevel1() {
+    return {"passenger_station", R"({"LevelDefinitionId": 1, "Capacity": 0, "PassengersRegeneratedAt": "2026-06-01T12:00:00Z",
+                                    "UpgradeFinishedAt": "0001-01-01T00:00:00Z", "Rails": []})"};
+}
+std::pair<std::string, std::string> Passengers(int amount) {
+    return {"warehouse", R"({"LevelDefinitionId": 1, "Materials": [{"DefinitionId": "passenger", "Amount": )" +
+                             std::to_string(amount) + R"(}], "NextRefuelAt": "0001-01-01T00:00:00Z",
+                             "UpgradeFinishedAt": "0001-01-01T00:00:00Z"})"};
+}
+const std::string kMoney5 = R"({"Id": 1, "Value": "money", "Amount": 5, "IsDoubleable": false, "Weight": 0})";
+const std::string kMoney0 = R"({"Id": 1, "Value": "money", "Amount": 0, "IsDoubleable": false, "Weight": 0})";
+const std::pair<std::string, std::string> kEra1{
+    "era", R"({"DefinitionId": "era_1", "YearDefinitionId": "1930", "UnlockedAt": "2026-01-01T00:00:00Z"})"};
+const std::pair<std::string, std::string> kEventLocomotive{
+    "locomotive", R"({"Locomotives": [{"DefinitionId": "loco_event_1", "Reference": "loco_ref_1", "Level": 1,
+                     "Durability": 10, "Stats": {"Power": {"Power": 2, "Level": 1}, "Durability": {"Durability": 10, "Level": 1},
+                     "Speed": {"Speed": 75, "Level": 1}, "FuelEfficiency": {"FuelEfficiency": 2, "Level": 1}},
+                     "Wagons": [], "WagonCapacity": 0, "EraDefinitionId": "era_1", "WasSpedUp": false,
+                     "StatDefinitionId": "stat_era_1_1"}], "UnassignedLocomotives": []})"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, BadgeRule,
+    ::testing::Values(
+        RuleCase{"UnlockedRegionNotLookedAt", {kCoastUnlocked}, {}, Code::REGION_UNSEEN, true, {"region_coast"}, 1},
+        RuleCase{"RegionLookedAt", {kCoastUnlocked}, {{"region_seen", "region_coast"}}, Code::REGION_UNSEEN, false, {}, 0},
+        RuleCase{"LockedRegion", {}, {}, Code::REGION_UNSEEN, false, {}, 0},
+        RuleCase{"LocationWithAllKeysHeld", {kEra1, kRegion1Unlocked, kTapKeysHeld}, {}, Code::REGION_LOCATION_UNLOCK,
+                 true, {"location_b"}, 1},
+        RuleCase{"KeysHeldIsUnseenEvenWhenLookedAt", {kEra1, kRegion1Unlocked, kTapKeysHeld},
+                 {{"region_location_seen", "location_b"}}, Code::REGION_LOCATION_UNSEEN, true, {"location_b"}, 1},
+        RuleCase{"NoKeysAndNoLocationRecord", {}, {}, Code::REGION_LOCATION_UNSEEN, false, {}, 0},
+        RuleCase{"LocationRecordNotLookedAt", {kPortRecord}, {}, Code::REGION_LOCATION_UNSEEN, true,
+                 {"location_coast_port"}, 1},
+        RuleCase{"LocationRecordLookedAt", {kPortRecord}, {kPortSeen}, Code::REGION_LOCATION_UNSEEN, false, {}, 0},
+        RuleCase{"UnreadMessages",
+                 {{"message", R"({"Messages": [
+                    {"DefinitionId": "news_a", "ExpireAt": "2030-01-01T00:00:00Z", "GeneratedAt": "2026-01-01T00:00:00Z"},
+                    {"DefinitionId": "news_b", "ExpireAt": "2030-01-01T00:00:00Z", "GeneratedAt": "2026-01-01T00:00:00Z",
+                     "ReadAt": "2026-02-01T00:00:00Z"},
+                    {"DefinitionId": "news_c", "ExpireAt": "2030-01-01T00:00:00Z", "GeneratedAt": "2026-01-01T00:00:00Z"}]})"}},
+                 {}, Code::MESSAGES_UNSEEN, true, {"news_a", "news_c"}, 2},
+        RuleCase{"PassengerLinesNotLookedAt", {Depot("")}, {{"passenger_automation_line_seen", "passenger_line_2"}},
+                 Code::PASSENGER_STATION_LINE_UNSEEN, true, {"passenger_line_3"}, 1},
+        RuleCase{"IncomeWhoseFirstMaterialIsZero", {Depot(kMoney0 + "," + kMoney5)}, {},
+                 Code::PASSENGER_STATION_INCOME_CLAIM, false, {}, 0},
+        RuleCase{"IncomeWaiting", {Depot(kMoney5)}, {}, Code::PASSENGER_STATION_INCOME_CLAIM, true, {}, 1},
+        RuleCase{"IncomeClaimNotLookedAt", {Depot(kMoney5)}, {}, Code::PASSENGER_STATION_INCOME_CLAIM_UNSEEN, true, {}, 1},
+        RuleCase{"IncomeClaimLookedAt", {Depot(kMoney5)}, {{"passenger_automation_line_income_claim_seen", "1"}},
+                 Code::PASSENGER_STATION_INCOME_CLAIM_UNSEEN, false, {}, 0},
+        RuleCase{"OwnedEventLocomotiveOfTheEraNotLookedAt", {kEra1, kEventLocomotive}, {},
+                 Code::LOCOMOTIVE_DEPOT_LOCOMOTIVE_AND_TRAIN_UNSEEN, true, {}, 1},
+        RuleCase{"OwnedLocomotiveLookedAt", {kEra1, kEventLocomotive}, {{"locomotive_seen", "loco_event_1"}},
+                 Code::LOCOMOTIVE_DEPOT_LOCOMOTIVE_AND_TRAIN_UNSEEN, false, {}, 0},
+        RuleCase{"OwnedLocomotiveOfAnotherEra", {kEventLocomotive}, {}, Code::LOCOMOTIVE_DEPOT_LOCOMOTIVE_AND_TRAIN_UNSEEN,
+                 false, {}, 0},
+        RuleCase{"ShopOfferNotLookedAt", {Offer("102", 503, kLater, 3)}, {}, Code::OFFER_UNSEEN, true, {"102"}, 1},
+        RuleCase{"ShopOfferLookedAtInAnEarlierRecurrence", {Offer("102", 503, kLater, 3)},
+                 {{"special_offer_seen", "102___2"}}, Code::OFFER_UNSEEN, true, {"102"}, 1},
+        RuleCase{"ShopOfferLookedAtInThisRecurrence", {Offer("102", 503, kLater, 3)}, {{"special_offer_seen", "102___3"}},
+                 Code::OFFER_UNSEEN, false, {}, 0},
+        RuleCase{"OfferNotShownInTheStore", {Offer("103", 503, kLater, 1)}, {}, Code::OFFER_UNSEEN, false, {}, 0},
+        RuleCase{"FullscreenOfferIsNoShopOffer", {Offer("101", 502, kLater, 1)}, {}, Code::OFFER_UNSEEN, false, {}, 0},
+        RuleCase{"FullscreenOfferNotLookedAt", {Offer("101", 502, kLater, 1)}, {}, Code::OFFER_FULLSCREEN_UNSEEN, true,
+                 {"101"}, 1},
+        RuleCase{"ShopOfferExpiringSoon", {Offer("102", 503, kSoon, 3)}, {}, Code::OFFER_EXPIRE_SOON_UNSEEN, true, {"102"},
+                 1},
+        RuleCase{"ShopOfferExpiringSoonWarningLookedAt", {Offer("102", 503, kSoon, 3)},
+                 {{"special_offer_expire_soon_seen", "102___3"}}, Code::OFFER_EXPIRE_SOON_UNSEEN, false, {}, 0},
+        RuleCase{"ShopOfferFarFromItsEnd", {Offer("102", 503, kLater, 3)}, {}, Code::OFFER_EXPIRE_SOON_UNSEEN, false, {},
+                 0},
+        RuleCase{"FullscreenOfferExpiringSoon", {Offer("101", 502, kSoon, 1)}, {},
+                 Code::OFFER_EXPIRE_SOON_FULSCREEN_UNSEEN, true, {"101"}, 1},
+        RuleCase{"StationHoldingItsCapacity", {StationAtLevel1(), Passengers(100)}, {}, Code::PASSENGER_STATION_FULL,
+                 true, {}, 1},
+        RuleCase{"StationBelowItsCapacity", {StationAtLevel1(), Passengers(99)}, {}, Code::PASSENGER_STATION_FULL, false,
+                 {}, 0},
+        RuleCase{"InviteRewardDue", {{"social_invite", R"({"LastLinkWithRewardsGeneratedAt": "2026-05-01T00:00:00Z"})"}},
+                 {}, Code::SOCIAL_INVITE_REWARD, true, {}, 1},
+        RuleCase{"InviteRewardNotDueYet",
+                 {{"social_invite", R"({"LastLinkWithRewardsGeneratedAt": "2026-06-01T00:00:00Z"})"}}, {},
+                 Code::SOCIAL_INVITE_REWARD, false, {}, 0},
+        RuleCase{"NoEventPassRewards", {}, {}, Code::EVENT_PASS_REWARD, false, {}, 0}),
+    [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GameNotificationFamiliesTest, EachEventRequeuesTheCodesOfTheFamiliesThatHearItInTheirOrder) {
+    Load({});
+    auto* bus = presentation->EventAggregator();
+    struct Row {
+        const char* name;
+        std::function<void()> raise;
+        std::vector<int> queued;
+    };
+    const std::vector<Row> rows{
+        {"material", [&] { bus->Trigger(Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent{}); },
+         {102, 202, 502, 302, 602, 402, 1002, 1402}},
+        {"client storage",
+         [&] { bus->Trigger(Game::Model::ClientStorageData::ClientStorageDataEvents::ClientStorageDataChangedEvent{}); },
+         {801, 802, 803, 804, 501, 503, 506, 508}},
+        {"era year", [&] { bus->Trigger(Game::Model::Era::EraModelEvents::EraYearChangedEvent{}); },
+         {102, 202, 502, 701, 702, 302, 304, 602, 402, 1002, 1402}},
+        {"keys", [&] { bus->Trigger(Game::Model::UnlockKey::UnlockKeyModelEvents::UnlockKeyModelKedChangedEvent{}); },
+         {703, 702}},
+        {"event", [&] { bus->Trigger(Game::Model::Event::EventModelEvents::EventChangedEvent{}); }, {1101, 703, 702, 1002}},
+        {"offer expiring", [&] { bus->Trigger(Game::Model::SpecialOffer::SpecialOfferEvents::SpecialOfferExpireSoonEvent{}); },
+         {803, 804}},
+        {"passengers", [&] { bus->Trigger(Game::Model::PassengerStation::PassengerStationEvents::PassengerChangedEvent{}); },
+         {504, 502}},
+        {"daily task", [&] { bus->Trigger(Game::Model::DailyTask::DailyTaskEvents::DailyTaskChangedEvent{}); }, {1501, 1502}},
+        {"weekly task", [&] { bus->Trigger(Game::Model::WeeklyTask::WeeklyTaskEvents::WeeklyTaskChangedEvent{}); }, {1502}},
+        {"era pass", [&] { bus->Trigger(Game::Model::EraPass::EraPassEvents::EraPassHasUnClaimedRewards{}); }, {901}},
+        {"messages", [&] { bus->Trigger(Game::Model::Message::MessagesEvents::MessagesReadStatusChangesEvent{}); }, {1301}},
+        {"invite", [&] { bus->Trigger(Game::Model::SocialInvite::SocialInviteEvents::SocialInviteRewardChangedEvent{}); },
+         {1601}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.raise();
+        EXPECT_EQ(Queued(), row.queued);
+        Settle();
+    }
+}
+
+TEST_F(GameNotificationFamiliesTest, MarkingTheRegionSeenClearsItsBadgeOnlyWhenItsCheckRunsAgain) {
+    Load({kCoastUnlocked});
+    std::int32_t count = 0;
+    ASSERT_TRUE(manager->IsActiveGameNotificationType(Code::REGION_UNSEEN, "region_coast", count));
+    auto* seen = model->GetReadOnly<Game::Model::ClientStorageData::IClientStorageDataModel>();
+    seen->SetRegionSeen(Game::Model::Identifiers::RegionId("region_coast"));
+    Settle();
+    EXPECT_TRUE(manager->IsActiveGameNotificationType(Code::REGION_UNSEEN)) << "the storage change does not re-queue 701";
+    presentation->EventAggregator()->Trigger(Game::Model::Era::EraModelEvents::EraYearChangedEvent{});
+    Settle();
+    EXPECT_FALSE(manager->IsActiveGameNotificationType(Code::REGION_UNSEEN));
+    EXPECT_NE(std::find(changed.begin(), changed.end(), std::vector<Code>{Code::REGION_UNSEEN}), changed.end());
 }
 
 } // namespace

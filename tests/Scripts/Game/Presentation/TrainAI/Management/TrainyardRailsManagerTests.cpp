@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Scripts/Game/Model/PassengerStationViewDefaults.h"
 #include "Engine/Logger.h"
 #include "Engine/Object.h"
 #include "Engine/SceneObject.h"
@@ -91,7 +92,7 @@ struct Crane : Game::Model::CargoCrane::ICargoCraneModel {
     }
 };
 
-struct Station : Game::Model::PassengerStation::IPassengerStationModel {
+struct Station : Game::Model::Testing::PassengerStationViewDefaults {
     int max = 0;
     std::vector<std::string> rails;
     int GetMaxAvailablePassengerRails() const override { return max; }

@@ -40,8 +40,7 @@ void FactoryNotifications::Report(Code code, const std::function<bool(const Fact
         for (const FactoryData& factory : factories->GetFactories())
             if (counts(factory)) ids.push_back(factory.DefinitionId.Id());
     }
-    const auto count = static_cast<std::int32_t>(ids.size());
-    Manager()->RefreshNotificationType(code, count > 0, std::move(ids), count);
+    ReportIds(code, std::move(ids));
 }
 
 void FactoryNotifications::UpgradeCheck() {

@@ -3,10 +3,16 @@
 // manager and re-queues its codes when the model events that can change them arrive. A check ends
 // with one RefreshNotificationType for its own code.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 
 #include "Scripts/Game/Presentation/Managers/GameNotifications/GameNotificationTypeEnum.h"
+
+namespace Game::Model::ValueObjects {
+class MaterialItems;
+}
 
 namespace Game::Presentation {
 class PresentationContext;
@@ -38,6 +44,10 @@ public:
 protected:
     // A later registration for the same code replaces the earlier one.
     void RegisterCheck(GameNotificationTypeEnum code, std::function<void()> check);
+    // Active for the ids when there is any, counting them.
+    void ReportIds(GameNotificationTypeEnum code, std::vector<std::string> ids);
+    // Income waits when the first material of the list has an amount of at least 1.
+    static bool HasIncome(const Game::Model::ValueObjects::MaterialItems& income);
     // On the context's bus until Dispose (or the family's end); the context must have one.
     template <auto Method, class C>
     void Subscribe(C* target) {

@@ -8,11 +8,6 @@ namespace {
 
 using LineEvents = Game::Model::CargoAutomation::CargoAutomationLineEvents;
 
-bool HasIncome(const Game::Model::CargoAutomation::CargoAutomationLineData& line) {
-    const auto& items = line.UncollectedIncome.Items;
-    return items != nullptr && !items->empty() && items->front().Amount >= 1;
-}
-
 } // namespace
 
 void SupplyDepotNotification::Init(PresentationContext* context, GameNotificationsManager* manager) {
@@ -24,18 +19,13 @@ void SupplyDepotNotification::Init(PresentationContext* context, GameNotificatio
     Subscribe<&SupplyDepotNotification::OnCargoAutomationLineChanged>(this);
 }
 
-void SupplyDepotNotification::Report(GameNotificationTypeEnum code, std::vector<std::string> ids) {
-    const auto count = static_cast<std::int32_t>(ids.size());
-    Manager()->RefreshNotificationType(code, count > 0, std::move(ids), count);
-}
-
 void SupplyDepotNotification::DepotIncomeCheck() {
     std::vector<std::string> ids;
     if (const auto* lines = Context()->GetModel<Game::Model::CargoAutomation::ICargoAutomationLineModel>()) {
         for (const auto& line : lines->GetData().CargoAutomationLines)
-            if (HasIncome(line)) ids.push_back(line.DefinitionId.Id());
+            if (HasIncome(line.UncollectedIncome)) ids.push_back(line.DefinitionId.Id());
     }
-    Report(GameNotificationTypeEnum::SUPPLY_DEPOT_INCOME_CLAIM, std::move(ids));
+    ReportIds(GameNotificationTypeEnum::SUPPLY_DEPOT_INCOME_CLAIM, std::move(ids));
 }
 
 void SupplyDepotNotification::LineIncomeClaimUnseenCheck() {
@@ -44,10 +34,10 @@ void SupplyDepotNotification::LineIncomeClaimUnseenCheck() {
     const auto* seen = ClientStorage();
     if (lines != nullptr && seen != nullptr) {
         for (const auto& line : lines->GetData().CargoAutomationLines)
-            if (HasIncome(line) && !seen->IsCargoAutomationLineIncomeClaimSeen(line.DefinitionId))
+            if (HasIncome(line.UncollectedIncome) && !seen->IsCargoAutomationLineIncomeClaimSeen(line.DefinitionId))
                 ids.push_back(line.DefinitionId.Id());
     }
-    Report(GameNotificationTypeEnum::SUPPLY_DEPOT_INCOME_CLAIM_UNSEEN, std::move(ids));
+    ReportIds(GameNotificationTypeEnum::SUPPLY_DEPOT_INCOME_CLAIM_UNSEEN, std::move(ids));
 }
 
 void SupplyDepotNotification::LineUnseenCheck() {
@@ -58,7 +48,7 @@ void SupplyDepotNotification::LineUnseenCheck() {
         for (const auto& line : lines->GetData().CargoAutomationLines)
             if (!seen->IsCargoAutomationLineSeen(line.DefinitionId)) ids.push_back(line.DefinitionId.Id());
     }
-    Report(GameNotificationTypeEnum::SUPPLY_DEPOT_LINE_UNSEEN, std::move(ids));
+    ReportIds(GameNotificationTypeEnum::SUPPLY_DEPOT_LINE_UNSEEN, std::move(ids));
 }
 
 void SupplyDepotNotification::QueueExtraUnseenCodes() {

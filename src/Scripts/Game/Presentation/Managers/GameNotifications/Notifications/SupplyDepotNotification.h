@@ -27,7 +27,6 @@ private:
         const Game::Model::CargoAutomation::CargoAutomationLineEvents::CargoAutomationLineIncomeChangedEvent& evt);
     void OnCargoAutomationLineChanged(
         const Game::Model::CargoAutomation::CargoAutomationLineEvents::CargoAutomationLineChangedEvent& evt);
-    void Report(GameNotificationTypeEnum code, std::vector<std::string> ids);
 };
 
 } // namespace Game::Presentation::Managers

@@ -14,6 +14,10 @@
 #include "Scripts/Game/Model/Era/EraModelEvents.h"
 #include "Scripts/Game/Model/FuelStation/FuelStationEvents.h"
 #include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
+#include "Scripts/Game/Model/LocomotiveDepot/LocomotiveDepotEvents.h"
+#include "Scripts/Game/Model/LocomotiveDepot/LocomotiveDepotModel.h"
+#include "Scripts/Game/Model/PassengerStation/IPassengerStationModel.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationEvents.h"
 #include "Scripts/Game/Model/SupplyDepot/SupplyDepotEvents.h"
 #include "Scripts/Game/Model/SupplyDepot/SupplyDepotModel.h"
 #include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
@@ -37,17 +41,13 @@ public:
     using UpgradedEvent = typename TTraits::UpgradedEvent;
     using UpgradeEndEvent = typename TTraits::UpgradeEndEvent;
 
+    // Upgrade, unseen, upgrade-unseen and claim, then the building's five handlers; a family with
+    // codes of its own places them among these steps in its own order.
     void Init(PresentationContext* context, GameNotificationsManager* manager) override {
         NotificationsBase::Init(context, manager);
-        RegisterCheck(TTraits::Upgrade, [this] { UpgradeCheck(); });
-        RegisterCheck(TTraits::Unseen, [this] { UnseenCheck(); });
-        RegisterCheck(TTraits::UpgradeUnseen, [this] { UnseenUpgradeCheck(); });
-        RegisterCheck(TTraits::UpgradeClaim, [this] { UpgradeClaimCheck(); });
-        this->template Subscribe<&TrainyardBuildingNotifications::OnUpgraded>(this);
-        this->template Subscribe<&TrainyardBuildingNotifications::OnEraChanged>(this);
-        this->template Subscribe<&TrainyardBuildingNotifications::OnMaterialChangedEvent>(this);
-        this->template Subscribe<&TrainyardBuildingNotifications::OnGameNotificationPrefsDataChanged>(this);
-        this->template Subscribe<&TrainyardBuildingNotifications::OnUpgradeEnded>(this);
+        RegisterBuildingChecks();
+        RegisterClaimCheck();
+        SubscribeBuildingHandlers();
     }
     void UpgradeCheck() {
         const Model* model = ModelView();
@@ -76,7 +76,23 @@ public:
     }
 
 protected:
-    // The family's own unseen codes, queued with the shared ones when the preferences change.
+    void RegisterBuildingChecks() {
+        RegisterCheck(TTraits::Upgrade, [this] { UpgradeCheck(); });
+        RegisterCheck(TTraits::Unseen, [this] { UnseenCheck(); });
+        RegisterCheck(TTraits::UpgradeUnseen, [this] { UnseenUpgradeCheck(); });
+    }
+    void RegisterClaimCheck() { RegisterCheck(TTraits::UpgradeClaim, [this] { UpgradeClaimCheck(); }); }
+    // Upgraded, era year, material, preferences changed, upgrade end.
+    void SubscribeBuildingHandlers() {
+        this->template Subscribe<&TrainyardBuildingNotifications::OnUpgraded>(this);
+        this->template Subscribe<&TrainyardBuildingNotifications::OnEraChanged>(this);
+        this->template Subscribe<&TrainyardBuildingNotifications::OnMaterialChangedEvent>(this);
+        this->template Subscribe<&TrainyardBuildingNotifications::OnGameNotificationPrefsDataChanged>(this);
+        this->template Subscribe<&TrainyardBuildingNotifications::OnUpgradeEnded>(this);
+    }
+    // The family's own codes, queued with the shared ones on a new era year and when the
+    // preferences change.
+    virtual void QueueExtraEraCodes() {}
     virtual void QueueExtraUnseenCodes() {}
     const Model* ModelView() const { return Context()->template GetModel<Model>(); }
     const Game::Model::ClientStorageData::IClientStorageDataModel* ClientStorage() const {
@@ -87,6 +103,7 @@ private:
     void OnUpgraded(const UpgradedEvent&) { Manager()->AddTypeToRefreshList(TTraits::Upgrade); }
     void OnEraChanged(const Game::Model::Era::EraModelEvents::EraYearChangedEvent&) {
         Manager()->AddTypeToRefreshList(TTraits::Upgrade);
+        QueueExtraEraCodes();
     }
     void OnMaterialChangedEvent(const Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent&) {
         Manager()->AddTypeToRefreshList(TTraits::Upgrade);
@@ -138,6 +155,25 @@ struct WagonDepotTraits {
                           UpgradeUnseen = Code::WAGON_DEPOT_UPGRADE_UNSEEN,
                           UpgradeClaim = Code::WAGON_DEPOT_UPGRADE_CLAIM;
     static const BuildingIds::Id& Building() { return BuildingIds::WagonDepot; }
+};
+
+struct LocomotiveDepotTraits {
+    using Model = Game::Model::LocomotiveDepot::ILocomotiveDepotModel;
+    using UpgradedEvent = Game::Model::LocomotiveDepot::LocomotiveDepotEvents::LocomotiveDepotChangedEvent;
+    using UpgradeEndEvent = Game::Model::LocomotiveDepot::LocomotiveDepotEvents::LocomotiveDepotUpgradeEndEvent;
+    static constexpr Code Unseen = Code::LOCOMOTIVE_DEPOT_UNSEEN, Upgrade = Code::LOCOMOTIVE_DEPOT_UPGRADE,
+                          UpgradeUnseen = Code::LOCOMOTIVE_DEPOT_UPGRADE_UNSEEN,
+                          UpgradeClaim = Code::LOCOMOTIVE_DEPOT_UPGRADE_CLAIM;
+    static const BuildingIds::Id& Building() { return BuildingIds::LocomotiveDepot; }
+};
+struct PassengerStationTraits {
+    using Model = Game::Model::PassengerStation::IPassengerStationModel;
+    using UpgradedEvent = Game::Model::PassengerStation::PassengerStationEvents::PassengerStationUpgradedEvent;
+    using UpgradeEndEvent = Game::Model::PassengerStation::PassengerStationEvents::PassengerStationUpgradeEndEvent;
+    static constexpr Code Unseen = Code::PASSENGER_STATION_UNSEEN, Upgrade = Code::PASSENGER_STATION_UPGRADE,
+                          UpgradeUnseen = Code::PASSENGER_STATION_UPGRADE_UNSEEN,
+                          UpgradeClaim = Code::PASSENGER_STATION_UPGRADE_CLAIM;
+    static const BuildingIds::Id& Building() { return BuildingIds::PassengerStation; }
 };
 
 struct SupplyDepotTraits {
