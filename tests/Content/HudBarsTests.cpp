@@ -170,6 +170,7 @@ TEST_F(HudBarsTest, TheRegularShopButtonOpensTheVehicleShopOnItsLocomotivesWhile
 // The test data's milestones run 0-100, 100-200 and 201-500.
 TEST_F(HudBarsTest, ThePopulationBarShowsThePopulationWithinItsMilestoneAndATapOpensItsTooltip) {
     Boot();
+    WaitForHud();
     auto* population = Find<Hud::HUDPopulationProgress>();
     ASSERT_NE(population, nullptr) << "the HUD has no population bar";
     auto* bar = population->_progressBar.Get();
@@ -192,7 +193,8 @@ TEST_F(HudBarsTest, ThePopulationBarShowsThePopulationWithinItsMilestoneAndATapO
         EXPECT_EQ(bar->SubComponents.at(Hud::HUDPopulationProgress::LabelSubComponent).Text->Text(), c.label);
     }
 
-    // A tap, interactable or not, opens the population tooltip.
+    // A tap, interactable or not, opens the population tooltip (the bar shows in the city).
+    ShowCityHud();
     bar->SetInteractable(false);
     bar->Button->Click();
     RunFrame();

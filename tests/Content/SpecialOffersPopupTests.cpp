@@ -98,6 +98,7 @@ protected:
         return nullptr;
     }
     void OpenMarket() {
+        WaitForHud();
         auto* button = Find<Game::Presentation::UI::HUD::HUDMarketButton>();
         ASSERT_NE(button, nullptr);
         button->_button->SetInteractable(true);
@@ -379,6 +380,12 @@ TEST_F(SpecialOffersPopupTest, TheSectionOrdersItsPacksByTheStoresDecimalPriceTh
         EXPECT_EQ(order, c.Order);
         PopupManager::Instance().Close("market");
         ASSERT_TRUE(PlayUntil([] { return Closed("market"); }, 10));
+        // The HUD comes back once the market has gone; its button takes taps after that.
+        ASSERT_TRUE(PlayUntil([] {
+            auto* button = Find<Game::Presentation::UI::HUD::HUDMarketButton>();
+            return button != nullptr && button->_button->Button->IsInteractable() &&
+                   button->SceneObject()->ActiveInHierarchy();
+        }, 20));
     }
 }
 

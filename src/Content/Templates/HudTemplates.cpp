@@ -14,6 +14,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
 #include "Engine/UIGraph/Graph.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
@@ -412,6 +413,13 @@ Quarrowe::Common::UxLibrary::UXLibProgressBar* SubPartsBar(Engine::UIRect& paren
     Quarrowe::Common::UxLibrary::UXLibProgressBar* bar = PanelBar(parent, name);
     Engine::UIRect& rect = *bar->MainRT();
     bar->Button = Engine::Ref<Engine::Button>(rect.SceneObject()->AddComponent<Engine::Button>());
+    // The bar over its holder, pressed anywhere on it.
+    Stretch(rect);
+    if (auto* graphic = rect.SceneObject()->GetComponent<Engine::Graphic>()) {
+        graphic->SetRaycastTarget(true);
+    } else {
+        rect.SceneObject()->AddComponent<Engine::Image>();
+    }
     for (const std::string& subPart : subParts) {
         Engine::UIRect* holder = Rect(rect, subPart);
         bar->SubComponents.push_back({subPart, Engine::Ref<Engine::UIRect>(holder), {},

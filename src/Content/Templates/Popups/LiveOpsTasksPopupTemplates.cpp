@@ -7,6 +7,9 @@
 #include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
 #include "Engine/UITemplates.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Selectable.h"
 #include "Engine/SceneObject.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/MaterialItemComponentBehaviour.h"
@@ -57,6 +60,16 @@ void BuildWeeklyTasksReward(Engine::SceneObject& card) {
     reward->_stateManager = States(card, "StateManager",
                                    {"Unavailable", "UnavailableWithHighlight", "Claimable", "ClaimableWithHighlight",
                                     "Claimed", "ClaimedWithHighlight"});
+    // The whole milestone is its claim button: what it shows inside takes no press of its own.
+    for (Engine::Selectable* inner : card.GetComponentsInChildren<Engine::Selectable>(true)) {
+        if (inner->SceneObject() == &card) continue;
+        inner->SetInteractable(false);
+        if (inner->GetComponent<Engine::Graphic>() == nullptr) inner->SceneObject()->AddComponent<Engine::Image>();
+    }
+    for (Engine::Graphic* graphic : card.GetComponentsInChildren<Engine::Graphic>(true)) {
+        if (graphic->SceneObject() != &card) graphic->SetRaycastTarget(false);
+    }
+    if (card.GetComponent<Engine::Graphic>() == nullptr) card.AddComponent<Engine::Image>();
 }
 
 void BuildDailyTaskCard(Engine::SceneObject& card) {

@@ -26,6 +26,12 @@ void BuildBuyDetail(Engine::SceneObject& root) {
     popup._availableCountText = Text(root, "AvailableCountText");
     popup._plusButton = KitButton(root, "PlusButton");
     popup._minusButton = KitButton(root, "MinusButton");
+    // The offer's card at the left of the middle, the count to buy with its buttons at the right.
+    At(RectOf(*popup._shopCardContent->SceneObject()), Spot::Centre, {-260.0F, -40.0F}, {400.0F, 600.0F});
+    At(popup._minusButton.Get(), Spot::Centre, {140.0F, 0.0F}, {100.0F, 100.0F});
+    At(popup._selectedCountText.Get(), Spot::Centre, {300.0F, 0.0F}, {180.0F, 80.0F});
+    At(popup._plusButton.Get(), Spot::Centre, {460.0F, 0.0F}, {100.0F, 100.0F});
+    At(popup._availableCountText.Get(), Spot::Centre, {300.0F, -110.0F}, {420.0F, 60.0F});
     Engine::SceneObject& templates = *Rect(root, "Templates")->SceneObject();
     popup._regularOfferShopCardTemplate =
         CardTemplate<UI::RegularOfferShopCardBehaviour>(templates, LiveOps::RegularOfferShopCardKey, "RegularOfferShopCard");
@@ -36,7 +42,10 @@ void BuildStatsDetail(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WagonShopStatsDetailPopupBehaviour>(root, "wagon_shop_stats_detail");
     TitleBar(root, &popup);
     popup._wagonCardBehaviour = LiveOps::Card<UI::ShopWagonCardBehaviour>(root, LiveOps::ShopWagonCardKey, "ShopWagonCard");
+    // The wagon's card at the left, its details beside it.
+    At(popup._wagonCardBehaviour.Get(), Spot::Centre, {-380.0F, -40.0F}, {340.0F, 480.0F});
     Engine::SceneObject& infoObject = *Rect(root, "WagonDetailInfo", {600.0F, 600.0F})->SceneObject();
+    At(RectOf(infoObject), Spot::Centre, {220.0F, -40.0F}, {600.0F, 600.0F});
     auto* info = infoObject.AddComponent<UI::WagonDetailInfoBehaviour>();
     info->_nameText = Text(infoObject, "NameText");
     info->_capacityText = Text(infoObject, "CapacityText");
@@ -55,6 +64,8 @@ void BuildStatsDetail(Engine::SceneObject& root) {
     info->_wagonDepotDetailInfoMaterialTemplate = row;
     popup._wagonDetailInfo = info;
     popup._countWagons = KitComponent(root, "CountWagons");
+    // How many of the wagon the player holds, along the bottom.
+    At(popup._countWagons.Get(), Spot::Bottom, {0.0F, 40.0F}, {600.0F, 60.0F});
 }
 
 } // namespace

@@ -28,8 +28,9 @@ TrainyardDescription HandMadeYard() { return TrainyardDescription::Load(CORVALE_
 
 TEST(TrainyardDescriptionTests, TheHandMadeYardHasTwoCargoUnloadPointsBehindOneSemaphoreThroatAndAPassengerPlatform) {
     auto layout = TrainyardLayout::Build(HandMadeYard());
-    // Beside the yard's own entry: the tutorial train's, the fuel line's and the main rail's.
-    ASSERT_EQ(layout->StartPoints.size(), 4u);
+    // Beside the yard's own entry: the passenger trains', the tutorial train's, the fuel line's and
+    // the main rail's.
+    ASSERT_EQ(layout->StartPoints.size(), 5u);
     ASSERT_EQ(layout->EndPoints.size(), 3u);
     ASSERT_EQ(layout->SemaphoreGroups.size(), 1u);
     RailPoint* start = layout->GetRailPoint("start");
