@@ -107,7 +107,11 @@ TEST_F(EventPassPopupTest, TheTrackShowsClaimedReachedAndLockedRewardsAndClaimsO
     EXPECT_EQ(popup->_progressBarStateManager->CurrentStateName(), "EndRewards") << "past the last regular milestone";
     EXPECT_EQ(popup->_progressBarBadgeText->Text(), "3");
     EXPECT_TRUE(popup->milestoneMilestoneProgressBar->Image->SceneObject()->ActiveSelf());
-    EXPECT_FLOAT_EQ(dynamic_cast<Engine::UIRect*>(popup->milestoneMilestoneProgressBar->Image->Transform())->SizeDelta().x, 500.0F);
+    // Past the last milestone the fill is as wide as the bar.
+    const auto* barRect = dynamic_cast<Engine::UIRect*>(popup->milestoneMilestoneProgressBar->Transform());
+    ASSERT_NE(barRect, nullptr);
+    EXPECT_FLOAT_EQ(dynamic_cast<Engine::UIRect*>(popup->milestoneMilestoneProgressBar->Image->Transform())->SizeDelta().x,
+                    barRect->Rect().width);
 
     Premium(*popup, 0).ClaimButton->OnClick();
     EXPECT_TRUE(network.sent.empty()) << "a premium reward without the premium row is not claimed";
