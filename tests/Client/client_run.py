@@ -20,16 +20,7 @@ def world_screens(script):
     # the headquarters screen opens with its popup and its back button returns to the station, and
     # the map button shows the map screen with its popup, whose back button returns to the station;
     # --show lists each screen and popup as it changes.
-    server = subprocess.Popen([backend, "--data-dir", backend_data, "--https"], stdin=subprocess.PIPE,
-                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    try:
-        url = server.stdout.readline().strip().removeprefix("Test backend at ")
-        ca = server.stdout.readline().strip().removeprefix("CA file: ")
-        r = run(["--touch", script, "--show", "--seconds", "110", "--data-dir", data, "--backend", url,
-                 "--ca-file", ca])
-    finally:
-        server.stdin.close()
-        server.wait(timeout=30)
+    r, _ = play_road(script, 110)
     expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
     shown = [l.removeprefix("Show: ") for l in r.stdout.splitlines()
              if l.startswith("Show: screen ") or l.startswith("Show: popups ")]
@@ -328,16 +319,7 @@ with tempfile.TemporaryDirectory() as data:
         # data/touch/buildings.txt on the running game: each building tapped in the world opens its
         # popup, which --show lists with its title, and the back button closes it again.
         script = sys.argv[5]
-        server = subprocess.Popen([backend, "--data-dir", backend_data, "--https"], stdin=subprocess.PIPE,
-                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        try:
-            url = server.stdout.readline().strip().removeprefix("Test backend at ")
-            ca = server.stdout.readline().strip().removeprefix("CA file: ")
-            r = run(["--touch", script, "--show", "--seconds", "110", "--data-dir", data, "--backend", url,
-                     "--ca-file", ca])
-        finally:
-            server.stdin.close()
-            server.wait(timeout=30)
+        r, _ = play_road(script, 110)
         expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
         shown = [l.removeprefix("Show: popups ") for l in r.stdout.splitlines() if l.startswith("Show: popups ")]
         for popup in ["warehouse", "fuel_station", "cargo_crane", "locomotive_depot", "wagon_depo"]:
@@ -354,16 +336,7 @@ with tempfile.TemporaryDirectory() as data:
         # test player's last rewarded link is months old, so this one pays its 25 gems); the back
         # button closes the tag again.
         script = sys.argv[5]
-        server = subprocess.Popen([backend, "--data-dir", backend_data, "--https"], stdin=subprocess.PIPE,
-                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        try:
-            url = server.stdout.readline().strip().removeprefix("Test backend at ")
-            ca = server.stdout.readline().strip().removeprefix("CA file: ")
-            r = run(["--touch", script, "--show", "--seconds", "110", "--data-dir", data, "--backend", url,
-                     "--ca-file", ca])
-        finally:
-            server.stdin.close()
-            server.wait(timeout=30)
+        r, _ = play_road(script, 110)
         expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
         shown = [l.removeprefix("Show: popups ") for l in r.stdout.splitlines() if l.startswith("Show: popups ")]
         opened = [i for i, l in enumerate(shown) if l.startswith("social_invite")]

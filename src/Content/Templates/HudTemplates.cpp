@@ -415,11 +415,8 @@ Quarrowe::Common::UxLibrary::UXLibProgressBar* SubPartsBar(Engine::UIRect& paren
     bar->Button = Engine::Ref<Engine::Button>(rect.SceneObject()->AddComponent<Engine::Button>());
     // The bar over its holder, pressed anywhere on it.
     Stretch(rect);
-    if (auto* graphic = rect.SceneObject()->GetComponent<Engine::Graphic>()) {
-        graphic->SetRaycastTarget(true);
-    } else {
-        rect.SceneObject()->AddComponent<Engine::Image>();
-    }
+    if (auto* graphic = rect.SceneObject()->GetComponent<Engine::Graphic>()) graphic->SetRaycastTarget(true);
+    Popups::GivePressSurfaces(*rect.SceneObject());
     for (const std::string& subPart : subParts) {
         Engine::UIRect* holder = Rect(rect, subPart);
         bar->SubComponents.push_back({subPart, Engine::Ref<Engine::UIRect>(holder), {},

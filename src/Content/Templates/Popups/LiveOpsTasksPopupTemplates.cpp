@@ -8,7 +8,6 @@
 #include "Engine/Resources.h"
 #include "Engine/UITemplates.h"
 #include "Engine/UI/Graphic.h"
-#include "Engine/UI/Image.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/SceneObject.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
@@ -62,14 +61,12 @@ void BuildWeeklyTasksReward(Engine::SceneObject& card) {
                                     "Claimed", "ClaimedWithHighlight"});
     // The whole milestone is its claim button: what it shows inside takes no press of its own.
     for (Engine::Selectable* inner : card.GetComponentsInChildren<Engine::Selectable>(true)) {
-        if (inner->SceneObject() == &card) continue;
-        inner->SetInteractable(false);
-        if (inner->GetComponent<Engine::Graphic>() == nullptr) inner->SceneObject()->AddComponent<Engine::Image>();
+        if (inner->SceneObject() != &card) inner->SetInteractable(false);
     }
+    GivePressSurfaces(card);
     for (Engine::Graphic* graphic : card.GetComponentsInChildren<Engine::Graphic>(true)) {
         if (graphic->SceneObject() != &card) graphic->SetRaycastTarget(false);
     }
-    if (card.GetComponent<Engine::Graphic>() == nullptr) card.AddComponent<Engine::Image>();
 }
 
 void BuildDailyTaskCard(Engine::SceneObject& card) {
