@@ -10,6 +10,9 @@
 #include "Engine/SceneObject.h"
 #include "Engine/UI/BaseRaycaster.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UIGraph/GraphController.h"
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.Popups/PopupsParent.h"
 #include "Quarrowe.Common.Popups/PopupsSettings.h"
@@ -23,6 +26,7 @@
 #include "Scripts/Game/Presentation/Screens/ScreensBaseBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/WorldScreenBehaviour.h"
 #include "Scripts/Game/Presentation/Screens/UIScreenBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Common/CinematicsStripesBehaviour.h"
 
 namespace Content::Scenes {
 
@@ -59,6 +63,9 @@ TScreen* AddWorldScreen(Engine::SceneObject* container, ScreenEnum type) {
 }
 
 constexpr int VfxOverlaySortingOrder = 100;
+// Over the screens and the HUD, under the popups.
+constexpr int CinematicStripesSortingOrder = 40;
+constexpr float CinematicStripeHeight = 130.0F;
 // Popups draw above the screens, below the overlay effects.
 constexpr int PopupsSortingOrder = 50;
 constexpr const char* PopupsSettingsPath = "Configs/PopupsSettings";
@@ -72,6 +79,41 @@ Quarrowe::Common::Popups::PopupsSettings* PopupsSettings() {
     settings->FadersFolder = PopupFadersFolder;
     settings->StackCapacity = 10;
     return settings;
+}
+
+// The letterbox of a cinematic: a black stripe along the top and one along the bottom, hidden until
+// a cinematic shows them. They only cover: they take no touch.
+void AddCinematicStripes() {
+    Engine::UIRect* rect = Engine::UIRect::Create("CinematicStripes");
+    Engine::SceneObject* object = rect->SceneObject();
+    object->AddComponent<Engine::Canvas>()->SetSortingOrder(CinematicStripesSortingOrder);
+    auto* group = object->AddComponent<Engine::CanvasGroup>();
+    group->SetAlpha(0.0F);
+    group->SetInteractable(false);
+    group->SetBlocksRaycasts(false);
+    for (const float edge : {1.0F, 0.0F}) {
+        Engine::UIRect* stripe = Engine::UIRect::Create(edge > 0.5F ? "TopStripe" : "BottomStripe", rect);
+        stripe->SetAnchorMin(Engine::Vector2(0.0F, edge));
+        stripe->SetAnchorMax(Engine::Vector2(1.0F, edge));
+        stripe->SetPivot(Engine::Vector2(0.5F, edge));
+        stripe->SetSizeDelta(Engine::Vector2(0.0F, CinematicStripeHeight));
+        auto* image = stripe->SceneObject()->AddComponent<Engine::Image>();
+        image->SetColor(Engine::Color(0.0F, 0.0F, 0.0F, 1.0F));
+        image->SetRaycastTarget(false);
+    }
+    auto graph = std::make_unique<Engine::UIGraph::Graph>();
+    const auto show = [](bool visible) {
+        return [visible](Engine::UIGraph::Execution& execution) {
+            execution.Controller().SceneObject()->GetComponent<Engine::CanvasGroup>()->SetAlpha(visible ? 1.0F : 0.0F);
+            execution.End();
+        };
+    };
+    using Stripes = Game::Presentation::CinematicsStripesBehaviour;
+    graph->On(Stripes::ShowStripesAnimation, show(true));
+    graph->On(Stripes::HideStripesAnimation, show(false));
+    auto* controller = object->AddComponent<Engine::UIGraph::GraphController>();
+    controller->SetGraph(std::move(graph));
+    object->AddComponent<Stripes>()->SetGraphController(Engine::Ref<Engine::UIGraph::GraphController>(controller));
 }
 
 } // namespace
@@ -99,6 +141,7 @@ void BuildUIScene(Engine::Scene) {
     AddUIScreen<Screens::HQUIScreenBehaviour>(canvas, ScreenEnum::HQ);
     AddUIScreen<Screens::RegionUIScreenBehaviour>(canvas, ScreenEnum::Region);
     Templates::BuildHud(*Engine::UIRect::Create("HUD"));
+    AddCinematicStripes();
     AddPopupsParent();
     AddStatusTexts();
     // Overlay effects draw above every screen.

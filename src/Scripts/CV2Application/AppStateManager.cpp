@@ -20,6 +20,7 @@
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
+#include "Scripts/Game/Presentation/Managers/SettingsManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "System/Exception.h"
 #include "System/String.h"
@@ -33,19 +34,6 @@ using Services::Events::LoadAction;
 using Services::Events::LoadStep;
 using GameModelContext = Game::Model::GameModelContext;
 using SceneLoadedHandler = System::Event<Engine::Scene, Engine::LoadSceneMode>::Handler;
-
-namespace {
-
-// Loads the saved settings where the settings manager can (the list's settings manager may still
-// be a bare one without saved values).
-template <class TSettings>
-void LoadSavedSettings(TSettings* settings) {
-    if constexpr (requires { settings->LoadSavedValues(); }) {
-        if (settings != nullptr) settings->LoadSavedValues();
-    }
-}
-
-} // namespace
 
 const char* AppStateManager::ToString(BootState state) noexcept {
     switch (state) {
@@ -292,7 +280,7 @@ System::Task<> AppStateManager::LocalizationStep(std::shared_ptr<bool> alive) {
         const bool finished = co_await _mainContext.Finish();
         if (!*alive) co_return;
         if (!finished) SwitchTo(BootState::FatalError);
-        LoadSavedSettings(_presentationContext.Settings());
+        if (Game::Presentation::SettingsManager* settings = _presentationContext.Settings()) settings->LoadSavedValues();
         Preloader::IncreasePreloadWeight(Preloader::PRELOAD_STATE_WEIGHT_2_INITIAL_DATA_LOADED);
         _finishStepsDone = true;
         if (finished && _gameModelInitialized) SwitchTo(BootState::LoadInGame);

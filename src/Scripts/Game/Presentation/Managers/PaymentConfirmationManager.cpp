@@ -5,6 +5,7 @@
 #include "Engine/Logger.h"
 #include "Scripts/Game/Presentation/UI/Popups/Confirmation/ConfirmationPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/Confirmation/GemsConfirmationStrategy.h"
+#include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/SettingsManager.h"
@@ -41,6 +42,12 @@ const Quarrowe::Common::Localization::ILocalizationProvider& PaymentConfirmation
     return Require(ContextServices().Localization);
 }
 
+std::optional<Game::Model::Production::MissingMaterials> PaymentConfirmationManager::MissingPurchasableMaterials(
+    const std::vector<Material>& materials) const {
+    if (_missingMaterials) return _missingMaterials(materials);
+    return Require(ContextServices().WarehouseModel).GetMissingPurchasableMaterials(materials);
+}
+
 void PaymentConfirmationManager::PayWithGems(std::int32_t gemPrice, Action successAction,
                                              std::optional<std::string> customConfirmationText) {
     if (!successAction) throw System::ArgumentNullException::ForParameter("successAction");
@@ -73,9 +80,7 @@ void PaymentConfirmationManager::PayForAction(const Material& price, Action succ
         return;
     }
     if (price.DefinitionId == MaterialIds::Money) return;
-    std::optional<Game::Model::Production::MissingMaterials> missing;
-    if (_missingMaterials) missing = _missingMaterials(std::vector<Material>{price});
-    PayForMaterials(missing, std::move(successAction), nullptr);
+    PayForMaterials(MissingPurchasableMaterials(std::vector<Material>{price}), std::move(successAction), nullptr);
 }
 
 void PaymentConfirmationManager::PayForMaterials(

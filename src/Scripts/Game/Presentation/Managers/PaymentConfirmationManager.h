@@ -31,8 +31,8 @@ public:
         const std::vector<Game::Model::ValueObjects::Material>&)>;
 
     // In the manager list: the context's settings manager, popups and localization, looked up when
-    // a payment needs them (NullReferenceException while one is missing). No missing-materials
-    // check: the warehouse model has none yet.
+    // a payment needs them (NullReferenceException while one is missing); the missing-materials
+    // check is the context's warehouse model's.
     PaymentConfirmationManager();
     // missingMaterials is the warehouse model's missing purchasable materials check.
     PaymentConfirmationManager(const SettingsManager& settings, Quarrowe::Common::Popups::IPopupManager& popups,
@@ -65,6 +65,8 @@ private:
     const SettingsManager& Settings() const;
     Quarrowe::Common::Popups::IPopupManager& Popups() const;
     const Quarrowe::Common::Localization::ILocalizationProvider& Localization() const;
+    std::optional<Game::Model::Production::MissingMaterials> MissingPurchasableMaterials(
+        const std::vector<Game::Model::ValueObjects::Material>& materials) const;
 
     const SettingsManager* _settings = nullptr;
     Quarrowe::Common::Popups::IPopupManager* _popups = nullptr;

@@ -5,6 +5,10 @@
 #include "Engine/QualitySettings.h"
 #include "Engine/Time.h"
 #include "Quarrowe.Common.Backend/BackendFacade.h"
+#include "Quarrowe.Common.Notifications/NotificationCenter.h"
+#include "Quarrowe.Common.Utils/Locale.h"
+#include "Scripts/CV2Application/Networking/MainContext.h"
+#include "Scripts/Game/Notifications/NotificationsService.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataIds.h"
 #include "Scripts/Game/Presentation/Events/FpsQualityEvents.h"
 #include "Quarrowe.Common.Localization/LocalizationProvider.h"
@@ -42,6 +46,13 @@ SettingsManager::Environment ContextEnvironment() {
         Quarrowe::CorvaleApplication* application = Application();
         return application != nullptr && application->IsDevelopmentBuild();
     };
+    // The device's default locale as a culture name: language and country, "en-US".
+    environment.CultureName = [] {
+        const std::optional<std::string> language = Quarrowe::Common::Utils::Locale::GetLanguageCode();
+        if (!language || language->empty()) return std::string();
+        const std::optional<std::string> country = Quarrowe::Common::Utils::Locale::GetCountryCode();
+        return country && !country->empty() ? *language + "-" + *country : *language;
+    };
     environment.SelectedLocale = [] {
         auto* localization = Quarrowe::Common::Localization::LocalizationProvider::GetActiveInstance();
         return localization != nullptr ? localization->SelectedLocale().value_or(std::string()) : std::string();
@@ -54,6 +65,17 @@ SettingsManager::Environment ContextEnvironment() {
     environment.Backend = []() -> Quarrowe::Common::Backend::BackendFacade* {
         Quarrowe::CorvaleApplication* application = Application();
         return application != nullptr ? application->Backend() : nullptr;
+    };
+    environment.ApplyNotificationCategory = [](std::int32_t category) {
+        Quarrowe::CorvaleApplication* application = Application();
+        if (application == nullptr) return;
+        auto& main = application->GetContext<CV2Application::Networking::MainContext>();
+        if (Game::Notifications::NotificationsService* service = main.NotificationsService()) {
+            service->SetCategory(category);
+        }
+    };
+    environment.NotificationsAllowed = [] {
+        return Quarrowe::Common::Notifications::NotificationCenter::AreNotificationsEnabled();
     };
     environment.DefinitionVersion = [] {
         Game::Model::GameModelContext* model = GameModel();

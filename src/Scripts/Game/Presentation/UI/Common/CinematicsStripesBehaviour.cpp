@@ -1,5 +1,6 @@
 #include "Scripts/Game/Presentation/UI/Common/CinematicsStripesBehaviour.h"
 
+#include "Scripts/Game/Presentation/Managers/HUDManager.h"
 #include "System/Exception.h"
 
 namespace Game::Presentation {
@@ -15,8 +16,11 @@ void CinematicsStripesBehaviour::OnDestroy() {
 }
 
 IHudSubState& CinematicsStripesBehaviour::Hud() const {
-    if (_hud == nullptr) throw System::NullReferenceException();
-    return *_hud;
+    if (_hud != nullptr) return *_hud;
+    PresentationContext* context = Context();
+    Managers::HUDManager* hud = context != nullptr ? context->HUDManager() : nullptr;
+    if (hud == nullptr) throw System::NullReferenceException();
+    return *hud;
 }
 
 void CinematicsStripesBehaviour::Send(const char* eventName) {

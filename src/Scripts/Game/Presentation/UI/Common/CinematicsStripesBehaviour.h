@@ -26,7 +26,8 @@ public:
     void SetGraphController(const Engine::Ref<Engine::UIGraph::GraphController>& controller) {
         _graphController = controller;
     }
-    // The HUD whose sub-state a cinematic outside a test environment changes.
+    // The HUD whose sub-state a cinematic outside a test environment changes; without one, the
+    // context's HUD manager.
     void SetHud(std::shared_ptr<IHudSubState> hud) { _hud = std::move(hud); }
 
     bool IsStripesShown() const noexcept { return _isStripesShown; }
