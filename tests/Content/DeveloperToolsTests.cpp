@@ -18,8 +18,10 @@
 #include "Engine/Application.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Object.h"
+#include "Engine/ParticleSystem.h"
 #include "Engine/Preferences.h"
 #include "Engine/QualitySettings.h"
+#include "Scripts/Game/Presentation/Managers/Vfx/VfxManager.h"
 #include "Scripts/Game/Presentation/UI/Popups/RateBox/RateBoxPopupParameters.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/SceneManager.h"
@@ -826,6 +828,17 @@ TEST_F(DeveloperToolsTest, TheOptionsSessionButtonsSwitchShadowsOpenTheRateBoxAn
         Tap(std::string("DeveloperPopup/Panel/") + name);
     RunFrames(3);
     EXPECT_EQ(Application(), before);
+    // The two particle tests made the shipped effect, under the target image and on the overlay.
+    auto* vfx = Presentation().VfxManager();
+    ASSERT_NE(vfx, nullptr);
+    EXPECT_EQ(vfx->HeldCount(), 2u);
+    std::vector<std::string> parents;
+    for (auto* effect : Engine::Object::FindObjectsOfType<Engine::ParticleSystem>()) {
+        if (!effect->SceneObject()->Name().starts_with("Factory_Glow_Particle") || !vfx->IsHeld(effect)) continue;
+        parents.push_back(effect->Transform()->Parent()->SceneObject()->Name());
+    }
+    std::sort(parents.begin(), parents.end());
+    EXPECT_EQ(parents, (std::vector<std::string>{"DebugTargetImage", "VfxOverlayCanvas"}));
     // The material test flies a material of its list, never "5", with its amount logged.
     Tap("DeveloperPopup/Panel/TestMaterialAnimations");
     EXPECT_TRUE(log.Contains("Id: ")) << "the drawn material and amount are logged";

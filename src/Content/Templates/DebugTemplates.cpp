@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Engine/ParticleSystem.h"
+#include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Dropdown.h"
 #include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
@@ -259,6 +261,11 @@ void RegisterDebugTemplates() {
     Engine::Templates::Register(DebugSwitcherKey, &BuildDebugSwitcher);
     Engine::Templates::Register(EventSystemDebugKey, &BuildEventSystemDebug);
     Engine::Templates::Register(DeveloperControllerKey, &BuildDeveloperController);
+    // The effect template the developer tools' particle tests ask the effect manager for.
+    Engine::Resources::RegisterTemplate("Vfx/Factory_Glow_Particle", [](Engine::SceneObject& root) {
+        root.SetName("Factory_Glow_Particle");
+        root.AddComponent<Engine::ParticleSystem>();
+    });
 }
 
 } // namespace Content::Templates

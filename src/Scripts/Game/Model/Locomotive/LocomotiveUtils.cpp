@@ -16,6 +16,13 @@ bool LocomotiveUtils::AreLocomotiveBasicUpgradesMaxedOut(const Definitions::Loco
            stats.Durability.Level >= maxLevel && stats.Speed.Level >= maxLevel;
 }
 
+bool LocomotiveUtils::ArePassengerTrainBasicUpgradesMaxedOut(
+    const Definitions::PassengerTrainStatDefinition& statDefinition, const PassengerTrain::PassengerTrainStatData& stats) {
+    const std::int64_t maxLevel = static_cast<std::int64_t>(statDefinition.UpgradesBasic) + 1;
+    return stats.FuelEfficiency.Level >= maxLevel && stats.PassengerCapacity.Level >= maxLevel &&
+           stats.Durability.Level >= maxLevel && stats.Speed.Level >= maxLevel;
+}
+
 DurabilityRegenerationStep LocomotiveUtils::GetDurabilityRegenerationStep(float secondsPerPoint,
                                                                           double elapsedSeconds) {
     DurabilityRegenerationStep step;

@@ -4,6 +4,7 @@
 
 #include "Scripts/Definitions/LocomotiveStatDefinition.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveStatData.h"
+#include "Scripts/Game/Model/PassengerTrain/PassengerTrainSessionData.h"
 
 namespace Game::Model::Locomotive {
 
@@ -27,6 +28,9 @@ public:
     // Each of the four stats at level upgrades_basic + 1 or beyond.
     static bool AreLocomotiveBasicUpgradesMaxedOut(const Definitions::LocomotiveStatDefinition& statDefinition,
                                                    const LocomotiveStatData& stats);
+    // The same over passenger capacity, durability, speed and fuel efficiency.
+    static bool ArePassengerTrainBasicUpgradesMaxedOut(const Definitions::PassengerTrainStatDefinition& statDefinition,
+                                                       const PassengerTrain::PassengerTrainStatData& stats);
 
     // elapsedSeconds is the time from the locomotive's regeneration clock to now; secondsPerPoint
     // is positive (a depot that regenerates nothing is handled before this is asked).

@@ -5,6 +5,7 @@
 #include "Scripts/Definitions/LocomotiveInfoDefinition.h"
 #include "Scripts/Game/Model/CommandOutput.h"
 #include "Scripts/Game/Model/GameModelExtensions.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveUtils.h"
 #include "Scripts/Game/Model/PassengerStation/PassengerStationModel.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainModel.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainModelEvents.h"
@@ -20,17 +21,6 @@ using ::Definitions::PassengerTrainUpgradePriceDefinition;
 using Quarrowe::Common::ICommandOutputData;
 using ValueObjects::Detail::WrappingAdd;
 
-namespace {
-
-bool BasicUpgradesMaxedOut(const ::Definitions::PassengerTrainStatDefinition& stat,
-                           const PassengerTrainStatData& stats) {
-    const std::int64_t maxed = static_cast<std::int64_t>(stat.UpgradesBasic) + 1;
-    return stats.PassengerCapacity.Level >= maxed && stats.Durability.Level >= maxed && stats.Speed.Level >= maxed &&
-           stats.FuelEfficiency.Level >= maxed;
-}
-
-} // namespace
-
 template <class TInput, PassengerTrainStat Stat>
 const ICommandOutputData* PassengerTrainUpgradeStatCommand<TInput, Stat>::Execute(TInput data) {
     GameModelContext& context = *this->Context();
@@ -38,7 +28,7 @@ const ICommandOutputData* PassengerTrainUpgradeStatCommand<TInput, Stat>::Execut
     PassengerTrainData* train = model.FindPassengerTrain(data.PassengerTrainReference);
     if (train == nullptr) return nullptr;
     const auto stat = model.GetPassengerTrainStatDefinition(data.PassengerTrainReference);
-    const bool basicsMaxed = BasicUpgradesMaxedOut(*stat, train->Stats);
+    const bool basicsMaxed = Locomotive::LocomotiveUtils::ArePassengerTrainBasicUpgradesMaxedOut(*stat, train->Stats);
     std::int64_t cap = static_cast<std::int64_t>(stat->UpgradesBasic) + 1;
     if (Stat == PassengerTrainStat::Capacity && basicsMaxed) cap += stat->UpgradesAdvanced;
 

@@ -134,5 +134,32 @@ TEST(LocomotiveUtilsTest, BasicUpgradesAreMaxedOutOnlyWhenEveryStatReachedTheBas
     EXPECT_FALSE(LocomotiveUtils::AreLocomotiveBasicUpgradesMaxedOut(row, lowered));
 }
 
+TEST(LocomotiveUtilsTest, PassengerTrainBasicUpgradesAreMaxedOutOnlyWhenEveryStatReachedTheBasicMaximum) {
+    Definitions::PassengerTrainStatDefinition row;
+    row.UpgradesBasic = 3;
+    PassengerTrain::PassengerTrainStatData stats;
+    stats.PassengerCapacity.Level = 4;
+    stats.Durability.Level = 4;
+    stats.Speed.Level = 4;
+    stats.FuelEfficiency.Level = 4;
+    EXPECT_TRUE(LocomotiveUtils::ArePassengerTrainBasicUpgradesMaxedOut(row, stats));
+    stats.PassengerCapacity.Level = 9;
+    EXPECT_TRUE(LocomotiveUtils::ArePassengerTrainBasicUpgradesMaxedOut(row, stats)) << "advanced capacity counts";
+    const struct {
+        const char* stat;
+        std::int32_t* level;
+    } lowered[] = {{"capacity", &stats.PassengerCapacity.Level},
+                   {"durability", &stats.Durability.Level},
+                   {"speed", &stats.Speed.Level},
+                   {"fuel efficiency", &stats.FuelEfficiency.Level}};
+    for (const auto& entry : lowered) {
+        SCOPED_TRACE(entry.stat);
+        const std::int32_t kept = *entry.level;
+        *entry.level = 3;
+        EXPECT_FALSE(LocomotiveUtils::ArePassengerTrainBasicUpgradesMaxedOut(row, stats));
+        *entry.level = kept;
+    }
+}
+
 } // namespace
 } // namespace Game::Model::Locomotive

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/ParticleSystem.h"
+#include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/UIParticle.h"
 #include "Engine/UI/UIRect.h"
@@ -23,6 +25,12 @@ void VfxCanvasBehaviour::Awake() {
 VfxManager::VfxManager() : _self(std::make_shared<VfxManager*>(this)) {}
 
 VfxManager::~VfxManager() = default;
+
+void VfxManager::Init() {
+    for (Engine::ParticleSystem* prototype : Engine::Resources::LoadAll<Engine::ParticleSystem>(VfxFolder)) {
+        _vfxTemplates.emplace_back(prototype);
+    }
+}
 
 void VfxManager::RegisterOverlayCanvas(VfxCanvasBehaviour* overlayCanvas) { _overlayCanvas = overlayCanvas; }
 

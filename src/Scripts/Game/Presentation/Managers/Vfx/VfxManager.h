@@ -31,8 +31,13 @@ public:
     VfxManager();
     ~VfxManager() override;
 
-    // The templates effects are made from, found by their object's name; empty at creation and
-    // never filled by the manager.
+    // Where the effect templates live among the built-in resources.
+    static constexpr const char* VfxFolder = "Vfx";
+
+    // Takes every particle-system template of the built-in resources under VfxFolder.
+    void Init() override;
+
+    // The templates effects are made from, found by their object's name.
     std::vector<Engine::Ref<Engine::ParticleSystem>>& VfxTemplates() noexcept { return _vfxTemplates; }
 
     void RegisterOverlayCanvas(VfxCanvasBehaviour* overlayCanvas);
