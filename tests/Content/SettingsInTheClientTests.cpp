@@ -60,6 +60,13 @@ INSTANTIATE_TEST_SUITE_P(Locales, SettingsInTheClientTest,
 
 class SettingsServicesTest : public Testing::BootedGameTest {};
 
+TEST_F(SettingsServicesTest, TheSessionStartLoadsTheSavedSettings) {
+    BootToGame();
+    ASSERT_FALSE(HasFatalFailure());
+    // Off until loaded; the player's storage holds no choice, so loading turns it on.
+    EXPECT_TRUE(Presentation().Settings()->PaymentGemConfirmationEnabled());
+}
+
 TEST_F(SettingsServicesTest, TheNotificationCategoryReachesTheLocalNotificationService) {
     BootToGame();
     ASSERT_FALSE(HasFatalFailure());
