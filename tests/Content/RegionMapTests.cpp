@@ -25,7 +25,9 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDButtons.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDPanels/HUDPassPanels.h"
+#include "Scripts/Game/Presentation/ClosedCircuit/TrainClosedCircuitManager.h"
 #include "Scripts/Game/Presentation/Region/Event03ShipBehaviour.h"
+#include "Scripts/Game/Presentation/Region/RegionTrain.h"
 #include "Scripts/Game/Presentation/Region/RegionLocationBehaviour.h"
 #include "Scripts/Game/Presentation/Tutorial/UI/TutorialElement.h"
 #include "Scripts/Game/Presentation/UI/Markers/Region/RegionMarker.h"
@@ -450,6 +452,37 @@ TEST_F(RegionMapTest, TheEventRegionsShipSailsOnItsMarkersTapSinksOnEveryFifthAn
         EXPECT_NEAR(ship->Transform()->Position().z, startZ, 0.01F);
         EXPECT_TRUE(markers->HasMarkerOnTransform(ship->MarkerOrigin.Get()));
     }
+}
+
+// The event region runs its closed-circuit coal train: it is made once the region's locations are
+// loaded, runs its circuit and, at the circuit's end, goes and a fresh one follows.
+TEST_F(RegionMapTest, TheEventRegionsCoalTrainRunsItsCircuitAndAFreshOneFollowsAtItsEnd) {
+    Boot(false, false, true);
+    if (HasFatalFailure()) return;
+    Presentation().ScreenNavigator()->NavigateToRegion(Game::Model::Identifiers::RegionId("region_3"));
+    ASSERT_TRUE(FramesUntil([] { return Find<Game::Presentation::ClosedCircuit::TrainClosedCircuitManager>() != nullptr; }));
+    auto* circuits = Find<Game::Presentation::ClosedCircuit::TrainClosedCircuitManager>();
+    ASSERT_EQ(circuits->TrainClosedCircuits.size(), 1u);
+    ASSERT_TRUE(FramesUntil([circuits] { return circuits->SpawnedTrains().front().Get() != nullptr; }));
+    Game::Presentation::Region::RegionTrain* train = circuits->SpawnedTrains().front().Get();
+    EXPECT_EQ(train->ConvoyData()->VehiclesAssetData.size(), 3u);
+    EXPECT_EQ(train->Transform()->Parent(), circuits->TrainsHolder->Transform());
+    float previous = train->ConvoyData()->DistanceFromPathStart;
+    bool moved = false;
+    bool replaced = false;
+    for (int i = 0; i < 8000 && !replaced; ++i) {
+        RunFrame(0.05);
+        Game::Presentation::Region::RegionTrain* current = circuits->SpawnedTrains().front().Get();
+        if (current != train) {
+            replaced = current != nullptr;
+            continue;
+        }
+        const float now = train->ConvoyData()->DistanceFromPathStart;
+        moved = moved || now > previous;
+        previous = now;
+    }
+    EXPECT_TRUE(moved) << "the coal train runs along the region's rails";
+    EXPECT_TRUE(replaced) << "at its end it goes and a fresh one comes";
 }
 
 // The event region's harbour location carries its job marker: what work the location has and how
