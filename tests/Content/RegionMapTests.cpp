@@ -45,6 +45,9 @@
 #include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Player/PlayerModel.h"
+#include "Engine/Camera.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Physics.h"
 #include "Engine/RendererKinds.h"
 #include "Scripts/Game/Presentation/UI/Popups/EraScreenTransition/EraScreenTransitionPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventHubPopup/EventHubPopupBehaviour.h"
@@ -489,6 +492,56 @@ TEST_F(RegionMapTest, TheEventRegionsCoalTrainRunsItsCircuitAndAFreshOneFollowsA
     EXPECT_TRUE(moved) << "the coal train runs along the region's rails";
     EXPECT_TRUE(replaced) << "at its end it goes and a fresh one comes";
 }
+
+// A tester's click on a region train follows it with the camera; anyone else's click does nothing.
+class RegionTrainPickTest : public RegionMapTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RegionTrainPickTest, OnlyATestersPressOnARegionTrainFollowsIt) {
+    using Follow = Game::Presentation::Camera::WorldCameraEvents::CameraStartFollowEvent;
+    const bool tester = GetParam();
+    Boot(false, false, true, [this, tester] {
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            if (block.value("Type", std::string()) == "player") block["Data"]["IsTester"] = tester;
+        }
+        Server().InitialData().SetPart("1", blocks);
+    });
+    if (HasFatalFailure()) return;
+    std::vector<Follow> follows;
+    Presentation().EventAggregator()->Register<Follow>(
+        Quarrowe::Common::EventHandler<Follow>::FromCallable([&follows](const Follow& evt) { follows.push_back(evt); }));
+    Presentation().ScreenNavigator()->NavigateToRegion(Game::Model::Identifiers::RegionId("region_3"));
+    ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::RegionPopupBehaviour>() != nullptr; }));
+    auto* circuits = Find<Game::Presentation::ClosedCircuit::TrainClosedCircuitManager>();
+    ASSERT_NE(circuits, nullptr);
+    Game::Presentation::Region::RegionTrain* train = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        train = circuits->SpawnedTrains().front().Get();
+        return train != nullptr && train->ConvoyData() != nullptr && train->ConvoyData()->LeadingVehicle() != nullptr &&
+               train->ConvoyData()->DistanceFromPathStart > 0.0F;
+    }));
+    Engine::Transform* leading = train->ConvoyData()->LeadingVehicle()->Transform();
+    ASSERT_EQ(leading->SceneObject()->GetComponentInParent<Game::Presentation::Region::RegionTrain>(), train);
+    leading->SceneObject()->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(8.0F, 8.0F, 8.0F));
+    const Engine::Vector3 onScreen = Engine::Camera::Main()->WorldToScreenPoint(leading->Position());
+    Engine::Input::SetMousePosition(Engine::Vector2(onScreen.x, onScreen.y));
+    // The press alone picks: the release's click belongs to the train's own tap handling.
+    Engine::Input::PressMouseButton(0);
+    RunFrame(0.05);
+    const std::vector<Follow> picked = follows;
+    Engine::Input::ReleaseMouseButton(0);
+    RunFrame(0.05);
+    if (!tester) {
+        EXPECT_TRUE(picked.empty());
+        return;
+    }
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_TRUE(picked.front().IsRegionTrain);
+    EXPECT_EQ(picked.front().FollowObject.Get(), leading);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerKinds, RegionTrainPickTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Tester" : "Player"; });
 
 // The event region's harbour location carries its job marker: what work the location has and how
 // far it has got, refreshed every second; a tap selects the location in the region popup. A mega
