@@ -259,6 +259,11 @@ void RegionLocationsManager::CheckForCinematicVisualUpgrades() {
         const LocationId id = view->LocationId();
         const bool upgrade = upgrades != nullptr && locations != nullptr && upgrades->HasVisualUpgradeAvailable(id) &&
                              locations->GetLocation(id) != nullptr;
+        // A view already waiting for its reveal is not queued twice: one reveal collects one stage.
+        const auto queuedIn = [&location](const std::vector<Engine::Ref<RegionLocationBehaviour>>& queue) {
+            return std::find(queue.begin(), queue.end(), location) != queue.end();
+        };
+        if (queuedIn(_CINEMATIC_locationsToShowUpgrade) || queuedIn(_CINEMATIC_locationsToShowNew)) continue;
         if (upgrade) {
             _CINEMATIC_locationsToShowUpgrade.push_back(location);
             queued = true;
