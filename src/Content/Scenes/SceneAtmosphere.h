@@ -2,8 +2,7 @@
 // The world's atmosphere and ambient life: fog, the turning sky, drifting cloud shadows, the
 // terrain's height blend, colour grading, billboard trees, a rusty wagon, a windmill, a waving
 // flag, a worker walking the crate yard, the hint hand and the effects switcher with its smoke-free
-// depot shed; and the event region's rocking boats
-// and lighthouse.
+// depot shed; and the event region's rocking boats and lighthouse.
 #include <string>
 
 #include "Engine/Math/Vector3.h"
