@@ -141,6 +141,8 @@ UPDATE location SET rail_max_visual_index = 2 WHERE id = 'location_d';
 INSERT INTO location (id, region_id, unlock_by_keys, lock_by_keys, unlock_on_tap, rail_max_visual_index, speech_group_id,
                       name_loca_key) VALUES
     ('location_e', 'region_3', 'key_location_e', '', 1, 2, 'speech_location_e', 'location_e_name');
+-- A reward that completes its key has it revealed as new on the region map.
+UPDATE location SET show_new_cinematic = 1 WHERE id = 'location_e';
 
 -- location_a's stages, stored out of their order; the first has no speech bubbles.
 INSERT INTO location_visual (id, location_id, visual_index, speech_group_id) VALUES

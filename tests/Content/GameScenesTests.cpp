@@ -217,7 +217,7 @@ TEST_F(GameScenesTest, TheGameSceneHoldsEveryManagerBehaviourWithTheScreenManage
     // The 41 behaviours of managers that take one (the HUD's is on the UI scene's HUD canvas), the
     // building routing's frame component, the quality components' object, the trainyard station
     // with its depot's trains, the UI event system, the city's spawner, the ambient roads around
-    // the station and the tutorial's canvas; beside them a crate platform for each one
+    // the station, the tutorial's canvas and the camera flights' input blocker; beside them a crate platform for each one
     // the trainyard description names and a cargo crane with its mover over each unload rail (none
     // when no description is read).
     const auto platforms = std::count_if(roots.begin(), roots.end(), [](const Engine::SceneObject* root) {
@@ -225,7 +225,7 @@ TEST_F(GameScenesTest, TheGameSceneHoldsEveryManagerBehaviourWithTheScreenManage
                root->GetComponent<Game::Presentation::Trainyard::CargoCraneUnloadBehaviour>() != nullptr ||
                root->GetComponent<Game::Presentation::Trainyard::CargoCraneMoverBehaviour>() != nullptr;
     });
-    ASSERT_EQ(roots.size() - static_cast<std::size_t>(platforms), 49u);
+    ASSERT_EQ(roots.size() - static_cast<std::size_t>(platforms), 50u);
     EXPECT_NE(roots.front()->GetComponent<Game::Presentation::Managers::ScreenManagerBehaviour>(), nullptr);
     // Every manager that takes a behaviour holds the one of this scene.
     int withBehaviour = 0;

@@ -25,8 +25,15 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDButtons.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDPanels/HUDPassPanels.h"
+#include "Scripts/Game/Presentation/ClosedCircuit/TrainClosedCircuitManager.h"
 #include "Scripts/Game/Presentation/Region/Event03ShipBehaviour.h"
+#include "Scripts/Game/Presentation/Region/RegionTrain.h"
 #include "Scripts/Game/Presentation/Region/RegionLocationBehaviour.h"
+#include "Scripts/Game/Presentation/Region/RegionLocationsManager.h"
+#include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
+#include "Scripts/Game/Presentation/Managers/RegionManagerEvents.h"
+#include "Scripts/Game/Presentation/Managers/SceneRegistries/RegionManager.h"
+#include "Scripts/Game/Presentation/Managers/VisualUpgradeManager.h"
 #include "Scripts/Game/Presentation/Tutorial/UI/TutorialElement.h"
 #include "Scripts/Game/Presentation/UI/Markers/Region/RegionMarker.h"
 #include "Engine/UI/PointerEvents.h"
@@ -38,6 +45,9 @@
 #include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Player/PlayerModel.h"
+#include "Engine/Camera.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Physics.h"
 #include "Engine/RendererKinds.h"
 #include "Scripts/Game/Presentation/UI/Popups/EraScreenTransition/EraScreenTransitionPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventHubPopup/EventHubPopupBehaviour.h"
@@ -452,6 +462,87 @@ TEST_F(RegionMapTest, TheEventRegionsShipSailsOnItsMarkersTapSinksOnEveryFifthAn
     }
 }
 
+// The event region runs its closed-circuit coal train: it is made once the region's locations are
+// loaded, runs its circuit and, at the circuit's end, goes and a fresh one follows.
+TEST_F(RegionMapTest, TheEventRegionsCoalTrainRunsItsCircuitAndAFreshOneFollowsAtItsEnd) {
+    Boot(false, false, true);
+    if (HasFatalFailure()) return;
+    Presentation().ScreenNavigator()->NavigateToRegion(Game::Model::Identifiers::RegionId("region_3"));
+    ASSERT_TRUE(FramesUntil([] { return Find<Game::Presentation::ClosedCircuit::TrainClosedCircuitManager>() != nullptr; }));
+    auto* circuits = Find<Game::Presentation::ClosedCircuit::TrainClosedCircuitManager>();
+    ASSERT_EQ(circuits->TrainClosedCircuits.size(), 1u);
+    ASSERT_TRUE(FramesUntil([circuits] { return circuits->SpawnedTrains().front().Get() != nullptr; }));
+    Game::Presentation::Region::RegionTrain* train = circuits->SpawnedTrains().front().Get();
+    EXPECT_EQ(train->ConvoyData()->VehiclesAssetData.size(), 3u);
+    EXPECT_EQ(train->Transform()->Parent(), circuits->TrainsHolder->Transform());
+    float previous = train->ConvoyData()->DistanceFromPathStart;
+    bool moved = false;
+    bool replaced = false;
+    for (int i = 0; i < 8000 && !replaced; ++i) {
+        RunFrame(0.05);
+        Game::Presentation::Region::RegionTrain* current = circuits->SpawnedTrains().front().Get();
+        if (current != train) {
+            replaced = current != nullptr;
+            continue;
+        }
+        const float now = train->ConvoyData()->DistanceFromPathStart;
+        moved = moved || now > previous;
+        previous = now;
+    }
+    EXPECT_TRUE(moved) << "the coal train runs along the region's rails";
+    EXPECT_TRUE(replaced) << "at its end it goes and a fresh one comes";
+}
+
+// A tester's click on a region train follows it with the camera; anyone else's click does nothing.
+class RegionTrainPickTest : public RegionMapTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RegionTrainPickTest, OnlyATestersPressOnARegionTrainFollowsIt) {
+    using Follow = Game::Presentation::Camera::WorldCameraEvents::CameraStartFollowEvent;
+    const bool tester = GetParam();
+    Boot(false, false, true, [this, tester] {
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            if (block.value("Type", std::string()) == "player") block["Data"]["IsTester"] = tester;
+        }
+        Server().InitialData().SetPart("1", blocks);
+    });
+    if (HasFatalFailure()) return;
+    std::vector<Follow> follows;
+    Presentation().EventAggregator()->Register<Follow>(
+        Quarrowe::Common::EventHandler<Follow>::FromCallable([&follows](const Follow& evt) { follows.push_back(evt); }));
+    Presentation().ScreenNavigator()->NavigateToRegion(Game::Model::Identifiers::RegionId("region_3"));
+    ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::RegionPopupBehaviour>() != nullptr; }));
+    auto* circuits = Find<Game::Presentation::ClosedCircuit::TrainClosedCircuitManager>();
+    ASSERT_NE(circuits, nullptr);
+    Game::Presentation::Region::RegionTrain* train = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        train = circuits->SpawnedTrains().front().Get();
+        return train != nullptr && train->ConvoyData() != nullptr && train->ConvoyData()->LeadingVehicle() != nullptr &&
+               train->ConvoyData()->DistanceFromPathStart > 0.0F;
+    }));
+    Engine::Transform* leading = train->ConvoyData()->LeadingVehicle()->Transform();
+    ASSERT_EQ(leading->SceneObject()->GetComponentInParent<Game::Presentation::Region::RegionTrain>(), train);
+    leading->SceneObject()->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(8.0F, 8.0F, 8.0F));
+    const Engine::Vector3 onScreen = Engine::Camera::Main()->WorldToScreenPoint(leading->Position());
+    Engine::Input::SetMousePosition(Engine::Vector2(onScreen.x, onScreen.y));
+    // The press alone picks: the release's click belongs to the train's own tap handling.
+    Engine::Input::PressMouseButton(0);
+    RunFrame(0.05);
+    const std::vector<Follow> picked = follows;
+    Engine::Input::ReleaseMouseButton(0);
+    RunFrame(0.05);
+    if (!tester) {
+        EXPECT_TRUE(picked.empty());
+        return;
+    }
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_TRUE(picked.front().IsRegionTrain);
+    EXPECT_EQ(picked.front().FollowObject.Get(), leading);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerKinds, RegionTrainPickTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Tester" : "Player"; });
+
 // The event region's harbour location carries its job marker: what work the location has and how
 // far it has got, refreshed every second; a tap selects the location in the region popup. A mega
 // job of the location wins over its jobs.
@@ -580,6 +671,8 @@ TEST_F(RegionMapTest, TheRegionsLocationsShowTheirStagesAndRailsAndTheirMarkersC
         Server().InitialData().SetPart("1", blocks);
     });
     if (HasFatalFailure()) return;
+    // A tutorial holds the reveal back, so the waiting stage is the marker's to collect.
+    Presentation().GetManager<Game::Presentation::Managers::VisualUpgradeManager>()->CinematicsBlocked = true;
     Presentation().ScreenNavigator()->NavigateToRegion(Game::Model::Identifiers::RegionId("region_3"));
     ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::RegionPopupBehaviour>() != nullptr; }));
     RunFrames(2);
@@ -664,6 +757,74 @@ TEST_F(RegionMapTest, TheRegionsLocationsShowTheirStagesAndRailsAndTheirMarkersC
     })) << "the dialogue's end opens the location";
     PopupManager::Instance().CloseAll();
     FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
+}
+
+// The region's reveal: the harbour's waiting stage and the depot announced as new are shown in
+// turn, the markers hidden and the region popup's back button ignored meanwhile: the camera flies
+// to the harbour, its stage is collected by command, then the depot leaves its bare look; at the
+// end the markers come back, the world camera stands over the depot and the cinematic is over.
+TEST_F(RegionMapTest, TheRegionRevealsAWaitingStageThenANewLocationAndGivesTheMarkersBack) {
+    using Json = nlohmann::ordered_json;
+    using Game::Presentation::Region::RegionLocationBehaviour;
+    using Game::Presentation::Region::RegionLocationsManager;
+    Boot(false, false, true, [this] {
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            const std::string type = block.value("Type", std::string());
+            if (type == "location_visual_upgrade")
+                block["Data"]["Upgrades"] = Json::array({{{"DefinitionId", "location_d"}, {"Count", 1}}});
+            if (type == "job") block["Data"]["Jobs"] = Json::array();
+        }
+        Server().InitialData().SetPart("1", blocks);
+    });
+    if (HasFatalFailure()) return;
+    std::vector<std::string> events;
+    std::optional<Engine::Vector3> cameraPlaced;
+    auto* bus = Presentation().EventAggregator();
+    bus->Register<Cinematic::CinematicShow>(Quarrowe::Common::EventHandler<Cinematic::CinematicShow>::FromCallable(
+        [&events](const auto&) { events.emplace_back("show"); }));
+    bus->Register<Cinematic::CinematicHide>(Quarrowe::Common::EventHandler<Cinematic::CinematicHide>::FromCallable(
+        [&events](const auto&) { events.emplace_back("hide"); }));
+    using PlaceCamera = Game::Presentation::Camera::WorldCameraEvents::CameraSetPositionInstantlyEvent;
+    bus->Register<PlaceCamera>(Quarrowe::Common::EventHandler<PlaceCamera>::FromCallable(
+        [&cameraPlaced](const PlaceCamera& evt) { cameraPlaced = evt.Position; }));
+    bus->Trigger(Game::Presentation::Managers::RegionManagerEvents::LocationToShowNewEvent{LocationId("location_e")});
+    auto* markers = Presentation().Markers();
+    ASSERT_TRUE(markers->IsActive());
+
+    Presentation().ScreenNavigator()->NavigateToRegion(Game::Model::Identifiers::RegionId("region_3"));
+    ASSERT_TRUE(FramesUntil([] { return Find<RegionLocationsManager>() != nullptr; }));
+    auto* manager = Find<RegionLocationsManager>();
+    ASSERT_TRUE(FramesUntil([manager] { return manager->InCinematic() && OpenPopup<UIP::RegionPopupBehaviour>() != nullptr; }));
+    RegionLocationBehaviour* harbour = manager->GetLocationBehaviourById(LocationId("location_d"));
+    RegionLocationBehaviour* depot = manager->GetLocationBehaviourById(LocationId("location_e"));
+    ASSERT_TRUE(harbour != nullptr && depot != nullptr);
+    const auto stage = [](const RegionLocationBehaviour& location) { return location.MeshSwitchers().front()->Index(); };
+    EXPECT_EQ(stage(*depot), 0) << "the new location waits in its bare look";
+    ASSERT_TRUE(FramesUntil([this] { return Screen() == ScreenEnum::Region; }));
+    ASSERT_TRUE(FramesUntil([&events] { return !events.empty(); }));
+    EXPECT_EQ(events.front(), "show");
+    EXPECT_FALSE(markers->IsActive()) << "no markers during the reveal";
+    EXPECT_TRUE(OpenPopup<UIP::RegionPopupBehaviour>()->IgnoreBackButton);
+
+    // The harbour first: the command collects its stage a few seconds in.
+    const auto* locations = Presentation().GetModel<Game::Model::Location::ILocationModel>();
+    ASSERT_TRUE(FramesUntil([locations] { return locations->GetLocation(LocationId("location_d"))->VisualIndex == 2; }, 200));
+    EXPECT_EQ(stage(*harbour), 2);
+    EXPECT_EQ(depot->MeshSwitchers().front()->Index(), 0) << "the depot's turn comes after the harbour's";
+    ASSERT_TRUE(FramesUntil([&] { return stage(*depot) == 1; }, 300)) << "the depot shows its first stage";
+    EXPECT_FALSE(Presentation().RegionManager()->IsLocationToShowNew(LocationId("location_e")));
+    EXPECT_TRUE(manager->InCinematic());
+
+    ASSERT_TRUE(FramesUntil([manager] { return !manager->InCinematic(); }, 200));
+    EXPECT_TRUE(markers->IsActive());
+    EXPECT_FALSE(OpenPopup<UIP::RegionPopupBehaviour>()->IgnoreBackButton);
+    EXPECT_EQ(events, (std::vector<std::string>{"show", "show", "hide"}));
+    ASSERT_TRUE(cameraPlaced.has_value());
+    EXPECT_NEAR(Engine::Vector3::Distance(*cameraPlaced, depot->GetMarkerTransform()->Position()), 0.0F, 1e-3F);
+    EXPECT_TRUE(manager->LocationsToShowUpgrade().empty());
+    EXPECT_TRUE(manager->LocationsToShowNew().empty());
+    ASSERT_TRUE(FramesUntil([this] { return Received("Location:IncrementVisualIndex") == 1; }));
 }
 
 // The views' own rules: the harbour, unlocked but not enabled, shows its stage and no marker even

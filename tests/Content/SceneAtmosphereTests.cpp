@@ -14,6 +14,7 @@
 #include "Engine/Camera.h"
 #include "Engine/ClipPlayer.h"
 #include "Engine/Light.h"
+#include "Engine/ParticleSystem.h"
 #include "Engine/RenderSettings.h"
 #include "Engine/Renderer.h"
 #include "Engine/SceneManager.h"
@@ -37,6 +38,8 @@
 #include "Scripts/Game/Presentation/World/Ambient/CharacterPathFollower.h"
 #include "Scripts/Game/Presentation/World/Ambient/ObjectRotator.h"
 #include "Scripts/Game/Presentation/World/Ambient/RegionAnimationHandler.h"
+#include "Scripts/Game/Presentation/Train/Effects/Smoke/SteamNormalSmokeBehaviour.h"
+#include "Scripts/Game/Presentation/World/EffectsSwitcher/EffectsSwitcherManager.h"
 #include "Scripts/Game/Presentation/World/Hints/HintHandBehaviour.h"
 
 namespace Content {
@@ -145,6 +148,32 @@ TEST_F(SceneAtmosphereTest, TheEventRegionsBoatsRockAndItsLookupReplacesTheTrain
     auto* beacon = Find<World::RegionAnimationHandler>();
     ASSERT_NE(beacon, nullptr);
     EXPECT_TRUE(RunUntil([beacon] { return beacon->IsPlaying(); }));
+}
+
+TEST_F(SceneAtmosphereTest, ALocomotivesSmokeGoesOutInTheDepotShedAndComesBackOutside) {
+    BootToGame();
+    auto* switcher = Find<World::EffectsSwitcherManager>();
+    ASSERT_NE(switcher, nullptr);
+    ASSERT_EQ(switcher->Areas.size(), 1U);
+    Engine::SceneObject* object = Engine::SceneObject::Create("Chimney");
+    object->SetActive(false);
+    auto* smoke = object->AddComponent<Train::Effects::SteamNormalSmokeBehaviour>();
+    auto* particles = object->AddComponent<Engine::ParticleSystem>();
+    particles->SetPlayOnAwake(false);
+    smoke->Smoke = particles;
+    smoke->SetEffectEnabled(true);
+    object->Transform()->SetPosition(Scenes::DepotShedSmokeAreaPosition + Engine::Vector3(3.0F, 4.0F, -2.0F));
+    object->SetActive(true);
+    ASSERT_EQ(switcher->RegisteredEffectCount(), 1U);
+    RunFrame(0.05);
+    EXPECT_FALSE(smoke->IsEffectEnabled()) << "no smoke under the shed's roof";
+    EXPECT_FALSE(particles->IsPlaying());
+    object->Transform()->SetPosition(Scenes::DepotShedSmokeAreaPosition + Engine::Vector3(30.0F, 4.0F, 0.0F));
+    RunFrame(0.05);
+    EXPECT_TRUE(smoke->IsEffectEnabled());
+    Engine::Object::Destroy(object);
+    RunFrame(0.05);
+    EXPECT_EQ(switcher->RegisteredEffectCount(), 0U);
 }
 
 class RenderContainerTest : public SceneAtmosphereTest {

@@ -29,6 +29,7 @@
 #include "Engine/UI/BaseRaycaster.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/UIRect.h"
 #include "Platform/FpsMonitor.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
@@ -212,6 +213,21 @@ void AddMarkerManagerBehaviour() {
     object->SetActive(true);
 }
 
+// A scripted camera flight covers the screen with a clear canvas that takes every touch, above the
+// popups and below the tutorial's canvas.
+constexpr int CameraFlyBlockerSortingOrder = 55;
+
+void AddSplinesManagerBehaviour() {
+    auto* behaviour = Add<Managers::SplinesManagerBehaviour>("SplinesManagerBehaviour");
+    Engine::UIRect* blocker = Engine::UIRect::Create(CameraFlyBlockerName);
+    Engine::SceneObject* object = blocker->SceneObject();
+    object->SetActive(false);
+    object->AddComponent<Engine::Canvas>()->SetSortingOrder(CameraFlyBlockerSortingOrder);
+    object->AddComponent<Engine::GraphicRaycaster>();
+    object->AddComponent<Engine::Image>()->SetColor(Engine::Color(0.0F, 0.0F, 0.0F, 0.0F));
+    behaviour->InputBlocker = Engine::Ref<Engine::SceneObject>(object);
+}
+
 // The trainyard manager's behaviour holds the off-screen indicators of the fuel train and the
 // buildings.
 void AddTrainyardManagerBehaviour() {
@@ -290,7 +306,7 @@ void BuildGameScene(Engine::Scene) {
     Add<Managers::SharedMaterialManagerBehaviour>("SharedMaterialManagerBehaviour")
         ->SetGrayscaleUIMaterial(MakeMaterial("GrayscaleUI", "UI/Grayscale", {}));
     AddSoundManagerBehaviour(mixer);
-    Add<Managers::SplinesManagerBehaviour>("SplinesManagerBehaviour");
+    AddSplinesManagerBehaviour();
     Add<Managers::TestTrackManagerBehaviour>("TestTrackManagerBehaviour");
     Templates::AddTooltipManagerBehaviour();
     auto* trainBuilder = Add<Managers::TrainBuilderManagerBehaviour>("TrainBuilderManagerBehaviour");

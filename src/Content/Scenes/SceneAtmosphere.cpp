@@ -30,6 +30,8 @@
 #include "Scripts/Game/Presentation/World/Ambient/ObjectRotator.h"
 #include "Scripts/Game/Presentation/World/Ambient/RandomAnimationOffset.h"
 #include "Scripts/Game/Presentation/World/Ambient/RegionAnimationHandler.h"
+#include "Scripts/Game/Presentation/World/EffectsSwitcher/EffectSwitcherArea.h"
+#include "Scripts/Game/Presentation/World/EffectsSwitcher/EffectsSwitcherManager.h"
 #include "Scripts/Game/Presentation/World/Hints/HintHandBehaviour.h"
 
 namespace Content::Scenes {
@@ -180,6 +182,19 @@ void AddHintHand(Engine::SceneObject* root) {
     hand->SetActive(false);
 }
 
+// Locomotives keep their smoke in while they stand in the depot's shed.
+void AddEffectsSwitcher(Engine::SceneObject* root) {
+    Engine::SceneObject* object = Child(root, EffectsSwitcherName);
+    auto* manager = object->AddComponent<Game::Presentation::World::EffectsSwitcherManager>();
+    Engine::SceneObject* shed = Child(object, "DepotShedSmokeArea");
+    shed->Transform()->SetPosition(DepotShedSmokeAreaPosition);
+    auto* area = shed->AddComponent<Game::Presentation::World::EffectSwitcherArea>();
+    area->Radius = 9.0F;
+    area->AreaHeight = 12.0F;
+    area->EffectType = Game::Presentation::Train::Effects::EffectTypeEnum::SMOKE;
+    manager->Areas.emplace_back(area);
+}
+
 } // namespace
 
 void RegisterSceneAtmosphere() {
@@ -198,6 +213,7 @@ void AddWorldAtmosphere() {
     AddDecorations(root);
     AddYardWorker(root);
     AddHintHand(root);
+    AddEffectsSwitcher(root);
 }
 
 void AddRegionAmbience(Engine::Transform* region) {

@@ -22,6 +22,7 @@
 #include "Scripts/Game/Presentation/Region/RegionLocationBehaviour.h"
 #include "Scripts/Game/Presentation/Region/RegionLocationsManager.h"
 #include "Scripts/Game/Presentation/Region/RegionPathfindingManager.h"
+#include "Scripts/Game/Presentation/ClosedCircuit/TrainClosedCircuitManager.h"
 #include "Scripts/Game/Presentation/Region/RegionRailsManager.h"
 #include "Scripts/Game/Presentation/Region/MapRegionBehaviour.h"
 #include "Scripts/Game/Presentation/Trainyard/Depot/DepotTrainSpawner.h"
@@ -174,6 +175,19 @@ void AddRegionRails(Engine::SceneObject* region) {
     rails->UnloadPoints = harbour->LocationRailpoints;
     rails->EndPoints = {point("end_main", RailPointTypeEnum::End, {300.0F, 0.0F, 0.0F}),
                         point("end_branch", RailPointTypeEnum::End, {300.0F, 0.0F, 10.0F})};
+    // A coal train that runs up the branch and back round again, beside the trains of the jobs.
+    auto* circuits = railsObject->AddComponent<Game::Presentation::ClosedCircuit::TrainClosedCircuitManager>();
+    circuits->RailsManager = Engine::Ref<Region::RegionRailsManager>(rails);
+    circuits->PathfindingManager = Engine::Ref<Region::RegionPathfindingManager>(pathfinder);
+    circuits->TrainsHolder = rails->TrainsHolder;
+    Game::Presentation::ClosedCircuit::TrainClosedCircuit coal;
+    coal.LocomotiveAssetName = RegionCircuitLocomotiveAsset;
+    coal.WagonsAssetNames = {RegionCircuitWagonAsset, RegionCircuitWagonAsset};
+    coal.AreWagonsLoaded = true;
+    coal.Start = point("circuit_start", RailPointTypeEnum::Start, {8.0F, 0.0F, 0.0F});
+    coal.Unload = point("circuit_unload", RailPointTypeEnum::Unload, {250.0F, 0.0F, 5.0F});
+    coal.End = point("circuit_end", RailPointTypeEnum::End, {290.0F, 0.0F, 9.0F});
+    circuits->TrainClosedCircuits.push_back(coal);
     railsObject->SetActive(true);
 }
 

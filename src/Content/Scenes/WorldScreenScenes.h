@@ -14,6 +14,9 @@ inline constexpr const char* EraMapSceneNames[] = {"Map1930", "Map1950", "Map197
 inline constexpr const char* EventRegionSceneName = "region_3";
 inline constexpr const char* EventShipLocation = "location_d";
 inline constexpr const char* RegionDepotLocation = "location_e";
+// The region's closed-circuit coal train: its locomotive and its two wagons.
+inline constexpr const char* RegionCircuitLocomotiveAsset = "loco_steam_asset";
+inline constexpr const char* RegionCircuitWagonAsset = "hopper_basic_1_asset";
 
 std::string ScenePathOf(const std::string& sceneName);
 // The show-room's root "DepotShowRoom": the train spawner with its bubble (and the bubble's

@@ -5,21 +5,34 @@
 // the rails manager it ties the build rail points of each location to the rail graph and marks the
 // graph points of unbuilt locations as locked by location.
 //
+// It also plays the cinematic reveal: the stages waiting to be collected and the locations to be
+// shown as new are queued (first in, first out; upgrades before new ones); while the region screen
+// is shown the marker canvas is hidden, the camera is flown to each location in turn, the stage is
+// collected by command (with the next stage's dialogue, when it has speech) or the new look shown,
+// and at the end the markers come back and the world camera stands over the last location shown.
+// A reveal found while the region screen is still switching in starts once it is shown; the
+// tutorial can block reveals, and its unblocking plays what was queued.
+//
 // Its services come from the presentation context unless whoever creates it binds others first
 // (Bind). It hears the bus from Awake until it is destroyed.
 #include <utility>
 #include <vector>
 
 #include "Engine/Component.h"
+#include "Engine/Math/Vector3.h"
 #include "Engine/Ref.h"
+#include "Engine/Routine.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/Job/JobModelEvents.h"
 #include "Scripts/Game/Model/Region/RegionModelEvents.h"
 #include "Scripts/Game/Model/TrainRoute/TrainRouteSessionData.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
+#include "Scripts/Game/Presentation/Managers/CinematicEvents.h"
+#include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Region/RegionEvents.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupEvents.h"
 #include "Scripts/Game/Presentation/Region/RegionLocationBehaviour.h"
 
 namespace Game::Presentation {
@@ -66,6 +79,25 @@ public:
     RegionLocationBehaviour* GetLocationBehaviourById(const Model::Identifiers::LocationId& locationId) const;
     bool IsRailPointABuildLocation(const Model::Trainyard::RailPoint* railPoint) const;
 
+    void OnJobCompleted(const Model::Job::JobModelEvents::JobsCompletedEvent& evt);
+    void OnRegionPopupOpened(const UI::Popup::OnPopupOpened& evt);
+    // With the "region" popup open: its location deselected and its back button ignored or taken.
+    void SetRegionPopupIgnoreBackButton(bool ignore);
+    void OnCinematicsUnblocked(const Managers::CinematicEvents::CinematicUnblocked& evt);
+    // Queues the locations with a stage waiting (as upgrades) and those to be shown as new; starts
+    // the reveal when something was queued and the tutorial does not block reveals.
+    void CheckForCinematicVisualUpgrades();
+    // The next location of the reveal while the region screen is shown, or the reveal's end when
+    // both queues are empty.
+    void ShowNewOrVisualUpgradeLocation();
+    bool InCinematic() const noexcept { return _inCinematic; }
+    const std::vector<Engine::Ref<RegionLocationBehaviour>>& LocationsToShowUpgrade() const noexcept {
+        return _CINEMATIC_locationsToShowUpgrade;
+    }
+    const std::vector<Engine::Ref<RegionLocationBehaviour>>& LocationsToShowNew() const noexcept {
+        return _CINEMATIC_locationsToShowNew;
+    }
+
     std::string TypeName() const override { return "RegionLocationsManager"; }
 
 protected:
@@ -76,6 +108,14 @@ private:
     const PresentationServices* Services() const;
     Quarrowe::Common::EventAggregator* Bus() const;
     void FindLocations();
+    void OnScreenChanged(const Game::Behaviour::OnScreenChangedEvent& evt);
+    bool IsRegionScreenActive() const;
+    void SetMarkersActive(bool active) const;
+    // The region-location preset over the stage's view target (or the marker origin).
+    void FlyCameraTo(RegionLocationBehaviour& view, int visualIndex);
+    // One location of the reveal (waits in real seconds); a step that finds the region screen no
+    // longer shown ends it at once, leaving the queues as they are.
+    Engine::Routine NextLocationToShow();
 
     const PresentationServices* _services = nullptr;
     // The bus subscribed on in Awake, for the unsubscription.
@@ -84,6 +124,14 @@ private:
     std::vector<Engine::Ref<RegionLocationBehaviour>> _locations;
     Model::Identifiers::RegionId _regionId;
     RoutesTable _trainRoutesAtLocation;
+    std::vector<Engine::Ref<RegionLocationBehaviour>> _CINEMATIC_locationsToShowNew;
+    std::vector<Engine::Ref<RegionLocationBehaviour>> _CINEMATIC_locationsToShowUpgrade;
+    bool _markersActiveState = true;
+    bool _inCinematic = false;
+    bool _cinematicLocationShown = false;
+    Engine::Vector3 _lastUnlockPosition;
+    // A reveal that found the region screen not yet shown; it starts when the screen is.
+    bool _waitingForRegionScreen = false;
 };
 
 } // namespace Game::Presentation::Region

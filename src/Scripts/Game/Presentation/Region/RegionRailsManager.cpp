@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "Engine/Camera.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Instantiate.h"
 #include "Engine/Object.h"
+#include "Engine/Physics.h"
 #include "Engine/Random.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
@@ -15,8 +18,11 @@
 #include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Definitions/PassengerTrainDefinition.h"
 #include "Scripts/Definitions/WagonDefinitions.h"
+#include "Scripts/Game/Model/IGameModelContext.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
+#include "Scripts/Game/Model/Player/IPlayerModel.h"
 #include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
+#include "Scripts/Game/Presentation/Managers/InputManager.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainBuilderManager.h"
@@ -108,6 +114,38 @@ void RegionRailsManager::Start() {
         _subscribedBus->Register<RegionEvents::LoadedLocationAndTrainData>(
             Quarrowe::Common::MakeHandler<&RegionRailsManager::OnLoadedData>(this), 0);
     }
+    _regionCamera = Engine::Ref<Engine::Camera>(Engine::Camera::Main());
+}
+
+void RegionRailsManager::Update() {
+    const PresentationServices& services = Services();
+    const auto* player =
+        services.GameModel != nullptr ? services.GameModel->GetReadOnly<Model::Player::IPlayerModel>() : nullptr;
+    if (player == nullptr || !player->IsTester(false)) return;
+    PickTrainUnderPointer();
+}
+
+void RegionRailsManager::PickTrainUnderPointer() {
+    std::optional<Engine::Vector2> pointer;
+    const std::vector<Engine::Touch> touches =
+        Engine::Input::TouchSupported() ? Managers::InputManager::Touches() : std::vector<Engine::Touch>{};
+    if (!touches.empty() && touches.front().phase == Engine::TouchPhase::Began) {
+        pointer = touches.front().position;
+    } else if (Engine::Input::GetMouseButtonDown(0)) {
+        const Engine::Vector3 mouse = Engine::Input::MousePosition();
+        pointer = Engine::Vector2(mouse.x, mouse.y);
+    }
+    const Engine::Camera* camera = _regionCamera.Get();
+    if (!pointer.has_value() || camera == nullptr) return;
+    int mask = ~0;
+    if (const int cameraCollider = Engine::LayerMask::NameToLayer("CameraCollider"); cameraCollider >= 0)
+        mask &= ~(1 << cameraCollider);
+    Engine::RaycastHit hit;
+    if (!Engine::Physics::Raycast(camera->ScreenPointToRay(Engine::Vector3(pointer->x, pointer->y, 0.0F)), hit,
+                                  RaycastDistance, mask))
+        return;
+    Engine::Collider* collider = hit.collider;
+    if (RegionTrain* train = collider != nullptr ? collider->GetComponentInParent<RegionTrain>() : nullptr) train->OnClick();
 }
 
 void RegionRailsManager::OnDestroy() {

@@ -30,6 +30,10 @@
 #include "Scripts/Game/Presentation/Region/RegionLocationsManager.h"
 #include "Scripts/Game/Presentation/Region/RegionPathfindingManager.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Game::Presentation {
 struct PresentationServices;
 }
@@ -55,6 +59,8 @@ public:
         bool Found() const { return Point != nullptr; }
     };
     static constexpr int DefaultMaxTrainCount = 3;
+    // Reach of a tester's tap on a train.
+    static constexpr float RaycastDistance = 1000.0F;
     static constexpr double PassPeriodSeconds = 1.0;
 
     RegionRailsManager();
@@ -134,8 +140,12 @@ public:
     std::string TypeName() const override { return "RegionRailsManager"; }
     void RemapReferences(const Engine::ReferenceMap& map) override;
 
+    // A tester's tap (or click) on a train runs the train's own click.
+    void PickTrainUnderPointer();
+
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -158,6 +168,7 @@ private:
     int _maxTrainCount = DefaultMaxTrainCount;
     int _maxWagonCount = 0;
     std::unique_ptr<RegionTrainGenerator> _trainGenerator;
+    Engine::Ref<Engine::Camera> _regionCamera;
 };
 
 } // namespace Game::Presentation::Region
