@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Content/Templates/Popups/AccountViewTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/InputField.h"
@@ -13,7 +14,6 @@
 #include "Scripts/Game/Presentation/Popups/ScreenTransitionPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/UpdatePopupParameters.h"
-#include "Quarrowe.Common.NuvoId/UI/NuvoIdView.h"
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibRadioButton.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
 #include "Quarrowe.Common.UxLibrary/Widgets/TextScroller.h"
@@ -305,14 +305,10 @@ void BuildRestoreConfirmation(Engine::SceneObject& root) {
     popup._confirmButton = PlainButton(root, "ConfirmButton");
 }
 
-// The account library's view: its close and help buttons.
+// The account library's view with its login flow, signed-in pages and FAQ.
 void BuildNuvoId(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::NuvoIdPopupBehaviour>(root, "nuvo_id");
-    Engine::SceneObject& view = *Rect(root, "NuvoIdView")->SceneObject();
-    auto* nuvoIdView = view.AddComponent<Quarrowe::Common::NuvoId::UI::NuvoIdView>();
-    nuvoIdView->_closeButton = PlainButton(view, "CloseButton");
-    nuvoIdView->_faqButton = PlainButton(view, "FaqButton");
-    popup._nuvoIdView = nuvoIdView;
+    popup._nuvoIdView = AccountView(root);
 }
 
 // A selector: its rows' parent and the hidden row template (a radio button with its two looks).
