@@ -57,7 +57,7 @@ constexpr Shape Shapes[] = {
     {"Popups/full_bank", 904829639636583261ULL},
     {"Popups/confirmation", 5830384646995714544ULL},
     {"Popups/screen_transition", 13692222098114928826ULL},
-    {"Popups/account_deletion", 4293818667213768076ULL},
+    {"Popups/account_deletion", 11057729137378065077ULL},
     {"Popups/player_restore", 7805895570373588745ULL},
     {"Popups/restore_confirmation", 7237756210339949247ULL},
     {"Popups/nuvo_id", 1994943978939013022ULL},

@@ -5,6 +5,7 @@
 
 #include "Content/Templates/Popups/AccountViewTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UIGraph/Graph.h"
@@ -252,11 +253,85 @@ void BuildScreenTransition(Engine::SceneObject& root) {
 }
 
 // The account deletion questionnaire over a dark background.
+// A page of the deletion questionnaire over the whole questionnaire, its own main holder.
+template <class TPage>
+TPage* DeletionPage(Engine::SceneObject& questionnaire, const std::string& name) {
+    Engine::UIRect* holder = Rect(questionnaire, name);
+    Stretch(*holder);
+    auto* page = holder->SceneObject()->AddComponent<TPage>();
+    page->_mainHolder = holder;
+    return page;
+}
+
+Engine::Button* PageButton(Engine::SceneObject& page, const std::string& name, Engine::Vector2 spot, Engine::Vector2 offset) {
+    Engine::Button* button = PlainButton(page, name);
+    At(button, spot, offset, {380.0F, 90.0F});
+    return button;
+}
+
+// The reasons to choose from, one toggle each, in a column.
+constexpr int DeletionReasonCount = 4;
+
+// The questionnaire's four pages: the information (shown first), the reasons, the confirmation
+// and the countdown of a pending deletion.
+void DeletionQuestionnaire(Engine::SceneObject& object) {
+    namespace DA = Quarrowe::Common::UxQuestionnaires::DeleteAccount;
+    auto* info = DeletionPage<DA::DeleteInfoBehaviour>(object, "delete-info-holder");
+    info->_isInitial = true;
+    Engine::SceneObject& infoObject = *info->SceneObject();
+    At(Text(infoObject, "InfoText"), Spot::Centre, {0.0F, 120.0F}, {1100.0F, 300.0F});
+    info->_privacyPolicyLinkButton = PageButton(infoObject, "PrivacyPolicyLinkButton", Spot::Centre, {0.0F, -100.0F});
+    info->_backButton = PageButton(infoObject, "BackButton", Spot::Bottom, {-240.0F, 80.0F});
+    info->_continueButton = PageButton(infoObject, "ContinueButton", Spot::Bottom, {240.0F, 80.0F});
+
+    auto* why = DeletionPage<DA::WhyDeleteOptionsBehaviour>(object, "why-delete-options-holder");
+    Engine::SceneObject& whyObject = *why->SceneObject();
+    Engine::UIRect* options = Rect(whyObject, "Options");
+    At(*options, Spot::Centre, {0.0F, 60.0F}, {900.0F, 480.0F});
+    Line(*options->SceneObject(), true, 16.0F);
+    for (int i = 0; i < DeletionReasonCount; ++i) {
+        Engine::UIRect* rect = Rect(*options->SceneObject(), "Reason" + std::to_string(i));
+        rect->SetSizeDelta({900.0F, 100.0F});
+        rect->SceneObject()->AddComponent<Engine::Button>();
+        auto* toggle = rect->SceneObject()->AddComponent<UI::DeleteOptionToggle>();
+        toggle->_deselectBackgroundRT = Rect(*rect->SceneObject(), "DeselectBackground");
+        Stretch(*toggle->_deselectBackgroundRT).SceneObject()->AddComponent<Engine::Image>();
+        toggle->_selectBackgroundRT = Rect(*rect->SceneObject(), "SelectBackground");
+        Stretch(*toggle->_selectBackgroundRT).SceneObject()->AddComponent<Engine::Image>();
+        toggle->_text = Text(*rect->SceneObject(), "ReasonText");
+        Stretch(toggle->_text.Get(), {.Left = 30.0F, .Right = 30.0F});
+        toggle->_selectTextColor = Engine::Color32{255, 255, 255, 255};
+        toggle->_deselectTextColor = Engine::Color32{40, 40, 40, 255};
+        why->_toggleGroupUIManager._toggleButtons.emplace_back(toggle);
+    }
+    why->_backButton = PageButton(whyObject, "BackButton", Spot::Bottom, {-240.0F, 80.0F});
+    why->_continueButton = PageButton(whyObject, "ContinueButton", Spot::Bottom, {240.0F, 80.0F});
+
+    auto* confirmation = DeletionPage<DA::DeleteConfirmationBehaviour>(object, "delete-confirmation-holder");
+    Engine::SceneObject& confirmationObject = *confirmation->SceneObject();
+    At(Text(confirmationObject, "ConfirmationText"), Spot::Centre, {0.0F, 120.0F}, {1100.0F, 300.0F});
+    confirmation->_supportLinkButton = PageButton(confirmationObject, "SupportLinkButton", Spot::Centre, {0.0F, -100.0F});
+    confirmation->_backButton = PageButton(confirmationObject, "BackButton", Spot::Bottom, {-240.0F, 80.0F});
+    confirmation->_continueButton = PageButton(confirmationObject, "ContinueButton", Spot::Bottom, {240.0F, 80.0F});
+
+    auto* countdown = DeletionPage<DA::CountdownDeleteBehaviour>(object, "countdown-delete-holder");
+    Engine::SceneObject& countdownObject = *countdown->SceneObject();
+    countdown->_remainingDaysText = Text(countdownObject, "RemainingDaysText");
+    At(countdown->_remainingDaysText.Get(), Spot::Centre, {0.0F, 100.0F}, {900.0F, 120.0F});
+    countdown->_keepAccountButton = PageButton(countdownObject, "KeepAccountButton", Spot::Bottom, {0.0F, 80.0F});
+    countdown->_restartGameButton = PageButton(countdownObject, "RestartGameButton", Spot::Bottom, {0.0F, 200.0F});
+}
+
 void BuildAccountDeletion(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::AccountDeletionPopupBehaviour>(root, "account_deletion");
-    popup._blackBackground = Rect(root, "BlackBackground")->SceneObject();
-    popup._questionnaire =
-        Rect(root, "Questionnaire")->SceneObject()->AddComponent<Quarrowe::Common::UxQuestionnaires::DeleteAccount::DeleteAccountQnBehaviour>();
+    Engine::UIRect* background = Rect(root, "BlackBackground");
+    Stretch(*background);
+    background->SceneObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color{0.0F, 0.0F, 0.0F, 1.0F});
+    popup._blackBackground = background->SceneObject();
+    Engine::UIRect* questionnaire = Rect(root, "Questionnaire");
+    Stretch(*questionnaire);
+    popup._questionnaire = questionnaire->SceneObject()->AddComponent<Quarrowe::Common::UxQuestionnaires::DeleteAccount::DeleteAccountQnBehaviour>();
+    DeletionQuestionnaire(*questionnaire->SceneObject());
     popup._privacyPolicyUrlKey = "privacy_policy";
 }
 
