@@ -107,7 +107,7 @@ constexpr Shape Shapes[] = {
     {"Popups/company_profile", 12697837301366656174ULL},
     {"Popups/company_name", 5040156415171827257ULL},
     {"Popups/company_logo", 17204006829447931457ULL},
-    {"Popups/company_value", 267755423857191673ULL},
+    {"Popups/company_value", 2435759124332458929ULL},
     {"UI/Cards/EraPassMilestoneRewardItem", 9910192546226504694ULL},
     {"UI/Cards/EventPassMilestoneRewardItem", 14190953019339554521ULL},
     {"Popups/era_pass", 14495225209997268310ULL},
