@@ -553,7 +553,11 @@ void BuildNews(Engine::SceneObject& root) {
     namespace UX = Quarrowe::Common::UxLibrary;
     auto& popup = PopupRoot<UI::MessageBoardPopupBehaviour>(root, "news");
     TitleBar(root, &popup);
-    popup._tabParent = Rect(root, "TabParent")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
+    // The tabs in their scroll down the left side, the reading pane beside them.
+    const ScrollParts tabs = Scroll(root, "TabsScroll", false, {520.0F, 760.0F});
+    At(*tabs.Scroll->SceneObject()->GetComponent<Engine::UIRect>(), Spot::Left, {300.0F, -60.0F}, {520.0F, 760.0F});
+    popup._tabsScrollRect = tabs.Scroll;
+    popup._tabParent = tabs.Content->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
     Engine::SceneObject& templates = *Rect(root, "Templates")->SceneObject();
     templates.SetActive(false);
     auto* tab = KitComponent<UX::UXLibTabButton>(templates, "TabButtonTemplate", 1);
@@ -569,14 +573,27 @@ void BuildNews(Engine::SceneObject& root) {
     board->_noThumbnailState = "NoThumbnail";
     popup._tabButtonTemplate = tab;
     Engine::SceneObject& paneObject = *Rect(root, "MessageBehaviour")->SceneObject();
+    At(RectOf(paneObject), Spot::Right, {-580.0F, -60.0F}, {1040.0F, 760.0F});
     auto* pane = paneObject.AddComponent<UI::MessageBehaviour>();
-    pane->_titleText = Text(paneObject, "TitleText");
-    pane->_dateText = Text(paneObject, "DateText");
-    pane->_bodyText = Text(paneObject, "BodyText");
-    pane->_bodyImage = Image(paneObject, "BodyImage");
+    // The message's title, date, picture and text scroll in the pane; its buttons stay below.
+    const ScrollParts content = Scroll(paneObject, "ContentScroll", false, {1000.0F, 600.0F});
+    At(*content.Scroll->SceneObject()->GetComponent<Engine::UIRect>(), Spot::Top, {0.0F, -20.0F}, {1000.0F, 600.0F});
+    pane->_contentScrollRect = content.Scroll;
+    Engine::SceneObject& body = *content.Content->SceneObject();
+    pane->_verticalLayout = body.AddComponent<UX::UXLibVerticalLayout>();
+    pane->_titleText = Text(body, "TitleText");
+    pane->_dateText = Text(body, "DateText");
+    pane->_bodyImage = Image(body, "BodyImage");
+    pane->_bodyText = Text(body, "BodyText");
+    RectOf(pane->_titleText.Get()).SetSizeDelta({1000.0F, 70.0F});
+    RectOf(pane->_dateText.Get()).SetSizeDelta({1000.0F, 50.0F});
+    RectOf(pane->_bodyImage.Get()).SetSizeDelta({1000.0F, 400.0F});
+    RectOf(pane->_bodyText.Get()).SetSizeDelta({1000.0F, 300.0F});
     pane->_videoButton = KitComponent<UX::UXLibButton>(paneObject, "VideoButton");
     pane->_videoButton->Image = pane->_videoButton->SceneObject()->AddComponent<Engine::Image>();
+    At(pane->_videoButton.Get(), Spot::Bottom, {-220.0F, 30.0F}, {380.0F, 90.0F});
     pane->_visitWebButton = KitComponent<UX::UXLibButton>(paneObject, "VisitWebButton");
+    At(pane->_visitWebButton.Get(), Spot::Bottom, {220.0F, 30.0F}, {380.0F, 90.0F});
     popup._messageBehaviour = pane;
     popup._stateManager = States(root, "StateManager", {"Default", "NoMessage"});
 }
