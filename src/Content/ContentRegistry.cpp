@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "Content/Scenes/AppScene.h"
+#include "Content/Scenes/CargoWagonTesterScene.h"
 #include "Content/Scenes/DebugScene.h"
 #include "Content/Scenes/GameScene.h"
 #include "Content/Scenes/GameScenes.h"
@@ -91,6 +92,7 @@ void RegisterAll() {
     Engine::SceneManager::RegisterScene(Scenes::TrainTrackTestScenePath, &Scenes::BuildTrainTrackTestScene);
     Engine::SceneManager::RegisterScene(Scenes::TestDepotScenePath, &Scenes::BuildTestDepotScene);
     Engine::SceneManager::RegisterScene(Scenes::TestRegionScenePath, &Scenes::BuildTestRegionScene);
+    Engine::SceneManager::RegisterScene(Scenes::CargoWagonTesterScenePath, &Scenes::BuildCargoWagonTesterScene);
     Engine::UIGraph::GraphSystem::SetDefaultAnswers(UIGraphDefaultAnswers());
     RegisterMainSpriteAtlas();
 }

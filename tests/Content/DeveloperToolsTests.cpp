@@ -15,6 +15,7 @@
 #include "Content/BootedApplication.h"
 #include "Content/BootedGameFixture.h"
 #include "Content/ContentRegistry.h"
+#include "Content/Scenes/CargoWagonTesterScene.h"
 #include "Engine/Application.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Object.h"
@@ -40,6 +41,8 @@
 #include "Scripts/CV2Application/AppStateManager.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
 #include "Scripts/Game/Debug/DeveloperControllerBehaviour.h"
+#include "Scripts/Game/Presentation/Debug/CargoWagonTester.h"
+#include "Scripts/Game/Presentation/Train/CargoRailroadVehicle.h"
 #include "Scripts/Game/Debug/DebugSwitcher.h"
 #include "Scripts/Game/Debug/DeveloperPopup.h"
 #include "Scripts/Game/Debug/PerformancePopup.h"
@@ -584,6 +587,40 @@ TEST_F(DeveloperToolsTest, TheTestDepotListsEveryTrainOfTheDefinitionsAndAClickA
     EXPECT_TRUE(RunUntil([&hudHidden] { return hudHidden > 0; })) << "the HUD goes a few seconds after the list starts";
     EXPECT_EQ(Exceptions(), "");
     EXPECT_FALSE(log.Contains("was not found"));
+}
+
+// The cargo wagon tester from the menu: its wagon models and their cargos are offered, a row of
+// four fills front to back under the load slider, and the next model starts empty.
+TEST_F(DeveloperToolsTest, TheCargoWagonTesterOffersItsModelsAndFillsARowFrontToBack) {
+    Boot();
+    Tap("DeveloperController/DeveloperButton");
+    Tap("DeveloperPopup/Panel/CargoWagonTesterButton");
+    ASSERT_TRUE(DriveUntil([] { return Engine::SceneManager::GetActiveScene().Name() == Scenes::CargoWagonTesterSceneName; }));
+    EXPECT_FALSE(Engine::SceneManager::GetSceneByName("UIScene").IsLoaded()) << "in place of the game's UI";
+    auto* tester = Engine::Object::FindObjectOfType<Game::Presentation::Debug::CargoWagonTester>();
+    ASSERT_NE(tester, nullptr);
+    RunFrame();
+    ASSERT_EQ(tester->Wagons().size(), 2u);
+    ASSERT_EQ(tester->DropdownWagon->Options().size(), 2u);
+    EXPECT_EQ(tester->DropdownWagon->Options()[0].text, "hopper_basic_1");
+    EXPECT_EQ(tester->CargoMaterialIds(), std::vector<std::string>{"coal"});
+
+    tester->WagonCountSlider->SetValue(4.0F);
+    ASSERT_EQ(tester->AdditionalWagons().size(), 3u);
+    tester->AnimationSlider->SetValue(0.6F);
+    std::vector<float> loads{tester->Wagons()[0]->RelativeLoad()};
+    for (const auto& copy : tester->AdditionalWagons()) loads.push_back(copy->RelativeLoad());
+    ASSERT_EQ(loads.size(), 4u);
+    EXPECT_FLOAT_EQ(loads[0], 1.0F);
+    EXPECT_FLOAT_EQ(loads[1], 1.0F);
+    EXPECT_NEAR(loads[2], 0.4F, 1e-5F);
+    EXPECT_FLOAT_EQ(loads[3], 0.0F);
+
+    Tap(tester->NextButtonWagon->SceneObject());
+    EXPECT_EQ(tester->CurrentIndex(), 1);
+    EXPECT_EQ(tester->CargoMaterialIds(), (std::vector<std::string>{"coal", "diesel"}));
+    EXPECT_FLOAT_EQ(tester->RelativeLoad(), 0.0F) << "a new model starts empty";
+    EXPECT_EQ(Exceptions(), "");
 }
 
 TEST_F(DeveloperToolsTest, TheRegionTestSceneStepsTheRegionsLocationsAndItsTrackRunsLoopTrainsOnTheRegionsRails) {

@@ -8,6 +8,7 @@
 
 #include "Content/BootedGameFixture.h"
 #include "Engine/SceneObject.h"
+#include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/PresentationExtensions.h"
@@ -39,8 +40,8 @@ protected:
         return found;
     }
     template <class Done>
-    bool PlayUntil(Done done, int maxFrames = 20) {
-        return Testing::BootedGameTest::PlayUntil(done, maxFrames);
+    bool PlayUntil(Done done, int maxFrames = 20, double frame = 1.0) {
+        return Testing::BootedGameTest::PlayUntil(done, maxFrames, frame);
     }
 };
 
@@ -88,6 +89,36 @@ TEST_F(MaterialPopupTest, OpenedFromElsewhereItShowsNoDeleteButtons) {
                                                                   Game::Model::Identifiers::MaterialId("coal"), false);
     ASSERT_TRUE(DriveUntil([] { return Open() != nullptr; }));
     EXPECT_FALSE(Open()->_materialStorageWarehousePanel->_deleteButtonsLayout->SceneObject()->ActiveSelf());
+}
+
+// The regular-supply panel's ad panel slides in over its in-time when the popup opens, and out
+// over its shorter out-time when it closes.
+TEST_F(MaterialPopupTest, TheAdPanelSlidesInAtTheOpeningAndOutAtTheClose) {
+    BootToGame();
+    if (HasFatalFailure()) return;
+    RunFrames(3);
+    Game::Presentation::PresentationExtensions::OnMaterialClicked(Presentation().Services(),
+                                                                  Game::Model::Identifiers::MaterialId("coal"), false);
+    auto* popup = PopupManager::Instance().Get<MaterialPopupBehaviour>();
+    ASSERT_NE(popup, nullptr);
+    auto& panel = *popup->_materialAutomatizationPanel;
+    Engine::UIRect& ad = *panel._videoAdPanelRt;
+    // Sampled every 0.1 s: the panel passes through places on its way in, it does not jump.
+    int steps = 0;
+    ASSERT_TRUE(PlayUntil([&] {
+        ++steps;
+        return ad.AnchoredPosition() == panel._inAnimationFinalPosition;
+    }, 40, 0.1)) << "the panel never arrived";
+    EXPECT_GE(steps, static_cast<int>(panel._inAnimationTime / 0.1F) - 1) << "the panel came in at once";
+    ASSERT_TRUE(PlayUntil([] { return Open() != nullptr; }, 40, 0.1));
+
+    PopupManager::Instance().Close(popup->PopupId());
+    steps = 0;
+    ASSERT_TRUE(PlayUntil([&] {
+        ++steps;
+        return ad.AnchoredPosition() == panel._outAnimationFinalPosition;
+    }, 40, 0.05)) << "the panel did not slide out";
+    EXPECT_GE(steps, 3) << "the panel went out at once";
 }
 
 } // namespace

@@ -14,6 +14,9 @@
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
+#include "Scripts/Game/Presentation/Tutorial/TutorialManager.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/TutorialElement.h"
+#include "Scripts/Game/Presentation/UI/Popups/RegularOfferShop/ContentShopCardUIStateManager.h"
 #include "Scripts/Game/Presentation/UI/Popups/RegularOfferShop/RegularOfferShopPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/WagonDepot/WagonDepotPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/WagonShopBuyDetail/WagonShopDetailPopups.h"
@@ -165,6 +168,43 @@ TEST_F(RegularOfferShopTest, EveryShopCardShowsItsOfferInASharedStateAndItsPlate
         EXPECT_FALSE(card->_lockedButton->Interactable());
         EXPECT_FALSE(card->_soldOutButton->Interactable());
     }
+}
+
+// The locomotive card is found by the tutorial under its offer's names, and its look is re-applied
+// at every refresh: the state manager enters the current state again, tinting the picture.
+TEST_F(RegularOfferShopTest, TheLocomotiveCardCarriesItsTutorialNamesAndARefreshReappliesItsLook) {
+    BootToGame();
+    if (HasFatalFailure()) return;
+    RunFrames(3);
+    Presentation().Services().NewPopups->Open(
+        Game::Presentation::UI::Popups::RegularOfferShopPopupParameters(RegularContentOfferTypeEnum::locomotive));
+    ASSERT_TRUE(PlayUntil([] { return Shop() != nullptr; }, 10));
+    const auto cards = Shop()->OfferCards();
+    ASSERT_EQ(cards.size(), 1u);
+    auto* diesel = dynamic_cast<RegularOfferShopCardBehaviour*>(cards.front());
+    ASSERT_NE(diesel, nullptr);
+    auto* tutorial = Presentation().TutorialManager();
+    ASSERT_NE(tutorial, nullptr);
+    auto* card = tutorial->VisualElements().Get("shop_card_offer_loco_diesel");
+    ASSERT_NE(card, nullptr) << "the card is not a tutorial element under its offer's name";
+    EXPECT_EQ(card->SceneObject(), diesel->SceneObject());
+    auto* price = tutorial->VisualElements().Get("shop_card_buy_button_offer_loco_diesel");
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->SceneObject(), diesel->_buyWithGemsButton->SceneObject());
+
+    auto* states = dynamic_cast<Game::Presentation::UI::Popups::ContentShopCardUIStateManager*>(diesel->_stateManager.Get());
+    ASSERT_NE(states, nullptr) << "the card carries the shop card's own state manager";
+    ASSERT_EQ(diesel->CurrentState(), diesel->_videoAdState) << "the diesel's era year is reached";
+    const Engine::Color shown = diesel->_locomotiveImage->Color();
+    diesel->_locomotiveImage->SetColor(Engine::Color{0.0F, 0.0F, 0.0F, 1.0F});
+    diesel->Refresh();
+    EXPECT_EQ(diesel->_locomotiveImage->Color(), shown) << "the current state was not entered again";
+    states->ChangeStateTo(diesel->_buyWithGemsState);
+    EXPECT_NE(diesel->_locomotiveImage->Color(), shown) << "the locked look does not dim the picture";
+    states->ChangeStateTo("NoSuchState");
+    EXPECT_EQ(states->CurrentStateName(), diesel->_buyWithGemsState) << "an unknown name changed the state";
+    PopupManager::Instance().CloseAll(false);
+    ASSERT_TRUE(PlayUntil([] { return Closed("regular_offer_shop"); }, 10));
 }
 
 // The wagon card's tap opens the buy detail: the count starts at 1, plus raises it within what the

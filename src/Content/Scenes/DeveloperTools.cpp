@@ -16,6 +16,7 @@
 #include "Engine/UI/UIRect.h"
 #include "Engine/UIGraph/GraphController.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/Animators/LayoutAnimatorElements.h"
+#include "Content/Scenes/CargoWagonTesterScene.h"
 #include "Content/Scenes/TestDepotScene.h"
 #include "Content/Scenes/TestRegionScene.h"
 #include "Content/Scenes/TrainTrackTestScene.h"
@@ -51,6 +52,7 @@ void WireTestSceneButtons(Engine::SceneObject& menu) {
         const char* scene = name == Templates::TestTrackButtonName   ? TrainTrackTestSceneName
                             : name == Templates::TestDepotButtonName ? TestDepotSceneName
                             : name == Templates::TestRegionButtonName ? TestRegionSceneName
+                            : name == Templates::CargoWagonTesterButtonName ? CargoWagonTesterSceneName
                                                                      : nullptr;
         if (scene == nullptr) continue;
         button->OnClick().AddPersistentListener(System::Delegate<void()>::FromCallable(

@@ -148,6 +148,7 @@ void BuildDeveloperPopup(Engine::SceneObject& root) {
     grid.Next(TestTrackButtonName);
     grid.Next(TestDepotButtonName);
     grid.Next(TestRegionButtonName);
+    grid.Next(CargoWagonTesterButtonName);
     // The options panel's operations, one button each, named after the operation; the scene wires
     // each to the panel's component.
     auto* options = panel.AddComponent<Debug::DebugOptions>();

@@ -21,6 +21,8 @@ inline constexpr const char* TestTrackButtonName = "TestTrackButton";
 inline constexpr const char* TestDepotButtonName = "TestDepotButton";
 // The developer menu's button that loads the region test scene in place of the game's scenes.
 inline constexpr const char* TestRegionButtonName = "TestRegionButton";
+// The developer menu's button that loads the cargo wagon tester in place of the game's scenes.
+inline constexpr const char* CargoWagonTesterButtonName = "CargoWagonTesterButton";
 // The developer menu's buttons of the options panel (environment switch and session switches).
 inline constexpr const char* DebugOptionsButtonNames[] = {
     "ConnectTo",        "WriteConnectToProdConfig", "SetCdn",          "RemoveConfig",

@@ -32,9 +32,12 @@ public:
     std::string TypeName() const override { return "TabsView"; }
 };
 
+// Its own clone, so that a copied tree keeps the typed view (and the handles to it).
 template <class T>
-class TabsViewOf : public TabsView {
+class TabsViewOf : public Engine::Cloneable<TabsViewOf<T>, TabsView> {
 public:
+    using Engine::Cloneable<TabsViewOf<T>, TabsView>::_tabs;
+
     void Init(std::shared_ptr<T> context, std::optional<std::string> defaultTab) {
         for (const auto& tab : _tabs) {
             if (auto* typed = dynamic_cast<TabViewOf<T>*>(tab.Get())) typed->Inject(context);

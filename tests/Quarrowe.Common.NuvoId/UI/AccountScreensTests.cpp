@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../NuvoIdTestFixture.h"
+#include "Engine/Instantiate.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/InputField.h"
@@ -235,6 +236,22 @@ TEST_F(LoginScreensTest, UnlinkedSessionStartsOnTheBenefitsPage) {
     EXPECT_EQ(Screens.Login->CurrentTabId, "benefits");
     ASSERT_TRUE(Screens.View->_closeButton->Click());
     EXPECT_EQ(Closes, 1);
+}
+
+// A copied account view (as a popup's pooled instance is made) keeps its typed tabs views, and its
+// handles lead to the copies.
+TEST_F(LoginScreensTest, ACopiedViewKeepsItsTypedTabsViews) {
+    Screens = BuildScreens();
+    NuvoIdView* copy = Engine::Instantiate(Screens.View);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(copy->_rootTabsView) << "the root tabs view lost its type in the copy";
+    EXPECT_NE(copy->_rootTabsView.Get(), Screens.Root);
+    EXPECT_NE(dynamic_cast<TabsViewOf<LoginContext>*>(copy->_rootTabsView.Get()), nullptr);
+    ASSERT_TRUE(copy->_loginContent && copy->_mainContent);
+    EXPECT_NE(copy->_loginContent.Get(), Screens.Login);
+    copy->Init(Ctx, [] {});
+    EXPECT_EQ(copy->_rootTabsView->CurrentTabId, "login");
+    EXPECT_EQ(Screens.Root->CurrentTabId, std::nullopt) << "the copy's start reached the original";
 }
 
 TEST_F(LoginScreensTest, FaqButtonHidesWhileTheFaqIsShown) {

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "Content/Templates/Popups/AccountViewTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UIGraph/Graph.h"
@@ -13,7 +15,6 @@
 #include "Scripts/Game/Presentation/Popups/ScreenTransitionPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/UpdatePopupParameters.h"
-#include "Quarrowe.Common.NuvoId/UI/NuvoIdView.h"
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibRadioButton.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
 #include "Quarrowe.Common.UxLibrary/Widgets/TextScroller.h"
@@ -252,11 +253,85 @@ void BuildScreenTransition(Engine::SceneObject& root) {
 }
 
 // The account deletion questionnaire over a dark background.
+// A page of the deletion questionnaire over the whole questionnaire, its own main holder.
+template <class TPage>
+TPage* DeletionPage(Engine::SceneObject& questionnaire, const std::string& name) {
+    Engine::UIRect* holder = Rect(questionnaire, name);
+    Stretch(*holder);
+    auto* page = holder->SceneObject()->AddComponent<TPage>();
+    page->_mainHolder = holder;
+    return page;
+}
+
+Engine::Button* PageButton(Engine::SceneObject& page, const std::string& name, Engine::Vector2 spot, Engine::Vector2 offset) {
+    Engine::Button* button = PlainButton(page, name);
+    At(button, spot, offset, {380.0F, 90.0F});
+    return button;
+}
+
+// The reasons to choose from, one toggle each, in a column.
+constexpr int DeletionReasonCount = 4;
+
+// The questionnaire's four pages: the information (shown first), the reasons, the confirmation
+// and the countdown of a pending deletion.
+void DeletionQuestionnaire(Engine::SceneObject& object) {
+    namespace DA = Quarrowe::Common::UxQuestionnaires::DeleteAccount;
+    auto* info = DeletionPage<DA::DeleteInfoBehaviour>(object, "delete-info-holder");
+    info->_isInitial = true;
+    Engine::SceneObject& infoObject = *info->SceneObject();
+    At(Text(infoObject, "InfoText"), Spot::Centre, {0.0F, 120.0F}, {1100.0F, 300.0F});
+    info->_privacyPolicyLinkButton = PageButton(infoObject, "PrivacyPolicyLinkButton", Spot::Centre, {0.0F, -100.0F});
+    info->_backButton = PageButton(infoObject, "BackButton", Spot::Bottom, {-240.0F, 80.0F});
+    info->_continueButton = PageButton(infoObject, "ContinueButton", Spot::Bottom, {240.0F, 80.0F});
+
+    auto* why = DeletionPage<DA::WhyDeleteOptionsBehaviour>(object, "why-delete-options-holder");
+    Engine::SceneObject& whyObject = *why->SceneObject();
+    Engine::UIRect* options = Rect(whyObject, "Options");
+    At(*options, Spot::Centre, {0.0F, 60.0F}, {900.0F, 480.0F});
+    Line(*options->SceneObject(), true, 16.0F);
+    for (int i = 0; i < DeletionReasonCount; ++i) {
+        Engine::UIRect* rect = Rect(*options->SceneObject(), "Reason" + std::to_string(i));
+        rect->SetSizeDelta({900.0F, 100.0F});
+        rect->SceneObject()->AddComponent<Engine::Button>();
+        auto* toggle = rect->SceneObject()->AddComponent<UI::DeleteOptionToggle>();
+        toggle->_deselectBackgroundRT = Rect(*rect->SceneObject(), "DeselectBackground");
+        Stretch(*toggle->_deselectBackgroundRT).SceneObject()->AddComponent<Engine::Image>();
+        toggle->_selectBackgroundRT = Rect(*rect->SceneObject(), "SelectBackground");
+        Stretch(*toggle->_selectBackgroundRT).SceneObject()->AddComponent<Engine::Image>();
+        toggle->_text = Text(*rect->SceneObject(), "ReasonText");
+        Stretch(toggle->_text.Get(), {.Left = 30.0F, .Right = 30.0F});
+        toggle->_selectTextColor = Engine::Color32{255, 255, 255, 255};
+        toggle->_deselectTextColor = Engine::Color32{40, 40, 40, 255};
+        why->_toggleGroupUIManager._toggleButtons.emplace_back(toggle);
+    }
+    why->_backButton = PageButton(whyObject, "BackButton", Spot::Bottom, {-240.0F, 80.0F});
+    why->_continueButton = PageButton(whyObject, "ContinueButton", Spot::Bottom, {240.0F, 80.0F});
+
+    auto* confirmation = DeletionPage<DA::DeleteConfirmationBehaviour>(object, "delete-confirmation-holder");
+    Engine::SceneObject& confirmationObject = *confirmation->SceneObject();
+    At(Text(confirmationObject, "ConfirmationText"), Spot::Centre, {0.0F, 120.0F}, {1100.0F, 300.0F});
+    confirmation->_supportLinkButton = PageButton(confirmationObject, "SupportLinkButton", Spot::Centre, {0.0F, -100.0F});
+    confirmation->_backButton = PageButton(confirmationObject, "BackButton", Spot::Bottom, {-240.0F, 80.0F});
+    confirmation->_continueButton = PageButton(confirmationObject, "ContinueButton", Spot::Bottom, {240.0F, 80.0F});
+
+    auto* countdown = DeletionPage<DA::CountdownDeleteBehaviour>(object, "countdown-delete-holder");
+    Engine::SceneObject& countdownObject = *countdown->SceneObject();
+    countdown->_remainingDaysText = Text(countdownObject, "RemainingDaysText");
+    At(countdown->_remainingDaysText.Get(), Spot::Centre, {0.0F, 100.0F}, {900.0F, 120.0F});
+    countdown->_keepAccountButton = PageButton(countdownObject, "KeepAccountButton", Spot::Bottom, {0.0F, 80.0F});
+    countdown->_restartGameButton = PageButton(countdownObject, "RestartGameButton", Spot::Bottom, {0.0F, 200.0F});
+}
+
 void BuildAccountDeletion(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::AccountDeletionPopupBehaviour>(root, "account_deletion");
-    popup._blackBackground = Rect(root, "BlackBackground")->SceneObject();
-    popup._questionnaire =
-        Rect(root, "Questionnaire")->SceneObject()->AddComponent<Quarrowe::Common::UxQuestionnaires::DeleteAccount::DeleteAccountQnBehaviour>();
+    Engine::UIRect* background = Rect(root, "BlackBackground");
+    Stretch(*background);
+    background->SceneObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color{0.0F, 0.0F, 0.0F, 1.0F});
+    popup._blackBackground = background->SceneObject();
+    Engine::UIRect* questionnaire = Rect(root, "Questionnaire");
+    Stretch(*questionnaire);
+    popup._questionnaire = questionnaire->SceneObject()->AddComponent<Quarrowe::Common::UxQuestionnaires::DeleteAccount::DeleteAccountQnBehaviour>();
+    DeletionQuestionnaire(*questionnaire->SceneObject());
     popup._privacyPolicyUrlKey = "privacy_policy";
 }
 
@@ -305,14 +380,10 @@ void BuildRestoreConfirmation(Engine::SceneObject& root) {
     popup._confirmButton = PlainButton(root, "ConfirmButton");
 }
 
-// The account library's view: its close and help buttons.
+// The account library's view with its login flow, signed-in pages and FAQ.
 void BuildNuvoId(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::NuvoIdPopupBehaviour>(root, "nuvo_id");
-    Engine::SceneObject& view = *Rect(root, "NuvoIdView")->SceneObject();
-    auto* nuvoIdView = view.AddComponent<Quarrowe::Common::NuvoId::UI::NuvoIdView>();
-    nuvoIdView->_closeButton = PlainButton(view, "CloseButton");
-    nuvoIdView->_faqButton = PlainButton(view, "FaqButton");
-    popup._nuvoIdView = nuvoIdView;
+    popup._nuvoIdView = AccountView(root);
 }
 
 // A selector: its rows' parent and the hidden row template (a radio button with its two looks).
@@ -482,7 +553,11 @@ void BuildNews(Engine::SceneObject& root) {
     namespace UX = Quarrowe::Common::UxLibrary;
     auto& popup = PopupRoot<UI::MessageBoardPopupBehaviour>(root, "news");
     TitleBar(root, &popup);
-    popup._tabParent = Rect(root, "TabParent")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
+    // The tabs in their scroll down the left side, the reading pane beside them.
+    const ScrollParts tabs = Scroll(root, "TabsScroll", false, {520.0F, 760.0F});
+    At(*tabs.Scroll->SceneObject()->GetComponent<Engine::UIRect>(), Spot::Left, {300.0F, -60.0F}, {520.0F, 760.0F});
+    popup._tabsScrollRect = tabs.Scroll;
+    popup._tabParent = tabs.Content->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
     Engine::SceneObject& templates = *Rect(root, "Templates")->SceneObject();
     templates.SetActive(false);
     auto* tab = KitComponent<UX::UXLibTabButton>(templates, "TabButtonTemplate", 1);
@@ -498,14 +573,27 @@ void BuildNews(Engine::SceneObject& root) {
     board->_noThumbnailState = "NoThumbnail";
     popup._tabButtonTemplate = tab;
     Engine::SceneObject& paneObject = *Rect(root, "MessageBehaviour")->SceneObject();
+    At(RectOf(paneObject), Spot::Right, {-580.0F, -60.0F}, {1040.0F, 760.0F});
     auto* pane = paneObject.AddComponent<UI::MessageBehaviour>();
-    pane->_titleText = Text(paneObject, "TitleText");
-    pane->_dateText = Text(paneObject, "DateText");
-    pane->_bodyText = Text(paneObject, "BodyText");
-    pane->_bodyImage = Image(paneObject, "BodyImage");
+    // The message's title, date, picture and text scroll in the pane; its buttons stay below.
+    const ScrollParts content = Scroll(paneObject, "ContentScroll", false, {1000.0F, 600.0F});
+    At(*content.Scroll->SceneObject()->GetComponent<Engine::UIRect>(), Spot::Top, {0.0F, -20.0F}, {1000.0F, 600.0F});
+    pane->_contentScrollRect = content.Scroll;
+    Engine::SceneObject& body = *content.Content->SceneObject();
+    pane->_verticalLayout = body.AddComponent<UX::UXLibVerticalLayout>();
+    pane->_titleText = Text(body, "TitleText");
+    pane->_dateText = Text(body, "DateText");
+    pane->_bodyImage = Image(body, "BodyImage");
+    pane->_bodyText = Text(body, "BodyText");
+    RectOf(pane->_titleText.Get()).SetSizeDelta({1000.0F, 70.0F});
+    RectOf(pane->_dateText.Get()).SetSizeDelta({1000.0F, 50.0F});
+    RectOf(pane->_bodyImage.Get()).SetSizeDelta({1000.0F, 400.0F});
+    RectOf(pane->_bodyText.Get()).SetSizeDelta({1000.0F, 300.0F});
     pane->_videoButton = KitComponent<UX::UXLibButton>(paneObject, "VideoButton");
     pane->_videoButton->Image = pane->_videoButton->SceneObject()->AddComponent<Engine::Image>();
+    At(pane->_videoButton.Get(), Spot::Bottom, {-220.0F, 30.0F}, {380.0F, 90.0F});
     pane->_visitWebButton = KitComponent<UX::UXLibButton>(paneObject, "VisitWebButton");
+    At(pane->_visitWebButton.Get(), Spot::Bottom, {220.0F, 30.0F}, {380.0F, 90.0F});
     popup._messageBehaviour = pane;
     popup._stateManager = States(root, "StateManager", {"Default", "NoMessage"});
 }

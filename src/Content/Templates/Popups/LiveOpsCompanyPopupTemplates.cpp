@@ -6,6 +6,7 @@
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/InputField.h"
+#include "Quarrowe.Common.UxLibrary/Buttons/UXLibToggleButton.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoPopupBehaviour.h"
@@ -165,17 +166,42 @@ UP::CompanyLevelGraphItemBehaviour* CompanyLevelGraphItem(Engine::SceneObject& p
     return bar;
 }
 
+// A place of the competition graph: its text and its look by place (the first three their own).
+UP::CompetitionGraphItemBehaviour* CompetitionGraphItem(Engine::SceneObject& parent, int index) {
+    Engine::UIRect* rect = Popups::Rect(parent, "CompetitionGraphItem" + std::to_string(index));
+    At(*rect, Spot::BottomLeft, {static_cast<float>(index) * 200.0F, 0.0F}, {180.0F, 250.0F - 40.0F * static_cast<float>(index)});
+    auto* place = rect->SceneObject()->AddComponent<UP::CompetitionGraphItemBehaviour>();
+    place->_placeText = Text(*rect->SceneObject(), "PlaceText");
+    At(place->_placeText, Spot::Top, {0.0F, 44.0F}, {180.0F, 40.0F});
+    place->_firstState = "First";
+    place->_secondState = "Second";
+    place->_thirdState = "Third";
+    place->_defaultState = "Default";
+    place->_stateManager = States(*rect->SceneObject(), "StateManager", {"First", "Second", "Third", "Default"});
+    return place;
+}
+
 // The graph of the player among its five nearest competitors.
 UP::CompanyValueGraphBehaviour* Graph(Engine::SceneObject& parent) {
     Engine::SceneObject& object = *Rect(parent, "Graph", 600.0F)->SceneObject();
     auto* graph = object.AddComponent<UP::CompanyValueGraphBehaviour>();
     graph->_companyTempFakeButton = KitButton(object, "CompanyTempFakeButton");
     At(graph->_companyTempFakeButton, Spot::Top, {0.0F, 0.0F}, {320.0F, 80.0F});
+    // The switch between the company graph (off) and the competition graph (on).
+    graph->_switchButtons = KitSwitch<UX::UXLibToggleButton>(object, "SwitchButtons");
+    At(graph->_switchButtons, Spot::TopRight, {0.0F, 0.0F}, {220.0F, 80.0F});
     UX::UXLibHorizontalLayout* bars = HorizontalLayout(object, "CompanyLevelGraphItemsHolder", 600.0F);
     At(bars, Spot::Bottom, {0.0F, 60.0F}, {1000.0F, 500.0F});
     graph->_companyLevelGraphItemsHolder = bars;
     for (int i = 0; i < 5; ++i) graph->_companyLevelGraphItems.emplace_back(CompanyLevelGraphItem(*bars->SceneObject(), i));
-    graph->_graphStateManager = States(object, "GraphStateManager", {"Company", "Competition"});
+    UX::UXLibHorizontalLayout* places = HorizontalLayout(object, "CompetitionGraphItemsHolder", 600.0F);
+    At(places, Spot::Bottom, {0.0F, 60.0F}, {1000.0F, 500.0F});
+    graph->_competitionGraphItemsHolder = places;
+    for (int i = 0; i < 5; ++i) graph->_competitionGraphItems.emplace_back(CompetitionGraphItem(*places->SceneObject(), i));
+    // The popup opens on the company graph.
+    places->SceneObject()->SetActive(false);
+    graph->_graphStateManager = ShowingStates(object, "GraphStateManager",
+                                              {{"Company", {&RectOf(bars)}}, {"Competition", {&RectOf(places)}}});
     graph->_companyGraphState = "Company";
     graph->_competitionGraphState = "Competition";
     return graph;

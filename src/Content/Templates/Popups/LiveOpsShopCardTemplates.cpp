@@ -1,7 +1,10 @@
 // The shop's cards: the price buttons every offer card holds, and the market's shop item.
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,7 +31,9 @@
 #include "Scripts/Game/Presentation/UI/SharedComponents/Cards/SpecialOfferCards/OfferCardVisualBehaviours.h"
 #include "Scripts/Game/Presentation/UI/SharedComponents/Cards/SpecialOfferCards/ShopOfferCardBehaviour.h"
 #include "Scripts/Game/Presentation/UI/SharedComponents/Cards/SurveyCards/SurveyCardBehaviours.h"
+#include "Scripts/Game/Presentation/UI/Popups/RegularOfferShop/ContentShopCardUIStateManager.h"
 #include "Scripts/Game/Presentation/UI/Popups/RegularOfferShop/RegularOfferShopCards.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/TutorialButton.h"
 
 namespace Content::Templates::Popups::LiveOps {
 
@@ -287,11 +292,28 @@ void BuildGameplaySurveyCard(Engine::SceneObject& card) {
     At(survey->_descriptionText, Spot::Top, {0.0F, -64.0F}, {320.0F, 130.0F});
 }
 
-// The locked and sold-out plates of a vehicle shop offer and the offer's six states.
-// The locked and sold-out plates of a vehicle shop offer and the offer's six states. Its buttons
+// The six looks of a vehicle shop offer: each tints the offer's picture, the dimmed ones grey it
+// out (an offer not to be had yet or any more).
+UP::ContentShopCardUIStateManager* ShopCardStates(Engine::SceneObject& card, Engine::Image* picture,
+                                                  const std::vector<std::string>& states,
+                                                  const std::vector<std::string>& dimmed) {
+    auto* manager = Popups::Rect(card, "StateManager")->SceneObject()->AddComponent<UP::ContentShopCardUIStateManager>();
+    constexpr Engine::Color Shown{1.0F, 1.0F, 1.0F, 1.0F};
+    constexpr Engine::Color Dimmed{0.45F, 0.45F, 0.45F, 1.0F};
+    for (const std::string& state : states) {
+        const bool dim = std::find(dimmed.begin(), dimmed.end(), state) != dimmed.end();
+        manager->States.push_back(std::make_shared<UP::ContentShopCardUIState>(
+            state, Engine::Ref<Engine::Image>(picture), dim ? Dimmed : Shown, std::string(),
+            std::vector<Engine::Ref<Engine::UIRect>>{}));
+    }
+    return manager;
+}
+
+// The locked and sold-out plates of a vehicle shop offer and the offer's six looks. Its buttons
 // stand side by side at the card's foot, three to a row (the states give looks, not places).
 template <class Offer>
-void LockedAndSoldOut(Engine::SceneObject& card, Offer& offer, std::initializer_list<const Engine::Component*> prices) {
+void LockedAndSoldOut(Engine::SceneObject& card, Offer& offer, Engine::Image* picture,
+                      const std::vector<std::string>& dimmed, std::initializer_list<const Engine::Component*> prices) {
     offer._lockedButton = KitButton(card, "LockedButton");
     offer._soldOutButton = KitButton(card, "SoldOutButton");
     std::vector<const Engine::Component*> buttons(prices);
@@ -303,9 +325,10 @@ void LockedAndSoldOut(Engine::SceneObject& card, Offer& offer, std::initializer_
         const float y = 12.0F + static_cast<float>(i / 3) * (size.y + 8.0F);
         At(buttons[i], Spot::Bottom, {x, y}, size);
     }
-    offer._stateManager = States(card, "StateManager", {offer._videoAdState, offer._inAppPurchasesState,
-                                                         offer._buyWithGemsState, offer._buyWithMoneyState,
-                                                         offer._lockedState, offer._soldOutState});
+    offer._stateManager = ShopCardStates(card, picture,
+                                         {offer._videoAdState, offer._inAppPurchasesState, offer._buyWithGemsState,
+                                          offer._buyWithMoneyState, offer._lockedState, offer._soldOutState},
+                                         dimmed);
 }
 
 // A locomotive or passenger-train offer of the vehicle shop: picture, name, the main button, the
@@ -327,9 +350,13 @@ void BuildRegularOfferShopCard(Engine::SceneObject& card) {
     offer->_inAppPurchasesButton = KitButton(card, "InAppPurchasesButton");
     offer->_buyWithGemsButton = PriceButton(card, "BuyWithGemsButton");
     offer->_buyWithMoneyButton = PriceButton(card, "BuyWithMoneyButton");
-    LockedAndSoldOut(card, *offer,
+    // This card shows a locked offer in its gems look and an available one in its video-ad look.
+    LockedAndSoldOut(card, *offer, offer->_locomotiveImage.Get(), {offer->_buyWithGemsState},
                      {offer->_videoAdButton.Get(), offer->_inAppPurchasesButton.Get(), offer->_buyWithGemsButton.Get(),
                       offer->_buyWithMoneyButton.Get()});
+    // The tutorial points at the card and at its price button.
+    card.AddComponent<Game::Presentation::Tutorial::TutorialButton>();
+    offer->_buyWithGemsButton->SceneObject()->AddComponent<Game::Presentation::Tutorial::TutorialButton>();
 }
 
 // A wagon offer of the vehicle shop: picture, name, capacity, category, the era badge of a locked
@@ -352,7 +379,8 @@ void BuildShopWagonCard(Engine::SceneObject& card) {
     offer->_buyWithGemsButton = GemsPriceButton(card, "BuyWithGemsButton");
     Stretch(offer->_buyWithGemsButton->_button);
     offer->_buyWithMoneyButton = PriceButton(card, "BuyWithMoneyButton");
-    LockedAndSoldOut(card, *offer, {offer->_buyWithGemsButton.Get(), offer->_buyWithMoneyButton.Get()});
+    LockedAndSoldOut(card, *offer, offer->_wagonImage.Get(), {offer->_lockedState, offer->_soldOutState},
+                     {offer->_buyWithGemsButton.Get(), offer->_buyWithMoneyButton.Get()});
 }
 
 // What the player bought of an era: the count, the era's year, a locomotive of the era and the

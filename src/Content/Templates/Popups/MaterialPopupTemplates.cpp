@@ -63,6 +63,8 @@ UI::MaterialAutomatizationPanelBehaviour* RegularSupplyPanel(Engine::SceneObject
     Engine::UIRect* ad = Rect(object, "VideoAdPanel");
     panel->_videoAdPanel = ad->SceneObject();
     panel->_videoAdPanelRt = ad;
+    // Folded away below the panel until the panel is built and slides it in.
+    ad->SetAnchoredPosition(panel->_outAnimationFinalPosition);
     panel->_videoAdButton = PressableButton(*ad->SceneObject(), "VideoAdButton", {0.0F, 0.0F});
     panel->_videoAdMaterialReward = IconAmount(*ad->SceneObject(), "VideoAdReward");
     return panel;

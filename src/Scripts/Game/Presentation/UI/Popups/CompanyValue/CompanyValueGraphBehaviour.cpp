@@ -16,6 +16,12 @@ void CompanyValueGraphBehaviour::Init(const std::vector<CompanyValueEntry>& entr
             if (auto* graph = self.Get()) graph->CompanyTempFakeButton(interactable);
         });
     }
+    // The tab switch reports its new state. Bound at every opening: the close takes its listeners.
+    if (auto* toggle = _switchButtons.Get()) {
+        toggle->SetOnClickAction([self = Engine::Ref<CompanyValueGraphBehaviour>(this)](bool isOn) {
+            if (auto* graph = self.Get()) graph->OnClickToggle(isOn);
+        });
+    }
 }
 
 void CompanyValueGraphBehaviour::SetupCompanyGraphItems(const std::vector<CompanyValueEntry>& entries) {

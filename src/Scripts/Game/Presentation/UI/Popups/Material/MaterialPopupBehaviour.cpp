@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "Engine/Logger.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Tween/Tween.h"
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Quarrowe.Common.Popups/IPopupManager.h"
 #include "Quarrowe.Common.Utils/TimeSpanExtensions.h"
@@ -293,8 +295,9 @@ MaterialAutomatizationPanelBehaviour::MaterialAutomatizationPanelBehaviour(const
       _lineRefreshInfo(other._lineRefreshInfo), _slider(other._slider), _speedUpButton(other._speedUpButton),
       _collectButton(other._collectButton), _videoAdPanel(other._videoAdPanel), _videoAdButton(other._videoAdButton),
       _videoAdMaterialReward(other._videoAdMaterialReward), _videoAdPanelRt(other._videoAdPanelRt),
-      _inAnimationFinalPosition(other._inAnimationFinalPosition),
-      _outAnimationFinalPosition(other._outAnimationFinalPosition) {}
+      _inAnimationTime(other._inAnimationTime), _inAnimationEase(other._inAnimationEase),
+      _inAnimationFinalPosition(other._inAnimationFinalPosition), _outAnimationTime(other._outAnimationTime),
+      _outAnimationEase(other._outAnimationEase), _outAnimationFinalPosition(other._outAnimationFinalPosition) {}
 
 void MaterialAutomatizationPanelBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
     map(_availableMaterial);
@@ -324,8 +327,7 @@ void MaterialAutomatizationPanelBehaviour::Init(const Ids::MaterialId& materialI
     Bind(_collectButton.Get(), this, &MaterialAutomatizationPanelBehaviour::OnCollectClicked);
     Bind(_videoAdButton.Get(), this, &MaterialAutomatizationPanelBehaviour::OnVideoAdClicked);
     Schedule(Callback<&MaterialAutomatizationPanelBehaviour::RefreshTimer>(), 1.0, 1.0);
-    // The ad panel stands in its shown place (the kit has no tween here).
-    if (auto* rect = _videoAdPanelRt.Get()) rect->SetAnchoredPosition(_inAnimationFinalPosition);
+    SlideAdPanel(_inAnimationFinalPosition, _inAnimationTime, _inAnimationEase);
     RefreshAll();
     if (!_registered) {
         RegisterEvent<&MaterialAutomatizationPanelBehaviour::OnMaterialChanged>();
@@ -543,8 +545,26 @@ void MaterialAutomatizationPanelBehaviour::OnIncomeChanged(const IncomeChanged& 
     RefreshAll();
 }
 
+void MaterialAutomatizationPanelBehaviour::SlideAdPanel(Engine::Vector2 position, float time, Engine::Ease ease) {
+    Engine::UIRect* rect = _videoAdPanelRt.Get();
+    if (rect == nullptr) return;
+    Engine::Tweens::Kill(rect);
+    const Engine::Vector2 from = rect->AnchoredPosition();
+    const Engine::Ref<Engine::UIRect> moved(rect);
+    auto progress = std::make_shared<float>(0.0F);
+    Engine::Tweens::To([progress] { return *progress; },
+                       [progress, moved, from, position](float value) {
+                           *progress = value;
+                           if (auto* panel = moved.Get()) panel->SetAnchoredPosition(from + (position - from) * value);
+                       },
+                       1.0F, time)
+        .SetEase(ease)
+        .SetTarget(rect)
+        .SetLink(rect);
+}
+
 void MaterialAutomatizationPanelBehaviour::Deinit() {
-    if (auto* rect = _videoAdPanelRt.Get()) rect->SetAnchoredPosition(_outAnimationFinalPosition);
+    SlideAdPanel(_outAnimationFinalPosition, _outAnimationTime, _outAnimationEase);
     Unschedule(Callback<&MaterialAutomatizationPanelBehaviour::RefreshTimer>());
     if (_registered) {
         UnregisterEvent<&MaterialAutomatizationPanelBehaviour::OnMaterialChanged>();

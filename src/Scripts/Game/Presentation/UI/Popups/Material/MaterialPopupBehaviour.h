@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Ref.h"
+#include "Engine/Tween/Ease.h"
 #include "Engine/UI/TextComponent.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
@@ -108,7 +109,12 @@ public:
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _videoAdButton;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent> _videoAdMaterialReward;
     Engine::Ref<Engine::UIRect> _videoAdPanelRt;
+    // The ad panel slides in when the panel is built and out when the popup closes.
+    float _inAnimationTime = 1.0F;
+    Engine::Ease _inAnimationEase = Engine::Ease::InOutBack;
     Engine::Vector2 _inAnimationFinalPosition{0.0F, 0.0F};
+    float _outAnimationTime = 0.2F;
+    Engine::Ease _outAnimationEase = Engine::Ease::OutCubic;
     Engine::Vector2 _outAnimationFinalPosition{0.0F, -200.0F};
 
     MaterialAutomatizationPanelBehaviour() = default;
@@ -128,6 +134,8 @@ public:
     std::string TypeName() const override { return "MaterialAutomatizationPanelBehaviour"; }
 
 private:
+    // Moves the ad panel to the position over the time, replacing a slide still running.
+    void SlideAdPanel(Engine::Vector2 position, float time, Engine::Ease ease);
     void RefreshClaimable();
     void RefreshAdReward();
     void RefreshSpeedUpCost();

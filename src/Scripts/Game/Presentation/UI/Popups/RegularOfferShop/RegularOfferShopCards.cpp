@@ -17,6 +17,7 @@
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Game/Presentation/Managers/INotificationManager.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
+#include "Scripts/Game/Presentation/Tutorial/UI/TutorialButton.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
 #include "Scripts/Utils/NumberExtensions.h"
@@ -211,6 +212,12 @@ void RegularOfferShopCardBehaviour::Init(const Game::Model::Identifiers::Regular
     if (auto* price = _buyWithGemsButton.Get()) LoadSprite(context, price->Image.Get(), PriceSprite(context, *_offerDefinition));
     OnBuyCountChanged();
     Refresh();
+    // The tutorial finds the card and its price button by these names, where they can be pointed at.
+    if (auto* element = SceneObject()->GetComponent<Tutorial::TutorialButton>()) element->ReName("shop_card_" + offerId.Id());
+    if (auto* price = _buyWithGemsButton.Get()) {
+        if (auto* element = price->SceneObject()->GetComponent<Tutorial::TutorialButton>())
+            element->ReName("shop_card_buy_button_" + offerId.Id());
+    }
 }
 
 void RegularOfferShopCardBehaviour::OnBuyCountChanged() {

@@ -17,6 +17,7 @@
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
+#include "Quarrowe.Common.Utils/UIStates/BaseUIStateManager.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/RegularContentOffer/Definitions/RegularContentOfferDefinition.h"
 #include "Scripts/Game/Model/WagonDepot/WagonDepotEvents.h"
@@ -35,7 +36,8 @@ public:
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _buyWithMoneyButton;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _lockedButton;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _soldOutButton;
-    Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager> _stateManager;
+    // The card's looks; the shipped cards carry a ContentShopCardUIStateManager.
+    Engine::Ref<Quarrowe::Common::UxLibrary::BaseUIStateManager> _stateManager;
     std::string _videoAdState = "VideoAd";
     std::string _inAppPurchasesState = "InAppPurchase";
     std::string _buyWithGemsState = "Gems";
