@@ -17,6 +17,7 @@
 #include "Engine/QualitySettings.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SystemInfo.h"
+#include "Platform/FacebookSdk.h"
 #include "Engine/Time.h"
 #include "Quarrowe.Common.Backend/BackendFacade.h"
 #include "Quarrowe.Common.Backend/Commands/CommandsSender.h"
@@ -182,6 +183,41 @@ TEST_F(BootTest, TheBootRunsFromTheBootSceneToTheRunningGame) {
     EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("StartScene"));
     EXPECT_EQ(states.size(), 5u);
     EXPECT_EQ(gameStarted, 1);
+}
+
+// The start scene's social-SDK component waits for the end of the consent step; a restart's new
+// start scene finds the SDK started and leaves it alone.
+TEST_F(BootTest, TheSocialSdkStartsOnceAfterTheConsentStepAndNotAgainAfterARestart) {
+    auto sdk = std::make_shared<Platform::FakeFacebookSdk>();
+    Platform::FacebookSdk::Install(sdk);
+    struct Uninstall {
+        ~Uninstall() { Platform::FacebookSdk::Install(nullptr); }
+    } uninstall;
+    int initCallsAtStartScene = -1;
+    int initCallsBeforeConsentEnd = -1;
+    states.clear();
+    WriteConfig();
+    Engine::SceneManager::LoadScene("AppScene");
+    ASSERT_TRUE(DriveUntil([&] {
+        if (Reached(BootState::StartSceneLoaded) && initCallsAtStartScene < 0) initCallsAtStartScene = sdk->InitCalls;
+        // The session's finishing steps are under way until the consent step queues its end.
+        if (Server().RequestCount("start_game") == 0) initCallsBeforeConsentEnd = sdk->InitCalls;
+        return Reached(BootState::GameSceneLoaded) || Reached(BootState::FatalError);
+    }));
+    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+    EXPECT_EQ(initCallsAtStartScene, 0);
+    EXPECT_EQ(initCallsBeforeConsentEnd, 0);
+    EXPECT_EQ(sdk->InitCalls, 1);
+    EXPECT_TRUE(sdk->AutoLogAppEvents);
+    EXPECT_EQ(sdk->Activations, 1);
+    EXPECT_EQ(sdk->DeferredAppLinkRequests, 1);
+
+    states.clear();
+    Application()->Restart();
+    ASSERT_TRUE(DriveUntil([this] { return Reached(BootState::GameSceneLoaded) || Reached(BootState::FatalError); }));
+    EXPECT_TRUE(Reached(BootState::GameSceneLoaded));
+    EXPECT_EQ(sdk->InitCalls, 1);
+    EXPECT_EQ(sdk->Activations, 1);
 }
 
 TEST_F(BootTest, TheRunningGameStandsTheTrainyardOnTheShippedRailsWithItsManagersOverIt) {

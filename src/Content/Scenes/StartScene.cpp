@@ -6,6 +6,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UIRect.h"
+#include "Scripts/CV2Application/Facebook/FacebookBehaviour.h"
 #include "Scripts/CV2Application/Presentation/Preloader.h"
 
 namespace Content::Scenes {
@@ -26,6 +27,8 @@ void BuildStartScene(Engine::Scene) {
     AddPreloaderText(*bar);
     // A failure of the boot (an unreachable backend, a refused login) shows its popup here.
     AddPopupsParent();
+    // Starts the social SDK once the consent step has ended; each boot's start scene brings its own.
+    Engine::SceneObject::Create("Facebook")->AddComponent<CV2Application::Facebook::FacebookBehaviour>();
 }
 
 } // namespace Content::Scenes

@@ -3,24 +3,29 @@
 
 #include <string>
 
+#include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Quarrowe.Common.Application/Events/IEvent.h"
 #include "Quarrowe.Common.Application/EventsLogger/EventsLogger.h"
 #include "Scripts/Game/Model/CargoAutomation/CargoAutomationLineEvents.h"
 #include "Scripts/Game/Model/CargoCrane/CargoCraneModelEvent.h"
 #include "Scripts/Game/Model/ClientStorage/ClientStorageDataEvents.h"
+#include "Scripts/Game/Model/EraScreenTransition/EraScreenTransitionEvents.h"
 #include "Scripts/Game/Model/Factory/FactoryModelEvents.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Message/MessagesEvents.h"
 #include "Scripts/Game/Model/PassengerAutomation/PassengerAutomationDepotEvents.h"
 #include "Scripts/Game/Model/PassengerStation/PassengerStationEvents.h"
+#include "Scripts/Game/Model/Payment/PaymentModelEvents.h"
 #include "Scripts/Game/Model/Region/RegionModelEvents.h"
 #include "Scripts/Game/Model/SocialInvite/SocialInviteEvents.h"
 #include "Scripts/Game/Model/Survey/SurveyEvents.h"
 #include "Scripts/Game/Model/Trainyard/Station/MainTrains/TrainyardMainRailEvents.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModelEvents.h"
 #include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
+#include "Scripts/Game/Presentation/Managers/AdTypes.h"
 #include "Scripts/Game/Presentation/Managers/RegionManagerEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainEvents.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardPassengerTrainEvents.h"
 
 namespace {
 
@@ -116,11 +121,53 @@ INSTANTIATE_TEST_SUITE_P(
                   "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+LocomotiveMadeAvailableEvent", Value},
         RecordRow{&TypeOf<Game::Presentation::Managers::RegionManagerEvents::LocationToShowNewEvent>(),
                   "Game.Presentation.Managers.RegionManagerEvents+LocationToShowNewEvent", Value},
+        RecordRow{&TypeOf<Game::Model::EraScreenTransition::EraScreenTransitionEvents::ChangeEraAnimationComplete>(),
+                  "Game.Model.EraScreenTransition.EraScreenTransitionEvents+ChangeEraAnimationComplete", Value},
+        RecordRow{&TypeOf<Game::Model::EraScreenTransition::EraScreenTransitionEvents::NewEraConfirmation>(),
+                  "Game.Model.EraScreenTransition.EraScreenTransitionEvents+NewEraConfirmation", Value},
+        RecordRow{&TypeOf<Game::Model::Payment::PaymentModelEvents::PaymentChangedEvent>(),
+                  "Game.Model.Payment.PaymentModelEvents+PaymentChangedEvent", Value},
+        RecordRow{&TypeOf<Game::Presentation::Managers::AdEvents::OnOfferWallAvailable>(),
+                  "Game.Presentation.Managers.AdEvents+OnOfferWallAvailable", Value},
+        RecordRow{&TypeOf<Game::Presentation::Trainyard::TrainyardCargoTrainEvents::TrainDisassembledEvent>(),
+                  "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+TrainDisassembledEvent", Value},
+        RecordRow{&TypeOf<Game::Presentation::Trainyard::TrainyardPassengerTrainEvents::TrainDisassembledEvent>(),
+                  "Game.Presentation.Trainyard.TrainyardPassengerTrainEvents+TrainDisassembledEvent", Value},
+        RecordRow{
+            &TypeOf<Game::Presentation::Trainyard::TrainyardPassengerTrainEvents::TrainArrivedAtDespawnPointEvent>(),
+            "Game.Presentation.Trainyard.TrainyardPassengerTrainEvents+TrainArrivedAtDespawnPointEvent", Value},
         RecordRow{&TypeOf<Quarrowe::Common::EventsLogger::SaveLogRequestedEvent>(),
                   "Quarrowe.Common.EventsLogger+SaveLogRequestedEvent", Value}),
     [](const ::testing::TestParamInfo<RecordRow>& info) {
+        // The container keeps the names apart where two containers declare one short name.
         std::string name = info.param.fullName;
-        return name.substr(name.find('+') + 1);
+        name = name.substr(name.rfind('.', name.find('+')) + 1);
+        name[name.find('+')] = '_';
+        return name;
     });
+
+} // namespace
+
+namespace {
+
+// Two containers that declare one short name declare two event types: neither trigger reaches the
+// other's handlers.
+TEST(GameEventRecords, TwinShortNamesAreSeparateTypesOnTheBus) {
+    using Cargo = Game::Presentation::Trainyard::TrainyardCargoTrainEvents::TrainDisassembledEvent;
+    using Passenger = Game::Presentation::Trainyard::TrainyardPassengerTrainEvents::TrainDisassembledEvent;
+    Quarrowe::Common::EventAggregator bus;
+    int cargo = 0;
+    int passenger = 0;
+    bus.Register<Cargo>(Quarrowe::Common::EventHandler<Cargo>::FromCallable([&cargo](Cargo) { ++cargo; }), 0);
+    bus.Register<Passenger>(
+        Quarrowe::Common::EventHandler<Passenger>::FromCallable([&passenger](Passenger) { ++passenger; }), 0);
+    bus.Trigger(Cargo{});
+    EXPECT_EQ(cargo, 1);
+    EXPECT_EQ(passenger, 0);
+    bus.Trigger(Passenger{});
+    bus.Trigger(Passenger{});
+    EXPECT_EQ(cargo, 1);
+    EXPECT_EQ(passenger, 2);
+}
 
 } // namespace

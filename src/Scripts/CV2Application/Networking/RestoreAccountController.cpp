@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "Engine/UI/Button.h"
 #include "Quarrowe.Common.Backend/BackendFacade.h"
 #include "Quarrowe.Common.Backend/Json/BackendJson.h"
 #include "Quarrowe.Common.Backend/Login/Login.h"
@@ -165,9 +164,13 @@ System::Task<RestoreResponse> RestoreAccountController::Restore(Quarrowe::Corval
 }
 
 void RestoreAccountBehaviour::Start() {
-    if (Engine::Button* button = RestoreButton.Get()) {
-        button->OnClick().AddListener(
-            Engine::Button::ButtonClickedEvent::Listener::Bind<&RestoreAccountBehaviour::OnRestoreClick>(this));
+    if (auto* button = RestoreButton.Get()) {
+        Engine::Ref<RestoreAccountBehaviour> self(this);
+        button->Init(
+            [self] {
+                if (RestoreAccountBehaviour* behaviour = self.Get()) behaviour->OnRestoreClick();
+            },
+            nullptr);
     }
     UpdateButtonState();
 }
@@ -184,7 +187,10 @@ void RestoreAccountBehaviour::UpdateButtonState() {
     const bool connected = IsAccountConnected();
     _buttonEnabled = !connected;
     _buttonText = Translate(Context(), connected ? "SYS005" : "SYS004");
-    if (Engine::Button* button = RestoreButton.Get()) button->SetInteractable(_buttonEnabled);
+    if (auto* button = RestoreButton.Get()) {
+        button->SetEnabled(_buttonEnabled);
+        button->SetContent(_buttonText);
+    }
 }
 
 void RestoreAccountBehaviour::OnRestoreClick() {

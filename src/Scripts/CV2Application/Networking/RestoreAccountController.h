@@ -6,8 +6,8 @@
 // a heartbeat. Only one attempt runs at a time in the process: a second one while the first waits
 // is refused, so two answers never race on the stored token or on the restart.
 //
-// RestoreAccountBehaviour is the restore button: enabled exactly while the account is not
-// connected, "SYS004" / "SYS005" as its text.
+// RestoreAccountBehaviour drives the restore button: enabled exactly while the account is not
+// connected, the translation of "SYS004" / "SYS005" as its text.
 //
 // Main thread. An attempt keeps the backend client shared until its answer is in.
 #include <cstdint>
@@ -18,12 +18,12 @@
 
 #include "Engine/Component.h"
 #include "Engine/Ref.h"
-#include "Engine/UI/Button.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Quarrowe.Common.Backend/Json/JsonFwd.h"
 #include "Quarrowe.Common.Backend/Login/LoginData.h"
 #include "Scripts/Game/Presentation/Popups/PlayerRestorePopupParameters.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/ButtonBehaviour.h"
 #include "System/DateTime.h"
 #include "System/Task.h"
 
@@ -77,8 +77,8 @@ class RestoreAccountBehaviour final
     : public Engine::Cloneable<RestoreAccountBehaviour,
                                Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>> {
 public:
-    // The restore button (set in the scene).
-    Engine::Ref<Engine::Button> RestoreButton;
+    // The restore button (set in the scene); a click while it is disabled does nothing.
+    Engine::Ref<Game::Presentation::SharedWidgets::ButtonBehaviour> RestoreButton;
 
     void RemapReferences(const Engine::ReferenceMap& map) override { map(RestoreButton); }
     void Start() override;

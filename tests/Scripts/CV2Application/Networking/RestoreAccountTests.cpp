@@ -11,6 +11,8 @@
 
 #include "Engine/Preferences.h"
 #include "Engine/SceneObject.h"
+#include "Engine/UI/TextComponent.h"
+#include "Content/Templates/Popups/PopupBuilders.h"
 #include "Platform/GameCenterPlugin.h"
 #include "Quarrowe.Common.Backend/Login/Login.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
@@ -200,14 +202,19 @@ TEST_F(RestoreTest, TheRestoreButtonIsEnabledExactlyWhileTheAccountIsNotConnecte
     Server().SetPlayer(player);
     StartGame();
     auto* object = Engine::SceneObject::Create("Restore");
+    auto* widget = Content::Templates::Popups::SharedButton(*object, "RestoreButton");
     auto* button = object->AddComponent<RestoreAccountBehaviour>();
+    button->RestoreButton = widget;
     RunFrame();
     EXPECT_FALSE(button->ButtonEnabled());
+    EXPECT_FALSE(widget->IsEnabled());
     EXPECT_EQ(button->ButtonText(), "SYS005");
-    button->OnRestoreClick();
+    EXPECT_EQ(widget->_text->Text(), "SYS005");
+    // A press on the disabled button starts nothing.
+    widget->OnClick();
     EXPECT_EQ(button->LastController(), nullptr);
 
-    // Not connected: the click starts an attempt, which ends (no platform login) in the popup and
+    // Not connected: the press starts an attempt, which ends (no platform login) in the popup and
     // refreshes the button.
     Session().Backend()->Login().UpdateProfileData(
         {Session().Backend()->Login().RememberMeToken(),
@@ -215,8 +222,9 @@ TEST_F(RestoreTest, TheRestoreButtonIsEnabledExactlyWhileTheAccountIsNotConnecte
                                             std::vector<std::string>{"device_id"}}});
     button->UpdateButtonState();
     EXPECT_TRUE(button->ButtonEnabled());
-    EXPECT_EQ(button->ButtonText(), "SYS004");
-    button->OnRestoreClick();
+    EXPECT_TRUE(widget->IsEnabled());
+    EXPECT_EQ(widget->_text->Text(), "SYS004");
+    widget->OnClick();
     ASSERT_NE(button->LastController(), nullptr);
     ASSERT_TRUE(DriveUntil([&] { return !RestoreAccountController::IsAttemptRunning(); }));
     EXPECT_EQ(popups->OpenedWith<Game::Presentation::ServerErrorPopupParameters>().size(), 1u);

@@ -17,6 +17,11 @@ struct AdEvents {
         QUARROWE_VALUE_EVENT(OnAdAvailable, "Game.Presentation.Managers.AdEvents+OnAdAvailable");
         bool Available = false;
     };
+    // The offer wall's availability; no offer wall exists in this client, so nothing raises it.
+    struct OnOfferWallAvailable {
+        QUARROWE_VALUE_EVENT(OnOfferWallAvailable, "Game.Presentation.Managers.AdEvents+OnOfferWallAvailable");
+        bool Available = false;
+    };
 };
 
 } // namespace Game::Presentation::Managers

@@ -73,6 +73,12 @@ struct TrainyardCargoTrainEvents {
         TrainyardTrain* Train = nullptr;
         Game::Model::Trainyard::RailPoint* UnloadPoint = nullptr;
     };
+    // The train's locomotive and wagons went their separate ways.
+    struct TrainDisassembledEvent {
+        QUARROWE_VALUE_EVENT(TrainDisassembledEvent,
+                             "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+TrainDisassembledEvent");
+        TrainyardTrain* Train = nullptr;
+    };
     struct LocomotiveArrivedAtDespawnPointEvent {
         QUARROWE_VALUE_EVENT(
             LocomotiveArrivedAtDespawnPointEvent,

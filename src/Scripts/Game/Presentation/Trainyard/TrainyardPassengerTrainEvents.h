@@ -50,6 +50,19 @@ struct TrainyardPassengerTrainEvents {
         TrainyardTrain* Train = nullptr;
         Game::Model::Trainyard::RailPoint* UnloadPoint = nullptr;
     };
+    // The train was taken apart on its way out.
+    struct TrainDisassembledEvent {
+        QUARROWE_VALUE_EVENT(TrainDisassembledEvent,
+                             "Game.Presentation.Trainyard.TrainyardPassengerTrainEvents+TrainDisassembledEvent");
+        TrainyardTrain* Train = nullptr;
+    };
+    // The train reached the despawn point at the end of its path.
+    struct TrainArrivedAtDespawnPointEvent {
+        QUARROWE_VALUE_EVENT(
+            TrainArrivedAtDespawnPointEvent,
+            "Game.Presentation.Trainyard.TrainyardPassengerTrainEvents+TrainArrivedAtDespawnPointEvent");
+        Game::Model::Identifiers::PassengerTrainReferenceId PassengerTrainReferenceId;
+    };
 };
 
 } // namespace Game::Presentation::Trainyard
