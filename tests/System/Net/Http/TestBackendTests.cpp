@@ -7,13 +7,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../../RuntimeFixture.h"
 #include "System/Net/Http/HttpClient.h"
+#include "TestBackend/CommandRoutes.h"
+#include "TestBackend/InitialDataRoutes.h"
+#include "TestBackend/PlayerState.h"
 #include "TestBackend/TestBackend.h"
 
 namespace System::Net::Http {
@@ -29,10 +35,12 @@ protected:
         RuntimeFixture::TearDown();
     }
 
-    HttpResponseMessage Exchange(HttpMethod method, const std::string& url, const Json& body = nullptr) {
+    HttpResponseMessage Exchange(HttpMethod method, const std::string& url, const Json& body = nullptr,
+                                 const std::vector<std::pair<std::string, std::string>>& headers = {}) {
         HttpRequestMessage request;
         request.Method = method;
         request.RequestUri = url;
+        for (const auto& [name, value] : headers) request.Headers.Add(name, value);
         if (!body.is_null()) {
             request.Headers.Add("Content-Type", "application/json");
             request.Content = body.dump();
@@ -189,6 +197,95 @@ TEST_F(TestBackendTest, AStoppedServerEndsTheConnectionsItKeptIdle) {
     EXPECT_EQ(connection.Get("/nowhere"), "HTTP/1.1 404 Not Found");
     server.reset();
     EXPECT_TRUE(connection.EndedWithin(0)) << "ended by the time the server is gone";
+}
+
+// A backend whose players start with 100 gems and buy a pack of 3 tickets for gems; the pack costs
+// its "Price" in gems.
+class PlayerStateTest : public TestBackendTest {
+protected:
+    using Player = TestBackend::PlayerState::Player;
+
+    void SetUp() override {
+        TestBackendTest::SetUp();
+        _server.InitialData().SetPart(
+            "1", {TestBackend::InitialDataEndpoints::Block(
+                      "warehouse", {{"Materials", Json::array({Json{{"DefinitionId", "gem"}, {"Amount", 100}}})}}),
+                  TestBackend::InitialDataEndpoints::Block("player", {{"Level", 1}})});
+        _state.SetRule("Pack:Buy", [](Player& player, const Json& parameters) -> std::optional<std::string> {
+            if (!player.Take("gem", parameters.value("Price", 0))) return "not enough gems";
+            player.Add("ticket", 3);
+            return std::nullopt;
+        });
+        _state.OnRefusal([this](const std::string& command, const std::string& reason) {
+            _refusals.push_back(command + ": " + reason);
+        });
+        _state.Install(_server);
+    }
+
+    static Json Buy(int price) { return {{"Command", "Pack:Buy"}, {"Parameters", {{"Price", price}}}}; }
+    Json Send(const std::string& player, const std::string& requestId, std::int64_t id, std::vector<Json> commands) {
+        Json body = {{"Id", id}, {"Commands", commands}};
+        return Json::parse(Exchange(HttpMethod::Post, _server.Url("command_processing_collection"), body,
+                                    {{"QRWE-Player-Id", player}, {"QRWE-Request-Id", requestId}})
+                               .Content);
+    }
+    // The warehouse of the player's initial data as the backend serves it.
+    Json Warehouse(const std::string& player) {
+        Json answer = Json::parse(
+            Exchange(HttpMethod::Get, _server.InitialDataUrl("1"), nullptr, {{"QRWE-Player-Id", player}}).Content);
+        for (const Json& block : answer["Data"]) {
+            if (block["Type"] == "warehouse") return block["Data"]["Materials"];
+        }
+        return nullptr;
+    }
+    static Json Stock(int gems, std::optional<int> tickets) {
+        Json materials = Json::array({Json{{"DefinitionId", "gem"}, {"Amount", gems}}});
+        if (tickets) materials.push_back(Json{{"DefinitionId", "ticket"}, {"Amount", *tickets}});
+        return materials;
+    }
+
+    TestBackend::PlayerState _state;
+    std::vector<std::string> _refusals;
+};
+
+TEST_F(PlayerStateTest, EachPlayerKeepsItsOwnStockAcrossItsSessions) {
+    Json answer = Send("player-a", "r1", 1, {Buy(30), Buy(30)});
+    EXPECT_EQ(answer["Success"], true);
+    EXPECT_EQ(answer["Data"]["Id"], 1);
+    // A restarted client of the same player reads its purchases; another player starts afresh.
+    EXPECT_EQ(Warehouse("player-a"), Stock(40, 6));
+    EXPECT_EQ(Warehouse("player-b"), Stock(100, std::nullopt));
+    EXPECT_EQ(Send("player-b", "r2", 1, {Buy(100)})["Success"], true);
+    EXPECT_EQ(Warehouse("player-b"), Stock(0, 3));
+    EXPECT_EQ(Warehouse("player-a"), Stock(40, 6));
+    // A request that names no player reads the blocks as they were given.
+    EXPECT_EQ(_server.InitialData().Part("1")[0]["Data"]["Materials"], Stock(100, std::nullopt));
+}
+
+TEST_F(PlayerStateTest, ARequestWithOneCommandThePlayerCannotPayIsRefusedWhole) {
+    // The first purchase alone could be paid; with the second the request is refused as one.
+    Json refused = Send("player-a", "r1", 1, {Buy(60), Buy(60)});
+    EXPECT_EQ(refused["Success"], false);
+    EXPECT_EQ(refused["Error"]["Code"], TestBackend::PlayerState::RefusedCode);
+    EXPECT_EQ(refused["Error"]["Context"]["Command"], "Pack:Buy");
+    EXPECT_EQ(_refusals, std::vector<std::string>{"Pack:Buy: not enough gems"});
+    EXPECT_EQ(Warehouse("player-a"), Stock(100, std::nullopt));
+    // The refused request did not reach the command answers.
+    EXPECT_TRUE(_server.Commands().Received("command_processing_collection").empty());
+    // A retry of it is refused alike, without a second check.
+    EXPECT_EQ(Send("player-a", "r1", 1, {Buy(60), Buy(60)}), refused);
+    EXPECT_EQ(_refusals.size(), 1u);
+    EXPECT_EQ(Send("player-a", "r2", 1, {Buy(60)})["Success"], true);
+    EXPECT_EQ(Warehouse("player-a"), Stock(40, 3));
+}
+
+TEST_F(PlayerStateTest, ARetriedRequestIsAppliedOnceAndAnsweredAsBefore) {
+    Json first = Send("player-a", "r1", 1, {Buy(10), Json{{"Command", "Game:Heartbeat"}, {"Parameters", Json::object()}}});
+    Json again = Send("player-a", "r1", 1, {Buy(10), Json{{"Command", "Game:Heartbeat"}, {"Parameters", Json::object()}}});
+    EXPECT_EQ(first["Success"], true);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(Warehouse("player-a"), Stock(90, 3));
+    EXPECT_EQ(_server.Commands().Received("command_processing_collection").size(), 1u);
 }
 
 } // namespace
