@@ -47,8 +47,10 @@ def run(args, **kw):
     return subprocess.run([client] + args, capture_output=True, text=True, timeout=120, **kw)
 
 
-def play_road(script, seconds):
-    """Plays a touch script against the test backend over HTTPS; the run and the backend's noted lines."""
+def play_road(script, seconds, restart_seconds=0):
+    """Plays a touch script against the test backend over HTTPS; the run and the backend's noted lines.
+    With restart_seconds the client is started again against the same backend and data folder once
+    the road is done, and shows for that long; that run is the road run's `restart`."""
     server = subprocess.Popen([backend, "--data-dir", backend_data, "--https"], stdin=subprocess.PIPE,
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     try:
@@ -56,6 +58,9 @@ def play_road(script, seconds):
         ca = server.stdout.readline().strip().removeprefix("CA file: ")
         r = run(["--touch", script, "--show", "--seconds", str(seconds), "--data-dir", data, "--backend", url,
                  "--ca-file", ca])
+        if restart_seconds:
+            r.restart = run(["--show", "--seconds", str(restart_seconds), "--data-dir", data, "--backend", url,
+                             "--ca-file", ca])
     finally:
         server.stdin.close()
         backend_out = server.stdout.read()
@@ -64,8 +69,9 @@ def play_road(script, seconds):
     return r, noted
 
 
-def money_shown(out):
-    return [int(l.split("money ")[1].split(",")[0]) for l in out.splitlines() if l.startswith("Show: hud money ")]
+def money_shown(out, what="money"):
+    """The amounts of the HUD's money (or "gems", "fuel", "level") in the order shown."""
+    return [int(l.split(what + " ")[1].split(",")[0]) for l in out.splitlines() if l.startswith("Show: hud money ")]
 
 
 def expect(cond, message, result=None):
@@ -522,6 +528,26 @@ with tempfile.TemporaryDirectory() as data:
         expect(opened == ["weekly_tasks", "news"], "the popups as the player saw them: " + str(shown), r)
         money = money_shown(out)
         expect(money and money[-1] > money[0], "the claims' money in the stock: " + str(money), r)
+    elif case == "market":
+        # data/touch/market.txt: the HUD's market button, the gems tab, the daily offer of 3 gems
+        # for 100 money bought; the backend books it in the player's state, so a restarted client
+        # starts with what was bought.
+        r, noted = play_road(sys.argv[5], 110, restart_seconds=40)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        bought = [l for l in noted if l.startswith("command Market:Offer:Purchase")]
+        expect(len(bought) == 1 and '"MarketReference":"market_ref_daily"' in bought[0] and '"Slot":1' in bought[0],
+               "one purchase of the daily market's first slot: " + str(noted), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        shown = [l.removeprefix("Show: popups ").split(" ")[0] for l in out.splitlines() if l.startswith("Show: popups ")]
+        expect([p for p in shown if p != "none"] == ["market"], "the market, and only it: " + str(shown), r)
+        money, gems = money_shown(out), money_shown(out, "gems")
+        expect(money and money[0] == 5000 and money[-1] == 4900, "the price paid in money: " + str(money), r)
+        expect(gems and gems[0] == 100 and gems[-1] == 103, "the 3 gems in the stock: " + str(gems), r)
+        again = r.restart
+        expect(again.returncode == 0, "the restarted client runs", again)
+        expect(set(money_shown(again.stdout)) == {4900} and set(money_shown(again.stdout, "gems")) == {103},
+               "the restarted client starts with the purchase: " + str(money_shown(again.stdout)), again)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

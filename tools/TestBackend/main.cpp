@@ -24,6 +24,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "TestBackend/PlayerState.h"
+#include "TestBackend/ShopPlay.h"
 #include "TestBackend/TestBackend.h"
 #include "TestBackend/TrainyardPlay.h"
 
@@ -50,6 +52,22 @@ TestBackend::TrainyardPlay::JobDistance JobDistances(const std::string& definiti
     };
 }
 
+// The integer a query of the definitions file gives for one key; none without a row or a file.
+TestBackend::ShopPlay::Lookup DefinitionsLookup(const std::string& definitionsFile) {
+    if (definitionsFile.empty()) return {};
+    return [definitionsFile](const char* sql, const std::string& key) -> std::optional<std::int64_t> {
+        try {
+            SQLite::Database database(definitionsFile, SQLite::OPEN_READONLY);
+            SQLite::Statement query(database, sql);
+            query.bind(1, key);
+            if (query.executeStep() && !query.getColumn(0).isNull()) return query.getColumn(0).getInt64();
+        } catch (const std::exception& error) {
+            std::cerr << "TestBackend: cannot read the definitions: " << error.what() << "\n";
+        }
+        return std::nullopt;
+    };
+}
+
 // The trainyard commands the backend notes on its output, as they arrive.
 constexpr const char* NotedCommands[] = {"CargoCrane:ReserveRail",
                                          "TrainCargo:Unload",
@@ -62,7 +80,8 @@ constexpr const char* NotedCommands[] = {"CargoCrane:ReserveRail",
                                          "PassengerJobDispatchingWizard:SetupTrain",
                                          "WeeklyTask:ClaimMilestoneRewards",
                                          "DailyTasks:ClaimRewards",
-                                         "Message:Read"};
+                                         "Message:Read",
+                                         "Market:Offer:Purchase"};
 constexpr const char* DispatchCommand = "CargoJobDispatchingWizard:Complete";
 constexpr const char* PassengerDispatchCommand = "PassengerJobDispatchingWizard:Complete";
 
@@ -160,6 +179,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     try {
+        // Declared before the server, whose handlers use it, so that it outlives them.
+        TestBackend::PlayerState players;
         TestBackend::Server server(options);
         if (!options.InitialDataFolder.empty()) {
             const auto distances = JobDistances(options.DefinitionsFile);
@@ -171,6 +192,12 @@ int main(int argc, char** argv) {
                     return std::vector<TestBackend::TrainyardPlay::Json>();
                 });
             }
+            // Each player's state, with the refusals noted as they are answered.
+            TestBackend::ShopPlay::Install(players, DefinitionsLookup(options.DefinitionsFile));
+            players.OnRefusal([](const std::string& command, const std::string& reason) {
+                std::cout << "Test backend: refused " << command << ": " << reason << std::endl;
+            });
+            players.Install(server);
         }
         if (dispatchError) RefuseDispatches(server, *dispatchError);
         if (printPort) {

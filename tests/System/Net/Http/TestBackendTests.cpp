@@ -20,6 +20,7 @@
 #include "TestBackend/CommandRoutes.h"
 #include "TestBackend/InitialDataRoutes.h"
 #include "TestBackend/PlayerState.h"
+#include "TestBackend/ShopPlay.h"
 #include "TestBackend/TestBackend.h"
 
 namespace System::Net::Http {
@@ -286,6 +287,47 @@ TEST_F(PlayerStateTest, ARetriedRequestIsAppliedOnceAndAnsweredAsBefore) {
     EXPECT_EQ(again, first);
     EXPECT_EQ(Warehouse("player-a"), Stock(90, 3));
     EXPECT_EQ(_server.Commands().Received("command_processing_collection").size(), 1u);
+}
+
+TEST(ShopPlayTest, AMarketPurchaseIsBookedOnlyWhenTheOfferIsThereLeftAndPaid) {
+    using Player = TestBackend::PlayerState::Player;
+    const auto item = [](const char* material, int amount) {
+        return Json{{"Items", Json::array({Json{{"Id", "material"}, {"Value", material}, {"Amount", amount}}})}};
+    };
+    // Slot 1 gives 3 gems for 100 money, twice at most; slot 2 a ticket for the maker's coin.
+    const Json market = {{"Markets", Json::array({Json{
+        {"MarketReference", "ref"},
+        {"Offers", Json::array({Json{{"Slot", 1}, {"PurchasedCount", 0}, {"DefinitionId", "offer_twice"},
+                                     {"Rewards", item("gem", 3)}, {"Price", item("money", 100)}},
+                                Json{{"Slot", 2}, {"PurchasedCount", 0}, {"DefinitionId", "offer_coin"},
+                                     {"Rewards", item("ticket", 1)}, {"Price", item("nuvo_coin", 5)}}})}}})}};
+    const TestBackend::ShopPlay::Lookup limits = [](const char*, const std::string& offer) -> std::optional<std::int64_t> {
+        return offer == "offer_twice" ? std::optional<std::int64_t>(2) : std::nullopt;
+    };
+    const auto player = [&](int money) {
+        return Player{{TestBackend::InitialDataEndpoints::Block("market", market),
+                       TestBackend::InitialDataEndpoints::Block(
+                           "warehouse", {{"Materials", Json::array({Json{{"DefinitionId", "money"}, {"Amount", money}}})}})}};
+    };
+    const auto buy = [&](Player& buyer, const char* reference, int slot) {
+        return TestBackend::ShopPlay::PurchaseMarketOffer(buyer, {{"MarketReference", reference}, {"Slot", slot}}, limits);
+    };
+
+    Player rich = player(1000);
+    EXPECT_EQ(buy(rich, "ref", 1), std::nullopt);
+    EXPECT_EQ(buy(rich, "ref", 1), std::nullopt);
+    EXPECT_EQ(rich.Amount("money"), 800);
+    EXPECT_EQ(rich.Amount("gem"), 6);
+    EXPECT_EQ((*rich.Block("market"))["Markets"][0]["Offers"][0]["PurchasedCount"], 2);
+    EXPECT_EQ(buy(rich, "ref", 1), "the offer is sold out");
+    // The coin's purchase is the coin service's: nothing is booked.
+    EXPECT_EQ(buy(rich, "ref", 2), std::nullopt);
+    EXPECT_EQ(rich.Amount("ticket"), 0);
+
+    Player poor = player(99);
+    EXPECT_EQ(buy(poor, "ref", 1), "not enough money");
+    EXPECT_EQ(buy(poor, "ref", 3), "no offer in slot 3 of market ref");
+    EXPECT_EQ(buy(poor, "other", 1), "no offer in slot 1 of market other");
 }
 
 } // namespace
