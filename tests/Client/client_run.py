@@ -548,6 +548,19 @@ with tempfile.TemporaryDirectory() as data:
         expect(again.returncode == 0, "the restarted client runs", again)
         expect(set(money_shown(again.stdout)) == {4900} and set(money_shown(again.stdout, "gems")) == {103},
                "the restarted client starts with the purchase: " + str(money_shown(again.stdout)), again)
+    elif case == "language-switch":
+        # data/touch/language.txt: German picked in the settings' language list and English again;
+        # the script's own steps wait for the settings' texts in each language ("Spieler-ID", then
+        # "Player ID"), so it plays to its end only when the shown texts followed the switch.
+        with open(sys.argv[5]) as f:
+            steps = f.read()
+        expect("wait-for Spieler-ID" in steps and steps.count("wait-for Player ID") == 2,
+               "the road waits for the texts of both languages")
+        r, _ = play_road(sys.argv[5], 110)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        shown = [l.removeprefix("Show: popups ").split(" ")[0] for l in out.splitlines() if l.startswith("Show: popups ")]
+        expect([p for p in shown if p != "none"] == ["settings"] * 3, "the settings opened three times: " + str(shown), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)
