@@ -561,6 +561,22 @@ with tempfile.TemporaryDirectory() as data:
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         shown = [l.removeprefix("Show: popups ").split(" ")[0] for l in out.splitlines() if l.startswith("Show: popups ")]
         expect([p for p in shown if p != "none"] == ["settings"] * 3, "the settings opened three times: " + str(shown), r)
+    elif case == "repair":
+        # data/touch/repair.txt: the worn idle locomotive in the train list's maintenance tab, its
+        # repair button's durability consumables, and one repair kit (made of coal in the test
+        # data) used on it; the script waits for its durability shown before (4/10) and after (9/10).
+        r, noted = play_road(sys.argv[5], 110)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        used = [l for l in noted if l.startswith("command Locomotive:UseDurabilityConsumable")]
+        expect(len(used) == 1 and '"Reference":"loco_ref_idle"' in used[0] and '"repair_kit"' in used[0],
+               "one repair kit used on the idle locomotive: " + str(noted), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        shown = [l.removeprefix("Show: popups ") for l in out.splitlines() if l.startswith("Show: popups ")]
+        expect(any(l.startswith("durability_consumables") and "train_list" in l for l in shown),
+               "the consumables over the train list: " + str(shown), r)
+        status = [l for l in out.splitlines() if "warehouse: " in l]
+        expect(status and "coal 20" in status[0] and "coal 19" in status[-1], "one kit's coal spent: " + str(status), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

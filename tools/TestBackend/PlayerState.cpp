@@ -1,5 +1,7 @@
 #include "TestBackend/PlayerState.h"
 
+#include <exception>
+
 #include "TestBackend/CommandRoutes.h"
 #include "TestBackend/InitialDataRoutes.h"
 #include "TestBackend/TestBackend.h"
@@ -58,6 +60,17 @@ bool PlayerState::Player::Take(const std::string& material, std::int64_t amount)
     if (amount < 0 || Amount(material) < amount) return false;
     Add(material, -amount);
     return true;
+}
+
+std::optional<std::int64_t> PlayerState::Integer(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return std::nullopt;
+    std::size_t used = 0;
+    try {
+        const std::int64_t value = std::stoll(*text, &used);
+        if (used == text->size()) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
 }
 
 void PlayerState::SetRule(std::string command, Rule rule) {

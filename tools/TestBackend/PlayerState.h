@@ -53,6 +53,12 @@ public:
         bool Take(const std::string& material, std::int64_t amount);
     };
 
+    // What a rule reads of the definitions: the column the query gives for the key it binds as "?",
+    // as text; none without a row or for a null.
+    using Lookup = std::function<std::optional<std::string>(const char* query, const std::string& key)>;
+    // The looked-up text as an integer; none when it is none or not an integer.
+    static std::optional<std::int64_t> Integer(const std::optional<std::string>& text);
+
     // Checks one command against the player and changes it; the reason when it refuses.
     using Rule = std::function<std::optional<std::string>(Player& player, const Json& parameters)>;
     void SetRule(std::string command, Rule rule);

@@ -53,8 +53,8 @@ std::optional<std::string> ShopPlay::PurchaseMarketOffer(PlayerState::Player& pl
     if (!price.empty() && price.front().value("Value", "") == CoinMaterial) return std::nullopt;
     const std::int64_t purchased = offer->value("PurchasedCount", std::int64_t{0});
     const std::optional<std::int64_t> limit =
-        definitions ? definitions("SELECT availability_count FROM market_offer WHERE id = ?",
-                                  offer->value("DefinitionId", ""))
+        definitions ? PlayerState::Integer(definitions("SELECT availability_count FROM market_offer WHERE id = ?",
+                                                       offer->value("DefinitionId", "")))
                     : std::nullopt;
     if (limit && *limit >= 0 && purchased >= *limit) return "the offer is sold out";
     // A refused command's changes are dropped with the player's copy (PlayerState.h).

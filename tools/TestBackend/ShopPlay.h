@@ -8,7 +8,6 @@
 // service's to charge: the backend books nothing for it. Rewards are booked as the offer lists
 // them (materials without a scale of their own, as the test data's are).
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,8 +20,7 @@ namespace TestBackend {
 class ShopPlay {
 public:
     using Json = nlohmann::ordered_json;
-    // The integer column the definitions query gives for the key it binds as "?"; none without a row.
-    using Lookup = std::function<std::optional<std::int64_t>(const char* query, const std::string& key)>;
+    using Lookup = PlayerState::Lookup;
 
     static void Install(PlayerState& players, Lookup definitions);
     // The rule of "Market:Offer:Purchase": the reason it is refused, or none once it is booked.

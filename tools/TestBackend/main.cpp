@@ -25,6 +25,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "TestBackend/PlayerState.h"
+#include "TestBackend/RepairPlay.h"
 #include "TestBackend/ShopPlay.h"
 #include "TestBackend/TestBackend.h"
 #include "TestBackend/TrainyardPlay.h"
@@ -52,15 +53,15 @@ TestBackend::TrainyardPlay::JobDistance JobDistances(const std::string& definiti
     };
 }
 
-// The integer a query of the definitions file gives for one key; none without a row or a file.
-TestBackend::ShopPlay::Lookup DefinitionsLookup(const std::string& definitionsFile) {
+// The column a query of the definitions file gives for one key, as text; none without a row or a file.
+TestBackend::PlayerState::Lookup DefinitionsLookup(const std::string& definitionsFile) {
     if (definitionsFile.empty()) return {};
-    return [definitionsFile](const char* sql, const std::string& key) -> std::optional<std::int64_t> {
+    return [definitionsFile](const char* sql, const std::string& key) -> std::optional<std::string> {
         try {
             SQLite::Database database(definitionsFile, SQLite::OPEN_READONLY);
             SQLite::Statement query(database, sql);
             query.bind(1, key);
-            if (query.executeStep() && !query.getColumn(0).isNull()) return query.getColumn(0).getInt64();
+            if (query.executeStep() && !query.getColumn(0).isNull()) return query.getColumn(0).getString();
         } catch (const std::exception& error) {
             std::cerr << "TestBackend: cannot read the definitions: " << error.what() << "\n";
         }
@@ -81,7 +82,8 @@ constexpr const char* NotedCommands[] = {"CargoCrane:ReserveRail",
                                          "WeeklyTask:ClaimMilestoneRewards",
                                          "DailyTasks:ClaimRewards",
                                          "Message:Read",
-                                         "Market:Offer:Purchase"};
+                                         "Market:Offer:Purchase",
+                                         "Locomotive:UseDurabilityConsumable"};
 constexpr const char* DispatchCommand = "CargoJobDispatchingWizard:Complete";
 constexpr const char* PassengerDispatchCommand = "PassengerJobDispatchingWizard:Complete";
 
@@ -194,6 +196,7 @@ int main(int argc, char** argv) {
             }
             // Each player's state, with the refusals noted as they are answered.
             TestBackend::ShopPlay::Install(players, DefinitionsLookup(options.DefinitionsFile));
+            TestBackend::RepairPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
             players.OnRefusal([](const std::string& command, const std::string& reason) {
                 std::cout << "Test backend: refused " << command << ": " << reason << std::endl;
             });

@@ -20,8 +20,10 @@
 #include "TestBackend/CommandRoutes.h"
 #include "TestBackend/InitialDataRoutes.h"
 #include "TestBackend/PlayerState.h"
+#include "TestBackend/RepairPlay.h"
 #include "TestBackend/ShopPlay.h"
 #include "TestBackend/TestBackend.h"
+#include "TestBackend/TrainyardPlay.h"
 
 namespace System::Net::Http {
 namespace {
@@ -301,8 +303,8 @@ TEST(ShopPlayTest, AMarketPurchaseIsBookedOnlyWhenTheOfferIsThereLeftAndPaid) {
                                      {"Rewards", item("gem", 3)}, {"Price", item("money", 100)}},
                                 Json{{"Slot", 2}, {"PurchasedCount", 0}, {"DefinitionId", "offer_coin"},
                                      {"Rewards", item("ticket", 1)}, {"Price", item("nuvo_coin", 5)}}})}}})}};
-    const TestBackend::ShopPlay::Lookup limits = [](const char*, const std::string& offer) -> std::optional<std::int64_t> {
-        return offer == "offer_twice" ? std::optional<std::int64_t>(2) : std::nullopt;
+    const TestBackend::ShopPlay::Lookup limits = [](const char*, const std::string& offer) -> std::optional<std::string> {
+        return offer == "offer_twice" ? std::optional<std::string>("2") : std::nullopt;
     };
     const auto player = [&](int money) {
         return Player{{TestBackend::InitialDataEndpoints::Block("market", market),
@@ -328,6 +330,42 @@ TEST(ShopPlayTest, AMarketPurchaseIsBookedOnlyWhenTheOfferIsThereLeftAndPaid) {
     EXPECT_EQ(buy(poor, "ref", 1), "not enough money");
     EXPECT_EQ(buy(poor, "ref", 3), "no offer in slot 3 of market ref");
     EXPECT_EQ(buy(poor, "other", 1), "no offer in slot 1 of market other");
+}
+
+TEST(RepairPlayTest, AKitIsUsedOnlyOnThePlayersLocomotiveFromAKnownRowWhoseMaterialIsHeld) {
+    using Player = TestBackend::PlayerState::Player;
+    // The kit is made of coal and restores 5 points.
+    const TestBackend::PlayerState::Lookup rows = [](const char* query, const std::string& kit) -> std::optional<std::string> {
+        if (kit != "kit") return std::nullopt;
+        return std::string(query).find("material_id") != std::string::npos ? "coal" : "5";
+    };
+    const auto player = [](int coal) {
+        return Player{TestBackend::RepairPlay::WithWornLocomotive(
+            {TestBackend::InitialDataEndpoints::Block(
+                 "locomotive", {{"Locomotives", Json::array({Json{{"Reference", TestBackend::TrainyardPlay::IdleTrain},
+                                                                  {"Durability", 10}}})}}),
+             TestBackend::InitialDataEndpoints::Block(
+                 "warehouse", {{"Materials", Json::array({Json{{"DefinitionId", "coal"}, {"Amount", coal}}})}})},
+            TestBackend::TrainyardPlay::Clock::now())};
+    };
+    const auto use = [&](Player& user, const char* locomotive, const char* kit) {
+        return TestBackend::RepairPlay::UseDurabilityConsumable(
+            user, {{"Reference", locomotive}, {"LocomotiveDurabilityConsumableDefinitionId", kit}}, rows);
+    };
+    const auto durability = [](Player& of) { return (*of.Block("locomotive"))["Locomotives"][0]["Durability"]; };
+
+    Player holder = player(1);
+    EXPECT_EQ(durability(holder), TestBackend::RepairPlay::WornDurability);
+    EXPECT_TRUE((*holder.Block("locomotive"))["Locomotives"][0]["DurabilityRegeneratedAt"].is_string());
+    EXPECT_EQ(use(holder, TestBackend::TrainyardPlay::IdleTrain, "kit"), std::nullopt);
+    EXPECT_EQ(durability(holder), TestBackend::RepairPlay::WornDurability + 5);
+    EXPECT_EQ(holder.Amount("coal"), 0);
+    EXPECT_EQ(use(holder, TestBackend::TrainyardPlay::IdleTrain, "kit"), "no coal in the warehouse");
+
+    Player other = player(3);
+    EXPECT_EQ(use(other, "someone_elses", "kit"), "no locomotive someone_elses");
+    EXPECT_EQ(use(other, TestBackend::TrainyardPlay::IdleTrain, "glue"), "no durability consumable glue");
+    EXPECT_EQ(other.Amount("coal"), 3);
 }
 
 } // namespace
