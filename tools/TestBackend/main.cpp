@@ -8,7 +8,10 @@
 // setting. With the initial data it plays the trainyard of a new player (TrainyardPlay.h) and
 // prints a line for each trainyard command it receives: "Test backend: command NAME PARAMETERS",
 // and one for each server command it answers a dispatch with: "Test backend: server command NAME
-// DATA". --dispatch-error CODE answers every request that carries a dispatch's
+// DATA". It keeps each player's blocks by player id (PlayerState.h): the market purchases
+// (ShopPlay.h) and the repairs of its worn idle locomotive (RepairPlay.h) are checked and booked
+// there, and a refused request is noted as "Test backend: refused NAME: REASON".
+// --dispatch-error CODE answers every request that carries a dispatch's
 // "CargoJobDispatchingWizard:Complete" with that error code instead.
 #include <csignal>
 #include <cstdio>
