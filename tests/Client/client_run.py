@@ -74,6 +74,21 @@ def money_shown(out, what="money"):
     return [int(l.split(what + " ")[1].split(",")[0]) for l in out.splitlines() if l.startswith("Show: hud money ")]
 
 
+def popups_opened(out):
+    """The ids of the popups in front, in the order shown; the moments with none left out."""
+    shown = [l.removeprefix("Show: popups ").split(" ")[0] for l in out.splitlines() if l.startswith("Show: popups ")]
+    return [p for p in shown if p != "none"]
+
+
+def one_command(r, noted, command, *parts):
+    """The road played to its end, and the backend noted the command once, with each of the parts,
+    and refused nothing."""
+    expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
+    sent = [l for l in noted if l.startswith("command " + command)]
+    expect(len(sent) == 1 and all(part in sent[0] for part in parts), "one " + command + ": " + str(noted), r)
+    expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+
+
 def expect(cond, message, result=None):
     if not cond:
         if result is not None:
@@ -534,13 +549,8 @@ with tempfile.TemporaryDirectory() as data:
         # starts with what was bought.
         r, noted = play_road(sys.argv[5], 110, restart_seconds=40)
         out = r.stdout
-        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
-        bought = [l for l in noted if l.startswith("command Market:Offer:Purchase")]
-        expect(len(bought) == 1 and '"MarketReference":"market_ref_daily"' in bought[0] and '"Slot":1' in bought[0],
-               "one purchase of the daily market's first slot: " + str(noted), r)
-        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
-        shown = [l.removeprefix("Show: popups ").split(" ")[0] for l in out.splitlines() if l.startswith("Show: popups ")]
-        expect([p for p in shown if p != "none"] == ["market"], "the market, and only it: " + str(shown), r)
+        one_command(r, noted, "Market:Offer:Purchase", '"MarketReference":"market_ref_daily"', '"Slot":1')
+        expect(popups_opened(out) == ["market"], "the market, and only it: " + str(popups_opened(out)), r)
         money, gems = money_shown(out), money_shown(out, "gems")
         expect(money and money[0] == 5000 and money[-1] == 4900, "the price paid in money: " + str(money), r)
         expect(gems and gems[0] == 100 and gems[-1] == 103, "the 3 gems in the stock: " + str(gems), r)
@@ -557,26 +567,32 @@ with tempfile.TemporaryDirectory() as data:
         expect("wait-for Spieler-ID" in steps and steps.count("wait-for Player ID") == 2,
                "the road waits for the texts of both languages")
         r, _ = play_road(sys.argv[5], 110)
-        out = r.stdout
-        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
-        shown = [l.removeprefix("Show: popups ").split(" ")[0] for l in out.splitlines() if l.startswith("Show: popups ")]
-        expect([p for p in shown if p != "none"] == ["settings"] * 3, "the settings opened three times: " + str(shown), r)
+        expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
+        expect(popups_opened(r.stdout) == ["settings"] * 3,
+               "the settings opened three times: " + str(popups_opened(r.stdout)), r)
     elif case == "repair":
         # data/touch/repair.txt: the worn idle locomotive in the train list's maintenance tab, its
         # repair button's durability consumables, and one repair kit (made of coal in the test
         # data) used on it; the script waits for its durability shown before (4/10) and after (9/10).
         r, noted = play_road(sys.argv[5], 110)
         out = r.stdout
-        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
-        used = [l for l in noted if l.startswith("command Locomotive:UseDurabilityConsumable")]
-        expect(len(used) == 1 and '"Reference":"loco_ref_idle"' in used[0] and '"repair_kit"' in used[0],
-               "one repair kit used on the idle locomotive: " + str(noted), r)
-        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        one_command(r, noted, "Locomotive:UseDurabilityConsumable", '"Reference":"loco_ref_idle"', '"repair_kit"')
         shown = [l.removeprefix("Show: popups ") for l in out.splitlines() if l.startswith("Show: popups ")]
         expect(any(l.startswith("durability_consumables") and "train_list" in l for l in shown),
                "the consumables over the train list: " + str(shown), r)
         status = [l for l in out.splitlines() if "warehouse: " in l]
         expect(status and "coal 20" in status[0] and "coal 19" in status[-1], "one kit's coal spent: " + str(status), r)
+    elif case == "stat-upgrade":
+        # data/touch/stat-upgrade.txt: the depot's card of the idle locomotive, its detail's
+        # upgrades and the speed's first step bought for 130 money; the script waits for the speed
+        # shown before (47 mph) and after (53 mph).
+        r, noted = play_road(sys.argv[5], 110)
+        out = r.stdout
+        one_command(r, noted, "Locomotive:UpgradeSpeedStat", '"Reference":"loco_ref_idle"')
+        expect(popups_opened(out) == ["locomotive_depot", "screen_transition", "locomotive_detail", "screen_transition"],
+               "the depot, then the locomotive's detail: " + str(popups_opened(out)), r)
+        money = money_shown(out)
+        expect(money and money[0] == 5000 and money[-1] == 4870, "the step's 130 money paid: " + str(money), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

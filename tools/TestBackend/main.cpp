@@ -9,8 +9,8 @@
 // prints a line for each trainyard command it receives: "Test backend: command NAME PARAMETERS",
 // and one for each server command it answers a dispatch with: "Test backend: server command NAME
 // DATA". It keeps each player's blocks by player id (PlayerState.h): the market purchases
-// (ShopPlay.h) and the repairs of its worn idle locomotive (RepairPlay.h) are checked and booked
-// there, and a refused request is noted as "Test backend: refused NAME: REASON".
+// (ShopPlay.h), the repairs of its worn idle locomotive (RepairPlay.h) and its stat upgrades
+// (DepotPlay.h) are checked and booked there, and a refused request is noted as "Test backend: refused NAME: REASON".
 // --dispatch-error CODE answers every request that carries a dispatch's
 // "CargoJobDispatchingWizard:Complete" with that error code instead.
 #include <csignal>
@@ -27,6 +27,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "TestBackend/DepotPlay.h"
 #include "TestBackend/PlayerState.h"
 #include "TestBackend/RepairPlay.h"
 #include "TestBackend/ShopPlay.h"
@@ -86,7 +87,8 @@ constexpr const char* NotedCommands[] = {"CargoCrane:ReserveRail",
                                          "DailyTasks:ClaimRewards",
                                          "Message:Read",
                                          "Market:Offer:Purchase",
-                                         "Locomotive:UseDurabilityConsumable"};
+                                         "Locomotive:UseDurabilityConsumable",
+                                         "Locomotive:UpgradeSpeedStat"};
 constexpr const char* DispatchCommand = "CargoJobDispatchingWizard:Complete";
 constexpr const char* PassengerDispatchCommand = "PassengerJobDispatchingWizard:Complete";
 
@@ -200,6 +202,7 @@ int main(int argc, char** argv) {
             // Each player's state, with the refusals noted as they are answered.
             TestBackend::ShopPlay::Install(players, DefinitionsLookup(options.DefinitionsFile));
             TestBackend::RepairPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
+            TestBackend::DepotPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
             players.OnRefusal([](const std::string& command, const std::string& reason) {
                 std::cout << "Test backend: refused " << command << ": " << reason << std::endl;
             });

@@ -18,6 +18,7 @@
 #include "../../RuntimeFixture.h"
 #include "System/Net/Http/HttpClient.h"
 #include "TestBackend/CommandRoutes.h"
+#include "TestBackend/DepotPlay.h"
 #include "TestBackend/InitialDataRoutes.h"
 #include "TestBackend/PlayerState.h"
 #include "TestBackend/RepairPlay.h"
@@ -366,6 +367,61 @@ TEST(RepairPlayTest, AKitIsUsedOnlyOnThePlayersLocomotiveFromAKnownRowWhoseMater
     EXPECT_EQ(use(other, "someone_elses", "kit"), "no locomotive someone_elses");
     EXPECT_EQ(use(other, TestBackend::TrainyardPlay::IdleTrain, "glue"), "no durability consumable glue");
     EXPECT_EQ(other.Amount("coal"), 3);
+}
+
+TEST(DepotPlayTest, AStatStepIsBookedUpToItsCapAndOnlyWhenPaid) {
+    using Player = TestBackend::PlayerState::Player;
+    // One basic upgrade (cap 2) and one advanced for the power; steps priced at 100 money for
+    // speed, the power's advanced step at 7 gems; growth 10 a step.
+    const TestBackend::PlayerState::Lookup rows = [](const char* query, const std::string& key) -> std::optional<std::string> {
+        const std::string sql = query;
+        if (sql.find("FROM locomotive_stat") != std::string::npos) {
+            if (key != "stat") return std::nullopt;
+            if (sql.find("upgrades_basic") != std::string::npos || sql.find("upgrades_advanced") != std::string::npos)
+                return "1";
+            return sql.find("base_upgrade_id") != std::string::npos ? "100" : "10";
+        }
+        if (key != "101" && key != "102") return std::nullopt;
+        if (sql.find("SELECT id") != std::string::npos) return key;
+        if (sql.find("advanced_power_price") != std::string::npos)
+            return R"({"Items":[{"Id":"material","Value":"gem","Amount":7}]})";
+        return R"({"Items":[{"Id":1,"Value":"money","Amount":100}]})";
+    };
+    const auto stats = [](int level) {
+        Json all = Json::object();
+        for (const char* name : {"Power", "Speed", "FuelEfficiency", "Durability"}) all[name] = {{name, 2}, {"Level", level}};
+        return all;
+    };
+    const auto player = [&](int level, int money, int gems) {
+        return Player{{TestBackend::InitialDataEndpoints::Block(
+                           "locomotive", {{"Locomotives", Json::array({Json{{"Reference", "loco"}, {"Level", 1},
+                                                                            {"Durability", 2}, {"StatDefinitionId", "stat"},
+                                                                            {"Stats", stats(level)}}})}}),
+                       TestBackend::InitialDataEndpoints::Block(
+                           "warehouse", {{"Materials", Json::array({Json{{"DefinitionId", "money"}, {"Amount", money}},
+                                                                    Json{{"DefinitionId", "gem"}, {"Amount", gems}}})}})}};
+    };
+    const auto upgrade = [&](Player& owner, const char* stat, const char* reference = "loco") {
+        return TestBackend::DepotPlay::UpgradeStat(stat, owner, {{"Reference", reference}}, rows);
+    };
+    const auto locomotive = [](Player& owner) { return (*owner.Block("locomotive"))["Locomotives"][0]; };
+
+    Player buyer = player(1, 150, 0);
+    EXPECT_EQ(upgrade(buyer, "Speed"), std::nullopt);
+    EXPECT_EQ(locomotive(buyer)["Stats"]["Speed"], (Json{{"Speed", 12}, {"Level", 2}}));
+    EXPECT_EQ(locomotive(buyer)["Level"], 2);
+    EXPECT_EQ(buyer.Amount("money"), 50);
+    EXPECT_EQ(upgrade(buyer, "Speed"), "Speed is at its last level");
+    EXPECT_EQ(upgrade(buyer, "Durability"), "not enough money");
+    EXPECT_EQ(upgrade(buyer, "Speed", "other"), "no locomotive other");
+
+    // Every basic stat at its cap: the power takes its advanced step, paid in gems.
+    Player maxed = player(2, 0, 7);
+    EXPECT_EQ(upgrade(maxed, "Speed"), "Speed is at its last level");
+    EXPECT_EQ(upgrade(maxed, "Power"), std::nullopt);
+    EXPECT_EQ(locomotive(maxed)["Stats"]["Power"], (Json{{"Power", 12}, {"Level", 3}}));
+    EXPECT_EQ(locomotive(maxed)["WagonsCount"], 12);
+    EXPECT_EQ(maxed.Amount("gem"), 0);
 }
 
 } // namespace
