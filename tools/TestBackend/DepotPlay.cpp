@@ -32,15 +32,6 @@ constexpr std::array<Stat, 4> Stats{{
 }};
 constexpr const char* AdvancedPowerPriceQuery = "SELECT advanced_power_price FROM locomotive_upgrade_price WHERE id = ?";
 
-Json* LocomotiveOf(PlayerState::Player& player, const std::string& reference) {
-    Json* block = player.Block("locomotive");
-    if (block == nullptr || !block->contains("Locomotives") || !(*block)["Locomotives"].is_array()) return nullptr;
-    for (Json& locomotive : (*block)["Locomotives"]) {
-        if (locomotive.value("Reference", "") == reference) return &locomotive;
-    }
-    return nullptr;
-}
-
 std::int64_t Level(const Json& locomotive, const char* stat) {
     const Json stats = locomotive.value("Stats", Json::object());
     return stats.value(stat, Json::object()).value("Level", std::int64_t{0});
@@ -63,7 +54,7 @@ std::vector<std::pair<std::string, std::int64_t>> Materials(const std::optional<
 
 std::vector<Json> DepotPlay::WithIdleLocomotiveOfTheFirstEra(std::vector<Json> blocks) {
     PlayerState::Player player{std::move(blocks)};
-    if (Json* locomotive = LocomotiveOf(player, TrainyardPlay::IdleTrain)) {
+    if (Json* locomotive = player.Locomotive(TrainyardPlay::IdleTrain)) {
         (*locomotive)["DefinitionId"] = IdleLocomotive;
         (*locomotive)["EraDefinitionId"] = FirstEra;
     }
@@ -89,7 +80,7 @@ std::optional<std::string> DepotPlay::UpgradeStat(const std::string& statName, P
         if (statName == candidate.Name) stat = &candidate;
     }
     const std::string reference = parameters.value("Reference", "");
-    Json* locomotive = LocomotiveOf(player, reference);
+    Json* locomotive = player.Locomotive(reference);
     if (stat == nullptr || locomotive == nullptr) return "no locomotive " + reference;
     const std::string row = locomotive->value("StatDefinitionId", "");
     const auto integer = [&](const char* query, const std::string& key) {

@@ -36,6 +36,15 @@ const Json* PlayerState::Player::Block(const std::string& type) const {
     return const_cast<Player*>(this)->Block(type);
 }
 
+Json* PlayerState::Player::Locomotive(const std::string& reference) {
+    Json* block = Block("locomotive");
+    if (block == nullptr || !block->contains("Locomotives") || !(*block)["Locomotives"].is_array()) return nullptr;
+    for (Json& locomotive : (*block)["Locomotives"]) {
+        if (locomotive.value("Reference", "") == reference) return &locomotive;
+    }
+    return nullptr;
+}
+
 std::int64_t PlayerState::Player::Amount(const std::string& material) const {
     const Json* entry = MaterialEntry(const_cast<Player*>(this)->Block(Warehouse), material);
     return entry == nullptr ? 0 : entry->value("Amount", std::int64_t{0});

@@ -45,6 +45,8 @@ public:
         // The data of the block of that type; null when the player has none.
         Json* Block(const std::string& type);
         const Json* Block(const std::string& type) const;
+        // The locomotive of the "locomotive" block with that reference; null when there is none.
+        Json* Locomotive(const std::string& reference);
         // The warehouse's amount of a material; 0 when it holds none.
         std::int64_t Amount(const std::string& material) const;
         // Adds the amount (below 0 takes) to the warehouse's material.

@@ -12,20 +12,11 @@ namespace {
 
 using Json = RepairPlay::Json;
 
-Json* LocomotiveOf(PlayerState::Player& player, const std::string& reference) {
-    Json* block = player.Block("locomotive");
-    if (block == nullptr || !block->contains("Locomotives") || !(*block)["Locomotives"].is_array()) return nullptr;
-    for (Json& locomotive : (*block)["Locomotives"]) {
-        if (locomotive.value("Reference", "") == reference) return &locomotive;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 std::vector<Json> RepairPlay::WithWornLocomotive(std::vector<Json> blocks, Clock::time_point start) {
     PlayerState::Player player{std::move(blocks)};
-    if (Json* locomotive = LocomotiveOf(player, TrainyardPlay::IdleTrain)) {
+    if (Json* locomotive = player.Locomotive(TrainyardPlay::IdleTrain)) {
         (*locomotive)["Durability"] = WornDurability;
         (*locomotive)["DurabilityRegeneratedAt"] = TrainyardPlay::Iso(start);
     }
@@ -44,7 +35,7 @@ void RepairPlay::Install(Server& server, PlayerState& players, PlayerState::Look
 std::optional<std::string> RepairPlay::UseDurabilityConsumable(PlayerState::Player& player, const Json& parameters,
                                                                const PlayerState::Lookup& definitions) {
     const std::string reference = parameters.value("Reference", "");
-    Json* locomotive = LocomotiveOf(player, reference);
+    Json* locomotive = player.Locomotive(reference);
     if (locomotive == nullptr) return "no locomotive " + reference;
     const std::string consumable = parameters.value("LocomotiveDurabilityConsumableDefinitionId", "");
     const std::optional<std::string> material =
