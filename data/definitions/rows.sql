@@ -461,6 +461,11 @@ INSERT INTO passenger_train (id, era_id, asset_name, name_loca_key, engine_type,
      'offer_pt_steam', 4, 2.5, 'probe_day'),
     ('pt_diesel_1', 'era_2', 'pt_diesel_asset', 'pt_diesel_name', 'diesel', '', 1, 3, NULL, 3.5, 1.5, 'probe_night');
 
+-- The running client's idle locomotive (the test backend's): a steam locomotive of the first era.
+INSERT INTO locomotive (id, asset_name, name_loca_key, engine_type, era_id, regular_content_offer_id, accelerate_time,
+                        brake_time, reflection_probe) VALUES
+    ('loco_steam_1930', 'loco_steam_asset', 'loco_steam_name', 'steam', '1930', NULL, 2.5, 1.25, 'probe_day');
+
 INSERT INTO locomotive (id, asset_name, name_loca_key, engine_type, era_id, regular_content_offer_id, accelerate_time,
                         brake_time, reflection_probe) VALUES
     ('loco_event_1', 'loco_event_asset', 'loco_event_name', 'steam', 'era_1', NULL, 2, 1, 'probe_day');

@@ -47,8 +47,10 @@ def run(args, **kw):
     return subprocess.run([client] + args, capture_output=True, text=True, timeout=120, **kw)
 
 
-def play_road(script, seconds):
-    """Plays a touch script against the test backend over HTTPS; the run and the backend's noted lines."""
+def play_road(script, seconds, restart_seconds=0):
+    """Plays a touch script against the test backend over HTTPS; the run and the backend's noted lines.
+    With restart_seconds the client is started again against the same backend and data folder once
+    the road is done, and shows for that long; that run is the road run's `restart`."""
     server = subprocess.Popen([backend, "--data-dir", backend_data, "--https"], stdin=subprocess.PIPE,
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     try:
@@ -56,6 +58,9 @@ def play_road(script, seconds):
         ca = server.stdout.readline().strip().removeprefix("CA file: ")
         r = run(["--touch", script, "--show", "--seconds", str(seconds), "--data-dir", data, "--backend", url,
                  "--ca-file", ca])
+        if restart_seconds:
+            r.restart = run(["--show", "--seconds", str(restart_seconds), "--data-dir", data, "--backend", url,
+                             "--ca-file", ca])
     finally:
         server.stdin.close()
         backend_out = server.stdout.read()
@@ -64,8 +69,24 @@ def play_road(script, seconds):
     return r, noted
 
 
-def money_shown(out):
-    return [int(l.split("money ")[1].split(",")[0]) for l in out.splitlines() if l.startswith("Show: hud money ")]
+def money_shown(out, what="money"):
+    """The amounts of the HUD's money (or "gems", "fuel", "level") in the order shown."""
+    return [int(l.split(what + " ")[1].split(",")[0]) for l in out.splitlines() if l.startswith("Show: hud money ")]
+
+
+def popups_opened(out):
+    """The ids of the popups in front, in the order shown; the moments with none left out."""
+    shown = [l.removeprefix("Show: popups ").split(" ")[0] for l in out.splitlines() if l.startswith("Show: popups ")]
+    return [p for p in shown if p != "none"]
+
+
+def one_command(r, noted, command, *parts):
+    """The road played to its end, and the backend noted the command once, with each of the parts,
+    and refused nothing."""
+    expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
+    sent = [l for l in noted if l.startswith("command " + command)]
+    expect(len(sent) == 1 and all(part in sent[0] for part in parts), "one " + command + ": " + str(noted), r)
+    expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
 
 
 def expect(cond, message, result=None):
@@ -522,6 +543,56 @@ with tempfile.TemporaryDirectory() as data:
         expect(opened == ["weekly_tasks", "news"], "the popups as the player saw them: " + str(shown), r)
         money = money_shown(out)
         expect(money and money[-1] > money[0], "the claims' money in the stock: " + str(money), r)
+    elif case == "market":
+        # data/touch/market.txt: the HUD's market button, the gems tab, the daily offer of 3 gems
+        # for 100 money bought; the backend books it in the player's state, so a restarted client
+        # starts with what was bought.
+        r, noted = play_road(sys.argv[5], 110, restart_seconds=40)
+        out = r.stdout
+        one_command(r, noted, "Market:Offer:Purchase", '"MarketReference":"market_ref_daily"', '"Slot":1')
+        expect(popups_opened(out) == ["market"], "the market, and only it: " + str(popups_opened(out)), r)
+        money, gems = money_shown(out), money_shown(out, "gems")
+        expect(money and money[0] == 5000 and money[-1] == 4900, "the price paid in money: " + str(money), r)
+        expect(gems and gems[0] == 100 and gems[-1] == 103, "the 3 gems in the stock: " + str(gems), r)
+        again = r.restart
+        expect(again.returncode == 0, "the restarted client runs", again)
+        expect(set(money_shown(again.stdout)) == {4900} and set(money_shown(again.stdout, "gems")) == {103},
+               "the restarted client starts with the purchase: " + str(money_shown(again.stdout)), again)
+    elif case == "language-switch":
+        # data/touch/language.txt: German picked in the settings' language list and English again;
+        # the script's own steps wait for the settings' texts in each language ("Spieler-ID", then
+        # "Player ID"), so it plays to its end only when the shown texts followed the switch.
+        with open(sys.argv[5]) as f:
+            steps = f.read()
+        expect("wait-for Spieler-ID" in steps and steps.count("wait-for Player ID") == 2,
+               "the road waits for the texts of both languages")
+        r, _ = play_road(sys.argv[5], 110)
+        expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
+        expect(popups_opened(r.stdout) == ["settings"] * 3,
+               "the settings opened three times: " + str(popups_opened(r.stdout)), r)
+    elif case == "repair":
+        # data/touch/repair.txt: the worn idle locomotive in the train list's maintenance tab, its
+        # repair button's durability consumables, and one repair kit (made of coal in the test
+        # data) used on it; the script waits for its durability shown before (4/10) and after (9/10).
+        r, noted = play_road(sys.argv[5], 110)
+        out = r.stdout
+        one_command(r, noted, "Locomotive:UseDurabilityConsumable", '"Reference":"loco_ref_idle"', '"repair_kit"')
+        shown = [l.removeprefix("Show: popups ") for l in out.splitlines() if l.startswith("Show: popups ")]
+        expect(any(l.startswith("durability_consumables") and "train_list" in l for l in shown),
+               "the consumables over the train list: " + str(shown), r)
+        status = [l for l in out.splitlines() if "warehouse: " in l]
+        expect(status and "coal 20" in status[0] and "coal 19" in status[-1], "one kit's coal spent: " + str(status), r)
+    elif case == "stat-upgrade":
+        # data/touch/stat-upgrade.txt: the depot's card of the idle locomotive, its detail's
+        # upgrades and the speed's first step bought for 130 money; the script waits for the speed
+        # shown before (47 mph) and after (53 mph).
+        r, noted = play_road(sys.argv[5], 110)
+        out = r.stdout
+        one_command(r, noted, "Locomotive:UpgradeSpeedStat", '"Reference":"loco_ref_idle"')
+        expect(popups_opened(out) == ["locomotive_depot", "screen_transition", "locomotive_detail", "screen_transition"],
+               "the depot, then the locomotive's detail: " + str(popups_opened(out)), r)
+        money = money_shown(out)
+        expect(money and money[0] == 5000 and money[-1] == 4870, "the step's 130 money paid: " + str(money), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

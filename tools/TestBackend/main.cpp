@@ -8,7 +8,10 @@
 // setting. With the initial data it plays the trainyard of a new player (TrainyardPlay.h) and
 // prints a line for each trainyard command it receives: "Test backend: command NAME PARAMETERS",
 // and one for each server command it answers a dispatch with: "Test backend: server command NAME
-// DATA". --dispatch-error CODE answers every request that carries a dispatch's
+// DATA". It keeps each player's blocks by player id (PlayerState.h): the market purchases
+// (ShopPlay.h), the repairs of its worn idle locomotive (RepairPlay.h) and its stat upgrades
+// (DepotPlay.h) are checked and booked there, and a refused request is noted as "Test backend: refused NAME: REASON".
+// --dispatch-error CODE answers every request that carries a dispatch's
 // "CargoJobDispatchingWizard:Complete" with that error code instead.
 #include <csignal>
 #include <cstdio>
@@ -24,6 +27,10 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "TestBackend/DepotPlay.h"
+#include "TestBackend/PlayerState.h"
+#include "TestBackend/RepairPlay.h"
+#include "TestBackend/ShopPlay.h"
 #include "TestBackend/TestBackend.h"
 #include "TestBackend/TrainyardPlay.h"
 
@@ -50,6 +57,22 @@ TestBackend::TrainyardPlay::JobDistance JobDistances(const std::string& definiti
     };
 }
 
+// The column a query of the definitions file gives for one key, as text; none without a row or a file.
+TestBackend::PlayerState::Lookup DefinitionsLookup(const std::string& definitionsFile) {
+    if (definitionsFile.empty()) return {};
+    return [definitionsFile](const char* sql, const std::string& key) -> std::optional<std::string> {
+        try {
+            SQLite::Database database(definitionsFile, SQLite::OPEN_READONLY);
+            SQLite::Statement query(database, sql);
+            query.bind(1, key);
+            if (query.executeStep() && !query.getColumn(0).isNull()) return query.getColumn(0).getString();
+        } catch (const std::exception& error) {
+            std::cerr << "TestBackend: cannot read the definitions: " << error.what() << "\n";
+        }
+        return std::nullopt;
+    };
+}
+
 // The trainyard commands the backend notes on its output, as they arrive.
 constexpr const char* NotedCommands[] = {"CargoCrane:ReserveRail",
                                          "TrainCargo:Unload",
@@ -62,7 +85,10 @@ constexpr const char* NotedCommands[] = {"CargoCrane:ReserveRail",
                                          "PassengerJobDispatchingWizard:SetupTrain",
                                          "WeeklyTask:ClaimMilestoneRewards",
                                          "DailyTasks:ClaimRewards",
-                                         "Message:Read"};
+                                         "Message:Read",
+                                         "Market:Offer:Purchase",
+                                         "Locomotive:UseDurabilityConsumable",
+                                         "Locomotive:UpgradeSpeedStat"};
 constexpr const char* DispatchCommand = "CargoJobDispatchingWizard:Complete";
 constexpr const char* PassengerDispatchCommand = "PassengerJobDispatchingWizard:Complete";
 
@@ -160,6 +186,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     try {
+        // Declared before the server, whose handlers use it, so that it outlives them.
+        TestBackend::PlayerState players;
         TestBackend::Server server(options);
         if (!options.InitialDataFolder.empty()) {
             const auto distances = JobDistances(options.DefinitionsFile);
@@ -171,6 +199,14 @@ int main(int argc, char** argv) {
                     return std::vector<TestBackend::TrainyardPlay::Json>();
                 });
             }
+            // Each player's state, with the refusals noted as they are answered.
+            TestBackend::ShopPlay::Install(players, DefinitionsLookup(options.DefinitionsFile));
+            TestBackend::RepairPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
+            TestBackend::DepotPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
+            players.OnRefusal([](const std::string& command, const std::string& reason) {
+                std::cout << "Test backend: refused " << command << ": " << reason << std::endl;
+            });
+            players.Install(server);
         }
         if (dispatchError) RefuseDispatches(server, *dispatchError);
         if (printPort) {

@@ -119,7 +119,8 @@ TEST_F(LocomotiveDefinitionsTest, InfoAndDurabilityConsumableRows) {
 
 TEST_F(LocomotiveDefinitionsTest, LocomotiveQueriesKeepTableOrderAndLeaveOutEventLocomotivesUnlessAsked) {
     EXPECT_EQ(Ids(LocomotiveDefinitionExtension::GetLocomotiveDefinitions(definitions)),
-              (std::vector<std::string>{"loco_steam_1", "loco_diesel_1", "loco_electric_1", "loco_event_1"}));
+              (std::vector<std::string>{"loco_steam_1", "loco_diesel_1", "loco_electric_1", "loco_steam_1930",
+                                        "loco_event_1"}));
 
     struct Case {
         EraId Era;
@@ -127,9 +128,10 @@ TEST_F(LocomotiveDefinitionsTest, LocomotiveQueriesKeepTableOrderAndLeaveOutEven
         std::vector<std::string> Expected;
     };
     const std::vector<Case> cases = {
-        {EraId(), false, {"loco_steam_1", "loco_diesel_1", "loco_electric_1"}},
-        {EraId(), true, {"loco_steam_1", "loco_diesel_1", "loco_electric_1", "loco_event_1"}},
+        {EraId(), false, {"loco_steam_1", "loco_diesel_1", "loco_electric_1", "loco_steam_1930"}},
+        {EraId(), true, {"loco_steam_1", "loco_diesel_1", "loco_electric_1", "loco_steam_1930", "loco_event_1"}},
         {EraId("era_1"), false, {"loco_steam_1"}},
+        {EraId("1930"), true, {"loco_steam_1930"}},
         {EraId("era_1"), true, {"loco_steam_1", "loco_event_1"}},
         {EraId("era_2"), false, {"loco_diesel_1", "loco_electric_1"}},
         {EraId("era_9"), true, {}},

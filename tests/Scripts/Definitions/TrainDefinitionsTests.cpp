@@ -41,7 +41,7 @@ protected:
 TEST_F(TrainDefinitionsTest, LocomotiveRowsReadEveryColumnAndTheirParsedViews) {
     const auto rows = definitions.Get<LocomotiveDefinition>();
     ASSERT_NE(rows, nullptr);
-    ASSERT_EQ(rows->size(), 4U);
+    ASSERT_EQ(rows->size(), 5U);
     EXPECT_EQ(rows->front()->IdRaw, "loco_steam_1");
 
     const auto steam = definitions.Get<LocomotiveDefinition>("loco_steam_1");

@@ -7,14 +7,24 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../../RuntimeFixture.h"
 #include "System/Net/Http/HttpClient.h"
+#include "TestBackend/CommandRoutes.h"
+#include "TestBackend/DepotPlay.h"
+#include "TestBackend/InitialDataRoutes.h"
+#include "TestBackend/PlayerState.h"
+#include "TestBackend/RepairPlay.h"
+#include "TestBackend/ShopPlay.h"
 #include "TestBackend/TestBackend.h"
+#include "TestBackend/TrainyardPlay.h"
 
 namespace System::Net::Http {
 namespace {
@@ -29,10 +39,12 @@ protected:
         RuntimeFixture::TearDown();
     }
 
-    HttpResponseMessage Exchange(HttpMethod method, const std::string& url, const Json& body = nullptr) {
+    HttpResponseMessage Exchange(HttpMethod method, const std::string& url, const Json& body = nullptr,
+                                 const std::vector<std::pair<std::string, std::string>>& headers = {}) {
         HttpRequestMessage request;
         request.Method = method;
         request.RequestUri = url;
+        for (const auto& [name, value] : headers) request.Headers.Add(name, value);
         if (!body.is_null()) {
             request.Headers.Add("Content-Type", "application/json");
             request.Content = body.dump();
@@ -189,6 +201,227 @@ TEST_F(TestBackendTest, AStoppedServerEndsTheConnectionsItKeptIdle) {
     EXPECT_EQ(connection.Get("/nowhere"), "HTTP/1.1 404 Not Found");
     server.reset();
     EXPECT_TRUE(connection.EndedWithin(0)) << "ended by the time the server is gone";
+}
+
+// A backend whose players start with 100 gems and buy a pack of 3 tickets for gems; the pack costs
+// its "Price" in gems.
+class PlayerStateTest : public TestBackendTest {
+protected:
+    using Player = TestBackend::PlayerState::Player;
+
+    void SetUp() override {
+        TestBackendTest::SetUp();
+        _server.InitialData().SetPart(
+            "1", {TestBackend::InitialDataEndpoints::Block(
+                      "warehouse", {{"Materials", Json::array({Json{{"DefinitionId", "gem"}, {"Amount", 100}}})}}),
+                  TestBackend::InitialDataEndpoints::Block("player", {{"Level", 1}})});
+        _state.SetRule("Pack:Buy", [](Player& player, const Json& parameters) -> std::optional<std::string> {
+            if (!player.Take("gem", parameters.value("Price", 0))) return "not enough gems";
+            player.Add("ticket", 3);
+            return std::nullopt;
+        });
+        _state.OnRefusal([this](const std::string& command, const std::string& reason) {
+            _refusals.push_back(command + ": " + reason);
+        });
+        _state.Install(_server);
+    }
+
+    static Json Buy(int price) { return {{"Command", "Pack:Buy"}, {"Parameters", {{"Price", price}}}}; }
+    Json Send(const std::string& player, const std::string& requestId, std::int64_t id, std::vector<Json> commands) {
+        Json body = {{"Id", id}, {"Commands", commands}};
+        return Json::parse(Exchange(HttpMethod::Post, _server.Url("command_processing_collection"), body,
+                                    {{"QRWE-Player-Id", player}, {"QRWE-Request-Id", requestId}})
+                               .Content);
+    }
+    // The warehouse of the player's initial data as the backend serves it.
+    Json Warehouse(const std::string& player) {
+        Json answer = Json::parse(
+            Exchange(HttpMethod::Get, _server.InitialDataUrl("1"), nullptr, {{"QRWE-Player-Id", player}}).Content);
+        for (const Json& block : answer["Data"]) {
+            if (block["Type"] == "warehouse") return block["Data"]["Materials"];
+        }
+        return nullptr;
+    }
+    static Json Stock(int gems, std::optional<int> tickets) {
+        Json materials = Json::array({Json{{"DefinitionId", "gem"}, {"Amount", gems}}});
+        if (tickets) materials.push_back(Json{{"DefinitionId", "ticket"}, {"Amount", *tickets}});
+        return materials;
+    }
+
+    TestBackend::PlayerState _state;
+    std::vector<std::string> _refusals;
+};
+
+TEST_F(PlayerStateTest, EachPlayerKeepsItsOwnStockAcrossItsSessions) {
+    Json answer = Send("player-a", "r1", 1, {Buy(30), Buy(30)});
+    EXPECT_EQ(answer["Success"], true);
+    EXPECT_EQ(answer["Data"]["Id"], 1);
+    // A restarted client of the same player reads its purchases; another player starts afresh.
+    EXPECT_EQ(Warehouse("player-a"), Stock(40, 6));
+    EXPECT_EQ(Warehouse("player-b"), Stock(100, std::nullopt));
+    EXPECT_EQ(Send("player-b", "r2", 1, {Buy(100)})["Success"], true);
+    EXPECT_EQ(Warehouse("player-b"), Stock(0, 3));
+    EXPECT_EQ(Warehouse("player-a"), Stock(40, 6));
+    // A request that names no player reads the blocks as they were given.
+    EXPECT_EQ(_server.InitialData().Part("1")[0]["Data"]["Materials"], Stock(100, std::nullopt));
+}
+
+TEST_F(PlayerStateTest, ARequestWithOneCommandThePlayerCannotPayIsRefusedWhole) {
+    // The first purchase alone could be paid; with the second the request is refused as one.
+    Json refused = Send("player-a", "r1", 1, {Buy(60), Buy(60)});
+    EXPECT_EQ(refused["Success"], false);
+    EXPECT_EQ(refused["Error"]["Code"], TestBackend::PlayerState::RefusedCode);
+    EXPECT_EQ(refused["Error"]["Context"]["Command"], "Pack:Buy");
+    EXPECT_EQ(_refusals, std::vector<std::string>{"Pack:Buy: not enough gems"});
+    EXPECT_EQ(Warehouse("player-a"), Stock(100, std::nullopt));
+    // The refused request did not reach the command answers.
+    EXPECT_TRUE(_server.Commands().Received("command_processing_collection").empty());
+    // A retry of it is refused alike, without a second check.
+    EXPECT_EQ(Send("player-a", "r1", 1, {Buy(60), Buy(60)}), refused);
+    EXPECT_EQ(_refusals.size(), 1u);
+    EXPECT_EQ(Send("player-a", "r2", 1, {Buy(60)})["Success"], true);
+    EXPECT_EQ(Warehouse("player-a"), Stock(40, 3));
+}
+
+TEST_F(PlayerStateTest, ARetriedRequestIsAppliedOnceAndAnsweredAsBefore) {
+    Json first = Send("player-a", "r1", 1, {Buy(10), Json{{"Command", "Game:Heartbeat"}, {"Parameters", Json::object()}}});
+    Json again = Send("player-a", "r1", 1, {Buy(10), Json{{"Command", "Game:Heartbeat"}, {"Parameters", Json::object()}}});
+    EXPECT_EQ(first["Success"], true);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(Warehouse("player-a"), Stock(90, 3));
+    EXPECT_EQ(_server.Commands().Received("command_processing_collection").size(), 1u);
+}
+
+TEST(ShopPlayTest, AMarketPurchaseIsBookedOnlyWhenTheOfferIsThereLeftAndPaid) {
+    using Player = TestBackend::PlayerState::Player;
+    const auto item = [](const char* material, int amount) {
+        return Json{{"Items", Json::array({Json{{"Id", "material"}, {"Value", material}, {"Amount", amount}}})}};
+    };
+    // Slot 1 gives 3 gems for 100 money, twice at most; slot 2 a ticket for the maker's coin.
+    const Json market = {{"Markets", Json::array({Json{
+        {"MarketReference", "ref"},
+        {"Offers", Json::array({Json{{"Slot", 1}, {"PurchasedCount", 0}, {"DefinitionId", "offer_twice"},
+                                     {"Rewards", item("gem", 3)}, {"Price", item("money", 100)}},
+                                Json{{"Slot", 2}, {"PurchasedCount", 0}, {"DefinitionId", "offer_coin"},
+                                     {"Rewards", item("ticket", 1)}, {"Price", item("nuvo_coin", 5)}}})}}})}};
+    const TestBackend::ShopPlay::Lookup limits = [](const char*, const std::string& offer) -> std::optional<std::string> {
+        return offer == "offer_twice" ? std::optional<std::string>("2") : std::nullopt;
+    };
+    const auto player = [&](int money) {
+        return Player{{TestBackend::InitialDataEndpoints::Block("market", market),
+                       TestBackend::InitialDataEndpoints::Block(
+                           "warehouse", {{"Materials", Json::array({Json{{"DefinitionId", "money"}, {"Amount", money}}})}})}};
+    };
+    const auto buy = [&](Player& buyer, const char* reference, int slot) {
+        return TestBackend::ShopPlay::PurchaseMarketOffer(buyer, {{"MarketReference", reference}, {"Slot", slot}}, limits);
+    };
+
+    Player rich = player(1000);
+    EXPECT_EQ(buy(rich, "ref", 1), std::nullopt);
+    EXPECT_EQ(buy(rich, "ref", 1), std::nullopt);
+    EXPECT_EQ(rich.Amount("money"), 800);
+    EXPECT_EQ(rich.Amount("gem"), 6);
+    EXPECT_EQ((*rich.Block("market"))["Markets"][0]["Offers"][0]["PurchasedCount"], 2);
+    EXPECT_EQ(buy(rich, "ref", 1), "the offer is sold out");
+    // The coin's purchase is the coin service's: nothing is booked.
+    EXPECT_EQ(buy(rich, "ref", 2), std::nullopt);
+    EXPECT_EQ(rich.Amount("ticket"), 0);
+
+    Player poor = player(99);
+    EXPECT_EQ(buy(poor, "ref", 1), "not enough money");
+    EXPECT_EQ(buy(poor, "ref", 3), "no offer in slot 3 of market ref");
+    EXPECT_EQ(buy(poor, "other", 1), "no offer in slot 1 of market other");
+}
+
+TEST(RepairPlayTest, AKitIsUsedOnlyOnThePlayersLocomotiveFromAKnownRowWhoseMaterialIsHeld) {
+    using Player = TestBackend::PlayerState::Player;
+    // The kit is made of coal and restores 5 points.
+    const TestBackend::PlayerState::Lookup rows = [](const char* query, const std::string& kit) -> std::optional<std::string> {
+        if (kit != "kit") return std::nullopt;
+        return std::string(query).find("material_id") != std::string::npos ? "coal" : "5";
+    };
+    const auto player = [](int coal) {
+        return Player{TestBackend::RepairPlay::WithWornLocomotive(
+            {TestBackend::InitialDataEndpoints::Block(
+                 "locomotive", {{"Locomotives", Json::array({Json{{"Reference", TestBackend::TrainyardPlay::IdleTrain},
+                                                                  {"Durability", 10}}})}}),
+             TestBackend::InitialDataEndpoints::Block(
+                 "warehouse", {{"Materials", Json::array({Json{{"DefinitionId", "coal"}, {"Amount", coal}}})}})},
+            TestBackend::TrainyardPlay::Clock::now())};
+    };
+    const auto use = [&](Player& user, const char* locomotive, const char* kit) {
+        return TestBackend::RepairPlay::UseDurabilityConsumable(
+            user, {{"Reference", locomotive}, {"LocomotiveDurabilityConsumableDefinitionId", kit}}, rows);
+    };
+    const auto durability = [](Player& of) { return (*of.Block("locomotive"))["Locomotives"][0]["Durability"]; };
+
+    Player holder = player(1);
+    EXPECT_EQ(durability(holder), TestBackend::RepairPlay::WornDurability);
+    EXPECT_TRUE((*holder.Block("locomotive"))["Locomotives"][0]["DurabilityRegeneratedAt"].is_string());
+    EXPECT_EQ(use(holder, TestBackend::TrainyardPlay::IdleTrain, "kit"), std::nullopt);
+    EXPECT_EQ(durability(holder), TestBackend::RepairPlay::WornDurability + 5);
+    EXPECT_EQ(holder.Amount("coal"), 0);
+    EXPECT_EQ(use(holder, TestBackend::TrainyardPlay::IdleTrain, "kit"), "no coal in the warehouse");
+
+    Player other = player(3);
+    EXPECT_EQ(use(other, "someone_elses", "kit"), "no locomotive someone_elses");
+    EXPECT_EQ(use(other, TestBackend::TrainyardPlay::IdleTrain, "glue"), "no durability consumable glue");
+    EXPECT_EQ(other.Amount("coal"), 3);
+}
+
+TEST(DepotPlayTest, AStatStepIsBookedUpToItsCapAndOnlyWhenPaid) {
+    using Player = TestBackend::PlayerState::Player;
+    // One basic upgrade (cap 2) and one advanced for the power; steps priced at 100 money for
+    // speed, the power's advanced step at 7 gems; growth 10 a step.
+    const TestBackend::PlayerState::Lookup rows = [](const char* query, const std::string& key) -> std::optional<std::string> {
+        const std::string sql = query;
+        if (sql.find("FROM locomotive_stat") != std::string::npos) {
+            if (key != "stat") return std::nullopt;
+            if (sql.find("upgrades_basic") != std::string::npos || sql.find("upgrades_advanced") != std::string::npos)
+                return "1";
+            return sql.find("base_upgrade_id") != std::string::npos ? "100" : "10";
+        }
+        if (key != "101" && key != "102") return std::nullopt;
+        if (sql.find("SELECT id") != std::string::npos) return key;
+        if (sql.find("advanced_power_price") != std::string::npos)
+            return R"({"Items":[{"Id":"material","Value":"gem","Amount":7}]})";
+        return R"({"Items":[{"Id":1,"Value":"money","Amount":100}]})";
+    };
+    const auto stats = [](int level) {
+        Json all = Json::object();
+        for (const char* name : {"Power", "Speed", "FuelEfficiency", "Durability"}) all[name] = {{name, 2}, {"Level", level}};
+        return all;
+    };
+    const auto player = [&](int level, int money, int gems) {
+        return Player{{TestBackend::InitialDataEndpoints::Block(
+                           "locomotive", {{"Locomotives", Json::array({Json{{"Reference", "loco"}, {"Level", 1},
+                                                                            {"Durability", 2}, {"StatDefinitionId", "stat"},
+                                                                            {"Stats", stats(level)}}})}}),
+                       TestBackend::InitialDataEndpoints::Block(
+                           "warehouse", {{"Materials", Json::array({Json{{"DefinitionId", "money"}, {"Amount", money}},
+                                                                    Json{{"DefinitionId", "gem"}, {"Amount", gems}}})}})}};
+    };
+    const auto upgrade = [&](Player& owner, const char* stat, const char* reference = "loco") {
+        return TestBackend::DepotPlay::UpgradeStat(stat, owner, {{"Reference", reference}}, rows);
+    };
+    const auto locomotive = [](Player& owner) { return (*owner.Block("locomotive"))["Locomotives"][0]; };
+
+    Player buyer = player(1, 150, 0);
+    EXPECT_EQ(upgrade(buyer, "Speed"), std::nullopt);
+    EXPECT_EQ(locomotive(buyer)["Stats"]["Speed"], (Json{{"Speed", 12}, {"Level", 2}}));
+    EXPECT_EQ(locomotive(buyer)["Level"], 2);
+    EXPECT_EQ(buyer.Amount("money"), 50);
+    EXPECT_EQ(upgrade(buyer, "Speed"), "Speed is at its last level");
+    EXPECT_EQ(upgrade(buyer, "Durability"), "not enough money");
+    EXPECT_EQ(upgrade(buyer, "Speed", "other"), "no locomotive other");
+
+    // Every basic stat at its cap: the power takes its advanced step, paid in gems.
+    Player maxed = player(2, 0, 7);
+    EXPECT_EQ(upgrade(maxed, "Speed"), "Speed is at its last level");
+    EXPECT_EQ(upgrade(maxed, "Power"), std::nullopt);
+    EXPECT_EQ(locomotive(maxed)["Stats"]["Power"], (Json{{"Power", 12}, {"Level", 3}}));
+    EXPECT_EQ(locomotive(maxed)["WagonsCount"], 12);
+    EXPECT_EQ(maxed.Amount("gem"), 0);
 }
 
 } // namespace

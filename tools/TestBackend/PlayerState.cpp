@@ -1,0 +1,172 @@
+#include "TestBackend/PlayerState.h"
+
+#include <exception>
+
+#include "TestBackend/CommandRoutes.h"
+#include "TestBackend/InitialDataRoutes.h"
+#include "TestBackend/TestBackend.h"
+
+namespace TestBackend {
+
+namespace {
+
+constexpr const char* Warehouse = "warehouse";
+constexpr const char* CollectionEndpoint = "command_processing_collection";
+constexpr const char* SingleEndpoint = "command_processing";
+
+Json* MaterialEntry(Json* warehouse, const std::string& material) {
+    if (warehouse == nullptr || !warehouse->contains("Materials") || !(*warehouse)["Materials"].is_array())
+        return nullptr;
+    for (Json& entry : (*warehouse)["Materials"]) {
+        if (entry.value("DefinitionId", "") == material) return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Json* PlayerState::Player::Block(const std::string& type) {
+    for (Json& block : Blocks) {
+        if (block.value("Type", "") == type && block.contains("Data")) return &block["Data"];
+    }
+    return nullptr;
+}
+
+const Json* PlayerState::Player::Block(const std::string& type) const {
+    return const_cast<Player*>(this)->Block(type);
+}
+
+Json* PlayerState::Player::Locomotive(const std::string& reference) {
+    Json* block = Block("locomotive");
+    if (block == nullptr || !block->contains("Locomotives") || !(*block)["Locomotives"].is_array()) return nullptr;
+    for (Json& locomotive : (*block)["Locomotives"]) {
+        if (locomotive.value("Reference", "") == reference) return &locomotive;
+    }
+    return nullptr;
+}
+
+std::int64_t PlayerState::Player::Amount(const std::string& material) const {
+    const Json* entry = MaterialEntry(const_cast<Player*>(this)->Block(Warehouse), material);
+    return entry == nullptr ? 0 : entry->value("Amount", std::int64_t{0});
+}
+
+void PlayerState::Player::Add(const std::string& material, std::int64_t amount) {
+    Json* warehouse = Block(Warehouse);
+    if (warehouse == nullptr) {
+        Blocks.push_back(InitialDataEndpoints::Block(Warehouse, Json{{"Materials", Json::array()}}));
+        warehouse = Block(Warehouse);
+    }
+    if (!warehouse->contains("Materials") || !(*warehouse)["Materials"].is_array())
+        (*warehouse)["Materials"] = Json::array();
+    if (Json* entry = MaterialEntry(warehouse, material)) {
+        (*entry)["Amount"] = entry->value("Amount", std::int64_t{0}) + amount;
+    } else {
+        (*warehouse)["Materials"].push_back(Json{{"DefinitionId", material}, {"Amount", amount}});
+    }
+}
+
+bool PlayerState::Player::Take(const std::string& material, std::int64_t amount) {
+    if (amount < 0 || Amount(material) < amount) return false;
+    Add(material, -amount);
+    return true;
+}
+
+std::optional<std::int64_t> PlayerState::Integer(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return std::nullopt;
+    std::size_t used = 0;
+    try {
+        const std::int64_t value = std::stoll(*text, &used);
+        if (used == text->size()) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+void PlayerState::SetRule(std::string command, Rule rule) {
+    std::lock_guard lock(_mutex);
+    _rules[std::move(command)] = std::move(rule);
+}
+
+void PlayerState::OnRefusal(RefusalObserver observer) {
+    std::lock_guard lock(_mutex);
+    _observer = std::move(observer);
+}
+
+std::optional<PlayerState::Player> PlayerState::Of(const std::string& playerId) const {
+    std::lock_guard lock(_mutex);
+    const auto found = _players.find(playerId);
+    if (found == _players.end()) return std::nullopt;
+    return found->second;
+}
+
+PlayerState::Player& PlayerState::Known(Server& server, const std::string& playerId) {
+    auto found = _players.find(playerId);
+    if (found == _players.end()) found = _players.emplace(playerId, Player{server.InitialData().Part("1")}).first;
+    return found->second;
+}
+
+void PlayerState::Install(Server& server) {
+    server.SetHandler(InitialDataEndpoints::Key,
+                      [this, &server](const RecordedRequest& request) { return HandleInitialData(server, request); });
+    server.SetHandler(CollectionEndpoint,
+                      [this, &server](const RecordedRequest& request) { return HandleCommands(server, request, true); });
+    server.SetHandler(SingleEndpoint,
+                      [this, &server](const RecordedRequest& request) { return HandleCommands(server, request, false); });
+}
+
+Reply PlayerState::HandleInitialData(Server& server, const RecordedRequest& request) {
+    const std::string path = std::string("/") + InitialDataEndpoints::Key + "/1";
+    const std::optional<std::string> playerId = request.Header(PlayerHeader);
+    // Other parts, and a request that names no player, are the endpoints' own.
+    if (request.Path != path || !playerId) return server.InitialData().Handle(server, request);
+    Json blocks = Json::array();
+    {
+        std::lock_guard lock(_mutex);
+        for (const Json& block : Known(server, *playerId).Blocks) blocks.push_back(block);
+    }
+    return Reply::Of(server.Envelope(blocks));
+}
+
+Reply PlayerState::HandleCommands(Server& server, const RecordedRequest& request, bool collection) {
+    const auto pass = [&] {
+        return collection ? server.Commands().HandleCollection(server, request)
+                          : server.Commands().HandleSingle(server, request);
+    };
+    const std::string requestId = request.Header("QRWE-Request-Id").value_or("");
+    const std::string playerId = request.Header(PlayerHeader).value_or("");
+    const Json body = request.BodyJson();
+    std::vector<Json> commands;
+    if (!collection) {
+        commands.push_back(body);
+    } else if (body.is_object() && body.contains("Commands") && body["Commands"].is_array()) {
+        for (const Json& command : body["Commands"]) commands.push_back(command);
+    }
+    {
+        std::lock_guard lock(_mutex);
+        if (!requestId.empty()) {
+            if (const auto refused = _refused.find(requestId); refused != _refused.end())
+                return Reply{200, refused->second};
+            if (_applied.contains(requestId)) return pass();
+        }
+        Player changed = Known(server, playerId);
+        for (const Json& command : commands) {
+            const std::string name = command.is_object() ? command.value("Command", "") : std::string();
+            const auto rule = _rules.find(name);
+            if (rule == _rules.end()) continue;
+            const Json parameters = command.is_object() && command.contains("Parameters") ? command["Parameters"]
+                                                                                            : Json::object();
+            if (std::optional<std::string> reason = rule->second(changed, parameters)) {
+                const std::string answer =
+                    server.ErrorEnvelope(RefusedCode, name + " is refused: " + *reason, Json{{"Command", name}}).dump();
+                if (!requestId.empty()) _refused[requestId] = answer;
+                if (_observer) _observer(name, *reason);
+                return Reply{200, answer};
+            }
+        }
+        _players[playerId] = std::move(changed);
+        if (!requestId.empty()) _applied.insert(requestId);
+    }
+    return pass();
+}
+
+} // namespace TestBackend

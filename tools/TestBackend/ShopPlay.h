@@ -1,0 +1,31 @@
+#pragma once
+// What the test backend plays of the shop for each player (PlayerState.h): a market offer bought
+// with "Market:Offer:Purchase" is checked and booked in the player's own blocks as the client
+// books it. The offer must be in the player's market under that reference and slot, not sold out
+// (its "market_offer" row's availability count, when not negative, above the offer's purchase
+// count), and paid by the warehouse; then its purchase count rises, its price leaves the
+// warehouse and its material rewards enter it. An offer priced in the maker's coin is the coin
+// service's to charge: the backend books nothing for it. Rewards are booked as the offer lists
+// them (materials without a scale of their own, as the test data's are).
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "TestBackend/PlayerState.h"
+
+namespace TestBackend {
+
+class ShopPlay {
+public:
+    using Json = nlohmann::ordered_json;
+    using Lookup = PlayerState::Lookup;
+
+    static void Install(PlayerState& players, Lookup definitions);
+    // The rule of "Market:Offer:Purchase": the reason it is refused, or none once it is booked.
+    static std::optional<std::string> PurchaseMarketOffer(PlayerState::Player& player, const Json& parameters,
+                                                          const Lookup& definitions);
+};
+
+} // namespace TestBackend
