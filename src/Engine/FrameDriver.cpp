@@ -1,6 +1,7 @@
 #include "Engine/FrameDriver.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "Engine/Application.h"
@@ -16,7 +17,8 @@ namespace Engine {
 
 namespace {
 
-FrameDriver* g_current = nullptr;
+// Read from any thread: the engine's main-thread check runs on workers too.
+std::atomic<FrameDriver*> g_current{nullptr};
 
 void Guarded(const FrameDriver::PhaseCallback& callback) {
     EngineCore::Guard([&callback] { callback(); });
@@ -47,9 +49,9 @@ FrameDriver::FrameDriver(std::unique_ptr<Engine::Clock> clock) : _clock(std::mov
     if (g_current != nullptr) throw System::InvalidOperationException("A frame driver is already running.");
     g_current = this;
     System::MainThread::Bind();
-    Engine::Clock* raw = _clock.get();
-    System::Runtime::SetClock([raw] { return raw->Now(); });
-    Time::SetClock(raw);
+    System::Runtime::SetClock([clock = _clock] { return clock->Now(); });
+    // Time's real time is read on the main thread only, which also destroys the driver.
+    Time::SetClock(_clock.get());
     // Failures of fire-and-forget tasks reach the engine's log, like any other unhandled error.
     System::TaskFailureHandler::Set([](std::exception_ptr failure) {
         try {

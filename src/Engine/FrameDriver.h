@@ -124,7 +124,9 @@ private:
     void DeliverSignals();
     void RunCallbacks(FramePhase phase);
 
-    std::unique_ptr<Engine::Clock> _clock;
+    // Shared with the runtime clock it installs: a worker that took that clock (a delay it starts)
+    // reads it to the end, even when the driver is destroyed meanwhile.
+    std::shared_ptr<Engine::Clock> _clock;
     std::unique_ptr<Engine::Runtime> _runtime;
     double _lastFrameStart = 0.0;
     std::deque<Signal> _signals;

@@ -1,13 +1,21 @@
 // The login order against the test backend: which login the session sends for each start, what it
 // stores afterwards and which application links count.
+#include <atomic>
+#include <future>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Engine/Application.h"
+#include "Engine/Clock.h"
+#include "Engine/FrameDriver.h"
 #include "Engine/Preferences.h"
+#include "Quarrowe.Common.Backend/Http/NuvoRequestSender.h"
+#include "Quarrowe.Common.Backend/Json/JsonParserPolymorph.h"
 #include "Quarrowe.Common.Backend/Storage/TokenStorage.h"
 #include "Scripts/CV2Application/Networking/LoginHandler.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
@@ -301,6 +309,74 @@ TEST_F(LoginOrderTest, TheEditorLinkKeyIsReadOnceAndDeleted) {
     Start();
     EXPECT_FALSE(Engine::Preferences::HasKey("impersonate_editor"));
     EXPECT_EQ(Session().GetLoginContext()->ImpersonateToken(), std::optional<std::string>("impersonation-token"));
+}
+
+// A clock whose first reading on another thread than its maker's waits until the test releases
+// it, so that the test decides what happens while a worker is inside that reading.
+class GatedClock final : public Engine::Clock {
+public:
+    struct Events {
+        std::mutex mutex;
+        std::vector<std::string> order;
+        std::promise<void> readingStarted, release, destroyed;
+        void Add(std::string event) {
+            std::lock_guard lock(mutex);
+            order.push_back(std::move(event));
+        }
+    };
+
+    explicit GatedClock(std::shared_ptr<Events> events) : _events(std::move(events)) {}
+    ~GatedClock() override {
+        _events->Add("clock destroyed");
+        _events->destroyed.set_value();
+    }
+    double Now() const override {
+        if (std::this_thread::get_id() == _maker || _gated.exchange(true)) return _now.load();
+        _events->Add("reading starts");
+        _events->readingStarted.set_value();
+        _release.wait();
+        const double now = _now.load();
+        _events->Add("reading ends");
+        return now;
+    }
+    void WaitUntil(double time) override {
+        if (time > _now.load()) _now.store(time);
+    }
+
+private:
+    std::shared_ptr<Events> _events;
+    std::shared_future<void> _release = _events->release.get_future().share();
+    std::thread::id _maker = std::this_thread::get_id();
+    mutable std::atomic<bool> _gated{false};
+    std::atomic<double> _now{0.0};
+};
+
+// The discovery call of a start fails once; its retry waits on a worker, which reads the driver's
+// clock for the wait's end. The game may shut down meanwhile.
+TEST(RetryWaitClockTest, AWorkerInsideTheRetryWaitsReadingFinishesItWhenTheDriverGoesMeanwhile) {
+    using namespace Quarrowe::Common::Backend;
+    Engine::ConsoleCapture quiet;
+    auto events = std::make_shared<GatedClock::Events>();
+    auto driver = std::make_unique<Engine::FrameDriver>(std::make_unique<GatedClock>(events));
+    TestBackend::Server server;
+    server.SetFault("discovery", TestBackend::Fault::HttpStatus(500), 1);
+    NuvoRequestSender sender(std::make_shared<CommonRequestHeaders>(), std::make_shared<BackendTime>(),
+                             std::make_shared<JsonParserPolymorph>(), std::make_shared<BackendConfiguration>());
+    auto endpoints = sender.SendGetAsync<EndpointsResponseData>(server.DiscoveryUrl(), 1);
+
+    events->readingStarted.get_future().wait();
+    EXPECT_EQ(server.RequestCount("discovery"), 1u);
+    driver.reset();
+    events->Add("driver gone");
+    events->release.set_value();
+    events->destroyed.get_future().wait();
+    EXPECT_EQ(events->order,
+              (std::vector<std::string>{"reading starts", "driver gone", "reading ends", "clock destroyed"}));
+
+    // The wait itself stays queued for a main thread that no longer runs frames; it goes with the queue.
+    while (System::MainThread::PendingCount() == 0) std::this_thread::yield();
+    EXPECT_FALSE(endpoints.IsCompleted());
+    System::MainThread::Reset();
 }
 
 TEST(ApplicationLinkTest, SegmentsKeepTheirSlashes) {

@@ -25,6 +25,7 @@
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/MainThread.h"
 #include "System/Task.h"
+#include "System/ThreadPool.h"
 #include "TestBackend/TestBackend.h"
 #include "TestSupport/DevelopmentBuild.h"
 #include "TestSupport/EngineTest.h"
@@ -52,6 +53,9 @@ protected:
             app.reset();
         }
         _server.reset();
+        // The exchanges still on their way end now (the server is gone) and the workers are joined,
+        // so that nothing a finished session's late answer posts reaches the next test.
+        System::ThreadPool::Shutdown();
         Quarrowe::Common::Backend::HttpClientSendBehaviour::SetAdditionalCaFile({});
         EngineTest::TearDown();
     }
