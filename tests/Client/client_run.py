@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Runs the headless client as a user would and checks how it starts and stops."""
+import json
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -47,9 +49,18 @@ def run(args, **kw):
     return subprocess.run([client] + args, capture_output=True, text=True, timeout=120, **kw)
 
 
-def play_road(script, seconds):
-    """Plays a touch script against the test backend over HTTPS; the run and the backend's noted lines."""
-    server = subprocess.Popen([backend, "--data-dir", backend_data, "--https"], stdin=subprocess.PIPE,
+def play_road(script, seconds, blocks=None):
+    """Plays a touch script against the test backend over HTTPS; the run and the backend's noted lines.
+    blocks replaces initial data files of the player by name (e.g. {"era_pass": {...}}) in a copy of
+    the backend's data folder."""
+    served = backend_data
+    if blocks:
+        served = os.path.join(data, "backend-data")
+        shutil.copytree(backend_data, served, dirs_exist_ok=True)
+        for name, block in blocks.items():
+            with open(os.path.join(served, "initial_data", name + ".json"), "w") as f:
+                json.dump(block, f)
+    server = subprocess.Popen([backend, "--data-dir", served, "--https"], stdin=subprocess.PIPE,
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     try:
         url = server.stdout.readline().strip().removeprefix("Test backend at ")
@@ -66,6 +77,58 @@ def play_road(script, seconds):
 
 def money_shown(out):
     return [int(l.split("money ")[1].split(",")[0]) for l in out.splitlines() if l.startswith("Show: hud money ")]
+
+
+def gems_shown(out):
+    return [int(l.split("gems ")[1].split(",")[0]) for l in out.splitlines() if l.startswith("Show: hud money ")]
+
+
+def opened_popups(out):
+    """The ids of the front popups in the order they opened, screen transitions left out."""
+    shown = [l.removeprefix("Show: popups ").split(" ")[0] for l in out.splitlines() if l.startswith("Show: popups ")]
+    shown = [p for p in shown if p not in ("none", "screen_transition")]
+    return [p for i, p in enumerate(shown) if i == 0 or shown[i - 1] != p]
+
+
+def era_goals_met():
+    """The player's blocks with every goal of the 1930 era met: the era pass done and claimed, the
+    era's 40 map points, a built supply depot with one running cargo line and one passenger line."""
+    with open(os.path.join(backend_data, "initial_data", "warehouse.json")) as f:
+        warehouse = json.load(f)
+    warehouse["Materials"].append({"DefinitionId": "map_point", "Amount": 40})
+    with open(os.path.join(backend_data, "initial_data", "passenger_automation_depot.json")) as f:
+        passengers = json.load(f)
+    passengers["Lines"] = [{"DefinitionId": "passenger_line_2", "CurrentMilestoneDefinitionId": "pl2_m1", "Slots": [],
+                            "Active": True, "UnlockedAt": "2026-01-01T00:00:00Z"}]
+    start = "2026-01-01T00:00:00Z"
+    return {
+        "era": {"DefinitionId": "1930", "YearDefinitionId": "1940", "UnlockedAt": start},
+        "era_pass": {"EraPasses": [{"DefinitionId": "pass_1930", "Progress": 30, "Rows": [
+            {"DefinitionId": "pass_1930_free", "Purchased": False, "LastClaimedMilestone": "p1930_free_30"},
+            {"DefinitionId": "pass_1930_premium", "Purchased": False}]}]},
+        "warehouse": warehouse,
+        "supply_depot": {"Definition": "supply_depot_1", "LevelDefinitionId": "sd1_l1", "UpgradeFinishedAt": start},
+        "cargo_automation_line": {"CargoAutomationLines": [{
+            "DefinitionId": "cargo_line_2", "CurrentMilestoneDefinitionId": "cl2_m1", "Slots": [{"Definition": "cl2_s1"}],
+            "CurrentIncome": {"Items": []}, "UncollectedIncome": {"Items": []}, "UnlockedAt": start,
+            "LastRecalculatedAt": start, "NextCollectAvailableAt": start}]},
+        "passenger_automation_depot": passengers,
+    }
+
+
+def harbour_region():
+    """The player's blocks with the harvest event's harbour run joined, its region (the one with a
+    scene of its own) unlocked and its harbour built to its first stage."""
+    return {
+        "event": {"Events": [{"EventDefinitionId": "event_harvest", "EventRunDefinitionId": "harbour_run",
+                              "StartedAt": "2026-01-01T00:00:00Z", "PrepareFinishAt": "2026-01-01T00:10:00Z",
+                              "ProgressionFinishAt": "2036-01-01T00:00:00Z", "ExpireAt": "2036-01-01T00:10:00Z",
+                              "JoinedAt": "2026-01-01T01:00:00Z"}]},
+        "region": {"Regions": [{"DefinitionId": "region_3", "UnlockedAt": "2026-01-01T00:00:00Z",
+                                "CompletedStoryJobCount": 0, "CompletedLocomotiveMegaJobCount": 0}]},
+        "location": {"Locations": [{"DefinitionId": "location_d", "UnlockedAt": "2026-01-01T00:00:00Z", "Enabled": True,
+                                    "VisualIndex": 1}]},
+    }
 
 
 def expect(cond, message, result=None):
@@ -522,6 +585,51 @@ with tempfile.TemporaryDirectory() as data:
         expect(opened == ["weekly_tasks", "news"], "the popups as the player saw them: " + str(shown), r)
         money = money_shown(out)
         expect(money and money[-1] > money[0], "the claims' money in the stock: " + str(money), r)
+    elif case == "event":
+        # data/touch/event.txt: the joined spring festival's pass claims its first milestone (5
+        # gems), the hub opens from the HUD's panel once nothing waits, its pass panel leads to the
+        # pass and its shop to the event's market.
+        r, noted = play_road(sys.argv[5], 110)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        claims = [l for l in noted if l.startswith("command EventPass:ClaimMilestoneRewards ")]
+        expect(len(claims) == 1 and '"DefinitionId":"spring_free_100"' in claims[0] and '"EventPassId":"pass_spring"' in claims[0],
+               "the first milestone's claim, once: " + str(noted), r)
+        expect(opened_popups(out) == ["event_pass", "event_hub", "event_pass", "event_hub", "market"],
+               "the popups as the player saw them: " + str(opened_popups(out)), r)
+        gems = gems_shown(out)
+        expect(gems and gems[-1] - gems[0] == 5, "the milestone's 5 gems in the stock: " + str(gems), r)
+    elif case == "era":
+        # data/touch/era.txt with every goal of 1930 met: the era card enters 1950, the change-of-era
+        # screen shows, its button opens the 1950 map; the backend gives the new era's pass.
+        r, noted = play_road(sys.argv[5], 110, era_goals_met())
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        unlock = [i for i, l in enumerate(noted) if l.startswith("command Era:UnlockNext")]
+        answer = [i for i, l in enumerate(noted) if l.startswith("server command EraPass:Unlock") and "pass_1950" in l]
+        expect(len(unlock) == 1 and answer and answer[0] > unlock[0], "the change, then the new era's pass: " + str(noted), r)
+        expect(opened_popups(out)[:3] == ["map", "era_screen_transition", "map"],
+               "the popups as the player saw them: " + str(opened_popups(out)), r)
+        expect('scene "Map1950" loaded' in out, "the new era's map is loaded", r)
+        eras = [l.split("era ")[-1] for l in out.splitlines() if l.startswith("Show: hud money ")]
+        expect(eras and eras[0] == "1930" and eras[-1] == "1950", "the HUD's era moves on: " + str(eras), r)
+        status = [l for l in out.splitlines() if "warehouse: " in l]
+        expect("map_point 0" in status[-1] and "plank 10" in status[-1],
+               "the era's map points spent and its reward of 10 planks given: " + str(status[-1:]), r)
+    elif case == "region":
+        # data/touch/region.txt with the harbour run: the map's event card leads into the region with
+        # a scene of its own, whose back button returns to the station.
+        r, noted = play_road(sys.argv[5], 110, harbour_region())
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        screens = [l.removeprefix("Show: screen ") for l in out.splitlines() if l.startswith("Show: screen ")]
+        expect(screens[-4:] == ["Station", "Map", "Region", "Station"], "the station, the map, the region, the station: "
+               + str(screens), r)
+        expect('scene "region_3" loaded' in out, "the region's own scene is loaded", r)
+        expect(opened_popups(out)[:2] == ["map", "region"], "the popups as the player saw them: " + str(opened_popups(out)), r)
+        thrown = [l for l in (out + r.stderr).splitlines()
+                  if "Exception" in l and "No catalog entry of type Sprite" not in l and not lost_on_closed_connection(l)]
+        expect(not thrown, "no exception: " + str(thrown), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

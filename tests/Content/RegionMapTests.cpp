@@ -39,6 +39,7 @@
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Player/PlayerModel.h"
 #include "Engine/RendererKinds.h"
+#include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EraScreenTransition/EraScreenTransitionPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventHubPopup/EventHubPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
@@ -882,7 +883,11 @@ TEST_F(RegionMapTest, TheHudsEraPassPanelShowsTheMilestoneProgressAndOpensTheEra
                                                                               : panel->_regularProgressState;
     EXPECT_EQ(panel->CurrentState(), expected) << "no premium pass: the regular state of the model's progress";
     panel->_mainButton->Click();
-    ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance().Get("era_pass") != nullptr; }));
+    ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::EraPassPopupBehaviour>() != nullptr; }));
+    // Each milestone's cell is a shown copy of the popup's inactive template.
+    const auto& cells = OpenPopup<UIP::EraPassPopupBehaviour>()->MilestoneItems();
+    ASSERT_FALSE(cells.empty());
+    for (const auto& cell : cells) EXPECT_TRUE(cell->SceneObject()->ActiveInHierarchy());
     PopupManager::Instance().CloseAll();
     FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
 }

@@ -24,6 +24,9 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "TestBackend/CommandNotes.h"
+#include "TestBackend/EraPlay.h"
+#include "TestBackend/EventPlay.h"
 #include "TestBackend/TestBackend.h"
 #include "TestBackend/TrainyardPlay.h"
 
@@ -72,12 +75,9 @@ void NoteDispatches(TestBackend::Server& server, const TestBackend::TrainyardPla
     auto serial = std::make_shared<std::uint64_t>(0);
     for (const char* dispatch : {DispatchCommand, PassengerDispatchCommand}) {
         server.Commands().Respond(dispatch, [dispatch, distance, serial](const TrainyardPlay::Json& parameters) {
-            std::cout << "Test backend: command " << dispatch << " " << parameters.dump() << std::endl;
+            TestBackend::CommandNotes::Command(dispatch, parameters);
             auto commands = TrainyardPlay::AnswerDispatch(parameters, TrainyardPlay::Clock::now(), distance, ++*serial);
-            for (const auto& command : commands) {
-                std::cout << "Test backend: server command " << command.value("Command", "") << " "
-                          << command.value("Data", TrainyardPlay::Json::object()).dump() << std::endl;
-            }
+            TestBackend::CommandNotes::ServerCommands(commands);
             return commands;
         });
     }
@@ -167,10 +167,12 @@ int main(int argc, char** argv) {
             NoteDispatches(server, distances);
             for (const char* name : NotedCommands) {
                 server.Commands().Respond(name, [name](const TestBackend::TrainyardPlay::Json& parameters) {
-                    std::cout << "Test backend: command " << name << " " << parameters.dump() << std::endl;
+                    TestBackend::CommandNotes::Command(name, parameters);
                     return std::vector<TestBackend::TrainyardPlay::Json>();
                 });
             }
+            TestBackend::EventPlay::Install(server);
+            TestBackend::EraPlay::Install(server, options.DefinitionsFile);
         }
         if (dispatchError) RefuseDispatches(server, *dispatchError);
         if (printPort) {
