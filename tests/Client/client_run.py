@@ -45,8 +45,26 @@ def world_screens(script):
     expect(not any("Error" in l or "Exception" in l for l in lines), "no error line", r)
 
 
+# The scripts of data/touch; each run of one notes the popups it opened for the check that every
+# popup with a template is opened by a road (PopupTemplatesTest, run as Client.popups).
+touch_folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "touch")
+
+
+def note_road_popups(args, out):
+    folder = os.environ.get("CORVALE_ROAD_POPUPS")
+    script = args[args.index("--touch") + 1] if "--touch" in args else None
+    if not folder or script is None or os.path.dirname(os.path.realpath(script)) != os.path.realpath(touch_folder):
+        return
+    opened = {l.split(" ")[3] for l in out.splitlines() if l.startswith("Client: popup opened ")}
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, case + "." + os.path.basename(script) + ".popups"), "a") as f:
+        f.write("".join(p + "\n" for p in sorted(opened)))
+
+
 def run(args, **kw):
-    return subprocess.run([client] + args, capture_output=True, text=True, timeout=120, **kw)
+    r = subprocess.run([client] + args, capture_output=True, text=True, timeout=120, **kw)
+    note_road_popups(args, r.stdout)
+    return r
 
 
 def play_road(script, seconds, blocks=None):
@@ -113,6 +131,20 @@ def era_goals_met():
             "CurrentIncome": {"Items": []}, "UncollectedIncome": {"Items": []}, "UnlockedAt": start,
             "LastRecalculatedAt": start, "NextCollectAvailableAt": start}]},
         "passenger_automation_depot": passengers,
+    }
+
+
+def spring_festival():
+    """The player's blocks with the spring festival's first run joined and its pass's progress past
+    the first milestone (100 of 150)."""
+    return {
+        "event": {"Events": [{"EventDefinitionId": "event_spring", "EventRunDefinitionId": "spring_run_1",
+                              "StartedAt": "2026-01-01T00:00:00Z", "PrepareFinishAt": "2026-01-01T01:00:00Z",
+                              "ProgressionFinishAt": "2036-01-01T00:00:00Z", "ExpireAt": "2036-01-02T00:00:00Z",
+                              "JoinedAt": "2026-01-01T02:00:00Z"}]},
+        "event_pass": {"EventPasses": [{"DefinitionId": "pass_spring", "Progress": 150, "BoosterPackWasPurchased": False,
+                                        "Rows": [{"DefinitionId": "spring_free", "Purchased": True},
+                                                 {"DefinitionId": "spring_premium", "Purchased": False}]}]},
     }
 
 
@@ -589,7 +621,7 @@ with tempfile.TemporaryDirectory() as data:
         # data/touch/event.txt: the joined spring festival's pass claims its first milestone (5
         # gems), the hub opens from the HUD's panel once nothing waits, its pass panel leads to the
         # pass and its shop to the event's market.
-        r, noted = play_road(sys.argv[5], 110)
+        r, noted = play_road(sys.argv[5], 110, spring_festival())
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         claims = [l for l in noted if l.startswith("command EventPass:ClaimMilestoneRewards ")]

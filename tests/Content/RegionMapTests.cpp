@@ -871,7 +871,17 @@ TEST_F(RegionMapTest, TheMapsEventCardShowsTheRunsRegionAndLeadsToTheHubOrTheReg
 }
 
 TEST_F(RegionMapTest, TheHudsEraPassPanelShowsTheMilestoneProgressAndOpensTheEraPass) {
-    Boot();
+    // The player's pass of the first era, its first milestone reached.
+    Boot(false, false, false, [this] {
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            if (block.value("Type", std::string()) != "era_pass") continue;
+            block["Data"]["EraPasses"] = nlohmann::ordered_json::parse(
+                R"([{"DefinitionId": "pass_1930", "Progress": 10, "Rows": [{"DefinitionId": "pass_1930_free",
+                    "Purchased": false}, {"DefinitionId": "pass_1930_premium", "Purchased": false}]}])");
+        }
+        Server().InitialData().SetPart("1", blocks);
+    });
     if (HasFatalFailure()) return;
     auto* panel = Find<Game::Presentation::UI::HUD::HUDEraPassPanel>();
     ASSERT_NE(panel, nullptr);
