@@ -148,6 +148,26 @@ def spring_festival():
     }
 
 
+def supply_depot_site():
+    """The player's blocks with the supply depot unlocked as a site to build, 60 coal (its build
+    costs 40) and the mine valley's cargo line unlocked with its slot empty."""
+    with open(os.path.join(backend_data, "initial_data", "warehouse.json")) as f:
+        warehouse = json.load(f)
+    for material in warehouse["Materials"]:
+        if material["DefinitionId"] == "coal":
+            material["Amount"] = 60
+    start = "2026-01-01T00:00:00Z"
+    return {
+        "warehouse": warehouse,
+        "supply_depot": {"Definition": "supply_depot_1", "LevelDefinitionId": "sd1_l0",
+                         "UpgradeFinishedAt": "0001-01-01T00:00:00Z"},
+        "cargo_automation_line": {"CargoAutomationLines": [{
+            "DefinitionId": "cargo_line_3", "CurrentMilestoneDefinitionId": None, "Slots": [{"Definition": "cl3_s1"}],
+            "CurrentIncome": {"Items": []}, "UncollectedIncome": {"Items": []}, "UnlockedAt": start,
+            "LastRecalculatedAt": start, "NextCollectAvailableAt": "2026-01-01T01:00:00Z"}]},
+    }
+
+
 def harbour_region():
     """The player's blocks with the harvest event's harbour run joined, its region (the one with a
     scene of its own) unlocked and its harbour built to its first stage."""
@@ -662,6 +682,32 @@ with tempfile.TemporaryDirectory() as data:
         thrown = [l for l in (out + r.stderr).splitlines()
                   if "Exception" in l and "No catalog entry of type Sprite" not in l and not lost_on_closed_connection(l)]
         expect(not thrown, "no exception: " + str(thrown), r)
+    elif case == "depot":
+        # data/touch/depot.txt on the depot's site: built for 40 coal, sped up for gems, claimed; the
+        # line's slot takes the depot's locomotive, the line starts with a cycle's coal waiting, and
+        # the slider's share of it reaches the warehouse.
+        r, noted = play_road(sys.argv[5], 150, supply_depot_site())
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        sent = [l.split(" ")[1] for l in noted if l.startswith("command SupplyDepot:") or l.startswith("command CargoAutomationLine:")]
+        expect(sent == ["SupplyDepot:Upgrade", "SupplyDepot:SpeedUpUpgrade", "SupplyDepot:FinishUpgrade",
+                        "CargoAutomationLine:SyncLocomotiveToSlots", "CargoAutomationLine:CollectIncome"],
+               "the build, its speed-up and claim, the line's locomotive and the collect, in order: " + str(noted), r)
+        sync = next(l for l in noted if "SyncLocomotiveToSlots" in l)
+        expect('"cargo_line_3"' in sync and '"LocomotiveReference":"loco_ref_idle"' in sync,
+               "the depot's locomotive in the line's slot: " + sync, r)
+        collect = next(l for l in noted if "CollectIncome" in l)
+        claimed = int(collect.split('"Amount":')[1].split("}")[0])
+        expect(0 < claimed <= 30 and '"coal"' in collect, "a share of the cycle's 30 coal is collected: " + collect, r)
+        expect(opened_popups(out) == ["build_building", "build_upgrade_complete", "automatization_cargo_location",
+                                      "starting_new_line", "automatization_cargo_location", "claim_material_slider",
+                                      "automatization_cargo_location"],
+               "the popups as the player saw them: " + str(opened_popups(out)), r)
+        status = [l for l in out.splitlines() if "warehouse: " in l]
+        coal = [int(l.split("coal ")[1].split(",")[0]) for l in status if "coal " in l]
+        expect(coal and coal[0] == 60 and coal[-1] == 20 + claimed, "40 coal paid, the collected coal added: " + str(coal), r)
+        gems = gems_shown(out)
+        expect(gems and gems[-1] < gems[0], "the speed-up paid in gems: " + str(gems), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

@@ -27,6 +27,7 @@
 #include "TestBackend/CommandNotes.h"
 #include "TestBackend/EraPlay.h"
 #include "TestBackend/EventPlay.h"
+#include "TestBackend/SupplyDepotPlay.h"
 #include "TestBackend/TestBackend.h"
 #include "TestBackend/TrainyardPlay.h"
 
@@ -173,6 +174,7 @@ int main(int argc, char** argv) {
             }
             TestBackend::EventPlay::Install(server);
             TestBackend::EraPlay::Install(server, options.DefinitionsFile);
+            TestBackend::SupplyDepotPlay::Install(server);
         }
         if (dispatchError) RefuseDispatches(server, *dispatchError);
         if (printPort) {
