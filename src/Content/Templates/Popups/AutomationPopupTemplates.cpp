@@ -117,18 +117,19 @@ void BuildMaintenanceCard(Engine::SceneObject& root) {
     card->_fixButton = KitButton(root, "FixButton");
 }
 
-// A slot of a line's detail: each state shows its own holder and the one button that acts in it
-// (buying the slot, choosing its locomotive, or the locked slot's era), so that the buttons, which
-// share the card's face, never cover each other.
+// A slot of a line's detail: each state shows its own holder and the button that acts in it, so
+// that the buttons, which share the card's face, never cover each other: the buy button in the
+// buying states and in the locked one (where it refuses the purchase, over the locked face), the
+// select button in the empty-slot states.
 void BuildRequirementsCard(Engine::SceneObject& root) {
     root.SetName("AutomatizationRequirementsCard");
     auto* card = root.AddComponent<UI::AutomatizationRequirementsCardBehaviour>();
     card->_requirementsContainer = Container(root, "Requirements", 3, 3);
     card->_lockedEraBadge = EraBadge(root, "LockedEraBadge");
+    card->_lockedButton = KitButton(root, "LockedButton");
     card->_buyButton = KitButton(root, "BuyButton");
     card->_buyButton->Image = Image(*card->_buyButton->SceneObject(), "BuyButtonIcon");
     card->_selectButton = KitButton(root, "SelectButton");
-    card->_lockedButton = KitButton(root, "LockedButton");
     UX::BasicUIStateManager* states = HolderStates(root, "States",
                                                    {card->_buySlotOneRequirementState, card->_buySlotTwoRequirementsState,
                                                     card->_emptySlotState, card->_emptySlotOneRequirementState,
@@ -140,9 +141,15 @@ void BuildRequirementsCard(Engine::SceneObject& root) {
     for (auto& state : states->States) {
         const std::string name = state->Name();
         Engine::Ref<Engine::UIRect> holder(&RectOf(*root.Transform()->Find("States")->Find(name)->SceneObject()));
-        const bool buying = name == card->_buySlotOneRequirementState || name == card->_buySlotTwoRequirementsState;
-        const Engine::Ref<Engine::UIRect>& button = buying ? buy : name == card->_lockedState ? locked : select;
-        state = std::make_shared<UX::BasicUIState>(name, std::vector<Engine::Ref<Engine::UIRect>>{holder, button});
+        std::vector<Engine::Ref<Engine::UIRect>> shown{holder};
+        if (name == card->_lockedState) {
+            shown.insert(shown.end(), {locked, buy});
+        } else if (name == card->_buySlotOneRequirementState || name == card->_buySlotTwoRequirementsState) {
+            shown.push_back(buy);
+        } else {
+            shown.push_back(select);
+        }
+        state = std::make_shared<UX::BasicUIState>(name, std::move(shown));
     }
     for (const auto& button : {buy, select, locked}) button->SceneObject()->SetActive(false);
     card->_stateManager = states;
