@@ -5,9 +5,11 @@
 // blocks (a build's data folder, build/<preset>/data, holds both). Prints the discovery URL to
 // point a client at (its config.xml apiUrl), and serves until standard input closes or the process
 // is interrupted. With --https it prints the path of the test CA file, for a client's extra CA
-// setting. With the initial data it plays the trainyard of a new player (TrainyardPlay.h) and
-// prints a line for each trainyard command it receives: "Test backend: command NAME PARAMETERS",
-// and one for each server command it answers a dispatch with: "Test backend: server command NAME
+// setting. With the initial data it plays the trainyard of a new player (TrainyardPlay.h), the
+// running event's pass (EventPlay.h), the era change (EraPlay.h) and the supply depot with its
+// cargo lines (SupplyDepotPlay.h), and prints a line for each such command it receives
+// (CommandNotes.h): "Test backend: command NAME PARAMETERS",
+// and one for each server command it answers with: "Test backend: server command NAME
 // DATA". --dispatch-error CODE answers every request that carries a dispatch's
 // "CargoJobDispatchingWizard:Complete" with that error code instead.
 #include <csignal>
