@@ -12,6 +12,7 @@
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
 #include "Quarrowe.Common.Popups/IPopupManager.h"
+#include "Scripts/Game/Model/Era/EraModel.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Player/PlayerModel.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
@@ -73,11 +74,13 @@ std::string HudLine(Game::Model::GameModelContext* model) {
     using Game::Model::Warehouse::MaterialIds;
     auto* warehouse = model != nullptr ? model->Get<Game::Model::Warehouse::WarehouseModel>() : nullptr;
     auto* player = model != nullptr ? model->Get<Game::Model::Player::PlayerModel>() : nullptr;
-    if (warehouse == nullptr || player == nullptr) return "none";
+    auto* era = model != nullptr ? model->Get<Game::Model::Era::EraModel>() : nullptr;
+    if (warehouse == nullptr || player == nullptr || era == nullptr) return "none";
     try {
-        return System::String::Format("money {0}, gems {1}, fuel {2}, level {3}", warehouse->GetAmount(MaterialIds::Money),
-                                      warehouse->GetAmount(MaterialIds::Gems), warehouse->GetAmount(MaterialIds::Fuel),
-                                      player->GetLevel());
+        return System::String::Format("money {0}, gems {1}, fuel {2}, level {3}, era {4}",
+                                      warehouse->GetAmount(MaterialIds::Money), warehouse->GetAmount(MaterialIds::Gems),
+                                      warehouse->GetAmount(MaterialIds::Fuel), player->GetLevel(),
+                                      era->GetCurrentEra().Id());
     } catch (const std::exception&) {
         return "none";
     }

@@ -723,6 +723,20 @@ INSERT INTO event_run (id, event_id, region_id, prepare_duration, active_duratio
     ('spring_run_2', 'event_spring', '', 600, 1200, 600, 'spring_2_name', 'spring_2_desc', '', '', '', '', '',
      '2026-05-01T12:00:00Z', 'pass_spring_2', '', 'shared_mill;;spring_bakery', 'spring_farm;summer_farm', '', '',
      '', '', '');
+-- A harbour run of the harvest event at a pier of the region with a scene of its own: the map's
+-- card of the running event leads into that region.
+INSERT INTO event_run (id, event_id, region_id, prepare_duration, active_duration, expiry_duration, name_loca_key,
+                       location_ids, event_pass_id) VALUES
+    ('harbour_run', 'event_harvest', 'region_3', 600, 86400, 600, 'harbour_run_name', 'harbour_pier', 'pass_harbour');
+INSERT INTO location (id, region_id, unlock_by_keys, lock_by_keys, unlock_on_tap, name_loca_key) VALUES
+    ('harbour_pier', 'region_3', 'key_region_3', '', 0, 'harbour_pier_name');
+INSERT INTO event_pass (id, progress_duration, expiry_duration, progress_material_id, pack_pass_row_only,
+                        pack_pass_row_booster, pack_pass_booster_only) VALUES
+    ('pass_harbour', 86400, 600, 'event_coin', 0, 0, 0);
+INSERT INTO event_pass_row (id, event_pass_id, type) VALUES
+    ('harbour_free', 'pass_harbour', 'free');
+INSERT INTO event_pass_milestone (id, event_pass_row_id, min_progress, rewards, next_id, endless) VALUES
+    ('harbour_free_50', 'harbour_free', 50, '', '', 0);
 
 INSERT INTO event (id, sprite_id, character_id) VALUES
     ('event_tutorial', 'icon_event_tutorial', 'character_tutor'),

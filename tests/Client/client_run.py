@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Runs the headless client as a user would and checks how it starts and stops."""
+import json
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -43,15 +45,42 @@ def world_screens(script):
     expect(not any("Error" in l or "Exception" in l for l in lines), "no error line", r)
 
 
+# The scripts of data/touch; each run of one notes the popups it opened for the check that every
+# popup with a template is opened by a road (PopupTemplatesTest, run as Client.popups).
+touch_folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "touch")
+
+
+def note_road_popups(args, out):
+    folder = os.environ.get("CORVALE_ROAD_POPUPS")
+    script = args[args.index("--touch") + 1] if "--touch" in args else None
+    if not folder or script is None or os.path.dirname(os.path.realpath(script)) != os.path.realpath(touch_folder):
+        return
+    opened = {l.split(" ")[3] for l in out.splitlines() if l.startswith("Client: popup opened ")}
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, case + "." + os.path.basename(script) + ".popups"), "a") as f:
+        f.write("".join(p + "\n" for p in sorted(opened)))
+
+
 def run(args, **kw):
-    return subprocess.run([client] + args, capture_output=True, text=True, timeout=120, **kw)
+    r = subprocess.run([client] + args, capture_output=True, text=True, timeout=120, **kw)
+    note_road_popups(args, r.stdout)
+    return r
 
 
-def play_road(script, seconds, restart_seconds=0):
+def play_road(script, seconds, restart_seconds=0, blocks=None):
     """Plays a touch script against the test backend over HTTPS; the run and the backend's noted lines.
     With restart_seconds the client is started again against the same backend and data folder once
-    the road is done, and shows for that long; that run is the road run's `restart`."""
-    server = subprocess.Popen([backend, "--data-dir", backend_data, "--https"], stdin=subprocess.PIPE,
+    the road is done, and shows for that long; that run is the road run's `restart`. blocks replaces
+    initial data files of the player by name (e.g. {"era_pass": {...}}) in a copy of the backend's
+    data folder."""
+    served = backend_data
+    if blocks:
+        served = os.path.join(data, "backend-data")
+        shutil.copytree(backend_data, served, dirs_exist_ok=True)
+        for name, block in blocks.items():
+            with open(os.path.join(served, "initial_data", name + ".json"), "w") as f:
+                json.dump(block, f)
+    server = subprocess.Popen([backend, "--data-dir", served, "--https"], stdin=subprocess.PIPE,
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     try:
         url = server.stdout.readline().strip().removeprefix("Test backend at ")
@@ -74,10 +103,13 @@ def money_shown(out, what="money"):
     return [int(l.split(what + " ")[1].split(",")[0]) for l in out.splitlines() if l.startswith("Show: hud money ")]
 
 
-def popups_opened(out):
-    """The ids of the popups in front, in the order shown; the moments with none left out."""
+def popups_opened(out, leave_out=(), collapse=False):
+    """The ids of the popups in front, in the order shown; the moments with none, and the ids left
+    out, dropped. collapse also drops an id that repeats the one before it (a popup whose texts
+    changed is shown again)."""
     shown = [l.removeprefix("Show: popups ").split(" ")[0] for l in out.splitlines() if l.startswith("Show: popups ")]
-    return [p for p in shown if p != "none"]
+    shown = [p for p in shown if p != "none" and p not in leave_out]
+    return [p for i, p in enumerate(shown) if not collapse or i == 0 or shown[i - 1] != p]
 
 
 def one_command(r, noted, command, *parts):
@@ -87,6 +119,81 @@ def one_command(r, noted, command, *parts):
     sent = [l for l in noted if l.startswith("command " + command)]
     expect(len(sent) == 1 and all(part in sent[0] for part in parts), "one " + command + ": " + str(noted), r)
     expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+
+
+def era_goals_met():
+    """The player's blocks with every goal of the 1930 era met: the era pass done and claimed, the
+    era's 40 map points, a built supply depot with one running cargo line and one passenger line."""
+    with open(os.path.join(backend_data, "initial_data", "warehouse.json")) as f:
+        warehouse = json.load(f)
+    warehouse["Materials"].append({"DefinitionId": "map_point", "Amount": 40})
+    with open(os.path.join(backend_data, "initial_data", "passenger_automation_depot.json")) as f:
+        passengers = json.load(f)
+    passengers["Lines"] = [{"DefinitionId": "passenger_line_2", "CurrentMilestoneDefinitionId": "pl2_m1", "Slots": [],
+                            "Active": True, "UnlockedAt": "2026-01-01T00:00:00Z"}]
+    start = "2026-01-01T00:00:00Z"
+    return {
+        "era": {"DefinitionId": "1930", "YearDefinitionId": "1940", "UnlockedAt": start},
+        "era_pass": {"EraPasses": [{"DefinitionId": "pass_1930", "Progress": 30, "Rows": [
+            {"DefinitionId": "pass_1930_free", "Purchased": False, "LastClaimedMilestone": "p1930_free_30"},
+            {"DefinitionId": "pass_1930_premium", "Purchased": False}]}]},
+        "warehouse": warehouse,
+        "supply_depot": {"Definition": "supply_depot_1", "LevelDefinitionId": "sd1_l1", "UpgradeFinishedAt": start},
+        "cargo_automation_line": {"CargoAutomationLines": [{
+            "DefinitionId": "cargo_line_2", "CurrentMilestoneDefinitionId": "cl2_m1", "Slots": [{"Definition": "cl2_s1"}],
+            "CurrentIncome": {"Items": []}, "UncollectedIncome": {"Items": []}, "UnlockedAt": start,
+            "LastRecalculatedAt": start, "NextCollectAvailableAt": start}]},
+        "passenger_automation_depot": passengers,
+    }
+
+
+def spring_festival():
+    """The player's blocks with the spring festival's first run joined and its pass's progress past
+    the first milestone (100 of 150)."""
+    return {
+        "event": {"Events": [{"EventDefinitionId": "event_spring", "EventRunDefinitionId": "spring_run_1",
+                              "StartedAt": "2026-01-01T00:00:00Z", "PrepareFinishAt": "2026-01-01T01:00:00Z",
+                              "ProgressionFinishAt": "2036-01-01T00:00:00Z", "ExpireAt": "2036-01-02T00:00:00Z",
+                              "JoinedAt": "2026-01-01T02:00:00Z"}]},
+        "event_pass": {"EventPasses": [{"DefinitionId": "pass_spring", "Progress": 150, "BoosterPackWasPurchased": False,
+                                        "Rows": [{"DefinitionId": "spring_free", "Purchased": True},
+                                                 {"DefinitionId": "spring_premium", "Purchased": False}]}]},
+    }
+
+
+def supply_depot_site():
+    """The player's blocks with the supply depot unlocked as a site to build, 60 coal (its build
+    costs 40) and the mine valley's cargo line unlocked with its slot empty."""
+    with open(os.path.join(backend_data, "initial_data", "warehouse.json")) as f:
+        warehouse = json.load(f)
+    for material in warehouse["Materials"]:
+        if material["DefinitionId"] == "coal":
+            material["Amount"] = 60
+    start = "2026-01-01T00:00:00Z"
+    return {
+        "warehouse": warehouse,
+        "supply_depot": {"Definition": "supply_depot_1", "LevelDefinitionId": "sd1_l0",
+                         "UpgradeFinishedAt": "0001-01-01T00:00:00Z"},
+        "cargo_automation_line": {"CargoAutomationLines": [{
+            "DefinitionId": "cargo_line_3", "CurrentMilestoneDefinitionId": None, "Slots": [{"Definition": "cl3_s1"}],
+            "CurrentIncome": {"Items": []}, "UncollectedIncome": {"Items": []}, "UnlockedAt": start,
+            "LastRecalculatedAt": start, "NextCollectAvailableAt": "2026-01-01T01:00:00Z"}]},
+    }
+
+
+def harbour_region():
+    """The player's blocks with the harvest event's harbour run joined, its region (the one with a
+    scene of its own) unlocked and its harbour built to its first stage."""
+    return {
+        "event": {"Events": [{"EventDefinitionId": "event_harvest", "EventRunDefinitionId": "harbour_run",
+                              "StartedAt": "2026-01-01T00:00:00Z", "PrepareFinishAt": "2026-01-01T00:10:00Z",
+                              "ProgressionFinishAt": "2036-01-01T00:00:00Z", "ExpireAt": "2036-01-01T00:10:00Z",
+                              "JoinedAt": "2026-01-01T01:00:00Z"}]},
+        "region": {"Regions": [{"DefinitionId": "region_3", "UnlockedAt": "2026-01-01T00:00:00Z",
+                                "CompletedStoryJobCount": 0, "CompletedLocomotiveMegaJobCount": 0}]},
+        "location": {"Locations": [{"DefinitionId": "location_d", "UnlockedAt": "2026-01-01T00:00:00Z", "Enabled": True,
+                                    "VisualIndex": 1}]},
+    }
 
 
 def expect(cond, message, result=None):
@@ -593,6 +700,77 @@ with tempfile.TemporaryDirectory() as data:
                "the depot, then the locomotive's detail: " + str(popups_opened(out)), r)
         money = money_shown(out)
         expect(money and money[0] == 5000 and money[-1] == 4870, "the step's 130 money paid: " + str(money), r)
+    elif case == "event":
+        # data/touch/event.txt: the joined spring festival's pass claims its first milestone (5
+        # gems), the hub opens from the HUD's panel once nothing waits, its pass panel leads to the
+        # pass and its shop to the event's market.
+        r, noted = play_road(sys.argv[5], 110, blocks=spring_festival())
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        claims = [l for l in noted if l.startswith("command EventPass:ClaimMilestoneRewards ")]
+        expect(len(claims) == 1 and '"DefinitionId":"spring_free_100"' in claims[0] and '"EventPassId":"pass_spring"' in claims[0],
+               "the first milestone's claim, once: " + str(noted), r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["event_pass", "event_hub", "event_pass", "event_hub", "market"],
+               "the popups as the player saw them: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        gems = money_shown(out, "gems")
+        expect(gems and gems[-1] - gems[0] == 5, "the milestone's 5 gems in the stock: " + str(gems), r)
+    elif case == "era":
+        # data/touch/era.txt with every goal of 1930 met: the era card enters 1950, the change-of-era
+        # screen shows, its button opens the 1950 map; the backend gives the new era's pass.
+        r, noted = play_road(sys.argv[5], 110, blocks=era_goals_met())
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        unlock = [i for i, l in enumerate(noted) if l.startswith("command Era:UnlockNext")]
+        answer = [i for i, l in enumerate(noted) if l.startswith("server command EraPass:Unlock") and "pass_1950" in l]
+        expect(len(unlock) == 1 and answer and answer[0] > unlock[0], "the change, then the new era's pass: " + str(noted), r)
+        expect(popups_opened(out, ("screen_transition",), True)[:3] == ["map", "era_screen_transition", "map"],
+               "the popups as the player saw them: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect('scene "Map1950" loaded' in out, "the new era's map is loaded", r)
+        eras = [l.split("era ")[-1] for l in out.splitlines() if l.startswith("Show: hud money ")]
+        expect(eras and eras[0] == "1930" and eras[-1] == "1950", "the HUD's era moves on: " + str(eras), r)
+        status = [l for l in out.splitlines() if "warehouse: " in l]
+        expect("map_point 0" in status[-1] and "plank 10" in status[-1],
+               "the era's map points spent and its reward of 10 planks given: " + str(status[-1:]), r)
+    elif case == "region":
+        # data/touch/region.txt with the harbour run: the map's event card leads into the region with
+        # a scene of its own, whose back button returns to the station.
+        r, noted = play_road(sys.argv[5], 110, blocks=harbour_region())
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        screens = [l.removeprefix("Show: screen ") for l in out.splitlines() if l.startswith("Show: screen ")]
+        expect(screens[-4:] == ["Station", "Map", "Region", "Station"], "the station, the map, the region, the station: "
+               + str(screens), r)
+        expect('scene "region_3" loaded' in out, "the region's own scene is loaded", r)
+        expect(popups_opened(out, ("screen_transition",), True)[:2] == ["map", "region"], "the popups as the player saw them: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        thrown = [l for l in (out + r.stderr).splitlines()
+                  if "Exception" in l and "No catalog entry of type Sprite" not in l and not lost_on_closed_connection(l)]
+        expect(not thrown, "no exception: " + str(thrown), r)
+    elif case == "depot":
+        # data/touch/depot.txt on the depot's site: built for 40 coal, sped up for gems, claimed; the
+        # line's slot takes the depot's locomotive, the line starts with a cycle's coal waiting, and
+        # the slider's share of it reaches the warehouse.
+        r, noted = play_road(sys.argv[5], 150, blocks=supply_depot_site())
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        sent = [l.split(" ")[1] for l in noted if l.startswith("command SupplyDepot:") or l.startswith("command CargoAutomationLine:")]
+        expect(sent == ["SupplyDepot:Upgrade", "SupplyDepot:SpeedUpUpgrade", "SupplyDepot:FinishUpgrade",
+                        "CargoAutomationLine:SyncLocomotiveToSlots", "CargoAutomationLine:CollectIncome"],
+               "the build, its speed-up and claim, the line's locomotive and the collect, in order: " + str(noted), r)
+        sync = next(l for l in noted if "SyncLocomotiveToSlots" in l)
+        expect('"cargo_line_3"' in sync and '"LocomotiveReference":"loco_ref_idle"' in sync,
+               "the depot's locomotive in the line's slot: " + sync, r)
+        collect = next(l for l in noted if "CollectIncome" in l)
+        claimed = int(collect.split('"Amount":')[1].split("}")[0])
+        expect(0 < claimed <= 30 and '"coal"' in collect, "a share of the cycle's 30 coal is collected: " + collect, r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["build_building", "build_upgrade_complete", "automatization_cargo_location",
+                                      "starting_new_line", "automatization_cargo_location", "claim_material_slider",
+                                      "automatization_cargo_location"],
+               "the popups as the player saw them: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        status = [l for l in out.splitlines() if "warehouse: " in l]
+        coal = [int(l.split("coal ")[1].split(",")[0]) for l in status if "coal " in l]
+        expect(coal and coal[0] == 60 and coal[-1] == 20 + claimed, "40 coal paid, the collected coal added: " + str(coal), r)
+        gems = money_shown(out, "gems")
+        expect(gems and gems[-1] < gems[0], "the speed-up paid in gems: " + str(gems), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

@@ -1,7 +1,10 @@
 // The shipped popup templates: every popup id has one or is named, with the issue it waits on, in
 // the table of popups not built yet; each template instantiates with its bindings inside its own
-// tree and is destroyed without leaving an object behind.
+// tree and is destroyed without leaving an object behind; each is opened by a road of data/touch.
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -80,6 +83,28 @@ const NotBuiltYet* FindNotBuilt(std::string_view id) {
     return nullptr;
 }
 
+// The popups with a template that no script of data/touch opens yet. An entry goes when a road
+// opens it. This table only shrinks.
+constexpr std::string_view NoRoadYet[] = {
+    "account_deletion", "achievements", "automatization_passenger_location", "automatization_warning",
+    "cargo_crane_upgrade", "cargo_upgrade_complete", "challenges", "edit_city_building", "city_info", "city_expand",
+    "claim", "company_logo", "company_name", "company_profile", "company_value", "confirmation",
+    "demographic_survey", "dialogue", "disclaimer", "durability_consumables", "era_pass", "era_pass_offer",
+    "event_endless_chest_claim", "event_pass_offer", "event_pass_super_premium_pass_offer", "factory_consumables",
+    "factory_popup", "factory_upgrade", "factory_upgrade_complete", "fuel_station_consumables",
+    "fuel_station_upgrade", "fuel_station_upgrade_complete", "full_bank", "generic_info", "gift", "input", "intro",
+    "job_complete_upgrade", "locomotive_depot_upgrade", "locomotive_depot_upgrade_complete", "locomotive_detail",
+    "material", "mega_job", "mega_job_complete", "message_box", "passenger_station_upgrade_complete",
+    "passengers_station_consumables", "passenger_station_info", "passengers_station_upgrade", "piggy_banks",
+    "nuvo_id", "payment_failed", "performance_warning", "player_level_up", "player_restore", "premium_upgrade",
+    "purchase_unavailable", "rate_box", "regular_offer_shop", "restore_confirmation", "edit_city_road",
+    "train_list", "unsaved_changes", "wagon_depot_upgrade", "wagon_depot_upgrade_complete", "wagon_shop_buy_detail",
+    "wagon_shop_stats_detail", "warehouse_upgrade", "warehouse_upgrade_complete", "welcome", "quit",
+    "connection_lost", "buildings_inventory", "settings", "shop_residential_buildings", "shop_service_buildings",
+    "place_building_confirmation", "city_building", "city_building_upgrade", "video", "train_follow", "info_popup",
+    "special_offers", "update", "cinematic_locomotive", "server_error",
+};
+
 std::string TemplatePath(std::string_view id) { return std::string(Scenes::PopupsFolder) + "/" + std::string(id); }
 
 // The templates' behaviours wake in a presentation context, as in the game.
@@ -155,6 +180,35 @@ std::vector<std::string> PopupBaseFaults(const Quarrowe::Common::Popups::Popup<>
     for (std::size_t i = 0; i < popup.CloseButtons.size(); ++i)
         check("CloseButtons[" + std::to_string(i) + "]", popup.CloseButtons[i].Get(), true);
     return faults;
+}
+
+// The roads' runs of the client note the popups each opened, one id a line, in files of the folder
+// CORVALE_ROAD_POPUPS names (tests/Client/client_run.py); Client.popups runs this after every road
+// test. Without the folder there is nothing to check.
+TEST_F(PopupTemplatesTest, EveryPopupWithATemplateIsOpenedByARoadOrWaitsInTheNoRoadTable) {
+    const char* folder = std::getenv("CORVALE_ROAD_POPUPS");
+    if (folder == nullptr) GTEST_SKIP() << "no roads were played (Client.popups plays them first)";
+    std::set<std::string> opened;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(file.path());
+        for (std::string id; std::getline(in, id);) {
+            if (!id.empty()) opened.insert(id);
+        }
+    }
+    ASSERT_FALSE(opened.empty()) << "the roads noted no popup in " << folder;
+    const auto waiting = [](std::string_view id) {
+        return std::find(std::begin(NoRoadYet), std::end(NoRoadYet), id) != std::end(NoRoadYet);
+    };
+    std::string missing;
+    for (const std::string_view id : PopupIdsToShip) {
+        if (!Engine::Resources::Exists(TemplatePath(id))) continue;
+        if (opened.count(std::string(id)) == 0 && !waiting(id)) missing += " " + std::string(id);
+    }
+    EXPECT_TRUE(missing.empty()) << "shipped, opened by no road and not in the no-road table:" << missing;
+    for (const std::string_view id : NoRoadYet) {
+        EXPECT_EQ(opened.count(std::string(id)), 0U) << id << " is opened by a road: its line in the no-road table goes";
+        EXPECT_TRUE(Engine::Resources::Exists(TemplatePath(id))) << id << " has no template";
+    }
 }
 
 TEST_F(PopupTemplatesTest, EveryShippedTemplateInstantiatesBoundInsideItsTreeAndLeavesNothingWhenDestroyed) {

@@ -49,6 +49,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Physics.h"
 #include "Engine/RendererKinds.h"
+#include "Scripts/Game/Presentation/UI/Popups/EraPassPopup/EraPassPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EraScreenTransition/EraScreenTransitionPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventHubPopup/EventHubPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupBehaviour.h"
@@ -1031,7 +1032,17 @@ TEST_F(RegionMapTest, TheMapsEventCardShowsTheRunsRegionAndLeadsToTheHubOrTheReg
 }
 
 TEST_F(RegionMapTest, TheHudsEraPassPanelShowsTheMilestoneProgressAndOpensTheEraPass) {
-    Boot();
+    // The player's pass of the first era, its first milestone reached.
+    Boot(false, false, false, [this] {
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            if (block.value("Type", std::string()) != "era_pass") continue;
+            block["Data"]["EraPasses"] = nlohmann::ordered_json::parse(
+                R"([{"DefinitionId": "pass_1930", "Progress": 10, "Rows": [{"DefinitionId": "pass_1930_free",
+                    "Purchased": false}, {"DefinitionId": "pass_1930_premium", "Purchased": false}]}])");
+        }
+        Server().InitialData().SetPart("1", blocks);
+    });
     if (HasFatalFailure()) return;
     auto* panel = Find<Game::Presentation::UI::HUD::HUDEraPassPanel>();
     ASSERT_NE(panel, nullptr);
@@ -1043,7 +1054,11 @@ TEST_F(RegionMapTest, TheHudsEraPassPanelShowsTheMilestoneProgressAndOpensTheEra
                                                                               : panel->_regularProgressState;
     EXPECT_EQ(panel->CurrentState(), expected) << "no premium pass: the regular state of the model's progress";
     panel->_mainButton->Click();
-    ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance().Get("era_pass") != nullptr; }));
+    ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::EraPassPopupBehaviour>() != nullptr; }));
+    // Each milestone's cell is a shown copy of the popup's inactive template.
+    const auto& cells = OpenPopup<UIP::EraPassPopupBehaviour>()->MilestoneItems();
+    ASSERT_FALSE(cells.empty());
+    for (const auto& cell : cells) EXPECT_TRUE(cell->SceneObject()->ActiveInHierarchy());
     PopupManager::Instance().CloseAll();
     FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
 }

@@ -5,12 +5,14 @@
 // blocks (a build's data folder, build/<preset>/data, holds both). Prints the discovery URL to
 // point a client at (its config.xml apiUrl), and serves until standard input closes or the process
 // is interrupted. With --https it prints the path of the test CA file, for a client's extra CA
-// setting. With the initial data it plays the trainyard of a new player (TrainyardPlay.h) and
-// prints a line for each trainyard command it receives: "Test backend: command NAME PARAMETERS",
-// and one for each server command it answers a dispatch with: "Test backend: server command NAME
-// DATA". It keeps each player's blocks by player id (PlayerState.h): the market purchases
-// (ShopPlay.h), the repairs of its worn idle locomotive (RepairPlay.h) and its stat upgrades
-// (DepotPlay.h) are checked and booked there, and a refused request is noted as "Test backend: refused NAME: REASON".
+// setting. With the initial data it plays the trainyard of a new player (TrainyardPlay.h), the
+// running event's pass (EventPlay.h), the era change (EraPlay.h) and the supply depot with its
+// cargo lines (SupplyDepotPlay.h), and prints a line for each such command it receives
+// (CommandNotes.h): "Test backend: command NAME PARAMETERS", and one for each server command it
+// answers with: "Test backend: server command NAME DATA". It keeps each player's blocks by player
+// id (PlayerState.h): the market purchases (ShopPlay.h), the repairs of its worn idle locomotive
+// (RepairPlay.h) and its stat upgrades (DepotPlay.h) are checked and booked there, and a refused
+// request is noted as "Test backend: refused NAME: REASON".
 // --dispatch-error CODE answers every request that carries a dispatch's
 // "CargoJobDispatchingWizard:Complete" with that error code instead.
 #include <csignal>
@@ -27,10 +29,14 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "TestBackend/CommandNotes.h"
 #include "TestBackend/DepotPlay.h"
+#include "TestBackend/EraPlay.h"
+#include "TestBackend/EventPlay.h"
 #include "TestBackend/PlayerState.h"
 #include "TestBackend/RepairPlay.h"
 #include "TestBackend/ShopPlay.h"
+#include "TestBackend/SupplyDepotPlay.h"
 #include "TestBackend/TestBackend.h"
 #include "TestBackend/TrainyardPlay.h"
 
@@ -98,12 +104,9 @@ void NoteDispatches(TestBackend::Server& server, const TestBackend::TrainyardPla
     auto serial = std::make_shared<std::uint64_t>(0);
     for (const char* dispatch : {DispatchCommand, PassengerDispatchCommand}) {
         server.Commands().Respond(dispatch, [dispatch, distance, serial](const TrainyardPlay::Json& parameters) {
-            std::cout << "Test backend: command " << dispatch << " " << parameters.dump() << std::endl;
+            TestBackend::CommandNotes::Command(dispatch, parameters);
             auto commands = TrainyardPlay::AnswerDispatch(parameters, TrainyardPlay::Clock::now(), distance, ++*serial);
-            for (const auto& command : commands) {
-                std::cout << "Test backend: server command " << command.value("Command", "") << " "
-                          << command.value("Data", TrainyardPlay::Json::object()).dump() << std::endl;
-            }
+            TestBackend::CommandNotes::ServerCommands(commands);
             return commands;
         });
     }
@@ -195,10 +198,13 @@ int main(int argc, char** argv) {
             NoteDispatches(server, distances);
             for (const char* name : NotedCommands) {
                 server.Commands().Respond(name, [name](const TestBackend::TrainyardPlay::Json& parameters) {
-                    std::cout << "Test backend: command " << name << " " << parameters.dump() << std::endl;
+                    TestBackend::CommandNotes::Command(name, parameters);
                     return std::vector<TestBackend::TrainyardPlay::Json>();
                 });
             }
+            TestBackend::EventPlay::Install(server);
+            TestBackend::EraPlay::Install(server, options.DefinitionsFile);
+            TestBackend::SupplyDepotPlay::Install(server);
             // Each player's state, with the refusals noted as they are answered.
             TestBackend::ShopPlay::Install(players, DefinitionsLookup(options.DefinitionsFile));
             TestBackend::RepairPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));

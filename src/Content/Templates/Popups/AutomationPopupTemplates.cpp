@@ -102,6 +102,9 @@ void BuildLocomotiveCard(Engine::SceneObject& root) {
     card->_automationImage = Image(core, "AutomationImage");
     card->_upgradeAvailableImage = Image(core, "UpgradeAvailableImage");
     card->_stateManager = States(root, "States", {card->_selectState, card->_deleteState});
+    // The whole card is its button: it lies over the card's pictures and texts, which take no press.
+    Stretch(card->_button);
+    card->_button->Transform()->SetAsLastSibling();
 }
 
 void BuildMaintenanceCard(Engine::SceneObject& root) {
@@ -114,20 +117,42 @@ void BuildMaintenanceCard(Engine::SceneObject& root) {
     card->_fixButton = KitButton(root, "FixButton");
 }
 
-// A slot of a line's detail: each state shows its own holder.
+// A slot of a line's detail: each state shows its own holder and the button that acts in it, so
+// that the buttons, which share the card's face, never cover each other: the buy button in the
+// buying states and in the locked one (where it refuses the purchase, over the locked face), the
+// select button in the empty-slot states.
 void BuildRequirementsCard(Engine::SceneObject& root) {
     root.SetName("AutomatizationRequirementsCard");
     auto* card = root.AddComponent<UI::AutomatizationRequirementsCardBehaviour>();
     card->_requirementsContainer = Container(root, "Requirements", 3, 3);
     card->_lockedEraBadge = EraBadge(root, "LockedEraBadge");
+    card->_lockedButton = KitButton(root, "LockedButton");
     card->_buyButton = KitButton(root, "BuyButton");
     card->_buyButton->Image = Image(*card->_buyButton->SceneObject(), "BuyButtonIcon");
     card->_selectButton = KitButton(root, "SelectButton");
-    card->_lockedButton = KitButton(root, "LockedButton");
-    card->_stateManager = HolderStates(root, "States",
-                                       {card->_buySlotOneRequirementState, card->_buySlotTwoRequirementsState,
-                                        card->_emptySlotState, card->_emptySlotOneRequirementState,
-                                        card->_emptySlotTwoRequirementsState, card->_lockedState});
+    UX::BasicUIStateManager* states = HolderStates(root, "States",
+                                                   {card->_buySlotOneRequirementState, card->_buySlotTwoRequirementsState,
+                                                    card->_emptySlotState, card->_emptySlotOneRequirementState,
+                                                    card->_emptySlotTwoRequirementsState, card->_lockedState});
+    const auto rect = [](const auto& component) { return Engine::Ref<Engine::UIRect>(&RectOf(*component->SceneObject())); };
+    const Engine::Ref<Engine::UIRect> buy = rect(card->_buyButton);
+    const Engine::Ref<Engine::UIRect> select = rect(card->_selectButton);
+    const Engine::Ref<Engine::UIRect> locked = rect(card->_lockedButton);
+    for (auto& state : states->States) {
+        const std::string name = state->Name();
+        Engine::Ref<Engine::UIRect> holder(&RectOf(*root.Transform()->Find("States")->Find(name)->SceneObject()));
+        std::vector<Engine::Ref<Engine::UIRect>> shown{holder};
+        if (name == card->_lockedState) {
+            shown.insert(shown.end(), {locked, buy});
+        } else if (name == card->_buySlotOneRequirementState || name == card->_buySlotTwoRequirementsState) {
+            shown.push_back(buy);
+        } else {
+            shown.push_back(select);
+        }
+        state = std::make_shared<UX::BasicUIState>(name, std::move(shown));
+    }
+    for (const auto& button : {buy, select, locked}) button->SceneObject()->SetActive(false);
+    card->_stateManager = states;
 }
 
 // The lines of one cargo income material: previews for one, two or three lines, the income per
@@ -147,6 +172,16 @@ void BuildCargoLocationCard(Engine::SceneObject& root) {
     card->_locationPreviewsOneLargeTemplate = Previews(root, "OneLargePreview", 1);
     card->_locationPreviewsTwoMediumTemplate = Previews(root, "TwoMediumPreviews", 2);
     card->_locationPreviewsThreeSmallTemplate = Previews(root, "ThreeSmallPreviews", 3);
+    // The line previews take the card above its bottom row, which holds the claim, speed-up and
+    // video-ad buttons side by side.
+    for (Engine::SceneObject* holder : {&previews, card->_locationPreviewsOneLargeTemplate->SceneObject(),
+                                        card->_locationPreviewsTwoMediumTemplate->SceneObject(),
+                                        card->_locationPreviewsThreeSmallTemplate->SceneObject()}) {
+        Stretch(RectOf(*holder), {.Bottom = 110.0F});
+    }
+    At(card->_claimButton, Spot::BottomLeft, {0.0F, 0.0F}, {260.0F, 100.0F});
+    At(card->_speedUpButton, Spot::Bottom, {0.0F, 0.0F}, {260.0F, 100.0F});
+    At(card->_videoAdButton, Spot::BottomRight, {0.0F, 0.0F}, {260.0F, 100.0F});
 }
 
 void BuildPassengersLocationCard(Engine::SceneObject& root) {

@@ -153,7 +153,7 @@ TEST_F(EventDefinitionsTest, AFactoryListedByTwoRunsGivesBothAndTheLocomotivesCo
               (std::vector<std::string>{"spring_run_2"}));
     EXPECT_TRUE(EventRunExtension::GetEventRunDefinitionsByFactoryId(definitions, FactoryId("nothing")).empty());
     EXPECT_EQ(Runs(EventRunExtension::GetEventRunDefinitions(definitions)),
-              (std::vector<std::string>{"event_run_1", "event_run_2", "spring_run_1", "spring_run_2"}));
+              (std::vector<std::string>{"event_run_1", "event_run_2", "spring_run_1", "spring_run_2", "harbour_run"}));
 
     // loco_spring has no locomotive row and is left out.
     const auto locomotives = EventRunExtension::GetLocomotiveDefinitionsFromEvent(

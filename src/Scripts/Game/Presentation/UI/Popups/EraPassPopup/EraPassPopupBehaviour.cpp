@@ -116,6 +116,8 @@ void EraPassPopupBehaviour::CreateRewardItems() {
         const auto entry = entries.find(threshold);
         if (entry == entries.end()) continue;
         auto* item = Engine::Instantiate(_milestoneItemTemplate, Engine::Ref<Engine::Transform>(layout->Transform()));
+        // The template stands inactive in the popup; each copy of it is shown.
+        item->SceneObject()->SetActive(true);
         _milestoneItems.emplace_back(item);
         item->SetEraPasses(_freeRow, _premiumRow);
         item->SetupRewards(entry->second);

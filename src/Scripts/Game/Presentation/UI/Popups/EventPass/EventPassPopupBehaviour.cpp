@@ -203,6 +203,8 @@ void EventPassPopupBehaviour::CreateRewardItems() {
         if (entry == _milestoneEntries.end()) continue;
         auto* cell = Engine::Instantiate(eventPassMilestoneRewardItemTemplate,
                                          Engine::Ref<Engine::Transform>(layout->Transform()));
+        // The template stands inactive in the popup; each copy of it is shown.
+        cell->SceneObject()->SetActive(true);
         _milestoneRewardItems.emplace_back(cell);
         cell->SetEventPassData(_freeRow, _premiumRow, _eventPassId, _eventRunId, _hasJoinedEvent);
         cell->SetupRewards(entry->second, static_cast<int>(i));
