@@ -229,15 +229,6 @@ protected:
     void Tenths(int count) {
         for (int i = 0; i < count; ++i) RunFrame(0.1);
     }
-    std::size_t Received(const std::string& command) {
-        std::size_t count = 0;
-        for (const auto& collection : Server().Commands().Received("command_processing_collection")) {
-            for (const auto& sent : collection.value("Commands", nlohmann::ordered_json::array())) {
-                if (sent.value("Command", std::string()) == command) ++count;
-            }
-        }
-        return count;
-    }
 };
 
 TEST_F(DispatchMegaJobCardsTest, TheTrainStepShowsACardPerMegaJobWithLocomotivesThatUnfoldsToThem) {
@@ -294,13 +285,13 @@ TEST_F(DispatchMegaJobCardsTest, TheTrainStepShowsACardPerMegaJobWithLocomotives
     Hold("train_fuel", 0);
     card._speedUpButton->Button->Click();
     ASSERT_TRUE(PlayUntil([] { return PopupManager::Instance().Get("fuel_station_consumables") != nullptr; }, 10));
-    EXPECT_EQ(Received("LocomotiveMegaJob:SpeedUp"), 0u);
+    EXPECT_EQ(CommandsReceived("LocomotiveMegaJob:SpeedUp"), 0u);
     PopupManager::Instance().Close("fuel_station_consumables", 0, true);
     Hold("train_fuel", 1000);
     card._speedUpButton->Button->Click();
     EXPECT_LE(Presentation().Services().MegaJobModel->GetMegaJobs().front()->FinishedAt, Presentation().ServerTime());
     EXPECT_NE(card.TrainState(), card._enRouteState);
-    ASSERT_TRUE(PlayUntil([this] { return Received("LocomotiveMegaJob:SpeedUp") == 1; }, 20));
+    ASSERT_TRUE(PlayUntil([this] { return CommandsReceived("LocomotiveMegaJob:SpeedUp") == 1; }, 20));
     PopupManager::Instance().CloseAll();
     PlayUntil([] { return PopupManager::Instance().IsEmpty(); }, 10);
 }
@@ -353,7 +344,7 @@ TEST_F(DispatchMegaJobCardsTest, TheCollectOfAFinishedMegaJobOpensItsCompletePop
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_titleText->Text(), Translate("mega_job_1_name"));
     popup->_claimButton->Button->Click();
-    ASSERT_TRUE(PlayUntil([this] { return Received("LocomotiveMegaJob:Collect") == 1; }, 20));
+    ASSERT_TRUE(PlayUntil([this] { return CommandsReceived("LocomotiveMegaJob:Collect") == 1; }, 20));
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/IDispatchTrainPopup.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompleteNavigation.h"
+#include "Scripts/Game/Presentation/Popups/MegaJob/MegaJobCardOperations.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
@@ -255,26 +256,15 @@ void InfoMegaJobCardBehaviour::UpdateState() {
     SetText(_timer.Get(), ::Utils::TimeSpanUtils::ToAutoFormattedString(left));
     if (auto* timer = _timer.Get(); timer != nullptr && timer->Layout) timer->Layout->Align();
 
-    if (auto* button = _speedUpButton.Get(); button != nullptr && services.MegaJobModel != nullptr &&
-                                             !button->SubComponents.empty()) {
-        const auto price = services.MegaJobModel->CalculateTrainSpeedUpCost(*_megaJobData, now);
-        auto& part = button->SubComponents.front();
-        if (part.Text) part.Text->SetText(::Utils::NumberExtensions::ToCV3Format(price.Amount));
-        const auto material = services.Definitions != nullptr
-                                  ? services.Definitions->Find<::Definitions::MaterialDefinition>(price.DefinitionId.Id())
-                                  : nullptr;
-        LoadSprite(context, part.Image.Get(), material != nullptr ? material->SpriteId : std::string("missing"));
-    }
+    if (auto* button = _speedUpButton.Get()) ShowMegaJobSpeedUpPrice(*context, *button, *_megaJobData);
     if (auto* view = _viewButton.Get()) view->SetInteractable(true);
 
-    Managers::TrainyardManager* trainyard = context->TrainyardManager();
-    TrainAI::TrainyardStation* station = trainyard != nullptr ? trainyard->GetTrainyardStation() : nullptr;
     const auto& id = _megaJobData->DefinitionId;
-    Trainyard::TrainyardTrain* train = station != nullptr ? station->GetMegaJobTrain(id) : nullptr;
-    const bool leaving = train != nullptr && train->IsTrainLeavingStation();
-    const bool waiting = station != nullptr && station->IsMegaJobWaitingForRail(id);
-    const bool arriving = station != nullptr && station->IsMegaJobArrivingOnStation(id);
-    const bool unloading = station != nullptr && station->IsMegaJobAtUnloadPoint(id);
+    const auto facts = ReadMegaJobTrainFacts(*context, *_megaJobData);
+    const bool leaving = facts.Leaving;
+    const bool waiting = facts.Waiting;
+    const bool arriving = facts.Arriving;
+    const bool unloading = facts.Unloading;
     const bool timeLeft = left.TotalSeconds() > 0.0;
     if (leaving) {
         ChangeTrainState(timeLeft ? _departingState : _priorityDepartingState);
@@ -305,18 +295,7 @@ void InfoMegaJobCardBehaviour::OnSpeedUpClicked(bool isEnabled) {
     if (!isEnabled || _megaJobData == nullptr) return;
     PresentationContext* context = Context();
     if (context == nullptr) return;
-    const PresentationServices& services = context->Services();
-    const auto price = Require(services.MegaJobModel).CalculateTrainSpeedUpCost(*_megaJobData, services.ServerNow());
-    const auto* warehouse = services.GameModel != nullptr
-                                ? services.GameModel->GetReadOnly<Game::Model::Warehouse::IWarehouseModel>()
-                                : nullptr;
-    if (warehouse != nullptr && warehouse->HasEnough(price)) {
-        UI::Popup::PopupActions::Process(context,
-                                         Game::Model::MegaJob::LocomotiveMegaJobSpeedUpCommandInput{_megaJobData->DefinitionId});
-        UpdateState();
-        return;
-    }
-    if (services.NewPopups != nullptr) services.NewPopups->Open(FuelStationConsumablesPopupParameters{});
+    if (SpeedUpMegaJob(*context, *_megaJobData)) UpdateState();
 }
 
 void InfoMegaJobCardBehaviour::OnClaimClick(bool isEnabled) {
