@@ -98,6 +98,16 @@ protected:
     bool PlayUntil(Done done, int maxFrames, double frame = 1.0) {
         return PlayFramesUntil(done, [this](double dt) { RunFrame(dt); }, maxFrames, frame);
     }
+    // How many commands of that wire name the test backend received in command collections.
+    std::size_t CommandsReceived(const std::string& command) {
+        std::size_t count = 0;
+        for (const auto& collection : Server().Commands().Received("command_processing_collection")) {
+            for (const auto& sent : collection.value("Commands", nlohmann::ordered_json::array())) {
+                if (sent.value("Command", std::string()) == command) ++count;
+            }
+        }
+        return count;
+    }
     template <class T>
     static T* Find() {
         auto found = Engine::Object::FindObjectsOfType<T>();

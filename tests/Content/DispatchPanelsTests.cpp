@@ -16,14 +16,20 @@
 #include "Engine/Resources.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
+#include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
 #include "Scripts/Game/Model/Warehouse/WarehouseModel.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/DispatchTrain/InfoMegaJobCardBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/JobDetailBehaviours.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/JobTrainSelectionBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/TrainInfoBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/TrainRequirementBadgeBehaviour.h"
+#include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupBehaviour.h"
+#include "Scripts/Utils/NumberExtensions.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/CategorySeparatorBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "System/String.h"
 #include "TestBackend/InitialDataRoutes.h"
 #include "TestBackend/RollingStockBlocks.h"
@@ -51,9 +57,14 @@ protected:
                                              R"(, "WagonsCount": 0, "EraDefinitionId": "era_1", "WasSpedUp": false,
             "StatDefinitionId": "stat_era_1_1"})");
     }
-    void Boot() {
+    // The cargo road with three locomotives: "worn" (durability 1), "big" and "reassemble"; the
+    // player's mega jobs when given.
+    void Boot(const nlohmann::ordered_json& megaJobs = nullptr) {
         auto blocks = Server().InitialData().Part("1");
-        for (auto& entry : TestBackend::RollingStockBlocks::CargoRoad("2026-03-10T10:00:00Z")) {
+        auto entries = TestBackend::RollingStockBlocks::CargoRoad("2026-03-10T10:00:00Z");
+        if (!megaJobs.is_null())
+            entries.push_back({"locomotive_mega_job", nlohmann::ordered_json{{"LocomotiveMegaJobs", megaJobs}}});
+        for (auto& entry : entries) {
             if (entry.Type == "locomotive") {
                 entry.Data["Locomotives"] = nlohmann::ordered_json::array(
                     {Locomotive("worn", 1, 100, false), Locomotive("big", 10, 100, false), Locomotive("reassemble", 10, 0, true)});
@@ -187,6 +198,153 @@ TEST_F(DispatchPanelsTest, TheEventBadgeShowsTheEventsPictureAndItsHintForThreeS
     RunFrames(2, 1.0);
     EXPECT_FALSE(badge->Tooltip() != nullptr && badge->Tooltip()->IsVisible()) << "hidden after three seconds";
     Engine::Object::Destroy(badge->SceneObject());
+}
+
+// A mega job of the player whose one slot holds the locomotive, its trip ending at finishedAt.
+nlohmann::ordered_json MegaJob(const std::string& id, const std::string& locomotive, const std::string& finishedAt) {
+    nlohmann::ordered_json slots = nlohmann::ordered_json::array();
+    if (!locomotive.empty()) {
+        slots.push_back({{"DefinitionId", "slot_A"},
+                         {"Locomotive", {{"LocomotiveReference", locomotive}, {"Power", 4}, {"Speed", 75}, {"FuelEfficiency", 2}}}});
+    }
+    return {{"DefinitionId", id},         {"UnlockedAt", "2019-12-31T00:00:00Z"}, {"Slots", slots},
+            {"FinishedAt", finishedAt},   {"TravelTime", 600},                     {"FuelCostPerSlot", 10},
+            {"SpeedUpFuelCostPerSlot", 10}, {"DurabilityCost", 3},                 {"MinPower", 4},
+            {"IsSpedUp", false}};
+}
+
+class DispatchMegaJobCardsTest : public DispatchPanelsTest {
+protected:
+    Dispatch::JobTrainSelectionBehaviour* OpenTrainStep() {
+        PopupManager::Instance().Open(Dispatch::DispatchTrainPopupParameters(Job(), std::nullopt));
+        const auto popup = [] {
+            auto* found = dynamic_cast<Dispatch::DispatchTrainPopupBehaviour*>(PopupManager::Instance().Get("dispatch_train"));
+            return found != nullptr && found->State() == PopupState::Open ? found : nullptr;
+        };
+        if (!PlayUntil([&] { return popup() != nullptr; }, 10)) return nullptr;
+        RunFrames(2);
+        return popup()->_jobTrainsSelection.Get();
+    }
+    // Frames of a tenth of a second, enough for the card's folding tweens.
+    void Tenths(int count) {
+        for (int i = 0; i < count; ++i) RunFrame(0.1);
+    }
+};
+
+TEST_F(DispatchMegaJobCardsTest, TheTrainStepShowsACardPerMegaJobWithLocomotivesThatUnfoldsToThem) {
+    // mega_job_2 holds no locomotive yet: it has no card.
+    Boot(nlohmann::ordered_json::array({MegaJob("mega_job_1", "big", "2099-01-01T00:00:00Z"),
+                                        MegaJob("mega_job_2", "", "2099-01-01T00:00:00Z")}));
+    if (HasFatalFailure()) return;
+    Dispatch::JobTrainSelectionBehaviour* step = OpenTrainStep();
+    ASSERT_NE(step, nullptr) << "the dispatch popup did not open";
+    ASSERT_EQ(step->MegaJobCards().size(), 1u);
+    ASSERT_NE(step->MegaJobsHolder(), nullptr);
+    EXPECT_TRUE(step->MegaJobsHolder()->SceneObject()->ActiveSelf());
+    EXPECT_EQ(step->MegaJobsHolder()->_categorySeparator->_categorySeparatorCount->Text(), "1");
+    Dispatch::InfoMegaJobCardBehaviour& card = *step->MegaJobCards().front();
+    EXPECT_EQ(card._jobName->Text(), Translate("mega_job_1_name"));
+    EXPECT_EQ(card.TrainState(), card._enRouteState);
+    EXPECT_EQ(card._trainsCount->Text->Text(), "1 " + Translate("GUI181"));
+    EXPECT_FALSE(card._viewButton->Interactable()) << "nothing to collect while the train is away";
+    const auto& record = *Presentation().Services().MegaJobModel->GetMegaJobs().front();
+    EXPECT_EQ(card._speedUpButton->SubComponents.front().Text->Text(),
+              Utils::NumberExtensions::ToCV3Format(
+                  Presentation().Services().MegaJobModel->CalculateTrainSpeedUpCost(record, Presentation().ServerTime()).Amount));
+
+    // One locomotive card, the slot's locomotive: its name, its era and the load it takes.
+    Engine::Transform* row = card._trainsParent->Transform();
+    ASSERT_EQ(row->ChildCount(), 1);
+    auto* locomotive = row->GetChild(0)->SceneObject()->GetComponent<Dispatch::InfoMegaJobTrainCardBehaviour>();
+    ASSERT_NE(locomotive, nullptr);
+    EXPECT_FALSE(locomotive->_trainName->Text().empty());
+    EXPECT_TRUE(locomotive->_eraBadge->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(locomotive->_eventImage->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(locomotive->_power->Text->Text().empty());
+
+    // A tap unfolds the card to its locomotives; a train card's selection folds it again.
+    const float folded = card._trainCardsHolder->SizeDelta().x;
+    EXPECT_EQ(folded, card._foldInWidth);
+    card._cardButton->Click();
+    EXPECT_TRUE(card.IsSelected());
+    EXPECT_TRUE(card.IsFolding());
+    EXPECT_EQ(step->SelectedMegaJobCard(), &card);
+    Tenths(10);
+    EXPECT_FALSE(card.IsFolding()) << "the unfolding ends with its tweens";
+    EXPECT_GT(card._trainCardsHolder->SizeDelta().x, folded);
+    const auto& available = step->CardsCache().at(Dispatch::JobTrainSelectionBehaviour::JobTrainCardCategoryEnum::available);
+    ASSERT_FALSE(available.empty());
+    available.front()->OnCardClicked();
+    EXPECT_FALSE(card.IsSelected());
+    EXPECT_EQ(step->SelectedMegaJobCard(), nullptr);
+    Tenths(10);
+    EXPECT_EQ(card._trainCardsHolder->SizeDelta().x, folded);
+
+    // The speed-up: without the fuel the fuel station's consumables open and nothing is sent; with
+    // it the trip ends now.
+    Hold("train_fuel", 0);
+    card._speedUpButton->Button->Click();
+    ASSERT_TRUE(PlayUntil([] { return PopupManager::Instance().Get("fuel_station_consumables") != nullptr; }, 10));
+    EXPECT_EQ(CommandsReceived("LocomotiveMegaJob:SpeedUp"), 0u);
+    PopupManager::Instance().Close("fuel_station_consumables", 0, true);
+    Hold("train_fuel", 1000);
+    card._speedUpButton->Button->Click();
+    EXPECT_LE(Presentation().Services().MegaJobModel->GetMegaJobs().front()->FinishedAt, Presentation().ServerTime());
+    EXPECT_NE(card.TrainState(), card._enRouteState);
+    ASSERT_TRUE(PlayUntil([this] { return CommandsReceived("LocomotiveMegaJob:SpeedUp") == 1; }, 20));
+    PopupManager::Instance().CloseAll();
+    PlayUntil([] { return PopupManager::Instance().IsEmpty(); }, 10);
+}
+
+TEST_F(DispatchMegaJobCardsTest, OpeningASecondCardWaitsForTheFirstToFold) {
+    Boot(nlohmann::ordered_json::array({MegaJob("mega_job_1", "big", "2099-01-01T00:00:00Z"),
+                                        MegaJob("mega_job_2", "reassemble", "2099-01-01T00:00:00Z")}));
+    if (HasFatalFailure()) return;
+    Dispatch::JobTrainSelectionBehaviour* step = OpenTrainStep();
+    ASSERT_NE(step, nullptr);
+    ASSERT_EQ(step->MegaJobCards().size(), 2u);
+    Dispatch::InfoMegaJobCardBehaviour& first = *step->MegaJobCards()[0];
+    Dispatch::InfoMegaJobCardBehaviour& second = *step->MegaJobCards()[1];
+    first._cardButton->Click();
+    Tenths(10);
+    ASSERT_FALSE(first.IsFolding());
+    const float folded = second._trainCardsHolder->SizeDelta().x;
+
+    second._foldButton->Click();
+    EXPECT_FALSE(first.IsSelected());
+    EXPECT_TRUE(second.IsSelected());
+    EXPECT_EQ(step->SelectedMegaJobCard(), &second);
+    // The first folds within its fold-in time; only then does the second start to grow.
+    RunFrame(second._foldInTime / 2.0F);
+    EXPECT_EQ(second._trainCardsHolder->SizeDelta().x, folded);
+    Tenths(10);
+    EXPECT_EQ(first._trainCardsHolder->SizeDelta().x, first._foldInWidth);
+    EXPECT_GT(second._trainCardsHolder->SizeDelta().x, folded);
+    PopupManager::Instance().CloseAll();
+    PlayUntil([] { return PopupManager::Instance().IsEmpty(); }, 10);
+}
+
+TEST_F(DispatchMegaJobCardsTest, TheCollectOfAFinishedMegaJobOpensItsCompletePopupWhoseClaimCollects) {
+    Boot(nlohmann::ordered_json::array({MegaJob("mega_job_1", "big", "2020-01-01T00:00:00Z")}));
+    if (HasFatalFailure()) return;
+    Dispatch::JobTrainSelectionBehaviour* step = OpenTrainStep();
+    ASSERT_NE(step, nullptr);
+    ASSERT_EQ(step->MegaJobCards().size(), 1u);
+    Dispatch::InfoMegaJobCardBehaviour& card = *step->MegaJobCards().front();
+    EXPECT_NE(card.TrainState(), card._enRouteState);
+    ASSERT_TRUE(card._viewButton->Interactable()) << card.TrainState();
+    card._viewButton->Button->Click();
+    const auto complete = [] {
+        auto* popup = PopupManager::Instance().Get("mega_job_complete");
+        return popup != nullptr && popup->State() == PopupState::Open ? popup : nullptr;
+    };
+    ASSERT_TRUE(PlayUntil([&] { return complete() != nullptr; }, 10)) << "the money reward leads to no region";
+    EXPECT_EQ(PopupManager::Instance().Get("dispatch_train"), nullptr) << "every other popup closed first";
+    auto* popup = dynamic_cast<Dispatch::MegaJobCompletePopupBehaviour*>(complete());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->_titleText->Text(), Translate("mega_job_1_name"));
+    popup->_claimButton->Button->Click();
+    ASSERT_TRUE(PlayUntil([this] { return CommandsReceived("LocomotiveMegaJob:Collect") == 1; }, 20));
 }
 
 } // namespace

@@ -14,6 +14,10 @@
 #include "Scripts/Game/Presentation/Trainyard/Buildings/FactoryBuilding.h"
 #include "Scripts/Game/Presentation/Tutorial/UI/TutorialElement.h"
 #include "Scripts/Game/Presentation/UI/Markers/Buildings/BuildingMarkers.h"
+#include "Scripts/Game/Presentation/IndustrialZone/IndustrialZoneSlot.h"
+#include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SettingsPopupParameters.h"
+#include "Quarrowe.Common.Popups/PopupManager.h"
+#include "Engine/UI/PointerEvents.h"
 #include "TestBackend/InitialDataRoutes.h"
 #include "TestBackend/TrainyardPlay.h"
 
@@ -146,6 +150,94 @@ INSTANTIATE_TEST_SUITE_P(
                       FactoryRow{"Finishing", {{"recipe_coal_slow", "coal", 6}}, 0, "Count0", nullptr, false, "Count1"},
                       FactoryRow{"Upgrading", {}, 20, "Count0", nullptr, false, nullptr}),
     [](const ::testing::TestParamInfo<FactoryRow>& info) { return std::string(info.param.Name); });
+
+// The industrial zone's slots in the booted client: a tap opens the slot's factory only while no
+// popup is open, and a slot bound to an event shows the first factory of that running event.
+class IndustrialZoneSlotTest : public FactoryMarkerTest {
+protected:
+    bool UsesClientPopups() const override { return true; }
+
+    // event_run_2 (the mill first, then factory_1) runs from an hour ago for a day; the mill's
+    // popup stays open only while its event runs.
+    void RunHarvest() {
+        SetBlock("event", R"({"Events": [{"EventDefinitionId": "event_harvest", "EventRunDefinitionId": "event_run_2",
+            "StartedAt": ")" + FromNow(-3600) + R"(", "PrepareFinishAt": ")" + FromNow(-1800) + R"(",
+            "ProgressionFinishAt": ")" + FromNow(86400) + R"(", "ExpireAt": ")" + FromNow(90000) + R"("}]})");
+    }
+    static Game::Presentation::IndustrialZone::IndustrialZoneSlot* SlotOf(const std::string& factory) {
+        for (auto* slot : Engine::Object::FindObjectsOfType<Game::Presentation::IndustrialZone::IndustrialZoneSlot>())
+            if (slot->FactoryId.ToString() == factory) return slot;
+        return nullptr;
+    }
+    // A tap without a drag.
+    static void Tap(Game::Presentation::IndustrialZone::IndustrialZoneSlot& slot) {
+        Engine::PointerEventData tap;
+        tap.position = tap.pressPosition = Engine::Vector2(960.0F, 540.0F);
+        slot.OnPointerClick(tap);
+    }
+    static bool FactoryPopupOpen() {
+        auto* popup = Quarrowe::Common::Popups::PopupManager::Instance().Peek();
+        return popup != nullptr && popup->PopupId() == "factory_popup";
+    }
+};
+
+TEST_F(IndustrialZoneSlotTest, ATapOpensTheFactoryOnlyWhileNoPopupIsOpen) {
+    SetMill(FactoryRow{"Idle", {}, 0, "Count0", nullptr, false, nullptr});
+    RunHarvest();
+    BootToGame();
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForHud();
+    auto* slot = SlotOf("mill");
+    ASSERT_NE(slot, nullptr);
+    auto& popups = Quarrowe::Common::Popups::PopupManager::Instance();
+    popups.Open(Game::Presentation::UI::Popups::SettingsPopupParameters{});
+    ASSERT_TRUE(PlayUntil([&] { return popups.Peek() != nullptr && popups.Peek()->State() == Quarrowe::Common::Popups::PopupState::Open; }, 10));
+    EXPECT_FALSE(slot->IsClickEnabled());
+    Tap(*slot);
+    Play(3);
+    EXPECT_FALSE(FactoryPopupOpen()) << "a tap while a popup is open is ignored";
+
+    popups.CloseAll();
+    ASSERT_TRUE(PlayUntil([&] { return popups.IsEmpty(); }, 10));
+    EXPECT_TRUE(slot->IsClickEnabled()) << "the last popup closed";
+    Tap(*slot);
+    EXPECT_TRUE(PlayUntil(FactoryPopupOpen, 20)) << "the factory's popup routine ran";
+}
+
+TEST_F(IndustrialZoneSlotTest, AnEventSlotShowsTheFirstFactoryOfItsRunningEvent) {
+    SetMill(FactoryRow{"Idle", {}, 0, "Count0", nullptr, false, nullptr});
+    RunHarvest();
+    BootToGame();
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForHud();
+    using Game::Presentation::IndustrialZone::IndustrialZoneSlot;
+    IndustrialZoneSlot* fixed = SlotOf("mill");
+    ASSERT_NE(fixed, nullptr);
+    // Event slots beside the zone's fixed ones.
+    const Engine::Ref<Engine::Transform> zone(fixed->Transform()->Parent());
+    const auto eventSlot = [&zone](int index) {
+        Engine::SceneObject* object = Engine::SceneObject::Create("EventSlot" + std::to_string(index), zone);
+        object->SetActive(false);
+        auto* slot = object->AddComponent<IndustrialZoneSlot>();
+        slot->EventIndex = index;
+        object->SetActive(true);
+        return slot;
+    };
+    IndustrialZoneSlot* first = eventSlot(0);
+    IndustrialZoneSlot* second = eventSlot(1);
+    EXPECT_EQ(first->FactoryId.ToString(), "mill");
+    EXPECT_FALSE(second->FactoryId.HasValue()) << "one event runs: the second event slot stays empty";
+
+    first->BuildOnSlot();
+    second->BuildOnSlot();
+    ASSERT_TRUE(PlayUntil([&] { return first->Building.Get() != nullptr; }, 10)) << "the mill's building came";
+    EXPECT_EQ(second->Building.Get(), nullptr);
+    ASSERT_NE(first->GetFactoryData(), nullptr);
+    EXPECT_EQ(first->GetFactoryData()->DefinitionId.ToString(), "mill");
+    Tap(*second);
+    Play(3);
+    EXPECT_FALSE(FactoryPopupOpen()) << "an empty slot ignores taps";
+}
 
 } // namespace
 } // namespace Content

@@ -1,5 +1,5 @@
-// The loading button, the speed-up button and the rotation-scale effect from their shipped
-// templates in the booted game.
+// The loading button, the speed-up button, the rotation-scale effect and the two switches from
+// their shipped templates in the booted game.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -17,6 +17,14 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/LoadingButtonBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/SpeedUpButton.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/RotationScaleEffectAnimationBehaviour.h"
+#include "Content/Scenes/GameScenes.h"
+#include "Engine/UIGraph/GraphController.h"
+#include "Engine/UIGraph/GraphSystem.h"
+#include "Quarrowe.Common.Popups/Popup.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/SwitchButtonsBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/SwitchStateButtonBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EditCityRoadPopup/EditCityRoadPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/GraphicsPreferencesSettingsTabBehaviour.h"
 #include "System/TimeSpan.h"
 
 namespace Content {
@@ -201,6 +209,62 @@ TEST_F(SharedWidgetsTest, TheRotationScaleEffectSpinsAndPulsesWhileEnabledAndRes
     EXPECT_NEAR(std::fmod(glow->LocalEulerAngles().z + 360.0F, 360.0F), 0.0F, 1.0F);
     effect->Kill();
     EXPECT_FALSE(effect->IsRotating());
+}
+
+// The measurement units switch of the settings animates its two positions on its own graph; the
+// buildings switch of the road editing only reports a press and keeps the look its popup sets.
+TEST_F(SharedWidgetsTest, TheSwitchesAnimateTheirPositionsOrLeaveTheLookToTheirOwner) {
+    BootToGame();
+    using Game::Presentation::UI::Popups::EditCityRoadPopupBehaviour;
+    using Game::Presentation::UI::Popups::GraphicsPreferencesSettingsTabBehaviour;
+    const auto shipped = [](const char* id) {
+        auto* prototype = Engine::Resources::Load<Quarrowe::Common::Popups::Popup<>>(std::string(Scenes::PopupsFolder) + "/" + id);
+        EXPECT_NE(prototype, nullptr) << id;
+        return prototype != nullptr ? Engine::Instantiate(prototype) : nullptr;
+    };
+    auto* settings = shipped("settings");
+    ASSERT_NE(settings, nullptr);
+    auto* tab = settings->GetComponentInChildren<GraphicsPreferencesSettingsTabBehaviour>(true);
+    ASSERT_NE(tab, nullptr);
+    auto* units = dynamic_cast<SW::SwitchButtonsBehaviour*>(tab->_measurementUnitsSwitchButtons.Get());
+    ASSERT_NE(units, nullptr) << "the units switch is an animated switch";
+
+    // Without a graph link the position changes at once; with one its graph is asked to animate.
+    units->Animations.Enabled = false;
+    units->SetIsOn(true);
+    EXPECT_TRUE(units->OnHolder()->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(units->OffHolder()->SceneObject()->ActiveSelf());
+    units->Animations.Enabled = true;
+    units->Animations.GraphController = units->SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
+    units->Animations.SetGraph(std::make_unique<Engine::UIGraph::Graph>());
+    Engine::UIGraph::GraphSystem::StartRecording();
+    Engine::UIGraph::GraphSystem::ClearRecorded();
+    units->ClickSound = false;
+    units->SetIsOn(false);
+    std::vector<std::string> sent;
+    for (const auto& event : Engine::UIGraph::GraphSystem::Recorded()) {
+        if (event.Direction == Engine::UIGraph::RecordedGraphEvent::Kind::Sent && event.Controller == units->Animations.GraphController)
+            sent.push_back(event.EventName);
+    }
+    Engine::UIGraph::GraphSystem::StopRecording();
+    EXPECT_EQ(sent, std::vector<std::string>{SW::SwitchButtonsBehaviour::ToggleOffAnim});
+    EXPECT_TRUE(units->OnHolder()->SceneObject()->ActiveSelf()) << "the graph moves the switch, not the code";
+
+    auto* road = dynamic_cast<EditCityRoadPopupBehaviour*>(shipped("edit_city_road"));
+    ASSERT_NE(road, nullptr);
+    auto* buildings = dynamic_cast<SW::SwitchStateButtonBehaviour*>(road->_visibilityBuildingsSwitchButton.Get());
+    ASSERT_NE(buildings, nullptr) << "the buildings switch is driven by its popup";
+    std::vector<bool> reported;
+    buildings->SetOnClickAction([&reported](bool isOn) { reported.push_back(isOn); });
+    const bool onShown = buildings->OnHolder()->SceneObject()->ActiveSelf();
+    const bool offShown = buildings->OffHolder()->SceneObject()->ActiveSelf();
+    buildings->OnClick();
+    buildings->OnClick();
+    EXPECT_EQ(reported, (std::vector<bool>{true, false}));
+    EXPECT_EQ(buildings->OnHolder()->SceneObject()->ActiveSelf(), onShown);
+    EXPECT_EQ(buildings->OffHolder()->SceneObject()->ActiveSelf(), offShown);
+    Engine::Object::Destroy(settings->SceneObject());
+    Engine::Object::Destroy(road->SceneObject());
 }
 
 } // namespace

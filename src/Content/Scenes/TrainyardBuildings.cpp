@@ -13,6 +13,7 @@
 #include "Scripts/Definitions/FactoryDefinitions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Presentation/IndustrialZone/IndustrialZoneSlot.h"
+#include "Scripts/Game/Presentation/Trainyard/Crosspromo/CV2CrossPromoStatue.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingMeshSwitcherIdentifier.h"
@@ -86,6 +87,17 @@ void AddIndustrialZone(Engine::Transform* parent) {
     zone->SetActive(true);
 }
 
+// The promotional statue at the end of the row; it shows itself only while the player holds its
+// decoration.
+void AddCrossPromoStatue(Engine::Transform* parent, int slot) {
+    Engine::SceneObject* object = Engine::SceneObject::Create("CV2CrossPromoStatue", parent);
+    object->Transform()->SetPosition(Engine::Vector3(static_cast<float>(slot) * BuildingSpacing, 0.0F, BuildingsRowZ));
+    auto* collider = object->AddComponent<Engine::BoxCollider>();
+    collider->SetCenter(Engine::Vector3(0.0F, BuildingSize.y * 0.5F, 0.0F));
+    collider->SetSize(BuildingSize);
+    object->AddComponent<Game::Presentation::Trainyard::Crosspromo::CV2CrossPromoStatue>();
+}
+
 } // namespace
 
 void AddTrainyardBuildings() {
@@ -108,6 +120,7 @@ void AddTrainyardBuildings() {
     AddBuilding<Buildings::SupplyDepotBuilding>(row, "SupplyDepot", TrainYardBuildingIds::SupplyDepot, 4);
     AddBuilding<Buildings::HeadquartersBuilding>(row, "Headquarters", TrainYardBuildingIds::Headquarters, 5);
     AddIndustrialZone(row);
+    AddCrossPromoStatue(row, 6);
 }
 
 } // namespace Content::Scenes

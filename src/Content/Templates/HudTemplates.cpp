@@ -19,6 +19,7 @@
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibObjectVisibilityController.h"
 #include "Quarrowe.Common.UxLibrary/Hud/UXLibHUDComponent.h"
 #include "Quarrowe.Common.UxLibrary/Collect/UXLibCollectSystemConfig.h"
 #include "Quarrowe.Common.UxLibrary/Effects/BaseUXLibShineCanvas.h"
@@ -40,6 +41,7 @@
 #include "Scripts/Game/Presentation/UI/HUD/HUDComponents/HUDUniversalPanelManager.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDPanels/HUDPassPanels.h"
 #include "Scripts/Game/Presentation/UI/HUD/HUDPanels/HUDProfilePanel.h"
+#include "Scripts/Game/Presentation/UI/SharedComponents/Cards/AchievementNotificationBehaviour.h"
 
 namespace Content::Templates {
 
@@ -452,6 +454,46 @@ void AddPopulationProgress(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
         Engine::Ref<Game::Presentation::SharedWidgets::PopulationInfoTooltipManager>(tooltip);
 }
 
+// The era goal toast at the top centre, under the amounts: the goal's picture and name over a
+// background, the whole toast the button to the headquarters. Its panel shows and hides by the
+// wishes of the HUD state, the screen and the achievements switch; the toast's own component
+// stays outside it, so that its queue and timer go on while the panel is hidden.
+void AddAchievementNotification(Engine::UIRect& canvas) {
+    Engine::UIRect* root = Rect(canvas, "AchievementNotification");
+    At(*root, {0.5F, 1.0F}, {0.0F, -220.0F}, {640.0F, 140.0F});
+    auto* toast = root->SceneObject()->AddComponent<Game::Presentation::UI::SharedComponents::AchievementNotificationBehaviour>();
+    Engine::UIRect* panel = Rect(*root, "Panel");
+    Stretch(*panel);
+    toast->_achievementNotificationPanel = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibObjectVisibilityController>(
+        panel->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibObjectVisibilityController>());
+    Engine::UIRect* holder = Rect(*panel, "MainHolder");
+    Stretch(*holder);
+    toast->_mainHolder = Engine::Ref<Engine::UIRect>(holder);
+    Engine::UIRect* background = Rect(*holder, "Background");
+    Stretch(*background);
+    background->SceneObject()->AddComponent<Engine::Image>()->SetRaycastTarget(false);
+    toast->_backgroundRT = Engine::Ref<Engine::UIRect>(background);
+    Engine::UIRect* content = Rect(*holder, "Content");
+    Stretch(*content);
+    toast->_contentHolder = Engine::Ref<Engine::UIRect>(content);
+    Engine::Image* image = PanelImage(*content, "AchievementImage");
+    At(image, {0.0F, 0.5F}, {20.0F, 0.0F}, {100.0F, 100.0F});
+    image->SetRaycastTarget(false);
+    toast->_achievementImage = Engine::Ref<Engine::Image>(image);
+    Engine::TextComponent* name = Text(*content, "AchievementName");
+    At(name, {0.0F, 1.0F}, {140.0F, -20.0F}, {460.0F, 50.0F});
+    toast->_achievementName = Engine::Ref<Engine::TextComponent>(name);
+    Quarrowe::Common::UxLibrary::UXLibProgressBar* bar = PanelBar(*content, "ProgressBar");
+    At(*bar->MainRT(), {0.0F, 0.0F}, {140.0F, 20.0F}, {460.0F, 30.0F});
+    toast->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(bar);
+    // The claim button lies over the whole toast, under its picture and texts.
+    UXLibButton* claim = KitButton(*content, "ClaimButton");
+    Stretch(*claim->MainRT());
+    claim->MainRT()->SetSiblingIndex(0);
+    toast->_claimButton = Engine::Ref<UXLibButton>(claim);
+    holder->SceneObject()->SetActive(false);
+}
+
 } // namespace
 
 void BuildHud(Engine::UIRect& canvas) {
@@ -474,6 +516,7 @@ void BuildHud(Engine::UIRect& canvas) {
     AddWarehouseCollect(*hud, canvas);
     AddEventPanels(*hud, canvas);
     AddPopulationProgress(*hud, canvas);
+    AddAchievementNotification(canvas);
     At(*AddHolder(*hud, canvas, Holder::CityBottom, "CityBottom"), {0.5F, 0.0F}, {0.0F, 20.0F}, {600.0F, 100.0F});
     Engine::UIRect* decoration = Rect(canvas, "CityDecoration");
     decoration->SceneObject()->SetActive(false);

@@ -7,6 +7,8 @@
 #include "Engine/Templates.h"
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibToggleButton.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/SwitchButtonsBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/SwitchStateButtonBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/GemsBuyButtonBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/RequirementItemBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Tooltips/PremiumUpgradeTooltipBehaviour.h"
@@ -91,7 +93,7 @@ UX::UXLibBasicComponent* CostComponent(Engine::SceneObject& root) {
 
 // The buildings toggle; its label names what the next tap does.
 UX::UXLibToggleButton* BuildingsToggle(Engine::SceneObject& root) {
-    auto* toggle = KitSwitch<UX::UXLibToggleButton>(root, "VisibilityBuildingsSwitchButton");
+    auto* toggle = KitSwitch<Game::Presentation::SharedWidgets::SwitchStateButtonBehaviour>(root, "VisibilityBuildingsSwitchButton");
     toggle->Layout = toggle->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
     return toggle;
 }
@@ -100,7 +102,7 @@ void BuildEditCityRoad(Engine::SceneObject& root) {
     auto& popup = LiveOps::AnimatedPopupRoot<UP::EditCityRoadPopupBehaviour>(root, PopupIds::EditCityRoad);
     popup._costComponent = CostComponent(root);
     popup._visibilityBuildingsSwitchButton = BuildingsToggle(root);
-    popup._modeSwitchButtons = KitSwitch<UX::UXLibToggleButton>(root, "ModeSwitchButtons");
+    popup._modeSwitchButtons = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(root, "ModeSwitchButtons");
     CloseButton(root, popup);
 }
 

@@ -13,6 +13,7 @@
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchTrainPopupBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/JobDetailBehaviours.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/JobSelectionBehaviour.h"
+#include "Scripts/Game/Presentation/Popups/DispatchTrain/InfoMegaJobCardBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/JobTrainSelectionBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/TrainInfoBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/TrainRequirementBadgeBehaviour.h"
@@ -56,6 +57,8 @@ const std::string EventShopCardPath = std::string(DispatchItemsFolder) + "/event
 const std::string ShowMoreButtonPath = std::string(DispatchItemsFolder) + "/show_more_button";
 const std::string PassengersJobCardPath = std::string(DispatchItemsFolder) + "/passengers_job_card";
 const std::string TrainInfoPath = std::string(DispatchItemsFolder) + "/train_info";
+const std::string MegaJobInfoCardPath = std::string(DispatchItemsFolder) + "/mega_job_info_card";
+const std::string MegaJobInfoTrainCardPath = std::string(DispatchItemsFolder) + "/mega_job_info_train_card";
 
 // Cards are laid out side by side in a row; what a finger taps on a card sits apart from the
 // card's middle, so that a tap on the card's body reaches the card and not one of its buttons.
@@ -400,6 +403,83 @@ void BuildEventShopCard(Engine::SceneObject& root) {
     root.AddComponent<SW::EventShopCardBehaviour>()->_eventShopButton = PressableButton(root, "EventShopButton", {0.0F, -170.0F});
 }
 
+// One locomotive of an unfolded mega-job card: its picture and name at the top, the load it
+// carries at its foot, its era or event badge in its top corner.
+constexpr Engine::Vector2 MegaJobTrainCardSize{200.0F, 300.0F};
+void BuildMegaJobInfoTrainCard(Engine::SceneObject& root) {
+    root.SetName("MegaJobInfoTrainCard");
+    RootRect(root).SetSizeDelta(MegaJobTrainCardSize);
+    root.AddComponent<Engine::Image>()->SetRaycastTarget(false);
+    auto* card = root.AddComponent<Dispatch::InfoMegaJobTrainCardBehaviour>();
+    card->_trainName = Text(root, "TrainName");
+    At(card->_trainName.Get(), Spot::Top, {0.0F, -10.0F}, {MegaJobTrainCardSize.x - 20.0F, 40.0F});
+    card->_trainImage = Image(root, "TrainImage");
+    At(card->_trainImage.Get(), Spot::Top, {0.0F, -54.0F}, {MegaJobTrainCardSize.x - 20.0F, 104.0F});
+    card->_power = PicturedComponent(root, "Power");
+    At(card->_power.Get(), Spot::Bottom, {0.0F, 20.0F}, {MegaJobTrainCardSize.x - 20.0F, 44.0F});
+    card->_eraBadge = EraBadge(root, "EraBadge");
+    CardCorner(card->_eraBadge.Get(), true);
+    card->_eventImage = Image(root, "EventImage");
+    CardCorner(card->_eventImage.Get(), true);
+}
+
+// A running mega job in the train row: the card itself (name, timer, train count, the phase, the
+// speed-up and the collect) and, beside it, the holder that unfolds to the row of its locomotives.
+// The card's row layout gives the whole card its width, which its group's layout then follows.
+constexpr float MegaJobFoldInWidth = 40.0F;
+void BuildMegaJobInfoCard(Engine::SceneObject& root) {
+    root.SetName("MegaJobInfoCard");
+    Engine::UIRect& rootRect = RootRect(root);
+    rootRect.SetSizeDelta({TrainCardSize.x + MegaJobFoldInWidth, TrainCardSize.y});
+    auto* card = root.AddComponent<Dispatch::InfoMegaJobCardBehaviour>();
+    auto* content = root.AddComponent<UXLibHorizontalLayout>();
+    content->SetChildAlignment(Quarrowe::Common::UxLibrary::TextAnchor::MiddleLeft).SetSpacing(0.0F);
+    content->SetAdjustSizeUIRects({Engine::Ref<Engine::UIRect>(&rootRect)});
+    card->_contentLayout = content;
+    card->_cardDefaultWidth = TrainCardSize.x;
+    card->_foldInWidth = MegaJobFoldInWidth;
+    card->_padding = CardSpacing;
+
+    Engine::UIRect* body = Rect(root, "Card", TrainCardSize);
+    Engine::SceneObject& main = *body->SceneObject();
+    main.AddComponent<Engine::Image>();
+    card->_cardButton = main.AddComponent<Engine::Button>();
+    card->_cardUIRect = body;
+    card->_jobName = Text(main, "JobName");
+    At(card->_jobName.Get(), Spot::Top, {0.0F, -10.0F}, {TrainCardSize.x - 20.0F, 40.0F});
+    card->_trainsCount = KitComponent(main, "TrainsCount");
+    At(card->_trainsCount.Get(), Spot::Top, {0.0F, -60.0F}, {TrainCardSize.x - 20.0F, 40.0F});
+    card->_timer = KitComponent(main, "Timer");
+    At(card->_timer.Get(), Spot::Bottom, {0.0F, 70.0F}, {TrainCardSize.x - 20.0F, 44.0F});
+    card->_viewButton = PressableButton(main, "ViewButton", {-80.0F, -170.0F});
+    auto* speedUp = KitComponent<UXLibButton>(main, "SpeedUpButton", 1);
+    speedUp->SubComponents.front().Image = Image(*speedUp->SubComponents.front().MainHolder->SceneObject(), "PriceIcon");
+    Placed(speedUp, {80.0F, -170.0F});
+    card->_speedUpButton = speedUp;
+    card->_trainStateManager = States(main, "TrainStates",
+                                      {card->_departingState, card->_priorityDepartingState, card->_enRouteState,
+                                       card->_priorityWaitingForRailState, card->_priorityArrivingState,
+                                       card->_arrivedState});
+    card->_foldStateManager = States(main, "FoldStates", {card->_foldedState, card->_unfoldedState});
+
+    // The holder beside the card: the fold button on its sliver, the locomotives' row behind it.
+    Engine::UIRect* holder = Rect(root, "TrainCardsHolder", {MegaJobFoldInWidth, TrainCardSize.y});
+    card->_trainCardsHolder = holder;
+    Engine::Button* fold = PlainButton(*holder->SceneObject(), "FoldButton");
+    At(fold, Spot::Left, {0.0F, 0.0F}, {MegaJobFoldInWidth, TrainCardSize.y});
+    fold->SceneObject()->AddComponent<Engine::Image>();
+    card->_foldButton = fold;
+    ScrollParts trains = Scroll(*holder->SceneObject(), "TrainsScroll", true, {0.0F, TrainCardSize.y});
+    Stretch(trains.Scroll, {.Left = MegaJobFoldInWidth});
+    trains.Scroll->SetEnabled(false);
+    card->_trainsScrollRect = trains.Scroll;
+    auto* row = trains.Content->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    row->SetChildAlignment(Quarrowe::Common::UxLibrary::TextAnchor::MiddleLeft).SetSpacing(CardSpacing);
+    row->SetAdjustSizeUIRects({Engine::Ref<Engine::UIRect>(trains.Content)});
+    card->_trainsParent = row;
+    card->_trainCardTemplate = ShippedTemplate<Dispatch::InfoMegaJobTrainCardBehaviour>(MegaJobInfoTrainCardPath);
+}
+
 // The button at the end of the train row that shows the next page of locomotives.
 void BuildShowMoreButton(Engine::SceneObject& root) {
     auto* engine = CardRoot(root, "ShowMoreButton", PlacedButtonSize);
@@ -519,6 +599,7 @@ Dispatch::JobTrainSelectionBehaviour* TrainStep(Engine::SceneObject& root) {
     trains->_trainRequirementBadgeTemplate = ShippedTemplate<Dispatch::TrainRequirementBadgeBehaviour>(RequirementBadgePath);
     trains->_eventShopCardTemplate = ShippedTemplate<SW::EventShopCardBehaviour>(EventShopCardPath);
     trains->_showMoreButtonTemplate = ShippedTemplate<UXLibButton>(ShowMoreButtonPath);
+    trains->_megaJobCardTemplate = ShippedTemplate<Dispatch::InfoMegaJobCardBehaviour>(MegaJobInfoCardPath);
     trains->_jobCargoDetail = CargoDetail(step);
     // The info button at the top right of the job's panel, over it.
     Engine::Button* cargoInfo = PlainButton(step, "CargoInfoButton");
@@ -709,6 +790,8 @@ void RegisterDispatchPopupTemplates(const std::string& folder) {
     Engine::UITemplates::RegisterAsset(EventShopCardPath, Laid(&BuildEventShopCard));
     Engine::UITemplates::RegisterAsset(ShowMoreButtonPath, Laid(&BuildShowMoreButton));
     Engine::UITemplates::RegisterAsset(TrainInfoPath, Laid(&BuildTrainInfo));
+    Engine::UITemplates::RegisterAsset(MegaJobInfoTrainCardPath, Laid(&BuildMegaJobInfoTrainCard));
+    Engine::UITemplates::RegisterAsset(MegaJobInfoCardPath, Laid(&BuildMegaJobInfoCard));
     Engine::UITemplates::RegisterAsset(PassengersJobCardPath, Laid(&BuildPassengersJobCard));
     RegisterPopups(folder, {
         {"dispatch_train", Laid(&BuildDispatchTrain)},

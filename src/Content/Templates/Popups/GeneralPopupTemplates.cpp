@@ -10,6 +10,7 @@
 #include "Engine/UI/InputField.h"
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UIGraph/GraphController.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/SwitchButtonsBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/GeneralPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/QuitGamePopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/ScreenTransitionPopupParameters.h"
@@ -497,7 +498,7 @@ UI::GraphicsPreferencesSettingsTabBehaviour* GraphicsSettingsTab(Engine::SceneOb
     tab->_automaticGraphicsOptimisationButton = KitSwitch<UX::UXLibToggleButton>(section, "AutomaticGraphicsOptimisationButton");
     tab->_graphicsWarningHolder = Rect(section, "GraphicsWarningHolder");
     tab->_gemPurchaseConfirmationButton = KitSwitch<UX::UXLibToggleButton>(section, "GemPurchaseConfirmationButton");
-    tab->_measurementUnitsSwitchButtons = KitSwitch<UX::UXLibToggleButton>(section, "MeasurementUnitsSwitchButtons");
+    tab->_measurementUnitsSwitchButtons = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(section, "MeasurementUnitsSwitchButtons");
     tab->_termsOfServiceButton = KitSwitch<UX::UXLibButton>(section, "TermsOfServiceButton");
     tab->_privacySettingsButton = KitSwitch<UX::UXLibButton>(section, "PrivacySettingsButton");
     return tab;

@@ -13,6 +13,7 @@
 #include "Quarrowe.Common.UxLibrary/Effects/BaseUXLibShineCanvas.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/SwitchButtonsBehaviour.h"
 #include "Scripts/Game/Presentation/Region/LocationCardBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/CardsPanelBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/PanelJobCards.h"
@@ -235,7 +236,7 @@ void BuildMap(Engine::SceneObject& root) {
     popup._eraProgressBar->Text = Text(*popup._eraProgressBar->SceneObject(), "EraProgressLabel");
     At(popup._eraProgressBar, Spot::Top, {0.0F, -50.0F}, {600.0F, 50.0F});
     BarFace(*popup._eraProgressBar);
-    popup._toggleButton = KitSwitch<Kit::UXLibToggleButton>(root, "MarkerViewToggle");
+    popup._toggleButton = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(root, "MarkerViewToggle");
     At(popup._toggleButton, Spot::BottomRight, {-SideInset, BodyBottom}, {160.0F, 100.0F});
     popup._closeButton = TapButton(root, "CloseButton");
     At(popup._closeButton, Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});

@@ -6,6 +6,7 @@
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/Resources.h"
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibToggleButton.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/SwitchButtonsBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
 #include "Scripts/Game/Presentation/UI/Popups/EraScreenTransition/EraScreenTransitionPopup.h"
@@ -54,7 +55,7 @@ void BuildHeadquarters(Engine::SceneObject& root) {
     popup._companyValue = CompanyValue(root);
     popup._infoButton = PlainButton(root, "InfoButton");
     popup._closeButton = PlainButton(root, "CloseButton");
-    popup._toggle = KitSwitch<Quarrowe::Common::UxLibrary::UXLibToggleButton>(root, "ViewToggle");
+    popup._toggle = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(root, "ViewToggle");
 }
 
 // The popup is open on the next animation step; the change of era plays for ChangeEraSeconds

@@ -281,6 +281,7 @@ void PresentationContext::FillServices() {
     _services.PassengerStationModel = models.GetReadOnly<Game::Model::PassengerStation::IPassengerStationModel>();
     _services.SpecialOfferModel = models.GetReadOnly<Game::Model::SpecialOffer::ISpecialOfferModel>();
     _services.FactoryModel = models.GetReadOnly<Game::Model::Factory::IFactoryModel>();
+    _services.FactoryDefinitions = dynamic_cast<const Game::Model::Factory::IFactoryDefinitions*>(_services.FactoryModel);
     _services.EraModel = models.GetReadOnly<Game::Model::Era::IEraModel>();
     _services.FuelStationModel = model.Get<Game::Model::FuelStation::FuelStationModel>();
     if (const auto* warehouse = model.Get<Game::Model::Warehouse::WarehouseModel>())

@@ -253,6 +253,22 @@ bool FactoryModel::HasMaxWorkers(const FactoryId& factoryId) const {
     return factory != nullptr && factory->Workers >= GetMaxWorkers(*factory);
 }
 
+IFactoryDefinitions::Names FactoryModel::GetFactoryNames(const Identifiers::FactoryId& factoryId) const {
+    const auto factory = Context()->RequireDefinitions().Find<::Definitions::FactoryDefinition>(factoryId.Id());
+    if (factory == nullptr) return {};
+    return {factory->NameLocaKey, factory->DescLocaKey};
+}
+
+std::vector<Identifiers::MaterialId> FactoryModel::GetFactoryLevelProducts(const Identifiers::FactoryId& factoryId,
+                                                                            int level) const {
+    const auto row = ::Definitions::FactoryDefinitionExtension::GetFactoryLevelDefinition(
+        Context()->RequireDefinitions(), factoryId, level);
+    std::vector<Identifiers::MaterialId> products;
+    if (row == nullptr) return products;
+    for (const auto& product : row->Diff().Products) products.push_back(product.DefinitionId);
+    return products;
+}
+
 FactoryModel::LevelRow FactoryModel::GetLevelDefinition(const FactoryData& data) const {
     return Context()->RequireDefinitions().Get<FactoryLevelDefinition>(data.LevelDefinitionId.Id());
 }

@@ -21,7 +21,7 @@ class FactoryLevelDefinition;
 
 namespace Game::Model::Factory {
 
-class FactoryModel final : public ModelBase<FactorySessionData>, public IFactoryModel {
+class FactoryModel final : public ModelBase<FactorySessionData>, public IFactoryModel, public IFactoryDefinitions {
 public:
     QUARROWE_TYPE_NAME(FactoryModel, "Game.Model.Factory.FactoryModel");
     static constexpr ModelAttribute Model{"factory"};
@@ -62,6 +62,12 @@ public:
     bool IsUpgrading(const FactoryData& data) const override;
     System::DateTime UpgradeFinishedAt(const FactoryData& data) const override { return data.UpgradeFinishedAt; }
     bool HasAnotherLevel(const FactoryData& data) const override { return GetNextLevelDefinition(data) != nullptr; }
+
+    // The definitions' names of the factory (empty for an unknown one) and the products its level
+    // adds (none for a level the factory lacks).
+    Names GetFactoryNames(const Identifiers::FactoryId& factoryId) const override;
+    std::vector<Identifiers::MaterialId> GetFactoryLevelProducts(const Identifiers::FactoryId& factoryId,
+                                                                 int level) const override;
     void FinishUpgrade(const Identifiers::FactoryId& factoryId) override;
     void ApplyEventFactoryScalingCoef(const Identifiers::FactoryId& factoryId, std::int32_t& recipeAmount,
                                       std::vector<ValueObjects::Item>& price) const override;

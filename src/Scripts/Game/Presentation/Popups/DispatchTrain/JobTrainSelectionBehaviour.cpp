@@ -11,6 +11,7 @@
 #include "Scripts/Game/Model/IGameModelContext.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
+#include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobModel.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchRules.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/IDispatchTrainPopup.h"
@@ -47,7 +48,7 @@ JobTrainSelectionBehaviour::JobTrainSelectionBehaviour(const JobTrainSelectionBe
       _jobTrainAvailableCardTemplate(other._jobTrainAvailableCardTemplate),
       _jobTrainInUseCardTemplate(other._jobTrainInUseCardTemplate),
       _jobTrainInMaintenanceCardTemplate(other._jobTrainInMaintenanceCardTemplate),
-      _jobTrainCategoryTemplate(other._jobTrainCategoryTemplate),
+      _megaJobCardTemplate(other._megaJobCardTemplate), _jobTrainCategoryTemplate(other._jobTrainCategoryTemplate),
       _trainRequirementBadgeTemplate(other._trainRequirementBadgeTemplate),
       _eventShopCardTemplate(other._eventShopCardTemplate), _jobTrainContent(other._jobTrainContent),
       _jobCargoDetail(other._jobCargoDetail), _cargoInfoButton(other._cargoInfoButton),
@@ -62,6 +63,7 @@ void JobTrainSelectionBehaviour::RemapReferences(const Engine::ReferenceMap& map
     map(_jobTrainAvailableCardTemplate);
     map(_jobTrainInUseCardTemplate);
     map(_jobTrainInMaintenanceCardTemplate);
+    map(_megaJobCardTemplate);
     map(_jobTrainCategoryTemplate);
     map(_trainRequirementBadgeTemplate);
     map(_eventShopCardTemplate);
@@ -211,6 +213,9 @@ void JobTrainSelectionBehaviour::ClearTrains() {
     }
     _cardsCache.clear();
     _selectedTrainCard = Engine::Ref<Card>();
+    _selectedMegaJobCard = Engine::Ref<InfoMegaJobCardBehaviour>();
+    // The mega-job cards go with their block; each ends its own updates when it is destroyed.
+    _megaJobCards.clear();
     _showMoreButton = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>();
 }
 
@@ -244,8 +249,11 @@ void JobTrainSelectionBehaviour::BuildList() {
     if (_holderMaintenance) {
         _holderMaintenance->SetSeparator(DispatchRules::Translate(&services, "GUI104"), count(Category::maintenance));
     }
-    // The mega-job info cards are not shown here yet: the block keeps no card.
-    if (_holderMegaJobs) _holderMegaJobs->SetSeparator(DispatchRules::Translate(&services, "GUI154"), 0);
+    BuildMegaJobCards();
+    if (_holderMegaJobs) {
+        _holderMegaJobs->SetSeparator(DispatchRules::Translate(&services, "GUI154"),
+                                      static_cast<int>(_megaJobCards.size()));
+    }
 
     if (_showMoreButton) {
         DestroyObject(_showMoreButton->SceneObject());
@@ -347,12 +355,84 @@ void JobTrainSelectionBehaviour::AlignOrHideCategories() {
         const auto found = _cardsCache.find(category);
         holder->SceneObject()->SetActive(found != _cardsCache.end() && !found->second.empty());
     }
-    if (_holderMegaJobs) _holderMegaJobs->SceneObject()->SetActive(false);
+    if (_holderMegaJobs) _holderMegaJobs->SceneObject()->SetActive(!_megaJobCards.empty());
     for (ListCategory* holder : {_holderAvailable.Get(), _holderInUse.Get(), _holderMaintenance.Get(), _holderMegaJobs.Get()}) {
         if (holder == nullptr || holder->Category() == nullptr) continue;
         if (auto* layout = holder->Category()->Layout.Get()) layout->LateAlign();
     }
     if (_jobTrainContent) _jobTrainContent->LateAlign();
+}
+
+void JobTrainSelectionBehaviour::ClearMegaJobCards() {
+    for (const auto& card : _megaJobCards) {
+        if (!card) continue;
+        card->DeInit();
+        DestroyObject(card->SceneObject());
+    }
+    _megaJobCards.clear();
+    _selectedMegaJobCard = Engine::Ref<InfoMegaJobCardBehaviour>();
+}
+
+void JobTrainSelectionBehaviour::BuildMegaJobCards() {
+    ClearMegaJobCards();
+    const PresentationServices& services = Require(DispatchRules::Services());
+    Engine::UIRect* parent = _holderMegaJobs ? _holderMegaJobs->CardsParent() : nullptr;
+    if (parent == nullptr || !_megaJobCardTemplate || services.MegaJobModel == nullptr) return;
+    const Engine::Ref<JobTrainSelectionBehaviour> self(this);
+    auto* content = _jobTrainContent ? dynamic_cast<Engine::UIRect*>(_jobTrainContent->Transform()) : nullptr;
+    auto* category = dynamic_cast<Engine::UIRect*>(_holderMegaJobs->Transform());
+    for (const auto& megaJob : services.MegaJobModel->GetMegaJobs()) {
+        if (megaJob == nullptr || megaJob->Slots.empty()) continue;
+        auto* card = Engine::Instantiate(_megaJobCardTemplate, Engine::Ref<Engine::Transform>(parent));
+        card->SceneObject()->SetActive(true);
+        card->Init(
+            megaJob, _wagonCategoryId, _jobId, _dispatchTrainPopup, Engine::Ref<Engine::UIRect>(content), _scrollRect,
+            Engine::Ref<Engine::UIRect>(category),
+            [self] {
+                if (auto* step = self.Get()) step->AlignOrHideCategories();
+            },
+            [self](InfoMegaJobCardBehaviour& given) {
+                if (auto* step = self.Get()) step->SetupCardsForAnimation(given);
+            },
+            [self](InfoMegaJobCardBehaviour& given) {
+                if (auto* step = self.Get()) step->OnMegaJobCardSelected(given);
+            });
+        _megaJobCards.emplace_back(card);
+    }
+}
+
+void JobTrainSelectionBehaviour::SetupCardsForAnimation(InfoMegaJobCardBehaviour& card) {
+    bool after = false;
+    for (const auto& other : _megaJobCards) {
+        if (!other) continue;
+        if (other.Get() == &card) {
+            after = true;
+            continue;
+        }
+        if (!after) continue;
+        auto* rect = dynamic_cast<Engine::UIRect*>(other->Transform());
+        if (rect == nullptr) continue;
+        const Engine::Vector3 position = rect->LocalPosition();
+        rect->SetAnchorMin({1.0F, 0.5F});
+        rect->SetAnchorMax({1.0F, 0.5F});
+        rect->SetLocalPosition({position.x, position.y, 0.0F});
+    }
+}
+
+void JobTrainSelectionBehaviour::OnMegaJobCardSelected(InfoMegaJobCardBehaviour& card) {
+    if (Card* selected = _selectedTrainCard.Get()) {
+        if (selected->IsAnimationPlaying()) return;
+        selected->Deselect();
+    }
+    InfoMegaJobCardBehaviour* previous = _selectedMegaJobCard.Get();
+    const bool lastWasMegaJob = previous != nullptr;
+    if (previous != nullptr) {
+        if (previous->IsAnimationPlaying() || previous->IsFolding()) return;
+        previous->Deselect();
+    }
+    _selectedMegaJobCard = Engine::Ref<InfoMegaJobCardBehaviour>(&card);
+    card.Select(lastWasMegaJob);
+    TriggerEvent(TrainBuilder::TrainBuilderEvents::OnLocomotiveDespawnEvent{});
 }
 
 void JobTrainSelectionBehaviour::RefreshWagonCapacity() {
@@ -371,6 +451,11 @@ void JobTrainSelectionBehaviour::OnTrainCardSelected(const Ids::LocomotiveRefere
     if (Card* selected = _selectedTrainCard.Get()) {
         if (selected->IsAnimationPlaying()) return;
         selected->Deselect();
+    }
+    if (InfoMegaJobCardBehaviour* megaJob = _selectedMegaJobCard.Get()) {
+        if (megaJob->IsAnimationPlaying() || megaJob->IsFolding()) return;
+        megaJob->Deselect();
+        _selectedMegaJobCard = Engine::Ref<InfoMegaJobCardBehaviour>();
     }
     _locomotiveReferenceId = reference;
     _locomotiveData = locomotive;
@@ -468,6 +553,10 @@ void JobTrainSelectionBehaviour::Deinit() {
     UnregisterEvent<&JobTrainSelectionBehaviour::OnCargoTrainDisassemble>();
     StopInUseIndicatorAnimations();
     if (_scrollRect) _scrollRect->SetNormalizedPosition(Engine::Vector2(0.0F, 0.0F));
+    for (const auto& card : _megaJobCards) {
+        if (card) card->DeInit();
+    }
+    _megaJobCards.clear();
 }
 
 } // namespace Game::Presentation::Popups

@@ -29,6 +29,7 @@
 #include "Scripts/Game/Model/Locomotive/LocomotiveModelEvents.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveSessionData.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/Popups/DispatchTrain/InfoMegaJobCardBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/JobTrainCards.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/ListCategoryBehaviour.h"
 
@@ -67,6 +68,7 @@ public:
     Engine::Ref<Game::Presentation::SharedWidgets::JobTrainAvailableCardBehaviour> _jobTrainAvailableCardTemplate;
     Engine::Ref<Game::Presentation::SharedWidgets::JobTrainInUseCardBehaviour> _jobTrainInUseCardTemplate;
     Engine::Ref<Game::Presentation::SharedWidgets::JobTrainInMaintenanceCardBehaviour> _jobTrainInMaintenanceCardTemplate;
+    Engine::Ref<InfoMegaJobCardBehaviour> _megaJobCardTemplate;
     Engine::Ref<ListCategory> _jobTrainCategoryTemplate;
     Engine::Ref<TrainRequirementBadgeBehaviour> _trainRequirementBadgeTemplate;
     Engine::Ref<Game::Presentation::SharedWidgets::EventShopCardBehaviour> _eventShopCardTemplate;
@@ -100,6 +102,10 @@ public:
         return _cardsCache;
     }
     Card* SelectedTrainCard() const { return _selectedTrainCard.Get(); }
+    // The cards of the running mega jobs; none before the first build and after Deinit.
+    const std::vector<Engine::Ref<InfoMegaJobCardBehaviour>>& MegaJobCards() const noexcept { return _megaJobCards; }
+    InfoMegaJobCardBehaviour* SelectedMegaJobCard() const { return _selectedMegaJobCard.Get(); }
+    ListCategory* MegaJobsHolder() const { return _holderMegaJobs.Get(); }
     Quarrowe::Common::UxLibrary::UXLibButton* ShowMoreButton() const { return _showMoreButton.Get(); }
     ListCategory* Holder(JobTrainCardCategoryEnum category) const;
     std::int32_t DurabilityCost() const noexcept { return _durabilityCost; }
@@ -119,6 +125,12 @@ private:
     void CreateOrRefreshCard(const LocomotiveData& locomotive, bool realign);
     JobTrainCardCategoryEnum CategoryOf(const LocomotiveData& locomotive) const;
     void AlignOrHideCategories();
+    void BuildMegaJobCards();
+    void ClearMegaJobCards();
+    // Every mega-job card after the given one keeps its place, then follows the right edge while
+    // the given card changes width.
+    void SetupCardsForAnimation(InfoMegaJobCardBehaviour& card);
+    void OnMegaJobCardSelected(InfoMegaJobCardBehaviour& card);
     void RefreshWagonCapacity();
     void OnTrainCardSelected(const Game::Model::Identifiers::LocomotiveReferenceId& reference,
                              const LocomotiveData& locomotive, bool isAvailableToSend);
@@ -145,6 +157,8 @@ private:
     std::int32_t _trainListLimitCounter = 0;
     IDispatchTrainPopup* _dispatchTrainPopup = nullptr;
     Engine::Ref<Card> _selectedTrainCard;
+    Engine::Ref<InfoMegaJobCardBehaviour> _selectedMegaJobCard;
+    std::vector<Engine::Ref<InfoMegaJobCardBehaviour>> _megaJobCards;
     Game::Model::Identifiers::JobId _jobId;
     Game::Model::Identifiers::WagonCategoryId _wagonCategoryId;
     std::optional<Game::Model::Identifiers::LocomotiveReferenceId> _locomotiveReferenceId;

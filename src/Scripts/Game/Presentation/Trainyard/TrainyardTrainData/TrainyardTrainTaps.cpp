@@ -34,6 +34,7 @@
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
+#include "Scripts/Game/Presentation/Popups/JobComplete/JobCompleteNavigation.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/MegaJob/MegaJobPopupParameters.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardNavigationManager.h"
@@ -170,29 +171,7 @@ void TrainyardTrain::OnClaimMegaJobReward(const ::Definitions::LocomotiveMegaJob
 
 std::optional<Model::Identifiers::RegionId> TrainyardTrain::RegionToNavigateTo(
     const Model::ValueObjects::ItemCollectionVO& rewards) const {
-    const PresentationServices& services = Services();
-    if (services.Definitions == nullptr || !rewards.Items()) return std::nullopt;
-    const auto* keys = services.GameModel != nullptr
-                           ? services.GameModel->GetReadOnly<Model::UnlockKey::IUnlockKeyModel>()
-                           : nullptr;
-    const auto* locations = dynamic_cast<const Model::Rewards::IUnlockKeyRewardTarget*>(keys);
-    for (const Model::ValueObjects::Item& item : *rewards.Items()) {
-        if (item.Id == ::Definitions::ItemCategoryEnum::location_visual_upgrade) {
-            const auto location = services.Definitions->Find<::Definitions::LocationDefinition>(item.Value);
-            if (location == nullptr) return std::nullopt;
-            return location->RegionId();
-        }
-        if (item.Id != ::Definitions::ItemCategoryEnum::unlock_key || keys == nullptr || locations == nullptr) continue;
-        const Model::Identifiers::UnlockKeyId key(item.Value);
-        const auto unlocked = locations->GetLocationDefinitionsByUnlockKey(key);
-        if (!unlocked) continue;
-        const auto missing = keys->GetMissingKeys(unlocked->UnlockByKeys);
-        if (missing.size() != 1 || missing.front() != key) continue;
-        const auto location = services.Definitions->Find<::Definitions::LocationDefinition>(unlocked->Id.Id());
-        if (location == nullptr) return std::nullopt;
-        return location->RegionId();
-    }
-    return std::nullopt;
+    return Popups::RegionOfCompletedRewards(Services(), rewards);
 }
 
 void TrainyardTrain::OpenJobCompletePopup(const std::string& nameLocaKey,
@@ -210,13 +189,7 @@ void TrainyardTrain::OpenJobCompletePopup(const std::string& nameLocaKey,
 void TrainyardTrain::OpenMegaJobCompletePopup(const std::string& nameLocaKey,
                                               const Model::ValueObjects::ItemCollectionVO& rewards,
                                               std::function<void()> onClaimCallback) {
-    auto* popups = Services().NewPopups;
-    if (popups == nullptr) return;
-    if (const auto region = RegionToNavigateTo(rewards)) {
-        popups->Open(Popups::JobCompleteUpgradePopupParameters(nameLocaKey, rewards, std::move(onClaimCallback), *region));
-        return;
-    }
-    popups->Open(Popups::MegaJobCompletePopupParameters(nameLocaKey, rewards, std::move(onClaimCallback)));
+    Popups::OpenMegaJobCompletePopup(Services(), nameLocaKey, rewards, std::move(onClaimCallback));
 }
 
 void TrainyardTrain::UpdateDefaultWagons() {

@@ -23,6 +23,7 @@
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/MegaJob/MegaJobCardOperations.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
@@ -183,14 +184,12 @@ void MegaJobFoldingCardBehaviour::UpdateState() {
     RefreshSpeedUpButton();
     if (auto* view = _viewButton.Get()) view->SetInteractable(true);
 
-    Managers::TrainyardManager* trainyard = context->TrainyardManager();
-    TrainAI::TrainyardStation* station = trainyard != nullptr ? trainyard->GetTrainyardStation() : nullptr;
     const MegaJobId& id = _megaJobData->DefinitionId;
-    Trainyard::TrainyardTrain* train = station != nullptr ? station->GetMegaJobTrain(id) : nullptr;
-    const bool leaving = train != nullptr && train->IsTrainLeavingStation();
-    const bool waiting = station != nullptr && station->IsMegaJobWaitingForRail(id);
-    const bool arriving = station != nullptr && station->IsMegaJobArrivingOnStation(id);
-    const bool atUnload = station != nullptr && station->IsMegaJobAtUnloadPoint(id);
+    const auto facts = ::Game::Presentation::Popups::ReadMegaJobTrainFacts(*context, *_megaJobData);
+    const bool leaving = facts.Leaving;
+    const bool waiting = facts.Waiting;
+    const bool arriving = facts.Arriving;
+    const bool atUnload = facts.Unloading;
     const bool timeLeft = left.TotalSeconds() > 0.0;
     IsIdle = arriving || atUnload;
     bool viewable = true;
@@ -222,33 +221,15 @@ void MegaJobFoldingCardBehaviour::UpdateState() {
 void MegaJobFoldingCardBehaviour::RefreshSpeedUpButton() {
     PresentationContext* context = Context();
     auto* button = _speedUpButton.Get();
-    if (context == nullptr || button == nullptr || _megaJobData == nullptr || context->Services().MegaJobModel == nullptr)
-        return;
-    const auto price = context->Services().MegaJobModel->CalculateTrainSpeedUpCost(*_megaJobData, context->Services().ServerNow());
-    if (button->SubComponents.empty()) return;
-    auto& part = button->SubComponents.front();
-    if (part.Text) part.Text->SetText(::Utils::NumberExtensions::ToCV3Format(price.Amount));
-    if (part.Image && context->HasAssets() && context->Services().Definitions != nullptr) {
-        const auto material = context->Services().Definitions->Find<::Definitions::MaterialDefinition>(price.DefinitionId.Id());
-        context->Assets().LoadSprite(part.Image.Get(), material != nullptr ? material->SpriteId : std::string("missing"), false);
-    }
+    if (context == nullptr || button == nullptr || _megaJobData == nullptr) return;
+    ::Game::Presentation::Popups::ShowMegaJobSpeedUpPrice(*context, *button, *_megaJobData);
 }
 
 void MegaJobFoldingCardBehaviour::OnSpeedUpClicked(bool isEnabled) {
     if (!isEnabled || _megaJobData == nullptr) return;
     PresentationContext* context = Context();
     if (context == nullptr) return;
-    const PresentationServices& services = context->Services();
-    const auto price = Require(services.MegaJobModel).CalculateTrainSpeedUpCost(*_megaJobData, services.ServerNow());
-    const auto* warehouse = services.GameModel != nullptr
-                                ? services.GameModel->GetReadOnly<Game::Model::Warehouse::IWarehouseModel>()
-                                : nullptr;
-    if (warehouse != nullptr && warehouse->HasEnough(price)) {
-        UI::Popup::PopupActions::Process(context, Game::Model::MegaJob::LocomotiveMegaJobSpeedUpCommandInput{_megaJobData->DefinitionId});
-        UpdateState();
-        return;
-    }
-    if (services.NewPopups != nullptr) services.NewPopups->Open(::Game::Presentation::Popups::FuelStationConsumablesPopupParameters{});
+    if (::Game::Presentation::Popups::SpeedUpMegaJob(*context, *_megaJobData)) UpdateState();
 }
 
 void MegaJobFoldingCardBehaviour::OnViewClicked(bool) {

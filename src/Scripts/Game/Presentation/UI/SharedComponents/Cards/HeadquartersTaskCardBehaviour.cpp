@@ -40,6 +40,17 @@ std::string Translate(PresentationContext* context, const std::string& key) {
 
 } // namespace
 
+std::shared_ptr<const ::Definitions::EraGoalLevelDefinition> NextEraGoalLevel(
+    ::Definitions::GameDefinitions& definitions, const Game::Model::Identifiers::EraGoalId& eraGoalId,
+    const EG::EraGoalData* data, std::shared_ptr<const ::Definitions::EraGoalLevelDefinition>* lastCollected) {
+    std::shared_ptr<const ::Definitions::EraGoalLevelDefinition> last;
+    if (data != nullptr && data->LastCollectedLevelDefinitionId.HasValue())
+        last = definitions.Find<::Definitions::EraGoalLevelDefinition>(data->LastCollectedLevelDefinitionId.Id());
+    if (lastCollected != nullptr) *lastCollected = last;
+    return ::Definitions::EraGoalLevelDefinitionExtension::GetEraGoalLevelByGoalAndLevel(definitions, eraGoalId,
+                                                                                        last ? last->Level + 1 : 1);
+}
+
 void HeadquartersTaskCardBehaviour::Init(const Game::Model::Identifiers::EraGoalId& eraGoalId,
                                          Quarrowe::Common::UxLibrary::UXLibCollectSystemConfig* collectSystemConfig) {
     _isInnerCollect = true;
@@ -66,13 +77,8 @@ std::shared_ptr<const ::Definitions::EraGoalLevelDefinition> HeadquartersTaskCar
     auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
     const EG::IEraGoalModel* goals = EraGoals(context);
     if (definitions == nullptr || goals == nullptr || !_eraGoalDefinition) return nullptr;
-    const EG::EraGoalData* data = goals->GetEraGoal(_eraGoalDefinition->Id());
     std::shared_ptr<const ::Definitions::EraGoalLevelDefinition> last;
-    if (data != nullptr && data->LastCollectedLevelDefinitionId.HasValue())
-        last = definitions->Find<::Definitions::EraGoalLevelDefinition>(data->LastCollectedLevelDefinitionId.Id());
-    const std::int32_t next = last ? last->Level + 1 : 1;
-    auto level = ::Definitions::EraGoalLevelDefinitionExtension::GetEraGoalLevelByGoalAndLevel(
-        *definitions, _eraGoalDefinition->Id(), next);
+    auto level = NextEraGoalLevel(*definitions, _eraGoalDefinition->Id(), goals->GetEraGoal(_eraGoalDefinition->Id()), &last);
     return level ? level : last;
 }
 

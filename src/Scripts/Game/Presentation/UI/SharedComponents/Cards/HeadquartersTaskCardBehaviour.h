@@ -21,11 +21,20 @@
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
 #include "Scripts/Game/Model/EraGoal/EraGoalEvents.h"
+#include "Scripts/Game/Model/EraGoal/EraGoalSessionData.h"
 #include "Scripts/Game/Model/EraGoal/Definitions/EraGoalDefinitions.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 
 namespace Game::Presentation::UI::SharedComponents {
+
+// The goal's next level: level 1 before the first collection, else the last collected level's
+// number plus one; null when the goal has no such level. The last collected level, when there is
+// one, is written to lastCollected.
+std::shared_ptr<const ::Definitions::EraGoalLevelDefinition> NextEraGoalLevel(
+    ::Definitions::GameDefinitions& definitions, const Game::Model::Identifiers::EraGoalId& eraGoalId,
+    const Game::Model::EraGoal::EraGoalData* data,
+    std::shared_ptr<const ::Definitions::EraGoalLevelDefinition>* lastCollected = nullptr);
 
 class HeadquartersTaskCardBehaviour final
     : public Engine::Cloneable<HeadquartersTaskCardBehaviour, Quarrowe::Common::NuvoEngineBehavior<PresentationContext>> {
