@@ -169,23 +169,20 @@ void AddTrainyardStation() {
     for (const auto& unload : unloadPoints) AddCargoCrane(unload);
 
     // The depots' trains, handed their rail points once the station has built them.
-    Engine::SceneObject* depotsObject = Engine::SceneObject::Create("TrainyardDepotRails");
-    depotsObject->SetActive(false);
-    auto* rails = depotsObject->AddComponent<TrainyardDepotRails>();
+    Engine::SceneObject* depots = Engine::SceneObject::Create("TrainyardDepots");
+    depots->SetActive(false);
+    auto* rails = depots->AddComponent<TrainyardDepotRails>();
     rails->Station = Engine::Ref<Game::Presentation::TrainAI::TrainyardStation>(station);
-    Engine::SceneObject* depotObject = Engine::SceneObject::Create("LocomotiveDepotTrainManager");
-    depotObject->SetActive(false);
-    auto* depot = depotObject->AddComponent<Game::Presentation::Trainyard::LocomotiveDepotTrainManager>();
+    const Engine::Ref<Engine::Transform> parent(depots->Transform());
+    auto* depot = Engine::SceneObject::Create("LocomotiveDepotTrainManager", parent)
+                      ->AddComponent<Game::Presentation::Trainyard::LocomotiveDepotTrainManager>();
     rails->LocomotiveDepot = Engine::Ref<Game::Presentation::Trainyard::LocomotiveDepotTrainManager>(depot);
     station->SetLocomotiveDepotTrainManager(depot);
-    Engine::SceneObject* wagonDepotObject = Engine::SceneObject::Create("WagonDepotTrainManager");
-    wagonDepotObject->SetActive(false);
-    auto* wagonDepot = wagonDepotObject->AddComponent<Game::Presentation::Trainyard::WagonDepotTrainManager>();
+    auto* wagonDepot = Engine::SceneObject::Create("WagonDepotTrainManager", parent)
+                           ->AddComponent<Game::Presentation::Trainyard::WagonDepotTrainManager>();
     rails->WagonDepot = Engine::Ref<Game::Presentation::Trainyard::WagonDepotTrainManager>(wagonDepot);
     station->SetWagonDepotTrainManager(wagonDepot);
-    depotsObject->SetActive(true);
-    depotObject->SetActive(true);
-    wagonDepotObject->SetActive(true);
+    depots->SetActive(true);
 }
 
 } // namespace Content::Scenes
