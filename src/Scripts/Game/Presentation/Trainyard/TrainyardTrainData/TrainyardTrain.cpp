@@ -253,11 +253,11 @@ void TrainyardTrain::CreateTrainBehaviour() {
     if (behaviour == nullptr) behaviour = SceneObject()->AddComponent<Train::TrainBehaviour>();
     _trainBehaviour = Engine::Ref<Train::TrainBehaviour>(behaviour);
     if (AIConvoyData* convoy = ConvoyData()) behaviour->Init(convoy);
-    // A tutorial train's vehicles take no tap.
-    if (IsTutorialTrain()) return;
-    auto* tap = SceneObject()->GetComponent<Train::TrainInstanceBehaviour>();
-    if (tap == nullptr) tap = SceneObject()->AddComponent<Train::TrainInstanceBehaviour>();
-    tap->Init(System::Delegate<void()>::Bind<&TrainyardTrain::OnTrainVehiclesClicked>(this));
+    // A tutorial train's vehicles take no tap; an object that has its tap component already keeps
+    // it with its action.
+    if (IsTutorialTrain() || SceneObject()->GetComponent<Train::TrainInstanceBehaviour>() != nullptr) return;
+    SceneObject()->AddComponent<Train::TrainInstanceBehaviour>()->Init(
+        System::Delegate<void()>::Bind<&TrainyardTrain::OnTrainVehiclesClicked>(this));
 }
 
 void TrainyardTrain::SpawnTrainOnRailPath(std::vector<Model::Trainyard::RailPoint*> railPoints,
