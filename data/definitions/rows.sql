@@ -16,6 +16,7 @@ INSERT INTO game_settings (module, name, value) VALUES
     ('train', 'train_max_speed', '120'),
     ('train', 'unoccuppy_rail_point_distance_flat', '0'),
     ('train_region', 'number_of_wagons', '3'),
+    ('wagon_depot', 'number_of_wagons_on_rail', '10'),
     ('train_route', 'min_speed_up_price_coefficient', '2.5'),
     ('vehicles', 'cars_going_to_city_percent', '0.25'),
     ('nuvo_id', 'support_node_delete', ' '),

@@ -216,7 +216,7 @@ TEST_F(GameScenesTest, TheGameSceneHoldsEveryManagerBehaviourWithTheScreenManage
     const auto roots = game.GetRootSceneObjects();
     // The 41 behaviours of managers that take one (the HUD's is on the UI scene's HUD canvas), the
     // building routing's frame component, the quality components' object, the trainyard station
-    // with its depot's trains, the UI event system, the city's spawner, the ambient roads around
+    // with its depots' trains, the UI event system, the city's spawner, the ambient roads around
     // the station, the tutorial's canvas and the camera flights' input blocker; beside them a crate platform for each one
     // the trainyard description names and a cargo crane with its mover over each unload rail (none
     // when no description is read).

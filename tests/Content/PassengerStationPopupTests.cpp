@@ -17,6 +17,7 @@
 #include "Scripts/Game/Model/Trainyard/Rails/TrainyardUtils.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/GrayscaleManager.h"
 #include "Scripts/Game/Presentation/Managers/PassengerTrainBuilderManager.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardPassengerTrainManager.h"
@@ -287,6 +288,45 @@ TEST_F(PassengerStationPopupTest, TheBackButtonReturnsToTheJobsAndFreesThePlatfo
     PopupManager::Instance().Close("passenger_station");
     ASSERT_TRUE(DriveUntil([this] { return cancels == 2; })) << "the closing cancels the selection";
     EXPECT_FALSE(rail->IsOccupied());
+}
+
+TEST_F(PassengerStationPopupTest, TheBuildFocusGreysTheWorldAroundTheBuiltTrainUntilItStopsOrTheTrainGoes) {
+    Boot(12);
+    if (HasFatalFailure()) return;
+    PassengersStationPopupBehaviour* popup = TapStation();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->_jobDestinationSelection->Cards().front()->_cardButton->Click());
+    auto* available = CardOf(*popup->_jobTrainSelection, Category::available);
+    ASSERT_NE(available, nullptr);
+    ASSERT_TRUE(available->_cardButton->Click());
+    PassengerTrainBuilderManagerBehaviour* builder = Builder();
+    auto* built = builder->BuildingInstance()->Train.Get();
+    ASSERT_NE(built, nullptr);
+    ASSERT_TRUE(DriveUntil([&] { return built->ConvoyData() != nullptr && !built->ConvoyData()->Vehicles().empty(); }));
+    auto* grayscale = Find<Game::Presentation::Managers::GrayscaleManagerBehaviour>();
+    ASSERT_NE(grayscale, nullptr);
+    const int colourLayer = Presentation().GrayscaleManager()->NonGrayscaleLayerIndex();
+    ASSERT_NE(colourLayer, 0);
+    const auto grey = [&] { return grayscale->CurrentGrayscaleValue() > 0.999F; };
+    const auto colour = [&] {
+        return grayscale->CurrentGrayscaleValue() <= Game::Presentation::Managers::GrayscaleManagerBehaviour::ActiveThreshold;
+    };
+
+    builder->FocusCameraOnBuildRailPoint(0.0F, Engine::Vector3::zero);
+    ASSERT_TRUE(PlayUntil(grey)) << "the world never turned grey";
+    EXPECT_EQ(built->SceneObject()->Layer(), colourLayer) << "the built train stays in colour";
+    EXPECT_EQ(built->ConvoyData()->Vehicles().front()->Transform()->SceneObject()->Layer(), colourLayer);
+
+    builder->StopBuildFocus();
+    ASSERT_TRUE(PlayUntil(colour));
+    EXPECT_EQ(built->SceneObject()->Layer(), 0);
+
+    // Grey again, then the back button: the built train goes and the colour comes back.
+    builder->FocusCameraOnBuildRailPoint(0.0F, Engine::Vector3::zero);
+    ASSERT_TRUE(PlayUntil(grey));
+    const Engine::Ref<Game::Presentation::Trainyard::TrainyardTrain> builtRef(built);
+    ASSERT_TRUE(popup->_backButton->Button->Click());
+    EXPECT_TRUE(PlayUntil([&] { return colour() && !builtRef; })) << "the grey outlived the built train";
 }
 
 } // namespace

@@ -15,10 +15,12 @@
 #include "Engine/Transform.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/Game/Model/Trainyard/Data/TrainyardDescription.h"
+#include "Scripts/Game/Model/Trainyard/Data/TrainyardLayout.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
 #include "Scripts/Game/Presentation/Trainyard/CargoCrane/CargoCraneBehaviours.h"
 #include "Scripts/Game/Presentation/Trainyard/Crates/CrateBehaviours.h"
 #include "Scripts/Game/Presentation/Trainyard/LocomotiveDepotTrainManager.h"
+#include "Scripts/Game/Presentation/Trainyard/WagonDepotTrainManager.h"
 
 namespace Content::Scenes {
 
@@ -91,6 +93,51 @@ void AddCargoCrane(const Game::Model::Trainyard::RailPointDescription& unload) {
     moverObject->SetActive(true);
 }
 
+using RailPointRef = Engine::Ref<Game::Model::Trainyard::RailPoint>;
+
+// The depots' rail points are the station's, which it makes from its description when it wakes:
+// this hands them to the depots' trains, as the scene's references would, before those start.
+class TrainyardDepotRails final : public Engine::Cloneable<TrainyardDepotRails, Engine::Component> {
+public:
+    Engine::Ref<Game::Presentation::TrainAI::TrainyardStation> Station;
+    Engine::Ref<Game::Presentation::Trainyard::LocomotiveDepotTrainManager> LocomotiveDepot;
+    Engine::Ref<Game::Presentation::Trainyard::WagonDepotTrainManager> WagonDepot;
+
+    std::string TypeName() const override { return "TrainyardDepotRails"; }
+    void RemapReferences(const Engine::ReferenceMap& map) override {
+        map(Station);
+        map(LocomotiveDepot);
+        map(WagonDepot);
+    }
+
+protected:
+    void Awake() override {
+        const auto* station = Station.Get();
+        const auto* description = station != nullptr ? station->Description() : nullptr;
+        if (description == nullptr || station->Layout() == nullptr) return;
+        const auto point = [&](const std::string& id) {
+            return RailPointRef(id.empty() ? nullptr : station->Layout()->GetRailPoint(id));
+        };
+        const auto points = [&](const std::vector<std::string>& ids) {
+            std::vector<RailPointRef> found;
+            for (const std::string& id : ids) {
+                if (RailPointRef rail = point(id)) found.push_back(rail);
+            }
+            return found;
+        };
+        if (auto* depot = LocomotiveDepot.Get()) {
+            depot->LocomotiveDespawnRailPoint = RailPointRef(station->LocomotiveDespawnPoint());
+            depot->LocomotiveDepotEndRailPoints = points(description->LocomotiveDepotEndRailPoints);
+        }
+        if (auto* depot = WagonDepot.Get()) {
+            depot->WagonLocomotiveSpawnPoint = point(description->WagonLocomotiveSpawnPoint);
+            depot->WagonLocomotiveCheckpoint = point(description->WagonLocomotiveCheckpoint);
+            depot->WagonDepotRailPoints = points(description->WagonDepotRailPoints);
+            depot->WagonLocomotiveDespawnPoints = points(description->WagonLocomotiveDespawnPoints);
+        }
+    }
+};
+
 } // namespace
 
 void AddTrainyardStation() {
@@ -121,13 +168,21 @@ void AddTrainyardStation() {
     for (const auto& platform : platforms) AddCratePlatform(platform.Index);
     for (const auto& unload : unloadPoints) AddCargoCrane(unload);
 
-    // The depot's trains take their despawn point from the rails the station has just built.
-    Engine::SceneObject* depotObject = Engine::SceneObject::Create("LocomotiveDepotTrainManager");
-    depotObject->SetActive(false);
-    auto* depot = depotObject->AddComponent<Game::Presentation::Trainyard::LocomotiveDepotTrainManager>();
-    depot->LocomotiveDespawnRailPoint = Engine::Ref<Game::Model::Trainyard::RailPoint>(station->LocomotiveDespawnPoint());
+    // The depots' trains, handed their rail points once the station has built them.
+    Engine::SceneObject* depots = Engine::SceneObject::Create("TrainyardDepots");
+    depots->SetActive(false);
+    auto* rails = depots->AddComponent<TrainyardDepotRails>();
+    rails->Station = Engine::Ref<Game::Presentation::TrainAI::TrainyardStation>(station);
+    const Engine::Ref<Engine::Transform> parent(depots->Transform());
+    auto* depot = Engine::SceneObject::Create("LocomotiveDepotTrainManager", parent)
+                      ->AddComponent<Game::Presentation::Trainyard::LocomotiveDepotTrainManager>();
+    rails->LocomotiveDepot = Engine::Ref<Game::Presentation::Trainyard::LocomotiveDepotTrainManager>(depot);
     station->SetLocomotiveDepotTrainManager(depot);
-    depotObject->SetActive(true);
+    auto* wagonDepot = Engine::SceneObject::Create("WagonDepotTrainManager", parent)
+                           ->AddComponent<Game::Presentation::Trainyard::WagonDepotTrainManager>();
+    rails->WagonDepot = Engine::Ref<Game::Presentation::Trainyard::WagonDepotTrainManager>(wagonDepot);
+    station->SetWagonDepotTrainManager(wagonDepot);
+    depots->SetActive(true);
 }
 
 } // namespace Content::Scenes

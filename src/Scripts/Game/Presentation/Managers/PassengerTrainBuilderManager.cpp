@@ -8,6 +8,7 @@
 #include "Scripts/Game/Presentation/Managers/TrainBuilderManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 #include "Scripts/Game/Presentation/Managers/CameraManager.h"
+#include "Scripts/Game/Presentation/Managers/Grayscale/GrayscaleManager.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/PassengerTrainDefinition.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainModel.h"
@@ -226,6 +227,7 @@ void PassengerTrainBuilderManagerBehaviour::DestroyBuiltTrain() {
     ClearUnloadSpawnPoint(*_buildingInstance);
     Trainyard::TrainyardTrain* train = _buildingInstance->Train.Get();
     if (train == nullptr || train->ConvoyData() == nullptr) return;
+    SetGrayscale(false);
     PresentationContext* context = Context();
     TrainBuilderManager* builder = context != nullptr ? context->TrainBuildingManager() : nullptr;
     if (builder != nullptr) {
@@ -234,6 +236,30 @@ void PassengerTrainBuilderManagerBehaviour::DestroyBuiltTrain() {
         Engine::Object::Destroy(train->SceneObject());
     }
     _buildingInstance.reset();
+}
+
+void PassengerTrainBuilderManagerBehaviour::FocusCameraOnBuildRailPoint(float zoomValue,
+                                                                         Engine::Vector3 rotationAngles) {
+    (void)zoomValue;
+    (void)rotationAngles;
+    PresentationContext* context = Context();
+    Game::Model::Trainyard::RailPoint* point = _buildingInstance ? _buildingInstance->RailPoint.Get() : nullptr;
+    if (context != nullptr && point != nullptr && context->CameraManager() != nullptr) {
+        context->CameraManager()->ActivatePreset(CameraPresetTypeEnum::pass, point->Transform(), BuildRailFocusOffset,
+                                                 nullptr, false);
+    }
+    SetGrayscale(true);
+}
+
+void PassengerTrainBuilderManagerBehaviour::StopBuildFocus() { SetGrayscale(false); }
+
+void PassengerTrainBuilderManagerBehaviour::SetGrayscale(bool on) {
+    PresentationContext* context = Context();
+    GrayscaleManager* grayscale = context != nullptr ? context->GrayscaleManager() : nullptr;
+    if (grayscale == nullptr) return;
+    grayscale->SetGrayscaleAnimated(on);
+    Trainyard::TrainyardTrain* train = _buildingInstance ? _buildingInstance->Train.Get() : nullptr;
+    if (train != nullptr) train->SceneObject()->SetLayerRecursively(on ? grayscale->NonGrayscaleLayerIndex() : 0);
 }
 
 void PassengerTrainBuilderManager::StartBuildingTrain(Game::Model::Trainyard::RailPoint* railPoint,

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Engine/Component.h"
+#include "Engine/Math/Vector3.h"
 #include "Engine/Ref.h"
 #include "Quarrowe.Common.Application/Events/EventSubscriptions.h"
 #include "Quarrowe.Common.Utils/TypeName.h"
@@ -43,6 +44,11 @@ public:
     const std::shared_ptr<PassengerTrainBuildingInstance>& BuildingInstance() const noexcept { return _buildingInstance; }
     std::string TypeName() const override { return "PassengerTrainBuilderManagerBehaviour"; }
 
+    // For callers outside the dispatch flow: the zoom and rotation are not read. The camera looks at
+    // the held rail and the world turns grey around the train being built.
+    void FocusCameraOnBuildRailPoint(float zoomValue, Engine::Vector3 rotationAngles);
+    void StopBuildFocus();
+
 protected:
     void Start() override;
     void OnDestroy() override;
@@ -58,6 +64,8 @@ private:
     static void ClearUnloadSpawnPoint(const PassengerTrainBuildingInstance& instance);
     void DestroyBuiltTrain();
     void ReleaseVehiclesInTrainSetup();
+    // The world's grey animated on or off; the built train is kept in colour while it is on.
+    void SetGrayscale(bool on);
 
     Engine::Ref<Engine::Component> _station;
     std::shared_ptr<PassengerTrainBuildingInstance> _buildingInstance;

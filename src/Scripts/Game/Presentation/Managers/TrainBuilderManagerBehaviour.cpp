@@ -52,17 +52,6 @@ namespace {
 
 constexpr float FloatingTextSeconds = 2.0f;
 
-// The layer whose bit the mask holds (the lowest one set); 0 for an empty mask.
-int LayerOfMask(int mask) {
-    if (mask <= 0) return 0;
-    int layer = 0;
-    while ((mask & 1) == 0) {
-        mask >>= 1;
-        ++layer;
-    }
-    return layer;
-}
-
 } // namespace
 
 TrainBuilderManagerBehaviour::TrainBuilderManagerBehaviour(const TrainBuilderManagerBehaviour& other)
@@ -383,7 +372,7 @@ void TrainBuilderManagerBehaviour::SetGrayscale(bool on) {
     grayscale->SetGrayscaleAnimated(on);
     TrainyardTrain* train = _buildingInstance ? _buildingInstance->Train.Get() : nullptr;
     if (train == nullptr) return;
-    train->SceneObject()->SetLayerRecursively(on ? LayerOfMask(grayscale->NonGrayscaleLayer()) : 0);
+    train->SceneObject()->SetLayerRecursively(on ? grayscale->NonGrayscaleLayerIndex() : 0);
 }
 
 void TrainBuilderManagerBehaviour::OnJobSelectionStart(const Events::OnJobSelectionStartEvent&) {

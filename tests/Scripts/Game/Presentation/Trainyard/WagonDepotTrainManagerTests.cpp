@@ -58,13 +58,16 @@ protected:
         WireStationServices();
         const std::filesystem::path copy = folder.Path() / "data.sqlite";
         std::filesystem::copy_file(CORVALE_FIXTURE_DEFINITIONS, copy);
-        if (wagonsOnRail != nullptr) {
+        {
             SQLite::Database db(copy.string(), SQLite::OPEN_READWRITE);
-            SQLite::Statement insert(db,
-                                     "INSERT INTO game_settings (module, name, value) VALUES ('wagon_depot', "
-                                     "'number_of_wagons_on_rail', ?)");
-            insert.bind(1, wagonsOnRail);
-            insert.exec();
+            db.exec("DELETE FROM game_settings WHERE module = 'wagon_depot' AND name = 'number_of_wagons_on_rail'");
+            if (wagonsOnRail != nullptr) {
+                SQLite::Statement insert(db,
+                                         "INSERT INTO game_settings (module, name, value) VALUES ('wagon_depot', "
+                                         "'number_of_wagons_on_rail', ?)");
+                insert.bind(1, wagonsOnRail);
+                insert.exec();
+            }
         }
         definitions = std::make_unique<::Definitions::GameDefinitions>("1", copy.string());
         services.Definitions = definitions.get();

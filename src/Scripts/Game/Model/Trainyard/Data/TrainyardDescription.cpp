@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -153,6 +154,11 @@ TrainyardDescription TrainyardDescription::Parse(std::string_view json) {
     description.UnloadPoints = ReadIds(root, "UnloadPoints", "");
     description.EndPoints = ReadIds(root, "EndPoints", "");
     description.LocomotiveDespawnPoint = ReadText(root, "LocomotiveDespawnPoint", "file");
+    description.LocomotiveDepotEndRailPoints = ReadIds(root, "LocomotiveDepotEndRailPoints", "");
+    description.WagonLocomotiveSpawnPoint = ReadText(root, "WagonLocomotiveSpawnPoint", "file");
+    description.WagonLocomotiveCheckpoint = ReadText(root, "WagonLocomotiveCheckpoint", "file");
+    description.WagonDepotRailPoints = ReadIds(root, "WagonDepotRailPoints", "");
+    description.WagonLocomotiveDespawnPoints = ReadIds(root, "WagonLocomotiveDespawnPoints", "");
 
     if (const Json* groups = Member(root, "SemaphoreGroups", "file", false)) {
         RequireArray(*groups, "SemaphoreGroups");
@@ -195,15 +201,21 @@ TrainyardDescription TrainyardDescription::Parse(std::string_view json) {
     auto requireKnown = [&](const std::string& id, const std::string& where) {
         if (!id.empty() && !ids.contains(id)) Fail(where, "names no rail point: '" + id + "'");
     };
-    for (const char* list : {"StartPoints", "UnloadPoints", "EndPoints"}) {
-        const auto& entries = std::string_view(list) == "StartPoints"    ? description.StartPoints
-                              : std::string_view(list) == "UnloadPoints" ? description.UnloadPoints
-                                                                         : description.EndPoints;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            requireKnown(entries[i], std::string(list) + "[" + std::to_string(i) + "]");
+    const std::pair<const char*, const std::vector<std::string>*> lists[] = {
+        {"StartPoints", &description.StartPoints},
+        {"UnloadPoints", &description.UnloadPoints},
+        {"EndPoints", &description.EndPoints},
+        {"LocomotiveDepotEndRailPoints", &description.LocomotiveDepotEndRailPoints},
+        {"WagonDepotRailPoints", &description.WagonDepotRailPoints},
+        {"WagonLocomotiveDespawnPoints", &description.WagonLocomotiveDespawnPoints}};
+    for (const auto& [list, entries] : lists) {
+        for (std::size_t i = 0; i < entries->size(); ++i) {
+            requireKnown((*entries)[i], std::string(list) + "[" + std::to_string(i) + "]");
         }
     }
     requireKnown(description.LocomotiveDespawnPoint, "LocomotiveDespawnPoint");
+    requireKnown(description.WagonLocomotiveSpawnPoint, "WagonLocomotiveSpawnPoint");
+    requireKnown(description.WagonLocomotiveCheckpoint, "WagonLocomotiveCheckpoint");
     for (const RailPointDescription& point : description.RailPoints) {
         requireKnown(point.ConnectedActionRailPoint, "RailPoints '" + point.Id + "'.ConnectedActionRailPoint");
     }
@@ -254,6 +266,11 @@ std::string TrainyardDescription::ToJson() const {
     root["UnloadPoints"] = UnloadPoints;
     root["EndPoints"] = EndPoints;
     if (!LocomotiveDespawnPoint.empty()) root["LocomotiveDespawnPoint"] = LocomotiveDespawnPoint;
+    if (!LocomotiveDepotEndRailPoints.empty()) root["LocomotiveDepotEndRailPoints"] = LocomotiveDepotEndRailPoints;
+    if (!WagonLocomotiveSpawnPoint.empty()) root["WagonLocomotiveSpawnPoint"] = WagonLocomotiveSpawnPoint;
+    if (!WagonLocomotiveCheckpoint.empty()) root["WagonLocomotiveCheckpoint"] = WagonLocomotiveCheckpoint;
+    if (!WagonDepotRailPoints.empty()) root["WagonDepotRailPoints"] = WagonDepotRailPoints;
+    if (!WagonLocomotiveDespawnPoints.empty()) root["WagonLocomotiveDespawnPoints"] = WagonLocomotiveDespawnPoints;
     Json groups = Json::array();
     for (const SemaphoreGroupDescription& group : SemaphoreGroups) {
         Json semaphores = Json::array();

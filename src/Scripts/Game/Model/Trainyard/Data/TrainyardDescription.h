@@ -8,13 +8,16 @@
 //                     "UIForceDisable": false, "TrafficLight": false}, ...],
 //     "StartPoints": ["id", ...], "UnloadPoints": [...], "EndPoints": [...],   the station's lists, in order
 //     "LocomotiveDespawnPoint": "id",
+//     "LocomotiveDepotEndRailPoints": ["id", ...],       each depot rail's inner end, in rail order
+//     "WagonLocomotiveSpawnPoint": "id", "WagonLocomotiveCheckpoint": "id",   the wagon depot's gate
+//     "WagonDepotRailPoints": ["id", ...], "WagonLocomotiveDespawnPoints": ["id", ...],   and its rails
 //     "SemaphoreGroups": [{"Semaphores": [{"SemaphorePosition": [x, y, z],
 //                                          "RailPointDependencies": ["id", ...]}]}],
 //     "CratePlatforms": [{"Index": 0}, ...]
 //   }
 //
 // Keys are exact. Only "RailroadScenePaths" and "RailPoints" are required; "RailId",
-// "ConnectedActionRailPoint" and "LocomotiveDespawnPoint" may be empty or left out. Parse fails with
+// "ConnectedActionRailPoint", "LocomotiveDespawnPoint" and the depots' points may be empty or left out. Parse fails with
 // System::FormatException naming the offending entry (its JSON path and, where it has one, its id).
 #include <filesystem>
 #include <string>
@@ -58,6 +61,14 @@ struct TrainyardDescription {
     std::vector<std::string> UnloadPoints;
     std::vector<std::string> EndPoints;
     std::string LocomotiveDespawnPoint;
+    // The locomotive depot's rails: each rail's inner end, whose connected point is its entry.
+    std::vector<std::string> LocomotiveDepotEndRailPoints;
+    // The wagon depot: the gate, the point inside it that incoming wagons drive to (its connected
+    // point is their last), the parking stops (each connected to its rail's entry) in rail order.
+    std::string WagonLocomotiveSpawnPoint;
+    std::string WagonLocomotiveCheckpoint;
+    std::vector<std::string> WagonDepotRailPoints;
+    std::vector<std::string> WagonLocomotiveDespawnPoints;
     std::vector<SemaphoreGroupDescription> SemaphoreGroups;
     std::vector<CratePlatformDescription> CratePlatforms;
 

@@ -91,6 +91,17 @@ int GrayscaleManager::NonGrayscaleLayer() const {
     return behaviour->Features().GrayscaleRendererFeature2->Settings.Filter.LayerMask;
 }
 
+int GrayscaleManager::NonGrayscaleLayerIndex() const {
+    int mask = NonGrayscaleLayer();
+    if (mask <= 0) return 0;
+    int layer = 0;
+    while ((mask & 1) == 0) {
+        mask >>= 1;
+        ++layer;
+    }
+    return layer;
+}
+
 void GrayscaleManager::SetGrayscale(float value) {
     if (GrayscaleManagerBehaviour* behaviour = ActiveBehaviour()) behaviour->SetGrayscale(value);
 }

@@ -71,6 +71,8 @@ public:
 
     // The layers kept in colour (the second feature's filter); 0 while the features are missing.
     int NonGrayscaleLayer() const;
+    // The layer index of that mask's bit (the lowest one set), for an object kept in colour; 0 for none.
+    int NonGrayscaleLayerIndex() const;
     // Nothing while no behaviour is registered.
     void SetGrayscale(float value);
     void SetGrayscaleAnimated(bool isActive);

@@ -65,6 +65,10 @@ public:
 
     // Set by the scene's builder before the engine creates the component.
     void SetDescription(Model::Trainyard::TrainyardDescription description) { _description = std::move(description); }
+    // Null without one.
+    const Model::Trainyard::TrainyardDescription* Description() const noexcept {
+        return _description ? &*_description : nullptr;
+    }
     // Models that replace the game model's; each must outlive the component.
     void SetModels(Model::CargoCrane::ICargoCraneModel* cargoCraneModel,
                    Model::PassengerStation::IPassengerStationModel* passengerStationModel,

@@ -32,6 +32,7 @@
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 #include "Scripts/Game/Presentation/Train/TrainBehaviour.h"
 #include "Scripts/Game/Presentation/Train/TrainEvents.h"
+#include "Scripts/Game/Presentation/Train/TrainInstanceBehaviour.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardPassengerTrainEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainCargoManager.h"
@@ -252,6 +253,11 @@ void TrainyardTrain::CreateTrainBehaviour() {
     if (behaviour == nullptr) behaviour = SceneObject()->AddComponent<Train::TrainBehaviour>();
     _trainBehaviour = Engine::Ref<Train::TrainBehaviour>(behaviour);
     if (AIConvoyData* convoy = ConvoyData()) behaviour->Init(convoy);
+    // A tutorial train's vehicles take no tap; an object that has its tap component already keeps
+    // it with its action.
+    if (IsTutorialTrain() || SceneObject()->GetComponent<Train::TrainInstanceBehaviour>() != nullptr) return;
+    SceneObject()->AddComponent<Train::TrainInstanceBehaviour>()->Init(
+        System::Delegate<void()>::Bind<&TrainyardTrain::OnTrainVehiclesClicked>(this));
 }
 
 void TrainyardTrain::SpawnTrainOnRailPath(std::vector<Model::Trainyard::RailPoint*> railPoints,

@@ -204,6 +204,9 @@ public:
     // "Job:Complete"), is dismantled when another train finishes its job, unloads a raw-material
     // job's cargo into the warehouse, or detaches when auto-detach is on.
     void ClickOnTrain() override;
+    // A tap on one of the train's vehicles only moves the camera: nothing while the train waits
+    // for a free rail, a focus on the leading vehicle at the unload point, a follow otherwise.
+    void OnTrainVehiclesClicked();
     void ClickOnSpecialOfferTrain();
     void ClickOnMegaJobTrain();
     void ClickOnJobTrain();

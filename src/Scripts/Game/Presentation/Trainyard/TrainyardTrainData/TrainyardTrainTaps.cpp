@@ -30,6 +30,7 @@
 #include "Scripts/Game/Model/Train/IRailroadVehicle.h"
 #include "Scripts/Game/Model/UnlockKey/IUnlockKeyModel.h"
 #include "Scripts/Game/Model/ValueObjects/Sounds.h"
+#include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
 #include "Scripts/Game/Presentation/GlobalConstants.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
@@ -48,6 +49,37 @@
 namespace Game::Presentation::Trainyard {
 
 using Model::Train::AIConvoyData;
+using Model::Train::VehicleState;
+
+void TrainyardTrain::OnTrainVehiclesClicked() {
+    const AIConvoyData* convoy = ConvoyData();
+    if (convoy == nullptr || convoy->State() == VehicleState::WaitingForFreeRail) return;
+    Quarrowe::Common::EventAggregator* bus = Bus();
+    if (bus == nullptr) return;
+    const Engine::Ref<Engine::Transform> leading(LeadingVehicleTransform());
+    if (convoy->State() == VehicleState::OnStation) {
+        Camera::WorldCameraEvents::CameraFocusEvent focus;
+        focus.FollowObject = leading;
+        bus->Trigger(focus);
+        return;
+    }
+    Camera::WorldCameraEvents::CameraStartFollowEvent follow;
+    follow.FollowObject = leading;
+    follow.LockPan = false;
+    follow.ShouldCloseAllPopups = true;
+    follow.IsRegionTrain = false;
+    if (IsFuelTrain() || IsMegaJobTrain()) {
+        // These carry no train of the player's: the first vehicle names them.
+        follow.IsCargoTrain = true;
+        follow.TrainId = !convoy->VehiclesAssetData.empty() && convoy->VehiclesAssetData.front()
+                             ? convoy->VehiclesAssetData.front()->Id
+                             : std::string();
+    } else {
+        follow.IsCargoTrain = PassengerTrainData() == nullptr;
+        follow.TrainId = GetTrainId();
+    }
+    bus->Trigger(follow);
+}
 
 void TrainyardTrain::ClickOnTrain() {
     if (SpecialOfferPackId().HasValue()) {

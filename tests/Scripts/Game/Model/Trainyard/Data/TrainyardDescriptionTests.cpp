@@ -58,6 +58,54 @@ TEST(TrainyardDescriptionTests, TheHandMadeYardHasTwoCargoUnloadPointsBehindOneS
     EXPECT_EQ(layout->LocomotiveDespawnPoint, layout->GetRailPoint("despawn"));
 }
 
+TEST(TrainyardDescriptionTests, TheHandMadeYardsDepotsHaveTheirRailsAndTheWaysTheirTrainsTake) {
+    const TrainyardDescription yard = HandMadeYard();
+    auto layout = TrainyardLayout::Build(yard);
+    auto& finder = layout->PathfindingManager();
+    const auto point = [&](const std::string& id) {
+        RailPoint* found = layout->GetRailPoint(id);
+        EXPECT_NE(found, nullptr) << id;
+        return found;
+    };
+    // As many locomotive rails as the depot's last level has; each rail's end leads back to its entry.
+    ASSERT_EQ(yard.LocomotiveDepotEndRailPoints.size(), 4u);
+    for (const std::string& id : yard.LocomotiveDepotEndRailPoints) {
+        SCOPED_TRACE(id);
+        RailPoint* end = point(id);
+        ASSERT_NE(end, nullptr);
+        RailPoint* entry = point(yard.FindRailPoint(id)->ConnectedActionRailPoint);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(end->RailPointType, RailPointTypeEnum::LocomotiveDepotRail);
+        EXPECT_TRUE(finder.PathExists(entry->Position, end->Position, nullptr, false));
+        EXPECT_GT(Vector3::Distance(entry->Position, end->Position), 70.0f) << "room behind the depot's own length";
+    }
+    // The wagon depot: in at the gate to the checkpoint's end, out from each rail back to the gate.
+    RailPoint* gate = point(yard.WagonLocomotiveSpawnPoint);
+    RailPoint* checkpoint = point(yard.WagonLocomotiveCheckpoint);
+    ASSERT_NE(gate, nullptr);
+    ASSERT_NE(checkpoint, nullptr);
+    RailPoint* checkpointEnd = point(yard.FindRailPoint(yard.WagonLocomotiveCheckpoint)->ConnectedActionRailPoint);
+    ASSERT_NE(checkpointEnd, nullptr);
+    EXPECT_EQ(checkpointEnd->RailPointType, RailPointTypeEnum::End);
+    EXPECT_TRUE(finder.PathExists(gate->Position, checkpoint->Position, nullptr, false));
+    EXPECT_TRUE(finder.PathExists(checkpoint->Position, checkpointEnd->Position, nullptr, false));
+    ASSERT_EQ(yard.WagonDepotRailPoints.size(), 3u) << "as many as the wagon depot's last level has";
+    for (const std::string& id : yard.WagonDepotRailPoints) {
+        SCOPED_TRACE(id);
+        RailPoint* rail = point(id);
+        ASSERT_NE(rail, nullptr);
+        RailPoint* entry = point(yard.FindRailPoint(id)->ConnectedActionRailPoint);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(rail->RailPointType, RailPointTypeEnum::WagonDepotSplit);
+        EXPECT_EQ(entry->RailPointType, RailPointTypeEnum::End);
+        EXPECT_TRUE(finder.PathExists(entry->Position, rail->Position, nullptr, false));
+        EXPECT_TRUE(finder.PathExists(rail->Position, gate->Position, nullptr, false));
+        EXPECT_TRUE(finder.PathExists(gate->Position, rail->Position, nullptr, false));
+    }
+    ASSERT_EQ(yard.WagonLocomotiveDespawnPoints.size(), 1u);
+    EXPECT_NE(point(yard.WagonLocomotiveDespawnPoints.front()), nullptr);
+}
+
 TEST(TrainyardDescriptionTests, WritingAndReadingGivesTheSameFile) {
     const TrainyardDescription yard = HandMadeYard();
     const std::string once = yard.ToJson();
@@ -85,6 +133,12 @@ TEST(TrainyardDescriptionTests, StructuralErrorsNameTheEntry) {
         {R"({"RailroadScenePaths": [], "RailPoints": [)" + point +
              R"(], "SemaphoreGroups": [{"Semaphores": [{"SemaphorePosition": [0, 0, 0], "RailPointDependencies": ["c"]}]}]})",
          "SemaphoreGroups[0].Semaphores[0].RailPointDependencies: names no rail point: 'c'"},
+        {R"({"RailroadScenePaths": [], "RailPoints": [)" + point + R"(], "WagonDepotRailPoints": ["a", "b"]})",
+         "WagonDepotRailPoints[1]: names no rail point: 'b'"},
+        {R"({"RailroadScenePaths": [], "RailPoints": [)" + point + R"(], "WagonLocomotiveCheckpoint": "c"})",
+         "WagonLocomotiveCheckpoint: names no rail point: 'c'"},
+        {R"({"RailroadScenePaths": [], "RailPoints": [)" + point + R"(], "LocomotiveDepotEndRailPoints": "a"})",
+         "LocomotiveDepotEndRailPoints: expected an array"},
         {R"({"RailroadScenePaths": [], "RailPoints": [{"Id": "a", "RailPointType": "Start", "RailPointCategory": "Cargo", "Position": [0, 1e300, 0]}]})",
          "not a finite single-precision number"},
         {R"({"RailroadScenePaths": [], "RailPoints": [], "CratePlatforms": [{"Index": 4294967296}]})",
