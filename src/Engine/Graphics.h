@@ -40,7 +40,8 @@ public:
         std::string MaterialName;
         std::size_t InstanceCount = 0;
     };
-    // Draws the mesh once per matrix, recorded like the copies.
+    // Draws the mesh once per matrix, recorded like the copies; the list holds the draws of the
+    // current frame only (those of an earlier frame are dropped).
     static void DrawMeshInstanced(const Mesh& mesh, int submesh, const Engine::Material* material,
                                   const std::vector<Matrix4x4>& matrices);
     static const std::vector<InstancedDrawRecord>& InstancedDraws();
