@@ -7,6 +7,7 @@
 #include "Engine/Material.h"
 #include "Engine/Mesh.h"
 #include "Engine/RenderTexture.h"
+#include "Engine/Renderer.h"
 #include "Engine/Time.h"
 
 namespace Engine {
@@ -74,7 +75,13 @@ void Graphics::ClearBlits() { Records().clear(); }
 void Graphics::DrawMeshInstanced(const Mesh& mesh, int submesh, const Engine::Material* material,
                                  const std::vector<Matrix4x4>& matrices) {
     Draws().Current().List.push_back({mesh.Name(), submesh, material ? material->InstanceId() : 0,
-                                      material ? material->Name() : std::string(), matrices.size()});
+                                      material ? material->Name() : std::string(), matrices.size(), nullptr});
+}
+
+void Graphics::DrawMeshInstanced(const Mesh& mesh, int submesh, const Engine::Material* material,
+                                 const std::vector<Matrix4x4>& matrices, const MaterialPropertyBlock& properties) {
+    DrawMeshInstanced(mesh, submesh, material, matrices);
+    Draws().List.back().Properties = std::make_shared<const MaterialPropertyBlock>(properties);
 }
 
 const std::vector<Graphics::InstancedDrawRecord>& Graphics::InstancedDraws() { return Draws().Current().List; }
