@@ -7,6 +7,8 @@
 #include "Engine/Material.h"
 #include "Engine/Mesh.h"
 #include "Engine/RenderTexture.h"
+#include "Engine/Renderer.h"
+#include "Engine/Time.h"
 
 namespace Engine {
 
@@ -21,11 +23,31 @@ std::vector<Graphics::BlitRecord>& Records() {
     return records;
 }
 
-std::vector<Graphics::InstancedDrawRecord>& Draws() {
-    static std::vector<Graphics::InstancedDrawRecord>& records = []() -> std::vector<Graphics::InstancedDrawRecord>& {
-        static std::vector<Graphics::InstancedDrawRecord> list;
-        RegisterResetHook("Engine.Graphics.InstancedDraws", [] { list.clear(); });
-        return list;
+// The draws of one frame, and that frame: a scene drawing every frame keeps the list at one
+// frame's size.
+struct FrameDraws {
+    std::vector<Graphics::InstancedDrawRecord> List;
+    std::int32_t Frame = -1;
+
+    // Forgets the draws of an earlier frame.
+    FrameDraws& Current() {
+        const std::int32_t frame = Time::FrameCount();
+        if (frame != Frame) {
+            List.clear();
+            Frame = frame;
+        }
+        return *this;
+    }
+};
+
+FrameDraws& Draws() {
+    static FrameDraws& records = []() -> FrameDraws& {
+        static FrameDraws draws;
+        RegisterResetHook("Engine.Graphics.InstancedDraws", [] {
+            draws.List.clear();
+            draws.Frame = -1;
+        });
+        return draws;
     }();
     return records;
 }
@@ -52,13 +74,19 @@ void Graphics::ClearBlits() { Records().clear(); }
 
 void Graphics::DrawMeshInstanced(const Mesh& mesh, int submesh, const Engine::Material* material,
                                  const std::vector<Matrix4x4>& matrices) {
-    Draws().push_back({mesh.Name(), submesh, material ? material->InstanceId() : 0,
-                       material ? material->Name() : std::string(), matrices.size()});
+    Draws().Current().List.push_back({mesh.Name(), submesh, material ? material->InstanceId() : 0,
+                                      material ? material->Name() : std::string(), matrices.size(), nullptr});
 }
 
-const std::vector<Graphics::InstancedDrawRecord>& Graphics::InstancedDraws() { return Draws(); }
+void Graphics::DrawMeshInstanced(const Mesh& mesh, int submesh, const Engine::Material* material,
+                                 const std::vector<Matrix4x4>& matrices, const MaterialPropertyBlock& properties) {
+    DrawMeshInstanced(mesh, submesh, material, matrices);
+    Draws().List.back().Properties = std::make_shared<const MaterialPropertyBlock>(properties);
+}
 
-void Graphics::ClearInstancedDraws() { Draws().clear(); }
+const std::vector<Graphics::InstancedDrawRecord>& Graphics::InstancedDraws() { return Draws().Current().List; }
+
+void Graphics::ClearInstancedDraws() { Draws().List.clear(); }
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,
                                                            Engine::GraphicsFormat format) {

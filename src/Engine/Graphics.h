@@ -2,6 +2,7 @@
 // Full-screen copies between textures through a material, recorded in order: nothing is drawn,
 // the list says which copies ran with which material. Main thread only; an engine reset empties
 // the list.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace Engine {
 
 class Material;
+class MaterialPropertyBlock;
 class Mesh;
 class RenderTexture;
 class Texture;
@@ -39,10 +41,16 @@ public:
         int Material = 0;
         std::string MaterialName;
         std::size_t InstanceCount = 0;
+        // A copy of the per-instance values the draw was given; null for none.
+        std::shared_ptr<const MaterialPropertyBlock> Properties;
     };
-    // Draws the mesh once per matrix, recorded like the copies.
+    // Draws the mesh once per matrix, recorded like the copies; the list holds the draws of the
+    // current frame only (those of an earlier frame are dropped).
     static void DrawMeshInstanced(const Mesh& mesh, int submesh, const Engine::Material* material,
                                   const std::vector<Matrix4x4>& matrices);
+    // The same with per-instance values (arrays indexed by instance) from the block.
+    static void DrawMeshInstanced(const Mesh& mesh, int submesh, const Engine::Material* material,
+                                  const std::vector<Matrix4x4>& matrices, const MaterialPropertyBlock& properties);
     static const std::vector<InstancedDrawRecord>& InstancedDraws();
     static void ClearInstancedDraws();
 };

@@ -14,6 +14,7 @@
 #include "BootedGameFixture.h"
 #include "Content/Templates/CityTemplates.h"
 #include "Engine/Camera.h"
+#include "Engine/Graphics.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/SceneObject.h"
@@ -21,6 +22,7 @@
 #include "Engine/UI/Button.h"
 #include "Grid/Scripts/Data/Grid/GridData.h"
 #include "Grid/Scripts/Data/GridExtensionManagers/GridExtensionsManager.h"
+#include "Grid/Scripts/Visualization/Grid/GridNodeVisualizersManager.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/Game/Model/City/Grid/Data/CityNodeData.h"
 #include "Scripts/Game/Model/City/ICityModel.h"
@@ -277,6 +279,50 @@ TEST_F(CityInGameTest, ATapThatEndsACameraDragDoesNotMoveTheLiftedBuildingTheNex
     EXPECT_FALSE(detector->WasDragging());
     ASSERT_TRUE(Play([mover, start] { return !(mover->CurrentGridPosition() == start); })) << "the tap moved the house";
     EXPECT_EQ(mover->CurrentGridPosition(), Grid::GridPoint(3, 8));
+}
+
+TEST_F(CityInGameTest, TheTilesInViewThatAParkServesAreTintedByTheirAuraAndTheTintLeavesWithTheView) {
+    // A park by the highway serves the tiles x 0..5, y 5..8 with its aura of 6.
+    SetBlock("city_map", R"({"Population": 0, "Parcels": ["base"], "Roads": [], "ResidentialBuildings": [],
+        "ServiceBuildings": [{"Reference": "s1", "Position": {"X": 1, "Y": 6}, "IsActive": true, "AuraStrength": 6}]})");
+    SetBlock("city_buildings", R"({"ResidentialBuildings": [], "ServiceBuildings": [{"Reference": "s1",
+        "DefinitionId": "svc_park", "StatDefinitionId": "svc_stat_1_1930", "UpgradeLevel": 1,
+        "Position": {"X": 1, "Y": 6}, "Rotation": 0}]})");
+    BootToGame();
+    ShowCityHud();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(City(), nullptr);
+    ASSERT_TRUE(Play([this] { return GridData() != nullptr; }));
+    auto* culling = City()->SceneObject()->GetComponent<Grid::GridNodeVisualizersManager>();
+    ASSERT_NE(culling, nullptr) << "the city's visualisers are not culled per node";
+    const auto tinted = [](int* instances) {
+        *instances = 0;
+        for (const auto& draw : Engine::Graphics::InstancedDraws()) {
+            if (draw.MaterialName == "AuraTint6") *instances += static_cast<int>(draw.InstanceCount);
+        }
+        return *instances > 0;
+    };
+
+    LookAtTile(2, 7);
+    Frames(2);
+    int instances = 0;
+    ASSERT_TRUE(tinted(&instances)) << "no tile in view is tinted";
+    EXPECT_EQ(instances, 24) << "every tile the park serves is in view, each drawn once";
+    const auto visible = culling->GetVisibleNodes();
+    EXPECT_TRUE(std::any_of(visible.begin(), visible.end(), [](const Grid::GridNode* node) {
+        return node->GetX() == 2 && node->GetZ() == 7;
+    }));
+    EXPECT_LT(visible.size(), static_cast<std::size_t>(Templates::CityGridSize * Templates::CityGridSize))
+        << "the view holds the whole city";
+
+    // Looking at the far corner of the city, away from the park: its tiles leave the view.
+    LookAtTile(19, 19);
+    Frames(2);
+    EXPECT_FALSE(tinted(&instances)) << instances << " tinted tiles out of view are drawn";
+    const auto far = culling->GetVisibleNodes();
+    EXPECT_TRUE(std::none_of(far.begin(), far.end(), [](const Grid::GridNode* node) {
+        return node->GetX() == 2 && node->GetZ() == 7;
+    }));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Content/BootedApplication.h"
 #include "Content/BootedGameFixture.h"
 #include "Content/ContentRegistry.h"
+#include "Engine/Instantiate.h"
 #include "Engine/Object.h"
 #include "Engine/SceneManager.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
@@ -1146,6 +1147,39 @@ TEST_F(RegionMapTest, TheMapsRegionMarkersShowEachRegionsStateAndTasksAndGoWithT
     map->_toggleButton->OnClick();
     EXPECT_TRUE(map->IsJobToggled());
     for (const Row& row : rows) EXPECT_EQ(row.marker->StateName(), row.detail) << row.name;
+
+    // An automation line's task (the shipped task): running once the line has a milestone, else
+    // waiting to be set up; the material line shows the material's picture.
+    {
+        namespace Cargo = Game::Model::CargoAutomation;
+        namespace Passengers = Game::Model::PassengerAutomation;
+        auto* line = Engine::Instantiate(panel._taskTemplate.Get(),
+                                         Engine::Ref<Engine::Transform>(panel.SceneObject()->Transform()));
+        ASSERT_NE(line, nullptr);
+        struct Case {
+            bool milestone;
+            const char* cargo;
+            const char* passengers;
+        };
+        for (const Case& c : {Case{true, "MaterialAutomatization", "PassengersAutomatization"},
+                              Case{false, "MaterialSetupAutomatization", "PassengersSetupAutomatization"}}) {
+            Cargo::CargoAutomationLineSessionData::CargoAutomationLineData cargo;
+            Passengers::PassengerAutomationDepotSessionData::PassengerAutomationLineData passengers;
+            if (c.milestone) {
+                cargo.CurrentMilestoneDefinitionId = Game::Model::Identifiers::CargoAutomationLineMilestoneId("m1");
+                passengers.CurrentMilestoneDefinitionId = Game::Model::Identifiers::PassengerAutomationLineMilestoneId("m1");
+            }
+            line->_materialImage->SetSprite(nullptr);
+            line->Init(cargo, Game::Model::Identifiers::MaterialId("coal"));
+            EXPECT_EQ(line->StateName(), c.cargo);
+            EXPECT_NE(line->_materialImage->Sprite(), nullptr) << "no picture of the line's material";
+            line->Init(passengers);
+            EXPECT_EQ(line->StateName(), c.passengers);
+        }
+        Engine::Object::Destroy(line->SceneObject());
+        RunFrame(0.05);
+        EXPECT_EQ(panel.Tasks().size(), 2u);
+    }
 
     // A tap on the second task: the region's detail view, the canvas hidden.
     tasks[1]->_button->OnClick();

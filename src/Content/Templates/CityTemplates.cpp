@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Material.h"
+#include "Engine/Mesh.h"
 #include "Engine/Physics.h"
 #include "Engine/Random.h"
 #include "Engine/Renderer.h"
@@ -14,7 +16,7 @@
 #include "Engine/UI/Image.h"
 #include "Grid/Scripts/Data/Grid/GridManager.h"
 #include "Grid/Scripts/Data/GridExtensionManagers/GridExtensionsManager.h"
-#include "Grid/Scripts/Visualization/Grid/GridVisualizersManager.h"
+#include "Grid/Scripts/Visualization/Grid/GridNodeVisualizersManager.h"
 #include "Scripts/Game/Model/City/Grid/BuildingRoadConnectionExtension.h"
 #include "Scripts/Game/Model/City/Grid/CityBuildingExtension.h"
 #include "Scripts/Game/Presentation/City/Blocker/BlockerExtension.h"
@@ -194,13 +196,41 @@ constexpr HighlightPiece HighlightPieces[] = {
 
 Ref<SceneObject> TemplateOf(const char* key) { return Ref<SceneObject>(Engine::Templates::Get(key)); }
 
+// The tint of a tile by its total aura: one material per strength from 1, the last for anything
+// stronger. Assets of the city, alive as long as the program.
+constexpr int AuraTintLevels = 6;
+
+const std::vector<std::shared_ptr<Engine::Material>>& AuraTintMaterials() {
+    static const std::vector<std::shared_ptr<Engine::Material>> materials = [] {
+        std::vector<std::shared_ptr<Engine::Material>> made;
+        for (int level = 1; level <= AuraTintLevels; ++level) {
+            auto material = std::make_shared<Engine::Material>(Engine::Shader("City/AuraTint", {}));
+            material->SetName("AuraTint" + std::to_string(level));
+            made.push_back(std::move(material));
+        }
+        return made;
+    }();
+    return materials;
+}
+
+// A flat quad over one tile, from its corner: the per-tile tint scales it by the node size.
+std::shared_ptr<Engine::Mesh> AuraTileMesh() {
+    auto mesh = std::make_shared<Engine::Mesh>("AuraTile");
+    mesh->SetVertices({Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 1.0f), Vector3(1.0f, 0.0f, 1.0f),
+                       Vector3(1.0f, 0.0f, 0.0f)});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    return mesh;
+}
+
 } // namespace
 
 void BuildCityRoot(SceneObject& root) {
     root.SetName("City");
     auto* grid = root.AddComponent<Grid::GridManager>();
     auto* extensions = root.AddComponent<Grid::GridExtensionsManager>();
-    auto* visualizers = root.AddComponent<Grid::SimpleGridVisualizersManager>();
+    // Culls node by node against the main camera's ground footprint: the per-tile aura is drawn for
+    // the tiles in view.
+    auto* visualizers = root.AddComponent<Grid::GridNodeVisualizersManager>();
     visualizers->SetNodeSize(CityNodeSize);
     grid->GridExtensionsManager = Ref<Grid::GridExtensionsManager>(extensions);
     grid->GridVisualizersManager = Ref<Grid::GridVisualizersManager>(visualizers);
@@ -231,7 +261,10 @@ void BuildCityRoot(SceneObject& root) {
     root.AddComponent<City::Parcels::CityParcelVisualizer>();
     root.AddComponent<City::Highlight::CityHighlightVisualizer>();
     root.AddComponent<City::Highlight::CityAuraHighlightVisualizer>();
-    root.AddComponent<City::Highlight::CityPerTileAuraVisualizer>();
+    auto* tint = root.AddComponent<City::Highlight::CityPerTileAuraVisualizer>();
+    for (const auto& material : AuraTintMaterials()) tint->Materials.emplace_back(material.get());
+    tint->Mesh = AuraTileMesh();
+    tint->AuraOffsetY = 0.05f;
 }
 
 // Three floors: two on the ground level, the third on the top level.

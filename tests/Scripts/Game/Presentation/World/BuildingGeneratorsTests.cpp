@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Graphics.h"
 #include "Engine/Instantiate.h"
 #include "Engine/Logger.h"
 #include "Engine/Physics.h"
@@ -20,6 +21,7 @@
 #include "Scripts/Game/Presentation/World/BuildingGenerators/CityBuildingBuilder.h"
 #include "Scripts/Game/Presentation/World/BuildingGenerators/CityBuildingGenerator.h"
 #include "Scripts/Game/Presentation/World/BuildingGenerators/CityBuildingGenerator2.h"
+#include "Scripts/Game/Presentation/World/BuildingGenerators/InstancedBuildingTest.h"
 #include "Scripts/Game/Presentation/World/BuildingGenerators/InstancedTiling.h"
 #include "Scripts/Game/Presentation/World/BuildingGenerators/RandomChildBasedOnWeight.h"
 #include "Scripts/Game/Presentation/World/BuildingGenerators/RandomChildren.h"
@@ -411,6 +413,28 @@ TEST_F(BuildingGeneratorTest, TheTestScreenFillsEveryStartedColumn) {
     test->Clear();
     RunFrame();
     EXPECT_EQ(screen->Transform()->ChildCount(), 0);
+}
+
+TEST_F(BuildingGeneratorTest, TheInstancedTestDrawsItsGridOfCopiesInOneDrawWithTheirOffsets) {
+    SceneObject* object = SceneObject::Create("Instanced");
+    object->SetActive(false);
+    auto* test = object->AddComponent<InstancedBuildingTest>();
+    test->Mesh = std::make_shared<Engine::Mesh>("Facade");
+    test->Material = std::make_shared<Engine::Material>(Engine::Shader("Facade", {}));
+    test->VariantSize = Engine::Vector2(2.0f, 3.0f);
+    test->BuildingSize = Engine::Vector2Int(2, 2);
+    test->RandomOffsets = {Engine::Vector2(0.25f, 0.5f)};
+    object->SetActive(true);
+    RunFrame();
+    const auto& draws = Engine::Graphics::InstancedDraws();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].MeshName, "Facade");
+    EXPECT_EQ(draws[0].InstanceCount, 4u);
+    ASSERT_NE(draws[0].Properties, nullptr) << "drawn without its offsets";
+    const auto& offsets = draws[0].Properties->GetVectorArray(InstancedBuildingTest::Offset());
+    ASSERT_EQ(offsets.size(), 4u);
+    for (const auto& offset : offsets) EXPECT_EQ(offset, Engine::Vector4(0.25f, 0.5f, 0.0f, 0.0f));
+    EXPECT_EQ(test->Matrices()[3].MultiplyPoint3x4(Vector3()), Vector3(2.0f, 3.0f, 0.0f)) << "the copy at (1, 1)";
 }
 
 } // namespace

@@ -20,7 +20,7 @@ void InstancedBuildingTest::Awake() {
                 origin + Engine::Vector3(VariantSize.x * static_cast<float>(i), VariantSize.y * static_cast<float>(j), 0.0f);
             _matrices.push_back(
                 Engine::Matrix4x4::TRS(position, rotation, Engine::Vector3(VariantSize.x, VariantSize.y, VariantSize.x)));
-            // An empty list gives (0, 0) and draws nothing.
+            // An empty list gives the offset (0, 0).
             const Engine::Vector2 offset = Quarrowe::Common::Utils::ListExtensions::Random(RandomOffsets);
             _offsets.emplace_back(offset.x, offset.y, 0.0f, 0.0f);
         }
@@ -30,7 +30,7 @@ void InstancedBuildingTest::Awake() {
 
 void InstancedBuildingTest::Update() {
     if (!Mesh || _matrices.empty()) return;
-    Engine::Graphics::DrawMeshInstanced(*Mesh, 0, Material.get(), _matrices);
+    Engine::Graphics::DrawMeshInstanced(*Mesh, 0, Material.get(), _matrices, _materialPropertyBlock);
 }
 
 } // namespace Game::Presentation::World

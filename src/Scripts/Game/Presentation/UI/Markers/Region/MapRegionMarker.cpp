@@ -124,6 +124,20 @@ void MapRegionMarkerTaskBehaviour::InitMaterialJob(const Game::Model::Job::JobDa
     ChangeState(_materialJobState);
 }
 
+void MapRegionMarkerTaskBehaviour::Init(
+    const Game::Model::CargoAutomation::CargoAutomationLineSessionData::CargoAutomationLineData& line,
+    const Ids::MaterialId& materialId) {
+    LoadMaterial(materialId);
+    ChangeState(line.CurrentMilestoneDefinitionId.HasValue() ? _materialAutomatizationState
+                                                             : _materialSetupAutomatizationState);
+}
+
+void MapRegionMarkerTaskBehaviour::Init(
+    const Game::Model::PassengerAutomation::PassengerAutomationDepotSessionData::PassengerAutomationLineData& line) {
+    ChangeState(line.CurrentMilestoneDefinitionId.HasValue() ? _passengersAutomatizationState
+                                                             : _passengersSetupAutomatizationState);
+}
+
 void MapRegionMarkerTaskBehaviour::AssignOnClickAction(std::function<void(int)> action) {
     auto* button = _button.Get();
     if (button == nullptr) return;

@@ -21,10 +21,12 @@
 #include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
+#include "Scripts/Game/Model/CargoAutomation/CargoAutomationLineSessionData.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/Job/JobSessionData.h"
 #include "Scripts/Game/Model/Location/LocationModelEvents.h"
 #include "Scripts/Game/Model/MegaJob/LocomotiveMegaJobSessionData.h"
+#include "Scripts/Game/Model/PassengerAutomation/PassengerAutomationDepotSessionData.h"
 #include "Scripts/Game/Presentation/UI/Markers/Base/MarkerBase.h"
 #include "Scripts/Game/Presentation/UI/Markers/Base/MarkerBaseParameters.h"
 
@@ -82,6 +84,11 @@ public:
     void InitCargoJob(const Game::Model::Job::JobData* jobData);
     void InitMaterialJob(const Game::Model::Job::JobData* jobData);
     void InitPassengerJob(const Game::Model::Job::JobData* jobData);
+    // An automation line's task: running once the line has a milestone, else waiting to be set up.
+    // The material line shows the material's picture.
+    void Init(const Game::Model::CargoAutomation::CargoAutomationLineSessionData::CargoAutomationLineData& line,
+              const Game::Model::Identifiers::MaterialId& materialId);
+    void Init(const Game::Model::PassengerAutomation::PassengerAutomationDepotSessionData::PassengerAutomationLineData& line);
     // A tap calls the action with the task's position among its siblings.
     void AssignOnClickAction(std::function<void(int)> action);
     // The state last switched to; empty before the first.
