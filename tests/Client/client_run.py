@@ -576,8 +576,11 @@ with tempfile.TemporaryDirectory() as data:
             status = [l for l in restarted.splitlines() if "warehouse: " in l]
             expect(status and "coal 20" in status[-1] and "train_fuel 50" in status[-1],
                    "the coal and fuel as they were: " + str(status), r)
+            # The locomotive stands in its depot again: as a train on a depot rail, on no unload rail.
             trains = [l for l in restarted.splitlines() if l.startswith("Show: trains ")]
-            expect(trains and "loco_ref_idle" not in trains[-1], "no train of the job left: " + str(trains), r)
+            idle = [t for t in trains[-1].removeprefix("Show: trains ").split("; ") if t.startswith("loco_ref_idle ")] \
+                if trains else []
+            expect(trains and all(t.endswith(" at -") for t in idle), "no train of the job left: " + str(trains), r)
         else:
             setup_job = first("command CargoJobDispatchingWizard:SetupJobDefinition", noted)
             setup_train = first("command CargoJobDispatchingWizard:SetupTrain", noted)
