@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "Engine/Random.h"
 #include "Quarrowe.Common.Utils/EnumUtils.h"
 #include "Scripts/Definitions/DefinitionUtils.h"
 #include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/MaterialDefinition.h"
 
 namespace Definitions {
 
@@ -115,6 +117,19 @@ std::vector<std::shared_ptr<const WagonCategoryDefinition>> WagonCategoryDefinit
 WagonDefinitionExtension::Wagons WagonCategoryDefinitionExtension::GetWagonCategoryWagons(
     GameDefinitions& definitions, const WagonCategoryId& wagonCategoryId, const EraId& eraId) {
     return WagonDefinitionExtension::GetWagonDefinitionByCategoryAndEra(definitions, eraId, wagonCategoryId);
+}
+
+std::optional<MaterialId> WagonCategoryDefinitionExtension::GetRandomWagonCategoryMaterialFromEra(
+    GameDefinitions& definitions, const WagonCategoryId& wagonCategoryId, const EraId& eraId) {
+    const auto category = definitions.Find<WagonCategoryDefinition>(wagonCategoryId.Id());
+    if (category == nullptr) return std::nullopt;
+    std::vector<MaterialId> candidates;
+    for (const auto& materialId : category->MaterialIds()) {
+        const auto material = definitions.Find<MaterialDefinition>(materialId.Id());
+        if (material != nullptr && material->EraId() == eraId) candidates.push_back(materialId);
+    }
+    if (candidates.empty()) return std::nullopt;
+    return candidates[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }
 
 std::shared_ptr<const WagonDefaultLevelDefinition>

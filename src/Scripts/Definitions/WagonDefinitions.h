@@ -208,6 +208,11 @@ public:
     static WagonDefinitionExtension::Wagons GetWagonCategoryWagons(
         GameDefinitions& definitions, const Game::Model::Identifiers::WagonCategoryId& wagonCategoryId,
         const Game::Model::Identifiers::EraId& eraId);
+    // One of the category's materials whose material row is of the era, drawn uniformly; none when
+    // no material of the category is, or the category has no row.
+    static std::optional<Game::Model::Identifiers::MaterialId> GetRandomWagonCategoryMaterialFromEra(
+        GameDefinitions& definitions, const Game::Model::Identifiers::WagonCategoryId& wagonCategoryId,
+        const Game::Model::Identifiers::EraId& eraId);
 };
 
 class WagonDefaultLevelDefinitionExtension {

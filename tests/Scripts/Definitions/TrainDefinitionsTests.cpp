@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Definitions/PassengerTrainDefinition.h"
+#include "Scripts/Definitions/WagonDefinitions.h"
 #include "System/Exception.h"
 #include "TestSupport/LogCapture.h"
 
@@ -105,6 +107,32 @@ TEST_F(TrainDefinitionsTest, PassengerTrainRowsReadEveryColumnAndAnEmptyWagonLis
     EXPECT_TRUE(diesel->WagonAssetNames().empty());
     EXPECT_TRUE(diesel->GetWagonNames(diesel->MaxWagonsCount).empty());
     EXPECT_FALSE(diesel->RegularContentOfferId().HasValue());
+}
+
+TEST_F(TrainDefinitionsTest, ACategorysRandomMaterialIsOneOfItsMaterialsOfTheEra) {
+    using Game::Model::Identifiers::MaterialId;
+    using Game::Model::Identifiers::WagonCategoryId;
+    struct Case {
+        const char* Category;
+        const char* Era;
+        std::optional<std::string> Material;
+    };
+    // The hopper carries coal (a material of era 1) and ore (which has no material row).
+    const Case cases[] = {
+        {"hopper", "era_1", "coal"},
+        {"hopper", "era_2", std::nullopt},
+        {"boxcar", "era_1", "money"},
+        {"no_such_category", "era_1", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Category) + " " + c.Era);
+        const auto material = WagonCategoryDefinitionExtension::GetRandomWagonCategoryMaterialFromEra(
+            definitions, WagonCategoryId(c.Category), EraId(c.Era));
+        ASSERT_EQ(material.has_value(), c.Material.has_value());
+        if (material) {
+            EXPECT_EQ(*material, MaterialId(*c.Material));
+        }
+    }
 }
 
 TEST(PassengerTrainWagonNamesTest, EndWithTheLastNameAndRepeatTheOthersInOrderBeforeIt) {

@@ -11,6 +11,8 @@
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
+#include "Scripts/Game/Model/PassengerStation/PassengerStationModel.h"
+#include "Scripts/Game/Model/PassengerTrain/PassengerTrainModel.h"
 #include "Scripts/Game/Model/RollingStockServices.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Utils/MathfExtensions.h"
@@ -105,9 +107,28 @@ bool TrainRouteModel::TrainIsAtTheStation(const LocomotiveReferenceId& reference
     return TrainIsLoading(reference);
 }
 
+bool TrainRouteModel::TrainIsLoading(const PassengerTrainReferenceId& reference) const {
+    const auto* station = Context()->Get<PassengerStation::PassengerStationModel>();
+    if (station == nullptr) return false;
+    const auto rail = station->GetPassengerRailDataByReferenceId(reference);
+    return rail != nullptr && rail->Train && rail->Train->LoadedAt > Context()->ServerTime();
+}
+
+const TrainRouteData* TrainRouteModel::RouteOfPassengerTrainOnJob(const PassengerTrainReferenceId& reference) const {
+    const auto* trains = Context()->Get<PassengerTrain::PassengerTrainModel>();
+    const auto* train = trains != nullptr ? trains->FindPassengerTrain(reference) : nullptr;
+    if (train == nullptr || !trains->IsTrain(*train)) return nullptr;
+    return GetTrainRouteByTrainReference(reference);
+}
+
 bool TrainRouteModel::TrainIsAtTheStation(const PassengerTrainReferenceId& reference) const {
-    const TrainRouteData* route = GetTrainRouteByTrainReference(reference);
+    const TrainRouteData* route = RouteOfPassengerTrainOnJob(reference);
     return route == nullptr || TrainHasArrivedAtStation(route->Schedule);
+}
+
+bool TrainRouteModel::TrainIsInUse(const PassengerTrainReferenceId& reference) const {
+    const TrainRouteData* route = RouteOfPassengerTrainOnJob(reference);
+    return route != nullptr && !TrainHasArrivedAtStation(route->Schedule);
 }
 
 bool TrainRouteModel::TrainIsInUse(const LocomotiveReferenceId& reference) const {

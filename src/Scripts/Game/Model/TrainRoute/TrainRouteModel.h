@@ -22,11 +22,15 @@ public:
     virtual const TrainRouteData* GetTrainRouteByJobId(const Identifiers::JobId& jobId) const = 0;
     virtual void AddTrainRoute(const TrainRouteData& trainRouteData) = 0;
     virtual bool TrainIsAtTheStation(const Identifiers::LocomotiveReferenceId& locomotiveReferenceId) const = 0;
-    // True unless the passenger train has a route that has not arrived (arrival not before now).
+    // True unless the passenger train is a train with a route that has not arrived (arrival not
+    // before now).
     virtual bool TrainIsAtTheStation(const Identifiers::PassengerTrainReferenceId& passengerTrainReferenceId) const = 0;
     virtual bool TrainIsInUse(const Identifiers::LocomotiveReferenceId& locomotiveReferenceId) const = 0;
+    // True while a passenger train that is a train has a route that has not arrived.
+    virtual bool TrainIsInUse(const Identifiers::PassengerTrainReferenceId& passengerTrainReferenceId) const = 0;
     virtual bool IsAnyTrainOnJob(const Identifiers::JobId& jobId) const = 0;
     virtual bool TrainIsLoading(const Identifiers::LocomotiveReferenceId& locomotiveReferenceId) const = 0;
+    virtual bool TrainIsLoading(const Identifiers::PassengerTrainReferenceId& passengerTrainReferenceId) const = 0;
     virtual ValueObjects::Material CalculateTrainSpeedUpCost(
         const Identifiers::LocomotiveReferenceId& locomotiveReferenceId, System::DateTime serverTime) const = 0;
     virtual ValueObjects::Material CalculateTrainSpeedUpCost(
@@ -58,9 +62,13 @@ public:
     bool TrainIsAtTheStation(const Identifiers::LocomotiveReferenceId& locomotiveReferenceId) const override;
     bool TrainIsAtTheStation(const Identifiers::PassengerTrainReferenceId& passengerTrainReferenceId) const override;
     bool TrainIsInUse(const Identifiers::LocomotiveReferenceId& locomotiveReferenceId) const override;
+    bool TrainIsInUse(const Identifiers::PassengerTrainReferenceId& passengerTrainReferenceId) const override;
     bool IsAnyTrainOnJob(const Identifiers::JobId& jobId) const override;
     // False without a cargo crane.
     bool TrainIsLoading(const Identifiers::LocomotiveReferenceId& locomotiveReferenceId) const override;
+    // The platform rail holding the train loads it until its LoadedAt; false without a passenger
+    // station or a rail holding the train.
+    bool TrainIsLoading(const Identifiers::PassengerTrainReferenceId& passengerTrainReferenceId) const override;
     ValueObjects::Material CalculateTrainSpeedUpCost(const Identifiers::LocomotiveReferenceId& locomotiveReferenceId,
                                                      System::DateTime serverTime) const override;
     ValueObjects::Material CalculateTrainSpeedUpCost(
@@ -78,6 +86,8 @@ public:
     // True without a crane rail for the locomotive, or while that rail is not free until later.
     bool TrainIsStillOnRail(const Identifiers::LocomotiveReferenceId& locomotiveReferenceId) const;
     TrainRouteData* GetMutableTrainRoute(const Identifiers::LocomotiveReferenceId& locomotiveReferenceId);
+    // The route of a passenger train that is a train; null otherwise.
+    const TrainRouteData* RouteOfPassengerTrainOnJob(const Identifiers::PassengerTrainReferenceId& reference) const;
 
     // The speed-up price formula for a route (none: no route) at serverTime.
     ValueObjects::Material CalculateSpeedUpCost(const TrainRouteData* route, System::DateTime serverTime) const;

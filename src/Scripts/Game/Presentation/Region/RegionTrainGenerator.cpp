@@ -8,6 +8,7 @@
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/JobDefinition.h"
 #include "Scripts/Definitions/RegionDefinition.h"
+#include "Scripts/Definitions/WagonDefinitions.h"
 #include "Scripts/Game/Model/Era/IEraModel.h"
 #include "Scripts/Game/Model/Event/Definitions/EventRunExtension.h"
 #include "Scripts/Game/Model/Event/IEventModel.h"
@@ -33,21 +34,6 @@ template <class T>
 const T* Pick(const std::vector<std::shared_ptr<const T>>& list) {
     if (list.empty()) return nullptr;
     return list[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))].get();
-}
-
-// A uniformly drawn material of the category whose material row is of the era; none when none is.
-std::optional<Model::Identifiers::MaterialId> GetRandomWagonCategoryMaterialFromEra(
-    ::Definitions::GameDefinitions& definitions, const Model::Identifiers::WagonCategoryId& categoryId,
-    const Model::Identifiers::EraId& eraId) {
-    const auto category = definitions.Find<::Definitions::WagonCategoryDefinition>(categoryId.Id());
-    if (category == nullptr) return std::nullopt;
-    std::vector<Model::Identifiers::MaterialId> candidates;
-    for (const auto& materialId : category->MaterialIds()) {
-        const auto material = definitions.Find<::Definitions::MaterialDefinition>(materialId.Id());
-        if (material != nullptr && material->EraId() == eraId) candidates.push_back(materialId);
-    }
-    if (candidates.empty()) return std::nullopt;
-    return candidates[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }
 
 } // namespace
@@ -217,8 +203,8 @@ std::optional<RegionTrainGenerator::RandomTrain> RegionTrainGenerator::GenerateR
     RandomTrain train;
     train.LocomotiveAssetName = locomotive->AssetName;
     train.WagonAssetNames.assign(static_cast<std::size_t>(std::max(wagonCount, 0)), wagon->AssetName);
-    train.MaterialId =
-        GetRandomWagonCategoryMaterialFromEra(*_services.Definitions, wagon->CategoryId(), locomotive->EraId());
+    train.MaterialId = ::Definitions::WagonCategoryDefinitionExtension::GetRandomWagonCategoryMaterialFromEra(
+        *_services.Definitions, wagon->CategoryId(), locomotive->EraId());
     return train;
 }
 

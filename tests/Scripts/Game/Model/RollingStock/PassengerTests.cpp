@@ -199,6 +199,54 @@ TEST_F(PassengerTest, TravelTimeAndTheLastTrainOfAJob) {
     EXPECT_TRUE(PassengerTrains().DidTrainCompleteJob(PassengerTrainReferenceId("pt_ref_2"), JobId("job_passengers")));
 }
 
+TEST_F(PassengerTest, ATrainIsInUseOnlyOnAJobWithARouteAheadAndLoadsWhileItHoldsAPlatform) {
+    const auto route = [this](const char* reference, double arrivalFromNow) {
+        return R"({"TrainReference": {"Reference": ")" + std::string(reference) +
+               R"(", "TrainTypeEnum": 1}, "JobDefinitionId": "job_passengers", "Schedule": {"DepartureAt": ")" +
+               Ago(600) + R"(", "ArrivalAt": ")" + Iso(Start() + TimeSpan::FromSeconds(arrivalFromNow)) + R"("}})";
+    };
+    LoadPassengers(Json{Train("pt_ref_1", 20, 20, Ago(0)), Train("pt_ref_2", 20, 20, Ago(0)),
+                        Train("pt_ref_3", 20, 20, Ago(0)), Train("pt_ref_4", 20, 20, Ago(0))},
+                   StationBlock(1, Ago(0)),
+                   R"({"TrainRoutes": [)" + route("pt_ref_1", 600) + "," + route("pt_ref_2", -1) + "," +
+                       route("pt_ref_4", 0) + "]}");
+    Pt("pt_ref_4").JobDefinitionId = JobId("job_passengers");
+    struct Case {
+        const char* Reference;
+        bool OnJob;
+        bool AtTheStation;
+        bool InUse;
+    };
+    const Case cases[] = {
+        {"pt_ref_1", false, true, false}, // a route ahead, but not a train
+        {"pt_ref_1", true, false, true},  // a train whose route is ahead
+        {"pt_ref_2", true, true, false},  // its route arrived a second ago
+        {"pt_ref_3", true, true, false},  // a train with no route
+        {"pt_ref_4", true, false, true},  // arriving now is not arrived yet
+        {"pt_unknown", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Reference) + (c.OnJob ? " on a job" : ""));
+        if (auto* train = PassengerTrains().FindPassengerTrain(PassengerTrainReferenceId(c.Reference))) {
+            train->JobDefinitionId = c.OnJob ? JobId("job_passengers") : JobId();
+        }
+        EXPECT_EQ(Routes().TrainIsAtTheStation(PassengerTrainReferenceId(c.Reference)), c.AtTheStation);
+        EXPECT_EQ(Routes().TrainIsInUse(PassengerTrainReferenceId(c.Reference)), c.InUse);
+    }
+
+    const PassengerTrainReferenceId ref("pt_ref_1");
+    EXPECT_FALSE(Routes().TrainIsLoading(ref)) << "no platform holds it";
+    Station().SetPassengerTrainToRail(ref, RailId("platform_1"));
+    EXPECT_FALSE(Routes().TrainIsLoading(ref)) << "a reserved platform has no loading end yet";
+    Station().GetPassengerRailDataByReferenceId(ref)->Train->LoadedAt = Start() + TimeSpan::FromSeconds(60);
+    EXPECT_TRUE(Routes().TrainIsLoading(ref));
+    EXPECT_FALSE(Routes().TrainIsLoading(PassengerTrainReferenceId("pt_ref_2")));
+    now = Start() + TimeSpan::FromSeconds(60);
+    EXPECT_FALSE(Routes().TrainIsLoading(ref)) << "loading ends at its end time";
+    Station().ReleaseRail(RailId("platform_1"));
+    EXPECT_FALSE(Routes().TrainIsLoading(ref)) << "a released platform holds no train";
+}
+
 TEST_F(PassengerTest, StatUpgradesAndTheirCaps) {
     LoadPassengers(Json{Train("pt_ref_1", 12, 12, Ago(0))}, StationBlock(1, Ago(0)));
     Economy().stock["money"] = 100000;

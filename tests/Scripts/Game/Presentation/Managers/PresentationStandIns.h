@@ -502,8 +502,10 @@ struct Routes final : Game::Model::TrainRoute::ITrainRouteModel {
     bool TrainIsAtTheStation(const Ids::LocomotiveReferenceId&) const override { return false; }
     bool TrainIsAtTheStation(const Ids::PassengerTrainReferenceId&) const override { return false; }
     bool TrainIsInUse(const Ids::LocomotiveReferenceId&) const override { return false; }
+    bool TrainIsInUse(const Ids::PassengerTrainReferenceId&) const override { return false; }
     bool IsAnyTrainOnJob(const Ids::JobId&) const override { return false; }
     bool TrainIsLoading(const Ids::LocomotiveReferenceId&) const override { return false; }
+    bool TrainIsLoading(const Ids::PassengerTrainReferenceId&) const override { return false; }
     void RemoveTrainRoute(const Ids::PassengerTrainReferenceId&) override {}
     void RemoveTrainRoute(const Ids::LocomotiveReferenceId&) override {}
     bool IsAnyPassengerTrainOnRoute() const override { return false; }

@@ -10,6 +10,7 @@
 #include "Scripts/Game/Model/Train/ITrainyardTrain.h"
 #include "Scripts/Game/Model/Trainyard/Data/TrainyardLayout.h"
 #include "Scripts/Game/Model/Trainyard/Rails/RailPoint.h"
+#include "Scripts/Game/Model/Trainyard/Rails/TrainEngineTypeEnumExtensions.h"
 #include "Scripts/Game/Model/Trainyard/Rails/TrainyardSemaphore.h"
 #include "Scripts/Game/Model/Trainyard/Station/MainTrains/TrainyardMainRailEvents.h"
 
@@ -186,6 +187,15 @@ TEST(SemaphoreReleaseTests, AReleaseWithWaitingTrainsTurnsExactlyOneGreen) {
     first.Unoccupy("1");
     Engine::Random::ClearScript();
     EXPECT_FALSE(semaphorePoints[2]->IsLockedBySemaphore());
+}
+
+TEST(TrainEngineTypeTests, EachEngineKindIsNamedAsTheRowsWriteIt) {
+    const std::pair<TrainEngineTypeEnum, const char*> cases[] = {
+        {TrainEngineTypeEnum::steam, "steam"},
+        {TrainEngineTypeEnum::electric, "electric"},
+        {TrainEngineTypeEnum::diesel, "diesel"},
+    };
+    for (const auto& [engine, text] : cases) EXPECT_EQ(TrainEngineTypeEnumExtensions::ToString(engine), text);
 }
 
 } // namespace

@@ -69,11 +69,8 @@ std::string DurationText(double seconds) {
         Quarrowe::Common::Utils::TimeSpanFormat::HighestTwo);
 }
 
-// The passenger train in use: it has a job and its route's arrival is still ahead.
 bool PassengerTrainInUse(const PresentationServices& services, const PassengerTrainData& train) {
-    if (!train.JobDefinitionId.HasValue() || services.TrainRouteModel == nullptr) return false;
-    const TrainRouteData* route = services.TrainRouteModel->GetTrainRouteByTrainReference(train.Reference);
-    return route != nullptr && services.ServerNow() < route->Schedule.ArrivalAt;
+    return services.TrainRouteModel != nullptr && services.TrainRouteModel->TrainIsInUse(train.Reference);
 }
 
 } // namespace
