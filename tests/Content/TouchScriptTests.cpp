@@ -153,7 +153,9 @@ TEST_F(TouchScriptTest, AStepThatCannotBeDoneFailsWithItsLineAndWhy) {
 }
 
 // The screen-wide check names each control a press at its centre misses and what takes it; a
-// locked control and one scrolled out of a mask's view are not checked.
+// locked control and one scrolled out of a mask's view are not checked. A press goes to the first
+// press handler upward from the front hit: an inner control with its own handler takes it from its
+// card, a decoration without one hands it on.
 TEST_F(TouchScriptTest, TheReachCheckNamesEachControlAPressAtItsCentreMissesAndWhatCoversIt) {
     AddButton("Free", 100, 100, "Free");
     AddButton("Locked", 400, 100, "Locked")->SetInteractable(false);
@@ -167,11 +169,22 @@ TEST_F(TouchScriptTest, TheReachCheckNamesEachControlAPressAtItsCentreMissesAndW
     hidden->SetAnchoredPosition(Vector2(0, 300));
     hidden->SceneObject()->AddComponent<Engine::Image>();
     hidden->SceneObject()->AddComponent<Engine::Button>();
+    // A card whose picture has a button of its own: a press on the card goes to the picture, even
+    // while that button is locked (it takes the press and does nothing).
+    Engine::UIRect* picture = Engine::UIRect::Create("Picture", AddButton("Card", 100, 700, "Card")->GetComponent<Engine::UIRect>());
+    picture->SetSizeDelta(Vector2(80, 80));
+    picture->SceneObject()->AddComponent<Engine::Image>();
+    picture->SceneObject()->AddComponent<Engine::Button>()->SetInteractable(false);
+    // A control under a decoration of its own that takes the ray but no press.
+    Engine::UIRect* shine = Engine::UIRect::Create("Shine", AddButton("Shiny", 700, 700, "Shiny")->GetComponent<Engine::UIRect>());
+    shine->SetSizeDelta(Vector2(80, 80));
+    shine->SceneObject()->AddComponent<Engine::Image>();
     RunFrame(1.0F / 60.0F);
     std::vector<std::string> faults;
     for (const auto& unreached : TouchPlayer::UnreachableControls(canvas->SceneObject())) faults.push_back(unreached.fault);
     EXPECT_EQ(faults, (std::vector<std::string>{"'UIScreens/Under' is covered by 'UIScreens/Over'",
-                                                "'UIScreens/Away' lies off the screen at (2100, 150)"}));
+                                                "'UIScreens/Away' lies off the screen at (2100, 150)",
+                                                "a press at the centre of 'UIScreens/Card' goes to 'UIScreens/Card/Picture'"}));
 }
 
 TEST_F(TouchScriptTest, WaitForWaitsOnGameTimeUntilTheObjectComesOrItsLimitPasses) {

@@ -16,6 +16,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/PointerPress.h"
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextComponent.h"
@@ -270,9 +271,20 @@ std::string TouchPlayer::ReachFault(const SceneObject& target, Vector2& at) {
                    " x " + System::ToString(static_cast<int>(rect->Rect().height)) + ")";
         return "nothing takes a touch at '" + PathOf(target) + "'";
     }
-    if (!IsSelfOrAncestor(&target, front) && !IsSelfOrAncestor(front, &target))
-        return "'" + PathOf(target) + "' is covered by '" + PathOf(*front) + "'";
-    return {};
+    // The press goes to the handler the pointer dispatch finds upward from the front hit. A control
+    // must take it itself; anything else must hand it to what a press on it goes to (a label to its
+    // button).
+    const SceneObject* wanted =
+        target.GetComponent<Selectable>() != nullptr ? &target : PressHandler(const_cast<SceneObject*>(&target));
+    const SceneObject* got = PressHandler(const_cast<SceneObject*>(front));
+    const bool within = IsSelfOrAncestor(&target, front) || IsSelfOrAncestor(front, &target);
+    if (wanted != nullptr && got == wanted) return {};
+    // Without a handler of its own (a world object), the front hit must be the target, inside it, or
+    // one of its parents.
+    if (wanted == nullptr && within) return {};
+    if (!within) return "'" + PathOf(target) + "' is covered by '" + PathOf(*front) + "'";
+    return "a press at the centre of '" + PathOf(target) + "' goes to " +
+           (got != nullptr ? "'" + PathOf(*got) + "'" : "nothing (its front hit '" + PathOf(*front) + "' takes no press)");
 }
 
 std::vector<TouchPlayer::Unreached> TouchPlayer::UnreachableControls(const SceneObject* root) {

@@ -105,9 +105,10 @@ public:
     // The centre of the object's UI rect on the screen; for an object without a UI rect, the
     // centre of its collider as the main camera sees it.
     static Vector2 ScreenCentre(const SceneObject& object);
-    // Why a press at the object's centre (at) would not reach it, as a tap step checks it: the
-    // event system's front hit there must be the object, inside it, or one of its parents. Empty
-    // when it reaches it.
+    // Why a press at the object's centre (at) would not reach it, as a tap step checks it: the press
+    // handler found upward from the event system's front hit there must be the one a press on the
+    // object goes to; for an object without one, the front hit must be the object, inside it, or
+    // one of its parents. Empty when it reaches it.
     static std::string ReachFault(const SceneObject& target, Vector2& at);
 
     // An active and interactable control that a press at its centre does not reach.

@@ -1,4 +1,5 @@
 #include "Engine/UI/PointerEvents.h"
+#include "Engine/UI/PointerPress.h"
 
 #include "Engine/Component.h"
 #include "Engine/SceneObject.h"
@@ -97,6 +98,11 @@ SceneObject* GetEventHandler(PointerEntry entry, SceneObject* root) {
         object = parent != nullptr ? parent->SceneObject() : nullptr;
     }
     return nullptr;
+}
+
+SceneObject* PressHandler(SceneObject* root) {
+    if (SceneObject* down = GetEventHandler(PointerEntry::Down, root)) return down;
+    return GetEventHandler(PointerEntry::Click, root);
 }
 
 SceneObject* ExecuteHierarchy(PointerEntry entry, SceneObject* root, PointerEventData& eventData) {

@@ -104,7 +104,7 @@ void Slider::UpdateVisuals() {
 
 bool Slider::MayDrag() const { return IsActiveAndEnabled() && IsInteractable(); }
 
-void Slider::OnPointerDown(const PointerEventData& eventData) {
+void Slider::OnPointerDown(PointerEventData& eventData) {
     if (!MayDrag()) return;
     _offset = Vector2::zero;
     const Camera* camera = CanvasEventCamera(*this);

@@ -19,7 +19,7 @@ namespace Engine {
 
 class UIRect;
 
-class Slider : public Cloneable<Slider, Selectable> {
+class Slider : public Cloneable<Slider, Selectable>, public IPointerDownHandler, public IDragHandler {
 public:
     using SliderEvent = ListenerEvent<float>;
     enum class Direction : int { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
@@ -52,8 +52,8 @@ public:
     void SetHandleRect(const Ref<UIRect>& rect);
 
     // As the event system delivers a press and a drag of the primary pointer.
-    void OnPointerDown(const PointerEventData& eventData);
-    void OnDrag(const PointerEventData& eventData);
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnDrag(const PointerEventData& eventData) override;
 
     void RemapReferences(const ReferenceMap& map) override;
     std::string TypeName() const override { return "Slider"; }

@@ -319,12 +319,13 @@ TEST_F(ControlsTest, ASliderFollowsThePointerOnlyWhileInteractable) {
     slider->SetMaxValue(100.0F);
 
     // The slider spans x 860..1060 on the screen; the handle sits at its left end.
+    PointerEventData press = At(910.0F, 540.0F);
     slider->SetInteractable(false);
-    slider->OnPointerDown(At(910.0F, 540.0F));
+    slider->OnPointerDown(press);
     EXPECT_EQ(slider->Value(), 0.0F);
 
     slider->SetInteractable(true);
-    slider->OnPointerDown(At(910.0F, 540.0F));
+    slider->OnPointerDown(press);
     EXPECT_FLOAT_EQ(slider->Value(), 25.0F);
     EXPECT_FLOAT_EQ(fill->AnchorMax().x, 0.25F);
     EXPECT_FLOAT_EQ(handle->AnchorMin().x, 0.25F);

@@ -9,6 +9,7 @@
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/PointerPress.h"
 #include "Engine/UI/Selectable.h"
 
 namespace Game::Presentation::Managers {
@@ -295,8 +296,8 @@ void CV3StandaloneInputModule::ProcessMousePress(const MouseButtonEventData& dat
         Engine::BaseEventData selection;
         DeselectIfSelectionChanged(target, selection);
 
-        Engine::SceneObject* newPressed = Engine::ExecuteHierarchy(PointerEntry::Down, target, pointerEvent);
-        if (newPressed == nullptr) newPressed = Engine::GetEventHandler(PointerEntry::Click, target);
+        Engine::SceneObject* newPressed = Engine::PressHandler(target);
+        if (newPressed != nullptr) Engine::ExecutePointerDown(*newPressed, pointerEvent);
         const float time = Engine::Time::UnscaledTime();
         if (newPressed != nullptr && newPressed == pointerEvent.lastPress.Get() &&
             time - pointerEvent.clickTime < ClickCountWindow) {
