@@ -64,7 +64,7 @@ constexpr Shape Shapes[] = {
     {"Popups/demographic_survey", 10941741534892400382ULL},
     {"Popups/cinematic_locomotive", 3618613994177905258ULL},
     {"Popups/settings", 8518463475088789991ULL},
-    {"Popups/news", 18135503519030105791ULL},
+    {"Popups/news", 10021903899840687206ULL},
     {"Assets/Prefabs/UI/Dialogue/LeftBubble", 12352327913313917423ULL},
     {"Assets/Prefabs/UI/Dialogue/RightBubble", 3460034064335548956ULL},
     {"Popups/dialogue", 18101783028516111172ULL},

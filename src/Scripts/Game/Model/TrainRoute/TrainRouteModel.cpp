@@ -121,8 +121,10 @@ const TrainRouteData* TrainRouteModel::RouteOfPassengerTrainOnJob(const Passenge
     return GetTrainRouteByTrainReference(reference);
 }
 
+// A passenger train with a route is on a job in every player state the backend sends, so the
+// route alone decides; the trainyard's managers ask this before the train model is read.
 bool TrainRouteModel::TrainIsAtTheStation(const PassengerTrainReferenceId& reference) const {
-    const TrainRouteData* route = RouteOfPassengerTrainOnJob(reference);
+    const TrainRouteData* route = GetTrainRouteByTrainReference(reference);
     return route == nullptr || TrainHasArrivedAtStation(route->Schedule);
 }
 
