@@ -4,6 +4,7 @@
 // client's own popup manager for a test that says so.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "TestBackend/InitialDataRoutes.h"
+#include "TestBackend/RollingStockBlocks.h"
 
 namespace Content::Testing {
 
@@ -97,6 +100,28 @@ protected:
     template <class Done>
     bool PlayUntil(Done done, int maxFrames, double frame = 1.0) {
         return PlayFramesUntil(done, [this](double dt) { RunFrame(dt); }, maxFrames, frame);
+    }
+    // The player's initial blocks of those types take the given data; a type the player has no
+    // block of is added.
+    void ReplaceBlocks(const std::vector<std::pair<std::string, nlohmann::ordered_json>>& entries) {
+        auto blocks = Server().InitialData().Part("1");
+        for (const auto& [type, data] : entries) {
+            bool replaced = false;
+            for (auto& block : blocks) {
+                if (block.value("Type", std::string()) != type) continue;
+                block["Data"] = data;
+                replaced = true;
+            }
+            if (!replaced) blocks.push_back(TestBackend::InitialDataEndpoints::Block(type, data));
+        }
+        Server().InitialData().SetPart("1", std::move(blocks));
+    }
+    // The rolling-stock blocks of the cargo road, as ReplaceBlocks takes them.
+    static std::vector<std::pair<std::string, nlohmann::ordered_json>> CargoRoadBlocks() {
+        std::vector<std::pair<std::string, nlohmann::ordered_json>> entries;
+        for (auto& entry : TestBackend::RollingStockBlocks::CargoRoad("2026-03-10T10:00:00Z"))
+            entries.emplace_back(entry.Type, entry.Data);
+        return entries;
     }
     // How many commands of that wire name the test backend received in command collections.
     std::size_t CommandsReceived(const std::string& command) {

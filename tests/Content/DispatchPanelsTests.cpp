@@ -60,24 +60,16 @@ protected:
     // The cargo road with three locomotives: "worn" (durability 1), "big" and "reassemble"; the
     // player's mega jobs when given.
     void Boot(const nlohmann::ordered_json& megaJobs = nullptr) {
-        auto blocks = Server().InitialData().Part("1");
-        auto entries = TestBackend::RollingStockBlocks::CargoRoad("2026-03-10T10:00:00Z");
+        auto entries = CargoRoadBlocks();
         if (!megaJobs.is_null())
-            entries.push_back({"locomotive_mega_job", nlohmann::ordered_json{{"LocomotiveMegaJobs", megaJobs}}});
-        for (auto& entry : entries) {
-            if (entry.Type == "locomotive") {
-                entry.Data["Locomotives"] = nlohmann::ordered_json::array(
+            entries.emplace_back("locomotive_mega_job", nlohmann::ordered_json{{"LocomotiveMegaJobs", megaJobs}});
+        for (auto& [type, data] : entries) {
+            if (type == "locomotive") {
+                data["Locomotives"] = nlohmann::ordered_json::array(
                     {Locomotive("worn", 1, 100, false), Locomotive("big", 10, 100, false), Locomotive("reassemble", 10, 0, true)});
             }
-            bool replaced = false;
-            for (auto& block : blocks) {
-                if (block.value("Type", std::string()) != entry.Type) continue;
-                block["Data"] = entry.Data;
-                replaced = true;
-            }
-            if (!replaced) blocks.push_back(TestBackend::InitialDataEndpoints::Block(entry.Type, entry.Data));
         }
-        Server().InitialData().SetPart("1", std::move(blocks));
+        ReplaceBlocks(entries);
         BootToGame();
         if (HasFatalFailure()) return;
         RunFrames(3);

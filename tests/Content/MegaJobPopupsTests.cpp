@@ -76,20 +76,10 @@ protected:
             {"locomotive_mega_job", {{"LocomotiveMegaJobs", nlohmann::ordered_json::array({record})}}}};
         if (!tutorialGroups.empty())
             entries.emplace_back("tutorial", nlohmann::ordered_json{{"EnabledGroups", tutorialGroups}, {"IsAlreadyUsed", false}});
-        for (auto& entry : TestBackend::RollingStockBlocks::CargoRoad("2026-03-10T10:00:00Z")) {
-            if (entry.Type == "locomotive") entries.emplace_back(entry.Type, entry.Data);
+        for (auto& [type, data] : CargoRoadBlocks()) {
+            if (type == "locomotive") entries.emplace_back(type, data);
         }
-        auto blocks = Server().InitialData().Part("1");
-        for (auto& [type, data] : entries) {
-            bool replaced = false;
-            for (auto& block : blocks) {
-                if (block.value("Type", std::string()) != type) continue;
-                block["Data"] = data;
-                replaced = true;
-            }
-            if (!replaced) blocks.push_back(TestBackend::InitialDataEndpoints::Block(type, data));
-        }
-        Server().InitialData().SetPart("1", std::move(blocks));
+        ReplaceBlocks(entries);
         BootToGame();
         if (HasFatalFailure()) return;
         RunFrames(3);

@@ -30,17 +30,7 @@ class TrainyardDepotsTest : public Testing::BootedGameTest {
 protected:
     // The player's locomotive and advanced wagons of the rolling-stock blocks replace the empty ones.
     void Boot() {
-        auto blocks = Server().InitialData().Part("1");
-        for (auto& entry : TestBackend::RollingStockBlocks::CargoRoad("2026-03-10T10:00:00Z")) {
-            bool replaced = false;
-            for (auto& block : blocks) {
-                if (block.value("Type", std::string()) != entry.Type) continue;
-                block["Data"] = entry.Data;
-                replaced = true;
-            }
-            if (!replaced) blocks.push_back(TestBackend::InitialDataEndpoints::Block(entry.Type, entry.Data));
-        }
-        Server().InitialData().SetPart("1", std::move(blocks));
+        ReplaceBlocks(CargoRoadBlocks());
         BootToGame();
     }
     template <class T>

@@ -141,14 +141,10 @@ void BuildRequirementsCard(Engine::SceneObject& root) {
     for (auto& state : states->States) {
         const std::string name = state->Name();
         Engine::Ref<Engine::UIRect> holder(&RectOf(*root.Transform()->Find("States")->Find(name)->SceneObject()));
-        std::vector<Engine::Ref<Engine::UIRect>> shown{holder};
-        if (name == card->_lockedState) {
-            shown.insert(shown.end(), {locked, buy});
-        } else if (name == card->_buySlotOneRequirementState || name == card->_buySlotTwoRequirementsState) {
-            shown.push_back(buy);
-        } else {
-            shown.push_back(select);
-        }
+        const bool buying = name == card->_buySlotOneRequirementState || name == card->_buySlotTwoRequirementsState;
+        std::vector<Engine::Ref<Engine::UIRect>> shown =
+            name == card->_lockedState ? std::vector<Engine::Ref<Engine::UIRect>>{holder, locked, buy}
+                                       : std::vector<Engine::Ref<Engine::UIRect>>{holder, buying ? buy : select};
         state = std::make_shared<UX::BasicUIState>(name, std::move(shown));
     }
     for (const auto& button : {buy, select, locked}) button->SceneObject()->SetActive(false);
