@@ -87,6 +87,18 @@ using Cinematic = Game::Presentation::Managers::CinematicEvents;
 
 class RegionMapTest : public CV2Application::Networking::Testing::SessionTest {
 protected:
+    // The player's location_d with one stage waiting to be shown, and no jobs.
+    void WaitingStageOfLocationD() {
+        using Json = nlohmann::ordered_json;
+        auto blocks = Server().InitialData().Part("1");
+        for (auto& block : blocks) {
+            const std::string type = block.value("Type", std::string());
+            if (type == "location_visual_upgrade")
+                block["Data"]["Upgrades"] = Json::array({{{"DefinitionId", "location_d"}, {"Count", 1}}});
+            if (type == "job") block["Data"]["Jobs"] = Json::array();
+        }
+        Server().InitialData().SetPart("1", blocks);
+    }
     void SetUp() override {
         SessionTest::SetUp();
         RegisterShippedData(CORVALE_SOURCE_DATA);
@@ -660,18 +672,8 @@ TEST_F(RegionMapTest, TheRegionsLocationMarkerShowsItsJobsProgressAndATapSelects
 // New marker and the off-screen arrow; its tap plays its dialogue, asks for the unlock and, the
 // dialogue done, opens it in the region popup.
 TEST_F(RegionMapTest, TheRegionsLocationsShowTheirStagesAndRailsAndTheirMarkersCollectAStageOrUnlock) {
-    using Json = nlohmann::ordered_json;
     using Game::Presentation::Region::RegionLocationBehaviour;
-    Boot(false, false, true, [this] {
-        auto blocks = Server().InitialData().Part("1");
-        for (auto& block : blocks) {
-            const std::string type = block.value("Type", std::string());
-            if (type == "location_visual_upgrade")
-                block["Data"]["Upgrades"] = Json::array({{{"DefinitionId", "location_d"}, {"Count", 1}}});
-            if (type == "job") block["Data"]["Jobs"] = Json::array();
-        }
-        Server().InitialData().SetPart("1", blocks);
-    });
+    Boot(false, false, true, [this] { WaitingStageOfLocationD(); });
     if (HasFatalFailure()) return;
     // A tutorial holds the reveal back, so the waiting stage is the marker's to collect.
     Presentation().GetManager<Game::Presentation::Managers::VisualUpgradeManager>()->CinematicsBlocked = true;
@@ -766,19 +768,9 @@ TEST_F(RegionMapTest, TheRegionsLocationsShowTheirStagesAndRailsAndTheirMarkersC
 // to the harbour, its stage is collected by command, then the depot leaves its bare look; at the
 // end the markers come back, the world camera stands over the depot and the cinematic is over.
 TEST_F(RegionMapTest, TheRegionRevealsAWaitingStageThenANewLocationAndGivesTheMarkersBack) {
-    using Json = nlohmann::ordered_json;
     using Game::Presentation::Region::RegionLocationBehaviour;
     using Game::Presentation::Region::RegionLocationsManager;
-    Boot(false, false, true, [this] {
-        auto blocks = Server().InitialData().Part("1");
-        for (auto& block : blocks) {
-            const std::string type = block.value("Type", std::string());
-            if (type == "location_visual_upgrade")
-                block["Data"]["Upgrades"] = Json::array({{{"DefinitionId", "location_d"}, {"Count", 1}}});
-            if (type == "job") block["Data"]["Jobs"] = Json::array();
-        }
-        Server().InitialData().SetPart("1", blocks);
-    });
+    Boot(false, false, true, [this] { WaitingStageOfLocationD(); });
     if (HasFatalFailure()) return;
     std::vector<std::string> events;
     std::optional<Engine::Vector3> cameraPlaced;
