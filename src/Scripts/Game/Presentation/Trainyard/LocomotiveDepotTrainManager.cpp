@@ -9,6 +9,7 @@
 #include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/LocomotiveDepot/LocomotiveDepotModel.h"
+#include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Model/Train/NavigationPath.h"
 #include "Scripts/Game/Model/Train/RailroadVehicleAssetData.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
@@ -89,10 +90,18 @@ void LocomotiveDepotTrainManager::OnFrameUpdate(float deltaTime, bool outOfFocus
     }
 }
 
+// A locomotive that has come to the end of its depot path stands there for good (it parks short
+// of the path's very end), so it counts as at rest as soon as it has stopped.
 bool LocomotiveDepotTrainManager::IsAtRestOutOfFocus() const {
     for (const Rail& rail : _rails) {
         for (const auto& entry : rail.Trains) {
-            if (const TrainyardTrain* train = entry.Get(); train != nullptr && !train->IsAtRestOutOfFocus()) return false;
+            const TrainyardTrain* train = entry.Get();
+            if (train == nullptr) continue;
+            const auto* convoy = train->ConvoyData();
+            if (convoy != nullptr && convoy->State() == Model::Train::VehicleState::ArrivedToPathEnd &&
+                convoy->CurrentSpeed == 0.0f)
+                continue;
+            if (!train->IsAtRestOutOfFocus()) return false;
         }
     }
     return true;
