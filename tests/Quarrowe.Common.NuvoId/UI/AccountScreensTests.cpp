@@ -251,7 +251,7 @@ TEST_F(LoginScreensTest, ACopiedViewKeepsItsTypedTabsViews) {
     EXPECT_NE(copy->_loginContent.Get(), Screens.Login);
     copy->Init(Ctx, [] {});
     EXPECT_EQ(copy->_rootTabsView->CurrentTabId, "login");
-    EXPECT_EQ(Screens.Root->CurrentTabId, std::nullopt) << "the copy's start reached the original";
+    EXPECT_EQ(Screens.Root->CurrentTabId, std::nullopt) << "a copy's start leaves the template's view untouched";
 }
 
 TEST_F(LoginScreensTest, FaqButtonHidesWhileTheFaqIsShown) {

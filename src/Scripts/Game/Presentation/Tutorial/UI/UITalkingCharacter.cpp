@@ -108,16 +108,19 @@ void UITalkingCharacter::LoadCharacter(const std::string& characterGraphics) {
     view->Initialize(true);
 }
 
-void UITalkingCharacter::OnContinue() {
-    if (Text) Text->SetText(std::string());
-    SceneObject()->SetActive(false);
-    if (!TutorialEvents::PopupCloseStart.Empty()) TutorialEvents::PopupCloseStart(Name());
-    if (!TutorialEvents::PopupCloseComplete.Empty()) TutorialEvents::PopupCloseComplete(Name());
-    std::function<void()> callback = std::move(_callback);
-    _callback = nullptr;
-    if (callback) callback();
-    _textTween.Kill();
+void EndTalk(Engine::Component& character, Engine::TextComponent* text, std::function<void()>& callback,
+             Engine::Tween& textTween) {
+    if (text != nullptr) text->SetText(std::string());
+    character.SceneObject()->SetActive(false);
+    if (!TutorialEvents::PopupCloseStart.Empty()) TutorialEvents::PopupCloseStart(character.Name());
+    if (!TutorialEvents::PopupCloseComplete.Empty()) TutorialEvents::PopupCloseComplete(character.Name());
+    std::function<void()> done = std::move(callback);
+    callback = nullptr;
+    if (done) done();
+    textTween.Kill();
 }
+
+void UITalkingCharacter::OnContinue() { EndTalk(*this, Text.Get(), _callback, _textTween); }
 
 void UITalkingCharacter::RemapReferences(const Engine::ReferenceMap& map) {
     map(Text);

@@ -62,4 +62,9 @@ private:
     bool _subscribed = false;
 };
 
+// Ends a shown talk of either character: its text cleared, the character hidden, its close
+// announced under its name, then its continue callback run once; the text tween stopped.
+void EndTalk(Engine::Component& character, Engine::TextComponent* text, std::function<void()>& callback,
+             Engine::Tween& textTween);
+
 } // namespace Game::Presentation::Tutorial

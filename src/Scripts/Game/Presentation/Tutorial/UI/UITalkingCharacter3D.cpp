@@ -112,14 +112,7 @@ void UITalkingCharacter3D::OnContinue() {
         _textTween.Complete(true);
         return;
     }
-    if (Text) Text->SetText(std::string());
-    SceneObject()->SetActive(false);
-    if (!TutorialEvents::PopupCloseStart.Empty()) TutorialEvents::PopupCloseStart(Name());
-    if (!TutorialEvents::PopupCloseComplete.Empty()) TutorialEvents::PopupCloseComplete(Name());
-    std::function<void()> callback = std::move(_callback);
-    _callback = nullptr;
-    if (callback) callback();
-    _textTween.Kill();
+    EndTalk(*this, Text.Get(), _callback, _textTween);
 }
 
 void UITalkingCharacter3D::Test() {
