@@ -175,4 +175,113 @@ TEST_F(VirtualListLayoutTest, InitTwiceKeepsOneDispatcher) {
     RunFrame();
 }
 
+TEST_F(VirtualListLayoutTest, ATieGoesAfterTheItemsItTiesWithAndAnUpdateMovesItsItemWithoutResizing) {
+    // Ordered by tens, told apart by value: 11, 12 and 15 tie.
+    layout->Init(
+        pool.get(), [](const int& a, const int& b) { return a / 10 - b / 10; },
+        [](const int& a, const int& b) { return a == b; });
+    layout->Add(11);
+    layout->Add(25);
+    layout->Add(12);
+    layout->Add(15);
+    layout->Add(5);
+    EXPECT_EQ(std::vector<int>(layout->begin(), layout->end()), (std::vector<int>{5, 11, 12, 15, 25}));
+
+    // Told apart by the last digit, ordered by value: an update replaces the item of its id and
+    // takes it to its new place, with its visual shown again and its pivot as it was.
+    layout->Init(
+        pool.get(), [](const int& a, const int& b) { return a - b; },
+        [](const int& a, const int& b) { return a % 10 == b % 10; });
+    layout->Set({11, 22, 33});
+    RunFrame();
+    const Vector2 pivotSize = content->GetChild(0)->SceneObject()->GetComponent<UIRect>()->SizeDelta();
+    layout->Update(41);
+    EXPECT_EQ(std::vector<int>(layout->begin(), layout->end()), (std::vector<int>{22, 33, 41}));
+    RowView* moved = nullptr;
+    ASSERT_TRUE(layout->TryGetElementVisual<RowView>(41, moved));
+    EXPECT_EQ(moved->shown, 41);
+    EXPECT_EQ(static_cast<UIRect*>(content->GetChild(2))->SizeDelta(), pivotSize);
+    layout->Update(54); // no item of id 4 any more: added
+    EXPECT_EQ(std::vector<int>(layout->begin(), layout->end()), (std::vector<int>{22, 33, 41, 54}));
+}
+
+TEST_F(VirtualListLayoutTest, AnOverlappingSetRemovesUpdatesAndAddsOnlyWhatDiffers) {
+    std::vector<int> removed;
+    layout->OnRemoved += System::Event<const int&>::Handler::FromCallable([&](const int& v) { removed.push_back(v); });
+    layout->Set({1, 2, 3});
+    RunFrame();
+    RowView* kept = nullptr;
+    ASSERT_TRUE(layout->TryGetElementVisual<RowView>(2, kept));
+    layout->OverlapSet({4, 3, 2, 4});
+    EXPECT_EQ(std::vector<int>(layout->begin(), layout->end()), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(removed, std::vector<int>{1});
+    RunFrame();
+    RowView* still = nullptr;
+    ASSERT_TRUE(layout->TryGetElementVisual<RowView>(2, still));
+    EXPECT_EQ(still, kept) << "an item present before and after keeps its visual";
+}
+
+TEST_F(VirtualListLayoutTest, ElementRectsWithMarginsAndScrollingToAnItem) {
+    auto* group = content->SceneObject()->GetComponent<Engine::VerticalLayoutGroup>();
+    group->SetSpacing(5);
+    group->SetPadding(Engine::RectOffset{0, 0, 10, 20});
+    layout->Set({7});
+    RunFrame();
+    // The only item: the leading and trailing paddings. Its pivot (centred) lies 10 below the top.
+    Engine::Rect rect;
+    ASSERT_TRUE(layout->TryGetElementRect(7, rect, false));
+    EXPECT_FLOAT_EQ(rect.y, -60);
+    EXPECT_FLOAT_EQ(rect.height, 50);
+    ASSERT_TRUE(layout->TryGetElementRect(7, rect, true));
+    EXPECT_FLOAT_EQ(rect.y, -70);
+    EXPECT_FLOAT_EQ(rect.height, 80);
+    const Vector2 centre(0.5F, 0.5F);
+    ASSERT_TRUE(layout->TryGetElementRect(7, rect, false, &centre));
+    EXPECT_FLOAT_EQ(rect.y, -35);
+    EXPECT_FALSE(layout->TryGetElementRect(8, rect, true));
+    EXPECT_EQ(rect.height, 0);
+
+    layout->Set({1, 2, 3});
+    RunFrame();
+    // A middle item: half the spacing on each side.
+    ASSERT_TRUE(layout->TryGetElementRect(2, rect, true));
+    EXPECT_FLOAT_EQ(rect.y, -117.5F);
+    EXPECT_FLOAT_EQ(rect.height, 55);
+
+    // An absent item leaves the content where it is; the first item puts the content's y at
+    // -(its top edge + half the spacing), and the scroll view's inertia stops.
+    content->SetAnchoredPosition(Vector2(0, 40));
+    scrollRect->SetVelocity(Vector2(0, 900));
+    layout->ScrollTo(9);
+    EXPECT_EQ(content->AnchoredPosition(), Vector2(0, 40));
+    EXPECT_EQ(scrollRect->Velocity(), Vector2(0, 900));
+    layout->ScrollTo(1);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 7.5F);
+    EXPECT_EQ(scrollRect->Velocity(), Vector2::zero);
+}
+
+TEST_F(VirtualListLayoutTest, AnInsertionBeforeTheVisibleRowsLeavesThemInPlaceWithRetainedScroll) {
+    layout->_retainScroll = true;
+    layout->Set(Range(0, 39));
+    RunFrame();
+    content->SetAnchoredPosition(Vector2(0, 300));
+    RunFrame();
+    RowView* row = nullptr;
+    ASSERT_TRUE(layout->TryGetElementVisual<RowView>(8, row));
+    const float shownAt = row->Transform()->Position().y;
+
+    layout->Add(-1); // before every visible row: the content follows by one row
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 350);
+    RunFrame();
+    ASSERT_TRUE(layout->TryGetElementVisual<RowView>(8, row));
+    EXPECT_FLOAT_EQ(row->Transform()->Position().y, shownAt);
+
+    layout->Add(20); // after the first visible row (its equal is present: the end of the list)
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 350);
+
+    layout->_retainScroll = false;
+    layout->Add(-2);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 350) << "without retention the content stays";
+}
+
 } // namespace
