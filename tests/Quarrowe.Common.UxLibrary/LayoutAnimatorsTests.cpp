@@ -233,6 +233,39 @@ TEST_F(LayoutAnimatorsTest, ReplacingTheSetKeepsHeldItemsMovesThemIntoOrderAndFa
     EXPECT_EQ(ShownVisuals(animator), 3);
 }
 
+TEST_F(LayoutAnimatorsTest, AnItemAddedOutOfViewDoesNotFadeInWhenItScrollsIntoView) {
+    LayoutAnimatorPooled<Row, std::string> animator(layout, row, false, 0.0F, false);
+    animator.SetInstances({"a", "b", "c", "d", "e"}, true);
+    RunFrame(0.05);
+    RunFrame(0.05);
+    RunFrames(10, 0.05);
+    layout->SetAnchoredPosition(Vector2(0, 200));
+    RunFrame(0.05);
+    RunFrame(0.05);
+    bool eShown = false;
+    for (const auto& visual : animator.Visuals()) {
+        if (!visual->IsActive() || ShownOf(*visual) != "e") continue;
+        eShown = true;
+        EXPECT_FALSE(visual->StateHandler->IsAnimating()) << "its fade-in was owed on its first update only";
+    }
+    EXPECT_TRUE(eShown);
+}
+
+TEST_F(LayoutAnimatorsTest, TheAnimatorMadeLastUnderAScrollingParentTakesOverItsInteraction) {
+    UIRect* otherLayout = MakePanel("OtherLayout", Vector2(400, 1000), viewport);
+    otherLayout->SceneObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    LayoutAnimatorPooled<Row, std::string> first(layout, row, false, -1.0F, false);
+    LayoutAnimatorPooled<Row, std::string> second(otherLayout, row, true, -1.0F, false);
+    EXPECT_EQ(first.InteractionBehaviour.Get(), second.InteractionBehaviour.Get());
+    EXPECT_EQ(viewport->SceneObject()->GetComponents<LayoutAnimatorInteractionBehaviour>().size(), 1U);
+    first.AddInstance("a");
+    second.AddInstance("b");
+    RunFrames(3, 0.05);
+    EXPECT_EQ(first.DataMap().Keys().size(), 0U) << "only the last animator is updated";
+    EXPECT_EQ(second.DataMap().Keys().size(), 1U);
+    EXPECT_TRUE(second.InteractionBehaviour->IsAnimating()) << "and its animation check is the shared one";
+}
+
 TEST_F(LayoutAnimatorsTest, TheSimpleAnimatorReusesAnItemsElementWhenItComesBack) {
     LayoutAnimator<Row, std::string> animator(layout, row);
     Row* first = animator.AddInstance("a");
