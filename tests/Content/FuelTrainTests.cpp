@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "Content/BootedGameFixture.h"
+#include "Scripts/Game/Model/Boost/BoostModel.h"
 #include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
+#include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
@@ -115,6 +117,31 @@ TEST_F(FuelTrainTest, TheFirstRefuelBringsTheFuelTrainInOverTheFuelRailAndItLeav
     ASSERT_TRUE(PlayUntil([&] { return CurrentPoint(train) == "fuel_end"; }, 10.0)) << "it did not head out";
     // It is removed at the end of the fuel line.
     ASSERT_TRUE(PlayUntil([&] { return FuelTrain() == nullptr; }, 120.0)) << "the fuel train never left";
+    EXPECT_EQ(Exceptions(), std::vector<std::string>{});
+}
+
+// A new player's station starts full, so no refuel tick waits; a capacity boost received then
+// makes room, and the station refills into it instead of standing still until the next start.
+TEST_F(FuelTrainTest, AStationFullWhenACapacityBoostArrivesRefillsIntoTheNewRoom) {
+    BootToGame();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto* fuelStation = Presentation().Services().FuelStationModel;
+    ASSERT_NE(fuelStation, nullptr);
+    // The first refuel tick finds the station full and leaves no further tick.
+    PlayUntil([] { return false; }, 3.0);
+    ASSERT_TRUE(fuelStation->StationCapacityIsFull()) << "the new station is not full";
+    const int full = fuelStation->StationAvailableCapacity();
+    const int capacity = fuelStation->StationTotalCapacity();
+    auto* boosts = Presentation().GameModel()->Get<Game::Model::Boost::BoostModel>();
+    ASSERT_NE(boosts, nullptr);
+    boosts->Add(Game::Model::Identifiers::BoostId("fuel_capacity_50"), 3600);
+    ASSERT_TRUE(PlayUntil([&] { return fuelStation->StationTotalCapacity() > capacity; }, 5.0));
+    EXPECT_FALSE(fuelStation->StationCapacityIsFull());
+    // The next cycle is one interval away; the time it stood full earns nothing.
+    EXPECT_EQ(fuelStation->StationAvailableCapacity(), full);
+    const double interval = fuelStation->GetRefuelIntervalDuration();
+    EXPECT_TRUE(PlayUntil([&] { return fuelStation->StationAvailableCapacity() > full; }, interval + 10.0))
+        << "the station refilled nothing into the boosted room";
     EXPECT_EQ(Exceptions(), std::vector<std::string>{});
 }
 

@@ -68,6 +68,7 @@ void FuelStationModel::Dispose() {
         scheduler->Unschedule(System::Delegate<void()>::Bind<&FuelStationModel::OnUpgradeTimer>(this));
         scheduler->Unschedule(System::Delegate<void()>::Bind<&FuelStationModel::Refuel>(this));
     }
+    _refuelPending = false;
     _subscriptions.Clear();
 }
 
@@ -144,7 +145,9 @@ void FuelStationModel::UpdateBoostedValues() {
 }
 
 void FuelStationModel::OnBoostCategoryChanged(const Boost::BoostModelEvents::OnBoostCategoryChanged& event) {
-    if (event.Category == CapacityCategory || event.Category == WarehouseLimitCategory) UpdateBoostedValues();
+    if (event.Category != CapacityCategory && event.Category != WarehouseLimitCategory) return;
+    UpdateBoostedValues();
+    ResumeStalledRefuel();
 }
 
 void FuelStationModel::StartRefuelTimer() {
@@ -153,9 +156,20 @@ void FuelStationModel::StartRefuelTimer() {
     // A time already passed runs at the scheduler's next pass.
     const double seconds = std::max(0.0, TimeLeftToNextRefuel().TotalSeconds());
     scheduler->ScheduleOnce(System::Delegate<void()>::Bind<&FuelStationModel::Refuel>(this), seconds);
+    _refuelPending = true;
+}
+
+void FuelStationModel::ResumeStalledRefuel() {
+    if (_refuelPending || !_levelDefinition || Data().Capacity >= _boostedCapacity) return;
+    // As after a collect from a full station: the next cycle one interval from now, so the time the
+    // station stood full earns nothing.
+    const DateTime now = Context()->ServerTime();
+    if (Data().NextRefuelAt <= now) Data().NextRefuelAt = now.AddSeconds(GetRefuelIntervalDuration());
+    StartRefuelTimer();
 }
 
 void FuelStationModel::Refuel() {
+    _refuelPending = false;
     const std::int32_t max = BoostedCapacity();
     auto& data = Data();
     if (data.Capacity < max && _levelDefinition) {
@@ -272,6 +286,7 @@ void FuelStationModel::LevelUpBuilding() {
     RefreshNextLevel();
     UpdateBoostedValues();
     TriggerEvent(FuelStationEvents::FuelStationUpgradedEvent{_levelDefinition});
+    ResumeStalledRefuel();
 }
 
 void FuelStationModel::RefreshUpgradeTimer() {

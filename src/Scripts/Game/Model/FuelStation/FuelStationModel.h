@@ -98,6 +98,9 @@ private:
     void UpdateBoostedValues();
     std::int32_t BoostedCapacity() const;
     void StartRefuelTimer();
+    // A station below its capacity with no refuel tick pending (its capacity grew while it was
+    // full) starts its cycle again.
+    void ResumeStalledRefuel();
     void RefreshUpgradeTimer();
     void OnUpgradeTimer();
     void OnBoostCategoryChanged(const Boost::BoostModelEvents::OnBoostCategoryChanged& event);
@@ -106,6 +109,8 @@ private:
     LevelRow _nextLevelDefinition;
     const Warehouse::IWarehouseModel* _warehouseModel = nullptr;
     bool _trainLeftFuelStation = false;
+    // A refuel tick is scheduled; none while the station is full.
+    bool _refuelPending = false;
     std::int32_t _boostedCapacity = 0;
     std::int32_t _boostedWarehouseLimit = 0;
     Trainyard::UpgradableBuildingView<FuelStationModel> _buildingView{this};

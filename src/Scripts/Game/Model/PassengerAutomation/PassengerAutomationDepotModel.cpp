@@ -259,7 +259,9 @@ void PassengerAutomationDepotModel::CalculateNextCollectInPastWithZeroIncome() {
 }
 
 void PassengerAutomationDepotModel::RecalculateLinesActivation() {
+    const System::DateTime stoodUntil = Data().NextCollectAvailableAt;
     CalculateNextCollectInPastWithZeroIncome();
+    const bool restarted = Data().NextCollectAvailableAt != stoodUntil;
     RecalculateCurrentIncome();
     std::int32_t available = AvailablePassengers();
     struct Candidate {
@@ -283,6 +285,9 @@ void PassengerAutomationDepotModel::RecalculateLinesActivation() {
         taken = ValueObjects::Detail::WrappingAdd(taken, candidate.UsePassengers);
     }
     Data().UsedPassengersAmount = taken;
+    // A cycle started again here must close at its end like every other, or its income would wait
+    // for the next collect or sync, which books it as of then.
+    if (restarted) ScheduleIncomeAndRecalculate();
 }
 
 } // namespace Game::Model::PassengerAutomation

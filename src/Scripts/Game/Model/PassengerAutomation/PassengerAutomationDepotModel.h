@@ -60,7 +60,7 @@ public:
     // The milestone for the line's summed capacity, then the line's activation; raises the changed event.
     void RecalculateCurrentMilestone(const Identifiers::PassengerAutomationLineId& lineId) override;
     // Re-decides every line with a milestone against the station's passengers, the heaviest first;
-    // run whenever the city's population changes.
+    // run whenever the city's population changes. A cycle this starts again gets its end scheduled.
     void RecalculateLinesActivation();
     // Decides this line alone against the whole regeneration, then refreshes the passengers used.
     void RecalculateLineActivationFromNewSetup(PassengerAutomationLineData& lineData);

@@ -158,10 +158,23 @@ TEST_F(PassengerAutomationDepotTest, APopulationChangeRestartsAnEmptyStandingDep
     PassengerDepot().RecalculateLinesActivation();
     EXPECT_EQ(DepotData().NextCollectAvailableAt, now + System::TimeSpan::FromSeconds(3600));
     EXPECT_EQ(Text(DepotData().CurrentIncome), "money 10"); // 600 s of 3600 at 60
-    // The change arms no entry of its own: the next run of the shared cycle closes it.
+    // The new cycle closes at its end on its own, the waiting 30 replaced by the cycle's income.
     Advance(System::TimeSpan::FromSeconds(3600));
-    PassengerDepot().ScheduleIncomeAndRecalculate();
     EXPECT_EQ(Text(DepotData().UncollectedIncome), "money 70");
+    EXPECT_EQ(DepotData().NextCollectAvailableAt, now);
+}
+
+// Collecting what waited after the restarted cycle ended finds that cycle's income booked: the
+// collect's own restart of the accrual time must not cut it away.
+TEST_F(PassengerAutomationDepotTest, ACycleStartedByAPopulationChangeIsBookedBeforeALateCollect) {
+    LoadDepot(Depot({{"passenger_line_1", "pl1_m1", true, {}}}, -600, -600, Income(), Income("money", 30)));
+    City().perHour = 100;
+    PassengerDepot().RecalculateLinesActivation();
+    Advance(System::TimeSpan::FromSeconds(3700));
+    const int before = Economy().Amount("money");
+    Collect({ValueObjects::Material(MaterialId("money"), 70)});
+    EXPECT_EQ(Economy().Amount("money"), before + 70);
+    EXPECT_EQ(DepotData().NextCollectAvailableAt, now + System::TimeSpan::FromSeconds(3600));
 }
 
 TEST_F(PassengerAutomationDepotTest, UnlockingTheFirstLineStartsTheSharedCycleAndLaterOnesLeaveIt) {

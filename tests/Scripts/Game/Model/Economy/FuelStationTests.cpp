@@ -122,6 +122,45 @@ TEST_F(FuelStationTest, WhenABoostEndsTheFuelAboveTheCapacityStaysUntilCollected
     EXPECT_TRUE(Station().StationCapacityIsFull());
 }
 
+// A full station has no refuel tick pending; a capacity boost that starts then must start its
+// cycle again, or the station would refill nothing more until the next start of the client.
+TEST_F(FuelStationTest, ACapacityBoostOnAFullStationStartsItsCycleAgain) {
+    LoadStation(1, 100, 0, TimeSpan::FromSeconds(-500));
+    Tick();
+    ASSERT_TRUE(Station().StationCapacityIsFull());
+    Boosts().Add(Identifiers::BoostId("fuel_capacity_50"), 3600);
+    Tick();
+    ASSERT_EQ(Station().StationTotalCapacity(), 150);
+    // The time the station stood full earns nothing: the next cycle is one interval away.
+    EXPECT_EQ(Block().Capacity, 100);
+    EXPECT_EQ(Block().NextRefuelAt, now + TimeSpan::FromSeconds(60));
+    Advance(TimeSpan::FromSeconds(60));
+    EXPECT_EQ(Block().Capacity, 110);
+    Advance(TimeSpan::FromSeconds(240));
+    EXPECT_EQ(Block().Capacity, 150);
+    // Full again at the boosted capacity: the cycle stands still.
+    const DateTime stood = Block().NextRefuelAt;
+    Advance(TimeSpan::FromSeconds(600));
+    EXPECT_EQ(Block().Capacity, 150);
+    EXPECT_EQ(Block().NextRefuelAt, stood);
+}
+
+// The claim fills the station to the level's own capacity; under a capacity boost that is below
+// the boosted one, so a station that stood full refills from one interval after the claim.
+TEST_F(FuelStationTest, AnUpgradeClaimedUnderACapacityBoostKeepsRefilling) {
+    LoadStation(1, 150, 0, TimeSpan::FromSeconds(-500), 0, Iso(now + TimeSpan::FromSeconds(-10)));
+    Boosts().Add(Identifiers::BoostId("fuel_capacity_50"), 3600);
+    Tick();
+    ASSERT_TRUE(Station().StationCapacityIsFull());
+    Station().FinishUpgrade();
+    ASSERT_EQ(Station().Level(), 2);
+    EXPECT_EQ(Block().Capacity, 150);
+    EXPECT_EQ(Station().StationTotalCapacity(), 225);
+    EXPECT_EQ(Block().NextRefuelAt, now + TimeSpan::FromSeconds(60));
+    Advance(TimeSpan::FromSeconds(60));
+    EXPECT_EQ(Block().Capacity, 175);
+}
+
 TEST_F(FuelStationTest, CollectTakesTheOverflowFirstUpToTheWarehouseLimit) {
     // Room for 40 below the limit of 200.
     LoadStation(1, 50, 30, TimeSpan::FromSeconds(60), 160);
