@@ -196,6 +196,15 @@ def harbour_region():
     }
 
 
+def mega_job_held():
+    """The player's blocks with the mega job mega_job_1 held and not yet sent: 5 fuel a slot, 10 a
+    slot for a speed-up, 2 durability, power 2 (the idle locomotive's) to be sent."""
+    return {"locomotive_mega_job": {"LocomotiveMegaJobs": [{
+        "DefinitionId": "mega_job_1", "UnlockedAt": "2026-01-01T00:00:00Z", "Slots": [],
+        "FinishedAt": "0001-01-01T00:00:00Z", "TravelTime": 0, "FuelCostPerSlot": 5, "SpeedUpFuelCostPerSlot": 10,
+        "DurabilityCost": 2, "MinPower": 2, "IsSpedUp": False}]}}
+
+
 def expect(cond, message, result=None):
     if not cond:
         if result is not None:
@@ -774,6 +783,26 @@ with tempfile.TemporaryDirectory() as data:
         expect(coal and coal[0] == 60 and coal[-1] == 20 + claimed, "40 coal paid, the collected coal added: " + str(coal), r)
         gems = money_shown(out, "gems")
         expect(gems and gems[-1] < gems[0], "the speed-up paid in gems: " + str(gems), r)
+    elif case == "megajob":
+        # data/touch/mega-job.txt with mega_job_1 held: its wagons' marker opens the mega job, the
+        # idle locomotive fills its first slot and is sent; the train list's mega-job tab speeds the
+        # trip up for fuel, the train comes back and its claim collects the 300 money.
+        r, noted = play_road(sys.argv[5], 110, blocks=mega_job_held())
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        sent = [l for l in noted if l.startswith("command LocomotiveMegaJob:")]
+        expect([l.split(" ")[1] for l in sent] == ["LocomotiveMegaJob:Dispatch", "LocomotiveMegaJob:SpeedUp",
+                                                 "LocomotiveMegaJob:Collect"],
+               "the dispatch, the speed-up and the collect, in order: " + str(noted), r)
+        expect('"DefinitionId":"slot_A","LocomotiveReference":"loco_ref_idle"' in sent[0] and '"FuelCost":3' in sent[0],
+               "the idle locomotive in the first slot, 5 fuel less its efficiency: " + sent[0], r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["mega_job", "train_list", "mega_job_complete"],
+               "the popups as the player saw them: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        fuel, money = money_shown(out, "fuel"), money_shown(out)
+        expect(fuel and fuel[0] == 50 and 47 in fuel and fuel[-1] == 37,
+               "3 fuel for the trip, 10 for its speed-up: " + str(fuel), r)
+        expect(money and money[-1] - money[0] == 300, "the mega job's 300 money in the stock: " + str(money), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

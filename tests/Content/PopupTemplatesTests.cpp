@@ -94,7 +94,7 @@ constexpr std::string_view NoRoadYet[] = {
     "factory_popup", "factory_upgrade", "factory_upgrade_complete", "fuel_station_consumables",
     "fuel_station_upgrade", "fuel_station_upgrade_complete", "full_bank", "generic_info", "gift", "input", "intro",
     "job_complete_upgrade", "locomotive_depot_upgrade", "locomotive_depot_upgrade_complete",
-    "material", "mega_job", "mega_job_complete", "message_box", "passenger_station_upgrade_complete",
+    "material", "message_box", "passenger_station_upgrade_complete",
     "passengers_station_consumables", "passenger_station_info", "passengers_station_upgrade", "piggy_banks",
     "nuvo_id", "payment_failed", "performance_warning", "player_level_up", "player_restore", "premium_upgrade",
     "purchase_unavailable", "rate_box", "regular_offer_shop", "restore_confirmation", "edit_city_road",
