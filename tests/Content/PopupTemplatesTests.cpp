@@ -48,7 +48,7 @@ constexpr std::string_view PopupIdsToShip[] = {
     "locomotive_depot_upgrade_complete", "locomotive_detail", "map", "market", "material", "mega_job",
     "mega_job_complete", "message_box", "news", "passenger_station", "passenger_station_upgrade_complete",
     "passengers_station_consumables", "passenger_station_info", "passengers_station_upgrade", "piggy_banks",
-    "nuvo_id", "payment_failed", "performance_warning", "player_level_up", "player_restore", "premium_upgrade",
+    "nuvo_id", "performance_warning", "player_level_up", "player_restore", "premium_upgrade",
     "purchase_unavailable", "rate_box", "region", "regular_offer_shop", "restore_confirmation", "starting_new_line",
     "edit_city_road", "train_list", "unsaved_changes", "upgrade_finished", "wagon_depo", "wagon_depot_upgrade",
     "wagon_depot_upgrade_complete", "wagon_shop_buy_detail", "wagon_shop_stats_detail", "warehouse",
@@ -88,7 +88,7 @@ const NotBuiltYet* FindNotBuilt(std::string_view id) {
 constexpr std::string_view NoRoadYet[] = {
     "account_deletion", "achievements", "automatization_passenger_location", "automatization_warning",
     "cargo_crane_upgrade", "cargo_upgrade_complete", "challenges", "edit_city_building", "city_info", "city_expand",
-    "claim", "company_logo", "company_name", "company_profile", "company_value", "confirmation",
+    "company_logo", "company_name", "company_profile", "company_value", "confirmation",
     "demographic_survey", "dialogue", "disclaimer", "era_pass", "era_pass_offer",
     "event_endless_chest_claim", "event_pass_offer", "event_pass_super_premium_pass_offer", "factory_consumables",
     "factory_popup", "factory_upgrade", "factory_upgrade_complete", "fuel_station_consumables",
@@ -96,13 +96,13 @@ constexpr std::string_view NoRoadYet[] = {
     "job_complete_upgrade", "locomotive_depot_upgrade", "locomotive_depot_upgrade_complete",
     "material", "message_box", "passenger_station_upgrade_complete",
     "passengers_station_consumables", "passenger_station_info", "passengers_station_upgrade", "piggy_banks",
-    "nuvo_id", "payment_failed", "performance_warning", "player_level_up", "player_restore", "premium_upgrade",
+    "nuvo_id", "performance_warning", "player_level_up", "player_restore", "premium_upgrade",
     "purchase_unavailable", "rate_box", "regular_offer_shop", "restore_confirmation", "edit_city_road",
     "unsaved_changes", "wagon_depot_upgrade", "wagon_depot_upgrade_complete", "wagon_shop_buy_detail",
     "wagon_shop_stats_detail", "warehouse_upgrade", "warehouse_upgrade_complete", "welcome", "quit",
     "connection_lost", "buildings_inventory", "shop_residential_buildings", "shop_service_buildings",
     "place_building_confirmation", "city_building", "city_building_upgrade", "video", "train_follow", "info_popup",
-    "special_offers", "update", "cinematic_locomotive", "server_error",
+    "update", "cinematic_locomotive", "server_error",
 };
 
 std::string TemplatePath(std::string_view id) { return std::string(Scenes::PopupsFolder) + "/" + std::string(id); }

@@ -84,8 +84,10 @@ void BuildPiggyBank(Engine::SceneObject& root) {
                                                    page->_offerMaxRewardState, page->_offerLastChangeState});
 }
 
-// The carousel's graph: a show completes after its fade; a shift slides the content to its new
-// place and completes when it is there; a shift past either end only wobbles.
+// The carousel's graph: a show shows the content and completes after its fade; a shift slides
+// the content to its new place and completes when it is there; a shift past either end only
+// wobbles. The content is looked up under the graph's own carousel, so that each copy of the
+// template moves its own.
 constexpr float CarouselAnimationSeconds = 0.25F;
 
 void CompleteAfterAnimation(Execution& execution, const char* completion) {
@@ -98,16 +100,23 @@ void CompleteAfterAnimation(Execution& execution, const char* completion) {
     });
 }
 
-std::unique_ptr<Engine::UIGraph::Graph> CarouselGraph(Engine::UIRect* content) {
+Engine::UIRect* CarouselContent(Execution& execution) {
+    Engine::Transform* content = execution.Controller().Transform()->Find("Content");
+    return content != nullptr ? dynamic_cast<Engine::UIRect*>(content) : nullptr;
+}
+
+std::unique_ptr<Engine::UIGraph::Graph> CarouselGraph() {
     auto graph = std::make_unique<Engine::UIGraph::Graph>();
+    // The pages manager keeps the content hidden until a show.
     graph->On(UX::UXLibPagesManager::EVENT_NAME_SHOW, [](Execution& execution) {
+        if (Engine::UIRect* content = CarouselContent(execution)) content->SceneObject()->SetActive(true);
         CompleteAfterAnimation(execution, UX::UXLibPagesManager::EVENT_NAME_COMPLETE_SHOW_PAGES);
     });
-    const Engine::Ref<Engine::UIRect> moved(content);
-    graph->On(UX::UXLibPagesManager::EVENT_NAME_SHIFT_PAGE, [moved](Execution& execution) {
+    graph->On(UX::UXLibPagesManager::EVENT_NAME_SHIFT_PAGE, [](Execution& execution) {
         Engine::Vector2 to;
-        if (auto* rect = moved.Get(); rect != nullptr && execution.Data() && execution.Data()->TryGetAttribute("shiftPos", to))
-            rect->SetAnchoredPosition({to.x, rect->AnchoredPosition().y});
+        if (Engine::UIRect* content = CarouselContent(execution);
+            content != nullptr && execution.Data() && execution.Data()->TryGetAttribute("shiftPos", to))
+            content->SetAnchoredPosition({to.x, content->AnchoredPosition().y});
         CompleteAfterAnimation(execution, UX::UXLibPagesManager::EVENT_NAME_COMPLETE_SHIFT_PAGE);
     });
     graph->On(UX::UXLibPagesManager::EVENT_NAME_PLAY_IMPOSSIBLE_SHIFT, [](Execution& execution) {
@@ -132,7 +141,7 @@ UX::UXLibPagesManager* Carousel(Engine::SceneObject& root, int pageCount) {
     pages->_pageIndicatorsManager = indicators;
     pages->_arePageIndicators = true;
     auto* carouselGraph = carousel.AddComponent<Engine::UIGraph::GraphController>();
-    carouselGraph->SetGraph(CarouselGraph(content));
+    carouselGraph->SetGraph(CarouselGraph());
     pages->_animations.GraphController = carouselGraph;
     return pages;
 }
@@ -167,7 +176,8 @@ TPage* SpecialOfferPage(Engine::SceneObject& root, const std::string& name) {
     page->_activateEventName = "OnActivate";
     page->_deactivateEventName = "OnDeactivate";
     page->_backgroundImage = Image(root, "BackgroundImage");
-    page->_purchaseButton = KitButton(root, "PurchaseButton");
+    // At the page's foot, clear of the pictures and tiles above it, with the face a finger presses.
+    page->_purchaseButton = Pressable(KitButton(root, "PurchaseButton"), {0.0F, -320.0F}, {300.0F, 100.0F});
     page->_timer = KitComponent(root, "Timer");
     // The time left is re-aligned each second.
     page->_timer->Layout = page->_timer->SceneObject()->template AddComponent<UX::UXLibHorizontalLayout>();
@@ -191,6 +201,7 @@ void BuildMixItemsOffer(Engine::SceneObject& root) {
         page->_items.emplace_back(LiveOps::Card<SW::MaterialItemComponentBehaviour>(*items->SceneObject(), LiveOps::MaterialTileKey,
                                                                                      "Item" + std::to_string(i)));
     page->_rawImage = Rect(root, "Character")->SceneObject()->AddComponent<Engine::RawImage>();
+    At(page->_rawImage, Spot::Top, {0.0F, -100.0F}, {300.0F, 160.0F});
 }
 
 // The vehicle page: header, the vehicle's name, description and stat, the preview button, the

@@ -21,6 +21,7 @@
 #include "TestBackend/DepotPlay.h"
 #include "TestBackend/InitialDataRoutes.h"
 #include "TestBackend/MegaJobPlay.h"
+#include "TestBackend/PaymentPlay.h"
 #include "TestBackend/PlayerState.h"
 #include "TestBackend/RepairPlay.h"
 #include "TestBackend/ShopPlay.h"
@@ -507,6 +508,62 @@ TEST(MegaJobPlayTest, TheSpeedUpPriceFollowsTheShareOfTheTripLeftDownToItsFloor)
     EXPECT_EQ(MegaJobPlay::SpeedUpPrice(25, 100, 3, 20, 33.0), 30);
     EXPECT_EQ(MegaJobPlay::SpeedUpPrice(1, 100, 3, 20, 33.0), 20);
     EXPECT_EQ(MegaJobPlay::SpeedUpPrice(500, 100, 3, 20, 33.0), 60) << "more than the trip left counts as the whole";
+}
+
+TEST(PaymentPlayTest, APaymentIsTakenOnlyWithItsOwnReceiptOnceAndClaimedOnlyOnce) {
+    using Player = TestBackend::PlayerState::Player;
+    using TestBackend::PaymentPlay;
+    // Pack 7 of offer "o" gives 10 gems, 2 more bought in the maker's shop.
+    const TestBackend::PlayerState::Lookup rows = [](const char* query,
+                                                     const std::string& pack) -> std::optional<std::string> {
+        if (pack != "7") return std::nullopt;
+        const bool bonus = std::string(query).find("bonus_rewards") != std::string::npos;
+        return std::string(R"({"Items":[{"Id":"material","Value":"gem","Amount":)") + (bonus ? "2" : "10") + "}]}";
+    };
+    const auto player = [] {
+        return Player{
+            {TestBackend::InitialDataEndpoints::Block("payment", {{"Verified", Json::array()}}),
+             TestBackend::InitialDataEndpoints::Block(
+                 "special_offer",
+                 {{"Offers",
+                   Json::array({Json{{"DefinitionId", "o"},
+                                     {"Packs", Json::array({Json{{"DefinitionId", 7}, {"Purchases", 0}}})}}})}})}};
+    };
+    std::map<std::string, PaymentPlay::Receipt> issued = {{"good", {"t1", "me", "store.gems"}},
+                                                          {"other", {"t2", "me", "store.gems"}}};
+    const auto report = [](const char* receipt, const char* transaction, const char* store = "test_store",
+                           const char* reference = "v1|offer_special|o|7|1") {
+        return Json{{"Receipt", receipt},
+                    {"TransactionId", transaction},
+                    {"StoreId", "store.gems"},
+                    {"Store", store},
+                    {"Payload", reference}};
+    };
+
+    Player buyer = player();
+    EXPECT_EQ(PaymentPlay::TakePayment(issued, buyer, "me", report("forged", "t1")), "the receipt was not issued");
+    EXPECT_EQ(PaymentPlay::TakePayment(issued, buyer, "me", report("good", "t2")),
+              "the receipt is of another transaction");
+    EXPECT_EQ(PaymentPlay::TakePayment(issued, buyer, "someone", report("good", "t1")),
+              "the receipt is of another player");
+    EXPECT_EQ(PaymentPlay::TakePayment(issued, buyer, "me", report("good", "t1", "test_store", "not|a|reference")),
+              "no purchase reference");
+    EXPECT_EQ(PaymentPlay::TakePayment(issued, buyer, "me", report("good", "t1")), std::nullopt);
+    EXPECT_EQ(PaymentPlay::TakePayment(issued, buyer, "me", report("good", "t1")), "the receipt was reported before");
+    ASSERT_EQ((*buyer.Block("payment"))["Verified"].size(), 1u);
+    EXPECT_EQ((*buyer.Block("payment"))["Verified"][0]["ReferenceId"], "v1|offer_special|o|7|1");
+
+    EXPECT_EQ(PaymentPlay::Claim(buyer, {{"TransactionId", "t2"}}, rows), "no payment t2");
+    EXPECT_EQ(PaymentPlay::Claim(buyer, {{"TransactionId", "t1"}}, rows), std::nullopt);
+    EXPECT_EQ(buyer.Amount("gem"), 10) << "no bonus outside the maker's shop";
+    EXPECT_EQ((*buyer.Block("special_offer"))["Offers"][0]["Packs"][0]["Purchases"], 1);
+    EXPECT_TRUE((*buyer.Block("payment"))["Verified"].empty());
+    EXPECT_EQ(PaymentPlay::Claim(buyer, {{"TransactionId", "t1"}}, rows), "no payment t1");
+
+    Player shopper = player();
+    ASSERT_EQ(PaymentPlay::TakePayment(issued, shopper, "me", report("other", "t2", "nuvo_shop")), std::nullopt);
+    EXPECT_EQ(PaymentPlay::Claim(shopper, {{"TransactionId", "t2"}}, rows), std::nullopt);
+    EXPECT_EQ(shopper.Amount("gem"), 12);
 }
 
 } // namespace
