@@ -123,10 +123,14 @@ std::optional<std::string> MegaJobPlay::Dispatch(PlayerState::Player& player, co
     Json kept = job->value("Slots", Json::array());
     for (std::size_t i = 0; i < locomotives.size(); ++i) {
         Json& locomotive = *locomotives[i];
-        locomotive["Durability"] = std::max<std::int64_t>(0, locomotive.value("Durability", std::int64_t{0}) - durabilityCost);
+        locomotive["Durability"] =
+            std::max<std::int64_t>(0, locomotive.value("Durability", std::int64_t{0}) - durabilityCost);
         kept.push_back(Json{{"DefinitionId", slots[i].value("DefinitionId", "")},
-                            {"Locomotive", {{"LocomotiveReference", slots[i].value("LocomotiveReference", "")},
-                                            {"Power", 0}, {"Speed", 0}, {"FuelEfficiency", 0}}}});
+                            {"Locomotive",
+                             {{"LocomotiveReference", slots[i].value("LocomotiveReference", "")},
+                              {"Power", 0},
+                              {"Speed", 0},
+                              {"FuelEfficiency", 0}}}});
     }
     (*job)["Slots"] = std::move(kept);
     (*job)["TravelTime"] = travelTime;
@@ -136,11 +140,13 @@ std::optional<std::string> MegaJobPlay::Dispatch(PlayerState::Player& player, co
 
 std::int64_t MegaJobPlay::SpeedUpPrice(std::int64_t secondsLeft, std::int64_t travelTime, std::int64_t slots,
                                        std::int64_t pricePerSlot, double coefficient) {
-    const float share = travelTime > 0 ? std::clamp(static_cast<float>(secondsLeft) / static_cast<float>(travelTime), 0.0F, 1.0F)
-                                       : 0.0F;
+    const float share = travelTime > 0
+                            ? std::clamp(static_cast<float>(secondsLeft) / static_cast<float>(travelTime), 0.0F, 1.0F)
+                            : 0.0F;
     const auto full = static_cast<float>(slots * pricePerSlot);
     auto price = static_cast<std::int64_t>(std::floor(std::sqrt(share) * full + 0.51F));
-    if (full * 0.33F > static_cast<float>(price)) price = static_cast<std::int64_t>(std::ceil(coefficient * full / 100.0));
+    if (full * 0.33F > static_cast<float>(price))
+        price = static_cast<std::int64_t>(std::ceil(coefficient * full / 100.0));
     return price;
 }
 
@@ -156,18 +162,16 @@ std::optional<std::string> MegaJobPlay::SpeedUp(PlayerState::Player& player, con
     const auto secondsLeft = std::chrono::duration_cast<std::chrono::seconds>(*finished - now).count();
     double coefficient = DefaultCoefficient;
     if (definitions) {
-        if (const auto value = definitions(
-                "SELECT value FROM game_settings WHERE module = 'train_route' AND name = ?", "min_speed_up_price_coefficient")) {
+        if (const auto value = definitions("SELECT value FROM game_settings WHERE module = 'train_route' AND name = ?",
+                                           "min_speed_up_price_coefficient")) {
             try {
                 coefficient = std::stod(*value);
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
         }
     }
-    const std::int64_t price =
-        SpeedUpPrice(secondsLeft, job->value("TravelTime", std::int64_t{0}),
-                     static_cast<std::int64_t>(job->value("Slots", Json::array()).size()),
-                     job->value("SpeedUpFuelCostPerSlot", std::int64_t{0}), coefficient);
+    const std::int64_t price = SpeedUpPrice(secondsLeft, job->value("TravelTime", std::int64_t{0}),
+                                            static_cast<std::int64_t>(job->value("Slots", Json::array()).size()),
+                                            job->value("SpeedUpFuelCostPerSlot", std::int64_t{0}), coefficient);
     if (!player.Take(Fuel, price)) return std::string("not enough ") + Fuel;
     (*job)["FinishedAt"] = TrainyardPlay::Iso(now);
     (*job)["IsSpedUp"] = true;
@@ -205,7 +209,8 @@ std::optional<std::string> MegaJobPlay::Collect(PlayerState::Player& player, con
     if (region && regions != nullptr && regions->contains("Regions") && (*regions)["Regions"].is_array()) {
         for (Json& entry : (*regions)["Regions"]) {
             if (entry.value("DefinitionId", "") == *region)
-                entry["CompletedLocomotiveMegaJobCount"] = entry.value("CompletedLocomotiveMegaJobCount", std::int64_t{0}) + 1;
+                entry["CompletedLocomotiveMegaJobCount"] =
+                    entry.value("CompletedLocomotiveMegaJobCount", std::int64_t{0}) + 1;
         }
     }
     return std::nullopt;
