@@ -6,6 +6,7 @@
 
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/Resources.h"
+#include "Engine/UI/RectMask2D.h"
 #include "Engine/UITemplates.h"
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UIGraph/GraphController.h"
@@ -56,6 +57,13 @@ UI::PiggyBankMilestoneRewardBehaviour* MilestoneReward(Engine::SceneObject& pare
     return reward;
 }
 
+// The kit component where it stands, given the face a finger presses (its kit takes taps).
+template <class T>
+T* Touchable(T* component) {
+    component->SceneObject()->template AddComponent<Engine::Image>();
+    return component;
+}
+
 // One piggy bank page, 600 wide: background, timer, progress with its two texts, the reward, the
 // purchase button, the two milestone rewards, the holders the graph moves, the ribbon and the four
 // states. Its own animation link marks it as a page that animates.
@@ -68,18 +76,27 @@ void BuildPiggyBank(Engine::SceneObject& root) {
     page->_deactivateEventName = "OnDeactivate";
     page->_backgroundImage = Image(root, "BackgroundImage");
     page->_headerRibbonRT = Rect(root, "HeaderRibbon");
-    page->_timer = KitComponent(root, "Timer");
+    page->_timer = Touchable(KitComponent(root, "Timer"));
+    At(page->_timer, Spot::Top, {0.0F, -60.0F}, {260.0F, 60.0F});
     page->_progressBar = Bar(root, "ProgressBar");
     page->_taskProgressText = Text(root, "TaskProgressText");
     page->_taskDescriptionText = Text(root, "TaskDescriptionText");
+    // The reward over the purchase button in the middle of the foot, the two milestone rewards
+    // side by side at its right.
     Engine::UIRect* bottomCenter = Rect(root, "BottomCenterHolder");
+    At(*bottomCenter, Spot::Bottom, {-100.0F, 20.0F}, {300.0F, 260.0F});
     page->_bottomCenterHolder = bottomCenter;
-    page->_reward = KitComponent(*bottomCenter->SceneObject(), "Reward");
-    page->_purchaseButton = KitButton(*bottomCenter->SceneObject(), "PurchaseButton");
+    page->_reward = Touchable(KitComponent(*bottomCenter->SceneObject(), "Reward"));
+    At(page->_reward, Spot::Top, {0.0F, 0.0F}, {160.0F, 120.0F});
+    page->_purchaseButton = Touchable(KitButton(*bottomCenter->SceneObject(), "PurchaseButton"));
+    At(page->_purchaseButton, Spot::Bottom, {0.0F, 0.0F}, {260.0F, 100.0F});
     Engine::UIRect* bottomRight = Rect(root, "BottomRightHolder");
+    At(*bottomRight, Spot::BottomRight, {0.0F, 20.0F}, {200.0F, 260.0F});
     page->_bottomRightHolder = bottomRight;
-    page->_milestoneReward01 = MilestoneReward(*bottomRight->SceneObject(), "MilestoneReward01");
-    page->_milestoneReward02 = MilestoneReward(*bottomRight->SceneObject(), "MilestoneReward02");
+    page->_milestoneReward01 = Touchable(MilestoneReward(*bottomRight->SceneObject(), "MilestoneReward01"));
+    At(page->_milestoneReward01, Spot::TopLeft, {0.0F, 0.0F}, {95.0F, 120.0F});
+    page->_milestoneReward02 = Touchable(MilestoneReward(*bottomRight->SceneObject(), "MilestoneReward02"));
+    At(page->_milestoneReward02, Spot::TopRight, {0.0F, 0.0F}, {95.0F, 120.0F});
     page->_stateManager = States(root, "States", {page->_offerLockedState, page->_offerUnlockedState,
                                                    page->_offerMaxRewardState, page->_offerLastChangeState});
 }
@@ -128,6 +145,8 @@ std::unique_ptr<Engine::UIGraph::Graph> CarouselGraph() {
 // A carousel of pages ("Pages") with its page indicators, one point a page, and its sliding graph.
 UX::UXLibPagesManager* Carousel(Engine::SceneObject& root, int pageCount) {
     Engine::SceneObject& carousel = *Rect(root, "Pages", {600.0F, 800.0F})->SceneObject();
+    // One page shows at a time: the others are clipped away beside it.
+    carousel.AddComponent<Engine::RectMask2D>();
     auto* pages = carousel.AddComponent<UX::UXLibPagesManager>();
     Engine::UIRect* content = Rect(carousel, "Content", {2400.0F, 800.0F});
     pages->_contentHolder = content;
@@ -178,13 +197,13 @@ TPage* SpecialOfferPage(Engine::SceneObject& root, const std::string& name) {
     page->_backgroundImage = Image(root, "BackgroundImage");
     // At the page's foot, clear of the pictures and tiles above it, with the face a finger presses.
     page->_purchaseButton = Pressable(KitButton(root, "PurchaseButton"), {0.0F, -320.0F}, {300.0F, 100.0F});
-    page->_timer = KitComponent(root, "Timer");
+    page->_timer = Touchable(KitComponent(root, "Timer"));
     // The time left is re-aligned each second.
     page->_timer->Layout = page->_timer->SceneObject()->template AddComponent<UX::UXLibHorizontalLayout>();
     page->_notification = Rect(root, "Notification")->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::GameNotificationBehaviour>();
     page->_debugText = Text(root, "DebugText");
     page->_debugLocoPackId = Text(root, "DebugLocoPackId");
-    page->_badgeHolder = KitComponent(root, "Badge", 2);
+    page->_badgeHolder = Touchable(KitComponent(root, "Badge", 2));
     page->_badgeStateManager = States(root, "BadgeStates", {page->_deactivatedState, "badge_gold"});
     page->_stateManager = States(root, "States", {page->_activeState, page->_expiredState});
     return page;
