@@ -50,6 +50,7 @@
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 #include "System/NumberFormat.h"
+#include "Platform/TestPaymentsStore.h"
 #include "PlayerView.h"
 #include "TrainyardConsole.h"
 
@@ -77,12 +78,14 @@ struct Options {
     std::string screenshot;
     bool show = false;
     bool development = false;
+    bool testStore = false;
     bool help = false;
 };
 
 constexpr const char* Usage =
     "Usage: Client [--frames N] [--seconds S] [--data-dir PATH] [--language NAME] [--backend URL]\n"
-    "              [--ca-file PATH] [--touch FILE] [--show] [--screenshot DIR] [--development] [--help]\n"
+    "              [--ca-file PATH] [--touch FILE] [--show] [--screenshot DIR] [--development]\n"
+    "              [--test-store] [--help]\n"
     "Runs the headless game client at 60 frames per second.\n"
     "  --frames N      stop after N frames (N >= 1)\n"
     "  --seconds S     stop after S seconds of real time (S > 0)\n"
@@ -104,6 +107,9 @@ constexpr const char* Usage =
     "                  (otherwise only errors do once the session starts), and the developer tools\n"
     "                  (developer and performance menus, environment switch, impersonation, test\n"
     "                  tracks) exist; a release build has none of them\n"
+    "  --test-store    the store in its test mode: every product sells at a test price, and a purchase\n"
+    "                  is charged by the purchase server the backend under test plays (the test\n"
+    "                  backend's) and reported to the backend as a device store reports it\n"
     "  --help          show this text\n"
     "Without a limit it runs until SIGINT or SIGTERM, or until the game quits.\n";
 
@@ -179,6 +185,8 @@ Options Parse(int argc, char** argv) {
             options.show = true;
         } else if (arg == "--development" && !inlineValue) {
             options.development = true;
+        } else if (arg == "--test-store" && !inlineValue) {
+            options.testStore = true;
         } else if (arg == "--backend") {
             auto text = valueFor(arg);
             if (!text.starts_with("https://") && !text.starts_with("http://"))
@@ -331,6 +339,11 @@ int main(int argc, char** argv) {
     // Added to the system's trust store, never in its place.
     if (!options.caFile.empty())
         Quarrowe::Common::Backend::HttpClientSendBehaviour::SetAdditionalCaFile(options.caFile);
+
+    // Over the transport the backend's requests use, so that it trusts the same authorities.
+    if (options.testStore)
+        Platform::PaymentsStore::Install(std::make_shared<Platform::TestPaymentsStore>(
+            Quarrowe::Common::Backend::HttpClientSendBehaviour::CreateDefaultHandler()));
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -67,12 +67,12 @@ def run(args, **kw):
     return r
 
 
-def play_road(script, seconds, restart_seconds=0, blocks=None):
+def play_road(script, seconds, restart_seconds=0, blocks=None, backend_args=(), client_args=()):
     """Plays a touch script against the test backend over HTTPS; the run and the backend's noted lines.
     With restart_seconds the client is started again against the same backend and data folder once
     the road is done, and shows for that long; that run is the road run's `restart`. blocks replaces
     initial data files of the player by name (e.g. {"era_pass": {...}}) in a copy of the backend's
-    data folder."""
+    data folder. backend_args and client_args are further options of the backend and the client."""
     served = backend_data
     if blocks:
         served = os.path.join(data, "backend-data")
@@ -80,13 +80,13 @@ def play_road(script, seconds, restart_seconds=0, blocks=None):
         for name, block in blocks.items():
             with open(os.path.join(served, "initial_data", name + ".json"), "w") as f:
                 json.dump(block, f)
-    server = subprocess.Popen([backend, "--data-dir", served, "--https"], stdin=subprocess.PIPE,
+    server = subprocess.Popen([backend, "--data-dir", served, "--https", *backend_args], stdin=subprocess.PIPE,
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     try:
         url = server.stdout.readline().strip().removeprefix("Test backend at ")
         ca = server.stdout.readline().strip().removeprefix("CA file: ")
         r = run(["--touch", script, "--show", "--seconds", str(seconds), "--data-dir", data, "--backend", url,
-                 "--ca-file", ca])
+                 "--ca-file", ca, *client_args])
         if restart_seconds:
             r.restart = run(["--show", "--seconds", str(restart_seconds), "--data-dir", data, "--backend", url,
                              "--ca-file", ca])
@@ -194,6 +194,23 @@ def harbour_region():
         "location": {"Locations": [{"DefinitionId": "location_d", "UnlockedAt": "2026-01-01T00:00:00Z", "Enabled": True,
                                     "VisualIndex": 1}]},
     }
+
+
+def mega_job_held():
+    """The player's blocks with the mega job mega_job_1 held and not yet sent: 5 fuel a slot, 10 a
+    slot for a speed-up, 2 durability, power 2 (the idle locomotive's) to be sent."""
+    return {"locomotive_mega_job": {"LocomotiveMegaJobs": [{
+        "DefinitionId": "mega_job_1", "UnlockedAt": "2026-01-01T00:00:00Z", "Slots": [],
+        "FinishedAt": "0001-01-01T00:00:00Z", "TravelTime": 0, "FuelCostPerSlot": 5, "SpeedUpFuelCostPerSlot": 10,
+        "DurabilityCost": 2, "MinPower": 2, "IsSpedUp": False}]}}
+
+
+def special_offer_running():
+    """The player's blocks with the full-screen special offer 101 running until 2030 with its one
+    pack of 10 gems (502) not yet bought."""
+    return {"special_offer": {"Offers": [{"DefinitionId": "101", "ExpireAt": "2030-01-01T00:00:00Z",
+                                          "AvailableFrom": "2026-01-01T00:00:00Z",
+                                          "Packs": [{"DefinitionId": 502, "Purchases": 0}], "Recurrence": 3}]}}
 
 
 def expect(cond, message, result=None):
@@ -774,6 +791,48 @@ with tempfile.TemporaryDirectory() as data:
         expect(coal and coal[0] == 60 and coal[-1] == 20 + claimed, "40 coal paid, the collected coal added: " + str(coal), r)
         gems = money_shown(out, "gems")
         expect(gems and gems[-1] < gems[0], "the speed-up paid in gems: " + str(gems), r)
+    elif case == "megajob":
+        # data/touch/mega-job.txt with mega_job_1 held: its wagons' marker opens the mega job, the
+        # idle locomotive fills its first slot and is sent; the train list's mega-job tab speeds the
+        # trip up for fuel, the train comes back and its claim collects the 300 money.
+        r, noted = play_road(sys.argv[5], 110, blocks=mega_job_held())
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        sent = [l for l in noted if l.startswith("command LocomotiveMegaJob:")]
+        expect([l.split(" ")[1] for l in sent] == ["LocomotiveMegaJob:Dispatch", "LocomotiveMegaJob:SpeedUp",
+                                                 "LocomotiveMegaJob:Collect"],
+               "the dispatch, the speed-up and the collect, in order: " + str(noted), r)
+        expect('"DefinitionId":"slot_A","LocomotiveReference":"loco_ref_idle"' in sent[0] and '"FuelCost":3' in sent[0],
+               "the idle locomotive in the first slot, 5 fuel less its efficiency: " + sent[0], r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["mega_job", "train_list", "mega_job_complete"],
+               "the popups as the player saw them: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        fuel, money = money_shown(out, "fuel"), money_shown(out)
+        expect(fuel and fuel[0] == 50 and 47 in fuel and fuel[-1] == 37,
+               "3 fuel for the trip, 10 for its speed-up: " + str(fuel), r)
+        expect(money and money[-1] - money[0] == 300, "the mega job's 300 money in the stock: " + str(money), r)
+    elif case == "special-offer":
+        # data/touch/special-offer.txt with the offer 101 running and the client's store in its test
+        # mode: the page's purchase is declined once by the backend's purchase server, tried again
+        # and taken; the backend's "Payment:Verify" brings the claim, whose "Payment:Claim" books the
+        # pack's 10 gems and is answered with "Payment:Consume".
+        r, noted = play_road(sys.argv[5], 110, blocks=special_offer_running(), backend_args=("--declined-purchases", "1"),
+                             client_args=("--test-store",))
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        reference = "v1|offer_special|101|502|1"
+        steps = ["declined purchase com.example.gems_small", "payment test-transaction-1 " + reference,
+                 'command Payment:Claim {"TransactionId":"test-transaction-1"}',
+                 'server command Payment:Consume {"OfferReference":"' + reference + '"}']
+        at = [next((i for i, l in enumerate(noted) if l == step), -1) for step in steps]
+        expect(all(i >= 0 for i in at) and at == sorted(at),
+               "the declined charge, the payment taken, its claim and consume, in order: " + str(noted), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        expect(popups_opened(out, ("special_offers",), True) == ["payment_failed", "claim"],
+               "the failed payment, then the claim, over the offer: " + str(popups_opened(out)), r)
+        expect(popups_opened(out)[0] == "special_offers", "the offer's page first: " + str(popups_opened(out)), r)
+        gems = money_shown(out, "gems")
+        expect(gems and gems[0] == 100 and gems[-1] == 110, "the pack's 10 gems in the stock: " + str(gems), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "BootedGameFixture.h"
+#include "Engine/Input/TouchScript.h"
 #include "Scripts/CV2Application/Services/IProductReference.h"
 #include "System/Decimal.h"
 #include "Content/Templates/Popups/ShopPopupTemplates.h"
@@ -152,6 +153,10 @@ TEST_F(SpecialOffersPopupTest, TheHudButtonShowsTheFullScreenOfferAndClosingMark
     EXPECT_EQ(shown, 2);
     ASSERT_TRUE(PlayUntil([page] { return !page->_timer->Text->Text().empty(); }, 5));
     EXPECT_NE(page->_timer->Text->Text().find('d'), std::string::npos) << page->_timer->Text->Text();
+    // The carousel's show brings the page in, and a finger reaches its purchase button.
+    EXPECT_TRUE(page->SceneObject()->ActiveInHierarchy()) << "the shown page stays hidden";
+    for (const auto& unreached : Engine::TouchPlayer::UnreachableControls(popup.SceneObject()))
+        ADD_FAILURE() << unreached.fault;
 
     // The swipe past the only page changes nothing.
     ::Utils::InputGestures::Gestures::SwipeGesture swipe;

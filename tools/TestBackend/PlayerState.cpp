@@ -99,6 +99,11 @@ std::optional<PlayerState::Player> PlayerState::Of(const std::string& playerId) 
     return found->second;
 }
 
+void PlayerState::Change(Server& server, const std::string& playerId, const std::function<void(Player&)>& change) {
+    std::lock_guard lock(_mutex);
+    change(Known(server, playerId));
+}
+
 PlayerState::Player& PlayerState::Known(Server& server, const std::string& playerId) {
     auto found = _players.find(playerId);
     if (found == _players.end()) found = _players.emplace(playerId, Player{server.InitialData().Part("1")}).first;

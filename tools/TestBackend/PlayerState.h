@@ -72,6 +72,10 @@ public:
     // endpoints. The blocks of a new player are the server's part "1" when the player is first seen.
     void Install(Server& server);
 
+    // Changes the player's blocks outside a command (a payment reported to the backend); a player
+    // not seen yet starts from the server's part "1" first.
+    void Change(Server& server, const std::string& playerId, const std::function<void(Player& player)>& change);
+
     // The player's blocks; a player not seen yet has none.
     std::optional<Player> Of(const std::string& playerId) const;
 

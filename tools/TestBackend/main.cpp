@@ -1,6 +1,6 @@
 // Runs the local test backend by hand:
 //   TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host]
-//               [--print-port] [--dispatch-error CODE]
+//               [--print-port] [--dispatch-error CODE] [--declined-purchases N]
 // --data-dir serves DIR/data.sqlite as the definitions and DIR/initial_data/*.json as the player's
 // blocks (a build's data folder, build/<preset>/data, holds both). Prints the discovery URL to
 // point a client at (its config.xml apiUrl), and serves until standard input closes or the process
@@ -11,10 +11,12 @@
 // (CommandNotes.h): "Test backend: command NAME PARAMETERS", and one for each server command it
 // answers with: "Test backend: server command NAME DATA". It keeps each player's blocks by player
 // id (PlayerState.h): the market purchases (ShopPlay.h), the repairs of its worn idle locomotive
-// (RepairPlay.h) and its stat upgrades (DepotPlay.h) are checked and booked there, and a refused
-// request is noted as "Test backend: refused NAME: REASON".
+// (RepairPlay.h), its stat upgrades (DepotPlay.h) and its mega job (MegaJobPlay.h) are checked and
+// booked there, and a refused request is noted as "Test backend: refused NAME: REASON".
 // --dispatch-error CODE answers every request that carries a dispatch's
-// "CargoJobDispatchingWizard:Complete" with that error code instead.
+// "CargoJobDispatchingWizard:Complete" with that error code instead. The real-money purchases of a
+// client whose store is in its test mode are charged and taken as PaymentPlay.h tells;
+// --declined-purchases N declines the first N of them.
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -33,6 +35,8 @@
 #include "TestBackend/DepotPlay.h"
 #include "TestBackend/EraPlay.h"
 #include "TestBackend/EventPlay.h"
+#include "TestBackend/MegaJobPlay.h"
+#include "TestBackend/PaymentPlay.h"
 #include "TestBackend/PlayerState.h"
 #include "TestBackend/RepairPlay.h"
 #include "TestBackend/ShopPlay.h"
@@ -130,7 +134,7 @@ void RefuseDispatches(TestBackend::Server& server, std::int64_t code) {
 int Usage() {
     std::cerr
         << "usage: TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host] "
-           "[--print-port] [--dispatch-error CODE]\n";
+           "[--print-port] [--dispatch-error CODE] [--declined-purchases N]\n";
     return 2;
 }
 
@@ -140,6 +144,7 @@ int main(int argc, char** argv) {
     TestBackend::Options options;
     bool printPort = false;
     std::optional<std::int64_t> dispatchError;
+    int declinedPurchases = 0;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
@@ -176,6 +181,12 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--print-port") {
             printPort = true;
+        } else if (arg == "--declined-purchases" && i + 1 < argc) {
+            try {
+                declinedPurchases = std::stoi(argv[++i]);
+            } catch (...) {
+                return Usage();
+            }
         } else if (arg == "--dispatch-error" && i + 1 < argc) {
             try {
                 dispatchError = std::stoll(argv[++i]);
@@ -191,6 +202,7 @@ int main(int argc, char** argv) {
     try {
         // Declared before the server, whose handlers use it, so that it outlives them.
         TestBackend::PlayerState players;
+        TestBackend::PaymentPlay payments(players, DefinitionsLookup(options.DefinitionsFile), declinedPurchases);
         TestBackend::Server server(options);
         if (!options.InitialDataFolder.empty()) {
             const auto distances = JobDistances(options.DefinitionsFile);
@@ -209,6 +221,8 @@ int main(int argc, char** argv) {
             TestBackend::ShopPlay::Install(players, DefinitionsLookup(options.DefinitionsFile));
             TestBackend::RepairPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
             TestBackend::DepotPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
+            TestBackend::MegaJobPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
+            payments.Install(server);
             players.OnRefusal([](const std::string& command, const std::string& reason) {
                 std::cout << "Test backend: refused " << command << ": " << reason << std::endl;
             });

@@ -6,6 +6,7 @@
 
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/Resources.h"
+#include "Engine/UI/RectMask2D.h"
 #include "Engine/UITemplates.h"
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UIGraph/GraphController.h"
@@ -56,6 +57,13 @@ UI::PiggyBankMilestoneRewardBehaviour* MilestoneReward(Engine::SceneObject& pare
     return reward;
 }
 
+// The kit component where it stands, given the face a finger presses (its kit takes taps).
+template <class T>
+T* Touchable(T* component) {
+    component->SceneObject()->template AddComponent<Engine::Image>();
+    return component;
+}
+
 // One piggy bank page, 600 wide: background, timer, progress with its two texts, the reward, the
 // purchase button, the two milestone rewards, the holders the graph moves, the ribbon and the four
 // states. Its own animation link marks it as a page that animates.
@@ -68,24 +76,35 @@ void BuildPiggyBank(Engine::SceneObject& root) {
     page->_deactivateEventName = "OnDeactivate";
     page->_backgroundImage = Image(root, "BackgroundImage");
     page->_headerRibbonRT = Rect(root, "HeaderRibbon");
-    page->_timer = KitComponent(root, "Timer");
+    page->_timer = Touchable(KitComponent(root, "Timer"));
+    At(page->_timer, Spot::Top, {0.0F, -60.0F}, {260.0F, 60.0F});
     page->_progressBar = Bar(root, "ProgressBar");
     page->_taskProgressText = Text(root, "TaskProgressText");
     page->_taskDescriptionText = Text(root, "TaskDescriptionText");
+    // The reward over the purchase button in the middle of the foot, the two milestone rewards
+    // side by side at its right.
     Engine::UIRect* bottomCenter = Rect(root, "BottomCenterHolder");
+    At(*bottomCenter, Spot::Bottom, {-100.0F, 20.0F}, {300.0F, 260.0F});
     page->_bottomCenterHolder = bottomCenter;
-    page->_reward = KitComponent(*bottomCenter->SceneObject(), "Reward");
-    page->_purchaseButton = KitButton(*bottomCenter->SceneObject(), "PurchaseButton");
+    page->_reward = Touchable(KitComponent(*bottomCenter->SceneObject(), "Reward"));
+    At(page->_reward, Spot::Top, {0.0F, 0.0F}, {160.0F, 120.0F});
+    page->_purchaseButton = Touchable(KitButton(*bottomCenter->SceneObject(), "PurchaseButton"));
+    At(page->_purchaseButton, Spot::Bottom, {0.0F, 0.0F}, {260.0F, 100.0F});
     Engine::UIRect* bottomRight = Rect(root, "BottomRightHolder");
+    At(*bottomRight, Spot::BottomRight, {0.0F, 20.0F}, {200.0F, 260.0F});
     page->_bottomRightHolder = bottomRight;
-    page->_milestoneReward01 = MilestoneReward(*bottomRight->SceneObject(), "MilestoneReward01");
-    page->_milestoneReward02 = MilestoneReward(*bottomRight->SceneObject(), "MilestoneReward02");
+    page->_milestoneReward01 = Touchable(MilestoneReward(*bottomRight->SceneObject(), "MilestoneReward01"));
+    At(page->_milestoneReward01, Spot::TopLeft, {0.0F, 0.0F}, {95.0F, 120.0F});
+    page->_milestoneReward02 = Touchable(MilestoneReward(*bottomRight->SceneObject(), "MilestoneReward02"));
+    At(page->_milestoneReward02, Spot::TopRight, {0.0F, 0.0F}, {95.0F, 120.0F});
     page->_stateManager = States(root, "States", {page->_offerLockedState, page->_offerUnlockedState,
                                                    page->_offerMaxRewardState, page->_offerLastChangeState});
 }
 
-// The carousel's graph: a show completes after its fade; a shift slides the content to its new
-// place and completes when it is there; a shift past either end only wobbles.
+// The carousel's graph: a show shows the content and completes after its fade; a shift slides
+// the content to its new place and completes when it is there; a shift past either end only
+// wobbles. The content is looked up under the graph's own carousel, so that each copy of the
+// template moves its own.
 constexpr float CarouselAnimationSeconds = 0.25F;
 
 void CompleteAfterAnimation(Execution& execution, const char* completion) {
@@ -98,16 +117,23 @@ void CompleteAfterAnimation(Execution& execution, const char* completion) {
     });
 }
 
-std::unique_ptr<Engine::UIGraph::Graph> CarouselGraph(Engine::UIRect* content) {
+Engine::UIRect* CarouselContent(Execution& execution) {
+    Engine::Transform* content = execution.Controller().Transform()->Find("Content");
+    return content != nullptr ? dynamic_cast<Engine::UIRect*>(content) : nullptr;
+}
+
+std::unique_ptr<Engine::UIGraph::Graph> CarouselGraph() {
     auto graph = std::make_unique<Engine::UIGraph::Graph>();
+    // The pages manager keeps the content hidden until a show.
     graph->On(UX::UXLibPagesManager::EVENT_NAME_SHOW, [](Execution& execution) {
+        if (Engine::UIRect* content = CarouselContent(execution)) content->SceneObject()->SetActive(true);
         CompleteAfterAnimation(execution, UX::UXLibPagesManager::EVENT_NAME_COMPLETE_SHOW_PAGES);
     });
-    const Engine::Ref<Engine::UIRect> moved(content);
-    graph->On(UX::UXLibPagesManager::EVENT_NAME_SHIFT_PAGE, [moved](Execution& execution) {
+    graph->On(UX::UXLibPagesManager::EVENT_NAME_SHIFT_PAGE, [](Execution& execution) {
         Engine::Vector2 to;
-        if (auto* rect = moved.Get(); rect != nullptr && execution.Data() && execution.Data()->TryGetAttribute("shiftPos", to))
-            rect->SetAnchoredPosition({to.x, rect->AnchoredPosition().y});
+        if (Engine::UIRect* content = CarouselContent(execution);
+            content != nullptr && execution.Data() && execution.Data()->TryGetAttribute("shiftPos", to))
+            content->SetAnchoredPosition({to.x, content->AnchoredPosition().y});
         CompleteAfterAnimation(execution, UX::UXLibPagesManager::EVENT_NAME_COMPLETE_SHIFT_PAGE);
     });
     graph->On(UX::UXLibPagesManager::EVENT_NAME_PLAY_IMPOSSIBLE_SHIFT, [](Execution& execution) {
@@ -119,6 +145,8 @@ std::unique_ptr<Engine::UIGraph::Graph> CarouselGraph(Engine::UIRect* content) {
 // A carousel of pages ("Pages") with its page indicators, one point a page, and its sliding graph.
 UX::UXLibPagesManager* Carousel(Engine::SceneObject& root, int pageCount) {
     Engine::SceneObject& carousel = *Rect(root, "Pages", {600.0F, 800.0F})->SceneObject();
+    // One page shows at a time: the others are clipped away beside it.
+    carousel.AddComponent<Engine::RectMask2D>();
     auto* pages = carousel.AddComponent<UX::UXLibPagesManager>();
     Engine::UIRect* content = Rect(carousel, "Content", {2400.0F, 800.0F});
     pages->_contentHolder = content;
@@ -132,7 +160,7 @@ UX::UXLibPagesManager* Carousel(Engine::SceneObject& root, int pageCount) {
     pages->_pageIndicatorsManager = indicators;
     pages->_arePageIndicators = true;
     auto* carouselGraph = carousel.AddComponent<Engine::UIGraph::GraphController>();
-    carouselGraph->SetGraph(CarouselGraph(content));
+    carouselGraph->SetGraph(CarouselGraph());
     pages->_animations.GraphController = carouselGraph;
     return pages;
 }
@@ -167,14 +195,15 @@ TPage* SpecialOfferPage(Engine::SceneObject& root, const std::string& name) {
     page->_activateEventName = "OnActivate";
     page->_deactivateEventName = "OnDeactivate";
     page->_backgroundImage = Image(root, "BackgroundImage");
-    page->_purchaseButton = KitButton(root, "PurchaseButton");
-    page->_timer = KitComponent(root, "Timer");
+    // At the page's foot, clear of the pictures and tiles above it, with the face a finger presses.
+    page->_purchaseButton = Pressable(KitButton(root, "PurchaseButton"), {0.0F, -320.0F}, {300.0F, 100.0F});
+    page->_timer = Touchable(KitComponent(root, "Timer"));
     // The time left is re-aligned each second.
     page->_timer->Layout = page->_timer->SceneObject()->template AddComponent<UX::UXLibHorizontalLayout>();
     page->_notification = Rect(root, "Notification")->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::GameNotificationBehaviour>();
     page->_debugText = Text(root, "DebugText");
     page->_debugLocoPackId = Text(root, "DebugLocoPackId");
-    page->_badgeHolder = KitComponent(root, "Badge", 2);
+    page->_badgeHolder = Touchable(KitComponent(root, "Badge", 2));
     page->_badgeStateManager = States(root, "BadgeStates", {page->_deactivatedState, "badge_gold"});
     page->_stateManager = States(root, "States", {page->_activeState, page->_expiredState});
     return page;
@@ -191,6 +220,7 @@ void BuildMixItemsOffer(Engine::SceneObject& root) {
         page->_items.emplace_back(LiveOps::Card<SW::MaterialItemComponentBehaviour>(*items->SceneObject(), LiveOps::MaterialTileKey,
                                                                                      "Item" + std::to_string(i)));
     page->_rawImage = Rect(root, "Character")->SceneObject()->AddComponent<Engine::RawImage>();
+    At(page->_rawImage, Spot::Top, {0.0F, -100.0F}, {300.0F, 160.0F});
 }
 
 // The vehicle page: header, the vehicle's name, description and stat, the preview button, the

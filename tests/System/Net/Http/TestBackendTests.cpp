@@ -20,6 +20,8 @@
 #include "TestBackend/CommandRoutes.h"
 #include "TestBackend/DepotPlay.h"
 #include "TestBackend/InitialDataRoutes.h"
+#include "TestBackend/MegaJobPlay.h"
+#include "TestBackend/PaymentPlay.h"
 #include "TestBackend/PlayerState.h"
 #include "TestBackend/RepairPlay.h"
 #include "TestBackend/ShopPlay.h"
@@ -422,6 +424,146 @@ TEST(DepotPlayTest, AStatStepIsBookedUpToItsCapAndOnlyWhenPaid) {
     EXPECT_EQ(locomotive(maxed)["Stats"]["Power"], (Json{{"Power", 12}, {"Level", 3}}));
     EXPECT_EQ(locomotive(maxed)["WagonsCount"], 12);
     EXPECT_EQ(maxed.Amount("gem"), 0);
+}
+
+TEST(MegaJobPlayTest, AMegaJobIsSentOnlyWithItsOwnSlotsEnoughPowerAndFuelAndCollectedOnlyOnceSent) {
+    using Player = TestBackend::PlayerState::Player;
+    using TestBackend::MegaJobPlay;
+    // Slots "a" and "b" of the mega job "mj" at location "here" of region "r", rewarding 300 money.
+    const TestBackend::PlayerState::Lookup rows = [](const char* query, const std::string& key) -> std::optional<std::string> {
+        const std::string sql = query;
+        if (sql.find("FROM mega_job_locomotive_slot") != std::string::npos)
+            return key == "a" || key == "b" ? std::optional<std::string>("mj") : std::nullopt;
+        if (sql.find("FROM location") != std::string::npos) return key == "here" ? std::optional<std::string>("r") : std::nullopt;
+        if (sql.find("game_settings") != std::string::npos) return "33";
+        if (key != "mj") return std::nullopt;
+        if (sql.find("location_id") != std::string::npos) return "here";
+        return R"({"Items":[{"Id":1,"Value":"money","Amount":300}]})";
+    };
+    const auto locomotive = [](const char* reference, int power) {
+        return Json{{"Reference", reference}, {"Durability", 10}, {"Stats", {{"Power", {{"Power", power}, {"Level", 1}}}}}};
+    };
+    const auto player = [&](int fuel) {
+        return Player{{TestBackend::InitialDataEndpoints::Block(
+                           "locomotive", {{"Locomotives", Json::array({locomotive("strong", 3), locomotive("weak", 1)})}}),
+                       TestBackend::InitialDataEndpoints::Block(
+                           "locomotive_mega_job",
+                           {{"LocomotiveMegaJobs", Json::array({Json{{"DefinitionId", "mj"}, {"Slots", Json::array()},
+                                                                     {"FinishedAt", "0001-01-01T00:00:00Z"},
+                                                                     {"SpeedUpFuelCostPerSlot", 10},
+                                                                     {"DurabilityCost", 4}, {"MinPower", 3}}})}}),
+                       TestBackend::InitialDataEndpoints::Block("region", {{"Regions", Json::array({Json{{"DefinitionId", "r"}}})}}),
+                       TestBackend::InitialDataEndpoints::Block(
+                           "warehouse", {{"Materials", Json::array({Json{{"DefinitionId", "train_fuel"}, {"Amount", fuel}}})}})}};
+    };
+    const auto now = MegaJobPlay::Clock::now();
+    const auto dispatch = [&](Player& owner, Json slots, int fuel = 5, const char* id = "mj") {
+        return MegaJobPlay::Dispatch(
+            owner, {{"LocomotiveMegaJobDefinitionId", id}, {"Slots", std::move(slots)}, {"TravelTime", 100}, {"FuelCost", fuel}},
+            rows, now);
+    };
+    const auto slot = [](const char* id, const char* reference) {
+        return Json{{"DefinitionId", id}, {"LocomotiveReference", reference}};
+    };
+    const auto collect = [&](Player& owner) {
+        return MegaJobPlay::Collect(owner, {{"LocomotiveMegaJobDefinitionId", "mj"}}, rows);
+    };
+
+    Player refused = player(5);
+    EXPECT_EQ(collect(refused), "the mega job mj was never sent");
+    EXPECT_EQ(dispatch(refused, Json::array({slot("a", "strong")}), 5, "other"), "no mega job other");
+    EXPECT_EQ(dispatch(refused, Json::array()), "no slot is filled");
+    EXPECT_EQ(dispatch(refused, Json::array({slot("elsewhere", "strong")})), "no slot elsewhere in the mega job mj");
+    EXPECT_EQ(dispatch(refused, Json::array({slot("a", "strong"), slot("a", "weak")})), "the slot a is filled twice");
+    EXPECT_EQ(dispatch(refused, Json::array({slot("a", "strong"), slot("b", "strong")})),
+              "the locomotive strong is in a mega job already");
+    EXPECT_EQ(dispatch(refused, Json::array({slot("a", "nobody")})), "no locomotive nobody");
+    EXPECT_EQ(dispatch(refused, Json::array({slot("a", "weak")})), "the locomotives' power is too low");
+    EXPECT_EQ(dispatch(refused, Json::array({slot("a", "strong")}), 6), "not enough train_fuel");
+
+    Player sender = player(20);
+    ASSERT_EQ(dispatch(sender, Json::array({slot("a", "strong")})), std::nullopt);
+    const Json& job = (*sender.Block("locomotive_mega_job"))["LocomotiveMegaJobs"][0];
+    EXPECT_EQ(job["FinishedAt"], TestBackend::TrainyardPlay::Iso(now + std::chrono::seconds(100)));
+    EXPECT_EQ(job["Slots"][0]["Locomotive"]["LocomotiveReference"], "strong");
+    EXPECT_EQ((*sender.Block("locomotive"))["Locomotives"][0]["Durability"], 6);
+    EXPECT_EQ(sender.Amount("train_fuel"), 15);
+    EXPECT_EQ(dispatch(sender, Json::array({slot("b", "weak")})), "the mega job mj is already on its way");
+    // The whole trip left: one slot's 10 fuel.
+    EXPECT_EQ(MegaJobPlay::SpeedUp(sender, {{"LocomotiveMegaJobDefinitionId", "mj"}}, rows, now), std::nullopt);
+    EXPECT_EQ(sender.Amount("train_fuel"), 5);
+    EXPECT_EQ(MegaJobPlay::SpeedUp(sender, {{"LocomotiveMegaJobDefinitionId", "mj"}}, rows, now),
+              "the mega job mj is sped up already");
+    EXPECT_EQ(collect(sender), std::nullopt);
+    EXPECT_EQ(sender.Amount("money"), 300);
+    EXPECT_EQ((*sender.Block("region"))["Regions"][0]["CompletedLocomotiveMegaJobCount"], 1);
+    EXPECT_EQ(collect(sender), "no mega job mj");
+}
+
+TEST(MegaJobPlayTest, TheSpeedUpPriceFollowsTheShareOfTheTripLeftDownToItsFloor) {
+    using TestBackend::MegaJobPlay;
+    // Three slots of 20 fuel: a quarter of the trip left costs half the full 60; a hundredth
+    // would cost 6, below a third, so the coefficient's 33 percent of 60 is charged.
+    EXPECT_EQ(MegaJobPlay::SpeedUpPrice(100, 100, 3, 20, 33.0), 60);
+    EXPECT_EQ(MegaJobPlay::SpeedUpPrice(25, 100, 3, 20, 33.0), 30);
+    EXPECT_EQ(MegaJobPlay::SpeedUpPrice(1, 100, 3, 20, 33.0), 20);
+    EXPECT_EQ(MegaJobPlay::SpeedUpPrice(500, 100, 3, 20, 33.0), 60) << "more than the trip left counts as the whole";
+}
+
+TEST(PaymentPlayTest, APaymentIsTakenOnlyWithItsOwnReceiptOnceAndClaimedOnlyOnce) {
+    using Player = TestBackend::PlayerState::Player;
+    using TestBackend::PaymentPlay;
+    // Pack 7 of offer "o" gives 10 gems, 2 more bought in the maker's shop.
+    const TestBackend::PlayerState::Lookup rows = [](const char* query,
+                                                     const std::string& pack) -> std::optional<std::string> {
+        if (pack != "7") return std::nullopt;
+        const bool bonus = std::string(query).find("bonus_rewards") != std::string::npos;
+        return std::string(R"({"Items":[{"Id":"material","Value":"gem","Amount":)") + (bonus ? "2" : "10") + "}]}";
+    };
+    const auto player = [] {
+        return Player{
+            {TestBackend::InitialDataEndpoints::Block("payment", {{"Verified", Json::array()}}),
+             TestBackend::InitialDataEndpoints::Block(
+                 "special_offer",
+                 {{"Offers",
+                   Json::array({Json{{"DefinitionId", "o"},
+                                     {"Packs", Json::array({Json{{"DefinitionId", 7}, {"Purchases", 0}}})}}})}})}};
+    };
+    std::map<std::string, PaymentPlay::Receipt> issued = {{"good", {"t1", "me", "store.gems"}},
+                                                          {"other", {"t2", "me", "store.gems"}}};
+    const auto report = [](const char* receipt, const char* transaction, const char* store = "test_store",
+                           const char* reference = "v1|offer_special|o|7|1") {
+        return Json{{"Receipt", receipt},
+                    {"TransactionId", transaction},
+                    {"StoreId", "store.gems"},
+                    {"Store", store},
+                    {"Payload", reference}};
+    };
+
+    Player buyer = player();
+    EXPECT_EQ(PaymentPlay::TakePayment(issued, buyer, "me", report("forged", "t1")), "the receipt was not issued");
+    EXPECT_EQ(PaymentPlay::TakePayment(issued, buyer, "me", report("good", "t2")),
+              "the receipt is of another transaction");
+    EXPECT_EQ(PaymentPlay::TakePayment(issued, buyer, "someone", report("good", "t1")),
+              "the receipt is of another player");
+    EXPECT_EQ(PaymentPlay::TakePayment(issued, buyer, "me", report("good", "t1", "test_store", "not|a|reference")),
+              "no purchase reference");
+    EXPECT_EQ(PaymentPlay::TakePayment(issued, buyer, "me", report("good", "t1")), std::nullopt);
+    EXPECT_EQ(PaymentPlay::TakePayment(issued, buyer, "me", report("good", "t1")), "the receipt was reported before");
+    ASSERT_EQ((*buyer.Block("payment"))["Verified"].size(), 1u);
+    EXPECT_EQ((*buyer.Block("payment"))["Verified"][0]["ReferenceId"], "v1|offer_special|o|7|1");
+
+    EXPECT_EQ(PaymentPlay::Claim(buyer, {{"TransactionId", "t2"}}, rows), "no payment t2");
+    EXPECT_EQ(PaymentPlay::Claim(buyer, {{"TransactionId", "t1"}}, rows), std::nullopt);
+    EXPECT_EQ(buyer.Amount("gem"), 10) << "no bonus outside the maker's shop";
+    EXPECT_EQ((*buyer.Block("special_offer"))["Offers"][0]["Packs"][0]["Purchases"], 1);
+    EXPECT_TRUE((*buyer.Block("payment"))["Verified"].empty());
+    EXPECT_EQ(PaymentPlay::Claim(buyer, {{"TransactionId", "t1"}}, rows), "no payment t1");
+
+    Player shopper = player();
+    ASSERT_EQ(PaymentPlay::TakePayment(issued, shopper, "me", report("other", "t2", "nuvo_shop")), std::nullopt);
+    EXPECT_EQ(PaymentPlay::Claim(shopper, {{"TransactionId", "t2"}}, rows), std::nullopt);
+    EXPECT_EQ(shopper.Amount("gem"), 12);
 }
 
 } // namespace

@@ -77,6 +77,8 @@ void TrainMarkerManager::ShowTrainMarker() {
                 marker->SceneObject()->SetName("OnStationTrainMarker " + _train->LocomotiveReference()->Id());
             } else if (_train->IsPassengerTrain() && _train->PassengerTrainData() != nullptr) {
                 marker->SceneObject()->SetName("OnStationTrainMarker " + _train->PassengerTrainData()->Reference.Id());
+            } else if (const auto megaJob = _train->MegaJobData()) {
+                marker->SceneObject()->SetName("OnStationTrainMarker " + megaJob->DefinitionId.Id());
             }
         }
     };
