@@ -774,6 +774,39 @@ with tempfile.TemporaryDirectory() as data:
         expect(coal and coal[0] == 60 and coal[-1] == 20 + claimed, "40 coal paid, the collected coal added: " + str(coal), r)
         gems = money_shown(out, "gems")
         expect(gems and gems[-1] < gems[0], "the speed-up paid in gems: " + str(gems), r)
+    elif case == "upgrades":
+        # data/touch/upgrades.txt: the warehouse (after its steel's popup), the fuel station (from
+        # the HUD's fuel, after a coal consumable), the cargo crane and the locomotive depot each
+        # upgraded for money, sped up for gems and claimed; the warehouse's next level is then more
+        # than the money left, which its button says without sending anything. The backend books
+        # each step in the player's state, so a restarted client starts with what was paid.
+        r, noted = play_road(sys.argv[5], 200, restart_seconds=40)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        sent = [l.split(" ")[1] for l in noted if l.startswith("command ") and "Upgrade" in l.split(" ")[1]
+                or l.startswith("command Warehouse:")]
+        steps = ["Upgrade", "SpeedUpUpgrade", "FinishUpgrade"]
+        expect(sent == ["Warehouse:" + s for s in steps] + ["Warehouse:UseMaterialConsumable"] +
+               [b + ":" + s for b in ["FuelStation", "CargoCrane", "LocomotiveDepot"] for s in steps],
+               "each building's upgrade, speed-up and claim, in order, and nothing for the unpaid one: " + str(noted), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        expect(popups_opened(out, collapse=True) == [
+            "warehouse", "material", "warehouse", "warehouse_upgrade", "warehouse_upgrade_complete",
+            "fuel_station_consumables", "fuel_station_upgrade", "fuel_station_upgrade_complete",
+            "cargo_crane", "cargo_crane_upgrade", "cargo_upgrade_complete",
+            "locomotive_depot", "locomotive_depot_upgrade", "locomotive_depot_upgrade_complete",
+            "warehouse", "warehouse_upgrade", "warehouse"],
+               "the popups as the player saw them: " + str(popups_opened(out, collapse=True)), r)
+        money, gems = money_shown(out), money_shown(out, "gems")
+        expect(money and money[0] == 5000 and money[-1] == 5000 - 1000 - 800 - 1000 - 500,
+               "the four levels paid in money: " + str(money), r)
+        expect(gems and gems[0] == 100 and gems[-1] == 10, "the speed-ups paid in gems: " + str(gems), r)
+        fuel = money_shown(out, "fuel")
+        expect(fuel and fuel[0] == 50 and fuel[-1] == 100, "the coal consumable's 50 fuel: " + str(fuel), r)
+        again = r.restart
+        expect(again.returncode == 0, "the restarted client runs", again)
+        expect(set(money_shown(again.stdout)) == {1700} and set(money_shown(again.stdout, "gems")) == {10},
+               "the restarted client starts with what the upgrades cost: " + str(money_shown(again.stdout)), again)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

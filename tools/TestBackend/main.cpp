@@ -11,7 +11,7 @@
 // (CommandNotes.h): "Test backend: command NAME PARAMETERS", and one for each server command it
 // answers with: "Test backend: server command NAME DATA". It keeps each player's blocks by player
 // id (PlayerState.h): the market purchases (ShopPlay.h), the repairs of its worn idle locomotive
-// (RepairPlay.h) and its stat upgrades (DepotPlay.h) are checked and booked there, and a refused
+// (RepairPlay.h), its stat upgrades (DepotPlay.h) and its buildings' upgrades (UpgradePlay.h) are checked and booked there, and a refused
 // request is noted as "Test backend: refused NAME: REASON".
 // --dispatch-error CODE answers every request that carries a dispatch's
 // "CargoJobDispatchingWizard:Complete" with that error code instead.
@@ -39,6 +39,7 @@
 #include "TestBackend/SupplyDepotPlay.h"
 #include "TestBackend/TestBackend.h"
 #include "TestBackend/TrainyardPlay.h"
+#include "TestBackend/UpgradePlay.h"
 
 namespace {
 
@@ -209,6 +210,7 @@ int main(int argc, char** argv) {
             TestBackend::ShopPlay::Install(players, DefinitionsLookup(options.DefinitionsFile));
             TestBackend::RepairPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
             TestBackend::DepotPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
+            TestBackend::UpgradePlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
             players.OnRefusal([](const std::string& command, const std::string& reason) {
                 std::cout << "Test backend: refused " << command << ": " << reason << std::endl;
             });
