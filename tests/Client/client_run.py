@@ -807,6 +807,33 @@ with tempfile.TemporaryDirectory() as data:
         expect(again.returncode == 0, "the restarted client runs", again)
         expect(set(money_shown(again.stdout)) == {1700} and set(money_shown(again.stdout, "gems")) == {10},
                "the restarted client starts with what the upgrades cost: " + str(money_shown(again.stdout)), again)
+    elif case == "upgrades-stations":
+        # data/touch/upgrades-stations.txt with two ticket bundles: the passenger station's info and
+        # its consumables (one bundle's 20 passengers), then the station and the wagon depot each
+        # upgraded for money, sped up for gems and claimed.
+        with open(os.path.join(backend_data, "initial_data", "warehouse.json")) as f:
+            warehouse = json.load(f)
+        warehouse["Materials"].append({"DefinitionId": "ticket_bundle", "Amount": 2})
+        r, noted = play_road(sys.argv[5], 150, blocks={"warehouse": warehouse})
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        sent = [l.split(" ")[1] for l in noted if l.startswith("command ") and "Upgrade" in l.split(" ")[1]
+                or l.startswith("command Warehouse:")]
+        steps = ["Upgrade", "SpeedUpUpgrade", "FinishUpgrade"]
+        expect(sent == ["Warehouse:UseMaterialConsumable"] + [b + ":" + s for b in ["PassengerStation", "WagonDepot"] for s in steps],
+               "the bundle, then each building's upgrade, speed-up and claim, in order: " + str(noted), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        expect(popups_opened(out, collapse=True) == [
+            "passenger_station", "passenger_station_info", "passenger_station", "passengers_station_consumables",
+            "passenger_station", "passengers_station_upgrade", "passenger_station_upgrade_complete",
+            "wagon_depo", "wagon_depot_upgrade", "wagon_depot_upgrade_complete"],
+               "the popups as the player saw them: " + str(popups_opened(out, collapse=True)), r)
+        status = [l for l in out.splitlines() if "warehouse: " in l]
+        expect("ticket_bundle 2" in status[0] and "passenger 30" in status[0] and "ticket_bundle 1" in status[-1]
+               and "passenger 50" in status[-1], "one bundle's 20 passengers: " + str(status[:1] + status[-1:]), r)
+        money, gems = money_shown(out), money_shown(out, "gems")
+        expect(money and money[0] == 5000 and money[-1] == 4850, "the two levels paid in money: " + str(money), r)
+        expect(gems and gems[0] == 100 and gems[-1] == 70, "the speed-ups paid in gems: " + str(gems), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)
