@@ -834,6 +834,30 @@ with tempfile.TemporaryDirectory() as data:
         money, gems = money_shown(out), money_shown(out, "gems")
         expect(money and money[0] == 5000 and money[-1] == 4850, "the two levels paid in money: " + str(money), r)
         expect(gems and gems[0] == 100 and gems[-1] == 70, "the speed-ups paid in gems: " + str(gems), r)
+    elif case == "upgrades-factory":
+        # data/touch/upgrades-factory.txt with the workshop at level 1, 2 of its 4 workers and its
+        # workers counted from now: its building's popup, a coffee's 3 workers from its consumables
+        # (paid in coal), then its upgrade for 300 money, sped up for gems and claimed.
+        now = time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime())
+        workshop = {"DefinitionId": "workshop", "Workers": 2, "LevelDefinitionId": "1_workshop", "WorkersRegeneratedAt": now,
+                    "SlotsCount": 2, "Slots": [], "UpgradeFinishedAt": "0001-01-01T00:00:00Z"}
+        r, noted = play_road(sys.argv[5], 120, blocks={"factory": {"Factories": [workshop]}})
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        sent = [l.split(" ")[1] for l in noted if l.startswith("command Factory:")]
+        expect(sent == ["Factory:UseWorkerConsumable", "Factory:Upgrade", "Factory:SpeedUpUpgrade", "Factory:FinishUpgrade"],
+               "the coffee, then the upgrade, its speed-up and claim, in order: " + str(noted), r)
+        expect(all('"FactoryDefinitionId":"workshop"' in l for l in noted if l.startswith("command Factory:")),
+               "each for the workshop: " + str(noted), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        expect(popups_opened(out, collapse=True) == ["factory_popup", "factory_consumables", "factory_popup", "factory_upgrade",
+                                                     "factory_upgrade_complete"],
+               "the popups as the player saw them: " + str(popups_opened(out, collapse=True)), r)
+        status = [l for l in out.splitlines() if "warehouse: " in l]
+        expect("coal 20" in status[0] and "coal 19" in status[-1], "one coffee's coal spent: " + str(status[:1] + status[-1:]), r)
+        money, gems = money_shown(out), money_shown(out, "gems")
+        expect(money and money[0] == 5000 and money[-1] == 4700, "the level paid in money: " + str(money), r)
+        expect(gems and gems[0] == 100 and gems[-1] == 80, "the speed-up paid in gems: " + str(gems), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

@@ -90,8 +90,8 @@ constexpr std::string_view NoRoadYet[] = {
     "challenges", "edit_city_building", "city_info", "city_expand",
     "claim", "company_logo", "company_name", "company_profile", "company_value", "confirmation",
     "demographic_survey", "dialogue", "disclaimer", "era_pass", "era_pass_offer",
-    "event_endless_chest_claim", "event_pass_offer", "event_pass_super_premium_pass_offer", "factory_consumables",
-    "factory_popup", "factory_upgrade", "factory_upgrade_complete",
+    "event_endless_chest_claim", "event_pass_offer", "event_pass_super_premium_pass_offer",
+   
     "full_bank", "generic_info", "gift", "input", "intro",
     "job_complete_upgrade",
     "mega_job", "mega_job_complete", "message_box",

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "TestBackend/CommandNotes.h"
@@ -153,68 +154,153 @@ void UpgradePlay::Install(Server& server, PlayerState& players, Lookup definitio
             Note(server, command);
         }
     }
+    for (const Step step : {Step::Upgrade, Step::UpgradeForGems, Step::SpeedUp, Step::Finish}) {
+        const std::string command = std::string("Factory:") + StepName(step);
+        players.SetRule(command, [step, definitions](PlayerState::Player& player, const Json& parameters) {
+            return ApplyFactory(step, player, parameters, Clock::now(), definitions);
+        });
+        Note(server, command);
+    }
+    players.SetRule("Factory:UseWorkerConsumable", [definitions](PlayerState::Player& player, const Json& parameters) {
+        return UseWorkerConsumable(player, parameters, definitions);
+    });
+    Note(server, "Factory:UseWorkerConsumable");
     players.SetRule("Warehouse:UseMaterialConsumable", [definitions](PlayerState::Player& player, const Json& parameters) {
         return UseMaterialConsumable(player, parameters, definitions);
     });
     Note(server, "Warehouse:UseMaterialConsumable");
 }
 
-std::optional<std::string> UpgradePlay::Apply(const Building& building, Step step, PlayerState::Player& player,
-                                              Clock::time_point now, const Lookup& definitions) {
-    Json* block = player.Block(building.Block);
-    if (block == nullptr) return std::string("no ") + building.Block;
-    const std::optional<std::int64_t> level = block->contains(building.LevelMember) && (*block)[building.LevelMember].is_number_integer()
-                                                  ? std::optional<std::int64_t>((*block)[building.LevelMember].get<std::int64_t>())
-                                                  : std::nullopt;
-    if (!level) return std::string("no level in ") + building.Block;
-    const std::int64_t next = *level + 1;
-    if (!LevelColumn(building, definitions, "level", next)) return "no level " + std::to_string(next);
-    const std::int64_t finishAt = SecondsOf(block->value("UpgradeFinishedAt", Json()));
+namespace {
+
+// What a step needs of one upgradeable thing: its block (a building's, or a factory's entry), the
+// columns of its next level's row (none without that row) and the level-up a claim applies.
+struct Upgradeable {
+    Json* Block = nullptr;
+    std::function<std::optional<std::string>(const char* column)> Next;
+    std::function<void(std::int64_t now)> LevelUp;
+};
+
+std::optional<std::string> ApplyStep(const Upgradeable& upgradeable, UpgradePlay::Step step,
+                                     PlayerState::Player& player, Clock::time_point now, const Lookup& definitions) {
+    using Step = UpgradePlay::Step;
+    Json& block = *upgradeable.Block;
+    const std::int64_t finishAt = SecondsOf(block.value("UpgradeFinishedAt", Json()));
     const std::int64_t at = SecondsOf(now);
     switch (step) {
     case Step::Upgrade:
     case Step::UpgradeForGems: {
         if (finishAt != NoUpgrade) return "an upgrade is started already";
         const bool gems = step == Step::UpgradeForGems;
-        if (auto refused = EraYearReached(player, LevelColumn(building, definitions, gems ? "gem_req_era_year" : "req_era_year", next),
-                                          definitions))
+        if (auto refused = EraYearReached(player, upgradeable.Next(gems ? "gem_req_era_year" : "req_era_year"), definitions))
             return refused;
-        const auto price = PriceItems(LevelColumn(building, definitions, gems ? "gem_price" : "price", next));
-        if (!price) return "no price of level " + std::to_string(next);
-        const std::optional<std::int64_t> duration =
-            PlayerState::Integer(LevelColumn(building, definitions, "upgrade_cooldown", next));
+        const auto price = PriceItems(upgradeable.Next(gems ? "gem_price" : "price"));
+        if (!price) return "no price of the next level";
+        const std::optional<std::int64_t> duration = PlayerState::Integer(upgradeable.Next("upgrade_cooldown"));
         if (auto refused = Pay(player, *price)) return refused;
-        (*block)["UpgradeFinishedAt"] = Iso(at + duration.value_or(0));
+        block["UpgradeFinishedAt"] = Iso(at + duration.value_or(0));
         return std::nullopt;
     }
     case Step::SpeedUp: {
         if (finishAt == NoUpgrade || finishAt <= at) return "no upgrade is running";
-        const std::optional<std::int64_t> gems = SpeedUpPrice(finishAt - at, definitions);
+        const std::optional<std::int64_t> gems = UpgradePlay::SpeedUpPrice(finishAt - at, definitions);
         if (!gems) return "no speed-up price";
         if (auto refused = Pay(player, {{"gem", *gems}})) return refused;
-        (*block)["UpgradeFinishedAt"] = Iso(at);
+        block["UpgradeFinishedAt"] = Iso(at);
         return std::nullopt;
     }
     case Step::Finish: {
         if (finishAt == NoUpgrade) return "no upgrade was started";
         if (finishAt > at) return "the upgrade runs for " + std::to_string(finishAt - at) + " s more";
-        if (std::string(building.Block) == "fuel_station") {
-            const std::optional<std::int64_t> capacity =
-                PlayerState::Integer(LevelColumn(building, definitions, "capacity", next));
-            (*block)["CapacityOverflow"] =
-                block->value("CapacityOverflow", std::int64_t{0}) + block->value("Capacity", std::int64_t{0});
-            (*block)["Capacity"] = capacity.value_or(0);
-            (*block)["NextRefuelAt"] = Iso(at);
-        } else if (std::string(building.Block) == "wagon_depot" &&
-                   PlayerState::Integer(LevelColumn(building, definitions, "upgrade_categories", next)).value_or(0) != 0) {
-            UpgradeBasicWagons(*block, definitions);
-        }
-        (*block)[building.LevelMember] = next;
-        (*block)["UpgradeFinishedAt"] = ZeroDate;
+        upgradeable.LevelUp(at);
+        block["UpgradeFinishedAt"] = ZeroDate;
         return std::nullopt;
     }
     }
     return "unknown step";
+}
+
+constexpr const char* FactoryLevels = " FROM factory_level WHERE id = ?";
+
+} // namespace
+
+std::optional<std::string> UpgradePlay::Apply(const Building& building, Step step, PlayerState::Player& player,
+                                              Clock::time_point now, const Lookup& definitions) {
+    Json* block = player.Block(building.Block);
+    if (block == nullptr) return std::string("no ") + building.Block;
+    const Json level = block->value(building.LevelMember, Json());
+    if (!level.is_number_integer()) return std::string("no level in ") + building.Block;
+    const std::int64_t next = level.get<std::int64_t>() + 1;
+    if (!LevelColumn(building, definitions, "level", next)) return "no level " + std::to_string(next);
+    const std::string area = building.Area;
+    Upgradeable upgradeable{
+        block, [&](const char* column) { return LevelColumn(building, definitions, column, next); },
+        [&, block](std::int64_t at) {
+            if (area == "FuelStation") {
+                const std::optional<std::int64_t> capacity =
+                    PlayerState::Integer(LevelColumn(building, definitions, "capacity", next));
+                (*block)["CapacityOverflow"] =
+                    block->value("CapacityOverflow", std::int64_t{0}) + block->value("Capacity", std::int64_t{0});
+                (*block)["Capacity"] = capacity.value_or(0);
+                (*block)["NextRefuelAt"] = Iso(at);
+            } else if (area == "WagonDepot" &&
+                       PlayerState::Integer(LevelColumn(building, definitions, "upgrade_categories", next)).value_or(0) != 0) {
+                UpgradeBasicWagons(*block, definitions);
+            }
+            (*block)[building.LevelMember] = next;
+        }};
+    return ApplyStep(upgradeable, step, player, now, definitions);
+}
+
+std::optional<std::string> UpgradePlay::ApplyFactory(Step step, PlayerState::Player& player, const Json& parameters,
+                                                     Clock::time_point now, const Lookup& definitions) {
+    const std::string factoryId = parameters.value("FactoryDefinitionId", "");
+    Json* factory = Factory(player, factoryId);
+    if (factory == nullptr) return "no factory " + factoryId;
+    const std::string current = factory->value("LevelDefinitionId", "");
+    const std::optional<std::int64_t> level =
+        PlayerState::Integer(Column(definitions, std::string("SELECT level") + FactoryLevels, current));
+    if (!level) return "no factory level " + current;
+    const std::optional<std::string> next =
+        Column(definitions, "SELECT id FROM factory_level WHERE factory_id || ':' || level = ?",
+               factoryId + ":" + std::to_string(*level + 1));
+    if (!next) return "no level " + std::to_string(*level + 1) + " of " + factoryId;
+    const auto column = [&](const char* name, const std::string& row) {
+        return Column(definitions, std::string("SELECT ") + name + FactoryLevels, row);
+    };
+    Upgradeable upgradeable{factory, [&](const char* name) { return column(name, *next); }, [&, factory](std::int64_t) {
+                                // The workers grow by the rise of the maximum.
+                                const std::int64_t rise = PlayerState::Integer(column("max_workers", *next)).value_or(0) -
+                                                          PlayerState::Integer(column("max_workers", current)).value_or(0);
+                                (*factory)["Workers"] = factory->value("Workers", std::int64_t{0}) + rise;
+                                (*factory)["LevelDefinitionId"] = *next;
+                            }};
+    return ApplyStep(upgradeable, step, player, now, definitions);
+}
+
+std::optional<std::string> UpgradePlay::UseWorkerConsumable(PlayerState::Player& player, const Json& parameters,
+                                                            const Lookup& definitions) {
+    const std::string factoryId = parameters.value("FactoryDefinitionId", "");
+    Json* factory = Factory(player, factoryId);
+    if (factory == nullptr) return "no factory " + factoryId;
+    const std::string consumable = parameters.value("FactoryWorkerConsumableDefinitionId", "");
+    const char* table = " FROM factory_worker_consumable WHERE id = ?";
+    const std::optional<std::string> material = Column(definitions, std::string("SELECT material_id") + table, consumable);
+    const std::optional<std::int64_t> workers =
+        PlayerState::Integer(Column(definitions, std::string("SELECT workers_amount") + table, consumable));
+    if (!material || !workers) return "no worker consumable " + consumable;
+    if (!player.Take(*material, 1)) return "no " + *material + " in the warehouse";
+    (*factory)["Workers"] = factory->value("Workers", std::int64_t{0}) + *workers;
+    return std::nullopt;
+}
+
+Json* UpgradePlay::Factory(PlayerState::Player& player, const std::string& factoryId) {
+    Json* block = player.Block("factory");
+    if (block == nullptr || !block->contains("Factories") || !(*block)["Factories"].is_array()) return nullptr;
+    for (Json& factory : (*block)["Factories"]) {
+        if (factory.value("DefinitionId", "") == factoryId) return &factory;
+    }
+    return nullptr;
 }
 
 std::optional<std::string> UpgradePlay::UseMaterialConsumable(PlayerState::Player& player, const Json& parameters,

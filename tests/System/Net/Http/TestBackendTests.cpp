@@ -544,5 +544,54 @@ TEST(UpgradePlayTest, TheSpeedUpPricesWholeSecondsOnTheSettingsCurveAndAMaterial
     EXPECT_EQ(player.Amount("train_fuel"), 50);
 }
 
+TEST(UpgradePlayTest, AFactoryMovesToItsOwnNextLevelRowGainingTheRiseOfItsWorkersAndTakesWorkerConsumables) {
+    using Step = TestBackend::UpgradePlay::Step;
+    // The workshop's level 1 (4 workers) and 2 (6 workers, 300 money in 600 s); a coffee of coal
+    // brings 3 workers.
+    const TestBackend::PlayerState::Lookup rows = [](const char* query, const std::string& key) -> std::optional<std::string> {
+        const std::string sql = query;
+        const auto has = [&](const char* part) { return sql.find(part) != std::string::npos; };
+        if (has("FROM factory_worker_consumable"))
+            return key != "coffee" ? std::optional<std::string>() : has("material_id") ? "coal" : "3";
+        if (has("factory_id || ':' || level")) return key == "workshop:2" ? std::optional<std::string>("2_workshop") : std::nullopt;
+        if (key != "1_workshop" && key != "2_workshop") return std::nullopt;
+        if (has("SELECT level")) return key.substr(0, 1);
+        if (has("max_workers")) return key == "1_workshop" ? "4" : "6";
+        if (has("SELECT price")) return R"({"Items":[{"Id":"material","Value":"money","Amount":300}]})";
+        if (has("upgrade_cooldown")) return "600";
+        return std::nullopt;
+    };
+    TestBackend::PlayerState::Player player{
+        {TestBackend::InitialDataEndpoints::Block(
+             "factory", {{"Factories", Json::array({Json{{"DefinitionId", "workshop"},
+                                                         {"Workers", 1},
+                                                         {"LevelDefinitionId", "1_workshop"},
+                                                         {"UpgradeFinishedAt", "0001-01-01T00:00:00Z"}}})}}),
+         TestBackend::InitialDataEndpoints::Block(
+             "warehouse", {{"Materials", Json::array({Json{{"DefinitionId", "money"}, {"Amount", 300}},
+                                                      Json{{"DefinitionId", "coal"}, {"Amount", 1}}})}})}};
+    const Json workshop = {{"FactoryDefinitionId", "workshop"}};
+    const TestBackend::UpgradePlay::Clock::time_point start{std::chrono::seconds(1'800'000'000)};
+    const auto apply = [&](Step step, int seconds, const Json& parameters) {
+        return TestBackend::UpgradePlay::ApplyFactory(step, player, parameters, start + std::chrono::seconds(seconds), rows);
+    };
+    const auto factory = [&] { return (*player.Block("factory"))["Factories"][0]; };
+
+    EXPECT_EQ(apply(Step::Upgrade, 0, {{"FactoryDefinitionId", "mill"}}), "no factory mill");
+    EXPECT_EQ(apply(Step::Upgrade, 0, workshop), std::nullopt);
+    EXPECT_EQ(player.Amount("money"), 0);
+    EXPECT_EQ(apply(Step::Finish, 600, workshop), std::nullopt);
+    EXPECT_EQ(factory()["LevelDefinitionId"], "2_workshop");
+    EXPECT_EQ(factory()["Workers"], 3);
+    EXPECT_EQ(apply(Step::Upgrade, 600, workshop), "no level 3 of workshop");
+
+    const Json coffee = {{"FactoryDefinitionId", "workshop"}, {"FactoryWorkerConsumableDefinitionId", "coffee"}};
+    EXPECT_EQ(TestBackend::UpgradePlay::UseWorkerConsumable(player, coffee, rows), std::nullopt);
+    EXPECT_EQ(factory()["Workers"], 6);
+    EXPECT_EQ(player.Amount("coal"), 0);
+    EXPECT_EQ(TestBackend::UpgradePlay::UseWorkerConsumable(player, coffee, rows), "no coal in the warehouse");
+    EXPECT_EQ(factory()["Workers"], 6);
+}
+
 } // namespace
 } // namespace System::Net::Http
