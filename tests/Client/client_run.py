@@ -833,6 +833,90 @@ with tempfile.TemporaryDirectory() as data:
         expect(popups_opened(out)[0] == "special_offers", "the offer's page first: " + str(popups_opened(out)), r)
         gems = money_shown(out, "gems")
         expect(gems and gems[0] == 100 and gems[-1] == 110, "the pack's 10 gems in the stock: " + str(gems), r)
+    elif case == "upgrades":
+        # data/touch/upgrades.txt: the warehouse (after its steel's popup), the fuel station (from
+        # the HUD's fuel, after a coal consumable), the cargo crane and the locomotive depot each
+        # upgraded for money, sped up for gems and claimed; the warehouse's next level is then more
+        # than the money left, which its button says without sending anything. The backend books
+        # each step in the player's state, so a restarted client starts with what was paid.
+        r, noted = play_road(sys.argv[5], 200, restart_seconds=40)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        sent = [l.split(" ")[1] for l in noted if l.startswith("command ") and "Upgrade" in l.split(" ")[1]
+                or l.startswith("command Warehouse:")]
+        steps = ["Upgrade", "SpeedUpUpgrade", "FinishUpgrade"]
+        expect(sent == ["Warehouse:" + s for s in steps] + ["Warehouse:UseMaterialConsumable"] +
+               [b + ":" + s for b in ["FuelStation", "CargoCrane", "LocomotiveDepot"] for s in steps],
+               "each building's upgrade, speed-up and claim, in order, and nothing for the unpaid one: " + str(noted), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        expect(popups_opened(out, collapse=True) == [
+            "warehouse", "material", "warehouse", "warehouse_upgrade", "warehouse_upgrade_complete",
+            "fuel_station_consumables", "fuel_station_upgrade", "fuel_station_upgrade_complete",
+            "cargo_crane", "cargo_crane_upgrade", "cargo_upgrade_complete",
+            "locomotive_depot", "locomotive_depot_upgrade", "locomotive_depot_upgrade_complete",
+            "warehouse", "warehouse_upgrade", "warehouse"],
+               "the popups as the player saw them: " + str(popups_opened(out, collapse=True)), r)
+        money, gems = money_shown(out), money_shown(out, "gems")
+        expect(money and money[0] == 5000 and money[-1] == 5000 - 1000 - 800 - 1000 - 500,
+               "the four levels paid in money: " + str(money), r)
+        expect(gems and gems[0] == 100 and gems[-1] == 10, "the speed-ups paid in gems: " + str(gems), r)
+        fuel = money_shown(out, "fuel")
+        expect(fuel and fuel[0] == 50 and fuel[-1] == 100, "the coal consumable's 50 fuel: " + str(fuel), r)
+        again = r.restart
+        expect(again.returncode == 0, "the restarted client runs", again)
+        expect(set(money_shown(again.stdout)) == {1700} and set(money_shown(again.stdout, "gems")) == {10},
+               "the restarted client starts with what the upgrades cost: " + str(money_shown(again.stdout)), again)
+    elif case == "upgrades-stations":
+        # data/touch/upgrades-stations.txt with two ticket bundles: the passenger station's info and
+        # its consumables (one bundle's 20 passengers), then the station and the wagon depot each
+        # upgraded for money, sped up for gems and claimed.
+        with open(os.path.join(backend_data, "initial_data", "warehouse.json")) as f:
+            warehouse = json.load(f)
+        warehouse["Materials"].append({"DefinitionId": "ticket_bundle", "Amount": 2})
+        r, noted = play_road(sys.argv[5], 150, blocks={"warehouse": warehouse})
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        sent = [l.split(" ")[1] for l in noted if l.startswith("command ") and "Upgrade" in l.split(" ")[1]
+                or l.startswith("command Warehouse:")]
+        steps = ["Upgrade", "SpeedUpUpgrade", "FinishUpgrade"]
+        expect(sent == ["Warehouse:UseMaterialConsumable"] + [b + ":" + s for b in ["PassengerStation", "WagonDepot"] for s in steps],
+               "the bundle, then each building's upgrade, speed-up and claim, in order: " + str(noted), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        expect(popups_opened(out, collapse=True) == [
+            "passenger_station", "passenger_station_info", "passenger_station", "passengers_station_consumables",
+            "passenger_station", "passengers_station_upgrade", "passenger_station_upgrade_complete",
+            "wagon_depo", "wagon_depot_upgrade", "wagon_depot_upgrade_complete"],
+               "the popups as the player saw them: " + str(popups_opened(out, collapse=True)), r)
+        status = [l for l in out.splitlines() if "warehouse: " in l]
+        expect("ticket_bundle 2" in status[0] and "passenger 30" in status[0] and "ticket_bundle 1" in status[-1]
+               and "passenger 50" in status[-1], "one bundle's 20 passengers: " + str(status[:1] + status[-1:]), r)
+        money, gems = money_shown(out), money_shown(out, "gems")
+        expect(money and money[0] == 5000 and money[-1] == 4850, "the two levels paid in money: " + str(money), r)
+        expect(gems and gems[0] == 100 and gems[-1] == 70, "the speed-ups paid in gems: " + str(gems), r)
+    elif case == "upgrades-factory":
+        # data/touch/upgrades-factory.txt with the workshop at level 1, 2 of its 4 workers and its
+        # workers counted from now: its building's popup, a coffee's 3 workers from its consumables
+        # (paid in coal), then its upgrade for 300 money, sped up for gems and claimed.
+        now = time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime())
+        workshop = {"DefinitionId": "workshop", "Workers": 2, "LevelDefinitionId": "1_workshop", "WorkersRegeneratedAt": now,
+                    "SlotsCount": 2, "Slots": [], "UpgradeFinishedAt": "0001-01-01T00:00:00Z"}
+        r, noted = play_road(sys.argv[5], 120, blocks={"factory": {"Factories": [workshop]}})
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        sent = [l.split(" ")[1] for l in noted if l.startswith("command Factory:")]
+        expect(sent == ["Factory:UseWorkerConsumable", "Factory:Upgrade", "Factory:SpeedUpUpgrade", "Factory:FinishUpgrade"],
+               "the coffee, then the upgrade, its speed-up and claim, in order: " + str(noted), r)
+        expect(all('"FactoryDefinitionId":"workshop"' in l for l in noted if l.startswith("command Factory:")),
+               "each for the workshop: " + str(noted), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        expect(popups_opened(out, collapse=True) == ["factory_popup", "factory_consumables", "factory_popup", "factory_upgrade",
+                                                     "factory_upgrade_complete"],
+               "the popups as the player saw them: " + str(popups_opened(out, collapse=True)), r)
+        status = [l for l in out.splitlines() if "warehouse: " in l]
+        expect("coal 20" in status[0] and "coal 19" in status[-1], "one coffee's coal spent: " + str(status[:1] + status[-1:]), r)
+        money, gems = money_shown(out), money_shown(out, "gems")
+        expect(money and money[0] == 5000 and money[-1] == 4700, "the level paid in money: " + str(money), r)
+        expect(gems and gems[0] == 100 and gems[-1] == 80, "the speed-up paid in gems: " + str(gems), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

@@ -105,6 +105,14 @@ TEST_P(FactoryMarkerTest, TheFactorysMarkerShowsItsProductsAndItsUpgrade) {
     auto* products = marker->_factoryProductsMarker.Get();
     ASSERT_NE(products, nullptr);
     EXPECT_EQ(products->StateName(), row.CountState);
+    // The count state shows that many items and no more: an empty one would cover the building's tap.
+    const auto shownItems = [products] {
+        std::string shown;
+        for (const auto& item : products->_productItems) shown += item->SceneObject()->ActiveInHierarchy() ? '1' : '0';
+        return shown;
+    };
+    const std::size_t count = static_cast<std::size_t>(row.CountState[5] - '0');
+    EXPECT_EQ(shownItems(), std::string(count, '1') + std::string(products->_productItems.size() - count, '0'));
     EXPECT_EQ(products->HasActiveProductToClaimAmount(), row.Amount != nullptr);
     if (row.Amount != nullptr) {
         const auto& amount = products->_productItems.front()->SubComponents.front();

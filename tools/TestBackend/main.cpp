@@ -11,8 +11,9 @@
 // (CommandNotes.h): "Test backend: command NAME PARAMETERS", and one for each server command it
 // answers with: "Test backend: server command NAME DATA". It keeps each player's blocks by player
 // id (PlayerState.h): the market purchases (ShopPlay.h), the repairs of its worn idle locomotive
-// (RepairPlay.h), its stat upgrades (DepotPlay.h) and its mega job (MegaJobPlay.h) are checked and
-// booked there, and a refused request is noted as "Test backend: refused NAME: REASON".
+// (RepairPlay.h), its stat upgrades (DepotPlay.h), its mega job (MegaJobPlay.h) and its buildings'
+// upgrades (UpgradePlay.h) are checked and booked there, and a refused request is noted as
+// "Test backend: refused NAME: REASON".
 // --dispatch-error CODE answers every request that carries a dispatch's
 // "CargoJobDispatchingWizard:Complete" with that error code instead. The real-money purchases of a
 // client whose store is in its test mode are charged and taken as PaymentPlay.h tells;
@@ -43,6 +44,7 @@
 #include "TestBackend/SupplyDepotPlay.h"
 #include "TestBackend/TestBackend.h"
 #include "TestBackend/TrainyardPlay.h"
+#include "TestBackend/UpgradePlay.h"
 
 namespace {
 
@@ -223,6 +225,7 @@ int main(int argc, char** argv) {
             TestBackend::DepotPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
             TestBackend::MegaJobPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
             payments.Install(server);
+            TestBackend::UpgradePlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
             players.OnRefusal([](const std::string& command, const std::string& reason) {
                 std::cout << "Test backend: refused " << command << ": " << reason << std::endl;
             });

@@ -370,17 +370,20 @@ void BuildHeadquartersBuildingMarker(Engine::SceneObject& root) {
 
 // A factory slot's marker: the building marker's content and badge (for this factory's codes),
 // and the products row with one item per product (picture, amount from two up) in its nine count
-// states, moved between its centred and offset positions.
+// states, the state of N products showing the first N items (an empty item would cover the
+// building's tap), moved between its centred and offset positions.
 void BuildIndustrialZoneSlotMarker(Engine::SceneObject& root) {
     auto* marker = BuildBuildingMarker<Markers::IndustrialZoneSlotMarker>(
         root, "IndustrialZoneSlotMarker", {BadgeCode::FACTORY_UNSEEN, BadgeCode::FACTORY_UPGRADE_UNSEEN, BadgeCode::FACTORY_UPGRADE_CLAIM});
     root.AddComponent<Game::Presentation::Tutorial::TutorialElement>();
     Engine::UIRect* row = Rect(root, "FactoryProducts");
     auto* products = row->SceneObject()->AddComponent<Markers::FactoryProductsMarker>();
-    products->_stateManager = Engine::Ref<UXLibUIStateManager>(States(
-        *row->SceneObject(), "States",
-        {products->_count0State, products->_count1State, products->_count2State, products->_count3State, products->_count4State,
-         products->_count5State, products->_count6State, products->_count7State, products->_count8State}));
+    auto* counts = States(*row->SceneObject(), "States",
+                          {products->_count0State, products->_count1State, products->_count2State, products->_count3State,
+                           products->_count4State, products->_count5State, products->_count6State, products->_count7State,
+                           products->_count8State});
+    products->_stateManager = Engine::Ref<UXLibUIStateManager>(counts);
+    std::vector<Engine::Ref<Engine::UIRect>> items;
     for (int i = 0; i < 8; ++i) {
         Engine::UIRect* itemRect = Rect(*row->SceneObject(), "Product" + std::to_string(i));
         auto* item = itemRect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
@@ -392,6 +395,14 @@ void BuildIndustrialZoneSlotMarker(Engine::SceneObject& root) {
         part.Text = Engine::Ref<Engine::TextComponent>(Rect(*amount->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
         item->SubComponents.push_back(part);
         products->_productItems.emplace_back(item);
+        itemRect->SceneObject()->SetActive(false);
+        items.emplace_back(itemRect);
+    }
+    for (std::size_t count = 1; count < counts->States.size(); ++count) {
+        std::shared_ptr<UXLibUIState>& state = counts->States[count];
+        std::vector<Engine::Ref<Engine::UIRect>> shown = state->UIRectObjects();
+        shown.insert(shown.end(), items.begin(), items.begin() + static_cast<std::ptrdiff_t>(count));
+        state = std::make_shared<UXLibUIState>(state->Name(), std::move(shown), state->StateModules());
     }
     marker->_factoryProductsMarker = Engine::Ref<Markers::FactoryProductsMarker>(products);
     marker->_stateManagerProductPosition = Engine::Ref<UXLibUIStateManager>(

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@
 #include "TestBackend/ShopPlay.h"
 #include "TestBackend/TestBackend.h"
 #include "TestBackend/TrainyardPlay.h"
+#include "TestBackend/UpgradePlay.h"
 
 namespace System::Net::Http {
 namespace {
@@ -564,6 +566,171 @@ TEST(PaymentPlayTest, APaymentIsTakenOnlyWithItsOwnReceiptOnceAndClaimedOnlyOnce
     ASSERT_EQ(PaymentPlay::TakePayment(issued, shopper, "me", report("other", "t2", "nuvo_shop")), std::nullopt);
     EXPECT_EQ(PaymentPlay::Claim(shopper, {{"TransactionId", "t2"}}, rows), std::nullopt);
     EXPECT_EQ(shopper.Amount("gem"), 12);
+// Level rows of the warehouse and the fuel station: level 2 for 1000 money (or 40 gems) in 600 s,
+// needing era year 1940; level 3 is the last. The speed-up costs 2 gems a minute, at least 5.
+TestBackend::PlayerState::Lookup UpgradeRows() {
+    return [](const char* query, const std::string& key) -> std::optional<std::string> {
+        const std::string sql = query;
+        const auto has = [&](const char* part) { return sql.find(part) != std::string::npos; };
+        if (has("FROM era_year")) return key == "1930" ? "1" : key == "1940" ? "2" : std::optional<std::string>();
+        if (has("FROM game_settings")) {
+            if (key.ends_with("divisor")) return "60";
+            if (key.ends_with("coefficient")) return "1";
+            if (key.ends_with("multiplier")) return "2";
+            return "5";
+        }
+        if (has("FROM warehouse_material_consumable")) {
+            if (key != "coal_to_fuel") return std::nullopt;
+            return has("SELECT material_id") ? "coal" : has("reward_material_id") ? "train_fuel" : "50";
+        }
+        if (key != "2" && key != "3") return std::nullopt;
+        if (has("SELECT level")) return key;
+        if (has("req_era_year")) return "1940";
+        if (has("gem_price")) return R"({"Items":[{"Id":"material","Value":"gem","Amount":40}]})";
+        if (has("SELECT price")) return R"({"Items":[{"Id":"material","Value":"money","Amount":1000}]})";
+        if (has("upgrade_cooldown")) return "600";
+        if (has("capacity")) return "150";
+        return std::nullopt;
+    };
+}
+
+TestBackend::PlayerState::Player UpgradingPlayer(const char* year, int money, int gems) {
+    return {{TestBackend::InitialDataEndpoints::Block("era", {{"YearDefinitionId", year}}),
+             TestBackend::InitialDataEndpoints::Block(
+                 "warehouse", {{"LevelDefinitionId", 1}, {"UpgradeFinishedAt", "0001-01-01T00:00:00Z"},
+                               {"Materials", Json::array({Json{{"DefinitionId", "money"}, {"Amount", money}},
+                                                          Json{{"DefinitionId", "gem"}, {"Amount", gems}},
+                                                          Json{{"DefinitionId", "coal"}, {"Amount", 1}}})}}),
+             TestBackend::InitialDataEndpoints::Block("fuel_station", {{"LevelDefinitionId", 1},
+                                                                       {"Capacity", 80},
+                                                                       {"CapacityOverflow", 5},
+                                                                       {"UpgradeFinishedAt", "0001-01-01T00:00:00Z"}})}};
+}
+
+TEST(UpgradePlayTest, AnUpgradeIsPaidStartedSpedUpAndClaimedInTurnOnTheBackendsClock) {
+    using Step = TestBackend::UpgradePlay::Step;
+    const auto rows = UpgradeRows();
+    const auto& warehouse = TestBackend::UpgradePlay::Buildings()[0];
+    ASSERT_STREQ(warehouse.Area, "Warehouse");
+    const TestBackend::UpgradePlay::Clock::time_point start{std::chrono::seconds(1'800'000'000)};
+    const auto at = [&](int seconds) { return start + std::chrono::seconds(seconds); };
+    const auto apply = [&](TestBackend::PlayerState::Player& player, Step step, int seconds) {
+        return TestBackend::UpgradePlay::Apply(warehouse, step, player, at(seconds), rows);
+    };
+
+    TestBackend::PlayerState::Player player = UpgradingPlayer("1940", 1500, 30);
+    EXPECT_EQ(apply(player, Step::Finish, 0), "no upgrade was started");
+    EXPECT_EQ(apply(player, Step::SpeedUp, 0), "no upgrade is running");
+    EXPECT_EQ(apply(player, Step::UpgradeForGems, 0), "too little gem: 30 of 40");
+    EXPECT_EQ(apply(player, Step::Upgrade, 0), std::nullopt);
+    EXPECT_EQ(player.Amount("money"), 500);
+    EXPECT_EQ((*player.Block("warehouse"))["UpgradeFinishedAt"], TestBackend::TrainyardPlay::Iso(at(600)));
+    EXPECT_EQ(apply(player, Step::Upgrade, 1), "an upgrade is started already");
+    EXPECT_EQ(apply(player, Step::Finish, 10), "the upgrade runs for 590 s more");
+    // 570 s left cost 19 gems; the upgrade then waits to be claimed.
+    EXPECT_EQ(apply(player, Step::SpeedUp, 30), std::nullopt);
+    EXPECT_EQ(player.Amount("gem"), 11);
+    EXPECT_EQ(apply(player, Step::SpeedUp, 31), "no upgrade is running");
+    EXPECT_EQ((*player.Block("warehouse"))["LevelDefinitionId"], 1);
+    EXPECT_EQ(apply(player, Step::Finish, 31), std::nullopt);
+    EXPECT_EQ((*player.Block("warehouse"))["LevelDefinitionId"], 2);
+    EXPECT_EQ((*player.Block("warehouse"))["UpgradeFinishedAt"], "0001-01-01T00:00:00Z");
+    EXPECT_EQ(apply(player, Step::Finish, 32), "no upgrade was started");
+    EXPECT_EQ(apply(player, Step::Upgrade, 32), "too little money: 500 of 1000");
+    (*player.Block("warehouse"))["LevelDefinitionId"] = 3;
+    EXPECT_EQ(apply(player, Step::Upgrade, 32), "no level 4");
+
+    // An era year not reached yet refuses both ways of paying, taking nothing.
+    TestBackend::PlayerState::Player early = UpgradingPlayer("1930", 5000, 100);
+    EXPECT_EQ(apply(early, Step::Upgrade, 0), "era year 1940 not reached");
+    EXPECT_EQ(apply(early, Step::UpgradeForGems, 0), "era year 1940 not reached");
+    EXPECT_EQ(early.Amount("money"), 5000);
+    EXPECT_EQ(early.Amount("gem"), 100);
+}
+
+TEST(UpgradePlayTest, TheFuelStationsClaimMovesItsContentIntoTheOverflowAndFillsToTheNewCapacity) {
+    using Step = TestBackend::UpgradePlay::Step;
+    const auto rows = UpgradeRows();
+    const auto& station = TestBackend::UpgradePlay::Buildings()[1];
+    ASSERT_STREQ(station.Block, "fuel_station");
+    const TestBackend::UpgradePlay::Clock::time_point start{std::chrono::seconds(1'800'000'000)};
+    TestBackend::PlayerState::Player player = UpgradingPlayer("1940", 0, 100);
+    EXPECT_EQ(TestBackend::UpgradePlay::Apply(station, Step::UpgradeForGems, player, start, rows), std::nullopt);
+    EXPECT_EQ(player.Amount("gem"), 60);
+    const auto later = start + std::chrono::seconds(600);
+    EXPECT_EQ(TestBackend::UpgradePlay::Apply(station, Step::Finish, player, later, rows), std::nullopt);
+    const Json& block = *player.Block("fuel_station");
+    EXPECT_EQ(block["LevelDefinitionId"], 2);
+    EXPECT_EQ(block["Capacity"], 150);
+    EXPECT_EQ(block["CapacityOverflow"], 85);
+    EXPECT_EQ(block["NextRefuelAt"], TestBackend::TrainyardPlay::Iso(later));
+}
+
+TEST(UpgradePlayTest, TheSpeedUpPricesWholeSecondsOnTheSettingsCurveAndAMaterialConsumableNeedsItsMaterial) {
+    const auto rows = UpgradeRows();
+    for (const auto& [seconds, gems] : {std::pair{59, 5}, {150, 5}, {600, 20}, {585, 20}, {555, 18}}) {
+        EXPECT_EQ(TestBackend::UpgradePlay::SpeedUpPrice(seconds, rows), gems) << seconds << " s";
+    }
+    EXPECT_EQ(TestBackend::UpgradePlay::SpeedUpPrice(60, {}), std::nullopt);
+
+    TestBackend::PlayerState::Player player = UpgradingPlayer("1930", 0, 0);
+    const Json coal = {{"WarehouseMaterialConsumableDefinitionId", "coal_to_fuel"}};
+    EXPECT_EQ(TestBackend::UpgradePlay::UseMaterialConsumable(player, coal, rows), std::nullopt);
+    EXPECT_EQ(player.Amount("coal"), 0);
+    EXPECT_EQ(player.Amount("train_fuel"), 50);
+    EXPECT_EQ(TestBackend::UpgradePlay::UseMaterialConsumable(player, coal, rows), "no coal in the warehouse");
+    EXPECT_EQ(TestBackend::UpgradePlay::UseMaterialConsumable(player, {{"WarehouseMaterialConsumableDefinitionId", "glue"}}, rows),
+              "no material consumable glue");
+    EXPECT_EQ(player.Amount("train_fuel"), 50);
+}
+
+TEST(UpgradePlayTest, AFactoryMovesToItsOwnNextLevelRowGainingTheRiseOfItsWorkersAndTakesWorkerConsumables) {
+    using Step = TestBackend::UpgradePlay::Step;
+    // The workshop's level 1 (4 workers) and 2 (6 workers, 300 money in 600 s); a coffee of coal
+    // brings 3 workers.
+    const TestBackend::PlayerState::Lookup rows = [](const char* query, const std::string& key) -> std::optional<std::string> {
+        const std::string sql = query;
+        const auto has = [&](const char* part) { return sql.find(part) != std::string::npos; };
+        if (has("FROM factory_worker_consumable"))
+            return key != "coffee" ? std::optional<std::string>() : has("material_id") ? "coal" : "3";
+        if (has("factory_id || ':' || level")) return key == "workshop:2" ? std::optional<std::string>("2_workshop") : std::nullopt;
+        if (key != "1_workshop" && key != "2_workshop") return std::nullopt;
+        if (has("SELECT level")) return key.substr(0, 1);
+        if (has("max_workers")) return key == "1_workshop" ? "4" : "6";
+        if (has("SELECT price")) return R"({"Items":[{"Id":"material","Value":"money","Amount":300}]})";
+        if (has("upgrade_cooldown")) return "600";
+        return std::nullopt;
+    };
+    TestBackend::PlayerState::Player player{
+        {TestBackend::InitialDataEndpoints::Block(
+             "factory", {{"Factories", Json::array({Json{{"DefinitionId", "workshop"},
+                                                         {"Workers", 1},
+                                                         {"LevelDefinitionId", "1_workshop"},
+                                                         {"UpgradeFinishedAt", "0001-01-01T00:00:00Z"}}})}}),
+         TestBackend::InitialDataEndpoints::Block(
+             "warehouse", {{"Materials", Json::array({Json{{"DefinitionId", "money"}, {"Amount", 300}},
+                                                      Json{{"DefinitionId", "coal"}, {"Amount", 1}}})}})}};
+    const Json workshop = {{"FactoryDefinitionId", "workshop"}};
+    const TestBackend::UpgradePlay::Clock::time_point start{std::chrono::seconds(1'800'000'000)};
+    const auto apply = [&](Step step, int seconds, const Json& parameters) {
+        return TestBackend::UpgradePlay::ApplyFactory(step, player, parameters, start + std::chrono::seconds(seconds), rows);
+    };
+    const auto factory = [&] { return (*player.Block("factory"))["Factories"][0]; };
+
+    EXPECT_EQ(apply(Step::Upgrade, 0, {{"FactoryDefinitionId", "mill"}}), "no factory mill");
+    EXPECT_EQ(apply(Step::Upgrade, 0, workshop), std::nullopt);
+    EXPECT_EQ(player.Amount("money"), 0);
+    EXPECT_EQ(apply(Step::Finish, 600, workshop), std::nullopt);
+    EXPECT_EQ(factory()["LevelDefinitionId"], "2_workshop");
+    EXPECT_EQ(factory()["Workers"], 3);
+    EXPECT_EQ(apply(Step::Upgrade, 600, workshop), "no level 3 of workshop");
+
+    const Json coffee = {{"FactoryDefinitionId", "workshop"}, {"FactoryWorkerConsumableDefinitionId", "coffee"}};
+    EXPECT_EQ(TestBackend::UpgradePlay::UseWorkerConsumable(player, coffee, rows), std::nullopt);
+    EXPECT_EQ(factory()["Workers"], 6);
+    EXPECT_EQ(player.Amount("coal"), 0);
+    EXPECT_EQ(TestBackend::UpgradePlay::UseWorkerConsumable(player, coffee, rows), "no coal in the warehouse");
+    EXPECT_EQ(factory()["Workers"], 6);
 }
 
 } // namespace
