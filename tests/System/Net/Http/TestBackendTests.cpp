@@ -566,6 +566,8 @@ TEST(PaymentPlayTest, APaymentIsTakenOnlyWithItsOwnReceiptOnceAndClaimedOnlyOnce
     ASSERT_EQ(PaymentPlay::TakePayment(issued, shopper, "me", report("other", "t2", "nuvo_shop")), std::nullopt);
     EXPECT_EQ(PaymentPlay::Claim(shopper, {{"TransactionId", "t2"}}, rows), std::nullopt);
     EXPECT_EQ(shopper.Amount("gem"), 12);
+}
+
 // Level rows of the warehouse and the fuel station: level 2 for 1000 money (or 40 gems) in 600 s,
 // needing era year 1940; level 3 is the last. The speed-up costs 2 gems a minute, at least 5.
 TestBackend::PlayerState::Lookup UpgradeRows() {
