@@ -121,10 +121,10 @@ const TrainRouteData* TrainRouteModel::RouteOfPassengerTrainOnJob(const Passenge
     return GetTrainRouteByTrainReference(reference);
 }
 
-// A passenger train with a route is on a job in every player state the backend sends, so the
-// route alone decides; the trainyard's managers ask this before the train model is read.
+// A passenger train off any job is at the station whatever route it still keeps; one on a job is
+// there once its route has arrived.
 bool TrainRouteModel::TrainIsAtTheStation(const PassengerTrainReferenceId& reference) const {
-    const TrainRouteData* route = GetTrainRouteByTrainReference(reference);
+    const TrainRouteData* route = RouteOfPassengerTrainOnJob(reference);
     return route == nullptr || TrainHasArrivedAtStation(route->Schedule);
 }
 

@@ -218,7 +218,7 @@ TEST_F(PassengerTest, ATrainIsInUseOnlyOnAJobWithARouteAheadAndLoadsWhileItHolds
         bool InUse;
     };
     const Case cases[] = {
-        {"pt_ref_1", false, false, false}, // a route ahead decides, on a job or not
+        {"pt_ref_1", false, true, false}, // a route ahead, but not a train
         {"pt_ref_1", true, false, true},  // a train whose route is ahead
         {"pt_ref_2", true, true, false},  // its route arrived a second ago
         {"pt_ref_3", true, true, false},  // a train with no route

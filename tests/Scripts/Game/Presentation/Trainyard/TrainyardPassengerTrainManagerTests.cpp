@@ -1,9 +1,12 @@
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
+#include "Quarrowe.Common.Backend/Json/BackendJson.h"
+#include "Scripts/Game/Model/PassengerTrain/PassengerTrainModel.h"
 #include "Scripts/Game/Model/PassengerTrain/PassengerTrainModelEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardPassengerTrainEvents.h"
@@ -16,10 +19,23 @@ namespace {
 
 using Events = Game::Presentation::Trainyard::TrainyardPassengerTrainEvents;
 using CargoEvents = Game::Presentation::Trainyard::TrainyardCargoTrainEvents;
+using Game::Model::PassengerTrain::PassengerTrainModel;
 using Game::Model::PassengerTrain::PassengerTrainModelEvents;
+using Game::Model::PassengerTrain::PassengerTrainSessionData;
 
+// The station's passenger trains come from the game's own train model, loaded with the road: a
+// train the player sent is on its job there, as the route model asks.
 class PassengerTrainsTest : public TrainyardStationTest {
 protected:
+    const Game::Model::ModelRegistry& Models() const override {
+        namespace M = Game::Model;
+        static const M::ModelRegistry registry =
+            M::ModelRegistry::Of<M::WagonDepot::WagonDepotModel, M::TrainRoute::TrainRouteModel,
+                                 M::TrainCargo::TrainCargoModel, M::Region::RegionModel, M::Locomotive::LocomotiveModel,
+                                 M::Location::LocationModel, M::Job::JobModel, PassengerTrainModel,
+                                 M::Testing::EconomyStandIn>();
+        return registry;
+    }
     void SetUp() override {
         TrainyardStationTest::SetUp();
         for (const char* asset : {"pt_steam_asset"}) {
@@ -51,16 +67,25 @@ protected:
         events.push_back("cargo spawned " + evt.LocomotiveReferenceId.Id());
     }
 
-    // A passenger train on a job, owned and in use.
+    // A passenger train on a job, owned and in use once the road is loaded.
     void Own(const std::string& reference) {
-        Game::Model::Train::PassengerTrainSessionData::PassengerTrainData view;
-        view.DefinitionId = Ids::PassengerTrainId("pt_steam_1");
-        passengerTrains.owned[reference] = view;
-        Game::Model::PassengerTrain::PassengerTrainSessionData::PassengerTrainData data;
+        PassengerTrainSessionData::PassengerTrainData data;
         data.Reference = Ids::PassengerTrainReferenceId(reference);
         data.DefinitionId = Ids::PassengerTrainId("pt_steam_1");
         data.JobDefinitionId = Ids::JobId("job_passenger_1");
-        passengerTrains.inUse.push_back(data);
+        data.EraDefinitionId = Ids::EraId("era_1");
+        data.StatDefinitionId = Ids::PassengerTrainStatId("pt_stat_era_1_1");
+        owned.PassengerTrains.push_back(data);
+    }
+    // The road's blocks with the given ones and the owned passenger trains, and the services over
+    // them with the game's train model.
+    void LoadStation(const std::map<std::string, std::string>& replaced = {}) {
+        LoadRoad(replaced, {{"passenger_train", Quarrowe::Common::Backend::Json(owned).dump()}});
+        WireStationServices();
+        services.PassengerTrainModel = context->Get<PassengerTrainModel>();
+    }
+    const PassengerTrainSessionData::PassengerTrainData& Owned(const std::string& reference) {
+        return context->Get<PassengerTrainModel>()->RequirePassengerTrain(Ids::PassengerTrainReferenceId(reference));
     }
     // A route of the passenger train that arrives an hour from now.
     std::string RouteAway(const std::string& reference) const {
@@ -71,8 +96,7 @@ protected:
     void Road(const std::vector<std::string>& routes = {}) {
         std::string list;
         for (const auto& route : routes) list += (list.empty() ? "" : ",") + route;
-        LoadRoad({{"train_route", R"({"TrainRoutes": [)" + list + "]}"}});
-        WireStationServices();
+        LoadStation({{"train_route", R"({"TrainRoutes": [)" + list + "]}"}});
     }
     void Arrive(const std::string& reference) {
         Game::Model::TrainRoute::TrainRouteData route;
@@ -87,6 +111,7 @@ protected:
                                                                : std::string("-");
     }
 
+    PassengerTrainSessionData owned;
     std::vector<std::string> events;
 };
 
@@ -160,8 +185,7 @@ TEST_F(PassengerTrainsTest, AtConstructionAPassengerTrainEnteringFromTheQueueIsA
     passengerRails.Hold("9", "pt_ref_1");
     for (const char* rail : {"1", "2", "3", "9"}) crane.CreateCraneRail(rail);
     crane.Hold("9", "loco_ref_1");
-    LoadRoad({{"locomotive", Locomotives(1)}});
-    WireStationServices();
+    LoadStation({{"locomotive", Locomotives(1)}});
     StartStation();
     ASSERT_EQ(Passengers().SpawnedTrains().size(), 1u);
     ASSERT_EQ(Cargo().SpawnedTrains().size(), 1u);
@@ -182,7 +206,7 @@ TEST_F(PassengerTrainsTest, ABuiltTrainJoinsTheSpawnedTrainsAndAHeldPointOfAnoth
     TrainyardTrain* built =
         builder.CreateTrainFromTemplate(Engine::Ref<Engine::Transform>(station->TrainsHolder()), false);
     built->AddNavigationManagers(station->RailsManager(), station->PathfindingManager(), nullptr);
-    built->SetPassengerTrainData(passengerTrains.inUse[1]);
+    built->SetPassengerTrainData(Owned("pt_ref_2"));
     context->EventAggregator()->Trigger(Events::TrainBuildEvent{built});
     ASSERT_EQ(Passengers().SpawnedTrains().size(), 1u);
     EXPECT_EQ(PassengerReferenceOf(Passengers().SpawnedTrains().front().Get()), "pt_ref_2");
