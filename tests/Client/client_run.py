@@ -774,6 +774,33 @@ with tempfile.TemporaryDirectory() as data:
         expect(coal and coal[0] == 60 and coal[-1] == 20 + claimed, "40 coal paid, the collected coal added: " + str(coal), r)
         gems = money_shown(out, "gems")
         expect(gems and gems[-1] < gems[0], "the speed-up paid in gems: " + str(gems), r)
+    elif case == "company":
+        # data/touch/company.txt: the headquarters' company view opens the profile, its name editor
+        # (discarded) and its logo editor, whose random logo is saved: the backend keeps it.
+        r, noted = play_road(sys.argv[5], 110)
+        out = r.stdout
+        one_command(r, noted, "Player:ChangeHeadquartersLogo", '"Logo":"')
+        expect(popups_opened(out, ("screen_transition",), True) == ["headquarters", "company_profile", "company_name",
+                                                                  "company_profile", "company_logo", "company_profile",
+                                                                  "headquarters"],
+               "the popups as the player saw them: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect(not any(l.startswith("command Player:ChangeName") for l in noted), "the discarded name is not sent", r)
+        thrown = [l for l in (out + r.stderr).splitlines() if "Exception" in l and not lost_on_closed_connection(l)]
+        expect(not thrown, "no exception: " + str(thrown), r)
+    elif case == "account":
+        # data/touch/account.txt: the settings' account button opens the account popup, its delete
+        # button the account's deletion, each closed again; the back button on the station asks
+        # whether to quit, and a second back stays in the game.
+        r, _ = play_road(sys.argv[5], 110)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect(popups_opened(out) == ["settings", "nuvo_id", "settings", "account_deletion", "settings", "quit"],
+               "the popups as the player saw them: " + str(popups_opened(out)), r)
+        shown = [l for l in out.splitlines() if l.startswith("Show: popups ")]
+        expect(shown[-1] == "Show: popups none" and "Client: stopping" in out and "(touch script done)" in out,
+               "the quit popup's back leaves the game running: " + str(shown[-3:]), r)
+        thrown = [l for l in (out + r.stderr).splitlines() if "Exception" in l and not lost_on_closed_connection(l)]
+        expect(not thrown, "no exception: " + str(thrown), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

@@ -86,9 +86,9 @@ const NotBuiltYet* FindNotBuilt(std::string_view id) {
 // The popups with a template that no script of data/touch opens yet. An entry goes when a road
 // opens it. This table only shrinks.
 constexpr std::string_view NoRoadYet[] = {
-    "account_deletion", "achievements", "automatization_passenger_location", "automatization_warning",
+    "achievements", "automatization_passenger_location", "automatization_warning",
     "cargo_crane_upgrade", "cargo_upgrade_complete", "challenges", "edit_city_building", "city_info", "city_expand",
-    "claim", "company_logo", "company_name", "company_profile", "company_value", "confirmation",
+    "claim", "company_value", "confirmation",
     "demographic_survey", "dialogue", "disclaimer", "era_pass", "era_pass_offer",
     "event_endless_chest_claim", "event_pass_offer", "event_pass_super_premium_pass_offer", "factory_consumables",
     "factory_popup", "factory_upgrade", "factory_upgrade_complete", "fuel_station_consumables",
@@ -96,10 +96,10 @@ constexpr std::string_view NoRoadYet[] = {
     "job_complete_upgrade", "locomotive_depot_upgrade", "locomotive_depot_upgrade_complete",
     "material", "mega_job", "mega_job_complete", "message_box", "passenger_station_upgrade_complete",
     "passengers_station_consumables", "passenger_station_info", "passengers_station_upgrade", "piggy_banks",
-    "nuvo_id", "payment_failed", "performance_warning", "player_level_up", "player_restore", "premium_upgrade",
+    "payment_failed", "performance_warning", "player_level_up", "player_restore", "premium_upgrade",
     "purchase_unavailable", "rate_box", "regular_offer_shop", "restore_confirmation", "edit_city_road",
     "unsaved_changes", "wagon_depot_upgrade", "wagon_depot_upgrade_complete", "wagon_shop_buy_detail",
-    "wagon_shop_stats_detail", "warehouse_upgrade", "warehouse_upgrade_complete", "welcome", "quit",
+    "wagon_shop_stats_detail", "warehouse_upgrade", "warehouse_upgrade_complete", "welcome",
     "connection_lost", "buildings_inventory", "shop_residential_buildings", "shop_service_buildings",
     "place_building_confirmation", "city_building", "city_building_upgrade", "video", "train_follow", "info_popup",
     "special_offers", "update", "cinematic_locomotive", "server_error",
