@@ -196,6 +196,13 @@ def harbour_region():
     }
 
 
+def waiting_gift():
+    """The player's blocks with one gift of 10 gems waiting."""
+    return {"gifts": {"Gifts": [{"Reference": "gift_ref_1", "Version": 2, "LocaKey": "GUI017",
+                                 "Rewards": {"Items": [{"Id": "material", "Value": "gem", "Amount": 10}]},
+                                 "CreatedAt": "2026-01-01T00:00:00Z"}]}}
+
+
 def expect(cond, message, result=None):
     if not cond:
         if result is not None:
@@ -801,6 +808,20 @@ with tempfile.TemporaryDirectory() as data:
                "the quit popup's back leaves the game running: " + str(shown[-3:]), r)
         thrown = [l for l in (out + r.stderr).splitlines() if "Exception" in l and not lost_on_closed_connection(l)]
         expect(not thrown, "no exception: " + str(thrown), r)
+    elif case == "gift":
+        # data/touch/gift.txt with a gift of 10 gems waiting: it opens by itself on the station, its
+        # claim sends its reference and version and adds the gems; the backend books the claim, so
+        # the client started again is offered no gift.
+        r, noted = play_road(sys.argv[5], 60, restart_seconds=25, blocks=waiting_gift())
+        out = r.stdout
+        one_command(r, noted, "Gift:Claim", '"Reference":"gift_ref_1"', '"Version":2')
+        expect(popups_opened(out, ("screen_transition",), True) == ["gift"],
+               "the gift, alone: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        gems = money_shown(out, "gems")
+        expect(gems and gems[-1] - gems[0] == 10, "the gift's 10 gems in the stock: " + str(gems), r)
+        again = r.restart.stdout
+        expect("Client: popup opened gift" not in again and money_shown(again, "gems")[-1:] == gems[-1:],
+               "started again, no gift and the gems kept: " + str(money_shown(again, "gems")), r.restart)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

@@ -92,7 +92,7 @@ constexpr std::string_view NoRoadYet[] = {
     "demographic_survey", "dialogue", "disclaimer", "era_pass", "era_pass_offer",
     "event_endless_chest_claim", "event_pass_offer", "event_pass_super_premium_pass_offer", "factory_consumables",
     "factory_popup", "factory_upgrade", "factory_upgrade_complete", "fuel_station_consumables",
-    "fuel_station_upgrade", "fuel_station_upgrade_complete", "full_bank", "generic_info", "gift", "input", "intro",
+    "fuel_station_upgrade", "fuel_station_upgrade_complete", "full_bank", "generic_info", "input", "intro",
     "job_complete_upgrade", "locomotive_depot_upgrade", "locomotive_depot_upgrade_complete",
     "material", "mega_job", "mega_job_complete", "message_box", "passenger_station_upgrade_complete",
     "passengers_station_consumables", "passenger_station_info", "passengers_station_upgrade", "piggy_banks",

@@ -71,6 +71,23 @@ bool PlayerState::Player::Take(const std::string& material, std::int64_t amount)
     return true;
 }
 
+bool PlayerState::IsMaterial(const Json& item) {
+    if (!item.is_object() || !item.contains("Id")) return false;
+    const Json& category = item["Id"];
+    return category.is_string() ? category == "material" : category.is_number_integer() && category == 1;
+}
+
+std::vector<std::pair<std::string, std::int64_t>> PlayerState::Materials(const std::optional<std::string>& collection) {
+    std::vector<std::pair<std::string, std::int64_t>> materials;
+    if (!collection || collection->empty()) return materials;
+    const Json parsed = Json::parse(*collection, nullptr, false);
+    if (!parsed.is_object() || !parsed.contains("Items") || !parsed["Items"].is_array()) return materials;
+    for (const Json& item : parsed["Items"]) {
+        if (IsMaterial(item)) materials.emplace_back(item.value("Value", ""), item.value("Amount", std::int64_t{0}));
+    }
+    return materials;
+}
+
 std::optional<std::int64_t> PlayerState::Integer(const std::optional<std::string>& text) {
     if (!text || text->empty()) return std::nullopt;
     std::size_t used = 0;

@@ -11,8 +11,8 @@
 // (CommandNotes.h): "Test backend: command NAME PARAMETERS", and one for each server command it
 // answers with: "Test backend: server command NAME DATA". It keeps each player's blocks by player
 // id (PlayerState.h): the market purchases (ShopPlay.h), the repairs of its worn idle locomotive
-// (RepairPlay.h), its stat upgrades (DepotPlay.h) and its company's logo (CompanyPlay.h) are
-// checked and booked there, and a refused request is noted as "Test backend: refused NAME: REASON".
+// (RepairPlay.h), its stat upgrades (DepotPlay.h), its company's logo (CompanyPlay.h) and its
+// gifts (GiftPlay.h) are checked and booked there, and a refused request is noted as "Test backend: refused NAME: REASON".
 // --dispatch-error CODE answers every request that carries a dispatch's
 // "CargoJobDispatchingWizard:Complete" with that error code instead.
 #include <csignal>
@@ -34,6 +34,7 @@
 #include "TestBackend/DepotPlay.h"
 #include "TestBackend/EraPlay.h"
 #include "TestBackend/EventPlay.h"
+#include "TestBackend/GiftPlay.h"
 #include "TestBackend/PlayerState.h"
 #include "TestBackend/RepairPlay.h"
 #include "TestBackend/ShopPlay.h"
@@ -211,6 +212,7 @@ int main(int argc, char** argv) {
             TestBackend::RepairPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
             TestBackend::DepotPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
             TestBackend::CompanyPlay::Install(server, players);
+            TestBackend::GiftPlay::Install(server, players);
             players.OnRefusal([](const std::string& command, const std::string& reason) {
                 std::cout << "Test backend: refused " << command << ": " << reason << std::endl;
             });
