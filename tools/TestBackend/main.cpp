@@ -206,13 +206,13 @@ int main(int argc, char** argv) {
             }
             TestBackend::EventPlay::Install(server);
             TestBackend::EraPlay::Install(server, options.DefinitionsFile);
-            TestBackend::SupplyDepotPlay::Install(server);
             // Each player's state, with the refusals noted as they are answered.
             TestBackend::ShopPlay::Install(players, DefinitionsLookup(options.DefinitionsFile));
             TestBackend::RepairPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
             TestBackend::DepotPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
             TestBackend::CompanyPlay::Install(server, players);
             TestBackend::GiftPlay::Install(server, players);
+            TestBackend::SupplyDepotPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
             players.OnRefusal([](const std::string& command, const std::string& reason) {
                 std::cout << "Test backend: refused " << command << ": " << reason << std::endl;
             });
