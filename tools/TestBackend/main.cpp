@@ -5,14 +5,15 @@
 // blocks (a build's data folder, build/<preset>/data, holds both). Prints the discovery URL to
 // point a client at (its config.xml apiUrl), and serves until standard input closes or the process
 // is interrupted. With --https it prints the path of the test CA file, for a client's extra CA
-// setting. With the initial data it plays the trainyard of a new player (TrainyardPlay.h), the
-// running event's pass (EventPlay.h), the era change (EraPlay.h) and the supply depot with its
-// cargo lines (SupplyDepotPlay.h), and prints a line for each such command it receives
-// (CommandNotes.h): "Test backend: command NAME PARAMETERS", and one for each server command it
-// answers with: "Test backend: server command NAME DATA". It keeps each player's blocks by player
-// id (PlayerState.h): the market purchases (ShopPlay.h), the repairs of its worn idle locomotive
-// (RepairPlay.h), its stat upgrades (DepotPlay.h), its company's logo (CompanyPlay.h) and its
-// gifts (GiftPlay.h) are checked and booked there, and a refused request is noted as "Test backend: refused NAME: REASON".
+// setting. With the initial data it plays the trainyard of a new player (TrainyardPlay.h) and
+// prints a line for each such command it receives (CommandNotes.h): "Test backend: command NAME
+// PARAMETERS", and one for each server command it answers with: "Test backend: server command NAME
+// DATA". It keeps each player's blocks by player id (PlayerState.h): the market purchases
+// (ShopPlay.h), the repairs of its worn idle locomotive (RepairPlay.h), its stat upgrades
+// (DepotPlay.h), its company's logo (CompanyPlay.h), its gifts (GiftPlay.h), its supply depot and
+// cargo lines (SupplyDepotPlay.h), its event pass claims (EventPlay.h) and its era change
+// (EraPlay.h) are checked and booked there, and a refused request is noted as "Test backend:
+// refused NAME: REASON".
 // --dispatch-error CODE answers every request that carries a dispatch's
 // "CargoJobDispatchingWizard:Complete" with that error code instead.
 #include <csignal>
@@ -204,8 +205,6 @@ int main(int argc, char** argv) {
                     return std::vector<TestBackend::TrainyardPlay::Json>();
                 });
             }
-            TestBackend::EventPlay::Install(server);
-            TestBackend::EraPlay::Install(server, options.DefinitionsFile);
             // Each player's state, with the refusals noted as they are answered.
             TestBackend::ShopPlay::Install(players, DefinitionsLookup(options.DefinitionsFile));
             TestBackend::RepairPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
@@ -213,6 +212,8 @@ int main(int argc, char** argv) {
             TestBackend::CompanyPlay::Install(server, players);
             TestBackend::GiftPlay::Install(server, players);
             TestBackend::SupplyDepotPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
+            TestBackend::EventPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
+            TestBackend::EraPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
             players.OnRefusal([](const std::string& command, const std::string& reason) {
                 std::cout << "Test backend: refused " << command << ": " << reason << std::endl;
             });
