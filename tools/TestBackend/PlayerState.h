@@ -65,6 +65,9 @@ public:
     // The materials and amounts of a looked-up price or reward text ({"Items": [...]}); none for
     // no text, a text that is no collection, and items of other categories.
     static std::vector<std::pair<std::string, std::int64_t>> Materials(const std::optional<std::string>& collection);
+    // The lookup of a definitions file; none for no file. A query that fails is told on the
+    // standard error and answered with none.
+    static Lookup DefinitionsOf(const std::string& definitionsFile);
     // The looked-up text as an integer; none when it is none or not an integer.
     static std::optional<std::int64_t> Integer(const std::optional<std::string>& text);
 

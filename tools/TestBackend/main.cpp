@@ -66,22 +66,6 @@ TestBackend::TrainyardPlay::JobDistance JobDistances(const std::string& definiti
     };
 }
 
-// The column a query of the definitions file gives for one key, as text; none without a row or a file.
-TestBackend::PlayerState::Lookup DefinitionsLookup(const std::string& definitionsFile) {
-    if (definitionsFile.empty()) return {};
-    return [definitionsFile](const char* sql, const std::string& key) -> std::optional<std::string> {
-        try {
-            SQLite::Database database(definitionsFile, SQLite::OPEN_READONLY);
-            SQLite::Statement query(database, sql);
-            query.bind(1, key);
-            if (query.executeStep() && !query.getColumn(0).isNull()) return query.getColumn(0).getString();
-        } catch (const std::exception& error) {
-            std::cerr << "TestBackend: cannot read the definitions: " << error.what() << "\n";
-        }
-        return std::nullopt;
-    };
-}
-
 // The trainyard commands the backend notes on its output, as they arrive.
 constexpr const char* NotedCommands[] = {"CargoCrane:ReserveRail",
                                          "TrainCargo:Unload",
@@ -206,14 +190,14 @@ int main(int argc, char** argv) {
                 });
             }
             // Each player's state, with the refusals noted as they are answered.
-            TestBackend::ShopPlay::Install(players, DefinitionsLookup(options.DefinitionsFile));
-            TestBackend::RepairPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
-            TestBackend::DepotPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
+            TestBackend::ShopPlay::Install(players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile));
+            TestBackend::RepairPlay::Install(server, players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile));
+            TestBackend::DepotPlay::Install(server, players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile));
             TestBackend::CompanyPlay::Install(server, players);
             TestBackend::GiftPlay::Install(server, players);
-            TestBackend::SupplyDepotPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
-            TestBackend::EventPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
-            TestBackend::EraPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
+            TestBackend::SupplyDepotPlay::Install(server, players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile));
+            TestBackend::EventPlay::Install(server, players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile));
+            TestBackend::EraPlay::Install(server, players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile));
             players.OnRefusal([](const std::string& command, const std::string& reason) {
                 std::cout << "Test backend: refused " << command << ": " << reason << std::endl;
             });
