@@ -67,12 +67,12 @@ def run(args, **kw):
     return r
 
 
-def play_road(script, seconds, restart_seconds=0, blocks=None):
+def play_road(script, seconds, restart_seconds=0, blocks=None, backend_args=()):
     """Plays a touch script against the test backend over HTTPS; the run and the backend's noted lines.
     With restart_seconds the client is started again against the same backend and data folder once
     the road is done, and shows for that long; that run is the road run's `restart`. blocks replaces
     initial data files of the player by name (e.g. {"era_pass": {...}}) in a copy of the backend's
-    data folder."""
+    data folder. backend_args are given to the backend (e.g. ["--command-error", "4"])."""
     served = backend_data
     if blocks:
         served = os.path.join(data, "backend-data")
@@ -80,7 +80,7 @@ def play_road(script, seconds, restart_seconds=0, blocks=None):
         for name, block in blocks.items():
             with open(os.path.join(served, "initial_data", name + ".json"), "w") as f:
                 json.dump(block, f)
-    server = subprocess.Popen([backend, "--data-dir", served, "--https"], stdin=subprocess.PIPE,
+    server = subprocess.Popen([backend, "--data-dir", served, "--https", *backend_args], stdin=subprocess.PIPE,
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     try:
         url = server.stdout.readline().strip().removeprefix("Test backend at ")
@@ -822,6 +822,28 @@ with tempfile.TemporaryDirectory() as data:
         again = r.restart.stdout
         expect("Client: popup opened gift" not in again and money_shown(again, "gems")[-1:] == gems[-1:],
                "started again, no gift and the gems kept: " + str(money_shown(again, "gems")), r.restart)
+    elif case == "update":
+        # data/touch/update.txt against a backend that asks for a newer client (error 4): the update
+        # popup opens over the game (its button goes to the store, which the stand-in only records).
+        r, noted = play_road(sys.argv[5], 60, backend_args=["--command-error", "4"])
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect(any(l.startswith("refused a command request with error 4") for l in noted), "the request refused: " + str(noted), r)
+        expect("update" in popups_opened(out) and "server_error" not in popups_opened(out),
+               "the update popup, no server error: " + str(popups_opened(out)), r)
+        sent = [l for l in noted if l.startswith("command ")]
+        expect(not sent, "no command got through: " + str(sent), r)
+    elif case == "server-error":
+        # data/touch/server-error.txt against a backend that fails every command request (error 7):
+        # the server error popup opens with the request's short id, and its button restarts the game.
+        r, noted = play_road(sys.argv[5], 90, backend_args=["--command-error", "7"])
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect(popups_opened(out, ("screen_transition",), True)[:1] == ["server_error"],
+               "the server error popup: " + str(popups_opened(out)), r)
+        boots = out.count('loading scene "AppScene"')
+        expect(boots >= 2 or out.count("Client: popup opened server_error") >= 2,
+               "its button restarts the game, which fails again: " + str(boots), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

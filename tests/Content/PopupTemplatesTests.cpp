@@ -102,7 +102,7 @@ constexpr std::string_view NoRoadYet[] = {
     "wagon_shop_stats_detail", "warehouse_upgrade", "warehouse_upgrade_complete", "welcome",
     "connection_lost", "buildings_inventory", "shop_residential_buildings", "shop_service_buildings",
     "place_building_confirmation", "city_building", "city_building_upgrade", "video", "train_follow", "info_popup",
-    "special_offers", "update", "cinematic_locomotive", "server_error",
+    "special_offers", "cinematic_locomotive",
 };
 
 std::string TemplatePath(std::string_view id) { return std::string(Scenes::PopupsFolder) + "/" + std::string(id); }

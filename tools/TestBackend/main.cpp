@@ -1,6 +1,6 @@
 // Runs the local test backend by hand:
 //   TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host]
-//               [--print-port] [--dispatch-error CODE]
+//               [--print-port] [--dispatch-error CODE] [--command-error CODE]
 // --data-dir serves DIR/data.sqlite as the definitions and DIR/initial_data/*.json as the player's
 // blocks (a build's data folder, build/<preset>/data, holds both). Prints the discovery URL to
 // point a client at (its config.xml apiUrl), and serves until standard input closes or the process
@@ -15,7 +15,8 @@
 // (EraPlay.h) are checked and booked there, and a refused request is noted as "Test backend:
 // refused NAME: REASON".
 // --dispatch-error CODE answers every request that carries a dispatch's
-// "CargoJobDispatchingWizard:Complete" with that error code instead.
+// "CargoJobDispatchingWizard:Complete" with that error code instead; --command-error CODE answers
+// every request of the command endpoints so (4 asks for a newer client version).
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -99,14 +100,16 @@ void NoteDispatches(TestBackend::Server& server, const TestBackend::TrainyardPla
     }
 }
 
-// Every request of the command endpoints that carries a dispatch is answered with the error code.
-void RefuseDispatches(TestBackend::Server& server, std::int64_t code) {
+// Every request of the command endpoints that carries the command (every request, for none) is
+// answered with the error code.
+void RefuseCommands(TestBackend::Server& server, std::int64_t code, std::optional<std::string> command) {
     for (const bool collection : {true, false}) {
         const std::string endpoint = collection ? "command_processing_collection" : "command_processing";
-        server.SetHandler(endpoint, [&server, code, collection](const TestBackend::RecordedRequest& request) {
-            if (request.Body.find(DispatchCommand) != std::string::npos) {
-                std::cout << "Test backend: refused " << DispatchCommand << " with error " << code << std::endl;
-                return TestBackend::Reply::Of(server.ErrorEnvelope(code, "The dispatch is refused"));
+        server.SetHandler(endpoint, [&server, code, collection, command](const TestBackend::RecordedRequest& request) {
+            if (!command || request.Body.find(*command) != std::string::npos) {
+                std::cout << "Test backend: refused " << command.value_or("a command request") << " with error " << code
+                          << std::endl;
+                return TestBackend::Reply::Of(server.ErrorEnvelope(code, "The command is refused"));
             }
             return collection ? server.Commands().HandleCollection(server, request)
                               : server.Commands().HandleSingle(server, request);
@@ -117,7 +120,7 @@ void RefuseDispatches(TestBackend::Server& server, std::int64_t code) {
 int Usage() {
     std::cerr
         << "usage: TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host] "
-           "[--print-port] [--dispatch-error CODE]\n";
+           "[--print-port] [--dispatch-error CODE] [--command-error CODE]\n";
     return 2;
 }
 
@@ -127,6 +130,7 @@ int main(int argc, char** argv) {
     TestBackend::Options options;
     bool printPort = false;
     std::optional<std::int64_t> dispatchError;
+    std::optional<std::int64_t> commandError;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
@@ -163,9 +167,9 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--print-port") {
             printPort = true;
-        } else if (arg == "--dispatch-error" && i + 1 < argc) {
+        } else if ((arg == "--dispatch-error" || arg == "--command-error") && i + 1 < argc) {
             try {
-                dispatchError = std::stoll(argv[++i]);
+                (arg == "--dispatch-error" ? dispatchError : commandError) = std::stoll(argv[++i]);
             } catch (...) {
                 return Usage();
             }
@@ -203,7 +207,8 @@ int main(int argc, char** argv) {
             });
             players.Install(server);
         }
-        if (dispatchError) RefuseDispatches(server, *dispatchError);
+        if (dispatchError) RefuseCommands(server, *dispatchError, DispatchCommand);
+        if (commandError) RefuseCommands(server, *commandError, std::nullopt);
         if (printPort) {
             std::cout << server.Port() << std::endl;
         } else {
