@@ -4,6 +4,7 @@ import json
 import os
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -67,19 +68,24 @@ def run(args, **kw):
     return r
 
 
-def play_road(script, seconds, restart_seconds=0, blocks=None, backend_args=()):
+def play_road(script, seconds, restart_seconds=0, blocks=None, backend_args=(), definitions=None):
     """Plays a touch script against the test backend over HTTPS; the run and the backend's noted lines.
     With restart_seconds the client is started again against the same backend and data folder once
     the road is done, and shows for that long; that run is the road run's `restart`. blocks replaces
     initial data files of the player by name (e.g. {"era_pass": {...}}) in a copy of the backend's
-    data folder. backend_args are given to the backend (e.g. ["--command-error", "4"])."""
+    data folder. backend_args are given to the backend (e.g. ["--command-error", "4"]); definitions is
+    SQL run on the copy's definitions (the backend serves them to the client)."""
     served = backend_data
-    if blocks:
+    if blocks or definitions:
         served = os.path.join(data, "backend-data")
         shutil.copytree(backend_data, served, dirs_exist_ok=True)
-        for name, block in blocks.items():
+        for name, block in (blocks or {}).items():
             with open(os.path.join(served, "initial_data", name + ".json"), "w") as f:
                 json.dump(block, f)
+        if definitions:
+            with sqlite3.connect(os.path.join(served, "data.sqlite")) as database:
+                database.executescript(definitions)
+            database.close()
     server = subprocess.Popen([backend, "--data-dir", served, "--https", *backend_args], stdin=subprocess.PIPE,
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     try:
@@ -844,6 +850,20 @@ with tempfile.TemporaryDirectory() as data:
         boots = out.count('loading scene "AppScene"')
         expect(boots >= 2 or out.count("Client: popup opened server_error") >= 2,
                "its button restarts the game, which fails again: " + str(boots), r)
+    elif case == "connection-lost":
+        # data/touch/connection-lost.txt against a backend that falls silent 8 seconds after its
+        # start, with a warning of 10 seconds: the unanswered requests raise the warning, the
+        # connection-lost popup follows once its wait is over, and its button restarts the game.
+        r, noted = play_road(sys.argv[5], 100, backend_args=["--silent-after", "8"],
+                             definitions="INSERT INTO game_settings (module, name, value) VALUES "
+                                         "('connection', 'restart_after_lost_connection_warning', '10');")
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect("silent" in noted, "the backend fell silent: " + str(noted), r)
+        expect(popups_opened(out, ("screen_transition",), True)[:1] == ["connection_lost"],
+               "the connection-lost popup: " + str(popups_opened(out)), r)
+        after = out[out.find("Client: popup opened connection_lost"):]
+        expect("boot state WaitingForInit" in after, "its button restarts the game", r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

@@ -100,7 +100,7 @@ constexpr std::string_view NoRoadYet[] = {
     "purchase_unavailable", "rate_box", "regular_offer_shop", "restore_confirmation", "edit_city_road",
     "unsaved_changes", "wagon_depot_upgrade", "wagon_depot_upgrade_complete", "wagon_shop_buy_detail",
     "wagon_shop_stats_detail", "warehouse_upgrade", "warehouse_upgrade_complete", "welcome",
-    "connection_lost", "buildings_inventory", "shop_residential_buildings", "shop_service_buildings",
+    "buildings_inventory", "shop_residential_buildings", "shop_service_buildings",
     "place_building_confirmation", "city_building", "city_building_upgrade", "video", "train_follow", "info_popup",
     "special_offers", "cinematic_locomotive",
 };

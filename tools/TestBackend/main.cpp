@@ -1,6 +1,6 @@
 // Runs the local test backend by hand:
 //   TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host]
-//               [--print-port] [--dispatch-error CODE] [--command-error CODE]
+//               [--print-port] [--dispatch-error CODE] [--command-error CODE] [--silent-after SECONDS]
 // --data-dir serves DIR/data.sqlite as the definitions and DIR/initial_data/*.json as the player's
 // blocks (a build's data folder, build/<preset>/data, holds both). Prints the discovery URL to
 // point a client at (its config.xml apiUrl), and serves until standard input closes or the process
@@ -16,7 +16,9 @@
 // refused NAME: REASON".
 // --dispatch-error CODE answers every request that carries a dispatch's
 // "CargoJobDispatchingWizard:Complete" with that error code instead; --command-error CODE answers
-// every request of the command endpoints so (4 asks for a newer client version).
+// every request of the command endpoints so (4 asks for a newer client version); --silent-after
+// SECONDS leaves every command request unanswered from that many seconds after the start on.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -120,7 +122,7 @@ void RefuseCommands(TestBackend::Server& server, std::int64_t code, std::optiona
 int Usage() {
     std::cerr
         << "usage: TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host] "
-           "[--print-port] [--dispatch-error CODE] [--command-error CODE]\n";
+           "[--print-port] [--dispatch-error CODE] [--command-error CODE] [--silent-after SECONDS]\n";
     return 2;
 }
 
@@ -131,6 +133,7 @@ int main(int argc, char** argv) {
     bool printPort = false;
     std::optional<std::int64_t> dispatchError;
     std::optional<std::int64_t> commandError;
+    std::optional<double> silentAfter;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
@@ -165,6 +168,13 @@ int main(int argc, char** argv) {
             } else {
                 return Usage();
             }
+        } else if (arg == "--silent-after" && i + 1 < argc) {
+            try {
+                silentAfter = std::stod(argv[++i]);
+            } catch (...) {
+                return Usage();
+            }
+            if (*silentAfter < 0) return Usage();
         } else if (arg == "--print-port") {
             printPort = true;
         } else if ((arg == "--dispatch-error" || arg == "--command-error") && i + 1 < argc) {
@@ -209,6 +219,8 @@ int main(int argc, char** argv) {
         }
         if (dispatchError) RefuseCommands(server, *dispatchError, DispatchCommand);
         if (commandError) RefuseCommands(server, *commandError, std::nullopt);
+        const auto started = std::chrono::steady_clock::now();
+        bool silent = false;
         if (printPort) {
             std::cout << server.Port() << std::endl;
         } else {
@@ -216,6 +228,14 @@ int main(int argc, char** argv) {
         }
         if (options.Https) std::cout << "CA file: " << TestBackend::TestCertificates::Instance().CaFile() << std::endl;
         while (g_stop == 0) {
+            if (silentAfter && !silent &&
+                std::chrono::steady_clock::now() - started >= std::chrono::duration<double>(*silentAfter)) {
+                // A request held unanswered until the server stops: the backend is out of reach.
+                silent = true;
+                for (const char* endpoint : {"command_processing_collection", "command_processing"})
+                    server.SetFault(endpoint, TestBackend::Fault::Delay(24.0 * 3600.0));
+                std::cout << "Test backend: silent" << std::endl;
+            }
             pollfd input{STDIN_FILENO, POLLIN, 0};
             int ready = poll(&input, 1, 200);
             if (ready > 0) {
