@@ -864,6 +864,20 @@ with tempfile.TemporaryDirectory() as data:
                "the connection-lost popup: " + str(popups_opened(out)), r)
         after = out[out.find("Client: popup opened connection_lost"):]
         expect("boot state WaitingForInit" in after, "its button restarts the game", r)
+    elif case == "survey":
+        # data/touch/survey.txt with the survey turned on: the market's survey card opens it, the
+        # answers are sent and its 15 gems paid; the backend keeps the answer, so the client started
+        # again offers no survey.
+        r, noted = play_road(sys.argv[5], 80, restart_seconds=25,
+                             definitions="INSERT INTO game_settings (module, name, value) VALUES "
+                                         "('player', 'demographic_survey_enabled', '1');")
+        out = r.stdout
+        one_command(r, noted, "Player:AnswerDemographicSurvey", '"Age":"25 - 34"', '"Gender":"Female"')
+        expect(popups_opened(out, ("screen_transition",), True)[:3] == ["market", "demographic_survey", "market"],
+               "the popups as the player saw them: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        gems = money_shown(out, "gems")
+        expect(gems and gems[-1] - gems[0] == 15, "the survey's 15 gems: " + str(gems), r)
+        expect(money_shown(r.restart.stdout, "gems")[-1:] == gems[-1:], "started again, the gems kept", r.restart)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

@@ -89,7 +89,7 @@ constexpr std::string_view NoRoadYet[] = {
     "achievements", "automatization_passenger_location", "automatization_warning",
     "cargo_crane_upgrade", "cargo_upgrade_complete", "challenges", "edit_city_building", "city_info", "city_expand",
     "claim", "company_value", "confirmation",
-    "demographic_survey", "dialogue", "disclaimer", "era_pass", "era_pass_offer",
+    "dialogue", "disclaimer", "era_pass", "era_pass_offer",
     "event_endless_chest_claim", "event_pass_offer", "event_pass_super_premium_pass_offer", "factory_consumables",
     "factory_popup", "factory_upgrade", "factory_upgrade_complete", "fuel_station_consumables",
     "fuel_station_upgrade", "fuel_station_upgrade_complete", "full_bank", "generic_info", "input", "intro",

@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
             TestBackend::ShopPlay::Install(players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile));
             TestBackend::RepairPlay::Install(server, players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile));
             TestBackend::DepotPlay::Install(server, players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile));
-            TestBackend::CompanyPlay::Install(server, players);
+            TestBackend::CompanyPlay::Install(server, players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile));
             TestBackend::GiftPlay::Install(server, players);
             TestBackend::SupplyDepotPlay::Install(server, players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile));
             TestBackend::EventPlay::Install(server, players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile));

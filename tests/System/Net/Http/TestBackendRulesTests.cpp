@@ -1,5 +1,5 @@
 // The test backend's rules of the depot, its cargo lines, the event pass, the era change, the
-// company's logo and the gifts, each over a player's blocks and the fixture definitions file.
+// company's logo, the survey and the gifts, each over a player's blocks and the fixture definitions file.
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -228,8 +228,8 @@ TEST(EraPlayTest, TheNextReleasedEraIsEnteredWithItsMapPointsSpentItsRewardsAndI
     EXPECT_EQ((*player.Block("era"))["DefinitionId"], "1950");
 }
 
-TEST(CompanyAndGiftPlayTest, ALogoOfSixNumbersIsKeptAndAGiftIsClaimedOnceAtItsVersion) {
-    Player player{{Stock({{"gem", 1}}), InitialDataEndpoints::Block("player", Json{{"HeadquartersLogo", "1;2;3;4;5;6"}}),
+TEST(CompanyAndGiftPlayTest, ALogoOfSixNumbersIsKeptTheSurveyAnsweredOnceAndAGiftClaimedOnceAtItsVersion) {
+    Player player{{Stock({{"gem", 1}}), InitialDataEndpoints::Block("player", Json{{"HeadquartersLogo", "1;2;3;4;5;6"}, {"DemographicSurveyAnsweredAt", nullptr}}),
                    InitialDataEndpoints::Block(
                        "gifts", Json{{"Gifts", Json::array({Json{{"Reference", "g1"}, {"Version", 2},
                                                                  {"Rewards", {{"Items", Json::array({Json{
@@ -243,9 +243,21 @@ TEST(CompanyAndGiftPlayTest, ALogoOfSixNumbersIsKeptAndAGiftIsClaimedOnceAtItsVe
     EXPECT_EQ(TestBackend::CompanyPlay::ChangeLogo(player, {{"Logo", "0;7;12;3;0;6"}}), std::nullopt);
     EXPECT_EQ((*player.Block("player"))["HeadquartersLogo"], "0;7;12;3;0;6");
 
+    // The survey's answer is stamped once and pays the settings' 15 gems.
+    const auto answer = [&](const char* age) {
+        return TestBackend::CompanyPlay::AnswerSurvey(player, {{"Answers", {{"Age", age}, {"Gender", "Other"}}}},
+                                                      Definitions(), Now);
+    };
+    EXPECT_EQ(answer(""), "the survey needs an age and a gender");
+    EXPECT_EQ(answer("18 - 24"), std::nullopt);
+    EXPECT_EQ((*player.Block("player"))["DemographicSurveyAnsweredAt"], At(Now));
+    EXPECT_EQ(player.Amount("gem"), 16);
+    EXPECT_EQ(answer("18 - 24"), "the survey is answered already");
+    EXPECT_EQ(player.Amount("gem"), 16);
+
     EXPECT_EQ(TestBackend::GiftPlay::Claim(player, {{"Reference", "g1"}, {"Version", 1}}), "gift g1 is at version 2");
     EXPECT_EQ(TestBackend::GiftPlay::Claim(player, {{"Reference", "g1"}, {"Version", 2}}), std::nullopt);
-    EXPECT_EQ(player.Amount("gem"), 11);
+    EXPECT_EQ(player.Amount("gem"), 26);
     EXPECT_EQ(TestBackend::GiftPlay::Claim(player, {{"Reference", "g1"}, {"Version", 2}}), "no gift g1");
 }
 
