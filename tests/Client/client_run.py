@@ -878,6 +878,17 @@ with tempfile.TemporaryDirectory() as data:
         gems = money_shown(out, "gems")
         expect(gems and gems[-1] - gems[0] == 15, "the survey's 15 gems: " + str(gems), r)
         expect(money_shown(r.restart.stdout, "gems")[-1:] == gems[-1:], "started again, the gems kept", r.restart)
+    elif case == "rate-box":
+        # data/touch/rate-box.txt against a backend that asks for a rating: the first heartbeat's
+        # answer opens the rate box, and its positive answer's rate button sends the acceptance.
+        r, noted = play_road(sys.argv[5], 80, backend_args=["--ask-rating"])
+        out = r.stdout
+        one_command(r, noted, "RateBox:Accept")
+        expect(any(l.startswith("server command RateBox:Open") for l in noted), "the backend asked: " + str(noted), r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["rate_box"],
+               "the rate box alone: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect(not any(l.startswith("command RateBox:Postpone") or l.startswith("command RateBox:Reject") for l in noted),
+               "neither postponed nor rejected", r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

@@ -1,6 +1,7 @@
 // Runs the local test backend by hand:
 //   TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host]
 //               [--print-port] [--dispatch-error CODE] [--command-error CODE] [--silent-after SECONDS]
+//               [--ask-rating]
 // --data-dir serves DIR/data.sqlite as the definitions and DIR/initial_data/*.json as the player's
 // blocks (a build's data folder, build/<preset>/data, holds both). Prints the discovery URL to
 // point a client at (its config.xml apiUrl), and serves until standard input closes or the process
@@ -17,7 +18,8 @@
 // --dispatch-error CODE answers every request that carries a dispatch's
 // "CargoJobDispatchingWizard:Complete" with that error code instead; --command-error CODE answers
 // every request of the command endpoints so (4 asks for a newer client version); --silent-after
-// SECONDS leaves every command request unanswered from that many seconds after the start on.
+// SECONDS leaves every command request unanswered from that many seconds after the start on;
+// --ask-rating has the player asked for a rating (RateBoxPlay.h).
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -40,6 +42,7 @@
 #include "TestBackend/EventPlay.h"
 #include "TestBackend/GiftPlay.h"
 #include "TestBackend/PlayerState.h"
+#include "TestBackend/RateBoxPlay.h"
 #include "TestBackend/RepairPlay.h"
 #include "TestBackend/ShopPlay.h"
 #include "TestBackend/SupplyDepotPlay.h"
@@ -122,7 +125,7 @@ void RefuseCommands(TestBackend::Server& server, std::int64_t code, std::optiona
 int Usage() {
     std::cerr
         << "usage: TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host] "
-           "[--print-port] [--dispatch-error CODE] [--command-error CODE] [--silent-after SECONDS]\n";
+           "[--print-port] [--dispatch-error CODE] [--command-error CODE] [--silent-after SECONDS] [--ask-rating]\n";
     return 2;
 }
 
@@ -134,6 +137,7 @@ int main(int argc, char** argv) {
     std::optional<std::int64_t> dispatchError;
     std::optional<std::int64_t> commandError;
     std::optional<double> silentAfter;
+    bool askRating = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
@@ -175,6 +179,8 @@ int main(int argc, char** argv) {
                 return Usage();
             }
             if (*silentAfter < 0) return Usage();
+        } else if (arg == "--ask-rating") {
+            askRating = true;
         } else if (arg == "--print-port") {
             printPort = true;
         } else if ((arg == "--dispatch-error" || arg == "--command-error") && i + 1 < argc) {
@@ -212,6 +218,7 @@ int main(int argc, char** argv) {
             TestBackend::SupplyDepotPlay::Install(server, players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile));
             TestBackend::EventPlay::Install(server, players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile));
             TestBackend::EraPlay::Install(server, players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile));
+            TestBackend::RateBoxPlay::Install(server, askRating);
             players.OnRefusal([](const std::string& command, const std::string& reason) {
                 std::cout << "Test backend: refused " << command << ": " << reason << std::endl;
             });
