@@ -364,13 +364,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         Content::RegisterAll();
-        // Without runtime data the client is no development build.
-        if (options.development) {
-            Engine::Application::SetIsDevelopmentBuild(true);
-            Engine::Resources::Create<Quarrowe::Common::EngineTools::RuntimeDataAsset>(
-                std::string(Quarrowe::Common::EngineTools::RuntimeData::ResourceName))
-                ->IsDevelopment = true;
-        }
+        // Every build carries its runtime data (the account popup reads its project code there);
+        // only --development marks it a development build.
+        Engine::Resources::Create<Quarrowe::Common::EngineTools::RuntimeDataAsset>(
+            std::string(Quarrowe::Common::EngineTools::RuntimeData::ResourceName))
+            ->IsDevelopment = options.development;
+        if (options.development) Engine::Application::SetIsDevelopmentBuild(true);
         Console console;
         console.SetPlayerAtScreen(options.touch.has_value());
         Quarrowe::CorvaleApplication::SetAppStateManagerFactory(

@@ -4,6 +4,7 @@ import json
 import os
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -67,19 +68,25 @@ def run(args, **kw):
     return r
 
 
-def play_road(script, seconds, restart_seconds=0, blocks=None, backend_args=(), client_args=()):
+def play_road(script, seconds, restart_seconds=0, blocks=None, backend_args=(), client_args=(), definitions=None):
     """Plays a touch script against the test backend over HTTPS; the run and the backend's noted lines.
     With restart_seconds the client is started again against the same backend and data folder once
     the road is done, and shows for that long; that run is the road run's `restart`. blocks replaces
     initial data files of the player by name (e.g. {"era_pass": {...}}) in a copy of the backend's
-    data folder. backend_args and client_args are further options of the backend and the client."""
+    data folder. backend_args are given to the backend (e.g. ["--command-error", "4"]) and client_args
+    to the client; definitions is SQL run on the copy's definitions (the backend serves them to the
+    client)."""
     served = backend_data
-    if blocks:
+    if blocks or definitions:
         served = os.path.join(data, "backend-data")
         shutil.copytree(backend_data, served, dirs_exist_ok=True)
-        for name, block in blocks.items():
+        for name, block in (blocks or {}).items():
             with open(os.path.join(served, "initial_data", name + ".json"), "w") as f:
                 json.dump(block, f)
+        if definitions:
+            with sqlite3.connect(os.path.join(served, "data.sqlite")) as database:
+                database.executescript(definitions)
+            database.close()
     server = subprocess.Popen([backend, "--data-dir", served, "--https", *backend_args], stdin=subprocess.PIPE,
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     try:
@@ -211,6 +218,11 @@ def special_offer_running():
     return {"special_offer": {"Offers": [{"DefinitionId": "101", "ExpireAt": "2030-01-01T00:00:00Z",
                                           "AvailableFrom": "2026-01-01T00:00:00Z",
                                           "Packs": [{"DefinitionId": 502, "Purchases": 0}], "Recurrence": 3}]}}
+def waiting_gift():
+    """The player's blocks with one gift of 10 gems waiting."""
+    return {"gifts": {"Gifts": [{"Reference": "gift_ref_1", "Version": 2, "LocaKey": "GUI017",
+                                 "Rewards": {"Items": [{"Id": "material", "Value": "gem", "Amount": 10}]},
+                                 "CreatedAt": "2026-01-01T00:00:00Z"}]}}
 
 
 def expect(cond, message, result=None):
@@ -917,6 +929,108 @@ with tempfile.TemporaryDirectory() as data:
         money, gems = money_shown(out), money_shown(out, "gems")
         expect(money and money[0] == 5000 and money[-1] == 4700, "the level paid in money: " + str(money), r)
         expect(gems and gems[0] == 100 and gems[-1] == 80, "the speed-up paid in gems: " + str(gems), r)
+    elif case == "company":
+        # data/touch/company.txt: the headquarters' company view opens the profile, its name editor
+        # (discarded) and its logo editor, whose random logo is saved: the backend keeps it.
+        r, noted = play_road(sys.argv[5], 110)
+        out = r.stdout
+        one_command(r, noted, "Player:ChangeHeadquartersLogo", '"Logo":"')
+        expect(popups_opened(out, ("screen_transition",), True) == ["headquarters", "company_profile", "company_name",
+                                                                  "company_profile", "company_logo", "company_profile",
+                                                                  "headquarters"],
+               "the popups as the player saw them: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect(not any(l.startswith("command Player:ChangeName") for l in noted), "the discarded name is not sent", r)
+        thrown = [l for l in (out + r.stderr).splitlines() if "Exception" in l and not lost_on_closed_connection(l)]
+        expect(not thrown, "no exception: " + str(thrown), r)
+    elif case == "account":
+        # data/touch/account.txt: the settings' account button opens the account popup, its delete
+        # button the account's deletion, each closed again; the back button on the station asks
+        # whether to quit, and a second back stays in the game.
+        r, _ = play_road(sys.argv[5], 110)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect(popups_opened(out) == ["settings", "nuvo_id", "settings", "account_deletion", "settings", "quit"],
+               "the popups as the player saw them: " + str(popups_opened(out)), r)
+        shown = [l for l in out.splitlines() if l.startswith("Show: popups ")]
+        expect(shown[-1] == "Show: popups none" and "Client: stopping" in out and "(touch script done)" in out,
+               "the quit popup's back leaves the game running: " + str(shown[-3:]), r)
+        thrown = [l for l in (out + r.stderr).splitlines() if "Exception" in l and not lost_on_closed_connection(l)]
+        expect(not thrown, "no exception: " + str(thrown), r)
+    elif case == "gift":
+        # data/touch/gift.txt with a gift of 10 gems waiting: it opens by itself on the station, its
+        # claim sends its reference and version and adds the gems; the backend books the claim, so
+        # the client started again is offered no gift.
+        r, noted = play_road(sys.argv[5], 60, restart_seconds=25, blocks=waiting_gift())
+        out = r.stdout
+        one_command(r, noted, "Gift:Claim", '"Reference":"gift_ref_1"', '"Version":2')
+        expect(popups_opened(out, ("screen_transition",), True) == ["gift"],
+               "the gift, alone: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        gems = money_shown(out, "gems")
+        expect(gems and gems[-1] - gems[0] == 10, "the gift's 10 gems in the stock: " + str(gems), r)
+        again = r.restart.stdout
+        expect("Client: popup opened gift" not in again and money_shown(again, "gems")[-1:] == gems[-1:],
+               "started again, no gift and the gems kept: " + str(money_shown(again, "gems")), r.restart)
+    elif case == "update":
+        # data/touch/update.txt against a backend that asks for a newer client (error 4): the update
+        # popup opens over the game (its button goes to the store, which the stand-in only records).
+        r, noted = play_road(sys.argv[5], 60, backend_args=["--command-error", "4"])
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect(any(l.startswith("refused a command request with error 4") for l in noted), "the request refused: " + str(noted), r)
+        expect("update" in popups_opened(out) and "server_error" not in popups_opened(out),
+               "the update popup, no server error: " + str(popups_opened(out)), r)
+        sent = [l for l in noted if l.startswith("command ")]
+        expect(not sent, "no command got through: " + str(sent), r)
+    elif case == "server-error":
+        # data/touch/server-error.txt against a backend that fails every command request (error 7):
+        # the server error popup opens with the request's short id, and its button restarts the game.
+        r, noted = play_road(sys.argv[5], 90, backend_args=["--command-error", "7"])
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect(popups_opened(out, ("screen_transition",), True)[:1] == ["server_error"],
+               "the server error popup: " + str(popups_opened(out)), r)
+        boots = out.count('loading scene "AppScene"')
+        expect(boots >= 2 or out.count("Client: popup opened server_error") >= 2,
+               "its button restarts the game, which fails again: " + str(boots), r)
+    elif case == "connection-lost":
+        # data/touch/connection-lost.txt against a backend that falls silent 8 seconds after its
+        # start, with a warning of 10 seconds: the unanswered requests raise the warning, the
+        # connection-lost popup follows once its wait is over, and its button restarts the game.
+        r, noted = play_road(sys.argv[5], 100, backend_args=["--silent-after", "8"],
+                             definitions="INSERT INTO game_settings (module, name, value) VALUES "
+                                         "('connection', 'restart_after_lost_connection_warning', '10');")
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect("silent" in noted, "the backend fell silent: " + str(noted), r)
+        expect(popups_opened(out, ("screen_transition",), True)[:1] == ["connection_lost"],
+               "the connection-lost popup: " + str(popups_opened(out)), r)
+        after = out[out.find("Client: popup opened connection_lost"):]
+        expect("boot state WaitingForInit" in after, "its button restarts the game", r)
+    elif case == "survey":
+        # data/touch/survey.txt with the survey turned on: the market's survey card opens it, the
+        # answers are sent and its 15 gems paid; the backend keeps the answer, so the client started
+        # again offers no survey.
+        r, noted = play_road(sys.argv[5], 80, restart_seconds=25,
+                             definitions="INSERT INTO game_settings (module, name, value) VALUES "
+                                         "('player', 'demographic_survey_enabled', '1');")
+        out = r.stdout
+        one_command(r, noted, "Player:AnswerDemographicSurvey", '"Age":"25 - 34"', '"Gender":"Female"')
+        expect(popups_opened(out, ("screen_transition",), True)[:3] == ["market", "demographic_survey", "market"],
+               "the popups as the player saw them: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        gems = money_shown(out, "gems")
+        expect(gems and gems[-1] - gems[0] == 15, "the survey's 15 gems: " + str(gems), r)
+        expect(money_shown(r.restart.stdout, "gems")[-1:] == gems[-1:], "started again, the gems kept", r.restart)
+    elif case == "rate-box":
+        # data/touch/rate-box.txt against a backend that asks for a rating: the first heartbeat's
+        # answer opens the rate box, and its positive answer's rate button sends the acceptance.
+        r, noted = play_road(sys.argv[5], 80, backend_args=["--ask-rating"])
+        out = r.stdout
+        one_command(r, noted, "RateBox:Accept")
+        expect(any(l.startswith("server command RateBox:Open") for l in noted), "the backend asked: " + str(noted), r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["rate_box"],
+               "the rate box alone: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect(not any(l.startswith("command RateBox:Postpone") or l.startswith("command RateBox:Reject") for l in noted),
+               "neither postponed nor rejected", r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

@@ -86,18 +86,16 @@ const NotBuiltYet* FindNotBuilt(std::string_view id) {
 // The popups with a template that no script of data/touch opens yet. An entry goes when a road
 // opens it. This table only shrinks.
 constexpr std::string_view NoRoadYet[] = {
-    "account_deletion", "achievements", "automatization_passenger_location", "automatization_warning",
-    "challenges", "edit_city_building", "city_info", "city_expand", "company_logo", "company_name",
-    "company_profile", "company_value", "confirmation", "demographic_survey", "dialogue", "disclaimer",
-    "era_pass", "era_pass_offer", "event_endless_chest_claim", "event_pass_offer",
-    "event_pass_super_premium_pass_offer", "full_bank", "generic_info", "gift", "input", "intro",
-    "job_complete_upgrade", "message_box", "piggy_banks", "nuvo_id", "performance_warning", "player_level_up",
-    "player_restore", "premium_upgrade", "purchase_unavailable", "rate_box", "regular_offer_shop",
-    "restore_confirmation", "edit_city_road", "unsaved_changes", "wagon_shop_buy_detail",
-    "wagon_shop_stats_detail", "welcome", "quit", "connection_lost", "buildings_inventory",
-    "shop_residential_buildings", "shop_service_buildings", "place_building_confirmation", "city_building",
-    "city_building_upgrade", "video", "train_follow", "info_popup", "update", "cinematic_locomotive",
-    "server_error",
+    "achievements", "automatization_passenger_location", "automatization_warning", "challenges",
+    "edit_city_building", "city_info", "city_expand", "company_value", "confirmation", "dialogue",
+    "disclaimer", "era_pass", "era_pass_offer", "event_endless_chest_claim", "event_pass_offer",
+    "event_pass_super_premium_pass_offer", "full_bank", "generic_info", "input", "intro",
+    "job_complete_upgrade", "message_box", "piggy_banks", "performance_warning", "player_level_up",
+    "player_restore", "premium_upgrade", "purchase_unavailable", "regular_offer_shop", "restore_confirmation",
+    "edit_city_road", "unsaved_changes", "wagon_shop_buy_detail", "wagon_shop_stats_detail", "welcome",
+    "buildings_inventory", "shop_residential_buildings", "shop_service_buildings",
+    "place_building_confirmation", "city_building", "city_building_upgrade", "video", "train_follow",
+    "info_popup", "cinematic_locomotive",
 };
 
 std::string TemplatePath(std::string_view id) { return std::string(Scenes::PopupsFolder) + "/" + std::string(id); }

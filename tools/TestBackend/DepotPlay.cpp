@@ -37,19 +37,6 @@ std::int64_t Level(const Json& locomotive, const char* stat) {
     return stats.value(stat, Json::object()).value("Level", std::int64_t{0});
 }
 
-// The price's materials, by their category's name or number (1).
-std::vector<std::pair<std::string, std::int64_t>> Materials(const std::optional<std::string>& price) {
-    std::vector<std::pair<std::string, std::int64_t>> materials;
-    if (!price || price->empty()) return materials;
-    const Json parsed = Json::parse(*price, nullptr, false);
-    if (!parsed.is_object() || !parsed.contains("Items") || !parsed["Items"].is_array()) return materials;
-    for (const Json& item : parsed["Items"]) {
-        const Json category = item.value("Id", Json());
-        if (category == "material" || category == 1) materials.emplace_back(item.value("Value", ""), item.value("Amount", std::int64_t{0}));
-    }
-    return materials;
-}
-
 } // namespace
 
 std::vector<Json> DepotPlay::WithIdleLocomotiveOfTheFirstEra(std::vector<Json> blocks) {
@@ -100,7 +87,7 @@ std::optional<std::string> DepotPlay::UpgradeStat(const std::string& statName, P
     const std::string step = std::to_string(*base + level);
     if (!definitions || !definitions("SELECT id FROM locomotive_upgrade_price WHERE id = ?", step))
         return "no price for step " + step;
-    const auto price = Materials(definitions(power && basicsMaxed ? AdvancedPowerPriceQuery : stat->PriceQuery, step));
+    const auto price = PlayerState::Materials(definitions(power && basicsMaxed ? AdvancedPowerPriceQuery : stat->PriceQuery, step));
     // A refused command's changes are dropped with the player's copy (PlayerState.h).
     for (const auto& [material, amount] : price) {
         if (!player.Take(material, amount)) return "not enough " + material;

@@ -1,13 +1,30 @@
 #pragma once
-// What the test backend plays of the player's running event: the event pass's milestone claims
-// (plain and doubled by a video) are received and noted; the client has applied their rewards.
+// What the test backend plays of the player's running event for each player (PlayerState.h): an
+// event pass milestone claimed with "EventPass:ClaimMilestoneRewards" (or
+// "...WithVideoAd", which doubles the rewards marked doubleable, as a claim marked doubled does)
+// must be of a row of one of the player's passes, that row bought when it is not the free one,
+// reached by the pass's progress and the next of its row (the row's first when none is claimed
+// yet). Its material rewards enter the warehouse and the row keeps it as its last claim, so a
+// client started again shows it claimed. Each claim is noted as it arrives.
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "TestBackend/PlayerState.h"
+
 namespace TestBackend {
 
 class Server;
 
-namespace EventPlay {
+class EventPlay {
+public:
+    using Json = nlohmann::ordered_json;
 
-void Install(Server& server);
+    static void Install(Server& server, PlayerState& players, PlayerState::Lookup definitions);
+    // The rule of a claim: the reason it is refused, or none once it is booked.
+    static std::optional<std::string> ClaimMilestone(PlayerState::Player& player, const Json& parameters,
+                                                     const PlayerState::Lookup& definitions, bool withVideo);
+};
 
-} // namespace EventPlay
 } // namespace TestBackend

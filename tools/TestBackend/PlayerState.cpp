@@ -1,6 +1,9 @@
 #include "TestBackend/PlayerState.h"
 
 #include <exception>
+#include <iostream>
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include "TestBackend/CommandRoutes.h"
 #include "TestBackend/InitialDataRoutes.h"
@@ -69,6 +72,38 @@ bool PlayerState::Player::Take(const std::string& material, std::int64_t amount)
     if (amount < 0 || Amount(material) < amount) return false;
     Add(material, -amount);
     return true;
+}
+
+bool PlayerState::IsMaterial(const Json& item) {
+    if (!item.is_object() || !item.contains("Id")) return false;
+    const Json& category = item["Id"];
+    return category.is_string() ? category == "material" : category.is_number_integer() && category == 1;
+}
+
+std::vector<std::pair<std::string, std::int64_t>> PlayerState::Materials(const std::optional<std::string>& collection) {
+    std::vector<std::pair<std::string, std::int64_t>> materials;
+    if (!collection || collection->empty()) return materials;
+    const Json parsed = Json::parse(*collection, nullptr, false);
+    if (!parsed.is_object() || !parsed.contains("Items") || !parsed["Items"].is_array()) return materials;
+    for (const Json& item : parsed["Items"]) {
+        if (IsMaterial(item)) materials.emplace_back(item.value("Value", ""), item.value("Amount", std::int64_t{0}));
+    }
+    return materials;
+}
+
+PlayerState::Lookup PlayerState::DefinitionsOf(const std::string& definitionsFile) {
+    if (definitionsFile.empty()) return {};
+    return [definitionsFile](const char* sql, const std::string& key) -> std::optional<std::string> {
+        try {
+            SQLite::Database database(definitionsFile, SQLite::OPEN_READONLY);
+            SQLite::Statement query(database, sql);
+            query.bind(1, key);
+            if (query.executeStep() && !query.getColumn(0).isNull()) return query.getColumn(0).getString();
+        } catch (const std::exception& error) {
+            std::cerr << "TestBackend: cannot read the definitions: " << error.what() << "\n";
+        }
+        return std::nullopt;
+    };
 }
 
 std::optional<std::int64_t> PlayerState::Integer(const std::optional<std::string>& text) {

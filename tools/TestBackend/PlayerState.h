@@ -22,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -58,6 +59,15 @@ public:
     // What a rule reads of the definitions: the column the query gives for the key it binds as "?",
     // as text; none without a row or for a null.
     using Lookup = std::function<std::optional<std::string>(const char* query, const std::string& key)>;
+    // Whether an item of a price or reward collection is a material: its category ("Id") is the
+    // name "material" or its number 1, as the definitions write it.
+    static bool IsMaterial(const Json& item);
+    // The materials and amounts of a looked-up price or reward text ({"Items": [...]}); none for
+    // no text, a text that is no collection, and items of other categories.
+    static std::vector<std::pair<std::string, std::int64_t>> Materials(const std::optional<std::string>& collection);
+    // The lookup of a definitions file; none for no file. A query that fails is told on the
+    // standard error and answered with none.
+    static Lookup DefinitionsOf(const std::string& definitionsFile);
     // The looked-up text as an integer; none when it is none or not an integer.
     static std::optional<std::int64_t> Integer(const std::optional<std::string>& text);
 

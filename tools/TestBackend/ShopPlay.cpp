@@ -8,20 +8,12 @@ namespace {
 
 using Json = ShopPlay::Json;
 
-constexpr const char* MaterialCategory = "material";
 constexpr const char* CoinMaterial = "nuvo_coin";
 
 const Json& Items(const Json& collection) {
     static const Json none = Json::array();
     if (!collection.is_object() || !collection.contains("Items") || !collection["Items"].is_array()) return none;
     return collection["Items"];
-}
-
-// An item's category is its name or its number (1 for a material), as the definitions write it.
-bool IsMaterial(const Json& item) {
-    if (!item.is_object() || !item.contains("Id")) return false;
-    const Json& category = item["Id"];
-    return category.is_string() ? category == MaterialCategory : category.is_number_integer() && category == 1;
 }
 
 } // namespace
@@ -59,12 +51,12 @@ std::optional<std::string> ShopPlay::PurchaseMarketOffer(PlayerState::Player& pl
     if (limit && *limit >= 0 && purchased >= *limit) return "the offer is sold out";
     // A refused command's changes are dropped with the player's copy (PlayerState.h).
     for (const Json& item : price) {
-        if (IsMaterial(item) && !player.Take(item.value("Value", ""), item.value("Amount", std::int64_t{0})))
+        if (PlayerState::IsMaterial(item) && !player.Take(item.value("Value", ""), item.value("Amount", std::int64_t{0})))
             return "not enough " + item.value("Value", "");
     }
     const Json rewards = Items(offer->value("Rewards", Json::object()));
     for (const Json& item : rewards) {
-        if (IsMaterial(item)) player.Add(item.value("Value", ""), item.value("Amount", std::int64_t{0}));
+        if (PlayerState::IsMaterial(item)) player.Add(item.value("Value", ""), item.value("Amount", std::int64_t{0}));
     }
     (*offer)["PurchasedCount"] = purchased + 1;
     return std::nullopt;

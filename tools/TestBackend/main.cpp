@@ -1,23 +1,28 @@
 // Runs the local test backend by hand:
 //   TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host]
-//               [--print-port] [--dispatch-error CODE] [--declined-purchases N]
+//               [--print-port] [--dispatch-error CODE] [--declined-purchases N] [--command-error CODE]
+//               [--silent-after SECONDS] [--ask-rating]
 // --data-dir serves DIR/data.sqlite as the definitions and DIR/initial_data/*.json as the player's
 // blocks (a build's data folder, build/<preset>/data, holds both). Prints the discovery URL to
 // point a client at (its config.xml apiUrl), and serves until standard input closes or the process
 // is interrupted. With --https it prints the path of the test CA file, for a client's extra CA
-// setting. With the initial data it plays the trainyard of a new player (TrainyardPlay.h), the
-// running event's pass (EventPlay.h), the era change (EraPlay.h) and the supply depot with its
-// cargo lines (SupplyDepotPlay.h), and prints a line for each such command it receives
-// (CommandNotes.h): "Test backend: command NAME PARAMETERS", and one for each server command it
-// answers with: "Test backend: server command NAME DATA". It keeps each player's blocks by player
-// id (PlayerState.h): the market purchases (ShopPlay.h), the repairs of its worn idle locomotive
-// (RepairPlay.h), its stat upgrades (DepotPlay.h), its mega job (MegaJobPlay.h) and its buildings'
-// upgrades (UpgradePlay.h) are checked and booked there, and a refused request is noted as
-// "Test backend: refused NAME: REASON".
+// setting. With the initial data it plays the trainyard of a new player (TrainyardPlay.h) and
+// prints a line for each such command it receives (CommandNotes.h): "Test backend: command NAME
+// PARAMETERS", and one for each server command it answers with: "Test backend: server command NAME
+// DATA". It keeps each player's blocks by player id (PlayerState.h): the market purchases
+// (ShopPlay.h), the repairs of its worn idle locomotive (RepairPlay.h), its stat upgrades
+// (DepotPlay.h), its mega job (MegaJobPlay.h), its buildings' upgrades (UpgradePlay.h), its
+// company's logo (CompanyPlay.h), its gifts (GiftPlay.h), its supply depot and cargo lines
+// (SupplyDepotPlay.h), its event pass claims (EventPlay.h) and its era change (EraPlay.h) are
+// checked and booked there, and a refused request is noted as "Test backend: refused NAME: REASON".
 // --dispatch-error CODE answers every request that carries a dispatch's
-// "CargoJobDispatchingWizard:Complete" with that error code instead. The real-money purchases of a
+// "CargoJobDispatchingWizard:Complete" with that error code instead; --command-error CODE answers
+// every request of the command endpoints so (4 asks for a newer client version); --silent-after
+// SECONDS leaves every command request unanswered from that many seconds after the start on;
+// --ask-rating has the player asked for a rating (RateBoxPlay.h). The real-money purchases of a
 // client whose store is in its test mode are charged and taken as PaymentPlay.h tells;
 // --declined-purchases N declines the first N of them.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -33,12 +38,15 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "TestBackend/CommandNotes.h"
+#include "TestBackend/CompanyPlay.h"
 #include "TestBackend/DepotPlay.h"
 #include "TestBackend/EraPlay.h"
 #include "TestBackend/EventPlay.h"
+#include "TestBackend/GiftPlay.h"
 #include "TestBackend/MegaJobPlay.h"
 #include "TestBackend/PaymentPlay.h"
 #include "TestBackend/PlayerState.h"
+#include "TestBackend/RateBoxPlay.h"
 #include "TestBackend/RepairPlay.h"
 #include "TestBackend/ShopPlay.h"
 #include "TestBackend/SupplyDepotPlay.h"
@@ -66,22 +74,6 @@ TestBackend::TrainyardPlay::JobDistance JobDistances(const std::string& definiti
             std::cerr << "TestBackend: cannot read the job's distance: " << error.what() << "\n";
         }
         return -1;
-    };
-}
-
-// The column a query of the definitions file gives for one key, as text; none without a row or a file.
-TestBackend::PlayerState::Lookup DefinitionsLookup(const std::string& definitionsFile) {
-    if (definitionsFile.empty()) return {};
-    return [definitionsFile](const char* sql, const std::string& key) -> std::optional<std::string> {
-        try {
-            SQLite::Database database(definitionsFile, SQLite::OPEN_READONLY);
-            SQLite::Statement query(database, sql);
-            query.bind(1, key);
-            if (query.executeStep() && !query.getColumn(0).isNull()) return query.getColumn(0).getString();
-        } catch (const std::exception& error) {
-            std::cerr << "TestBackend: cannot read the definitions: " << error.what() << "\n";
-        }
-        return std::nullopt;
     };
 }
 
@@ -118,14 +110,16 @@ void NoteDispatches(TestBackend::Server& server, const TestBackend::TrainyardPla
     }
 }
 
-// Every request of the command endpoints that carries a dispatch is answered with the error code.
-void RefuseDispatches(TestBackend::Server& server, std::int64_t code) {
+// Every request of the command endpoints that carries the command (every request, for none) is
+// answered with the error code.
+void RefuseCommands(TestBackend::Server& server, std::int64_t code, std::optional<std::string> command) {
     for (const bool collection : {true, false}) {
         const std::string endpoint = collection ? "command_processing_collection" : "command_processing";
-        server.SetHandler(endpoint, [&server, code, collection](const TestBackend::RecordedRequest& request) {
-            if (request.Body.find(DispatchCommand) != std::string::npos) {
-                std::cout << "Test backend: refused " << DispatchCommand << " with error " << code << std::endl;
-                return TestBackend::Reply::Of(server.ErrorEnvelope(code, "The dispatch is refused"));
+        server.SetHandler(endpoint, [&server, code, collection, command](const TestBackend::RecordedRequest& request) {
+            if (!command || request.Body.find(*command) != std::string::npos) {
+                std::cout << "Test backend: refused " << command.value_or("a command request") << " with error " << code
+                          << std::endl;
+                return TestBackend::Reply::Of(server.ErrorEnvelope(code, "The command is refused"));
             }
             return collection ? server.Commands().HandleCollection(server, request)
                               : server.Commands().HandleSingle(server, request);
@@ -136,7 +130,8 @@ void RefuseDispatches(TestBackend::Server& server, std::int64_t code) {
 int Usage() {
     std::cerr
         << "usage: TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host] "
-           "[--print-port] [--dispatch-error CODE] [--declined-purchases N]\n";
+           "[--print-port] [--dispatch-error CODE] [--declined-purchases N] [--command-error CODE]"
+           " [--silent-after SECONDS] [--ask-rating]\n";
     return 2;
 }
 
@@ -147,6 +142,9 @@ int main(int argc, char** argv) {
     bool printPort = false;
     std::optional<std::int64_t> dispatchError;
     int declinedPurchases = 0;
+    std::optional<std::int64_t> commandError;
+    std::optional<double> silentAfter;
+    bool askRating = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
@@ -181,6 +179,15 @@ int main(int argc, char** argv) {
             } else {
                 return Usage();
             }
+        } else if (arg == "--silent-after" && i + 1 < argc) {
+            try {
+                silentAfter = std::stod(argv[++i]);
+            } catch (...) {
+                return Usage();
+            }
+            if (*silentAfter < 0) return Usage();
+        } else if (arg == "--ask-rating") {
+            askRating = true;
         } else if (arg == "--print-port") {
             printPort = true;
         } else if (arg == "--declined-purchases" && i + 1 < argc) {
@@ -189,9 +196,9 @@ int main(int argc, char** argv) {
             } catch (...) {
                 return Usage();
             }
-        } else if (arg == "--dispatch-error" && i + 1 < argc) {
+        } else if ((arg == "--dispatch-error" || arg == "--command-error") && i + 1 < argc) {
             try {
-                dispatchError = std::stoll(argv[++i]);
+                (arg == "--dispatch-error" ? dispatchError : commandError) = std::stoll(argv[++i]);
             } catch (...) {
                 return Usage();
             }
@@ -204,7 +211,7 @@ int main(int argc, char** argv) {
     try {
         // Declared before the server, whose handlers use it, so that it outlives them.
         TestBackend::PlayerState players;
-        TestBackend::PaymentPlay payments(players, DefinitionsLookup(options.DefinitionsFile), declinedPurchases);
+        TestBackend::PaymentPlay payments(players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile), declinedPurchases);
         TestBackend::Server server(options);
         if (!options.InitialDataFolder.empty()) {
             const auto distances = JobDistances(options.DefinitionsFile);
@@ -216,22 +223,29 @@ int main(int argc, char** argv) {
                     return std::vector<TestBackend::TrainyardPlay::Json>();
                 });
             }
-            TestBackend::EventPlay::Install(server);
-            TestBackend::EraPlay::Install(server, options.DefinitionsFile);
-            TestBackend::SupplyDepotPlay::Install(server);
             // Each player's state, with the refusals noted as they are answered.
-            TestBackend::ShopPlay::Install(players, DefinitionsLookup(options.DefinitionsFile));
-            TestBackend::RepairPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
-            TestBackend::DepotPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
-            TestBackend::MegaJobPlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
+            const auto definitions = TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile);
+            TestBackend::ShopPlay::Install(players, definitions);
+            TestBackend::RepairPlay::Install(server, players, definitions);
+            TestBackend::DepotPlay::Install(server, players, definitions);
+            TestBackend::MegaJobPlay::Install(server, players, definitions);
             payments.Install(server);
-            TestBackend::UpgradePlay::Install(server, players, DefinitionsLookup(options.DefinitionsFile));
+            TestBackend::UpgradePlay::Install(server, players, definitions);
+            TestBackend::CompanyPlay::Install(server, players, definitions);
+            TestBackend::GiftPlay::Install(server, players);
+            TestBackend::SupplyDepotPlay::Install(server, players, definitions);
+            TestBackend::EventPlay::Install(server, players, definitions);
+            TestBackend::EraPlay::Install(server, players, definitions);
+            TestBackend::RateBoxPlay::Install(server, askRating);
             players.OnRefusal([](const std::string& command, const std::string& reason) {
                 std::cout << "Test backend: refused " << command << ": " << reason << std::endl;
             });
             players.Install(server);
         }
-        if (dispatchError) RefuseDispatches(server, *dispatchError);
+        if (dispatchError) RefuseCommands(server, *dispatchError, DispatchCommand);
+        if (commandError) RefuseCommands(server, *commandError, std::nullopt);
+        const auto started = std::chrono::steady_clock::now();
+        bool silent = false;
         if (printPort) {
             std::cout << server.Port() << std::endl;
         } else {
@@ -239,6 +253,14 @@ int main(int argc, char** argv) {
         }
         if (options.Https) std::cout << "CA file: " << TestBackend::TestCertificates::Instance().CaFile() << std::endl;
         while (g_stop == 0) {
+            if (silentAfter && !silent &&
+                std::chrono::steady_clock::now() - started >= std::chrono::duration<double>(*silentAfter)) {
+                // A request held unanswered until the server stops: the backend is out of reach.
+                silent = true;
+                for (const char* endpoint : {"command_processing_collection", "command_processing"})
+                    server.SetFault(endpoint, TestBackend::Fault::Delay(24.0 * 3600.0));
+                std::cout << "Test backend: silent" << std::endl;
+            }
             pollfd input{STDIN_FILENO, POLLIN, 0};
             int ready = poll(&input, 1, 200);
             if (ready > 0) {

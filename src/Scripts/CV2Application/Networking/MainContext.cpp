@@ -36,6 +36,7 @@
 #include "Scripts/Game/Model/BonusCoins/TransactionPayload.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/InitialData.h"
+#include "Scripts/Game/Model/Player/PlayerModel.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 #include "System/IO/File.h"
@@ -247,6 +248,8 @@ System::Task<> MainContext::FinishSteps() {
     _backend->InitSenders();
     InjectNetworkProcessor();
     if (!_gameModelContext->LoadData(*initialData)) throw System::Exception("Model initialization failed!");
+    // The company's name and logo changes ask the backend through the session's facade.
+    _gameModelContext->Require<Game::Model::Player::PlayerModel>().SetBackendFacade(_backend.get());
     _gameModelContext->CommandProcessor().InitializeCommands();
     InitCMP();
 }

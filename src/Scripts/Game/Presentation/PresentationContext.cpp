@@ -38,7 +38,9 @@
 #include "Scripts/Game/Model/TrainCargo/TrainCargoModel.h"
 #include "Scripts/Game/Model/FuelStation/FuelStationModel.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
+#include "Quarrowe.Common.Popups/IPopupManager.h"
 #include "Scripts/Game/Model/RateBox/RateBoxModel.h"
+#include "Scripts/Game/Presentation/UI/Popups/RateBox/RateBoxPopupParameters.h"
 #include "Scripts/Game/Presentation/TrainCardOperations.h"
 #include "Scripts/Game/Presentation/Managers/ActionQueue.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
@@ -140,8 +142,13 @@ public:
         if (forced == nullptr) throw System::NullReferenceException();
         forced->AddForcedPopup(std::move(open), System::TimeSpan::FromSeconds(delaySeconds));
     }
-    // Popups by name need the popup framework's registry, which this client does not have yet.
+    // The rate box asks for its own popup by name, with empty parameters; no other name is asked for.
     void OpenPopup(std::string_view popupName) override {
+        Quarrowe::Common::Popups::IPopupManager* popups = _context.Services().NewPopups;
+        if (popupName == UI::Popups::RateBoxPopupParameters::PopupId && popups != nullptr) {
+            popups->Open(UI::Popups::RateBoxPopupParameters{});
+            return;
+        }
         Log::Warning("No popup can be opened by its name here: " + std::string(popupName), LogTag);
     }
 
