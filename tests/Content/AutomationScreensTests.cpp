@@ -29,6 +29,12 @@
 #include "Scripts/Utils/NumberExtensions.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainFollow/TrainFollowPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/UnsavedChanges/UnsavedChangesPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/RegionPopup/RegionPopupBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/PanelAutomationCards.h"
+#include "Scripts/Game/Model/Warehouse/WarehouseModel.h"
+#include "Content/Scenes/GameScenes.h"
+#include "Engine/Instantiate.h"
+#include "Engine/Resources.h"
 #include "TestBackend/InitialDataRoutes.h"
 #include "TestBackend/TrainyardPlay.h"
 
@@ -507,6 +513,101 @@ TYPED_TEST(AutomationScreenFlowTest, ATrainPutInAnEmptySlotIsAnUnsavedChangeThat
     ASSERT_TRUE(this->PlayUntil([] { return AutomationScreensTest::Open<Popup>() == nullptr; }, 30));
     this->PlayUntil([] { return false; }, 5);
     EXPECT_TRUE(this->Received(TypeParam::Sync).empty());
+}
+
+// The region popup's jobs panel holds the automation line cards' templates; a card shows its line's
+// income per cycle and the hint to set the line up or to edit it, and dispatches with its line.
+TEST_F(AutomationScreensTest, TheJobsPanelsAutomationCardsShowALinesIncomePerCycleAndTheirHint) {
+    Boot(Json::array(
+        {CargoLine("cargo_line_1", "cl1_m1", {{"cl1_s1", ""}}), CargoLine("cargo_line_2", "", {{"cl2_s1", ""}})}));
+    if (HasFatalFailure()) return;
+    namespace SW = Game::Presentation::SharedWidgets;
+    namespace Ids = Game::Model::Identifiers;
+    auto* region = Engine::Resources::Load<UI::RegionPopupBehaviour>(std::string(Scenes::PopupsFolder) + "/region");
+    ASSERT_NE(region, nullptr);
+    ASSERT_NE(region->_cardsPanel.Get(), nullptr);
+    SW::CardsPanelBehaviour& panel = *region->_cardsPanel;
+    ASSERT_NE(panel._cargoAutomationCardTemplate.Get(), nullptr);
+    ASSERT_NE(panel._passengersAutomationCardTemplate.Get(), nullptr);
+    const auto shown = [](const Engine::UIRect* rect) { return rect != nullptr && rect->SceneObject()->ActiveSelf(); };
+    auto& warehouse = Presentation().Services().GameModel->Require<Game::Model::Warehouse::WarehouseModel>();
+
+    std::vector<std::string> dispatched;
+    std::vector<SW::ICard*> selected;
+    auto* cargo = Engine::Instantiate(panel._cargoAutomationCardTemplate);
+    cargo->Init(
+        Ids::CargoAutomationLineId("cargo_line_1"),
+        [&dispatched](const Ids::CargoAutomationLineId& id) { dispatched.push_back(id.Id()); }, true,
+        [&selected](SW::ICard& card) { selected.push_back(&card); });
+    EXPECT_EQ(cargo->SelectionState(), cargo->_deselectedImmediatelyState);
+    EXPECT_EQ(cargo->_incomeText->Text(), "40 / 1h") << "the milestone's income and the line's hours";
+    EXPECT_TRUE(shown(cargo->_editAutomazationInfoTextRT.Get()));
+    EXPECT_FALSE(shown(cargo->_setupAutomazationInfoTextRT.Get()));
+    EXPECT_EQ(cargo->_actionButton->Text->Text(), Translate("GUI252"));
+    warehouse.Remove(Ids::MaterialId("coal"));
+    warehouse.Add(Ids::MaterialId("coal"), 12000);
+    RunFrames(2);
+    EXPECT_EQ(cargo->_warehouseAmount->Text(), "12000") << "refreshed by the warehouse change, without grouping";
+    cargo->_cardButton->Click();
+    EXPECT_EQ(selected, std::vector<SW::ICard*>{cargo}) << "a body tap asks to be selected";
+    cargo->Select();
+    cargo->_cardButton->Click();
+    EXPECT_EQ(selected.size(), 1u) << "a selected card's body does nothing";
+    cargo->_actionButton->OnClick();
+    EXPECT_EQ(dispatched, std::vector<std::string>{"cargo_line_1"});
+
+    auto* idle = Engine::Instantiate(panel._cargoAutomationCardTemplate);
+    idle->Init(Ids::CargoAutomationLineId("cargo_line_2"), nullptr, false, nullptr);
+    EXPECT_EQ(idle->_incomeText->Text(), "--");
+    EXPECT_TRUE(shown(idle->_setupAutomazationInfoTextRT.Get()));
+    EXPECT_FALSE(shown(idle->_editAutomazationInfoTextRT.Get()));
+    EXPECT_EQ(idle->_actionButton->Text->Text(), Translate("GUI238"));
+    EXPECT_FALSE(idle->_cardButton->SceneObject()->ActiveSelf()) << "no dispatch action, no body button";
+
+    auto* passengers = Engine::Instantiate(panel._passengersAutomationCardTemplate);
+    std::vector<std::string> passengerLines;
+    passengers->Init(
+        Ids::PassengerAutomationLineId("passenger_line_2"),
+        [&passengerLines](const Ids::PassengerAutomationLineId& id) { passengerLines.push_back(id.Id()); }, false,
+        nullptr);
+    EXPECT_EQ(passengers->_lineNameText->Text(), Translate("passenger_line_2_name"));
+    EXPECT_EQ(passengers->_incomeComponent->Text->Text(), "--") << "a line without milestone";
+    EXPECT_EQ(passengers->_incomeComponent->SubComponents[0].Text->Text(), "/ 1h") << "the depot's 3600 s cycle";
+    EXPECT_TRUE(shown(passengers->_setupAutomazationInfoTextRT.Get()));
+    EXPECT_EQ(passengers->_actionButton->Text->Text(), Translate("GUI238"));
+    passengers->_cardButton->Click();
+    EXPECT_EQ(passengerLines, std::vector<std::string>{"passenger_line_2"})
+        << "without the action button a body tap dispatches";
+
+    for (Engine::Component* card : std::initializer_list<Engine::Component*>{cargo, idle, passengers})
+        Engine::Object::Destroy(card->SceneObject());
+    RunFrames(1);
+}
+
+// The jobs panel places every kind of card it holds a template for: a region's passenger job shows
+// as a passenger card in its own group, and the panel ships the mega-job card as well.
+TEST_F(AutomationScreensTest, TheJobsPanelShowsARegionsPassengerJobAsAPassengerCard) {
+    Boot(Json::array());
+    if (HasFatalFailure()) return;
+    namespace SW = Game::Presentation::SharedWidgets;
+    auto* region = Engine::Resources::Load<UI::RegionPopupBehaviour>(std::string(Scenes::PopupsFolder) + "/region");
+    ASSERT_NE(region, nullptr);
+    Engine::SceneObject* instance = Engine::Instantiate(region->SceneObject());
+    auto* panel = instance->GetComponentInChildren<SW::CardsPanelBehaviour>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->_megaJobCardTemplate.Get(), nullptr);
+    panel->Init(Game::Model::Identifiers::RegionId("region_2"), 0);
+    std::vector<std::string> passengerJobs;
+    for (SW::ICard* card : panel->Cards()) {
+        if (auto* passengers = dynamic_cast<SW::PassengersJobCardBehaviour*>(card))
+            passengerJobs.push_back(passengers->JobCardData().DefinitionId.Id());
+    }
+    EXPECT_EQ(passengerJobs, std::vector<std::string>{TestBackend::TrainyardPlay::PassengerJob});
+    EXPECT_TRUE(panel->_passengerJobsCategory->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(panel->AreAnyJobsListed());
+    panel->CleanUp();
+    Engine::Object::Destroy(instance);
+    RunFrames(1);
 }
 
 } // namespace

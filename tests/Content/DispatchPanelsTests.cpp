@@ -12,6 +12,9 @@
 
 #include "Content/BootedGameFixture.h"
 #include "Content/Templates/Popups/DispatchPopupTemplates.h"
+#include "Content/Templates/Popups/TrainsPopupTemplates.h"
+#include "Engine/UI/UIRect.h"
+#include "Scripts/Game/Presentation/UI/Popups/TrainList/MegaJobFoldingCardBehaviour.h"
 #include "Engine/Instantiate.h"
 #include "Engine/Resources.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
@@ -286,6 +289,54 @@ TEST_F(DispatchMegaJobCardsTest, TheTrainStepShowsACardPerMegaJobWithLocomotives
     ASSERT_TRUE(PlayUntil([this] { return CommandsReceived("LocomotiveMegaJob:SpeedUp") == 1; }, 20));
     PopupManager::Instance().CloseAll();
     PlayUntil([] { return PopupManager::Instance().IsEmpty(); }, 10);
+}
+
+// The train list's card of a running mega job: it unfolds over its target, at most 2000 wide,
+// tells the trip's phase and ignores a folding tap while it unfolds.
+TEST_F(DispatchMegaJobCardsTest, ARunningMegaJobsFoldingCardUnfoldsAtMostTwoThousandWideAndTellsItsPhase) {
+    Boot(nlohmann::ordered_json::array({MegaJob("mega_job_1", "big", "2099-01-01T00:00:00Z")}));
+    if (HasFatalFailure()) return;
+    namespace TL = Game::Presentation::UI::Popups;
+    auto* shipped = Engine::Resources::Load<TL::MegaJobFoldingCardBehaviour>(
+        std::string(Templates::Popups::TrainsItemsFolder) + "/mega_job_folding_card");
+    ASSERT_NE(shipped, nullptr);
+    const auto record = Presentation().Services().MegaJobModel->GetMegaJobs().front();
+    // Targets as a list lays them out: stretched over a parent of the given width.
+    Engine::UIRect* wide = Engine::UIRect::Create("Wide");
+    wide->SetSizeDelta({2400.0F, 600.0F});
+    Engine::UIRect* narrow = Engine::UIRect::Create("Narrow");
+    narrow->SetSizeDelta({1500.0F, 600.0F});
+    struct Case {
+        const char* Name;
+        Engine::UIRect* Parent;
+        float Width;
+    };
+    for (const Case& c : {Case{"wider than the largest card", wide, 2000.0F}, Case{"narrower", narrow, 1500.0F}}) {
+        SCOPED_TRACE(c.Name);
+        Engine::UIRect* target = Engine::UIRect::Create("Target", Engine::Ref<Engine::Transform>(c.Parent));
+        target->SetAnchorMin({0.0F, 0.0F});
+        target->SetAnchorMax({1.0F, 1.0F});
+        target->SetSizeDelta({0.0F, 0.0F});
+        auto* card = Engine::Instantiate(shipped);
+        std::vector<int> started;
+        card->Init(
+            3, record, nullptr, Engine::Ref<Engine::UIRect>(target),
+            [&started](int index) { started.push_back(index); }, nullptr);
+        const auto size = card->_animations.GraphData()->GetAttribute<Engine::Vector2>("expandCardSize");
+        EXPECT_FLOAT_EQ(size.x, c.Width);
+        EXPECT_EQ(card->_animations.GraphData()->GetAttribute<int>("cardIndex"), 3);
+        EXPECT_EQ(card->TrainState(), card->_enRouteState) << "time is left on the trip";
+        EXPECT_EQ(card->_onRouteText->Text(), "1") << "one locomotive under way";
+        EXPECT_FALSE(card->_viewButton->Interactable());
+        EXPECT_EQ(card->_expandedCardParent->ChildCount(), 1) << "an item per slot's locomotive";
+        card->_foldingButton->OnClick();
+        card->_foldingButton->OnClick();
+        EXPECT_EQ(started, std::vector<int>{3}) << "the second tap comes while it unfolds";
+        Engine::Object::Destroy(card->SceneObject());
+    }
+    Engine::Object::Destroy(wide->SceneObject());
+    Engine::Object::Destroy(narrow->SceneObject());
+    RunFrames(1);
 }
 
 TEST_F(DispatchMegaJobCardsTest, OpeningASecondCardWaitsForTheFirstToFold) {

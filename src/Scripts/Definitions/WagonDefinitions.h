@@ -18,6 +18,10 @@
 #include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
 #include "System/Enum.h"
 
+namespace Game::Model::Train {
+class ITrainyardTrain;
+}
+
 namespace Definitions {
 
 class GameDefinitions;
@@ -196,6 +200,11 @@ public:
     // Null when no id text equals the given one.
     static std::shared_ptr<const WagonDefinition> GetFirstOrDefaultWagon(GameDefinitions& definitions,
                                                                          std::string_view id);
+    // The category of the wagon row of the train's first cargo wagon; none for a train without a
+    // convoy or a cargo wagon, or when that wagon has no row. Defined with the model, which
+    // declares the train.
+    static std::optional<Game::Model::Identifiers::WagonCategoryId> GetWagonCategoryIdFromTrain(
+        GameDefinitions& definitions, const Game::Model::Train::ITrainyardTrain& train);
 };
 
 class WagonCategoryDefinitionExtension {

@@ -13,6 +13,9 @@
 #include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Definitions/PassengerTrainDefinition.h"
 #include "Scripts/Definitions/WagonDefinitions.h"
+#include "Scripts/Game/Model/Train/AIConvoyData.h"
+#include "Scripts/Game/Model/Train/ITrainyardTrain.h"
+#include "Scripts/Game/Model/Train/RailroadVehicleAssetData.h"
 #include "System/Exception.h"
 #include "TestSupport/LogCapture.h"
 
@@ -133,6 +136,58 @@ TEST_F(TrainDefinitionsTest, ACategorysRandomMaterialIsOneOfItsMaterialsOfTheEra
             EXPECT_EQ(*material, MaterialId(*c.Material));
         }
     }
+}
+
+// A train of the trainyard as far as the rail network sees it: its convoy, or none.
+class ConvoyTrain final : public Game::Model::Train::ITrainyardTrain {
+public:
+    Game::Model::Train::AIConvoyData* ConvoyData() const override { return convoy.get(); }
+    std::unique_ptr<Game::Model::Train::AIConvoyData> convoy;
+};
+
+TEST_F(TrainDefinitionsTest, ATrainsWagonCategoryIsTheCategoryOfItsFirstCargoWagon) {
+    using Game::Model::Train::RailroadVehicleAssetData;
+    using Game::Model::Train::RailroadVehicleTypeEnum;
+    using Vehicle = std::pair<const char*, RailroadVehicleTypeEnum>;
+    struct Case {
+        const char* Name;
+        std::vector<Vehicle> Vehicles;
+        std::optional<std::string> Category;
+    };
+    const std::vector<Case> cases{
+        {"a locomotive before its boxcar",
+         {{"loco_a", RailroadVehicleTypeEnum::Locomotive},
+          {"boxcar_basic_1", RailroadVehicleTypeEnum::CargoWagon},
+          {"hopper_basic_1", RailroadVehicleTypeEnum::CargoWagon}},
+         "boxcar"},
+        {"the first cargo wagon decides",
+         {{"hopper_large", RailroadVehicleTypeEnum::CargoWagon},
+          {"boxcar_basic_1", RailroadVehicleTypeEnum::CargoWagon}},
+         "hopper"},
+        {"no cargo wagon",
+         {{"loco_a", RailroadVehicleTypeEnum::Locomotive}, {"coach_a", RailroadVehicleTypeEnum::PassengerWagon}},
+         std::nullopt},
+        {"a first cargo wagon without a row",
+         {{"no_such_wagon", RailroadVehicleTypeEnum::CargoWagon},
+          {"boxcar_basic_1", RailroadVehicleTypeEnum::CargoWagon}},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::shared_ptr<RailroadVehicleAssetData>> vehicles;
+        for (const auto& [id, type] : c.Vehicles)
+            vehicles.push_back(std::make_shared<RailroadVehicleAssetData>(id, type, id));
+        ConvoyTrain train;
+        train.convoy = std::make_unique<Game::Model::Train::AIConvoyData>(
+            vehicles, nullptr, Game::Model::Identifiers::MaterialId("coal"), 0.0F, std::nullopt);
+        const auto category = WagonDefinitionExtension::GetWagonCategoryIdFromTrain(definitions, train);
+        ASSERT_EQ(category.has_value(), c.Category.has_value());
+        if (c.Category) {
+            EXPECT_EQ(category->Id(), *c.Category);
+        }
+    }
+    EXPECT_FALSE(WagonDefinitionExtension::GetWagonCategoryIdFromTrain(definitions, ConvoyTrain{}).has_value())
+        << "a train without a convoy has no category";
 }
 
 TEST(PassengerTrainWagonNamesTest, EndWithTheLastNameAndRepeatTheOthersInOrderBeforeIt) {

@@ -9,6 +9,8 @@
 #include "Engine/UITemplates.h"
 #include "Quarrowe.Common.UxLibrary/DragAndDrop/UXLibDraggable.h"
 #include "Quarrowe.Common.UxLibrary/DragAndDrop/UXLibDropArea.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/ProductionIndicatorBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
 #include "Scripts/Game/Presentation/UI/Popups/ConsumableItem/ConsumableItemBehaviour.h"
@@ -27,6 +29,7 @@ namespace Content::Templates::Popups {
 namespace {
 
 namespace UI = Game::Presentation::UI::Popups;
+namespace Kit = Quarrowe::Common::UxLibrary;
 using Game::Presentation::UI::Popup::PopupIds;
 using Quarrowe::Common::UxLibrary::UXLibButton;
 
@@ -173,31 +176,79 @@ void BuildFactoryUpgrade(Engine::SceneObject& root) {
     Column({popup._newProducts[0].Get(), popup._newProducts[1].Get()}, Spot::Top, {0.0F, 0.0F}, FromToSize, FromToStep);
 }
 
+// The new products and the batch changes a factory level may bring, as many as the popup shows.
+constexpr int CompleteNewProducts = 3;
+constexpr int CompleteBatchItems = 2;
+constexpr Engine::Vector2 CompleteProductSize{220.0F, FromToSize.y};
+constexpr float CompleteSectionSpacing = 15.0F;
+
+// A row of a section: its kit layout on the object, the children centred side by side.
+Kit::UXLibHorizontalLayout* SectionRow(Engine::SceneObject& object, float spacing) {
+    auto* layout = object.AddComponent<Kit::UXLibHorizontalLayout>();
+    layout->SetChildAlignment(Kit::TextAnchor::MiddleCenter).SetSpacing(spacing);
+    return layout;
+}
+
 void BuildFactoryUpgradeComplete(Engine::SceneObject& root) {
     auto& popup =
         PopupRoot<UI::FactoryUpgradeCompletePopupBehaviour>(root, std::string(PopupIds::FactoryUpgradeComplete));
     popup._headerText = Text(root, "Title");
     At(popup._headerText, Spot::Top, {0.0F, -40.0F}, {1000.0F, 80.0F});
     UpgradeCompleteBody(popup, root);
-    popup._workersCapacityHolder = Rect(root, "Workers");
+    // Below the level row, what the level changes in sections one under the other: workers, new
+    // products, batch changes. A section the level leaves alone is hidden and the ones below close
+    // up, as the body's column aligns only what is shown.
+    Engine::UIRect* content = Rect(root, "Content");
+    At(*content, Spot::Top, {0.0F, -BodyTop - FromToSize.y - CompleteSectionSpacing},
+       {FromToSize.x, 3.0F * FromToSize.y + 2.0F * CompleteSectionSpacing});
+    auto* column = content->SceneObject()->AddComponent<Kit::UXLibVerticalLayout>();
+    column->SetChildAlignment(Kit::TextAnchor::UpperCenter).SetSpacing(CompleteSectionSpacing);
+    popup._contentHolderLayout = column;
+    // The engine's line of the body keeps the sections at the top too when it lays them out again.
+    Line(*content->SceneObject(), true, CompleteSectionSpacing);
+
+    popup._workersCapacityHolder = Rect(*content->SceneObject(), "Workers");
+    At(*popup._workersCapacityHolder, Spot::Top, {0.0F, 0.0F}, FromToSize);
     popup._workersCapacityFromTo = KitComponent(*popup._workersCapacityHolder->SceneObject(), "WorkersRow", 2);
     Stretch(popup._workersCapacityFromTo);
     FromTo(*popup._workersCapacityFromTo);
-    popup._newProductHolder = Rect(root, "Products");
-    popup._newProducts.emplace_back(KitComponent(*popup._newProductHolder->SceneObject(), "Product0"));
-    Stretch(popup._newProducts.front());
-    popup._batchChangeHolder = Rect(root, "Batch");
-    Column({popup._workersCapacityHolder.Get(), popup._newProductHolder.Get(), popup._batchChangeHolder.Get()}, Spot::Top,
-           {0.0F, -BodyTop - 110.0F}, FromToSize, FromToStep);
-    At(*popup._batchChangeHolder, Spot::Top, {0.0F, -BodyTop - 110.0F - 2.0F * FromToStep}, {FromToSize.x, 2.0F * FromToStep});
-    for (int i = 0; i < 2; ++i) {
+
+    popup._newProductHolder = Rect(*content->SceneObject(), "Products");
+    At(*popup._newProductHolder, Spot::Top, {0.0F, 0.0F}, FromToSize);
+    popup._newProductsLayout = SectionRow(*popup._newProductHolder->SceneObject(), 20.0F);
+    for (int i = 0; i < CompleteNewProducts; ++i) {
+        // A product: its picture at the left, its name beside it.
+        auto* product = KitComponent(*popup._newProductHolder->SceneObject(), "Product" + std::to_string(i));
+        RectOf(product).SetSizeDelta(CompleteProductSize);
+        product->Image = Image(*product->SceneObject(), "ProductImage");
+        At(product->Image.Get(), Spot::Left, {0.0F, 0.0F}, {CompleteProductSize.y, CompleteProductSize.y});
+        Engine::UIRect& name = RectOf(product->Text.Get());
+        name.SetAnchorMin({0.0F, 0.0F});
+        name.SetAnchorMax({1.0F, 1.0F});
+        name.SetOffsetMin({CompleteProductSize.y + 8.0F, 0.0F});
+        name.SetOffsetMax({0.0F, 0.0F});
+        popup._newProducts.emplace_back(product);
+    }
+
+    popup._batchChangeHolder = Rect(*content->SceneObject(), "Batch");
+    At(*popup._batchChangeHolder, Spot::Top, {0.0F, 0.0F}, FromToSize);
+    popup._batchChangeLayout = SectionRow(*popup._batchChangeHolder->SceneObject(), 20.0F);
+    const Engine::Vector2 itemSize{(FromToSize.x - 20.0F) / static_cast<float>(CompleteBatchItems), FromToSize.y};
+    for (int i = 0; i < CompleteBatchItems; ++i) {
+        // A batch change: the material's icon at the left, its amounts before and after beside it.
         const std::string suffix = std::to_string(i);
         Engine::UIRect* tileRect = Rect(*popup._batchChangeHolder->SceneObject(), "Item" + suffix);
-        At(*tileRect, Spot::Top, {0.0F, -static_cast<float>(i) * FromToStep}, FromToSize);
+        tileRect->SetSizeDelta(itemSize);
         Engine::SceneObject& tile = *tileRect->SceneObject();
         auto* item = tile.AddComponent<UI::FactoryUpgradeItemBehaviour>();
+        item->_itemImage = Image(tile, "ItemImage" + suffix);
+        At(item->_itemImage.Get(), Spot::Left, {0.0F, 0.0F}, {itemSize.y, itemSize.y});
         item->_fromToProgress = KitComponent(tile, "FromTo" + suffix, 2);
-        Stretch(item->_fromToProgress);
+        Engine::UIRect& fromTo = RectOf(item->_fromToProgress.Get());
+        fromTo.SetAnchorMin({0.0F, 0.0F});
+        fromTo.SetAnchorMax({1.0F, 1.0F});
+        fromTo.SetOffsetMin({itemSize.y + 8.0F, 0.0F});
+        fromTo.SetOffsetMax({0.0F, 0.0F});
         FromTo(*item->_fromToProgress);
         popup._upgradeItems.emplace_back(item);
     }

@@ -27,6 +27,8 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Components/CollectRewardsBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/JobTrainCards.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/MegaJobCardBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/PanelAutomationCards.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/PanelJobCards.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/ListCategoryBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimMaterialSliderPopupBehaviour.h"
@@ -56,6 +58,10 @@ const std::string RequirementBadgePath = std::string(DispatchItemsFolder) + "/tr
 const std::string EventShopCardPath = std::string(DispatchItemsFolder) + "/event_shop_card";
 const std::string ShowMoreButtonPath = std::string(DispatchItemsFolder) + "/show_more_button";
 const std::string PassengersJobCardPath = std::string(DispatchItemsFolder) + "/passengers_job_card";
+const std::string MegaJobCardPath = std::string(DispatchItemsFolder) + "/mega_job_card";
+const std::string MaterialAutomatizationCardPath = std::string(DispatchItemsFolder) + "/material_automatization_card";
+const std::string PassengersAutomatizationCardPath =
+    std::string(DispatchItemsFolder) + "/passengers_automatization_card";
 const std::string TrainInfoPath = std::string(DispatchItemsFolder) + "/train_info";
 const std::string MegaJobInfoCardPath = std::string(DispatchItemsFolder) + "/mega_job_info_card";
 const std::string MegaJobInfoTrainCardPath = std::string(DispatchItemsFolder) + "/mega_job_info_train_card";
@@ -288,6 +294,99 @@ void BuildPassengersJobCard(Engine::SceneObject& root) {
     Engine::SceneObject* debug = Rect(root, "Debug")->SceneObject();
     debug->SetActive(false);
     card->DEBUG_ForceCompleteButton = KitButton(*debug, "ForceCompleteButton");
+}
+
+// A mega job's card of the jobs panel: its name, region and number of locomotives at the top, the
+// power it needs, its rewards, and the button to its train in the trainyard.
+void BuildMegaJobCard(Engine::SceneObject& root) {
+    auto* card = root.AddComponent<SW::MegaJobCardBehaviour>();
+    card->_cardButton = CardRoot(root, "MegaJobCard", JobCardSize);
+    card->_trainYardButton = PressableButton(root, "TrainYardButton", {0.0F, -150.0F});
+    card->_trainYardButton->Text = Text(*card->_trainYardButton->SceneObject(), "TrainYardText");
+    Stretch(card->_trainYardButton->Text.Get());
+    card->_selectionStateManager = SelectionStates(root);
+    card->_typeStateManager = States(root, "TypeStates", {card->_defaultMegaJobState, card->_eventMegaJobState});
+    card->_megajobNameText = Text(root, "MegaJobName");
+    CardLine(card->_megajobNameText.Get(), 0);
+    card->_locationName = Text(root, "LocationName");
+    CardLine(card->_locationName.Get(), 1);
+    card->_locomotiveCountText = Text(root, "LocomotiveCount");
+    CardLine(card->_locomotiveCountText.Get(), 2);
+    card->_eraBadge = EraBadge(root, "EraBadge");
+    CardCorner(card->_eraBadge.Get(), false);
+    card->_eventImage = Image(root, "EventImage");
+    CardCorner(card->_eventImage.Get(), true);
+    card->_powerText = Text(root, "Power");
+    CardFigure(card->_powerText.Get(), 176.0F);
+    Engine::Transform* rewards = nullptr;
+    RewardRow(root, card->_rewardTemplate, rewards, card->_layoutRewards);
+    card->DEBUG_Text = Text(root, "DebugText");
+    At(card->DEBUG_Text.Get(), Spot::Bottom, {0.0F, -40.0F}, {JobCardSize.x, 36.0F});
+    Engine::SceneObject* debug = Rect(root, "Debug")->SceneObject();
+    debug->SetActive(false);
+    card->DEBUG_ForceCompleteButton = PlainButton(*debug, "ForceCompleteButton");
+}
+
+// What both automation line cards share: the card's button, its action button, its selection
+// states, its region's name and era at the top and the two hints above its action button (one
+// shown at a time).
+template <class Card>
+void AutomatizationCard(Engine::SceneObject& root, Card& card, const std::string& name) {
+    card._cardButton = CardRoot(root, name, JobCardSize);
+    card._actionButton = PressableButton(root, "ActionButton", {0.0F, -150.0F});
+    card._actionButton->Text = Text(*card._actionButton->SceneObject(), "ActionText");
+    Stretch(card._actionButton->Text.Get());
+    card._selectionStateManager = SelectionStates(root);
+    card._locationNameText = Text(root, "LocationName");
+    CardLine(card._locationNameText.Get(), 0);
+    card._eraBadge = EraBadge(root, "EraBadge");
+    CardCorner(card._eraBadge.Get(), false);
+    card._setupAutomazationInfoTextRT = Rect(root, "SetupHint");
+    card._editAutomazationInfoTextRT = Rect(root, "EditHint");
+    for (Engine::UIRect* hint : {card._setupAutomazationInfoTextRT.Get(), card._editAutomazationInfoTextRT.Get()}) {
+        CardFigure(hint, 72.0F);
+        Stretch(Text(*hint->SceneObject(), "HintText"));
+    }
+}
+
+// A cargo automation line's card: the material it earns, the warehouse's stock of it and the
+// income per cycle.
+void BuildMaterialAutomatizationCard(Engine::SceneObject& root) {
+    auto* card = root.AddComponent<SW::MaterialAutomatizationCardBehaviour>();
+    card->_eraState = "Era";
+    card->_eventState = "Event";
+    AutomatizationCard(root, *card, "MaterialAutomatizationCard");
+    card->_typeStateManager = States(root, "TypeStates", {card->_eraState, card->_eventState});
+    card->_materialImage = Image(root, "MaterialImage");
+    At(card->_materialImage.Get(), Spot::Top, {0.0F, -90.0F}, {160.0F, 80.0F});
+    card->_eventImage = Image(root, "EventImage");
+    CardCorner(card->_eventImage.Get(), true);
+    card->_incomeText = Text(root, "Income");
+    CardFigure(card->_incomeText.Get(), 176.0F);
+    card->_warehouseAmount = Text(root, "WarehouseAmount");
+    CardFigure(card->_warehouseAmount.Get(), 126.0F);
+}
+
+// A passenger automation line's card: where the line goes and its income per cycle.
+void BuildPassengersAutomatizationCard(Engine::SceneObject& root) {
+    auto* card = root.AddComponent<SW::PassengersAutomatizationCardBehaviour>();
+    AutomatizationCard(root, *card, "PassengersAutomatizationCard");
+    card->_destinationImage = Image(root, "DestinationImage");
+    At(card->_destinationImage.Get(), Spot::Top, {0.0F, -90.0F}, {160.0F, 80.0F});
+    card->_lineNameText = Text(root, "LineName");
+    CardLine(card->_lineNameText.Get(), 1);
+    // The income and, after it, the cycle length; a figure, not a control.
+    Engine::UIRect* income = Rect(root, "Income");
+    CardFigure(income, 176.0F);
+    card->_incomeComponent = income->SceneObject()->AddComponent<UXLibBasicComponent>();
+    card->_incomeComponent->Text = Text(*income->SceneObject(), "IncomeText");
+    Engine::UIRect* cycle = Rect(*income->SceneObject(), "Cycle");
+    card->_incomeComponent->SubComponents.push_back(
+        {"Cycle",
+         Engine::Ref<Engine::UIRect>(cycle),
+         {},
+         Engine::Ref<Engine::TextComponent>(Text(*cycle->SceneObject(), "CycleText"))});
+    FromTo(*card->_incomeComponent);
 }
 
 void BuildCardGroup(Engine::SceneObject& root) {
@@ -793,6 +892,9 @@ void RegisterDispatchPopupTemplates(const std::string& folder) {
     Engine::UITemplates::RegisterAsset(MegaJobInfoTrainCardPath, Laid(&BuildMegaJobInfoTrainCard));
     Engine::UITemplates::RegisterAsset(MegaJobInfoCardPath, Laid(&BuildMegaJobInfoCard));
     Engine::UITemplates::RegisterAsset(PassengersJobCardPath, Laid(&BuildPassengersJobCard));
+    Engine::UITemplates::RegisterAsset(MegaJobCardPath, Laid(&BuildMegaJobCard));
+    Engine::UITemplates::RegisterAsset(MaterialAutomatizationCardPath, Laid(&BuildMaterialAutomatizationCard));
+    Engine::UITemplates::RegisterAsset(PassengersAutomatizationCardPath, Laid(&BuildPassengersAutomatizationCard));
     RegisterPopups(folder, {
         {"dispatch_train", Laid(&BuildDispatchTrain)},
         {"passenger_station", Laid(&BuildPassengerStation)},

@@ -16,6 +16,7 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/SwitchButtonsBehaviour.h"
 #include "Scripts/Game/Presentation/Region/LocationCardBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/CardsPanelBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/PanelAutomationCards.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/PanelJobCards.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
 #include "Scripts/Game/Presentation/UI/Popups/EventHubPopup/EventHubPopupBehaviour.h"
@@ -35,6 +36,11 @@ const std::string EraSelectorItemPath = std::string(MapItemsFolder) + "/era_sele
 const std::string EventHubRewardPath = std::string(MapItemsFolder) + "/event_hub_reward";
 const std::string CargoJobCardPath = std::string(DispatchItemsFolder) + "/cargo_job_card";
 const std::string MaterialJobCardPath = std::string(DispatchItemsFolder) + "/material_job_card";
+const std::string PassengersJobCardPath = std::string(DispatchItemsFolder) + "/passengers_job_card";
+const std::string MegaJobCardPath = std::string(DispatchItemsFolder) + "/mega_job_card";
+const std::string MaterialAutomatizationCardPath = std::string(DispatchItemsFolder) + "/material_automatization_card";
+const std::string PassengersAutomatizationCardPath =
+    std::string(DispatchItemsFolder) + "/passengers_automatization_card";
 
 constexpr Engine::Vector2 EraSelectorSize{420.0F, 100.0F};
 // One of the event hub's two main panels.
@@ -73,6 +79,12 @@ SW::CardsPanelBehaviour* CardsPanel(Engine::SceneObject& parent) {
     location->_cardButton = card.AddComponent<Engine::Button>();
     panel->_cargoJobCardTemplate = ShippedTemplate<SW::CargoJobCardBehaviour>(CargoJobCardPath);
     panel->_materialJobCardTemplate = ShippedTemplate<SW::MaterialJobCardBehaviour>(MaterialJobCardPath);
+    panel->_passengersJobCardTemplate = ShippedTemplate<SW::PassengersJobCardBehaviour>(PassengersJobCardPath);
+    panel->_megaJobCardTemplate = ShippedTemplate<SW::MegaJobCardBehaviour>(MegaJobCardPath);
+    panel->_cargoAutomationCardTemplate =
+        ShippedTemplate<SW::MaterialAutomatizationCardBehaviour>(MaterialAutomatizationCardPath);
+    panel->_passengersAutomationCardTemplate =
+        ShippedTemplate<SW::PassengersAutomatizationCardBehaviour>(PassengersAutomatizationCardPath);
     return panel;
 }
 

@@ -150,21 +150,12 @@ void WagonDepotTrainManager::UnlockRails() {
     }
 }
 
-WagonDepotTrainManager::Category WagonDepotTrainManager::CategoryOf(const AIConvoyData& convoy) const {
+WagonDepotTrainManager::Category WagonDepotTrainManager::CategoryOf(const TrainyardTrain& train) const {
     const PresentationServices* services = Services();
     if (services == nullptr || services->Definitions == nullptr) return nullptr;
-    for (const auto& vehicle : convoy.VehiclesAssetData) {
-        if (vehicle == nullptr || vehicle->Type != RailroadVehicleTypeEnum::CargoWagon) continue;
-        const auto wagon = services->Definitions->Find<::Definitions::WagonDefinition>(vehicle->Id);
-        if (!wagon) return nullptr;
-        return services->Definitions->Find<::Definitions::WagonCategoryDefinition>(wagon->CategoryIdRaw);
-    }
-    return nullptr;
-}
-
-WagonDepotTrainManager::Category WagonDepotTrainManager::CategoryOf(const TrainyardTrain& train) const {
-    const AIConvoyData* convoy = train.ConvoyData();
-    return convoy != nullptr ? CategoryOf(*convoy) : nullptr;
+    const auto categoryId =
+        ::Definitions::WagonDefinitionExtension::GetWagonCategoryIdFromTrain(*services->Definitions, train);
+    return categoryId ? services->Definitions->Find<::Definitions::WagonCategoryDefinition>(categoryId->Id()) : nullptr;
 }
 
 WagonDepotTrainManager::Vehicles WagonDepotTrainManager::WagonsToShow(

@@ -81,7 +81,6 @@ public:
     // The vehicles not shown yet of the category's advanced wagons, best first, at most the limit.
     Vehicles WagonsToShow(const ::Definitions::WagonCategoryDefinition& category) const;
     Category CategoryOf(const TrainyardTrain& train) const;
-    Category CategoryOf(const Model::Train::AIConvoyData& convoy) const;
 
     // ---- State, for the scene's tools and tests ---------------------------------------------------
     int MaxWagonsOnRail() const noexcept { return _maxWagonsOnRail; }

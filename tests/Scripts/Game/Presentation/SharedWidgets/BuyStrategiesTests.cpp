@@ -14,6 +14,7 @@
 #include "Engine/UI/TextComponent.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Quarrowe.Common.Localization/ILocalizationProvider.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "Scripts/Game/Presentation/UI/Popups/Confirmation/ConfirmationPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/Confirmation/GemsConfirmationStrategy.h"
 #include "Scripts/CV2Application/Services/IProductReference.h"
@@ -28,6 +29,8 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/Strategies/BuyWithMaterialsStrategy.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/Strategies/ClaimStrategy.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/Strategies/InAppStrategy.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/Strategies/InAppUXLibButtonStrategy.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/Strategies/VideoAdUXLibButtonStrategy.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/Strategies/VideoStrategy.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/CountdownBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Styles/Stylesheet.h"
@@ -132,8 +135,20 @@ public:
     System::DateTime NextAdAvailable() const override { return nextAd; }
     void ShowRewardedVideo(AdPlacementId placement, RewardedVideoCallback callback) override {
         shownFor.push_back(placement);
+        if (hold) {
+            pending = std::move(callback);
+            return;
+        }
         callback(rewarded, adShown, reason);
     }
+    // The video ends: its held answer arrives.
+    void Finish() {
+        auto callback = std::move(pending);
+        pending = nullptr;
+        if (callback) callback(rewarded, adShown, reason);
+    }
+    bool hold = false;
+    RewardedVideoCallback pending;
     System::DateTime nextAd = System::DateTime::MinValue;
     bool rewarded = true;
     bool adShown = true;
@@ -161,6 +176,9 @@ protected:
     void TearDown() override {
         // Buttons go first: their strategies leave the context's bus and scheduler.
         for (auto& button : buttons) {
+            if (button) Engine::Object::Destroy(button->SceneObject());
+        }
+        for (auto& button : kitButtons) {
             if (button) Engine::Object::Destroy(button->SceneObject());
         }
         RunFrame();
@@ -202,6 +220,19 @@ protected:
         buttons.emplace_back(button);
         return button;
     }
+    // A kit button with its label, destroyed with the test's buttons.
+    Quarrowe::Common::UxLibrary::UXLibButton* MakeKitButton() {
+        auto* object = Engine::SceneObject::Create("KitButton");
+        object->AddComponent<Engine::Button>();
+        auto* kit = object->AddComponent<Quarrowe::Common::UxLibrary::UXLibButton>();
+        auto* text = Engine::SceneObject::Create("Text", Engine::Ref<Engine::Transform>(object->Transform()));
+        kit->Text = Engine::Ref(text->AddComponent<Engine::TextComponent>());
+        kitButtons.emplace_back(kit);
+        return kit;
+    }
+    std::function<void(bool)> NoteAnswer() {
+        return [this](bool success) { journal.push_back(success ? "yes" : "no"); };
+    }
     ButtonBehaviour::Action Note(const std::string& entry) {
         return [this, entry] { journal.push_back(entry); };
     }
@@ -238,6 +269,7 @@ protected:
     std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
     std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
     std::vector<Engine::Ref<BuyButtonBehaviour>> buttons;
+    std::vector<Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>> kitButtons;
     Strings journal;
 };
 
@@ -684,6 +716,113 @@ TEST_F(BuyStrategiesTest, AVideoStartedOnAnotherButtonRefreshesThisOneOnTheNextT
     Tick(0.05);
     Tick(0.05);
     EXPECT_TRUE(second->IsEnabled()) << "ads becoming available refresh it as well";
+}
+
+// --- Kit buttons ----------------------------------------------------------------------------------
+
+TEST_F(BuyStrategiesTest, AStoreProductOnAKitButtonShowsItsStateAndLetsEveryInteractableTapThrough) {
+    struct Case {
+        PurchaseState state;
+        const char* text;
+        bool interactable;
+    };
+    const Case cases[] = {{PurchaseState::Unavailable, "[SYS018]", false},
+                          {PurchaseState::Available, "4,99 EUR", true},
+                          {PurchaseState::Processing, "[GUI541]...", false},
+                          {PurchaseState::Blocked, "4,99 EUR", false}};
+    auto product = std::make_shared<FakeProduct>();
+    auto* button = MakeKitButton();
+    button->SetOnClickAction([this](bool) { journal.push_back("earlier"); });
+    auto strategy = std::make_unique<InAppUXLibButtonStrategy>(presentation, product, nullptr);
+    strategy->Init(*button, NoteAnswer());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        product->Change(c.state);
+        EXPECT_EQ(button->Text->Text(), c.text);
+        EXPECT_EQ(button->Interactable(), c.interactable);
+    }
+    product->Change(static_cast<PurchaseState>(9));
+    EXPECT_EQ(button->Text->Text(), "4,99 EUR") << "an unknown state changes nothing";
+
+    journal.clear();
+    button->OnClick();
+    product->Change(PurchaseState::Available);
+    button->OnClick();
+    EXPECT_EQ(journal, (Strings{"earlier", "no", "earlier", "yes"}))
+        << "after the button's earlier listener: false for a tap on a blocked product, true at once otherwise";
+
+    product->state = PurchaseState::Unavailable;
+    presentation->EventAggregator()->TriggerAsync(CV2Application::Services::OnPaymentsInitialized{});
+    Tick(0.1);
+    EXPECT_EQ(button->Text->Text(), "[SYS018]") << "shown again once the payments are initialized";
+
+    strategy->Dispose();
+    journal.clear();
+    product->Change(PurchaseState::Available);
+    EXPECT_EQ(button->Text->Text(), "[SYS018]") << "no longer listening once disposed";
+    button->OnClick();
+    EXPECT_EQ(journal, Strings{"earlier"}) << "the disposed strategy's listener has no action to call";
+    strategy.reset();
+    button->OnClick();
+    EXPECT_EQ(journal, (Strings{"earlier", "earlier"})) << "nor once the strategy is gone";
+}
+
+TEST_F(BuyStrategiesTest, AVideoOnAKitButtonIgnoresTapsWhileItPlaysAndAnswersFromItsOutcome) {
+    ads->hold = true;
+    std::vector<System::DateTime> started;
+    auto* button = MakeKitButton();
+    VideoAdUXLibButtonStrategy strategy(Video(presentation, AdPlacementId::CrateAd, now, true, {},
+                                              [&started](System::DateTime at) { started.push_back(at); }));
+    strategy.Init(*button, NoteAnswer());
+    EXPECT_EQ(button->Text->Text(), "2x");
+    ASSERT_TRUE(button->Interactable());
+
+    button->OnClick();
+    button->OnClick();
+    EXPECT_EQ(ads->shownFor.size(), 1u) << "the second tap comes while the video plays";
+    EXPECT_TRUE(strategy.IsLockedByStrategy());
+    EXPECT_EQ(started, std::vector<System::DateTime>{now});
+    ads->Finish();
+    EXPECT_EQ(journal, Strings{"yes"});
+    EXPECT_FALSE(strategy.IsLockedByStrategy()) << "the video's answer releases the lock";
+    EXPECT_FALSE(button->Interactable()) << "off until the next state update";
+    Tick(0.1);
+    Tick(0.1);
+    EXPECT_TRUE(button->Interactable()) << "its own show-video event refreshed it";
+
+    journal.clear();
+    notifications->shown.clear();
+    ads->rewarded = false;
+    ads->reason = AdFailReason::NoAdsToShow;
+    button->OnClick();
+    ads->Finish();
+    EXPECT_EQ(journal, Strings{"no"});
+    EXPECT_EQ(notifications->shown, Strings{"[SYS015]@2"});
+    button->OnClick();
+    EXPECT_EQ(journal, (Strings{"no", "no"})) << "a tap on the switched-off button reaches the action with false";
+    EXPECT_EQ(ads->shownFor.size(), 2u);
+}
+
+TEST_F(BuyStrategiesTest, AVideoOnAKitButtonWaitsForTheNextAdAndWithoutPlacementStaysOff) {
+    ads->nextAd = now + TimeSpan::FromSeconds(30.0);
+    auto* button = MakeKitButton();
+    VideoAdUXLibButtonStrategy waiting(Video(presentation, AdPlacementId::ConsumableFuel, now));
+    waiting.Init(*button, NoteAnswer());
+    EXPECT_FALSE(button->Interactable());
+    EXPECT_EQ(button->Text->Text(), "") << "no countdown, no double mark";
+    Tick(20.0);
+    EXPECT_FALSE(button->Interactable());
+    Tick(11.0);
+    EXPECT_TRUE(button->Interactable()) << "re-evaluated once the next ad may be shown";
+
+    auto* none = MakeKitButton();
+    VideoAdUXLibButtonStrategy withoutPlacement(Video(presentation, AdPlacementId::None, now));
+    withoutPlacement.Init(*none, NoteAnswer());
+    EXPECT_FALSE(none->Interactable());
+    presentation->EventAggregator()->TriggerAsync(Game::Presentation::Managers::AdEvents::OnAdAvailable{true});
+    Tick(0.1);
+    Tick(0.1);
+    EXPECT_FALSE(none->Interactable()) << "it listens to nothing";
 }
 
 } // namespace

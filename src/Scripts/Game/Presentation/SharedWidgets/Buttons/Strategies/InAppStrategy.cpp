@@ -39,6 +39,13 @@ void InAppStrategy::Init(BuyButtonBehaviour& button) {
     }
 }
 
+std::string InAppStrategy::PriceText(const PresentationContext& context,
+                                     const CV2Application::Services::IProductReference& reference) {
+    std::string text = reference.GetPriceText();
+    if (context.IsDebug()) text += System::String::Format(" [x{0}]", reference.ReferenceId().InAppPurchaseId());
+    return text;
+}
+
 void InAppStrategy::ShowCurrentState() {
     if (!_reference) throw System::NullReferenceException();
     OnStateChanged(_reference->GetPurchaseState());
@@ -53,8 +60,7 @@ void InAppStrategy::OnStateChanged(PurchaseState state) {
     if (button == nullptr || !_reference) return;
     PresentationContext* context = Context();
     if (context == nullptr) throw System::NullReferenceException();
-    std::string priceText = _reference->GetPriceText();
-    if (context->IsDebug()) priceText += System::String::Format(" [x{0}]", _reference->ReferenceId().InAppPurchaseId());
+    const std::string priceText = PriceText(*context, *_reference);
     switch (state) {
     case PurchaseState::Unavailable:
         button->SetContent(context->Localization().Translate(UnavailableKey), BuyButtonBehaviour::SpritePtr());

@@ -4,6 +4,7 @@
 // the product's state from construction to Dispose.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "Scripts/CV2Application/Services/IProductReference.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/Strategies/BuyButtonStrategy.h"
@@ -23,6 +24,10 @@ public:
     InAppStrategy(PresentationContext* context, std::shared_ptr<CV2Application::Services::IProductReference> reference,
                   Predicate isAvailable);
     ~InAppStrategy() override;
+
+    // The store's price text; in a debug build followed by " [x<in-app purchase id>]".
+    static std::string PriceText(const PresentationContext& context,
+                                 const CV2Application::Services::IProductReference& reference);
 
     void Init(BuyButtonBehaviour& button) override;
     void Dispose() override;

@@ -4,6 +4,7 @@
 // plays the video; the strategy answers from the ad's outcome and leaves the button disabled until
 // the next state update. Every button refreshes when any video starts or ads become available.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Quarrowe.Common.Application/Events/IEvent.h"
@@ -12,6 +13,10 @@
 #include "System/DateTime.h"
 
 namespace Game::Presentation::SharedWidgets {
+
+namespace VideoAdPlayback {
+class VideoAdRefresh;
+}
 
 struct VideoButtonEvents {
     VideoButtonEvents() = delete;
@@ -47,9 +52,6 @@ public:
 class VideoStrategy final : public BuyButtonStrategy {
 public:
     static constexpr const char* DoubleText = "2x";
-    static constexpr const char* RewardedWithoutAdKey = "SYS014";
-    static constexpr const char* FailedKey = "SYS015";
-    static constexpr float NotificationSeconds = 2.0F;
 
     explicit VideoStrategy(VideoStrategyParameters parameters);
     ~VideoStrategy() override;
@@ -65,20 +67,14 @@ public:
     System::DateTime AvailableFrom() const;
 
 private:
-    void OnAdAvailable(const Managers::AdEvents::OnAdAvailable& evt);
-    void OnShowVideo(const VideoButtonEvents::OnShowVideo& evt);
-    void OnVideoAnswer(bool rewarded, bool adShown, Managers::AdFailReason failReason, const ClickCallback& onClick);
-    void ScheduleUpdate(double delay);
     std::string ButtonText() const;
-    void Unsubscribe();
 
     Managers::AdPlacementId _adPlacementId;
     System::DateTime _availableFrom;
     bool _isDouble;
     std::function<bool()> _isAvailable;
     std::function<void(System::DateTime)> _onAdStarted;
-    bool _subscribed = false;
-    bool _scheduled = false;
+    std::unique_ptr<VideoAdPlayback::VideoAdRefresh> _refresh;
     // Expires with the strategy: an ad answer that comes after that only answers the click.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -16,6 +16,7 @@
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Region/LocationCardBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/MegaJobCardBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/PanelAutomationCards.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/PanelJobCards.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/ListCategoryBehaviour.h"
 
@@ -34,8 +35,8 @@ public:
     Engine::Ref<PassengersJobCardBehaviour> _passengersJobCardTemplate;
     Engine::Ref<MegaJobCardBehaviour> _megaJobCardTemplate;
     // The automation line cards' templates; the fills place none.
-    Engine::Ref<Engine::SceneObject> _passengersAutomationCardTemplate;
-    Engine::Ref<Engine::SceneObject> _cargoAutomationCardTemplate;
+    Engine::Ref<PassengersAutomatizationCardBehaviour> _passengersAutomationCardTemplate;
+    Engine::Ref<MaterialAutomatizationCardBehaviour> _cargoAutomationCardTemplate;
     Engine::Ref<ListCategoryBehaviour> _locationCategory;
     Engine::Ref<ListCategoryBehaviour> _cargoJobsCategory;
     Engine::Ref<ListCategoryBehaviour> _rawMaterialJobsCategory;

@@ -34,7 +34,7 @@ namespace CV2Application::Services {
 class IProductReference;
 }
 namespace Game::Presentation::SharedWidgets {
-class InAppUXLibButtonStrategy;
+class UXLibButtonStrategy;
 }
 
 namespace Game::Presentation::UI::Popups {
@@ -107,7 +107,7 @@ private:
 
     ExpiredAction _onExpiredCallback;
     std::shared_ptr<CV2Application::Services::IProductReference> _productReference;
-    std::shared_ptr<SharedWidgets::InAppUXLibButtonStrategy> _purchaseButtonStrategy;
+    std::shared_ptr<SharedWidgets::UXLibButtonStrategy> _purchaseButtonStrategy;
     Quarrowe::Common::UpdateScheduler::AnnonymousDisposablePtr _timeLeftSchedule;
     bool _expired = false;
     bool _subscribed = false;

@@ -149,7 +149,8 @@ void MegaJobFoldingCardBehaviour::Init(int cardIndex, MegaJobRecord megaJobData,
     _isFoldingAnimationInProgress = false;
     _animations.SetAttribute("cardIndex", _cardIndex);
     _animations.SetAttribute("expandTarget", megaJobCardExpandTarget);
-    const float targetWidth = megaJobCardExpandTarget ? megaJobCardExpandTarget->SizeDelta().x : 0.0F;
+    // The target's width as laid out: a target stretched over its parent has no size delta of its own.
+    const float targetWidth = megaJobCardExpandTarget ? megaJobCardExpandTarget->Rect().width : 0.0F;
     const float height = _mainHolder ? _mainHolder->SizeDelta().y : 0.0F;
     _animations.SetAttribute("expandCardSize", Engine::Vector2(std::min(targetWidth, MAX_EXPAND_CARD_WIDTH), height));
 

@@ -56,11 +56,7 @@ void ButtonsOfferManager::Awake() {
     };
     if (auto* button = _freeButton.Get()) button->SetOnClickAction(onClick);
     if (auto* button = _currencyBuyButton.Get()) button->SetOnClickAction(onClick);
-    if (auto* button = _inAppPurchasesButton.Get()) {
-        button->SetOnClickAction([self](bool isEnabled) {
-            if (auto* manager = self.Get()) manager->OnIAPClick(isEnabled);
-        });
-    }
+    // The real-money button's taps come through its store strategy, bound with the product.
     if (auto* button = _soldOutButton.Get()) button->SetOnClickAction([](bool) {});
     if (auto* video = _videoAdButton.Get()) {
         video->Initialize(

@@ -118,7 +118,7 @@ private:
     Predicate _buttonInteractableFunc;
     std::optional<Game::Model::ValueObjects::Item> _offerPrice;
     std::shared_ptr<CV2Application::Services::IProductReference> _productReference;
-    std::unique_ptr<SharedWidgets::InAppUXLibButtonStrategy> _buttonStrategy;
+    std::unique_ptr<SharedWidgets::UXLibButtonStrategy> _buttonStrategy;
     bool _subscribed = false;
 };
 
