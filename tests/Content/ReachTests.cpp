@@ -1,5 +1,5 @@
 // Every control a player sees can be tapped: over the booted client, the station screen in its
-// main and city states, the world screens and every shipped popup as its opener opens it, a press
+// main and city states with its world markers, the world screens with theirs and every shipped popup as its opener opens it, a press
 // at the centre of each active and interactable control reaches that control, as a finger's tap
 // is checked. One table: a failure names the screen, the control and what covers it.
 //
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
+#include "TestBackend/TrainyardPlay.h"
 
 namespace Content {
 namespace {
@@ -52,6 +54,11 @@ protected:
         std::replace_if(name.begin(), name.end(), [](char c) { return !Engine::ScreenCapture::IsPictureName(std::string(1, c)); }, '-');
         if (!pictures->Write(name)) ADD_FAILURE() << "no picture of " << screen << ": " << pictures->Failure();
     }
+    // Each of the paths is there to tap on the screen (its reach is checked with the rest).
+    void Expect(const std::string& screen, std::initializer_list<const char*> paths) {
+        for (const char* path : paths)
+            if (TouchPlayer::FindByPath(path) == nullptr) faults.push_back(screen + ": no '" + path + "' to tap");
+    }
     // Frames until the screen stands: the HUD's and the popups' animations end within them.
     void Settle(int frames = 3) {
         for (int i = 0; i < frames; ++i) RunFrame(1.0);
@@ -62,6 +69,8 @@ protected:
 };
 
 TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt) {
+    // The trainyard's trains: the first comes in at once on the game's own clock.
+    TestBackend::TrainyardPlay::InstallWithClockStanding(Server(), {});
     PopupOpeners::OwnTheOpenersFactory(Server().InitialData());
     BootToGame();
     ASSERT_FALSE(HasFatalFailure());
@@ -70,7 +79,15 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
     auto* hud = presentation.HUDManager();
     ASSERT_NE(hud, nullptr);
 
-    // The station screen in its two core states.
+    // The station screen in its two core states, with its markers: the buildings' and the cargo
+    // train's once it stands at its unload point.
+    const auto standing = [&] {
+        return TouchPlayer::FindByPath(std::string("OnStationTrainMarker ") + TestBackend::TrainyardPlay::FirstTrain) != nullptr;
+    };
+    if (!PlayUntil(standing, 240.0)) faults.push_back("station: the cargo train's on-station marker never showed");
+    Settle();
+    Expect("station", {"MarkerManagerBehaviour/WarehouseMarker", "MarkerManagerBehaviour/LocomotiveDepotMarker",
+                       "MarkerManagerBehaviour/FuelStationMarker", "MarkerManagerBehaviour/DispatchTrainMarker"});
     Check("station");
     hud->ChangeHUDStateToCity();
     Settle();
@@ -85,10 +102,12 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
         const char* name;
         ScreenEnum screen;
         std::function<void()> go;
+        // Markers the screen shows: the region's locations on the map.
+        std::initializer_list<const char*> markers;
     } worlds[] = {
-        {"map-screen", ScreenEnum::Map, [navigator] { navigator->NavigateToCurrentEraMap(); }},
+        {"map-screen", ScreenEnum::Map, [navigator] { navigator->NavigateToCurrentEraMap(); }, {"MarkerManagerBehaviour/MapRegionMarker"}},
         {"headquarters-screen", ScreenEnum::HQ,
-         [navigator] { navigator->NavigateToHQ(Game::Presentation::Popups::HeadquartersState::DEFAULT); }},
+         [navigator] { navigator->NavigateToHQ(Game::Presentation::Popups::HeadquartersState::DEFAULT); }, {}},
     };
     for (const auto& world : worlds) {
         world.go();
@@ -97,6 +116,7 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
             continue;
         }
         Settle(5);
+        Expect(world.name, world.markers);
         Check(world.name);
         navigator->NavigateToStation({});
         PlayUntil([&] { return presentation.Screens()->ActiveScreen() == ScreenEnum::Station; }, 30);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Button.h"
@@ -507,7 +508,8 @@ void BuildEvent03ShipMarker(Engine::SceneObject& root) {
 // The dispatch building's marker: a tap target with the train icon.
 void BuildDispatchTrainMarker(Engine::SceneObject& root) {
     root.SetName("DispatchTrainMarker");
-    root.AddComponent<Markers::DispatchTrainMarker>();
+    // Like the building markers around it, it gives way to a popup.
+    root.AddComponent<Markers::DispatchTrainMarker>()->HideOnOpenPopup = true;
     root.AddComponent<Engine::Image>();
     Rect(root, "TrainIcon")->SceneObject()->AddComponent<Engine::Image>();
 }
@@ -569,30 +571,48 @@ void BuildDebugRegionMarker(Engine::SceneObject& root) {
         Rect(*holder->SceneObject(), "DebugText")->SceneObject()->AddComponent<Engine::TextComponent>());
 }
 
+namespace {
+
+// A world marker stands centred on its target's screen point (the marker canvas places its root
+// there) at one size, over the world and under the HUD (the marker canvas sorts below the HUD's):
+// a tap anywhere on it goes to the marker, through a clear surface where the kind has no image of
+// its own at its root; what it holds is laid out inside it.
+constexpr Engine::Vector2 MarkerSize{140.0F, 140.0F};
+
+template <void (*Build)(Engine::SceneObject&)>
+void Placed(Engine::SceneObject& root) {
+    Build(root);
+    Popups::RectOf(root).SetSizeDelta(MarkerSize);
+    if (root.GetComponent<Engine::Graphic>() == nullptr)
+        root.AddComponent<Engine::Image>()->SetColor(Engine::Color(1.0F, 1.0F, 1.0F, 0.0F));
+    Popups::LayOutPiles(root);
+}
+
+} // namespace
+
 void RegisterHudMarkerTemplates() {
-    Engine::Resources::RegisterTemplate(MarkerPath("WarehouseMarker"), &BuildWarehouseMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("WagonDepotMarker"), &BuildWagonDepotMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("SupplyDepotMarker"), &BuildSupplyDepotMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("LocomotiveDepotMarker"), &BuildLocomotiveDepotMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("FuelStationMarker"), &BuildFuelStationMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("CargoCraneMarker"), &BuildCargoCraneMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("PassengerStationMarker"), &BuildPassengerStationMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("CrateMarker"), &BuildCrateMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("CratePremiumMarker"), &BuildCratePremiumMarker);
-    // A finger taps the on-station marker by its root: a UI rect.
-    Engine::UITemplates::RegisterAsset(MarkerPath("OnStationTrainMarker"), &BuildOnStationTrainMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("TrainTimerMarker"), &BuildTrainTimerMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("FuelTrainMarker"), &BuildFuelTrainMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("Event03ShipMarker"), &BuildEvent03ShipMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("DispatchTrainMarker"), &BuildDispatchTrainMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("DebugRegionLocationMarker"), &BuildDebugRegionLocationMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("MapRegionMarker"), &BuildMapRegionMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("RegionMarker"), &BuildRegionMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("DebugRegionMarker"), &BuildDebugRegionMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("SpecialOfferMarker"), &BuildSpecialOfferMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("HeadquartersBuildingMarker"), &BuildHeadquartersBuildingMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("HeadquartersMarker"), &BuildHeadquartersMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("IndustrialZoneSlotMarker"), &BuildIndustrialZoneSlotMarker);
+    Engine::UITemplates::RegisterAsset(MarkerPath("WarehouseMarker"), &Placed<&BuildWarehouseMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("WagonDepotMarker"), &Placed<&BuildWagonDepotMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("SupplyDepotMarker"), &Placed<&BuildSupplyDepotMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("LocomotiveDepotMarker"), &Placed<&BuildLocomotiveDepotMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("FuelStationMarker"), &Placed<&BuildFuelStationMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("CargoCraneMarker"), &Placed<&BuildCargoCraneMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("PassengerStationMarker"), &Placed<&BuildPassengerStationMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("CrateMarker"), &Placed<&BuildCrateMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("CratePremiumMarker"), &Placed<&BuildCratePremiumMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("OnStationTrainMarker"), &Placed<&BuildOnStationTrainMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("TrainTimerMarker"), &Placed<&BuildTrainTimerMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("FuelTrainMarker"), &Placed<&BuildFuelTrainMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("Event03ShipMarker"), &Placed<&BuildEvent03ShipMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("DispatchTrainMarker"), &Placed<&BuildDispatchTrainMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("DebugRegionLocationMarker"), &Placed<&BuildDebugRegionLocationMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("MapRegionMarker"), &Placed<&BuildMapRegionMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("RegionMarker"), &Placed<&BuildRegionMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("DebugRegionMarker"), &Placed<&BuildDebugRegionMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("SpecialOfferMarker"), &Placed<&BuildSpecialOfferMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("HeadquartersBuildingMarker"), &Placed<&BuildHeadquartersBuildingMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("HeadquartersMarker"), &Placed<&BuildHeadquartersMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("IndustrialZoneSlotMarker"), &Placed<&BuildIndustrialZoneSlotMarker>);
     // The city buildings' markers; the edit marker's buttons are tapped on the marker canvas.
     Engine::UITemplates::RegisterAsset(MarkerPath("PopulationIndicatorMarker"), &BuildPopulationIndicatorMarker);
     Engine::UITemplates::RegisterAsset(MarkerPath("BuildingPopulationInfoMarker"), &BuildBuildingPopulationInfoMarker);
