@@ -128,6 +128,15 @@ SceneObject* PressAt(Vector2 at) {
     return front != nullptr ? PressHandler(front) : nullptr;
 }
 
+// The first component of the object that takes a press (a pointer-down or click handler).
+const Component* FirstPressHandler(const SceneObject& object) {
+    for (const Component* component : object.GetComponents<Component>()) {
+        if (dynamic_cast<const IPointerClickHandler*>(component) != nullptr || dynamic_cast<const IPointerDownHandler*>(component) != nullptr)
+            return component;
+    }
+    return nullptr;
+}
+
 bool OffScreen(Vector2 point) {
     return point.x < 0 || point.y < 0 || point.x > static_cast<float>(Screen::Width()) ||
            point.y > static_cast<float>(Screen::Height());
@@ -337,31 +346,42 @@ std::vector<TouchPlayer::Unreached> TouchPlayer::UnreachableControls(const Scene
     const auto considered = [root](const SceneObject* object) {
         return object != nullptr && (root == nullptr || IsSelfOrAncestor(root, object)) && IsInteractable(*object);
     };
+    // A locked control inside one that takes a press still takes the press a finger means for the
+    // one around it, unless it answers a press while locked (it tells why it is locked).
+    const auto lockedInside = [&](const SceneObject& owner, const Selectable* own) {
+        for (Selectable* inner : owner.GetComponentsInChildren<Selectable>()) {
+            SceneObject* lockedObject = inner->SceneObject();
+            if (inner == own || inner->IsInteractable() || AnswersWhileLocked(*lockedObject)) continue;
+            const Vector2 spot = ScreenCentre(*lockedObject);
+            if (OutsideMask(*lockedObject, spot) || PressAt(spot) != lockedObject) continue;
+            unreached.push_back({PathOf(owner), "a press on '" + PathOf(owner) + "' at its locked '" + lockedObject->Name() +
+                                                    "' goes to that locked control"});
+        }
+    };
     for (Selectable* control : Object::FindObjectsOfType<Selectable>()) {
         SceneObject* object = control->SceneObject();
         const std::size_t before = unreached.size();
         // Unreached at its centre already, it is named once.
         if (!control->IsActiveAndEnabled() || !considered(object) || !check(*object) || unreached.size() != before) continue;
-        // A locked control inside it still takes the press a finger means for the control around it,
-        // unless it answers a press while locked (it tells why it is locked).
-        for (Selectable* inner : object->GetComponentsInChildren<Selectable>()) {
-            SceneObject* lockedObject = inner->SceneObject();
-            if (inner == control || inner->IsInteractable() || AnswersWhileLocked(*lockedObject)) continue;
-            const Vector2 spot = ScreenCentre(*lockedObject);
-            if (OutsideMask(*lockedObject, spot) || PressAt(spot) != lockedObject) continue;
-            unreached.push_back({PathOf(*object), "a press on '" + PathOf(*object) + "' at its locked '" + lockedObject->Name() +
-                                                      "' goes to that locked control"});
-        }
+        lockedInside(*object, control);
     }
-    // A surface that takes a press itself without being a control: a world marker, a card that is
-    // tapped as a whole. One off the screen follows something out of view (a marker over a train
-    // away from the station): there is nothing to tap.
-    for (Graphic* graphic : Object::FindObjectsOfType<Graphic>()) {
-        SceneObject* object = graphic->SceneObject();
-        if (!graphic->IsActiveAndEnabled() || !graphic->RaycastTarget() || !considered(object)) continue;
-        if (object->GetComponent<Selectable>() != nullptr || PressHandler(object) != object) continue;
-        if (OffScreen(ScreenCentre(*object))) continue;
-        check(*object);
+    // What takes a press itself without being a control: a world marker, a card that is tapped as
+    // a whole. Where it has a surface of its own it is checked at its centre; one off the screen
+    // follows something out of view (a marker over a train away from the station) and leaves
+    // nothing to tap.
+    for (Behaviour* behaviour : Object::FindObjectsOfType<Behaviour>()) {
+        if (dynamic_cast<IPointerClickHandler*>(behaviour) == nullptr && dynamic_cast<IPointerDownHandler*>(behaviour) == nullptr)
+            continue;
+        SceneObject* object = behaviour->SceneObject();
+        if (!behaviour->IsActiveAndEnabled() || !considered(object) || object->GetComponent<Selectable>() != nullptr) continue;
+        // Several handlers on one object: it is checked once, for the first.
+        if (FirstPressHandler(*object) != behaviour) continue;
+        const auto* surface = object->GetComponent<Graphic>();
+        const std::size_t before = unreached.size();
+        if (surface != nullptr && surface->IsActiveAndEnabled() && surface->RaycastTarget() && !OffScreen(ScreenCentre(*object)) &&
+            (!check(*object) || unreached.size() != before))
+            continue;
+        lockedInside(*object, nullptr);
     }
     return unreached;
 }
