@@ -528,7 +528,7 @@ void BuildSettings(Engine::SceneObject& root) {
     using UI::SettingsTabType;
     root.SetActive(false);
     auto& popup = PopupRoot<UI::SettingsPopupBehaviour>(root, "settings");
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "settings_title");
     popup._infoButton = PlainButton(root, "InfoButton");
     At(*dynamic_cast<Engine::UIRect*>(popup._infoButton->SceneObject()->Transform()), {0.0F, 1.0F}, {EdgeMargin, -EdgeMargin}, CloseButtonSize);
     // The tabs in a row under the title, the shown tab's section over the rest of the popup.

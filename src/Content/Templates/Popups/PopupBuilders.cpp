@@ -14,6 +14,7 @@
 #include "Engine/UI/Selectable.h"
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UITemplates.h"
+#include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
 #include "Quarrowe.Common.UxLibrary/Effects/UXLibRotationScaleEffect.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/CollectRewardsBehaviour.h"
@@ -493,7 +494,7 @@ UX::UXLibProgressBar* CountedBar(Engine::SceneObject& parent, const std::string&
     return Bar(parent, name, BarParts{.ValueText = true, .FullIndicator = true});
 }
 
-TitleBarParts TitleBar(Engine::SceneObject& parent, Quarrowe::Common::Popups::Popup<>* popup) {
+TitleBarParts TitleBar(Engine::SceneObject& parent, Quarrowe::Common::Popups::Popup<>* popup, std::string_view titleKey) {
     // Along the top edge: the title across it, the close button in its right corner.
     Engine::UIRect* barRect = Rect(parent, "TitleBar");
     barRect->SetAnchorMin({0.0F, 1.0F});
@@ -504,6 +505,8 @@ TitleBarParts TitleBar(Engine::SceneObject& parent, Quarrowe::Common::Popups::Po
     Engine::SceneObject* bar = barRect->SceneObject();
     TitleBarParts parts;
     parts.Title = Text(*bar, "Title");
+    if (!titleKey.empty())
+        parts.Title->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId = titleKey;
     Stretch(*dynamic_cast<Engine::UIRect*>(parts.Title->SceneObject()->Transform()), {.Left = CloseButtonSize.x + EdgeMargin, .Right = CloseButtonSize.x + EdgeMargin});
     parts.Close = PlainButton(*bar, "CloseButton");
     At(*dynamic_cast<Engine::UIRect*>(parts.Close->SceneObject()->Transform()), {1.0F, 0.5F}, {-EdgeMargin, 0.0F}, CloseButtonSize);
