@@ -63,7 +63,7 @@ constexpr Shape Shapes[] = {
     {"Popups/nuvo_id", 1994943978939013022ULL},
     {"Popups/demographic_survey", 10941741534892400382ULL},
     {"Popups/cinematic_locomotive", 3618613994177905258ULL},
-    {"Popups/settings", 9651912224925423186ULL},
+    {"Popups/settings", 17827916322709446390ULL},
     {"Popups/news", 10021903899840687206ULL},
     {"Assets/Prefabs/UI/Dialogue/LeftBubble", 12352327913313917423ULL},
     {"Assets/Prefabs/UI/Dialogue/RightBubble", 3460034064335548956ULL},

@@ -64,6 +64,11 @@ namespace {
 namespace UI = Game::Presentation::UI::Popups;
 
 constexpr Engine::Vector2 LanguageListSize{600.0F, 700.0F};
+constexpr float LanguageRowHeight = 90.0F;
+// The list's look: the screen dimmed behind it, a dark panel, rows a light text stands out on.
+constexpr Engine::Color LanguageDarkBackgroundColour{0.0F, 0.0F, 0.0F, 0.6F};
+constexpr Engine::Color LanguagePanelColour{0.12F, 0.14F, 0.17F, 1.0F};
+constexpr Engine::Color LanguageRowColour{0.25F, 0.36F, 0.52F, 1.0F};
 constexpr Engine::Vector2 SettingsTabsSize{900.0F, 100.0F};
 
 // The error popup: caption, the backend's message, the player's id, the time and the game version
@@ -444,16 +449,28 @@ UI::GeneralSettingsTabBehaviour* GeneralSettingsTab(Engine::SceneObject& section
     tab->_musicButton = KitSwitch<UX::UXLibToggleButton>(section, "MusicButton");
     tab->_soundsButton = KitSwitch<UX::UXLibToggleButton>(section, "SoundsButton");
     tab->_alertsButton = KitSwitch<UX::UXLibToggleButton>(section, "AlertsButton");
-    // The open list: a dark background over the section that closes it, the list in its middle.
+    // The open list: a dark background over the section that closes it, the list in its middle on
+    // a panel of its own (a decoration: a tap between the rows closes the list), its rows one under
+    // the other, each a bar with its language's name across it.
     Engine::UIRect* darkBackground = Rect(section, "LanguageSelectionDarkBg");
     Stretch(*darkBackground);
+    darkBackground->SceneObject()->AddComponent<Engine::Image>()->SetColor(LanguageDarkBackgroundColour);
     tab->_languageSelectionDarkBg = darkBackground->SceneObject()->AddComponent<Engine::Button>();
     Engine::UIRect* selectorRect = Rect(section, "LanguageSelectorBehaviour");
     At(*selectorRect, {0.5F, 0.5F}, {0.0F, 1.0F}, LanguageListSize);
     Engine::SceneObject& selectorObject = *selectorRect->SceneObject();
+    auto* panel = selectorObject.AddComponent<Engine::Image>();
+    panel->SetColor(LanguagePanelColour);
+    panel->SetRaycastTarget(false);
     auto* selector = selectorObject.AddComponent<UI::LanguageSelectorBehaviour>();
-    selector->_languageItemsParent = Rect(selectorObject, "LanguageItemsParent")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
-    selector->_languageSelectorItemTemplate = KitSwitch<UX::UXLibRadioButton>(selectorObject, "LanguageSelectorItemTemplate");
+    Engine::UIRect* items = Rect(selectorObject, "LanguageItemsParent");
+    Stretch(*items, {.Left = EdgeMargin, .Right = EdgeMargin, .Top = EdgeMargin, .Bottom = EdgeMargin});
+    selector->_languageItemsParent = items->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
+    auto* item = KitSwitch<UX::UXLibRadioButton>(selectorObject, "LanguageSelectorItemTemplate");
+    At(RectOf(item), Spot::Top, {0.0F, -EdgeMargin}, {LanguageListSize.x - 2.0F * EdgeMargin, LanguageRowHeight});
+    item->SceneObject()->AddComponent<Engine::Image>()->SetColor(LanguageRowColour);
+    Stretch(item->Text.Get(), {.Left = EdgeMargin, .Right = EdgeMargin});
+    selector->_languageSelectorItemTemplate = item;
     // The item is a template the selector copies into the list: inert, never tapped itself.
     selector->_languageSelectorItemTemplate->SceneObject()->SetActive(false);
     tab->_languageSelectorBehaviour = selector;
@@ -474,6 +491,9 @@ UI::GeneralSettingsTabBehaviour* GeneralSettingsTab(Engine::SceneObject& section
     tab->_languageSelectorStateManager =
         ShowingStates(section, "LanguageSelectorStateManager",
                       {{"LanguageSelectorOpen", {darkBackground, selectorRect}}, {"LanguageSelectorClose", {}}});
+    // The open list lies over the rest of the tab.
+    darkBackground->SetAsLastSibling();
+    selectorRect->SetAsLastSibling();
     return tab;
 }
 
