@@ -20,6 +20,8 @@
 #include "Engine/Input/TouchScript.h"
 #include "Engine/Rendering/ScreenCapture.h"
 #include "Engine/Resources.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Selectable.h"
 #include "PopupOpeners.h"
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
@@ -35,6 +37,21 @@ using Engine::TouchPlayer;
 using Game::Presentation::Managers::ScreenEnum;
 using Quarrowe::Common::Popups::PopupManager;
 using Quarrowe::Common::Popups::PopupState;
+
+// A popup's screen that one of its buttons opens inside it over the rest (whose controls it
+// covers on purpose), and the root of what it shows.
+struct InnerScreen {
+    std::string popup;
+    std::string name;
+    std::string button;
+    std::string root;
+};
+const std::vector<InnerScreen>& InnerScreens() {
+    static const std::vector<InnerScreen> screens = {
+        {"settings", "languages", "GeneralSectionHolder/LanguageButton", "GeneralSectionHolder/LanguageSelectorBehaviour"},
+    };
+    return screens;
+}
 
 class ReachTest : public Testing::BootedGameTest {
 protected:
@@ -150,6 +167,25 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
         const auto* popup = popups.Get(id);
         if (popup == nullptr) continue;
         Check(id, popup->SceneObject());
+        // A popup's inner screens that a tap on one of its buttons opens: the settings' language
+        // list.
+        for (const auto& inner : InnerScreens()) {
+            if (inner.popup != id) continue;
+            auto* button = TouchPlayer::FindByPath(inner.button);
+            if (button == nullptr || button->GetComponent<Engine::Button>() == nullptr) {
+                faults.push_back(id + ": no '" + inner.button + "' to open its " + inner.name);
+                continue;
+            }
+            button->GetComponent<Engine::Button>()->OnClick().Invoke();
+            Settle(2);
+            const auto* shown = TouchPlayer::FindByPath(inner.root);
+            if (shown == nullptr) {
+                faults.push_back(id + "-" + inner.name + ": it did not open");
+                continue;
+            }
+            if (shown->GetComponentsInChildren<Engine::Selectable>().empty()) faults.push_back(id + "-" + inner.name + ": it shows nothing to tap");
+            Check(id + "-" + inner.name, shown);
+        }
         const std::uint64_t instance = popup->InstanceId();
         popups.Close(id, instance);
         DriveUntil([&] { return popups.Get(id, instance) == nullptr; });
