@@ -36,14 +36,14 @@ struct Shape {
 
 // Each popup, card, list-item and tooltip template, with its hash.
 constexpr Shape Shapes[] = {
-    {"Popups/server_error", 461563936663867895ULL},
+    {"Popups/server_error", 13807304259636483060ULL},
     {"Popups/update", 6841991670136275165ULL},
     {"Popups/unsaved_changes", 17787041600503659963ULL},
     {"Popups/ux_testing", 7424434446195618105ULL},
-    {"Popups/message_box", 10068859683377489871ULL},
+    {"Popups/message_box", 2920636648278156510ULL},
     {"Popups/disclaimer", 18043654334644300183ULL},
     {"Popups/connection_lost", 4901800969993725185ULL},
-    {"Popups/generic_info", 6704803847616582128ULL},
+    {"Popups/generic_info", 5713928079494409803ULL},
     {"Popups/quit", 3128089687636036950ULL},
     {"Popups/input", 4138809725323242165ULL},
     {"Popups/welcome", 15897701472111185890ULL},
@@ -55,7 +55,7 @@ constexpr Shape Shapes[] = {
     {"Popups/performance_warning", 8894156508421270447ULL},
     {"Popups/intro", 10449016559570046952ULL},
     {"Popups/full_bank", 904829639636583261ULL},
-    {"Popups/confirmation", 5830384646995714544ULL},
+    {"Popups/confirmation", 512796584982508578ULL},
     {"Popups/screen_transition", 13692222098114928826ULL},
     {"Popups/account_deletion", 11057729137378065077ULL},
     {"Popups/player_restore", 7805895570373588745ULL},

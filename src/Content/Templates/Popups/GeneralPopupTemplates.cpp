@@ -89,6 +89,8 @@ void BuildServerError(Engine::SceneObject& root) {
     popup._actionButton->SceneObject()->AddComponent<Engine::Image>();  // what a finger presses
     popup._contactSupportButton = KitButton(root, "ContactSupportButton");
     CloseButton(root, popup);
+    MessageFace(popup._headerText.Get(), popup._messageText.Get(), details.GetComponent<Engine::UIRect>(),
+                {popup._actionButton.Get(), popup._contactSupportButton.Get()});
 }
 
 void BuildUpdate(Engine::SceneObject& root) {
@@ -115,7 +117,10 @@ void BuildMessageBox(Engine::SceneObject& root) {
     popup._message = Text(root, "Message");
     popup._button1 = SharedButton(root, "Button1");
     popup._button2 = SharedButton(root, "Button2");
-    popup.CloseButtons.emplace_back(KitButton(root, "CloseButton")->Button);
+    Engine::UIRect& close = RectOf(KitButton(root, "CloseButton"));
+    popup.CloseButtons.emplace_back(close.SceneObject()->GetComponent<Engine::Button>());
+    At(close, Spot::TopRight, {-EdgeMargin, -EdgeMargin}, CloseButtonSize);
+    MessageFace(popup._header.Get(), popup._message.Get(), nullptr, {popup._button1.Get(), popup._button2.Get()});
 }
 
 void BuildDisclaimer(Engine::SceneObject& root) {
@@ -138,6 +143,8 @@ void BuildGenericInfo(Engine::SceneObject& root) {
     popup._bodyText = Text(root, "BodyText");
     popup._actionButton = KitButton(root, "ActionButton");
     CloseButton(root, popup);
+    // The article's picture between the text and the button.
+    MessageFace(popup._titleText.Get(), popup._bodyText.Get(), popup._articleImage.Get(), {popup._actionButton.Get()});
 }
 
 void BuildQuit(Engine::SceneObject& root) {
@@ -245,7 +252,13 @@ void BuildConfirmation(Engine::SceneObject& root) {
     popup._references.DescriptionText = Text(root, "DescriptionText");
     popup._references.ConfirmationButton = SharedButton(root, "ConfirmationButton");
     popup._references.ConfirmationGemButton = BuyButton(root, "ConfirmationGemButton");
-    popup.CloseButtons.emplace_back(KitButton(root, "CloseButton")->Button);
+    Engine::UIRect& close = RectOf(KitButton(root, "CloseButton"));
+    popup.CloseButtons.emplace_back(close.SceneObject()->GetComponent<Engine::Button>());
+    At(close, Spot::TopRight, {-EdgeMargin, -EdgeMargin}, CloseButtonSize);
+    // One of the two buttons shows at a time, in the same place.
+    MessageFace(popup._references.HeaderText.Get(), popup._references.DescriptionText.Get(), nullptr,
+                {popup._references.ConfirmationButton.Get()});
+    MessageFace(nullptr, nullptr, nullptr, {popup._references.ConfirmationGemButton.Get()});
 }
 
 // The loading screen between two screens: its caption, the progress text and the bar.

@@ -43,6 +43,12 @@ Engine::UIRect& Band(const Engine::Ref<T>& element, BandPlace place) {
     return Band(element.Get(), place);
 }
 
+// A message popup's face: its header across the top (clear of the close button), its text over the
+// middle, wrapped inside that box, what it adds below the text (details; may be null) and its
+// buttons side by side along the bottom edge (null ones skipped).
+void MessageFace(const Engine::Component* header, Engine::TextComponent* text, const Engine::Component* below,
+                 std::initializer_list<const Engine::Component*> buttons);
+
 // Elements one below the other from the spot of their parent: the first moved by offset, each next
 // one `step` lower, all at size (a null element keeps its place in the column empty).
 void Column(std::initializer_list<const Engine::Component*> elements, Engine::Vector2 spot, Engine::Vector2 offset,
