@@ -580,7 +580,7 @@ namespace {
 constexpr Engine::Vector2 MarkerSize{140.0F, 140.0F};
 
 template <void (*Build)(Engine::SceneObject&)>
-void Placed(Engine::SceneObject& root) {
+void WorldMarker(Engine::SceneObject& root) {
     Build(root);
     Popups::RectOf(root).SetSizeDelta(MarkerSize);
     if (root.GetComponent<Engine::Graphic>() == nullptr)
@@ -591,28 +591,28 @@ void Placed(Engine::SceneObject& root) {
 } // namespace
 
 void RegisterHudMarkerTemplates() {
-    Engine::UITemplates::RegisterAsset(MarkerPath("WarehouseMarker"), &Placed<&BuildWarehouseMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("WagonDepotMarker"), &Placed<&BuildWagonDepotMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("SupplyDepotMarker"), &Placed<&BuildSupplyDepotMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("LocomotiveDepotMarker"), &Placed<&BuildLocomotiveDepotMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("FuelStationMarker"), &Placed<&BuildFuelStationMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("CargoCraneMarker"), &Placed<&BuildCargoCraneMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("PassengerStationMarker"), &Placed<&BuildPassengerStationMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("CrateMarker"), &Placed<&BuildCrateMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("CratePremiumMarker"), &Placed<&BuildCratePremiumMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("OnStationTrainMarker"), &Placed<&BuildOnStationTrainMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("TrainTimerMarker"), &Placed<&BuildTrainTimerMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("FuelTrainMarker"), &Placed<&BuildFuelTrainMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("Event03ShipMarker"), &Placed<&BuildEvent03ShipMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("DispatchTrainMarker"), &Placed<&BuildDispatchTrainMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("DebugRegionLocationMarker"), &Placed<&BuildDebugRegionLocationMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("MapRegionMarker"), &Placed<&BuildMapRegionMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("RegionMarker"), &Placed<&BuildRegionMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("DebugRegionMarker"), &Placed<&BuildDebugRegionMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("SpecialOfferMarker"), &Placed<&BuildSpecialOfferMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("HeadquartersBuildingMarker"), &Placed<&BuildHeadquartersBuildingMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("HeadquartersMarker"), &Placed<&BuildHeadquartersMarker>);
-    Engine::UITemplates::RegisterAsset(MarkerPath("IndustrialZoneSlotMarker"), &Placed<&BuildIndustrialZoneSlotMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("WarehouseMarker"), &WorldMarker<&BuildWarehouseMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("WagonDepotMarker"), &WorldMarker<&BuildWagonDepotMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("SupplyDepotMarker"), &WorldMarker<&BuildSupplyDepotMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("LocomotiveDepotMarker"), &WorldMarker<&BuildLocomotiveDepotMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("FuelStationMarker"), &WorldMarker<&BuildFuelStationMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("CargoCraneMarker"), &WorldMarker<&BuildCargoCraneMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("PassengerStationMarker"), &WorldMarker<&BuildPassengerStationMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("CrateMarker"), &WorldMarker<&BuildCrateMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("CratePremiumMarker"), &WorldMarker<&BuildCratePremiumMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("OnStationTrainMarker"), &WorldMarker<&BuildOnStationTrainMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("TrainTimerMarker"), &WorldMarker<&BuildTrainTimerMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("FuelTrainMarker"), &WorldMarker<&BuildFuelTrainMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("Event03ShipMarker"), &WorldMarker<&BuildEvent03ShipMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("DispatchTrainMarker"), &WorldMarker<&BuildDispatchTrainMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("DebugRegionLocationMarker"), &WorldMarker<&BuildDebugRegionLocationMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("MapRegionMarker"), &WorldMarker<&BuildMapRegionMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("RegionMarker"), &WorldMarker<&BuildRegionMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("DebugRegionMarker"), &WorldMarker<&BuildDebugRegionMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("SpecialOfferMarker"), &WorldMarker<&BuildSpecialOfferMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("HeadquartersBuildingMarker"), &WorldMarker<&BuildHeadquartersBuildingMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("HeadquartersMarker"), &WorldMarker<&BuildHeadquartersMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("IndustrialZoneSlotMarker"), &WorldMarker<&BuildIndustrialZoneSlotMarker>);
     // The city buildings' markers; the edit marker's buttons are tapped on the marker canvas.
     Engine::UITemplates::RegisterAsset(MarkerPath("PopulationIndicatorMarker"), &BuildPopulationIndicatorMarker);
     Engine::UITemplates::RegisterAsset(MarkerPath("BuildingPopulationInfoMarker"), &BuildBuildingPopulationInfoMarker);
