@@ -97,6 +97,7 @@ void BuildUpdate(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::UpdatePopupBehaviour>(root, "update");
     popup._modularComponent = Panel(root, 1, 0);
     popup._updateButton = KitButton(root, "UpdateButton");
+    MessageFace(nullptr, nullptr, nullptr, {popup._updateButton.Get()});
 }
 
 void BuildUnsavedChanges(Engine::SceneObject& root) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/Graphic.h"
@@ -308,6 +309,13 @@ Widgets::ModularComponent* Panel(Engine::SceneObject& parent, int textCount, int
     panel->TitleText = Text(*object, "Title");
     for (int i = 0; i < textCount; ++i) panel->Texts.emplace_back(Text(*object, "Text" + std::to_string(i)));
     for (int i = 0; i < buttonCount; ++i) panel->Buttons.emplace_back(KitButton(*object, "Button" + std::to_string(i)));
+    // With a short row of buttons, over what holds it as a message: its title, its first text and
+    // its buttons (a panel of more, a rating's stars, is laid out with what piles up around it).
+    if (panel->Buttons.size() > MessageButtonsMax) return panel;
+    Stretch(RectOf(*object));
+    std::vector<const Engine::Component*> buttons;
+    for (const auto& button : panel->Buttons) buttons.push_back(button.Get());
+    MessageFace(panel->TitleText.Get(), panel->Texts.empty() ? nullptr : panel->Texts.front().Get(), nullptr, buttons);
     return panel;
 }
 

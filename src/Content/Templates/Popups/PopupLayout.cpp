@@ -47,7 +47,7 @@ Engine::UIRect& Band(Engine::UIRect& element, BandPlace place) {
 }
 
 void MessageFace(const Engine::Component* header, Engine::TextComponent* text, const Engine::Component* below,
-                 std::initializer_list<const Engine::Component*> buttons) {
+                 const std::vector<const Engine::Component*>& buttons) {
     constexpr float BelowHeight = 220.0F;
     const float buttonsTop = BodyBottom + ActionButtonSize.y + EdgeMargin;
     const float textBottom = buttonsTop + (below != nullptr ? BelowHeight + EdgeMargin : 0.0F);
